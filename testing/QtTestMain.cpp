@@ -1,0 +1,21 @@
+// The main() of every Qt test program: it creates the QApplication (on the
+// offscreen platform unless the environment asks for another) before GoogleTest
+// runs, so widget, network and coroutine tests all have an application and an
+// event loop to work with.
+#include <QApplication>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    // Settings and standard locations go to test folders, never the user's own.
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("CorvakTests"));
+    QApplication::setOrganizationName(QStringLiteral("CorvakTests"));
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
