@@ -1,0 +1,57 @@
+#include "platform/Concurrency/TaskOwner.h"
+
+#include "platform/Concurrency/CancellationSource.h"
+
+#include <QDebug>
+
+#include <exception>
+#include <utility>
+
+namespace Concurrency {
+
+// The bookkeeping of one started task, shared between the owner and the
+// coroutine that supervises the task.
+struct TaskOwner::Run {
+    CancellationSource source;
+    bool finished = false;
+};
+
+// Runs the task to its end and marks the run finished. The returned task is
+// dropped at once, so this coroutine lives on its own: its frame keeps the run
+// and the factory (with any lambda captures) alive until the task returns.
+QCoro::Task<> TaskOwner::supervise(std::shared_ptr<Run> run, Factory factory) {
+    try {
+        co_await factory(run->source.token());
+    } catch (const std::exception& error) {
+        qWarning("TaskOwner: a task ended with an exception: %s", error.what());
+    } catch (...) {
+        qWarning("TaskOwner: a task ended with an unknown exception");
+    }
+    run->finished = true;
+}
+
+TaskOwner::~TaskOwner() {
+    cancel();
+}
+
+void TaskOwner::start(Factory factory) {
+    cancel();
+    auto run = std::make_shared<Run>();
+    m_current = run;
+    supervise(std::move(run), std::move(factory));
+}
+
+void TaskOwner::cancel() {
+    // A cancelled task resumes inside cancel() and may start a successor on this
+    // owner; that one is cancelled too, so the caller's intent (nothing running)
+    // holds when cancel() returns.
+    while (auto run = std::exchange(m_current, nullptr)) {
+        run->source.cancel();
+    }
+}
+
+bool TaskOwner::isRunning() const {
+    return m_current && !m_current->finished;
+}
+
+} // namespace Concurrency
