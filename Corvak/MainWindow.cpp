@@ -1,5 +1,6 @@
 #include "Corvak/MainWindow.h"
 
+#include "Corvak/DebugLog/DebugConsoleSheetContent.h"
 #include "Corvak/Shell/AboutPanel.h"
 #include "Corvak/Shell/CorvakApp.h"
 #include "Corvak/Shell/MainShellView.h"
@@ -10,6 +11,8 @@
 #include "Corvak/WhatsNew/WhatsNewWindow.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QVBoxLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTreeWidget>
@@ -52,6 +55,18 @@ void MainWindow::buildMenus(CorvakUpdateController& updates) {
             root->shell().setSidebarVisible(shown);
         }
     });
+
+    auto* console = view->addAction(QStringLiteral("Debug Console"), this, [this] {
+        auto* sheet = new QDialog(this);
+        sheet->setAttribute(Qt::WA_DeleteOnClose);
+        sheet->setWindowTitle(QStringLiteral("Debug Console"));
+        sheet->resize(720, 520);
+        auto* layout = new QVBoxLayout(sheet);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(new DebugConsoleSheetContent([sheet] { sheet->close(); }, sheet));
+        sheet->show();
+    });
+    console->setShortcut(QKeySequence(QStringLiteral("Ctrl+Alt+D")));
 
     auto* help = menuBar()->addMenu(QStringLiteral("&Help"));
     m_whatsNew = help->addAction(QStringLiteral("What's New in Corvak"), this, [] { WhatsNewWindow::open(); });
