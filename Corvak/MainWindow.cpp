@@ -1,10 +1,76 @@
 #include "Corvak/MainWindow.h"
 
+#include "Corvak/DebugLog/DebugConsoleSheetContent.h"
+#include "Corvak/Shell/AboutPanel.h"
+#include "Corvak/Shell/CorvakApp.h"
+#include "Corvak/Shell/MainShellView.h"
+#include "Corvak/Shell/MainWindowContent.h"
+#include "Corvak/Shell/SettingsWindow.h"
+#include "Corvak/Shell/WindowRoot.h"
+#include "Corvak/Updates/CorvakUpdateController.h"
+#include "Corvak/WhatsNew/WhatsNewWindow.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QVBoxLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTreeWidget>
+
 namespace Corvak {
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
+MainWindow::MainWindow(CorvakApp& app, QString windowID, CorvakUpdateController* updates, QWidget* parent)
+    : QMainWindow(parent), m_app(app) {
     setWindowTitle(QStringLiteral("Corvak"));
     resize(defaultWidth, defaultHeight);
+    m_content = new MainWindowContent(app, std::move(windowID), [] { WhatsNewWindow::open(); }, this);
+    setCentralWidget(m_content);
+    buildMenus(updates ? *updates : CorvakUpdateController::shared());
+}
+
+void MainWindow::buildMenus(CorvakUpdateController& updates) {
+    auto* application = menuBar()->addMenu(QStringLiteral("&Corvak"));
+    application->addAction(QStringLiteral("About Corvak"), this,
+                           [this] { AboutPanel::show(m_app.propertyList(), this); });
+    m_checkForUpdates = application->addAction(QStringLiteral("Check for Updates…"), &updates,
+                                               &CorvakUpdateController::checkForUpdates);
+    m_checkForUpdates->setObjectName(QStringLiteral("checkForUpdates"));
+    m_checkForUpdates->setEnabled(updates.canCheckForUpdates());
+    connect(&updates, &CorvakUpdateController::canCheckForUpdatesChanged, m_checkForUpdates, &QAction::setEnabled);
+    connect(application, &QMenu::aboutToShow, &updates, &CorvakUpdateController::refreshCanCheck);
+    application->addSeparator();
+    application->addAction(QStringLiteral("Settings…"), this, [this] { SettingsWindow::open(this); });
+    application->addSeparator();
+    auto* quit = application->addAction(QStringLiteral("Quit Corvak"), qApp, &QApplication::quit);
+    quit->setShortcut(QKeySequence::Quit);
+
+    auto* view = menuBar()->addMenu(QStringLiteral("&View"));
+    m_toggleSidebar = view->addAction(QStringLiteral("Show Sidebar"));
+    m_toggleSidebar->setObjectName(QStringLiteral("toggleSidebar"));
+    m_toggleSidebar->setCheckable(true);
+    m_toggleSidebar->setChecked(true);
+    m_toggleSidebar->setShortcut(QKeySequence(QStringLiteral("Ctrl+Alt+S")));
+    connect(m_toggleSidebar, &QAction::toggled, this, [this](bool shown) {
+        if (auto* root = m_content->windowRoot()) {
+            root->shell().setSidebarVisible(shown);
+        }
+    });
+
+    auto* console = view->addAction(QStringLiteral("Debug Console"), this, [this] {
+        auto* sheet = new QDialog(this);
+        sheet->setAttribute(Qt::WA_DeleteOnClose);
+        sheet->setWindowTitle(QStringLiteral("Debug Console"));
+        sheet->resize(720, 520);
+        auto* layout = new QVBoxLayout(sheet);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(new DebugConsoleSheetContent([sheet] { sheet->close(); }, sheet));
+        sheet->show();
+    });
+    console->setShortcut(QKeySequence(QStringLiteral("Ctrl+Alt+D")));
+
+    auto* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    m_whatsNew = help->addAction(QStringLiteral("What's New in Corvak"), this, [] { WhatsNewWindow::open(); });
+    m_whatsNew->setObjectName(QStringLiteral("whatsNew"));
 }
 
 } // namespace Corvak

@@ -1,10 +1,19 @@
-// The main window of Corvak: the frame every section lives in. It opens at the
-// default size of 1240 by 780 and is titled with the product's name.
+// A main window of Corvak (1240 by 780): its content (Shell/MainWindowContent)
+// and its menus: "About Corvak" and "Check for Updates…" (enabled while the
+// update controller allows a check), "Settings…", "What's New in Corvak", and
+// the sidebar command. There is deliberately no command that opens a second
+// main window. Closing the window resets its feature state.
 #pragma once
 
 #include <QMainWindow>
 
+class QAction;
+
 namespace Corvak {
+
+class CorvakApp;
+class CorvakUpdateController;
+class MainWindowContent;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -12,7 +21,24 @@ public:
     static constexpr int defaultWidth = 1240;
     static constexpr int defaultHeight = 780;
 
-    explicit MainWindow(QWidget* parent = nullptr);
+    // `updates` defaults to the process's controller; building the menus is
+    // its first use, which starts the updater.
+    explicit MainWindow(CorvakApp& app, QString windowID = QStringLiteral("main"),
+                        CorvakUpdateController* updates = nullptr, QWidget* parent = nullptr);
+
+    MainWindowContent& content() { return *m_content; }
+    QAction* checkForUpdatesAction() const { return m_checkForUpdates; }
+    QAction* whatsNewAction() const { return m_whatsNew; }
+    QAction* toggleSidebarAction() const { return m_toggleSidebar; }
+
+private:
+    void buildMenus(CorvakUpdateController& updates);
+
+    CorvakApp& m_app;
+    MainWindowContent* m_content;
+    QAction* m_checkForUpdates = nullptr;
+    QAction* m_whatsNew = nullptr;
+    QAction* m_toggleSidebar = nullptr;
 };
 
 } // namespace Corvak

@@ -1,0 +1,67 @@
+#include "Corvak/FeatureState/FeatureStateStore.h"
+
+namespace Corvak {
+
+namespace {
+
+// Holds the auto-research store until both of its stops have finished.
+QCoro::Task<> stopAutoResearch(std::shared_ptr<AutoResearchStore> store) {
+    co_await store->stopLiveUpdates();
+    co_await store->stopNightFollow();
+}
+
+} // namespace
+
+FeatureStateStore::FeatureStateStore(QObject* parent) : QObject(parent) {}
+
+#define CORVAK_FEATURE_SLOT_SETTER(Setter, member, name)                                                             \
+    void FeatureStateStore::Setter(std::shared_ptr<std::remove_reference_t<decltype(*member)>> holder) {             \
+        member = std::move(holder);                                                                                  \
+        emit slotChanged(QStringLiteral(name));                                                                      \
+    }
+
+CORVAK_FEATURE_SLOT_SETTER(setOptionsPicker, m_optionsPicker, "optionsPicker")
+CORVAK_FEATURE_SLOT_SETTER(setOpenInterest, m_openInterest, "openInterest")
+CORVAK_FEATURE_SLOT_SETTER(setPriceAction, m_priceAction, "priceAction")
+CORVAK_FEATURE_SLOT_SETTER(setStraddle, m_straddle, "straddle")
+CORVAK_FEATURE_SLOT_SETTER(setMeanReversion, m_meanReversion, "meanReversion")
+CORVAK_FEATURE_SLOT_SETTER(setLiveSimulation, m_liveSimulation, "liveSimulation")
+CORVAK_FEATURE_SLOT_SETTER(setAutoResearch, m_autoResearch, "autoResearch")
+CORVAK_FEATURE_SLOT_SETTER(setRobinhoodExport, m_robinhoodExport, "robinhoodExport")
+
+#undef CORVAK_FEATURE_SLOT_SETTER
+
+void FeatureStateStore::reset() {
+    // A running export is cancelled; the holder's own task field keeps it.
+    if (m_robinhoodExport && m_robinhoodExport->task) {
+        m_robinhoodExport->task->cancel();
+    }
+    setRobinhoodExport(nullptr);
+
+    if (m_optionsPicker && m_optionsPicker->scoringTask) {
+        m_optionsPicker->scoringTask->cancel();
+        m_optionsPicker->scoringTask.reset();
+    }
+    if (m_straddle && m_straddle->streamingTask) {
+        m_straddle->streamingTask->cancel();
+        m_straddle->streamingTask.reset();
+    }
+    if (m_liveSimulation) {
+        m_liveSimulation->cancelTasks();
+    }
+    if (m_autoResearch) {
+        // Not awaited: the stops finish after reset() has returned. The task
+        // holds the store; QCoro keeps a started task running on its own.
+        auto stopping = stopAutoResearch(m_autoResearch);
+    }
+
+    setAutoResearch(nullptr);
+    setOptionsPicker(nullptr);
+    setOpenInterest(nullptr);
+    setPriceAction(nullptr);
+    setStraddle(nullptr);
+    setMeanReversion(nullptr);
+    setLiveSimulation(nullptr);
+}
+
+} // namespace Corvak

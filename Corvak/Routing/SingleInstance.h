@@ -1,0 +1,75 @@
+// Keeps one running Corvak per user. The first launch listens on a local socket
+// that only the user can open; a later launch connects, hands over the "corvak"
+// links it was started with (an empty hand-over asks the first to come forward)
+// and exits. This is how a link opened in the browser reaches the running app:
+// the desktop entry starts `corvak <url>`, and that launch passes the URL on.
+//
+// Rules it keeps:
+// - The socket lives in the user's runtime folder ($XDG_RUNTIME_DIR, private to
+//   the user), or else in a folder of the temporary directory that is created
+//   with owner-only rights and refused when another user owns it; the socket
+//   itself is created readable and writable by the user alone.
+// - A socket file left by a crashed instance is removed only after nobody
+//   answered on it.
+// - The listening side accepts only what a peer may send: at most 32 links of
+//   the "corvak" scheme, each at most 4 KiB, in one message of at most 64 KiB;
+//   anything else is dropped. Links are never logged with their query.
+//
+// Wire format: each link as one UTF-8 line, then an empty line; the listener
+// answers "ok\n" once it has taken the message.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <chrono>
+
+class QLocalServer;
+class QLocalSocket;
+
+namespace Corvak {
+
+class SingleInstance : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int maxLinks = 32;
+    static constexpr int maxLinkBytes = 4 * 1024;
+    static constexpr int maxMessageBytes = 64 * 1024;
+
+    // The socket path of this user's instance; empty when no private folder
+    // could be made.
+    static QString defaultServerPath();
+
+    explicit SingleInstance(QString serverPath, QObject* parent = nullptr);
+    ~SingleInstance() override;
+
+    QString serverPath() const { return m_serverPath; }
+
+    // Blocking: hands `links` to a running instance. True when one answered;
+    // false when none listens (this launch should become the instance).
+    bool handOver(const QList<QUrl>& links, std::chrono::milliseconds timeout = std::chrono::seconds(3));
+
+    // Starts listening; false (with errorString()) when the socket cannot be made.
+    bool listen();
+    bool isListening() const;
+    QString errorString() const { return m_error; }
+
+    // The links of the command line worth handing over: "corvak" URLs only.
+    static QList<QUrl> linksFromArguments(const QStringList& arguments);
+
+signals:
+    // A later launch handed over these links (possibly none: come forward).
+    void linksReceived(const QList<QUrl>& links);
+
+private:
+    void accept();
+    void read(QLocalSocket* socket);
+
+    QString m_serverPath;
+    QString m_error;
+    QLocalServer* m_server = nullptr;
+};
+
+} // namespace Corvak

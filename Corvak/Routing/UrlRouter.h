@@ -1,0 +1,61 @@
+// The application-level handler of "corvak" URLs: it recognises the three
+// sign-in callbacks and hands each to the service that waits for it. Open-section
+// links (host "open") are not handled here; each window root opens them.
+//
+// Routing table, first match wins, every comparison exact and case-sensitive:
+//   0. scheme absent or not "corvak"                      -> ignored
+//   1. host "auth-callback"                               -> back-end session owner
+//   2. redirect URL configured and the URL begins with it  -> back-end session owner
+//   3. host "schwab" and path "/callback"                  -> Schwab sign-in
+//   4. host "robinhood" and path "/callback"               -> Robinhood sign-in
+//   5. anything else                                       -> ignored
+//
+// Callback URLs carry codes and tokens: the router never logs a query, a
+// fragment or user info. Targets are looked up when a URL arrives; a missing
+// target drops the callback. Main thread.
+#pragma once
+
+#include "Corvak/Routing/CallbackTargets.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+
+namespace Corvak {
+
+class UrlRouter : public QObject {
+    Q_OBJECT
+public:
+    enum class Route { ignored, authCallback, schwabCallback, robinhoodCallback };
+
+    // The Schwab message for a callback that arrives with no sign-in pending.
+    static constexpr const char* expiredSchwabLinkMessage =
+        "That Schwab sign-in link has expired. Use Connect Schwab in Corvak to sign in.";
+
+    explicit UrlRouter(QObject* parent = nullptr);
+
+    static Route route(const QUrl& url, const QString& redirectURL);
+    // The URL without query, fragment or user info: the only form that is logged.
+    static QString redactedForLog(const QUrl& url);
+
+    // The back end's authentication redirect URL (empty: none configured).
+    void setRedirectURL(const QString& redirectURL) { m_redirectURL = redirectURL; }
+    QString redirectURL() const { return m_redirectURL; }
+
+    // The targets are not owned; whoever registers one clears it before it goes.
+    void setAuthCallbackTarget(AuthCallbackTarget* target) { m_auth = target; }
+    void setSchwabSignInTarget(SchwabSignInTarget* target) { m_schwab = target; }
+    void setRobinhoodRedirectTarget(RobinhoodRedirectTarget* target) { m_robinhood = target; }
+
+    // Decides the route and starts the target's work; returns at once.
+    Route handleOpenURL(const QUrl& url);
+
+private:
+    QString m_redirectURL;
+    AuthCallbackTarget* m_auth = nullptr;
+    SchwabSignInTarget* m_schwab = nullptr;
+    RobinhoodRedirectTarget* m_robinhood = nullptr;
+};
+
+} // namespace Corvak

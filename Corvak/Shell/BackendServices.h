@@ -1,0 +1,61 @@
+// The seam between the shell and the back end. At start-up, when the product
+// configuration enables the back end, the shell asks the registered
+// BackendFactory for the back-end objects; the auth services register the
+// factory (setFactory) before the application value is built. Without a
+// factory, or when the factory reports that the configuration is unusable (for
+// example a back-end URL that does not parse), the main window shows a one-line
+// error instead of a blank window.
+//
+// What the factory hands back:
+// - session: the session owner the sign-in gate stands over (required);
+// - loadProfile: the profile load for a user, or the clear for none; keyed by
+//   the user id and cancelled when the id changes (optional);
+// - isSuperAdmin: the back end's verdict for a user; an error counts as "no"
+//   (optional: without it every user counts as not a super administrator);
+// - handOver: the session hand-over steps, run in order after every session
+//   change with the signed-in user's id or none (the broker services' client
+//   and user updates).
+#pragma once
+
+#include "Corvak/Shell/SessionOwner.h"
+
+#include "platform/Concurrency/CancellationToken.h"
+
+#include <QCoro/QCoroTask>
+#include <QList>
+#include <QString>
+#include <QUuid>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <variant>
+
+namespace Corvak {
+
+class AppConfiguration;
+
+struct BackendServices {
+    using UserStep = std::function<QCoro::Task<>(std::optional<QUuid> userID, Concurrency::CancellationToken)>;
+
+    std::shared_ptr<SessionOwner> session;
+    UserStep loadProfile;
+    std::function<QCoro::Task<bool>(QUuid userID)> isSuperAdmin;
+    QList<UserStep> handOver;
+};
+
+class BackendFactory {
+public:
+    // The objects, or the one-line sentence that explains why there are none.
+    using Result = std::variant<BackendServices, QString>;
+    using Function = std::function<Result(const AppConfiguration&)>;
+
+    // Registered once, before the application value is built.
+    static void setFactory(Function factory);
+    static const Function& factory();
+
+    static constexpr const char* missingClientMessage =
+        "The back end is enabled, but this build has no back-end client, so sign-in is unavailable.";
+};
+
+} // namespace Corvak

@@ -1,0 +1,115 @@
+#include "Corvak/Shell/CorvakApp.h"
+
+#include "Corvak/Theme/CorvakTheme.h"
+
+#include <QApplication>
+#include <QProcessEnvironment>
+
+namespace Corvak {
+
+CorvakApp::Options::Options()
+    : testHost(isRunningUnderTests()), makeStore([] { return std::make_unique<ReadyStoreStatus>(); }),
+      backendFactory(BackendFactory::factory()), propertyList(AppInfo::PropertyList::main()) {}
+
+bool CorvakApp::isRunningUnderTests() {
+    static const bool testHost =
+        QProcessEnvironment::systemEnvironment().contains(QStringLiteral("XCTestConfigurationFilePath"));
+    return testHost;
+}
+
+CorvakApp::CorvakApp(Options options, QObject* parent) : QObject(parent), m_options(std::move(options)) {
+    // The app theme is registered on every launch, test hosts included.
+    CorvakTheme::setCurrent(CorvakTheme{});
+    if (auto* application = qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        CorvakTheme::current().apply(*application);
+    }
+
+    // The back end's authentication redirect; "auth-callback" of the app's
+    // own scheme unless the configuration names another.
+    auto redirect = m_options.propertyList.string(QStringLiteral("SUPABASE_REDIRECT_URL_MACOS")).value_or(QString());
+    m_router.setRedirectURL(redirect.trimmed().isEmpty() ? QStringLiteral("corvak://auth-callback") : redirect);
+
+    if (m_options.testHost) {
+        return;
+    }
+    const AppConfiguration configuration(m_options.propertyList);
+    if (!configuration.isSupabaseConfigured()) {
+        return;
+    }
+    if (!m_options.backendFactory) {
+        m_backendMode = BackendMode::broken;
+        m_backendError = QString::fromUtf8(BackendFactory::missingClientMessage);
+        return;
+    }
+    auto result = m_options.backendFactory(configuration);
+    if (auto* sentence = std::get_if<QString>(&result)) {
+        m_backendMode = BackendMode::broken;
+        m_backendError = *sentence;
+        return;
+    }
+    auto services = std::get<BackendServices>(std::move(result));
+    if (!services.session) {
+        m_backendMode = BackendMode::broken;
+        m_backendError = QString::fromUtf8(BackendFactory::missingClientMessage);
+        return;
+    }
+    m_backend = std::move(services);
+    m_backendMode = BackendMode::ready;
+    m_router.setAuthCallbackTarget(m_backend->session.get());
+}
+
+CorvakApp::~CorvakApp() {
+    m_router.setAuthCallbackTarget(nullptr);
+}
+
+AppState& CorvakApp::appState() {
+    if (!m_appState) {
+        m_appState = std::make_unique<AppState>(&appConfig());
+        if (m_backend) {
+            m_appState->setAuthManager(m_backend->session.get());
+        }
+    }
+    return *m_appState;
+}
+
+AppConfiguration& CorvakApp::appConfig() {
+    if (!m_appConfig) {
+        m_appConfig = std::make_unique<AppConfiguration>(m_options.propertyList);
+    }
+    return *m_appConfig;
+}
+
+AdminAccessModel& CorvakApp::adminAccess() {
+    if (!m_adminAccess) {
+        m_adminAccess = std::make_unique<AdminAccessModel>();
+    }
+    return *m_adminAccess;
+}
+
+StoreStatus* CorvakApp::persistence() {
+    if (!m_storeMade) {
+        m_storeMade = true;
+        if (!m_options.testHost && m_options.makeStore) {
+            m_store = m_options.makeStore();
+        }
+    }
+    return m_store.get();
+}
+
+SessionHandOver& CorvakApp::sessionHandOver() {
+    if (!m_sessionHandOver) {
+        auto steps = m_options.handOverSteps;
+        if (m_backend) {
+            steps += m_backend->handOver;
+        }
+        m_sessionHandOver = std::make_unique<SessionHandOver>(appState(), std::move(steps));
+    }
+    return *m_sessionHandOver;
+}
+
+void CorvakApp::openURL(const QUrl& url) {
+    m_router.handleOpenURL(url);
+    emit urlOpened(url);
+}
+
+} // namespace Corvak

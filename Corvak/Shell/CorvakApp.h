@@ -1,0 +1,99 @@
+// The application value: owner of the process-wide state holders, shared by
+// every window. Holders are built on first read, on the main thread, and live
+// until the process ends: the app state and configuration, the administrator
+// access model, and the main store's status (absent in a test host).
+//
+// Start-up, in order: register the app theme; stop here in a test host
+// (environment variable "XCTestConfigurationFilePath" present, whatever its
+// value); stop without a back end when the configuration does not enable one;
+// otherwise ask the registered BackendFactory for the back-end objects, keeping
+// its sentence when it has none.
+//
+// Seams left for the subsystems that come later:
+// - persistence: Options::makeStore builds the StoreStatus (the persistence
+//   controller); by default the store counts as ready;
+// - back end: BackendFactory (see BackendServices.h) builds the session owner,
+//   profile load, super-administrator check and session hand-over steps;
+// - callbacks: router() takes the sign-in callback targets.
+#pragma once
+
+#include "Corvak/Navigation/AdminAccessModel.h"
+#include "Corvak/Routing/UrlRouter.h"
+#include "Corvak/Shell/AppConfiguration.h"
+#include "Corvak/Shell/AppState.h"
+#include "Corvak/Shell/BackendServices.h"
+#include "Corvak/Shell/SessionHandOver.h"
+#include "Corvak/Shell/StoreStatus.h"
+
+#include "platform/AppInfo/PropertyList.h"
+
+#include <QObject>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace Corvak {
+
+class CorvakApp : public QObject {
+    Q_OBJECT
+public:
+    enum class BackendMode { none, broken, ready };
+
+    struct Options {
+        Options();
+        bool testHost;
+        std::function<std::unique_ptr<StoreStatus>()> makeStore;
+        BackendFactory::Function backendFactory;
+        AppInfo::PropertyList propertyList;
+        // Steps of the broker services run after every session change (and
+        // once with the local user id without a back end), before the back
+        // end's own steps.
+        QList<BackendServices::UserStep> handOverSteps;
+    };
+
+    // Presence of "XCTestConfigurationFilePath" in the environment, read once.
+    static bool isRunningUnderTests();
+
+    explicit CorvakApp(Options options = {}, QObject* parent = nullptr);
+    ~CorvakApp() override;
+
+    bool isTestHost() const { return m_options.testHost; }
+    const AppInfo::PropertyList& propertyList() const { return m_options.propertyList; }
+
+    AppState& appState();
+    AppConfiguration& appConfig();
+    AdminAccessModel& adminAccess();
+    // Null in a test host.
+    StoreStatus* persistence();
+
+    BackendMode backendMode() const { return m_backendMode; }
+    QString backendError() const { return m_backendError; }
+    BackendServices* backend() { return m_backend ? &*m_backend : nullptr; }
+
+    UrlRouter& router() { return m_router; }
+    SessionHandOver& sessionHandOver();
+
+    // Every URL delivered to the application: the sign-in callbacks go to the
+    // router, and every window root sees it for open-section links.
+    void openURL(const QUrl& url);
+
+signals:
+    void urlOpened(const QUrl& url);
+
+private:
+    Options m_options;
+    UrlRouter m_router;
+    std::unique_ptr<AppState> m_appState;
+    std::unique_ptr<AppConfiguration> m_appConfig;
+    std::unique_ptr<AdminAccessModel> m_adminAccess;
+    std::unique_ptr<StoreStatus> m_store;
+    bool m_storeMade = false;
+    BackendMode m_backendMode = BackendMode::none;
+    QString m_backendError;
+    std::optional<BackendServices> m_backend;
+    std::unique_ptr<SessionHandOver> m_sessionHandOver;
+};
+
+} // namespace Corvak

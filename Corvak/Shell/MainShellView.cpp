@@ -1,0 +1,188 @@
+#include "Corvak/Shell/MainShellView.h"
+
+#include "Corvak/Shell/SectionRootView.h"
+#include "Corvak/Updates/WhatsNewButton.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace Corvak {
+
+namespace {
+constexpr int sectionRole = Qt::UserRole + 1;
+constexpr int symbolRole = Qt::UserRole + 2;
+} // namespace
+
+MainShellView::MainShellView(AppNavigationModel& navigation, AdminAccessValue& access,
+                             std::function<void()> openWhatsNew, QWidget* parent)
+    : QWidget(parent), m_navigation(navigation), m_access(access) {
+    setObjectName(QStringLiteral("mainShell"));
+    auto* columns = new QHBoxLayout(this);
+    columns->setContentsMargins(0, 0, 0, 0);
+    columns->setSpacing(0);
+
+    auto* sidebarColumn = new QWidget(this);
+    m_sidebarColumn = sidebarColumn;
+    sidebarColumn->setMinimumWidth(190);
+    sidebarColumn->setMaximumWidth(280);
+    auto* sidebarLayout = new QVBoxLayout(sidebarColumn);
+    sidebarLayout->setContentsMargins(0, 0, 0, 0);
+    sidebarLayout->setSpacing(0);
+    m_sidebar = new QTreeWidget(sidebarColumn);
+    m_sidebar->setObjectName(QStringLiteral("sidebar"));
+    m_sidebar->setHeaderHidden(true);
+    m_sidebar->setRootIsDecorated(false);
+    m_sidebar->setItemsExpandable(false);
+    m_sidebar->setSelectionMode(QAbstractItemView::SingleSelection);
+    sidebarLayout->addWidget(m_sidebar, 1);
+
+    auto* footer = new QWidget(sidebarColumn);
+    auto* footerLayout = new QVBoxLayout(footer);
+    footerLayout->setContentsMargins(12, 8, 12, 8);
+    footerLayout->setSpacing(8);
+    footerLayout->addWidget(new WhatsNewButton(std::move(openWhatsNew), footer), 0, Qt::AlignLeft);
+    sidebarLayout->addWidget(footer);
+    columns->addWidget(sidebarColumn);
+
+    auto* detailColumn = new QWidget(this);
+    auto* detailLayout = new QVBoxLayout(detailColumn);
+    detailLayout->setContentsMargins(0, 0, 0, 0);
+    detailLayout->setSpacing(0);
+    auto* toolbar = new QToolBar(detailColumn);
+    m_back = toolbar->addAction(QStringLiteral("Back"), &m_navigation, &AppNavigationModel::goBack);
+    m_back->setObjectName(QStringLiteral("backAction"));
+    m_back->setShortcut(QKeySequence(QStringLiteral("Ctrl+[")));
+    m_back->setToolTip(QStringLiteral("Back (Ctrl+[)"));
+    m_forward = toolbar->addAction(QStringLiteral("Forward"), &m_navigation, &AppNavigationModel::goForward);
+    m_forward->setObjectName(QStringLiteral("forwardAction"));
+    m_forward->setShortcut(QKeySequence(QStringLiteral("Ctrl+]")));
+    m_forward->setToolTip(QStringLiteral("Forward (Ctrl+])"));
+    for (auto* action : {m_back, m_forward}) {
+        action->setShortcutContext(Qt::WindowShortcut);
+    }
+    m_title = new QLabel(toolbar);
+    m_title->setObjectName(QStringLiteral("navigationTitle"));
+    m_title->setContentsMargins(12, 0, 0, 0);
+    auto font = m_title->font();
+    font.setBold(true);
+    m_title->setFont(font);
+    toolbar->addWidget(m_title);
+    detailLayout->addWidget(toolbar);
+    m_detailLayout = new QVBoxLayout;
+    detailLayout->addLayout(m_detailLayout, 1);
+    columns->addWidget(detailColumn, 1);
+
+    connect(m_sidebar, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+        if (m_syncingSelection || !item || !item->data(0, sectionRole).isValid()) {
+            return;
+        }
+        m_navigation.setSelectedSection(item->data(0, sectionRole).value<AppSection>());
+    });
+    connect(&m_navigation, &AppNavigationModel::selectedSectionChanged, this, [this] {
+        syncSidebarSelection();
+        rebuildDetail();
+    });
+    connect(&m_navigation, &AppNavigationModel::pathsChanged, this, &MainShellView::rebuildDetail);
+    connect(&m_navigation, &AppNavigationModel::historyChanged, this, &MainShellView::updateHistoryButtons);
+    connect(&m_access, &AdminAccessValue::changed, this, [this] {
+        rebuildSidebar();
+        rebuildDetail();
+    });
+
+    rebuildSidebar();
+    rebuildDetail();
+    updateHistoryButtons();
+}
+
+QList<AppSection> MainShellView::sidebarRows(AppSectionGroup group) const {
+    QList<AppSection> rows;
+    for (int top = 0; top < m_sidebar->topLevelItemCount(); ++top) {
+        auto* header = m_sidebar->topLevelItem(top);
+        if (header->text(0) != AppSections::groupRawValue(group)) {
+            continue;
+        }
+        for (int child = 0; child < header->childCount(); ++child) {
+            rows << header->child(child)->data(0, sectionRole).value<AppSection>();
+        }
+    }
+    return rows;
+}
+
+void MainShellView::rebuildSidebar() {
+    m_syncingSelection = true;
+    m_sidebar->clear();
+    for (const auto group : AppSections::allGroups) {
+        auto* header = new QTreeWidgetItem(m_sidebar, QStringList{AppSections::groupRawValue(group)});
+        header->setFlags(Qt::ItemIsEnabled);
+        auto font = header->font(0);
+        font.setBold(true);
+        header->setFont(0, font);
+        for (const auto section : AppSections::sidebarSections(group, m_access.value())) {
+            auto* row = new QTreeWidgetItem(header, QStringList{AppSections::title(section)});
+            row->setData(0, sectionRole, QVariant::fromValue(section));
+            row->setData(0, symbolRole, AppSections::systemImage(section));
+            row->setToolTip(0, AppSections::title(section));
+        }
+    }
+    m_sidebar->expandAll();
+    m_syncingSelection = false;
+    syncSidebarSelection();
+}
+
+void MainShellView::syncSidebarSelection() {
+    m_syncingSelection = true;
+    QTreeWidgetItem* selected = nullptr;
+    for (int top = 0; top < m_sidebar->topLevelItemCount() && !selected; ++top) {
+        auto* header = m_sidebar->topLevelItem(top);
+        for (int child = 0; child < header->childCount(); ++child) {
+            if (header->child(child)->data(0, sectionRole).value<AppSection>() == m_navigation.selectedSection()) {
+                selected = header->child(child);
+                break;
+            }
+        }
+    }
+    // A hidden section (opened by a link) highlights no row.
+    m_sidebar->setCurrentItem(selected);
+    if (!selected) {
+        m_sidebar->clearSelection();
+    }
+    m_syncingSelection = false;
+}
+
+void MainShellView::rebuildDetail() {
+    const auto section = m_navigation.selectedSection();
+    const auto path = m_navigation.path(section);
+    QWidget* next = nullptr;
+    if (path.isEmpty()) {
+        next = new SectionRootView(section, m_access.value(), this);
+    } else if (path.last().kind == AppRoute::Kind::section) {
+        next = new SectionRootView(path.last().section, m_access.value(), this);
+    } else {
+        next = new QWidget(this); // settings and profile routes show nothing here
+        next->setObjectName(QStringLiteral("emptyDestination"));
+    }
+    if (m_detail) {
+        m_detailLayout->removeWidget(m_detail);
+        m_detail->deleteLater();
+        m_detail->hide();
+    }
+    m_detail = next;
+    m_detailLayout->addWidget(next);
+    m_title->setText(AppSections::title(section));
+}
+
+void MainShellView::setSidebarVisible(bool visible) {
+    m_sidebarColumn->setVisible(visible);
+}
+
+void MainShellView::updateHistoryButtons() {
+    m_back->setEnabled(m_navigation.canGoBack());
+    m_forward->setEnabled(m_navigation.canGoForward());
+}
+
+} // namespace Corvak

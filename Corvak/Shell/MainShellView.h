@@ -1,0 +1,67 @@
+// The section workspace of one main window: the sidebar of sections grouped
+// under "Research", "Trading" and "Reference" (the reserved rows only while the
+// access is `granted`), the selected section's stack on the right, and Back
+// and Forward (Ctrl+[ and Ctrl+]) that walk the window's history. The footer of
+// the sidebar carries the "What's New" button.
+//
+// The view keeps no state of its own: selection, paths and history live in
+// the AppNavigationModel, the access in the AdminAccessValue. A change of
+// section replaces the detail stack with a new one built from that section's
+// stored path. Main thread.
+#pragma once
+
+#include "Corvak/Navigation/AppNavigationModel.h"
+#include "Corvak/Shell/AdminAccessValue.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+class QAction;
+class QLabel;
+class QToolButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QVBoxLayout;
+
+namespace Corvak {
+
+class SectionRootView;
+class WhatsNewButton;
+
+class MainShellView : public QWidget {
+    Q_OBJECT
+public:
+    MainShellView(AppNavigationModel& navigation, AdminAccessValue& access, std::function<void()> openWhatsNew,
+                  QWidget* parent = nullptr);
+
+    // The sidebar rows shown, group by group (tests and accessibility).
+    QList<AppSection> sidebarRows(AppSectionGroup group) const;
+    // The view at the top of the detail stack.
+    QWidget* currentDetail() const { return m_detail; }
+    QAction* backAction() const { return m_back; }
+    QAction* forwardAction() const { return m_forward; }
+    QTreeWidget* sidebar() const { return m_sidebar; }
+    // The sidebar command: shows or hides the section list.
+    void setSidebarVisible(bool visible);
+
+private:
+    void rebuildSidebar();
+    void syncSidebarSelection();
+    void rebuildDetail();
+    void updateHistoryButtons();
+
+    AppNavigationModel& m_navigation;
+    AdminAccessValue& m_access;
+    QWidget* m_sidebarColumn = nullptr;
+    QTreeWidget* m_sidebar = nullptr;
+    QLabel* m_title = nullptr;
+    QVBoxLayout* m_detailLayout = nullptr;
+    QPointer<QWidget> m_detail;
+    QAction* m_back = nullptr;
+    QAction* m_forward = nullptr;
+    bool m_syncingSelection = false;
+};
+
+} // namespace Corvak

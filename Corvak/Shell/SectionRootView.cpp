@@ -1,0 +1,92 @@
+#include "Corvak/Shell/SectionRootView.h"
+
+#include "Corvak/FeatureGuide/FeatureGuideView.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QVBoxLayout>
+
+namespace Corvak {
+
+namespace {
+
+QLabel* titleLabel(const QString& text, QWidget* parent, double scale = 1.6) {
+    auto* label = new QLabel(text, parent);
+    auto font = label->font();
+    font.setPointSizeF(font.pointSizeF() * scale);
+    font.setBold(true);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+QWidget* placeholder(AppSection section, QWidget* parent) {
+    auto* view = new QWidget(parent);
+    view->setObjectName(QStringLiteral("sectionPlaceholder"));
+    auto* layout = new QVBoxLayout(view);
+    layout->addStretch();
+    layout->addWidget(titleLabel(AppSections::title(section), view));
+    layout->addStretch();
+    return view;
+}
+
+QWidget* superAdminGate(AppSection section, AdminAccess access, QWidget* content, QWidget* parent) {
+    if (access == AdminAccess::granted) {
+        return content;
+    }
+    delete content;
+    auto* view = new QWidget(parent);
+    auto* layout = new QVBoxLayout(view);
+    layout->addStretch();
+    if (access == AdminAccess::checking) {
+        view->setObjectName(QStringLiteral("superAdminChecking"));
+        auto* progress = new QProgressBar(view);
+        progress->setRange(0, 0); // indeterminate
+        progress->setMaximumWidth(240);
+        layout->addWidget(progress, 0, Qt::AlignCenter);
+    } else {
+        view->setObjectName(QStringLiteral("superAdminNotice"));
+        auto* symbol = new QLabel(QStringLiteral("🔒"), view);
+        symbol->setAlignment(Qt::AlignCenter);
+        layout->addWidget(symbol);
+        layout->addWidget(titleLabel(QStringLiteral("Super admins only"), view, 1.3));
+        auto* description = new QLabel(SectionRootView::superAdminNoticeText(section), view);
+        description->setObjectName(QStringLiteral("superAdminDescription"));
+        description->setAlignment(Qt::AlignCenter);
+        layout->addWidget(description);
+    }
+    layout->addStretch();
+    return view;
+}
+
+} // namespace
+
+SectionRootView::SectionRootView(AppSection section, AdminAccess access, QWidget* parent)
+    : QWidget(parent), m_section(section) {
+    setObjectName(QStringLiteral("sectionRoot-") + AppSections::rawValue(section));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    QWidget* content = nullptr;
+    switch (section) {
+    case AppSection::features:
+        content = superAdminGate(section, access, new FeatureGuideView(this), this);
+        break;
+    case AppSection::autoResearch:
+        content = superAdminGate(section, access, placeholder(section, this), this);
+        break;
+    default:
+        content = placeholder(section, this);
+        break;
+    }
+    layout->addWidget(content);
+}
+
+QString SectionRootView::navigationTitle() const {
+    return AppSections::title(m_section);
+}
+
+QString SectionRootView::superAdminNoticeText(AppSection section) {
+    return AppSections::title(section) + QStringLiteral(" is available to Corvak super admins.");
+}
+
+} // namespace Corvak

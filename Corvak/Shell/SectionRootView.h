@@ -1,0 +1,32 @@
+// The section host: turns one section into its root view. Sections whose
+// subsystem has not arrived show a plain placeholder with the section's title.
+// The two super-administrator sections stand behind a gate that shows a
+// progress indicator while the access is `checking`, the content when
+// `granted` and the notice "Super admins only" when `denied`, wherever the
+// section is shown from (sidebar, link, restored selection, pushed route).
+#pragma once
+
+#include "Corvak/Navigation/AdminAccess.h"
+#include "Corvak/Navigation/AppSection.h"
+
+#include <QWidget>
+
+namespace Corvak {
+
+class SectionRootView : public QWidget {
+    Q_OBJECT
+public:
+    SectionRootView(AppSection section, AdminAccess access, QWidget* parent = nullptr);
+
+    AppSection section() const { return m_section; }
+    // The navigation title the host shows above the content.
+    QString navigationTitle() const;
+
+    // The description of the "Super admins only" notice for `section`.
+    static QString superAdminNoticeText(AppSection section);
+
+private:
+    AppSection m_section;
+};
+
+} // namespace Corvak

@@ -1,0 +1,49 @@
+#include "Corvak/Shell/SettingsWindow.h"
+
+#include "Corvak/Updates/FeedUpdater.h"
+
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QSettings>
+#include <QVBoxLayout>
+
+namespace Corvak {
+
+SettingsWindow* SettingsWindow::open(QWidget* parent) {
+    static QPointer<SettingsWindow> window;
+    if (!window) {
+        window = new SettingsWindow(parent);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
+}
+
+SettingsWindow::SettingsWindow(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("settings"));
+    setWindowTitle(QStringLiteral("Settings"));
+    setMinimumSize(700, 500);
+    auto* layout = new QVBoxLayout(this);
+    auto* form = new QFormLayout;
+    auto* feed = new QLineEdit(this);
+    feed->setObjectName(QStringLiteral("updateFeed"));
+    feed->setPlaceholderText(QStringLiteral("https://example.com/corvak/update.json"));
+    feed->setText(QSettings().value(QString::fromLatin1(FeedUpdater::feedSettingKey)).toString());
+    connect(feed, &QLineEdit::editingFinished, this, [feed] {
+        QSettings().setValue(QString::fromLatin1(FeedUpdater::feedSettingKey), feed->text().trimmed());
+    });
+    form->addRow(QStringLiteral("Update feed"), feed);
+    layout->addLayout(form);
+    auto* note = new QLabel(QStringLiteral("Corvak reports newer versions from this feed; install them with your "
+                                           "system's package manager."),
+                            this);
+    note->setWordWrap(true);
+    layout->addWidget(note);
+    layout->addStretch();
+}
+
+} // namespace Corvak

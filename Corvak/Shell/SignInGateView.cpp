@@ -1,0 +1,124 @@
+#include "Corvak/Shell/SignInGateView.h"
+
+#include "Corvak/Shell/CorvakApp.h"
+#include "Corvak/Shell/WindowRoot.h"
+
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStackedLayout>
+#include <QVBoxLayout>
+
+namespace Corvak {
+
+SignInGateView::SignInGateView(CorvakApp& app, QString windowID, std::function<void()> openWhatsNew, QWidget* parent)
+    : QWidget(parent), m_app(app), m_session(*app.backend()->session), m_windowID(std::move(windowID)),
+      m_openWhatsNew(std::move(openWhatsNew)),
+      m_access([this] { return m_app.adminAccess().access(m_session.currentUserID()); }),
+      m_adminCheck(app.adminAccess(), app.backend()->isSuperAdmin), m_profile(app.backend()->loadProfile) {
+    setObjectName(QStringLiteral("signInGate"));
+    m_stack = new QStackedLayout(this);
+
+    m_loading = new QWidget(this);
+    auto* loadingLayout = new QVBoxLayout(m_loading);
+    auto* progress = new QProgressBar(m_loading);
+    progress->setRange(0, 0);
+    progress->setMaximumWidth(240);
+    loadingLayout->addWidget(progress, 0, Qt::AlignCenter);
+    m_stack->addWidget(m_loading);
+
+    m_form = new QWidget(this);
+    m_form->setObjectName(QStringLiteral("signInForm"));
+    auto* outer = new QVBoxLayout(m_form);
+    outer->addStretch();
+    auto* column = new QWidget(m_form);
+    column->setMaximumWidth(480);
+    auto* columnLayout = new QVBoxLayout(column);
+    columnLayout->setContentsMargins(24, 24, 24, 24);
+    columnLayout->setSpacing(20);
+    auto* title = new QLabel(QStringLiteral("Corvak"), column);
+    auto font = title->font();
+    font.setPointSizeF(font.pointSizeF() * 2.2);
+    font.setWeight(QFont::DemiBold);
+    title->setFont(font);
+    title->setAlignment(Qt::AlignCenter);
+    columnLayout->addWidget(title);
+    auto* fields = new QFormLayout;
+    m_email = new QLineEdit(column);
+    m_email->setObjectName(QStringLiteral("email"));
+    m_email->setPlaceholderText(QStringLiteral("you@example.com"));
+    m_password = new QLineEdit(column);
+    m_password->setObjectName(QStringLiteral("password"));
+    m_password->setEchoMode(QLineEdit::Password);
+    fields->addRow(QStringLiteral("E-mail"), m_email);
+    fields->addRow(QStringLiteral("Password"), m_password);
+    columnLayout->addLayout(fields);
+    m_error = new QLabel(column);
+    m_error->setObjectName(QStringLiteral("signInError"));
+    m_error->setWordWrap(true);
+    columnLayout->addWidget(m_error);
+    m_signIn = new QPushButton(QStringLiteral("Sign In"), column);
+    m_signIn->setObjectName(QStringLiteral("signIn"));
+    m_signIn->setDefault(true);
+    columnLayout->addWidget(m_signIn);
+    outer->addWidget(column, 0, Qt::AlignHCenter);
+    outer->addStretch();
+    m_stack->addWidget(m_form);
+
+    const auto updateButton = [this] {
+        m_signIn->setEnabled(!m_email->text().trimmed().isEmpty() && !m_password->text().isEmpty() &&
+                             !m_session.isLoading());
+    };
+    connect(m_email, &QLineEdit::textChanged, this, updateButton);
+    connect(m_password, &QLineEdit::textChanged, this, updateButton);
+    connect(m_signIn, &QPushButton::clicked, this, [this] {
+        m_session.signIn(m_email->text().trimmed(), m_password->text());
+        m_password->clear(); // the password is not kept in the form
+    });
+    connect(m_password, &QLineEdit::returnPressed, m_signIn, &QPushButton::click);
+    updateButton();
+
+    connect(&m_session, &SessionOwner::changed, this, &SignInGateView::sessionChanged);
+    connect(&m_session, &SessionOwner::changed, this, updateButton);
+    connect(&app.adminAccess(), &AdminAccessModel::answerChanged, &m_access, &AdminAccessValue::refresh);
+    // The reactions also run once with the initial session.
+    sessionChanged();
+}
+
+void SignInGateView::sessionChanged() {
+    m_access.refresh();
+    const auto userID = m_session.currentUserID();
+    m_adminCheck.setUser(userID);
+    m_profile.setUser(userID);
+    const SessionHandOver::Key key{m_session.isAuthenticated() && !m_session.isLoading(), userID};
+    if (key != m_lastKey) {
+        m_lastKey = key;
+        m_app.sessionHandOver().handleSessionChange(key);
+    }
+    showContent();
+}
+
+void SignInGateView::showContent() {
+    m_error->setText(m_session.errorText());
+    if (m_session.isLoading()) {
+        m_stack->setCurrentWidget(m_loading);
+        return;
+    }
+    if (m_session.isAuthenticated() && m_session.currentUserID()) {
+        if (!m_windowRoot) {
+            m_windowRoot = new WindowRoot(&m_access, m_windowID, m_openWhatsNew, this);
+            m_stack->addWidget(m_windowRoot);
+        }
+        m_stack->setCurrentWidget(m_windowRoot);
+        return;
+    }
+    if (m_windowRoot) {
+        m_stack->removeWidget(m_windowRoot);
+        delete m_windowRoot; // resets the window's feature state
+    }
+    m_stack->setCurrentWidget(m_form);
+}
+
+} // namespace Corvak

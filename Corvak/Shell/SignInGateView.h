@@ -1,0 +1,66 @@
+// The sign-in gate in front of the window root when the back end is
+// configured: a progress indicator while the session owner loads, a minimal
+// e-mail and password form while signed out, and the window root once signed
+// in (a new one per sign-in, so a signed-out user leaves no state behind).
+//
+// Around the content it runs the session reactions: on every change of the
+// session key (signed in and not loading, user id) the session hand-over, and,
+// keyed by the user id, the profile load and the super-administrator check
+// whose answer the window root sees as its access. The sign-in screens of the
+// auth subsystem replace the form. Main thread.
+#pragma once
+
+#include "Corvak/Shell/AdminAccessRefresher.h"
+#include "Corvak/Shell/AdminAccessValue.h"
+#include "Corvak/Shell/SessionHandOver.h"
+#include "Corvak/Shell/UserKeyedTask.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStackedLayout;
+
+namespace Corvak {
+
+class CorvakApp;
+class WindowRoot;
+
+class SignInGateView : public QWidget {
+    Q_OBJECT
+public:
+    SignInGateView(CorvakApp& app, QString windowID, std::function<void()> openWhatsNew, QWidget* parent = nullptr);
+
+    // The window root while signed in, else null.
+    WindowRoot* windowRoot() const { return m_windowRoot; }
+    AdminAccessValue& access() { return m_access; }
+
+private:
+    void sessionChanged();
+    void showContent();
+
+    CorvakApp& m_app;
+    SessionOwner& m_session;
+    QString m_windowID;
+    std::function<void()> m_openWhatsNew;
+    AdminAccessValue m_access;
+    AdminAccessRefresher m_adminCheck;
+    UserKeyedTask m_profile;
+    std::optional<SessionHandOver::Key> m_lastKey;
+
+    QStackedLayout* m_stack;
+    QWidget* m_loading;
+    QWidget* m_form;
+    QLineEdit* m_email;
+    QLineEdit* m_password;
+    QPushButton* m_signIn;
+    QLabel* m_error;
+    QPointer<WindowRoot> m_windowRoot;
+};
+
+} // namespace Corvak

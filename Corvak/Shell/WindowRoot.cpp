@@ -1,0 +1,104 @@
+#include "Corvak/Shell/WindowRoot.h"
+
+#include "Corvak/Shell/MainShellView.h"
+
+#include <QSettings>
+#include <QVBoxLayout>
+
+namespace Corvak {
+
+WindowRoot::WindowRoot(AdminAccessValue* access, QString windowID, std::function<void()> openWhatsNew,
+                       QWidget* parent)
+    : QWidget(parent), m_access(access), m_windowID(std::move(windowID)),
+      m_navigation(new AppNavigationModel(this)), m_featureState(new FeatureStateStore(this)) {
+    setObjectName(QStringLiteral("windowRoot"));
+    auto& accessValue = m_access ? *m_access : m_deniedAccess;
+    m_shell = new MainShellView(*m_navigation, accessValue, std::move(openWhatsNew), this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_shell);
+
+    connect(m_navigation, &AppNavigationModel::selectedSectionChanged, this, [this](AppSection section) {
+        QSettings settings;
+        settings.setValue(settingsKey(m_windowID), AppSections::rawValue(section));
+    });
+    connect(&accessValue, &AdminAccessValue::changed, this, &WindowRoot::handleAccessChange);
+    handleAccessChange(accessValue.value());
+}
+
+WindowRoot::~WindowRoot() {
+    m_featureState->reset();
+}
+
+QString WindowRoot::settingsKey(const QString& windowID) {
+    return QStringLiteral("windows/%1/selectedSection").arg(windowID);
+}
+
+std::optional<QString> WindowRoot::storedSection() const {
+    const QSettings settings;
+    const auto value = settings.value(settingsKey(m_windowID));
+    if (!value.isValid()) {
+        return std::nullopt;
+    }
+    return value.toString();
+}
+
+AdminAccess WindowRoot::access() const {
+    return m_access ? m_access->value() : AdminAccess::denied;
+}
+
+void WindowRoot::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!m_restored) {
+        m_restored = true;
+        restoreStoredSection();
+    }
+}
+
+void WindowRoot::restoreStoredSection() {
+    const auto stored = storedSection();
+    if (!stored) {
+        return;
+    }
+    const auto section = AppSections::fromRawValue(*stored);
+    if (!section) {
+        return;
+    }
+    if (AppSections::requiresSuperAdmin(*section) && access() == AdminAccess::denied) {
+        return;
+    }
+    m_navigation->restore(*section);
+}
+
+void WindowRoot::openSectionLink(const QUrl& url) {
+    const auto current = access();
+    const auto section = AppSections::sectionFromURL(url);
+    if (section && AppSections::isAvailable(*section, current)) {
+        m_navigation->setSelectedSection(*section);
+        return;
+    }
+    if (current != AdminAccess::checking) {
+        return;
+    }
+    if (section && AppSections::requiresSuperAdmin(*section)) {
+        m_linkAwaitingAccess = url;
+    }
+}
+
+void WindowRoot::handleAccessChange(AdminAccess current) {
+    switch (current) {
+    case AdminAccess::checking:
+        break;
+    case AdminAccess::granted:
+        if (const auto link = std::exchange(m_linkAwaitingAccess, std::nullopt)) {
+            openSectionLink(*link);
+        }
+        break;
+    case AdminAccess::denied:
+        m_linkAwaitingAccess.reset();
+        m_navigation->removeSuperAdminSections(fallbackSection);
+        break;
+    }
+}
+
+} // namespace Corvak

@@ -1,0 +1,12 @@
+#include "Corvak/Updates/ReleaseShipper.h"
+
+#include <QCoreApplication>
+
+namespace Corvak {
+
+ReleaseShipper& ReleaseShipper::shared() {
+    static ReleaseShipper* const instance = new ReleaseShipper(QCoreApplication::instance());
+    return *instance;
+}
+
+} // namespace Corvak

@@ -1,0 +1,42 @@
+#include "Corvak/WhatsNew/WhatsNewWindow.h"
+
+#include "Corvak/WhatsNew/CorvakWhatsNewView.h"
+
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace Corvak {
+
+namespace {
+QPointer<WhatsNewWindow>& openWindow() {
+    static QPointer<WhatsNewWindow> window;
+    return window;
+}
+} // namespace
+
+WhatsNewWindow* WhatsNewWindow::open() {
+    auto& window = openWindow();
+    if (!window) {
+        window = new WhatsNewWindow;
+        window->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
+}
+
+WhatsNewWindow* WhatsNewWindow::current() {
+    return openWindow();
+}
+
+WhatsNewWindow::WhatsNewWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName(QString::fromLatin1(windowID));
+    setWindowTitle(QStringLiteral("What's New in Corvak"));
+    resize(820, 700);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new CorvakWhatsNewView(this));
+}
+
+} // namespace Corvak

@@ -1,0 +1,123 @@
+#include "Corvak/Shell/AboutPanel.h"
+#include "Corvak/Shell/AppConfiguration.h"
+#include "Corvak/Shell/AppState.h"
+
+#include "platform/AppInfo/PropertyList.h"
+
+#include <QJsonObject>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace Corvak;
+
+namespace {
+
+AppInfo::PropertyList listWith(const QJsonObject& values) {
+    return AppInfo::PropertyList(values, {});
+}
+
+TEST(AppConfiguration, SwitchesAreOnOnlyForExactTexts) {
+    struct Case {
+        QJsonValue value;
+        bool on;
+    };
+    const Case cases[] = {
+        {QStringLiteral("YES"), true},  {QStringLiteral("true"), true},   {QStringLiteral("1"), true},
+        {QStringLiteral("yes"), false}, {QStringLiteral("True"), false},  {QStringLiteral("NO"), false},
+        {QStringLiteral("0"), false},   {QJsonValue(true), false},        {QJsonValue(1), false},
+    };
+    for (const auto& testCase : cases) {
+        const AppConfiguration configuration(listWith({{"EnableAppleLogin", testCase.value}}));
+        EXPECT_EQ(configuration.isAppleLoginEnabled, testCase.on) << testCase.value.toVariant().toString().toStdString();
+    }
+    EXPECT_FALSE(AppConfiguration(listWith({})).isAppleLoginEnabled);
+}
+
+TEST(AppConfiguration, WatchTargetFollowsItsOwnRule) {
+    EXPECT_TRUE(AppConfiguration(listWith({{"EnablewatchOSTarget", "true"}})).watchOSTargetEnabled);
+    EXPECT_FALSE(AppConfiguration(listWith({{"EnablewatchOSTarget", "YES"}})).watchOSTargetEnabled);
+    EXPECT_FALSE(AppConfiguration(listWith({{"EnablewatchOSTarget", "1"}})).watchOSTargetEnabled);
+    EXPECT_FALSE(AppConfiguration(listWith({})).watchOSTargetEnabled);
+}
+
+TEST(AppConfiguration, ThemeIsTacticalWhenMissingAndAppleWhenUnknown) {
+    EXPECT_EQ(AppConfiguration(listWith({})).selectedTheme(), AppTheme::tactical);
+    EXPECT_EQ(AppConfiguration(listWith({{"SelectedTheme", "dark"}})).selectedTheme(), AppTheme::dark);
+    EXPECT_EQ(AppConfiguration(listWith({{"SelectedTheme", "Dark"}})).selectedTheme(), AppTheme::apple);
+    EXPECT_EQ(AppConfiguration(listWith({{"SelectedTheme", 3}})).selectedTheme(), AppTheme::tactical);
+}
+
+TEST(AppConfiguration, BackEndIsConfiguredOnlyWhenEnabledWithAUsableHost) {
+    struct Case {
+        QJsonObject list;
+        bool configured;
+    };
+    const Case cases[] = {
+        {{{"EnableSupabase", "YES"}, {"SUPABASE_HOST", "abc.supabase.co"}}, true},
+        {{{"EnableSupabase", "YES"}}, false},
+        {{{"EnableSupabase", "YES"}, {"SUPABASE_HOST", ""}}, false},
+        {{{"EnableSupabase", "YES"}, {"SUPABASE_HOST", "$(SUPABASE_HOST)"}}, false},
+        {{{"EnableSupabase", true}, {"SUPABASE_HOST", "abc.supabase.co"}}, false},
+        {{{"EnableSupabase", "NO"}, {"SUPABASE_HOST", "abc.supabase.co"}}, false},
+    };
+    for (const auto& testCase : cases) {
+        const auto list = listWith(testCase.list);
+        EXPECT_EQ(AppConfiguration(list).isSupabaseConfigured(), testCase.configured);
+        EXPECT_EQ(AppConfiguration::isSupabaseConfigured(list), testCase.configured);
+    }
+}
+
+TEST(AppConfiguration, NamesAndLinksFallBackToDefaults) {
+    const AppConfiguration empty(listWith({}));
+    EXPECT_EQ(empty.appName, QStringLiteral("{{APP_NAME}}"));
+    EXPECT_EQ(empty.version, QStringLiteral("1.0"));
+    EXPECT_EQ(empty.buildNumber, QStringLiteral("1"));
+    EXPECT_EQ(empty.companyName, QStringLiteral("Pelox"));
+    EXPECT_EQ(empty.supportEmail, QString::fromLatin1(AppConfiguration::defaultSupportEmail));
+    EXPECT_FALSE(empty.privacyPolicyURL);
+
+    const AppConfiguration filled(listWith({{"CFBundleDisplayName", "Corvak"},
+                                            {"PrivacyPolicyURL", "https://example.com/privacy"},
+                                            {"TermsOfServiceURL", "not a url with spaces://"}}));
+    EXPECT_EQ(filled.appName, QStringLiteral("Corvak"));
+    EXPECT_EQ(filled.privacyPolicyURL, QUrl(QStringLiteral("https://example.com/privacy")));
+    EXPECT_FALSE(filled.termsOfServiceURL);
+}
+
+TEST(AppConfiguration, EnvironmentOverridesTheCompiledInDefaults) {
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("EnableSupabase"), QStringLiteral("1"));
+    environment.insert(QStringLiteral("SUPABASE_HOST"), QStringLiteral("db.example.com"));
+    const AppInfo::PropertyList list({{"EnableSupabase", "NO"}}, {}, environment);
+    EXPECT_TRUE(AppConfiguration(list).isSupabaseConfigured());
+}
+
+TEST(AppState, StartsSignedOutAndNotifiesOnlyOnChange) {
+    AppState state(new AppConfiguration(listWith({})));
+    EXPECT_EQ(state.appName(), QStringLiteral("Corvak"));
+    EXPECT_FALSE(state.isAuthenticated());
+    EXPECT_EQ(state.authManager(), nullptr);
+    QSignalSpy changes(&state, &AppState::isAuthenticatedChanged);
+    state.setAuthenticated(false);
+    EXPECT_EQ(changes.count(), 0);
+    state.setAuthenticated(true);
+    state.setAuthenticated(true);
+    EXPECT_EQ(changes.count(), 1);
+}
+
+TEST(AboutPanel, MissingOrNonTextVersionsTakeTheDefaults) {
+    EXPECT_EQ(AboutPanel::version(listWith({})), QStringLiteral("1.0.0"));
+    EXPECT_EQ(AboutPanel::build(listWith({})), QStringLiteral("1"));
+    EXPECT_EQ(AboutPanel::version(listWith({{"CFBundleShortVersionString", 2}})), QStringLiteral("1.0.0"));
+    EXPECT_EQ(AboutPanel::version(listWith({{"CFBundleShortVersionString", ""}})), QString());
+    EXPECT_EQ(AboutPanel::build(listWith({{"CFBundleVersion", "42"}})), QStringLiteral("42"));
+}
+
+TEST(PropertyList, TheCompiledInDefaultsShipWithTheApplication) {
+    const auto& list = AppInfo::PropertyList::main();
+    EXPECT_EQ(list.string(QStringLiteral("CFBundleDisplayName")), QStringLiteral("Corvak"));
+    EXPECT_TRUE(list.loadProblems().isEmpty());
+}
+
+} // namespace

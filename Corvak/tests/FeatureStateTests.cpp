@@ -1,0 +1,175 @@
+#include "Corvak/FeatureState/FeatureStateStore.h"
+#include "Corvak/Navigation/AdminAccessModel.h"
+#include "Corvak/Shell/AdminAccessRefresher.h"
+#include "Corvak/Shell/AppState.h"
+#include "Corvak/Shell/SessionHandOver.h"
+
+#include "platform/AppInfo/PropertyList.h"
+#include "platform/Clock/ManualClock.h"
+#include "platform/Concurrency/Sleep.h"
+#include "testing/WaitUntil.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+using namespace Corvak;
+using namespace std::chrono_literals;
+
+namespace {
+
+// A task that runs until it is cancelled.
+FeatureTask runningTask(Clock::ManualClock& clock) {
+    return FeatureTask::start([&clock](Concurrency::CancellationToken token) -> QCoro::Task<> {
+        co_await Concurrency::sleep(clock, std::chrono::hours(1), token);
+    });
+}
+
+TEST(FeatureStateStore, ResetOfAnEmptyStoreWritesEverySlot) {
+    FeatureStateStore store;
+    QSignalSpy writes(&store, &FeatureStateStore::slotChanged);
+    store.reset();
+    QStringList written;
+    for (const auto& write : writes) {
+        written << write.first().toString();
+    }
+    EXPECT_EQ(written, (QStringList{"robinhoodExport", "autoResearch", "optionsPicker", "openInterest", "priceAction",
+                                  "straddle", "meanReversion", "liveSimulation"}));
+}
+
+TEST(FeatureStateStore, ResetStopsRunningWorkAndEmptiesTheSlots) {
+    Clock::ManualClock clock;
+    FeatureStateStore store;
+    auto straddle = std::make_shared<StraddleViewModel>();
+    straddle->streamingTask = runningTask(clock);
+    auto picker = std::make_shared<OptionsPickerViewModel>();
+    picker->scoringTask = runningTask(clock);
+    auto export_ = std::make_shared<RobinhoodHistoryExportModel>();
+    export_->task = runningTask(clock);
+    auto studio = std::make_shared<LiveSimulationStudioViewModel>();
+    studio->streamTask = runningTask(clock);
+    const auto streaming = *straddle->streamingTask;
+    const auto exporting = *export_->task;
+    const auto studioStream = *studio->streamTask;
+    store.setStraddle(straddle);
+    store.setOptionsPicker(picker);
+    store.setRobinhoodExport(export_);
+    store.setLiveSimulation(studio);
+    store.setPriceAction(std::make_shared<PriceActionViewModel>());
+
+    store.reset();
+    EXPECT_FALSE(streaming.isRunning());
+    EXPECT_FALSE(straddle->streamingTask);
+    EXPECT_FALSE(picker->scoringTask);
+    EXPECT_FALSE(exporting.isRunning());
+    ASSERT_TRUE(export_->task); // the export holder keeps its task field
+    EXPECT_EQ(*export_->task, exporting);
+    EXPECT_FALSE(studioStream.isRunning());
+    EXPECT_FALSE(studio->streamTask);
+    EXPECT_FALSE(store.straddle() || store.optionsPicker() || store.robinhoodExport() || store.liveSimulation() ||
+                 store.priceAction());
+}
+
+TEST(FeatureStateStore, AutoResearchStopsFinishAfterResetReturns) {
+    FeatureStateStore store;
+    auto research = std::make_shared<AutoResearchStore>();
+    research->isLive = true;
+    research->isFollowingNight = true;
+    store.setAutoResearch(research);
+    store.reset();
+    EXPECT_FALSE(store.autoResearch());
+    EXPECT_TRUE(research->isLive);
+    ASSERT_TRUE(Testing::waitUntil([&] { return !research->isLive && !research->isFollowingNight; }));
+}
+
+TEST(FeatureStateStore, EveryWriteNotifiesAndHoldersSurvive) {
+    FeatureStateStore store;
+    QSignalSpy writes(&store, &FeatureStateStore::slotChanged);
+    auto holder = std::make_shared<PriceActionViewModel>();
+    store.setPriceAction(holder);
+    store.setPriceAction(holder);
+    EXPECT_EQ(writes.count(), 2);
+    EXPECT_EQ(store.priceAction(), holder);
+}
+
+class SessionHandOverTest : public ::testing::Test {
+protected:
+    // A step that waits for the manual clock, then records the user it got.
+    BackendServices::UserStep slowStep(QStringList& record, const QString& name) {
+        return [this, &record, name](std::optional<QUuid> user, Concurrency::CancellationToken token) -> QCoro::Task<> {
+            co_await Concurrency::sleep(clock, std::chrono::seconds(1), token);
+            if (token.isCancelled()) {
+                co_return;
+            }
+            record << name + QLatin1Char(':') + (user ? user->toString(QUuid::WithoutBraces) : QStringLiteral("none"));
+        };
+    }
+
+    Clock::ManualClock clock;
+    AppState state{new AppConfiguration(AppInfo::PropertyList({}, {}))};
+};
+
+TEST_F(SessionHandOverTest, RunsStepsInOrderWithTheSignedInUser) {
+    QStringList record;
+    SessionHandOver handOver(state, {slowStep(record, QStringLiteral("schwab")), slowStep(record, QStringLiteral("robinhood"))});
+    const auto alice = QUuid::createUuid();
+    handOver.handleSessionChange({true, alice});
+    EXPECT_TRUE(state.isAuthenticated());
+    clock.advance(std::chrono::seconds(1));
+    clock.advance(std::chrono::seconds(1));
+    const auto id = alice.toString(QUuid::WithoutBraces);
+    EXPECT_EQ(record, (QStringList{"schwab:" + id, "robinhood:" + id}));
+
+    record.clear();
+    handOver.handleSessionChange({false, alice}); // signed out: nothing handed over
+    EXPECT_FALSE(state.isAuthenticated());
+    clock.advance(std::chrono::seconds(1));
+    clock.advance(std::chrono::seconds(1));
+    EXPECT_EQ(record, (QStringList{"schwab:none", "robinhood:none"}));
+}
+
+TEST_F(SessionHandOverTest, ANewSessionCancelsTheHandOverStillRunning) {
+    QStringList record;
+    SessionHandOver handOver(state, {slowStep(record, QStringLiteral("step"))});
+    const auto alice = QUuid::createUuid();
+    const auto bob = QUuid::createUuid();
+    handOver.handleSessionChange({true, alice});
+    handOver.handleSessionChange({true, bob});
+    clock.advance(std::chrono::seconds(1));
+    EXPECT_EQ(record, QStringList{"step:" + bob.toString(QUuid::WithoutBraces)});
+}
+
+TEST_F(SessionHandOverTest, WithoutABackEndTheLocalUserIsHandedOver) {
+    QStringList record;
+    SessionHandOver handOver(state, {slowStep(record, QStringLiteral("robinhood"))});
+    handOver.handOverLocalUser();
+    clock.advance(std::chrono::seconds(1));
+    EXPECT_EQ(record, QStringList{QStringLiteral("robinhood:00000000-0000-0000-0000-000000000001")});
+    EXPECT_FALSE(state.isAuthenticated());
+}
+
+TEST(AdminAccessRefresher, AnswersForTheCurrentUserOnlyAndCountsFailuresAsNo) {
+    Clock::ManualClock clock;
+    AdminAccessModel model;
+    const auto alice = QUuid::createUuid();
+    const auto bob = QUuid::createUuid();
+    AdminAccessRefresher refresher(model, [&clock, alice](QUuid user) -> QCoro::Task<bool> {
+        co_await Concurrency::sleep(clock, std::chrono::seconds(1));
+        co_return user == alice;
+    });
+    refresher.setUser(alice);
+    EXPECT_EQ(model.access(alice), AdminAccess::checking);
+    refresher.setUser(bob); // alice's check is still running: cancelled
+    clock.advance(std::chrono::seconds(1));
+    ASSERT_TRUE(model.answer());
+    EXPECT_EQ(model.answer()->userID, bob);
+    EXPECT_EQ(model.access(bob), AdminAccess::denied);
+    EXPECT_EQ(model.access(alice), AdminAccess::checking);
+
+    refresher.setUser(std::nullopt);
+    EXPECT_FALSE(model.answer());
+}
+
+} // namespace

@@ -1,0 +1,217 @@
+#include "Corvak/Routing/SingleInstance.h"
+#include "Corvak/Routing/UrlRouter.h"
+
+#include "testing/TemporaryFolder.h"
+#include "testing/WaitUntil.h"
+
+#include <QFileInfo>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QSettings>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+using namespace Corvak;
+using Route = UrlRouter::Route;
+
+namespace {
+
+TEST(UrlRouter, RoutesTheSignInCallbacksByTheTable) {
+    struct Case {
+        const char* url;
+        const char* redirect;
+        Route route;
+    };
+    const Case cases[] = {
+        {"corvak://auth-callback", "", Route::authCallback},
+        {"corvak://auth-callback/any/path?code=1#x", "", Route::authCallback},
+        {"corvak://login/done?code=1", "corvak://login", Route::authCallback},
+        {"corvak://login/done?code=1", "", Route::ignored},
+        {"corvak://schwab/callback?code=1&state=s", "", Route::schwabCallback},
+        {"corvak://schwab/callback/", "", Route::ignored},
+        {"corvak://schwab", "", Route::ignored},
+        {"corvak://robinhood/callback?code=2", "", Route::robinhoodCallback},
+        {"Corvak://auth-callback", "", Route::authCallback}, // schemes are case-insensitive
+        {"corvak://Auth-Callback", "", Route::authCallback},  // and so are hosts
+        {"https://auth-callback", "", Route::ignored},
+        {"corvak://open/termLibrary", "", Route::ignored},
+        {"/no/scheme", "", Route::ignored},
+    };
+    for (const auto& testCase : cases) {
+        EXPECT_EQ(UrlRouter::route(QUrl(QString::fromLatin1(testCase.url)), QString::fromLatin1(testCase.redirect)),
+                  testCase.route)
+            << testCase.url;
+    }
+}
+
+TEST(UrlRouter, NeverLogsQueriesFragmentsOrUserInfo) {
+    EXPECT_EQ(UrlRouter::redactedForLog(QUrl(QStringLiteral("corvak://me:pw@auth-callback/x?access_token=t#r=1"))),
+              QStringLiteral("corvak://auth-callback/x"));
+}
+
+class FakeSchwab : public SchwabSignInTarget {
+public:
+    std::optional<QString> pending;
+    std::optional<QString> failure;
+    QList<QPair<QUrl, QString>> completions;
+    QStringList errors;
+
+    std::optional<QString> pendingOAuthState() const override { return pending; }
+    QCoro::Task<std::optional<QString>> completeSignIn(QUrl url, QString state) override {
+        completions.append({url, state});
+        co_return failure;
+    }
+    void setSignInError(const QString& text) override { errors << text; }
+};
+
+class FakeRobinhood : public RobinhoodRedirectTarget {
+public:
+    QList<QUrl> redirects;
+    QCoro::Task<> handleRedirect(QUrl url) override {
+        redirects << url;
+        co_return;
+    }
+};
+
+class FakeAuth : public AuthCallbackTarget {
+public:
+    QList<QUrl> callbacks;
+    QCoro::Task<bool> handleAuthCallback(QUrl url) override {
+        callbacks << url;
+        co_return true;
+    }
+};
+
+TEST(UrlRouter, HandsCallbacksToTheirTargetsWithTheQueryIntact) {
+    UrlRouter router;
+    FakeSchwab schwab;
+    FakeRobinhood robinhood;
+    FakeAuth auth;
+    router.setSchwabSignInTarget(&schwab);
+    router.setRobinhoodRedirectTarget(&robinhood);
+    router.setAuthCallbackTarget(&auth);
+
+    const QUrl robinhoodLink(QStringLiteral("corvak://robinhood/callback?code=abc&state=xyz"));
+    router.handleOpenURL(robinhoodLink);
+    EXPECT_EQ(robinhood.redirects, QList<QUrl>{robinhoodLink});
+
+    router.handleOpenURL(QUrl(QStringLiteral("corvak://auth-callback#access_token=t")));
+    EXPECT_EQ(auth.callbacks.size(), 1);
+
+    // No sign-in pending: the expired-link sentence.
+    router.handleOpenURL(QUrl(QStringLiteral("corvak://schwab/callback?code=1")));
+    EXPECT_EQ(schwab.errors, QStringList{QString::fromUtf8(UrlRouter::expiredSchwabLinkMessage)});
+    EXPECT_TRUE(schwab.completions.isEmpty());
+
+    schwab.errors.clear();
+    schwab.pending = QStringLiteral("state-1");
+    schwab.failure = QStringLiteral("The sign-in was refused.");
+    router.handleOpenURL(QUrl(QStringLiteral("corvak://schwab/callback?code=2")));
+    ASSERT_EQ(schwab.completions.size(), 1);
+    EXPECT_EQ(schwab.completions.first().second, QStringLiteral("state-1"));
+    EXPECT_EQ(schwab.errors, QStringList{QStringLiteral("The sign-in was refused.")});
+
+    // Open-section links are left to the window roots.
+    EXPECT_EQ(router.handleOpenURL(QUrl(QStringLiteral("corvak://open/account"))), Route::ignored);
+}
+
+TEST(UrlRouter, DropsCallbacksWithoutATarget) {
+    UrlRouter router;
+    EXPECT_EQ(router.handleOpenURL(QUrl(QStringLiteral("corvak://schwab/callback"))), Route::schwabCallback);
+}
+
+TEST(SingleInstance, ASecondInstanceHandsItsLinksToTheFirst) {
+    Testing::TemporaryFolder folder;
+    const auto path = folder.filePath(QStringLiteral("instance"));
+    SingleInstance first(path);
+    ASSERT_TRUE(first.listen()) << first.errorString().toStdString();
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 077, 0u); // readable by the user alone
+
+    QSignalSpy received(&first, &SingleInstance::linksReceived);
+    // The blocking hand-over runs on a worker; the listener answers here.
+    const QList<QUrl> links{QUrl(QStringLiteral("corvak://open/termLibrary")),
+                            QUrl(QStringLiteral("https://example.com/not-ours"))};
+    std::atomic<int> handedOver{-1};
+    std::thread second([&] {
+        SingleInstance other(path);
+        handedOver = other.handOver(links) ? 1 : 0;
+    });
+    ASSERT_TRUE(Testing::waitUntil([&] { return handedOver != -1; }));
+    second.join();
+    EXPECT_EQ(handedOver, 1);
+    ASSERT_EQ(received.count(), 1);
+    // Only links of our own scheme are taken from a peer.
+    EXPECT_EQ(received.first().first().value<QList<QUrl>>(), QList<QUrl>{links.first()});
+}
+
+TEST(SingleInstance, NobodyListeningMeansThisLaunchBecomesTheInstance) {
+    Testing::TemporaryFolder folder;
+    const auto path = folder.filePath(QStringLiteral("instance"));
+    SingleInstance launch(path);
+    EXPECT_FALSE(launch.handOver({}, std::chrono::milliseconds(200)));
+    // A socket file left by a crashed instance does not block listening.
+    ASSERT_TRUE(folder.writeFile(QStringLiteral("instance"), "stale"));
+    EXPECT_TRUE(launch.listen()) << launch.errorString().toStdString();
+}
+
+TEST(SingleInstance, OnlyCorvakLinksAreTakenFromTheCommandLine) {
+    const auto links = SingleInstance::linksFromArguments(
+        {QStringLiteral("--verbose"), QStringLiteral("corvak://open/account"), QStringLiteral("file:///etc/passwd")});
+    EXPECT_EQ(links, QList<QUrl>{QUrl(QStringLiteral("corvak://open/account"))});
+}
+
+// Two real launches of the application.
+TEST(SingleInstance, TheSecondLaunchHandsItsLinkToTheRunningAppAndExits) {
+    Testing::TemporaryFolder home;
+    for (const auto* folder : {"runtime", "config", "data", "cache"}) {
+        ASSERT_TRUE(QDir(home.path()).mkpath(QString::fromLatin1(folder)));
+    }
+    QFile::setPermissions(home.filePath(QStringLiteral("runtime")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("runtime")));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
+    environment.insert(QStringLiteral("HOME"), home.path());
+
+    QProcess first;
+    first.setProcessEnvironment(environment);
+    first.setProcessChannelMode(QProcess::MergedChannels);
+    first.start(QStringLiteral(CORVAK_EXECUTABLE), {});
+    QByteArray firstOutput;
+    ASSERT_TRUE(Testing::waitUntil([&] {
+        firstOutput += first.readAll();
+        return firstOutput.contains("[SingleInstance] Listening");
+    }, std::chrono::seconds(20))) << firstOutput.toStdString();
+
+    QProcess second;
+    second.setProcessEnvironment(environment);
+    second.setProcessChannelMode(QProcess::MergedChannels);
+    second.start(QStringLiteral(CORVAK_EXECUTABLE), {QStringLiteral("corvak://open/termLibrary?code=secret-code")});
+    ASSERT_TRUE(second.waitForFinished(20000));
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_TRUE(second.readAll().contains("Handed 1 link(s)"));
+
+    // The first launch took the link, without logging its query, and opened the section.
+    ASSERT_TRUE(Testing::waitUntil([&] {
+        firstOutput += first.readAll();
+        return firstOutput.contains("[SingleInstance] Received corvak://open/termLibrary");
+    }, std::chrono::seconds(10))) << firstOutput.toStdString();
+    EXPECT_FALSE(firstOutput.contains("secret-code"));
+    const auto settingsFile = home.filePath(QStringLiteral("config/Corvak/Corvak.conf"));
+    EXPECT_TRUE(Testing::waitUntil([&] {
+        return QSettings(settingsFile, QSettings::IniFormat).value(QStringLiteral("windows/main/selectedSection")) ==
+               QStringLiteral("termLibrary");
+    }, std::chrono::seconds(10)));
+
+    first.terminate();
+    first.waitForFinished(5000);
+}
+
+} // namespace

@@ -1,0 +1,212 @@
+#include "Corvak/Updates/CorvakUpdateController.h"
+#include "Corvak/Updates/FeedUpdater.h"
+#include "Corvak/Updates/ReleaseShipper.h"
+#include "Corvak/Updates/VersionNumber.h"
+#include "Corvak/Updates/WhatsNewButton.h"
+#include "Corvak/WhatsNew/CorvakWhatsNewView.h"
+#include "Corvak/WhatsNew/MarkdownRenderer.h"
+#include "Corvak/WhatsNew/WhatsNewWindow.h"
+
+#include "testing/LoopbackHttpServer.h"
+#include "testing/TemporaryFolder.h"
+#include "testing/WaitUntil.h"
+
+#include <QLabel>
+#include <QNetworkAccessManager>
+#include <QSignalSpy>
+#include <QTextBrowser>
+
+#include <gtest/gtest.h>
+
+using namespace Corvak;
+
+namespace {
+
+TEST(VersionNumber, ComparesDottedWholeNumbers) {
+    struct Case {
+        const char* a;
+        const char* b;
+        std::optional<int> order;
+    };
+    const Case cases[] = {
+        {"2.3.1", "2.3.0", 1}, {"2.3", "2.3.0", 0},  {"2.10", "2.9", 1},   {"1.0.0", "1.0.1", -1},
+        {"2.3-beta", "2.3", std::nullopt}, {"", "1", std::nullopt}, {"v2", "1", std::nullopt}, {"1..2", "1", std::nullopt},
+    };
+    for (const auto& testCase : cases) {
+        EXPECT_EQ(VersionNumber::compare(QString::fromLatin1(testCase.a), QString::fromLatin1(testCase.b)), testCase.order)
+            << testCase.a << " vs " << testCase.b;
+    }
+}
+
+class RecordingPresenter : public UpdatePresenter {
+public:
+    QList<UpdateItem> updates;
+    QStringList upToDate;
+    QStringList errors;
+    void presentUpdate(const UpdateItem& item, const QString&) override { updates << item; }
+    void presentUpToDate(const QString& version) override { upToDate << version; }
+    void presentError(const QString& message) override { errors << message; }
+};
+
+class FeedUpdaterTest : public ::testing::Test {
+protected:
+    std::unique_ptr<FeedUpdater> updaterFor(const QString& path) {
+        const auto feed = server.url(path);
+        return std::make_unique<FeedUpdater>(network, [feed] { return feed; }, QStringLiteral("1.2.0"), &presenter);
+    }
+    void serve(const QString& path, int status, const QByteArray& body) {
+        server.route("GET", path).respond(Testing::HttpResponse::json(body, status));
+    }
+
+    Testing::LoopbackHttpServer server;
+    QNetworkAccessManager network;
+    RecordingPresenter presenter;
+};
+
+TEST_F(FeedUpdaterTest, ReportsANewerVersionWithItsNotesAndDownloadPage) {
+    serve(QStringLiteral("/feed.json"), 200,
+          R"({"version":"1.3.0","notes":"Faster charts.","downloadURL":"https://example.com/corvak-1.3.0.deb"})");
+    auto updater = updaterFor(QStringLiteral("/feed.json"));
+    QSignalSpy found(updater.get(), &Updater::foundValidUpdate);
+    QSignalSpy finished(updater.get(), &FeedUpdater::checkFinished);
+    ASSERT_TRUE(updater->canCheckForUpdates());
+    updater->checkForUpdates();
+    EXPECT_FALSE(updater->canCheckForUpdates()); // one check at a time
+    ASSERT_TRUE(Testing::waitUntil([&] { return finished.count() == 1; }));
+    ASSERT_EQ(found.count(), 1);
+    const UpdateItem expected{QStringLiteral("1.3.0"), QStringLiteral("Faster charts."),
+                              QUrl(QStringLiteral("https://example.com/corvak-1.3.0.deb"))};
+    EXPECT_EQ(found.first().first().value<UpdateItem>(), expected);
+    EXPECT_EQ(presenter.updates, QList<UpdateItem>{expected});
+    EXPECT_TRUE(updater->canCheckForUpdates());
+    EXPECT_EQ(server.requestsTo(QStringLiteral("/feed.json")).size(), 1);
+}
+
+TEST_F(FeedUpdaterTest, OutcomesOfEveryFeedHaveASentence) {
+    struct Case {
+        int status;
+        QByteArray body;
+        std::optional<QString> newer; // the version found
+        QString errorStart;           // empty: no error
+    };
+    const Case cases[] = {
+        {200, R"({"version":"1.2.0","downloadURL":"https://example.com/x"})", std::nullopt, {}},
+        {200, R"({"version":"1.1","downloadURL":"https://example.com/x"})", std::nullopt, {}},
+        {200, R"({"version":"2.0","downloadURL":"https://example.com/x"})", QStringLiteral("2.0"), {}},
+        {500, R"({})", std::nullopt, QStringLiteral("The update feed answered with HTTP status 500.")},
+        {200, R"({"version":"2.0"})", std::nullopt, QStringLiteral("The update feed could not be read:")},
+        {200, R"(not json)", std::nullopt, QStringLiteral("The update feed could not be read:")},
+        {200, R"({"version":"two","downloadURL":"https://example.com/x"})", std::nullopt,
+         QStringLiteral("The update feed names the version \"two\", which is not a version number.")},
+        {200, R"({"version":"2.0","downloadURL":"file:///etc/passwd"})", std::nullopt,
+         QStringLiteral("The update feed's download address is not a web address.")},
+    };
+    int index = 0;
+    for (const auto& testCase : cases) {
+        const auto path = QStringLiteral("/feed-%1.json").arg(index++);
+        serve(path, testCase.status, testCase.body);
+        auto updater = updaterFor(path);
+        std::optional<FeedUpdater::Outcome> outcome;
+        auto run = [&]() -> QCoro::Task<> { outcome = co_await updater->fetch(); };
+        auto task = run();
+        ASSERT_TRUE(Testing::waitUntil([&] { return outcome.has_value(); })) << testCase.body.toStdString();
+        if (testCase.errorStart.isEmpty()) {
+            const auto* found = std::get_if<std::optional<UpdateItem>>(&*outcome);
+            ASSERT_NE(found, nullptr) << std::get<QString>(*outcome).toStdString();
+            EXPECT_EQ(found->has_value(), testCase.newer.has_value());
+            if (testCase.newer) {
+                EXPECT_EQ((*found)->displayVersion, *testCase.newer);
+            }
+        } else {
+            ASSERT_TRUE(std::holds_alternative<QString>(*outcome)) << testCase.body.toStdString();
+            EXPECT_TRUE(std::get<QString>(*outcome).startsWith(testCase.errorStart))
+                << std::get<QString>(*outcome).toStdString();
+        }
+    }
+}
+
+TEST_F(FeedUpdaterTest, UserStartedChecksPresentUpToDateAndFailures) {
+    serve(QStringLiteral("/same.json"), 200, R"({"version":"1.2.0","downloadURL":"https://example.com/x"})");
+    serve(QStringLiteral("/broken.json"), 503, "{}");
+    auto same = updaterFor(QStringLiteral("/same.json"));
+    auto broken = updaterFor(QStringLiteral("/broken.json"));
+    QSignalSpy sameDone(same.get(), &FeedUpdater::checkFinished);
+    QSignalSpy brokenDone(broken.get(), &FeedUpdater::checkFinished);
+    same->checkForUpdates();
+    broken->start(); // a quiet background check presents nothing
+    ASSERT_TRUE(Testing::waitUntil([&] { return sameDone.count() == 1 && brokenDone.count() == 1; }));
+    EXPECT_EQ(presenter.upToDate, QStringList{QStringLiteral("1.2.0")});
+    EXPECT_TRUE(presenter.errors.isEmpty());
+    broken->checkForUpdates();
+    ASSERT_TRUE(Testing::waitUntil([&] { return brokenDone.count() == 2; }));
+    EXPECT_EQ(presenter.errors, QStringList{QStringLiteral("The update feed answered with HTTP status 503.")});
+}
+
+TEST_F(FeedUpdaterTest, NoCheckWithoutAWebFeed) {
+    for (const auto& address : {QUrl(), QUrl(QStringLiteral("file:///tmp/feed.json"))}) {
+        FeedUpdater updater(network, [address] { return address; }, QStringLiteral("1.0"), &presenter);
+        QSignalSpy changes(&updater, &Updater::canCheckForUpdatesChanged);
+        updater.start();
+        EXPECT_FALSE(updater.canCheckForUpdates());
+        updater.checkForUpdates();
+    }
+    EXPECT_EQ(server.requestCount(), 0);
+}
+
+TEST_F(FeedUpdaterTest, TheControllerRecordsAFoundUpdateForTheWhatsNewButton) {
+    serve(QStringLiteral("/feed.json"), 200, R"({"version":"2.3.1","downloadURL":"https://example.com/x"})");
+    ReleaseShipper releases;
+    WhatsNewButton button({}, nullptr, &releases);
+    EXPECT_EQ(button.toolTip(), QStringLiteral("See what's new in Corvak"));
+    const auto feed = server.url(QStringLiteral("/feed.json"));
+    CorvakUpdateController controller(
+        std::make_unique<FeedUpdater>(network, [feed] { return feed; }, QStringLiteral("2.0"), &presenter), releases);
+    EXPECT_FALSE(controller.canCheckForUpdates()); // until the updater's first report is read
+    ASSERT_TRUE(Testing::waitUntil([&] { return releases.updateAvailable() && controller.canCheckForUpdates(); }));
+    EXPECT_EQ(releases.pendingVersion(), QStringLiteral("2.3.1"));
+    EXPECT_FALSE(releases.pendingReleaseNotes());
+    EXPECT_EQ(button.toolTip(), QStringLiteral("Corvak 2.3.1 is available"));
+    EXPECT_TRUE(presenter.updates.isEmpty()); // the start-up check was quiet
+}
+
+TEST(MarkdownRenderer, RendersTablesAndDropsRawHtml) {
+    const auto html = MarkdownRenderer::toHtml(
+        QStringLiteral("# Title\n\n| a | b |\n|---|---|\n| 1 | 2 |\n\n~~old~~ <script>alert(1)</script>\n"));
+    EXPECT_TRUE(html.contains(QStringLiteral("<h1>Title</h1>")));
+    EXPECT_TRUE(html.contains(QStringLiteral("<table>")));
+    EXPECT_TRUE(html.contains(QStringLiteral("<del>old</del>")));
+    EXPECT_FALSE(html.contains(QStringLiteral("<script>")));
+}
+
+TEST(CorvakWhatsNewView, RendersTheBundledChangelog) {
+    CorvakWhatsNewView view;
+    ASSERT_FALSE(view.failure()) << view.failure()->toStdString();
+    ASSERT_NE(view.history(), nullptr);
+    EXPECT_TRUE(view.history()->toPlainText().contains(QStringLiteral("0.1.0")));
+    EXPECT_NE(view.findChild<QLabel*>(QStringLiteral("title")), nullptr);
+}
+
+TEST(CorvakWhatsNewView, AMissingOrBrokenChangelogExplainsItself) {
+    Testing::TemporaryFolder folder;
+    ASSERT_TRUE(folder.writeFile(QStringLiteral("bad.md"), QByteArray("\xff\xfe broken", 9)));
+    for (const auto& path : {folder.filePath(QStringLiteral("missing.md")), folder.filePath(QStringLiteral("bad.md"))}) {
+        CorvakWhatsNewView view(path, OpenWebLinksInBrowser([](const QUrl&) {}));
+        ASSERT_TRUE(view.failure());
+        EXPECT_EQ(view.history(), nullptr);
+        auto* title = view.findChild<QLabel*>(QStringLiteral("unavailableTitle"));
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->text(), QStringLiteral("Release History Unavailable"));
+    }
+}
+
+TEST(WhatsNewWindow, OpeningTwiceShowsOneWindow) {
+    auto* first = WhatsNewWindow::open();
+    auto* second = WhatsNewWindow::open();
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(first->windowTitle(), QStringLiteral("What's New in Corvak"));
+    EXPECT_EQ(first->size(), QSize(820, 700));
+    first->close();
+    ASSERT_TRUE(Testing::waitUntil([] { return WhatsNewWindow::current() == nullptr; }));
+}
+
+} // namespace
