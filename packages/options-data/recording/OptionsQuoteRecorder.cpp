@@ -63,28 +63,32 @@ QCoro::Task<> OptionsQuoteRecorder::takeSample(std::shared_ptr<Shared> shared) {
     if (quotes.empty()) {
         co_return;
     }
-    co_await Concurrency::runOnWorker([shared, quotes = std::move(quotes)] { shared->core.write(quotes); });
+    // The work is a named local, never a temporary inside the co_await
+    // expression: g++ 12 destroys such temporaries' captures twice.
+    auto write = [shared, quotes = std::move(quotes)] { shared->core.write(quotes); };
+    co_await Concurrency::runOnWorker(std::move(write));
     ++shared->samplesTaken;
 }
 
 QCoro::Task<> OptionsQuoteRecorder::startSession(CapturePolicy policy, std::string appVersion, std::string build,
                                                  std::optional<std::string> notes) {
-    auto shared = m_shared;
-    co_await Concurrency::runOnWorker([shared, policy = std::move(policy), appVersion = std::move(appVersion),
-                                       build = std::move(build), notes = std::move(notes)] {
+    auto start = [shared = m_shared, policy = std::move(policy), appVersion = std::move(appVersion),
+                  build = std::move(build), notes = std::move(notes)] {
         shared->core.startSession(policy, appVersion, build, notes);
-    });
+    };
+    co_await Concurrency::runOnWorker(std::move(start));
 }
 
 QCoro::Task<> OptionsQuoteRecorder::endSession() {
-    auto shared = m_shared;
-    co_await Concurrency::runOnWorker([shared] { shared->core.endSession(); });
+    auto end = [shared = m_shared] { shared->core.endSession(); };
+    co_await Concurrency::runOnWorker(std::move(end));
 }
 
 QCoro::Task<> OptionsQuoteRecorder::recordCapturedContracts(std::vector<OptionContractKey> contracts) {
-    auto shared = m_shared;
-    co_await Concurrency::runOnWorker(
-        [shared, contracts = std::move(contracts)] { shared->core.recordCapturedContracts(contracts); });
+    auto record = [shared = m_shared, contracts = std::move(contracts)] {
+        shared->core.recordCapturedContracts(contracts);
+    };
+    co_await Concurrency::runOnWorker(std::move(record));
 }
 
 std::optional<SQLiteDatabaseError> OptionsQuoteRecorder::lastError() const {

@@ -58,7 +58,9 @@ QCoro::Task<> UnderlyingRecorder::takeSample(std::shared_ptr<Shared> shared) {
     if (!quote) {
         co_return;
     }
-    co_await Concurrency::runOnWorker([shared, quote = std::move(quote)] { shared->core.write(quote); });
+    // A named local, not a temporary in the co_await (see OptionsQuoteRecorder).
+    auto write = [shared, quote = std::move(quote)] { shared->core.write(quote); };
+    co_await Concurrency::runOnWorker(std::move(write));
     ++shared->samplesTaken;
 }
 
