@@ -132,6 +132,7 @@ struct UnderlyingTable {
     using Row = UnderlyingExportRow;
     static constexpr const char* select = "SELECT symbol, ts, last, bid, ask, volume\nFROM underlying_quotes";
     static constexpr const char* after = "(symbol, ts) > (?, ?)";
+    static constexpr const char* afterWithinSymbol = "ts > ?";
     static constexpr const char* order = "\nORDER BY symbol ASC, ts ASC";
     static constexpr const char* header = "symbol,ts,last,bid,ask,volume\n";
     static constexpr const char* csvNil = "Underlying CSV export statement is nil";
@@ -142,8 +143,10 @@ struct UnderlyingTable {
                    finiteReal(row, 3),   finiteReal(row, 4),  finiteReal(row, 5)};
     }
 
-    static int bindAfter(SQLiteStatement& statement, int index, const Row& last) {
-        statement.bindText(index++, last.symbol);
+    static int bindAfter(SQLiteStatement& statement, int index, const Row& last, bool withinSymbol) {
+        if (!withinSymbol) {
+            statement.bindText(index++, last.symbol);
+        }
         statement.bindInt64(index++, last.ts);
         return index;
     }
@@ -166,6 +169,7 @@ struct OptionsTable {
         "SELECT symbol, expiry, right, strike, ts, bid, ask, mark, last, volume, open_interest, iv, delta, gamma, "
         "theta, vega\nFROM option_quotes";
     static constexpr const char* after = "(symbol, expiry, right, strike, ts) > (?, ?, ?, ?, ?)";
+    static constexpr const char* afterWithinSymbol = "(expiry, right, strike, ts) > (?, ?, ?, ?)";
     static constexpr const char* order = "\nORDER BY symbol ASC, expiry ASC, right ASC, strike ASC, ts ASC";
     static constexpr const char* header =
         "symbol,expiry_yyyymmdd,right,strike_x1000,ts,bid,ask,mark,last,volume,open_interest,iv,delta,gamma,theta,"
@@ -194,8 +198,10 @@ struct OptionsTable {
         return out;
     }
 
-    static int bindAfter(SQLiteStatement& statement, int index, const Row& last) {
-        statement.bindText(index++, last.symbol);
+    static int bindAfter(SQLiteStatement& statement, int index, const Row& last, bool withinSymbol) {
+        if (!withinSymbol) {
+            statement.bindText(index++, last.symbol);
+        }
         statement.bindInt64(index++, last.expiryYYYYMMDD);
         statement.bindText(index++, last.right);
         statement.bindInt64(index++, last.strikeX1000);
@@ -256,8 +262,13 @@ tl::expected<std::int64_t, Error> exportPaged(SQLiteDatabase& database, const st
     const auto clause = MarketDataExporter::filterClause(filter);
     const std::size_t pageSize = std::max<std::size_t>(options.rowsPerTurn, 1);
     const std::string firstPageSql = joinText({TableKind::select, clause.sql, TableKind::order, "\nLIMIT ?;"});
-    const std::string nextPageSql = joinText({TableKind::select, clause.sql, clause.sql.empty() ? " WHERE " : " AND ",
-                                              TableKind::after, TableKind::order, "\nLIMIT ?;"});
+    // The next page starts after the last row read, in key order. With a
+    // symbol filter the symbol is fixed, and leaving it out of the comparison
+    // lets the index seek straight to the page instead of scanning up to it.
+    const bool withinSymbol = filter.symbol.has_value();
+    const std::string nextPageSql =
+        joinText({TableKind::select, clause.sql, clause.sql.empty() ? " WHERE " : " AND ",
+                  withinSymbol ? TableKind::afterWithinSymbol : TableKind::after, TableKind::order, "\nLIMIT ?;"});
     const char* nilMessage = csv ? TableKind::csvNil : TableKind::jsonlNil;
 
     std::vector<Row> page;
@@ -278,7 +289,7 @@ tl::expected<std::int64_t, Error> exportPaged(SQLiteDatabase& database, const st
                 }
             }
             if (lastRow) {
-                index = TableKind::bindAfter(statement, index, *lastRow);
+                index = TableKind::bindAfter(statement, index, *lastRow, withinSymbol);
             }
             statement.bindInt64(index, static_cast<std::int64_t>(pageSize));
             while (statement.nextRow()) {

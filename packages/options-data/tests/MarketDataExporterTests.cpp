@@ -189,6 +189,16 @@ TEST_F(MarketDataExporterTest, PagedOutputIsTheSameAsOneLongRead) {
     MarketDataExporter exporter(database, pagedOptions);
     ASSERT_TRUE(exporter.exportAll(folder / "paged", MarketDataExportFilter::make()));
     expectGolden(folder / "paged");
+
+    // With a symbol filter the pages continue within the symbol.
+    MarketDataExporter oneRead(database);
+    const auto filter = MarketDataExportFilter::make("SPY", 1000);
+    ASSERT_TRUE(exporter.exportAll(folder / "paged-spy", filter));
+    ASSERT_TRUE(oneRead.exportAll(folder / "whole-spy", filter));
+    for (const auto name : {MarketDataExporter::underlyingJSONLName, MarketDataExporter::optionsCSVName}) {
+        EXPECT_EQ(readFile(folder / "paged-spy" / name), readFile(folder / "whole-spy" / name));
+        EXPECT_FALSE(readFile(folder / "whole-spy" / name).empty());
+    }
 }
 
 TEST_F(MarketDataExporterTest, AFailedExportLeavesThePreviousFileAndNoPartialOne) {
