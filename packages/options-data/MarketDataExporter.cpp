@@ -45,15 +45,14 @@ void appendInteger(std::string& line, const std::optional<std::int64_t>& value) 
     }
 }
 
-// The output file: lines go to a hidden sibling, renamed over the real name
-// once everything is written, so a failure never leaves a partial file in
-// place of a good one.
+// The output file, written under its own name only. An existing file is
+// replaced, never appended to. The new one is created exclusively, which also
+// refuses a link planted at the name between the removal and the creation; a
+// file whose export fails is removed rather than left half written.
 class OutputFile {
 public:
     static tl::expected<OutputFile, Error> create(const std::filesystem::path& path) {
         OutputFile file;
-        file.m_path = path;
-        file.m_temporary = path.parent_path() / joinText({".", path.filename().string(), ".partial"});
         std::error_code error;
         if (!path.parent_path().empty()) {
             std::filesystem::create_directories(path.parent_path(), error);
@@ -61,13 +60,18 @@ public:
                 return tl::unexpected(fileError("could not create the folder of", path, error.message()));
             }
         }
-        std::filesystem::remove(file.m_temporary, error);
-        // "x": exclusive creation, which also refuses to follow a link planted
-        // at the temporary name.
-        file.m_file = std::fopen(file.m_temporary.c_str(), "wbx");
-        if (!file.m_file) {
-            return tl::unexpected(fileError("could not create", file.m_temporary, std::strerror(errno)));
+        if (std::filesystem::is_directory(std::filesystem::symlink_status(path, error))) {
+            return tl::unexpected(fileError("could not replace", path, "a folder of that name is in the way"));
         }
+        std::filesystem::remove(path, error);
+        if (error) {
+            return tl::unexpected(fileError("could not replace", path, error.message()));
+        }
+        file.m_file = std::fopen(path.c_str(), "wbx");
+        if (!file.m_file) {
+            return tl::unexpected(fileError("could not create", path, std::strerror(errno)));
+        }
+        file.m_path = path;
         std::setvbuf(file.m_file, nullptr, _IOFBF, 1 << 16);
         return file;
     }
@@ -76,7 +80,6 @@ public:
     OutputFile(OutputFile&& other) noexcept { *this = std::move(other); }
     OutputFile& operator=(OutputFile&& other) noexcept {
         std::swap(m_path, other.m_path);
-        std::swap(m_temporary, other.m_temporary);
         std::swap(m_file, other.m_file);
         return *this;
     }
@@ -89,22 +92,18 @@ public:
         return {};
     }
 
+    // Finishes the file; on failure it is removed.
     tl::expected<void, Error> commit() {
         const bool flushed = std::fflush(m_file) == 0;
         const int flushError = errno;
         const bool closed = std::fclose(m_file) == 0;
         m_file = nullptr;
         if (!flushed || !closed) {
+            const std::string reason = std::strerror(flushed ? errno : flushError);
             discard();
-            return tl::unexpected(fileError("could not write", m_path, std::strerror(flushed ? errno : flushError)));
+            return tl::unexpected(fileError("could not write", m_path, reason));
         }
-        std::error_code error;
-        std::filesystem::rename(m_temporary, m_path, error);
-        if (error) {
-            discard();
-            return tl::unexpected(fileError("could not replace", m_path, error.message()));
-        }
-        m_temporary.clear();
+        m_path.clear();
         return {};
     }
 
@@ -114,15 +113,14 @@ private:
             std::fclose(m_file);
             m_file = nullptr;
         }
-        if (!m_temporary.empty()) {
+        if (!m_path.empty()) {
             std::error_code ignored;
-            std::filesystem::remove(m_temporary, ignored);
-            m_temporary.clear();
+            std::filesystem::remove(m_path, ignored);
+            m_path.clear();
         }
     }
 
     std::filesystem::path m_path;
-    std::filesystem::path m_temporary;
     std::FILE* m_file = nullptr;
 };
 

@@ -7,10 +7,9 @@
 //   is given: "underlying_quotes.csv", "underlying_quotes.jsonl",
 //   "option_quotes.csv" and "option_quotes.jsonl". No part of a file name
 //   comes from the data.
-// - A file is replaced, never appended to, and only when its export has
-//   succeeded: lines go to a hidden sibling that is renamed over the file at
-//   the end, so a failed export leaves the previous file as it was and no
-//   partial file behind.
+// - A file is replaced, never appended to. The file of an export that fails is
+//   removed, so no half-written file is mistaken for a whole one; the files
+//   finished before the failure stay.
 // - Rows come out in key order (underlying by symbol and time; options by
 //   symbol, expiry, right, strike and time, in byte order), read in pages of
 //   `rowsPerTurn` rows, each page one short turn of the connection's queue. The

@@ -93,6 +93,9 @@ SQLiteDatabase::Result<std::shared_ptr<SQLiteDatabase>> SQLiteDatabase::open(std
 }
 
 bool SQLiteDatabase::isOpen() const {
+    if (m_holder.load() == std::this_thread::get_id()) {
+        return m_db != nullptr; // asked from inside a callback: the turn is ours
+    }
     std::lock_guard lock(m_mutex);
     return m_db != nullptr;
 }

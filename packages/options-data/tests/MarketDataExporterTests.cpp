@@ -201,18 +201,36 @@ TEST_F(MarketDataExporterTest, PagedOutputIsTheSameAsOneLongRead) {
     }
 }
 
-TEST_F(MarketDataExporterTest, AFailedExportLeavesThePreviousFileAndNoPartialOne) {
+TEST_F(MarketDataExporterTest, AFailedExportLeavesNoHalfWrittenFileAndStopsThere) {
     fillFixture();
-    MarketDataExporter exporter(database);
+    MarketDataExporter::Options pagedOptions;
+    pagedOptions.rowsPerTurn = 1;
+    pagedOptions.afterEachTurn = [&](std::int64_t) { database->close(); };
+    MarketDataExporter exporter(database, pagedOptions);
     const auto exportFolder = folder / "out";
-    ASSERT_TRUE(exporter.exportAll(exportFolder, MarketDataExportFilter::make()));
+    ASSERT_TRUE(MarketDataExporter(database).exportAll(exportFolder, MarketDataExportFilter::make()));
 
-    database->close();
+    // The connection goes away after the first page of the first file.
     const auto failed = exporter.exportAll(exportFolder, MarketDataExportFilter::make());
     ASSERT_FALSE(failed);
     EXPECT_EQ(failed.error(), SQLiteDatabaseError::notOpen());
+    EXPECT_FALSE(std::filesystem::exists(exportFolder / "underlying_quotes.csv"));
+    // The later files were not touched.
+    EXPECT_EQ(readFile(exportFolder / "option_quotes.csv"), readFile(goldenFolder / "option_quotes.csv"));
+    EXPECT_EQ(folderEntries(exportFolder).size(), 3u);
+}
+
+TEST_F(MarketDataExporterTest, ALinkPlantedAtAFileNameIsReplacedNotFollowed) {
+    fillFixture();
+    const auto exportFolder = folder / "out";
+    std::filesystem::create_directories(exportFolder);
+    OptionsDataTesting::writeFile(folder / "elsewhere.txt", "keep me");
+    std::filesystem::create_symlink(folder / "elsewhere.txt", exportFolder / "option_quotes.csv");
+
+    ASSERT_TRUE(MarketDataExporter(database).exportAll(exportFolder, MarketDataExportFilter::make()));
+    EXPECT_EQ(readFile(folder / "elsewhere.txt"), "keep me");
+    EXPECT_FALSE(std::filesystem::is_symlink(exportFolder / "option_quotes.csv"));
     expectGolden(exportFolder);
-    EXPECT_EQ(folderEntries(exportFolder).size(), 4u);
 }
 
 TEST_F(MarketDataExporterTest, AFileWhereTheFolderShouldBeIsAClearError) {
