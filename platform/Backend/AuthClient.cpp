@@ -328,7 +328,10 @@ QCoro::Task<Result<Session>> AuthClient::session() {
     }
     const double margin = std::chrono::duration<double>(m_options.expiryMargin).count();
     if (!m_session->expiresWithin(now(), margin)) {
-        co_return *m_session;
+        // A copy: QCoro's return_value moves from a non-const lvalue operand,
+        // which would empty the held session.
+        Session held = *m_session;
+        co_return held;
     }
     co_return co_await refreshSession();
 }

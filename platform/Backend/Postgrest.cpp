@@ -86,7 +86,8 @@ PostgrestQuery::PostgrestQuery(std::shared_ptr<const PostgrestContext> context, 
     : m_context(std::move(context)), m_table(std::move(table)), m_rpc(rpc) {}
 
 PostgrestQuery& PostgrestQuery::select(const QString& columns, std::optional<CountOption> count, bool head) {
-    if (!m_rpc) {
+    // After a write, select() only names the columns the write answers with.
+    if (!m_rpc && (m_method == "GET" || m_method == "HEAD")) {
         m_method = head ? "HEAD" : "GET";
     }
     m_query.append({QStringLiteral("select"), cleanSelect(columns)});
