@@ -90,6 +90,14 @@ QString cellText(const Json& value) {
 }
 
 int compareCell(const Json& value, const QString& operand) {
+    // uuid columns compare as values, whatever the letter case of their text.
+    if (value.is_string() && operand.size() == 36) {
+        const QUuid left = QUuid::fromString(q(value.get<std::string>()));
+        const QUuid right = QUuid::fromString(operand);
+        if (!left.isNull() && !right.isNull()) {
+            return left == right ? 0 : (left < right ? -1 : 1);
+        }
+    }
     if (value.is_number()) {
         bool ok = false;
         const double number = operand.toDouble(&ok);

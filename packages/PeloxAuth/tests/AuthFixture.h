@@ -33,6 +33,12 @@ T run(QCoro::Task<T> task) {
     return std::move(*result);
 }
 
+inline void run(QCoro::Task<> task) {
+    if (!Concurrency::waitFor(std::move(task), 5000ms)) {
+        ADD_FAILURE() << "the task did not finish in time";
+    }
+}
+
 inline PeloxAuth::AppConfig configFrom(const QJsonObject& values) {
     return PeloxAuth::AppConfig(AppInfo::PropertyList(values, {}, {}));
 }
