@@ -1,0 +1,132 @@
+// The auth package's configuration, read from the application's property list
+// (AppInfo::PropertyList) with a default per key: the back end's address and
+// key, the redirect address of mail links and OAuth returns, the profile table
+// and its optional column groups, sign-in switches, avatar settings, the
+// sign-in layout and brand texts. Values are read once, when the configuration
+// is made, and never change afterwards; tests build their own from their own
+// property lists.
+//
+// Readers: text (a non-empty text, else the default; not trimmed), switch (a
+// Boolean, or a text that is "yes", "true" or "1" after lowercasing and
+// trimming spaces and tabs; other texts are off; other kinds take the
+// default), whole number (an integer, or a text of an optional sign and
+// digits that fits 64 bits; anything else takes the default).
+#pragma once
+
+#include "packages/PeloxAuth/AuthContract.h"
+
+#include <QColor>
+#include <QList>
+#include <QString>
+#include <QUrl>
+
+namespace AppInfo {
+class PropertyList;
+}
+
+namespace PeloxAuth {
+
+struct ProfileSchemaConfig {
+    bool hasDisplayFields = true;
+    bool hasRoleFields = true;
+    bool hasOnboardingField = true;
+    bool hasGoogleOAuthFields = true;
+
+    static ProfileSchemaConfig allEnabled() { return {true, true, true, true}; }
+    static ProfileSchemaConfig allDisabled() { return {false, false, false, false}; }
+    static ProfileSchemaConfig displayOnly() { return {true, false, false, false}; }
+
+    // The columns selected from the profile table, joined with ", ".
+    QString selectFields() const;
+
+    bool operator==(const ProfileSchemaConfig&) const = default;
+};
+
+enum class AuthStyle { gradient, splitView, glassmorphism, minimal, hero };
+
+namespace AuthStyles {
+QList<AuthStyle> allCases();
+QString rawValue(AuthStyle style);
+// Exact, case-sensitive.
+std::optional<AuthStyle> fromRawValue(const QString& raw);
+QString displayName(AuthStyle style);
+QString styleDescription(AuthStyle style);
+} // namespace AuthStyles
+
+enum class ThemeMode { system, light, dark };
+
+namespace ThemeModes {
+QList<ThemeMode> allCases();
+QString rawValue(ThemeMode mode);
+std::optional<ThemeMode> fromRawValue(const QString& raw);
+} // namespace ThemeModes
+
+struct OnboardingSlide {
+    QString title;
+    QString subtitle;
+    QString imageName;
+    bool operator==(const OnboardingSlide&) const = default;
+};
+
+class AppConfig {
+public:
+    explicit AppConfig(const AppInfo::PropertyList& list);
+
+    // The configuration of the running application, from PropertyList::main().
+    static const AppConfig& shared();
+
+    QString appName, appDescription, bundleIdentifier;
+    QString primaryColorHex, primaryColorHexDark, secondaryColorHex, secondaryColorHexDark;
+    QString accentColorHex, accentColorHexDark, errorColorHex, errorColorHexDark;
+    QString successColorHex, successColorHexDark, warningColorHex, warningColorHexDark;
+    QString logoImageName;
+    bool showLogoOnLaunch = true;
+    bool animateLogoOnLaunch = true;
+    // Empty when no back end is configured; not parsed here.
+    QString supabaseURL;
+    QString supabaseAnonKey;
+    QString supabaseRedirectURL;
+    QString profileTableName;
+    bool profileLoadingEnabled = true;
+    ProfileSchemaConfig profileSchema;
+    bool emailVerificationEnabled = false;
+    bool socialAuthEnabled = true;
+    bool githubAuthEnabled = false;
+    bool appleAuthEnabled = false;
+    bool googleAuthEnabled = false;
+    bool profilePhotosEnabled = true;
+    QString avatarBucketName;
+    qint64 avatarMaxSize = 512;
+    qint64 avatarCompressionQuality = 80;
+    bool darkModeEnabled = true;
+    AuthStyle authStyle = AuthStyle::splitView;
+    bool biometricAuthEnabled = false;
+    QString cameraUsageDescription, photoLibraryUsageDescription, faceIDUsageDescription;
+    QList<OnboardingSlide> onboardingSlides;
+    QString supportEmail, privacyPolicyURL, termsOfServiceURL;
+    QString appVersion, buildNumber;
+    // The Google OAuth client of the desktop sign-in ("GIDClientID") and the
+    // hosts of Google's endpoints; the client secret lives in the keychain.
+    QString googleClientId;
+    QString googleAuthorizationEndpoint, googleTokenEndpoint, googleScopeHost;
+
+    PeloxAuthProviderOptions enabledAuthProviders() const;
+    QList<PeloxAuthProviderConfigurationIssue> authConfigurationIssues() const;
+
+    QColor primaryColor() const;
+    QColor secondaryColor() const;
+    QColor accentColor() const;
+    QColor errorColor() const;
+    QColor successColor() const;
+    QColor warningColor() const;
+
+    // True when an address is configured and parses as an http(s) URL with a host.
+    bool isBackendConfigured() const;
+    // The redirect address parsed; nothing when it does not parse.
+    std::optional<QUrl> redirectUrl() const;
+
+    // The colour of a hex text (#RGB, #RRGGBB or #AARRGGBB); nothing otherwise.
+    static std::optional<QColor> colorFromHex(const QString& hex);
+};
+
+} // namespace PeloxAuth

@@ -1,0 +1,14 @@
+#include "packages/PeloxAuth/NotificationCenter.h"
+
+namespace PeloxAuth {
+
+NotificationCenter& NotificationCenter::defaultCenter() {
+    static NotificationCenter center;
+    return center;
+}
+
+void NotificationCenter::post(const QString& name, const QVariant& object) {
+    emit posted(name, object);
+}
+
+} // namespace PeloxAuth

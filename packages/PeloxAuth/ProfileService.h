@@ -1,0 +1,89 @@
+// Keeps the signed-in user's profile row: loads it from the profile table,
+// publishes it for views, keeps a copy per user in the settings (without the
+// Google tokens) so a known profile shows at once while a fresh load runs, and
+// announces every publication with "userProfileDidChange". It also stores
+// avatar images (scaled to fit the configured box, JPEG) and writes their
+// public address into the row.
+//
+// Loads: a second load for the user already being loaded returns at once; a
+// load for another user starts at once, and whatever arrives for a user who is
+// no longer the one asked for last is discarded. A missing row (or table) makes
+// the profile absent without an error; any other failure is kept in error()
+// and leaves the published profile as it was.
+//
+// Main thread only.
+#pragma once
+
+#include "packages/PeloxAuth/AppConfig.h"
+#include "packages/PeloxAuth/AuthError.h"
+#include "packages/PeloxAuth/SupabaseUserProfile.h"
+#include "platform/Backend/BackendClient.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QSettings>
+
+#include <memory>
+
+namespace PeloxAuth {
+
+class ProfileService : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
+    Q_PROPERTY(bool hasProfile READ hasProfile NOTIFY profileChanged)
+public:
+    // `settings` holds the profile cache; the application's default settings when none.
+    ProfileService(Backend::BackendClient& client, const AppConfig& config, QString tableName, QString selectFields,
+                   const Clock::TimeSource& clock, QSettings* settings = nullptr, QObject* parent = nullptr);
+
+    const std::optional<SupabaseUserProfile>& profile() const { return m_profile; }
+    bool hasProfile() const { return m_profile.has_value(); }
+    bool isLoading() const { return m_isLoading; }
+    const std::optional<Error>& error() const { return m_error; }
+
+    QCoro::Task<> loadProfile(QUuid userId);
+    void clearProfile();
+    // Publishes with the cache and notification effects.
+    void setProfile(std::optional<SupabaseUserProfile> profile);
+    void setError(std::optional<Error> error);
+
+    // Stores encoded image bytes as the user's avatar; answers its public address.
+    QCoro::Task<Outcome<QString>> uploadAvatar(QByteArray imageData, QUuid userId);
+    // Stores bytes as they are at `path` in `bucket`; answers the public address.
+    QCoro::Task<Outcome<QString>> uploadImage(QByteArray data, QString bucket, QString path);
+
+    std::optional<SupabaseUserProfile> cachedProfile(const QUuid& userId) const;
+    static QString cacheKey(const QUuid& userId);
+    static QString imageContentType(const QByteArray& bytes);
+    // JPEG bytes of the image scaled to fit maxSize × maxSize, never enlarged.
+    static std::optional<QByteArray> prepareAvatar(const QByteArray& imageData, int maxSize, int quality);
+    static bool isMissingProfileError(const Error& error);
+
+    Backend::BackendClient& client() const { return *m_client; }
+    const AppConfig& config() const { return m_config; }
+    const Clock::TimeSource& clock() const { return m_clock; }
+
+signals:
+    void profileChanged();
+    void isLoadingChanged();
+    void errorChanged();
+
+private:
+    void setLoading(bool value);
+    QSettings& settings() const;
+
+    QPointer<Backend::BackendClient> m_client;
+    const AppConfig& m_config;
+    QString m_tableName;
+    QString m_selectFields;
+    const Clock::TimeSource& m_clock;
+    QSettings* m_settings;
+    std::unique_ptr<QSettings> m_ownSettings;
+    std::optional<SupabaseUserProfile> m_profile;
+    bool m_isLoading = false;
+    std::optional<Error> m_error;
+    std::optional<QUuid> m_loadingUser;
+    quint64 m_loadGeneration = 0;
+};
+
+} // namespace PeloxAuth

@@ -1,0 +1,242 @@
+#include "AuthFixture.h"
+
+#include "packages/PeloxAuth/NotificationCenter.h"
+#include "packages/PeloxAuth/ProfileService.h"
+#include "platform/Backend/JsonText.h"
+#include "testing/TemporaryFolder.h"
+
+#include <QBuffer>
+#include <QImage>
+
+namespace {
+
+using namespace AuthTesting;
+using Json = Coding::Json;
+using PeloxAuth::ProfileService;
+
+QByteArray pngOf(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+class ProfileServiceTest : public AuthTest {
+protected:
+    void SetUp() override {
+        AuthTest::SetUp();
+        makeClient();
+        settingsFile = std::make_unique<QSettings>(folder.path() + QStringLiteral("/settings.ini"), QSettings::IniFormat);
+        service = std::make_unique<ProfileService>(*client, *config, config->profileTableName,
+                                                   config->profileSchema.selectFields(), clock, settingsFile.get());
+        QObject::connect(&PeloxAuth::NotificationCenter::defaultCenter(), &PeloxAuth::NotificationCenter::posted,
+                         service.get(), [this](const QString& name) {
+                             if (name == PeloxAuth::Notifications::userProfileDidChange) {
+                                 ++notifications;
+                             }
+                         });
+        fake.createTable(QStringLiteral("profiles"));
+    }
+
+    Json row(const QUuid& id, const QString& first) {
+        return Json{{"id", id.toString(QUuid::WithoutBraces).toStdString()},
+                    {"email", "ada@example.com"},
+                    {"first_name", first.toStdString()},
+                    {"is_admin", true},
+                    {"created_at", "2025-03-01T10:00:00.123456+00:00"},
+                    {"updated_at", "2025-03-02T10:00:00Z"},
+                    {"google_access_token", "g-access"},
+                    {"google_refresh_token", "g-refresh"}};
+    }
+
+    Testing::TemporaryFolder folder;
+    std::unique_ptr<QSettings> settingsFile;
+    std::unique_ptr<ProfileService> service;
+    int notifications = 0;
+};
+
+TEST_F(ProfileServiceTest, ALoadedRowIsPublishedCachedWithoutGoogleTokensAndAnnounced) {
+    const auto id = QUuid::createUuid();
+    fake.createTable(QStringLiteral("profiles"), {row(id, QStringLiteral("Ada"))});
+
+    run(service->loadProfile(id));
+
+    ASSERT_TRUE(service->profile().has_value());
+    EXPECT_EQ(service->profile()->firstName, QStringLiteral("Ada"));
+    EXPECT_TRUE(service->profile()->isAdmin);
+    EXPECT_EQ(service->profile()->googleAccessToken, QStringLiteral("g-access"));
+    EXPECT_FALSE(service->error().has_value());
+    const auto request = fake.http().requests().last();
+    EXPECT_EQ(request.queryValue(QStringLiteral("id")), QStringLiteral("eq.") + id.toString(QUuid::WithoutBraces).toUpper());
+    EXPECT_EQ(request.queryValue(QStringLiteral("select")).split(u',').size(), 16);
+    EXPECT_EQ(request.header("Accept"), "application/vnd.pgrst.object+json");
+    const auto cached = service->cachedProfile(id);
+    ASSERT_TRUE(cached.has_value());
+    EXPECT_EQ(cached->firstName, QStringLiteral("Ada"));
+    EXPECT_EQ(cached->createdAt, service->profile()->createdAt);
+    EXPECT_FALSE(cached->googleAccessToken.has_value());
+    EXPECT_FALSE(cached->googleRefreshToken.has_value());
+    EXPECT_FALSE(settingsFile->value(ProfileService::cacheKey(id)).toByteArray().contains("g-refresh"));
+    EXPECT_EQ(notifications, 1);
+}
+
+TEST_F(ProfileServiceTest, AMissingRowClearsTheProfileWithoutAnErrorAndOtherFailuresKeepIt) {
+    const auto id = QUuid::createUuid();
+    fake.createTable(QStringLiteral("profiles"), {row(id, QStringLiteral("Ada"))});
+    run(service->loadProfile(id));
+    ASSERT_TRUE(service->profile().has_value());
+
+    fake.failTable(QStringLiteral("profiles"), 403, QStringLiteral("42501"), QStringLiteral("permission denied"));
+    run(service->loadProfile(id));
+    EXPECT_TRUE(service->profile().has_value()) << "the published row stays";
+    ASSERT_TRUE(service->error().has_value());
+    EXPECT_EQ(service->error()->description(), QStringLiteral("permission denied"));
+
+    fake.clearFailure(QStringLiteral("profiles"));
+    fake.createTable(QStringLiteral("profiles"));
+    run(service->loadProfile(id));
+    EXPECT_FALSE(service->profile().has_value());
+    EXPECT_FALSE(service->error().has_value());
+    EXPECT_FALSE(service->cachedProfile(id).has_value()) << "the entry of the absent profile is removed";
+}
+
+TEST_F(ProfileServiceTest, OverlappingLoadsForOneUserSendOneRequestAndAnotherUsersLoadWins) {
+    const auto a = QUuid::createUuid();
+    const auto b = QUuid::createUuid();
+    fake.createTable(QStringLiteral("profiles"), {row(a, QStringLiteral("Ada")), row(b, QStringLiteral("Bob"))});
+    fake.http().routeWhere([](const Testing::RecordedRequest& r) { return r.path == QStringLiteral("/rest/v1/profiles"); })
+        .respondWith([&](const Testing::RecordedRequest& r) {
+            auto response = Testing::HttpResponse::json(
+                Backend::Json::toBytes(r.queryValue(QStringLiteral("id")).contains(a.toString(QUuid::WithoutBraces).toUpper())
+                                           ? row(a, QStringLiteral("Ada"))
+                                           : row(b, QStringLiteral("Bob"))));
+            return response.delayedBy(r.queryValue(QStringLiteral("id")).contains(a.toString(QUuid::WithoutBraces).toUpper()) ? 200ms : 10ms);
+        });
+
+    auto first = service->loadProfile(a);
+    auto second = service->loadProfile(a);
+    auto third = service->loadProfile(b);
+    run(std::move(second));
+    run(std::move(third));
+    run(std::move(first));
+
+    EXPECT_EQ(fake.http().requestCount(), 2);
+    ASSERT_TRUE(service->profile().has_value());
+    EXPECT_EQ(service->profile()->firstName, QStringLiteral("Bob")) << "the late answer for the first user is dropped";
+    EXPECT_FALSE(service->isLoading());
+}
+
+TEST_F(ProfileServiceTest, LoadingAnotherUserShowsTheirCachedRowFirst) {
+    const auto a = QUuid::createUuid();
+    const auto b = QUuid::createUuid();
+    fake.createTable(QStringLiteral("profiles"), {row(a, QStringLiteral("Ada")), row(b, QStringLiteral("Bob"))});
+    run(service->loadProfile(b));
+    run(service->loadProfile(a));
+    notifications = 0;
+    fake.http().routePrefix("GET", QStringLiteral("/rest/v1/profiles"))
+        .respond(Testing::HttpResponse::json(Backend::Json::toBytes(row(b, QStringLiteral("Bobby")))).delayedBy(100ms));
+
+    auto loading = service->loadProfile(b);
+    EXPECT_EQ(service->profile()->firstName, QStringLiteral("Bob")) << "the cached row, before the answer";
+    run(std::move(loading));
+
+    EXPECT_EQ(service->profile()->firstName, QStringLiteral("Bobby"));
+    EXPECT_EQ(notifications, 2);
+}
+
+TEST_F(ProfileServiceTest, ProfileLoadingSwitchedOffSendsNothing) {
+    settings.insert(QStringLiteral("PROFILE_LOADING_ENABLED"), QStringLiteral("NO"));
+    config = std::make_unique<PeloxAuth::AppConfig>(configFrom(settings));
+    service = std::make_unique<ProfileService>(*client, *config, QStringLiteral("profiles"), QStringLiteral("id"), clock,
+                                               settingsFile.get());
+
+    run(service->loadProfile(QUuid::createUuid()));
+
+    EXPECT_EQ(fake.http().requestCount(), 0);
+    EXPECT_FALSE(service->isLoading());
+}
+
+TEST_F(ProfileServiceTest, AnAvatarIsScaledStoredUnderTheLowerCaseIdAndWrittenIntoTheRow) {
+    const auto id = QUuid::createUuid();
+    fake.createTable(QStringLiteral("profiles"), {row(id, QStringLiteral("Ada"))});
+    fake.createBucket(QStringLiteral("avatars"));
+
+    auto url = run(service->uploadAvatar(pngOf(2000, 1000), id));
+
+    ASSERT_TRUE(url.has_value()) << url.error().description().toStdString();
+    const auto seconds = std::chrono::floor<std::chrono::seconds>(clock.now().time_since_epoch()).count();
+    const auto path = id.toString(QUuid::WithoutBraces).toLower() + QStringLiteral("/avatar_%1.jpg").arg(seconds);
+    const auto stored = fake.object(QStringLiteral("avatars"), path);
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(stored->contentType, "image/jpeg");
+    EXPECT_EQ(stored->cacheControl, "max-age=3600");
+    EXPECT_EQ(QImage::fromData(stored->data).size(), QSize(512, 256));
+    EXPECT_TRUE(url->endsWith(QStringLiteral("/storage/v1/object/public/avatars/") + path));
+    EXPECT_EQ(fake.rows(QStringLiteral("profiles"))[0]["avatar_url"], url->toStdString());
+    EXPECT_EQ(service->profile()->avatarURL, *url) << "reloaded after the upload";
+
+    const auto small = ProfileService::prepareAvatar(pngOf(300, 200), 512, 80);
+    ASSERT_TRUE(small.has_value());
+    EXPECT_EQ(QImage::fromData(*small).size(), QSize(300, 200)) << "never enlarged";
+    auto broken = run(service->uploadAvatar("not an image", id));
+    ASSERT_FALSE(broken.has_value());
+    EXPECT_TRUE(broken.error().is(PeloxAuth::AuthError::imageCompressionFailed));
+}
+
+TEST_F(ProfileServiceTest, AvatarUploadIsRefusedWhenPhotosAreSwitchedOff) {
+    settings.insert(QStringLiteral("ENABLE_PROFILE_PHOTOS"), false);
+    config = std::make_unique<PeloxAuth::AppConfig>(configFrom(settings));
+    service = std::make_unique<ProfileService>(*client, *config, QStringLiteral("profiles"), QStringLiteral("id"), clock,
+                                               settingsFile.get());
+
+    auto url = run(service->uploadAvatar(pngOf(10, 10), QUuid::createUuid()));
+
+    ASSERT_FALSE(url.has_value());
+    EXPECT_EQ(url.error().description(), QStringLiteral("This feature is currently disabled"));
+    EXPECT_EQ(fake.http().requestCount(), 0);
+}
+
+TEST(ImageContentType, IsReadFromTheLeadingBytes) {
+    const std::pair<QByteArray, const char*> cases[] = {
+        {QByteArray("\xFF\xD8\xFF"), "application/octet-stream"},
+        {QByteArray("RIFF\0\0\0\0WEBPVP8 ", 16), "image/webp"},
+        {QByteArray("RIFF\0\0\0\0ABCDEFGH", 16), "image/jpeg"},
+        {QByteArray("\xFF\xD8\xFF\xE0"), "image/jpeg"},
+        {QByteArray("\x89PNG\r\n"), "image/png"},
+        {QByteArray("GIF87a"), "image/gif"},
+        {QByteArray("GIF7"), "image/jpeg"},
+        {QByteArray("\0\0\0\x18" "ftypheic", 12), "image/heic"},
+    };
+    for (const auto& [bytes, expected] : cases) {
+        EXPECT_EQ(ProfileService::imageContentType(bytes), QString::fromLatin1(expected)) << bytes.toHex().toStdString();
+    }
+}
+
+TEST(SupabaseUserProfile, DecodesMissingMembersWithDefaultsAndRefusesWrongKinds) {
+    const auto now = testStart;
+    auto minimal = PeloxAuth::SupabaseUserProfile::fromJson(Json{{"id", "0b7e3d1c-95a4-4f7e-9a37-1c1f0f6d2a11"}, {"is_admin", nullptr}},
+                                                            PeloxAuth::SupabaseUserProfile::DateForm::iso8601, now);
+    ASSERT_TRUE(minimal.has_value());
+    EXPECT_FALSE(minimal->isAdmin);
+    EXPECT_EQ(minimal->createdAt, now);
+    EXPECT_FALSE(minimal->username.has_value());
+    EXPECT_TRUE(minimal->isGoogleTokenExpired(now));
+    for (const auto& bad : {Json{{"email", "x"}}, Json{{"id", "nope"}},
+                            Json{{"id", "0b7e3d1c-95a4-4f7e-9a37-1c1f0f6d2a11"}, {"is_super_admin", "true"}}}) {
+        EXPECT_FALSE(PeloxAuth::SupabaseUserProfile::fromJson(bad, PeloxAuth::SupabaseUserProfile::DateForm::iso8601, now).has_value());
+    }
+    auto withExpiry = *minimal;
+    withExpiry.googleTokenExpiry = now;
+    EXPECT_TRUE(withExpiry.isGoogleTokenExpired(now));
+    withExpiry.googleTokenExpiry = now + std::chrono::seconds(1);
+    EXPECT_FALSE(withExpiry.isGoogleTokenExpired(now));
+    auto roundTrip = PeloxAuth::SupabaseUserProfile::fromJson(
+        minimal->toJson(PeloxAuth::SupabaseUserProfile::DateForm::referenceDateSeconds),
+        PeloxAuth::SupabaseUserProfile::DateForm::referenceDateSeconds, now + std::chrono::hours(1));
+    EXPECT_EQ(roundTrip, *minimal);
+}
+
+} // namespace

@@ -1,0 +1,271 @@
+#include "AuthFixture.h"
+
+#include "platform/Backend/JsonText.h"
+
+namespace {
+
+using namespace AuthTesting;
+using PeloxAuth::PeloxAuthServiceStatus;
+
+// A store whose first read never answers, so the auth-state stream stays silent.
+class SilentStore final : public OAuth::SecretStore {
+public:
+    QCoro::Task<OAuth::SecretResult<std::optional<QByteArray>>> read(QString, QString) override {
+        co_await m_never.next();
+        co_return std::optional<QByteArray>();
+    }
+    QCoro::Task<OAuth::SecretResult<void>> write(QString, QString, QByteArray) override { co_return OAuth::SecretResult<void>(); }
+    QCoro::Task<OAuth::SecretResult<void>> remove(QString, QString) override { co_return OAuth::SecretResult<void>(); }
+
+private:
+    Concurrency::AsyncChannel<int> m_never;
+};
+
+class SessionOwnerTest : public AuthTest {};
+
+TEST_F(SessionOwnerTest, WithoutAStoredSessionLoadingEndsSignedOutAndNothingIsRefreshed) {
+    makeManager();
+
+    ASSERT_TRUE(settle());
+
+    EXPECT_FALSE(manager->isAuthenticated());
+    EXPECT_FALSE(manager->session().has_value());
+    EXPECT_FALSE(manager->didStartAutoRefresh());
+    EXPECT_EQ(fake.http().requestCount(), 0);
+    EXPECT_EQ(manager->status(), PeloxAuthServiceStatus::signedOut());
+}
+
+TEST_F(SessionOwnerTest, AStoredSessionAboutToExpireIsRefreshedBeforeItIsShownAsSignedIn) {
+    const auto id = storeSession(10);
+    makeManager();
+
+    ASSERT_TRUE(Testing::waitUntil([&] { return manager->session().has_value(); }));
+    const auto stored = *manager->session();
+    EXPECT_FALSE(manager->isAuthenticated()) << "an expiring session is not shown as signed in at first";
+    ASSERT_TRUE(settle());
+
+    EXPECT_TRUE(manager->isAuthenticated());
+    EXPECT_EQ(fake.refreshGrantCount(), 1);
+    EXPECT_NE(manager->session()->accessToken, stored.accessToken);
+    EXPECT_GE(manager->session()->remainingSeconds(clock.now()), 3000);
+    EXPECT_EQ(manager->currentUser()->id, id);
+    EXPECT_TRUE(manager->didStartAutoRefresh());
+}
+
+TEST_F(SessionOwnerTest, AnExpiringSessionWhoseRefreshNeverAnswersIsAppliedAfterTheWait) {
+    storeSession(10);
+    fake.http().routePrefix("POST", QStringLiteral("/auth/v1/token")).respond(Testing::HttpResponse::json("{}").delayedBy(3000ms));
+    makeClient();
+    PeloxAuth::SessionOwnerTimings timings;
+    timings.refreshWait = 150ms;
+    manager = std::make_unique<PeloxAuth::SupabaseAuthManager>(*client, *config, clock, timings);
+    ASSERT_TRUE(Testing::waitUntil([&] { return fake.http().requestCount() == 1; }));
+    const auto stored = *manager->session();
+    EXPECT_TRUE(manager->isLoading());
+
+    ASSERT_TRUE(settle());
+    EXPECT_TRUE(manager->isAuthenticated());
+    EXPECT_EQ(manager->session()->accessToken, stored.accessToken) << "the old session is kept";
+}
+
+TEST_F(SessionOwnerTest, FreshnessDecidesWhetherAValidStoredSessionIsRefreshedAtOnce) {
+    struct Case {
+        int secondsLeft;
+        int refreshes;
+    };
+    for (const auto& item : {Case{45, 1}, Case{150, 0}}) {
+        SCOPED_TRACE(item.secondsLeft);
+        manager.reset();
+        client.reset();
+        store = std::make_shared<OAuth::MemorySecretStore>();
+        const auto before = fake.refreshGrantCount();
+        storeSession(item.secondsLeft, QStringLiteral("u%1@example.com").arg(item.secondsLeft));
+        makeClient();
+        makeManager();
+
+        ASSERT_TRUE(settle());
+        EXPECT_TRUE(manager->isAuthenticated()) << "signed in at once";
+        EXPECT_TRUE(manager->didStartAutoRefresh());
+        Testing::waitUntil([&] { return fake.refreshGrantCount() > before + item.refreshes; }, 100ms);
+        EXPECT_EQ(fake.refreshGrantCount() - before, item.refreshes);
+    }
+}
+
+TEST_F(SessionOwnerTest, TheWatchdogEndsLoadingWhenTheStreamStaysSilent) {
+    auto silent = std::make_shared<SilentStore>();
+    config = std::make_unique<PeloxAuth::AppConfig>(configFrom(settings));
+    PeloxAuth::ClientFactoryOptions options;
+    options.secretStore = silent;
+    options.clock = &clock;
+    client = std::move(*PeloxAuth::SupabaseClientFactory::makeClient(*config, options));
+    manager = std::make_unique<PeloxAuth::SupabaseAuthManager>(*client, *config, clock);
+
+    clock.advance(3s);
+    EXPECT_TRUE(manager->isLoading());
+    clock.advance(1s);
+
+    EXPECT_FALSE(manager->isLoading());
+    EXPECT_FALSE(manager->isAuthenticated());
+}
+
+TEST_F(SessionOwnerTest, SignInSignOutAndRecoveryFollowTheEvents) {
+    makeManager();
+    ASSERT_TRUE(settle());
+    fake.addUser(QStringLiteral("ada@example.com"), QStringLiteral("right"));
+    int authenticatedChanges = 0;
+    QObject::connect(manager.get(), &PeloxAuth::SupabaseAuthManager::isAuthenticatedChanged, [&] { ++authenticatedChanges; });
+
+    auto wrong = run(manager->signIn(QStringLiteral("ada@example.com"), QStringLiteral("wrong")));
+    ASSERT_FALSE(wrong.has_value());
+    ASSERT_NE(wrong.error().backend(), nullptr);
+    EXPECT_EQ(wrong.error().backend()->code, QStringLiteral("invalid_credentials"));
+    EXPECT_FALSE(manager->isAuthenticated());
+
+    ASSERT_TRUE(run(manager->signIn(QStringLiteral("ada@example.com"), QStringLiteral("right"))).has_value());
+    ASSERT_TRUE(Testing::waitUntil([&] { return manager->isAuthenticated(); }));
+    EXPECT_EQ(manager->currentUserEmail(), QStringLiteral("ada@example.com"));
+    EXPECT_EQ(manager->status().kind, PeloxAuthServiceStatus::Case::signedIn);
+
+    ASSERT_TRUE(run(manager->sendPasswordReset(QStringLiteral("ada@example.com"))).has_value());
+    EXPECT_EQ(fake.http().requests().last().queryValue(QStringLiteral("redirect_to")), QStringLiteral("corvak://auth-callback"));
+    ASSERT_TRUE(run(manager->handleAuthCallback(fake.mails().last().link)));
+    ASSERT_TRUE(Testing::waitUntil([&] { return manager->isPasswordRecovery(); }));
+    EXPECT_EQ(manager->status().kind, PeloxAuthServiceStatus::Case::passwordRecovery);
+
+    ASSERT_TRUE(run(manager->updatePassword(QStringLiteral("brand-new"))).has_value());
+    ASSERT_TRUE(Testing::waitUntil([&] { return !manager->isPasswordRecovery(); }));
+
+    ASSERT_TRUE(run(manager->signOut()).has_value());
+    ASSERT_TRUE(Testing::waitUntil([&] { return !manager->isAuthenticated(); }));
+    EXPECT_FALSE(manager->session().has_value());
+    EXPECT_FALSE(manager->currentUser().has_value());
+    EXPECT_EQ(fake.http().requests().last().queryValue(QStringLiteral("scope")), QStringLiteral("global"));
+    EXPECT_EQ(authenticatedChanges, 2) << "signed in, then signed out; the recovery session kept it true";
+}
+
+TEST_F(SessionOwnerTest, AFailedCallbackKeepsItsErrorUntilTheNextFailure) {
+    makeManager();
+    ASSERT_TRUE(settle());
+    fake.addUser(QStringLiteral("ada@example.com"), QStringLiteral("pw"));
+    int errorSignals = 0;
+    QObject::connect(manager.get(), &PeloxAuth::SupabaseAuthManager::errorChanged, [&] { ++errorSignals; });
+
+    EXPECT_FALSE(run(manager->handleAuthCallback(QUrl(QStringLiteral("corvak://auth-callback")))));
+    ASSERT_TRUE(manager->error().has_value());
+    EXPECT_EQ(manager->status().kind, PeloxAuthServiceStatus::Case::failed);
+    EXPECT_EQ(manager->status().message, manager->error()->description());
+
+    ASSERT_TRUE(run(manager->sendPasswordReset(QStringLiteral("ada@example.com"))).has_value());
+    EXPECT_TRUE(run(manager->handleAuthCallback(fake.mails().last().link)));
+    EXPECT_TRUE(manager->error().has_value()) << "success leaves the old error";
+    EXPECT_EQ(errorSignals, 1);
+}
+
+TEST_F(SessionOwnerTest, ValidateSessionHoldsOnToASessionWhoseRefreshFails) {
+    storeSession(90);
+    makeManager();
+    ASSERT_TRUE(settle());
+    clock.advance(70s); // 20 s left
+    fake.http().routePrefix("POST", QStringLiteral("/auth/v1/token")).respond(Testing::HttpResponse::json("{}", 503));
+
+    EXPECT_TRUE(run(manager->validateSession()));
+    EXPECT_TRUE(manager->isAuthenticated());
+}
+
+TEST_F(SessionOwnerTest, StatusFollowsLoadingRecoveryErrorAndUserInThatOrder) {
+    auto silent = std::make_shared<SilentStore>();
+    config = std::make_unique<PeloxAuth::AppConfig>(configFrom(settings));
+    PeloxAuth::ClientFactoryOptions options;
+    options.secretStore = silent;
+    options.clock = &clock;
+    client = std::move(*PeloxAuth::SupabaseClientFactory::makeClient(*config, options));
+    manager = std::make_unique<PeloxAuth::SupabaseAuthManager>(*client, *config, clock);
+
+    EXPECT_EQ(manager->status(), PeloxAuthServiceStatus::loading());
+    EXPECT_FALSE(run(manager->handleAuthCallback(QUrl(QStringLiteral("corvak://auth-callback")))));
+    EXPECT_EQ(manager->status(), PeloxAuthServiceStatus::loading()) << "loading wins over an error";
+    clock.advance(4s);
+    EXPECT_EQ(manager->status().kind, PeloxAuthServiceStatus::Case::failed);
+    EXPECT_EQ(manager->status().message, QStringLiteral("The link holds no sign-in. Open the latest link from your e-mail."));
+}
+
+TEST_F(SessionOwnerTest, ProviderOptionsFollowTheSwitches) {
+    struct Case {
+        const char* social;
+        const char* google;
+        const char* apple;
+        const char* github;
+        int raw;
+    };
+    for (const auto& item : {Case{"false", "true", "true", "true", 1}, Case{"true", "false", "true", "false", 9},
+                             Case{"true", "false", "false", "false", 1}, Case{"yes", "1", "true", "TRUE", 29}}) {
+        settings.insert(QStringLiteral("ENABLE_SOCIAL_AUTH"), QString::fromLatin1(item.social));
+        settings.insert(QStringLiteral("SUPABASE_AUTH_GOOGLE_ENABLED"), QString::fromLatin1(item.google));
+        settings.insert(QStringLiteral("SUPABASE_AUTH_APPLE_ENABLED"), QString::fromLatin1(item.apple));
+        settings.insert(QStringLiteral("SUPABASE_AUTH_GITHUB_ENABLED"), QString::fromLatin1(item.github));
+        manager.reset();
+        client.reset();
+        makeManager();
+        EXPECT_EQ(manager->providerOptions().rawValue, item.raw) << item.social << item.google << item.apple << item.github;
+    }
+}
+
+TEST_F(SessionOwnerTest, SignUpThroughTheContractSendsResolvedMetadataAndReturnsThePendingUser) {
+    fake.autoConfirmSignUps = false;
+    makeManager();
+    PeloxAuth::PeloxSignUpRequest request;
+    request.email = QStringLiteral("new@example.com");
+    request.password = QStringLiteral("pw");
+    request.username = QStringLiteral("   ");
+    request.firstName = QStringLiteral("  Ada ");
+    request.metadata = {{QStringLiteral("username"), PeloxAuth::PeloxJSONValue("kept")},
+                        {QStringLiteral("first_name"), PeloxAuth::PeloxJSONValue("replaced")},
+                        {QStringLiteral("nested"), PeloxAuth::PeloxJSONValue(PeloxAuth::PeloxJSONArray{1, 2.5, nullptr})}};
+
+    auto user = run(static_cast<PeloxAuth::PeloxAuthServicing&>(*manager).signUp(request));
+
+    ASSERT_TRUE(user.has_value());
+    ASSERT_TRUE(user->has_value());
+    EXPECT_EQ((*user)->email, QStringLiteral("new@example.com"));
+    const auto data = Backend::Json::parse(fake.http().requests().last().body)->at("data");
+    EXPECT_EQ(data["username"], "kept");
+    EXPECT_EQ(data["first_name"], "  Ada ");
+    EXPECT_TRUE(data["nested"][0].is_number_integer());
+    EXPECT_TRUE(data["nested"][1].is_number_float());
+    EXPECT_EQ((*user)->userMetadata.at(QStringLiteral("nested")), PeloxAuth::PeloxJSONValue(PeloxAuth::PeloxJSONArray{1, 2.5, nullptr}));
+    EXPECT_FALSE(manager->isAuthenticated()) << "sign-up writes nothing into the state";
+}
+
+TEST(ClientFactory, RefusesSecretKeysAndUnusableAddressesAndKeepsTheSessionUnderTheBundleIdentifier) {
+    const QByteArray serviceClaims = QByteArray(R"({"role":"service_role","iss":"supabase"})")
+                                         .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+    const QString serviceJwt = QStringLiteral("eyJhbGciOiJIUzI1NiJ9.") + QString::fromLatin1(serviceClaims) + QStringLiteral(".sig");
+    struct Case {
+        QString url;
+        QString key;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {QStringLiteral("https://project.example.co"), QStringLiteral("sb_publishable_abc"), true},
+        {QStringLiteral("https://project.example.co"), QStringLiteral("sb_secret_abc"), false},
+        {QStringLiteral("https://project.example.co"), serviceJwt, false},
+        {QString(), QStringLiteral("sb_publishable_abc"), false},
+        {QStringLiteral("https://project.example.co"), QString(), false},
+    };
+    for (const auto& item : cases) {
+        QJsonObject values{{QStringLiteral("SUPABASE_URL"), item.url}, {QStringLiteral("SUPABASE_ANON_KEY"), item.key},
+                           {QStringLiteral("CFBundleIdentifier"), QStringLiteral("com.corvak.app")}};
+        const auto config = configFrom(values);
+        auto made = PeloxAuth::SupabaseClientFactory::makeClient(config);
+        EXPECT_EQ(made.has_value(), item.accepted) << item.url.toStdString() << " " << item.key.toStdString();
+        if (made) {
+            EXPECT_EQ((*made)->options().auth.storageService, QStringLiteral("com.corvak.app"));
+            EXPECT_EQ((*made)->options().auth.redirectUrl, QUrl(QStringLiteral("com.corvak.app://auth-callback")));
+            EXPECT_EQ((*made)->options().auth.flow, Backend::AuthFlow::pkce);
+        } else {
+            EXPECT_FALSE(made.error().description().contains(item.key.isEmpty() ? QStringLiteral("\x01") : item.key));
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,98 @@
+// A back-end client pointed at a FakeBackend on loopback, with a manual clock,
+// an in-memory secret store and a collector of auth-state events.
+#pragma once
+
+#include "platform/Backend/BackendClient.h"
+#include "platform/Clock/ManualClock.h"
+#include "platform/Coding/JsonParser.h"
+#include "platform/Concurrency/WaitFor.h"
+#include "platform/OAuth/MemorySecretStore.h"
+#include "testing/FakeBackend/FakeBackend.h"
+#include "testing/WaitUntil.h"
+
+#include <QNetworkAccessManager>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace BackendTesting {
+
+using namespace std::chrono_literals;
+
+inline const Clock::Instant testStart = Clock::fromEpochMilliseconds(1'767'225'600'000); // 2026-01-01
+
+// Runs a task to its end (5 s at most) and returns its value.
+template<typename T>
+T run(QCoro::Task<T> task) {
+    auto result = Concurrency::waitFor(std::move(task), 5000ms);
+    if (!result) {
+        ADD_FAILURE() << "the task did not finish in time";
+        throw std::runtime_error("task timed out");
+    }
+    return std::move(*result);
+}
+
+inline Backend::ClientOptions optionsFor(Testing::FakeBackend& fake, Clock::ManualClock& clock,
+                                         std::shared_ptr<OAuth::MemorySecretStore> store) {
+    Backend::ClientOptions options;
+    options.url = fake.url();
+    options.anonKey = fake.anonKey();
+    options.schema = QStringLiteral("public");
+    options.clock = &clock;
+    options.auth.sessionStore = std::move(store);
+    options.auth.storageService = QStringLiteral("com.corvak.tests");
+    options.auth.redirectUrl = QUrl(QStringLiteral("corvak://auth-callback"));
+    options.realtime.url = fake.realtimeUrl();
+    options.realtime.heartbeatInterval = 100ms;
+    options.realtime.reconnectDelay = 50ms;
+    options.realtime.timeout = 1000ms;
+    options.requestTimeout = 3000ms;
+    return options;
+}
+
+class BackendTest : public ::testing::Test {
+protected:
+    void SetUp() override { makeClient(); }
+
+    void makeClient() {
+        client.reset();
+        auto made = Backend::BackendClient::make(optionsFor(fake, clock, store));
+        ASSERT_TRUE(made.has_value());
+        client = std::move(*made);
+        ASSERT_TRUE(Concurrency::waitFor(client->auth().waitUntilLoaded()));
+    }
+
+    // Signs a fresh user in through the password grant.
+    QUuid signIn(const QString& email = QStringLiteral("ada@example.com")) {
+        const auto id = fake.addUser(email, QStringLiteral("correct horse"));
+        auto session = run(client->auth().signInWithPassword(email, QStringLiteral("correct horse")));
+        EXPECT_TRUE(session.has_value());
+        return id;
+    }
+
+    QString accessToken() const {
+        const auto session = client->auth().currentSession();
+        return session ? session->accessToken : QString();
+    }
+
+    std::optional<Backend::Session> storedSession() const {
+        const auto bytes = store->value(QStringLiteral("com.corvak.tests"), QStringLiteral("supabase.auth.token"));
+        if (!bytes) {
+            return std::nullopt;
+        }
+        auto json = Coding::parseJson(bytes->toStdString());
+        if (!json) {
+            return std::nullopt;
+        }
+        auto session = Backend::Session::fromJson(*json, clock.now());
+        return session ? std::optional<Backend::Session>(*session) : std::nullopt;
+    }
+
+    Clock::ManualClock clock{testStart};
+    Testing::FakeBackend fake{clock};
+    std::shared_ptr<OAuth::MemorySecretStore> store = std::make_shared<OAuth::MemorySecretStore>();
+    std::unique_ptr<Backend::BackendClient> client;
+};
+
+} // namespace BackendTesting

@@ -1,0 +1,213 @@
+// A fake of the hosted back end on 127.0.0.1, speaking its wire protocols to
+// the client under test: the auth server (password, PKCE code, identity-token
+// and refresh grants, sign-up, magic links, recovery, verification, user
+// reads and updates, sign-out), PostgREST tables held in memory with the
+// filters, ordering, ranges, counts, single-object reads, inserts, upserts,
+// updates, deletes and RPC the client uses, storage buckets, edge functions,
+// and a realtime socket (Phoenix channels with postgres-changes).
+//
+// Sessions expire by the injected clock, so a test moves a ManualClock to make
+// an access token expire. Mails the server would send are kept in an outbox
+// with the link they carry. Writes through the table API are announced to
+// realtime subscribers of the table, as the real server does.
+//
+// Every request is recorded by the underlying LoopbackHttpServer, so a test
+// checks method, path, query, headers and body of what the client sent.
+// Lives on the thread that made it; the wait functions run its event loop.
+#pragma once
+
+#include "platform/Clock/TimeSource.h"
+#include "platform/Coding/Json.h"
+#include "testing/LoopbackHttpServer.h"
+#include "testing/LoopbackWebSocketServer.h"
+
+#include <QHash>
+#include <QMap>
+#include <QObject>
+#include <QSet>
+#include <QUrl>
+#include <QUuid>
+
+#include <functional>
+#include <optional>
+
+namespace Testing {
+
+class FakeBackend : public QObject {
+    Q_OBJECT
+public:
+    struct User {
+        QUuid id;
+        QString email;
+        QString password;
+        bool confirmed = true;
+        Coding::Json userMetadata = Coding::Json::object();
+        Coding::Json appMetadata = Coding::Json::object();
+        std::optional<qint64> lastSignInSeconds;
+    };
+
+    struct Mail {
+        // "signup", "magiclink", "recovery", "email_change"
+        QString kind;
+        QString email;
+        QString redirectTo;
+        // The PKCE authorization code the link carries (empty without PKCE).
+        QString code;
+        // The one-time code for verifyOTP.
+        QString otp;
+        // The link the mail holds: redirect_to with ?code= (PKCE) or with the
+        // session in the fragment (implicit flow).
+        QUrl link;
+    };
+
+    struct StoredObject {
+        QByteArray data;
+        QByteArray contentType;
+        QByteArray cacheControl;
+    };
+
+    struct FunctionCall {
+        QString name;
+        RecordedRequest request;
+    };
+
+    using FunctionHandler = std::function<HttpResponse(const RecordedRequest&)>;
+    using RpcHandler = std::function<HttpResponse(const Coding::Json& params)>;
+
+    explicit FakeBackend(const Clock::TimeSource& clock, QObject* parent = nullptr);
+    ~FakeBackend() override;
+
+    QUrl url() const;
+    QUrl realtimeUrl() const;
+    QString anonKey() const { return m_anonKey; }
+    LoopbackHttpServer& http() { return m_http; }
+    LoopbackWebSocketServer& socket() { return m_socket; }
+
+    // Auth.
+    QUuid addUser(const QString& email, const QString& password, Coding::Json userMetadata = Coding::Json::object(),
+                  bool confirmed = true);
+    std::optional<User> user(const QUuid& id) const;
+    std::optional<User> userByEmail(const QString& email) const;
+    // Lifetime of every access token issued from now on.
+    int accessTokenLifetimeSeconds = 3600;
+    bool autoConfirmSignUps = true;
+    // A session for the user as the token endpoint would answer it (JSON text).
+    QByteArray issueSession(const QUuid& userId);
+    // Ends every refresh token of the user, as a sign-out elsewhere would.
+    void revokeSessions(const QUuid& userId);
+    bool isAccessTokenValid(const QString& token) const;
+    // Identity tokens the id_token grant accepts, per provider.
+    void acceptIdToken(const QString& provider, const QString& idToken, const QString& email);
+    // The user who completes an OAuth sign-in at /auth/v1/authorize.
+    QString oauthUserEmail;
+    QList<Mail> mails() const { return m_mails; }
+    int refreshGrantCount() const { return m_refreshGrants; }
+
+    // Tables.
+    void createTable(const QString& table, QList<Coding::Json> rows = {});
+    QList<Coding::Json> rows(const QString& table) const;
+    // Every request to the table answers with this PostgREST error until cleared.
+    void failTable(const QString& table, int status, const QString& code, const QString& message);
+    void clearFailure(const QString& table);
+    void setRpc(const QString& function, RpcHandler handler);
+
+    // Storage.
+    void createBucket(const QString& bucket);
+    std::optional<StoredObject> object(const QString& bucket, const QString& path) const;
+    QStringList objectPaths(const QString& bucket) const;
+    void putObject(const QString& bucket, const QString& path, const QByteArray& data,
+                   const QByteArray& contentType = "application/octet-stream");
+
+    // Functions.
+    void setFunction(const QString& name, FunctionHandler handler);
+    QList<FunctionCall> functionCalls() const { return m_functionCalls; }
+
+    // Realtime.
+    // Announces a change to every channel subscribed to the table (and filter).
+    void publishChange(const QString& table, const QString& type, const Coding::Json& record,
+                       const Coding::Json& oldRecord = Coding::Json::object());
+    // Stops answering heartbeats, as a half-dead connection would.
+    bool answerHeartbeats = true;
+    int heartbeatCount() const { return m_heartbeats; }
+    // Joined channels over all connections.
+    int joinedChannelCount() const;
+    QStringList realtimeAccessTokens() const { return m_realtimeTokens; }
+
+    static QString sha256Challenge(const QString& verifier);
+
+private:
+    struct Token {
+        QUuid userId;
+        qint64 expiresAt = 0;
+        bool revoked = false;
+    };
+    struct Refresh {
+        QUuid userId;
+        bool used = false;
+        bool revoked = false;
+        QString accessToken;
+    };
+    struct FlowState {
+        QUuid userId;
+        QString challenge;
+        QString kind;
+    };
+    struct Subscription {
+        qint64 id;
+        QString event;
+        QString schema;
+        QString table;
+        QString filter;
+    };
+    struct Channel {
+        int connection;
+        QString topic;
+        QString joinRef;
+        QList<Subscription> subscriptions;
+    };
+    struct Failure {
+        int status;
+        QString code;
+        QString message;
+    };
+
+    HttpResponse handle(const RecordedRequest& request);
+    HttpResponse handleAuth(const RecordedRequest& request, const QString& path);
+    HttpResponse handleRest(const RecordedRequest& request, const QString& path);
+    HttpResponse handleStorage(const RecordedRequest& request, const QString& path);
+    HttpResponse handleFunction(const RecordedRequest& request, const QString& path);
+    void handleSocketMessage(const WebSocketMessage& message);
+
+    Coding::Json userJson(const User& user) const;
+    Coding::Json sessionJson(const QUuid& userId);
+    std::optional<QUuid> bearerUser(const RecordedRequest& request, bool& anonymous, bool& expired) const;
+    QString newCode(const QUuid& userId, const QString& challenge, const QString& kind);
+    void sendMail(const QString& kind, const User& user, const RecordedRequest& request, const Coding::Json& body);
+    qint64 nowSeconds() const;
+
+    const Clock::TimeSource& m_clock;
+    LoopbackHttpServer m_http;
+    LoopbackWebSocketServer m_socket;
+    QString m_anonKey = QStringLiteral("anon-test-key");
+    QMap<QUuid, User> m_users;
+    QHash<QString, Token> m_accessTokens;
+    QHash<QString, Refresh> m_refreshTokens;
+    QHash<QString, FlowState> m_flows;
+    QHash<QString, QPair<QString, QString>> m_idTokens;
+    QHash<QString, QUuid> m_otps;
+    QList<Mail> m_mails;
+    int m_counter = 0;
+    int m_refreshGrants = 0;
+    QMap<QString, QList<Coding::Json>> m_tables;
+    QHash<QString, Failure> m_failures;
+    QHash<QString, RpcHandler> m_rpcs;
+    QMap<QString, QMap<QString, StoredObject>> m_buckets;
+    QHash<QString, FunctionHandler> m_functions;
+    QList<FunctionCall> m_functionCalls;
+    QList<Channel> m_channels;
+    qint64 m_subscriptionId = 1000;
+    int m_heartbeats = 0;
+    QStringList m_realtimeTokens;
+};
+
+} // namespace Testing
