@@ -109,15 +109,17 @@ const char* columnTypeName(ColumnType type) {
     return "BLOB";
 }
 
-// A required field is NOT NULL with its default, except doubles, whose
-// not-a-number SQLite can only keep as NULL.
-std::string columnDefinition(const FieldDescription& field) {
+// A required field is NOT NULL, except doubles, whose not-a-number SQLite can
+// only keep as NULL. Rows are always written whole, so a new table needs no
+// defaults; a column added to existing rows gives them the default record's value.
+std::string columnDefinition(const FieldDescription& field, bool forExistingRows) {
     std::string definition = quoteIdentifier(field.name) + " " + columnTypeName(field.columnType);
-    const bool required = !field.nullable && field.columnType != ColumnType::real &&
-                          !std::holds_alternative<std::monostate>(field.defaultValue);
+    const bool hasDefault = !std::holds_alternative<std::monostate>(field.defaultValue);
+    const bool required = !field.nullable && field.columnType != ColumnType::real && (hasDefault || !forExistingRows);
     if (required) {
-        definition += " NOT NULL DEFAULT " + sqlLiteral(field.defaultValue);
-    } else if (!field.nullable && !std::holds_alternative<std::monostate>(field.defaultValue)) {
+        definition += " NOT NULL";
+    }
+    if (forExistingRows && !field.nullable && hasDefault) {
         definition += " DEFAULT " + sqlLiteral(field.defaultValue);
     }
     return definition;
@@ -128,13 +130,13 @@ std::string columnDefinition(const FieldDescription& field) {
 std::string createTableSql(const EntityDescription& entity) {
     std::string sql = "CREATE TABLE " + quoteIdentifier(entity.name()) + " (\"_pk\" INTEGER PRIMARY KEY AUTOINCREMENT";
     for (const FieldDescription& field : entity.fields()) {
-        sql += ", " + columnDefinition(field);
+        sql += ", " + columnDefinition(field, false);
     }
     return sql + ")";
 }
 
 std::string addColumnSql(const EntityDescription& entity, const FieldDescription& field) {
-    return "ALTER TABLE " + quoteIdentifier(entity.name()) + " ADD COLUMN " + columnDefinition(field);
+    return "ALTER TABLE " + quoteIdentifier(entity.name()) + " ADD COLUMN " + columnDefinition(field, true);
 }
 
 std::string createIndexSql(const EntityDescription& entity, const IndexDescription& index) {
