@@ -211,7 +211,11 @@ tl::expected<std::unique_ptr<Connection>, StoreError> Connection::open(const std
     sqlite3_busy_timeout(database, 5000);
     sqlite3_create_collation_v2(database, std::string(localizedCollation).c_str(), SQLITE_UTF8, nullptr,
                                 &collateLocalized, nullptr);
-    if (auto configured = connection->execute("PRAGMA synchronous=FULL; PRAGMA foreign_keys=OFF;"); !configured) {
+    // Every commit reaches the disk before it returns (FULL), and reads go
+    // through a memory map of up to 256 MB, which spares a copy per page read.
+    if (auto configured =
+            connection->execute("PRAGMA synchronous=FULL; PRAGMA foreign_keys=OFF; PRAGMA mmap_size=268435456;");
+        !configured) {
         return tl::unexpected(configured.error());
     }
     return connection;
