@@ -10,6 +10,7 @@
 #include "platform/Coding/Encoder.h"
 #include "platform/Coding/JsonWriter.h"
 #include "platform/ObjectStore/Column.h"
+#include "platform/ObjectStore/Link.h"
 
 namespace ObjectStore {
 
@@ -24,7 +25,7 @@ struct IsOptionalColumn<std::optional<T>> : std::true_type {};
 
 // Scalars have their own mappings (Column.h); everything else nests as JSON.
 template <typename T>
-concept NestedValue = !std::is_enum_v<T> && !detail::IsOptionalColumn<T>::value;
+concept NestedValue = !std::is_enum_v<T> && !detail::IsOptionalColumn<T>::value && !IsLink<T>::value;
 
 template <NestedValue T>
 struct Column<T> {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 namespace ObjectStore {
 
@@ -197,14 +198,123 @@ tl::expected<void, StoreError> deleteRecord(ContextState& state, Connection& con
                                "\"");
 }
 
+// Applies the delete rules of the record types that link to a record about
+// to be deleted: cascades delete the linking records (and what links to them),
+// nullify clears their links.
+tl::expected<void, StoreError> applyDeleteRules(ContextState& state, Connection& connection,
+                                                const EntityDescription& entity, std::int64_t row, int depth) {
+    if (depth > 64) {
+        return tl::unexpected(invalidRequest("Deleting a " + entity.name() + " record cascades deeper than 64 levels."));
+    }
+    for (const InverseRelationship& inverse : entity.inverses()) {
+        const EntityDescription& source = inverse.source();
+        const std::string column = inverse.column();
+        if (column.empty() || !state.schema->contains(source)) {
+            continue;
+        }
+        const std::string table = detail::quoteIdentifier(source.name());
+        const std::string linkColumn = detail::quoteIdentifier(column);
+        if (inverse.rule == DeleteRule::nullify) {
+            auto statement = connection.prepare("UPDATE " + table + " SET " + linkColumn + " = NULL WHERE " +
+                                                linkColumn + " = ?");
+            if (!statement) {
+                return tl::unexpected(std::move(statement.error()));
+            }
+            detail::StatementReset reset(*statement);
+            sqlite3_bind_int64(*statement, 1, row);
+            if (auto done = runToCompletion(connection, *statement, "The store cannot clear links"); !done) {
+                return done;
+            }
+            continue;
+        }
+        std::vector<std::int64_t> linking;
+        {
+            auto statement = connection.prepare("SELECT \"_pk\" FROM " + table + " WHERE " + linkColumn + " = ?");
+            if (!statement) {
+                return tl::unexpected(std::move(statement.error()));
+            }
+            detail::StatementReset reset(*statement);
+            sqlite3_bind_int64(*statement, 1, row);
+            for (;;) {
+                auto found = connection.step(*statement, "The store cannot follow links");
+                if (!found) {
+                    return tl::unexpected(std::move(found.error()));
+                }
+                if (!*found) {
+                    break;
+                }
+                linking.push_back(sqlite3_column_int64(*statement, 0));
+            }
+        }
+        for (const std::int64_t linked : linking) {
+            if (auto done = applyDeleteRules(state, connection, source, linked, depth + 1); !done) {
+                return done;
+            }
+            auto statement = connection.prepare(detail::entitySql(source).remove);
+            if (!statement) {
+                return tl::unexpected(std::move(statement.error()));
+            }
+            detail::StatementReset reset(*statement);
+            sqlite3_bind_int64(*statement, 1, linked);
+            if (auto done = runToCompletion(connection, *statement, "The store cannot delete linked records"); !done) {
+                return done;
+            }
+            state.cascaded.push_back({&source, linked});
+        }
+    }
+    return {};
+}
+
+// Inserts the pending records that `object` links to before it, so the links
+// can be written.
+tl::expected<void, StoreError> insertLinkedTargets(ContextState& state, Connection& connection, ManagedObject& object,
+                                                   std::vector<const ManagedObject*>& visiting);
+
+tl::expected<void, StoreError> insertWithTargets(ContextState& state, Connection& connection, ManagedObject& object,
+                                                 std::vector<const ManagedObject*>& visiting) {
+    if (object.state != ObjectState::inserted || object.provisionalRowid != 0) {
+        return {};
+    }
+    if (std::find(visiting.begin(), visiting.end(), &object) != visiting.end()) {
+        return tl::unexpected(invalidRequest("New " + object.entity->name() +
+                                             " records link to each other in a circle; save one of them first."));
+    }
+    if (auto checked = checkEntity(state, *object.entity); !checked) {
+        return checked;
+    }
+    visiting.push_back(&object);
+    if (auto targets = insertLinkedTargets(state, connection, object, visiting); !targets) {
+        return targets;
+    }
+    visiting.pop_back();
+    return insertRecord(state, connection, object);
+}
+
+tl::expected<void, StoreError> insertLinkedTargets(ContextState& state, Connection& connection, ManagedObject& object,
+                                                   std::vector<const ManagedObject*>& visiting) {
+    tl::expected<void, StoreError> result;
+    object.entity->forEachLinkedObject(object.record(), [&](const std::shared_ptr<ManagedObject>& target) {
+        if (result && target->context.lock().get() == &state) {
+            result = insertWithTargets(state, connection, *target, visiting);
+        }
+    });
+    return result;
+}
+
 // Writes the context's changes into the open transaction: deletions first (so
 // a record can be replaced by a new one with the same unique value), then
-// edits, then insertions in the order they were made.
+// edits, then insertions in the order they were made, each after the new
+// records it links to.
 tl::expected<void, StoreError> flush(ContextState& state, Connection& connection) {
+    state.cascaded.clear();
+    std::vector<const ManagedObject*> visiting;
     for (const auto& object : state.deleted) {
         if (object->state == ObjectState::deleted) {
             if (auto checked = checkEntity(state, *object->entity); !checked) {
                 return checked;
+            }
+            if (auto rules = applyDeleteRules(state, connection, *object->entity, object->rowid, 0); !rules) {
+                return rules;
             }
             if (auto done = deleteRecord(state, connection, *object); !done) {
                 return done;
@@ -216,19 +326,17 @@ tl::expected<void, StoreError> flush(ContextState& state, Connection& connection
             if (auto checked = checkEntity(state, *object->entity); !checked) {
                 return checked;
             }
+            if (auto targets = insertLinkedTargets(state, connection, *object, visiting); !targets) {
+                return targets;
+            }
             if (auto done = updateRecord(state, connection, *object); !done) {
                 return done;
             }
         }
     }
     for (const auto& object : state.inserted) {
-        if (object->state == ObjectState::inserted) {
-            if (auto checked = checkEntity(state, *object->entity); !checked) {
-                return checked;
-            }
-            if (auto done = insertRecord(state, connection, *object); !done) {
-                return done;
-            }
+        if (auto done = insertWithTargets(state, connection, *object, visiting); !done) {
+            return done;
         }
     }
     return {};
@@ -238,6 +346,7 @@ void clearProvisional(ContextState& state) {
     for (const auto& object : state.inserted) {
         object->provisionalRowid = 0;
     }
+    state.cascaded.clear();
 }
 
 bool hasPendingChanges(const ContextState& state) {
@@ -266,14 +375,32 @@ ChangeSet finalizeSave(ContextState& state) {
         changes.entityName = object.entity->name();
         return changes;
     };
+    std::set<std::pair<const EntityDescription*, std::int64_t>> deletedRows;
     for (const auto& object : state.deleted) {
-        if (object->state == ObjectState::deleted) {
+        if (object->state == ObjectState::deleted && deletedRows.insert({object->entity, object->rowid}).second) {
             state.identity.erase({object->entity, object->rowid});
             changesOf(*object).deleted.push_back(object->rowid);
             object->dropOriginal();
             object->context.reset();
         }
     }
+    for (const auto& key : state.cascaded) {
+        if (!deletedRows.insert({key.entity, key.row}).second) {
+            continue;
+        }
+        if (const auto found = state.identity.find(key); found != state.identity.end()) {
+            if (const auto object = found->second.lock()) {
+                object->state = ObjectState::deleted;
+                object->dropOriginal();
+                object->context.reset();
+            }
+            state.identity.erase(found);
+        }
+        auto& changes = byEntity[key.entity->name()];
+        changes.entityName = key.entity->name();
+        changes.deleted.push_back(key.row);
+    }
+    state.cascaded.clear();
     for (const auto& object : state.updated) {
         if (object->state == ObjectState::updated) {
             object->dropOriginal();
@@ -328,7 +455,11 @@ tl::expected<void, StoreError> appendCondition(const EntityDescription& entity, 
     case Kind::comparison: {
         static constexpr const char* operators[] = {" = ?", " IS NOT ?", " < ?", " <= ?", " > ?", " >= ?"};
         query.sql += column + operators[static_cast<int>(node.op)];
-        query.parameters.push_back(node.values.front());
+        if (const auto target = node.linkTarget.lock()) {
+            query.parameters.emplace_back(detail::currentRow(*target)); // 0 matches no row
+        } else {
+            query.parameters.push_back(node.values.front());
+        }
         return {};
     }
     case Kind::isNull: query.sql += column + " IS NULL"; return {};
@@ -474,6 +605,8 @@ Context::Context(const Container& container) : m_state(std::make_shared<ContextS
 
 Context::Context(std::shared_ptr<detail::ContextState> state) : m_state(std::move(state)) {}
 
+std::uint64_t Context::containerIdentifier() const { return m_state ? m_state->containerId : 0; }
+
 Context::~Context() = default;
 Context::Context(Context&& other) noexcept = default;
 Context& Context::operator=(Context&& other) noexcept = default;
@@ -587,12 +720,14 @@ Context::fetchObjects(const EntityDescription& entity, const std::shared_ptr<con
     if (auto checked = checkEntity(state, entity); !checked) {
         return tl::unexpected(std::move(checked.error()));
     }
-    auto query = buildQuery(detail::entitySql(entity).columns, entity, predicate, sort, limit, offset);
-    if (!query) {
-        return tl::unexpected(std::move(query.error()));
-    }
     pruneIdentity(state);
     return withContextView(state, [&](Connection& connection) -> Result {
+        // Built here, after the context's changes are written, so links to
+        // records inserted here compare by the rows they were given.
+        auto query = buildQuery(detail::entitySql(entity).columns, entity, predicate, sort, limit, offset);
+        if (!query) {
+            return tl::unexpected(std::move(query.error()));
+        }
         std::unordered_map<std::int64_t, std::shared_ptr<ManagedObject>> provisional;
         for (const auto& object : state.inserted) {
             if (object->state == ObjectState::inserted && object->entity == &entity && object->provisionalRowid != 0) {
@@ -705,12 +840,12 @@ tl::expected<std::int64_t, StoreError> Context::countObjects(const EntityDescrip
     if (auto checked = checkEntity(state, entity); !checked) {
         return tl::unexpected(std::move(checked.error()));
     }
-    auto query = buildQuery("count(*)", entity, predicate, {}, std::nullopt, 0);
-    if (!query) {
-        return tl::unexpected(std::move(query.error()));
-    }
     using Result = tl::expected<std::int64_t, StoreError>;
     return withContextView(state, [&](Connection& connection) -> Result {
+        auto query = buildQuery("count(*)", entity, predicate, {}, std::nullopt, 0);
+        if (!query) {
+            return tl::unexpected(std::move(query.error()));
+        }
         auto statement = prepareQuery(connection, *query);
         if (!statement) {
             return tl::unexpected(std::move(statement.error()));

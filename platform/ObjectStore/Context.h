@@ -22,6 +22,7 @@
 // time. Dropping a context drops its unsaved changes.
 #pragma once
 
+#include "platform/ObjectStore/Link.h"
 #include "platform/ObjectStore/Predicate.h"
 #include "platform/ObjectStore/Ref.h"
 #include "platform/ObjectStore/StoreError.h"
@@ -128,6 +129,19 @@ public:
         return std::optional<Ref<T>>(Ref<T>(std::static_pointer_cast<detail::ManagedRecord<T>>(std::move(*object))));
     }
 
+    // The record a link points at, or nothing when it is unset or the record is gone.
+    template <typename U>
+    tl::expected<std::optional<Ref<U>>, StoreError> linked(const Link<U>& link) {
+        if (const auto target = link.targetObject(); target && target->state != detail::ObjectState::detached &&
+                                                      target->state != detail::ObjectState::deleted) {
+            return std::optional<Ref<U>>(Ref<U>(std::static_pointer_cast<detail::ManagedRecord<U>>(target)));
+        }
+        if (link.row() == 0) {
+            return std::optional<Ref<U>>();
+        }
+        return record<U>(PersistentIdentifier{containerIdentifier(), &U::storeEntity(), link.row()});
+    }
+
     // How SQLite would run a fetch ("SEARCH BacktestRun USING INDEX ..."), for
     // tests and diagnostics.
     template <typename T>
@@ -142,6 +156,7 @@ public:
 
 private:
     friend struct detail::ContextAccess;
+    std::uint64_t containerIdentifier() const;
     explicit Context(std::shared_ptr<detail::ContextState> state);
 
     void insertObject(const std::shared_ptr<detail::ManagedObject>& object);

@@ -21,8 +21,11 @@
 // record starts with them, and a column added to an existing table by a
 // migration gives existing rows the default record's value. Fields are stored
 // in declaration order under their names; the table is named by the entity.
-// index({...}) adds a compound index. The record type must be
-// default-constructible and copyable.
+// index({...}) adds a compound index. A field of type Link<U> is a to-one
+// relationship (Link.h); the target type declares the other side with
+// inverse<T>(name, &T::link, rule), which says what deleting a target does to
+// the records linking to it. The record type must be default-constructible
+// and copyable.
 #pragma once
 
 #include "platform/ObjectStore/ColumnJson.h"
@@ -71,6 +74,41 @@ public:
         return std::move(static_cast<Entity&>(*this).index(std::move(columns), isUnique));
     }
 
+    // The records of `Source` whose `link` points at records of this type.
+    template <typename Source>
+    Entity& inverse(std::string name, Link<T> Source::*link, DeleteRule rule = DeleteRule::nullify) & {
+        // Resolved on first use: the source's description may not exist yet
+        // while this one is being made.
+        InverseRelationship relationship;
+        relationship.name = std::move(name);
+        relationship.source = [] () -> const EntityDescription& { return Source::storeEntity(); };
+        relationship.column = [link] {
+            const EntityDescription& source = Source::storeEntity();
+            const auto* base = static_cast<const Source*>(source.defaultRecord());
+            const auto offset = static_cast<std::size_t>(reinterpret_cast<const char*>(&(base->*link)) -
+                                                         reinterpret_cast<const char*>(base));
+            const auto field = source.fieldForMember(offset, std::type_index(typeid(Link<T>)));
+            return field ? source.fields()[*field].name : std::string();
+        };
+        relationship.rule = rule;
+        addInverse(std::move(relationship));
+        return *this;
+    }
+    template <typename Source>
+    Entity&& inverse(std::string name, Link<T> Source::*link, DeleteRule rule = DeleteRule::nullify) && {
+        return std::move(static_cast<Entity&>(*this).inverse(std::move(name), link, rule));
+    }
+
+    void forEachLinkedObject(
+        const void* record,
+        const std::function<void(const std::shared_ptr<detail::ManagedObject>&)>& visit) const override {
+        for (const auto& accessor : m_accessors) {
+            if (auto target = accessor->linkedObject(*static_cast<const T*>(record))) {
+                visit(target);
+            }
+        }
+    }
+
     std::shared_ptr<detail::ManagedObject> makeObject() const override {
         return std::make_shared<detail::ManagedRecord<T>>(this);
     }
@@ -87,6 +125,7 @@ private:
         virtual ~Accessor() = default;
         virtual bool write(const T& record, ValueSink& sink, std::string& error) const = 0;
         virtual bool read(T& record, const Cell& cell, std::string& error) const = 0;
+        virtual std::shared_ptr<detail::ManagedObject> linkedObject(const T&) const { return nullptr; }
     };
 
     template <typename M>
@@ -97,6 +136,13 @@ private:
         }
         bool read(T& record, const Cell& cell, std::string& error) const override {
             return Column<M>::read(cell, record.*member, error);
+        }
+        std::shared_ptr<detail::ManagedObject> linkedObject(const T& record) const override {
+            if constexpr (IsLink<M>::value) {
+                return (record.*member).targetObject();
+            } else {
+                return nullptr;
+            }
         }
         M T::*member;
     };

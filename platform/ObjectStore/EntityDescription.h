@@ -10,8 +10,10 @@
 #pragma once
 
 #include "platform/ObjectStore/Column.h"
+#include "platform/ObjectStore/Link.h"
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,6 +48,15 @@ struct FieldDescription {
     SqlValue defaultValue;
 };
 
+// The other side of a link: the records of `source()` whose field `column()`
+// links to a record of this type, and what deleting such a record does to them.
+struct InverseRelationship {
+    std::string name;
+    std::function<const EntityDescription&()> source;
+    std::function<std::string()> column;
+    DeleteRule rule = DeleteRule::nullify;
+};
+
 struct IndexDescription {
     std::string name;
     std::vector<std::string> columns;
@@ -68,12 +79,16 @@ public:
     std::optional<std::size_t> fieldForMember(std::size_t offset, std::type_index type) const;
     // The first problem of the declaration (a bad or repeated name), or empty.
     const std::string& declarationError() const { return m_declarationError; }
+    const std::vector<InverseRelationship>& inverses() const { return m_inverses; }
 
     virtual std::shared_ptr<detail::ManagedObject> makeObject() const = 0;
     virtual bool writeField(const void* record, std::size_t field, ValueSink& sink, std::string& error) const = 0;
     virtual bool readField(void* record, std::size_t field, const Cell& cell, std::string& error) const = 0;
     // A default-constructed record, alive as long as the description.
     virtual const void* defaultRecord() const = 0;
+    // The record objects a record's links point at, where the link holds one.
+    virtual void forEachLinkedObject(const void* record,
+                                     const std::function<void(const std::shared_ptr<detail::ManagedObject>&)>& visit) const = 0;
 
 protected:
     explicit EntityDescription(std::string name);
@@ -81,6 +96,7 @@ protected:
 
     void addField(FieldDescription field, std::size_t offset, std::type_index type);
     void addIndex(std::vector<std::string> columns, bool unique);
+    void addInverse(InverseRelationship inverse) { m_inverses.push_back(std::move(inverse)); }
 
 private:
     void reject(std::string problem);
@@ -94,6 +110,7 @@ private:
     std::vector<FieldDescription> m_fields;
     std::vector<MemberKey> m_members;
     std::vector<IndexDescription> m_compoundIndexes;
+    std::vector<InverseRelationship> m_inverses;
     std::string m_declarationError;
 };
 

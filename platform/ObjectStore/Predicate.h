@@ -24,6 +24,7 @@
 
 #include "platform/ObjectStore/Column.h"
 #include "platform/ObjectStore/EntityDescription.h"
+#include "platform/ObjectStore/Link.h"
 
 #include <cstdint>
 #include <memory>
@@ -47,6 +48,9 @@ struct PredicateNode {
     std::vector<SqlValue> values;
     std::vector<std::shared_ptr<const PredicateNode>> children;
     std::string problem; // for invalid
+    // A comparison with a link to a record object: its row is read when the
+    // query runs, so a record inserted in the same context can be compared.
+    std::weak_ptr<ManagedObject> linkTarget;
 };
 
 template <typename T, typename M>
@@ -173,6 +177,13 @@ private:
     void addValue(detail::PredicateNode& node, const Compared& value) const {
         if (node.kind == detail::PredicateNode::Kind::invalid) {
             return;
+        }
+        if constexpr (IsLink<Compared>::value) {
+            if (const auto target = value.targetObject()) {
+                node.linkTarget = target;
+                node.values.emplace_back(std::int64_t{0});
+                return;
+            }
         }
         SqlValueSink sink;
         std::string error;

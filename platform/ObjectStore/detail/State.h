@@ -88,6 +88,8 @@ struct ContextState : std::enable_shared_from_this<ContextState> {
     std::vector<std::shared_ptr<ManagedObject>> updated;
     std::vector<std::shared_ptr<ManagedObject>> deleted;
     std::unordered_map<ObjectKey, std::weak_ptr<ManagedObject>, ObjectKeyHash> identity;
+    // Rows deleted by a cascade in the transaction being written.
+    std::vector<ObjectKey> cascaded;
     std::size_t identityPruneAt = 1024;
 };
 

@@ -79,6 +79,28 @@ const ObjectStore::EntityDescription& Chunk::storeEntity() {
     return entity;
 }
 
+const ObjectStore::EntityDescription& Journey::storeEntity() {
+    static const auto entity = ObjectStore::Entity<Journey>("Journey")
+                                   .field("name", &Journey::name)
+                                   .inverse("steps", &Step::run, ObjectStore::DeleteRule::cascade)
+                                   .inverse("markers", &Marker::run);
+    return entity;
+}
+
+const ObjectStore::EntityDescription& Step::storeEntity() {
+    static const auto entity =
+        ObjectStore::Entity<Step>("Step").field("label", &Step::label).field("run", &Step::run, ObjectStore::indexed);
+    return entity;
+}
+
+const ObjectStore::EntityDescription& Marker::storeEntity() {
+    static const auto entity =
+        ObjectStore::Entity<Marker>("Marker").field("label", &Marker::label).field("run", &Marker::run);
+    return entity;
+}
+
+ObjectStore::Schema linkSchema() { return ObjectStore::Schema({1, 0, 0}, ObjectStore::entities<Journey, Step, Marker>()); }
+
 ObjectStore::Schema itemSchema(ObjectStore::SchemaVersion version) {
     return ObjectStore::Schema(version, ObjectStore::entities<Item, Setting, Event>());
 }

@@ -9,6 +9,7 @@
 #include "platform/ObjectStore/Bytes.h"
 #include "platform/ObjectStore/Container.h"
 #include "platform/ObjectStore/EntityDescription.h"
+#include "platform/ObjectStore/Link.h"
 #include "platform/ObjectStore/RecordTime.h"
 #include "platform/ObjectStore/Uuid.h"
 
@@ -112,6 +113,25 @@ struct Chunk {
     static const ObjectStore::EntityDescription& storeEntity();
 };
 
+// A run with its steps (deleted with it) and markers (unlinked when it goes).
+struct Journey {
+    std::string name;
+    static const ObjectStore::EntityDescription& storeEntity();
+};
+
+struct Step {
+    std::string label;
+    ObjectStore::Link<Journey> run;
+    static const ObjectStore::EntityDescription& storeEntity();
+};
+
+struct Marker {
+    std::string label;
+    ObjectStore::Link<Journey> run;
+    static const ObjectStore::EntityDescription& storeEntity();
+};
+
+ObjectStore::Schema linkSchema();
 ObjectStore::Schema itemSchema(ObjectStore::SchemaVersion version = {1, 0, 0});
 ObjectStore::Schema chunkSchema();
 ObjectStore::Configuration fileConfiguration(const std::filesystem::path& path, std::string name = "Test");
