@@ -1,0 +1,40 @@
+// One saved run in the history list: its version label with the total return
+// in its market tone, the ticker and save date, and the summary line; a
+// trailing delete button stands in for the swipe action of touch screens.
+// BacktestRunDetails is what the row discloses: annualized return, profit
+// factor, final equity and, when there are any, the notes.
+#pragma once
+
+#include "Corvak/Persistence/BacktestRun.h"
+
+#include <QWidget>
+
+class QToolButton;
+
+namespace Corvak {
+
+class BacktestRunRow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit BacktestRunRow(const BacktestRun& run, QWidget* parent = nullptr);
+    QToolButton* deleteButton() const { return m_delete; }
+
+signals:
+    void deleteRequested();
+
+private:
+    QToolButton* m_delete;
+};
+
+class BacktestRunDetails : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit BacktestRunDetails(const BacktestRun& run, QWidget* parent = nullptr);
+};
+
+// The colour of a market tone as a style-sheet value, empty for neutral.
+QString toneColour(double value);
+
+} // namespace Corvak

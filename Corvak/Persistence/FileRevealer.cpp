@@ -1,0 +1,51 @@
+#include "Corvak/Persistence/FileRevealer.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QDesktopServices>
+#include <QFileInfo>
+
+namespace Corvak {
+
+const QString FileRevealer::fileManagerService = QStringLiteral("org.freedesktop.FileManager1");
+
+FileRevealer::FileRevealer(QString service, FolderOpener openFolder)
+    : m_service(std::move(service)), m_openFolder(std::move(openFolder)) {
+    if (!m_openFolder) {
+        m_openFolder = [](const QUrl& folder) { return QDesktopServices::openUrl(folder); };
+    }
+}
+
+void FileRevealer::reveal(const QUrl& file, std::function<void(Outcome)> done) const {
+    const FolderOpener openFolder = m_openFolder;
+    const auto fallBack = [file, openFolder, done] {
+        const QUrl folder = QUrl::fromLocalFile(QFileInfo(file.toLocalFile()).absolutePath());
+        const bool opened = openFolder(folder);
+        if (done) {
+            done(opened ? Outcome::openedFolder : Outcome::failed);
+        }
+    };
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) {
+        fallBack();
+        return;
+    }
+    QDBusMessage call = QDBusMessage::createMethodCall(m_service, QStringLiteral("/org/freedesktop/FileManager1"),
+                                                       QStringLiteral("org.freedesktop.FileManager1"),
+                                                       QStringLiteral("ShowItems"));
+    call << QStringList{file.toString(QUrl::FullyEncoded)} << QString();
+    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, 5000));
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, [watcher, fallBack, done] {
+        const QDBusPendingReply<> reply = *watcher;
+        watcher->deleteLater();
+        if (reply.isError()) {
+            fallBack();
+        } else if (done) {
+            done(Outcome::shownInFileManager);
+        }
+    });
+}
+
+} // namespace Corvak

@@ -1,0 +1,31 @@
+// The number and date texts of the back-test screens, in the user's current
+// locale (QLocale's default, read at every call, so they follow a change of
+// locale while the program runs). The price-action, straddle and Robinhood
+// screens share the first and third.
+//
+//   formatSignedPercentOneDecimal  0.052 -> "+5.2%", -0.031 -> "-3.1%"; no sign when the text shows zero
+//   formatPercentOneDecimal        0.123 -> "12.3%"
+//   formatNumberTwoDecimals        1.8 -> "1.80", with the locale's grouping
+//   formatPercentWhole             0.55 -> "55%"
+//   formatDollarsWhole             104250.4 -> "$104,250"
+//   formatRunDate                  "Mar 5, 2026"
+//   formatWholeNumber              1234 -> "1234", no grouping
+#pragma once
+
+#include "platform/Clock/Instant.h"
+
+#include <QString>
+
+#include <cstdint>
+
+namespace Corvak {
+
+QString formatSignedPercentOneDecimal(double value);
+QString formatPercentOneDecimal(double value);
+QString formatNumberTwoDecimals(double value);
+QString formatPercentWhole(double value);
+QString formatDollarsWhole(double value);
+QString formatRunDate(Clock::Instant instant);
+QString formatWholeNumber(std::int64_t value);
+
+} // namespace Corvak
