@@ -4,7 +4,9 @@
 // becomes the running instance, shows the main window and opens its links.
 #include "Corvak/MainWindow.h"
 #include "Corvak/Routing/SingleInstance.h"
+#include "Corvak/Persistence/PersistenceController.h"
 #include "Corvak/Shell/CorvakApp.h"
+#include "Corvak/Shell/PersistenceStoreStatus.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -33,7 +35,12 @@ int main(int argc, char* argv[]) {
     }
     std::fflush(stdout);
 
-    Corvak::CorvakApp app;
+    Corvak::CorvakApp::Options options;
+    // The main store opens with the app; while it cannot, the window shows the recovery screen.
+    options.makeStore = [] {
+        return std::make_unique<Corvak::PersistenceStoreStatus>(new Corvak::PersistenceController());
+    };
+    Corvak::CorvakApp app(std::move(options));
     Corvak::MainWindow window(app);
     window.show();
 

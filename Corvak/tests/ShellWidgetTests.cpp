@@ -1,3 +1,9 @@
+#include "Corvak/Persistence/CorvakStorage.h"
+#include "Corvak/Persistence/PersistenceController.h"
+#include "Corvak/Persistence/StoreRecoveryView.h"
+#include "Corvak/Shell/PersistenceStoreStatus.h"
+#include "platform/Clock/ManualClock.h"
+#include "testing/TemporaryFolder.h"
 #include "Corvak/FeatureGuide/FeatureGuideView.h"
 #include "Corvak/MainWindow.h"
 #include "Corvak/Shell/CorvakApp.h"
@@ -418,6 +424,43 @@ TEST_F(ShellWindowTest, TheMenusCarryTheCommandsAndNoNewWindowItem) {
     window.show();
     window.toggleSidebarAction()->trigger();
     EXPECT_FALSE(window.content().windowRoot()->shell().sidebar()->isVisible());
+}
+
+} // namespace
+
+namespace {
+
+// The window with the real persistence controller: a store file that is not a
+// database shows the recovery screen; backing it up and starting fresh brings
+// the window root without a relaunch.
+TEST_F(ShellWindowTest, TheMainStoreThatCannotOpenShowsRecoveryUntilStartedFresh) {
+    Testing::TemporaryFolder folder;
+    Clock::ManualClock clock(Clock::fromEpochMilliseconds(1'770'109'507'000));
+    CorvakStorage::Options storageOptions;
+    storageOptions.applicationSupport = folder.path();
+    storageOptions.bundleIdentifier = QStringLiteral("com.peloxapps.corvak");
+    storageOptions.clock = &clock;
+    storageOptions.diagnostics = [](const QString&) {};
+    CorvakStorage storage(std::move(storageOptions));
+    ASSERT_TRUE(folder.writeFile(QStringLiteral("com.peloxapps.corvak/CorvakData.store"),
+                                 QByteArray("not a database ").repeated(100)));
+
+    PersistenceController* controller = nullptr;
+    auto options = optionsWith();
+    options.makeStore = [&] {
+        controller = new PersistenceController(storage);
+        return std::make_unique<PersistenceStoreStatus>(controller);
+    };
+    CorvakApp app(options);
+    MainWindowContent content(app, QStringLiteral("main"), {});
+    ASSERT_EQ(content.state(), MainWindowContent::State::storeFailed);
+    EXPECT_NE(content.findChild<StoreRecoveryView*>(), nullptr);
+    EXPECT_EQ(content.windowRoot(), nullptr);
+
+    controller->backUpAndStartFresh();
+    ASSERT_TRUE(controller->isReady()) << controller->recoveryError().toStdString();
+    EXPECT_EQ(content.state(), MainWindowContent::State::noBackend);
+    EXPECT_NE(content.windowRoot(), nullptr);
 }
 
 } // namespace
