@@ -40,8 +40,10 @@ void append(std::vector<std::string>& to, std::vector<std::string>&& from) {
 } // namespace
 
 std::int64_t V10BreakoutAcceptanceEngine::minuteOfDayUTC(Clock::Instant instant) {
-    const auto sinceMidnight = instant - utcDay(instant);
-    return std::chrono::floor<std::chrono::minutes>(sinceMidnight).count();
+    // One floored division to whole minutes, then the minute within its day.
+    const std::int64_t minutes = std::chrono::floor<std::chrono::minutes>(instant.time_since_epoch()).count();
+    const std::int64_t minuteOfDay = minutes % 1440;
+    return minuteOfDay < 0 ? minuteOfDay + 1440 : minuteOfDay;
 }
 
 V10BreakoutAcceptanceEngine::DayCandles V10BreakoutAcceptanceEngine::candlesOfDay(const CandleSeries& series,
@@ -81,15 +83,20 @@ std::optional<TradeSignal> V10BreakoutAcceptanceEngine::evaluate(const MarketSta
     }
     const auto day = candlesOfDay(snapshot.candleSeries, last->timestamp);
     const MarketStateSnapshot* indicators = &snapshot;
-    return evaluateDay(snapshot, day.candles, config, [indicators](std::span<const Candle> dayCandles, std::size_t j) {
-        return SnapshotView{indicators, dayCandles.first(j + 1), dayCandles[j].timestamp};
-    });
+    const bool ascending = day.owned.empty();
+    return evaluateDay(
+        snapshot, day.candles, config,
+        [indicators](std::span<const Candle> dayCandles, std::size_t j) {
+            return SnapshotView{indicators, dayCandles.first(j + 1), dayCandles[j].timestamp};
+        },
+        ascending);
 }
 
 std::optional<TradeSignal> V10BreakoutAcceptanceEngine::evaluateDay(const MarketStateSnapshot& snapshot,
                                                                     std::span<const Candle> dayCandles,
                                                                     const StrategyConfig& config,
-                                                                    const BarViewMaker& barView) const {
+                                                                    const BarViewMaker& barView,
+                                                                    bool ascending) const {
     const auto& settings = config.breakoutAcceptance;
     const auto count = static_cast<std::int64_t>(dayCandles.size());
     // A negative settle count reads as none settled, never as an index before the day.
@@ -115,15 +122,34 @@ std::optional<TradeSignal> V10BreakoutAcceptanceEngine::evaluateDay(const Market
         static_cast<std::int64_t>(settings.maxEntryHourUTC) * 60 + settings.maxEntryMinuteUTC;
     const bool reclaimModel = settings.entryModel == EntryModel::reclaimHoldAfterPullback;
 
-    for (std::int64_t j = start; j < count; ++j) {
+    // Bars outside the window change nothing, so with the day in time order
+    // (its minutes then never decrease) the loop can start and end at the
+    // window's edges.
+    std::int64_t first = start;
+    std::int64_t end = count;
+    if (ascending) {
+        const auto minuteOf = [](const Candle& candle) { return minuteOfDayUTC(candle.timestamp); };
+        const auto windowFirst = std::partition_point(dayCandles.begin(), dayCandles.end(), [&](const Candle& candle) {
+            return minuteOf(candle) < windowStart;
+        });
+        const auto afterWindow = std::partition_point(windowFirst, dayCandles.end(), [&](const Candle& candle) {
+            return minuteOf(candle) <= windowEnd;
+        });
+        first = std::max<std::int64_t>(start, windowFirst - dayCandles.begin());
+        end = afterWindow - dayCandles.begin();
+    }
+
+    for (std::int64_t j = first; j < end; ++j) {
         if (signalsToday >= settings.maxSignalsPerDay) {
             break;
         }
         const auto index = static_cast<std::size_t>(j);
         const Candle& candle = dayCandles[index];
-        const std::int64_t minute = minuteOfDayUTC(candle.timestamp);
-        if (!(windowStart <= minute && minute <= windowEnd)) {
-            continue;
+        if (!ascending) {
+            const std::int64_t minute = minuteOfDayUTC(candle.timestamp);
+            if (!(windowStart <= minute && minute <= windowEnd)) {
+                continue;
+            }
         }
         const SnapshotView bar = barView(dayCandles, index);
         const double atr = bar.snapshot().atr14;

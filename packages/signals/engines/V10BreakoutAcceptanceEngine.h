@@ -91,9 +91,13 @@ public:
     // The engine keeps no loss record; this does nothing.
     void recordDailyLoss() const {}
 
-    // The replay of one day for the snapshot's last bar.
+    // The replay of one day for the snapshot's last bar. When the caller knows
+    // the day's candles are in time order (`ascending`), the bars outside the
+    // entry window are found by binary search instead of one by one; the
+    // answer is the same.
     std::optional<TradeSignal> evaluateDay(const MarketStateSnapshot& snapshot, std::span<const Candle> dayCandles,
-                                           const StrategyConfig& config, const BarViewMaker& barView) const;
+                                           const StrategyConfig& config, const BarViewMaker& barView,
+                                           bool ascending = false) const;
 
     static DayCandles candlesOfDay(const CandleSeries& series, Clock::Instant date);
     static std::array<CandidateLevel, 4> candidateLevels(const MarketStateSnapshot& snapshot);

@@ -13,13 +13,19 @@ CandleSeries::CandleSeries(std::vector<Candle> candles) {
 
 std::shared_ptr<const CandleSeries::Storage> CandleSeries::makeStorage(std::vector<Candle> candles) {
     auto storage = std::make_shared<Storage>();
-    for (std::size_t i = 1; i < candles.size(); ++i) {
-        if (candles[i].timestamp < candles[i - 1].timestamp) {
-            storage->descents.push_back(i);
-        }
-    }
     storage->candles = std::move(candles);
     return storage;
+}
+
+const std::vector<std::size_t>& CandleSeries::Storage::descents() const {
+    std::call_once(descentsFound_, [this] {
+        for (std::size_t i = 1; i < candles.size(); ++i) {
+            if (candles[i].timestamp < candles[i - 1].timestamp) {
+                descents_.push_back(i);
+            }
+        }
+    });
+    return descents_;
 }
 
 void CandleSeries::setCandles(std::vector<Candle> candles) {
@@ -61,11 +67,11 @@ CandleSeries CandleSeries::droppingLast() const {
 }
 
 bool CandleSeries::isAscending() const {
-    if (!storage_ || storage_->descents.empty()) {
+    if (!storage_) {
         return true;
     }
     // A descent at index d breaks this view when both d - 1 and d lie inside it.
-    const auto& descents = storage_->descents;
+    const auto& descents = storage_->descents();
     const auto first = std::upper_bound(descents.begin(), descents.end(), begin_);
     return first == descents.end() || *first >= end_;
 }

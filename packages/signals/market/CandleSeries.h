@@ -10,8 +10,8 @@
 // hold.
 //
 // Candles are meant to be in ascending time order. Whether a view is really
-// in that order is known without rescanning it: the storage records, once,
-// where the timestamps step backwards.
+// in that order is known without rescanning it: the storage records, once and
+// on first demand, where the timestamps step backwards.
 //
 // Equality compares the candles of the two views element by element,
 // whichever storage they live in. JSON: {"candles": [ ...candles ]}, the key
@@ -23,6 +23,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <vector>
@@ -79,10 +80,16 @@ public:
     friend bool codingEncode(Coding::Encoder& encoder, const CandleSeries& value);
 
 private:
+    // The candles, and where their timestamps step backwards (indices i with
+    // candles[i].timestamp < candles[i - 1].timestamp), found on first demand
+    // and kept: the storage is immutable, so the answer never changes.
     struct Storage {
         std::vector<Candle> candles;
-        // Indices i at which candles[i].timestamp < candles[i - 1].timestamp.
-        std::vector<std::size_t> descents;
+        const std::vector<std::size_t>& descents() const;
+
+    private:
+        mutable std::once_flag descentsFound_;
+        mutable std::vector<std::size_t> descents_;
     };
 
     CandleSeries(std::shared_ptr<const Storage> storage, std::size_t begin, std::size_t end)
