@@ -27,24 +27,6 @@ double sumOf(std::span<const double> values) {
     return total;
 }
 
-// Neumaier's compensated addition: `sum` plus `compensation` carries the
-// exact running total to within a rounding of the final value.
-struct CompensatedSum {
-    double sum = 0;
-    double compensation = 0;
-
-    void add(double value) {
-        const double next = sum + value;
-        if (std::fabs(sum) >= std::fabs(value)) {
-            compensation += (sum - next) + value;
-        } else {
-            compensation += (value - next) + sum;
-        }
-        sum = next;
-    }
-    double total() const { return sum + compensation; }
-};
-
 } // namespace
 
 double sum(std::span<const double> values) {
@@ -97,16 +79,18 @@ std::vector<double> sma(std::span<const double> values, std::ptrdiff_t window) {
     }
     const auto w = static_cast<std::size_t>(window);
     std::vector<double> result(values.size() - w + 1, 0.0);
-    CompensatedSum running;
-    for (std::size_t i = 0; i < w; ++i) {
-        running.add(values[i]);
-    }
     const double divisor = static_cast<double>(window);
-    result[0] = running.total() / divisor;
-    for (std::size_t i = w; i < values.size(); ++i) {
-        running.add(values[i]);
-        running.add(-values[i - w]);
-        result[i - w + 1] = running.total() / divisor;
+    // A running sum, summed afresh at the start of every block of `window`
+    // results so rounding from the additions and removals never builds up
+    // beyond one window's worth.
+    for (std::size_t block = 0; block < result.size(); block += w) {
+        double running = sumOf(values.subspan(block, w));
+        result[block] = running / divisor;
+        const std::size_t blockEnd = std::min(block + w, result.size());
+        for (std::size_t first = block + 1; first < blockEnd; ++first) {
+            running += values[first + w - 1] - values[first - 1];
+            result[first] = running / divisor;
+        }
     }
     return result;
 }
@@ -223,13 +207,21 @@ std::vector<double> atr(std::span<const double> highs, std::span<const double> l
         period >= static_cast<std::ptrdiff_t>(count)) {
         return {};
     }
-    std::vector<double> trueRange(count, 0.0);
-    trueRange[0] = highs[0] - lows[0];
+    // The true range and its exponential average in one pass, with the same
+    // arithmetic as ema() over the true-range series.
+    const double alpha = 2.0 / (static_cast<double>(period) + 1.0);
+    std::vector<double> result(count, 0.0);
+    double average = highs[0] - lows[0];
+    result[0] = average;
     for (std::size_t i = 1; i < count; ++i) {
-        trueRange[i] = std::max({highs[i] - lows[i], std::fabs(highs[i] - closes[i - 1]),
-                                 std::fabs(lows[i] - closes[i - 1])});
+        const double range = highs[i] - lows[i];
+        const double up = std::fabs(highs[i] - closes[i - 1]);
+        const double down = std::fabs(lows[i] - closes[i - 1]);
+        const double trueRange = std::max(std::max(range, up), down);
+        average = average + alpha * (trueRange - average);
+        result[i] = average;
     }
-    return ema(trueRange, period);
+    return result;
 }
 
 double vwap(std::span<const double> highs, std::span<const double> lows, std::span<const double> closes,

@@ -28,8 +28,9 @@ double standardDeviation(std::span<const double> values);
 std::pair<double, double> minMax(std::span<const double> values);
 
 // Simple moving averages, one per full window (count - window + 1 of them);
-// empty when window <= 0 or window > count. A compensated running sum makes
-// this linear in the count, agreeing with a per-window sum to rounding.
+// empty when window <= 0 or window > count. A running sum, summed afresh once
+// per window, makes this linear in the count and keeps it within a window's
+// rounding of a per-window sum.
 std::vector<double> sma(std::span<const double> values, std::ptrdiff_t window);
 // Exponential moving average with alpha = 2 / (period + 1), seeded with the
 // first value (no warm-up window); same length as the input. Empty for an

@@ -8,27 +8,32 @@ namespace SignalKit {
 RollingMean::RollingMean(std::int64_t window)
     : window_(static_cast<std::size_t>(std::max<std::int64_t>(window, 1)), 0.0) {}
 
-void RollingMean::add(double value) {
-    const double next = sum_ + value;
-    compensation_ += std::fabs(sum_) >= std::fabs(value) ? (sum_ - next) + value : (value - next) + sum_;
-    sum_ = next;
-}
-
 void RollingMean::update(double value) {
     if (seen_ >= window_.size()) {
-        add(-window_[next_]);
+        // The value entering the window and the one leaving it, as one change.
+        sum_ += value - window_[next_];
+    } else {
+        sum_ += value;
+        ++seen_;
     }
-    add(value);
     window_[next_] = value;
-    next_ = (next_ + 1) % window_.size();
-    ++seen_;
+    if (++next_ == window_.size()) {
+        next_ = 0;
+        // Once per window the running sum is summed afresh, so rounding from
+        // the additions and removals never builds up beyond one window's worth.
+        double exact = 0;
+        for (const double held : window_) {
+            exact += held;
+        }
+        sum_ = exact;
+    }
 }
 
 std::optional<double> RollingMean::value() const {
     if (!isWarmedUp()) {
         return std::nullopt;
     }
-    return (sum_ + compensation_) / static_cast<double>(window_.size());
+    return sum_ / static_cast<double>(window_.size());
 }
 
 void RollingMean::reset() {
@@ -36,7 +41,6 @@ void RollingMean::reset() {
     next_ = 0;
     seen_ = 0;
     sum_ = 0;
-    compensation_ = 0;
 }
 
 ExponentialAverage::ExponentialAverage(std::int64_t period)

@@ -3,7 +3,7 @@
 // AcceleratedMath routines, so a whole-series computation and a bar-by-bar one
 // agree (to rounding for the moving average):
 // - RollingMean: the mean of the last `window` values (sma), warmed up once a
-//   full window has been seen;
+//   full window has been seen; a running sum, summed afresh once per window;
 // - ExponentialAverage: alpha = 2 / (period + 1), seeded with the first value
 //   (ema); it has a value from the first update and counts as warmed up after
 //   `period` updates;
@@ -37,8 +37,6 @@ private:
     std::size_t next_ = 0;
     std::size_t seen_ = 0;
     double sum_ = 0;
-    double compensation_ = 0;
-    void add(double value);
 };
 
 class ExponentialAverage {
