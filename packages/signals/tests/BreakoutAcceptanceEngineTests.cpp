@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -108,6 +109,19 @@ TEST(BreakoutAcceptanceEngineTests, GatesEndTheEvaluationWithoutASignal) {
         {"a pullback close one cent under VWAP", [](Fixture& f) { f.snapshot.vwap = 103.81; }, false},
         {"a pullback close exactly at VWAP", [](Fixture& f) { f.snapshot.vwap = 103.8; }, true},
         {"not a number volume", [](Fixture& f) { f.snapshot.volumeNow = std::nan(""); }, false},
+        {"not a number close",
+         [](Fixture& f) {
+             auto candles = breakoutCandles();
+             candles[4].close = std::nan("");
+             f.snapshot.candleSeries = CandleSeries(candles);
+         },
+         false},
+        {"infinite prior-day high",
+         [](Fixture& f) {
+             f.snapshot.pdh = std::numeric_limits<double>::infinity();
+             f.snapshot.orh = std::numeric_limits<double>::infinity();
+         },
+         false},
     };
     for (const auto& testCase : cases) {
         auto fixture = breakoutFixture();
