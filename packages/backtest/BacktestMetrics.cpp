@@ -1,0 +1,75 @@
+#include "backtest/BacktestMetrics.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace BacktestKit {
+
+BacktestMetrics BacktestMetrics::compute(std::span<const BacktestTrade> trades, double startingEquity) {
+    BacktestMetrics metrics;
+    const auto count = static_cast<std::int64_t>(trades.size());
+    metrics.totalTrades = count;
+    if (count == 0) {
+        return metrics;
+    }
+    const double n = static_cast<double>(count);
+
+    std::int64_t winners = 0;
+    double grossProfit = 0;
+    double grossLoss = 0;
+    double equity = startingEquity;
+    double peak = startingEquity;
+    double rSum = 0;
+    double maeSum = 0;
+    double mfeSum = 0;
+    std::vector<double> rMultiples;
+    rMultiples.reserve(trades.size());
+    std::map<SignalKit::StrategyType, std::int64_t> winnersByStrategy;
+
+    for (const auto& trade : trades) {
+        const double pnl = trade.pnl();
+        if (pnl > 0) {
+            ++winners;
+            grossProfit += pnl;
+            ++winnersByStrategy[trade.strategyType];
+        } else if (pnl < 0) {
+            grossLoss += -pnl;
+        }
+        equity += pnl;
+        peak = std::max(peak, equity);
+        metrics.maxDrawdown = std::max(metrics.maxDrawdown, peak - equity);
+        rSum += trade.rMultiple;
+        maeSum += trade.mae;
+        mfeSum += trade.mfe;
+        rMultiples.push_back(trade.rMultiple);
+        metrics.timeInTradeDistribution[trade.exitIndex - trade.entryIndex] += 1;
+        metrics.byStrategy[trade.strategyType].totalTrades += 1;
+    }
+
+    metrics.winRate = static_cast<double>(winners) / n;
+    metrics.profitFactor = grossLoss > 0 ? grossProfit / grossLoss : 0.0;
+    metrics.averageR = rSum / n;
+    metrics.averageMAE = maeSum / n;
+    metrics.averageMFE = mfeSum / n;
+
+    // A total order even with not-a-number values (they sort last), so the
+    // sort is always well defined.
+    std::sort(rMultiples.begin(), rMultiples.end(), [](double a, double b) {
+        if (std::isnan(a) || std::isnan(b)) {
+            return !std::isnan(a) && std::isnan(b);
+        }
+        return a < b;
+    });
+    const std::size_t middle = rMultiples.size() / 2;
+    metrics.medianR = rMultiples.size() % 2 == 1 ? rMultiples[middle]
+                                                 : (rMultiples[middle - 1] + rMultiples[middle]) * 0.5;
+
+    for (auto& [strategy, breakdown] : metrics.byStrategy) {
+        breakdown.winRate =
+            static_cast<double>(winnersByStrategy[strategy]) / static_cast<double>(breakdown.totalTrades);
+    }
+    return metrics;
+}
+
+} // namespace BacktestKit

@@ -1,0 +1,56 @@
+// One closed position of a bar back-test: where and when it entered and left,
+// the fills (slippage included), its size in units of the underlying, the stop
+// and first target that were in force, why it closed, its result in multiples
+// of the initial risk, and its largest adverse and favourable excursions.
+// Compared field by field; only ExitReason has a JSON form (its raw value).
+#pragma once
+
+#include "platform/Clock/Instant.h"
+#include "platform/Coding/Enumeration.h"
+#include "signals/signal/SignalEnumerations.h"
+#include "signals/signal/Uuid.h"
+
+#include <cstdint>
+
+namespace BacktestKit {
+
+struct BacktestTrade {
+    enum class ExitReason { targetHit, stopHit, timeStop, endOfData };
+
+    SignalKit::Uuid id;
+    SignalKit::StrategyType strategyType = SignalKit::StrategyType::breakoutAcceptance;
+    SignalKit::TradeSide side = SignalKit::TradeSide::long_;
+    std::int64_t entryIndex = 0;
+    std::int64_t exitIndex = 0;
+    Clock::Instant entryTime{};
+    Clock::Instant exitTime{};
+    double entryPrice = 0;
+    double exitPrice = 0;
+    // Units of the underlying; fractional, never rounded.
+    double quantity = 0;
+    double stopPrice = 0;
+    double targetPrice = 0;
+    ExitReason exitReason = ExitReason::endOfData;
+    double rMultiple = 0;
+    // Price units, never negative.
+    double mae = 0;
+    double mfe = 0;
+
+    // (exit - entry) × quantity for a long, the negative for a short.
+    double pnl() const {
+        const double move = (exitPrice - entryPrice) * quantity;
+        return side == SignalKit::TradeSide::long_ ? move : -move;
+    }
+
+    bool operator==(const BacktestTrade&) const = default;
+};
+
+constexpr auto codingEnumeration(BacktestTrade::ExitReason) {
+    using Reason = BacktestTrade::ExitReason;
+    return Coding::stringEnumeration<Reason>("BacktestTrade.ExitReason", {{Reason::targetHit, "targetHit"},
+                                                                          {Reason::stopHit, "stopHit"},
+                                                                          {Reason::timeStop, "timeStop"},
+                                                                          {Reason::endOfData, "endOfData"}});
+}
+
+} // namespace BacktestKit

@@ -1,0 +1,49 @@
+#include "backtest/options/OptionsBacktestRunB.h"
+
+#include <algorithm>
+
+namespace BacktestKit {
+
+OptionsBacktestMetricsB OptionsBacktestMetricsB::compute(std::span<const OptionsTradeB> trades,
+                                                         double startingEquity) {
+    OptionsBacktestMetricsB metrics;
+    metrics.totalTrades = static_cast<std::int64_t>(trades.size());
+    if (trades.empty()) {
+        return metrics;
+    }
+    std::int64_t winners = 0;
+    double grossProfit = 0;
+    double grossLoss = 0;
+    double equity = startingEquity;
+    double peak = startingEquity;
+    for (const auto& trade : trades) {
+        const double pnl = trade.pnl();
+        if (pnl > 0) {
+            ++winners;
+            grossProfit += pnl;
+        } else if (pnl < 0) {
+            grossLoss += -pnl;
+        }
+        metrics.totalPnL += pnl;
+        equity += pnl;
+        peak = std::max(peak, equity);
+        metrics.maxDrawdown = std::max(metrics.maxDrawdown, peak - equity);
+    }
+    metrics.winRate = static_cast<double>(winners) / static_cast<double>(trades.size());
+    metrics.profitFactor = grossLoss > 0 ? grossProfit / grossLoss : 0.0;
+    return metrics;
+}
+
+OptionsBacktestRunB OptionsBacktestRunB::make(std::string symbol, std::int64_t startTs, std::int64_t endTs,
+                                              double startingEquity, std::vector<OptionsTradeB> trades) {
+    OptionsBacktestRunB run;
+    run.symbol = std::move(symbol);
+    run.startTs = startTs;
+    run.endTs = endTs;
+    run.startingEquity = startingEquity;
+    run.metrics = OptionsBacktestMetricsB::compute(trades, startingEquity);
+    run.trades = std::move(trades);
+    return run;
+}
+
+} // namespace BacktestKit

@@ -1,0 +1,75 @@
+// The result of the options back-test over captured quotes: one simulated
+// option trade per bar trade that could be priced (a single bought contract,
+// or a debit spread: the long leg bought, the short leg sold), with per-share
+// premiums, a whole number of contracts, and metrics in premium terms at 100
+// shares per contract. Compared by value.
+#pragma once
+
+#include "backtest/options/CapturedQuotes.h"
+#include "backtest/options/OptionsPricing.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace BacktestKit {
+
+struct SpreadLeg {
+    OptionContractKey key;
+    // How the leg is opened.
+    FillSide side = FillSide::buy;
+    std::int32_t contracts = 0;
+    bool operator==(const SpreadLeg&) const = default;
+};
+
+struct OptionsTradeB {
+    // Epoch milliseconds.
+    std::int64_t entryTs = 0;
+    std::int64_t exitTs = 0;
+    // Per share: the buy fill or the spread's net debit.
+    double entryPrice = 0;
+    // Per share: the sell fill or the spread's net credit at close.
+    double exitPrice = 0;
+    std::int32_t contracts = 0;
+    // One buy leg, or the long leg (buy) then the short leg (sell).
+    std::vector<SpreadLeg> legs;
+
+    // (exit - entry) × contracts × 100.
+    double pnl() const { return (exitPrice - entryPrice) * static_cast<double>(contracts) * 100.0; }
+    bool isWin() const { return pnl() > 0; }
+
+    bool operator==(const OptionsTradeB&) const = default;
+};
+
+struct OptionsBacktestMetricsB {
+    std::int64_t totalTrades = 0;
+    double winRate = 0;
+    // Winners' P&L over losers' |P&L|; 0 without a loss.
+    double profitFactor = 0;
+    // Largest fall of equity below its running peak, in currency.
+    double maxDrawdown = 0;
+    double totalPnL = 0;
+
+    static OptionsBacktestMetricsB compute(std::span<const OptionsTradeB> trades, double startingEquity);
+
+    bool operator==(const OptionsBacktestMetricsB&) const = default;
+};
+
+struct OptionsBacktestRunB {
+    std::string symbol;
+    // The first and last bar times of the bar run, epoch milliseconds.
+    std::int64_t startTs = 0;
+    std::int64_t endTs = 0;
+    double startingEquity = 0;
+    std::vector<OptionsTradeB> trades;
+    OptionsBacktestMetricsB metrics;
+
+    // A run whose metrics are computed from its trades.
+    static OptionsBacktestRunB make(std::string symbol, std::int64_t startTs, std::int64_t endTs,
+                                    double startingEquity, std::vector<OptionsTradeB> trades);
+
+    bool operator==(const OptionsBacktestRunB&) const = default;
+};
+
+} // namespace BacktestKit

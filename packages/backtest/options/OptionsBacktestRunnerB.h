@@ -1,0 +1,95 @@
+// What the trades of a bar back-test would have earned in options, priced only
+// from quotes in the capture store.
+//
+// For each bar trade, in order: choose a contract among the option quotes of
+// the look-back window before the entry (selectContract); size it in whole
+// contracts from the starting equity and the risk fraction (at least 1, sizes
+// do not compound); for a mean-reversion trade with debit spreads configured,
+// try the spread one strike beyond (selectSpreadShortLeg) and fall back to the
+// single contract when it cannot be priced; look up the latest quotes at the
+// entry and exit times and fill them with the fill rules. A bar trade that
+// cannot be priced produces no option trade. A full run starts from captured
+// underlying quotes, builds bars in New York minutes (buildCandles), asks the
+// caller's builder for the snapshots and runs the bar back-test first.
+//
+// Days to expiry and bar minutes are counted in the runner's zone, New York
+// unless another is given. Every quote-source error ends the operation with
+// that error, unchanged; missing data never does. Calls are made one at a
+// time in bar-trade order, so results are deterministic for given quotes.
+#pragma once
+
+#include "backtest/BacktestRun.h"
+#include "backtest/BacktestRunner.h"
+#include "backtest/options/CapturedQuotes.h"
+#include "backtest/options/OptionsBacktestRunB.h"
+#include "backtest/options/OptionsPricing.h"
+#include "signals/config/StrategyConfig.h"
+#include "signals/market/CandleSeries.h"
+#include "signals/market/MarketStateSnapshot.h"
+#include "signals/time/MarketTimeZone.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace BacktestKit {
+
+class OptionsBacktestRunnerB {
+public:
+    // One snapshot per candle, in candle order; the candles are shared storage
+    // the snapshots' series may view.
+    using SnapshotBuilder = std::function<std::vector<SignalKit::MarketStateSnapshot>(
+        const std::string& symbol, SignalKit::Timeframe timeframe, const SignalKit::CandleSeries& candles,
+        const SignalKit::StrategyConfig& config)>;
+
+    OptionsBacktestRunnerB(std::shared_ptr<OptionQuoteSource> optionsStore, OptionsFillRules fillRules,
+                           SignalKit::MarketTimeZone zone = SignalKit::MarketTimeZone::newYork());
+
+    const OptionsFillRules& fillRules() const { return fillRules_; }
+
+    QuoteResult<OptionsBacktestRunB> run(const std::string& symbol, SignalKit::Timeframe timeframe,
+                                         Clock::Instant start, Clock::Instant end,
+                                         const SignalKit::StrategyConfig& config,
+                                         const BacktestRunner::Engines& engines,
+                                         UnderlyingQuoteSource& underlyingStore, const SnapshotBuilder& snapshotBuilder,
+                                         std::int64_t quoteLookbackMs) const;
+
+    QuoteResult<OptionsBacktestRunB> simulate(const BacktestRun& barRun, const SignalKit::StrategyConfig& config,
+                                              std::int64_t quoteLookbackMs) const;
+
+    // A single bought contract from entry to exit; none when a quote or a fill is missing.
+    QuoteResult<std::optional<OptionsTradeB>> singleLegTrade(const OptionContractKey& key, std::int64_t entryTs,
+                                                             std::int64_t exitTs, std::int32_t contracts) const;
+    // A debit spread; none when a quote or a price is missing (never a single contract).
+    QuoteResult<std::optional<OptionsTradeB>> debitSpreadTrade(const OptionContractKey& longKey,
+                                                               const OptionContractKey& shortKey,
+                                                               std::int64_t entryTs, std::int64_t exitTs,
+                                                               std::int32_t contracts) const;
+
+    // Bars of the timeframe aligned to wall-clock minutes of the runner's
+    // zone, one per bar with a priced quote, oldest first.
+    std::vector<SignalKit::Candle> buildCandles(std::span<const UnderlyingQuote> quotes,
+                                                SignalKit::Timeframe timeframe) const;
+
+    // Whole calendar days from a moment to midnight of the expiry day, at
+    // least 0; 0 for an expiry that is not a valid date.
+    std::int32_t daysToExpiry(Clock::Instant from, std::int32_t expiryYYYYMMDD) const;
+
+    std::optional<OptionQuote> selectContract(std::span<const OptionQuote> candidates, SignalKit::TradeSide side,
+                                              const SignalKit::OptionConstraintPreset& constraints,
+                                              Clock::Instant entryTime, double underlyingPrice,
+                                              double maxStrikeDistancePct) const;
+
+    static std::optional<OptionQuote> selectSpreadShortLeg(std::span<const OptionQuote> candidates,
+                                                           const OptionQuote& longLeg, SignalKit::TradeSide side);
+
+private:
+    std::shared_ptr<OptionQuoteSource> optionsStore_;
+    OptionsFillRules fillRules_;
+    SignalKit::MarketTimeZone zone_;
+};
+
+} // namespace BacktestKit

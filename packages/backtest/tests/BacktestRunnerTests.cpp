@@ -1,0 +1,300 @@
+// The bar back-test runner on a hand-computed ten-bar fixture (a long that
+// reaches its target, then a short still open at the end of the data), the
+// fill, exit and sizing rules one by one, the regime gate, unusable input, and
+// the metrics.
+#include "BacktestFixtures.h"
+
+#include "backtest/BacktestMetrics.h"
+#include "platform/Clock/ManualClock.h"
+#include "signals/engines/MeanReversionSignalEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using namespace BacktestFixtures;
+using BacktestKit::BacktestMetrics;
+using BacktestKit::BacktestRunner;
+using BacktestKit::BacktestTrade;
+using Reason = BacktestTrade::ExitReason;
+
+std::vector<Candle> tenBars() {
+    return {
+        candle(at(600), 100.0, 100.5, 99.5, 100.0),
+        candle(at(601), 100.2, 100.8, 99.0, 100.5), // entry bar: its low is never tested
+        candle(at(602), 100.5, 101.5, 100.3, 101.2), // reaches the first target, 101
+        candle(at(603), 101.1, 101.3, 100.9, 101.0), // exit fill at its open
+        candle(at(604), 101.0, 101.2, 100.8, 101.0),
+        candle(at(605), 101.0, 101.4, 100.9, 101.2), // the short's signal bar
+        candle(at(606), 101.0, 101.3, 100.6, 100.8), // its entry at the open
+        candle(at(607), 100.8, 101.5, 100.5, 100.7),
+        candle(at(608), 100.7, 101.0, 100.4, 100.6),
+        candle(at(609), 100.6, 100.9, 100.3, 100.5), // still open: closes at this open
+    };
+}
+
+std::map<Clock::Instant, TradeSignal> longThenShort() {
+    return {
+        {at(600), scriptedSignal(at(600), TradeSide::long_, StopModel::atrBased(1.0), {101.0, 102.0})},
+        {at(605), scriptedSignal(at(605), TradeSide::short_, StopModel::vwapInvalidation(), {})},
+    };
+}
+
+TEST(BacktestRunnerTests, HandComputedFillsExitsAndEquity) {
+    const auto series = seriesOf(tenBars());
+    const auto run = runnerWith(longThenShort()).run(series, backtestConfig());
+    ASSERT_EQ(run.trades.size(), 2u);
+
+    const auto& first = run.trades[0];
+    EXPECT_EQ(first.side, TradeSide::long_);
+    EXPECT_EQ(first.entryIndex, 1);
+    EXPECT_EQ(first.exitIndex, 3);
+    EXPECT_EQ(first.entryTime, at(601));
+    EXPECT_EQ(first.exitTime, at(603));
+    EXPECT_DOUBLE_EQ(first.entryPrice, 100.2 * 1.001);
+    EXPECT_DOUBLE_EQ(first.exitPrice, 101.1 * 0.999);
+    EXPECT_DOUBLE_EQ(first.stopPrice, 99.7);
+    EXPECT_EQ(first.targetPrice, 101.0);
+    EXPECT_DOUBLE_EQ(first.quantity, 200);
+    EXPECT_EQ(first.exitReason, Reason::targetHit);
+    EXPECT_NEAR(first.rMultiple, (101.1 * 0.999 - 100.2 * 1.001) / (100.2 * 1.001 - 99.7), 1e-12);
+    EXPECT_NEAR(first.mfe, 101.5 - 100.2 * 1.001, 1e-12);
+    EXPECT_NEAR(first.mae, 100.2 * 1.001 - 100.3, 1e-12);
+    EXPECT_NEAR(first.pnl(), 139.74, 1e-9);
+
+    const auto& second = run.trades[1];
+    EXPECT_EQ(second.side, TradeSide::short_);
+    EXPECT_EQ(second.entryIndex, 6);
+    EXPECT_EQ(second.exitIndex, 9);
+    EXPECT_DOUBLE_EQ(second.entryPrice, 101.0 * 0.999);
+    EXPECT_DOUBLE_EQ(second.exitPrice, 100.6 * 1.001);
+    EXPECT_EQ(second.stopPrice, 102);
+    EXPECT_EQ(second.targetPrice, 100.0);
+    // Sized from the equity after the first trade: 10139.74 × 1 % / 1.0.
+    EXPECT_NEAR(second.quantity, 101.3974, 1e-9);
+    EXPECT_EQ(second.exitReason, Reason::endOfData);
+    EXPECT_NEAR(second.mfe, 101.0 * 0.999 - 100.3, 1e-12);
+    EXPECT_NEAR(second.mae, 101.5 - 101.0 * 0.999, 1e-12);
+
+    EXPECT_EQ(run.startingEquity, 10000);
+    EXPECT_NEAR(run.endingEquity, 10000 + first.pnl() + second.pnl(), 1e-9);
+    EXPECT_EQ(run.startDate, at(600));
+    EXPECT_EQ(run.endDate, at(609));
+    EXPECT_EQ(run.symbol, "SPY");
+    EXPECT_EQ(run.config, backtestConfig());
+    EXPECT_EQ(run.metrics, BacktestMetrics::compute(run.trades, 10000));
+    EXPECT_EQ(run.metrics.totalTrades, 2);
+    EXPECT_EQ(run.metrics.winRate, 1.0);
+    EXPECT_EQ(run.metrics.profitFactor, 0);
+    EXPECT_EQ(run.metrics.timeInTradeDistribution, (std::map<std::int64_t, std::int64_t>{{2, 1}, {3, 1}}));
+}
+
+TEST(BacktestRunnerTests, AStopAndATargetOnTheSameBarCloseAsAStopAtTheNextOpen) {
+    auto bars = tenBars();
+    bars[2].low = 99.6;
+    const auto run = runnerWith(longThenShort()).run(seriesOf(bars), backtestConfig());
+    ASSERT_FALSE(run.trades.empty());
+    EXPECT_EQ(run.trades[0].exitReason, Reason::stopHit);
+    EXPECT_DOUBLE_EQ(run.trades[0].exitPrice, 101.1 * 0.999);
+}
+
+TEST(BacktestRunnerTests, ExitsOnTheLastBarFillThereAndSignalsOnItOpenNothing) {
+    auto bars = tenBars();
+    bars.resize(3);
+    const auto run = runnerWith(longThenShort()).run(seriesOf(bars), backtestConfig());
+    ASSERT_EQ(run.trades.size(), 1u);
+    EXPECT_EQ(run.trades[0].exitReason, Reason::targetHit);
+    EXPECT_EQ(run.trades[0].exitIndex, 2);
+    EXPECT_DOUBLE_EQ(run.trades[0].exitPrice, 100.5 * 0.999);
+
+    const auto lastBar = runnerWith({{at(602), scriptedSignal(at(602), TradeSide::long_, StopModel::atrBased(1), {})}})
+                             .run(seriesOf(bars), backtestConfig());
+    EXPECT_TRUE(lastBar.trades.empty());
+}
+
+TEST(BacktestRunnerTests, ATimeStopOfZeroClosesOnTheFirstTestedBar) {
+    auto config = backtestConfig();
+    config.breakoutAcceptance.timeStopCandles = 0;
+    config.meanReversion.timeStopCandles = 100;
+    const std::map<Clock::Instant, TradeSignal> wideLong = {
+        {at(603), scriptedSignal(at(603), TradeSide::long_, StopModel::atrBased(10), {110})}};
+    const auto run = runnerWith(wideLong).run(seriesOf(tenBars()), config);
+    ASSERT_EQ(run.trades.size(), 1u);
+    EXPECT_EQ(run.trades[0].exitReason, Reason::timeStop);
+    EXPECT_EQ(run.trades[0].entryIndex, 4);
+    EXPECT_EQ(run.trades[0].exitIndex, 6);
+
+    // A mean-reversion trade keeps to its own time stop.
+    auto script = wideLong;
+    script.begin()->second.strategyType = StrategyType::meanReversion;
+    const auto held = BacktestRunner({std::make_shared<ScriptedEngine>(script)}).run(seriesOf(tenBars()), config);
+    ASSERT_EQ(held.trades.size(), 1u);
+    EXPECT_EQ(held.trades[0].exitReason, Reason::endOfData);
+}
+
+TEST(BacktestRunnerTests, SkipsUnconfirmedAndZeroDistanceSignalsAndAsksTheNextEngine) {
+    auto unconfirmed = scriptedSignal(at(600), TradeSide::long_, StopModel::atrBased(1), {}, StrategyType::breakoutAcceptance,
+                                      SignalState::invalidated);
+    auto zeroDistance = scriptedSignal(at(600), TradeSide::long_, StopModel::levelInvalidation(), {});
+    zeroDistance.triggerLevel.price = 100.2; // the next bar's open
+    auto taken = scriptedSignal(at(600), TradeSide::short_, StopModel::atrBased(2), {});
+    const BacktestRunner runner({std::make_shared<ScriptedEngine>(std::map<Clock::Instant, TradeSignal>{{at(600), unconfirmed}}),
+                                 std::make_shared<ScriptedEngine>(std::map<Clock::Instant, TradeSignal>{{at(600), zeroDistance}}),
+                                 std::make_shared<ScriptedEngine>(std::map<Clock::Instant, TradeSignal>{{at(600), taken}})});
+    const auto run = runner.run(seriesOf(tenBars()), backtestConfig());
+    ASSERT_FALSE(run.trades.empty());
+    EXPECT_EQ(run.trades[0].side, TradeSide::short_);
+    // No target given: one stop distance (2 × ATR 0.5) below the raw entry.
+    EXPECT_DOUBLE_EQ(run.trades[0].targetPrice, 100.2 - 1.0);
+}
+
+TEST(BacktestRunnerTests, MidFillsUseTheNextBarsOpenAndClose) {
+    auto config = backtestConfig();
+    config.backtest.entryFill = EntryFillRule::mid;
+    config.backtest.exitFill = ExitFillRule::mid;
+    config.execution.slippageModel = SlippageModel::none();
+    const auto run = runnerWith(longThenShort()).run(seriesOf(tenBars()), config);
+    ASSERT_EQ(run.trades.size(), 2u);
+    EXPECT_DOUBLE_EQ(run.trades[0].entryPrice, (100.2 + 100.5) / 2);
+    EXPECT_DOUBLE_EQ(run.trades[0].exitPrice, (101.1 + 101.0) / 2);
+    EXPECT_DOUBLE_EQ(run.trades[1].exitPrice, (100.6 + 100.5) / 2);
+}
+
+TEST(BacktestRunnerTests, TheRegimeGateBlocksALongBreakoutOnlyOnceTheDowntrendIsConfirmed) {
+    auto config = backtestConfig();
+    config.regimeRouting.enabled = true;
+    config.regimeRouting.allowBreakoutLongInDowntrend = false;
+    auto downtrend = [](BacktestKit::BacktestSeries series) {
+        for (auto& snapshot : series.snapshots) {
+            snapshot.vwap = 105;
+            snapshot.vwapSlope = -0.05;
+            snapshot.ema20 = 100;
+            snapshot.ema50 = 101;
+        }
+        return series;
+    };
+    const auto series = downtrend(seriesOf(tenBars()));
+    const auto second = runnerWith({{at(601), scriptedSignal(at(601), TradeSide::long_, StopModel::atrBased(1), {})}});
+    const auto third = runnerWith({{at(602), scriptedSignal(at(602), TradeSide::long_, StopModel::atrBased(1), {})}});
+    EXPECT_EQ(second.run(series, config).trades.size(), 1u);
+    EXPECT_TRUE(third.run(series, config).trades.empty());
+}
+
+TEST(BacktestRunnerTests, UnusableSeriesGiveARunWithoutTradesAndACheckedReason) {
+    Clock::ManualClock clock(at(1000));
+    const BacktestRunner runner({std::make_shared<ScriptedEngine>(longThenShort())},
+                                std::make_shared<SequentialUuidSource>(), &clock);
+    const auto config = backtestConfig();
+
+    auto mismatched = seriesOf(tenBars());
+    mismatched.snapshots.pop_back();
+    auto run = runner.run(mismatched, config);
+    EXPECT_TRUE(run.trades.empty());
+    EXPECT_EQ(run.endingEquity, run.startingEquity);
+    EXPECT_EQ(run.startDate, at(600));
+    EXPECT_EQ(run.endDate, at(609));
+    EXPECT_EQ(runner.runChecked(mismatched, config).error().message, "The series has 10 candles but 9 market snapshots.");
+
+    const auto empty = runner.run(BacktestKit::BacktestSeries{}, config);
+    EXPECT_EQ(empty.startDate, at(1000));
+    EXPECT_EQ(empty.metrics, BacktestMetrics{});
+
+    auto bars = tenBars();
+    bars[4].high = std::nan("");
+    run = runner.run(seriesOf(bars), config);
+    EXPECT_TRUE(run.trades.empty());
+    EXPECT_EQ(runner.runChecked(seriesOf(bars), config).error().message,
+              "Candle 4 has a price that is not a finite number.");
+
+    bars = tenBars();
+    std::swap(bars[2], bars[3]);
+    EXPECT_EQ(runner.runChecked(seriesOf(bars), config).error().message,
+              "Candle 3 is earlier than the candle before it.");
+    EXPECT_TRUE(runner.runChecked(seriesOf(tenBars()), config).has_value());
+}
+
+TEST(BacktestRunnerTests, RunsTheMeanReversionEngineFromItsSignalToItsTarget) {
+    const std::vector<Candle> bars = {
+        candle(at(600), 98.5, 98.6, 97.9, 98.0),
+        candle(at(601), 97.25, 97.6, 96.75, 97.5), // rejection: long toward VWAP 100
+        candle(at(602), 97.6, 98.0, 97.4, 97.9),
+        candle(at(603), 97.9, 100.2, 97.8, 100.1), // reaches the mean
+        candle(at(604), 100.0, 100.3, 99.8, 100.2),
+    };
+    auto series = seriesOf(bars, 1.0, 100);
+    for (auto& snapshot : series.snapshots) {
+        snapshot.valueArea = ValueArea{101, 99, {}, {}};
+    }
+    auto config = backtestConfig();
+    config.execution.slippageModel = SlippageModel::none();
+    const BacktestRunner runner({std::make_shared<MeanReversionSignalEngine>()});
+    const auto run = runner.run(series, config);
+    ASSERT_EQ(run.trades.size(), 1u);
+    const auto& trade = run.trades[0];
+    EXPECT_EQ(trade.strategyType, StrategyType::meanReversion);
+    EXPECT_EQ(trade.entryPrice, 97.6);
+    EXPECT_DOUBLE_EQ(trade.stopPrice, 97.6 - 1.5);
+    EXPECT_EQ(trade.targetPrice, 100);
+    EXPECT_EQ(trade.exitReason, Reason::targetHit);
+    EXPECT_EQ(trade.exitPrice, 100.0);
+    EXPECT_DOUBLE_EQ(trade.quantity, 10000 * 0.01 / 1.5);
+}
+
+BacktestTrade tradeWith(double pnl, double rMultiple = 0, std::int64_t held = 1,
+                        StrategyType type = StrategyType::breakoutAcceptance) {
+    BacktestTrade trade;
+    trade.strategyType = type;
+    trade.entryPrice = 100;
+    trade.exitPrice = 100 + pnl;
+    trade.quantity = 1;
+    trade.rMultiple = rMultiple;
+    trade.entryIndex = 10;
+    trade.exitIndex = 10 + held;
+    trade.mae = 0.5;
+    trade.mfe = 1.5;
+    return trade;
+}
+
+TEST(BacktestMetricsTests, SummariesOfHandPickedTradeLists) {
+    EXPECT_EQ(BacktestMetrics::compute({}, 10000), BacktestMetrics{});
+
+    const std::vector<BacktestTrade> winners = {tradeWith(10), tradeWith(20), tradeWith(5)};
+    auto metrics = BacktestMetrics::compute(winners, 10000);
+    EXPECT_EQ(metrics.winRate, 1);
+    EXPECT_EQ(metrics.profitFactor, 0);
+
+    metrics = BacktestMetrics::compute(std::vector{tradeWith(100), tradeWith(-50)}, 10000);
+    EXPECT_EQ(metrics.profitFactor, 2);
+    EXPECT_EQ(metrics.winRate, 0.5);
+
+    metrics = BacktestMetrics::compute(std::vector{tradeWith(100), tradeWith(0), tradeWith(-50)}, 10000);
+    EXPECT_DOUBLE_EQ(metrics.winRate, 1.0 / 3);
+    EXPECT_EQ(metrics.profitFactor, 2);
+
+    const std::vector<BacktestTrade> path = {tradeWith(200, 1, 2), tradeWith(-500, -1, 2), tradeWith(100, 2, 5),
+                                             tradeWith(-300, 3, 2, StrategyType::meanReversion)};
+    metrics = BacktestMetrics::compute(path, 10000);
+    EXPECT_EQ(metrics.maxDrawdown, 700);
+    EXPECT_EQ(metrics.medianR, 1.5);
+    EXPECT_EQ(metrics.averageR, 1.25);
+    EXPECT_EQ(metrics.averageMAE, 0.5);
+    EXPECT_EQ(metrics.averageMFE, 1.5);
+    EXPECT_EQ(metrics.timeInTradeDistribution, (std::map<std::int64_t, std::int64_t>{{2, 3}, {5, 1}}));
+    ASSERT_EQ(metrics.byStrategy.size(), 2u);
+    EXPECT_EQ(metrics.byStrategy[StrategyType::breakoutAcceptance], (BacktestMetrics::StrategyBreakdown{3, 2.0 / 3}));
+    EXPECT_EQ(metrics.byStrategy[StrategyType::meanReversion], (BacktestMetrics::StrategyBreakdown{1, 0}));
+}
+
+TEST(BacktestMetricsTests, AShortTradesProfitIsTheFallInPrice) {
+    auto trade = tradeWith(-2);
+    trade.side = TradeSide::short_;
+    trade.quantity = 3;
+    EXPECT_EQ(trade.pnl(), 6);
+    EXPECT_EQ(BacktestMetrics::compute(std::vector{trade}, 0).winRate, 1);
+    EXPECT_EQ(Coding::toString(Reason::timeStop), "timeStop");
+    EXPECT_FALSE(Coding::fromString<Reason>("TimeStop").has_value());
+}
+
+} // namespace

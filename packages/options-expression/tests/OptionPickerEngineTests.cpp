@@ -1,0 +1,267 @@
+// The option picker's filters, weighted score, ranking and rationale, and the
+// service that turns a trade signal into a pick.
+#include "options-expression/OptionPickerEngine.h"
+#include "options-expression/OptionsExpressionService.h"
+#include "platform/Coding/Decoder.h"
+#include "platform/Coding/Encoder.h"
+#include "signals/tests/Fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using namespace OptionsExpressionKit;
+using SignalKit::RiskProfile;
+using SignalKit::StrategyConfig;
+using SignalKitFixtures::at;
+
+// Wednesday 2024-06-12, noon in New York: the default policy prefers 1, 2 or 3 days.
+const Clock::Instant wednesdayNoon = at(16 * 60);
+const Clock::Instant fridayNoon = at(16 * 60, 2);
+
+LevelOneOptionTick tick(std::string symbol, std::optional<double> bid, std::optional<double> ask,
+                        std::optional<std::int64_t> volume, std::optional<std::int64_t> openInterest, double strike,
+                        std::int32_t dte, std::optional<double> delta, std::optional<double> mark = std::nullopt) {
+    LevelOneOptionTick t;
+    t.symbol = std::move(symbol);
+    t.bid = bid;
+    t.ask = ask;
+    t.volume = volume;
+    t.openInterest = openInterest;
+    t.strike = strike;
+    t.dte = dte;
+    t.delta = delta;
+    t.mark = mark;
+    return t;
+}
+
+StreamerSnapshot chain(std::vector<LevelOneOptionTick> ticks, std::optional<double> underlying = 450.0) {
+    StreamerSnapshot snapshot;
+    if (underlying) {
+        snapshot.underlying = LevelOneEquityTick{"SPY", std::nullopt, std::nullopt, underlying, {}, {}, {}};
+    }
+    for (auto& t : ticks) {
+        snapshot.options[t.symbol] = t;
+    }
+    return snapshot;
+}
+
+OptionRecommendation pick(const StreamerSnapshot& snapshot, const StrategyConfig& config = StrategyConfig::defaultMVP(),
+                          std::optional<OptionPickerConstraints> constraints = std::nullopt,
+                          Clock::Instant asOf = wednesdayNoon, PutCallSide side = PutCallSide::call,
+                          RiskProfile profile = RiskProfile::safe) {
+    return OptionPickerEngine().recommend(side, profile, asOf, snapshot, config, constraints);
+}
+
+TEST(OptionPickerEngineTests, AnEmptyChainGivesThePlaceholderWithAFullRationale) {
+    const auto result = pick(chain({}));
+    EXPECT_EQ(result.best, OptionContractCandidate::placeholder());
+    EXPECT_TRUE(result.alternates.empty());
+    EXPECT_FALSE(result.scoreBreakdown.has_value());
+    EXPECT_EQ(result.configUsed, StrategyConfig::defaultMVP());
+    EXPECT_EQ(result.rationale,
+              "Picked CALL using Safe (delta 0.45-0.60) profile.\n"
+              "Preferred DTE(s): 1, 2, 3. Selected DTE 0.\n"
+              "Liquidity: spread 0.0% (max 8.0%), volume 0, OI 0.\n"
+              "Delta: 0.00 (target: 0.53).");
+}
+
+TEST(OptionPickerEngineTests, FiltersDropUnusableQuotesOneByOne) {
+    struct Case {
+        const char* name;
+        LevelOneOptionTick tick;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"usable", tick("A", 1.00, 1.04, 100, 0, 450, 1, 0.5), true},
+        {"no dte", [] { auto t = tick("A", 1.00, 1.04, 100, 0, 450, 1, 0.5); t.dte.reset(); return t; }(), false},
+        {"no strike", [] { auto t = tick("A", 1.00, 1.04, 100, 0, 450, 1, 0.5); t.strike.reset(); return t; }(),
+         false},
+        {"mark fills the bid, spread 8.7 %", tick("A", std::nullopt, 1.20, 100, 0, 450, 1, 0.5, 1.10), false},
+        {"no ask and no mark", tick("A", 1.00, std::nullopt, 100, 0, 450, 1, 0.5), false},
+        {"zero bid and no mark", tick("A", 0.0, 1.00, 100, 0, 450, 1, 0.5), false},
+        {"spread exactly at the cap", tick("A", 0.75, 0.8125, 100, 0, 450, 1, 0.5), true},
+        {"volume floor missed but open interest met", tick("A", 1.00, 1.04, 10, 500, 450, 1, 0.5), true},
+        {"both floors missed", tick("A", 1.00, 1.04, 10, 100, 450, 1, 0.5), false},
+        {"strike 2.5 % away", tick("A", 1.00, 1.04, 100, 0, 461.25, 1, 0.5), true},
+        {"strike beyond 2.5 %", tick("A", 1.00, 1.04, 100, 0, 461.5, 1, 0.5), false},
+        {"same-day expiry", tick("A", 1.00, 1.04, 100, 0, 450, 0, 0.5), false},
+        {"not-a-number bid", tick("A", std::nan(""), 1.04, 100, 0, 450, 1, 0.5), false},
+    };
+    for (const auto& testCase : cases) {
+        const auto result = pick(chain({testCase.tick}));
+        EXPECT_EQ(result.best.symbol == "A", testCase.kept) << testCase.name;
+    }
+}
+
+TEST(OptionPickerEngineTests, TheMarkStandsInForAMissingSideOfTheQuote) {
+    auto config = StrategyConfig::defaultMVP();
+    config.maxSpreadPct = 0.09;
+    const auto result = pick(chain({tick("A", std::nullopt, 1.20, 100, 0, 450, 1, 0.5, 1.10)}), config);
+    EXPECT_EQ(result.best.bid, 1.10);
+    EXPECT_EQ(result.best.ask, 1.20);
+    EXPECT_DOUBLE_EQ(result.best.mid, 1.15);
+    EXPECT_NEAR(result.best.spreadPct, 0.0870, 1e-4);
+}
+
+TEST(OptionPickerEngineTests, WithoutAnUnderlyingQuoteStrikesAreNotLimitedAndNoBonusIsGiven) {
+    OptionPickerConstraints constraints{true, 0.3, 0.7, 1, 3, std::nullopt, false, OptionExpressionStrategy::singleLeg};
+    const auto result = pick(chain({tick("FAR", 1.00, 1.04, 100, 0, 900, 1, 0.5)}, std::nullopt),
+                             StrategyConfig::defaultMVP(), constraints);
+    EXPECT_EQ(result.best.symbol, "FAR");
+    EXPECT_EQ(result.scoreBreakdown->itmBonus, 0);
+}
+
+TEST(OptionPickerEngineTests, SameDayExpiryStaysOutUnlessTheConfigurationAllowsIt) {
+    OptionPickerConstraints constraints{false, 0, 1, 0, 5, std::nullopt, false, OptionExpressionStrategy::singleLeg};
+    const auto snapshot = chain({tick("ZERO", 1.00, 1.04, 100, 0, 450, 0, 0.5)});
+    EXPECT_EQ(pick(snapshot, StrategyConfig::defaultMVP(), constraints).best.symbol, "N/A");
+    auto config = StrategyConfig::defaultMVP();
+    config.allow0DTE = true;
+    EXPECT_EQ(pick(snapshot, config, constraints).best.symbol, "ZERO");
+}
+
+TEST(OptionPickerEngineTests, ScoresWeightLiquidityFlowDeltaAndExpiry) {
+    // No spread, 499 contracts traded, |delta| at the safe centre 0.525.
+    const auto perfect = pick(chain({tick("P", 1.00, 1.00, 499, 0, 450, 2, 0.525)}));
+    ASSERT_TRUE(perfect.scoreBreakdown.has_value());
+    EXPECT_NEAR(perfect.scoreBreakdown->total, 0.95, 1e-12);
+    const auto late = pick(chain({tick("P", 1.00, 1.00, 499, 0, 450, 5, 0.525)}));
+    EXPECT_NEAR(late.scoreBreakdown->total, 0.89, 1e-12);
+    const auto& b = *perfect.scoreBreakdown;
+    EXPECT_EQ(b.total, b.liquidityScore + b.flowScore + b.deltaFitScore + b.dteFitScore + b.extremePenalty + b.itmBonus);
+    EXPECT_EQ(b.components()[4].label, "Extreme Penalty");
+    EXPECT_EQ(b.components()[0].weight, 0.45);
+
+    for (const double delta : {0.10, 0.90, -0.10}) {
+        EXPECT_EQ(pick(chain({tick("E", 1.00, 1.00, 499, 0, 450, 2, delta)})).scoreBreakdown->extremePenalty, -0.15)
+            << delta;
+    }
+    for (const double delta : {0.15, 0.85}) {
+        EXPECT_EQ(pick(chain({tick("E", 1.00, 1.00, 499, 0, 450, 2, delta)})).scoreBreakdown->extremePenalty, 0)
+            << delta;
+    }
+}
+
+TEST(OptionPickerEngineTests, RanksHighestFirstKeepsThreeAlternatesAndBreaksTiesByOrder) {
+    std::vector<LevelOneOptionTick> ticks;
+    for (int i = 0; i < 5; ++i) {
+        // Later symbols sit farther from the target delta.
+        ticks.push_back(tick("C" + std::to_string(i), 1.00, 1.02, 200, 0, 450, 2, 0.525 + 0.02 * i));
+    }
+    const auto five = pick(chain(ticks));
+    EXPECT_EQ(five.best.symbol, "C0");
+    ASSERT_EQ(five.alternates.size(), 3u);
+    EXPECT_EQ(five.alternates[0].symbol, "C1");
+    EXPECT_EQ(five.alternates[2].symbol, "C3");
+
+    const auto two = pick(chain({ticks[3], ticks[1]}));
+    ASSERT_EQ(two.alternates.size(), 1u);
+    EXPECT_EQ(two.best.symbol, "C1");
+
+    auto twin = ticks[0];
+    twin.symbol = "B-TWIN";
+    const auto tied = pick(chain({ticks[0], twin}));
+    EXPECT_EQ(tied.best.symbol, "B-TWIN");
+    EXPECT_EQ(tied.alternates.at(0).symbol, "C0");
+}
+
+TEST(OptionPickerEngineTests, ConstraintsNarrowThePreferredExpiriesOrStandInForThem) {
+    OptionPickerConstraints constraints{false, 0.3, 0.7, 1, 3, std::nullopt, false, OptionExpressionStrategy::singleLeg};
+    const auto friday = pick(chain({tick("F", 1.00, 1.02, 200, 0, 450, 2, 0.5)}), StrategyConfig::defaultMVP(),
+                             constraints, fridayNoon);
+    EXPECT_NE(friday.rationale.find("Preferred DTE(s): 1, 2, 3."), std::string::npos) << friday.rationale;
+    EXPECT_EQ(friday.scoreBreakdown->dteFitScore, 0.10);
+
+    constraints.dteMin = 8;
+    constraints.dteMax = 2'000'000'000;
+    const auto wide = pick(chain({tick("W", 1.00, 1.02, 200, 0, 450, 30, 0.5)}), StrategyConfig::defaultMVP(),
+                           constraints, fridayNoon);
+    EXPECT_NE(wide.rationale.find("Preferred DTE(s): 8-2000000000."), std::string::npos) << wide.rationale;
+    EXPECT_EQ(wide.scoreBreakdown->dteFitScore, 0.10);
+
+    constraints.dteMin = 5;
+    constraints.dteMax = 3;
+    EXPECT_EQ(pick(chain({tick("X", 1.00, 1.02, 200, 0, 450, 4, 0.5)}), StrategyConfig::defaultMVP(), constraints)
+                  .best.symbol,
+              "N/A");
+}
+
+TEST(OptionPickerEngineTests, AnExplicitSpreadCapReplacesTheConfigurationsButNotInTheRationale) {
+    OptionPickerConstraints constraints{false, 0.3, 0.7, 1, 3, 0.2, false, OptionExpressionStrategy::singleLeg};
+    const auto result = pick(chain({tick("S", 1.00, 1.10, 200, 0, 450, 2, 0.5)}), StrategyConfig::defaultMVP(),
+                             constraints);
+    EXPECT_EQ(result.best.symbol, "S");
+    EXPECT_NE(result.rationale.find("spread 9.5% (max 8.0%)"), std::string::npos) << result.rationale;
+}
+
+TEST(OptionsExpressionServiceTests, AShortBreakoutSignalPicksAPutWithThePutInTheMoneyRule) {
+    auto config = StrategyConfig::defaultMVP();
+    SignalKit::TradeSignal signal;
+    signal.side = SignalKit::TradeSide::short_;
+    signal.strategyType = SignalKit::StrategyType::breakoutAcceptance;
+    const auto constraints = OptionsExpressionService::constraints(signal, config);
+    EXPECT_EQ(constraints.dteMin, 1);
+    EXPECT_EQ(constraints.dteMax, 14);
+    EXPECT_EQ(constraints.maxBidAskSpreadPct, 0.08);
+    EXPECT_EQ(constraints.preferredStrategy, OptionExpressionStrategy::singleLeg);
+
+    SignalKit::MarketStateSnapshot market;
+    market.timestamp = wednesdayNoon;
+    const auto quotes = chain({tick("PUT-455", 5.00, 5.10, 200, 0, 455, 2, -0.55),
+                               tick("PUT-445", 1.00, 1.02, 200, 0, 445, 2, -0.55)});
+    const auto result = OptionsExpressionService().recommend(signal, market, quotes, config);
+    EXPECT_EQ(result.best.symbol, "PUT-455");
+    EXPECT_EQ(result.scoreBreakdown->itmBonus, 0.05);
+    EXPECT_EQ(result.rationale.rfind("Picked PUT using Safe", 0), 0u);
+}
+
+TEST(OptionsExpressionServiceTests, MeanReversionSignalsCarryTheDebitSpreadWish) {
+    auto config = StrategyConfig::defaultMVP();
+    config.optionExpression.useDebitSpreadsForMeanReversion = true;
+    config.execution.requireTightSpread = false;
+    SignalKit::TradeSignal signal;
+    signal.strategyType = SignalKit::StrategyType::meanReversion;
+    const auto constraints = OptionsExpressionService::constraints(signal, config);
+    EXPECT_TRUE(constraints.allowSpreads);
+    EXPECT_EQ(constraints.preferredStrategy, OptionExpressionStrategy::debitSpread);
+    EXPECT_EQ(constraints.dteMin, 3);
+    EXPECT_FALSE(constraints.maxBidAskSpreadPct.has_value());
+}
+
+TEST(OptionPickerValuesTests, ConstraintsCodeAsJsonAndCandidatesSummariseThemselves) {
+    const OptionPickerConstraints constraints{true, 0.45, 0.65, 1, 14, std::nullopt, false,
+                                              OptionExpressionStrategy::singleLeg};
+    const auto text = Coding::encode(constraints).value();
+    EXPECT_EQ(text.find("maxBidAskSpreadPct"), std::string::npos);
+    EXPECT_EQ(Coding::decode<OptionPickerConstraints>(text).value(), constraints);
+    EXPECT_FALSE(Coding::decode<OptionPickerConstraints>(
+                     R"({"preferITM":true,"deltaMin":0.4,"deltaMax":0.6,"dteMin":1,"dteMax":3,"allowSpreads":false,"preferredStrategy":"ironCondor"})")
+                     .has_value());
+
+    const OptionContractCandidate candidate{"SPY 240613C00450000", 1.10, 1.20, 1.15, 0.0869565, 120, 900, 1, 450, 0.52};
+    EXPECT_EQ(candidate.summary(), "SPY 240613C00450000 | strike 450.0 | DTE 1 | mid 1.15 | spread 8.7% | delta 0.52");
+    EXPECT_EQ(displayName(PutCallSide::put), "Put");
+}
+
+TEST(StreamerSnapshotTests, MidAndSpreadNeedBothSidesAndNeverUseTheMark) {
+    LevelOneOptionTick t;
+    t.bid = 1.00;
+    t.ask = 1.10;
+    EXPECT_DOUBLE_EQ(*t.mid(), 1.05);
+    EXPECT_NEAR(*t.spreadPct(), 0.0952, 1e-4);
+    t.bid = 0;
+    t.ask = 0;
+    EXPECT_FALSE(t.mid().has_value());
+    EXPECT_FALSE(t.spreadPct().has_value());
+    LevelOneOptionTick markOnly;
+    markOnly.mark = 1.0;
+    EXPECT_FALSE(markOnly.mid().has_value());
+    const StreamerSnapshot fresh;
+    EXPECT_FALSE(fresh.underlying.has_value());
+    EXPECT_TRUE(fresh.options.empty());
+}
+
+} // namespace

@@ -1,0 +1,39 @@
+// The premium-exit rules applied to one tracked option position: the state
+// kept per position (entry premium and time, peak premium, whether the trail
+// is armed and its level) and one evaluation at a current premium and time.
+//
+// An evaluation, in order: the peak rises to the current premium; at or below
+// entry × (1 - premiumStopPct) the position exits on the premium stop;
+// otherwise a peak gain of at least premiumTrailActivation arms the trail
+// (for good) and lifts its level to peak × (1 - premiumTrailPct); an armed
+// trail at or above the current premium exits on the trailing stop; otherwise
+// the whole minutes since entry are held against maxHoldIfTrailing (armed) or
+// maxHoldNoTrail (not armed), each falling back to maxHoldMinutes.
+#pragma once
+
+#include "platform/Clock/Instant.h"
+#include "signals/config/PremiumExitConfig.h"
+
+#include <optional>
+
+namespace SignalKit {
+
+enum class PremiumExitReason { premiumStop, trailingStop, holdingTime };
+
+struct PremiumExitPosition {
+    double entryPremium = 0;
+    Clock::Instant entryTime{};
+    double peakPremium = 0;
+    bool trailArmed = false;
+    double trailLevel = 0;
+
+    static PremiumExitPosition open(double entryPremium, Clock::Instant entryTime) {
+        return PremiumExitPosition{entryPremium, entryTime, entryPremium, false, 0};
+    }
+
+    // Updates the peak and the trail and says whether, and why, to exit now.
+    std::optional<PremiumExitReason> evaluate(const PremiumExitConfig& config, double currentPremium,
+                                              Clock::Instant now);
+};
+
+} // namespace SignalKit

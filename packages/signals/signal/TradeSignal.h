@@ -1,0 +1,62 @@
+// The one output of every signal engine: a trade idea on one symbol at one
+// bar, with the key level that triggered it, the entry style, the stop, the
+// targets (first target first), the reasons in plain words, a confidence
+// between 0 and 1 and a lifecycle state.
+//
+// A plain value: engines never change a signal after making it; withdrawing
+// one makes an invalidated copy with the same id (withState). Equality
+// compares all twelve fields; a not-a-number confidence is never equal.
+//
+// JSON: twelve keys in field order, all required; "id" is the UUID text,
+// "timestamp" follows the date strategy of the encoder or decoder in use.
+#pragma once
+
+#include "platform/Clock/Instant.h"
+#include "platform/Coding/Field.h"
+#include "signals/market/KeyLevel.h"
+#include "signals/signal/SignalEnumerations.h"
+#include "signals/signal/StopModel.h"
+#include "signals/signal/Target.h"
+#include "signals/signal/Uuid.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+namespace SignalKit {
+
+struct TradeSignal {
+    Uuid id;
+    StrategyType strategyType = StrategyType::breakoutAcceptance;
+    TradeSide side = TradeSide::long_;
+    Clock::Instant timestamp{};
+    std::string symbol;
+    KeyLevel triggerLevel;
+    EntryModel entryModel = EntryModel::breakHold;
+    StopModel stopModel;
+    std::vector<Target> targets;
+    std::vector<std::string> reasons;
+    double confidence = 0;
+    SignalState state = SignalState::candidate;
+
+    // A copy with another state; a given timestamp or reasons list replaces
+    // the copy's own (the reasons entirely, not appended). Everything else,
+    // the id included, stays.
+    TradeSignal withState(SignalState newState, std::optional<Clock::Instant> newTimestamp = {},
+                          std::optional<std::vector<std::string>> newReasons = {}) const;
+
+    bool operator==(const TradeSignal&) const = default;
+
+    static constexpr std::string_view codingTypeName = "TradeSignal";
+    static constexpr auto codingFields = std::make_tuple(
+        Coding::field("id", &TradeSignal::id), Coding::field("strategyType", &TradeSignal::strategyType),
+        Coding::field("side", &TradeSignal::side), Coding::field("timestamp", &TradeSignal::timestamp),
+        Coding::field("symbol", &TradeSignal::symbol), Coding::field("triggerLevel", &TradeSignal::triggerLevel),
+        Coding::field("entryModel", &TradeSignal::entryModel), Coding::field("stopModel", &TradeSignal::stopModel),
+        Coding::field("targets", &TradeSignal::targets), Coding::field("reasons", &TradeSignal::reasons),
+        Coding::field("confidence", &TradeSignal::confidence), Coding::field("state", &TradeSignal::state));
+};
+
+} // namespace SignalKit

@@ -1,0 +1,130 @@
+#include "signals/signal/Uuid.h"
+
+#include "platform/Coding/Decoder.h"
+#include "platform/Coding/Encoder.h"
+
+#include <random>
+
+namespace SignalKit {
+
+namespace {
+
+int hexValue(char character) {
+    if (character >= '0' && character <= '9') {
+        return character - '0';
+    }
+    if (character >= 'a' && character <= 'f') {
+        return character - 'a' + 10;
+    }
+    if (character >= 'A' && character <= 'F') {
+        return character - 'A' + 10;
+    }
+    return -1;
+}
+
+constexpr bool isDashPosition(std::size_t index) {
+    return index == 8 || index == 13 || index == 18 || index == 23;
+}
+
+} // namespace
+
+std::optional<Uuid> Uuid::parse(std::string_view text) {
+    if (text.size() != 36) {
+        return std::nullopt;
+    }
+    Uuid uuid;
+    std::size_t byte = 0;
+    for (std::size_t index = 0; index < text.size();) {
+        if (isDashPosition(index)) {
+            if (text[index] != '-') {
+                return std::nullopt;
+            }
+            ++index;
+            continue;
+        }
+        const int high = hexValue(text[index]);
+        const int low = hexValue(text[index + 1]);
+        if (high < 0 || low < 0 || isDashPosition(index + 1)) {
+            return std::nullopt;
+        }
+        uuid.bytes[byte++] = static_cast<std::uint8_t>(high * 16 + low);
+        index += 2;
+    }
+    return uuid;
+}
+
+std::string Uuid::toString() const {
+    static constexpr char digits[] = "0123456789ABCDEF";
+    std::string text;
+    text.reserve(36);
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (i == 4 || i == 6 || i == 8 || i == 10) {
+            text.push_back('-');
+        }
+        text.push_back(digits[bytes[i] >> 4]);
+        text.push_back(digits[bytes[i] & 0x0f]);
+    }
+    return text;
+}
+
+bool Uuid::isNil() const {
+    for (const auto byte : bytes) {
+        if (byte != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool codingDecode(const Coding::Decoder& decoder, Uuid& out) {
+    std::string text;
+    if (!decoder.decode(text)) {
+        return false;
+    }
+    const auto uuid = Uuid::parse(text);
+    if (!uuid) {
+        return decoder.failDataCorrupted("Attempted to decode UUID from invalid UUID string.");
+    }
+    out = *uuid;
+    return true;
+}
+
+bool codingEncode(Coding::Encoder& encoder, const Uuid& value) {
+    return encoder.encode(value.toString());
+}
+
+Uuid RandomUuidSource::next() {
+    thread_local std::mt19937_64 generator = [] {
+        std::random_device device;
+        std::seed_seq seed{device(), device(), device(), device(), device(), device(), device(), device()};
+        return std::mt19937_64(seed);
+    }();
+    Uuid uuid;
+    for (std::size_t half = 0; half < 2; ++half) {
+        const std::uint64_t word = generator();
+        for (std::size_t i = 0; i < 8; ++i) {
+            uuid.bytes[half * 8 + i] = static_cast<std::uint8_t>(word >> (8 * i));
+        }
+    }
+    uuid.bytes[6] = static_cast<std::uint8_t>((uuid.bytes[6] & 0x0f) | 0x40);
+    uuid.bytes[8] = static_cast<std::uint8_t>((uuid.bytes[8] & 0x3f) | 0x80);
+    return uuid;
+}
+
+std::shared_ptr<UuidSource> RandomUuidSource::shared() {
+    static const auto source = std::make_shared<RandomUuidSource>();
+    return source;
+}
+
+Uuid SequentialUuidSource::next() {
+    const std::uint64_t count = next_.fetch_add(1, std::memory_order_relaxed);
+    Uuid uuid;
+    uuid.bytes[6] = 0x40;
+    uuid.bytes[8] = 0x80;
+    for (std::size_t i = 0; i < 7; ++i) {
+        uuid.bytes[15 - i] = static_cast<std::uint8_t>(count >> (8 * i));
+    }
+    return uuid;
+}
+
+} // namespace SignalKit
