@@ -7,6 +7,7 @@
 // None of the broker schemas reserves a key beside its free ones, so no key is
 // ever set aside. Equality compares the two maps entry by entry (key order
 // plays no part) and hashing does not depend on entry order (Coding/Hashing.h).
+// Texts compare by canonical equivalence, as every broker schema's do.
 //
 //     struct OptionContractMap : OpenAPIRuntime::AdditionalProperties<std::vector<OptionContract>> {};
 #pragma once
@@ -40,6 +41,9 @@ struct AdditionalProperties {
     friend void codingHashAppend(Coding::Hasher& hasher, const AdditionalProperties& value,
                                  Coding::TextComparison texts) {
         Coding::hashAppend(hasher, value.additionalProperties, texts);
+    }
+    friend bool operator==(const AdditionalProperties& a, const AdditionalProperties& b) {
+        return Coding::equal(a.additionalProperties, b.additionalProperties, Coding::TextComparison::canonical);
     }
 };
 

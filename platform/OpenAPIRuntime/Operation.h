@@ -80,6 +80,12 @@ struct Undocumented {
                                                          Coding::field("payload", &Undocumented::payload));
 };
 
+// What an operation's serializer gives the client: the request and its body.
+struct SerializedRequest {
+    HttpRequest request;
+    HttpBody body;
+};
+
 Error decodingFailure(Coding::DecodingError error);
 Error encodingFailure(Coding::EncodingError error);
 
@@ -276,6 +282,17 @@ tl::expected<HttpRequest, Error> makeRequest(HttpMethod method, std::string_view
     return request;
 }
 
+// The serialized request of an operation without a body.
+template <typename Input>
+tl::expected<SerializedRequest, Error> serializeWithoutBody(HttpMethod method, std::string_view pathTemplate,
+                                                           const Input& input, const Configuration& configuration) {
+    auto request = makeRequest(method, pathTemplate, input, configuration);
+    if (!request) {
+        return tl::unexpected(std::move(request.error()));
+    }
+    return SerializedRequest{std::move(*request), nullptr};
+}
+
 // Reads the header fields a Headers record names.
 template <Coding::Record Headers>
 tl::expected<Headers, Error> readHeaders(const HttpFields& headerFields) {
@@ -351,8 +368,9 @@ tl::expected<Case, Error> readCase(const HttpResponse& response, const HttpBody&
 }
 
 // The output of an operation: one of its documented cases, or Undocumented.
-// Accessors named after the cases (ok(), badRequest(), ...) give the case's
-// payload or an UnexpectedStatusError naming the accessor.
+// Accessors named after the cases (ok(), badRequest(), ...) give a copy of the
+// case's payload or an UnexpectedStatusError naming the accessor; get<Case>()
+// gives a pointer into the output without copying.
 template <typename... Cases>
 struct Output {
     using Value = std::variant<Cases..., Undocumented>;

@@ -18,6 +18,7 @@
 #include "platform/OpenAPIRuntime/ClientMiddleware.h"
 #include "platform/OpenAPIRuntime/ClientTransport.h"
 #include "platform/OpenAPIRuntime/Configuration.h"
+#include "platform/OpenAPIRuntime/Operation.h"
 #include "platform/OpenAPIRuntime/ServerURL.h"
 
 #include <QCoro/QCoroTask>
@@ -29,11 +30,6 @@
 #include <vector>
 
 namespace OpenAPIRuntime {
-
-struct SerializedRequest {
-    HttpRequest request;
-    HttpBody body;
-};
 
 class UniversalClient {
 public:
