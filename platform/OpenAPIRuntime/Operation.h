@@ -293,6 +293,30 @@ tl::expected<SerializedRequest, Error> serializeWithoutBody(HttpMethod method, s
     return SerializedRequest{std::move(*request), nullptr};
 }
 
+// The serialized request of an operation that sends its input's `body.json`
+// as JSON: encoded with the configuration's date format and written with its
+// writer options, with "Content-Type: application/json; charset=utf-8". A
+// value that cannot be encoded (a non-finite number) fails before anything is
+// sent.
+template <typename Input>
+tl::expected<SerializedRequest, Error> serializeWithJsonBody(HttpMethod method, std::string_view pathTemplate,
+                                                            const Input& input, const Configuration& configuration) {
+    auto request = makeRequest(method, pathTemplate, input, configuration);
+    if (!request) {
+        return tl::unexpected(std::move(request.error()));
+    }
+    auto json = Coding::encodeJson(input.body.json, configuration.encoder);
+    if (!json) {
+        return tl::unexpected(encodingFailure(std::move(json.error())));
+    }
+    auto text = Coding::writeJson(*json, configuration.writer);
+    if (!text) {
+        return tl::unexpected(encodingFailure(std::move(text.error())));
+    }
+    request->headerFields.set("Content-Type", "application/json; charset=utf-8");
+    return SerializedRequest{std::move(*request), makeBody(std::move(*text))};
+}
+
 // Reads the header fields a Headers record names.
 template <Coding::Record Headers>
 tl::expected<Headers, Error> readHeaders(const HttpFields& headerFields) {
