@@ -353,7 +353,7 @@ bool decodeInstant(const Json& json, Clock::Instant& out, const CodingPathNode* 
 }
 
 void bindMembers(const Json::object_t& members, const std::string_view* names, const std::uint16_t* sortedOrder,
-                 std::size_t count, const Json** memberValues) {
+                 std::size_t count, const Json** values) {
     // Members usually follow the table, skipping absent optionals, so the next
     // few names are tried first; anything else is a binary search.
     constexpr std::size_t lookAhead = 4;
@@ -384,7 +384,7 @@ void bindMembers(const Json::object_t& members, const std::string_view* names, c
             }
         }
         if (found < count) {
-            memberValues[found] = &value;
+            values[found] = &value;
             cursor = found + 1;
         }
     }

@@ -122,10 +122,10 @@ inline bool decodeString(const Json& json, std::string& out, const CodingPathNod
 }
 
 // Finds each table name among the object's members and stores a pointer to
-// its value in memberValues (null when missing). names and sortedOrder come from a
+// its value in values (null when missing). names and sortedOrder come from a
 // FieldTable.
 void bindMembers(const Json::object_t& members, const std::string_view* names, const std::uint16_t* sortedOrder,
-                 std::size_t count, const Json** memberValues);
+                 std::size_t count, const Json** values);
 
 // A member by key, searched from a moving hint; for hand-written decoders.
 const Json* findMember(const Json::object_t& members, std::string_view key, std::size_t& hint);
@@ -242,16 +242,17 @@ bool decodeRecord(const Json& json, T& out, const CodingPathNode* path, Decoding
     if (!json.is_object()) [[unlikely]] {
         return failWrongKind(json, typeName<T>(), path, context, "Dictionary<String, Any>");
     }
-    std::array<const Json*, Table::count> memberValues{};
+    // Not named "slots": Qt defines that word as a macro in every Qt target.
+    std::array<const Json*, Table::count> values{};
     if constexpr (Table::count > 0) {
         bindMembers(json.get_ref<const Json::object_t&>(), Table::names.data(), Table::sortedOrder.data(),
-                    Table::count, memberValues.data());
+                    Table::count, values.data());
     }
     return [&]<std::size_t... I>(std::index_sequence<I...>) {
         return ([&] {
             constexpr auto& field = std::get<I>(T::codingFields);
             using FieldType = std::remove_cvref_t<decltype(field)>;
-            return decodeMember<FieldType::policy>(memberValues[I], out.*(field.member), field.name, path, context);
+            return decodeMember<FieldType::policy>(values[I], out.*(field.member), field.name, path, context);
         }() && ...);
     }(std::make_index_sequence<Table::count>{});
 }

@@ -1,0 +1,275 @@
+// The instrument of a position, an order leg or a transaction item: a one-of
+// chosen by the object's "assetType", whose cases wrap a base record read
+// from the same object (BaseInstruments.h).
+//
+// AccountsInstrument has five cases (CASH_EQUIVALENT, EQUITY, FIXED_INCOME,
+// MUTUAL_FUND, OPTION); TransactionInstrument eleven (CASH_EQUIVALENT,
+// COLLECTIVE_INVESTMENT, CURRENCY, EQUITY, FIXED_INCOME, FOREX, FUTURE, INDEX,
+// MUTUAL_FUND, OPTION, PRODUCT). Texts match exactly.
+//
+// An instrument of a kind that no case can hold does not fail the body that
+// carries it: one unusual position must not hide every account, nor one
+// unusual transaction a whole history. It is kept as an UnlistedInstrument,
+// the last case of both one-ofs, with its asset type as the text received and
+// the base fields read as far as they go. That covers INDEX, CURRENCY and
+// COLLECTIVE_INVESTMENT positions (no AccountsInstrument case), FOREX and
+// PRODUCT transaction items (their base record's enumeration lacks the text)
+// and any kind the broker adds later. A missing, null or non-text "assetType"
+// still fails.
+//
+// FUTURE and INDEX transaction instruments wrap a nested instrument, which the
+// broker writes into the same object. Reading it as a TransactionInstrument
+// again would select the same case without end, so the nested instrument is
+// read once, as the UnlistedInstrument of that object; writing puts it back
+// into the same object, so the value survives a round trip.
+//
+// A TransactionInstrument holds its case in an immutable cell that copies
+// share (the type is recursive through FUTURE and INDEX).
+#pragma once
+
+#include "trader-api/Components/Schemas/BaseInstruments.h"
+#include "trader-api/Components/Schemas/OrderEnumerations.h"
+#include "trader-api/Components/Schemas/SchemaValue.h"
+#include "platform/OpenAPIRuntime/AllOf.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace SchwabTraderAPI::Components::Schemas {
+
+// An instrument of a kind that no case of its one-of holds.
+struct UnlistedInstrument {
+    std::string assetType;
+    std::optional<std::string> cusip;
+    std::optional<std::string> symbol;
+    std::optional<std::string> description;
+    std::optional<std::int64_t> instrumentId;
+    std::optional<double> netChange;
+
+    static constexpr std::string_view codingTypeName = "UnlistedInstrument";
+    static constexpr auto codingFields = std::make_tuple(
+        Coding::field("assetType", &UnlistedInstrument::assetType), Coding::field("cusip", &UnlistedInstrument::cusip),
+        Coding::field("symbol", &UnlistedInstrument::symbol),
+        Coding::field("description", &UnlistedInstrument::description),
+        Coding::field("instrumentId", &UnlistedInstrument::instrumentId),
+        Coding::field("netChange", &UnlistedInstrument::netChange));
+};
+
+struct AccountCashEquivalent : OpenAPIRuntime::AllOf<AccountsBaseInstrument> {
+    static constexpr std::string_view codingTypeName = "AccountCashEquivalent";
+};
+struct AccountEquity : OpenAPIRuntime::AllOf<AccountsBaseInstrument> {
+    static constexpr std::string_view codingTypeName = "AccountEquity";
+};
+struct AccountFixedIncome : OpenAPIRuntime::AllOf<AccountsBaseInstrument> {
+    static constexpr std::string_view codingTypeName = "AccountFixedIncome";
+};
+struct AccountMutualFund : OpenAPIRuntime::AllOf<AccountsBaseInstrument> {
+    static constexpr std::string_view codingTypeName = "AccountMutualFund";
+};
+struct AccountOption : OpenAPIRuntime::AllOf<AccountsBaseInstrument> {
+    static constexpr std::string_view codingTypeName = "AccountOption";
+};
+
+struct AccountsInstrument {
+    using Value = std::variant<AccountCashEquivalent, AccountEquity, AccountFixedIncome, AccountMutualFund,
+                               AccountOption, UnlistedInstrument>;
+
+    Value value;
+
+    AccountsInstrument() = default;
+    template <typename Alternative>
+        requires std::is_constructible_v<Value, Alternative&&>
+    AccountsInstrument(Alternative&& alternative)
+        : value(std::forward<Alternative>(alternative)) {}
+
+    template <typename Alternative>
+    const Alternative* get() const {
+        return std::get_if<Alternative>(&value);
+    }
+
+    // The asset type as the broker wrote it ("EQUITY", "INDEX", ...).
+    std::string_view assetTypeText() const;
+    const std::optional<std::string>& symbol() const;
+    const std::optional<std::string>& description() const;
+
+    friend bool codingDecode(const Coding::Decoder& decoder, AccountsInstrument& out);
+    friend bool codingEncode(Coding::Encoder& encoder, const AccountsInstrument& instrument) {
+        return encoder.encode(instrument.value);
+    }
+    friend bool codingEqual(const AccountsInstrument& a, const AccountsInstrument& b, Coding::TextComparison texts) {
+        return Coding::equal(a.value, b.value, texts);
+    }
+    friend void codingHashAppend(Coding::Hasher& hasher, const AccountsInstrument& instrument,
+                                 Coding::TextComparison texts) {
+        Coding::hashAppend(hasher, instrument.value, texts);
+    }
+    friend bool operator==(const AccountsInstrument& a, const AccountsInstrument& b) {
+        return Coding::equal(a.value, b.value, textComparison);
+    }
+};
+
+struct Future;
+struct Index;
+struct TransactionCashEquivalent;
+struct CollectiveInvestment;
+struct Currency;
+struct TransactionEquity;
+struct TransactionFixedIncome;
+struct Forex;
+struct TransactionMutualFund;
+struct TransactionOption;
+struct Product;
+
+namespace detail {
+
+template <typename T, typename Variant>
+struct IsAlternative;
+template <typename T, typename... Alternatives>
+struct IsAlternative<T, std::variant<Alternatives...>> : std::bool_constant<(std::is_same_v<T, Alternatives> || ...)> {};
+
+} // namespace detail
+
+class TransactionInstrument {
+public:
+    using Value = std::variant<TransactionCashEquivalent, CollectiveInvestment, Currency, TransactionEquity,
+                               TransactionFixedIncome, Forex, Future, Index, TransactionMutualFund, TransactionOption,
+                               Product, UnlistedInstrument>;
+
+    // An unlisted instrument with an empty asset type.
+    TransactionInstrument();
+    // Explicit, so that no payload turns into an instrument unasked (the
+    // coding hooks of this type must never apply to a payload).
+    template <typename Alternative>
+        requires detail::IsAlternative<std::remove_cvref_t<Alternative>, Value>::value
+    explicit TransactionInstrument(Alternative&& alternative);
+
+    const Value& value() const;
+    // The case's position: 0 CASH_EQUIVALENT ... 10 PRODUCT, 11 unlisted.
+    std::size_t index() const;
+    template <typename Alternative>
+    const Alternative* get() const;
+
+    std::string_view assetTypeText() const;
+    const std::optional<std::string>& symbol() const;
+    const std::optional<std::string>& description() const;
+
+    friend bool codingDecode(const Coding::Decoder& decoder, TransactionInstrument& out);
+    friend bool codingEncode(Coding::Encoder& encoder, const TransactionInstrument& instrument);
+    friend bool codingEqual(const TransactionInstrument& a, const TransactionInstrument& b,
+                            Coding::TextComparison texts);
+    friend void codingHashAppend(Coding::Hasher& hasher, const TransactionInstrument& instrument,
+                                 Coding::TextComparison texts);
+    friend bool operator==(const TransactionInstrument& a, const TransactionInstrument& b) {
+        return codingEqual(a, b, textComparison);
+    }
+
+private:
+    struct Cell;
+    std::shared_ptr<const Cell> cell_;
+};
+
+struct TransactionCashEquivalent : OpenAPIRuntime::AllOf<TransactionBaseInstrument> {
+    static constexpr std::string_view codingTypeName = "TransactionCashEquivalent";
+};
+struct CollectiveInvestment : OpenAPIRuntime::AllOf<TransactionBaseInstrument> {
+    static constexpr std::string_view codingTypeName = "CollectiveInvestment";
+};
+struct Currency : OpenAPIRuntime::AllOf<TransactionBaseInstrument> {
+    static constexpr std::string_view codingTypeName = "Currency";
+};
+struct TransactionEquity : OpenAPIRuntime::AllOf<TransactionBaseInstrument> {
+    static constexpr std::string_view codingTypeName = "TransactionEquity";
+};
+struct TransactionFixedIncome : OpenAPIRuntime::AllOf<TransactionBaseInstrument> {
+    static constexpr std::string_view codingTypeName = "TransactionFixedIncome";
+};
+struct Forex : OpenAPIRuntime::AllOf<TransactionBaseInstrument> {
+    static constexpr std::string_view codingTypeName = "Forex";
+};
+struct TransactionMutualFund : OpenAPIRuntime::AllOf<TransactionBaseInstrument> {
+    static constexpr std::string_view codingTypeName = "TransactionMutualFund";
+};
+struct TransactionOption : OpenAPIRuntime::AllOf<TransactionBaseInstrument> {
+    static constexpr std::string_view codingTypeName = "TransactionOption";
+};
+struct Product : OpenAPIRuntime::AllOf<TransactionBaseInstrument> {
+    static constexpr std::string_view codingTypeName = "Product";
+};
+
+// FUTURE and INDEX: the nested instrument is read as the unlisted instrument
+// of the same object (see above), never as a TransactionInstrument again.
+struct Future : OpenAPIRuntime::AllOf<TransactionInstrument> {
+    static constexpr std::string_view codingTypeName = "Future";
+    friend bool codingDecode(const Coding::Decoder& decoder, Future& out);
+};
+struct Index : OpenAPIRuntime::AllOf<TransactionInstrument> {
+    static constexpr std::string_view codingTypeName = "Index";
+    friend bool codingDecode(const Coding::Decoder& decoder, Index& out);
+};
+
+struct TransactionInstrument::Cell {
+    Value value;
+};
+
+template <typename Alternative>
+const Alternative* TransactionInstrument::get() const {
+    return std::get_if<Alternative>(&value());
+}
+
+template <typename Alternative>
+    requires detail::IsAlternative<std::remove_cvref_t<Alternative>, TransactionInstrument::Value>::value
+TransactionInstrument::TransactionInstrument(Alternative&& alternative)
+    : cell_(std::make_shared<const Cell>(Cell{Value(std::forward<Alternative>(alternative))})) {}
+
+struct AccountAPIOptionDeliverable {
+    enum class apiCurrencyTypePayload { USD, CAD, EUR, JPY };
+    friend constexpr auto codingEnumeration(apiCurrencyTypePayload) {
+        return Coding::stringEnumeration<apiCurrencyTypePayload>("AccountAPIOptionDeliverable.apiCurrencyTypePayload",
+                                                                 {{apiCurrencyTypePayload::USD, "USD"},
+                                                                  {apiCurrencyTypePayload::CAD, "CAD"},
+                                                                  {apiCurrencyTypePayload::EUR, "EUR"},
+                                                                  {apiCurrencyTypePayload::JPY, "JPY"}});
+    }
+
+    std::optional<std::string> symbol;
+    std::optional<double> deliverableUnits;
+    std::optional<apiCurrencyTypePayload> apiCurrencyType;
+    std::optional<Schemas::assetType> assetType;
+
+    static constexpr std::string_view codingTypeName = "AccountAPIOptionDeliverable";
+    static constexpr auto codingFields =
+        std::make_tuple(Coding::field("symbol", &AccountAPIOptionDeliverable::symbol),
+                        Coding::field("deliverableUnits", &AccountAPIOptionDeliverable::deliverableUnits),
+                        Coding::field("apiCurrencyType", &AccountAPIOptionDeliverable::apiCurrencyType),
+                        Coding::field("assetType", &AccountAPIOptionDeliverable::assetType));
+};
+
+struct TransactionAPIOptionDeliverable {
+    std::optional<std::string> rootSymbol;
+    std::optional<std::int64_t> strikePercent;
+    std::optional<std::int64_t> deliverableNumber;
+    std::optional<double> deliverableUnits;
+    std::optional<TransactionInstrument> deliverable;
+    std::optional<Schemas::assetType> assetType;
+
+    static constexpr std::string_view codingTypeName = "TransactionAPIOptionDeliverable";
+    static constexpr auto codingFields =
+        std::make_tuple(Coding::field("rootSymbol", &TransactionAPIOptionDeliverable::rootSymbol),
+                        Coding::field("strikePercent", &TransactionAPIOptionDeliverable::strikePercent),
+                        Coding::field("deliverableNumber", &TransactionAPIOptionDeliverable::deliverableNumber),
+                        Coding::field("deliverableUnits", &TransactionAPIOptionDeliverable::deliverableUnits),
+                        Coding::field("deliverable", &TransactionAPIOptionDeliverable::deliverable),
+                        Coding::field("assetType", &TransactionAPIOptionDeliverable::assetType));
+};
+
+} // namespace SchwabTraderAPI::Components::Schemas

@@ -1,0 +1,15 @@
+#include "trader-api/Servers.h"
+
+#include <string>
+
+namespace SchwabTraderAPI::Servers::Server1 {
+
+tl::expected<OpenAPIRuntime::ServerURL, OpenAPIRuntime::Error> url(std::string_view origin) {
+    std::string text(origin);
+    while (!text.empty() && text.back() == '/') {
+        text.pop_back();
+    }
+    return OpenAPIRuntime::ServerURL::make(text + std::string(basePath));
+}
+
+} // namespace SchwabTraderAPI::Servers::Server1

@@ -1,0 +1,28 @@
+// Reads the JSON fixtures that sit beside the tests.
+#pragma once
+
+#include "platform/Coding/JsonParser.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace TraderFixtures {
+
+inline std::string read(const std::string& name) {
+    std::ifstream file(std::string(TRADER_FIXTURES) + "/" + name, std::ios::binary);
+    EXPECT_TRUE(file.good()) << "missing fixture " << name;
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
+inline Coding::Json json(const std::string& name) {
+    auto parsed = Coding::parseJson(read(name));
+    EXPECT_TRUE(parsed.has_value()) << name;
+    return parsed ? std::move(*parsed) : Coding::Json();
+}
+
+} // namespace TraderFixtures
