@@ -91,6 +91,16 @@ std::optional<typename K::Value> lookupEnvironment(const QWidget* widget) {
     return std::nullopt;
 }
 
+// The value set on the widget or its nearest ancestor, without copying it;
+// null when none set one. Valid until the value is set or reset again.
+template <EnvironmentKey K>
+const typename K::Value* findEnvironment(const QWidget* widget) {
+    if (const std::any* value = detail::findEnvironmentValue(widget, detail::environmentKeyTag<K>())) {
+        return std::any_cast<typename K::Value>(value);
+    }
+    return nullptr;
+}
+
 // True when the value is set on this very widget (not inherited).
 template <EnvironmentKey K>
 bool hasOwnEnvironment(const QWidget* widget) {
