@@ -1,6 +1,8 @@
 #include "PeloxComponents/Theme/SystemColorScheme.h"
 
 #include <QDBusArgument>
+#include <QDBusError>
+#include <QDebug>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
@@ -45,8 +47,10 @@ SystemColorScheme::SystemColorScheme(QDBusConnection bus, QPalette startupPalett
     if (!m_bus.isConnected()) {
         return;
     }
-    m_bus.connect(portalService, portalPath, settingsInterface, QStringLiteral("SettingChanged"), this,
-                  SLOT(onSettingChanged(QString, QString, QDBusVariant)));
+    if (!m_bus.connect(portalService, portalPath, settingsInterface, QStringLiteral("SettingChanged"), this,
+                       SLOT(onSettingChanged(QDBusMessage)))) {
+        qWarning() << "[Theme] Cannot follow the desktop's colour scheme:" << m_bus.lastError().message();
+    }
     auto message = QDBusMessage::createMethodCall(portalService, portalPath, settingsInterface, QStringLiteral("Read"));
     message << appearanceGroup << colorSchemeKey;
     auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(message, 5000), this);
@@ -80,9 +84,11 @@ std::optional<ColorScheme> SystemColorScheme::fromPortalValue(const QVariant& va
     return std::nullopt;
 }
 
-void SystemColorScheme::onSettingChanged(const QString& group, const QString& key, const QDBusVariant& value) {
-    if (group == appearanceGroup && key == colorSchemeKey) {
-        setDesktopPreference(fromPortalValue(value.variant()));
+void SystemColorScheme::onSettingChanged(const QDBusMessage& message) {
+    const QVariantList arguments = message.arguments();
+    if (arguments.size() == 3 && arguments[0].toString() == appearanceGroup &&
+        arguments[1].toString() == colorSchemeKey) {
+        setDesktopPreference(fromPortalValue(arguments[2]));
     }
 }
 

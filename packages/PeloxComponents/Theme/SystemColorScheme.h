@@ -12,7 +12,7 @@
 #include "PeloxComponents/Theme/ColorScheme.h"
 
 #include <QDBusConnection>
-#include <QDBusVariant>
+#include <QDBusMessage>
 #include <QObject>
 #include <QPalette>
 
@@ -42,8 +42,9 @@ public:
 signals:
     void changed(PeloxComponents::ColorScheme scheme);
 
-private slots:
-    void onSettingChanged(const QString& group, const QString& key, const QDBusVariant& value);
+public slots:
+    // The portal's SettingChanged signal (group, key, value).
+    void onSettingChanged(const QDBusMessage& message);
 
 private:
     void setDesktopPreference(std::optional<ColorScheme> preference);

@@ -89,6 +89,7 @@ public:
     ~ThemeManager() override;
 
     ThemeLibrary& library() const { return m_library; }
+    SystemColorScheme& systemColorScheme() const { return m_systemColorScheme; }
 
     ThemeMode selectedThemeMode() const { return m_selectedThemeMode; }
     ColorScheme colorScheme() const { return m_colorScheme; }
