@@ -23,6 +23,7 @@
 #include "PeloxComponents/Theme/CurrentTheme.h"
 
 #include <QEvent>
+#include <QWidget>
 
 #include <optional>
 #include <type_traits>
