@@ -1,5 +1,6 @@
 #include "PeloxComponents/Lorenz/LorenzRenderer.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QRadialGradient>
 
@@ -50,6 +51,52 @@ double fogFactor(double depth) {
     return t * t;
 }
 
+// Blends a colour into an opaque pixel with coverage 0 to 256.
+inline void blendPixel(QRgb* pixel, int red, int green, int blue, int coverage) {
+    const QRgb d = *pixel;
+    *pixel = qRgb(qRed(d) + (((red - qRed(d)) * coverage) >> 8), qGreen(d) + (((green - qGreen(d)) * coverage) >> 8),
+                  qBlue(d) + (((blue - qBlue(d)) * coverage) >> 8));
+}
+
+// An antialiased one-pixel line (Xiaolin Wu) into an opaque image. The last
+// column is left out, so joined segments do not blend their joint twice.
+void drawLine(QImage& image, QPointF from, QPointF to, int red, int green, int blue) {
+    double x0 = from.x();
+    double y0 = from.y();
+    double x1 = to.x();
+    double y1 = to.y();
+    const bool steep = std::fabs(y1 - y0) > std::fabs(x1 - x0);
+    if (steep) {
+        std::swap(x0, y0);
+        std::swap(x1, y1);
+    }
+    if (x0 > x1) {
+        std::swap(x0, x1);
+        std::swap(y0, y1);
+    }
+    const double dx = x1 - x0;
+    const double gradient = dx == 0 ? 1.0 : (y1 - y0) / dx;
+    const int start = static_cast<int>(std::floor(x0 + 0.5));
+    const int end = static_cast<int>(std::floor(x1 + 0.5));
+    const int width = image.width();
+    const int height = image.height();
+    auto* bits = reinterpret_cast<QRgb*>(image.bits());
+    const qsizetype stride = image.bytesPerLine() / 4;
+    double y = y0 + gradient * (start - x0);
+    for (int x = start; x < end; ++x, y += gradient) {
+        const int row = static_cast<int>(std::floor(y));
+        const int lower = static_cast<int>((y - row) * 256);
+        const int plotX[2] = {steep ? row : x, steep ? row + 1 : x};
+        const int plotY[2] = {steep ? x : row, steep ? x : row + 1};
+        const int coverage[2] = {256 - lower, lower};
+        for (int i = 0; i < 2; ++i) {
+            if (plotX[i] >= 0 && plotX[i] < width && plotY[i] >= 0 && plotY[i] < height) {
+                blendPixel(bits + plotY[i] * stride + plotX[i], red, green, blue, coverage[i]);
+            }
+        }
+    }
+}
+
 QColor toColor(double r, double g, double b, double alpha = 1.0) {
     return QColor::fromRgbF(static_cast<float>(std::clamp(r, 0.0, 1.0)), static_cast<float>(std::clamp(g, 0.0, 1.0)),
                             static_cast<float>(std::clamp(b, 0.0, 1.0)), static_cast<float>(alpha));
@@ -60,15 +107,20 @@ QColor toColor(double r, double g, double b, double alpha = 1.0) {
 void LorenzRenderer::paint(QPainter& painter, const QRect& area, const LorenzController& controller) {
     const LorenzPalette& palette = controller.palette();
     const auto& bg = palette.backgroundRGB;
-    painter.fillRect(area, toColor(bg[0], bg[1], bg[2]));
+    const QColor background = toColor(bg[0], bg[1], bg[2]);
     m_projectedPoints = 0;
     m_polylines = 0;
     m_drawnSegments = 0;
     if (area.isEmpty()) {
+        painter.fillRect(area, background);
         return;
     }
+    if (m_canvas.size() != area.size()) {
+        m_canvas = QImage(area.size(), QImage::Format_RGB32);
+    }
+    m_canvas.fill(background);
 
-    const Camera camera = makeCamera(controller.cameraPosition(), area);
+    const Camera camera = makeCamera(controller.cameraPosition(), QRect(QPoint(0, 0), area.size()));
     const int count = controller.drawCount();
     m_screen.resize(static_cast<std::size_t>(count));
     m_depth.resize(static_cast<std::size_t>(count));
@@ -88,14 +140,7 @@ void LorenzRenderer::paint(QPainter& painter, const QRect& area, const LorenzCon
     }
     m_projectedPoints = count;
 
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
     const auto& colors = controller.colors();
-    // A cosmetic one-pixel pen: the raster engine draws its polylines without
-    // building stroke outlines.
-    QPen pen;
-    pen.setWidth(1);
-    pen.setCosmetic(true);
     for (int start = 0; start + 1 < count; start += pointsPerRun) {
         const int end = std::min(start + pointsPerRun, count - 1);
         const int middle = (start + end) / 2;
@@ -103,33 +148,32 @@ void LorenzRenderer::paint(QPainter& painter, const QRect& area, const LorenzCon
         if (m_depth[static_cast<std::size_t>(start)] <= nearPlane || m_depth[static_cast<std::size_t>(end)] <= nearPlane) {
             continue;
         }
-        // Points closer than a pixel to the last one kept add nothing visible.
-        m_run.clear();
-        m_run.push_back(m_screen[static_cast<std::size_t>(start)]);
-        for (int i = start + 1; i <= end; ++i) {
-            const QPointF& point = m_screen[static_cast<std::size_t>(i)];
-            const QPointF delta = point - m_run.back();
-            if (i == end || delta.x() * delta.x() + delta.y() * delta.y() >= 1.0) {
-                m_run.push_back(point);
-            }
-        }
         const double fog = fogFactor(depth);
         const auto& c = colors[static_cast<std::size_t>(middle)];
-        pen.setColor(toColor(c.x + (bg[0] - c.x) * fog, c.y + (bg[1] - c.y) * fog, c.z + (bg[2] - c.z) * fog));
-        painter.setPen(pen);
-        painter.drawPolyline(m_run.data(), static_cast<int>(m_run.size()));
-        m_drawnSegments += static_cast<int>(m_run.size()) - 1;
+        const QColor color = toColor(c.x + (bg[0] - c.x) * fog, c.y + (bg[1] - c.y) * fog, c.z + (bg[2] - c.z) * fog);
+        // Points closer than a pixel to the last one kept add nothing visible.
+        QPointF last = m_screen[static_cast<std::size_t>(start)];
+        for (int i = start + 1; i <= end; ++i) {
+            const QPointF& point = m_screen[static_cast<std::size_t>(i)];
+            const QPointF delta = point - last;
+            if (i == end || delta.x() * delta.x() + delta.y() * delta.y() >= 1.0) {
+                drawLine(m_canvas, last, point, color.red(), color.green(), color.blue());
+                ++m_drawnSegments;
+                last = point;
+            }
+        }
         ++m_polylines;
     }
 
     // Tip, halo and a glow for the bloom around them.
-    painter.setRenderHint(QPainter::Antialiasing);
     const auto tip = controller.tipPosition();
     const double vx = tip[0] - camera.position[0];
     const double vy = tip[1] - camera.position[1];
     const double vz = tip[2] - camera.position[2];
     const double depth = vx * camera.forward[0] + vy * camera.forward[1] + vz * camera.forward[2];
     if (depth > nearPlane) {
+        QPainter overlay(&m_canvas);
+        overlay.setRenderHint(QPainter::Antialiasing);
         const double scale = camera.focal / depth;
         const QPointF center(camera.center.x() + (vx * camera.right[0] + vy * camera.right[1] + vz * camera.right[2]) * scale,
                              camera.center.y() - (vx * camera.up[0] + vy * camera.up[1] + vz * camera.up[2]) * scale);
@@ -138,15 +182,15 @@ void LorenzRenderer::paint(QPainter& painter, const QRect& area, const LorenzCon
         QRadialGradient glow(center, haloRadius * 3);
         glow.setColorAt(0, toColor(a[0], a[1], a[2], 0.35));
         glow.setColorAt(1, toColor(a[0], a[1], a[2], 0));
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(glow);
-        painter.drawEllipse(center, haloRadius * 3, haloRadius * 3);
-        painter.setBrush(toColor(a[0], a[1], a[2], 0.18));
-        painter.drawEllipse(center, haloRadius, haloRadius);
-        painter.setBrush(toColor(a[0], a[1], a[2]));
-        painter.drawEllipse(center, 0.6 * scale, 0.6 * scale);
+        overlay.setPen(Qt::NoPen);
+        overlay.setBrush(glow);
+        overlay.drawEllipse(center, haloRadius * 3, haloRadius * 3);
+        overlay.setBrush(toColor(a[0], a[1], a[2], 0.18));
+        overlay.drawEllipse(center, haloRadius, haloRadius);
+        overlay.setBrush(toColor(a[0], a[1], a[2]));
+        overlay.drawEllipse(center, 0.6 * scale, 0.6 * scale);
     }
-    painter.restore();
+    painter.drawImage(area.topLeft(), m_canvas);
 }
 
 } // namespace PeloxComponents

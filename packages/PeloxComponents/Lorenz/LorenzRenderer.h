@@ -5,16 +5,18 @@
 // pulsing translucent halo in the accent colour with a soft glow standing in
 // for bloom.
 //
-// The trail is drawn in runs of consecutive points that share one pen colour
-// (the colour of the run's middle point, fogged at its depth): the colours
-// change slowly along the trail, so this looks the same as per-vertex colour
-// and costs a few hundred polylines a frame instead of thirty thousand lines.
-// Within a run, points less than a pixel from the last point kept are
-// dropped: they draw nothing visible and cost stroker time.
+// The trail is drawn in runs of consecutive points that share one colour (the
+// colour of the run's middle point, fogged at its depth): the colours change
+// slowly along the trail, so this looks the same as per-vertex colour. Its
+// segments are rasterised straight into an opaque image as antialiased
+// one-pixel lines, far cheaper than thirty thousand painter strokes; points
+// less than a pixel from the last point kept are dropped, as they draw
+// nothing visible. The image is then drawn with the painter.
 #pragma once
 
 #include "PeloxComponents/Lorenz/LorenzController.h"
 
+#include <QImage>
 #include <QPointF>
 #include <QRect>
 
@@ -38,8 +40,8 @@ public:
     int drawnSegments() const { return m_drawnSegments; }
 
 private:
+    QImage m_canvas;
     std::vector<QPointF> m_screen;
-    std::vector<QPointF> m_run;
     std::vector<float> m_depth;
     int m_projectedPoints = 0;
     int m_polylines = 0;

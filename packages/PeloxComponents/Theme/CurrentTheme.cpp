@@ -42,7 +42,7 @@ void notifyThemedSubtree(QWidget* root) {
     }
 }
 
-// A root whose palette, font, style sheet and background configuration
+// A root whose palette, font and background configuration
 // follow its theme. It lives as a child of its root and re-applies after
 // every change of its manager and whenever the root's theme context changes.
 class ThemeScope final : public QObject {

@@ -1,4 +1,4 @@
-// The kit's resources (style sheet template, and the token sheets the design-
+// The kit's resources (its symbols, and the token sheets the design-
 // token loader reads) are compiled into the program as Qt resources under
 // ":/PeloxComponents", so the kit's resource bundle can never be missing.
 // Look-ups take a name, an extension and an optional subdirectory, as the
