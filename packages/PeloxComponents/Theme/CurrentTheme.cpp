@@ -73,6 +73,7 @@ public:
         }
         ThemeManager& manager = themeManager(m_root);
         m_manager = &manager;
+        m_applying = true;
         if (m_followedManager) {
             const SubtreeTheme* current = SharedInterfaces::findEnvironment<SubtreeThemeKey>(m_root);
             if (!current || current->theme != m_followedManager->currentTheme() || current->followsAppearance) {
@@ -80,7 +81,6 @@ public:
             }
         }
         const ResolvedTheme& theme = resolvedTheme(m_root);
-        m_applying = true;
         m_root->setPalette(theme.palette());
         m_root->setFont(theme.font(FontRole::body));
         m_root->update();

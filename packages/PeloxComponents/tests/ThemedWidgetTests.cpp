@@ -173,6 +173,20 @@ TEST_F(ThemedWindowTest, StandardWidgetsFollowThroughThePaletteTheFontAndTheThem
     EXPECT_TRUE(label->font().bold()) << "a font a screen sets keeps its own attributes";
 }
 
+TEST_F(ThemedWindowTest, ASubtreeWithTheCurrentThemeFollowsTheSelectionButNotTheFontScale) {
+    withCurrentTheme(panel, *manager);
+    manager->setFontScale(1.5);
+    EXPECT_DOUBLE_EQ(panelSurface->theme().font(FontRole::body).pointSizeF(), 13 * qtPointsPerThemePoint);
+    EXPECT_DOUBLE_EQ(surface->theme().font(FontRole::body).pointSizeF(), 13 * 1.5 * qtPointsPerThemePoint);
+    EXPECT_EQ(pixelOf(panelSurface), sunLight);
+
+    const int before = panelSurface->paints;
+    manager->setThemeById("moss");
+    ASSERT_TRUE(repainted(panelSurface, before));
+    EXPECT_EQ(pixelOf(panelSurface), moss);
+    EXPECT_DOUBLE_EQ(panelSurface->theme().font(FontRole::body).pointSizeF(), 13 * qtPointsPerThemePoint);
+}
+
 TEST(CurrentTheme, AReadWithoutAWidgetGivesTheBaselineThemeAndTheSameOneEachTime) {
     const auto first = currentTheme(nullptr);
     EXPECT_EQ(first->id(), "universal-default");
