@@ -1,0 +1,10 @@
+#include "PeloxComponents/Theme/ThemeNotifications.h"
+
+namespace PeloxComponents {
+
+ThemeNotifications& ThemeNotifications::instance() {
+    static ThemeNotifications* notifications = new ThemeNotifications;
+    return *notifications;
+}
+
+} // namespace PeloxComponents

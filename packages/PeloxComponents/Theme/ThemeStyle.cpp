@@ -1,0 +1,85 @@
+#include "PeloxComponents/Theme/ThemeStyle.h"
+
+#include "PeloxComponents/Theme/CurrentTheme.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QStyleFactory>
+#include <QStyleOption>
+
+namespace PeloxComponents {
+
+namespace {
+
+QPainterPath roundedRect(const QRectF& rect, double radius) {
+    QPainterPath path;
+    path.addRoundedRect(rect, radius, radius);
+    return path;
+}
+
+} // namespace
+
+ThemeStyle::ThemeStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+void ThemeStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                               const QWidget* widget) const {
+    if (widget != nullptr && element == PE_PanelLineEdit) {
+        const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+        if (frame != nullptr && frame->lineWidth > 0) {
+            const ResolvedTheme& theme = resolvedTheme(widget);
+            const bool focused = option->state & State_HasFocus;
+            painter->save();
+            painter->setRenderHint(QPainter::Antialiasing);
+            const QRectF rect = QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5);
+            const QPainterPath path = roundedRect(rect, theme.corners().small());
+            painter->fillPath(path, theme.color(ColorRole::inputBackground));
+            painter->setPen(QPen(theme.color(focused ? ColorRole::inputBorderFocus : ColorRole::inputBorder), 1));
+            painter->drawPath(path);
+            painter->restore();
+            return;
+        }
+    }
+    if (widget != nullptr && element == PE_FrameLineEdit) {
+        return;
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+void ThemeStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                             const QWidget* widget) const {
+    const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+    if (widget != nullptr && button != nullptr && !(button->features & QStyleOptionButton::Flat)) {
+        const ResolvedTheme& theme = resolvedTheme(widget);
+        const bool isDefault = button->features & QStyleOptionButton::DefaultButton;
+        if (element == CE_PushButtonBevel) {
+            QColor fill = theme.color(isDefault ? ColorRole::buttonPrimary : ColorRole::buttonSecondary);
+            if (option->state & State_Sunken) {
+                fill = fill.darker(115);
+            }
+            painter->save();
+            painter->setRenderHint(QPainter::Antialiasing);
+            if (!(option->state & State_Enabled)) {
+                painter->setOpacity(theme.states().disabledOpacity());
+            }
+            const QRectF rect = QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5);
+            const QPainterPath path = roundedRect(rect, theme.corners().small());
+            painter->fillPath(path, fill);
+            if (!isDefault) {
+                painter->setPen(QPen(theme.color(ColorRole::separator), 1));
+                painter->drawPath(path);
+            }
+            painter->restore();
+            return;
+        }
+        if (element == CE_PushButtonLabel) {
+            QStyleOptionButton label = *button;
+            label.palette.setColor(QPalette::ButtonText,
+                                   theme.color(isDefault ? ColorRole::onButtonPrimary : ColorRole::primaryText));
+            QProxyStyle::drawControl(element, &label, painter, widget);
+            return;
+        }
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+} // namespace PeloxComponents

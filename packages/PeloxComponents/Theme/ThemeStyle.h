@@ -1,0 +1,26 @@
+// The application style: Fusion drawing with the theme palette, plus the
+// parts a palette cannot express, drawn with the theme of the widget being
+// drawn (found like any themed widget's, so subtree themes apply): input
+// fields as rounded rectangles in inputBackground with an inputBorder edge
+// (inputBorderFocus while focused), and push buttons as rounded rectangles in
+// buttonSecondary, the default button in buttonPrimary with onButtonPrimary
+// text, all with the theme's small corner radius.
+#pragma once
+
+#include <QProxyStyle>
+
+namespace PeloxComponents {
+
+class ThemeStyle : public QProxyStyle {
+    Q_OBJECT
+
+public:
+    ThemeStyle();
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget = nullptr) const override;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget = nullptr) const override;
+};
+
+} // namespace PeloxComponents

@@ -1,0 +1,83 @@
+// The desktop's light or dark preference: the start-up palette's lightness
+// without a portal, and a desktop portal on the test's private session bus
+// (a stand-in speaking the portal's D-Bus interface) answering and changing.
+#include "PeloxComponents/Theme/SystemColorScheme.h"
+
+#include "testing/WaitUntil.h"
+
+#include <QDBusConnection>
+#include <QDBusVariant>
+#include <QUuid>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace PeloxComponents;
+
+// Speaks org.freedesktop.portal.Settings the way the desktop portal does,
+// answering Read with a variant inside a variant.
+class FakePortal final : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Settings")
+
+public:
+    uint preference = 1;
+    int reads = 0;
+
+public slots:
+    QDBusVariant Read(const QString& group, const QString& key) {
+        ++reads;
+        if (group != QStringLiteral("org.freedesktop.appearance") || key != QStringLiteral("color-scheme")) {
+            return QDBusVariant(QVariant(QString()));
+        }
+        return QDBusVariant(QVariant::fromValue(QDBusVariant(QVariant(preference))));
+    }
+
+signals:
+    void SettingChanged(const QString& group, const QString& key, const QDBusVariant& value);
+};
+
+TEST(SystemColorScheme, WithoutAPortalTheStartUpPaletteDecides) {
+    const QDBusConnection none(QStringLiteral("no-bus"));
+    EXPECT_EQ(SystemColorScheme(none, QPalette(QColor(240, 240, 240))).current(), ColorScheme::light);
+    EXPECT_EQ(SystemColorScheme(none, QPalette(QColor(30, 30, 35))).current(), ColorScheme::dark);
+    EXPECT_EQ(SystemColorScheme::fromPortalValue(QVariant(0u)), std::nullopt);
+    EXPECT_EQ(SystemColorScheme::fromPortalValue(QVariant(QStringLiteral("dark"))), std::nullopt);
+}
+
+TEST(SystemColorScheme, FollowsTheDesktopPortalsPreference) {
+    auto portalBus = QDBusConnection::connectToBus(QDBusConnection::SessionBus,
+                                                   QStringLiteral("portal-") + QUuid::createUuid().toString());
+    ASSERT_TRUE(portalBus.isConnected()) << "scripts/test runs the tests inside a private D-Bus session";
+    FakePortal portal;
+    ASSERT_TRUE(portalBus.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), &portal,
+                                         QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals));
+    ASSERT_TRUE(portalBus.registerService(QStringLiteral("org.freedesktop.portal.Desktop")));
+
+    SystemColorScheme detector(QDBusConnection::sessionBus(), QPalette(QColor(240, 240, 240)));
+    EXPECT_EQ(detector.current(), ColorScheme::light) << "the palette answers until the portal does";
+    ASSERT_TRUE(Testing::waitUntil([&] { return detector.current() == ColorScheme::dark; }));
+    EXPECT_TRUE(detector.answeredByDesktop());
+    EXPECT_EQ(portal.reads, 1);
+
+    QList<ColorScheme> changes;
+    QObject::connect(&detector, &SystemColorScheme::changed, [&](ColorScheme scheme) { changes.append(scheme); });
+    emit portal.SettingChanged(QStringLiteral("org.freedesktop.appearance"), QStringLiteral("color-scheme"),
+                               QDBusVariant(QVariant(2u)));
+    ASSERT_TRUE(Testing::waitUntil([&] { return changes.size() == 1; }));
+    EXPECT_EQ(changes.constFirst(), ColorScheme::light);
+
+    emit portal.SettingChanged(QStringLiteral("org.freedesktop.appearance"), QStringLiteral("color-scheme"),
+                               QDBusVariant(QVariant(0u)));
+    emit portal.SettingChanged(QStringLiteral("org.freedesktop.appearance"), QStringLiteral("color-scheme"),
+                               QDBusVariant(QVariant(1u)));
+    ASSERT_TRUE(Testing::waitUntil([&] { return changes.size() == 2; }));
+    EXPECT_EQ(changes.back(), ColorScheme::dark) << "no preference fell back to the light palette without a change";
+
+    portalBus.unregisterService(QStringLiteral("org.freedesktop.portal.Desktop"));
+}
+
+} // namespace
+
+#include "SystemColorSchemeTests.moc"

@@ -1,0 +1,208 @@
+// An open window's themed widgets follow the manager's theme, mode and font
+// scale, repainting on change; a subtree theme overrides the global one; and
+// standard Qt widgets follow through the scope's palette and font.
+#include "TestThemes.h"
+
+#include "PeloxComponents/Theme/CurrentTheme.h"
+#include "PeloxComponents/Theme/SystemColorScheme.h"
+#include "PeloxComponents/Theme/ThemeStyle.h"
+#include "PeloxComponents/Theme/ThemedWidgets.h"
+
+#include "testing/TemporarySettings.h"
+#include "testing/WaitUntil.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace PeloxComponentsTests;
+
+const QColor sunLight(250, 210, 40);
+const QColor sunDark(20, 30, 90);
+const QColor moss(40, 150, 60);
+const QColor ember(200, 40, 30);
+
+class CountingSurface final : public ThemedSurface {
+public:
+    using ThemedSurface::ThemedSurface;
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        ++paints;
+        ThemedSurface::paintEvent(event);
+    }
+};
+
+class ThemedWindowTest : public ::testing::Test {
+protected:
+    ThemedWindowTest() {
+        library.registerEntry({"sun", "Sun", "", ThemeLibrary::ThemeCategory::brand, {}, [] {
+                                   return oneColorTheme("sun", sunLight, sunDark);
+                               }});
+        library.registerEntry(oneColorEntry("moss", moss));
+        manager = std::make_unique<ThemeManager>(library, std::make_unique<QSettings>(), system,
+                                                 ThemeManager::Registrars{});
+        manager->setThemeById("sun");
+
+        auto* layout = new QVBoxLayout(&window);
+        surface = new CountingSurface(ColorRole::primaryBackground);
+        surface->setMinimumSize(80, 40);
+        text = new ThemedText(QStringLiteral("Sample text"));
+        label = new QLabel(QStringLiteral("Standard label"));
+        panel = new QWidget;
+        auto* panelLayout = new QVBoxLayout(panel);
+        panelSurface = new CountingSurface(ColorRole::primaryBackground);
+        panelSurface->setMinimumSize(80, 40);
+        panelLayout->addWidget(panelSurface);
+        layout->addWidget(surface);
+        layout->addWidget(text);
+        layout->addWidget(label);
+        layout->addWidget(panel);
+        withThemeManager(&window, *manager);
+        window.resize(320, 420);
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    // A pixel of what the widget draws, left of its centre, where no text is.
+    QColor pixelOf(QWidget* widget) {
+        window.layout()->activate();
+        const QImage image = widget->grab().toImage();
+        return image.pixelColor(8, image.height() / 2);
+    }
+
+    // Waits until the widget has painted again since `before`.
+    bool repainted(CountingSurface* widget, int before) {
+        return Testing::waitUntil([&] { return widget->paints > before; });
+    }
+
+    Testing::TemporarySettings temporary;
+    ThemeLibrary library;
+    SystemColorScheme system{QDBusConnection(QStringLiteral("no-bus")), QPalette(Qt::white)};
+    std::unique_ptr<ThemeManager> manager;
+    ThemeStyle style;
+    QWidget window;
+    CountingSurface* surface = nullptr;
+    ThemedText* text = nullptr;
+    QLabel* label = nullptr;
+    QWidget* panel = nullptr;
+    CountingSurface* panelSurface = nullptr;
+};
+
+TEST_F(ThemedWindowTest, ThemedWidgetsRepaintInTheNewThemeModeAndFontScale) {
+    EXPECT_EQ(pixelOf(surface), sunLight);
+
+    int before = surface->paints;
+    manager->setThemeById("moss");
+    ASSERT_TRUE(repainted(surface, before));
+    EXPECT_EQ(pixelOf(surface), moss);
+
+    manager->setThemeById("sun");
+    before = surface->paints;
+    manager->setThemeMode(ThemeMode::dark);
+    ASSERT_TRUE(repainted(surface, before));
+    EXPECT_EQ(pixelOf(surface), sunDark);
+    EXPECT_EQ(label->palette().color(QPalette::Window), sunDark);
+
+    const int textHeight = text->sizeHint().height();
+    const double labelPoints = label->font().pointSizeF();
+    before = surface->paints;
+    manager->setFontScale(1.5);
+    ASSERT_TRUE(repainted(surface, before));
+    EXPECT_DOUBLE_EQ(text->theme().font(FontRole::body).pointSizeF(), 13 * 1.5 * qtPointsPerThemePoint);
+    EXPECT_GT(text->sizeHint().height(), textHeight);
+    EXPECT_DOUBLE_EQ(label->font().pointSizeF(), labelPoints * 1.5);
+}
+
+TEST_F(ThemedWindowTest, ASubtreeThemeOverridesTheGlobalThemeUntilCleared) {
+    setTheme(panel, oneColorTheme("ember", ember));
+    EXPECT_EQ(pixelOf(panelSurface), ember);
+    EXPECT_EQ(pixelOf(surface), sunLight);
+
+    const int before = panelSurface->paints;
+    manager->setThemeById("moss");
+    ASSERT_TRUE(repainted(panelSurface, before));
+    EXPECT_EQ(pixelOf(panelSurface), ember);
+    EXPECT_EQ(pixelOf(surface), moss);
+
+    // A widget moved into the subtree takes the subtree's theme.
+    auto* moved = new CountingSurface(ColorRole::primaryBackground);
+    moved->setMinimumSize(40, 20);
+    window.layout()->addWidget(moved);
+    EXPECT_EQ(moved->theme().color(ColorRole::primaryBackground), moss);
+    panel->layout()->addWidget(moved);
+    EXPECT_EQ(moved->theme().color(ColorRole::primaryBackground), ember);
+
+    clearTheme(panel);
+    EXPECT_EQ(pixelOf(panelSurface), moss);
+}
+
+TEST_F(ThemedWindowTest, StandardWidgetsFollowThroughThePaletteTheFontAndTheThemeStyle) {
+    auto* field = new QLineEdit;
+    auto* button = new QPushButton(QStringLiteral("Go"));
+    button->setDefault(true);
+    for (QWidget* widget : {static_cast<QWidget*>(field), static_cast<QWidget*>(button)}) {
+        widget->setStyle(&style);
+        widget->setMinimumSize(120, 30);
+        panel->layout()->addWidget(widget);
+    }
+    ThemeDefinition definition = oneColorDefinition("ember", ember);
+    definition.colors.buttonPrimary = QColor(10, 60, 200);
+    setTheme(panel, BasicTheme::make(definition));
+    EXPECT_EQ(field->palette().color(QPalette::Base), ember);
+    EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(20, 20, 20));
+    EXPECT_EQ(label->palette().color(QPalette::Window), sunLight);
+    EXPECT_EQ(pixelOf(field), ember) << "the field is drawn in the subtree's input background";
+    EXPECT_EQ(pixelOf(button), QColor(10, 60, 200)) << "the default button is drawn in the primary button colour";
+
+    // Only the attribute a screen sets is its own; size and family stay inherited.
+    QFont bold;
+    bold.setBold(true);
+    label->setFont(bold);
+    const double points = label->font().pointSizeF();
+    manager->setFontScale(2.0);
+    EXPECT_DOUBLE_EQ(label->font().pointSizeF(), points * 2);
+    EXPECT_TRUE(label->font().bold()) << "a font a screen sets keeps its own attributes";
+}
+
+TEST_F(ThemedWindowTest, ASubtreeWithTheCurrentThemeFollowsTheSelectionButNotTheFontScale) {
+    withCurrentTheme(panel, *manager);
+    manager->setFontScale(1.5);
+    EXPECT_DOUBLE_EQ(panelSurface->theme().font(FontRole::body).pointSizeF(), 13 * qtPointsPerThemePoint);
+    EXPECT_DOUBLE_EQ(surface->theme().font(FontRole::body).pointSizeF(), 13 * 1.5 * qtPointsPerThemePoint);
+    EXPECT_EQ(pixelOf(panelSurface), sunLight);
+
+    const int before = panelSurface->paints;
+    manager->setThemeById("moss");
+    ASSERT_TRUE(repainted(panelSurface, before));
+    EXPECT_EQ(pixelOf(panelSurface), moss);
+    EXPECT_DOUBLE_EQ(panelSurface->theme().font(FontRole::body).pointSizeF(), 13 * qtPointsPerThemePoint);
+}
+
+TEST(CurrentTheme, AReadWithoutAWidgetGivesTheBaselineThemeAndTheSameOneEachTime) {
+    const auto first = currentTheme(nullptr);
+    EXPECT_EQ(first->id(), "universal-default");
+    EXPECT_EQ(currentTheme(nullptr), first);
+}
+
+TEST(ComponentStyle, AnExplicitStyleWinsOverTheDerivedOne) {
+    Testing::TemporarySettings temporary;
+    ThemeLibrary library;
+    SystemColorScheme system{QDBusConnection(QStringLiteral("no-bus")), QPalette(Qt::white)};
+    ThemeManager manager(library, std::make_unique<QSettings>(), system, {});
+    ComponentStyle<QColor> style;
+    const auto derive = [](const ResolvedTheme& theme) { return theme.color(ColorRole::brandPrimary); };
+    EXPECT_EQ(style.resolve(manager.resolvedTheme(), derive), manager.resolvedTheme().color(ColorRole::brandPrimary));
+    style.setExplicit(QColor(Qt::magenta));
+    EXPECT_EQ(style.resolve(manager.resolvedTheme(), derive), QColor(Qt::magenta));
+}
+
+} // namespace
