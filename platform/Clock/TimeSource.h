@@ -5,8 +5,8 @@
 // A sleeper cannot use a timer against a manual clock, because manual time moves
 // only when someone moves it. Such a clock says so through isManual() and calls
 // its observers after every change, on the thread that made the change; a
-// sleeper registers with its deadline and re-checks it there. The wall clock moves continuously and
-// never calls observers, so sleepers use timers against it.
+// sleeper registers with its deadline and re-checks it there. The wall clock
+// moves continuously and never calls observers, so sleepers use timers against it.
 #pragma once
 
 #include "platform/Clock/Instant.h"
