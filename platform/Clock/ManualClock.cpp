@@ -9,9 +9,12 @@ namespace Clock {
 // observer mid-notification neither frees the callback being called nor lets
 // the notification call it afterwards.
 struct ManualClock::Observer {
-    explicit Observer(std::function<void()> callback) : callback(std::move(callback)) {}
+    Observer(std::function<void()> callback, std::optional<Instant> deadline)
+        : callback(std::move(callback)), deadline(deadline) {}
 
     std::function<void()> callback;
+    // The instant a sleeper waits for; moves stop there on their way.
+    std::optional<Instant> deadline;
     std::atomic<bool> active{true};
 };
 
@@ -23,9 +26,17 @@ Instant ManualClock::now() const {
 }
 
 ObserverId ManualClock::observe(std::function<void()> observer) const {
+    return add(std::move(observer), std::nullopt);
+}
+
+ObserverId ManualClock::observeDeadline(Instant deadline, std::function<void()> observer) const {
+    return add(std::move(observer), deadline);
+}
+
+ObserverId ManualClock::add(std::function<void()> observer, std::optional<Instant> deadline) const {
     std::lock_guard lock(m_mutex);
     const auto id = ObserverId{++m_lastId};
-    m_observers.emplace(id, std::make_shared<Observer>(std::move(observer)));
+    m_observers.emplace(id, std::make_shared<Observer>(std::move(observer), deadline));
     return id;
 }
 
@@ -51,12 +62,8 @@ bool ManualClock::set(Instant instant) {
         if (instant < m_now) {
             return false;
         }
-        if (instant == m_now) {
-            return true;
-        }
-        m_now = instant;
     }
-    notifyObservers();
+    moveTo(instant);
     return true;
 }
 
@@ -64,15 +71,39 @@ bool ManualClock::advance(Duration step) {
     if (step < Duration::zero()) {
         return false;
     }
+    Instant target;
     {
         std::lock_guard lock(m_mutex);
-        if (step == Duration::zero()) {
-            return true;
-        }
-        m_now += step;
+        target = m_now + step;
     }
-    notifyObservers();
+    moveTo(target);
     return true;
+}
+
+// One step at a time, each notified before the next is chosen: an observer of
+// one step may start a sleep that ends before `target`, or move the clock itself.
+void ManualClock::moveTo(Instant target) {
+    while (true) {
+        {
+            std::lock_guard lock(m_mutex);
+            if (m_now >= target) {
+                return;
+            }
+            m_now = nextStopLocked(target);
+        }
+        notifyObservers();
+    }
+}
+
+// The earliest registered deadline after now() and before `target`, or `target`.
+Instant ManualClock::nextStopLocked(Instant target) const {
+    Instant next = target;
+    for (const auto& [id, observer] : m_observers) {
+        if (observer->deadline && *observer->deadline > m_now && *observer->deadline < next) {
+            next = *observer->deadline;
+        }
+    }
+    return next;
 }
 
 void ManualClock::notifyObservers() const {

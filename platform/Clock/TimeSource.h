@@ -5,14 +5,15 @@
 // A sleeper cannot use a timer against a manual clock, because manual time moves
 // only when someone moves it. Such a clock says so through isManual() and calls
 // its observers after every change, on the thread that made the change; a
-// sleeper re-checks its deadline there. The wall clock moves continuously and
-// never calls observers, so sleepers use timers against it.
+// sleeper registers with its deadline and re-checks it there. The wall clock
+// moves continuously and never calls observers, so sleepers use timers against it.
 #pragma once
 
 #include "platform/Clock/Instant.h"
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 namespace Clock {
 
@@ -33,6 +34,15 @@ public:
     // never announce changes return ObserverId::none and keep nothing.
     // Registration does not change the time, so it is allowed on a const clock.
     virtual ObserverId observe(std::function<void()> observer) const = 0;
+
+    // Registers `observer` like observe(), for an observer that waits for
+    // `deadline` (a sleeper). A manual clock moved past several such deadlines at
+    // once stops at each of them on the way, so sleepers wake in deadline order;
+    // clocks that never announce changes keep nothing, as with observe().
+    virtual ObserverId observeDeadline(Instant deadline, std::function<void()> observer) const {
+        static_cast<void>(deadline);
+        return observe(std::move(observer));
+    }
 
     // Removes a registration; unknown ids and ObserverId::none are ignored.
     virtual void unobserve(ObserverId id) const = 0;

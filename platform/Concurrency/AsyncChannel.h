@@ -1,6 +1,8 @@
 // A stream of values from a producer to consumers that await them: the
 // stand-in for an async stream. The producer push()es and finally finish()es;
-// consumers loop on co_await next() until it yields nothing.
+// consumers loop on co_await next() until it yields nothing, declaring the value
+// in the loop's condition: `while (auto value = co_await channel.next())` (an
+// await in a condition that declares nothing can be miscompiled; see Sleep.h).
 //
 // Rules it keeps:
 // - FIFO: values come out in the order they were pushed. Consumers waiting in

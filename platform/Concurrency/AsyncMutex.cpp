@@ -12,6 +12,10 @@ struct AsyncMutex::State : std::enable_shared_from_this<State> {
 
     static Cancellable<Guard> cancelled() { return tl::unexpected(Cancelled{}); }
 
+    // Built outside the coroutine: g++ 12 mishandles braced lists of owning
+    // values inside coroutine bodies.
+    static Cancellable<Guard> granted(std::shared_ptr<State> state) { return Guard(std::move(state)); }
+
     // Waiters already woken by their tokens stay queued until they reach the
     // front; they are skipped there.
     std::shared_ptr<Waiter> takeFirstWaiting() {
@@ -81,7 +85,7 @@ QCoro::Task<Cancellable<AsyncMutex::Guard>> AsyncMutex::lock(CancellationToken t
     }
     if (!state->locked) {
         state->locked = true;
-        co_return Cancellable<Guard>{Guard(state)};
+        co_return State::granted(state);
     }
     auto waiter = State::Waiter::create();
     waiter->settleOnCancel(token, &State::cancelled);

@@ -62,11 +62,15 @@ QCoro::Task<Cancellable<detail::JobValue<Job>>> SerialExecutor::run(Job job, Can
     if (!turn) {
         co_return Cancellable<Value>{tl::unexpected(Cancelled{})};
     }
+    // The job's task is made first and awaited by name, and its value wrapped
+    // outside any braced list: both g++ 12 pitfalls inside coroutine bodies.
+    auto task = detail::invokeWithToken(job, token);
     if constexpr (std::is_void_v<Value>) {
-        co_await detail::invokeWithToken(job, token);
-        co_return Cancellable<void>{};
+        co_await task;
+        co_return Cancellable<void>();
     } else {
-        co_return Cancellable<Value>{co_await detail::invokeWithToken(job, token)};
+        auto value = co_await task;
+        co_return Cancellable<Value>(std::move(value));
     }
 }
 

@@ -111,7 +111,12 @@ template<typename T>
 QCoro::Task<> SharedFuture<T>::drive(std::shared_ptr<Flight> flight, Factory factory) {
     std::optional<Outcome> outcome;
     try {
-        outcome.emplace(Result{co_await factory(flight->source.token())});
+        // Made first and awaited by name, and the result wrapped outside any
+        // braced list: both g++ 12 pitfalls inside coroutine bodies.
+        const auto token = flight->source.token();
+        auto task = factory(token);
+        auto value = co_await task;
+        outcome.emplace(Result(std::move(value)));
     } catch (...) {
         outcome.emplace(std::current_exception());
     }

@@ -39,7 +39,7 @@ struct DeleteLater {
 
 QCoro::Task<bool> sleepOnManualClock(const Clock::TimeSource& clock, Clock::Instant deadline,
                                      std::shared_ptr<Waiter> waiter) {
-    const auto observer = clock.observe([weak = std::weak_ptr(waiter), clock = &clock, deadline] {
+    const auto observer = clock.observeDeadline(deadline, [weak = std::weak_ptr(waiter), clock = &clock, deadline] {
         if (clock->now() < deadline) {
             return;
         }
@@ -91,10 +91,12 @@ QCoro::Task<bool> sleepUntil(const Clock::TimeSource& clock, Clock::Instant dead
     }
     auto waiter = Waiter::create();
     waiter->settleOnCancel(token, &cancelledSleep);
-    if (clock.isManual()) {
-        co_return co_await sleepOnManualClock(clock, deadline, std::move(waiter));
-    }
-    co_return co_await sleepOnTimer(clock, deadline, std::move(waiter));
+    // The inner sleep is started first and awaited as a named task, so no owning
+    // temporary sits inside the co_await expression (a g++ 12 pitfall).
+    auto sleeping = clock.isManual() ? sleepOnManualClock(clock, deadline, std::move(waiter))
+                                     : sleepOnTimer(clock, deadline, std::move(waiter));
+    const bool completed = co_await sleeping;
+    co_return completed;
 }
 
 } // namespace Concurrency

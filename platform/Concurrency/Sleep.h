@@ -3,8 +3,11 @@
 // Against the wall clock (any clock that is not manual) the sleep arms a QTimer
 // on the current thread's event loop and re-arms it if the clock has not yet
 // reached the deadline when it fires, so it never wakes early. Against a manual
-// clock there is no real waiting: the sleep observes the clock and completes
-// inside the set() or advance() that reaches the deadline, and never before.
+// clock there is no real waiting: the sleep registers its deadline with the
+// clock and completes inside the set() or advance() that reaches the deadline,
+// and never before. A manual clock stops at every registered deadline on its way,
+// so sleepers woken by one large move wake in deadline order and read their own
+// deadline as now() (see ManualClock).
 //
 // Rules it keeps:
 // - Resolves with true once the clock reaches the deadline, with false when
@@ -15,6 +18,16 @@
 // - The clock must outlive the sleep.
 // - The sleep resumes on the thread that started it; a manual clock moved on
 //   another thread wakes it through that thread's event loop.
+//
+// g++ 12.2 miscompiles a coroutine that is a plain or member function (not a
+// lambda), declares no local variable at all, and awaits inside the condition of
+// an if, while or switch: the frame it builds puts the condition's hidden
+// variable where the resume address belongs, so the first resumption after that
+// await jumps to a null or garbage address. `if (co_await sleep(...))` alone in
+// a small helper is exactly that shape. Name the result first:
+//
+//     const bool slept = co_await Concurrency::sleep(clock, wait, token);
+//     if (slept) { ... }
 #pragma once
 
 #include "platform/Clock/Instant.h"

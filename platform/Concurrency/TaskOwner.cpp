@@ -21,7 +21,11 @@ struct TaskOwner::Run {
 // and the factory (with any lambda captures) alive until the task returns.
 QCoro::Task<> TaskOwner::supervise(std::shared_ptr<Run> run, Factory factory) {
     try {
-        co_await factory(run->source.token());
+        // Made first and awaited by name: no owning temporaries inside the
+        // co_await expression (a g++ 12 pitfall).
+        const auto token = run->source.token();
+        auto task = factory(token);
+        co_await task;
     } catch (const std::exception& error) {
         qWarning("TaskOwner: a task ended with an exception: %s", error.what());
     } catch (...) {

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <latch>
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -136,6 +138,104 @@ TEST(ManualClock, AnObserverMayMoveTheClockAgain) {
 
     EXPECT_EQ(seen, (std::vector<Instant>{start + 1s, start + 2s, start + 3s}));
     EXPECT_EQ(clock.now(), start + 3s);
+}
+
+// Each row moves a clock that stands at `start` to `start + 5s` in its own way.
+// Deadlines wait at 3, 1, 2 and 1 s (registered in that order) and at 9 s,
+// beyond the target; one at 4 s was removed. Every move stops at each deadline
+// before its target, earliest first, and then at the target.
+TEST(ManualClock, AMoveStopsAtEachDeadlineOnItsWayEarliestFirst) {
+    struct Case {
+        const char* name;
+        std::function<void(ManualClock&)> move;
+        std::vector<Duration> expectedSteps;
+    };
+    const Case cases[] = {
+        {"one advance", [](ManualClock& clock) { clock.advance(5s); }, {1s, 2s, 3s, 5s}},
+        {"one set", [](ManualClock& clock) { clock.set(start + 5s); }, {1s, 2s, 3s, 5s}},
+        {"two advances", [](ManualClock& clock) {
+             clock.advance(2500ms);
+             clock.advance(2500ms);
+         },
+         {1s, 2s, 2500ms, 3s, 5s}},
+        {"a set onto a deadline", [](ManualClock& clock) {
+             clock.set(start + 2s);
+             clock.set(start + 5s);
+         },
+         {1s, 2s, 3s, 5s}},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        ManualClock clock(start);
+        std::vector<Duration> steps;
+        clock.observe([&] { steps.push_back(clock.now() - start); });
+        for (const Duration at : {3s, 1s, 2s, 1s, 9s}) {
+            clock.observeDeadline(start + at, [] {});
+        }
+        clock.unobserve(clock.observeDeadline(start + 4s, [] {}));
+
+        row.move(clock);
+
+        EXPECT_EQ(steps, row.expectedSteps);
+        EXPECT_EQ(clock.now(), start + 5s);
+    }
+}
+
+// An observer reached at 1 s registers the next deadline a second later, as a
+// loop of sleeps does; the move reaches each of them before its target.
+TEST(ManualClock, ADeadlineRegisteredDuringAMoveIsSteppedToWhenItComesBeforeTheTarget) {
+    ManualClock clock(start);
+    std::vector<Duration> steps;
+    clock.observe([&] { steps.push_back(clock.now() - start); });
+    std::function<void(Instant)> sleepUntil = [&](Instant deadline) {
+        clock.observeDeadline(deadline, [&, deadline, woken = false]() mutable {
+            if (!woken && clock.now() >= deadline) {
+                woken = true;
+                sleepUntil(deadline + 1s);
+            }
+        });
+    };
+    sleepUntil(start + 1s);
+
+    clock.advance(3500ms);
+
+    EXPECT_EQ(steps, (std::vector<Duration>{1s, 2s, 3s, 3500ms}));
+}
+
+// At the 1 s step an observer moves the clock itself. The outer move carries
+// on from wherever the nested one left the clock, and stops once it is at or
+// past the outer target. Deadlines wait at 1, 2 and 6 s.
+TEST(ManualClock, AMoveMadeByAnObserverIsFollowedByTheRestOfTheOuterMove) {
+    struct Case {
+        const char* name;
+        std::function<void(ManualClock&)> nested;
+        std::vector<Duration> expectedSteps;
+        Duration expectedEnd;
+    };
+    const Case cases[] = {
+        {"nested move short of the target", [](ManualClock& clock) { clock.advance(3s); }, {1s, 2s, 4s, 5s}, 5s},
+        {"nested move past the target", [](ManualClock& clock) { clock.set(start + 8s); }, {1s, 2s, 6s, 8s}, 8s},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        ManualClock clock(start);
+        std::vector<Duration> steps;
+        bool movedOnce = false;
+        clock.observe([&] {
+            steps.push_back(clock.now() - start);
+            if (!std::exchange(movedOnce, true)) {
+                row.nested(clock);
+            }
+        });
+        for (const Duration at : {1s, 2s, 6s}) {
+            clock.observeDeadline(start + at, [] {});
+        }
+
+        clock.advance(5s);
+
+        EXPECT_EQ(steps, row.expectedSteps);
+        EXPECT_EQ(clock.now(), start + row.expectedEnd);
+    }
 }
 
 TEST(ManualClock, ReadersOnOtherThreadsNeverSeeTimeGoBack) {

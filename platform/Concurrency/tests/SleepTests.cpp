@@ -3,6 +3,7 @@
 #include "TaskTestSupport.h"
 #include "platform/Clock/ManualClock.h"
 #include "platform/Clock/SystemClock.h"
+#include "platform/Concurrency/AsyncChannel.h"
 #include "platform/Concurrency/CancellationSource.h"
 
 #include <QCoreApplication>
@@ -12,8 +13,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -108,7 +113,7 @@ TEST(Sleep, SleepersWakeInDeadlineOrderAsTheClockSteps) {
 }
 
 // A loop of sleeps registers its next sleep while the clock is notifying; a
-// single large step wakes only the sleep whose deadline it passed.
+// single large step still passes through each of those deadlines.
 TEST(Sleep, ALoopOfSleepsWakesOncePerDeadlinePassed) {
     Clock::ManualClock clock(start);
     CancellationSource stop;
@@ -127,15 +132,184 @@ TEST(Sleep, ALoopOfSleepsWakesOncePerDeadlinePassed) {
     clock.advance(1s);
     EXPECT_EQ(ticks, 2);
     clock.advance(10s);
-    EXPECT_EQ(ticks, 3);
+    EXPECT_EQ(ticks, 12);
     clock.advance(500ms);
-    EXPECT_EQ(ticks, 3);
+    EXPECT_EQ(ticks, 12);
     clock.advance(500ms);
-    EXPECT_EQ(ticks, 4);
+    EXPECT_EQ(ticks, 13);
 
     stop.cancel();
     EXPECT_TRUE(stopped);
-    EXPECT_EQ(ticks, 4);
+    EXPECT_EQ(ticks, 13);
+}
+
+using Wakes = std::vector<std::pair<std::string, Clock::Duration>>;
+
+// Sleeps until `at` and records the time it woke at, since `start`.
+QCoro::Task<> wakeAt(const Clock::ManualClock& clock, Clock::Duration at, Wakes& wakes, std::string name) {
+    co_await Concurrency::sleepUntil(clock, start + at);
+    wakes.emplace_back(std::move(name), clock.now() - start);
+}
+
+// Replays bars every `interval`, sleeping until each bar's time, and records
+// the time every bar was seen at.
+QCoro::Task<> replayBars(const Clock::ManualClock& clock, Clock::Duration interval, int bars, Wakes& wakes,
+                         std::string symbol) {
+    for (int bar = 1; bar <= bars; ++bar) {
+        co_await Concurrency::sleepUntil(clock, start + bar * interval);
+        wakes.emplace_back(symbol + " " + std::to_string(bar), clock.now() - start);
+    }
+}
+
+// Each row moves the clock from `start` to `start + 5s` in its own way. However
+// it is moved, sleepers wake in deadline order (ties in the order they went to
+// sleep), each reading its own deadline.
+TEST(Sleep, SleepersWakeInDeadlineOrderAtTheirDeadlinesHoweverFarTheClockJumps) {
+    struct Case {
+        const char* name;
+        std::function<void(Clock::ManualClock&)> move;
+    };
+    const Case cases[] = {
+        {"one advance", [](Clock::ManualClock& clock) { clock.advance(5s); }},
+        {"one set", [](Clock::ManualClock& clock) { clock.set(start + 5s); }},
+        {"steps of a second",
+         [](Clock::ManualClock& clock) {
+             for (int second = 0; second < 5; ++second) {
+                 clock.advance(1s);
+             }
+         }},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        Clock::ManualClock clock(start);
+        Wakes wakes;
+        wakeAt(clock, 3s, wakes, "three");
+        wakeAt(clock, 1s, wakes, "one");
+        wakeAt(clock, 2s, wakes, "two");
+        wakeAt(clock, 1s, wakes, "one again");
+        wakeAt(clock, 7s, wakes, "seven");
+
+        row.move(clock);
+
+        EXPECT_EQ(wakes, (Wakes{{"one", 1s}, {"one again", 1s}, {"two", 2s}, {"three", 3s}}));
+        EXPECT_EQ(clock.now(), start + 5s);
+
+        clock.advance(1h);
+        EXPECT_EQ(wakes.back(), (std::pair<std::string, Clock::Duration>("seven", 7s)));
+    }
+}
+
+// Two replays sleeping bar by bar interleave by bar time whether the test moves
+// the clock bar by bar or in one jump; at 180 s the replay that went to sleep
+// first for that instant (the 90 s one, at 90 s) sees it first.
+TEST(Sleep, ReplaysSleepingBarByBarSeeTheSameSequenceInOneJumpAsInSteps) {
+    const auto replay = [](const std::function<void(Clock::ManualClock&)>& move) {
+        Clock::ManualClock clock(start);
+        Wakes wakes;
+        replayBars(clock, 60s, 4, wakes, "SPY");
+        replayBars(clock, 90s, 3, wakes, "QQQ");
+        move(clock);
+        return wakes;
+    };
+
+    const auto stepped = replay([](Clock::ManualClock& clock) {
+        for (int step = 0; step < 10; ++step) {
+            clock.advance(30s);
+        }
+    });
+    const auto jumped = replay([](Clock::ManualClock& clock) { clock.advance(5min); });
+
+    const Wakes expected{{"SPY 1", 60s},  {"QQQ 1", 90s},  {"SPY 2", 120s}, {"QQQ 2", 180s},
+                         {"SPY 3", 180s}, {"SPY 4", 240s}, {"QQQ 3", 270s}};
+    EXPECT_EQ(stepped, expected);
+    EXPECT_EQ(jumped, expected);
+}
+
+// A time-out racing other work: a helper sleeps and pushes its answer into a
+// channel; another answers the same way; the first answer wins. The helpers are
+// plain functions with a named result, the shape g++ 12 compiles correctly (see
+// Sleep.h); the same helpers awaiting in an if condition crashed on the first
+// wake-up.
+QCoro::Task<> answerAfter(const Clock::TimeSource& clock, Clock::Duration wait,
+                          std::shared_ptr<Concurrency::AsyncChannel<std::string>> answers, std::string answer,
+                          CancellationToken token) {
+    const bool slept = co_await Concurrency::sleep(clock, wait, token);
+    if (slept) {
+        answers->push(std::move(answer));
+    }
+}
+
+QCoro::Task<std::string> firstAnswer(const Clock::TimeSource& clock, Clock::Duration work, Clock::Duration timeout,
+                                     CancellationToken token) {
+    auto answers = std::make_shared<Concurrency::AsyncChannel<std::string>>();
+    answerAfter(clock, work, answers, "work", {});
+    answerAfter(clock, timeout, answers, "timed out", token);
+    const auto first = co_await answers->next();
+    co_return first.value_or("nothing");
+}
+
+// Runs races one after the other, each started inside the wake-up that ended the
+// previous one, and records each winner with the time it won at.
+QCoro::Task<> raceRepeatedly(const Clock::ManualClock& clock, int races, Wakes& winners) {
+    for (int race = 0; race < races; ++race) {
+        auto winner = co_await firstAnswer(clock, 2s, 1s, {});
+        winners.emplace_back(std::move(winner), clock.now() - start);
+    }
+}
+
+TEST(Sleep, ATimeOutRacingOtherWorkThroughAChannelLetsTheFirstAnswerWin) {
+    struct Case {
+        const char* name;
+        Clock::Duration work;
+        Clock::Duration timeout;
+        bool cancelAtTheFirstStep;
+        std::string winner;
+        Clock::Duration wonAt;
+    };
+    const Case cases[] = {
+        {"time-out first", 2s, 1s, false, "timed out", 1s},
+        {"work first", 1s, 2s, false, "work", 1s},
+        {"same instant: the one that slept first", 1s, 1s, false, "work", 1s},
+        {"time-out cancelled in the step that reaches it", 2s, 1s, true, "work", 2s},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        Clock::ManualClock clock(start);
+        CancellationSource source;
+        // Registered before the sleeps, so it runs first in every step.
+        clock.observe([&] {
+            if (row.cancelAtTheFirstStep) {
+                source.cancel();
+            }
+        });
+        auto race = firstAnswer(clock, row.work, row.timeout, source.token());
+        std::optional<Clock::Duration> wonAt;
+        clock.observe([&] {
+            if (race.isReady() && !wonAt) {
+                wonAt = clock.now() - start;
+            }
+        });
+
+        clock.advance(5s);
+
+        ASSERT_TRUE(race.isReady());
+        EXPECT_EQ(resultOf(race), row.winner);
+        EXPECT_EQ(wonAt, row.wonAt);
+    }
+
+    // A zero time-out wins without suspending; the work still answers later,
+    // into a channel nobody reads any more.
+    Clock::ManualClock clock(start);
+    auto immediate = firstAnswer(clock, 1s, 0s, {});
+    ASSERT_TRUE(immediate.isReady());
+    EXPECT_EQ(resultOf(immediate), "timed out");
+    clock.advance(1s);
+
+    // Each race starts inside the wake-up that decided the one before.
+    Wakes winners;
+    raceRepeatedly(clock, 3, winners);
+    clock.advance(1h);
+    EXPECT_EQ(winners, (Wakes{{"timed out", 2s}, {"timed out", 3s}, {"timed out", 4s}}));
 }
 
 QCoro::Task<QThread*> sleepAndReportThread(const Clock::TimeSource& clock, Clock::Duration duration,
