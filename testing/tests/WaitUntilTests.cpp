@@ -17,9 +17,11 @@ using Testing::waitUntil;
 
 TEST(WaitUntil, ReturnsAsSoonAsThePredicateHolds) {
     bool flipped = false;
-    QTimer::singleShot(30ms, [&] { flipped = true; });
+    // The clock starts before the timer, so a pause between the two under load
+    // cannot make the wait look shorter than the timer's interval.
     QElapsedTimer clock;
     clock.start();
+    QTimer::singleShot(30ms, [&] { flipped = true; });
     EXPECT_TRUE(waitUntil([&] { return flipped; }, 5s));
     EXPECT_GE(clock.elapsed(), 25);
     EXPECT_LT(clock.elapsed(), 2000);
