@@ -1,7 +1,8 @@
 // The options back-test over captured quotes: fills, bars from underlying
 // quotes in New York minutes, days to expiry, the contract and short-leg
 // choice, sizing, spreads with their fallback, and the whole run against the
-// in-memory quote sources.
+// in-memory quote sources (the same run over a real capture database is in
+// OptionsBacktestStoreTests).
 #include "BacktestFixtures.h"
 
 #include "backtest/options/InMemoryQuoteStore.h"
@@ -13,6 +14,11 @@ namespace {
 
 using namespace BacktestFixtures;
 using namespace BacktestKit;
+using OptionsDataKit::OptionContractKey;
+using OptionsDataKit::OptionQuote;
+using OptionsDataKit::OptionRight;
+using OptionsDataKit::SQLiteDatabaseError;
+using OptionsDataKit::UnderlyingQuote;
 using SignalKit::Timeframe;
 
 // 2024-06-12 in New York is UTC-4: 09:30 there is 13:30 UTC.
@@ -20,13 +26,20 @@ std::int64_t newYorkMs(int hour, int minute, int second = 0, int days = 0) {
     return Clock::toEpochMilliseconds(at((hour + 4) * 60 + minute, days) + std::chrono::seconds(second));
 }
 
-OptionContractKey key(OptionRight right, double strike, std::int32_t expiry = 20240614) {
+OptionContractKey key(OptionRight right, double strike, std::int64_t expiry = 20240614) {
     return OptionContractKey{"SPY", expiry, right, static_cast<std::int64_t>(strike * 1000)};
 }
 
 OptionQuote quote(OptionContractKey contract, std::int64_t ts, std::optional<double> bid, std::optional<double> ask,
                   std::optional<double> delta = 0.5, std::optional<double> mark = std::nullopt) {
-    return OptionQuote{std::move(contract), ts, bid, ask, mark, delta};
+    OptionQuote quote;
+    quote.key = std::move(contract);
+    quote.ts = ts;
+    quote.bid = bid;
+    quote.ask = ask;
+    quote.mark = mark;
+    quote.delta = delta;
+    return quote;
 }
 
 OptionsBacktestRunnerB runnerOver(std::shared_ptr<InMemoryOptionQuotes> store, OptionsFillRules rules = {}) {
@@ -58,13 +71,13 @@ TEST(OptionsPricingTests, DebitSpreadsNeverPriceBelowZero) {
 TEST(OptionsBacktestCandleTests, QuotesGroupIntoNewYorkWallClockBars) {
     const auto runner = runnerOver(std::make_shared<InMemoryOptionQuotes>());
     const std::vector<UnderlyingQuote> quotes = {
-        {newYorkMs(9, 33, 59), 500.4, {}, {}, 1500},
-        {newYorkMs(9, 31, 10), 500.0, {}, {}, 1000},
-        {newYorkMs(9, 32, 0), 0.0, 500.8, 500.9, 1800},
-        {newYorkMs(9, 35, 0), std::nullopt, std::nullopt, 501.2, 2000},
-        {newYorkMs(9, 40, 0), std::nullopt, 0.0, std::nullopt, 2100},
-        {newYorkMs(9, 47, 0), 501.0, {}, {}, 1000},
-        {newYorkMs(9, 48, 0), 501.5, {}, {}, 900},
+        {"SPY", newYorkMs(9, 33, 59), 500.4, {}, {}, 1500},
+        {"SPY", newYorkMs(9, 31, 10), 500.0, {}, {}, 1000},
+        {"SPY", newYorkMs(9, 32, 0), 0.0, 500.8, 500.9, 1800},
+        {"SPY", newYorkMs(9, 35, 0), std::nullopt, std::nullopt, 501.2, 2000},
+        {"SPY", newYorkMs(9, 40, 0), std::nullopt, 0.0, std::nullopt, 2100},
+        {"SPY", newYorkMs(9, 47, 0), 501.0, {}, {}, 1000},
+        {"SPY", newYorkMs(9, 48, 0), 501.5, {}, {}, 900},
     };
     const auto candles = runner.buildCandles(quotes, Timeframe::m5);
     ASSERT_EQ(candles.size(), 3u);
@@ -86,8 +99,8 @@ TEST(OptionsBacktestCandleTests, QuotesGroupIntoNewYorkWallClockBars) {
 TEST(OptionsBacktestCandleTests, TheRepeatedHourOfAClockChangeKeepsItsBarsApart) {
     const auto runner = runnerOver(std::make_shared<InMemoryOptionQuotes>());
     // 2024-11-03 01:10 New York happens at 05:10 UTC (daylight time) and again at 06:10 UTC.
-    const std::vector<UnderlyingQuote> quotes = {{1'730'610'600'000, 10.0, {}, {}, {}},
-                                                 {1'730'614'200'000, 20.0, {}, {}, {}}};
+    const std::vector<UnderlyingQuote> quotes = {{"SPY", 1'730'610'600'000, 10.0, {}, {}, {}},
+                                                 {"SPY", 1'730'614'200'000, 20.0, {}, {}, {}}};
     const auto candles = runner.buildCandles(quotes, Timeframe::m15);
     ASSERT_EQ(candles.size(), 2u);
     EXPECT_EQ(candles[0].close, 10.0);
@@ -253,17 +266,17 @@ TEST(OptionsBacktestRunTests, BarTradesWithoutUsableQuotesAreLeftOut) {
 
 TEST(OptionsBacktestRunTests, QuoteSourceErrorsEndTheRunUnchanged) {
     auto store = capturedChain();
-    store->setFailure(QuoteSourceError{"latestQuote statement is nil"});
+    store->setFailure(SQLiteDatabaseError::prepareFailed("latestQuote statement is nil"));
     const auto result = runnerOver(store).simulate(barRunWith(StrategyType::breakoutAcceptance), optionsConfig(),
                                                    5 * 60'000);
     ASSERT_FALSE(result.has_value());
-    EXPECT_EQ(result.error().message, "latestQuote statement is nil");
+    EXPECT_EQ(result.error(), SQLiteDatabaseError::prepareFailed("latestQuote statement is nil"));
 }
 
 TEST(OptionsBacktestRunTests, AFullRunBuildsBarsRunsTheEnginesAndPricesTheTrades) {
     auto underlying = std::make_shared<InMemoryUnderlyingQuotes>();
     for (int minute = 0; minute < 40; ++minute) {
-        underlying->add("SPY", UnderlyingQuote{newYorkMs(9, 40 + minute), 500.0 + minute * 0.01, {}, {}, 1000.0 * minute});
+        underlying->add(UnderlyingQuote{"SPY", newYorkMs(9, 40 + minute), 500.0 + minute * 0.01, {}, {}, 1000.0 * minute});
     }
     auto store = capturedChain();
     const auto runner = runnerOver(store);
@@ -285,15 +298,15 @@ TEST(OptionsBacktestRunTests, AFullRunBuildsBarsRunsTheEnginesAndPricesTheTrades
     const auto result = runner.run("SPY", Timeframe::m1, Clock::fromEpochMilliseconds(newYorkMs(9, 30)),
                                    Clock::fromEpochMilliseconds(newYorkMs(11, 0)), config, engines, *underlying, builder,
                                    5 * 60'000);
-    ASSERT_TRUE(result.has_value()) << result.error().message;
+    ASSERT_TRUE(result.has_value()) << result.error().description();
     EXPECT_EQ(builderCalls, 1u);
     ASSERT_EQ(result->trades.size(), 1u);
     EXPECT_EQ(result->trades[0].entryTs, newYorkMs(10, 0));
     EXPECT_EQ(result->trades[0].entryPrice, 0.46);
 
-    underlying->setFailure(QuoteSourceError{"database is locked"});
-    EXPECT_EQ(runner.run("SPY", Timeframe::m1, {}, {}, config, engines, *underlying, builder, 0).error().message,
-              "database is locked");
+    underlying->setFailure(SQLiteDatabaseError::stepFailed("database is locked"));
+    EXPECT_EQ(runner.run("SPY", Timeframe::m1, {}, {}, config, engines, *underlying, builder, 0).error(),
+              SQLiteDatabaseError::stepFailed("database is locked"));
 }
 
 TEST(OptionsBacktestRunTests, MetricsAndTradeValues) {
