@@ -96,6 +96,17 @@ TEST(OptionsBacktestCandleTests, QuotesGroupIntoNewYorkWallClockBars) {
     EXPECT_TRUE(runner.buildCandles({}, Timeframe::m1).empty());
 }
 
+TEST(OptionsBacktestCandleTests, ABarEndsAtItsLastSampleEvenWhenThatSampleHasNoPrice) {
+    const auto runner = runnerOver(std::make_shared<InMemoryOptionQuotes>());
+    const std::vector<UnderlyingQuote> quotes = {{"SPY", newYorkMs(9, 31, 5), 500.0, {}, {}, 1000},
+                                                 {"SPY", newYorkMs(9, 31, 50), std::nullopt, 0.0, std::nullopt, 1300}};
+    const auto candles = runner.buildCandles(quotes, Timeframe::m1);
+    ASSERT_EQ(candles.size(), 1u);
+    EXPECT_EQ(candles[0].close, 500.0);
+    EXPECT_EQ(candles[0].timestamp, Clock::fromEpochMilliseconds(newYorkMs(9, 31, 50)));
+    EXPECT_EQ(candles[0].volume, 300);
+}
+
 TEST(OptionsBacktestCandleTests, TheRepeatedHourOfAClockChangeKeepsItsBarsApart) {
     const auto runner = runnerOver(std::make_shared<InMemoryOptionQuotes>());
     // 2024-11-03 01:10 New York happens at 05:10 UTC (daylight time) and again at 06:10 UTC.
@@ -239,6 +250,14 @@ TEST(OptionsBacktestRunTests, MeanReversionTradesUseADebitSpreadWhenConfigured) 
     EXPECT_EQ(trade.legs[1].side, FillSide::sell);
     EXPECT_EQ(trade.legs[1].key, key(OptionRight::call, 505));
 
+    // Without a higher strike among the candidates there is no short leg: the single call trades.
+    auto callOnly = std::make_shared<InMemoryOptionQuotes>();
+    callOnly->add(quote(key(OptionRight::call, 500), newYorkMs(9, 58), 0.44, 0.46, 0.45, 0.45));
+    callOnly->add(quote(key(OptionRight::call, 500), newYorkMs(10, 29), 0.60, 0.62, 0.55, 0.61));
+    const auto single = runnerOver(callOnly).simulate(barRunWith(StrategyType::meanReversion), config, 5 * 60'000);
+    ASSERT_EQ(single->trades.size(), 1u);
+    EXPECT_EQ(single->trades[0].legs, (std::vector<SpreadLeg>{{key(OptionRight::call, 500), FillSide::buy, 2}}));
+
     // When the short leg's latest quote at the exit has no price the spread falls back to the single call.
     auto partial = capturedChain();
     partial->add(quote(key(OptionRight::call, 505), newYorkMs(10, 29, 30), std::nullopt, std::nullopt, 0.35));
@@ -249,6 +268,45 @@ TEST(OptionsBacktestRunTests, MeanReversionTradesUseADebitSpreadWhenConfigured) 
                      .debitSpreadTrade(key(OptionRight::call, 500), key(OptionRight::call, 505), newYorkMs(10, 0),
                                        newYorkMs(10, 30), 1)
                      ->has_value());
+}
+
+TEST(OptionsBacktestRunTests, SizingTakesTheMarkThenTheAskThenTheBidAndNeverLessThanOne) {
+    // Starting equity 10000 at 1 % risk: a budget of 100 per trade.
+    struct Case {
+        std::optional<double> bid, ask, mark;
+        std::int32_t contracts;
+    };
+    const Case cases[] = {
+        {0.40, 0.50, 0.45, 2},          // 100 / 45 = 2.2
+        {2.40, 2.60, 2.50, 1},          // 100 / 250 = 0.4, at least 1
+        {0.30, 0.34, std::nullopt, 3},  // the derived mark 0.32: 3.1 (the ask alone gives 2)
+        {std::nullopt, 0.30, std::nullopt, 3},
+        {0.24, std::nullopt, std::nullopt, 4},
+        {0.20, 0.30, 0.0, 1},           // a mark of 0 cannot size: 1, not the ask's 3
+    };
+    for (const auto& c : cases) {
+        auto store = std::make_shared<InMemoryOptionQuotes>();
+        store->add(quote(key(OptionRight::call, 500), newYorkMs(9, 58), c.bid, c.ask, 0.45, c.mark));
+        store->add(quote(key(OptionRight::call, 500), newYorkMs(10, 29), 1.0, 1.1, 0.45));
+        const auto result = runnerOver(store).simulate(barRunWith(StrategyType::breakoutAcceptance), optionsConfig(),
+                                                       5 * 60'000);
+        ASSERT_TRUE(result.has_value());
+        ASSERT_EQ(result->trades.size(), 1u);
+        EXPECT_EQ(result->trades[0].contracts, c.contracts) << c.bid.value_or(-1) << " " << c.ask.value_or(-1);
+    }
+}
+
+TEST(OptionsBacktestRunTests, EachStrategyTypeChoosesWithItsOwnConstraints) {
+    // The captured call expires 20240614, one day after the 10:00 entry.
+    auto config = optionsConfig();
+    config.optionExpression.breakout.dteMin = 2;
+    const auto runner = runnerOver(capturedChain());
+    EXPECT_TRUE(runner.simulate(barRunWith(StrategyType::breakoutAcceptance), config, 5 * 60'000)->trades.empty());
+    EXPECT_EQ(runner.simulate(barRunWith(StrategyType::meanReversion), config, 5 * 60'000)->trades.size(), 1u);
+    config = optionsConfig();
+    config.optionExpression.meanReversion.dteMin = 2;
+    EXPECT_EQ(runner.simulate(barRunWith(StrategyType::breakoutAcceptance), config, 5 * 60'000)->trades.size(), 1u);
+    EXPECT_TRUE(runner.simulate(barRunWith(StrategyType::meanReversion), config, 5 * 60'000)->trades.empty());
 }
 
 TEST(OptionsBacktestRunTests, BarTradesWithoutUsableQuotesAreLeftOut) {
