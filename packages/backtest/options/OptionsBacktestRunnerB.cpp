@@ -172,8 +172,8 @@ QuoteResult<OptionsBacktestRunB> OptionsBacktestRunnerB::simulate(const Backtest
             trades.push_back(std::move(**single));
         }
     }
-    return OptionsBacktestRunB::make(barRun.symbol, epochMilliseconds(barRun.startDate), epochMilliseconds(barRun.endDate),
-                                     barRun.startingEquity, std::move(trades));
+    return OptionsBacktestRunB::make(barRun.symbol, epochMilliseconds(barRun.startDate),
+                                     epochMilliseconds(barRun.endDate), barRun.startingEquity, std::move(trades));
 }
 
 QuoteResult<std::optional<OptionsTradeB>> OptionsBacktestRunnerB::singleLegTrade(const OptionContractKey& key,

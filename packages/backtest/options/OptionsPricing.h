@@ -28,10 +28,12 @@ namespace OptionsPricing {
 
 std::optional<double> fillPrice(const OptionsDataKit::OptionQuote& quote, FillSide side, std::int32_t slippageBps,
                                 bool useMarkFallback);
-std::optional<double> debitSpreadEntry(const OptionsDataKit::OptionQuote& longLeg, const OptionsDataKit::OptionQuote& shortLeg,
-                                       std::int32_t slippageBps, bool useMarkFallback);
-std::optional<double> debitSpreadExit(const OptionsDataKit::OptionQuote& longLeg, const OptionsDataKit::OptionQuote& shortLeg,
-                                      std::int32_t slippageBps, bool useMarkFallback);
+std::optional<double> debitSpreadEntry(const OptionsDataKit::OptionQuote& longLeg,
+                                       const OptionsDataKit::OptionQuote& shortLeg, std::int32_t slippageBps,
+                                       bool useMarkFallback);
+std::optional<double> debitSpreadExit(const OptionsDataKit::OptionQuote& longLeg,
+                                      const OptionsDataKit::OptionQuote& shortLeg, std::int32_t slippageBps,
+                                      bool useMarkFallback);
 
 } // namespace OptionsPricing
 

@@ -63,8 +63,8 @@ TEST(OptionsPricingTests, DebitSpreadsNeverPriceBelowZero) {
     const auto longLeg = quote(key(OptionRight::call, 500), 0, 2.00, 2.10);
     const auto shortLeg = quote(key(OptionRight::call, 505), 0, 2.20, 2.30);
     EXPECT_EQ(*OptionsPricing::debitSpreadEntry(longLeg, shortLeg, 0, false), 0.0);
-    EXPECT_DOUBLE_EQ(*OptionsPricing::debitSpreadExit(longLeg, quote(key(OptionRight::call, 505), 0, 1.0, 1.2), 0, false),
-                     0.8);
+    const auto cheaperShort = quote(key(OptionRight::call, 505), 0, 1.0, 1.2);
+    EXPECT_DOUBLE_EQ(*OptionsPricing::debitSpreadExit(longLeg, cheaperShort, 0, false), 0.8);
     EXPECT_FALSE(OptionsPricing::debitSpreadEntry(longLeg, quote(key(OptionRight::call, 505), 0, {}, {}), 0, false));
 }
 
@@ -319,7 +319,8 @@ TEST(OptionsBacktestRunTests, BarTradesWithoutUsableQuotesAreLeftOut) {
                     ->trades.empty());
     const auto none = runner.simulate(BacktestRun{}, optionsConfig(), 60'000);
     EXPECT_EQ(none->metrics, OptionsBacktestMetricsB{});
-    EXPECT_FALSE(runner.singleLegTrade(key(OptionRight::call, 500), newYorkMs(9, 0), newYorkMs(10, 30), 1)->has_value());
+    EXPECT_FALSE(
+        runner.singleLegTrade(key(OptionRight::call, 500), newYorkMs(9, 0), newYorkMs(10, 30), 1)->has_value());
 }
 
 TEST(OptionsBacktestRunTests, QuoteSourceErrorsEndTheRunUnchanged) {
@@ -334,7 +335,8 @@ TEST(OptionsBacktestRunTests, QuoteSourceErrorsEndTheRunUnchanged) {
 TEST(OptionsBacktestRunTests, AFullRunBuildsBarsRunsTheEnginesAndPricesTheTrades) {
     auto underlying = std::make_shared<InMemoryUnderlyingQuotes>();
     for (int minute = 0; minute < 40; ++minute) {
-        underlying->add(UnderlyingQuote{"SPY", newYorkMs(9, 40 + minute), 500.0 + minute * 0.01, {}, {}, 1000.0 * minute});
+        underlying->add(
+            UnderlyingQuote{"SPY", newYorkMs(9, 40 + minute), 500.0 + minute * 0.01, {}, {}, 1000.0 * minute});
     }
     auto store = capturedChain();
     const auto runner = runnerOver(store);
