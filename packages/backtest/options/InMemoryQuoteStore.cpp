@@ -4,10 +4,18 @@
 
 namespace BacktestKit {
 
+using OptionsDataKit::OptionContractKey;
+using OptionsDataKit::OptionQuote;
+using OptionsDataKit::SQLiteDatabaseError;
+using OptionsDataKit::UnderlyingQuote;
+
 namespace {
 
-template <typename Quote>
-void insertInTimeOrder(std::vector<Quote>& quotes, Quote quote) {
+// Inserts after every quote of the same or an earlier time, first removing a
+// quote of the same identity and time (the store's INSERT OR REPLACE).
+template <typename Quote, typename SameIdentity>
+void replaceOrInsert(std::vector<Quote>& quotes, Quote quote, SameIdentity sameIdentity) {
+    std::erase_if(quotes, [&](const Quote& kept) { return kept.ts == quote.ts && sameIdentity(kept, quote); });
     const auto position = std::upper_bound(quotes.begin(), quotes.end(), quote.ts,
                                            [](std::int64_t ts, const Quote& other) { return ts < other.ts; });
     quotes.insert(position, std::move(quote));
@@ -29,10 +37,11 @@ std::vector<Quote> inRange(const std::vector<Quote>& quotes, std::int64_t fromMs
 void InMemoryOptionQuotes::add(OptionQuote quote) {
     const std::lock_guard lock(mutex_);
     auto& quotes = bySymbol_[quote.key.symbol];
-    insertInTimeOrder(quotes, std::move(quote));
+    replaceOrInsert(quotes, quote.withDerivedMark(),
+                    [](const OptionQuote& a, const OptionQuote& b) { return a.key == b.key; });
 }
 
-void InMemoryOptionQuotes::setFailure(std::optional<QuoteSourceError> failure) {
+void InMemoryOptionQuotes::setFailure(std::optional<SQLiteDatabaseError> failure) {
     const std::lock_guard lock(mutex_);
     failure_ = std::move(failure);
 }
@@ -79,12 +88,13 @@ QuoteResult<std::vector<OptionQuote>> InMemoryOptionQuotes::quotes(const std::st
     return inRange(found->second, fromMs, toMs);
 }
 
-void InMemoryUnderlyingQuotes::add(const std::string& symbol, UnderlyingQuote quote) {
+void InMemoryUnderlyingQuotes::add(UnderlyingQuote quote) {
     const std::lock_guard lock(mutex_);
-    insertInTimeOrder(bySymbol_[symbol], std::move(quote));
+    auto& quotes = bySymbol_[quote.symbol];
+    replaceOrInsert(quotes, std::move(quote), [](const UnderlyingQuote&, const UnderlyingQuote&) { return true; });
 }
 
-void InMemoryUnderlyingQuotes::setFailure(std::optional<QuoteSourceError> failure) {
+void InMemoryUnderlyingQuotes::setFailure(std::optional<SQLiteDatabaseError> failure) {
     const std::lock_guard lock(mutex_);
     failure_ = std::move(failure);
 }

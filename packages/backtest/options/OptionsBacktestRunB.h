@@ -5,8 +5,8 @@
 // shares per contract. Compared by value.
 #pragma once
 
-#include "backtest/options/CapturedQuotes.h"
 #include "backtest/options/OptionsPricing.h"
+#include "options-data/OptionContractKey.h"
 
 #include <cstdint>
 #include <span>
@@ -16,7 +16,7 @@
 namespace BacktestKit {
 
 struct SpreadLeg {
-    OptionContractKey key;
+    OptionsDataKit::OptionContractKey key;
     // How the leg is opened.
     FillSide side = FillSide::buy;
     std::int32_t contracts = 0;

@@ -1,5 +1,10 @@
 #include "backtest/options/OptionsBacktestRunnerB.h"
 
+#include "backtest/options/StoredQuoteSources.h"
+#include "options-data/OptionsQuoteStore.h"
+#include "options-data/TimeUtils.h"
+#include "options-data/UnderlyingQuoteStore.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -8,6 +13,11 @@
 
 namespace BacktestKit {
 
+using OptionsDataKit::OptionContractKey;
+using OptionsDataKit::OptionQuote;
+using OptionsDataKit::OptionRight;
+using OptionsDataKit::UnderlyingQuote;
+using OptionsDataKit::TimeUtils::epochMilliseconds;
 using SignalKit::Candle;
 using SignalKit::TradeSide;
 
@@ -23,11 +33,6 @@ std::optional<Clock::Instant> instantOf(std::int64_t ms) {
         return std::nullopt;
     }
     return Clock::fromEpochMilliseconds(ms);
-}
-
-// The instant in epoch milliseconds, truncated toward zero.
-std::int64_t millisecondsOf(Clock::Instant instant) {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(instant.time_since_epoch()).count();
 }
 
 std::int64_t saturatingSubtract(std::int64_t a, std::int64_t b) {
@@ -75,11 +80,20 @@ std::int32_t contractCount(double equity, double riskFraction, std::optional<dou
     return static_cast<std::int32_t>(raw);
 }
 
+// The strike in price units.
+double strikeOf(const OptionContractKey& key) {
+    return static_cast<double>(key.strikeX1000) / 1000.0;
+}
+
 OptionRight rightFor(TradeSide side) {
     return side == TradeSide::long_ ? OptionRight::call : OptionRight::put;
 }
 
 } // namespace
+
+OptionsBacktestRunnerB::OptionsBacktestRunnerB(std::shared_ptr<OptionsDataKit::OptionsQuoteStore> optionsStore,
+                                               OptionsFillRules fillRules, SignalKit::MarketTimeZone zone)
+    : OptionsBacktestRunnerB(std::make_shared<StoredOptionQuotes>(std::move(optionsStore)), fillRules, zone) {}
 
 OptionsBacktestRunnerB::OptionsBacktestRunnerB(std::shared_ptr<OptionQuoteSource> optionsStore,
                                                OptionsFillRules fillRules, SignalKit::MarketTimeZone zone)
@@ -90,7 +104,7 @@ QuoteResult<OptionsBacktestRunB> OptionsBacktestRunnerB::run(
     const SignalKit::StrategyConfig& config, const BacktestRunner::Engines& engines,
     UnderlyingQuoteSource& underlyingStore, const SnapshotBuilder& snapshotBuilder,
     std::int64_t quoteLookbackMs) const {
-    auto quotes = underlyingStore.quotes(symbol, millisecondsOf(start), millisecondsOf(end));
+    auto quotes = underlyingStore.quotes(symbol, epochMilliseconds(start), epochMilliseconds(end));
     if (!quotes) {
         return tl::unexpected(std::move(quotes.error()));
     }
@@ -103,14 +117,23 @@ QuoteResult<OptionsBacktestRunB> OptionsBacktestRunnerB::run(
     return simulate(barRun, config, quoteLookbackMs);
 }
 
+QuoteResult<OptionsBacktestRunB> OptionsBacktestRunnerB::run(
+    const std::string& symbol, SignalKit::Timeframe timeframe, Clock::Instant start, Clock::Instant end,
+    const SignalKit::StrategyConfig& config, const BacktestRunner::Engines& engines,
+    const std::shared_ptr<OptionsDataKit::UnderlyingQuoteStore>& underlyingStore,
+    const SnapshotBuilder& snapshotBuilder, std::int64_t quoteLookbackMs) const {
+    StoredUnderlyingQuotes underlying(underlyingStore);
+    return run(symbol, timeframe, start, end, config, engines, underlying, snapshotBuilder, quoteLookbackMs);
+}
+
 QuoteResult<OptionsBacktestRunB> OptionsBacktestRunnerB::simulate(const BacktestRun& barRun,
                                                                   const SignalKit::StrategyConfig& config,
                                                                   std::int64_t quoteLookbackMs) const {
     const double riskFraction = config.risk.maxRiskPctPerTrade.toDouble();
     std::vector<OptionsTradeB> trades;
     for (const auto& barTrade : barRun.trades) {
-        const std::int64_t entryMs = millisecondsOf(barTrade.entryTime);
-        const std::int64_t exitMs = millisecondsOf(barTrade.exitTime);
+        const std::int64_t entryMs = epochMilliseconds(barTrade.entryTime);
+        const std::int64_t exitMs = epochMilliseconds(barTrade.exitTime);
         const bool meanReversion = barTrade.strategyType == SignalKit::StrategyType::meanReversion;
         const auto& constraints =
             meanReversion ? config.optionExpression.meanReversion : config.optionExpression.breakout;
@@ -149,8 +172,8 @@ QuoteResult<OptionsBacktestRunB> OptionsBacktestRunnerB::simulate(const Backtest
             trades.push_back(std::move(**single));
         }
     }
-    return OptionsBacktestRunB::make(barRun.symbol, millisecondsOf(barRun.startDate), millisecondsOf(barRun.endDate),
-                                     barRun.startingEquity, std::move(trades));
+    return OptionsBacktestRunB::make(barRun.symbol, epochMilliseconds(barRun.startDate),
+                                     epochMilliseconds(barRun.endDate), barRun.startingEquity, std::move(trades));
 }
 
 QuoteResult<std::optional<OptionsTradeB>> OptionsBacktestRunnerB::singleLegTrade(const OptionContractKey& key,
@@ -281,14 +304,15 @@ std::vector<Candle> OptionsBacktestRunnerB::buildCandles(std::span<const Underly
     return candles;
 }
 
-std::int32_t OptionsBacktestRunnerB::daysToExpiry(Clock::Instant from, std::int32_t expiryYYYYMMDD) const {
-    const std::int32_t year = expiryYYYYMMDD / 10000;
-    const std::int32_t month = expiryYYYYMMDD / 100 - year * 100;
-    const std::int32_t day = expiryYYYYMMDD % 100;
+std::int32_t OptionsBacktestRunnerB::daysToExpiry(Clock::Instant from, std::int64_t expiryYYYYMMDD) const {
+    const std::int64_t year = expiryYYYYMMDD / 10000;
+    const std::int64_t month = expiryYYYYMMDD / 100 - year * 100;
+    const std::int64_t day = expiryYYYYMMDD % 100;
     if (year < 1 || year > 9999 || month < 1 || day < 1) {
         return 0;
     }
-    const std::chrono::year_month_day date{std::chrono::year(year), std::chrono::month(static_cast<unsigned>(month)),
+    const std::chrono::year_month_day date{std::chrono::year(static_cast<int>(year)),
+                                           std::chrono::month(static_cast<unsigned>(month)),
                                            std::chrono::day(static_cast<unsigned>(day))};
     if (!date.ok()) {
         return 0;
@@ -322,7 +346,7 @@ std::optional<OptionQuote> OptionsBacktestRunnerB::selectContract(std::span<cons
         if (dte < constraints.dteMin || dte > constraints.dteMax) {
             continue;
         }
-        const double strike = quote.key.strike();
+        const double strike = strikeOf(quote.key);
         const double distance = u > 0 ? std::fabs(strike - u) / u : 0.0;
         if (u > 0 && !(distance <= maxStrikeDistancePct)) {
             continue;

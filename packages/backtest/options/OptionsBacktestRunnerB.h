@@ -12,15 +12,18 @@
 // underlying quotes, builds bars in New York minutes (buildCandles), asks the
 // caller's builder for the snapshots and runs the bar back-test first.
 //
+// The quotes come from the capture database (an OptionsQuoteStore and an
+// UnderlyingQuoteStore of OptionsDataKit) or from any other quote source.
 // Days to expiry and bar minutes are counted in the runner's zone, New York
-// unless another is given. Every quote-source error ends the operation with
-// that error, unchanged; missing data never does. Calls are made one at a
-// time in bar-trade order, so results are deterministic for given quotes.
+// unless another is given. Every store error ends the operation with that
+// error, unchanged; missing data never does. Calls are made one at a time in
+// bar-trade order and block on the store, so results are deterministic for a
+// given database content; run the back-test off the interface thread.
 #pragma once
 
 #include "backtest/BacktestRun.h"
 #include "backtest/BacktestRunner.h"
-#include "backtest/options/CapturedQuotes.h"
+#include "backtest/options/QuoteSources.h"
 #include "backtest/options/OptionsBacktestRunB.h"
 #include "backtest/options/OptionsPricing.h"
 #include "signals/config/StrategyConfig.h"
@@ -35,6 +38,11 @@
 #include <string>
 #include <vector>
 
+namespace OptionsDataKit {
+class OptionsQuoteStore;
+class UnderlyingQuoteStore;
+} // namespace OptionsDataKit
+
 namespace BacktestKit {
 
 class OptionsBacktestRunnerB {
@@ -45,6 +53,11 @@ public:
         const std::string& symbol, SignalKit::Timeframe timeframe, const SignalKit::CandleSeries& candles,
         const SignalKit::StrategyConfig& config)>;
 
+    // Over the capture database's option quotes.
+    OptionsBacktestRunnerB(std::shared_ptr<OptionsDataKit::OptionsQuoteStore> optionsStore,
+                           OptionsFillRules fillRules,
+                           SignalKit::MarketTimeZone zone = SignalKit::MarketTimeZone::newYork());
+    // Over any source of option quotes.
     OptionsBacktestRunnerB(std::shared_ptr<OptionQuoteSource> optionsStore, OptionsFillRules fillRules,
                            SignalKit::MarketTimeZone zone = SignalKit::MarketTimeZone::newYork());
 
@@ -56,35 +69,45 @@ public:
                                          const BacktestRunner::Engines& engines,
                                          UnderlyingQuoteSource& underlyingStore, const SnapshotBuilder& snapshotBuilder,
                                          std::int64_t quoteLookbackMs) const;
+    // The same, reading the underlying quotes from the capture database.
+    QuoteResult<OptionsBacktestRunB> run(const std::string& symbol, SignalKit::Timeframe timeframe,
+                                         Clock::Instant start, Clock::Instant end,
+                                         const SignalKit::StrategyConfig& config,
+                                         const BacktestRunner::Engines& engines,
+                                         const std::shared_ptr<OptionsDataKit::UnderlyingQuoteStore>& underlyingStore,
+                                         const SnapshotBuilder& snapshotBuilder, std::int64_t quoteLookbackMs) const;
 
     QuoteResult<OptionsBacktestRunB> simulate(const BacktestRun& barRun, const SignalKit::StrategyConfig& config,
                                               std::int64_t quoteLookbackMs) const;
 
     // A single bought contract from entry to exit; none when a quote or a fill is missing.
-    QuoteResult<std::optional<OptionsTradeB>> singleLegTrade(const OptionContractKey& key, std::int64_t entryTs,
-                                                             std::int64_t exitTs, std::int32_t contracts) const;
+    QuoteResult<std::optional<OptionsTradeB>> singleLegTrade(const OptionsDataKit::OptionContractKey& key,
+                                                             std::int64_t entryTs, std::int64_t exitTs,
+                                                             std::int32_t contracts) const;
     // A debit spread; none when a quote or a price is missing (never a single contract).
-    QuoteResult<std::optional<OptionsTradeB>> debitSpreadTrade(const OptionContractKey& longKey,
-                                                               const OptionContractKey& shortKey,
+    QuoteResult<std::optional<OptionsTradeB>> debitSpreadTrade(const OptionsDataKit::OptionContractKey& longKey,
+                                                               const OptionsDataKit::OptionContractKey& shortKey,
                                                                std::int64_t entryTs, std::int64_t exitTs,
                                                                std::int32_t contracts) const;
 
     // Bars of the timeframe aligned to wall-clock minutes of the runner's
     // zone, one per bar with a priced quote, oldest first.
-    std::vector<SignalKit::Candle> buildCandles(std::span<const UnderlyingQuote> quotes,
+    std::vector<SignalKit::Candle> buildCandles(std::span<const OptionsDataKit::UnderlyingQuote> quotes,
                                                 SignalKit::Timeframe timeframe) const;
 
     // Whole calendar days from a moment to midnight of the expiry day, at
     // least 0; 0 for an expiry that is not a valid date.
-    std::int32_t daysToExpiry(Clock::Instant from, std::int32_t expiryYYYYMMDD) const;
+    std::int32_t daysToExpiry(Clock::Instant from, std::int64_t expiryYYYYMMDD) const;
 
-    std::optional<OptionQuote> selectContract(std::span<const OptionQuote> candidates, SignalKit::TradeSide side,
-                                              const SignalKit::OptionConstraintPreset& constraints,
-                                              Clock::Instant entryTime, double underlyingPrice,
-                                              double maxStrikeDistancePct) const;
+    std::optional<OptionsDataKit::OptionQuote> selectContract(std::span<const OptionsDataKit::OptionQuote> candidates,
+                                                              SignalKit::TradeSide side,
+                                                              const SignalKit::OptionConstraintPreset& constraints,
+                                                              Clock::Instant entryTime, double underlyingPrice,
+                                                              double maxStrikeDistancePct) const;
 
-    static std::optional<OptionQuote> selectSpreadShortLeg(std::span<const OptionQuote> candidates,
-                                                           const OptionQuote& longLeg, SignalKit::TradeSide side);
+    static std::optional<OptionsDataKit::OptionQuote> selectSpreadShortLeg(
+        std::span<const OptionsDataKit::OptionQuote> candidates, const OptionsDataKit::OptionQuote& longLeg,
+        SignalKit::TradeSide side);
 
 private:
     std::shared_ptr<OptionQuoteSource> optionsStore_;

@@ -4,6 +4,8 @@
 
 namespace BacktestKit::OptionsPricing {
 
+using OptionsDataKit::OptionQuote;
+
 std::optional<double> fillPrice(const OptionQuote& quote, FillSide side, std::int32_t slippageBps,
                                 bool useMarkFallback) {
     const auto& preferred = side == FillSide::buy ? quote.ask : quote.bid;

@@ -9,7 +9,7 @@
 // at least 0, and none when a leg has no fill.
 #pragma once
 
-#include "backtest/options/CapturedQuotes.h"
+#include "options-data/OptionQuote.h"
 
 #include <cstdint>
 #include <optional>
@@ -26,12 +26,14 @@ enum class FillSide { buy, sell };
 
 namespace OptionsPricing {
 
-std::optional<double> fillPrice(const OptionQuote& quote, FillSide side, std::int32_t slippageBps,
+std::optional<double> fillPrice(const OptionsDataKit::OptionQuote& quote, FillSide side, std::int32_t slippageBps,
                                 bool useMarkFallback);
-std::optional<double> debitSpreadEntry(const OptionQuote& longLeg, const OptionQuote& shortLeg,
-                                       std::int32_t slippageBps, bool useMarkFallback);
-std::optional<double> debitSpreadExit(const OptionQuote& longLeg, const OptionQuote& shortLeg,
-                                      std::int32_t slippageBps, bool useMarkFallback);
+std::optional<double> debitSpreadEntry(const OptionsDataKit::OptionQuote& longLeg,
+                                       const OptionsDataKit::OptionQuote& shortLeg, std::int32_t slippageBps,
+                                       bool useMarkFallback);
+std::optional<double> debitSpreadExit(const OptionsDataKit::OptionQuote& longLeg,
+                                      const OptionsDataKit::OptionQuote& shortLeg, std::int32_t slippageBps,
+                                      bool useMarkFallback);
 
 } // namespace OptionsPricing
 

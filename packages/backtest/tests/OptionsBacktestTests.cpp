@@ -1,7 +1,8 @@
 // The options back-test over captured quotes: fills, bars from underlying
 // quotes in New York minutes, days to expiry, the contract and short-leg
 // choice, sizing, spreads with their fallback, and the whole run against the
-// in-memory quote sources.
+// in-memory quote sources (the same run over a real capture database is in
+// OptionsBacktestStoreTests).
 #include "BacktestFixtures.h"
 
 #include "backtest/options/InMemoryQuoteStore.h"
@@ -13,6 +14,11 @@ namespace {
 
 using namespace BacktestFixtures;
 using namespace BacktestKit;
+using OptionsDataKit::OptionContractKey;
+using OptionsDataKit::OptionQuote;
+using OptionsDataKit::OptionRight;
+using OptionsDataKit::SQLiteDatabaseError;
+using OptionsDataKit::UnderlyingQuote;
 using SignalKit::Timeframe;
 
 // 2024-06-12 in New York is UTC-4: 09:30 there is 13:30 UTC.
@@ -20,13 +26,20 @@ std::int64_t newYorkMs(int hour, int minute, int second = 0, int days = 0) {
     return Clock::toEpochMilliseconds(at((hour + 4) * 60 + minute, days) + std::chrono::seconds(second));
 }
 
-OptionContractKey key(OptionRight right, double strike, std::int32_t expiry = 20240614) {
+OptionContractKey key(OptionRight right, double strike, std::int64_t expiry = 20240614) {
     return OptionContractKey{"SPY", expiry, right, static_cast<std::int64_t>(strike * 1000)};
 }
 
 OptionQuote quote(OptionContractKey contract, std::int64_t ts, std::optional<double> bid, std::optional<double> ask,
                   std::optional<double> delta = 0.5, std::optional<double> mark = std::nullopt) {
-    return OptionQuote{std::move(contract), ts, bid, ask, mark, delta};
+    OptionQuote quote;
+    quote.key = std::move(contract);
+    quote.ts = ts;
+    quote.bid = bid;
+    quote.ask = ask;
+    quote.mark = mark;
+    quote.delta = delta;
+    return quote;
 }
 
 OptionsBacktestRunnerB runnerOver(std::shared_ptr<InMemoryOptionQuotes> store, OptionsFillRules rules = {}) {
@@ -50,21 +63,21 @@ TEST(OptionsPricingTests, DebitSpreadsNeverPriceBelowZero) {
     const auto longLeg = quote(key(OptionRight::call, 500), 0, 2.00, 2.10);
     const auto shortLeg = quote(key(OptionRight::call, 505), 0, 2.20, 2.30);
     EXPECT_EQ(*OptionsPricing::debitSpreadEntry(longLeg, shortLeg, 0, false), 0.0);
-    EXPECT_DOUBLE_EQ(*OptionsPricing::debitSpreadExit(longLeg, quote(key(OptionRight::call, 505), 0, 1.0, 1.2), 0, false),
-                     0.8);
+    const auto cheaperShort = quote(key(OptionRight::call, 505), 0, 1.0, 1.2);
+    EXPECT_DOUBLE_EQ(*OptionsPricing::debitSpreadExit(longLeg, cheaperShort, 0, false), 0.8);
     EXPECT_FALSE(OptionsPricing::debitSpreadEntry(longLeg, quote(key(OptionRight::call, 505), 0, {}, {}), 0, false));
 }
 
 TEST(OptionsBacktestCandleTests, QuotesGroupIntoNewYorkWallClockBars) {
     const auto runner = runnerOver(std::make_shared<InMemoryOptionQuotes>());
     const std::vector<UnderlyingQuote> quotes = {
-        {newYorkMs(9, 33, 59), 500.4, {}, {}, 1500},
-        {newYorkMs(9, 31, 10), 500.0, {}, {}, 1000},
-        {newYorkMs(9, 32, 0), 0.0, 500.8, 500.9, 1800},
-        {newYorkMs(9, 35, 0), std::nullopt, std::nullopt, 501.2, 2000},
-        {newYorkMs(9, 40, 0), std::nullopt, 0.0, std::nullopt, 2100},
-        {newYorkMs(9, 47, 0), 501.0, {}, {}, 1000},
-        {newYorkMs(9, 48, 0), 501.5, {}, {}, 900},
+        {"SPY", newYorkMs(9, 33, 59), 500.4, {}, {}, 1500},
+        {"SPY", newYorkMs(9, 31, 10), 500.0, {}, {}, 1000},
+        {"SPY", newYorkMs(9, 32, 0), 0.0, 500.8, 500.9, 1800},
+        {"SPY", newYorkMs(9, 35, 0), std::nullopt, std::nullopt, 501.2, 2000},
+        {"SPY", newYorkMs(9, 40, 0), std::nullopt, 0.0, std::nullopt, 2100},
+        {"SPY", newYorkMs(9, 47, 0), 501.0, {}, {}, 1000},
+        {"SPY", newYorkMs(9, 48, 0), 501.5, {}, {}, 900},
     };
     const auto candles = runner.buildCandles(quotes, Timeframe::m5);
     ASSERT_EQ(candles.size(), 3u);
@@ -83,11 +96,22 @@ TEST(OptionsBacktestCandleTests, QuotesGroupIntoNewYorkWallClockBars) {
     EXPECT_TRUE(runner.buildCandles({}, Timeframe::m1).empty());
 }
 
+TEST(OptionsBacktestCandleTests, ABarEndsAtItsLastSampleEvenWhenThatSampleHasNoPrice) {
+    const auto runner = runnerOver(std::make_shared<InMemoryOptionQuotes>());
+    const std::vector<UnderlyingQuote> quotes = {{"SPY", newYorkMs(9, 31, 5), 500.0, {}, {}, 1000},
+                                                 {"SPY", newYorkMs(9, 31, 50), std::nullopt, 0.0, std::nullopt, 1300}};
+    const auto candles = runner.buildCandles(quotes, Timeframe::m1);
+    ASSERT_EQ(candles.size(), 1u);
+    EXPECT_EQ(candles[0].close, 500.0);
+    EXPECT_EQ(candles[0].timestamp, Clock::fromEpochMilliseconds(newYorkMs(9, 31, 50)));
+    EXPECT_EQ(candles[0].volume, 300);
+}
+
 TEST(OptionsBacktestCandleTests, TheRepeatedHourOfAClockChangeKeepsItsBarsApart) {
     const auto runner = runnerOver(std::make_shared<InMemoryOptionQuotes>());
     // 2024-11-03 01:10 New York happens at 05:10 UTC (daylight time) and again at 06:10 UTC.
-    const std::vector<UnderlyingQuote> quotes = {{1'730'610'600'000, 10.0, {}, {}, {}},
-                                                 {1'730'614'200'000, 20.0, {}, {}, {}}};
+    const std::vector<UnderlyingQuote> quotes = {{"SPY", 1'730'610'600'000, 10.0, {}, {}, {}},
+                                                 {"SPY", 1'730'614'200'000, 20.0, {}, {}, {}}};
     const auto candles = runner.buildCandles(quotes, Timeframe::m15);
     ASSERT_EQ(candles.size(), 2u);
     EXPECT_EQ(candles[0].close, 10.0);
@@ -226,6 +250,14 @@ TEST(OptionsBacktestRunTests, MeanReversionTradesUseADebitSpreadWhenConfigured) 
     EXPECT_EQ(trade.legs[1].side, FillSide::sell);
     EXPECT_EQ(trade.legs[1].key, key(OptionRight::call, 505));
 
+    // Without a higher strike among the candidates there is no short leg: the single call trades.
+    auto callOnly = std::make_shared<InMemoryOptionQuotes>();
+    callOnly->add(quote(key(OptionRight::call, 500), newYorkMs(9, 58), 0.44, 0.46, 0.45, 0.45));
+    callOnly->add(quote(key(OptionRight::call, 500), newYorkMs(10, 29), 0.60, 0.62, 0.55, 0.61));
+    const auto single = runnerOver(callOnly).simulate(barRunWith(StrategyType::meanReversion), config, 5 * 60'000);
+    ASSERT_EQ(single->trades.size(), 1u);
+    EXPECT_EQ(single->trades[0].legs, (std::vector<SpreadLeg>{{key(OptionRight::call, 500), FillSide::buy, 2}}));
+
     // When the short leg's latest quote at the exit has no price the spread falls back to the single call.
     auto partial = capturedChain();
     partial->add(quote(key(OptionRight::call, 505), newYorkMs(10, 29, 30), std::nullopt, std::nullopt, 0.35));
@@ -238,6 +270,45 @@ TEST(OptionsBacktestRunTests, MeanReversionTradesUseADebitSpreadWhenConfigured) 
                      ->has_value());
 }
 
+TEST(OptionsBacktestRunTests, SizingTakesTheMarkThenTheAskThenTheBidAndNeverLessThanOne) {
+    // Starting equity 10000 at 1 % risk: a budget of 100 per trade.
+    struct Case {
+        std::optional<double> bid, ask, mark;
+        std::int32_t contracts;
+    };
+    const Case cases[] = {
+        {0.40, 0.50, 0.45, 2},          // 100 / 45 = 2.2
+        {2.40, 2.60, 2.50, 1},          // 100 / 250 = 0.4, at least 1
+        {0.30, 0.34, std::nullopt, 3},  // the derived mark 0.32: 3.1 (the ask alone gives 2)
+        {std::nullopt, 0.30, std::nullopt, 3},
+        {0.24, std::nullopt, std::nullopt, 4},
+        {0.20, 0.30, 0.0, 1},           // a mark of 0 cannot size: 1, not the ask's 3
+    };
+    for (const auto& c : cases) {
+        auto store = std::make_shared<InMemoryOptionQuotes>();
+        store->add(quote(key(OptionRight::call, 500), newYorkMs(9, 58), c.bid, c.ask, 0.45, c.mark));
+        store->add(quote(key(OptionRight::call, 500), newYorkMs(10, 29), 1.0, 1.1, 0.45));
+        const auto result = runnerOver(store).simulate(barRunWith(StrategyType::breakoutAcceptance), optionsConfig(),
+                                                       5 * 60'000);
+        ASSERT_TRUE(result.has_value());
+        ASSERT_EQ(result->trades.size(), 1u);
+        EXPECT_EQ(result->trades[0].contracts, c.contracts) << c.bid.value_or(-1) << " " << c.ask.value_or(-1);
+    }
+}
+
+TEST(OptionsBacktestRunTests, EachStrategyTypeChoosesWithItsOwnConstraints) {
+    // The captured call expires 20240614, one day after the 10:00 entry.
+    auto config = optionsConfig();
+    config.optionExpression.breakout.dteMin = 2;
+    const auto runner = runnerOver(capturedChain());
+    EXPECT_TRUE(runner.simulate(barRunWith(StrategyType::breakoutAcceptance), config, 5 * 60'000)->trades.empty());
+    EXPECT_EQ(runner.simulate(barRunWith(StrategyType::meanReversion), config, 5 * 60'000)->trades.size(), 1u);
+    config = optionsConfig();
+    config.optionExpression.meanReversion.dteMin = 2;
+    EXPECT_EQ(runner.simulate(barRunWith(StrategyType::breakoutAcceptance), config, 5 * 60'000)->trades.size(), 1u);
+    EXPECT_TRUE(runner.simulate(barRunWith(StrategyType::meanReversion), config, 5 * 60'000)->trades.empty());
+}
+
 TEST(OptionsBacktestRunTests, BarTradesWithoutUsableQuotesAreLeftOut) {
     const auto runner = runnerOver(capturedChain());
     // Look back only one minute: the 09:58 captures are out of reach.
@@ -248,22 +319,24 @@ TEST(OptionsBacktestRunTests, BarTradesWithoutUsableQuotesAreLeftOut) {
                     ->trades.empty());
     const auto none = runner.simulate(BacktestRun{}, optionsConfig(), 60'000);
     EXPECT_EQ(none->metrics, OptionsBacktestMetricsB{});
-    EXPECT_FALSE(runner.singleLegTrade(key(OptionRight::call, 500), newYorkMs(9, 0), newYorkMs(10, 30), 1)->has_value());
+    EXPECT_FALSE(
+        runner.singleLegTrade(key(OptionRight::call, 500), newYorkMs(9, 0), newYorkMs(10, 30), 1)->has_value());
 }
 
 TEST(OptionsBacktestRunTests, QuoteSourceErrorsEndTheRunUnchanged) {
     auto store = capturedChain();
-    store->setFailure(QuoteSourceError{"latestQuote statement is nil"});
+    store->setFailure(SQLiteDatabaseError::prepareFailed("latestQuote statement is nil"));
     const auto result = runnerOver(store).simulate(barRunWith(StrategyType::breakoutAcceptance), optionsConfig(),
                                                    5 * 60'000);
     ASSERT_FALSE(result.has_value());
-    EXPECT_EQ(result.error().message, "latestQuote statement is nil");
+    EXPECT_EQ(result.error(), SQLiteDatabaseError::prepareFailed("latestQuote statement is nil"));
 }
 
 TEST(OptionsBacktestRunTests, AFullRunBuildsBarsRunsTheEnginesAndPricesTheTrades) {
     auto underlying = std::make_shared<InMemoryUnderlyingQuotes>();
     for (int minute = 0; minute < 40; ++minute) {
-        underlying->add("SPY", UnderlyingQuote{newYorkMs(9, 40 + minute), 500.0 + minute * 0.01, {}, {}, 1000.0 * minute});
+        underlying->add(
+            UnderlyingQuote{"SPY", newYorkMs(9, 40 + minute), 500.0 + minute * 0.01, {}, {}, 1000.0 * minute});
     }
     auto store = capturedChain();
     const auto runner = runnerOver(store);
@@ -285,15 +358,15 @@ TEST(OptionsBacktestRunTests, AFullRunBuildsBarsRunsTheEnginesAndPricesTheTrades
     const auto result = runner.run("SPY", Timeframe::m1, Clock::fromEpochMilliseconds(newYorkMs(9, 30)),
                                    Clock::fromEpochMilliseconds(newYorkMs(11, 0)), config, engines, *underlying, builder,
                                    5 * 60'000);
-    ASSERT_TRUE(result.has_value()) << result.error().message;
+    ASSERT_TRUE(result.has_value()) << result.error().description();
     EXPECT_EQ(builderCalls, 1u);
     ASSERT_EQ(result->trades.size(), 1u);
     EXPECT_EQ(result->trades[0].entryTs, newYorkMs(10, 0));
     EXPECT_EQ(result->trades[0].entryPrice, 0.46);
 
-    underlying->setFailure(QuoteSourceError{"database is locked"});
-    EXPECT_EQ(runner.run("SPY", Timeframe::m1, {}, {}, config, engines, *underlying, builder, 0).error().message,
-              "database is locked");
+    underlying->setFailure(SQLiteDatabaseError::stepFailed("database is locked"));
+    EXPECT_EQ(runner.run("SPY", Timeframe::m1, {}, {}, config, engines, *underlying, builder, 0).error(),
+              SQLiteDatabaseError::stepFailed("database is locked"));
 }
 
 TEST(OptionsBacktestRunTests, MetricsAndTradeValues) {
