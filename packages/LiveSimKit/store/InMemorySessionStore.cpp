@@ -58,6 +58,15 @@ std::size_t InMemorySessionStore::sessionCount() const {
     return sessions_.size();
 }
 
+std::vector<Uuid> InMemorySessionStore::sessionIDs() const {
+    const std::lock_guard lock(mutex_);
+    std::vector<Uuid> ids;
+    for (const auto& [id, session] : sessions_) {
+        ids.push_back(id);
+    }
+    return ids;
+}
+
 std::size_t InMemorySessionStore::eventCount() const {
     const std::lock_guard lock(mutex_);
     return events_.size();

@@ -24,6 +24,7 @@ public:
 
     std::optional<LiveSimSession> session(const Uuid& id) const;
     std::size_t sessionCount() const;
+    std::vector<Uuid> sessionIDs() const;
     std::size_t eventCount() const;
     // Commits made so far, batches and empty commits alike.
     std::int64_t commitCount() const;
