@@ -117,7 +117,7 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     BenchSupport::ComparisonReporter::printSpeedupHeader("all cores", "one core");
     reporter.printSpeedup("1,000 combinations over a week (" + std::to_string(allCores) + " workers)",
-                          "OptimizeOnAllCores", "OptimizeOnOneCore");
+                          "OptimizeOnAllCores/iterations:1/real_time", "OptimizeOnOneCore/iterations:1/real_time");
     const bool identical = lastResults(allCores) == lastResults(1) && lastResults(1).size() == 1000;
     std::printf("results identical to the one-core run: %s\n", identical ? "yes" : "NO");
     benchmark::Shutdown();

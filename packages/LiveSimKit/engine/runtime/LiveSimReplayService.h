@@ -10,7 +10,8 @@
 // nothing. stop() ends the replay at once: the pacing wait ends, no further
 // event is delivered and the stream finishes (events already delivered and
 // not yet read still reach the reader). A new replay stops the earlier one
-// completely before it starts, so nothing of the earlier one acts on it.
+// completely before it starts, so nothing of the earlier one acts on it. A
+// reader that merely stops reading does not end a paced replay; stop() does.
 //
 // A QObject of the main thread; the stream may be read from any task there.
 #pragma once
