@@ -392,7 +392,11 @@ QCoro::Task<> LiveSimService::execute(std::shared_ptr<Run> run, std::shared_ptr<
             known = known || preset.id == id;
         }
         if (override && !known) {
-            resolved.push_back(StrategyPreset{id, "Configuration " + id.toString().substr(0, 8), *override});
+            StrategyPreset synthesized;
+            synthesized.id = id;
+            synthesized.name = "Configuration " + id.toString().substr(0, 8);
+            synthesized.config = *override;
+            resolved.push_back(std::move(synthesized));
         }
     }
     if (resolved.empty() && presetStore) {
@@ -408,7 +412,9 @@ QCoro::Task<> LiveSimService::execute(std::shared_ptr<Run> run, std::shared_ptr<
 
     const double capital = run->session.risk.accountEquity.toDouble();
     for (auto& preset : resolved) {
-        Run::PresetRun presetRun{std::move(preset), SimPortfolio(capital, capital), nullptr};
+        Run::PresetRun presetRun;
+        presetRun.preset = std::move(preset);
+        presetRun.portfolio = SimPortfolio(capital, capital);
         presetRun.broker = run->brokerFactory ? run->brokerFactory(run->session.execution) : nullptr;
         if (!presetRun.broker) {
             presetRun.broker = std::make_shared<DefaultSimBroker>(run->session.execution, run->ids);
