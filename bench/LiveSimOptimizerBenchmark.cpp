@@ -1,0 +1,125 @@
+// The parameter optimizer over 1,000 combinations, each a historical replay
+// of one week of one-minute bars (5 sessions, 1,950 bars) through its own
+// simulation stack, on every core beside one core. The results of the two
+// runs must be identical and a run must report all 1,000 combinations.
+#include "support/ComparisonReporter.h"
+#include "support/LiveSimFixture.h"
+
+#include "LiveSimKit/engine/runtime/ParameterOptimizer.h"
+#include "LiveSimKit/store/InMemorySessionStore.h"
+#include "platform/Clock/ManualClock.h"
+#include "signals/engines/BreakoutAcceptanceSignalEngine.h"
+#include "signals/engines/MeanReversionSignalEngine.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace LiveSimKit;
+
+const BenchSupport::LiveSimMarket& week() {
+    static const auto market = BenchSupport::makeLiveSimMarket(5);
+    return market;
+}
+
+const Clock::ManualClock& clock() {
+    static const Clock::ManualClock value(Clock::fromEpochMilliseconds(1'704'153'600'000));
+    return value;
+}
+
+// 10 × 10 × 10 = 1,000 combinations, all passing the filter.
+ParameterGrid thousandCombinations() {
+    auto grid = ParameterGrid::standard();
+    grid.riskPerTrade = {0.001, 0.002, 0.003, 0.004, 0.005, 0.006, 0.007, 0.008, 0.009, 0.010};
+    grid.target1RR = {0.5, 0.75, 1.0, 1.25, 1.5, 1.75, 2.0, 2.25, 2.5, 2.75};
+    grid.target2RR = {3.0};
+    grid.extensionATRMultiplier = {0.8, 1.0, 1.2, 1.4, 1.6, 1.8, 2.0, 2.2, 2.4, 2.6};
+    return grid;
+}
+
+ParameterOptimizer::SimulationStack makeStack() {
+    const auto& market = week();
+    auto store = std::make_shared<InMemorySessionStore>();
+    auto service = std::make_shared<LiveSimService>(
+        nullptr,
+        LiveSimService::Engines{std::make_shared<SignalKit::BreakoutAcceptanceSignalEngine>(),
+                                std::make_shared<SignalKit::MeanReversionSignalEngine>()},
+        std::make_shared<InMemoryPresetStore>(std::vector<StrategyPreset>{}), store, nullptr, nullptr, nullptr,
+        &clock());
+    DataSourceFactory factory = [market](MarketReplayRequest,
+                                         SignalKit::StrategyConfig) -> QCoro::Task<std::shared_ptr<MarketDataSource>> {
+        co_return BenchSupport::makeSyntheticSource(market);
+    };
+    return ParameterOptimizer::SimulationStack{service, factory};
+}
+
+std::vector<OptimizationResult>& lastResults(int workers) {
+    static std::map<int, std::vector<OptimizationResult>> results;
+    return results[workers];
+}
+
+void optimize(benchmark::State& state, int workers) {
+    const auto& market = week();
+    std::int64_t progressCount = 0;
+    for (auto _ : state) {
+        ParameterOptimizer optimizer(&makeStack, workers, SignalKit::StrategyConfig::defaultMVP(), &clock(),
+                                     std::make_shared<SignalKit::SequentialUuidSource>(1));
+        auto stream = optimizer.optimize("SPY", SignalKit::Timeframe::m1, market.first, market.last,
+                                         thousandCombinations(), ExperimentScoringRule::totalPnL);
+        auto collect = [](SimStream<OptimizationProgress> s) -> QCoro::Task<std::vector<OptimizationProgress>> {
+            std::vector<OptimizationProgress> values;
+            for (;;) {
+                auto value = co_await s->next();
+                if (!value) {
+                    break;
+                }
+                values.push_back(std::move(*value));
+            }
+            co_return values;
+        };
+        auto task = collect(stream);
+        auto values = Concurrency::waitFor(std::move(task), std::chrono::minutes(30)).value_or(
+            std::vector<OptimizationProgress>{});
+        progressCount = static_cast<std::int64_t>(values.size());
+        if (!values.empty()) {
+            lastResults(workers) = values.back().allResults();
+        }
+    }
+    if (progressCount != 1000) {
+        state.SkipWithError("the optimizer did not report 1,000 combinations");
+        return;
+    }
+    state.counters["combinations/s"] = benchmark::Counter(1000, benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["workers"] = workers;
+}
+
+const int allCores = std::max(QThread::idealThreadCount(), 1);
+
+void OptimizeOnAllCores(benchmark::State& state) {
+    optimize(state, allCores);
+}
+void OptimizeOnOneCore(benchmark::State& state) {
+    optimize(state, 1);
+}
+
+BENCHMARK(OptimizeOnAllCores)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(OptimizeOnOneCore)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    BenchSupport::ComparisonReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    BenchSupport::ComparisonReporter::printSpeedupHeader("all cores", "one core");
+    reporter.printSpeedup("1,000 combinations over a week (" + std::to_string(allCores) + " workers)",
+                          "OptimizeOnAllCores/iterations:1/real_time", "OptimizeOnOneCore/iterations:1/real_time");
+    const bool identical = lastResults(allCores) == lastResults(1) && lastResults(1).size() == 1000;
+    std::printf("results identical to the one-core run: %s\n", identical ? "yes" : "NO");
+    benchmark::Shutdown();
+    return reporter.anyFailed() || !identical ? 1 : 0;
+}

@@ -1,0 +1,56 @@
+// Condenses the event stream of one simulation run into its statistics, for
+// the experiment runner and the parameter optimizer. Fed every event in
+// order; it keeps the latest metrics, the equity curve (the starting capital,
+// then the equity of every metricsUpdated event) and the closed positions.
+//
+// The runner and the optimizer differ in one figure, both as they are
+// specified: with winners and no losers the runner's profit factor is
+// infinite, the optimizer's 99. Everything else is computed from the run's
+// own trades and equity: gross profit and loss from the closed positions,
+// the largest win and loss from them, the drawdown as a fraction of the
+// curve's peak, and the Sharpe ratio of its step returns (252 periods a year,
+// no risk-free rate). A run without metrics scores zero throughout.
+#pragma once
+
+#include "LiveSimKit/engine/OptimizationResult.h"
+#include "LiveSimKit/engine/RunResult.h"
+#include "LiveSimKit/engine/SimEvent.h"
+
+#include <optional>
+#include <vector>
+
+namespace LiveSimKit {
+
+class RunScorer {
+public:
+    explicit RunScorer(double startingCapital);
+
+    void add(const SimEvent& event);
+
+    const std::optional<SimMetrics>& latestMetrics() const { return latest_; }
+    const std::vector<double>& equityCurve() const { return equityCurve_; }
+    const std::vector<VirtualPosition>& closedPositions() const { return closed_; }
+
+    // The figures of a RunResult; identity, window and hash are the caller's.
+    RunResult runResult() const;
+    // The figures of an OptimizationResult; id and combination are the caller's.
+    OptimizationResult optimizationResult() const;
+
+private:
+    struct Gross {
+        double profit = 0;
+        double loss = 0; // zero or negative
+        double largestWin = 0;
+        double largestLoss = 0; // a positive amount
+    };
+    Gross gross() const;
+    double maxDrawdown() const;
+    double sharpeRatio() const;
+
+    double startingCapital_;
+    std::optional<SimMetrics> latest_;
+    std::vector<double> equityCurve_;
+    std::vector<VirtualPosition> closed_;
+};
+
+} // namespace LiveSimKit

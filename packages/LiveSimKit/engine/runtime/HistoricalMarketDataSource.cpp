@@ -1,0 +1,179 @@
+#include "LiveSimKit/engine/runtime/HistoricalMarketDataSource.h"
+
+#include "signals/time/MarketTimeZone.h"
+
+#include <algorithm>
+#include <chrono>
+#include <utility>
+
+namespace LiveSimKit {
+
+// What the producer shares with the controls. The producer keeps it alive,
+// so it may outlive the source object by the moment its cancellation takes.
+struct HistoricalMarketDataSource::State {
+    std::shared_ptr<HistoricalDataProvider> provider;
+    std::shared_ptr<const SnapshotBuilder> builder;
+    std::shared_ptr<const ReplayClock> clock;
+    SignalKit::StrategyConfig config;
+    SignalKit::MarketTimeZone zone = SignalKit::MarketTimeZone::newYork();
+
+    bool isPaused = false;
+    bool stepRequested = false;
+    // Present only while the producer waits for a step or a resume.
+    SimStream<bool> wake;
+    std::weak_ptr<Concurrency::AsyncChannel<SignalKit::MarketStateSnapshot>> stream;
+
+    void release() {
+        if (wake) {
+            auto waiting = std::exchange(wake, nullptr);
+            waiting->push(true);
+        }
+    }
+
+    bool sameDay(Clock::Instant a, Clock::Instant b) const {
+        return std::chrono::floor<std::chrono::days>(zone.toLocal(a)) ==
+               std::chrono::floor<std::chrono::days>(zone.toLocal(b));
+    }
+};
+
+HistoricalMarketDataSource::HistoricalMarketDataSource(std::shared_ptr<HistoricalDataProvider> dataProvider,
+                                                       std::shared_ptr<const SnapshotBuilder> snapshotBuilder,
+                                                       std::shared_ptr<const ReplayClock> clock,
+                                                       SignalKit::StrategyConfig config, QObject* parent)
+    : QObject(parent), state_(std::make_shared<State>()) {
+    state_->provider = std::move(dataProvider);
+    state_->builder = std::move(snapshotBuilder);
+    state_->clock = std::move(clock);
+    state_->config = std::move(config);
+}
+
+HistoricalMarketDataSource::~HistoricalMarketDataSource() {
+    producer_.cancel();
+}
+
+SimStream<SignalKit::MarketStateSnapshot> HistoricalMarketDataSource::snapshots(const MarketReplayRequest& request) {
+    auto stream = makeSimStream<SignalKit::MarketStateSnapshot>();
+    state_->stream = stream;
+    producer_.start([state = state_, request, stream](Concurrency::CancellationToken token) {
+        return produce(state, request, stream, std::move(token));
+    });
+    return stream;
+}
+
+void HistoricalMarketDataSource::step() {
+    state_->stepRequested = true;
+    state_->release();
+}
+
+void HistoricalMarketDataSource::pause() {
+    state_->isPaused = true;
+}
+
+void HistoricalMarketDataSource::resume() {
+    state_->isPaused = false;
+    state_->release();
+}
+
+void HistoricalMarketDataSource::stop() {
+    state_->isPaused = false;
+    state_->stepRequested = false;
+    producer_.cancel();
+    state_->release();
+    if (const auto stream = state_->stream.lock()) {
+        stream->finish();
+    }
+}
+
+bool HistoricalMarketDataSource::isPaused() const {
+    return state_->isPaused;
+}
+
+QCoro::Task<> HistoricalMarketDataSource::waitWhilePaused(std::shared_ptr<State> state,
+                                                          Concurrency::CancellationToken token) {
+    while (state->isPaused && !token.isCancelled()) {
+        auto wake = makeSimStream<bool>();
+        state->wake = wake;
+        const auto woken = co_await wake->next(token);
+        static_cast<void>(woken);
+    }
+}
+
+QCoro::Task<> HistoricalMarketDataSource::waitForStepOrResume(std::shared_ptr<State> state,
+                                                              Concurrency::CancellationToken token) {
+    if (!state->isPaused) {
+        if (state->stepRequested) {
+            state->stepRequested = false;
+            co_return;
+        }
+        state->isPaused = true;
+    }
+    while (state->isPaused && !state->stepRequested && !token.isCancelled()) {
+        auto wake = makeSimStream<bool>();
+        state->wake = wake;
+        const auto woken = co_await wake->next(token);
+        static_cast<void>(woken);
+    }
+    state->stepRequested = false;
+}
+
+QCoro::Task<> HistoricalMarketDataSource::produce(std::shared_ptr<State> state, MarketReplayRequest request,
+                                                  SimStream<SignalKit::MarketStateSnapshot> stream,
+                                                  Concurrency::CancellationToken token) {
+    if (!request.startDate || !request.endDate) {
+        stream->finish();
+        co_return;
+    }
+    const Clock::Instant start = *request.startDate;
+    const Clock::Instant end = *request.endDate;
+
+    std::vector<SignalKit::MarketStateSnapshot> merged;
+    for (const auto& symbol : request.symbols) {
+        auto fetch = state->provider->fetchCandles(symbol, request.timeframe, start, end, request.includePremarket,
+                                                   request.includeAfterHours, warmupBars);
+        auto bars = co_await fetch;
+        if (token.isCancelled() || !bars) {
+            stream->finish();
+            co_return;
+        }
+        auto built = state->builder->buildSnapshot(symbol, request.timeframe, std::move(*bars), state->config);
+        for (auto& snapshot : built) {
+            const bool inRange = snapshot.timestamp >= start && snapshot.timestamp <= end;
+            const bool regular = snapshot.sessionState == SignalKit::SessionState::open ||
+                                 snapshot.sessionState == SignalKit::SessionState::regular;
+            if (inRange && regular) {
+                merged.push_back(std::move(snapshot));
+            }
+        }
+    }
+    std::stable_sort(merged.begin(), merged.end(),
+                     [](const SignalKit::MarketStateSnapshot& a, const SignalKit::MarketStateSnapshot& b) {
+                         return a.timestamp < b.timestamp;
+                     });
+
+    std::optional<Clock::Instant> last;
+    for (auto& snapshot : merged) {
+        if (token.isCancelled()) {
+            break;
+        }
+        if (request.stepMode) {
+            co_await waitForStepOrResume(state, token);
+        } else {
+            co_await waitWhilePaused(state, token);
+        }
+        if (token.isCancelled()) {
+            break;
+        }
+        const Clock::Instant time = snapshot.timestamp;
+        if (last && request.speed > 0 && time > *last && state->sameDay(*last, time)) {
+            co_await state->clock->waitBetweenBars(*last, time, request.speed, token);
+            if (token.isCancelled()) {
+                break;
+            }
+        }
+        stream->push(std::move(snapshot));
+        last = time;
+    }
+    stream->finish();
+}
+
+} // namespace LiveSimKit

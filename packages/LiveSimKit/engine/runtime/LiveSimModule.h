@@ -1,0 +1,30 @@
+// Wires one complete simulation stack over one session store: the event
+// recorder (batches of 50), the replay service of stored sessions, and the
+// simulation service writing through that recorder, without an option-chain
+// provider. The studio builds its stack this way once.
+#pragma once
+
+#include "LiveSimKit/engine/LiveSimRecorder.h"
+#include "LiveSimKit/engine/runtime/LiveSimReplayService.h"
+#include "LiveSimKit/service/LiveSimService.h"
+
+#include <memory>
+
+namespace LiveSimKit {
+
+struct LiveSimModule {
+    static constexpr std::int64_t recorderBatchSize = 50;
+
+    std::shared_ptr<LiveSimService> liveSimService;
+    std::shared_ptr<LiveSimRecorder> recorder;
+    std::shared_ptr<LiveSimReplayService> replay;
+
+    // The time source stamps runs and paces replays, and must outlive the
+    // stack; the system clock when none is given.
+    static LiveSimModule make(std::shared_ptr<MarketDataStream> marketDataStream,
+                              LiveSimService::Engines signalEngines, std::shared_ptr<StrategyPresetStore> presetStore,
+                              std::shared_ptr<LiveSimSessionStore> sessionStore,
+                              LiveSimService::BrokerFactory brokerFactory, const Clock::TimeSource* time = nullptr);
+};
+
+} // namespace LiveSimKit

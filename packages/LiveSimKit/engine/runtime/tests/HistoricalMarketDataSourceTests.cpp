@@ -1,0 +1,194 @@
+// The historical replay source on a manual clock: merge order, session and
+// range filtering, pacing within and across days, pause, step, stop, and
+// the ways it finishes empty.
+#include "RuntimeFixtures.h"
+
+#include "platform/Clock/ManualClock.h"
+
+#include <gtest/gtest.h>
+
+namespace LiveSimKit {
+namespace {
+
+using namespace std::chrono_literals;
+using namespace TestSupport;
+
+class HistoricalSourceTest : public ::testing::Test {
+protected:
+    Clock::ManualClock time{newYork(1, 6, 8, 0)};
+    std::shared_ptr<FakeProvider> provider = std::make_shared<FakeProvider>();
+
+    std::unique_ptr<HistoricalMarketDataSource> source(bool paced = true) {
+        std::shared_ptr<const ReplayClock> clock;
+        if (paced) {
+            clock = std::make_shared<PacedReplayClock>(time);
+        } else {
+            clock = std::make_shared<InstantReplayClock>();
+        }
+        return std::make_unique<HistoricalMarketDataSource>(provider, std::make_shared<TestSnapshotBuilder>(), clock,
+                                                            SignalKit::StrategyConfig{});
+    }
+
+    static MarketReplayRequest request(std::vector<std::string> symbols, Clock::Instant start, Clock::Instant end,
+                                       double speed = 0, bool stepMode = false) {
+        auto r = MarketReplayRequest::historical(std::move(symbols), SignalKit::Timeframe::m1, start, end, true, true,
+                                                 speed);
+        r.stepMode = stepMode;
+        return r;
+    }
+
+    static std::vector<std::string> labels(const std::vector<SignalKit::MarketStateSnapshot>& snapshots) {
+        std::vector<std::string> out;
+        for (const auto& s : snapshots) {
+            out.push_back(s.symbol + "@" + std::to_string(std::chrono::duration_cast<std::chrono::minutes>(
+                                                              s.timestamp - newYork(1, 6, 0, 0))
+                                                              .count()));
+        }
+        return out;
+    }
+};
+
+TEST_F(HistoricalSourceTest, MergesSymbolsByTimeInRequestOrderAndKeepsTheRegularSession) {
+    provider->bars["SPY"] = minuteBars(newYork(1, 6, 9, 28), 4);
+    provider->bars["QQQ"] = minuteBars(newYork(1, 6, 9, 28), 4, 500);
+    auto s = source(false);
+    const auto released = drain(s->snapshots(request({"QQQ", "SPY"}, newYork(1, 6, 9, 0), newYork(1, 6, 9, 31))));
+    // 9:28 and 9:29 are pre-market; 9:30 and 9:31 (the end, inclusive) are kept.
+    EXPECT_EQ(labels(released), (std::vector<std::string>{"QQQ@570", "SPY@570", "QQQ@571", "SPY@571"}));
+    EXPECT_TRUE(released.front().candleSeries.sharesStorageWith(released[2].candleSeries));
+}
+
+TEST_F(HistoricalSourceTest, KeepsSnapshotsStampedExactlyAtTheRangeEndsAndDropsAfterHours) {
+    provider->bars["SPY"] = minuteBars(newYork(1, 6, 15, 58), 4);
+    auto s = source(false);
+    const auto released = drain(s->snapshots(request({"SPY"}, newYork(1, 6, 15, 59), newYork(1, 6, 16, 1))));
+    EXPECT_EQ(labels(released), (std::vector<std::string>{"SPY@959"}));
+}
+
+TEST_F(HistoricalSourceTest, PacesWithinADayAndGoesStraightOnAcrossDays) {
+    auto day1 = minuteBars(newYork(1, 6, 15, 58), 2);
+    auto day2 = minuteBars(newYork(1, 7, 9, 30), 2);
+    day1.insert(day1.end(), day2.begin(), day2.end());
+    provider->bars["SPY"] = day1;
+    auto s = source();
+    Collector<SignalKit::MarketStateSnapshot> reader(
+        s->snapshots(request({"SPY"}, newYork(1, 6, 9, 30), newYork(1, 7, 16, 0), 2)));
+    EXPECT_EQ(reader.values->size(), 1u);
+    time.advance(29s);
+    EXPECT_EQ(reader.values->size(), 1u);
+    time.advance(1s);
+    EXPECT_EQ(reader.values->size(), 3u); // the next day's first bar follows at once
+    time.advance(30s);
+    EXPECT_EQ(reader.values->size(), 4u);
+    EXPECT_TRUE(*reader.finished);
+}
+
+TEST_F(HistoricalSourceTest, SpeedZeroNeverWaits) {
+    provider->bars["SPY"] = minuteBars(newYork(1, 6, 10, 0), 5);
+    auto s = source();
+    Collector<SignalKit::MarketStateSnapshot> reader(
+        s->snapshots(request({"SPY"}, newYork(1, 6, 9, 30), newYork(1, 6, 16, 0), 0)));
+    EXPECT_EQ(reader.values->size(), 5u);
+    EXPECT_TRUE(*reader.finished);
+}
+
+TEST_F(HistoricalSourceTest, StepModeReleasesOneSnapshotPerStepOrResume) {
+    provider->bars["SPY"] = minuteBars(newYork(1, 6, 10, 0), 5);
+    provider->gate = makeSimStream<bool>();
+    auto s = source();
+    Collector<SignalKit::MarketStateSnapshot> reader(
+        s->snapshots(request({"SPY"}, newYork(1, 6, 9, 30), newYork(1, 6, 16, 0), 0, true)));
+    // Three steps while the producer is still collecting count as one.
+    s->step();
+    s->step();
+    s->step();
+    provider->gate->push(true);
+    EXPECT_EQ(reader.values->size(), 1u);
+    s->step();
+    EXPECT_EQ(reader.values->size(), 2u);
+    s->resume(); // releases one and pauses again
+    EXPECT_EQ(reader.values->size(), 3u);
+    EXPECT_TRUE(s->isPaused());
+    s->pause(); // changes nothing in step mode
+    s->step();
+    EXPECT_EQ(reader.values->size(), 4u);
+}
+
+TEST_F(HistoricalSourceTest, ResumeWhilePacingIsNotRemembered) {
+    provider->bars["SPY"] = minuteBars(newYork(1, 6, 10, 0), 3);
+    auto s = source();
+    Collector<SignalKit::MarketStateSnapshot> reader(
+        s->snapshots(request({"SPY"}, newYork(1, 6, 9, 30), newYork(1, 6, 16, 0), 60, true)));
+    s->step();
+    s->step(); // released after the one-second pacing wait
+    EXPECT_EQ(reader.values->size(), 1u);
+    s->resume(); // while pacing: not remembered
+    time.advance(1s);
+    EXPECT_EQ(reader.values->size(), 2u);
+    time.advance(10s);
+    EXPECT_EQ(reader.values->size(), 2u);
+}
+
+TEST_F(HistoricalSourceTest, PauseHoldsTheNextSnapshotUntilResume) {
+    provider->bars["SPY"] = minuteBars(newYork(1, 6, 10, 0), 4);
+    auto s = source();
+    Collector<SignalKit::MarketStateSnapshot> reader(
+        s->snapshots(request({"SPY"}, newYork(1, 6, 9, 30), newYork(1, 6, 16, 0), 60)));
+    EXPECT_EQ(reader.values->size(), 1u);
+    s->pause(); // the snapshot whose wait is under way is still released
+    time.advance(1s);
+    EXPECT_EQ(reader.values->size(), 2u);
+    time.advance(10s);
+    EXPECT_EQ(reader.values->size(), 2u);
+    s->resume();
+    time.advance(2s);
+    EXPECT_EQ(reader.values->size(), 4u);
+    EXPECT_TRUE(*reader.finished);
+}
+
+TEST_F(HistoricalSourceTest, StopEndsProductionAtOnce) {
+    provider->bars["SPY"] = minuteBars(newYork(1, 6, 10, 0), 4);
+    auto s = source();
+    Collector<SignalKit::MarketStateSnapshot> reader(
+        s->snapshots(request({"SPY"}, newYork(1, 6, 9, 30), newYork(1, 6, 16, 0), 1)));
+    EXPECT_EQ(reader.values->size(), 1u);
+    s->stop(); // during a 60-second pacing wait
+    EXPECT_TRUE(*reader.finished);
+    time.advance(10min);
+    EXPECT_EQ(reader.values->size(), 1u);
+
+    // Stopping a paused source ends it as well.
+    auto paused = source();
+    Collector<SignalKit::MarketStateSnapshot> pausedReader(
+        paused->snapshots(request({"SPY"}, newYork(1, 6, 9, 30), newYork(1, 6, 16, 0), 0, true)));
+    paused->stop();
+    EXPECT_TRUE(*pausedReader.finished);
+    EXPECT_TRUE(pausedReader.values->empty());
+}
+
+TEST_F(HistoricalSourceTest, FinishesEmptyWithoutDatesSymbolsOrData) {
+    provider->bars["SPY"] = minuteBars(newYork(1, 6, 10, 0), 3);
+    provider->bars["IWM"] = minuteBars(newYork(1, 6, 10, 0), 3);
+    provider->failing = {"QQQ"};
+    struct Case {
+        const char* name;
+        MarketReplayRequest request;
+    };
+    auto noEnd = request({"SPY"}, newYork(1, 6, 9, 30), newYork(1, 6, 16, 0));
+    noEnd.endDate.reset();
+    const Case cases[] = {
+        {"no end date", noEnd},
+        {"no symbols", request({}, newYork(1, 6, 9, 30), newYork(1, 6, 16, 0))},
+        {"second of three fails", request({"SPY", "QQQ", "IWM"}, newYork(1, 6, 9, 30), newYork(1, 6, 16, 0))},
+        {"weekend", request({"SPY"}, newYork(1, 4, 9, 30), newYork(1, 5, 16, 0))},
+    };
+    for (const auto& c : cases) {
+        auto s = source(false);
+        Collector<SignalKit::MarketStateSnapshot> reader(s->snapshots(c.request));
+        EXPECT_TRUE(*reader.finished) << c.name;
+        EXPECT_TRUE(reader.values->empty()) << c.name;
+    }
+}
+
+} // namespace
+} // namespace LiveSimKit

@@ -1,0 +1,194 @@
+// The parameter optimizer over real simulations of a small fixture: one run
+// per combination measuring exactly that combination, progress, best-result
+// choice, cancellation, and a parallel search that matches a serial one.
+#include "RuntimeFixtures.h"
+
+#include "LiveSimKit/engine/ConfigHasher.h"
+#include "LiveSimKit/engine/runtime/ParameterOptimizer.h"
+#include "LiveSimKit/store/InMemorySessionStore.h"
+#include "platform/Clock/ManualClock.h"
+
+#include <gtest/gtest.h>
+
+#include <mutex>
+#include <set>
+
+namespace LiveSimKit {
+namespace {
+
+using namespace TestSupport;
+
+std::vector<SignalKit::Candle> fixtureBars() {
+    return minuteBars(newYork(5, 5, 10, 0), 40, 100, {0.6, -0.4, 0.3, -0.7});
+}
+
+// A complete stack over the fixture, owned by whichever thread builds it.
+struct Stack {
+    std::shared_ptr<FakeProvider> provider = std::make_shared<FakeProvider>();
+    std::shared_ptr<InMemorySessionStore> store = std::make_shared<InMemorySessionStore>();
+    std::shared_ptr<LiveSimService> service;
+    std::vector<SignalKit::StrategyConfig> configs; // what the factory was given
+    SimStream<bool> gate;
+
+    Stack(const Clock::TimeSource* time, StrategyPreset stored) {
+        provider->bars["SPY"] = fixtureBars();
+        service = std::make_shared<LiveSimService>(
+            nullptr, LiveSimService::Engines{std::make_shared<EveryNthMinuteEngine>()},
+            std::make_shared<InMemoryPresetStore>(std::vector{stored}), store, nullptr,
+            std::make_shared<LiveSimRecorder>(store, 50), nullptr, time);
+    }
+
+    DataSourceFactory factory() {
+        return [this](MarketReplayRequest, SignalKit::StrategyConfig config)
+                   -> QCoro::Task<std::shared_ptr<MarketDataSource>> {
+            configs.push_back(config);
+            if (gate) {
+                auto wait = gate;
+                const auto opened = co_await wait->next();
+                static_cast<void>(opened);
+            }
+            co_return std::make_shared<HistoricalMarketDataSource>(provider, std::make_shared<TestSnapshotBuilder>(),
+                                                                   std::make_shared<InstantReplayClock>(), config);
+        };
+    }
+};
+
+class ParameterOptimizerTest : public ::testing::Test {
+protected:
+    Clock::ManualClock time{newYork(5, 6, 20, 0)};
+    StrategyPreset stored{SignalKit::SequentialUuidSource(900).next(), "Stored", {}};
+    Stack stack{&time, stored};
+    SignalKit::StrategyConfig base;
+
+    std::unique_ptr<ParameterOptimizer> serial() {
+        return std::make_unique<ParameterOptimizer>(stack.service, stack.factory(), base, &time,
+                                                    std::make_shared<SignalKit::SequentialUuidSource>(1));
+    }
+
+    SimStream<OptimizationProgress> run(ParameterOptimizer& optimizer, const ParameterGrid& grid,
+                                        ExperimentScoringRule rule = ExperimentScoringRule::totalPnL) {
+        return optimizer.optimize("SPY", SignalKit::Timeframe::m1, newYork(5, 5, 9, 30), newYork(5, 5, 16, 0), grid,
+                                  rule);
+    }
+};
+
+TEST_F(ParameterOptimizerTest, GridWithoutCombinationsFinishesWithNoValue) {
+    auto optimizer = serial();
+    auto grid = ParameterGrid::standard();
+    grid.deltaMin = {0.7};
+    EXPECT_TRUE(drain(run(*optimizer, grid)).empty());
+    grid.deltaMin.clear();
+    EXPECT_TRUE(drain(run(*optimizer, grid)).empty());
+    EXPECT_TRUE(stack.configs.empty());
+}
+
+TEST_F(ParameterOptimizerTest, SingleCombinationRunsExactlyItsConfigurationAsTheOnlyPreset) {
+    auto optimizer = serial();
+    const auto values = drain(run(*optimizer, ParameterGrid::standard()));
+    ASSERT_EQ(values.size(), 1u);
+    const auto& progress = values[0];
+    EXPECT_EQ(progress.currentCombination, 1);
+    EXPECT_EQ(progress.totalCombinations, 1);
+    EXPECT_EQ(progress.percentComplete(), 100);
+    ASSERT_TRUE(progress.bestResult);
+    ASSERT_EQ(progress.allResults().size(), 1u);
+    EXPECT_EQ(*progress.bestResult, progress.allResults()[0]);
+    EXPECT_EQ(progress.bestResult->combination, progress.currentParams);
+    EXPECT_GT(progress.bestResult->totalTrades, 0);
+
+    ASSERT_EQ(stack.configs.size(), 1u);
+    EXPECT_EQ(stack.configs[0], progress.currentParams.apply(base));
+    // The stored preset never ran: every account figure belongs to one fresh
+    // preset, and the session carries the applied configuration's hash.
+    const auto sessions = stack.store->sessionIDs();
+    ASSERT_EQ(sessions.size(), 1u);
+    EXPECT_EQ(stack.store->session(sessions[0])->configHash, ConfigHasher::hash(stack.configs[0]));
+    std::set<std::string> messages;
+    const auto events = stack.store->fetchEvents(sessions[0]);
+    for (const auto& event : *events) {
+        if (event.kind == SimEventKind::metricsUpdated) {
+            messages.insert(*event.message);
+        }
+    }
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(*messages.begin(), SimEvent::presetMessage(stored.id));
+}
+
+TEST_F(ParameterOptimizerTest, EachRunMeasuresItsOwnCombinationAndTheBestIsTheEarliestHighest) {
+    auto optimizer = serial();
+    auto grid = ParameterGrid::standard();
+    grid.holdCandlesRequired = {2, 3, 5};
+    grid.target1RR = {0.5, 1.0};
+    const auto values = drain(run(*optimizer, grid));
+    ASSERT_EQ(values.size(), 6u);
+    const auto results = values.back().allResults();
+    ASSERT_EQ(results.size(), 6u);
+    std::set<double> distinct;
+    const OptimizationResult* best = &results[0];
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        EXPECT_EQ(values[i].currentCombination, static_cast<std::int64_t>(i + 1));
+        EXPECT_EQ(values[i].currentParams, results[i].combination);
+        EXPECT_EQ(stack.configs[i], results[i].combination.apply(base));
+        distinct.insert(results[i].totalPnL);
+        if (results[i].totalPnL > best->totalPnL) {
+            best = &results[i];
+        }
+        EXPECT_EQ(values[i].bestResult->id, best->id) << i;
+    }
+    EXPECT_GT(distinct.size(), 1u); // the combinations really differ
+    EXPECT_EQ(values.back().bestResult->id, best->id);
+    EXPECT_EQ(values[2].percentComplete(), 50);
+}
+
+TEST_F(ParameterOptimizerTest, CancelDuringTheThirdRunSendsThreeValues) {
+    stack.gate = makeSimStream<bool>();
+    auto optimizer = serial();
+    auto grid = ParameterGrid::standard();
+    grid.riskPerTrade = {0.001, 0.002, 0.003, 0.004, 0.005, 0.006, 0.007, 0.008, 0.009, 0.010};
+    Collector<OptimizationProgress> reader(run(*optimizer, grid));
+    stack.gate->push(true);
+    stack.gate->push(true);
+    EXPECT_EQ(reader.values->size(), 2u);
+    optimizer->cancel();
+    stack.gate->push(true);
+    EXPECT_TRUE(*reader.finished);
+    ASSERT_EQ(reader.values->size(), 3u);
+    EXPECT_EQ(reader.values->back().totalCombinations, 10);
+    EXPECT_EQ(stack.configs.size(), 3u);
+}
+
+TEST_F(ParameterOptimizerTest, ParallelSearchGivesTheSerialResults) {
+    auto grid = ParameterGrid::quick();
+    grid.holdCandlesRequired = {2, 3};
+    const auto serialValues = drain(run(*serial(), grid));
+    ASSERT_EQ(serialValues.size(), 24u);
+
+    const Clock::TimeSource* clock = &time;
+    const auto preset = stored;
+    // Each worker builds its own stack on its own thread; the stacks live as
+    // long as the workers do.
+    auto stacks = std::make_shared<std::vector<std::shared_ptr<Stack>>>();
+    auto guard = std::make_shared<std::mutex>();
+    ParameterOptimizer::StackFactory factory = [clock, preset, stacks, guard] {
+        auto built = std::make_shared<Stack>(clock, preset);
+        {
+            const std::lock_guard lock(*guard);
+            stacks->push_back(built);
+        }
+        return ParameterOptimizer::SimulationStack{built->service, built->factory()};
+    };
+    ParameterOptimizer parallel(factory, 4, base, &time, std::make_shared<SignalKit::SequentialUuidSource>(1));
+    const auto parallelValues = drain(run(parallel, grid));
+    ASSERT_EQ(parallelValues.size(), serialValues.size());
+    for (std::size_t i = 0; i < serialValues.size(); ++i) {
+        EXPECT_EQ(parallelValues[i].currentCombination, serialValues[i].currentCombination);
+        EXPECT_EQ(parallelValues[i].currentParams, serialValues[i].currentParams);
+        EXPECT_EQ(parallelValues[i].bestResult, serialValues[i].bestResult);
+    }
+    EXPECT_EQ(parallelValues.back().allResults(), serialValues.back().allResults());
+    const std::lock_guard lock(*guard);
+    EXPECT_EQ(stacks->size(), 4u);
+}
+
+} // namespace
+} // namespace LiveSimKit

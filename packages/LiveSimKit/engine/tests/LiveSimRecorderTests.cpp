@@ -1,0 +1,217 @@
+// The recorder against a store that fails, then recovers: batching, retries
+// that keep order and never write twice, isolation of a refused event, the
+// kept session header and the bounded backlog.
+#include "LiveSimKit/engine/LiveSimRecorder.h"
+#include "LiveSimKit/store/InMemorySessionStore.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace LiveSimKit {
+namespace {
+
+// A store in memory that can be told to fail: every call (down), or a batch
+// after inserting its first `partial` events (the rows a failed transaction
+// leaves behind, which the next commit keeps).
+class FlakyStore final : public InMemorySessionStore {
+public:
+    bool down = false;
+    std::optional<std::size_t> partial;
+    std::vector<std::size_t> batchSizes; // non-empty saveEvents calls, in order
+    int sessionCalls = 0;
+
+    tl::expected<void, LiveSimStoreError> saveSession(const LiveSimSession& session) override {
+        ++sessionCalls;
+        if (down) {
+            return tl::unexpected(LiveSimStoreError{"disk full"});
+        }
+        return InMemorySessionStore::saveSession(session);
+    }
+
+    tl::expected<void, LiveSimStoreError> saveEvents(std::span<const SimEvent> events) override {
+        if (!events.empty()) {
+            batchSizes.push_back(events.size());
+        }
+        if (down) {
+            return tl::unexpected(LiveSimStoreError{"disk full"});
+        }
+        if (partial && !events.empty()) {
+            const auto kept = std::min(*partial, events.size());
+            partial.reset();
+            const auto ignored = InMemorySessionStore::saveEvents(events.first(kept));
+            static_cast<void>(ignored);
+            return tl::unexpected(LiveSimStoreError{"commit failed"});
+        }
+        return InMemorySessionStore::saveEvents(events);
+    }
+};
+
+const Uuid session = SignalKit::SequentialUuidSource(500).next();
+
+SimEvent event(std::int64_t seq) {
+    SimEvent e;
+    e.id = SignalKit::SequentialUuidSource(static_cast<std::uint64_t>(seq)).next();
+    e.sessionID = session;
+    e.kind = SimEventKind::annotation;
+    e.seq = seq;
+    e.symbol = "SPY";
+    return e;
+}
+
+std::vector<std::int64_t> storedSeqs(FlakyStore& store) {
+    std::vector<std::int64_t> seqs;
+    const auto events = store.fetchEvents(session);
+    for (const auto& e : *events) {
+        seqs.push_back(e.seq);
+    }
+    return seqs;
+}
+
+std::vector<std::int64_t> range(std::int64_t first, std::int64_t last) {
+    std::vector<std::int64_t> values;
+    for (auto v = first; v <= last; ++v) {
+        values.push_back(v);
+    }
+    return values;
+}
+
+TEST(LiveSimRecorder, WritesOneBatchPerBatchSizeEventsAndTheRestOnFlush) {
+    auto store = std::make_shared<FlakyStore>();
+    LiveSimRecorder recorder(store, 50);
+    for (int seq = 1; seq <= 49; ++seq) {
+        recorder.append(event(seq));
+    }
+    EXPECT_TRUE(store->batchSizes.empty());
+    for (int seq = 50; seq <= 120; ++seq) {
+        recorder.append(event(seq));
+    }
+    EXPECT_EQ(store->batchSizes, (std::vector<std::size_t>{50, 50}));
+    EXPECT_EQ(recorder.pendingEventCount(), 20u);
+    recorder.flush();
+    EXPECT_EQ(store->batchSizes.back(), 20u);
+    EXPECT_EQ(storedSeqs(*store), range(1, 120));
+    const auto commits = store->commitCount();
+    recorder.flush(); // nothing left: no store call
+    EXPECT_EQ(store->commitCount(), commits);
+}
+
+TEST(LiveSimRecorder, SmallBatchSizesWriteEveryEvent) {
+    for (const std::int64_t size : {1, 0, -3}) {
+        auto store = std::make_shared<FlakyStore>();
+        LiveSimRecorder recorder(store, size);
+        recorder.append(event(1));
+        recorder.append(event(2));
+        EXPECT_EQ(store->batchSizes, (std::vector<std::size_t>{1, 1})) << size;
+    }
+}
+
+TEST(LiveSimRecorder, FailedBatchStaysAheadAndIsRetriedWithTheNextAppend) {
+    auto store = std::make_shared<FlakyStore>();
+    std::vector<RecorderIssue::Kind> issues;
+    LiveSimRecorder recorder(store, 50);
+    recorder.setIssueHandler([&](const RecorderIssue& issue) { issues.push_back(issue.kind); });
+    store->down = true;
+    for (int seq = 1; seq <= 50; ++seq) {
+        recorder.append(event(seq));
+    }
+    EXPECT_EQ(recorder.pendingEventCount(), 50u);
+    EXPECT_EQ(issues, std::vector<RecorderIssue::Kind>{RecorderIssue::Kind::eventsNotSaved});
+    ASSERT_TRUE(recorder.lastError());
+    EXPECT_NE(recorder.lastError()->find("disk full"), std::string::npos);
+
+    store->down = false;
+    recorder.append(event(51));
+    EXPECT_EQ(store->batchSizes.back(), 51u);
+    EXPECT_EQ(recorder.pendingEventCount(), 0u);
+    EXPECT_EQ(storedSeqs(*store), range(1, 51));
+}
+
+TEST(LiveSimRecorder, RetryAfterAPartialFailureNeverStoresAnEventTwice) {
+    auto store = std::make_shared<FlakyStore>();
+    LiveSimRecorder recorder(store, 10);
+    store->partial = 4; // the failed batch leaves its first four rows behind
+    for (int seq = 1; seq <= 10; ++seq) {
+        recorder.append(event(seq));
+    }
+    recorder.flush();
+    EXPECT_EQ(storedSeqs(*store), range(1, 10));
+    EXPECT_EQ(store->eventCount(), 10u);
+}
+
+TEST(LiveSimRecorder, ARefusedEventDoesNotBlockTheOthersAndIsDroppedAfterThreeRefusals) {
+    auto store = std::make_shared<FlakyStore>();
+    std::vector<RecorderIssue> issues;
+    LiveSimRecorder recorder(store, 8);
+    recorder.setIssueHandler([&](const RecorderIssue& issue) { issues.push_back(issue); });
+    for (int seq = 1; seq <= 8; ++seq) {
+        auto e = event(seq);
+        if (seq == 5) {
+            e.kind = SimEventKind::metricsUpdated;
+            e.metrics = SimMetrics{std::nan(""), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+        }
+        recorder.append(std::move(e));
+    }
+    // Everything but the refused event is stored at once.
+    EXPECT_EQ(storedSeqs(*store), (std::vector<std::int64_t>{1, 2, 3, 4, 6, 7, 8}));
+    EXPECT_EQ(recorder.pendingEventCount(), 1u);
+    recorder.flush();
+    EXPECT_EQ(recorder.droppedEventCount(), 0);
+    recorder.flush();
+    EXPECT_EQ(recorder.droppedEventCount(), 1);
+    EXPECT_EQ(recorder.pendingEventCount(), 0u);
+    ASSERT_FALSE(issues.empty());
+    EXPECT_EQ(issues.back().kind, RecorderIssue::Kind::eventDropped);
+    EXPECT_NE(issues.back().message.find("event 5"), std::string::npos);
+
+    recorder.append(event(9));
+    recorder.flush();
+    EXPECT_EQ(storedSeqs(*store).back(), 9);
+}
+
+TEST(LiveSimRecorder, FailedSessionHeaderIsKeptAndRetried) {
+    auto store = std::make_shared<FlakyStore>();
+    LiveSimRecorder recorder(store, 50);
+    LiveSimSession header;
+    header.id = session;
+    header.status = LiveSimStatus::running;
+    store->down = true;
+    recorder.recordSession(header);
+    EXPECT_EQ(recorder.pendingSessionCount(), 1u);
+    recorder.flush();
+    EXPECT_FALSE(store->session(session));
+
+    store->down = false;
+    header.status = LiveSimStatus::finished;
+    recorder.recordSession(header); // the newer header replaces the waiting one
+    EXPECT_EQ(recorder.pendingSessionCount(), 0u);
+    ASSERT_TRUE(store->session(session));
+    EXPECT_EQ(store->session(session)->status, LiveSimStatus::finished);
+
+    store->down = true;
+    recorder.recordSession(header);
+    store->down = false;
+    recorder.append(event(1));
+    recorder.flush();
+    EXPECT_EQ(recorder.pendingSessionCount(), 0u);
+}
+
+TEST(LiveSimRecorder, FullBacklogDropsTheOldestAndReportsIt) {
+    auto store = std::make_shared<FlakyStore>();
+    std::vector<RecorderIssue::Kind> issues;
+    LiveSimRecorder recorder(store, 100, 5);
+    recorder.setIssueHandler([&](const RecorderIssue& issue) { issues.push_back(issue.kind); });
+    store->down = true;
+    for (int seq = 1; seq <= 7; ++seq) {
+        recorder.append(event(seq));
+    }
+    EXPECT_EQ(recorder.pendingEventCount(), 5u);
+    EXPECT_EQ(recorder.droppedEventCount(), 2);
+    EXPECT_EQ(std::count(issues.begin(), issues.end(), RecorderIssue::Kind::backlogOverflow), 2);
+    store->down = false;
+    recorder.flush();
+    EXPECT_EQ(storedSeqs(*store), range(3, 7));
+}
+
+} // namespace
+} // namespace LiveSimKit
