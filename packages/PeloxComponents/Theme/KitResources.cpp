@@ -15,11 +15,6 @@ namespace PeloxComponents::KitResources {
 namespace {
 
 QString folder(const QString& subdirectory) {
-    static const bool initialised = [] {
-        initialiseKitResources();
-        return true;
-    }();
-    (void)initialised;
     return subdirectory.isEmpty() ? root() : root() + u'/' + subdirectory;
 }
 
@@ -31,6 +26,11 @@ TokenThemeLoader& loader() {
 } // namespace
 
 QString root() {
+    static const bool initialised = [] {
+        initialiseKitResources();
+        return true;
+    }();
+    (void)initialised;
     return QStringLiteral(":/PeloxComponents");
 }
 
