@@ -36,7 +36,8 @@ bool codingDecode(const Coding::Decoder& decoder, FlexibleColor& out) {
 
 bool codingEncode(Coding::Encoder& encoder, const FlexibleColor& value) {
     if (const auto* color = std::get_if<SystemColor>(&value.m_value)) {
-        return encoder.encode(*color);
+        encoder.json() = std::string(Coding::toString(*color));
+        return true;
     }
     const auto& custom = std::get<FlexibleColor::Custom>(value.m_value);
     encoder.json() = Coding::Json::object();

@@ -141,7 +141,7 @@ public:
     };
 
     FlexibleColor() : m_value(SystemColor::label) {}
-    FlexibleColor(SystemColor color) : m_value(color) {}
+    explicit FlexibleColor(SystemColor color) : m_value(color) {}
     static FlexibleColor system(SystemColor color) { return FlexibleColor(color); }
     static FlexibleColor custom(QString light, QString dark) {
         FlexibleColor color;

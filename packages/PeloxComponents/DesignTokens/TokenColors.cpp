@@ -145,53 +145,53 @@ bool codingEncode(Coding::Encoder& encoder, const TokenColors& value) {
 TokenColors TokenColors::systemDefault() {
     using S = SystemColor;
     TokenColors colors;
-    colors.primaryBackground = S::systemBackground;
-    colors.secondaryBackground = S::secondarySystemBackground;
-    colors.tertiaryBackground = S::tertiarySystemBackground;
-    colors.groupedBackground = S::systemGroupedBackground;
-    colors.secondaryGroupedBackground = S::secondarySystemGroupedBackground;
-    colors.tertiaryGroupedBackground = S::tertiarySystemGroupedBackground;
-    colors.primaryText = S::label;
-    colors.secondaryText = S::secondaryLabel;
-    colors.tertiaryText = S::tertiaryLabel;
-    colors.quaternaryText = S::quaternaryLabel;
-    colors.placeholderText = S::placeholderText;
-    colors.brandPrimary = S::blue;
-    colors.brandSecondary = S::indigo;
-    colors.brandAccent = S::cyan;
-    colors.success = S::green;
-    colors.error = S::red;
-    colors.warning = S::orange;
-    colors.info = S::blue;
-    colors.buttonPrimary = S::blue;
-    colors.buttonSecondary = S::secondarySystemFill;
-    colors.inputBackground = S::tertiarySystemBackground;
-    colors.inputBorder = S::separator;
-    colors.separator = S::separator;
-    colors.opaqueSeparator = S::opaqueSeparator;
-    colors.link = S::link;
+    colors.primaryBackground = FlexibleColor(S::systemBackground);
+    colors.secondaryBackground = FlexibleColor(S::secondarySystemBackground);
+    colors.tertiaryBackground = FlexibleColor(S::tertiarySystemBackground);
+    colors.groupedBackground = FlexibleColor(S::systemGroupedBackground);
+    colors.secondaryGroupedBackground = FlexibleColor(S::secondarySystemGroupedBackground);
+    colors.tertiaryGroupedBackground = FlexibleColor(S::tertiarySystemGroupedBackground);
+    colors.primaryText = FlexibleColor(S::label);
+    colors.secondaryText = FlexibleColor(S::secondaryLabel);
+    colors.tertiaryText = FlexibleColor(S::tertiaryLabel);
+    colors.quaternaryText = FlexibleColor(S::quaternaryLabel);
+    colors.placeholderText = FlexibleColor(S::placeholderText);
+    colors.brandPrimary = FlexibleColor(S::blue);
+    colors.brandSecondary = FlexibleColor(S::indigo);
+    colors.brandAccent = FlexibleColor(S::cyan);
+    colors.success = FlexibleColor(S::green);
+    colors.error = FlexibleColor(S::red);
+    colors.warning = FlexibleColor(S::orange);
+    colors.info = FlexibleColor(S::blue);
+    colors.buttonPrimary = FlexibleColor(S::blue);
+    colors.buttonSecondary = FlexibleColor(S::secondarySystemFill);
+    colors.inputBackground = FlexibleColor(S::tertiarySystemBackground);
+    colors.inputBorder = FlexibleColor(S::separator);
+    colors.separator = FlexibleColor(S::separator);
+    colors.opaqueSeparator = FlexibleColor(S::opaqueSeparator);
+    colors.link = FlexibleColor(S::link);
     for (const S color : {S::blue, S::green, S::orange, S::purple, S::pink, S::teal, S::indigo}) {
         colors.chartPalette.emplace_back(color);
     }
-    colors.brandInk = S::label;
-    colors.accentSlate = S::blue;
-    colors.accentOlive = S::green;
-    colors.accentAmber = S::orange;
-    colors.accentTerracotta = S::red;
-    colors.tertiaryDeep = S::brown;
-    colors.successDeep = S::green;
-    colors.surfacePaper = S::systemBackground;
-    colors.surfaceCard = S::secondarySystemBackground;
-    colors.surfaceShade = S::tertiarySystemBackground;
+    colors.brandInk = FlexibleColor(S::label);
+    colors.accentSlate = FlexibleColor(S::blue);
+    colors.accentOlive = FlexibleColor(S::green);
+    colors.accentAmber = FlexibleColor(S::orange);
+    colors.accentTerracotta = FlexibleColor(S::red);
+    colors.tertiaryDeep = FlexibleColor(S::brown);
+    colors.successDeep = FlexibleColor(S::green);
+    colors.surfacePaper = FlexibleColor(S::systemBackground);
+    colors.surfaceCard = FlexibleColor(S::secondarySystemBackground);
+    colors.surfaceShade = FlexibleColor(S::tertiarySystemBackground);
     for (FlexibleColor* surface : {&colors.surfaceAccent, &colors.surfaceSlate, &colors.surfaceOlive,
                                    &colors.surfaceSuccess, &colors.surfaceWarning, &colors.surfaceDanger}) {
-        *surface = S::secondarySystemBackground;
+        *surface = FlexibleColor(S::secondarySystemBackground);
     }
-    colors.sidebarBackground = S::tertiarySystemBackground;
-    colors.windowChromeBackground = S::systemBackground;
-    colors.buttonTertiary = S::blue;
-    colors.inputBorderFocus = S::blue;
-    colors.divider = S::separator;
+    colors.sidebarBackground = FlexibleColor(S::tertiarySystemBackground);
+    colors.windowChromeBackground = FlexibleColor(S::systemBackground);
+    colors.buttonTertiary = FlexibleColor(S::blue);
+    colors.inputBorderFocus = FlexibleColor(S::blue);
+    colors.divider = FlexibleColor(S::separator);
     return colors;
 }
 

@@ -99,7 +99,7 @@ public:
     };
 
     MacOSFlexibleColor() : m_value(MacOSColorReference::labelColor) {}
-    MacOSFlexibleColor(MacOSColorReference reference) : m_value(reference) {}
+    explicit MacOSFlexibleColor(MacOSColorReference reference) : m_value(reference) {}
     static MacOSFlexibleColor custom(QString light, QString dark) {
         MacOSFlexibleColor color;
         color.m_value = Custom{std::move(light), std::move(dark)};

@@ -8,6 +8,7 @@
 
 static void initialiseKitResources() {
     Q_INIT_RESOURCE(PeloxComponentsKit);
+    Q_INIT_RESOURCE(PeloxComponentsTokens);
 }
 
 namespace PeloxComponents::KitResources {
