@@ -11,7 +11,14 @@
 #include "PeloxComponents/ThemeMarketplace/ThemeMarketplaceRegistry.h"
 #include "PeloxComponents/ThemeMarketplace/ThemePersistenceManager.h"
 
+#include "PeloxComponents/Theme/SystemColorScheme.h"
+#include "PeloxComponents/Theme/ThemeManager.h"
+
 #include "testing/TemporaryFolder.h"
+#include "testing/TemporarySettings.h"
+
+#include <QDBusConnection>
+#include <QStandardPaths>
 
 #include <QDir>
 #include <QFile>
@@ -227,6 +234,34 @@ TEST(DesignTokenLoader, FindsSavedThemesOnlyUnderSafeIds) {
     EXPECT_EQ(all.first().id, "saved");
     ASSERT_EQ(lines.size(), 1);
     EXPECT_TRUE(lines.first().startsWith("Failed to decode theme at broken.json: "));
+}
+
+TEST(DesignTokenLoader, StartsTheThemeManagerOnTheKitsTokenThemes) {
+    QStandardPaths::setTestModeEnabled(true);
+    Testing::TemporarySettings temporary;
+    DesignTokenLoader::installThemeStartup();
+    SystemColorScheme system{QDBusConnection(QStringLiteral("no-bus")), QPalette(Qt::white)};
+    {
+        ThemeLibrary library;
+        ThemeManager manager(library, std::make_unique<QSettings>(), system);
+        const QStringList ids = library.allThemeIds();
+        ASSERT_GE(ids.size(), 21);
+        EXPECT_EQ(ids.first(), "universal-default");
+        EXPECT_EQ(manager.currentTheme()->id(), "universal-default");
+        EXPECT_NE(dynamic_cast<const TokenBasedTheme*>(manager.currentTheme().get()), nullptr);
+        EXPECT_EQ(ThemeLibrary::defaultTheme()->id(), "apple-baseline");
+
+        manager.setThemeById("oled-black-tokens");
+        EXPECT_EQ(manager.currentTheme()->name(), "OLED Black");
+        QSettings().setValue("selectedTheme", "midnight-purple");
+    }
+    {
+        ThemeLibrary library;
+        ThemeManager manager(library, std::make_unique<QSettings>(), system);
+        EXPECT_EQ(manager.currentTheme()->id(), "oled-black-tokens") << "a retired id moves to its replacement";
+    }
+    ThemeManager::startupRegistrars() = {};
+    KitResources::setTokenThemeLoader({});
 }
 
 } // namespace
