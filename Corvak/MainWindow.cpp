@@ -10,6 +10,8 @@
 #include "Corvak/Updates/CorvakUpdateController.h"
 #include "Corvak/WhatsNew/WhatsNewWindow.h"
 
+#include "PeloxComponents/Theme/CurrentTheme.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QVBoxLayout>
@@ -25,6 +27,8 @@ MainWindow::MainWindow(CorvakApp& app, QString windowID, CorvakUpdateController*
     resize(defaultWidth, defaultHeight);
     m_content = new MainWindowContent(app, std::move(windowID), [] { WhatsNewWindow::open(); }, this);
     setCentralWidget(m_content);
+    // The window and everything in it draw with the shared theme manager's theme.
+    PeloxComponents::withThemeManager(this, PeloxComponents::ThemeManager::shared());
     buildMenus(updates ? *updates : CorvakUpdateController::shared());
 }
 

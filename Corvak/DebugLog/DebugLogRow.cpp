@@ -1,6 +1,6 @@
 #include "Corvak/DebugLog/DebugLogRow.h"
 
-#include "Corvak/Theme/CorvakTheme.h"
+#include "PeloxComponents/Theme/CurrentTheme.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -143,7 +143,7 @@ void DebugLogRow::paintEvent(QPaintEvent* event) {
     }
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    auto tint = CorvakTheme::current().colors.error;
+    auto tint = PeloxComponents::resolvedTheme(this).color(PeloxComponents::ColorRole::error);
     tint.setAlphaF(0.10f);
     QPainterPath shape;
     const qreal radius = m_compact ? 4 : 8;

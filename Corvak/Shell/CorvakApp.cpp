@@ -2,6 +2,9 @@
 
 #include "Corvak/Theme/CorvakTheme.h"
 
+#include "PeloxComponents/DesignTokens/DesignTokenLoader.h"
+#include "PeloxComponents/Theme/ThemeManager.h"
+
 #include <QApplication>
 #include <QProcessEnvironment>
 
@@ -18,11 +21,11 @@ bool CorvakApp::isRunningUnderTests() {
 }
 
 CorvakApp::CorvakApp(Options options, QObject* parent) : QObject(parent), m_options(std::move(options)) {
-    // The app theme is registered on every launch, test hosts included.
-    CorvakTheme::setCurrent(CorvakTheme{});
-    if (auto* application = qobject_cast<QApplication*>(QCoreApplication::instance())) {
-        CorvakTheme::current().apply(*application);
-    }
+    // The app theme is registered on every launch, test hosts included. The
+    // token loader hands its start-up work to the theme core before the
+    // shared theme manager is first used.
+    PeloxComponents::DesignTokenLoader::installThemeStartup();
+    CorvakTheme::install(PeloxComponents::ThemeLibrary::shared(), PeloxComponents::ThemeManager::shared());
 
     // The back end's authentication redirect; "auth-callback" of the app's
     // own scheme unless the configuration names another.

@@ -1,30 +1,68 @@
 #include "Corvak/Theme/CorvakTheme.h"
 
-#include <QApplication>
-#include <QPalette>
+#include "PeloxComponents/DesignTokens/DesignTokenLoader.h"
+#include "PeloxComponents/DesignTokens/TokenBasedTheme.h"
+#include "PeloxComponents/Theme/ThemeManager.h"
 
-namespace Corvak {
+namespace Corvak::CorvakTheme {
 
 namespace {
-CorvakTheme& currentTheme() {
-    static CorvakTheme theme;
-    return theme;
+
+using PeloxComponents::FlexibleColor;
+
+FlexibleColor pair(const char* light, const char* dark) {
+    return FlexibleColor::custom(QString::fromLatin1(light), QString::fromLatin1(dark));
 }
+
 } // namespace
 
-const CorvakTheme& CorvakTheme::current() {
-    return currentTheme();
+QString id() {
+    return QStringLiteral("corvak");
 }
 
-void CorvakTheme::setCurrent(const CorvakTheme& theme) {
-    currentTheme() = theme;
+PeloxComponents::DesignTokenFile tokenFile() {
+    PeloxComponents::DesignTokenFile file = PeloxComponents::DesignTokenFile::universalDefault();
+    file.id = id();
+    file.name = QStringLiteral("Corvak");
+    file.description = QStringLiteral("Corvak's navy and sky on the system surfaces");
+    file.category = QStringLiteral("brand");
+    auto& colors = file.colors;
+    colors.brandPrimary = pair("#2E3D61", "#8EA6DB");
+    colors.brandSecondary = pair("#5299CC", "#7FB8E3");
+    colors.brandAccent = pair("#0A84FF", "#409CFF");
+    colors.success = pair("#28A745", "#32D74B");
+    colors.error = pair("#D73A2F", "#FF6961");
+    colors.warning = pair("#E88A00", "#FFB340");
+    colors.info = pair("#0A84FF", "#409CFF");
+    colors.secondaryText = pair("#6E6E73", "#D1D1D6");
+    colors.buttonPrimary = colors.brandPrimary;
+    colors.link = colors.brandAccent;
+    colors.brandInk = colors.brandPrimary;
+    colors.accentSlate = colors.info;
+    colors.accentOlive = colors.success;
+    colors.accentAmber = colors.warning;
+    colors.accentTerracotta = colors.error;
+    colors.tertiaryDeep = colors.brandSecondary;
+    colors.successDeep = colors.success;
+    colors.buttonTertiary = colors.brandSecondary;
+    colors.inputBorderFocus = colors.brandAccent;
+    return file;
 }
 
-void CorvakTheme::apply(QApplication& application) const {
-    auto palette = application.palette();
-    palette.setColor(QPalette::Highlight, colors.brandAccent);
-    palette.setColor(QPalette::Link, colors.brandAccent);
-    application.setPalette(palette);
+PeloxComponents::ThemePointer make() {
+    return PeloxComponents::TokenBasedTheme::make(tokenFile());
 }
 
-} // namespace Corvak
+PeloxComponents::ThemeLibrary::ThemeEntry entry() {
+    return PeloxComponents::DesignTokenLoader::themeEntry(tokenFile());
+}
+
+void install(PeloxComponents::ThemeLibrary& library, PeloxComponents::ThemeManager& manager) {
+    library.registerEntry(entry());
+    manager.applyToApplication();
+    if (!manager.hasStoredThemeSelection()) {
+        manager.setThemeById(id());
+    }
+}
+
+} // namespace Corvak::CorvakTheme

@@ -1,6 +1,6 @@
 #include "Corvak/TickerLogos/TickerLogoProvider.h"
 
-#include "Corvak/Theme/CorvakTheme.h"
+#include "PeloxComponents/Theme/ThemeManager.h"
 
 #include "platform/Concurrency/RunOnWorker.h"
 
@@ -123,9 +123,11 @@ std::optional<QImage> TickerLogoProvider::request(const QString& symbol, int pix
         return now;
     }
     m_pending.insert(cacheKey);
+    const QColor placeholderText =
+        PeloxComponents::ThemeManager::shared().resolvedTheme().color(PeloxComponents::ColorRole::secondaryText);
     auto running = load(QPointer(this), normalized, pixels, cacheKey,
-                        TickerSymbols::logoURL(m_configuration, normalized, pixels, 1), m_roots,
-                        CorvakTheme::current().colors.secondaryText, m_cancel.token(), known != nullptr);
+                        TickerSymbols::logoURL(m_configuration, normalized, pixels, 1), m_roots, placeholderText,
+                        m_cancel.token(), known != nullptr);
     return now;
 }
 

@@ -3,7 +3,9 @@
 #include <QPainter>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace PeloxComponents::DesignSystemUtilities {
 
@@ -25,7 +27,10 @@ void withStaggeredAnimation(int index, double delay, const ThemeAnimation& anima
 void animateCount(int from, int to, int steps, double duration, double delay,
                   std::function<void(int value, const ThemeAnimation& animation)> update,
                   const Scheduler& scheduler) {
-    if (steps < 1 || !update) {
+    // Fewer than one step has no step time, and a duration or delay that is
+    // not a number has no schedule: nothing is animated rather than dividing
+    // by zero or converting a non-finite wait.
+    if (steps < 1 || !update || !std::isfinite(duration) || !std::isfinite(delay)) {
         return;
     }
     const Scheduler schedule = scheduler ? scheduler : Scheduler([](std::chrono::milliseconds wait, std::function<void()> run) {
@@ -36,7 +41,9 @@ void animateCount(int from, int to, int steps, double duration, double delay,
     const ThemeAnimation animation = ThemeAnimation::easeOut(stepTime);
     for (int i = 0; i <= steps; ++i) {
         const int value = from + static_cast<int>(std::trunc(static_cast<double>(i) / steps * span));
-        const auto wait = std::chrono::milliseconds(std::lround((delay + stepTime * i) * 1000));
+        const double milliseconds = std::clamp((delay + stepTime * i) * 1000, 0.0,
+                                               static_cast<double>(std::numeric_limits<int>::max()));
+        const auto wait = std::chrono::milliseconds(std::llround(milliseconds));
         schedule(wait, [update, value, animation] { update(value, animation); });
     }
 }

@@ -26,7 +26,9 @@ void withStaggeredAnimation(int index, double delay, const ThemeAnimation& anima
 // Schedules steps + 1 updates from `from` to `to`: update i carries
 // from + trunc(i / steps × (to − from)) and runs delay + i × duration / steps
 // seconds from now on the UI thread, with an ease-out animation lasting one
-// step. Nothing cancels them. A step count below 1 schedules nothing.
+// step. Nothing cancels them. A step count below 1, or a duration or delay
+// that is not a finite number, schedules nothing; waits are clamped to between
+// zero and about 24 days.
 using Scheduler = std::function<void(std::chrono::milliseconds delay, std::function<void()> run)>;
 void animateCount(int from, int to, int steps, double duration, double delay,
                   std::function<void(int value, const ThemeAnimation& animation)> update,

@@ -36,6 +36,10 @@ const TokenTypographyEntry& TokenTypography::entry(std::size_t index) const {
     return this->*members.at(index);
 }
 
+TokenTypographyEntry& TokenTypography::entry(std::size_t index) {
+    return this->*members.at(index);
+}
+
 QString TokenTypography::key(std::size_t index) {
     return index < keys.size() ? QString::fromLatin1(keys[index]) : QString();
 }
@@ -53,6 +57,43 @@ TokenTypography TokenTypography::builtInDefault() {
 #undef PELOX_DEFAULT_ROLE
 #undef PELOX_DEFAULT_NONE
     return sheet;
+}
+
+std::optional<TokenTypographyEntry> TokenTypography::optionalRoleDefault(std::size_t index) {
+    if (index < requiredEntryCount || index >= entryCount) {
+        return std::nullopt;
+    }
+    static const TokenTypography defaults = builtInDefault();
+    return defaults.entry(index);
+}
+
+bool codingDecode(const Coding::Decoder& decoder, TokenTypography& out) {
+    for (std::size_t index = 0; index < TokenTypography::entryCount; ++index) {
+        const std::string_view key = keys[index];
+        TokenTypographyEntry& entry = out.entry(index);
+        if (index < TokenTypography::requiredEntryCount) {
+            if (!decoder.decode(key, entry)) {
+                return false;
+            }
+            continue;
+        }
+        std::optional<TokenTypographyEntry> given;
+        if (!decoder.decode(key, given)) {
+            return false;
+        }
+        entry = given ? std::move(*given) : *TokenTypography::optionalRoleDefault(index);
+    }
+    return true;
+}
+
+bool codingEncode(Coding::Encoder& encoder, const TokenTypography& value) {
+    encoder.json() = Coding::Json::object();
+    for (std::size_t index = 0; index < TokenTypography::entryCount; ++index) {
+        if (!encoder.encode(keys[index], value.entry(index))) {
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace PeloxComponents

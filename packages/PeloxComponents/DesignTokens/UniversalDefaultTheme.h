@@ -1,10 +1,7 @@
-// The theme of last resort, "universal-default": system colours throughout
-// (so it follows light and dark by itself), the built-in typography, spacing,
-// button sizes, corners, shadows, animations and iconography. It reads no file
-// and cannot fail.
-//
-// It stands in for the token theme of the built-in universal default token
-// file until the design-token loader builds that one; the values are the same.
+// The theme of last resort, "universal-default": the token theme of the
+// universal default file (DesignTokenFile::universalDefault), system colours
+// throughout, so it follows light and dark by itself. It reads no file and
+// cannot fail.
 #pragma once
 
 #include "PeloxComponents/Theme/Theme.h"

@@ -8,6 +8,7 @@
 
 static void initialiseKitResources() {
     Q_INIT_RESOURCE(PeloxComponentsKit);
+    Q_INIT_RESOURCE(PeloxComponentsTokens);
 }
 
 namespace PeloxComponents::KitResources {
@@ -15,11 +16,6 @@ namespace PeloxComponents::KitResources {
 namespace {
 
 QString folder(const QString& subdirectory) {
-    static const bool initialised = [] {
-        initialiseKitResources();
-        return true;
-    }();
-    (void)initialised;
     return subdirectory.isEmpty() ? root() : root() + u'/' + subdirectory;
 }
 
@@ -31,6 +27,11 @@ TokenThemeLoader& loader() {
 } // namespace
 
 QString root() {
+    static const bool initialised = [] {
+        initialiseKitResources();
+        return true;
+    }();
+    (void)initialised;
     return QStringLiteral(":/PeloxComponents");
 }
 

@@ -21,7 +21,7 @@
 
 namespace PeloxComponents::KitResources {
 
-// ":/PeloxComponents".
+// ":/PeloxComponents", with the kit's resources loaded.
 QString root();
 
 // The resource's path, when the kit has it.

@@ -64,6 +64,6 @@ struct ThemeAnimation {
 
 enum class SymbolRenderingMode { monochrome, hierarchical, palette, multicolor };
 enum class ImageScale { small, medium, large };
-enum class SymbolVariants { none, fill, circle, square, slash };
+enum class SymbolVariants { none, fill, circle, square, rectangle, slash };
 
 } // namespace PeloxComponents

@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 using namespace PeloxComponentsTests;
@@ -197,6 +199,7 @@ TEST(DesignSystemUtilities, CountingSchedulesEvenTruncatedSteps) {
         {10, 0, 4, {10, 8, 5, 3, 0}, {0, 250, 500, 750, 1000}},
         {3, 9, 1, {3, 9}, {0, 1000}},
         {0, 10, 0, {}, {}},
+        {0, 10, -3, {}, {}},
     };
     for (const auto& testCase : cases) {
         std::vector<Scheduled> scheduled;
@@ -222,6 +225,23 @@ TEST(DesignSystemUtilities, CountingSchedulesEvenTruncatedSteps) {
             EXPECT_DOUBLE_EQ(duration, 1.0 / testCase.steps);
         }
     }
+}
+
+TEST(DesignSystemUtilities, CountingWithANonFiniteTimeSchedulesNothing) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double infinity = std::numeric_limits<double>::infinity();
+    for (const auto& [duration, delay] : {std::pair{nan, 0.0}, std::pair{1.0, infinity}, std::pair{infinity, 0.0}}) {
+        int scheduled = 0;
+        DesignSystemUtilities::animateCount(
+            0, 10, 4, duration, delay, [](int, const ThemeAnimation&) {},
+            [&](std::chrono::milliseconds, std::function<void()>) { ++scheduled; });
+        EXPECT_EQ(scheduled, 0);
+    }
+    std::vector<long long> waits;
+    DesignSystemUtilities::animateCount(
+        0, 1, 1, 1e300, -5.0, [](int, const ThemeAnimation&) {},
+        [&](std::chrono::milliseconds wait, std::function<void()>) { waits.push_back(wait.count()); });
+    EXPECT_EQ(waits, (std::vector<long long>{0, std::numeric_limits<int>::max()}));
 }
 
 TEST(DesignSystemUtilities, GlowsSpringsStaggerAndAssetCategories) {

@@ -83,20 +83,23 @@ TEST(ThemeLibrary, TheDefaultThemeIsTheUniversalDefaultWhenNoTokenSheetLoads) {
     EXPECT_EQ(ThemeLibrary::defaultTheme()->name(), "Universal Default");
 
     int loaderCalls = 0;
-    KitResources::setTokenThemeLoader([&](const QByteArray&) -> ThemePointer {
+    KitResources::setTokenThemeLoader([&](const QByteArray& bytes) -> ThemePointer {
         ++loaderCalls;
+        EXPECT_TRUE(bytes.contains("\"apple-baseline\""));
         return nullptr;
     });
     EXPECT_EQ(ThemeLibrary::defaultTheme()->id(), "universal-default");
+    KitResources::setTokenThemeLoader([](const QByteArray&) -> ThemePointer { return oneColorTheme("sheet", Qt::red); });
+    EXPECT_EQ(ThemeLibrary::defaultTheme()->id(), "sheet");
     KitResources::setTokenThemeLoader({});
-    EXPECT_EQ(loaderCalls, 0) << "the kit carries no baseline token sheet yet";
+    EXPECT_EQ(loaderCalls, 1) << "the kit carries the baseline token sheet";
 }
 
 TEST(KitResources, AreCompiledIntoTheProgram) {
     EXPECT_EQ(KitResources::path("checkmark.circle.fill", "svg", "Symbols"),
               QString(":/PeloxComponents/Symbols/checkmark.circle.fill.svg"));
     EXPECT_TRUE(KitResources::read("checkmark.circle.fill", "svg", "Symbols")->startsWith("<svg"));
-    EXPECT_EQ(KitResources::path("apple-baseline-tokens", "json"), std::nullopt);
+    EXPECT_EQ(KitResources::path("apple-baseline-tokens", "json"), QString(":/PeloxComponents/apple-baseline-tokens.json"));
     EXPECT_EQ(KitResources::path("checkmark.circle.fill", "svg"), std::nullopt);
     EXPECT_EQ(KitResources::list("svg", "Symbols"), QStringList({"checkmark.circle.fill.svg"}));
 }
