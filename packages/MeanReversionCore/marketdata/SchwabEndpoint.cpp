@@ -231,6 +231,14 @@ std::optional<std::string> SchwabEndpoint::url(std::string_view baseAddress) con
     if (!base) {
         return std::nullopt;
     }
+    // URL libraries decode escaped dots and then drop "." and ".." segments,
+    // and an empty segment would name the quotes-list path: such a symbol
+    // forms no address rather than another one.
+    if (const auto* quote = std::get_if<Quote>(&m_case)) {
+        if (quote->symbol.find_first_not_of('.') == std::string::npos) {
+            return std::nullopt;
+        }
+    }
     const auto items = queryItems();
     if (!items) {
         return std::nullopt;

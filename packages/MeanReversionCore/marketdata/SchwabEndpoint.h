@@ -21,8 +21,9 @@
 // Names and values are percent-encoded as query components (everything but
 // letters, digits, "-", ".", "_", "~", "," and ":"), so a symbol can never add
 // or change a query item. The single-quote path carries the symbol as one
-// percent-encoded path segment: "/", "?", "#" and a segment of dots cannot
-// change the path or reach the query.
+// percent-encoded path segment, so "/", "?" and "#" cannot change the path or
+// reach the query; a symbol that is empty or only dots ("..") forms no address
+// at all, since URL libraries turn escaped dots back into a parent step.
 #pragma once
 
 #include "MeanReversionCore/marketdata/MarketType.h"
@@ -90,8 +91,9 @@ public:
     std::optional<std::vector<QueryItem>> queryItems() const;
 
     // The complete address, or nothing when it cannot be formed: a base that
-    // is not an absolute http or https address without query or fragment, or
-    // a query value that cannot be written.
+    // is not an absolute http or https address without query or fragment, a
+    // query value that cannot be written, or a quote symbol that is empty or
+    // only dots.
     std::optional<std::string> url(std::string_view baseAddress) const;
 
     // Percent-encoding of one query component and of one path segment.

@@ -119,7 +119,6 @@ TEST(EndpointTests, SymbolsCannotChangeTheRequest) {
         {"BRK.B", "/BRK.B/quotes", "symbol=BRK.B"},
         {"$SPX", "/%24SPX/quotes", "symbol=%24SPX"},
         {"../accounts", "/..%2Faccounts/quotes", "symbol=..%2Faccounts"},
-        {"..", "/%2E%2E/quotes", "symbol=.."},
         {"A?b=1#c", "/A%3Fb%3D1%23c/quotes", "symbol=A%3Fb%3D1%23c"},
         {"X&frequency=9", "/X%26frequency%3D9/quotes", "symbol=X%26frequency%3D9"},
         {"SP Y+", "/SP%20Y%2B/quotes", "symbol=SP%20Y%2B"},
@@ -133,6 +132,13 @@ TEST(EndpointTests, SymbolsCannotChangeTheRequest) {
         EXPECT_EQ(history.find("frequency=9"), std::string::npos);
     }
     EXPECT_EQ(url(SchwabEndpoint::Quotes{{"A,B", "C"}}), "https://api.example.test/marketdata/v1/quotes?symbols=A,B,C");
+    // Dot segments and an empty segment would change the path once a URL
+    // library normalises it, so they form no address.
+    for (const char* symbol : {"..", ".", "", "..."}) {
+        EXPECT_FALSE(SchwabEndpoint(SchwabEndpoint::Quote{symbol}).url(base)) << symbol;
+    }
+    EXPECT_EQ(url(SchwabEndpoint::PriceHistory{"..", PriceHistoryParams::intradayForDays(1, 1)}).find("symbol=..&"),
+              std::string(base).size() + std::string("/marketdata/v1/pricehistory?").size());
 }
 
 TEST(EndpointTests, BasesThatFormNoAddress) {
