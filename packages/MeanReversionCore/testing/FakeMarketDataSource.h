@@ -22,8 +22,8 @@ public:
     QCoro::Task<MarketDataResult<OptionChainResponse>> getOptionChain(std::string symbol, OptionChainParams params,
                                                                       Concurrency::CancellationToken token) override;
 
-    // Answers the oldest held request.
-    void releaseOne() { m_gate.push(0); }
+    // Answers the oldest held request: Delivered when one was waiting.
+    Concurrency::PushResult releaseOne() { return m_gate.push(0); }
 
     // Unknown symbols are answered "Resource not found".
     std::map<std::string, MarketDataResult<CandleList>> histories;
