@@ -118,14 +118,6 @@ std::optional<Clock::Instant> Calendar::addingYears(Clock::Instant instant, std:
     return fromLocal(date::sys_days{target}.time_since_epoch() + timeOfDay);
 }
 
-std::optional<Clock::Instant> Calendar::startOfYear(std::int64_t year) const {
-    if (year < minimumYear || year > maximumYear) {
-        return std::nullopt;
-    }
-    const auto first = date::year(static_cast<int>(year)) / date::January / 1;
-    return fromLocal(date::sys_days{first}.time_since_epoch());
-}
-
 std::string Calendar::formatDay(Clock::Instant instant) const {
     const auto day = date(instant);
     // Formatted by hand: locale-aware facilities could choose other digits.

@@ -57,9 +57,6 @@ public:
     // result leaves the instant's range.
     std::optional<Clock::Instant> addingYears(Clock::Instant instant, std::int64_t years) const;
 
-    // The first instant of the calendar year `year` in this zone.
-    std::optional<Clock::Instant> startOfYear(std::int64_t year) const;
-
     // "yyyy-MM-dd" with ASCII digits, whatever the user's locale.
     std::string formatDay(Clock::Instant instant) const;
 

@@ -195,6 +195,14 @@ TEST_F(MeanReversionViewModelTests, TooFewCandlesGiveNoIndexButKeepTheSignal) {
     EXPECT_FALSE(model->currentMRI());
     EXPECT_EQ(model->currentSignal(), signal);
     EXPECT_EQ(model->cachedCandles().size(), 30u);
+
+    // One candle is too few for a live value: the quote only marks the update.
+    source->histories["SPY"] = listOf("SPY", slidingCandles(1));
+    model->loadData("SPY", 5);
+    ASSERT_TRUE(settled(*model));
+    model->handleStreamingQuote(quoteAt(nextSession(), 97));
+    EXPECT_FALSE(model->currentMRI());
+    EXPECT_EQ(model->lastStreamUpdate(), clock.now());
 }
 
 TEST_F(MeanReversionViewModelTests, ALaterLoadReplacesAnEarlierOne) {
