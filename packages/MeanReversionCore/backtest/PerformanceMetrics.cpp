@@ -1,0 +1,187 @@
+#include "MeanReversionCore/backtest/PerformanceMetrics.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace MeanReversionCore {
+
+namespace {
+
+constexpr double infinity = std::numeric_limits<double>::infinity();
+
+double mean(std::span<const double> values) {
+    if (values.empty()) {
+        return 0;
+    }
+    double sum = 0;
+    for (const double value : values) {
+        sum += value;
+    }
+    return sum / static_cast<double>(values.size());
+}
+
+// The sample standard deviation; 0 for fewer than two values.
+double deviation(std::span<const double> values) {
+    if (values.size() < 2) {
+        return 0;
+    }
+    const double average = mean(values);
+    double squares = 0;
+    for (const double value : values) {
+        squares += (value - average) * (value - average);
+    }
+    return std::sqrt(squares / static_cast<double>(values.size() - 1));
+}
+
+void tradeFigures(std::span<const Trade> trades, const Calendar& calendar, PerformanceMetrics& metrics) {
+    const auto count = static_cast<std::int64_t>(trades.size());
+    metrics.totalTrades = count;
+    if (count == 0) {
+        return;
+    }
+    std::int64_t winners = 0;
+    double compounded = 1;
+    double returnSum = 0;
+    double best = -infinity;
+    double worst = infinity;
+    double grossProfit = 0;
+    double grossLoss = 0;
+    std::int64_t holdingDays = 0;
+    for (const auto& trade : trades) {
+        const double pnl = trade.pnl();
+        const double tradeReturn = trade.returnPercent();
+        if (pnl > 0) {
+            ++winners;
+            grossProfit += pnl;
+        } else if (pnl < 0) {
+            grossLoss += pnl;
+        }
+        compounded *= 1 + tradeReturn;
+        returnSum += tradeReturn;
+        best = std::max(best, tradeReturn);
+        worst = std::min(worst, tradeReturn);
+        holdingDays += trade.holdingDays(calendar);
+    }
+    metrics.winningTrades = winners;
+    metrics.losingTrades = count - winners;
+    metrics.winRate = static_cast<double>(winners) / static_cast<double>(count);
+    metrics.totalReturn = compounded - 1;
+    metrics.averageReturn = returnSum / static_cast<double>(count);
+    metrics.bestReturn = best;
+    metrics.worstReturn = worst;
+
+    if (grossLoss == 0 || std::isnan(grossLoss)) {
+        metrics.profitFactor = grossProfit > 0 ? infinity : 0.0;
+    } else {
+        metrics.profitFactor = grossProfit / std::fabs(grossLoss);
+    }
+    const double averageWin = winners > 0 ? grossProfit / static_cast<double>(winners) : 0.0;
+    // With no losing trade the average loss is 1, so the payoff ratio is the
+    // average win in currency.
+    const double averageLoss =
+        count - winners > 0 ? std::fabs(grossLoss) / static_cast<double>(count - winners) : 1.0;
+    if (averageLoss > 0) {
+        metrics.payoffRatio = averageWin / averageLoss;
+    } else {
+        metrics.payoffRatio = averageWin > 0 ? infinity : 0.0;
+    }
+    metrics.averageHoldingDays = static_cast<double>(holdingDays) / static_cast<double>(count);
+}
+
+void monthlyFigures(std::span<const EquityPoint> curve, const Calendar& calendar, PerformanceMetrics& metrics) {
+    if (curve.size() < 21) {
+        return;
+    }
+    std::vector<double> returns;
+    int openMonth = calendar.month(curve.front().date);
+    double startingEquity = curve.front().equity;
+    for (std::size_t i = 1; i < curve.size(); ++i) {
+        const int month = calendar.month(curve[i].date);
+        if (month == openMonth) {
+            continue;
+        }
+        if (startingEquity > 0) {
+            returns.push_back((curve[i].equity - startingEquity) / startingEquity);
+        }
+        openMonth = month;
+        startingEquity = curve[i].equity;
+    }
+    if (returns.empty()) {
+        return;
+    }
+    metrics.largestMonthlyReturn = *std::max_element(returns.begin(), returns.end());
+    metrics.largestMonthlyLoss = *std::min_element(returns.begin(), returns.end());
+    metrics.averageMonthlyReturn = mean(returns);
+}
+
+} // namespace
+
+PerformanceMetrics calculateMetrics(std::span<const Trade> trades, std::span<const EquityPoint> equityCurve,
+                                    double initialCapital, double riskFreeRate, double periodsPerYear,
+                                    const Calendar& calendar) {
+    PerformanceMetrics metrics;
+    tradeFigures(trades, calendar, metrics);
+
+    const double finalEquity = equityCurve.empty() ? initialCapital : equityCurve.back().equity;
+    double peak = initialCapital;
+    if (!equityCurve.empty()) {
+        peak = equityCurve.front().equity;
+        for (const auto& point : equityCurve) {
+            peak = std::max(peak, point.equity);
+        }
+    }
+    const double ratio = finalEquity / initialCapital;
+    metrics.finalEquity = finalEquity;
+    metrics.peakEquity = peak;
+    metrics.growthOf100 = ratio * 100;
+
+    const double years = static_cast<double>(equityCurve.size()) / periodsPerYear;
+    if (years > 0 && finalEquity > 0 && initialCapital > 0) {
+        metrics.annualizedReturn = std::pow(ratio, 1.0 / years) - 1;
+    }
+
+    std::int64_t run = 0;
+    for (const auto& point : equityCurve) {
+        metrics.maxDrawdown = std::max(metrics.maxDrawdown, point.drawdownPercent);
+        run = point.drawdownPercent > 0 ? run + 1 : 0;
+        metrics.maxDrawdownDuration = std::max(metrics.maxDrawdownDuration, run);
+    }
+    if (peak * metrics.maxDrawdown > 0) {
+        metrics.recoveryFactor = (finalEquity - initialCapital) / (peak * metrics.maxDrawdown);
+    }
+
+    std::vector<double> periodReturns;
+    std::vector<double> negativeReturns;
+    if (equityCurve.size() >= 2) {
+        periodReturns.reserve(equityCurve.size() - 1);
+        for (std::size_t i = 1; i < equityCurve.size(); ++i) {
+            const double earlier = equityCurve[i - 1].equity;
+            if (earlier > 0) {
+                const double periodReturn = (equityCurve[i].equity - earlier) / earlier;
+                periodReturns.push_back(periodReturn);
+                if (periodReturn < 0) {
+                    negativeReturns.push_back(periodReturn);
+                }
+            }
+        }
+    }
+    const double root = std::sqrt(periodsPerYear);
+    const double volatility = deviation(periodReturns);
+    metrics.annualizedVolatility = volatility * root;
+    metrics.downsideDeviation = deviation(negativeReturns) * root;
+    if (volatility > 0) {
+        metrics.sharpeRatio = root * (mean(periodReturns) - riskFreeRate / periodsPerYear) / volatility;
+    }
+    if (metrics.downsideDeviation > 0) {
+        metrics.sortinoRatio = metrics.annualizedReturn / metrics.downsideDeviation;
+    }
+    if (metrics.maxDrawdown > 0) {
+        metrics.calmarRatio = metrics.annualizedReturn / metrics.maxDrawdown;
+    }
+    monthlyFigures(equityCurve, calendar, metrics);
+    return metrics;
+}
+
+} // namespace MeanReversionCore

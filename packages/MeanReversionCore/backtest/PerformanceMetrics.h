@@ -1,0 +1,54 @@
+// The scorecard of one mean-reversion back-test: 26 figures. Trade figures
+// come from the trades' own price returns and profits (commission left out,
+// position size ignored for the returns); equity figures from the realized
+// equity curve (commission included). Returns, rates and drawdowns are
+// fractions.
+//
+// calculateMetrics is a pure function of its arguments; the calendar gives the
+// holding days and month numbers.
+#pragma once
+
+#include "MeanReversionCore/backtest/EquityPoint.h"
+#include "MeanReversionCore/backtest/Trade.h"
+#include "MeanReversionCore/calendar/Calendar.h"
+
+#include <cstdint>
+#include <span>
+
+namespace MeanReversionCore {
+
+struct PerformanceMetrics {
+    double totalReturn = 0;
+    double annualizedReturn = 0;
+    double averageReturn = 0;
+    double bestReturn = 0;
+    double worstReturn = 0;
+    double maxDrawdown = 0;
+    std::int64_t maxDrawdownDuration = 0;
+    double annualizedVolatility = 0;
+    double downsideDeviation = 0;
+    double sharpeRatio = 0;
+    double sortinoRatio = 0;
+    double calmarRatio = 0;
+    std::int64_t totalTrades = 0;
+    std::int64_t winningTrades = 0;
+    std::int64_t losingTrades = 0;
+    double winRate = 0;
+    double profitFactor = 0;
+    double payoffRatio = 0;
+    double recoveryFactor = 0;
+    double averageHoldingDays = 0;
+    double finalEquity = 0;
+    double peakEquity = 0;
+    double growthOf100 = 0;
+    double largestMonthlyReturn = 0;
+    double largestMonthlyLoss = 0;
+    double averageMonthlyReturn = 0;
+};
+
+// periodsPerYear is the number of curve points in a year (252 for daily bars).
+PerformanceMetrics calculateMetrics(std::span<const Trade> trades, std::span<const EquityPoint> equityCurve,
+                                    double initialCapital, double riskFreeRate, double periodsPerYear,
+                                    const Calendar& calendar);
+
+} // namespace MeanReversionCore

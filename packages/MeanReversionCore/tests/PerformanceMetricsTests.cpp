@@ -1,0 +1,158 @@
+// The 26 metrics on a hand-checked fixture of four trades and a five-point
+// curve, then the special cases: no input, only winners, break-even losers,
+// the year count, and the monthly returns.
+#include "KitFixtures.h"
+
+#include "MeanReversionCore/backtest/PerformanceMetrics.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+using namespace MeanReversionCore;
+using KitFixtures::day;
+
+Trade trade(Trade::Side side, double entry, double exit, double quantity, std::int64_t entryDay,
+            std::int64_t exitDay) {
+    Trade made;
+    made.side = side;
+    made.entryPrice = entry;
+    made.exitPrice = exit;
+    made.quantity = quantity;
+    made.entryDate = day(entryDay);
+    made.exitDate = day(exitDay);
+    return made;
+}
+
+std::vector<EquityPoint> curve(const std::vector<double>& equities, std::int64_t stepDays = 1) {
+    std::vector<EquityPoint> points;
+    double peak = equities.empty() ? 0 : equities.front();
+    for (std::size_t i = 0; i < equities.size(); ++i) {
+        peak = std::max(peak, equities[i]);
+        points.push_back(EquityPoint::make(day(static_cast<std::int64_t>(i) * stepDays), equities[i], peak));
+    }
+    return points;
+}
+
+PerformanceMetrics metrics(const std::vector<Trade>& trades, const std::vector<EquityPoint>& points,
+                           double initialCapital = 1000, double periodsPerYear = 252) {
+    return calculateMetrics(trades, points, initialCapital, 0.05, periodsPerYear, Calendar::utc());
+}
+
+TEST(PerformanceMetricsTests, HandCheckedFixture) {
+    const std::vector<Trade> trades{
+        trade(Trade::Side::long_, 100, 110, 10, 0, 3),  // +100, +10 %
+        trade(Trade::Side::short_, 50, 55, 20, 3, 5),   // −100, −10 %
+        trade(Trade::Side::long_, 20, 20, 5, 5, 6),     // break-even: a loser
+        trade(Trade::Side::long_, 10, 12, 50, 6, 10),   // +100, +20 %
+    };
+    const auto result = metrics(trades, curve({1000, 1100, 1000, 1000, 1100}), 1000, 4);
+
+    EXPECT_DOUBLE_EQ(result.totalReturn, 1.1 * 0.9 * 1.0 * 1.2 - 1);
+    EXPECT_DOUBLE_EQ(result.annualizedReturn, 0.07923034529889095);
+    EXPECT_DOUBLE_EQ(result.averageReturn, 0.05);
+    EXPECT_DOUBLE_EQ(result.bestReturn, 0.2);
+    EXPECT_DOUBLE_EQ(result.worstReturn, -0.1);
+    EXPECT_DOUBLE_EQ(result.maxDrawdown, 0.09090909090909091);
+    EXPECT_EQ(result.maxDrawdownDuration, 2);
+    EXPECT_DOUBLE_EQ(result.annualizedVolatility, 0.18362736251567416);
+    EXPECT_EQ(result.downsideDeviation, 0); // one negative period return only
+    EXPECT_DOUBLE_EQ(result.sharpeRatio, 0.3217979514674192);
+    EXPECT_EQ(result.sortinoRatio, 0);
+    EXPECT_DOUBLE_EQ(result.calmarRatio, 0.8715337982878004);
+    EXPECT_EQ(result.totalTrades, 4);
+    EXPECT_EQ(result.winningTrades, 2);
+    EXPECT_EQ(result.losingTrades, 2);
+    EXPECT_DOUBLE_EQ(result.winRate, 0.5);
+    EXPECT_DOUBLE_EQ(result.profitFactor, 2);
+    EXPECT_DOUBLE_EQ(result.payoffRatio, 2); // average win 100 over average loss 100 / 2
+    EXPECT_DOUBLE_EQ(result.recoveryFactor, 1);
+    EXPECT_DOUBLE_EQ(result.averageHoldingDays, 2.5);
+    EXPECT_DOUBLE_EQ(result.finalEquity, 1100);
+    EXPECT_DOUBLE_EQ(result.peakEquity, 1100);
+    EXPECT_DOUBLE_EQ(result.growthOf100, 110);
+    EXPECT_EQ(result.largestMonthlyReturn, 0);
+    EXPECT_EQ(result.largestMonthlyLoss, 0);
+    EXPECT_EQ(result.averageMonthlyReturn, 0);
+}
+
+TEST(PerformanceMetricsTests, EmptyInputKeepsTheCapital) {
+    const auto result = metrics({}, {}, 5000);
+    EXPECT_EQ(result.finalEquity, 5000);
+    EXPECT_EQ(result.peakEquity, 5000);
+    EXPECT_EQ(result.growthOf100, 100);
+    EXPECT_EQ(result.totalTrades, 0);
+    EXPECT_EQ(result.winRate, 0);
+    EXPECT_EQ(result.profitFactor, 0);
+    EXPECT_EQ(result.payoffRatio, 0);
+    EXPECT_EQ(result.annualizedReturn, 0);
+    EXPECT_EQ(result.sharpeRatio, 0);
+    EXPECT_EQ(result.maxDrawdown, 0);
+    EXPECT_EQ(result.averageHoldingDays, 0);
+}
+
+TEST(PerformanceMetricsTests, WinnersOnlyAndBreakEvenLosers) {
+    const double infinity = std::numeric_limits<double>::infinity();
+    const auto winners = metrics({trade(Trade::Side::long_, 10, 11, 10, 0, 1), trade(Trade::Side::long_, 10, 13, 10, 1, 2)},
+                                 curve({1000, 1010, 1040}));
+    EXPECT_EQ(winners.losingTrades, 0);
+    EXPECT_EQ(winners.profitFactor, infinity);
+    EXPECT_DOUBLE_EQ(winners.payoffRatio, 20); // the average win, divided by 1
+    EXPECT_EQ(winners.maxDrawdown, 0);
+    EXPECT_EQ(winners.maxDrawdownDuration, 0);
+    EXPECT_EQ(winners.calmarRatio, 0);
+    EXPECT_EQ(winners.recoveryFactor, 0);
+
+    const auto breakEven = metrics({trade(Trade::Side::long_, 10, 11, 10, 0, 1), trade(Trade::Side::long_, 10, 10, 10, 1, 2)},
+                                   curve({1000, 1010, 1010}));
+    EXPECT_EQ(breakEven.losingTrades, 1);
+    EXPECT_EQ(breakEven.payoffRatio, infinity);
+    EXPECT_EQ(breakEven.profitFactor, infinity);
+}
+
+TEST(PerformanceMetricsTests, YearsComeFromThePointCount) {
+    std::vector<double> doubling(252, 1000);
+    doubling.back() = 2000;
+    EXPECT_NEAR(metrics({}, curve(doubling)).annualizedReturn, 1.0, 1e-12);
+    std::vector<double> half(126, 1000);
+    half.back() = 2000;
+    EXPECT_NEAR(metrics({}, curve(half)).annualizedReturn, 3.0, 1e-12);
+
+    const auto flat = metrics({}, curve(std::vector<double>(30, 1000)));
+    EXPECT_EQ(flat.annualizedVolatility, 0);
+    EXPECT_EQ(flat.downsideDeviation, 0);
+    EXPECT_EQ(flat.sharpeRatio, 0);
+}
+
+TEST(PerformanceMetricsTests, MonthlyReturnsRunFromFirstPointToFirstPoint) {
+    // A point every three days from 1 January 2024: point 11 (3 February)
+    // opens February and point 20 (1 March) opens March, which stays open.
+    std::vector<double> equities;
+    for (int i = 0; i < 21; ++i) {
+        equities.push_back(1000 + 10 * i);
+    }
+    equities[11] = 1200;
+    equities[20] = 1100;
+    const auto twenty = metrics({}, curve(std::vector<double>(equities.begin(), equities.begin() + 20), 3));
+    EXPECT_EQ(twenty.largestMonthlyReturn, 0);
+    EXPECT_EQ(twenty.largestMonthlyLoss, 0);
+    EXPECT_EQ(twenty.averageMonthlyReturn, 0);
+
+    const auto result = metrics({}, curve(equities, 3));
+    const double january = (1200.0 - 1000.0) / 1000.0;
+    const double february = (1100.0 - 1200.0) / 1200.0;
+    EXPECT_DOUBLE_EQ(result.largestMonthlyReturn, january);
+    EXPECT_DOUBLE_EQ(result.largestMonthlyLoss, february);
+    EXPECT_DOUBLE_EQ(result.averageMonthlyReturn, (january + february) / 2);
+
+    // A month that opens with no equity gives no return; the next one opens afresh.
+    equities[0] = 0;
+    const auto skipped = metrics({}, curve(equities, 3));
+    EXPECT_DOUBLE_EQ(skipped.largestMonthlyReturn, february);
+    EXPECT_DOUBLE_EQ(skipped.averageMonthlyReturn, february);
+}
+
+} // namespace

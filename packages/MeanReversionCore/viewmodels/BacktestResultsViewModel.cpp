@@ -1,0 +1,363 @@
+#include "MeanReversionCore/viewmodels/BacktestResultsViewModel.h"
+
+#include "MeanReversionCore/text/FixedText.h"
+
+#include <QThread>
+#include <QtGlobal>
+
+#include <algorithm>
+#include <cmath>
+
+namespace MeanReversionCore {
+
+namespace {
+
+using Zone = MeanReversionIndex::Zone;
+using Reason = Trade::ExitReason;
+using Trend = DashboardStat::Trend;
+
+std::string percentText(double fraction) {
+    return fixedText(fraction * 100, 2) + "%";
+}
+
+std::string ratioText(double value) {
+    return std::isinf(value) ? std::string("\u221E") : fixedText(value, 2);
+}
+
+Trend grade(double value, double positiveAbove, double neutralAbove) {
+    if (value > positiveAbove) {
+        return Trend::positive;
+    }
+    if (value > neutralAbove) {
+        return Trend::neutral;
+    }
+    return Trend::negative;
+}
+
+template <typename Row, typename Key>
+Row distributionRow(Key key, const std::vector<const Trade*>& trades) {
+    Row row;
+    if constexpr (std::is_same_v<Key, Zone>) {
+        row.zone = key;
+    } else {
+        row.reason = key;
+    }
+    row.totalTrades = static_cast<std::int64_t>(trades.size());
+    double returns = 0;
+    for (const auto* trade : trades) {
+        row.winningTrades += trade->isWinner() ? 1 : 0;
+        returns += trade->returnPercent();
+    }
+    row.avgReturn = trades.empty() ? 0.0 : returns / static_cast<double>(trades.size());
+    return row;
+}
+
+constexpr Reason allReasons[] = {Reason::targetReached, Reason::stopLoss, Reason::signalReversal,
+                                 Reason::meanReversion, Reason::timeStop,  Reason::endOfData};
+
+} // namespace
+
+BacktestResultsViewModel::BacktestResultsViewModel(TimeContext context, QLocale locale, QObject* parent)
+    : QObject(parent), m_context(context), m_locale(std::move(locale)) {}
+
+void BacktestResultsViewModel::checkThread(const char* member) const {
+    if (QThread::currentThread() != thread()) {
+        qWarning("BacktestResultsViewModel::%s was called off its thread", member);
+    }
+}
+
+void BacktestResultsViewModel::setResults(std::optional<BacktestResults> results) {
+    checkThread("setResults");
+    m_results = std::move(results);
+    emit resultsChanged();
+}
+
+void BacktestResultsViewModel::setSelectedTrade(std::optional<Trade> trade) {
+    checkThread("setSelectedTrade");
+    m_selectedTrade = std::move(trade);
+    emit selectedTradeChanged();
+}
+
+void BacktestResultsViewModel::setSelectedPeriod(TimePeriod period) {
+    checkThread("setSelectedPeriod");
+    m_selectedPeriod = period;
+    emit selectedPeriodChanged();
+}
+
+void BacktestResultsViewModel::setComparisonBenchmark(BenchmarkType benchmark) {
+    checkThread("setComparisonBenchmark");
+    m_comparisonBenchmark = benchmark;
+    emit comparisonBenchmarkChanged();
+}
+
+void BacktestResultsViewModel::setBenchmarkPrices(BenchmarkType benchmark, std::vector<Candle> candles) {
+    checkThread("setBenchmarkPrices");
+    m_benchmarkPrices[benchmark] = std::move(candles);
+    emit benchmarkPricesChanged();
+}
+
+std::vector<ChartDataPoint> BacktestResultsViewModel::equityCurveData() const {
+    checkThread("equityCurveData");
+    std::vector<ChartDataPoint> points;
+    if (!m_results) {
+        return points;
+    }
+    points.reserve(m_results->equityCurve.size());
+    for (const auto& point : m_results->equityCurve) {
+        ChartDataPoint chart;
+        chart.date = point.date;
+        chart.value = point.equity;
+        chart.label = "Equity";
+        points.push_back(std::move(chart));
+    }
+    return points;
+}
+
+std::vector<ChartDataPoint> BacktestResultsViewModel::drawdownData() const {
+    checkThread("drawdownData");
+    std::vector<ChartDataPoint> points;
+    if (!m_results) {
+        return points;
+    }
+    points.reserve(m_results->equityCurve.size());
+    for (const auto& point : m_results->equityCurve) {
+        ChartDataPoint chart;
+        chart.date = point.date;
+        chart.value = -100 * point.drawdownPercent;
+        chart.label = "Drawdown %";
+        points.push_back(std::move(chart));
+    }
+    return points;
+}
+
+std::vector<MonthlyReturn> BacktestResultsViewModel::monthlyReturns() const {
+    checkThread("monthlyReturns");
+    std::vector<MonthlyReturn> months;
+    if (!m_results || m_results->equityCurve.size() < 21) {
+        return months;
+    }
+    const auto& curve = m_results->equityCurve;
+    const auto& calendar = m_context.calendar;
+    auto openDate = calendar.date(curve.front().date);
+    double startingEquity = curve.front().equity;
+    for (std::size_t i = 1; i < curve.size(); ++i) {
+        const auto date = calendar.date(curve[i].date);
+        if (date.year == openDate.year && date.month == openDate.month) {
+            continue;
+        }
+        if (startingEquity > 0) {
+            MonthlyReturn monthly;
+            monthly.year = openDate.year;
+            monthly.month = openDate.month;
+            monthly.returnPercent = (curve[i].equity - startingEquity) / startingEquity;
+            months.push_back(std::move(monthly));
+        }
+        openDate = date;
+        startingEquity = curve[i].equity;
+    }
+    return months;
+}
+
+std::vector<ZoneDistribution> BacktestResultsViewModel::zoneDistribution() const {
+    checkThread("zoneDistribution");
+    std::vector<ZoneDistribution> rows;
+    if (!m_results) {
+        return rows;
+    }
+    for (const auto zone : MeanReversionIndex::allZones) {
+        std::vector<const Trade*> trades;
+        for (const auto& trade : m_results->trades) {
+            if (trade.entryZone == zone) {
+                trades.push_back(&trade);
+            }
+        }
+        rows.push_back(distributionRow<ZoneDistribution>(zone, trades));
+    }
+    return rows;
+}
+
+std::vector<ExitReasonDistribution> BacktestResultsViewModel::exitReasonDistribution() const {
+    checkThread("exitReasonDistribution");
+    std::vector<ExitReasonDistribution> rows;
+    if (!m_results) {
+        return rows;
+    }
+    for (const auto reason : allReasons) {
+        std::vector<const Trade*> trades;
+        for (const auto& trade : m_results->trades) {
+            if (trade.exitReason == reason) {
+                trades.push_back(&trade);
+            }
+        }
+        if (!trades.empty()) {
+            rows.push_back(distributionRow<ExitReasonDistribution>(reason, trades));
+        }
+    }
+    // Equal counts keep the reasons' declaration order.
+    std::stable_sort(rows.begin(), rows.end(), [](const auto& left, const auto& right) {
+        return left.totalTrades > right.totalTrades;
+    });
+    return rows;
+}
+
+std::vector<MetricRow> BacktestResultsViewModel::metricRows() const {
+    checkThread("metricRows");
+    std::vector<MetricRow> rows;
+    if (!m_results) {
+        return rows;
+    }
+    const auto& m = m_results->metrics;
+    auto add = [&rows](const char* category, const char* name, std::string value, bool isNegative, bool highlight) {
+        MetricRow row;
+        row.category = category;
+        row.name = name;
+        row.value = std::move(value);
+        row.isNegative = isNegative;
+        row.highlight = highlight;
+        rows.push_back(std::move(row));
+    };
+    add("Returns", "Total Return", percentText(m.totalReturn), false, true);
+    add("Returns", "Annualized Return (CAGR)", percentText(m.annualizedReturn), false, true);
+    add("Returns", "Average Trade Return", percentText(m.averageReturn), false, false);
+    add("Returns", "Best Trade", percentText(m.bestReturn), false, false);
+    add("Returns", "Worst Trade", percentText(m.worstReturn), false, false);
+    add("Risk", "Max Drawdown", percentText(m.maxDrawdown), true, true);
+    add("Risk", "Max DD Duration", std::to_string(m.maxDrawdownDuration) + " days", false, false);
+    add("Risk", "Annualized Volatility", percentText(m.annualizedVolatility), false, false);
+    add("Risk-Adjusted", "Sharpe Ratio", ratioText(m.sharpeRatio), false, true);
+    add("Risk-Adjusted", "Sortino Ratio", ratioText(m.sortinoRatio), false, true);
+    add("Risk-Adjusted", "Calmar Ratio", ratioText(m.calmarRatio), false, false);
+    add("Trades", "Total Trades", std::to_string(m.totalTrades), false, false);
+    add("Trades", "Win Rate", percentText(m.winRate), false, true);
+    add("Trades", "Profit Factor", ratioText(m.profitFactor), false, false);
+    add("Trades", "Payoff Ratio", ratioText(m.payoffRatio), false, false);
+    add("Trades", "Recovery Factor", ratioText(m.recoveryFactor), false, false);
+    add("Trades", "Avg Holding Days", fixedText(m.averageHoldingDays, 1), false, false);
+    add("Equity", "Growth of $100", formatCurrency(m.growthOf100).toStdString(), false, false);
+    add("Equity", "Final Equity", formatCurrency(m.finalEquity).toStdString(), false, false);
+    add("Monthly", "Best Month", percentText(m.largestMonthlyReturn), false, false);
+    add("Monthly", "Worst Month", percentText(m.largestMonthlyLoss), false, false);
+    add("Monthly", "Avg Monthly Return", percentText(m.averageMonthlyReturn), false, false);
+    return rows;
+}
+
+std::vector<DashboardStat> BacktestResultsViewModel::dashboardStats() const {
+    checkThread("dashboardStats");
+    std::vector<DashboardStat> stats;
+    if (!m_results) {
+        return stats;
+    }
+    const auto& m = m_results->metrics;
+    auto add = [&stats](const char* title, std::string value, Trend trend) {
+        DashboardStat stat;
+        stat.title = title;
+        stat.value = std::move(value);
+        stat.trend = trend;
+        stats.push_back(std::move(stat));
+    };
+    add("CAGR", percentText(m.annualizedReturn), grade(m.annualizedReturn, 0.1, 0.05));
+    add("Sharpe", ratioText(m.sharpeRatio), grade(m.sharpeRatio, 1.5, 1.0));
+    add("Win Rate", percentText(m.winRate), grade(m.winRate, 0.55, 0.45));
+    // Smaller drawdowns are better: below 0.15 positive, below 0.25 neutral.
+    add("Max DD", percentText(m.maxDrawdown), grade(-m.maxDrawdown, -0.15, -0.25));
+    return stats;
+}
+
+std::vector<Trade> BacktestResultsViewModel::filteredTrades() const {
+    checkThread("filteredTrades");
+    std::vector<Trade> trades;
+    if (!m_results) {
+        return trades;
+    }
+    switch (m_selectedPeriod.kind) {
+    case TimePeriod::Kind::all:
+        return m_results->trades;
+    case TimePeriod::Kind::year:
+        for (const auto& trade : m_results->trades) {
+            if (m_context.calendar.year(trade.entryDate) == m_selectedPeriod.n) {
+                trades.push_back(trade);
+            }
+        }
+        return trades;
+    case TimePeriod::Kind::lastNYears: {
+        const auto now = m_context.now();
+        const auto cutoff = m_context.calendar.addingYears(now, -m_selectedPeriod.n).value_or(now);
+        for (const auto& trade : m_results->trades) {
+            if (trade.entryDate >= cutoff) {
+                trades.push_back(trade);
+            }
+        }
+        return trades;
+    }
+    }
+    return trades;
+}
+
+std::vector<PricePoint> BacktestResultsViewModel::comparisonPrices(const BacktestResults& results,
+                                                                   std::string& label) const {
+    const auto& curve = results.equityCurve;
+    if (m_comparisonBenchmark != BenchmarkType::buyAndHold) {
+        const auto found = m_benchmarkPrices.find(m_comparisonBenchmark);
+        if (found != m_benchmarkPrices.end() && !found->second.empty()) {
+            const auto& candles = found->second;
+            label = std::string(Coding::toString(m_comparisonBenchmark));
+            std::vector<PricePoint> aligned;
+            aligned.reserve(curve.size());
+            for (const auto& point : curve) {
+                // The last close at or before the point; the first close before the benchmark begins.
+                const auto millis = Clock::toEpochMilliseconds(point.date);
+                auto after = std::upper_bound(candles.begin(), candles.end(), millis,
+                                              [](std::int64_t at, const Candle& candle) { return at < candle.datetime; });
+                const auto& candle = after == candles.begin() ? candles.front() : *(after - 1);
+                aligned.push_back(PricePoint{point.date, candle.close});
+            }
+            return aligned;
+        }
+    }
+    label = "Buy & Hold";
+    if (results.priceCurve.size() != curve.size()) {
+        return {};
+    }
+    return results.priceCurve;
+}
+
+std::optional<BacktestResultsViewModel::ComparisonSeries> BacktestResultsViewModel::benchmarkComparisonData() const {
+    checkThread("benchmarkComparisonData");
+    if (!m_results || m_results->equityCurve.empty()) {
+        return std::nullopt;
+    }
+    std::string label;
+    const auto prices = comparisonPrices(*m_results, label);
+    if (prices.empty() || !(prices.front().close > 0) || !std::isfinite(prices.front().close)) {
+        return std::nullopt;
+    }
+    const double capital = m_results->configuration.initialCapital;
+    const double first = prices.front().close;
+    std::vector<ChartDataPoint> comparison;
+    comparison.reserve(prices.size());
+    for (const auto& price : prices) {
+        ChartDataPoint point;
+        point.date = price.date;
+        point.value = capital * price.close / first;
+        point.label = label;
+        comparison.push_back(std::move(point));
+    }
+    return ComparisonSeries{equityCurveData(), std::move(comparison)};
+}
+
+QString BacktestResultsViewModel::formatCurrency(double value) const {
+    const QString text = m_locale.toCurrencyString(value, QStringLiteral("$"), 2);
+    if (text.isEmpty()) {
+        return QStringLiteral("$") + QString::number(value);
+    }
+    return text;
+}
+
+QString BacktestResultsViewModel::monthName(const MonthlyReturn& monthly) const {
+    const QString name = monthly.month >= 1 && monthly.month <= 12
+                             ? m_locale.monthName(static_cast<int>(monthly.month), QLocale::ShortFormat)
+                             : QString();
+    return name.isEmpty() ? QString::number(monthly.month) : name;
+}
+
+} // namespace MeanReversionCore
