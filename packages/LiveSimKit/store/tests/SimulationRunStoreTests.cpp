@@ -111,7 +111,7 @@ TEST(SimulationRunRecord, CompleteComputesTheOutcomeFromClosedPositions) {
 
 class SimulationRunStoreTests : public ::testing::Test {
 protected:
-    std::filesystem::path path() const { return file.path().parent_path() / "simulation-runs.store"; }
+    std::filesystem::path path() const { return file.path(); }
     SimulationRunStore open() const {
         auto store = SimulationRunStore::open(false, false, path());
         EXPECT_TRUE(store) << (store ? "" : store.error().description);
@@ -130,7 +130,7 @@ protected:
         return record;
     }
 
-    StoreFile file;
+    StoreFile file{"simulation-runs.store"};
     Clock::ManualClock clock{minute(0)};
     ObjectStore::RecordTimeSource time{clock};
 };

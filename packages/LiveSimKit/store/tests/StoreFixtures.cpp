@@ -159,10 +159,10 @@ std::vector<std::int64_t> seqs(const std::vector<SimEvent>& events) {
     return result;
 }
 
-StoreFile::StoreFile() { EXPECT_TRUE(folder_.isValid()); }
+StoreFile::StoreFile(std::string name) : name_(std::move(name)) { EXPECT_TRUE(folder_.isValid()); }
 
 std::filesystem::path StoreFile::path() const {
-    return std::filesystem::path(folder_.filePath(QStringLiteral("livesim.store")).toStdString());
+    return std::filesystem::path(folder_.filePath(QString::fromStdString(name_)).toStdString());
 }
 
 LiveSimStoreOptions StoreFile::options() const {

@@ -39,9 +39,10 @@ std::string text(const LiveSimKit::SimEvent& event);
 std::string text(const LiveSimKit::LiveSimSession& session);
 std::vector<std::int64_t> seqs(const std::vector<LiveSimKit::SimEvent>& events);
 
+// A store file in a temporary folder of its own.
 class StoreFile {
 public:
-    StoreFile();
+    explicit StoreFile(std::string name = "livesim.store");
     std::filesystem::path path() const;
     LiveSimKit::LiveSimStoreOptions options() const;
     std::shared_ptr<LiveSimKit::LiveSimRecordStore> open() const;
@@ -54,6 +55,7 @@ public:
 
 private:
     Testing::TemporaryFolder folder_;
+    std::string name_;
 };
 
 } // namespace LiveSimStoreFixtures
