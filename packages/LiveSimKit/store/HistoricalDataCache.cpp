@@ -165,25 +165,27 @@ HistoricalDataCache::Result<std::vector<DateRange>> HistoricalDataCache::coverag
     return ranges;
 }
 
-std::vector<DateRange> HistoricalDataCache::missingRanges(const std::string& symbol, SignalKit::Timeframe timeframe,
-                                                          Clock::Instant start, Clock::Instant end) {
+HistoricalDataCache::Result<std::vector<DateRange>> HistoricalDataCache::missing(const std::string& symbol,
+                                                                                SignalKit::Timeframe timeframe,
+                                                                                Clock::Instant start,
+                                                                                Clock::Instant end) {
     if (end < start) {
-        return {};
+        return std::vector<DateRange>();
     }
-    const auto held = coverage(CachedSymbolData::key(symbol, timeframe));
+    auto held = coverage(CachedSymbolData::key(symbol, timeframe));
     if (!held) {
-        return {DateRange{start, end}};
+        return tl::unexpected(std::move(held.error()));
     }
     // A part next to a held stretch holds a bar only a bar's length away
     // from it: the bar after a held end starts a bar later, the bar before a
     // held start a bar earlier.
     const Clock::Duration bar = barLength(timeframe);
-    std::vector<DateRange> missing;
+    std::vector<DateRange> parts;
     const auto add = [&](Clock::Instant from, bool fromHeld, Clock::Instant to, bool toHeld) {
         const Clock::Instant first = fromHeld ? from + bar : from;
         const Clock::Instant last = toHeld ? to - bar : to;
         if (first <= last) {
-            missing.push_back({from, to});
+            parts.push_back({from, to});
         }
     };
     Clock::Instant from = start;
@@ -206,15 +208,19 @@ std::vector<DateRange> HistoricalDataCache::missingRanges(const std::string& sym
     if (from < end || (from == end && !fromHeld)) {
         add(from, fromHeld, end, false);
     }
-    return missing;
+    return parts;
+}
+
+std::vector<DateRange> HistoricalDataCache::missingRanges(const std::string& symbol, SignalKit::Timeframe timeframe,
+                                                          Clock::Instant start, Clock::Instant end) {
+    auto parts = missing(symbol, timeframe, start, end);
+    return parts ? std::move(*parts) : std::vector<DateRange>{DateRange{start, end}};
 }
 
 bool HistoricalDataCache::hasCachedData(const std::string& symbol, SignalKit::Timeframe timeframe,
                                         Clock::Instant start, Clock::Instant end) {
-    if (!coverage(CachedSymbolData::key(symbol, timeframe))) {
-        return false;
-    }
-    return missingRanges(symbol, timeframe, start, end).empty();
+    const auto parts = missing(symbol, timeframe, start, end);
+    return parts && parts->empty();
 }
 
 HistoricalDataCache::Result<void> HistoricalDataCache::storeCandles(std::span<const SignalKit::Candle> candles,
@@ -356,32 +362,37 @@ HistoricalDataCache::Result<std::int64_t> HistoricalDataCache::totalCandleCount(
 HistoricalDataCache::Result<void> HistoricalDataCache::clearCache(const std::string& symbol,
                                                                   SignalKit::Timeframe timeframe) {
     const std::string headerKey = CachedSymbolData::key(symbol, timeframe);
-    auto candles = context_.removeAll(ObjectStore::Predicate<CachedCandle>(
-        key(&CachedCandle::symbol) == symbol && key(&CachedCandle::timeframe) == timeframeText(timeframe)));
-    auto headers = candles ? context_.removeAll(key(&CachedSymbolData::symbolTimeframeKey) == headerKey)
-                           : tl::expected<std::int64_t, ObjectStore::StoreError>(0);
-    auto stretches = candles && headers
-                         ? context_.removeAll(key(&CachedCoverage::symbolTimeframeKey) == headerKey)
-                         : tl::expected<std::int64_t, ObjectStore::StoreError>(0);
-    for (const auto* result : {&candles, &headers, &stretches}) {
-        if (!*result) {
-            context_.rollback();
-            return tl::unexpected(result->error());
-        }
+    const std::string text = timeframeText(timeframe);
+    const auto failed = [&](ObjectStore::StoreError error) -> Result<void> {
+        context_.rollback();
+        return tl::unexpected(std::move(error));
+    };
+    if (auto removed = context_.removeAll(key(&CachedCandle::symbol) == symbol && key(&CachedCandle::timeframe) == text);
+        !removed) {
+        return failed(std::move(removed.error()));
+    }
+    if (auto removed = context_.removeAll(key(&CachedSymbolData::symbolTimeframeKey) == headerKey); !removed) {
+        return failed(std::move(removed.error()));
+    }
+    if (auto removed = context_.removeAll(key(&CachedCoverage::symbolTimeframeKey) == headerKey); !removed) {
+        return failed(std::move(removed.error()));
     }
     return saveOrRollBack();
 }
 
 HistoricalDataCache::Result<void> HistoricalDataCache::clearAllCache() {
-    auto candles = context_.removeAll<CachedCandle>();
-    auto headers = candles ? context_.removeAll<CachedSymbolData>() : tl::expected<std::int64_t, ObjectStore::StoreError>(0);
-    auto stretches =
-        candles && headers ? context_.removeAll<CachedCoverage>() : tl::expected<std::int64_t, ObjectStore::StoreError>(0);
-    for (const auto* result : {&candles, &headers, &stretches}) {
-        if (!*result) {
-            context_.rollback();
-            return tl::unexpected(result->error());
-        }
+    const auto failed = [&](ObjectStore::StoreError error) -> Result<void> {
+        context_.rollback();
+        return tl::unexpected(std::move(error));
+    };
+    if (auto removed = context_.removeAll<CachedCandle>(); !removed) {
+        return failed(std::move(removed.error()));
+    }
+    if (auto removed = context_.removeAll<CachedSymbolData>(); !removed) {
+        return failed(std::move(removed.error()));
+    }
+    if (auto removed = context_.removeAll<CachedCoverage>(); !removed) {
+        return failed(std::move(removed.error()));
     }
     return saveOrRollBack();
 }

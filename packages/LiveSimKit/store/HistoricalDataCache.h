@@ -102,6 +102,8 @@ public:
 
 private:
     Result<std::vector<DateRange>> coverage(const std::string& key);
+    Result<std::vector<DateRange>> missing(const std::string& symbol, SignalKit::Timeframe timeframe,
+                                           Clock::Instant start, Clock::Instant end);
     Result<void> store(std::span<const SignalKit::Candle> candles, const std::string& symbol,
                        SignalKit::Timeframe timeframe, std::optional<DateRange> fetched);
     Result<void> saveOrRollBack();
