@@ -4,8 +4,8 @@
 // (SimCandleRecord), experiments (SimExperimentRecord) and run results
 // (SimRunRecord). It implements the recorder's LiveSimSessionStore.
 //
-// Opening (makeContainer): in memory, or at the given file; the application
-// passes the file "livesim.store" in its store folder. When cloud sync is
+// Opening (makeContainer): in memory, or at the given file ("livesim.store"
+// in the application's store folder is the one meant). When cloud sync is
 // asked for and cannot be had (this platform has none), the store writes one
 // line, "[LiveSimSessionStore] CloudKit store unavailable, opening without
 // sync: <reason>", and opens the same file without sync; when that fails too,
