@@ -66,7 +66,7 @@ QCoro::Task<OAuthResult<TokenResponse>> AuthorizationCodeClient::authorize(Autho
     const auto pkce = Pkce::generate();
     const auto state = Pkce::randomToken();
     std::optional<QString> nonce;
-    if (request.scopes.contains(QStringLiteral("openid"))) {
+    if (m_configuration.useNonce && request.scopes.contains(QStringLiteral("openid"))) {
         nonce = Pkce::randomToken();
     }
     const auto url = authorizationUrl(request, redirectUri, state, pkce.challenge, nonce);

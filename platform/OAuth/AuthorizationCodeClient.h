@@ -47,6 +47,11 @@ struct OAuthClientConfiguration {
     QString clientId;
     // Accepted identity-token issuers; empty accepts any.
     QStringList issuers;
+    // Whether an OpenID sign-in sends a nonce. A client whose identity token is
+    // later presented to another party that checks nonces its own way (the
+    // back end's identity-token sign-in) turns it off; PKCE and state still
+    // bind the code to this sign-in.
+    bool useNonce = true;
     // The path of the loopback redirect.
     QString redirectPath = QStringLiteral("/");
     std::chrono::milliseconds requestTimeout = std::chrono::seconds(60);
