@@ -2,6 +2,8 @@
 
 #include "platform/Backend/JsonText.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 using namespace AuthTesting;
@@ -52,17 +54,20 @@ TEST_F(SessionOwnerTest, AStoredSessionAboutToExpireIsRefreshedBeforeItIsShownAs
     EXPECT_TRUE(manager->didStartAutoRefresh());
 }
 
-TEST_F(SessionOwnerTest, AnExpiringSessionWhoseRefreshNeverAnswersIsAppliedAfterTheWait) {
-    storeSession(10);
-    fake.http().routePrefix("POST", QStringLiteral("/auth/v1/token")).respond(Testing::HttpResponse::json("{}").delayedBy(3000ms));
-    makeClient();
-    PeloxAuth::SessionOwnerTimings timings;
-    timings.refreshWait = 150ms;
-    manager = std::make_unique<PeloxAuth::SupabaseAuthManager>(*client, *config, clock, timings);
+TEST_F(SessionOwnerTest, AnExpiringSessionWhoseRefreshNeverAnswersIsAppliedWhenTheClockReachesTheWaitsEnd) {
+    storeSession(20);
+    fake.http().routePrefix("POST", QStringLiteral("/auth/v1/token")).respond(Testing::HttpResponse::json("{}").delayedBy(5000ms));
+    makeManager();
     ASSERT_TRUE(Testing::waitUntil([&] { return fake.http().requestCount() == 1; }));
     const auto stored = *manager->session();
     EXPECT_TRUE(manager->isLoading());
 
+    clock.advance(7s);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(manager->isLoading()) << "the wait is 8 s of the clock, whatever the real time";
+    EXPECT_FALSE(manager->isAuthenticated());
+
+    clock.advance(1s);
     ASSERT_TRUE(settle());
     EXPECT_TRUE(manager->isAuthenticated());
     EXPECT_EQ(manager->session()->accessToken, stored.accessToken) << "the old session is kept";
