@@ -1,5 +1,6 @@
 #include "AuthFixture.h"
 
+#include "packages/PeloxAuth/SupabaseHelper.h"
 #include "platform/Backend/JsonText.h"
 
 #include <QCoreApplication>
@@ -269,6 +270,37 @@ TEST(ClientFactory, RefusesSecretKeysAndUnusableAddressesAndKeepsTheSessionUnder
             EXPECT_EQ((*made)->options().auth.flow, Backend::AuthFlow::pkce);
         } else {
             EXPECT_FALSE(made.error().description().contains(item.key.isEmpty() ? QStringLiteral("\x01") : item.key));
+        }
+    }
+}
+
+TEST(SupabaseHelper, BuildsAClientWithItsDefaultsAndRefusesUnusableAddressesAndSecretKeys) {
+    struct Case {
+        QString url;
+        QString key;
+        QString failure;
+    };
+    const Case cases[] = {
+        {QStringLiteral("https://project.example.co"), QStringLiteral("sb_publishable_abc"), QString()},
+        {QString(), QStringLiteral("sb_publishable_abc"), QStringLiteral("Invalid Supabase URL format")},
+        {QStringLiteral("not a url"), QStringLiteral("sb_publishable_abc"), QStringLiteral("Invalid Supabase URL format")},
+        {QStringLiteral("https://project.example.co"), QStringLiteral("sb_secret_abc"),
+         QStringLiteral("The configured back-end key is a secret (service-role) key.")},
+    };
+    for (const auto& item : cases) {
+        QJsonObject values{{QStringLiteral("SUPABASE_URL"), item.url}, {QStringLiteral("SUPABASE_ANON_KEY"), item.key},
+                           {QStringLiteral("APP_NAME"), QStringLiteral("Corvak")}, {QStringLiteral("APP_VERSION"), QStringLiteral("2.1")}};
+        const auto config = configFrom(values);
+        auto made = PeloxAuth::SupabaseHelper::createClient(config);
+        SCOPED_TRACE(item.url.toStdString());
+        if (item.failure.isEmpty()) {
+            ASSERT_TRUE(made.has_value());
+            EXPECT_EQ((*made)->options().schema, QStringLiteral("public"));
+            EXPECT_EQ((*made)->options().headers.first().second, QByteArray("Corvak/2.1"));
+            EXPECT_EQ((*made)->options().realtime.maxRetryAttempts, 5);
+        } else {
+            ASSERT_FALSE(made.has_value());
+            EXPECT_TRUE(made.error().description().startsWith(item.failure));
         }
     }
 }
