@@ -32,10 +32,10 @@ std::optional<QString> emailOf(const AuthMenuState& state) {
 AuthCommands::AuthCommands(QMenuBar& menuBar, QMenu& applicationMenu, QAction* afterAbout,
                            std::function<void()> openSettings, AuthMenuState& state, QObject* parent)
     : QObject(parent), m_applicationMenu(&applicationMenu), m_afterAbout(afterAbout),
-      m_openSettings(std::move(openSettings)), m_state(state) {
+      m_openSettings(std::move(openSettings)), m_state(&state) {
     m_accountMenu = menuBar.addMenu(QStringLiteral("Account"));
     m_accountMenu->setObjectName(QStringLiteral("accountMenu"));
-    connect(&m_state, &AuthMenuState::changed, this, &AuthCommands::rebuild);
+    connect(&state, &AuthMenuState::changed, this, &AuthCommands::rebuild);
     rebuild();
 }
 
@@ -52,11 +52,11 @@ void AuthCommands::signOut(SupabaseAuthManager* manager) {
 void AuthCommands::rebuild() {
     qDeleteAll(m_applicationActions);
     m_applicationActions.clear();
-    const bool signedIn = m_state.isAuthenticated();
-    const auto email = emailOf(m_state);
+    const bool signedIn = m_state && m_state->isAuthenticated();
+    const auto email = m_state ? emailOf(*m_state) : std::nullopt;
 
     if (signedIn && m_applicationMenu) {
-        QPointer<SupabaseAuthManager> manager = m_state.authManager();
+        QPointer<SupabaseAuthManager> manager = m_state->authManager();
         auto* signOutAction = new QAction(QStringLiteral("Sign Out"), this);
         signOutAction->setObjectName(QStringLiteral("appSignOut"));
         signOutAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+Q")));
@@ -109,7 +109,7 @@ void AuthCommands::rebuild() {
     settings->setShortcut(QKeySequence(QStringLiteral("Ctrl+,")));
     m_accountMenu->addSeparator();
     // Reads the session owner at the moment of the click.
-    m_accountMenu->addAction(QStringLiteral("Sign Out"), this, [this] { signOut(m_state.authManager()); });
+    m_accountMenu->addAction(QStringLiteral("Sign Out"), this, [this] { signOut(m_state ? m_state->authManager() : nullptr); });
 }
 
 } // namespace PeloxAuth

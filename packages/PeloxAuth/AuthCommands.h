@@ -45,7 +45,7 @@ private:
     QPointer<QMenu> m_applicationMenu;
     QPointer<QAction> m_afterAbout;
     std::function<void()> m_openSettings;
-    AuthMenuState& m_state;
+    QPointer<AuthMenuState> m_state;
     QPointer<QMenu> m_accountMenu;
     QList<QAction*> m_applicationActions;
 };

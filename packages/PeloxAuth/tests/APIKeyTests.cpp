@@ -3,6 +3,7 @@
 #include "packages/PeloxAuth/APIKeyManager.h"
 #include "packages/PeloxAuth/APIKeyValidator.h"
 #include "platform/Backend/JsonText.h"
+#include "platform/OAuth/KeychainSecretStore.h"
 
 namespace {
 
@@ -185,6 +186,26 @@ TEST_F(APIKeyManagerTest, TheExportDescribesRecordsWithoutTheirKeys) {
     EXPECT_EQ(json[0]["isEnabled"], false);
     EXPECT_EQ(json[0]["createdAt"], Backend::Json::formatTime(clock.now()).toStdString());
     EXPECT_TRUE(text.contains(u'\n')) << "pretty-printed";
+}
+
+TEST(APIKeyManagerKeychain, KeysLiveInTheSecretService) {
+    Clock::ManualClock clock{testStart};
+    auto keychain = std::make_shared<OAuth::KeychainSecretStore>();
+    {
+        APIKeyManager manager(keychain, clock);
+        ASSERT_TRUE(Testing::waitUntil([&] { return manager.isLoaded(); }));
+        ASSERT_TRUE(run(manager.saveAPIKey(QStringLiteral("sk-keychain-test"), APIKeyService::openai, false)))
+            << manager.lastError().value_or(QString()).toStdString();
+    }
+    APIKeyManager restarted(keychain, clock);
+    ASSERT_TRUE(Testing::waitUntil([&] { return restarted.isLoaded(); }));
+    ASSERT_TRUE(restarted.apiKey(APIKeyService::openai).has_value());
+    EXPECT_EQ(restarted.apiKey(APIKeyService::openai)->key, QStringLiteral("sk-keychain-test"));
+    EXPECT_FALSE(restarted.apiKey(APIKeyService::openai)->isEnabled);
+    EXPECT_TRUE(run(restarted.removeAPIKey(APIKeyService::openai)));
+    const auto gone = run(keychain->read(APIKeyManager::itemService(APIKeyService::openai), QStringLiteral("openai")));
+    ASSERT_TRUE(gone.has_value());
+    EXPECT_FALSE(gone->has_value());
 }
 
 } // namespace
