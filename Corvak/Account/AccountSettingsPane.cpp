@@ -1,5 +1,7 @@
 #include "Corvak/Account/AccountSettingsPane.h"
 
+#include "packages/PeloxAuth/ProfileContract.h"
+
 #include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -9,21 +11,6 @@
 #include <QVBoxLayout>
 
 namespace Corvak {
-
-namespace {
-
-QString initialsOf(const QString& name) {
-    const auto pieces = name.split(u' ', Qt::SkipEmptyParts);
-    if (pieces.isEmpty()) {
-        return QStringLiteral("?");
-    }
-    if (pieces.size() == 1) {
-        return pieces.first().left(2).toUpper();
-    }
-    return (pieces[0].left(1) + pieces[1].left(1)).toUpper();
-}
-
-} // namespace
 
 AccountSettingsPane::AccountSettingsPane(std::shared_ptr<SharedInterfaces::ProfileDataProvider> provider, QWidget* parent)
     : QWidget(parent), m_provider(std::move(provider)) {
@@ -93,7 +80,7 @@ void AccountSettingsPane::refresh() {
     }
     const auto name = m_provider->displayName();
     m_name->setText(name);
-    m_initials->setText(initialsOf(name));
+    m_initials->setText(PeloxAuth::initialsOf(name));
     m_email->setText(m_provider->email().value_or(QString()));
     const bool signedIn = m_provider->isAuthenticated();
     m_changePhoto->setEnabled(signedIn && !m_busy);

@@ -12,8 +12,8 @@ bool isFilled(const std::optional<QString>& text) {
     return text && !text->isEmpty();
 }
 
-// Initials of a name: the first characters of its first two words, or the
-// first two characters of its only word, upper-cased; "?" without a word.
+} // namespace
+
 QString initialsOf(const QString& name) {
     const auto pieces = name.split(u' ', Qt::SkipEmptyParts);
     if (pieces.isEmpty()) {
@@ -24,8 +24,6 @@ QString initialsOf(const QString& name) {
     }
     return (pieces[0].left(1) + pieces[1].left(1)).toUpper();
 }
-
-} // namespace
 
 QString PeloxProfileSnapshot::resolvedDisplayName() const {
     if (isFilled(displayName)) {

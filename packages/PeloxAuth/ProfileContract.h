@@ -104,6 +104,11 @@ struct PeloxAvatarStorageConfiguration {
     QString objectPath(const QUuid& userId, const QString& fileExtension, Clock::Instant date) const;
 };
 
+// Avatar-placeholder letters of a name: the first characters of its first two
+// words, or the first two characters of its only word, upper-cased; "?"
+// without a word.
+QString initialsOf(const QString& name);
+
 // Served by a main-thread profile back end (ProfileService).
 class PeloxProfileServicing {
 public:

@@ -19,17 +19,6 @@ bool filled(const std::optional<QString>& text) {
     return text && !text->isEmpty();
 }
 
-QString initialsOf(const QString& name) {
-    const auto pieces = name.split(u' ', Qt::SkipEmptyParts);
-    if (pieces.isEmpty()) {
-        return QStringLiteral("?");
-    }
-    if (pieces.size() == 1) {
-        return pieces.first().left(2).toUpper();
-    }
-    return (pieces[0].left(1) + pieces[1].left(1)).toUpper();
-}
-
 QDateTime localTime(Clock::Instant instant) {
     return QDateTime::fromMSecsSinceEpoch(Clock::toEpochMilliseconds(instant)).toLocalTime();
 }
