@@ -34,8 +34,8 @@ MainWindow::MainWindow(CorvakApp& app, QString windowID, CorvakUpdateController*
 
 void MainWindow::buildMenus(CorvakUpdateController& updates) {
     auto* application = menuBar()->addMenu(QStringLiteral("&Corvak"));
-    application->addAction(QStringLiteral("About Corvak"), this,
-                           [this] { AboutPanel::show(m_app.propertyList(), this); });
+    auto* about = application->addAction(QStringLiteral("About Corvak"), this,
+                                         [this] { AboutPanel::show(m_app.propertyList(), this); });
     m_checkForUpdates = application->addAction(QStringLiteral("Check for Updates…"), &updates,
                                                &CorvakUpdateController::checkForUpdates);
     m_checkForUpdates->setObjectName(QStringLiteral("checkForUpdates"));
@@ -75,6 +75,17 @@ void MainWindow::buildMenus(CorvakUpdateController& updates) {
     auto* help = menuBar()->addMenu(QStringLiteral("&Help"));
     m_whatsNew = help->addAction(QStringLiteral("What's New in Corvak"), this, [] { WhatsNewWindow::open(); });
     m_whatsNew->setObjectName(QStringLiteral("whatsNew"));
+
+    // With a back end: the signed-in user's profile for the views inside this
+    // window and its Settings, and the Account menu.
+    if (auto* backend = m_app.backend()) {
+        if (backend->profileProvider) {
+            SharedInterfaces::setProfileDataProvider(this, backend->profileProvider);
+        }
+        if (backend->installAccountMenu) {
+            backend->installAccountMenu(*menuBar(), *application, about, [this] { SettingsWindow::open(this); });
+        }
+    }
 }
 
 } // namespace Corvak

@@ -2,6 +2,7 @@
 // Corvak of the same user (the desktop entry starts `corvak %u` for links
 // opened elsewhere); when one takes them this launch exits. Otherwise it
 // becomes the running instance, shows the main window and opens its links.
+#include "Corvak/Account/BackendSession.h"
 #include "Corvak/MainWindow.h"
 #include "Corvak/Routing/SingleInstance.h"
 #include "Corvak/Persistence/PersistenceController.h"
@@ -35,6 +36,8 @@ int main(int argc, char* argv[]) {
     }
     std::fflush(stdout);
 
+    // The back end's services, built at start-up when the configuration enables one.
+    Corvak::BackendFactory::setFactory(Corvak::BackendSession::factory());
     Corvak::CorvakApp::Options options;
     // The main store opens with the app; while it cannot, the window shows the recovery screen.
     options.makeStore = [] {

@@ -61,6 +61,8 @@ public:
 
     // Computed on every call from the list this configuration was read from.
     bool isSupabaseConfigured() const;
+    // The list this configuration was read from.
+    const AppInfo::PropertyList& propertyList() const { return m_list; }
     // The switch rule applied to `key`.
     bool propertyListFlag(const QString& key) const;
 

@@ -14,10 +14,17 @@
 //   (optional: without it every user counts as not a super administrator);
 // - handOver: the session hand-over steps, run in order after every session
 //   change with the signed-in user's id or none (the broker services' client
-//   and user updates).
+//   and user updates);
+// - profileProvider: the signed-in user's profile for the settings and admin
+//   views, placed in every main window's environment (optional);
+// - installAccountMenu: adds the Account menu commands to a window's menu bar,
+//   the application menu's part after its About item; `openSettings` opens the
+//   Settings window (optional).
 #pragma once
 
 #include "Corvak/Shell/SessionOwner.h"
+
+#include "SharedInterfaces/ProfileDataProvider.h"
 
 #include "platform/Concurrency/CancellationToken.h"
 
@@ -31,6 +38,10 @@
 #include <optional>
 #include <variant>
 
+class QAction;
+class QMenu;
+class QMenuBar;
+
 namespace Corvak {
 
 class AppConfiguration;
@@ -42,6 +53,9 @@ struct BackendServices {
     UserStep loadProfile;
     std::function<QCoro::Task<bool>(QUuid userID)> isSuperAdmin;
     QList<UserStep> handOver;
+    std::shared_ptr<SharedInterfaces::ProfileDataProvider> profileProvider;
+    std::function<void(QMenuBar& menuBar, QMenu& applicationMenu, QAction* afterAbout, std::function<void()> openSettings)>
+        installAccountMenu;
 };
 
 class BackendFactory {

@@ -1,5 +1,6 @@
 #include "Corvak/Shell/SettingsWindow.h"
 
+#include "Corvak/Account/AccountSettingsPane.h"
 #include "Corvak/Updates/FeedUpdater.h"
 
 #include <QFormLayout>
@@ -28,6 +29,10 @@ SettingsWindow::SettingsWindow(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Settings"));
     setMinimumSize(700, 500);
     auto* layout = new QVBoxLayout(this);
+    // The account of the signed-in user, when the window it opens over has a back end.
+    if (auto provider = SharedInterfaces::profileDataProvider(this)) {
+        layout->addWidget(new AccountSettingsPane(std::move(provider), this));
+    }
     auto* form = new QFormLayout;
     auto* feed = new QLineEdit(this);
     feed->setObjectName(QStringLiteral("updateFeed"));

@@ -251,6 +251,8 @@ AppConfig::AppConfig(const AppInfo::PropertyList& list) {
         read.text("GOOGLE_AUTHORIZATION_ENDPOINT", QStringLiteral("https://accounts.google.com/o/oauth2/v2/auth"));
     googleTokenEndpoint = read.text("GOOGLE_TOKEN_ENDPOINT", QStringLiteral("https://oauth2.googleapis.com/token"));
     googleScopeHost = read.text("GOOGLE_SCOPE_HOST", QStringLiteral("https://www.googleapis.com"));
+    supabaseKeyDocumentationURL =
+        read.text("SUPABASE_KEY_DOCUMENTATION_URL", QStringLiteral("https://supabase.com/docs/guides/api/api-keys"));
 }
 
 const AppConfig& AppConfig::shared() {

@@ -109,6 +109,8 @@ public:
     // hosts of Google's endpoints; the client secret lives in the keychain.
     QString googleClientId;
     QString googleAuthorizationEndpoint, googleTokenEndpoint, googleScopeHost;
+    // The back end's documentation page on API keys, named by the key diagnostics.
+    QString supabaseKeyDocumentationURL;
 
     PeloxAuthProviderOptions enabledAuthProviders() const;
     QList<PeloxAuthProviderConfigurationIssue> authConfigurationIssues() const;

@@ -37,17 +37,66 @@ QString ProfileProviderError::description() const {
     return {};
 }
 
+QString GoogleTokenError::description() const {
+    switch (kind) {
+    case Kind::refreshFailed: return QStringLiteral("Failed to refresh Google token: ") + detail;
+    case Kind::notSignedIn: return QStringLiteral("Not signed in to Google. Please sign in first.");
+    case Kind::noAccessToken: return QStringLiteral("No Google access token available");
+    case Kind::scopesNotGranted:
+        return QStringLiteral("Gmail permissions not granted. Please sign in again and grant Gmail access.");
+    }
+    return {};
+}
+
+QString TokenRefreshError::description() const {
+    switch (kind) {
+    case Kind::refreshFailed: return QStringLiteral("Token refresh failed: ") + detail;
+    case Kind::notSignedIn: return QStringLiteral("Not signed in to Google");
+    case Kind::networkError: return QStringLiteral("Network error during token refresh");
+    }
+    return {};
+}
+
+QString UserLinkingError::description() const {
+    switch (kind) {
+    case Kind::supabaseNotConfigured:
+        return QStringLiteral("Supabase is not configured. Call UserLinkingService.shared.configure(client:) first.");
+    case Kind::profileNotFound: return QStringLiteral("User profile not found in Supabase.");
+    case Kind::updateFailed: return QStringLiteral("Failed to update profile: ") + detail;
+    }
+    return {};
+}
+
+QString APIKeychainError::description() const {
+    const auto text = statusText.isEmpty() ? QStringLiteral("Unknown security error (%1)").arg(status) : statusText;
+    switch (kind) {
+    case Kind::storeFailed: return QStringLiteral("Failed to store in keychain: ") + text;
+    case Kind::deleteFailed: return QStringLiteral("Failed to delete from keychain: ") + text;
+    case Kind::loadFailed: return QStringLiteral("Failed to load from keychain: ") + text;
+    }
+    return {};
+}
+
+QString errorDescription(ConfigError error) {
+    switch (error) {
+    case ConfigError::invalidURL: return QStringLiteral("Invalid Supabase URL format");
+    }
+    return {};
+}
+
 QString Error::description() const {
-    if (const auto* backend = this->backend()) {
-        return backend->description();
-    }
-    if (const auto* auth = std::get_if<AuthError>(&m_value)) {
-        return errorDescription(*auth);
-    }
-    if (const auto* provider = profileProvider()) {
-        return provider->description();
-    }
-    return std::get<FacilityError>(m_value).message;
+    return std::visit(
+        [](const auto& value) -> QString {
+            using T = std::decay_t<decltype(value)>;
+            if constexpr (std::is_same_v<T, AuthError> || std::is_same_v<T, ConfigError>) {
+                return errorDescription(value);
+            } else if constexpr (std::is_same_v<T, FacilityError>) {
+                return value.message;
+            } else {
+                return value.description();
+            }
+        },
+        m_value);
 }
 
 std::optional<AuthError> Error::auth() const {

@@ -16,6 +16,7 @@
 
 #include "packages/PeloxAuth/AppConfig.h"
 #include "packages/PeloxAuth/AuthError.h"
+#include "packages/PeloxAuth/ProfileContract.h"
 #include "packages/PeloxAuth/SupabaseUserProfile.h"
 #include "platform/Backend/BackendClient.h"
 
@@ -27,7 +28,7 @@
 
 namespace PeloxAuth {
 
-class ProfileService : public QObject {
+class ProfileService : public QObject, public PeloxProfileServicing {
     Q_OBJECT
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
     Q_PROPERTY(bool hasProfile READ hasProfile NOTIFY profileChanged)
@@ -59,6 +60,18 @@ public:
     static std::optional<QByteArray> prepareAvatar(const QByteArray& imageData, int maxSize, int quality);
     static bool isMissingProfileError(const Error& error);
 
+    // The headless profile contract (ProfileServiceAdapter.cpp). Every load or
+    // write republishes the row through setProfile, keeping the row's roles and
+    // creation time and the published profile's Google link.
+    std::optional<PeloxProfileSnapshot> currentProfile() const override;
+    PeloxProfileColumnMapping columnMapping() const override;
+    PeloxAvatarStorageConfiguration avatarStorage() const override;
+    QCoro::Task<Outcome<std::optional<PeloxProfileSnapshot>>> fetchProfile(QUuid userId) override;
+    QCoro::Task<Outcome<PeloxProfileSnapshot>> updateProfile(PeloxProfilePatch patch) override;
+    QCoro::Task<Outcome<QUrl>> uploadAvatar(QByteArray imageData, QUuid userId,
+                                            std::optional<QString> contentType) override;
+    QCoro::Task<Outcome<void>> removeAvatar(QUuid userId) override;
+
     Backend::BackendClient& client() const { return *m_client; }
     const AppConfig& config() const { return m_config; }
     const Clock::TimeSource& clock() const { return m_clock; }
@@ -71,6 +84,8 @@ signals:
 private:
     void setLoading(bool value);
     QSettings& settings() const;
+    QString contractSelectClause(const PeloxProfileColumnMapping& mapping) const;
+    void republish(const PeloxProfileSnapshot& snapshot, const PeloxJSONObject& row);
 
     QPointer<Backend::BackendClient> m_client;
     const AppConfig& m_config;

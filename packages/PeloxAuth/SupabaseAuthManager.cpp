@@ -4,7 +4,6 @@
 #include "platform/Concurrency/CancellationSource.h"
 #include "platform/Concurrency/Sleep.h"
 
-#include <QTimer>
 
 namespace PeloxAuth {
 
@@ -18,13 +17,22 @@ Outcome<void> dropValue(const Backend::Result<T>& result) {
     return {};
 }
 
-// Runs the refresh and reports its end on the channel.
+// Runs the refresh and reports its end (true) on the channel.
 QCoro::Task<> refreshAndReport(QPointer<Backend::BackendClient> client,
                                std::shared_ptr<Concurrency::AsyncChannel<bool>> done) {
     if (client) {
         co_await client->auth().refreshSession();
     }
     done->push(true);
+}
+
+// Reports the end of the wait (false) on the channel, unless stopped first.
+QCoro::Task<> reportAfter(const Clock::TimeSource* clock, Clock::Duration wait, Concurrency::CancellationToken token,
+                          std::shared_ptr<Concurrency::AsyncChannel<bool>> done) {
+    const bool waited = co_await Concurrency::sleep(*clock, wait, token);
+    if (waited) {
+        done->push(false);
+    }
 }
 
 } // namespace
@@ -198,13 +206,15 @@ QCoro::Task<> SupabaseAuthManager::refreshWithTimeout(QPointer<SupabaseAuthManag
     }
     auto done = std::make_shared<Concurrency::AsyncChannel<bool>>();
     // The refresh is not cancelled when the time runs out: a late success still
-    // arrives as a token-refreshed event. The wait is a plain timer: it bounds
-    // how long start-up waits, it does not decide anything about "now".
+    // arrives as a token-refreshed event. The wait runs on the injected clock.
     refreshAndReport(self->m_client, done);
     if (done->bufferedCount() == 0) {
-        const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(self->m_timings.refreshWait);
-        QTimer::singleShot(wait, [done] { done->push(false); });
-        co_await done->next();
+        Concurrency::CancellationSource stopWaiting;
+        auto waiting = reportAfter(&self->m_clock, self->m_timings.refreshWait, stopWaiting.token(), done);
+        const auto first = co_await done->next();
+        static_cast<void>(first);
+        stopWaiting.cancel();
+        co_await waiting;
     }
 }
 

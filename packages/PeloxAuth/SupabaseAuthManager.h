@@ -33,7 +33,7 @@
 
 namespace PeloxAuth {
 
-// The watchdog runs on the injected clock; the refresh wait is a plain timer.
+// The watchdog and the refresh wait run on the injected clock.
 struct SessionOwnerTimings {
     Clock::Duration watchdog = std::chrono::seconds(4);
     Clock::Duration refreshWait = std::chrono::seconds(8);

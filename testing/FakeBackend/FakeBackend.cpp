@@ -743,7 +743,13 @@ HttpResponse FakeBackend::handleRest(const RecordedRequest& request, const QStri
             auto existing = std::find_if(rows.begin(), rows.end(), [&](const Json& row) {
                 for (const auto& column : conflictColumns) {
                     const auto key = s(column);
-                    if (!row.contains(key) || !item.contains(key) || row[key] != item[key]) {
+                    if (!row.contains(key) || !item.contains(key)) {
+                        return false;
+                    }
+                    // uuid keys match as values, as the database compares them.
+                    const bool same = item[key].is_string() ? compareCell(row[key], q(item[key].get<std::string>())) == 0
+                                                            : row[key] == item[key];
+                    if (!same) {
                         return false;
                     }
                 }

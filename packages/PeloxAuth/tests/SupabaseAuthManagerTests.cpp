@@ -1,6 +1,9 @@
 #include "AuthFixture.h"
 
+#include "packages/PeloxAuth/SupabaseHelper.h"
 #include "platform/Backend/JsonText.h"
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -52,17 +55,20 @@ TEST_F(SessionOwnerTest, AStoredSessionAboutToExpireIsRefreshedBeforeItIsShownAs
     EXPECT_TRUE(manager->didStartAutoRefresh());
 }
 
-TEST_F(SessionOwnerTest, AnExpiringSessionWhoseRefreshNeverAnswersIsAppliedAfterTheWait) {
-    storeSession(10);
-    fake.http().routePrefix("POST", QStringLiteral("/auth/v1/token")).respond(Testing::HttpResponse::json("{}").delayedBy(3000ms));
-    makeClient();
-    PeloxAuth::SessionOwnerTimings timings;
-    timings.refreshWait = 150ms;
-    manager = std::make_unique<PeloxAuth::SupabaseAuthManager>(*client, *config, clock, timings);
+TEST_F(SessionOwnerTest, AnExpiringSessionWhoseRefreshNeverAnswersIsAppliedWhenTheClockReachesTheWaitsEnd) {
+    storeSession(20);
+    fake.http().routePrefix("POST", QStringLiteral("/auth/v1/token")).respond(Testing::HttpResponse::json("{}").delayedBy(5000ms));
+    makeManager();
     ASSERT_TRUE(Testing::waitUntil([&] { return fake.http().requestCount() == 1; }));
     const auto stored = *manager->session();
     EXPECT_TRUE(manager->isLoading());
 
+    clock.advance(7s);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(manager->isLoading()) << "the wait is 8 s of the clock, whatever the real time";
+    EXPECT_FALSE(manager->isAuthenticated());
+
+    clock.advance(1s);
     ASSERT_TRUE(settle());
     EXPECT_TRUE(manager->isAuthenticated());
     EXPECT_EQ(manager->session()->accessToken, stored.accessToken) << "the old session is kept";
@@ -264,6 +270,37 @@ TEST(ClientFactory, RefusesSecretKeysAndUnusableAddressesAndKeepsTheSessionUnder
             EXPECT_EQ((*made)->options().auth.flow, Backend::AuthFlow::pkce);
         } else {
             EXPECT_FALSE(made.error().description().contains(item.key.isEmpty() ? QStringLiteral("\x01") : item.key));
+        }
+    }
+}
+
+TEST(SupabaseHelper, BuildsAClientWithItsDefaultsAndRefusesUnusableAddressesAndSecretKeys) {
+    struct Case {
+        QString url;
+        QString key;
+        QString failure;
+    };
+    const Case cases[] = {
+        {QStringLiteral("https://project.example.co"), QStringLiteral("sb_publishable_abc"), QString()},
+        {QString(), QStringLiteral("sb_publishable_abc"), QStringLiteral("Invalid Supabase URL format")},
+        {QStringLiteral("not a url"), QStringLiteral("sb_publishable_abc"), QStringLiteral("Invalid Supabase URL format")},
+        {QStringLiteral("https://project.example.co"), QStringLiteral("sb_secret_abc"),
+         QStringLiteral("The configured back-end key is a secret (service-role) key.")},
+    };
+    for (const auto& item : cases) {
+        QJsonObject values{{QStringLiteral("SUPABASE_URL"), item.url}, {QStringLiteral("SUPABASE_ANON_KEY"), item.key},
+                           {QStringLiteral("APP_NAME"), QStringLiteral("Corvak")}, {QStringLiteral("APP_VERSION"), QStringLiteral("2.1")}};
+        const auto config = configFrom(values);
+        auto made = PeloxAuth::SupabaseHelper::createClient(config);
+        SCOPED_TRACE(item.url.toStdString());
+        if (item.failure.isEmpty()) {
+            ASSERT_TRUE(made.has_value());
+            EXPECT_EQ((*made)->options().schema, QStringLiteral("public"));
+            EXPECT_EQ((*made)->options().headers.first().second, QByteArray("Corvak/2.1"));
+            EXPECT_EQ((*made)->options().realtime.maxRetryAttempts, 5);
+        } else {
+            ASSERT_FALSE(made.has_value());
+            EXPECT_TRUE(made.error().description().startsWith(item.failure));
         }
     }
 }

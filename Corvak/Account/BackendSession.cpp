@@ -1,0 +1,211 @@
+#include "Corvak/Account/BackendSession.h"
+
+#include "Corvak/Shell/AppConfiguration.h"
+
+#include "packages/PeloxAuth/AppConfig.h"
+#include "packages/PeloxAuth/AuthCommands.h"
+#include "packages/PeloxAuth/GoogleTokenManager.h"
+#include "packages/PeloxAuth/NotificationCenter.h"
+#include "packages/PeloxAuth/ProfileService.h"
+#include "packages/PeloxAuth/SupabaseAuthManager.h"
+#include "packages/PeloxAuth/SupabaseClientFactory.h"
+#include "packages/PeloxAuth/SupabaseProfileProvider.h"
+#include "packages/PeloxAuth/UserLinkingService.h"
+#include "platform/Backend/JsonText.h"
+#include "platform/Clock/SystemClock.h"
+#include "platform/OAuth/GoogleSignIn.h"
+#include "platform/OAuth/KeychainSecretStore.h"
+
+#include <QMenuBar>
+#include <QNetworkAccessManager>
+
+namespace Corvak {
+
+namespace {
+
+QString canonical(const QUuid& id) {
+    return id.toString(QUuid::WithoutBraces).toUpper();
+}
+
+OAuth::GoogleSignInConfiguration googleConfiguration(const PeloxAuth::AppConfig& config,
+                                                     std::shared_ptr<OAuth::SecretStore> store) {
+    OAuth::GoogleSignInConfiguration google;
+    google.client.authorizationEndpoint = QUrl(config.googleAuthorizationEndpoint);
+    google.client.tokenEndpoint = QUrl(config.googleTokenEndpoint);
+    google.client.clientId = config.googleClientId;
+    google.client.issuers = QStringList{QStringLiteral("https://accounts.google.com"), QStringLiteral("accounts.google.com")};
+    // The identity token goes on to the back end, which checks nonces its own way.
+    google.client.useNonce = false;
+    google.store = std::move(store);
+    return google;
+}
+
+} // namespace
+
+BackendSession::BackendSession() = default;
+BackendSession::~BackendSession() = default;
+
+BackendFactory::Function BackendSession::factory(Options options) {
+    return [options](const AppConfiguration& configuration) { return make(configuration, options); };
+}
+
+BackendFactory::Result BackendSession::make(const AppConfiguration& configuration, Options options) {
+    std::shared_ptr<BackendSession> session(new BackendSession());
+    auto& self = *session;
+    self.m_config = std::make_unique<PeloxAuth::AppConfig>(configuration.propertyList());
+    const auto& config = *self.m_config;
+    if (!config.isBackendConfigured()) {
+        return BackendFactory::Result(QStringLiteral("The back-end address in the configuration does not parse, so "
+                                                     "sign-in is unavailable."));
+    }
+    const auto& clock = options.clock ? *options.clock : static_cast<const Clock::TimeSource&>(Clock::SystemClock::shared());
+    self.m_secrets = options.secretStore ? options.secretStore : std::make_shared<OAuth::KeychainSecretStore>();
+    self.m_network = std::make_unique<QNetworkAccessManager>();
+
+    PeloxAuth::ClientFactoryOptions clientOptions;
+    clientOptions.schema = QStringLiteral("public");
+    clientOptions.secretStore = self.m_secrets;
+    clientOptions.clock = &clock;
+    clientOptions.network = self.m_network.get();
+    clientOptions.realtime = options.realtime;
+    auto client = PeloxAuth::SupabaseClientFactory::makeClient(config, clientOptions);
+    if (!client) {
+        return BackendFactory::Result(client.error().description());
+    }
+    self.m_client = std::move(*client);
+    PeloxAuth::UserLinkingService::shared().configure(self.m_client.get());
+
+    self.m_auth = std::make_unique<PeloxAuth::SupabaseAuthManager>(*self.m_client, config, clock);
+    self.m_profiles = std::make_unique<PeloxAuth::ProfileService>(*self.m_client, config, config.profileTableName,
+                                                                  config.profileSchema.selectFields(), clock,
+                                                                  options.settings);
+    self.m_provider = std::make_shared<PeloxAuth::SupabaseProfileProvider>(*self.m_auth, *self.m_profiles, options.settings);
+    self.m_google = std::make_unique<OAuth::GoogleSignIn>(googleConfiguration(config, self.m_secrets), *self.m_network, clock);
+    self.m_googleTokens =
+        std::make_unique<PeloxAuth::GoogleTokenManager>(*self.m_google, self.m_secrets, config, clock);
+    self.m_menuState = std::make_unique<PeloxAuth::AuthMenuState>();
+    self.m_menuState->setAuthManager(self.m_auth.get());
+
+    QObject::connect(self.m_auth.get(), &PeloxAuth::SupabaseAuthManager::stateChanged, &self, &SessionOwner::changed);
+
+    BackendServices services;
+    services.session = session;
+    QPointer<BackendSession> weak(session.get());
+    services.loadProfile = [weak](std::optional<QUuid> userID, Concurrency::CancellationToken token) -> QCoro::Task<> {
+        if (!weak || token.isCancelled()) {
+            co_return;
+        }
+        if (!userID) {
+            weak->profileService().clearProfile();
+            co_return;
+        }
+        co_await weak->profileService().loadProfile(*userID);
+    };
+    services.isSuperAdmin = [weak](QUuid userID) -> QCoro::Task<bool> {
+        if (!weak) {
+            co_return false;
+        }
+        co_return co_await weak->isSuperAdmin(userID);
+    };
+    services.profileProvider = self.m_provider;
+    services.installAccountMenu = [weak](QMenuBar& menuBar, QMenu& applicationMenu, QAction* afterAbout,
+                                         std::function<void()> openSettings) {
+        if (!weak) {
+            return;
+        }
+        auto* commands = new PeloxAuth::AuthCommands(menuBar, applicationMenu, afterAbout, openSettings,
+                                                     weak->menuState(), &menuBar);
+        // "View Profile" shows the account in the Settings window.
+        QObject::connect(&PeloxAuth::NotificationCenter::defaultCenter(), &PeloxAuth::NotificationCenter::posted, commands,
+                         [openSettings](const QString& name) {
+                             if (name == PeloxAuth::Notifications::showProfile && openSettings) {
+                                 openSettings();
+                             }
+                         });
+    };
+    return BackendFactory::Result(std::move(services));
+}
+
+bool BackendSession::isAuthenticated() const {
+    return m_auth->isAuthenticated();
+}
+
+bool BackendSession::isLoading() const {
+    return m_auth->isLoading();
+}
+
+std::optional<QUuid> BackendSession::currentUserID() const {
+    const auto& user = m_auth->currentUser();
+    return user ? std::optional<QUuid>(user->id) : std::nullopt;
+}
+
+QString BackendSession::errorText() const {
+    return m_signInError.isEmpty() ? m_auth->errorMessage() : m_signInError;
+}
+
+void BackendSession::setSignInError(QString text) {
+    if (m_signInError != text) {
+        m_signInError = std::move(text);
+        emit changed();
+    }
+}
+
+void BackendSession::signIn(const QString& email, const QString& password) {
+    setSignInError(QString());
+    QPointer<BackendSession> self(this);
+    QPointer<PeloxAuth::SupabaseAuthManager> auth(m_auth.get());
+    m_signIn.start([self, auth, email, password](Concurrency::CancellationToken token) -> QCoro::Task<> {
+        if (!auth) {
+            co_return;
+        }
+        auto result = co_await auth->signIn(email, password);
+        if (token.isCancelled() || !self) {
+            co_return;
+        }
+        if (!result) {
+            self->setSignInError(result.error().description());
+        }
+    });
+}
+
+void BackendSession::signOut() {
+    QPointer<PeloxAuth::SupabaseAuthManager> auth(m_auth.get());
+    m_signOut.start([auth](Concurrency::CancellationToken) -> QCoro::Task<> {
+        if (auth) {
+            auto result = co_await auth->signOut();
+            static_cast<void>(result);
+        }
+    });
+}
+
+QCoro::Task<bool> BackendSession::handleAuthCallback(QUrl url) {
+    QPointer<PeloxAuth::SupabaseAuthManager> auth(m_auth.get());
+    if (!auth) {
+        co_return false;
+    }
+    co_return co_await auth->handleAuthCallback(url);
+}
+
+QCoro::Task<bool> BackendSession::isSuperAdmin(QUuid userID) {
+    QPointer<BackendSession> self(this);
+    if (!m_config->profileSchema.hasRoleFields) {
+        const auto& user = m_auth->currentUser();
+        if (!user || user->id != userID) {
+            co_return false;
+        }
+        const auto it = user->appMetadata.find("is_super_admin");
+        co_return it != user->appMetadata.end() && it->is_boolean() && it->get<bool>();
+    }
+    auto answer = co_await m_client->from(m_config->profileTableName)
+                      .select(QStringLiteral("is_super_admin"))
+                      .eq(QStringLiteral("id"), canonical(userID))
+                      .single()
+                      .execute();
+    if (!self || !answer || !answer->data.is_object()) {
+        co_return false;
+    }
+    const auto it = answer->data.find("is_super_admin");
+    co_return it != answer->data.end() && it->is_boolean() && it->get<bool>();
+}
+
+} // namespace Corvak

@@ -1,0 +1,173 @@
+// The application with its back-end services against the fake back end: the
+// sign-in gate in front of the window, password sign-in to the main content,
+// the profile and administrator answer of the signed-in user, the Account menu
+// and the Settings account pane, and sign-out back to the gate.
+#include "Corvak/Account/AccountSettingsPane.h"
+#include "Corvak/Account/BackendSession.h"
+#include "Corvak/MainWindow.h"
+#include "Corvak/Shell/CorvakApp.h"
+#include "Corvak/Shell/MainWindowContent.h"
+#include "Corvak/Shell/SettingsWindow.h"
+#include "Corvak/Shell/SignInGateView.h"
+#include "Corvak/Shell/WindowRoot.h"
+
+#include "platform/Clock/ManualClock.h"
+#include "platform/OAuth/MemorySecretStore.h"
+#include "testing/FakeBackend/FakeBackend.h"
+#include "testing/TemporaryFolder.h"
+#include "testing/TemporarySettings.h"
+#include "testing/WaitUntil.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using namespace Corvak;
+
+namespace {
+
+const Clock::Instant testStart = Clock::fromEpochMilliseconds(1'767'225'600'000);
+
+class AccountGateTest : public ::testing::Test {
+protected:
+    AccountGateTest() {
+        userID = fake.addUser(QStringLiteral("ada@example.com"), QStringLiteral("right"));
+        fake.createTable(QStringLiteral("profiles"),
+                         {Coding::Json{{"id", userID.toString(QUuid::WithoutBraces).toStdString()},
+                                       {"email", "ada@example.com"},
+                                       {"first_name", "Ada"},
+                                       {"last_name", "King"},
+                                       {"is_super_admin", true}}});
+        fake.createBucket(QStringLiteral("avatars"));
+    }
+
+    CorvakApp::Options options(QJsonObject extra = {}) {
+        QJsonObject list{{"EnableSupabase", "YES"},
+                         {"SUPABASE_HOST", "127.0.0.1"},
+                         {"SUPABASE_URL", fake.url().toString()},
+                         {"SUPABASE_ANON_KEY", fake.anonKey()},
+                         {"CFBundleIdentifier", "com.corvak.tests"}};
+        for (auto it = extra.begin(); it != extra.end(); ++it) {
+            list.insert(it.key(), it.value());
+        }
+        CorvakApp::Options options;
+        options.testHost = false;
+        options.propertyList = AppInfo::PropertyList(list, {});
+        BackendSession::Options session;
+        session.secretStore = store;
+        session.clock = &clock;
+        Backend::RealtimeOptions realtime;
+        realtime.url = fake.realtimeUrl();
+        session.realtime = realtime;
+        options.backendFactory = BackendSession::factory(session);
+        return options;
+    }
+
+    Testing::TemporarySettings settings;
+    Clock::ManualClock clock{testStart};
+    Testing::FakeBackend fake{clock};
+    std::shared_ptr<OAuth::MemorySecretStore> store = std::make_shared<OAuth::MemorySecretStore>();
+    QUuid userID;
+};
+
+TEST_F(AccountGateTest, ThePasswordSignInOpensTheMainContentAndSignOutReturnsToTheGate) {
+    CorvakApp app(options());
+    ASSERT_EQ(app.backendMode(), CorvakApp::BackendMode::ready) << app.backendError().toStdString();
+    MainWindow window(app);
+    window.show();
+    ASSERT_EQ(window.content().state(), MainWindowContent::State::gated);
+    auto* gate = window.content().findChild<SignInGateView*>();
+    ASSERT_NE(gate, nullptr);
+    auto* email = gate->findChild<QLineEdit*>(QStringLiteral("email"));
+    auto* password = gate->findChild<QLineEdit*>(QStringLiteral("password"));
+    auto* signIn = gate->findChild<QPushButton*>(QStringLiteral("signIn"));
+    ASSERT_TRUE(Testing::waitUntil([&] { return email->isVisible(); })) << "loading ends without a stored session";
+    EXPECT_EQ(gate->windowRoot(), nullptr);
+
+    email->setText(QStringLiteral("ada@example.com"));
+    password->setText(QStringLiteral("wrong"));
+    signIn->click();
+    auto* error = gate->findChild<QLabel*>(QStringLiteral("signInError"));
+    ASSERT_TRUE(Testing::waitUntil([&] { return !error->text().isEmpty(); }));
+    EXPECT_EQ(gate->windowRoot(), nullptr);
+
+    password->setText(QStringLiteral("right"));
+    signIn->click();
+    ASSERT_TRUE(Testing::waitUntil([&] { return gate->windowRoot() && gate->windowRoot()->isVisible(); }));
+    EXPECT_TRUE(error->text().isEmpty());
+    EXPECT_TRUE(app.appState().isAuthenticated());
+    const auto provider = app.backend()->profileProvider;
+    ASSERT_TRUE(Testing::waitUntil([&] { return provider->displayName() == QStringLiteral("Ada King"); }))
+        << "the window's task loads the profile row";
+    EXPECT_EQ(SharedInterfaces::profileDataProvider(gate->windowRoot()), provider);
+    ASSERT_TRUE(Testing::waitUntil([&] { return gate->access().value() == AdminAccess::granted; }));
+
+    auto* account = window.menuBar()->findChild<QMenu*>(QStringLiteral("accountMenu"));
+    ASSERT_NE(account, nullptr);
+    ASSERT_FALSE(account->actions().isEmpty());
+    EXPECT_EQ(account->actions().first()->text(), QStringLiteral("ada@example.com"));
+    account->actions().last()->trigger(); // "Sign Out"
+
+    ASSERT_TRUE(Testing::waitUntil([&] { return gate->windowRoot() == nullptr && email->isVisible(); }));
+    EXPECT_FALSE(app.appState().isAuthenticated());
+    ASSERT_TRUE(Testing::waitUntil([&] { return provider->displayName() == QStringLiteral("Guest"); }));
+    EXPECT_EQ(gate->access().value(), AdminAccess::denied);
+}
+
+TEST_F(AccountGateTest, TheSettingsAccountPaneUploadsAProfilePhoto) {
+    CorvakApp app(options());
+    MainWindow window(app);
+    window.show();
+    auto* gate = window.content().findChild<SignInGateView*>();
+    ASSERT_TRUE(Testing::waitUntil([&] { return !app.backend()->session->isLoading(); }));
+    app.backend()->session->signIn(QStringLiteral("ada@example.com"), QStringLiteral("right"));
+    ASSERT_TRUE(Testing::waitUntil([&] { return gate->windowRoot() != nullptr; }));
+
+    auto* settingsWindow = SettingsWindow::open(&window);
+    auto* pane = settingsWindow->findChild<AccountSettingsPane*>();
+    ASSERT_NE(pane, nullptr);
+    ASSERT_TRUE(Testing::waitUntil([&] {
+        return pane->findChild<QLabel*>(QStringLiteral("accountName"))->text() == QStringLiteral("Ada King");
+    }));
+    EXPECT_EQ(pane->findChild<QLabel*>(QStringLiteral("accountInitials"))->text(), QStringLiteral("AK"));
+
+    Testing::TemporaryFolder folder;
+    QImage image(64, 32, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    const auto photo = folder.path() + QStringLiteral("/photo.png");
+    ASSERT_TRUE(image.save(photo));
+    pane->uploadPhoto(photo);
+    ASSERT_TRUE(Testing::waitUntil([&] { return pane->statusText() == QStringLiteral("Profile photo updated."); }))
+        << pane->statusText().toStdString();
+    EXPECT_EQ(fake.objectPaths(QStringLiteral("avatars")).size(), 1);
+    EXPECT_TRUE(app.backend()->profileProvider->avatarURL().has_value());
+
+    pane->uploadPhoto(folder.path() + QStringLiteral("/missing.png"));
+    EXPECT_TRUE(pane->statusText().startsWith(QStringLiteral("The photo could not be read")));
+    settingsWindow->close();
+}
+
+TEST_F(AccountGateTest, AnUnusableBackEndConfigurationShowsItsSentence) {
+    struct Case {
+        QJsonObject list;
+        QString start;
+    };
+    const Case cases[] = {
+        {{{"SUPABASE_URL", "not a url"}}, QStringLiteral("The back-end address in the configuration does not parse")},
+        {{{"SUPABASE_ANON_KEY", "sb_secret_abc"}}, QStringLiteral("The configured back-end key is a secret")},
+    };
+    for (const auto& item : cases) {
+        CorvakApp app(options(item.list));
+        EXPECT_EQ(app.backendMode(), CorvakApp::BackendMode::broken);
+        EXPECT_TRUE(app.backendError().startsWith(item.start)) << app.backendError().toStdString();
+    }
+}
+
+} // namespace

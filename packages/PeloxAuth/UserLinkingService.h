@@ -1,0 +1,59 @@
+// Keeps a connected Google account's credentials in the Google columns of the
+// user's profile row: stores them after a Google sign-in, updates the access
+// token after a refresh, reads them back and clears them when the user
+// disconnects Google. Rows are found by "id", the back-end user id in its
+// canonical text; every write also sets "updated_at" to now. Times are written
+// in UTC to whole seconds with "Z"; read ones must have no fractional seconds.
+//
+// Rules it keeps:
+// - Without the Google columns (the profile schema's switch) nothing is sent:
+//   writes succeed at once, reads find nothing.
+// - Otherwise, without a back-end client every operation fails with
+//   supabaseNotConfigured and sends nothing.
+// - Failures of the back-end client pass on unchanged.
+// - Tokens never reach a log or an error text.
+//
+// The application configures the shared instance with its one client at
+// start-up. Main thread.
+#pragma once
+
+#include "packages/PeloxAuth/AppConfig.h"
+#include "packages/PeloxAuth/AuthError.h"
+#include "packages/PeloxAuth/GoogleTokenModel.h"
+#include "platform/Backend/BackendClient.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QUuid>
+
+namespace PeloxAuth {
+
+class UserLinkingService : public QObject {
+    Q_OBJECT
+public:
+    // `clock` gives "now" for updated_at; the system clock when none.
+    explicit UserLinkingService(const AppConfig& config, const Clock::TimeSource* clock = nullptr,
+                                QObject* parent = nullptr);
+
+    // Made without a client, over the application's configuration.
+    static UserLinkingService& shared();
+
+    void configure(Backend::BackendClient* client);
+    Backend::BackendClient* client() const { return m_client; }
+
+    QCoro::Task<Outcome<void>> storeGoogleCredentials(QUuid userId, GoogleTokenModel token);
+    QCoro::Task<Outcome<void>> updateGoogleAccessToken(QUuid userId, QString accessToken, Clock::Instant expiry);
+    QCoro::Task<Outcome<std::optional<GoogleTokenModel>>> fetchGoogleCredentials(QUuid userId);
+    QCoro::Task<Outcome<bool>> hasGoogleCredentials(QUuid userId);
+    QCoro::Task<Outcome<void>> unlinkGoogleAccount(QUuid userId);
+
+private:
+    QCoro::Task<Outcome<void>> update(QUuid userId, Coding::Json body);
+    Clock::Instant now() const;
+
+    const AppConfig& m_config;
+    const Clock::TimeSource* m_clock;
+    QPointer<Backend::BackendClient> m_client;
+};
+
+} // namespace PeloxAuth

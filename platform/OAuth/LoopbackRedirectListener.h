@@ -1,0 +1,67 @@
+// The loopback redirect of a native app's OAuth sign-in (RFC 8252 section 7.3):
+// a one-request HTTP listener on 127.0.0.1 that the system browser returns to
+// with the authorization response in the query.
+//
+// Rules it keeps:
+// - It binds the loopback address only (never every interface), on a port the
+//   system picks unless one is given.
+// - The first GET to its path completes the wait with the full address; the
+//   browser gets a short page saying it may close the tab. Other paths get
+//   404 and change nothing; a request that is not HTTP, or larger than 16 KiB,
+//   is dropped.
+// - The wait ends with the address, with `timeout` when the clock reaches the
+//   deadline first, or with `cancelled` when the token is cancelled. A return
+//   that came before the wait started is kept for it.
+// - The address carries codes: nothing here logs it.
+//
+// Main thread (or any thread with an event loop, used from that thread only).
+#pragma once
+
+#include "platform/Clock/TimeSource.h"
+#include "platform/Concurrency/AsyncChannel.h"
+#include "platform/Concurrency/CancellationToken.h"
+#include "platform/OAuth/OAuthError.h"
+
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+#include <QCoro/QCoroTask>
+
+class QTcpServer;
+class QTcpSocket;
+
+namespace OAuth {
+
+class LoopbackRedirectListener : public QObject {
+    Q_OBJECT
+public:
+    // `path` is the path the browser returns to ("/" by default).
+    explicit LoopbackRedirectListener(QString path = QStringLiteral("/"), QObject* parent = nullptr);
+    ~LoopbackRedirectListener() override;
+
+    // Starts listening on 127.0.0.1; false (with errorString()) when it cannot.
+    bool listen(quint16 port = 0);
+    bool isListening() const;
+    QString errorString() const;
+    // "http://127.0.0.1:<port><path>".
+    QUrl redirectUri() const;
+
+    QCoro::Task<OAuthResult<QUrl>> waitForRedirect(const Clock::TimeSource& clock, Clock::Duration timeout,
+                                                   Concurrency::CancellationToken token = {});
+
+    // Stops listening and drops open connections.
+    void close();
+
+private:
+    void accept();
+    void read(QTcpSocket* socket);
+    void answer(QTcpSocket* socket, int status, const QByteArray& html);
+
+    QString m_path;
+    QTcpServer* m_server;
+    Concurrency::AsyncChannel<QUrl> m_redirects;
+    bool m_received = false;
+};
+
+} // namespace OAuth
