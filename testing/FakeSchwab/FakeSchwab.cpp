@@ -77,8 +77,8 @@ QString FakeSchwab::streamerUrl() const {
 }
 
 void FakeSchwab::failNext(const QString& pathPrefix, int status, int count, QByteArray body,
-                          std::optional<int> retryAfterSeconds) {
-    m_failures.append({pathPrefix, status, count, std::move(body), retryAfterSeconds});
+                          std::optional<int> retryAfterSeconds, std::function<bool(const RecordedRequest&)> when) {
+    m_failures.append({pathPrefix, status, count, std::move(body), retryAfterSeconds, std::move(when)});
 }
 
 QList<RecordedRequest> FakeSchwab::requestsTo(const QString& pathPrefix) const {
@@ -93,9 +93,13 @@ QList<RecordedRequest> FakeSchwab::requestsTo(const QString& pathPrefix) const {
 
 HttpResponse FakeSchwab::handle(const RecordedRequest& request) {
     for (auto& failure : m_failures) {
-        if (failure.remaining > 0 && request.path.startsWith(failure.pathPrefix)) {
+        if (failure.remaining > 0 && request.path.startsWith(failure.pathPrefix) &&
+            (!failure.when || failure.when(request))) {
             --failure.remaining;
-            auto answer = HttpResponse::text(failure.body, failure.status);
+            // The broker's error bodies are JSON; anything else goes out as text.
+            const bool isJson = !Json::parse(failure.body.toStdString(), nullptr, false).is_discarded();
+            auto answer = isJson ? HttpResponse::json(failure.body, failure.status)
+                                 : HttpResponse::text(failure.body, failure.status);
             if (failure.retryAfter) {
                 answer = answer.withHeader("Retry-After", QByteArray::number(*failure.retryAfter));
             }
@@ -137,10 +141,10 @@ HttpResponse FakeSchwab::handleTrader(const RecordedRequest& request, const QStr
         return HttpResponse::json(bytes(accounts));
     }
     if (parts.size() == 2 && parts[0] == QStringLiteral("accounts")) {
-        for (const auto& account : accounts) {
-            return HttpResponse::json(bytes(account));
+        if (accounts.empty()) {
+            return HttpResponse::json(R"({"message":"Account not found"})", 404);
         }
-        return HttpResponse::json(R"({"message":"Account not found"})", 404);
+        return HttpResponse::json(bytes(accounts.front()));
     }
     if (parts.size() == 3 && parts[0] == QStringLiteral("accounts") && parts[2] == QStringLiteral("orders")) {
         return ordersAnswer(request, parts[1]);

@@ -98,8 +98,10 @@ public:
     std::optional<Coding::Json> userPreference;
     // Answers the next `count` requests whose path begins with `pathPrefix`
     // with this status (and Retry-After when given) instead of the data.
+    // A `when` narrows it to the requests it accepts (a window's dates, a type).
     void failNext(const QString& pathPrefix, int status, int count = 1, QByteArray body = {},
-                  std::optional<int> retryAfterSeconds = std::nullopt);
+                  std::optional<int> retryAfterSeconds = std::nullopt,
+                  std::function<bool(const RecordedRequest&)> when = {});
     // Requests to a path prefix, oldest first.
     QList<RecordedRequest> requestsTo(const QString& pathPrefix) const;
 
@@ -147,6 +149,7 @@ private:
         int remaining;
         QByteArray body;
         std::optional<int> retryAfter;
+        std::function<bool(const RecordedRequest&)> when;
     };
 
     LoopbackHttpServer m_http;

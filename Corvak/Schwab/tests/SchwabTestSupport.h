@@ -22,6 +22,13 @@
 #include <memory>
 #include <optional>
 
+// Readable QString values in test failures.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+QT_END_NAMESPACE
+
 namespace SchwabTesting {
 
 using namespace std::chrono_literals;
