@@ -122,6 +122,10 @@ SchwabStreamingService::~SchwabStreamingService() {
     closeConnection();
 }
 
+QUrl SchwabStreamingService::socketAddress(const QUrl& streamerURL) {
+    return secureAddress(streamerURL);
+}
+
 void SchwabStreamingService::setState(StreamerConnectionState state) {
     if (state == m_state) {
         return;
@@ -262,7 +266,7 @@ QCoro::Task<SchwabStreamingService::SendResult> SchwabStreamingService::connect(
     auto* socket = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
     m_socket = socket;
     const int generation = m_socketGeneration;
-    QNetworkRequest request(secureAddress(info->websocketURL));
+    QNetworkRequest request(socketAddress(info->websocketURL));
     request.setTransferTimeout(static_cast<int>(m_openTimeout.count()));
     socket->open(request);
     setState(StreamerConnectionState::of(Kind::loggingIn));

@@ -112,6 +112,10 @@ public:
     // One received frame (the receive loop calls it; public for the frame tests).
     void handleMessage(const QString& text);
 
+    // The address a streamer URL is opened at: "http", "https" and, off the
+    // loopback host, "ws" become "wss".
+    static QUrl socketAddress(const QUrl& streamerURL);
+
 signals:
     void stateChanged();
     void lastHeartbeatMillisChanged();

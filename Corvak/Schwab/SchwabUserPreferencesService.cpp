@@ -266,7 +266,9 @@ SchwabUserPreferencesService::streamerConnectionInfo() {
     auto shared = m_shared;
     if (shared->cachedInfo && shared->cacheExpiry && shared->clock->now() < *shared->cacheExpiry) {
         log(QStringLiteral("Using cached streamer info"), DebugLogEntry::LogLevel::info);
-        co_return *shared->cachedInfo;
+        // A copy first: g++ 12 moves from the object named in a co_return.
+        const SchwabStreamerConnectionInfo cached = *shared->cachedInfo;
+        co_return cached;
     }
     auto fetching = userPreferences(shared);
     auto preferences = co_await fetching;
