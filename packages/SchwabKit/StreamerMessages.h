@@ -3,6 +3,9 @@
 // their order in the text: notifications (heartbeats), responses to requests,
 // then data blocks.
 //
+// The text is read in one pass with a streaming (SAX) reader straight into
+// these values, without building a JSON tree first.
+//
 // Decoding is strict where the streaming client relies on a field and lenient
 // elsewhere: a required field that is missing, null or of another kind, a
 // section that is not a list, a content item that is not an object, or text
@@ -17,6 +20,7 @@
 //   data:     "service", "content" [item] required; "timestamp", "command" optional
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -77,6 +81,12 @@ private:
 struct StreamerContentItem {
     // Every member of the item's object, in arrival order.
     std::vector<std::pair<std::string, JSONValue>> raw;
+    // Where the numbered fields 0 to 63 sit in `raw`: index + 1, 0 for none.
+    // Filled by decoding; lookups of other keys search `raw`.
+    std::array<std::uint8_t, 64> fieldSlots{};
+
+    // Adds a member, keeping fieldSlots in step.
+    void append(std::string key, JSONValue value);
 
     const JSONValue* value(std::string_view key) const;
     const JSONValue* field(int number) const;
