@@ -119,6 +119,19 @@ bool isThrottleFailure(const Error& error) {
     return false;
 }
 
+// The status of a throttled failure (for the log, which never shows a body).
+int throttleStatus(const Error& error) {
+    if (const auto* account = error.as<SchwabAccountError>()) {
+        if (account->kind == SchwabAccountError::Kind::apiError) {
+            return static_cast<int>(account->code);
+        }
+        if (const auto* client = account->underlying.as<OpenAPIRuntime::ClientError>(); client && client->response) {
+            return client->response->status;
+        }
+    }
+    return 0;
+}
+
 // Runs an attempt up to the policy's tries while it is throttled.
 template <typename T>
 QCoro::Task<Result<T>> withRetries(ContextPtr context, std::function<QCoro::Task<Attempt<T>>()> attempt,
@@ -590,8 +603,9 @@ QCoro::Task<Result<SchwabAccountService::OrderHistory>> SchwabAccountService::fe
             if (!isThrottleFailure(answers.error())) {
                 co_return tl::unexpected(answers.error());
             }
-            context->log(QStringLiteral("Stopped the order history at %1: %2")
-                             .arg(QString::fromStdString(window.text()), QString::fromStdString(answers.error().text())),
+            context->log(QStringLiteral("Stopped the order history at %1: Schwab kept refusing with status %2")
+                             .arg(QString::fromStdString(window.text()))
+                             .arg(throttleStatus(answers.error())),
                          DebugLogEntry::LogLevel::error);
             history.incompleteBecause = answers.error();
             break;
@@ -666,9 +680,9 @@ QCoro::Task<Result<SchwabAccountService::LosslessTransactionsResponse>> SchwabAc
                 if (!isThrottleFailure(answer.error())) {
                     co_return tl::unexpected(answer.error());
                 }
-                context->log(QStringLiteral("Stopped the transaction history at %1: %2")
-                                 .arg(QString::fromStdString(window.text()),
-                                      QString::fromStdString(answer.error().text())),
+                context->log(QStringLiteral("Stopped the transaction history at %1: Schwab kept refusing with status %2")
+                                 .arg(QString::fromStdString(window.text()))
+                                 .arg(throttleStatus(answer.error())),
                              DebugLogEntry::LogLevel::error);
                 response.incompleteBecause = answer.error();
                 break;

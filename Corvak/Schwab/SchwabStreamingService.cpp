@@ -261,7 +261,8 @@ QCoro::Task<SchwabStreamingService::SendResult> SchwabStreamingService::connect(
         co_return tl::unexpected(info.error());
     }
     m_connectionInfo = *info;
-    log(QStringLiteral("Connecting to: ") + info->websocketURL.toString());
+    log(QStringLiteral("Connecting to: ") +
+        info->websocketURL.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo).toString());
 
     auto* socket = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
     m_socket = socket;
