@@ -172,8 +172,8 @@ QString SchwabStreamingService::nextRequestId() {
     return QString::number(m_requestCounter);
 }
 
-SchwabStreamingService::SendResult SchwabStreamingService::sendText(const QString& text, bool loggable) {
-    static_cast<void>(loggable);
+// Frames are never logged: a LOGIN frame carries the access token.
+SchwabStreamingService::SendResult SchwabStreamingService::sendText(const QString& text) {
     if (!m_socket) {
         log(QStringLiteral("No WebSocket task when trying to send"), DebugLogEntry::LogLevel::error);
         return tl::unexpected(streamerError(QStringLiteral("No WS task")));
@@ -326,7 +326,7 @@ QCoro::Task<SchwabStreamingService::SendResult> SchwabStreamingService::sendLogi
     parameters.emplace_back("SchwabClientChannel", info.schwabClientChannel.toStdString());
     parameters.emplace_back("SchwabClientFunctionId", info.schwabClientFunctionId.toStdString());
     const auto text = SchwabKit::buildStreamerRequest(id.toStdString(), "ADMIN", "LOGIN", clientIds(info), parameters);
-    const auto sent = sendText(QString::fromStdString(text), false);
+    const auto sent = sendText(QString::fromStdString(text));
     if (!sent) {
         co_return tl::unexpected(sent.error());
     }

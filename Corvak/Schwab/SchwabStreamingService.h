@@ -138,7 +138,7 @@ private:
     SendResult sendLogout();
     void closeConnection();
     QString nextRequestId();
-    SendResult sendText(const QString& text, bool loggable = true);
+    SendResult sendText(const QString& text);
     SendResult sendRequest(const QString& service, const QString& command,
                            const std::vector<std::pair<std::string, std::string>>& parameters);
     void sendKeys(const QString& command, const QString& service, const QStringList& keys, const QString& fields,

@@ -7,6 +7,8 @@
 #include "Corvak/Schwab/SchwabPreferencesError.h"
 #include "platform/OpenAPIRuntime/ClientError.h"
 
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QSignalSpy>
 #include <QUrlQuery>
 
@@ -327,6 +329,20 @@ TEST_F(BrowserSignInTest, ReportsRefusedCallbacksAndExchanges) {
     EXPECT_EQ(auth->state(), SchwabConnectionState::notConnected());
 }
 
+TEST_F(BrowserSignInTest, AChangeOfUserEndsASignInStartedForThePreviousOne) {
+    auto signingIn = auth->signIn(browser);
+    ASSERT_TRUE(auth->isSigningIn());
+    auto made = Backend::BackendClient::make(backendOptions());
+    ASSERT_TRUE(made.has_value());
+    auto signedOut = std::move(*made);
+    ASSERT_TRUE(Concurrency::waitFor(signedOut->auth().waitUntilLoaded()));
+    auth->updateSupabaseClient(signedOut.get());
+    ASSERT_TRUE(Testing::waitUntil([&] { return !auth->isSigningIn(); }));
+    EXPECT_FALSE(browser.isWaiting());
+    EXPECT_FALSE(browser.deliverCallback(QUrl(QStringLiteral("corvak://schwab/callback?state=x&code=y"))));
+    EXPECT_EQ(schwab.exchangeCalls, 0);
+}
+
 TEST_F(BrowserSignInTest, ARouterCallbackWithoutASignInHasExpired) {
     Corvak::UrlRouter router;
     router.setSchwabSignInTarget(auth.get());
@@ -373,6 +389,40 @@ TEST_F(SchwabAuthServiceTest, AnEqualStateNotifiesNobody) {
     EXPECT_EQ(changes.count(), 0);
 }
 
+// A stand-in for the desktop's notification service on the session bus.
+class NotificationService : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
+public:
+    QStringList titles;
+
+public slots:
+    uint Notify(const QString&, uint, const QString&, const QString& summary, const QString&, const QStringList&,
+                const QVariantMap&, int) {
+        titles << summary;
+        return 1;
+    }
+};
+
+TEST(ReconnectReminderCenter, AlsoNotifiesTheDesktopWhereANotificationServiceRuns) {
+    auto bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected() || bus.interface()->isServiceRegistered(QStringLiteral("org.freedesktop.Notifications")).value()) {
+        GTEST_SKIP() << "needs a private session bus without a notification service";
+    }
+    NotificationService service;
+    ASSERT_TRUE(bus.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &service, QDBusConnection::ExportAllSlots));
+    ASSERT_TRUE(bus.registerService(QStringLiteral("org.freedesktop.Notifications")));
+    Clock::ManualClock clock(testStart);
+    Corvak::ReconnectReminderCenter center(clock);
+    center.schedule({QStringLiteral("schwab.reconnect.reminder"), QStringLiteral("Reconnect Schwab"), QStringLiteral("body"),
+                     testStart + 90s});
+    clock.advance(60s);
+    EXPECT_TRUE(Testing::waitUntil([&] { return !service.titles.isEmpty(); }, 2s));
+    EXPECT_EQ(service.titles, QStringList{QStringLiteral("Reconnect Schwab")});
+    bus.unregisterService(QStringLiteral("org.freedesktop.Notifications"));
+    bus.unregisterObject(QStringLiteral("/org/freedesktop/Notifications"));
+}
+
 TEST(SchwabOAuthConfig, RefusesMissingOrUnexpandedValues) {
     const auto config = [](const char* id, const char* callback) {
         QJsonObject values;
@@ -401,3 +451,5 @@ TEST(SchwabAuthFailure, FindsALostAuthorizationUnderWrappings) {
 }
 
 } // namespace
+
+#include "SchwabAuthServiceTests.moc"
