@@ -9,6 +9,7 @@
 // URLs or headers.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <tl/expected.hpp>
@@ -39,6 +40,9 @@ struct BackendError {
     QString message;
     QString details;
     QString hint;
+    // The body of an edge function's error answer, as received, for callers
+    // that read the function's own error record. Never shown or logged.
+    QByteArray responseBody;
 
     // One sentence for the user.
     QString description() const;

@@ -50,6 +50,7 @@ QCoro::Task<Result<FunctionResponse>> FunctionsClient::invoke(QString name, Func
     }
     if (!reply->isSuccess()) {
         BackendError error = BackendError::make(BackendError::Kind::function, {}, reply->status);
+        error.responseBody = reply->body;
         const auto json = Json::parse(reply->body);
         if (json && json->is_object()) {
             error.message = Json::text(*json, "error").value_or(Json::text(*json, "message").value_or(QString()));

@@ -1,8 +1,9 @@
 // Edge functions of the back end: named HTTP handlers invoked with the user's
 // access token as bearer (the anonymous key when nobody is signed in). A JSON
 // body is sent as JSON, bytes as they are. An answer outside 2xx is a function
-// error carrying the status and the function's own "error" or "message" text;
-// an answer marked "x-relay-error" means the function could not be reached.
+// error carrying the status, the function's own "error" or "message" text and
+// the answer's body as received; an answer marked "x-relay-error" means the
+// function could not be reached.
 #pragma once
 
 #include "platform/Backend/BackendError.h"

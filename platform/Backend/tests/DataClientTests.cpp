@@ -317,6 +317,7 @@ TEST_F(DataClientTest, FunctionsAreInvokedWithTheUsersTokenAndReportTheirErrors)
     EXPECT_EQ(refused.error().kind, BackendError::Kind::function);
     EXPECT_EQ(refused.error().httpStatus, 400);
     EXPECT_EQ(refused.error().description(), QStringLiteral("That Schwab sign-in link has expired."));
+    EXPECT_EQ(refused.error().responseBody, QByteArray(R"({"error":"That Schwab sign-in link has expired."})"));
     ASSERT_FALSE(relay.has_value());
     EXPECT_EQ(relay.error().code, QStringLiteral("relay_error"));
 }

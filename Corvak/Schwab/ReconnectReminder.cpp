@@ -1,0 +1,80 @@
+#include "Corvak/Schwab/ReconnectReminder.h"
+
+#include "platform/Concurrency/Sleep.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QPointer>
+#include <QVariantMap>
+
+namespace Corvak {
+
+namespace {
+
+constexpr const char* notificationService = "org.freedesktop.Notifications";
+
+// Sends a desktop notification when a notification service is on the session bus.
+void notifyDesktop(const ReminderRequest& request) {
+    auto bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected() || bus.interface() == nullptr ||
+        !bus.interface()->isServiceRegistered(QString::fromLatin1(notificationService)).value()) {
+        return;
+    }
+    auto message = QDBusMessage::createMethodCall(QString::fromLatin1(notificationService),
+                                                  QStringLiteral("/org/freedesktop/Notifications"),
+                                                  QString::fromLatin1(notificationService), QStringLiteral("Notify"));
+    message << QStringLiteral("Corvak") << 0u << QString() << request.title << request.body << QStringList()
+            << QVariantMap() << -1;
+    bus.asyncCall(message);
+}
+
+} // namespace
+
+ReconnectReminderCenter::ReconnectReminderCenter(const Clock::TimeSource& clock, bool useDesktopNotifications,
+                                                 QObject* parent)
+    : QObject(parent), m_clock(clock), m_useDesktopNotifications(useDesktopNotifications) {}
+
+ReconnectReminderCenter::~ReconnectReminderCenter() = default;
+
+std::optional<ReminderRequest> ReconnectReminderCenter::pending(const QString& identifier) const {
+    const auto found = m_pending.constFind(identifier);
+    if (found == m_pending.constEnd()) {
+        return std::nullopt;
+    }
+    return *found;
+}
+
+bool ReconnectReminderCenter::schedule(const ReminderRequest& original) {
+    ReminderRequest request = original;
+    request.fireAt = std::chrono::floor<std::chrono::minutes>(request.fireAt);
+    remove(request.identifier);
+    m_pending.insert(request.identifier, request);
+    auto owner = std::make_shared<Concurrency::TaskOwner>();
+    m_waits.insert(request.identifier, owner);
+    owner->start([self = QPointer(this), request, clock = &m_clock](Concurrency::CancellationToken token) -> QCoro::Task<> {
+        const bool reached = co_await Concurrency::sleepUntil(*clock, request.fireAt, token);
+        if (!reached || token.isCancelled() || !self) {
+            co_return;
+        }
+        self->m_pending.remove(request.identifier);
+        self->deliver(request);
+    });
+    return true;
+}
+
+void ReconnectReminderCenter::remove(const QString& identifier) {
+    m_pending.remove(identifier);
+    if (auto owner = m_waits.take(identifier)) {
+        owner->cancel();
+    }
+}
+
+void ReconnectReminderCenter::deliver(const ReminderRequest& request) {
+    emit reminderDelivered(request);
+    if (m_useDesktopNotifications) {
+        notifyDesktop(request);
+    }
+}
+
+} // namespace Corvak

@@ -1,0 +1,70 @@
+// The reminder to reconnect Schwab before the broker ends the connection:
+// one pending reminder per identifier ("schwab.reconnect.reminder"), replaced
+// by a newer one and removed on request.
+//
+// ReminderCenter is what the connection service talks to. The desktop
+// implementation, ReconnectReminderCenter, waits on the injected clock until
+// the reminder's minute and then shows it in two ways: as an in-app notice
+// (the `reminderDelivered` signal, which the window shows while the app runs)
+// and, where a notification service is on the session bus
+// (org.freedesktop.Notifications), as a desktop notification. The fire time
+// is the reminder's minute with the seconds dropped, as a calendar trigger
+// would match it. Main thread.
+#pragma once
+
+#include "platform/Clock/Instant.h"
+#include "platform/Clock/TimeSource.h"
+#include "platform/Concurrency/TaskOwner.h"
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+namespace Corvak {
+
+struct ReminderRequest {
+    QString identifier;
+    QString title;
+    QString body;
+    // When it is shown (seconds dropped).
+    Clock::Instant fireAt{};
+};
+
+class ReminderCenter {
+public:
+    virtual ~ReminderCenter() = default;
+    // Replaces a pending reminder with the same identifier; false when the
+    // reminder could not be registered.
+    virtual bool schedule(const ReminderRequest& request) = 0;
+    virtual void remove(const QString& identifier) = 0;
+};
+
+class ReconnectReminderCenter final : public QObject, public ReminderCenter {
+    Q_OBJECT
+public:
+    explicit ReconnectReminderCenter(const Clock::TimeSource& clock, bool useDesktopNotifications = true,
+                                     QObject* parent = nullptr);
+    ~ReconnectReminderCenter() override;
+
+    bool schedule(const ReminderRequest& request) override;
+    void remove(const QString& identifier) override;
+
+    bool isPending(const QString& identifier) const { return m_pending.contains(identifier); }
+    std::optional<ReminderRequest> pending(const QString& identifier) const;
+
+signals:
+    // The in-app notice: a reminder's minute has come.
+    void reminderDelivered(const Corvak::ReminderRequest& request);
+
+private:
+    void deliver(const ReminderRequest& request);
+
+    const Clock::TimeSource& m_clock;
+    bool m_useDesktopNotifications;
+    QHash<QString, ReminderRequest> m_pending;
+    QHash<QString, std::shared_ptr<Concurrency::TaskOwner>> m_waits;
+};
+
+} // namespace Corvak

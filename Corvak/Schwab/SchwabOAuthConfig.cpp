@@ -1,0 +1,42 @@
+#include "Corvak/Schwab/SchwabOAuthConfig.h"
+
+namespace Corvak {
+
+namespace {
+
+std::optional<QString> usableText(const AppInfo::PropertyList& list, const QString& key) {
+    const auto value = list.string(key);
+    if (!value || value->isEmpty() || value->startsWith(QStringLiteral("$("))) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+} // namespace
+
+std::optional<SchwabOAuthConfig> SchwabOAuthConfig::fromInfoDictionary(const AppInfo::PropertyList& list) {
+    const auto clientId = usableText(list, QStringLiteral("SCHWAB_CLIENT_ID"));
+    const auto callback = usableText(list, QStringLiteral("SCHWAB_CALLBACK_URL"));
+    if (!clientId || !callback) {
+        return std::nullopt;
+    }
+    const QUrl url(*callback, QUrl::StrictMode);
+    if (!url.isValid() || url.scheme().isEmpty()) {
+        return std::nullopt;
+    }
+    return SchwabOAuthConfig{*clientId, url};
+}
+
+QString SchwabOAuthConfig::apiOrigin(const AppInfo::PropertyList& list) {
+    return usableText(list, QStringLiteral("SCHWAB_API_ORIGIN")).value_or(QString::fromLatin1(defaultApiOrigin));
+}
+
+QUrl SchwabOAuthConfig::authorizeBaseURL(const QString& apiOrigin) {
+    QString origin = apiOrigin;
+    while (origin.endsWith(QLatin1Char('/'))) {
+        origin.chop(1);
+    }
+    return QUrl(origin + QStringLiteral("/v1/oauth/authorize"));
+}
+
+} // namespace Corvak

@@ -1,0 +1,794 @@
+#include "Corvak/Schwab/SchwabStreamingService.h"
+
+#include "Corvak/DebugLog/DebugLogManager.h"
+#include "Corvak/Schwab/SchwabAuthFailure.h"
+
+#include "SchwabKit/LevelOneFields.h"
+#include "SchwabKit/SchwabOptionSymbolFormatter.h"
+#include "SchwabKit/StreamerRequests.h"
+#include "platform/Clock/SystemClock.h"
+#include "platform/Concurrency/CancellationSource.h"
+#include "platform/Concurrency/Sleep.h"
+#include "platform/Concurrency/detail/Waiter.h"
+#include "signals/time/MarketCalendar.h"
+
+#include <QHostAddress>
+#include <QNetworkRequest>
+#include <QTimer>
+#include <QWebSocket>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Corvak {
+
+using OpenAPIRuntime::Error;
+using Kind = StreamerConnectionState::Kind;
+namespace LevelOne = SchwabKit::LevelOne;
+
+namespace {
+
+void log(const QString& message, DebugLogEntry::LogLevel level = DebugLogEntry::LogLevel::info) {
+    DebugLogManager::shared().log(message, level, QStringLiteral("Streamer"));
+}
+
+struct StreamerFailure {
+    QString text;
+};
+
+Error streamerError(const QString& text) {
+    return Error(StreamerFailure{text}, "StreamerError", text.toStdString());
+}
+
+QString describe(const Error& error) {
+    if (const auto* failure = error.as<SchwabAuthFailure>()) {
+        return failure->description();
+    }
+    return QString::fromStdString(error.text());
+}
+
+bool isLoopback(const QString& host) {
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0) {
+        return true;
+    }
+    const QHostAddress address(host);
+    return !address.isNull() && address.isLoopback();
+}
+
+// The address the socket opens: "http", "https" and (off loopback) "ws" all
+// become "wss", so the LOGIN frame with the token never travels in clear.
+QUrl secureAddress(const QUrl& given) {
+    QUrl address = given;
+    const auto scheme = address.scheme().toLower();
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https") ||
+        (scheme == QLatin1String("ws") && !isLoopback(address.host()))) {
+        address.setScheme(QStringLiteral("wss"));
+    }
+    return address.isValid() ? address : given;
+}
+
+QStringList sorted(const QSet<QString>& keys) {
+    QStringList list(keys.begin(), keys.end());
+    list.sort();
+    return list;
+}
+
+std::vector<std::string> toStd(const QStringList& list) {
+    std::vector<std::string> values;
+    values.reserve(static_cast<std::size_t>(list.size()));
+    for (const auto& item : list) {
+        values.push_back(item.toStdString());
+    }
+    return values;
+}
+
+SchwabKit::StreamerClientIds clientIds(const SchwabStreamerConnectionInfo& info) {
+    return {info.schwabClientCustomerId.toStdString(), info.schwabClientCorrelId.toStdString()};
+}
+
+// Waits until the socket is open; false when it fails, closes or times out first.
+QCoro::Task<bool> awaitOpen(QWebSocket* socket, std::chrono::milliseconds timeout) {
+    auto waiter = Concurrency::detail::Waiter<bool>::create();
+    // Settled later from the event loop, never inside the socket's own signal.
+    const auto settle = [waiter](bool opened) {
+        QTimer::singleShot(0, [waiter, opened] {
+            if (!waiter->isSettled()) {
+                waiter->settle(opened);
+            }
+        });
+    };
+    QObject::connect(socket, &QWebSocket::connected, socket, [settle] { settle(true); });
+    QObject::connect(socket, &QWebSocket::disconnected, socket, [settle] { settle(false); });
+    QObject::connect(socket, &QObject::destroyed, [settle] { settle(false); });
+    QTimer::singleShot(timeout, socket, [settle] { settle(false); });
+    const bool opened = co_await Concurrency::detail::wait(waiter);
+    co_return opened;
+}
+
+} // namespace
+
+SchwabStreamingService::SchwabStreamingService(Options options, QObject* parent)
+    : QObject(parent),
+      m_tokenProvider(options.tokenProvider),
+      m_infoProvider(options.infoProvider),
+      m_clock(options.clock ? options.clock : &Clock::SystemClock::shared()),
+      m_openTimeout(options.openTimeout),
+      m_state(StreamerConnectionState::of(Kind::idle)),
+      m_currentEquityFields(QString::fromLatin1(LevelOne::equityFields)),
+      m_currentOptionFields(QString::fromLatin1(LevelOne::optionFields)) {}
+
+SchwabStreamingService::~SchwabStreamingService() {
+    m_reconnectTask.cancel();
+    closeConnection();
+}
+
+QUrl SchwabStreamingService::socketAddress(const QUrl& streamerURL) {
+    return secureAddress(streamerURL);
+}
+
+void SchwabStreamingService::setState(StreamerConnectionState state) {
+    if (state == m_state) {
+        return;
+    }
+    m_state = std::move(state);
+    emit stateChanged();
+}
+
+void SchwabStreamingService::setUnderlyingLast(std::optional<double> value) {
+    if (value == m_underlyingLast) {
+        return;
+    }
+    m_underlyingLast = value;
+    emit underlyingLastChanged();
+}
+
+void SchwabStreamingService::setSubscriptionCount(int count) {
+    if (count == m_subscriptionCount) {
+        return;
+    }
+    m_subscriptionCount = count;
+    emit subscriptionCountChanged();
+}
+
+void SchwabStreamingService::setLastRecommendation(
+    std::optional<OptionsExpressionKit::OptionRecommendation> recommendation) {
+    if (recommendation == m_lastRecommendation) {
+        return;
+    }
+    m_lastRecommendation = std::move(recommendation);
+    emit lastRecommendationChanged();
+}
+
+QString SchwabStreamingService::lastHeartbeatText() const {
+    return m_lastHeartbeatMillis ? QString::number(*m_lastHeartbeatMillis) : QStringLiteral("—");
+}
+
+QString SchwabStreamingService::underlyingLastText() const {
+    return m_underlyingLast ? QString::asprintf("%.2f", *m_underlyingLast) : QStringLiteral("—");
+}
+
+QString SchwabStreamingService::nextRequestId() {
+    ++m_requestCounter;
+    return QString::number(m_requestCounter);
+}
+
+// Frames are never logged: a LOGIN frame carries the access token.
+SchwabStreamingService::SendResult SchwabStreamingService::sendText(const QString& text) {
+    if (!m_socket) {
+        log(QStringLiteral("No WebSocket task when trying to send"), DebugLogEntry::LogLevel::error);
+        return tl::unexpected(streamerError(QStringLiteral("No WS task")));
+    }
+    const auto bytes = text.toUtf8();
+    const auto sent = m_socket->sendTextMessage(text);
+    if (sent < bytes.size() || m_socket->state() != QAbstractSocket::ConnectedState) {
+        const auto description = m_socket->errorString().isEmpty() ? QStringLiteral("The socket is not open.")
+                                                                   : m_socket->errorString();
+        log(QStringLiteral("Send error: ") + description, DebugLogEntry::LogLevel::error);
+        return tl::unexpected(streamerError(description));
+    }
+    return {};
+}
+
+SchwabStreamingService::SendResult
+SchwabStreamingService::sendRequest(const QString& service, const QString& command,
+                                    const std::vector<std::pair<std::string, std::string>>& parameters) {
+    if (!m_connectionInfo) {
+        return {};
+    }
+    const auto text = SchwabKit::buildStreamerRequest(nextRequestId().toStdString(), service.toStdString(),
+                                                      command.toStdString(), clientIds(*m_connectionInfo), parameters);
+    return sendText(QString::fromStdString(text));
+}
+
+void SchwabStreamingService::sendKeys(const QString& command, const QString& service, const QStringList& keys,
+                                      const QString& fields, const QString& failurePrefix) {
+    if (!m_connectionInfo) {
+        return;
+    }
+    std::vector<std::pair<std::string, std::string>> parameters;
+    if (command != QLatin1String("VIEW")) {
+        auto joined = SchwabKit::joinKeys(toStd(keys));
+        if (!joined) {
+            setState(StreamerConnectionState::error(failurePrefix + QString::fromStdString(joined.error())));
+            return;
+        }
+        parameters.emplace_back("keys", *joined);
+    }
+    if (command == QLatin1String("SUBS") || command == QLatin1String("VIEW")) {
+        parameters.emplace_back("fields", fields.toStdString());
+    }
+    const auto sent = sendRequest(service, command, parameters);
+    if (!sent) {
+        setState(StreamerConnectionState::error(failurePrefix + describe(sent.error())));
+    }
+}
+
+void SchwabStreamingService::closeConnection() {
+    ++m_socketGeneration;
+    if (m_socket) {
+        QWebSocket* socket = m_socket;
+        m_socket = nullptr;
+        QObject::disconnect(socket, nullptr, this, nullptr);
+        socket->close(QWebSocketProtocol::CloseCodeGoingAway);
+        socket->deleteLater();
+    }
+}
+
+void SchwabStreamingService::handleSocketLoss(int generation, const QString& description) {
+    if (generation != m_socketGeneration) {
+        return;
+    }
+    log(QStringLiteral("Receive error: ") + description, DebugLogEntry::LogLevel::error);
+    closeConnection();
+    setState(StreamerConnectionState::of(Kind::disconnected));
+    scheduleReconnect();
+}
+
+QCoro::Task<SchwabStreamingService::SendResult> SchwabStreamingService::connect() {
+    closeConnection();
+    setState(StreamerConnectionState::of(Kind::connecting));
+    QPointer self(this);
+    auto* infoProvider = m_infoProvider;
+    if (infoProvider == nullptr) {
+        co_return tl::unexpected(toError(SchwabPreferencesError::unauthorized()));
+    }
+    auto asking = infoProvider->streamerConnectionInfo();
+    auto info = co_await asking;
+    if (!self) {
+        co_return tl::unexpected(streamerError(QStringLiteral("The streaming service is gone.")));
+    }
+    if (!info) {
+        co_return tl::unexpected(info.error());
+    }
+    m_connectionInfo = *info;
+    log(QStringLiteral("Connecting to: ") +
+        info->websocketURL.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo).toString());
+
+    auto* socket = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
+    m_socket = socket;
+    const int generation = m_socketGeneration;
+    QNetworkRequest request(socketAddress(info->websocketURL));
+    request.setTransferTimeout(static_cast<int>(m_openTimeout.count()));
+    socket->open(request);
+    setState(StreamerConnectionState::of(Kind::loggingIn));
+    auto opening = awaitOpen(socket, m_openTimeout);
+    const bool opened = co_await opening;
+    if (!self) {
+        co_return tl::unexpected(streamerError(QStringLiteral("The streaming service is gone.")));
+    }
+    if (generation != m_socketGeneration) {
+        co_return tl::unexpected(streamerError(QStringLiteral("The connection was replaced.")));
+    }
+    if (!opened) {
+        const auto reason = socket->errorString().isEmpty() ? QStringLiteral("The streamer did not answer.")
+                                                            : socket->errorString();
+        co_return tl::unexpected(streamerError(QStringLiteral("Couldn't open the streamer connection: ") + reason));
+    }
+    log(QStringLiteral("Starting receive loop"));
+    QObject::connect(socket, &QWebSocket::textMessageReceived, this, [this, generation](const QString& text) {
+        if (generation == m_socketGeneration) {
+            handleMessage(text);
+        }
+    });
+    QObject::connect(socket, &QWebSocket::binaryMessageReceived, this, [this, generation](const QByteArray& data) {
+        const auto text = QString::fromUtf8(data);
+        if (generation == m_socketGeneration && text.toUtf8() == data) {
+            handleMessage(text);
+        }
+    });
+    QObject::connect(socket, &QWebSocket::disconnected, this, [this, generation, socket] {
+        handleSocketLoss(generation, socket->errorString().isEmpty() ? QStringLiteral("The streamer closed the connection.")
+                                                                     : socket->errorString());
+    });
+    auto login = sendLogin(*info);
+    auto sent = co_await login;
+    co_return sent;
+}
+
+QCoro::Task<SchwabStreamingService::SendResult> SchwabStreamingService::sendLogin(SchwabStreamerConnectionInfo info) {
+    QPointer self(this);
+    auto* provider = m_tokenProvider;
+    if (provider == nullptr) {
+        co_return tl::unexpected(toError(SchwabAuthFailure::from(SchwabKit::SchwabAuthError::notConnected())));
+    }
+    auto asking = provider->accessToken();
+    auto token = co_await asking;
+    if (!self) {
+        co_return tl::unexpected(streamerError(QStringLiteral("The streaming service is gone.")));
+    }
+    if (!token) {
+        co_return tl::unexpected(token.error());
+    }
+    const auto id = nextRequestId();
+    log(QStringLiteral("Sending LOGIN request (ID: %1)").arg(id));
+    std::vector<std::pair<std::string, std::string>> parameters;
+    parameters.emplace_back("Authorization", *token);
+    parameters.emplace_back("SchwabClientChannel", info.schwabClientChannel.toStdString());
+    parameters.emplace_back("SchwabClientFunctionId", info.schwabClientFunctionId.toStdString());
+    const auto text = SchwabKit::buildStreamerRequest(id.toStdString(), "ADMIN", "LOGIN", clientIds(info), parameters);
+    const auto sent = sendText(QString::fromStdString(text));
+    if (!sent) {
+        co_return tl::unexpected(sent.error());
+    }
+    log(QStringLiteral("LOGIN sent successfully"), DebugLogEntry::LogLevel::success);
+    co_return SendResult();
+}
+
+QCoro::Task<> SchwabStreamingService::waitForConnection() {
+    const auto isPending = [](const StreamerConnectionState& state) {
+        return state.kind == Kind::connecting || state.kind == Kind::loggingIn;
+    };
+    if (m_state.kind == Kind::connected) {
+        log(QStringLiteral("Connection confirmed, ready to subscribe"), DebugLogEntry::LogLevel::success);
+        co_return;
+    }
+    if (!isPending(m_state)) {
+        co_return;
+    }
+    QPointer self(this);
+    auto waiter = Concurrency::detail::Waiter<bool>::create();
+    // Woken from the event loop, after the handler that changed the state has
+    // finished (a LOGIN reply resubscribes before anyone else sends).
+    const auto settle = [waiter](bool changed) {
+        QTimer::singleShot(0, [waiter, changed] {
+            if (!waiter->isSettled()) {
+                waiter->settle(changed);
+            }
+        });
+    };
+    auto watch = QObject::connect(this, &SchwabStreamingService::stateChanged, this, [this, settle, isPending] {
+        if (!isPending(m_state)) {
+            settle(true);
+        }
+    });
+    auto gone = QObject::connect(this, &QObject::destroyed, [settle] { settle(false); });
+    // At most 100 polls of 0.1 s: ten seconds on the clock.
+    Concurrency::CancellationSource deadline;
+    auto timer = [](std::shared_ptr<Concurrency::detail::Waiter<bool>> w, const Clock::TimeSource* clock,
+                    Concurrency::CancellationToken token) -> QCoro::Task<> {
+        const bool elapsed = co_await Concurrency::sleep(*clock, std::chrono::seconds(10), token);
+        if (elapsed && !w->isSettled()) {
+            w->settle(false);
+        }
+    };
+    auto timing = timer(waiter, m_clock, deadline.token());
+    const bool changed = co_await Concurrency::detail::wait(waiter);
+    deadline.cancel();
+    QObject::disconnect(gone);
+    if (!self) {
+        co_return;
+    }
+    QObject::disconnect(watch);
+    if (m_state.kind == Kind::connected) {
+        log(QStringLiteral("Connection confirmed, ready to subscribe"), DebugLogEntry::LogLevel::success);
+    } else if (!changed && isPending(m_state)) {
+        log(QStringLiteral("Timeout waiting for connection"), DebugLogEntry::LogLevel::warning);
+    }
+}
+
+QCoro::Task<> SchwabStreamingService::startConnection() {
+    QPointer self(this);
+    auto connecting = connect();
+    auto result = co_await connecting;
+    if (!self || result) {
+        co_return;
+    }
+    const auto description = describe(result.error());
+    if (isSchwabReconnectRequired(result.error())) {
+        log(QStringLiteral("Streaming paused until Schwab is reconnected: ") + description,
+            DebugLogEntry::LogLevel::warning);
+        closeConnection();
+        setState(StreamerConnectionState::of(Kind::waitingForSchwab));
+        co_return;
+    }
+    log(QStringLiteral("Connection error: ") + description, DebugLogEntry::LogLevel::error);
+    closeConnection();
+    setState(StreamerConnectionState::error(QStringLiteral("Connect/login failed: ") + description));
+    scheduleReconnect();
+}
+
+QCoro::Task<> SchwabStreamingService::ensureConnected() {
+    QPointer self(this);
+    if (m_state.kind == Kind::connecting || m_state.kind == Kind::loggingIn) {
+        co_await waitForConnection();
+        co_return;
+    }
+    if (m_state.kind == Kind::connected || m_reconnectRunning) {
+        co_return;
+    }
+    co_await startConnection();
+    if (self) {
+        co_await waitForConnection();
+    }
+}
+
+void SchwabStreamingService::scheduleReconnect() {
+    if (m_reconnectRunning) {
+        return;
+    }
+    m_reconnectRunning = true;
+    m_reconnectTask.start([self = QPointer(this), clock = m_clock](Concurrency::CancellationToken token)
+                              -> QCoro::Task<> {
+        Clock::Duration delay = std::chrono::seconds(1);
+        for (int attempt = 1;; ++attempt) {
+            const bool slept = co_await Concurrency::sleep(*clock, delay, token);
+            static_cast<void>(slept);
+            if (token.isCancelled() || !self) {
+                co_return;
+            }
+            log(QStringLiteral("Reconnect attempt %1").arg(attempt));
+            auto connecting = self->connect();
+            auto result = co_await connecting;
+            if (token.isCancelled() || !self) {
+                co_return;
+            }
+            if (result) {
+                co_await self->waitForConnection();
+                if (token.isCancelled() || !self) {
+                    co_return;
+                }
+                if (self->m_state.kind == Kind::connected) {
+                    self->m_reconnectRunning = false;
+                    co_return;
+                }
+            } else if (isSchwabReconnectRequired(result.error())) {
+                self->closeConnection();
+                self->setState(StreamerConnectionState::of(Kind::waitingForSchwab));
+                self->m_reconnectRunning = false;
+                co_return;
+            } else {
+                self->closeConnection();
+                self->setState(StreamerConnectionState::error(QStringLiteral("Reconnecting: ") + describe(result.error())));
+            }
+            if (attempt >= maxReconnectAttempts) {
+                self->setState(StreamerConnectionState::error(QStringLiteral("Couldn't reconnect to Schwab streaming.")));
+                self->m_reconnectRunning = false;
+                co_return;
+            }
+            delay = std::min<Clock::Duration>(2 * delay, std::chrono::seconds(60));
+        }
+    });
+}
+
+SchwabStreamingService::SendResult SchwabStreamingService::sendLogout() {
+    if (!m_connectionInfo) {
+        return {};
+    }
+    return sendRequest(QStringLiteral("ADMIN"), QStringLiteral("LOGOUT"), {});
+}
+
+QCoro::Task<> SchwabStreamingService::disconnect() {
+    m_reconnectTask.cancel();
+    m_reconnectRunning = false;
+    if (m_socket) {
+        const auto ignored = sendLogout();
+        static_cast<void>(ignored);
+    }
+    closeConnection();
+    setState(StreamerConnectionState::of(Kind::disconnected));
+    co_return;
+}
+
+QCoro::Task<> SchwabStreamingService::reset() {
+    QPointer self(this);
+    co_await disconnect();
+    if (!self) {
+        co_return;
+    }
+    m_equityKeys.clear();
+    m_optionKeys.clear();
+    emit keysChanged();
+    m_snapshot = OptionsExpressionKit::StreamerSnapshot();
+    emit snapshotChanged();
+    setUnderlyingLast(std::nullopt);
+    if (m_lastHeartbeatMillis) {
+        m_lastHeartbeatMillis.reset();
+        emit lastHeartbeatMillisChanged();
+    }
+    setLastRecommendation(std::nullopt);
+    setSubscriptionCount(0);
+    m_connectionInfo.reset();
+    setState(StreamerConnectionState::of(Kind::idle));
+}
+
+QCoro::Task<> SchwabStreamingService::resumeIfNeeded() {
+    if ((m_equityKeys.isEmpty() && m_optionKeys.isEmpty()) || m_state.kind == Kind::connecting ||
+        m_state.kind == Kind::loggingIn || m_state.kind == Kind::connected) {
+        co_return;
+    }
+    m_reconnectTask.cancel();
+    m_reconnectRunning = false;
+    co_await startConnection();
+}
+
+bool SchwabStreamingService::rejectCommaSymbols(QStringList& symbols) {
+    QStringList refused;
+    for (auto it = symbols.begin(); it != symbols.end();) {
+        if (it->contains(QLatin1Char(','))) {
+            refused << *it;
+            it = symbols.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (refused.isEmpty()) {
+        return false;
+    }
+    m_lastSubscriptionError = QStringLiteral("Can't stream \"%1\": a symbol may not hold a comma, which the streamer "
+                                             "reads as two symbols.")
+                                  .arg(refused.join(QStringLiteral("\", \"")));
+    log(m_lastSubscriptionError, DebugLogEntry::LogLevel::error);
+    emit subscriptionRejected(m_lastSubscriptionError);
+    return true;
+}
+
+void SchwabStreamingService::dropOptionTicks(const QSet<QString>& symbols) {
+    bool removed = false;
+    for (const auto& symbol : symbols) {
+        removed = m_snapshot.options.erase(symbol.toStdString()) > 0 || removed;
+    }
+    if (removed) {
+        emit snapshotChanged();
+    }
+}
+
+QCoro::Task<> SchwabStreamingService::startOrUpdateSession(QString symbol) {
+    const QString selected = symbol.toUpper().trimmed();
+    if (selected.isEmpty()) {
+        co_return;
+    }
+    QStringList candidate;
+    candidate << selected;
+    if (rejectCommaSymbols(candidate)) {
+        co_return;
+    }
+    QPointer self(this);
+    QSet<QString> left = m_equityKeys;
+    left.remove(selected);
+    m_equityKeys.clear();
+    m_equityKeys.insert(selected);
+    emit keysChanged();
+    if (!left.isEmpty()) {
+        // The underlying of the symbol left behind is no longer the selected one's.
+        if (m_snapshot.underlying && QString::fromStdString(m_snapshot.underlying->symbol) != selected) {
+            m_snapshot.underlying.reset();
+            emit snapshotChanged();
+            setUnderlyingLast(std::nullopt);
+        }
+        if (m_state.kind == Kind::connected) {
+            sendKeys(QStringLiteral("UNSUBS"), QString::fromLatin1(LevelOne::equityService), sorted(left), QString(),
+                     QStringLiteral("UNSUBS failed: "));
+        }
+    }
+    co_await ensureConnected();
+    if (!self) {
+        co_return;
+    }
+    sendKeys(QStringLiteral("SUBS"), QString::fromLatin1(LevelOne::equityService), sorted(m_equityKeys),
+             m_currentEquityFields, QStringLiteral("SUBS equities failed: "));
+}
+
+QCoro::Task<> SchwabStreamingService::subscribeOptionSymbols(QStringList symbols) {
+    if (symbols.isEmpty()) {
+        co_return;
+    }
+    if (symbols.size() > maxOptionSymbols) {
+        log(QStringLiteral("Capping option subscription from %1 to %2 symbols").arg(symbols.size()).arg(maxOptionSymbols),
+            DebugLogEntry::LogLevel::warning);
+        symbols = symbols.mid(0, maxOptionSymbols);
+    }
+    rejectCommaSymbols(symbols);
+    if (symbols.isEmpty()) {
+        co_return;
+    }
+    QPointer self(this);
+    for (const auto& symbol : symbols) {
+        m_optionKeys.insert(symbol);
+    }
+    emit keysChanged();
+    setSubscriptionCount(static_cast<int>(m_optionKeys.size()));
+    log(QStringLiteral("Subscribing to %1 option symbols (total: %2)").arg(symbols.size()).arg(m_optionKeys.size()));
+    co_await ensureConnected();
+    if (!self) {
+        co_return;
+    }
+    sendKeys(QStringLiteral("SUBS"), QString::fromLatin1(LevelOne::optionService), symbols, m_currentOptionFields,
+             QStringLiteral("SUBS options failed: "));
+}
+
+QCoro::Task<> SchwabStreamingService::ensureOptionCandidatesSubscribed(QString underlying,
+                                                                       OptionsExpressionKit::PutCallSide side,
+                                                                       Clock::Instant now) {
+    if (!m_underlyingLast) {
+        co_return;
+    }
+    const double center = std::round(*m_underlyingLast);
+    // The candidates expire on the next New York trading day after `now`.
+    const SignalKit::MarketCalendar calendar;
+    const auto expiryDay = SignalKit::MarketCalendar::nextTradingDay(calendar.day(now));
+    const auto expiration = Clock::Instant{std::chrono::sys_days{expiryDay}} + std::chrono::hours(12);
+    QStringList symbols;
+    for (int i = 0; i <= 10; ++i) {
+        const double strike = center + (-5 + i);
+        if (auto symbol = SchwabKit::SchwabOptionSymbolFormatter::format(underlying.toStdString(), expiration, side,
+                                                                          strike)) {
+            symbols << QString::fromStdString(*symbol);
+        }
+    }
+    rejectCommaSymbols(symbols);
+    QPointer self(this);
+    const QSet<QString> chosen(symbols.begin(), symbols.end());
+    QSet<QString> left = m_optionKeys;
+    left.subtract(chosen);
+    if (m_optionKeys != chosen) {
+        m_optionKeys = chosen;
+        emit keysChanged();
+    }
+    if (!left.isEmpty()) {
+        dropOptionTicks(left);
+        if (m_state.kind == Kind::connected) {
+            sendKeys(QStringLiteral("UNSUBS"), QString::fromLatin1(LevelOne::optionService), sorted(left), QString(),
+                     QStringLiteral("UNSUBS failed: "));
+        }
+    }
+    if (symbols.isEmpty()) {
+        co_return;
+    }
+    co_await ensureConnected();
+    if (!self) {
+        co_return;
+    }
+    sendKeys(QStringLiteral("SUBS"), QString::fromLatin1(LevelOne::optionService), symbols, m_currentOptionFields,
+             QStringLiteral("SUBS options failed: "));
+}
+
+QCoro::Task<> SchwabStreamingService::add(QString service, QStringList keys) {
+    if (rejectCommaSymbols(keys) && keys.isEmpty()) {
+        co_return;
+    }
+    sendKeys(QStringLiteral("ADD"), service, keys, QString(), QStringLiteral("ADD failed: "));
+}
+
+QCoro::Task<> SchwabStreamingService::unsubs(QString service, QStringList keys) {
+    if (rejectCommaSymbols(keys) && keys.isEmpty()) {
+        co_return;
+    }
+    sendKeys(QStringLiteral("UNSUBS"), service, keys, QString(), QStringLiteral("UNSUBS failed: "));
+}
+
+QCoro::Task<> SchwabStreamingService::view(QString service, QString fields) {
+    sendKeys(QStringLiteral("VIEW"), service, QStringList(), fields, QStringLiteral("VIEW failed: "));
+    co_return;
+}
+
+void SchwabStreamingService::resubscribeAll() {
+    if (!m_equityKeys.isEmpty()) {
+        sendKeys(QStringLiteral("SUBS"), QString::fromLatin1(LevelOne::equityService), sorted(m_equityKeys),
+                 m_currentEquityFields, QStringLiteral("SUBS equities failed: "));
+    }
+    if (!m_optionKeys.isEmpty()) {
+        sendKeys(QStringLiteral("SUBS"), QString::fromLatin1(LevelOne::optionService), sorted(m_optionKeys),
+                 m_currentOptionFields, QStringLiteral("SUBS options failed: "));
+    }
+}
+
+void SchwabStreamingService::handleMessage(const QString& text) {
+    const auto bytes = text.toUtf8();
+    const auto envelope =
+        SchwabKit::StreamerEnvelope::decode(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (!envelope) {
+        return;
+    }
+    if (envelope->notify) {
+        for (const auto& notify : *envelope->notify) {
+            if (!notify.heartbeat || notify.heartbeat->empty()) {
+                continue;
+            }
+            const auto value = SchwabKit::parseHeartbeat(*notify.heartbeat);
+            if (!value) {
+                continue;
+            }
+            if (m_lastHeartbeatMillis != *value) {
+                m_lastHeartbeatMillis = *value;
+                emit lastHeartbeatMillisChanged();
+            }
+        }
+    }
+    if (envelope->response) {
+        for (const auto& response : *envelope->response) {
+            handleResponse(response);
+        }
+    }
+    if (envelope->data) {
+        for (const auto& block : *envelope->data) {
+            handleData(QString::fromStdString(block.service), block.content);
+        }
+    }
+}
+
+void SchwabStreamingService::handleResponse(const SchwabKit::StreamerResponse& response) {
+    const auto msg = QString::fromStdString(response.content.msg);
+    if (response.service == "ADMIN" && response.command == "LOGIN") {
+        if (response.content.code == 0) {
+            log(QStringLiteral("LOGIN successful - connected to stream"), DebugLogEntry::LogLevel::success);
+            setState(StreamerConnectionState::of(Kind::connected));
+            resubscribeAll();
+        } else {
+            log(QStringLiteral("LOGIN failed (code %1): %2").arg(response.content.code).arg(msg),
+                DebugLogEntry::LogLevel::error);
+            closeConnection();
+            setState(StreamerConnectionState::error(QStringLiteral("LOGIN failed: ") + msg));
+            scheduleReconnect();
+        }
+        return;
+    }
+    if (response.content.code == 12) {
+        log(QStringLiteral("Max connections reached: ") + msg, DebugLogEntry::LogLevel::error);
+        closeConnection();
+        setState(StreamerConnectionState::error(QStringLiteral("Max connections: ") + msg));
+        scheduleReconnect();
+    }
+}
+
+void SchwabStreamingService::handleData(const QString& service, const std::vector<SchwabKit::StreamerContentItem>& items) {
+    log(QStringLiteral("[%1] Received %2 items").arg(service).arg(items.size()));
+    if (service == QLatin1String(LevelOne::equityService)) {
+        for (const auto& item : items) {
+            auto tick = LevelOne::equityTick(item);
+            if (!tick) {
+                continue;
+            }
+            const auto key = QString::fromStdString(tick->symbol);
+            log(QStringLiteral("  EQUITY ") + key + QStringLiteral(": raw=") + QString::fromStdString(item.rendered()));
+            // Only the selected underlying's quote is the underlying.
+            if (!m_equityKeys.contains(key)) {
+                continue;
+            }
+            const auto last = tick->last;
+            log(QString::fromStdString(LevelOne::equityLine(*tick)));
+            m_snapshot.underlying = std::move(*tick);
+            emit snapshotChanged();
+            setUnderlyingLast(last);
+        }
+        return;
+    }
+    if (service == QLatin1String(LevelOne::optionService)) {
+        for (const auto& item : items) {
+            auto tick = LevelOne::optionTick(item);
+            if (!tick) {
+                continue;
+            }
+            log(QStringLiteral("  OPTION ") + QString::fromStdString(tick->symbol) + QStringLiteral(": raw=") +
+                QString::fromStdString(item.rendered()));
+            log(QString::fromStdString(LevelOne::optionLine(*tick)));
+            auto symbol = tick->symbol;
+            m_snapshot.options.insert_or_assign(std::move(symbol), std::move(*tick));
+            emit snapshotChanged();
+        }
+        setSubscriptionCount(static_cast<int>(m_optionKeys.size() + m_equityKeys.size()));
+        return;
+    }
+    log(QStringLiteral("  Unknown service: ") + service, DebugLogEntry::LogLevel::warning);
+}
+
+} // namespace Corvak

@@ -1,0 +1,183 @@
+// The app's one WebSocket connection to the broker's streamer: it fetches the
+// streamer's address and client ids (SchwabStreamerInfoProvider), opens the
+// socket, logs in with the access token (SchwabTokenProvider), decodes every
+// frame (SchwabKit's StreamerMessages), keeps the latest level-one tick of
+// every subscribed symbol in a StreamerSnapshot, and reconnects after a loss.
+//
+// Rules it keeps:
+// - Requests carry increasing ids from "1"; LOGIN after a reconnect takes the
+//   next id. After every accepted LOGIN the remembered equity and option keys
+//   are subscribed again (equities first).
+// - A LOGIN refused, a response with code 12 (too many connections), a lost
+//   socket or a failed attempt reconnects after 1, 2, 4, 8, 16, 32, 60, 60,
+//   60 and 60 s on the injected clock, then gives up with "Couldn't reconnect
+//   to Schwab streaming.". A token or info provider that reports the Schwab
+//   sign-in must be renewed stops every retry: "Waiting for Schwab".
+// - The address is opened as "wss" whether the broker names "http", "https"
+//   or "ws"; plain "ws" is kept only for a loopback host (the tests), so the
+//   token never travels in clear.
+// - Frames are handled one at a time in arrival order: heartbeats, then
+//   responses, then data. A frame that does not decode is dropped.
+// - The underlying's tick and last price come only from the selected symbol
+//   (the latest startOrUpdateSession); switching symbols unsubscribes the one
+//   left, and option symbols the candidates no longer hold are unsubscribed
+//   and their ticks dropped.
+// - A symbol holding a comma is refused with a clear message
+//   (subscriptionRejected) instead of splitting the broker's key list.
+// - LOGIN frames (they carry the token) are never logged.
+//
+// Main thread; socket events of an older socket are ignored by generation.
+#pragma once
+
+#include "Corvak/Schwab/SchwabTokenProvider.h"
+#include "Corvak/Schwab/SchwabUserPreferencesService.h"
+#include "Corvak/Schwab/StreamerConnectionState.h"
+
+#include "SchwabKit/StreamerMessages.h"
+#include "options-expression/OptionRecommendation.h"
+#include "options-expression/StreamerSnapshot.h"
+#include "platform/Clock/TimeSource.h"
+#include "platform/Concurrency/TaskOwner.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <QStringList>
+
+#include <chrono>
+#include <optional>
+
+class QWebSocket;
+
+namespace Corvak {
+
+class SchwabStreamingService final : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int maxOptionSymbols = 200;
+    static constexpr int maxReconnectAttempts = 10;
+
+    struct Options {
+        SchwabTokenProvider* tokenProvider = nullptr;
+        SchwabStreamerInfoProvider* infoProvider = nullptr;
+        const Clock::TimeSource* clock = nullptr;
+        // How long opening the socket may take (network time).
+        std::chrono::milliseconds openTimeout = std::chrono::seconds(30);
+    };
+
+    explicit SchwabStreamingService(Options options, QObject* parent = nullptr);
+    ~SchwabStreamingService() override;
+
+    const StreamerConnectionState& state() const { return m_state; }
+    std::optional<qint64> lastHeartbeatMillis() const { return m_lastHeartbeatMillis; }
+    std::optional<double> underlyingLast() const { return m_underlyingLast; }
+    int subscriptionCount() const { return m_subscriptionCount; }
+    const std::optional<OptionsExpressionKit::OptionRecommendation>& lastRecommendation() const {
+        return m_lastRecommendation;
+    }
+    const QSet<QString>& equityKeys() const { return m_equityKeys; }
+    const QSet<QString>& optionKeys() const { return m_optionKeys; }
+    QString currentEquityFields() const { return m_currentEquityFields; }
+    QString currentOptionFields() const { return m_currentOptionFields; }
+    bool isReconnecting() const { return m_reconnectRunning; }
+    QString lastSubscriptionError() const { return m_lastSubscriptionError; }
+
+    // A copy of the latest level-one values.
+    OptionsExpressionKit::StreamerSnapshot currentSnapshot() const { return m_snapshot; }
+    void setLastRecommendation(std::optional<OptionsExpressionKit::OptionRecommendation> recommendation);
+
+    // "—" without a value; the heartbeat in decimal, the last price with two decimals.
+    QString lastHeartbeatText() const;
+    QString underlyingLastText() const;
+
+    // Restarts after an outage when there is something to stream.
+    QCoro::Task<> resumeIfNeeded();
+    // Stops retrying, logs out and closes.
+    QCoro::Task<> disconnect();
+    // Disconnects and forgets everything (a change of app user).
+    QCoro::Task<> reset();
+
+    // Streams one equity (upper-cased, trimmed) as the selected underlying.
+    QCoro::Task<> startOrUpdateSession(QString symbol);
+    // Adds up to 200 option symbols and subscribes them.
+    QCoro::Task<> subscribeOptionSymbols(QStringList symbols);
+    // The eleven symbols around the underlying's last price, expiring on the
+    // next New York trading day after `now`, become the whole option set.
+    QCoro::Task<> ensureOptionCandidatesSubscribed(QString underlying, OptionsExpressionKit::PutCallSide side,
+                                                   Clock::Instant now);
+    QCoro::Task<> add(QString service, QStringList keys);
+    QCoro::Task<> unsubs(QString service, QStringList keys);
+    QCoro::Task<> view(QString service, QString fields);
+
+    // One received frame (the receive loop calls it; public for the frame tests).
+    void handleMessage(const QString& text);
+
+    // The address a streamer URL is opened at: "http", "https" and, off the
+    // loopback host, "ws" become "wss".
+    static QUrl socketAddress(const QUrl& streamerURL);
+
+signals:
+    void stateChanged();
+    void lastHeartbeatMillisChanged();
+    void underlyingLastChanged();
+    void subscriptionCountChanged();
+    void snapshotChanged();
+    void lastRecommendationChanged();
+    void keysChanged();
+    void subscriptionRejected(const QString& message);
+
+private:
+    using SendResult = tl::expected<void, OpenAPIRuntime::Error>;
+
+    QCoro::Task<> ensureConnected();
+    QCoro::Task<> startConnection();
+    QCoro::Task<SendResult> connect();
+    QCoro::Task<SendResult> sendLogin(SchwabStreamerConnectionInfo info);
+    QCoro::Task<> waitForConnection();
+    void scheduleReconnect();
+    SendResult sendLogout();
+    void closeConnection();
+    QString nextRequestId();
+    SendResult sendText(const QString& text);
+    SendResult sendRequest(const QString& service, const QString& command,
+                           const std::vector<std::pair<std::string, std::string>>& parameters);
+    void sendKeys(const QString& command, const QString& service, const QStringList& keys, const QString& fields,
+                  const QString& failurePrefix);
+    void resubscribeAll();
+    void handleResponse(const SchwabKit::StreamerResponse& response);
+    void handleData(const QString& service, const std::vector<SchwabKit::StreamerContentItem>& items);
+    void handleSocketLoss(int generation, const QString& description);
+    bool rejectCommaSymbols(QStringList& symbols);
+    void dropOptionTicks(const QSet<QString>& symbols);
+
+    void setState(StreamerConnectionState state);
+    void setUnderlyingLast(std::optional<double> value);
+    void setSubscriptionCount(int count);
+
+    SchwabTokenProvider* m_tokenProvider;
+    SchwabStreamerInfoProvider* m_infoProvider;
+    const Clock::TimeSource* m_clock;
+    std::chrono::milliseconds m_openTimeout;
+
+    StreamerConnectionState m_state;
+    std::optional<qint64> m_lastHeartbeatMillis;
+    std::optional<double> m_underlyingLast;
+    int m_subscriptionCount = 0;
+    std::optional<OptionsExpressionKit::OptionRecommendation> m_lastRecommendation;
+    QPointer<QWebSocket> m_socket;
+    int m_socketGeneration = 0;
+    std::optional<SchwabStreamerConnectionInfo> m_connectionInfo;
+    int m_requestCounter = 0;
+    OptionsExpressionKit::StreamerSnapshot m_snapshot;
+    QSet<QString> m_equityKeys;
+    QSet<QString> m_optionKeys;
+    QString m_currentEquityFields;
+    QString m_currentOptionFields;
+    bool m_reconnectRunning = false;
+    QString m_lastSubscriptionError;
+
+    // Last member: cancelled first on destruction.
+    Concurrency::TaskOwner m_reconnectTask;
+};
+
+} // namespace Corvak

@@ -1,0 +1,48 @@
+// The streaming client's own connection state, next to the sign-in's:
+//   idle              never connected, or reset          "Idle"
+//   connecting        fetching connection data, opening  "Connecting"
+//   loggingIn         socket open, LOGIN sent, no reply  "Logging In"
+//   connected         LOGIN accepted                     "Connected"
+//   disconnected      closed by disconnect() or a loss   "Disconnected"
+//   waitingForSchwab  the Schwab sign-in must be renewed "Waiting for Schwab"
+//   error(message)    the last operation failed          "Error: <message>"
+// Two error states are equal when their messages are.
+#pragma once
+
+#include <QString>
+
+namespace Corvak {
+
+struct StreamerConnectionState {
+    enum class Kind { error, idle, connecting, loggingIn, connected, disconnected, waitingForSchwab };
+
+    Kind kind = Kind::idle;
+    QString message;
+
+    static StreamerConnectionState error(QString message) { return {Kind::error, std::move(message)}; }
+    static StreamerConnectionState of(Kind kind) { return {kind, {}}; }
+
+    QString label() const {
+        switch (kind) {
+        case Kind::error:
+            return QStringLiteral("Error: ") + message;
+        case Kind::idle:
+            return QStringLiteral("Idle");
+        case Kind::connecting:
+            return QStringLiteral("Connecting");
+        case Kind::loggingIn:
+            return QStringLiteral("Logging In");
+        case Kind::connected:
+            return QStringLiteral("Connected");
+        case Kind::disconnected:
+            return QStringLiteral("Disconnected");
+        case Kind::waitingForSchwab:
+            return QStringLiteral("Waiting for Schwab");
+        }
+        return {};
+    }
+
+    bool operator==(const StreamerConnectionState&) const = default;
+};
+
+} // namespace Corvak

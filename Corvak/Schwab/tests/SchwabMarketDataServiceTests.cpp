@@ -1,0 +1,388 @@
+// The user-preferences service, the option-chain service and its adapter, and
+// the historical candle provider, on the wire against the fake broker.
+#include "SchwabTestSupport.h"
+
+#include "Corvak/Schwab/SchwabHistoricalDataProvider.h"
+#include "Corvak/Schwab/SchwabOptionChainAdapter.h"
+#include "Corvak/Schwab/SchwabOptionChainService.h"
+#include "Corvak/Schwab/SchwabUserPreferencesService.h"
+
+namespace {
+
+using namespace SchwabTesting;
+using Corvak::SchwabOptionChainError;
+using Corvak::SchwabPreferencesError;
+using Json = Coding::Json;
+using Testing::HttpResponse;
+
+Testing::HttpResponse correlated(QByteArray body, int status = 200) {
+    return HttpResponse::json(std::move(body), status).withHeader("Schwab-Client-CorrelId", "c-1");
+}
+
+template <typename E>
+const E& typed(const OpenAPIRuntime::Error& error) {
+    const auto* value = error.as<E>();
+    EXPECT_NE(value, nullptr) << error.text();
+    static const E none{};
+    return value ? *value : none;
+}
+
+class SchwabMarketDataTest : public SchwabTest {
+protected:
+    void SetUp() override {
+        SchwabTest::SetUp();
+        auth = connectedAuthService();
+    }
+
+    std::unique_ptr<Corvak::SchwabUserPreferencesService> preferencesService() {
+        auto client = factory().makeTraderClient(Corvak::tokenFunction(auth.get()));
+        EXPECT_TRUE(client.has_value());
+        Corvak::SchwabUserPreferencesService::Options options;
+        options.client = std::move(*client);
+        options.tokenProvider = Corvak::tokenFunction(auth.get());
+        options.transport = transport;
+        options.apiOrigin = schwab.apiOrigin().toStdString();
+        options.clock = &clock;
+        return std::make_unique<Corvak::SchwabUserPreferencesService>(options);
+    }
+
+    std::shared_ptr<SchwabMarketDataAPI::Client> marketDataClient() {
+        auto client = factory().makeMarketDataClient(Corvak::tokenFunction(auth.get()));
+        EXPECT_TRUE(client.has_value());
+        return std::make_shared<SchwabMarketDataAPI::Client>(std::move(*client));
+    }
+
+    std::shared_ptr<Corvak::SchwabOptionChainService> chainService(bool withToken = true) {
+        Corvak::SchwabOptionChainService::Options options;
+        options.client = marketDataClient();
+        if (withToken) {
+            options.tokenProvider = Corvak::tokenFunction(auth.get());
+        }
+        options.transport = transport;
+        options.apiOrigin = schwab.apiOrigin().toStdString();
+        options.clock = &clock;
+        return std::make_shared<Corvak::SchwabOptionChainService>(options);
+    }
+
+    std::unique_ptr<Corvak::SchwabAuthService> auth;
+};
+
+Json streamerEntry() {
+    return Json{{"streamerSocketUrl", "wss://streamer-api.schwab.com/ws"},
+                {"schwabClientCustomerId", "c"},
+                {"schwabClientCorrelId", "r"},
+                {"schwabClientChannel", "N9"},
+                {"schwabClientFunctionId", "APIAPP"}};
+}
+
+TEST_F(SchwabMarketDataTest, StreamerInfoIsKeptForFiveMinutes) {
+    auto preferences = preferencesService();
+    const auto first = run(preferences->streamerConnectionInfo());
+    ASSERT_TRUE(first.has_value()) << first.error().text();
+    EXPECT_EQ(first->websocketURL.toString(), schwab.streamerUrl());
+    EXPECT_EQ(first->schwabClientFunctionId, QStringLiteral("APIAPP"));
+    const auto path = QStringLiteral("/trader/v1/userPreference");
+    EXPECT_EQ(schwab.requestsTo(path).size(), 1);
+
+    clock.advance(299s);
+    EXPECT_EQ(*run(preferences->streamerConnectionInfo()), *first);
+    EXPECT_EQ(*run(preferences->streamerConnectionInfo()), *first);
+    EXPECT_EQ(schwab.requestsTo(path).size(), 1);
+    clock.advance(1s);
+    EXPECT_EQ(*run(preferences->streamerConnectionInfo()), *first);
+    EXPECT_EQ(schwab.requestsTo(path).size(), 2);
+    preferences->clearCache();
+    run(preferences->streamerConnectionInfo());
+    EXPECT_EQ(schwab.requestsTo(path).size(), 3);
+}
+
+TEST_F(SchwabMarketDataTest, OnlyACompleteFirstStreamerEntryIsAccepted) {
+    auto incomplete = streamerEntry();
+    incomplete.erase("schwabClientFunctionId");
+    auto badAddress = streamerEntry();
+    badAddress["streamerSocketUrl"] = "not a url";
+    auto empty = streamerEntry();
+    empty["schwabClientChannel"] = "";
+    const std::pair<Json, bool> cases[] = {
+        {Json::array({Json{{"streamerInfo", Json::array({incomplete, streamerEntry()})}}}), false},
+        {Json::array({Json{{"streamerInfo", Json::array({badAddress})}}}), false},
+        {Json::array({Json{{"streamerInfo", Json::array()}}}), false},
+        {Json::array(), false},
+        {Json::array({Json{{"streamerInfo", Json::array({empty})}}}), true},
+    };
+    for (const auto& [answer, accepted] : cases) {
+        schwab.userPreference = answer;
+        auto preferences = preferencesService();
+        const auto info = run(preferences->streamerConnectionInfo());
+        EXPECT_EQ(info.has_value(), accepted) << answer.dump();
+        if (!accepted && !info) {
+            EXPECT_EQ(typed<SchwabPreferencesError>(info.error()).description(),
+                      QStringLiteral("No streamer info found in user preferences"));
+        }
+    }
+}
+
+TEST_F(SchwabMarketDataTest, PreferencesFallBackToRawJsonOnlyWhenTheClientCannotRead) {
+    // A top-level object the generated client cannot decode as its list.
+    schwab.userPreference = Json{{"accounts", Json::array({Json{{"accountNumber", "1"}, {"primaryAccount", "true"}}})},
+                                 {"streamerInfo", Json::array({streamerEntry()})},
+                                 {"offers", Json{{"not", "a list"}}}};
+    auto preferences = preferencesService();
+    const auto read = run(preferences->fetchUserPreferences());
+    ASSERT_TRUE(read.has_value()) << read.error().text();
+    ASSERT_TRUE(read->accounts.has_value());
+    EXPECT_EQ(read->accounts->front().accountNumber, "1");
+    EXPECT_FALSE(read->accounts->front().primaryAccount.has_value());
+    EXPECT_FALSE(read->offers.has_value());
+    EXPECT_EQ(schwab.requestsTo(QStringLiteral("/trader/v1/userPreference")).size(), 2);
+    EXPECT_EQ(schwab.requestsTo(QStringLiteral("/trader/v1/userPreference")).last().header("Authorization"),
+              "Bearer broker-token");
+
+    struct Case {
+        int status;
+        QString description;
+    };
+    const Case cases[] = {{401, QStringLiteral("Unauthorized - please re-authenticate")},
+                          {404, QStringLiteral("No streamer info found in user preferences")},
+                          {503, QStringLiteral("API error 500: Server error")}};
+    for (const auto& c : cases) {
+        const auto before = schwab.requestsTo(QStringLiteral("/trader/v1/userPreference")).size();
+        schwab.failNext(QStringLiteral("/trader/v1/userPreference"), c.status, 1, R"({"message":"no"})");
+        const auto refused = run(preferences->fetchUserPreferences());
+        ASSERT_FALSE(refused.has_value());
+        EXPECT_EQ(typed<SchwabPreferencesError>(refused.error()).description(), c.description);
+        EXPECT_EQ(schwab.requestsTo(QStringLiteral("/trader/v1/userPreference")).size(), before + 1); // no fallback
+    }
+
+    const QByteArray longBody(2000, 'x');
+    schwab.failNext(QStringLiteral("/trader/v1/userPreference"), 503, 1, longBody);
+    const auto raw = run(preferences->fetchPreferencesRaw(Corvak::tokenFunction(auth.get())));
+    ASSERT_FALSE(raw.has_value());
+    EXPECT_EQ(typed<SchwabPreferencesError>(raw.error()).message.size(), 2000);
+}
+
+Json chainJson(const char* putCall = "CALL") {
+    return Json{{"symbol", "SPY"},
+                {"status", "SUCCESS"},
+                {"callExpDateMap",
+                 Json{{"2024-06-17:3",
+                       Json{{"545.0", Json::array({Json{{"putCall", putCall}, {"symbol", "SPY   240617C00545000"},
+                                                        {"bidPrice", 1.0}, {"askPrice", 1.2}}})}}}}}};
+}
+
+TEST_F(SchwabMarketDataTest, ChainsComeFromTheGeneratedClientWithoutFallingBackOnStatuses) {
+    schwab.chains = [](const Testing::RecordedRequest&) { return correlated(QByteArray::fromStdString(chainJson().dump())); };
+    auto service = chainService();
+    const auto chain = run(service->fetchOptionChain(QStringLiteral("spy"), SchwabKit::OptionContractType::call, 10, true,
+                                                     QStringLiteral("NTM")));
+    ASSERT_TRUE(chain.has_value()) << chain.error().text();
+    EXPECT_EQ(chain->callExpDateMap->at("2024-06-17:3").at("545.0").front().bid, 1.0);
+    const auto request = schwab.requestsTo(QStringLiteral("/marketdata/v1/chains")).last();
+    EXPECT_EQ(request.queryValue(QStringLiteral("symbol")), QStringLiteral("SPY"));
+    EXPECT_EQ(request.queryValue(QStringLiteral("contractType")), QStringLiteral("CALL"));
+    EXPECT_EQ(request.queryValue(QStringLiteral("includeUnderlyingQuote")), QStringLiteral("true"));
+
+    struct Case {
+        int status;
+        QString description;
+    };
+    const Case cases[] = {{404, QStringLiteral("No option chain data available")},
+                          {400, QStringLiteral("Invalid symbol")},
+                          {401, QStringLiteral("Unauthorized - please re-authenticate")},
+                          {500, QStringLiteral("API error 500: Internal server error")}};
+    for (const auto& c : cases) {
+        const auto before = schwab.requestsTo(QStringLiteral("/marketdata/v1/chains")).size();
+        schwab.failNext(QStringLiteral("/marketdata/v1/chains"), c.status, 1, R"({"errors":[]})");
+        const auto refused = run(service->fetchOptionChain(QStringLiteral("SPY"), SchwabKit::OptionContractType::all, {}, false));
+        ASSERT_FALSE(refused.has_value());
+        EXPECT_EQ(typed<SchwabOptionChainError>(refused.error()).description(), c.description);
+        EXPECT_EQ(schwab.requestsTo(QStringLiteral("/marketdata/v1/chains")).size(), before + 1);
+    }
+}
+
+TEST_F(SchwabMarketDataTest, AChainTheClientCannotDecodeIsReadFromRawJson) {
+    // An unknown putCall fails the generated chain, not the raw reading.
+    schwab.chains = [](const Testing::RecordedRequest&) {
+        return correlated(QByteArray::fromStdString(chainJson("SOMETIMES").dump()));
+    };
+    const auto chain = run(chainService()->fetchOptionChain(QStringLiteral("spy"), SchwabKit::OptionContractType::call, 10, false));
+    ASSERT_TRUE(chain.has_value()) << chain.error().text();
+    EXPECT_EQ(chain->callExpDateMap->at("2024-06-17:3").at("545.0").front().putCall, "SOMETIMES");
+    const auto requests = schwab.requestsTo(QStringLiteral("/marketdata/v1/chains"));
+    ASSERT_EQ(requests.size(), 2);
+    EXPECT_EQ(requests[1].queryValue(QStringLiteral("symbol")), QStringLiteral("SPY"));
+    EXPECT_EQ(requests[1].header("Authorization"), "Bearer broker-token");
+    EXPECT_EQ(requests[1].header("Accept"), "application/json");
+
+    const auto withoutToken = run(chainService(false)->fetchOptionChain(QStringLiteral("SPY"), SchwabKit::OptionContractType::call, 10, false));
+    ASSERT_FALSE(withoutToken.has_value());
+    EXPECT_TRUE(typed<SchwabOptionChainError>(withoutToken.error()).description().startsWith(QStringLiteral("Network error: ")));
+
+    // The raw request's own failure: the body's first 500 characters.
+    const auto raw = run(chainService()->fetchChainRaw(
+        [] {
+            Corvak::SchwabChainQuery query;
+            query.symbol = QStringLiteral("SPY");
+            return query;
+        }(),
+        Corvak::tokenFunction(auth.get())));
+    ASSERT_TRUE(raw.has_value());
+    schwab.failNext(QStringLiteral("/marketdata/v1/chains"), 503, 1, QByteArray(700, 'y'));
+    Corvak::SchwabChainQuery query;
+    query.symbol = QStringLiteral("SPY");
+    const auto busy = run(chainService()->fetchChainRaw(query, Corvak::tokenFunction(auth.get())));
+    ASSERT_FALSE(busy.has_value());
+    EXPECT_EQ(typed<SchwabOptionChainError>(busy.error()).code, 503);
+    EXPECT_EQ(typed<SchwabOptionChainError>(busy.error()).message, QString(500, QLatin1Char('y')));
+}
+
+TEST_F(SchwabMarketDataTest, NearTermCandidatesAskForTheSidesNearStrikes) {
+    schwab.chains = [](const Testing::RecordedRequest&) { return correlated(R"({"symbol":"SPY","putExpDateMap":{}})"); };
+    const auto symbols = run(chainService()->fetchNearTermCandidates(QStringLiteral("SPY"), OptionsExpressionKit::PutCallSide::put, 14));
+    ASSERT_TRUE(symbols.has_value());
+    EXPECT_TRUE(symbols->isEmpty());
+    const auto request = schwab.requestsTo(QStringLiteral("/marketdata/v1/chains")).last();
+    EXPECT_EQ(request.queryValue(QStringLiteral("contractType")), QStringLiteral("PUT"));
+    EXPECT_EQ(request.queryValue(QStringLiteral("strikeCount")), QStringLiteral("10"));
+    EXPECT_EQ(request.queryValue(QStringLiteral("includeUnderlyingQuote")), QStringLiteral("false"));
+    EXPECT_EQ(request.queryValue(QStringLiteral("range")), QStringLiteral("NTM"));
+    const auto from = QDate::fromString(request.queryValue(QStringLiteral("fromDate")), Qt::ISODate);
+    const auto to = QDate::fromString(request.queryValue(QStringLiteral("toDate")), Qt::ISODate);
+    EXPECT_EQ(from.daysTo(to), 14);
+}
+
+SchwabKit::SchwabOptionContract contract(const char* symbol, double bid, double ask, std::optional<double> delta,
+                                         std::optional<std::int64_t> days, double strike) {
+    SchwabKit::SchwabOptionContract c;
+    c.symbol = symbol;
+    c.bid = bid;
+    c.ask = ask;
+    c.delta = delta;
+    c.daysToExpiration = days;
+    c.strikePrice = strike;
+    return c;
+}
+
+TEST(SchwabOptionChainAdapter, PicksTheQualifyingContractNearestTheUnderlying) {
+    SchwabKit::SchwabOptionChainResponse chain;
+    SchwabKit::SchwabExpirationMap calls;
+    calls["2024-06-17:0"]["540.0"] = {contract("A540", 1, 1.1, 0.6, 0, 540)};
+    calls["2024-06-17:0"]["545.0"] = {contract("B545-nobid", 0, 1.1, 0.5, 0, 545), contract("C545", 1, 1.1, 0.5, std::nullopt, 545.0)};
+    calls["2024-06-17:0"]["546.0"] = {contract("D546-tomorrow", 1, 1.1, 0.5, 1, 546)};
+    calls["2024-06-17:0"][" 546.5"] = {contract("E-space", 1, 1.1, 0.5, 0, 546.5)};
+    calls["2024-06-17:0"]["546.1x"] = {contract("F-letters", 1, 1.1, 0.5, 0, 546.1)};
+    calls["2024-06-17:0"]["550.0"] = {contract("G550-nodelta", 1, 1.1, std::nullopt, 0, 550)};
+    chain.callExpDateMap = calls;
+    const auto expiration = iso("2024-06-17T04:00:00Z");
+    const auto quote = Corvak::SchwabOptionChainAdapter::nearestContract(chain, SignalKit::TradeSide::long_, expiration, 546.2);
+    ASSERT_TRUE(quote.has_value());
+    EXPECT_EQ(quote->contractSymbol, QStringLiteral("C545"));
+    EXPECT_EQ(quote->strike, 545.0);
+    EXPECT_EQ(quote->daysToExpiration, 0);
+    EXPECT_EQ(quote->expiration, expiration);
+    EXPECT_FALSE(Corvak::SchwabOptionChainAdapter::nearestContract(chain, SignalKit::TradeSide::short_, expiration, 546.2));
+
+    // The nearest qualifying contract without a symbol gives nothing.
+    chain.callExpDateMap->at("2024-06-17:0")["545.0"][1].symbol.reset();
+    EXPECT_FALSE(Corvak::SchwabOptionChainAdapter::nearestContract(chain, SignalKit::TradeSide::long_, expiration, 546.2));
+}
+
+TEST_F(SchwabMarketDataTest, TheAdapterAsksForTheSameDayInNewYork) {
+    schwab.chains = [](const Testing::RecordedRequest&) { return correlated(R"({"symbol":"SPY"})"); };
+    Corvak::SchwabOptionChainAdapter adapter(chainService());
+    // 00:30 on 21 June in New York.
+    const auto quote = run(adapter.fetchChainForExpiration(QStringLiteral("spy"), SignalKit::TradeSide::short_,
+                                                           iso("2024-06-21T04:30:00Z"), 500));
+    ASSERT_TRUE(quote.has_value());
+    EXPECT_FALSE(quote->has_value());
+    const auto request = schwab.requestsTo(QStringLiteral("/marketdata/v1/chains")).last();
+    EXPECT_EQ(request.queryValue(QStringLiteral("contractType")), QStringLiteral("PUT"));
+    EXPECT_EQ(request.queryValue(QStringLiteral("fromDate")), QStringLiteral("2024-06-21"));
+    EXPECT_EQ(request.queryValue(QStringLiteral("toDate")), QStringLiteral("2024-06-21"));
+    EXPECT_EQ(request.queryValue(QStringLiteral("includeUnderlyingQuote")), QStringLiteral("true"));
+}
+
+class HistoricalCandlesTest : public SchwabMarketDataTest {
+protected:
+    void SetUp() override {
+        SchwabMarketDataTest::SetUp();
+        provider = std::make_unique<Corvak::SchwabHistoricalDataProvider>(
+            std::make_shared<Corvak::SchwabMarketDataSource>(marketDataClient()));
+        schwab.marketHours = [this](const Testing::RecordedRequest& request) {
+            const auto date = request.queryValue(QStringLiteral("date"));
+            if (hoursStatus != 200) {
+                return correlated(R"({"errors":[]})", hoursStatus);
+            }
+            const bool open = QDate::fromString(date, Qt::ISODate).dayOfWeek() < 6;
+            Json hours{{"date", date.toStdString()}, {"isOpen", open}};
+            if (open) {
+                hours["sessionHours"] = Json{{"regularMarket", Json::array({Json{
+                                                                   {"start", (date + QStringLiteral("T09:30:00-04:00")).toStdString()},
+                                                                   {"end", (date + QStringLiteral("T16:00:00-04:00")).toStdString()}}})}};
+            }
+            return correlated(QByteArray::fromStdString(Json{{"equity", Json{{"EQ", hours}}}}.dump()));
+        };
+        schwab.priceHistory = [](const Testing::RecordedRequest& request) {
+            const auto start = request.queryValue(QStringLiteral("startDate")).toLongLong();
+            const auto end = request.queryValue(QStringLiteral("endDate")).toLongLong();
+            Json candles = Json::array();
+            // One bar per hour across the window, one before it and one after it.
+            for (auto time = start - 3'600'000; time <= end + 3'600'000; time += 3'600'000) {
+                candles.push_back(Json{{"datetime", time}, {"open", 1}, {"high", 2}, {"low", 0.5}, {"close", 1.5}, {"volume", 100}});
+            }
+            return HttpResponse::json(QByteArray::fromStdString(Json{{"candles", candles}, {"symbol", "SPY"}}.dump()));
+        };
+    }
+
+    std::unique_ptr<Corvak::SchwabHistoricalDataProvider> provider;
+    int hoursStatus = 200;
+};
+
+TEST_F(HistoricalCandlesTest, ADayWithoutASessionFailsBeforeAnyPriceHistory) {
+    // Saturday 15 June 2024.
+    const auto candles = run(provider->fetchCandles(QStringLiteral("SPY"), SignalKit::Timeframe::m5,
+                                                    iso("2024-06-15T14:00:00Z"), iso("2024-06-15T18:00:00Z"), false, false, 0));
+    ASSERT_FALSE(candles.has_value());
+    EXPECT_NE(candles.error().as<Corvak::HistoricalDataError>(), nullptr);
+    EXPECT_TRUE(schwab.requestsTo(QStringLiteral("/marketdata/v1/pricehistory")).isEmpty());
+    EXPECT_FALSE(schwab.requestsTo(QStringLiteral("/marketdata/v1/markets")).isEmpty());
+}
+
+TEST_F(HistoricalCandlesTest, KeepsSessionBarsAndAnswersRepeatsFromTheCache) {
+    const auto start = iso("2024-06-14T13:30:00Z");
+    const auto end = iso("2024-06-14T18:30:00Z");
+    const auto candles = run(provider->fetchCandles(QStringLiteral("SPY"), SignalKit::Timeframe::m5, start, end, false, false, 0));
+    ASSERT_TRUE(candles.has_value()) << candles.error().text();
+    // Warm-up reaches two calendar days back: Wednesday and Thursday sessions, then Friday's.
+    const auto histories = schwab.requestsTo(QStringLiteral("/marketdata/v1/pricehistory"));
+    ASSERT_EQ(histories.size(), 3);
+    EXPECT_EQ(histories[0].queryValue(QStringLiteral("frequencyType")), QStringLiteral("minute"));
+    EXPECT_EQ(histories[0].queryValue(QStringLiteral("frequency")), QStringLiteral("5"));
+    EXPECT_FALSE(histories[0].query.hasQueryItem(QStringLiteral("needExtendedHoursData")));
+    for (const auto& candle : *candles) {
+        EXPECT_LE(candle.timestamp, end);
+    }
+    EXPECT_TRUE(std::is_sorted(candles->begin(), candles->end(),
+                               [](const auto& a, const auto& b) { return a.timestamp < b.timestamp; }));
+    const auto firstBar = candles->front().timestamp;
+    EXPECT_GE(firstBar, iso("2024-06-12T13:30:00Z"));
+
+    const auto again = run(provider->fetchCandles(QStringLiteral("SPY"), SignalKit::Timeframe::m5, start, end, false, false, 0));
+    ASSERT_TRUE(again.has_value());
+    EXPECT_EQ(*again, *candles);
+    EXPECT_EQ(schwab.requestsTo(QStringLiteral("/marketdata/v1/pricehistory")).size(), 3);
+    run(provider->fetchCandles(QStringLiteral("SPY"), SignalKit::Timeframe::m5, start, end, false, false, 10));
+    EXPECT_EQ(schwab.requestsTo(QStringLiteral("/marketdata/v1/pricehistory")).size(), 6);
+}
+
+TEST_F(HistoricalCandlesTest, MarketHoursFailuresFallBackToTheFixedSessions) {
+    hoursStatus = 500;
+    const auto windows = run(provider->sessionWindows(iso("2024-06-14T00:00:00Z"), iso("2024-06-15T23:00:00Z"), true, true));
+    ASSERT_EQ(windows.size(), 1u);
+    EXPECT_EQ(windows[0].start, iso("2024-06-14T08:00:00Z"));
+    EXPECT_EQ(windows[0].end, iso("2024-06-15T00:00:00Z"));
+    hoursStatus = 404;
+    EXPECT_TRUE(run(provider->sessionWindows(iso("2024-06-14T00:00:00Z"), iso("2024-06-15T23:00:00Z"), true, true)).empty());
+}
+
+} // namespace

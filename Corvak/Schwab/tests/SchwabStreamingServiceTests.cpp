@@ -1,0 +1,304 @@
+// The streaming client against the fake streamer: LOGIN and its failures,
+// heartbeats and level-one frames, malformed frames, subscriptions and their
+// caps, the selected underlying, reconnects with their waits on the injected
+// clock, and the pause while the Schwab sign-in must be renewed.
+#include "SchwabTestSupport.h"
+
+#include "Corvak/Schwab/SchwabStreamingService.h"
+#include "Corvak/Schwab/SchwabUserPreferencesService.h"
+
+namespace {
+
+using namespace SchwabTesting;
+using Corvak::SchwabStreamingService;
+using Kind = Corvak::StreamerConnectionState::Kind;
+using Json = Coding::Json;
+using Answer = Testing::FakeSchwab::FunctionAnswer;
+
+class SchwabStreamingServiceTest : public SchwabTest {
+protected:
+    void SetUp() override {
+        SchwabTest::SetUp();
+        auth = connectedAuthService();
+        build();
+    }
+
+    void build() {
+        auto client = factory().makeTraderClient(Corvak::tokenFunction(auth.get()));
+        ASSERT_TRUE(client.has_value());
+        Corvak::SchwabUserPreferencesService::Options preferenceOptions;
+        preferenceOptions.client = std::move(*client);
+        preferenceOptions.tokenProvider = Corvak::tokenFunction(auth.get());
+        preferenceOptions.transport = transport;
+        preferenceOptions.apiOrigin = schwab.apiOrigin().toStdString();
+        preferenceOptions.clock = &clock;
+        preferences = std::make_unique<Corvak::SchwabUserPreferencesService>(preferenceOptions);
+        SchwabStreamingService::Options options;
+        options.tokenProvider = auth.get();
+        options.infoProvider = preferences.get();
+        options.clock = &clock;
+        options.openTimeout = std::chrono::seconds(3);
+        streaming = std::make_unique<SchwabStreamingService>(options);
+    }
+
+    QList<Testing::FakeSchwab::StreamerRequest> requests(const QString& command, const QString& service = {}) {
+        QList<Testing::FakeSchwab::StreamerRequest> matching;
+        for (const auto& request : schwab.streamerRequests(command)) {
+            if (service.isEmpty() || request.service == service) {
+                matching << request;
+            }
+        }
+        return matching;
+    }
+
+    void connectWithSpy() {
+        run(streaming->startOrUpdateSession(QStringLiteral("SPY")));
+        ASSERT_EQ(streaming->state().kind, Kind::connected);
+    }
+
+    static QString keysOf(const Testing::FakeSchwab::StreamerRequest& request) {
+        return QString::fromStdString(request.parameters.value("keys", std::string()));
+    }
+
+    std::unique_ptr<Corvak::SchwabAuthService> auth;
+    std::unique_ptr<Corvak::SchwabUserPreferencesService> preferences;
+    std::unique_ptr<SchwabStreamingService> streaming;
+};
+
+TEST_F(SchwabStreamingServiceTest, LogsInAndSubscribesTheSelectedEquity) {
+    run(streaming->startOrUpdateSession(QStringLiteral("  spy\n")));
+    EXPECT_EQ(streaming->state().label(), QStringLiteral("Connected"));
+    const auto logins = requests(QStringLiteral("LOGIN"));
+    ASSERT_EQ(logins.size(), 1);
+    EXPECT_EQ(logins[0].requestid, QStringLiteral("1"));
+    EXPECT_EQ(logins[0].service, QStringLiteral("ADMIN"));
+    EXPECT_EQ(logins[0].parameters["Authorization"], "broker-token");
+    EXPECT_EQ(logins[0].parameters["SchwabClientChannel"], "N9");
+    EXPECT_EQ(logins[0].parameters["SchwabClientFunctionId"], "APIAPP");
+    EXPECT_EQ(logins[0].raw["SchwabClientCustomerId"], "customer-1");
+    EXPECT_EQ(logins[0].raw["SchwabClientCorrelId"], "correl-1");
+    ASSERT_TRUE(schwab.waitForStreamerRequests(QStringLiteral("SUBS"), 1));
+    const auto subs = requests(QStringLiteral("SUBS"));
+    EXPECT_EQ(subs.last().service, QStringLiteral("LEVELONE_EQUITIES"));
+    EXPECT_EQ(keysOf(subs.last()), QStringLiteral("SPY"));
+    EXPECT_EQ(subs.last().parameters["fields"], "0,1,2,3,8,10,34,35");
+    EXPECT_EQ(streaming->equityKeys(), QSet<QString>{QStringLiteral("SPY")});
+
+    // Blank symbols change nothing.
+    run(streaming->startOrUpdateSession(QStringLiteral("   ")));
+    EXPECT_EQ(streaming->equityKeys(), QSet<QString>{QStringLiteral("SPY")});
+}
+
+TEST_F(SchwabStreamingServiceTest, FramesUpdateHeartbeatAndTicksAndMalformedOnesAreDropped) {
+    connectWithSpy();
+    schwab.sendText(QStringLiteral("not json"));
+    schwab.sendText(QStringLiteral(R"({"response":[{"service":"ADMIN","command":"LOGIN","requestid":1,"content":{"code":3,"msg":"x"}}],"notify":[{"heartbeat":"99"}]})"));
+    schwab.sendText(QStringLiteral(R"({"data":[{"service":"LEVELONE_EQUITIES","content":[5]}]})"));
+    schwab.sendHeartbeat(1718900000123);
+    ASSERT_TRUE(Testing::waitUntil([&] { return streaming->lastHeartbeatMillis() == 1718900000123; }));
+    EXPECT_EQ(streaming->state().kind, Kind::connected);
+    EXPECT_EQ(streaming->lastHeartbeatText(), QStringLiteral("1718900000123"));
+
+    schwab.sendData(QStringLiteral("LEVELONE_EQUITIES"),
+                    {Json{{"key", "SPY"}, {"1", 412.4}, {"2", 412.6}, {"3", 412.5}}, Json{{"key", "QQQ"}, {"3", 99.0}}});
+    ASSERT_TRUE(Testing::waitUntil([&] { return streaming->underlyingLast() == 412.5; }));
+    Testing::waitUntil([] { return false; }, 50ms);
+    EXPECT_EQ(streaming->underlyingLast(), 412.5); // the other symbol never overwrites it
+    EXPECT_EQ(streaming->currentSnapshot().underlying->symbol, "SPY");
+    EXPECT_EQ(streaming->underlyingLastText(), QStringLiteral("412.50"));
+
+    schwab.sendData(QStringLiteral("LEVELONE_OPTIONS"),
+                    {Json{{"key", "SPY   240617C00512000"}, {"2", 1.1}, {"3", 1.2}, {"28", 0.5}},
+                     Json{{"key", "SPY   240617C00513000"}, {"2", 0.9}}});
+    ASSERT_TRUE(Testing::waitUntil([&] { return streaming->currentSnapshot().options.size() == 2; }));
+    EXPECT_EQ(streaming->currentSnapshot().options.at("SPY   240617C00512000").delta, 0.5);
+    EXPECT_EQ(streaming->subscriptionCount(), 1); // no option keys, one equity
+}
+
+TEST_F(SchwabStreamingServiceTest, ARefusedLoginReconnectsAfterOneSecondWithTheNextRequestId) {
+    schwab.loginCodes = {3};
+    schwab.loginMessage = QStringLiteral("Login denied");
+    run(streaming->startOrUpdateSession(QStringLiteral("SPY")));
+    EXPECT_TRUE(streaming->isReconnecting());
+    EXPECT_EQ(requests(QStringLiteral("LOGIN")).size(), 1);
+
+    clock.advance(999ms);
+    Testing::waitUntil([] { return false; }, 50ms);
+    EXPECT_EQ(requests(QStringLiteral("LOGIN")).size(), 1);
+    schwab.loginMessage = QStringLiteral("server ok");
+    clock.advance(1ms);
+    ASSERT_TRUE(Testing::waitUntil([&] { return streaming->state().kind == Kind::connected; }));
+    const auto logins = requests(QStringLiteral("LOGIN"));
+    ASSERT_EQ(logins.size(), 2);
+    EXPECT_NE(logins[1].requestid, QStringLiteral("1"));
+    EXPECT_GT(logins[1].requestid.toInt(), logins[0].requestid.toInt());
+    // The remembered equity is subscribed again right after the LOGIN.
+    ASSERT_TRUE(Testing::waitUntil([&] {
+        const auto subs = requests(QStringLiteral("SUBS"));
+        return !subs.isEmpty() && subs.last().connection == logins[1].connection;
+    }));
+    EXPECT_FALSE(streaming->isReconnecting());
+}
+
+TEST_F(SchwabStreamingServiceTest, ReconnectsWithDoublingWaitsAndGivesUpAfterTenAttempts) {
+    connectWithSpy();
+    schwab.loginCodes = {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3};
+    schwab.dropStreamerConnections();
+    ASSERT_TRUE(Testing::waitUntil([&] { return streaming->state().kind == Kind::disconnected; }));
+    EXPECT_TRUE(streaming->isReconnecting());
+    Testing::waitUntil([] { return false; }, 20ms);
+
+    int logins = 1;
+    Clock::Duration total{0};
+    for (const auto wait : {1s, 2s, 4s, 8s, 16s, 32s, 60s, 60s, 60s, 60s}) {
+        clock.advance(wait - 1s);
+        Testing::waitUntil([] { return false; }, 20ms);
+        ASSERT_EQ(requests(QStringLiteral("LOGIN")).size(), logins) << "an attempt before its wait of " << wait.count() << " s";
+        clock.advance(1s);
+        ++logins;
+        ASSERT_TRUE(Testing::waitUntil([&] { return requests(QStringLiteral("LOGIN")).size() == logins; }))
+            << "no attempt after " << wait.count() << " s";
+        ASSERT_TRUE(Testing::waitUntil([&] { return streaming->state().kind == Kind::error; }));
+        // Let the loop take up its next wait before the clock moves on.
+        Testing::waitUntil([] { return false; }, 20ms);
+        total += wait;
+    }
+    EXPECT_EQ(total, 303s);
+    ASSERT_TRUE(Testing::waitUntil([&] { return !streaming->isReconnecting(); }));
+    EXPECT_EQ(streaming->state(), Corvak::StreamerConnectionState::error(QStringLiteral("Couldn't reconnect to Schwab streaming.")));
+    clock.advance(120s);
+    Testing::waitUntil([] { return false; }, 50ms);
+    EXPECT_EQ(requests(QStringLiteral("LOGIN")).size(), logins);
+
+    // Resuming starts afresh.
+    schwab.loginCodes.clear();
+    run(streaming->resumeIfNeeded());
+    ASSERT_TRUE(Testing::waitUntil([&] { return streaming->state().kind == Kind::connected; }));
+}
+
+TEST_F(SchwabStreamingServiceTest, WaitsForSchwabWhenTheSignInMustBeRenewed) {
+    schwab.sessionAnswers = {Answer::error(404)};
+    auth->resetSession();
+    run(auth->checkConnection());
+    ASSERT_TRUE(auth->state().needsSignIn());
+    preferences->clearCache();
+
+    run(streaming->startOrUpdateSession(QStringLiteral("SPY")));
+    EXPECT_EQ(streaming->state().label(), QStringLiteral("Waiting for Schwab"));
+    EXPECT_FALSE(streaming->isReconnecting());
+    clock.advance(120s);
+    Testing::waitUntil([] { return false; }, 50ms);
+    EXPECT_EQ(schwab.streamer().connectionCount(), 0);
+    // The keys stay, so a later resume can stream them.
+    EXPECT_EQ(streaming->equityKeys(), QSet<QString>{QStringLiteral("SPY")});
+}
+
+TEST_F(SchwabStreamingServiceTest, CapsOptionSubscriptionsAndSendsOnlyTheNewSymbols) {
+    connectWithSpy();
+    QStringList many;
+    for (int i = 0; i < 250; ++i) {
+        many << QStringLiteral("SPY   240617C%1").arg(i, 8, 10, QLatin1Char('0'));
+    }
+    run(streaming->subscribeOptionSymbols(many));
+    EXPECT_EQ(streaming->optionKeys().size(), 200);
+    EXPECT_EQ(streaming->subscriptionCount(), 200);
+    ASSERT_TRUE(Testing::waitUntil([&] { return !requests(QStringLiteral("SUBS"), QStringLiteral("LEVELONE_OPTIONS")).isEmpty(); }));
+    const auto subs = requests(QStringLiteral("SUBS"), QStringLiteral("LEVELONE_OPTIONS"));
+    ASSERT_EQ(subs.size(), 1);
+    EXPECT_EQ(keysOf(subs[0]), many.mid(0, 200).join(QLatin1Char(',')));
+    EXPECT_EQ(subs[0].parameters["fields"], "0,2,3,4,8,9,10,20,27,28,29,30,37,35");
+
+    const QStringList more{QStringLiteral("QQQ   240617P00400000"), QStringLiteral("QQQ   240617P00401000")};
+    run(streaming->subscribeOptionSymbols(more));
+    ASSERT_TRUE(Testing::waitUntil([&] { return requests(QStringLiteral("SUBS"), QStringLiteral("LEVELONE_OPTIONS")).size() == 2; }));
+    EXPECT_EQ(keysOf(requests(QStringLiteral("SUBS"), QStringLiteral("LEVELONE_OPTIONS")).last()), more.join(QLatin1Char(',')));
+    EXPECT_EQ(streaming->optionKeys().size(), 202);
+
+    // A symbol with a comma is refused with a clear message; the rest go out.
+    run(streaming->subscribeOptionSymbols({QStringLiteral("BRK,B"), QStringLiteral("IWM   240617C00200000")}));
+    EXPECT_TRUE(streaming->lastSubscriptionError().contains(QStringLiteral("BRK,B")));
+    ASSERT_TRUE(Testing::waitUntil([&] { return requests(QStringLiteral("SUBS"), QStringLiteral("LEVELONE_OPTIONS")).size() == 3; }));
+    EXPECT_EQ(keysOf(requests(QStringLiteral("SUBS"), QStringLiteral("LEVELONE_OPTIONS")).last()),
+              QStringLiteral("IWM   240617C00200000"));
+    EXPECT_FALSE(streaming->optionKeys().contains(QStringLiteral("BRK,B")));
+}
+
+TEST_F(SchwabStreamingServiceTest, SwitchingTheUnderlyingUnsubscribesTheSymbolLeft) {
+    connectWithSpy();
+    schwab.sendData(QStringLiteral("LEVELONE_EQUITIES"), {Json{{"key", "SPY"}, {"3", 412.5}}});
+    ASSERT_TRUE(Testing::waitUntil([&] { return streaming->underlyingLast() == 412.5; }));
+
+    run(streaming->startOrUpdateSession(QStringLiteral("qqq")));
+    EXPECT_FALSE(streaming->underlyingLast().has_value());
+    EXPECT_FALSE(streaming->currentSnapshot().underlying.has_value());
+    EXPECT_EQ(streaming->equityKeys(), QSet<QString>{QStringLiteral("QQQ")});
+    ASSERT_TRUE(schwab.waitForStreamerRequests(QStringLiteral("UNSUBS"), 1));
+    EXPECT_EQ(keysOf(requests(QStringLiteral("UNSUBS")).last()), QStringLiteral("SPY"));
+    // A late SPY tick no longer counts.
+    schwab.sendData(QStringLiteral("LEVELONE_EQUITIES"), {Json{{"key", "SPY"}, {"3", 413.0}}, Json{{"key", "QQQ"}, {"3", 440.25}}});
+    ASSERT_TRUE(Testing::waitUntil([&] { return streaming->underlyingLast() == 440.25; }));
+}
+
+TEST_F(SchwabStreamingServiceTest, OptionCandidatesExpireOnTheNextTradingDay) {
+    connectWithSpy();
+    run(streaming->subscribeOptionSymbols({QStringLiteral("SPY   240614C00400000")}));
+    schwab.sendData(QStringLiteral("LEVELONE_OPTIONS"), {Json{{"key", "SPY   240614C00400000"}, {"2", 1.0}}});
+    schwab.sendData(QStringLiteral("LEVELONE_EQUITIES"), {Json{{"key", "SPY"}, {"3", 512.5}}});
+    ASSERT_TRUE(Testing::waitUntil([&] { return streaming->underlyingLast() == 512.5; }));
+
+    // Friday 14 June: the candidates expire Monday 17 June, strikes 508 to 518.
+    run(streaming->ensureOptionCandidatesSubscribed(QStringLiteral("SPY"), OptionsExpressionKit::PutCallSide::call, clock.now()));
+    QStringList expected;
+    for (int strike = 508; strike <= 518; ++strike) {
+        expected << QStringLiteral("SPY   240617C") + QStringLiteral("%1").arg(strike, 5, 10, QLatin1Char('0')) +
+                        QStringLiteral("000");
+    }
+    EXPECT_EQ(streaming->optionKeys(), QSet<QString>(expected.begin(), expected.end()));
+    ASSERT_TRUE(Testing::waitUntil([&] { return keysOf(requests(QStringLiteral("SUBS"), QStringLiteral("LEVELONE_OPTIONS")).last()) == expected.join(QLatin1Char(',')); }));
+    EXPECT_EQ(keysOf(requests(QStringLiteral("UNSUBS")).last()), QStringLiteral("SPY   240614C00400000"));
+    EXPECT_FALSE(streaming->currentSnapshot().options.contains("SPY   240614C00400000"));
+}
+
+TEST_F(SchwabStreamingServiceTest, CodeTwelveClosesAndReconnects) {
+    connectWithSpy();
+    schwab.subscriptionCodes = {12};
+    run(streaming->subscribeOptionSymbols({QStringLiteral("SPY   240617C00500000")}));
+    ASSERT_TRUE(Testing::waitUntil([&] { return streaming->state().kind == Kind::error; }));
+    EXPECT_EQ(streaming->state().label(), QStringLiteral("Error: Max connections: ok"));
+    EXPECT_TRUE(streaming->isReconnecting());
+}
+
+TEST_F(SchwabStreamingServiceTest, ResetLogsOutAndForgetsEverything) {
+    connectWithSpy();
+    schwab.sendData(QStringLiteral("LEVELONE_EQUITIES"), {Json{{"key", "SPY"}, {"3", 412.5}}});
+    ASSERT_TRUE(Testing::waitUntil([&] { return streaming->underlyingLast().has_value(); }));
+    run(streaming->reset());
+    ASSERT_TRUE(schwab.waitForStreamerRequests(QStringLiteral("LOGOUT"), 1));
+    ASSERT_TRUE(schwab.streamer().waitForClosed(0));
+    EXPECT_EQ(schwab.streamer().connections()[0].closeCode, QWebSocketProtocol::CloseCodeGoingAway);
+    EXPECT_EQ(streaming->state().label(), QStringLiteral("Idle"));
+    EXPECT_TRUE(streaming->equityKeys().isEmpty());
+    EXPECT_FALSE(streaming->currentSnapshot().underlying.has_value());
+    EXPECT_EQ(streaming->underlyingLastText(), QStringLiteral("—"));
+    // Nothing to stream: resuming does nothing.
+    run(streaming->resumeIfNeeded());
+    EXPECT_EQ(streaming->state().kind, Kind::idle);
+    EXPECT_EQ(schwab.streamer().connectionCount(), 1);
+}
+
+TEST(StreamerAddress, IsOpenedSecurelyOffTheLoopbackHost) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"https://streamer-api.schwab.com/ws", "wss://streamer-api.schwab.com/ws"},
+        {"http://streamer-api.schwab.com/ws", "wss://streamer-api.schwab.com/ws"},
+        {"ws://streamer-api.schwab.com/ws", "wss://streamer-api.schwab.com/ws"},
+        {"wss://streamer-api.schwab.com/ws", "wss://streamer-api.schwab.com/ws"},
+        {"ws://127.0.0.1:9000/ws", "ws://127.0.0.1:9000/ws"},
+        {"http://127.0.0.1:9000/ws", "wss://127.0.0.1:9000/ws"},
+    };
+    for (const auto& [given, opened] : cases) {
+        EXPECT_EQ(SchwabStreamingService::socketAddress(QUrl(QString::fromLatin1(given))).toString(),
+                  QString::fromLatin1(opened));
+    }
+}
+
+} // namespace

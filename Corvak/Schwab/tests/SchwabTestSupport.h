@@ -1,0 +1,163 @@
+// What the Schwab service tests share: a back-end client signed in against a
+// FakeBackend, the fake broker with the back end's Schwab functions, one
+// manual clock for both and for the services, and helpers that run a task to
+// its end, moving the clock when the task sleeps on it.
+#pragma once
+
+#include "Corvak/Schwab/SchwabAuthService.h"
+
+#include "SchwabAPIShared/SchwabAPIClientFactory.h"
+#include "platform/Backend/BackendClient.h"
+#include "platform/Clock/ManualClock.h"
+#include "platform/Coding/Iso8601.h"
+#include "platform/Concurrency/WaitFor.h"
+#include "platform/OAuth/MemorySecretStore.h"
+#include "platform/OpenAPIRuntime/QtNetworkTransport.h"
+#include "testing/FakeBackend/FakeBackend.h"
+#include "testing/FakeSchwab/FakeSchwab.h"
+#include "testing/WaitUntil.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+// Readable QString values in test failures.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+QT_END_NAMESPACE
+
+namespace SchwabTesting {
+
+using namespace std::chrono_literals;
+
+// Friday 14 June 2024, 16:00 UTC (12:00 in New York).
+inline const Clock::Instant testStart = *Coding::parseIso8601("2024-06-14T16:00:00Z", Coding::FractionalSeconds::forbidden);
+
+inline Clock::Instant iso(const char* text) {
+    return *Coding::parseIso8601(text, Coding::FractionalSeconds::allowed);
+}
+
+// Runs a task to its end (5 s of real time at most).
+template <typename T>
+T run(QCoro::Task<T> task) {
+    auto result = Concurrency::waitFor(std::move(task), 5000ms);
+    if (!result) {
+        ADD_FAILURE() << "the task did not finish in time";
+        throw std::runtime_error("task timed out");
+    }
+    return std::move(*result);
+}
+
+inline void run(QCoro::Task<> task) {
+    if (!Concurrency::waitFor(std::move(task), 5000ms)) {
+        ADD_FAILURE() << "the task did not finish in time";
+    }
+}
+
+// Runs a task that sleeps on the manual clock: whenever it is idle, the clock
+// moves by `step`, up to `limit` in all.
+template <typename T>
+T runMovingClock(QCoro::Task<T> task, Clock::ManualClock& clock, Clock::Duration step = 1s,
+                 Clock::Duration limit = 600s) {
+    auto value = std::make_shared<std::optional<T>>();
+    auto done = std::make_shared<bool>(false);
+    auto driver = [](QCoro::Task<T> inner, std::shared_ptr<std::optional<T>> out,
+                     std::shared_ptr<bool> finished) -> QCoro::Task<> {
+        auto result = co_await inner;
+        out->emplace(std::move(result));
+        *finished = true;
+    };
+    auto running = driver(std::move(task), value, done);
+    Clock::Duration moved{0};
+    while (!*done) {
+        Testing::waitUntil([&] { return *done; }, 30ms);
+        if (*done) {
+            break;
+        }
+        if (moved >= limit) {
+            ADD_FAILURE() << "the task did not finish within the clock limit";
+            throw std::runtime_error("task did not finish");
+        }
+        clock.advance(step);
+        moved += step;
+    }
+    return std::move(**value);
+}
+
+class SchwabTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        makeBackendClient();
+        schwab.installFunctions(backend);
+    }
+
+    Backend::ClientOptions backendOptions() {
+        Backend::ClientOptions options;
+        options.url = backend.url();
+        options.anonKey = backend.anonKey();
+        options.schema = QStringLiteral("public");
+        options.clock = &clock;
+        options.auth.sessionStore = std::make_shared<OAuth::MemorySecretStore>();
+        options.auth.storageService = QStringLiteral("com.corvak.tests");
+        options.auth.autoRefreshToken = false;
+        options.realtime.url = backend.realtimeUrl();
+        options.requestTimeout = 3000ms;
+        return options;
+    }
+
+    void makeBackendClient() {
+        auto made = Backend::BackendClient::make(backendOptions());
+        ASSERT_TRUE(made.has_value());
+        backendClient = std::move(*made);
+        ASSERT_TRUE(Concurrency::waitFor(backendClient->auth().waitUntilLoaded()));
+    }
+
+    // Signs a back-end user in on a client.
+    QUuid signIn(Backend::BackendClient& client, const QString& email = QStringLiteral("ada@example.com")) {
+        backend.accessTokenLifetimeSeconds = 30 * 24 * 3600;
+        const auto id = backend.addUser(email, QStringLiteral("correct horse"));
+        auto session = run(client.auth().signInWithPassword(email, QStringLiteral("correct horse")));
+        EXPECT_TRUE(session.has_value());
+        return id;
+    }
+
+    Corvak::SchwabOAuthConfig oauthConfig() const {
+        return {QStringLiteral("client-id"), QUrl(QStringLiteral("corvak://schwab/callback"))};
+    }
+
+    std::unique_ptr<Corvak::SchwabAuthService> makeAuthService(Corvak::ReminderCenter* reminders = nullptr) {
+        Corvak::SchwabAuthService::Options options;
+        options.apiOrigin = schwab.apiOrigin();
+        options.clock = &clock;
+        options.reminders = reminders;
+        return std::make_unique<Corvak::SchwabAuthService>(oauthConfig(), options);
+    }
+
+    // A connected auth service whose token lasts an hour.
+    std::unique_ptr<Corvak::SchwabAuthService> connectedAuthService() {
+        signIn(*backendClient);
+        schwab.sessionAnswers = {Testing::FakeSchwab::FunctionAnswer::session(QStringLiteral("broker-token"),
+                                                                             clock.now() + 3600s)};
+        auto auth = makeAuthService();
+        auth->updateSupabaseClient(backendClient.get());
+        EXPECT_TRUE(Testing::waitUntil([&] { return auth->isConnected(); }));
+        return auth;
+    }
+
+    std::shared_ptr<OpenAPIRuntime::ClientTransport> transport =
+        std::make_shared<OpenAPIRuntime::QtNetworkTransport>(std::chrono::milliseconds(3000));
+
+    SchwabAPIShared::SchwabAPIClientFactory factory() {
+        return SchwabAPIShared::SchwabAPIClientFactory({.apiOrigin = schwab.apiOrigin().toStdString()}, transport);
+    }
+
+    Clock::ManualClock clock{testStart};
+    Testing::FakeBackend backend{clock};
+    Testing::FakeSchwab schwab;
+    std::unique_ptr<Backend::BackendClient> backendClient;
+};
+
+} // namespace SchwabTesting

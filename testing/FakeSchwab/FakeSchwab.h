@@ -1,0 +1,161 @@
+// A fake of the broker Schwab on 127.0.0.1 for the connection, account,
+// candle, chain and streaming services: it speaks the broker's wire formats,
+// so the code under test runs unchanged against it.
+//
+// REST (one LoopbackHttpServer, the "API origin"):
+// - trader "/trader/v1": accountNumbers, accounts, accounts/{hash},
+//   accounts/{hash}/orders (fromEnteredTime, toEnteredTime, maxResults) and
+//   accounts/{hash}/transactions (startDate, endDate, types), userPreference.
+//   Order and transaction answers hold the stored rows inside the range,
+//   capped at the row limit (maxResults for orders, 3000 for transactions),
+//   like the broker; a date that does not read, or a range longer than a
+//   year, answers 400. Scripted failures (429 with Retry-After, 503, ...)
+//   answer the next N requests to a path prefix.
+// - market data "/marketdata/v1": chains, pricehistory and markets/equity,
+//   each scripted by the test.
+// - a latency added to every REST answer, for the backfill benchmark.
+//
+// Back end: installFunctions() puts "schwab-auth-exchange",
+// "schwab-auth-session" and "schwab-auth-disconnect" on a FakeBackend with
+// scriptable answers (200 with a session, 401 with or without the
+// re-authentication flag, 404, 500, a relay failure) and counts the calls.
+//
+// Streamer (a LoopbackWebSocketServer): answers LOGIN with the next scripted
+// code (0 unless told otherwise), acknowledges SUBS, ADD, UNSUBS and VIEW
+// with code 0 (or a scripted code), and lets the test push heartbeats,
+// level-one data, malformed frames and dropped connections. Every request a
+// client sent is kept, parsed.
+//
+// Lives on the thread that made it.
+#pragma once
+
+#include "platform/Clock/Instant.h"
+#include "platform/Coding/Json.h"
+#include "testing/LoopbackHttpServer.h"
+#include "testing/LoopbackWebSocketServer.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <chrono>
+#include <deque>
+#include <functional>
+#include <optional>
+
+namespace Testing {
+
+class FakeBackend;
+
+class FakeSchwab : public QObject {
+    Q_OBJECT
+public:
+    // One session answer of the back end's session or exchange function.
+    struct FunctionAnswer {
+        int status = 200;
+        QByteArray body;
+        bool relayFailure = false;
+        std::chrono::milliseconds delay{0};
+
+        static FunctionAnswer session(const QString& token, Clock::Instant expiresAt,
+                                      std::optional<Clock::Instant> refreshExpiresAt = std::nullopt);
+        static FunctionAnswer error(int status, QByteArray body = {});
+        static FunctionAnswer relay();
+    };
+
+    struct StreamerRequest {
+        int connection = -1;
+        QString requestid;
+        QString service;
+        QString command;
+        Coding::Json parameters;
+        Coding::Json raw;
+    };
+
+    explicit FakeSchwab(QObject* parent = nullptr);
+    ~FakeSchwab() override;
+
+    LoopbackHttpServer& http() { return m_http; }
+    LoopbackWebSocketServer& streamer() { return m_streamer; }
+    // "http://127.0.0.1:PORT", the origin both API clients and the authorize page use.
+    QString apiOrigin() const;
+    // "ws://127.0.0.1:PORT/ws".
+    QString streamerUrl() const;
+
+    // Every REST answer waits this long.
+    std::chrono::milliseconds latency{0};
+
+    // Trader data.
+    Coding::Json accountNumbers = Coding::Json::array();
+    Coding::Json accounts = Coding::Json::array();
+    // Rows per account hash; orders carry "enteredTime", transactions "type"
+    // and "time"/"tradeDate" (ISO 8601 texts).
+    QHash<QString, QList<Coding::Json>> orders;
+    QHash<QString, QList<Coding::Json>> transactions;
+    int transactionRowLimit = 3000;
+    // The user preference answer; the default points at this fake's streamer.
+    std::optional<Coding::Json> userPreference;
+    // Answers the next `count` requests whose path begins with `pathPrefix`
+    // with this status (and Retry-After when given) instead of the data.
+    // A `when` narrows it to the requests it accepts (a window's dates, a type).
+    void failNext(const QString& pathPrefix, int status, int count = 1, QByteArray body = {},
+                  std::optional<int> retryAfterSeconds = std::nullopt,
+                  std::function<bool(const RecordedRequest&)> when = {});
+    // Requests to a path prefix, oldest first.
+    QList<RecordedRequest> requestsTo(const QString& pathPrefix) const;
+
+    // Market data, built per request.
+    std::function<HttpResponse(const RecordedRequest&)> chains;
+    std::function<HttpResponse(const RecordedRequest&)> priceHistory;
+    std::function<HttpResponse(const RecordedRequest&)> marketHours;
+
+    // Back-end functions.
+    void installFunctions(FakeBackend& backend);
+    std::deque<FunctionAnswer> sessionAnswers;   // the last one repeats
+    std::deque<FunctionAnswer> exchangeAnswers;  // the last one repeats
+    FunctionAnswer disconnectAnswer = FunctionAnswer::error(200, "{}");
+    int sessionCalls = 0;
+    int exchangeCalls = 0;
+    int disconnectCalls = 0;
+    QList<Coding::Json> exchangeBodies;
+
+    // Streamer.
+    std::deque<int> loginCodes;        // 0 once they run out
+    QString loginMessage = QStringLiteral("server ok");
+    std::deque<int> subscriptionCodes; // 0 once they run out
+    bool answerLogin = true;
+    QList<StreamerRequest> streamerRequests() const { return m_streamerRequests; }
+    QList<StreamerRequest> streamerRequests(const QString& command) const;
+    bool waitForStreamerRequests(const QString& command, int count,
+                                 std::chrono::milliseconds timeout = std::chrono::seconds(5));
+    void sendHeartbeat(qint64 millis);
+    // One data block of a service with the given items (objects with "key" and numbered fields).
+    void sendData(const QString& service, const QList<Coding::Json>& items);
+    void sendText(const QString& text);
+    void dropStreamerConnections();
+
+private:
+    HttpResponse handle(const RecordedRequest& request);
+    HttpResponse handleTrader(const RecordedRequest& request, const QString& path);
+    HttpResponse handleMarketData(const RecordedRequest& request, const QString& path);
+    HttpResponse ordersAnswer(const RecordedRequest& request, const QString& hash);
+    HttpResponse transactionsAnswer(const RecordedRequest& request, const QString& hash);
+    void handleStreamerMessage(const WebSocketMessage& message);
+
+    struct Failure {
+        QString pathPrefix;
+        int status;
+        int remaining;
+        QByteArray body;
+        std::optional<int> retryAfter;
+        std::function<bool(const RecordedRequest&)> when;
+    };
+
+    LoopbackHttpServer m_http;
+    LoopbackWebSocketServer m_streamer;
+    QList<Failure> m_failures;
+    QList<StreamerRequest> m_streamerRequests;
+};
+
+} // namespace Testing
