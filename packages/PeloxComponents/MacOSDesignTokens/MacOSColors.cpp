@@ -190,28 +190,15 @@ ThemeColor MacOSFlexibleColor::color() const {
 }
 
 bool codingDecode(const Coding::Decoder& decoder, MacOSFlexibleColor& out) {
-    const Coding::Json& json = decoder.json();
-    if (json.is_string()) {
-        if (const auto reference = macOSColorReference(TokenCoding::toQString(json.get_ref<const std::string&>()))) {
-            out.m_value = *reference;
-            return true;
-        }
-    }
-    MacOSFlexibleColor::Custom custom;
-    if (!decoder.decode("light", custom.light) || !decoder.decode("dark", custom.dark)) {
-        return false;
-    }
-    out.m_value = std::move(custom);
-    return true;
+    return detail::decodeNamedColor(decoder, out.m_value, [](const std::string& text) {
+        return macOSColorReference(TokenCoding::toQString(text));
+    });
 }
 
 bool codingEncode(Coding::Encoder& encoder, const MacOSFlexibleColor& value) {
-    if (const auto* reference = std::get_if<MacOSColorReference>(&value.m_value)) {
-        return encoder.encode(macOSColorReferenceName(*reference));
-    }
-    const auto& custom = std::get<MacOSFlexibleColor::Custom>(value.m_value);
-    encoder.json() = Coding::Json::object();
-    return encoder.encode("light", custom.light) && encoder.encode("dark", custom.dark);
+    return detail::encodeNamedColor(encoder, value.m_value, [](MacOSColorReference reference) {
+        return macOSColorReferenceName(reference).toStdString();
+    });
 }
 
 std::optional<QString> normalizeColorString(const QString& text) {
