@@ -476,6 +476,18 @@ void checkText(const FlexibleColor& color, const QString& path, Severity severit
     }
 }
 
+// The second stage, run once the raw checks found no error: the decoded
+// record's own checks, or the decoding failure as one issue.
+template <typename File>
+void checkDecoded(const tl::expected<File, Coding::DecodingError>& file, Issues (*validate)(const File&),
+                  Issues& issues) {
+    if (!file) {
+        issues.append(issueFromDecodingError(file.error()));
+        return;
+    }
+    issues.append(validate(*file));
+}
+
 } // namespace
 
 QString Issue::severityText(Severity severity) {
@@ -661,12 +673,7 @@ Issues validateTokenFileJSON(const Json& object) {
         checkMacOSBlockJSON(*macOS, issues);
     }
     if (!hasErrors(issues)) {
-        const auto file = decodeDesignTokenFile(object);
-        if (!file) {
-            issues.append(issueFromDecodingError(file.error()));
-        } else {
-            issues.append(validateTokenFile(*file));
-        }
+        checkDecoded(decodeDesignTokenFile(object), &validateTokenFile, issues);
     }
     return issues;
 }
@@ -730,12 +737,7 @@ Issues validateMacOSTokenFileJSON(const Json& object) {
         }
     }
     if (!hasErrors(issues)) {
-        const auto file = Coding::decodeJson<MacOSDesignTokenFile>(object, TokenCoding::decoderOptions());
-        if (!file) {
-            issues.append(issueFromDecodingError(file.error()));
-        } else {
-            issues.append(validateMacOSTokenFile(*file));
-        }
+        checkDecoded(Coding::decodeJson<MacOSDesignTokenFile>(object, TokenCoding::decoderOptions()), &validateMacOSTokenFile, issues);
     }
     return issues;
 }
