@@ -291,6 +291,13 @@ TEST_F(MeanReversionViewModelTests, WalkForwardUsesThreeYearWindowsSteppingOne) 
     EXPECT_EQ(periods, (std::vector<std::string>{"2015-2017", "2016-2018", "2017-2019"}));
     EXPECT_TRUE(model->walkForwardResults()[1].isInSample);
     EXPECT_FALSE(model->walkForwardResults()[2].isInSample);
+
+    // A failed load ends the run with its error and keeps the earlier windows.
+    source->histories["SPY"] = failing(Kind::forbidden);
+    model->runWalkForward(10);
+    ASSERT_TRUE(settled(*model));
+    EXPECT_EQ(model->error(), "Access forbidden");
+    EXPECT_EQ(model->walkForwardResults().size(), 3u);
 }
 
 TEST_F(MeanReversionViewModelTests, LoadingLastsWhileAnyOperationRuns) {

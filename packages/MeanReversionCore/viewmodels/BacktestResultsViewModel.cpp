@@ -12,7 +12,6 @@ namespace MeanReversionCore {
 
 namespace {
 
-using Zone = MeanReversionIndex::Zone;
 using Reason = Trade::ExitReason;
 using Trend = DashboardStat::Trend;
 
@@ -34,22 +33,39 @@ Trend grade(double value, double positiveAbove, double neutralAbove) {
     return Trend::negative;
 }
 
+// The row of the trades whose `tradeKey` is `key` (a zone or an exit
+// reason): how many, how many won, and their mean return.
 template <typename Row, typename Key>
-Row distributionRow(Key key, const std::vector<const Trade*>& trades) {
+Row distributionRow(Key Row::*rowKey, Key Trade::*tradeKey, Key key, const std::vector<Trade>& trades) {
     Row row;
-    if constexpr (std::is_same_v<Key, Zone>) {
-        row.zone = key;
-    } else {
-        row.reason = key;
-    }
-    row.totalTrades = static_cast<std::int64_t>(trades.size());
+    row.*rowKey = key;
     double returns = 0;
-    for (const auto* trade : trades) {
-        row.winningTrades += trade->isWinner() ? 1 : 0;
-        returns += trade->returnPercent();
+    for (const auto& trade : trades) {
+        if (trade.*tradeKey != key) {
+            continue;
+        }
+        ++row.totalTrades;
+        row.winningTrades += trade.isWinner() ? 1 : 0;
+        returns += trade.returnPercent();
     }
-    row.avgReturn = trades.empty() ? 0.0 : returns / static_cast<double>(trades.size());
+    row.avgReturn = row.totalTrades == 0 ? 0.0 : returns / static_cast<double>(row.totalTrades);
     return row;
+}
+
+// One chart point per source point (an equity or a price point), all under
+// the same label.
+template <typename Point, typename Value>
+std::vector<ChartDataPoint> chartSeries(const std::vector<Point>& source, const std::string& label, Value value) {
+    std::vector<ChartDataPoint> points;
+    points.reserve(source.size());
+    for (const auto& point : source) {
+        ChartDataPoint chart;
+        chart.date = point.date;
+        chart.value = value(point);
+        chart.label = label;
+        points.push_back(std::move(chart));
+    }
+    return points;
 }
 
 constexpr Reason allReasons[] = {Reason::targetReached, Reason::stopLoss, Reason::signalReversal,
@@ -98,36 +114,19 @@ void BacktestResultsViewModel::setBenchmarkPrices(BenchmarkType benchmark, std::
 
 std::vector<ChartDataPoint> BacktestResultsViewModel::equityCurveData() const {
     checkThread("equityCurveData");
-    std::vector<ChartDataPoint> points;
     if (!m_results) {
-        return points;
+        return {};
     }
-    points.reserve(m_results->equityCurve.size());
-    for (const auto& point : m_results->equityCurve) {
-        ChartDataPoint chart;
-        chart.date = point.date;
-        chart.value = point.equity;
-        chart.label = "Equity";
-        points.push_back(std::move(chart));
-    }
-    return points;
+    return chartSeries(m_results->equityCurve, "Equity", [](const EquityPoint& point) { return point.equity; });
 }
 
 std::vector<ChartDataPoint> BacktestResultsViewModel::drawdownData() const {
     checkThread("drawdownData");
-    std::vector<ChartDataPoint> points;
     if (!m_results) {
-        return points;
+        return {};
     }
-    points.reserve(m_results->equityCurve.size());
-    for (const auto& point : m_results->equityCurve) {
-        ChartDataPoint chart;
-        chart.date = point.date;
-        chart.value = -100 * point.drawdownPercent;
-        chart.label = "Drawdown %";
-        points.push_back(std::move(chart));
-    }
-    return points;
+    return chartSeries(m_results->equityCurve, "Drawdown %",
+                       [](const EquityPoint& point) { return -100 * point.drawdownPercent; });
 }
 
 std::vector<MonthlyReturn> BacktestResultsViewModel::monthlyReturns() const {
@@ -165,13 +164,7 @@ std::vector<ZoneDistribution> BacktestResultsViewModel::zoneDistribution() const
         return rows;
     }
     for (const auto zone : MeanReversionIndex::allZones) {
-        std::vector<const Trade*> trades;
-        for (const auto& trade : m_results->trades) {
-            if (trade.entryZone == zone) {
-                trades.push_back(&trade);
-            }
-        }
-        rows.push_back(distributionRow<ZoneDistribution>(zone, trades));
+        rows.push_back(distributionRow(&ZoneDistribution::zone, &Trade::entryZone, zone, m_results->trades));
     }
     return rows;
 }
@@ -183,14 +176,9 @@ std::vector<ExitReasonDistribution> BacktestResultsViewModel::exitReasonDistribu
         return rows;
     }
     for (const auto reason : allReasons) {
-        std::vector<const Trade*> trades;
-        for (const auto& trade : m_results->trades) {
-            if (trade.exitReason == reason) {
-                trades.push_back(&trade);
-            }
-        }
-        if (!trades.empty()) {
-            rows.push_back(distributionRow<ExitReasonDistribution>(reason, trades));
+        auto row = distributionRow(&ExitReasonDistribution::reason, &Trade::exitReason, reason, m_results->trades);
+        if (row.totalTrades > 0) {
+            rows.push_back(std::move(row));
         }
     }
     // Equal counts keep the reasons' declaration order.
@@ -333,15 +321,8 @@ std::optional<BacktestResultsViewModel::ComparisonSeries> BacktestResultsViewMod
     }
     const double capital = m_results->configuration.initialCapital;
     const double first = prices.front().close;
-    std::vector<ChartDataPoint> comparison;
-    comparison.reserve(prices.size());
-    for (const auto& price : prices) {
-        ChartDataPoint point;
-        point.date = price.date;
-        point.value = capital * price.close / first;
-        point.label = label;
-        comparison.push_back(std::move(point));
-    }
+    auto comparison =
+        chartSeries(prices, label, [capital, first](const PricePoint& price) { return capital * price.close / first; });
     return ComparisonSeries{equityCurveData(), std::move(comparison)};
 }
 

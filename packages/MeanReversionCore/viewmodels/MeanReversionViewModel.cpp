@@ -37,6 +37,15 @@ std::vector<std::string> oneSymbol(const std::string& symbol) {
     return symbols;
 }
 
+// What a back-test or a walk-forward run computes from.
+struct FreshHistory {
+    std::vector<Candle> candles;
+    std::string symbol;
+    MeanReversionIndex::Configuration mri;
+    BacktestConfiguration config;
+    TimeContext context;
+};
+
 QString textOf(const MarketDataError& error) {
     return QString::fromStdString(errorText(error));
 }
@@ -211,66 +220,64 @@ void MeanReversionViewModel::finishLoad(MarketDataResult<CandleList> result) {
     setActivity(loadActivity, false);
 }
 
-void MeanReversionViewModel::runBacktest(std::int64_t years) {
+template <typename Compute, typename Publish>
+void MeanReversionViewModel::runOnFreshHistory(Concurrency::TaskOwner& task, Activity activity, std::int64_t years,
+                                               Compute compute, Publish publish) {
     setError(std::nullopt);
-    setActivity(backtestActivity, true);
+    setActivity(activity, true);
     auto params = PriceHistoryParams::dailyForYears(years, m_context);
-    m_backtest.start([self = QPointer(this), source = m_marketData, symbol = m_symbol.toStdString(), params,
-                      context = m_context](Concurrency::CancellationToken token) -> QCoro::Task<> {
+    task.start([self = QPointer(this), source = m_marketData, symbol = m_symbol.toStdString(), params,
+                context = m_context, activity, compute,
+                publish](Concurrency::CancellationToken token) -> QCoro::Task<> {
         auto history = co_await source->getPriceHistory(symbol, params, token);
         if (token.isCancelled() || !self) {
             co_return;
         }
         if (!history) {
             self->setError(textOf(history.error()));
-            self->setActivity(backtestActivity, false);
+            self->setActivity(activity, false);
             co_return;
         }
-        auto work = [candles = std::move(history->candles), symbol, mri = self->m_mriConfig,
-                     config = self->m_backtestConfig, context] {
-            return BacktestEngine(mri, config, context).run(candles, symbol);
-        };
-        auto run = co_await Concurrency::runOnWorker(std::move(work), token);
-        if (token.isCancelled() || !self || !run) {
+        FreshHistory input;
+        input.candles = std::move(history->candles);
+        input.symbol = symbol;
+        input.mri = self->m_mriConfig;
+        input.config = self->m_backtestConfig;
+        input.context = context;
+        auto work = [input = std::move(input), compute] { return compute(input); };
+        auto result = co_await Concurrency::runOnWorker(std::move(work), token);
+        if (token.isCancelled() || !self || !result) {
             co_return;
         }
-        self->m_backtestResults = std::move(*run);
-        emit self->backtestResultsChanged();
-        self->setActivity(backtestActivity, false);
+        publish(*self, std::move(*result));
+        self->setActivity(activity, false);
     });
 }
 
+void MeanReversionViewModel::runBacktest(std::int64_t years) {
+    const auto compute = [](const FreshHistory& input) {
+        return BacktestEngine(input.mri, input.config, input.context).run(input.candles, input.symbol);
+    };
+    const auto publish = [](MeanReversionViewModel& model, BacktestResults results) {
+        model.m_backtestResults = std::move(results);
+        emit model.backtestResultsChanged();
+    };
+    runOnFreshHistory(m_backtest, backtestActivity, years, compute, publish);
+}
+
 void MeanReversionViewModel::runWalkForward(std::int64_t years) {
-    setError(std::nullopt);
-    setActivity(walkForwardActivity, true);
-    auto params = PriceHistoryParams::dailyForYears(years, m_context);
-    m_walkForward.start([self = QPointer(this), source = m_marketData, symbol = m_symbol.toStdString(), params,
-                         context = m_context](Concurrency::CancellationToken token) -> QCoro::Task<> {
-        auto history = co_await source->getPriceHistory(symbol, params, token);
-        if (token.isCancelled() || !self) {
-            co_return;
-        }
-        if (!history) {
-            self->setError(textOf(history.error()));
-            self->setActivity(walkForwardActivity, false);
-            co_return;
-        }
-        auto work = [candles = std::move(history->candles), symbol, mri = self->m_mriConfig,
-                     config = self->m_backtestConfig, context] {
-            return WalkForwardAnalyzer(context).analyze(candles, symbol, 3, 1, mri, config);
-        };
-        auto analysis = co_await Concurrency::runOnWorker(std::move(work), token);
-        if (token.isCancelled() || !self || !analysis) {
-            co_return;
-        }
-        if (*analysis) {
-            self->m_walkForwardResults = std::move(**analysis);
-            emit self->walkForwardResultsChanged();
+    const auto compute = [](const FreshHistory& input) {
+        return WalkForwardAnalyzer(input.context).analyze(input.candles, input.symbol, 3, 1, input.mri, input.config);
+    };
+    const auto publish = [](MeanReversionViewModel& model, auto analysis) {
+        if (analysis) {
+            model.m_walkForwardResults = std::move(*analysis);
+            emit model.walkForwardResultsChanged();
         } else {
-            self->setError(QString::fromStdString((*analysis).error().message));
+            model.setError(QString::fromStdString(analysis.error().message));
         }
-        self->setActivity(walkForwardActivity, false);
-    });
+    };
+    runOnFreshHistory(m_walkForward, walkForwardActivity, years, compute, publish);
 }
 
 void MeanReversionViewModel::startStreaming() {

@@ -149,6 +149,14 @@ private:
     void applyIndex(std::vector<MRIResult> results);
     void recomputeFromCache();
     void finishLoad(MarketDataResult<CandleList> result);
+    // Loads `years` of fresh daily history of the current symbol and runs
+    // `compute` over it on a worker, with the configurations as they are when
+    // the history arrives; `publish(*this, result)` takes the result back on
+    // this thread. A failed load ends `activity` with its error; a cancelled
+    // run publishes nothing.
+    template <typename Compute, typename Publish>
+    void runOnFreshHistory(Concurrency::TaskOwner& task, Activity activity, std::int64_t years, Compute compute,
+                           Publish publish);
     void beginStream();
 
     static QCoro::Task<std::vector<OptionRecommendation>>

@@ -30,6 +30,21 @@ QString text(const std::string& value) {
     return TokenCoding::toQString(value);
 }
 
+// Reads and decodes one bundled token file. A failure is written to the
+// console as "⚠️ Failed to load <what>: <reason>" and gives nothing, so the
+// caller goes on with the next file.
+std::optional<DesignTokenFile> loadBundled(const QString& path, const QString& what,
+                                           const SharedInterfaces::ConsoleLines& console) {
+    auto file = readFile(path).and_then(&DesignTokenLoader::decode);
+    if (!file) {
+        if (console) {
+            console(QStringLiteral("⚠️ Failed to load ") + what + QStringLiteral(": ") + file.error().description());
+        }
+        return std::nullopt;
+    }
+    return std::move(*file);
+}
+
 } // namespace
 
 TokenLoadError TokenLoadError::decodingFailed(Coding::DecodingError error) {
@@ -206,12 +221,8 @@ QStringList DesignTokenLoader::registerBundledThemes(const ResourceBundle& bundl
             names.append(name);
             continue;
         }
-        const auto file = readFile(path).and_then(decode);
+        const auto file = loadBundled(path, QStringLiteral("token file ") + fileName, m_console);
         if (!file) {
-            if (m_console) {
-                m_console(QStringLiteral("⚠️ Failed to load token file ") + fileName + QStringLiteral(": ") +
-                          file.error().description());
-            }
             continue;
         }
         registerTokenFile(*file);
@@ -235,12 +246,8 @@ QStringList DesignTokenLoader::registerBuiltInThemes(const ResourceBundle& bundl
             ids.append(*known);
             continue;
         }
-        const auto file = readFile(*path).and_then(decode);
+        const auto file = loadBundled(*path, QStringLiteral("bundled theme ") + listed, m_console);
         if (!file) {
-            if (m_console) {
-                m_console(QStringLiteral("⚠️ Failed to load bundled theme ") + listed + QStringLiteral(": ") +
-                          file.error().description());
-            }
             continue;
         }
         registerTokenFile(*file);

@@ -6,7 +6,6 @@
 #include <QRegularExpression>
 
 #include <cmath>
-#include <limits>
 
 namespace PeloxComponents::DesignTokenValidator {
 
@@ -326,19 +325,11 @@ void checkWindowSizing(const MacOSWindowSizing& sizing, Issues& issues) {
     }
 }
 
-bool isNoteKey(const QString& key) {
-    QString trimmed = key;
-    while (!trimmed.isEmpty() && (trimmed.front() == u' ' || trimmed.front() == u'\t')) {
-        trimmed.remove(0, 1);
-    }
-    return trimmed.startsWith(u"//") || trimmed.startsWith(u'$');
-}
-
 void checkMacOSColorsJSON(const Json& colors, Issues& issues) {
     const QStringList& fixedSlots = MacOSTokenColorBlock::fixedKeys();
     for (const auto& [rawKey, value] : colors.items()) {
         const QString key = text(rawKey);
-        if (isNoteKey(key) || !fixedSlots.contains(key)) {
+        if (TokenText::isNoteKey(key) || !fixedSlots.contains(key)) {
             continue;
         }
         const QString path = QStringLiteral("macOS.colors.") + key;
@@ -485,6 +476,18 @@ void checkText(const FlexibleColor& color, const QString& path, Severity severit
     }
 }
 
+// The second stage, run once the raw checks found no error: the decoded
+// record's own checks, or the decoding failure as one issue.
+template <typename File>
+void checkDecoded(const tl::expected<File, Coding::DecodingError>& file, Issues (*validate)(const File&),
+                  Issues& issues) {
+    if (!file) {
+        issues.append(issueFromDecodingError(file.error()));
+        return;
+    }
+    issues.append(validate(*file));
+}
+
 } // namespace
 
 QString Issue::severityText(Severity severity) {
@@ -533,44 +536,6 @@ QString errorMessages(const Issues& issues) {
 
 QString numberText(double value) {
     return TokenCoding::toQString(Coding::formatDouble(value, {true}).value_or(std::to_string(value)));
-}
-
-std::optional<qint64> parseIntWithRadix(const QString& value, int radix) {
-    if (radix < 2 || radix > 36 || value.isEmpty()) {
-        return std::nullopt;
-    }
-    qsizetype index = 0;
-    bool negative = false;
-    if (value[0] == u'+' || value[0] == u'-') {
-        negative = value[0] == u'-';
-        index = 1;
-    }
-    if (index == value.size()) {
-        return std::nullopt;
-    }
-    qint64 result = 0;
-    for (; index < value.size(); ++index) {
-        const char16_t c = value[index].unicode();
-        int digit = -1;
-        if (c >= u'0' && c <= u'9') {
-            digit = c - u'0';
-        } else if (c >= u'a' && c <= u'z') {
-            digit = c - u'a' + 10;
-        } else if (c >= u'A' && c <= u'Z') {
-            digit = c - u'A' + 10;
-        }
-        if (digit < 0 || digit >= radix) {
-            return std::nullopt;
-        }
-        qint64 next = 0;
-        if (__builtin_mul_overflow(result, static_cast<qint64>(radix), &next) ||
-            (negative ? __builtin_sub_overflow(next, static_cast<qint64>(digit), &next)
-                      : __builtin_add_overflow(next, static_cast<qint64>(digit), &next))) {
-            return std::nullopt;
-        }
-        result = next;
-    }
-    return result;
 }
 
 Issue issueFromDecodingError(const Coding::DecodingError& error) {
@@ -708,12 +673,7 @@ Issues validateTokenFileJSON(const Json& object) {
         checkMacOSBlockJSON(*macOS, issues);
     }
     if (!hasErrors(issues)) {
-        const auto file = decodeDesignTokenFile(object);
-        if (!file) {
-            issues.append(issueFromDecodingError(file.error()));
-        } else {
-            issues.append(validateTokenFile(*file));
-        }
+        checkDecoded(decodeDesignTokenFile(object), &validateTokenFile, issues);
     }
     return issues;
 }
@@ -777,12 +737,7 @@ Issues validateMacOSTokenFileJSON(const Json& object) {
         }
     }
     if (!hasErrors(issues)) {
-        const auto file = Coding::decodeJson<MacOSDesignTokenFile>(object, TokenCoding::decoderOptions());
-        if (!file) {
-            issues.append(issueFromDecodingError(file.error()));
-        } else {
-            issues.append(validateMacOSTokenFile(*file));
-        }
+        checkDecoded(Coding::decodeJson<MacOSDesignTokenFile>(object, TokenCoding::decoderOptions()), &validateMacOSTokenFile, issues);
     }
     return issues;
 }

@@ -17,6 +17,7 @@
 #pragma once
 
 #include "PeloxComponents/DesignTokens/DesignTokenFile.h"
+#include "PeloxComponents/DesignTokens/TokenText.h"
 #include "PeloxComponents/MacOSDesignTokens/MacOSDesignTokenFile.h"
 
 #include <QList>
@@ -70,9 +71,8 @@ Issue issueFromDecodingError(const Coding::DecodingError& error);
 // sorted, without the system family names.
 QStringList unavailableMacOSFontFamilies(const MacOSTokenTypography& typography);
 
-// A whole signed integer in the radix (2 to 36): optional sign, digits 0-9
-// then letters; nothing on any other character, an empty text or overflow.
-std::optional<qint64> parseIntWithRadix(const QString& text, int radix);
+// A whole signed integer in the radix (2 to 36), as token texts read it.
+using TokenText::parseIntWithRadix;
 
 // The shortest decimal text of a number, with ".0" after a whole number.
 QString numberText(double value);

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "PeloxComponents/DesignTokens/TokenCoding.h"
+#include "PeloxComponents/DesignTokens/TokenColorPair.h"
 
 #include <QString>
 
@@ -134,11 +135,7 @@ QString systemColorName(SystemColor color);
 
 class FlexibleColor {
 public:
-    struct Custom {
-        QString light;
-        QString dark;
-        bool operator==(const Custom&) const = default;
-    };
+    using Custom = TokenColorPair;
 
     FlexibleColor() : m_value(SystemColor::label) {}
     explicit FlexibleColor(SystemColor color) : m_value(color) {}

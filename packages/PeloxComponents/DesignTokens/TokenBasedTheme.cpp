@@ -30,6 +30,14 @@ void applyOverride(TokenShadowEntry& entry, const std::optional<MacOSTokenShadow
     entry.offsetY = change->offsetY.value_or(entry.offsetY);
 }
 
+void applyOverride(TokenSize& size, const std::optional<MacOSTokenSizeOverride>& change) {
+    if (!change) {
+        return;
+    }
+    size.width = change->width.value_or(size.width);
+    size.height = change->height.value_or(size.height);
+}
+
 LayoutPointer makeLayout(const TokenLayout& tokens) {
     ThemeLayoutValues values;
     values.spacingXS = tokens.spacingXS;
@@ -54,14 +62,8 @@ ButtonSizesPointer makeButtonSizes(const DesignTokenFile& file) {
     TokenButtonSizes sizes = file.buttonSizes.value_or(TokenButtonSizes::builtInDefault());
     if (file.macOS && file.macOS->buttonSizes) {
         const auto& change = *file.macOS->buttonSizes;
-        if (change.primaryButtonSize) {
-            sizes.primaryButtonSize.width = change.primaryButtonSize->width.value_or(sizes.primaryButtonSize.width);
-            sizes.primaryButtonSize.height = change.primaryButtonSize->height.value_or(sizes.primaryButtonSize.height);
-        }
-        if (change.moodButtonSize) {
-            sizes.moodButtonSize.width = change.moodButtonSize->width.value_or(sizes.moodButtonSize.width);
-            sizes.moodButtonSize.height = change.moodButtonSize->height.value_or(sizes.moodButtonSize.height);
-        }
+        applyOverride(sizes.primaryButtonSize, change.primaryButtonSize);
+        applyOverride(sizes.moodButtonSize, change.moodButtonSize);
         sizes.smallButtonHeight = change.smallButtonHeight.value_or(sizes.smallButtonHeight);
         sizes.buttonCornerRadius = change.buttonCornerRadius.value_or(sizes.buttonCornerRadius);
     }

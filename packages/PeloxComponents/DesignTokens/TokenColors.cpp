@@ -1,28 +1,8 @@
 #include "PeloxComponents/DesignTokens/TokenColors.h"
 
+#include "PeloxComponents/DesignTokens/TokenText.h"
+
 namespace PeloxComponents {
-
-namespace {
-
-// Horizontal white space: the Unicode space separators and the tab. Line
-// breaks stay.
-bool isHorizontalSpace(QChar character) {
-    return character == u'\t' || character.category() == QChar::Separator_Space;
-}
-
-QString trimmedHorizontally(const QString& text) {
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && isHorizontalSpace(text[first])) {
-        ++first;
-    }
-    while (last > first && isHorizontalSpace(text[last - 1])) {
-        --last;
-    }
-    return text.mid(first, last - first);
-}
-
-} // namespace
 
 const QStringList& TokenColors::slotKeys() {
     static const QStringList keys = {
@@ -105,8 +85,7 @@ bool codingDecode(const Coding::Decoder& decoder, TokenColors& out) {
         if (keys.contains(name)) {
             continue;
         }
-        const QString trimmed = trimmedHorizontally(name);
-        if (trimmed.startsWith(u"//") || trimmed.startsWith(u'$')) {
+        if (TokenText::isNoteKey(name)) {
             out.notes[key] = value;
             continue;
         }

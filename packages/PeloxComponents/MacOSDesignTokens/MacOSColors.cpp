@@ -1,73 +1,16 @@
 #include "PeloxComponents/MacOSDesignTokens/MacOSColors.h"
 
 #include "PeloxComponents/ComponentRegistry/BrandConfiguration.h"
+#include "PeloxComponents/DesignTokens/TokenText.h"
 #include "PeloxComponents/Theme/SystemColors.h"
 
 #include <QLocale>
 
 #include <cmath>
-#include <limits>
 
 namespace PeloxComponents {
 
 namespace {
-
-bool isHorizontalSpace(QChar character) {
-    return character == u'\t' || character.category() == QChar::Separator_Space;
-}
-
-QString trimmedHorizontally(const QString& text) {
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && isHorizontalSpace(text[first])) {
-        ++first;
-    }
-    while (last > first && isHorizontalSpace(text[last - 1])) {
-        --last;
-    }
-    return text.mid(first, last - first);
-}
-
-bool isNote(const QString& name) {
-    const QString trimmed = trimmedHorizontally(name);
-    return trimmed.startsWith(u"//") || trimmed.startsWith(u'$');
-}
-
-// A whole decimal integer: optional sign, ASCII digits, within 64 bits.
-std::optional<qint64> wholeInteger(const QString& text) {
-    if (text.isEmpty()) {
-        return std::nullopt;
-    }
-    qsizetype index = 0;
-    bool negative = false;
-    if (text[0] == u'+' || text[0] == u'-') {
-        negative = text[0] == u'-';
-        index = 1;
-    }
-    if (index == text.size()) {
-        return std::nullopt;
-    }
-    qint64 value = 0;
-    for (; index < text.size(); ++index) {
-        const QChar character = text[index];
-        if (character < u'0' || character > u'9') {
-            return std::nullopt;
-        }
-        const int digit = character.unicode() - u'0';
-        if (negative) {
-            if (value < (std::numeric_limits<qint64>::min() + digit) / 10) {
-                return std::nullopt;
-            }
-            value = value * 10 - digit;
-        } else {
-            if (value > (std::numeric_limits<qint64>::max() - digit) / 10) {
-                return std::nullopt;
-            }
-            value = value * 10 + digit;
-        }
-    }
-    return value;
-}
 
 QString hexByte(qint64 value) {
     return QStringLiteral("%1").arg(static_cast<quint8>(value & 0xFF), 2, 16, QLatin1Char('0')).toUpper();
@@ -130,7 +73,7 @@ bool codingDecode(const Coding::Decoder& decoder, VariantCollector& out) {
     }
     for (const auto& [key, value] : json.get_ref<const Coding::Json::object_t&>()) {
         const QString name = TokenCoding::toQString(key);
-        if (isNote(name)) {
+        if (TokenText::isNoteKey(name)) {
             continue;
         }
         const QString variant = out.prefix.isEmpty() ? name : out.prefix + u'.' + name;
@@ -247,28 +190,15 @@ ThemeColor MacOSFlexibleColor::color() const {
 }
 
 bool codingDecode(const Coding::Decoder& decoder, MacOSFlexibleColor& out) {
-    const Coding::Json& json = decoder.json();
-    if (json.is_string()) {
-        if (const auto reference = macOSColorReference(TokenCoding::toQString(json.get_ref<const std::string&>()))) {
-            out.m_value = *reference;
-            return true;
-        }
-    }
-    MacOSFlexibleColor::Custom custom;
-    if (!decoder.decode("light", custom.light) || !decoder.decode("dark", custom.dark)) {
-        return false;
-    }
-    out.m_value = std::move(custom);
-    return true;
+    return detail::decodeNamedColor(decoder, out.m_value, [](const std::string& text) {
+        return macOSColorReference(TokenCoding::toQString(text));
+    });
 }
 
 bool codingEncode(Coding::Encoder& encoder, const MacOSFlexibleColor& value) {
-    if (const auto* reference = std::get_if<MacOSColorReference>(&value.m_value)) {
-        return encoder.encode(macOSColorReferenceName(*reference));
-    }
-    const auto& custom = std::get<MacOSFlexibleColor::Custom>(value.m_value);
-    encoder.json() = Coding::Json::object();
-    return encoder.encode("light", custom.light) && encoder.encode("dark", custom.dark);
+    return detail::encodeNamedColor(encoder, value.m_value, [](MacOSColorReference reference) {
+        return macOSColorReferenceName(reference).toStdString();
+    });
 }
 
 std::optional<QString> normalizeColorString(const QString& text) {
@@ -285,7 +215,7 @@ std::optional<QString> normalizeColorString(const QString& text) {
     QStringList pieces;
     for (const QString& piece : rest.split(u',')) {
         if (!piece.isEmpty()) {
-            pieces.append(trimmedHorizontally(piece));
+            pieces.append(TokenText::trimmedHorizontally(piece));
         }
     }
     if (pieces.size() < 3) {
@@ -293,7 +223,7 @@ std::optional<QString> normalizeColorString(const QString& text) {
     }
     QString hex = QStringLiteral("#");
     for (int i = 0; i < 3; ++i) {
-        const auto channel = wholeInteger(pieces[i]);
+        const auto channel = TokenText::parseIntWithRadix(pieces[i], 10);
         if (!channel) {
             return std::nullopt;
         }
@@ -349,7 +279,7 @@ bool codingDecode(const Coding::Decoder& decoder, MacOSTokenColorBlock& out) {
     const auto& fixed = MacOSTokenColorBlock::fixedKeys();
     for (const auto& [key, value] : decoder.json().get_ref<const Coding::Json::object_t&>()) {
         const QString name = TokenCoding::toQString(key);
-        if (fixed.contains(name) || isNote(name) || !value.is_object()) {
+        if (fixed.contains(name) || TokenText::isNoteKey(name) || !value.is_object()) {
             continue;
         }
         QMap<QString, MacOSFlexibleColor> variants;

@@ -15,6 +15,7 @@
 #pragma once
 
 #include "PeloxComponents/DesignTokens/TokenCoding.h"
+#include "PeloxComponents/DesignTokens/TokenColorPair.h"
 #include "PeloxComponents/Theme/ThemeColor.h"
 
 #include <QMap>
@@ -92,11 +93,7 @@ ThemeColor macOSReferenceColor(MacOSColorReference reference);
 
 class MacOSFlexibleColor {
 public:
-    struct Custom {
-        QString light;
-        QString dark;
-        bool operator==(const Custom&) const = default;
-    };
+    using Custom = TokenColorPair;
 
     MacOSFlexibleColor() : m_value(MacOSColorReference::labelColor) {}
     explicit MacOSFlexibleColor(MacOSColorReference reference) : m_value(reference) {}

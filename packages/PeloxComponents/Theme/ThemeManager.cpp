@@ -38,6 +38,22 @@ std::atomic<bool>& initializedFlag() {
     return initialized;
 }
 
+// Stores an optional setting (absent removes the key) and takes it into
+// `member`; true when the value held changed.
+template <typename T>
+bool storeOptional(QSettings& settings, const QString& key, std::optional<T> value, std::optional<T>& member) {
+    if (value) {
+        settings.setValue(key, *value);
+    } else {
+        settings.remove(key);
+    }
+    if (value == member) {
+        return false;
+    }
+    member = std::move(value);
+    return true;
+}
+
 } // namespace
 
 // Collects the changes of one operation, so observers hear of them once, at
@@ -262,39 +278,21 @@ void ThemeManager::setCurrentTheme(ThemePointer theme) {
 
 void ThemeManager::setBackgroundImageData(std::optional<QByteArray> data) {
     ChangeBatch batch(*this);
-    if (data) {
-        m_settings->setValue(backgroundImageDataKey, *data);
-    } else {
-        m_settings->remove(backgroundImageDataKey);
-    }
-    if (data != m_backgroundImageData) {
-        m_backgroundImageData = std::move(data);
+    if (storeOptional(*m_settings, backgroundImageDataKey, std::move(data), m_backgroundImageData)) {
         markChanged(false);
     }
 }
 
 void ThemeManager::setSelectedWallpaper(std::optional<QString> name) {
     ChangeBatch batch(*this);
-    if (name) {
-        m_settings->setValue(selectedWallpaperKey, *name);
-    } else {
-        m_settings->remove(selectedWallpaperKey);
-    }
-    if (name != m_selectedWallpaper) {
-        m_selectedWallpaper = std::move(name);
+    if (storeOptional(*m_settings, selectedWallpaperKey, std::move(name), m_selectedWallpaper)) {
         markChanged(false);
     }
 }
 
 void ThemeManager::setCustomGradientData(std::optional<QByteArray> data) {
     ChangeBatch batch(*this);
-    if (data) {
-        m_settings->setValue(customGradientDataKey, *data);
-    } else {
-        m_settings->remove(customGradientDataKey);
-    }
-    if (data != m_customGradientData) {
-        m_customGradientData = std::move(data);
+    if (storeOptional(*m_settings, customGradientDataKey, std::move(data), m_customGradientData)) {
         markChanged(false);
     }
 }

@@ -200,6 +200,30 @@ TEST(DesignTokenFile, ReadsMetricBlocksWithOptionalMembersLeftAbsent) {
     EXPECT_EQ(loaderMessage(document), "Failed to decode token file: Type mismatch for Double at layout.spacingHairline");
 }
 
+TEST(DesignTokenFile, PassesOverTheSameNoteKeysInBothColourBlocks) {
+    // A no-break space and a tab count as white space before a note's mark;
+    // a line break does not, so that member is read as a colour and fails.
+    const std::string noBreakNote = "\xC2\xA0// note";
+    const std::string tabNote = "\t$tool";
+    const std::string brokenNote = "\n// note";
+
+    Json colors = minimalDocument();
+    colors["colors"][noBreakNote] = 42;
+    colors["colors"][tabNote] = 42;
+    const DesignTokenFile file = decoded(colors);
+    EXPECT_EQ(file.colors.notes.size(), 2u);
+    EXPECT_TRUE(file.colors.custom.isEmpty());
+    colors["colors"][brokenNote] = 42;
+    EXPECT_FALSE(DesignTokenLoader::decode(bytes(colors)));
+
+    Json desktop = minimalDocument();
+    desktop["macOS"] = Json{{"colors", Json{{"brand", Json{{noBreakNote, 3}, {tabNote, 3}, {"x", "#FFFFFF"}}}}}};
+    const auto block = *decoded(desktop).macOS->colors;
+    EXPECT_EQ(block.families->value("brand").keys(), QStringList{"x"});
+    desktop["macOS"]["colors"]["brand"][brokenNote] = 3;
+    EXPECT_FALSE(DesignTokenLoader::decode(bytes(desktop)));
+}
+
 TEST(DesignTokenFile, ReadsTheDesktopColourBlockLeniently) {
     Json document = minimalDocument();
     document["macOS"] = Json{{"colors", Json{

@@ -163,6 +163,19 @@ TEST(DesignTokenLoader, RegistersTheKitsCuratedFilesInOrderOnce) {
     EXPECT_TRUE(harness.lines.isEmpty());
 }
 
+TEST(DesignTokenLoader, ReportsABrokenBuiltInFileAndGoesOnWithTheRest) {
+    Testing::TemporaryFolder folder;
+    write(folder.path() + "/notion-tokens.json", "{");
+    write(folder.path() + "/corpus-tokens.json", bytes(documentWithId("corpus", "Corpus")));
+
+    Harness harness;
+    EXPECT_EQ(harness.loader.registerBuiltInThemes(ResourceBundle(folder.path())), QStringList({"corpus"}));
+    ASSERT_EQ(harness.lines.size(), 1);
+    EXPECT_TRUE(harness.lines[0].startsWith(
+        "⚠️ Failed to load bundled theme notion-tokens.json: Failed to decode token file: Data corrupted at : "))
+        << harness.lines[0].toStdString();
+}
+
 TEST(DesignTokenLoader, EveryKitTokenFilePassesTheValidatorAndRoundTrips) {
     const ResourceBundle kit = ResourceBundle::kit();
     const QStringList files = kit.urls("json");
