@@ -176,20 +176,23 @@ QCoro::Task<> LiveSimService::runSession(QPointer<LiveSimService> self, std::sha
     }
 
     if (snapshots) {
+        // Snapshots already waiting are worked through for one slice (at least
+        // one snapshot), then the event loop turns; a wait for the next
+        // snapshot turns it anyway and starts a new slice.
         QElapsedTimer slice;
         slice.start();
+        bool worked = false;
         for (;;) {
             if (token.isCancelled()) {
                 break;
             }
-            // Snapshots already waiting are worked through for one slice, then
-            // the event loop turns; a wait for the next snapshot turns it anyway.
             const bool waiting = snapshots->bufferedCount() == 0;
             const auto budget = self ? self->processingSlice_ : defaultProcessingSlice;
-            if (!waiting && slice.hasExpired(budget.count())) {
+            if (!waiting && worked && slice.nsecsElapsed() >= std::chrono::nanoseconds(budget).count()) {
                 auto yielding = yieldToEventLoop(token);
                 co_await yielding;
                 slice.restart();
+                worked = false;
                 if (token.isCancelled()) {
                     break;
                 }
@@ -197,6 +200,7 @@ QCoro::Task<> LiveSimService::runSession(QPointer<LiveSimService> self, std::sha
             auto snapshot = co_await snapshots->next(token);
             if (waiting) {
                 slice.restart();
+                worked = false;
             }
             if (!snapshot) {
                 break;
@@ -216,6 +220,7 @@ QCoro::Task<> LiveSimService::runSession(QPointer<LiveSimService> self, std::sha
             }
             auto processing = run->processSnapshot(*snapshot);
             co_await processing;
+            worked = true;
         }
     }
 
