@@ -61,8 +61,12 @@ SimStream<SimEvent> LiveSimService::start(LiveSimSession session, std::shared_pt
 
 SimStream<SimEvent> LiveSimService::begin(LiveSimSession session, std::shared_ptr<MarketDataSource> source,
                                           bool forward) {
-    // The session still running ends first; its own state is left to it.
-    stop();
+    // The session still running ends first; its own state is left to it. A
+    // reader may answer the end of its stream by starting a session of its
+    // own right then: that one is superseded as well.
+    do {
+        stop();
+    } while (current_ && !current_->stopRequested);
 
     auto run = std::make_shared<Run>();
     run->engines = engines_;

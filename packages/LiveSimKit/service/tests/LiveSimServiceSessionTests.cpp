@@ -119,6 +119,39 @@ TEST_F(LiveSimServiceSession, ANewSessionEndsTheRunningOneAndNumbersItsOwnEvents
     EXPECT_EQ(simulation->status(), LiveSimStatus::stopped);
 }
 
+// A reader that starts a session of its own as soon as its stream ends.
+QCoro::Task<> restartWhenEnded(SimStream<SimEvent> stream, LiveSimService* simulation, LiveSimSession next,
+                               std::shared_ptr<MarketDataSource> source, std::shared_ptr<SimStream<SimEvent>> started) {
+    for (;;) {
+        auto event = co_await stream->next();
+        if (!event) {
+            break;
+        }
+    }
+    *started = simulation->start(std::move(next), std::move(source));
+}
+
+TEST_F(LiveSimServiceSession, ASessionAReaderStartsWhileBeingSupersededIsSupersededToo) {
+    auto simulation = service();
+    auto started = std::make_shared<SimStream<SimEvent>>();
+    const auto readersOwn = session(LiveSimMode::historical, {presetA.id}, 2);
+    auto reader = restartWhenEnded(
+        simulation->start(session(LiveSimMode::historical, {presetA.id}, 1),
+                          std::make_shared<ListSource>(day({50.0}), true)),
+        simulation.get(), readersOwn, std::make_shared<ListSource>(day({50.0}), true), started);
+
+    const auto newest = session(LiveSimMode::historical, {presetA.id}, 3);
+    TestSupport::Collector<SimEvent> newestReader(
+        simulation->start(newest, std::make_shared<ListSource>(day({50.0}), true)));
+    ASSERT_TRUE(*started);
+    TestSupport::Collector<SimEvent> readersOwnReader(*started);
+    EXPECT_TRUE(*readersOwnReader.finished);
+    EXPECT_EQ(store->session(readersOwn.id)->status, LiveSimStatus::stopped);
+    EXPECT_FALSE(*newestReader.finished);
+    EXPECT_EQ(store->session(newest.id)->status, LiveSimStatus::running);
+    EXPECT_EQ(simulation->status(), LiveSimStatus::running);
+}
+
 TEST_F(LiveSimServiceSession, StatusFollowsPauseResumeAndStop) {
     auto simulation = service();
     EXPECT_EQ(simulation->status(), LiveSimStatus::idle);
