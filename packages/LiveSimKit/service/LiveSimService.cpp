@@ -246,12 +246,17 @@ void LiveSimService::Run::publish(SimEvent event) {
         event.sessionID = session.id;
     }
     event.seq = ++seq;
-    if (const auto stream = continuation.lock()) {
+    const auto stream = continuation.lock();
+    if (!recorder) {
+        if (stream) {
+            stream->push(std::move(event));
+        }
+        return;
+    }
+    if (stream) {
         stream->push(event);
     }
-    if (recorder) {
-        recorder->append(std::move(event));
-    }
+    recorder->append(std::move(event));
 }
 
 const std::string& LiveSimService::Run::presetMessage(const Uuid& presetID) {
