@@ -160,9 +160,9 @@ class FakeChainProvider final : public OptionChainProvider {
 public:
     struct Ask {
         std::string symbol;
-        SignalKit::TradeSide side;
-        Clock::Instant day;
-        double underlyingPrice;
+        SignalKit::TradeSide side = SignalKit::TradeSide::long_;
+        Clock::Instant day{};
+        double underlyingPrice = 0;
     };
 
     std::optional<OptionQuote> quote;
@@ -171,7 +171,12 @@ public:
 
     QCoro::Task<tl::expected<std::optional<OptionQuote>, std::string>> fetchChainForExpiration(
         std::string symbol, SignalKit::TradeSide side, Clock::Instant day, double underlyingPrice) override {
-        asks.push_back(Ask{symbol, side, day, underlyingPrice});
+        Ask ask;
+        ask.symbol = symbol;
+        ask.side = side;
+        ask.day = day;
+        ask.underlyingPrice = underlyingPrice;
+        asks.push_back(std::move(ask));
         if (failure) {
             co_return tl::unexpected(*failure);
         }
