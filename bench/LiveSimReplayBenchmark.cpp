@@ -2,8 +2,16 @@
 // sessions, 8,190 bars) through the historical source and the simulation
 // service with 4 presets and both signal engines, recording every event into
 // a session store in batches of 50, beside the same replay without
-// recording. Prints bars and events per second; a run that does not process
-// every bar fails.
+// recording. Prints events and bars per second.
+//
+// The hand-off of the events to their reader is measured on its own: the
+// events of one replay pushed through a stream to a reading task, so its
+// share of the replay shows beside it. The replay lets the event loop turn
+// after every slice of work (so the screen draws between batches of events);
+// the number of turns and the events per batch are printed too.
+//
+// A run fails unless it processes every bar, trades, and (when recording)
+// leaves every event in the store.
 #include "support/ComparisonReporter.h"
 #include "support/LiveSimFixture.h"
 
@@ -14,6 +22,7 @@
 #include "signals/engines/MeanReversionSignalEngine.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -34,39 +43,99 @@ std::vector<StrategyPreset> fourPresets() {
             StrategyPreset{ids.next(), "V12 Reclaim", SignalKit::StrategyConfig::v12ReclaimChampion()}};
 }
 
+// What one replay gave its reader.
+struct Reading {
+    std::size_t events = 0;
+    std::size_t snapshots = 0;
+    std::size_t positionsOpened = 0;
+    std::size_t loopTurns = 0;
+    std::vector<SimEvent> kept;
+};
+
+// Reads a stream to its end on the event loop, counting the loop's turns
+// meanwhile (a zero timer fires once per turn).
+Reading read(SimStream<SimEvent> stream, bool keep) {
+    auto reading = std::make_shared<Reading>();
+    QTimer turns;
+    turns.setInterval(0);
+    QObject::connect(&turns, &QTimer::timeout, [reading] { ++reading->loopTurns; });
+    turns.start();
+    auto readAll = [](SimStream<SimEvent> s, std::shared_ptr<Reading> r, bool keepEvents) -> QCoro::Task<> {
+        for (;;) {
+            auto event = co_await s->next();
+            if (!event) {
+                break;
+            }
+            ++r->events;
+            if (event->kind == SimEventKind::snapshot) {
+                ++r->snapshots;
+            } else if (event->kind == SimEventKind::positionOpened) {
+                ++r->positionsOpened;
+            }
+            if (keepEvents) {
+                r->kept.push_back(std::move(*event));
+            }
+        }
+    };
+    auto task = readAll(std::move(stream), reading, keep);
+    Concurrency::waitFor(std::move(task), std::chrono::minutes(30));
+    turns.stop();
+    return std::move(*reading);
+}
+
+struct ReplayFigures {
+    std::size_t events = 0;
+    std::size_t positionsOpened = 0;
+    std::size_t loopTurns = 0;
+};
+std::map<bool, ReplayFigures>& figures() {
+    static std::map<bool, ReplayFigures> value;
+    return value;
+}
+
+Reading replayOnce(bool recording, bool keep, std::shared_ptr<InMemorySessionStore> store) {
+    const auto& market = month();
+    static const Clock::ManualClock time(market.last);
+    auto recorder = recording ? std::make_shared<LiveSimRecorder>(store, 50) : nullptr;
+    LiveSimService service(nullptr,
+                           LiveSimService::Engines{std::make_shared<SignalKit::BreakoutAcceptanceSignalEngine>(),
+                                                   std::make_shared<SignalKit::MeanReversionSignalEngine>()},
+                           std::make_shared<InMemoryPresetStore>(fourPresets()), store, nullptr, recorder, nullptr,
+                           &time);
+    LiveSimSession session;
+    session.id = SignalKit::RandomUuidSource::shared()->next();
+    session.symbols = {"SPY"};
+    session.replayRequest = MarketReplayRequest::historical({"SPY"}, SignalKit::Timeframe::m1, market.first,
+                                                            market.last, false, false, 0);
+    return read(service.start(session, BenchSupport::makeSyntheticSource(market)), keep);
+}
+
 void replayMonth(benchmark::State& state, bool recording) {
     const auto& market = month();
-    const auto presets = fourPresets();
-    Clock::ManualClock time(market.last);
-    std::size_t events = 0;
+    Reading last;
     for (auto _ : state) {
         auto store = std::make_shared<InMemorySessionStore>();
-        auto recorder = recording ? std::make_shared<LiveSimRecorder>(store, 50) : nullptr;
-        LiveSimService service(nullptr,
-                               LiveSimService::Engines{std::make_shared<SignalKit::BreakoutAcceptanceSignalEngine>(),
-                                                       std::make_shared<SignalKit::MeanReversionSignalEngine>()},
-                               std::make_shared<InMemoryPresetStore>(presets), store, nullptr, recorder, nullptr,
-                               &time);
-        LiveSimSession session;
-        session.id = SignalKit::RandomUuidSource::shared()->next();
-        session.symbols = {"SPY"};
-        session.replayRequest = MarketReplayRequest::historical({"SPY"}, SignalKit::Timeframe::m1, market.first,
-                                                                market.last, false, false, 0);
-        events = BenchSupport::drainCount(service.start(session, BenchSupport::makeSyntheticSource(market)));
-        if (recording && store->eventCount() != events) {
+        last = replayOnce(recording, false, store);
+        if (recording && store->eventCount() != last.events) {
             state.SkipWithError("the store does not hold every event");
             return;
         }
     }
-    const auto bars = static_cast<double>(market.market->snapshots.size());
-    if (events < market.market->snapshots.size()) {
+    if (last.snapshots != market.market->snapshots.size()) {
         state.SkipWithError("the replay did not process every bar");
         return;
     }
-    state.counters["bars/s"] = benchmark::Counter(bars, benchmark::Counter::kIsIterationInvariantRate);
+    if (last.positionsOpened == 0) {
+        state.SkipWithError("the replay made no trade");
+        return;
+    }
+    figures()[recording] = ReplayFigures{last.events, last.positionsOpened, last.loopTurns};
+    state.counters["bars/s"] =
+        benchmark::Counter(static_cast<double>(last.snapshots), benchmark::Counter::kIsIterationInvariantRate);
     state.counters["events/s"] =
-        benchmark::Counter(static_cast<double>(events), benchmark::Counter::kIsIterationInvariantRate);
-    state.counters["events"] = static_cast<double>(events);
+        benchmark::Counter(static_cast<double>(last.events), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["events"] = static_cast<double>(last.events);
+    state.counters["trades"] = static_cast<double>(last.positionsOpened);
 }
 
 void ReplayMonthWithRecording(benchmark::State& state) {
@@ -76,8 +145,41 @@ void ReplayMonthWithoutRecording(benchmark::State& state) {
     replayMonth(state, false);
 }
 
+// The events of one replay, handed through a stream to a reader: the cost of
+// delivery alone.
+void EventHandOff(benchmark::State& state) {
+    static const auto events = replayOnce(false, true, std::make_shared<InMemorySessionStore>()).kept;
+    std::size_t delivered = 0;
+    for (auto _ : state) {
+        auto stream = makeSimStream<SimEvent>();
+        auto count = [](SimStream<SimEvent> s, std::size_t* n) -> QCoro::Task<> {
+            for (;;) {
+                auto event = co_await s->next();
+                if (!event) {
+                    break;
+                }
+                ++*n;
+            }
+        };
+        delivered = 0;
+        auto reader = count(stream, &delivered);
+        for (const auto& event : events) {
+            stream->push(event);
+        }
+        stream->finish();
+        Concurrency::waitFor(std::move(reader), std::chrono::minutes(1));
+    }
+    if (delivered != events.size() || events.empty()) {
+        state.SkipWithError("not every event reached the reader");
+        return;
+    }
+    state.counters["events/s"] =
+        benchmark::Counter(static_cast<double>(delivered), benchmark::Counter::kIsIterationInvariantRate);
+}
+
 BENCHMARK(ReplayMonthWithRecording)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReplayMonthWithoutRecording)->Unit(benchmark::kMillisecond);
+BENCHMARK(EventHandOff)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -86,16 +188,35 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     BenchSupport::ComparisonReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    using BenchSupport::ComparisonReporter;
     const auto withRecording = reporter.seconds("ReplayMonthWithRecording");
     const auto without = reporter.seconds("ReplayMonthWithoutRecording");
+    const auto handOff = reporter.seconds("EventHandOff");
+    const double bars = static_cast<double>(month().market->snapshots.size());
+    std::printf("\nOne month of one-minute bars (%.0f bars, 4 presets, full speed):\n", bars);
+    for (const bool recording : {true, false}) {
+        const auto seconds = recording ? withRecording : without;
+        const auto found = figures().find(recording);
+        if (!seconds || found == figures().end()) {
+            continue;
+        }
+        const auto& f = found->second;
+        const double events = static_cast<double>(f.events);
+        std::printf("  %-18s %10.0f events/s  %9.0f bars/s  (%s per replay, %zu events, %zu trades)\n",
+                    recording ? "with recording" : "without recording", events / *seconds, bars / *seconds,
+                    ComparisonReporter::durationText(*seconds).c_str(), f.events, f.positionsOpened);
+        std::printf("  %-18s the event loop turned %zu times: %s between turns, %.0f events per batch\n", "",
+                    f.loopTurns, ComparisonReporter::durationText(*seconds / static_cast<double>(f.loopTurns + 1)).c_str(),
+                    events / static_cast<double>(f.loopTurns + 1));
+    }
     if (withRecording && without) {
-        const double bars = static_cast<double>(month().market->snapshots.size());
-        std::printf("\nOne month of one-minute bars (%.0f bars, 4 presets):\n", bars);
-        std::printf("  with recording    %12.0f bars/s  (%s per replay)\n", bars / *withRecording,
-                    BenchSupport::ComparisonReporter::durationText(*withRecording).c_str());
-        std::printf("  without recording %12.0f bars/s  (%s per replay)\n", bars / *without,
-                    BenchSupport::ComparisonReporter::durationText(*without).c_str());
         std::printf("  recording costs %.0f%% of the replay\n", (*withRecording / *without - 1) * 100);
+    }
+    const auto found = figures().find(false);
+    if (handOff && without && found != figures().end()) {
+        const double events = static_cast<double>(found->second.events);
+        std::printf("  handing the events to the reader (a copy and a delivery each): %s per event, %.1f%% of the replay without recording\n",
+                    ComparisonReporter::durationText(*handOff / events).c_str(), *handOff / *without * 100);
     }
     benchmark::Shutdown();
     return reporter.anyFailed() ? 1 : 0;

@@ -1,47 +1,58 @@
-// The simulation service: runs one session at a time over the snapshots of a
-// market-data source (or of the live stream for a forward session) and tells
-// the run as a numbered event stream.
+// The simulation service: runs one simulation session at a time over the
+// snapshots of the live market-data stream (forward sessions, events()) or of
+// a market-data source (historical, recorded and replay runs, start()), and
+// tells every step as a numbered event stream.
 //
-// What a run does, in order:
-// - It ends the session the service was running (that stream finishes),
-//   marks the new one running with the wall-clock start and hands it to the
-//   recorder.
-// - It resolves the presets: the stored presets named by presetIDs, each
-//   with its entry of presetConfigOverrides in place of its own
-//   configuration; an id that the store does not know but that has an
-//   override runs as a preset of its own with that configuration (so a
-//   caller can run exactly one configuration, as the optimizer does). Only
-//   when this finds nothing (or presetIDs is empty) does it run every stored
-//   preset.
-// - Each preset gets a portfolio holding the session's account equity and a
-//   broker made by the broker factory from the session's execution model.
-// - For every snapshot: a snapshot event; each open position of the symbol is
-//   marked to market and closed when the bar reaches its stop or its first
-//   target; then every engine judges the snapshot under each preset's
-//   configuration. A signal becomes a market order for the underlying, sized
-//   by the preset's risk per trade over the distance to the signal's stop,
-//   unless the preset already holds the symbol or the session's trade limit
-//   is reached (an annotation says which gate blocked it). The broker fills
-//   it or rejects it (orderCancelled with the reason), the commission is
-//   charged, the position opens. A preset whose positions changed gets a
-//   metricsUpdated event.
-// - At the end (data exhausted, stop(), or a newer session) it closes what is
-//   left at the last price, emits every preset's final metrics stamped with
-//   the run's end time, saves the finished or stopped session through the
-//   recorder, flushes it, and finishes the stream.
+// A session, in order:
+// - Set-up: the session that was running ends (its stream finishes), the new
+//   one is marked running with the clock's time and handed to the recorder;
+//   its presets are loaded (stored presets by id, an id that only an override
+//   names runs as a preset of its own with that configuration, and every
+//   stored preset when neither finds one; a failed lookup gives none), each
+//   with its override, a portfolio of the session's account equity and a
+//   broker made from the session's execution model.
+// - Every snapshot: a `snapshot` event; then, preset by preset in the order
+//   they were loaded, the position pass (marks, underlying stops and targets,
+//   premium exits), the signal evaluation (every engine; confirmed signals
+//   pass the regime, open-position and trade-limit gates, become an option
+//   order on a quoted or estimated contract and fill on the preset's broker),
+//   and the preset's metrics.
+// - The end (the snapshots ran out, stop(), a newer session, or the reader
+//   let go of the stream): what is still open is closed at its last price,
+//   except in forward sessions; each preset's final metrics follow in order of
+//   its id text; the session is saved finished or stopped and the recorder
+//   flushed; the stream finishes and the service rests stopped.
 //
-// This is the engine's core loop; option contracts through the option-chain
-// provider, premium exits and the market-regime gate join it in the service
-// folder's later growth.
+// Trade direction: a long signal buys calls and a short signal buys puts;
+// both open long option positions. The signal's stop and targets stay levels
+// of the underlying, watched in the direction of the signal (a put position
+// exits when the underlying rises to its stop or falls to a target).
 //
-// A QObject of the thread it was made on; the run, the stream and the
-// recorder calls stay on that thread.
+// Sessions are kept apart: every session carries its own state (presets,
+// accounts, positions, numbering, cancellation), so the late steps of a
+// superseded session, its end-of-session step and its stream's termination
+// only ever touch that session. stop() ends the newest session wherever it is,
+// also while it is still being set up.
+//
+// Events are numbered 1, 2, 3, … within a session. Each goes to the stream
+// first (while the session still has one) and then to the recorder, in
+// number order; after a stop the remaining events still reach the recorder.
+//
+// Threads: a QObject of the thread it was made on (the application's main
+// thread); the steps, the stream, the recorder calls and the collaborators'
+// calls stay there. A replay at full speed does not hold that thread: after
+// at most processingSlice() of work the run lets the event loop turn, so the
+// reader receives the events of one slice as a batch and the screen draws in
+// between. Times come from the injected time source, calendar arithmetic is in
+// New York time, and identifiers from the injected source.
 #pragma once
 
 #include "LiveSimKit/engine/LiveSimRecorder.h"
 #include "LiveSimKit/engine/LiveSimSession.h"
+#include "LiveSimKit/engine/OptionQuote.h"
 #include "LiveSimKit/engine/SimBroker.h"
 #include "LiveSimKit/engine/SimEvent.h"
+#include "LiveSimKit/engine/SimMetrics.h"
 #include "LiveSimKit/engine/SimPortfolio.h"
 #include "LiveSimKit/engine/runtime/MarketDataSource.h"
 #include "LiveSimKit/engine/runtime/MarketDataStream.h"
@@ -52,11 +63,17 @@
 #include "platform/Clock/TimeSource.h"
 #include "platform/Concurrency/TaskOwner.h"
 #include "signals/engines/SignalEngine.h"
+#include "signals/regime/RegimeTracker.h"
 
 #include <QObject>
+#include <QPointer>
 
+#include <chrono>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace LiveSimKit {
@@ -67,9 +84,16 @@ class LiveSimService final : public QObject {
 public:
     using BrokerFactory = std::function<std::shared_ptr<SimBroker>(const SimExecutionModel&)>;
     using Engines = std::vector<std::shared_ptr<const SignalKit::SignalEngine>>;
+    using MarketRegime = SignalKit::MarketRegime;
+    using RegimeTracker = SignalKit::RegimeTracker;
 
-    // The time source stamps starts and orders (the system clock when none is
-    // given) and must outlive the service; ids come from the given source.
+    static constexpr std::chrono::milliseconds pauseCheckInterval{200};
+    static constexpr std::chrono::milliseconds defaultProcessingSlice{16};
+
+    // The time source stamps starts, orders and fallbacks and paces the pause
+    // wait (the system clock when none is given) and must outlive the service;
+    // ids come from the given source. A missing broker factory, or one that
+    // gives no broker, makes the default broker of the execution model.
     LiveSimService(std::shared_ptr<MarketDataStream> marketDataStream, Engines signalEngines,
                    std::shared_ptr<StrategyPresetStore> presetStore, std::shared_ptr<LiveSimSessionStore> sessionStore,
                    BrokerFactory brokerFactory, std::shared_ptr<LiveSimRecorder> recorder = {},
@@ -78,25 +102,120 @@ public:
                    QObject* parent = nullptr);
     ~LiveSimService() override;
 
-    // Returns at once; the run starts before this returns and goes on as the
-    // source delivers.
+    // A forward session over the live market-data stream. Returns at once;
+    // the stream buffers without limit, so nothing emitted before the reader
+    // starts is lost.
+    SimStream<SimEvent> events(LiveSimSession session);
+    // A session over the given source (historical, recorded or replay runs).
     SimStream<SimEvent> start(LiveSimSession session, std::shared_ptr<MarketDataSource> source);
-    // Ends the running session (status stopped).
+    // Status only: a paused session holds its next snapshot, looking again
+    // every pauseCheckInterval on the time source. The source is not paused.
+    void pause();
+    // Back to running, only from paused.
+    void resume();
+    // Ends the newest session (status stopped); its stream finishes after the
+    // events already delivered, and its remaining events reach only the
+    // recorder.
     void stop();
 
-    LiveSimStatus status() const;
+    LiveSimStatus status() const { return status_; }
     const std::shared_ptr<LiveSimRecorder>& recorder() const { return recorder_; }
     const std::shared_ptr<LiveSimSessionStore>& sessionStore() const { return sessionStore_; }
+
+    // The longest a run works through snapshots that are already waiting
+    // before it lets the event loop turn; zero turns it after every snapshot.
+    std::chrono::milliseconds processingSlice() const { return processingSlice_; }
+    void setProcessingSlice(std::chrono::milliseconds slice) { processingSlice_ = slice; }
+
+    // The rules of a session, free of state so they can be checked on their
+    // own; the running session applies exactly these.
+
+    // Regime: the class of one bar under the preset's routing settings, and
+    // the symbol's tracker moved once per bar (the first preset to see a new
+    // bar moves it; routing disabled gives range and touches nothing).
+    static MarketRegime classifyRegime(const SignalKit::MarketStateSnapshot& snapshot,
+                                       const SignalKit::StrategyConfig& config);
+    static MarketRegime updateRegime(std::map<std::string, RegimeTracker>& trackersBySymbol,
+                                     const SignalKit::MarketStateSnapshot& snapshot,
+                                     const SignalKit::StrategyConfig& config);
+    // The block text of the regime gate, or nothing when the signal may pass.
+    static std::optional<std::string> regimeGateMessage(const SignalKit::TradeSignal& signal, MarketRegime regime,
+                                                        const SignalKit::StrategyConfig& config);
+
+    // The three entry gates in their order (regime, open position, trade
+    // limit) for a confirmed signal. A blocked signal may come without a text:
+    // the open-position gate reports only in historical sessions.
+    struct GateDecision {
+        bool blocked = false;
+        std::optional<std::string> annotation;
+    };
+    static GateDecision entryGates(const SignalKit::TradeSignal& signal, MarketRegime regime,
+                                   const SignalKit::StrategyConfig& config,
+                                   const std::map<Uuid, VirtualPosition>& presetOpenPositions, LiveSimMode mode,
+                                   std::int64_t tradeCount, std::optional<std::int64_t> maxTrades);
+
+    // Orders: the underlying's reference price (the last close, else VWAP),
+    // the signal's stop level, and the contract counts.
+    static double referencePrice(const SignalKit::MarketStateSnapshot& snapshot);
+    static std::optional<double> signalStopPrice(const SignalKit::TradeSignal& signal,
+                                                 const SignalKit::MarketStateSnapshot& snapshot);
+    static std::int64_t contractsForPremium(const SignalKit::RiskConfig& risk, double premium);
+    // Sizing by the risk to the stop through the quote's delta, capped so the
+    // premium spends at most a tenth of the account equity.
+    static std::int64_t contractsForQuote(const SignalKit::RiskConfig& risk, const OptionQuote& quote,
+                                          double referencePrice, std::optional<double> stopPrice);
+    // The Friday on or after the middle of the strategy's DTE range, at the
+    // same New York wall-clock time as `timestamp`.
+    static Clock::Instant expirationDate(Clock::Instant timestamp,
+                                         const SignalKit::OptionExpressionConfig& optionExpression,
+                                         SignalKit::StrategyType strategyType);
+
+    // A contract worked out from the snapshot when no quote is at hand.
+    struct EstimatedContract {
+        double strike = 0;
+        Clock::Instant expiration{};
+        double premium = 0;
+    };
+    static EstimatedContract estimateContract(const SignalKit::TradeSignal& signal,
+                                              const SignalKit::MarketStateSnapshot& snapshot,
+                                              const SignalKit::OptionExpressionConfig& optionExpression);
+    // The order for a signal with the provider's quote, or an estimate without
+    // one; a pending market order with the given id and time.
+    static VirtualOrder makeOrder(const SignalKit::TradeSignal& signal, const SignalKit::MarketStateSnapshot& snapshot,
+                                  const LiveSimSession& session, const Uuid& presetID,
+                                  const SignalKit::StrategyConfig& config, const std::optional<OptionQuote>& quote,
+                                  const Uuid& orderID, Clock::Instant now);
+
+    // Exits on the underlying: whether the last candle reached the position's
+    // stop or its nearest target, and the level taken when it did (the close
+    // when neither, the last price without a candle).
+    static bool shouldExitPosition(const VirtualPosition& position, const SignalKit::MarketStateSnapshot& snapshot);
+    static double exitPrice(const VirtualPosition& position, const SignalKit::MarketStateSnapshot& snapshot);
+
+    // Accounts: the cash and commission of opening or closing a position, the
+    // position closed at a price, and a preset's figures (which refresh the
+    // portfolio's equity).
+    static void updatePortfolio(SimPortfolio& portfolio, const VirtualPosition& position, bool opening, double price,
+                                double commissionPerContract);
+    static VirtualPosition closedPosition(VirtualPosition position, double exitPrice, Clock::Instant closedAt);
+    static SimMetrics computeMetrics(SimPortfolio& portfolio, const std::map<Uuid, VirtualPosition>& openPositions);
+
+    // The instant that stands for the end of a session: the last snapshot's,
+    // else the replay request's end date, else the data window's end, else now.
+    static Clock::Instant sessionEndTime(const LiveSimSession& session, std::optional<Clock::Instant> lastSnapshot,
+                                         Clock::Instant now);
 
     struct Run;
 
 private:
-    static QCoro::Task<> execute(std::shared_ptr<Run> run, std::shared_ptr<MarketDataSource> source,
-                                 std::shared_ptr<StrategyPresetStore> presetStore,
-                                 std::shared_ptr<MarketDataStream> live, Concurrency::CancellationToken token);
+    SimStream<SimEvent> begin(LiveSimSession session, std::shared_ptr<MarketDataSource> source, bool forward);
+    void streamReleased(const std::weak_ptr<Run>& run);
+    static QCoro::Task<> runSession(QPointer<LiveSimService> self, std::shared_ptr<Run> run,
+                                    std::shared_ptr<MarketDataSource> source, bool forward,
+                                    Concurrency::CancellationToken token);
 
     std::shared_ptr<MarketDataStream> marketDataStream_;
-    Engines engines_;
+    std::shared_ptr<const Engines> engines_;
     std::shared_ptr<StrategyPresetStore> presetStore_;
     std::shared_ptr<LiveSimSessionStore> sessionStore_;
     BrokerFactory brokerFactory_;
@@ -104,6 +223,8 @@ private:
     std::shared_ptr<OptionChainProvider> optionChainProvider_;
     const Clock::TimeSource* time_;
     std::shared_ptr<SignalKit::UuidSource> ids_;
+    LiveSimStatus status_ = LiveSimStatus::idle;
+    std::chrono::milliseconds processingSlice_ = defaultProcessingSlice;
     std::shared_ptr<Run> current_;
     Concurrency::TaskOwner task_; // last: cancelled first on destruction
 };

@@ -109,7 +109,7 @@ TEST_F(LiveSimServiceTest, HistoricalRunIsNumberedRecordedAndClosedAtTheEnd) {
     EXPECT_EQ(saved->startedAt, time.now());
     EXPECT_EQ(saved->endedAt, lastBar);
     EXPECT_EQ(store->eventCount(), events.size());
-    EXPECT_EQ(service->status(), LiveSimStatus::finished);
+    EXPECT_EQ(service->status(), LiveSimStatus::stopped);
 }
 
 TEST_F(LiveSimServiceTest, AnIdOnlyAnOverrideNamesRunsAsTheOnlyPreset) {
@@ -152,7 +152,7 @@ TEST_F(LiveSimServiceTest, TradeLimitGateBlocksFurtherEntries) {
     EXPECT_EQ(ofKind(events, SimEventKind::positionOpened).size(), 1u);
     const auto notes = ofKind(events, SimEventKind::annotation);
     const auto limited = std::count_if(notes.begin(), notes.end(), [](const SimEvent& note) {
-        return note.message->find("Signal skipped: the limit of 1 trades is reached.") != std::string::npos;
+        return note.message == "Trade limit reached (1 trades)";
     });
     EXPECT_GT(limited, 0);
 }
@@ -166,7 +166,7 @@ TEST_F(LiveSimServiceTest, RejectedOrderIsReportedWithTheBrokersReason) {
     const auto cancelled = ofKind(events, SimEventKind::orderCancelled);
     ASSERT_EQ(cancelled.size(), 1u);
     EXPECT_EQ(cancelled.front().message,
-              SimEvent::presetMessage(stored.id) + " Market closed (only trading 9:30 AM - 4:00 PM ET)");
+              SimEvent::presetMessage(stored.id) + " - Rejected: Market closed (only trading 9:30 AM - 4:00 PM ET)");
     EXPECT_EQ(cancelled.front().order->status, VirtualOrderStatus::rejected);
     EXPECT_EQ(cancelled.front().order->updatedAt, snapshots.front().timestamp);
 }

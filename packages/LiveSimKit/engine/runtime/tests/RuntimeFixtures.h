@@ -105,7 +105,7 @@ public:
     }
 };
 
-// Proposes a long trade on every bar whose minute of the hour is a multiple
+// Confirms a long trade on every bar whose minute of the hour is a multiple
 // of the configuration's holdCandlesRequired, with a stop one point below
 // the close and a target risk.target1RR points above it; so a change of
 // configuration changes the trades.
@@ -136,6 +136,7 @@ public:
         signal.triggerLevel = SignalKit::KeyLevel{SignalKit::KeyLevelType::pdh, last->close - 1};
         signal.stopModel = SignalKit::StopModel::levelInvalidation();
         signal.targets.push_back(SignalKit::Target{"T1", last->close + config.risk.target1RR, 1});
+        signal.state = SignalKit::SignalState::confirmed;
         return signal;
     }
 };

@@ -1,0 +1,317 @@
+// The per-snapshot steps of a session: the position pass, the signal
+// evaluation with its gates, order building, the fill and the opening of a
+// position, and the metrics. Each step reports through Run::publish, so its
+// events are numbered in the order it takes them.
+#include "LiveSimKit/service/LiveSimServiceRun.h"
+
+#include <cmath>
+#include <exception>
+
+namespace LiveSimKit {
+
+namespace {
+
+const std::map<Uuid, VirtualPosition>& noPositions() {
+    static const std::map<Uuid, VirtualPosition> none;
+    return none;
+}
+
+// A quote the order can be priced on: a contract symbol, and a finite strike
+// and ask (the ask may be 0).
+bool isUsable(const OptionQuote& quote) {
+    return !quote.contractSymbol.empty() && std::isfinite(quote.strike) && std::isfinite(quote.ask) &&
+           quote.ask >= 0;
+}
+
+PremiumExitManager::ExitConfig exitConfig(const SignalKit::PremiumExitConfig& premium) {
+    PremiumExitManager::ExitConfig config;
+    config.premiumStopPct = premium.premiumStopPct;
+    config.premiumTrailPct = premium.premiumTrailPct;
+    config.premiumTrailActivation = premium.premiumTrailActivation;
+    config.maxHoldMinutes = premium.maxHoldMinutes;
+    if (premium.maxHoldNoTrail) {
+        config.maxHoldNoTrail = *premium.maxHoldNoTrail;
+    }
+    if (premium.maxHoldIfTrailing) {
+        config.maxHoldIfTrailing = *premium.maxHoldIfTrailing;
+    }
+    return config;
+}
+
+} // namespace
+
+QCoro::Task<> LiveSimService::Run::processSnapshot(const SignalKit::MarketStateSnapshot& snapshot) {
+    lastSnapshotTimestamp = snapshot.timestamp;
+    SimEvent event;
+    event.kind = SimEventKind::snapshot;
+    event.timestamp = snapshot.timestamp;
+    event.symbol = snapshot.symbol;
+    event.snapshot = snapshot;
+    publish(std::move(event));
+
+    // The configurations are fixed for the session, so the loop reads them in
+    // place; a processed snapshot reaches every preset.
+    for (const auto& presetID : presetOrder) {
+        managePositions(presetID, snapshot);
+        const auto config = presetConfigs.find(presetID);
+        auto evaluating = evaluateSignals(presetID, config->second, snapshot);
+        co_await evaluating;
+        emitMetrics(presetID, snapshot);
+    }
+}
+
+void LiveSimService::Run::managePositions(const Uuid& presetID, const SignalKit::MarketStateSnapshot& snapshot) {
+    const auto positions = openPositions.find(presetID);
+    if (positions == openPositions.end() || positions->second.empty()) {
+        return;
+    }
+    const auto broker = brokers.find(presetID);
+    if (broker == brokers.end()) {
+        return;
+    }
+    const auto config = presetConfigs.find(presetID);
+    const bool premiumStops = config != presetConfigs.end() && config->second.premiumExit.usePremiumStops;
+    auto portfolio = portfolios.find(presetID);
+
+    // The pass works on a copy and writes the whole map back at the end.
+    const auto visiting = positions->second;
+    auto working = visiting;
+    for (const auto& [positionID, position] : visiting) {
+        auto marked = broker->second->markToMarket(position, snapshot);
+        working[positionID] = marked;
+        const bool hit = shouldExitPosition(marked, snapshot);
+
+        bool exits = false;
+        double price = 0;
+        std::string reason;
+        if (marked.isOption()) {
+            std::optional<PremiumExitManager::ExitDecision> decision;
+            if (premiumStops) {
+                decision = premiumExitManager->evaluate(positionID, marked.lastPrice, snapshot.timestamp,
+                                                        exitConfig(config->second.premiumExit));
+            }
+            exits = decision.has_value() || hit;
+            price = marked.lastPrice;
+            reason = decision ? std::string(decision->reason()) : std::string("underlying_exit");
+        } else {
+            exits = hit;
+            price = exits ? exitPrice(marked, snapshot) : marked.lastPrice;
+            reason = "underlying_exit";
+        }
+
+        if (!exits) {
+            SimEvent event;
+            event.kind = SimEventKind::positionUpdated;
+            event.sessionID = marked.sessionID;
+            event.timestamp = snapshot.timestamp;
+            event.symbol = marked.symbol;
+            event.message = presetMessage(presetID);
+            event.position = std::move(marked);
+            publish(std::move(event));
+            continue;
+        }
+        auto closed = closedPosition(std::move(marked), price, snapshot.timestamp);
+        working.erase(positionID);
+        if (portfolio != portfolios.end()) {
+            updatePortfolio(portfolio->second, closed, false, price, executionModel.commissionPerContract);
+            portfolio->second.closedPositions.push_back(closed);
+        }
+        if (closed.isOption()) {
+            premiumExitManager->removePosition(positionID);
+        }
+        SimEvent event;
+        event.kind = SimEventKind::positionClosed;
+        event.sessionID = closed.sessionID;
+        event.timestamp = snapshot.timestamp;
+        event.symbol = closed.symbol;
+        event.message = presetMessage(presetID) + " [" + reason + "]";
+        event.position = std::move(closed);
+        publish(std::move(event));
+    }
+    openPositions[presetID] = std::move(working);
+}
+
+QCoro::Task<> LiveSimService::Run::evaluateSignals(const Uuid& presetID, const SignalKit::StrategyConfig& config,
+                                                   const SignalKit::MarketStateSnapshot& snapshot) {
+    const MarketRegime regime = updateRegime(regimeTrackersBySymbol, snapshot, config);
+    for (const auto& engine : *engines) {
+        auto signal = engine->evaluate(snapshot, config);
+        if (!signal) {
+            continue;
+        }
+        signalsByID[signal->id] = *signal;
+        SimEvent reported;
+        reported.kind = SimEventKind::signal;
+        reported.timestamp = signal->timestamp;
+        reported.symbol = signal->symbol;
+        reported.message = presetMessage(presetID);
+        reported.signal = *signal;
+        publish(std::move(reported));
+        if (signal->state != SignalKit::SignalState::confirmed) {
+            continue;
+        }
+
+        const auto positions = openPositions.find(presetID);
+        const auto gate = entryGates(*signal, regime, config,
+                                     positions == openPositions.end() ? noPositions() : positions->second,
+                                     session.mode, tradeCount, maxTrades);
+        if (gate.annotation) {
+            SimEvent note;
+            note.kind = SimEventKind::annotation;
+            note.timestamp = signal->timestamp;
+            note.symbol = signal->symbol;
+            note.message = *gate.annotation;
+            publish(std::move(note));
+        }
+        if (gate.blocked) {
+            continue;
+        }
+
+        auto building = buildOrder(*signal, snapshot, presetID, config);
+        auto order = co_await building;
+        const auto orders = openOrders.find(presetID);
+        if (orders != openOrders.end()) {
+            orders->second[order.id] = order;
+        }
+        SimEvent placed;
+        placed.kind = SimEventKind::orderPlaced;
+        placed.timestamp = snapshot.timestamp;
+        placed.symbol = order.symbol;
+        placed.message = presetMessage(presetID);
+        placed.order = order;
+        publish(std::move(placed));
+        fillOrder(order, snapshot);
+    }
+}
+
+QCoro::Task<VirtualOrder> LiveSimService::Run::buildOrder(const SignalKit::TradeSignal& signal,
+                                                          const SignalKit::MarketStateSnapshot& snapshot,
+                                                          const Uuid& presetID,
+                                                          const SignalKit::StrategyConfig& config) {
+    std::optional<OptionQuote> quote;
+    if (optionChainProvider) {
+        // A failed lookup, no quote and an unusable quote all mean the same:
+        // the contract is estimated.
+        try {
+            auto asking = optionChainProvider->fetchChainForExpiration(signal.symbol, signal.side, snapshot.timestamp,
+                                                                       referencePrice(snapshot));
+            auto answer = co_await asking;
+            if (answer && *answer && isUsable(**answer)) {
+                quote = **answer;
+            }
+        } catch (const std::exception&) {
+            quote.reset();
+        }
+    }
+    auto order = makeOrder(signal, snapshot, session, presetID, config, quote, ids->next(), time->now());
+    co_return order;
+}
+
+void LiveSimService::Run::fillOrder(const VirtualOrder& order, const SignalKit::MarketStateSnapshot& snapshot) {
+    const auto broker = brokers.find(order.presetID);
+    if (broker == brokers.end()) {
+        return;
+    }
+    auto result = broker->second->fill(order, snapshot);
+    const auto orders = openOrders.find(order.presetID);
+    if (!result) {
+        auto rejected = order;
+        rejected.status = VirtualOrderStatus::rejected;
+        rejected.updatedAt = snapshot.timestamp;
+        if (orders != openOrders.end()) {
+            orders->second[rejected.id] = rejected;
+        }
+        SimEvent event;
+        event.kind = SimEventKind::orderCancelled;
+        event.sessionID = order.sessionID;
+        event.timestamp = snapshot.timestamp;
+        event.symbol = order.symbol;
+        event.message = presetMessage(order.presetID) + " - Rejected: " + std::string(describe(result.error()));
+        event.order = std::move(rejected);
+        publish(std::move(event));
+        return;
+    }
+    auto filled = order;
+    filled.status = VirtualOrderStatus::filled;
+    filled.updatedAt = result->timestamp;
+    if (orders != openOrders.end()) {
+        orders->second[filled.id] = filled;
+    }
+    SimEvent event;
+    event.kind = SimEventKind::fill;
+    event.sessionID = order.sessionID;
+    event.timestamp = result->timestamp;
+    event.symbol = order.symbol;
+    event.message = presetMessage(order.presetID);
+    event.order = filled;
+    event.fill = *result;
+    publish(std::move(event));
+    openPosition(*result, filled);
+}
+
+void LiveSimService::Run::openPosition(const VirtualFill& fill, const VirtualOrder& order) {
+    VirtualPosition position;
+    position.id = ids->next();
+    position.sessionID = order.sessionID;
+    position.presetID = order.presetID;
+    position.symbol = order.symbol;
+    position.side = order.side == VirtualOrderSide::sell ? PositionSide::short_ : PositionSide::long_;
+    position.openedAt = fill.timestamp;
+    position.entryPrice = fill.price;
+    position.contracts = fill.contracts;
+    position.lastPrice = fill.price;
+    position.signalID = order.signalID;
+    position.stopPrice = order.stopPrice;
+    if (order.signalID) {
+        const auto signal = signalsByID.find(*order.signalID);
+        if (signal != signalsByID.end()) {
+            for (const auto& target : signal->second.targets) {
+                position.targets.push_back(target.price);
+            }
+        }
+    }
+    position.optionType = order.optionType;
+    position.strike = order.strike;
+    position.expiration = order.expiration;
+    position.underlyingSymbol = order.underlyingSymbol;
+    position.underlyingEntryPrice = fill.underlyingPrice;
+
+    const auto portfolio = portfolios.find(order.presetID);
+    if (portfolio != portfolios.end()) {
+        updatePortfolio(portfolio->second, position, true, fill.price, executionModel.commissionPerContract);
+    }
+    const auto positions = openPositions.find(order.presetID);
+    if (positions != openPositions.end()) {
+        positions->second[position.id] = position;
+    }
+    ++tradeCount;
+    if (order.optionType) {
+        premiumExitManager->registerPosition(position.id, fill.price, fill.timestamp, order.symbol);
+    }
+    SimEvent event;
+    event.kind = SimEventKind::positionOpened;
+    event.sessionID = order.sessionID;
+    event.timestamp = fill.timestamp;
+    event.symbol = order.symbol;
+    event.message = presetMessage(order.presetID);
+    event.position = std::move(position);
+    publish(std::move(event));
+}
+
+void LiveSimService::Run::emitMetrics(const Uuid& presetID, const SignalKit::MarketStateSnapshot& snapshot) {
+    const auto portfolio = portfolios.find(presetID);
+    if (portfolio == portfolios.end()) {
+        return;
+    }
+    const auto positions = openPositions.find(presetID);
+    SimEvent event;
+    event.kind = SimEventKind::metricsUpdated;
+    event.timestamp = snapshot.timestamp;
+    event.symbol = snapshot.symbol;
+    event.message = presetMessage(presetID);
+    event.metrics =
+        computeMetrics(portfolio->second, positions == openPositions.end() ? noPositions() : positions->second);
+    publish(std::move(event));
+}
+
+} // namespace LiveSimKit
