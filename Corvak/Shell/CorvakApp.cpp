@@ -1,5 +1,6 @@
 #include "Corvak/Shell/CorvakApp.h"
 
+#include "Corvak/Schwab/SchwabConnection.h"
 #include "Corvak/Theme/CorvakTheme.h"
 
 #include "PeloxComponents/DesignTokens/DesignTokenLoader.h"
@@ -59,10 +60,14 @@ CorvakApp::CorvakApp(Options options, QObject* parent) : QObject(parent), m_opti
     m_backend = std::move(services);
     m_backendMode = BackendMode::ready;
     m_router.setAuthCallbackTarget(m_backend->session.get());
+    if (m_backend->schwab) {
+        m_router.setSchwabSignInTarget(m_backend->schwab.get());
+    }
 }
 
 CorvakApp::~CorvakApp() {
     m_router.setAuthCallbackTarget(nullptr);
+    m_router.setSchwabSignInTarget(nullptr);
 }
 
 AppState& CorvakApp::appState() {
