@@ -120,4 +120,10 @@ void CorvakApp::openURL(const QUrl& url) {
     emit urlOpened(url);
 }
 
+void CorvakApp::openURLs(const QList<QUrl>& urls) {
+    for (const auto& url : urls) {
+        openURL(url);
+    }
+}
+
 } // namespace Corvak
