@@ -1,5 +1,6 @@
 #include "Corvak/Schwab/SchwabConnectionPanel.h"
 
+#include "Corvak/Schwab/SchwabAuthService.h"
 #include "Corvak/Schwab/SchwabConnection.h"
 #include "Corvak/Schwab/SchwabConnectionViews.h"
 
@@ -15,6 +16,11 @@ SchwabConnectionPanel::SchwabConnectionPanel(SchwabConnection* connection, QWidg
     setObjectName(QStringLiteral("schwabConnectionPanel"));
     m_layout = new QVBoxLayout(this);
     m_layout->setContentsMargins(0, 0, 0, 0);
+    m_error = new QLabel(this);
+    m_error->setObjectName(QStringLiteral("schwabConnectionError"));
+    m_error->setWordWrap(true);
+    m_error->setForegroundRole(QPalette::PlaceholderText);
+    m_layout->addWidget(m_error);
     if (connection != nullptr) {
         connect(connection, &SchwabConnection::servicesChanged, this, &SchwabConnectionPanel::rebuild);
     }
@@ -38,6 +44,8 @@ void SchwabConnectionPanel::rebuild() {
     } else if (auto* auth = m_connection->authService()) {
         m_status = new SchwabConnectionStatusView(auth, &m_connection->browserSession(), &m_connection->clock(), this);
         next = m_status;
+        connect(auth, &SchwabAuthService::stateChanged, this, &SchwabConnectionPanel::refreshError);
+        connect(auth, &SchwabAuthService::signInErrorChanged, this, &SchwabConnectionPanel::refreshError);
     } else {
         // Between the back-end sign-in and the making of the services.
         auto* waiting = new QLabel(QString::fromStdString(SchwabKit::SchwabAuthError::corvakSessionUnavailable().description()), this);
@@ -45,7 +53,20 @@ void SchwabConnectionPanel::rebuild() {
         next = waiting;
     }
     m_current = next;
-    m_layout->addWidget(next);
+    m_layout->insertWidget(0, next);
+    refreshError();
+}
+
+QString SchwabConnectionPanel::errorText() const {
+    return m_error->isHidden() ? QString() : m_error->text();
+}
+
+void SchwabConnectionPanel::refreshError() {
+    auto* auth = m_status && m_connection ? m_connection->authService() : nullptr;
+    // The connect button shows the error itself where the status offers one.
+    const bool shown = auth != nullptr && auth->signInError() && !auth->state().needsSignIn();
+    m_error->setText(shown ? *auth->signInError() : QString());
+    m_error->setVisible(shown);
 }
 
 } // namespace Corvak

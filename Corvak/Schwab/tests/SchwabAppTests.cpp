@@ -1,8 +1,9 @@
 // The Schwab connection in the running app, against the fake back end and the
 // fake broker: made after the back-end sign-in, the Account section's status
 // view, a sign-in completed by a callback handed over from a second launch,
-// the window's reconnect banner and reminder notice, the services dropped on
-// sign-out, and the not-configured view of a build without a client id.
+// disconnect from the Account section, the window's reconnect banner and
+// reminder notice, the services dropped on sign-out, and the not-configured
+// view of a build without a client id.
 #include "Corvak/Account/BackendSession.h"
 #include "Corvak/MainWindow.h"
 #include "Corvak/Routing/SingleInstance.h"
@@ -162,6 +163,18 @@ TEST_F(SchwabAppTest, ConnectsThroughACallbackHandedOverByASecondLaunch) {
     ASSERT_TRUE(Testing::waitUntil([&] { return accountShows(*root, QStringLiteral("Connected · ends in 7 days")); }));
     EXPECT_EQ(accountStatus(*root)->actionTitle(), QStringLiteral("Disconnect"));
     EXPECT_TRUE(connection->reminders().isPending(QString::fromLatin1(SchwabAuthService::reminderIdentifier)));
+
+    // A refused disconnect keeps the connection and says so under the status.
+    schwab.disconnectAnswer = Answer::error(500, R"({"message":"Try again later."})");
+    accountStatus(*root)->requestDisconnect([] { return true; });
+    ASSERT_TRUE(Testing::waitUntil([&] { return !accountPanel(*root)->errorText().isEmpty(); }));
+    EXPECT_EQ(accountPanel(*root)->errorText(), QStringLiteral("Couldn't disconnect Schwab: Try again later."));
+    EXPECT_TRUE(connection->authService()->isConnected());
+
+    schwab.disconnectAnswer = Answer::error(200, "{}");
+    accountStatus(*root)->requestDisconnect([] { return true; });
+    ASSERT_TRUE(Testing::waitUntil([&] { return accountShows(*root, QStringLiteral("Not connected")); }));
+    EXPECT_EQ(schwab.disconnectCalls, 2);
 }
 
 TEST_F(SchwabAppTest, SignOutDropsTheServicesAndTheNextUserStartsAfresh) {
