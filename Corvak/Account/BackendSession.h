@@ -5,9 +5,9 @@
 // sign-in with its token manager, the shared account-linking service
 // configured with the client, and, when the build has a Schwab OAuth
 // configuration, the Schwab connection on the same client (its services
-// follow the signed-in user through a session hand-over step). It is the shell's SessionOwner: the sign-in
-// gate watches it, its form signs in through it, and "auth-callback" links
-// reach the session owner through it.
+// follow the signed-in user through a session hand-over step). It is the
+// shell's SessionOwner: the sign-in gate watches it, its form signs in through
+// it, and "auth-callback" links reach the session owner through it.
 //
 // factory() is what main() registers with BackendFactory. The factory refuses,
 // with the sentence the window shows, a configuration whose address does not
