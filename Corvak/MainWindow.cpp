@@ -1,6 +1,7 @@
 #include "Corvak/MainWindow.h"
 
 #include "Corvak/DebugLog/DebugConsoleSheetContent.h"
+#include "Corvak/Schwab/SchwabConnection.h"
 #include "Corvak/Shell/AboutPanel.h"
 #include "Corvak/Shell/CorvakApp.h"
 #include "Corvak/Shell/MainShellView.h"
@@ -25,6 +26,10 @@ MainWindow::MainWindow(CorvakApp& app, QString windowID, CorvakUpdateController*
     : QMainWindow(parent), m_app(app) {
     setWindowTitle(QStringLiteral("Corvak"));
     resize(defaultWidth, defaultHeight);
+    // The Schwab connection reaches the views inside the window (before they are built).
+    if (auto* backend = m_app.backend(); backend && backend->schwab) {
+        setSchwabConnection(this, backend->schwab);
+    }
     m_content = new MainWindowContent(app, std::move(windowID), [] { WhatsNewWindow::open(); }, this);
     setCentralWidget(m_content);
     // The window and everything in it draw with the shared theme manager's theme.

@@ -2,7 +2,8 @@
 // and its menus: "About Corvak" and "Check for Updates…" (enabled while the
 // update controller allows a check), "Settings…", "What's New in Corvak", and
 // the sidebar command; with a back end, the Account menu, and the signed-in
-// user's profile provider in the window's environment. There is deliberately
+// user's profile provider and the Schwab connection in the window's
+// environment. There is deliberately
 // no command that opens a second main window. Closing the window resets its
 // feature state.
 #pragma once

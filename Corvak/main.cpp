@@ -50,14 +50,8 @@ int main(int argc, char* argv[]) {
     QObject::connect(&instance, &Corvak::SingleInstance::linksReceived, &window, [&](const QList<QUrl>& received) {
         window.raise();
         window.activateWindow();
-        for (const auto& link : received) {
-            app.openURL(link);
-        }
+        app.openURLs(received);
     });
-    QTimer::singleShot(0, &window, [&] {
-        for (const auto& link : links) {
-            app.openURL(link);
-        }
-    });
+    QTimer::singleShot(0, &window, [&] { app.openURLs(links); });
     return QApplication::exec();
 }

@@ -88,6 +88,12 @@ BackendFactory::Result BackendSession::make(const AppConfiguration& configuratio
 
     QObject::connect(self.m_auth.get(), &PeloxAuth::SupabaseAuthManager::stateChanged, &self, &SessionOwner::changed);
 
+    auto schwabOptions = options.schwab;
+    if (schwabOptions.clock == nullptr) {
+        schwabOptions.clock = &clock;
+    }
+    self.m_schwab = SchwabConnection::make(configuration.propertyList(), *self.m_client, std::move(schwabOptions));
+
     BackendServices services;
     services.session = session;
     QPointer<BackendSession> weak(session.get());
@@ -108,6 +114,18 @@ BackendFactory::Result BackendSession::make(const AppConfiguration& configuratio
         co_return co_await weak->isSuperAdmin(userID);
     };
     services.profileProvider = self.m_provider;
+    if (self.m_schwab) {
+        services.schwab = self.m_schwab;
+        // The Schwab services of the signed-in user: made on sign-in, dropped
+        // on sign-out or a change of user.
+        QPointer<SchwabConnection> schwab(self.m_schwab.get());
+        services.handOver << [schwab](std::optional<QUuid> userID, Concurrency::CancellationToken token) -> QCoro::Task<> {
+            if (schwab && !token.isCancelled()) {
+                schwab->setUser(userID);
+            }
+            co_return;
+        };
+    }
     services.installAccountMenu = [weak](QMenuBar& menuBar, QMenu& applicationMenu, QAction* afterAbout,
                                          std::function<void()> openSettings) {
         if (!weak) {

@@ -2,10 +2,12 @@
 // configuration when it enables a back end: the one back-end client (schema
 // "public"), the session owner on it, the profile service with the configured
 // table and columns, the profile provider of the settings views, the Google
-// sign-in with its token manager, and the shared account-linking service
-// configured with the client. It is the shell's SessionOwner: the sign-in
-// gate watches it, its form signs in through it, and "auth-callback" links
-// reach the session owner through it.
+// sign-in with its token manager, the shared account-linking service
+// configured with the client, and, when the build has a Schwab OAuth
+// configuration, the Schwab connection on the same client (its services
+// follow the signed-in user through a session hand-over step). It is the
+// shell's SessionOwner: the sign-in gate watches it, its form signs in through
+// it, and "auth-callback" links reach the session owner through it.
 //
 // factory() is what main() registers with BackendFactory. The factory refuses,
 // with the sentence the window shows, a configuration whose address does not
@@ -21,6 +23,7 @@
 // Main thread.
 #pragma once
 
+#include "Corvak/Schwab/SchwabConnection.h"
 #include "Corvak/Shell/BackendServices.h"
 #include "Corvak/Shell/SessionOwner.h"
 
@@ -64,6 +67,9 @@ struct BackendSessionOptions {
     QSettings* settings = nullptr;
     // For tests: the realtime address and timings.
     std::optional<Backend::RealtimeOptions> realtime;
+    // The Schwab connection's browser, notifications and transport; its clock
+    // is the one above unless set.
+    SchwabConnection::Options schwab;
 };
 
 class BackendSession : public SessionOwner {
@@ -108,6 +114,7 @@ private:
     std::unique_ptr<PeloxAuth::GoogleTokenManager> m_googleTokens;
     std::shared_ptr<PeloxAuth::SupabaseProfileProvider> m_provider;
     std::unique_ptr<PeloxAuth::AuthMenuState> m_menuState;
+    std::shared_ptr<SchwabConnection> m_schwab;
     QString m_signInError;
     Concurrency::TaskOwner m_signIn;
     Concurrency::TaskOwner m_signOut; // last members: cancelled first on destruction

@@ -6,15 +6,22 @@ namespace Corvak {
 
 namespace {
 
-QCoro::Task<> completeSchwabSignIn(SchwabSignInTarget* target, QUrl url) {
-    const auto state = target->pendingOAuthState();
-    if (!state) {
-        target->setSignInError(QString::fromUtf8(UrlRouter::expiredSchwabLinkMessage));
+// The target may be destroyed while the exchange runs: after the await it is
+// reached only through the guard.
+QCoro::Task<> completeSchwabSignIn(UrlRouter::Target<SchwabSignInTarget> target, QUrl url) {
+    auto* signIn = target.get();
+    if (signIn == nullptr) {
         co_return;
     }
-    const auto failure = co_await target->completeSignIn(url, *state);
-    if (failure) {
-        target->setSignInError(*failure);
+    const auto state = signIn->pendingOAuthState();
+    if (!state) {
+        signIn->setSignInError(QString::fromUtf8(UrlRouter::expiredSchwabLinkMessage));
+        co_return;
+    }
+    const auto failure = co_await signIn->completeSignIn(url, *state);
+    auto* after = target.get();
+    if (failure && after != nullptr) {
+        after->setSignInError(*failure);
     }
 }
 
@@ -57,20 +64,20 @@ UrlRouter::Route UrlRouter::handleOpenURL(const QUrl& url) {
         break;
     case Route::authCallback:
         log.info(QStringLiteral("Sign-in callback %1").arg(redactedForLog(url)), QStringLiteral("Router"));
-        if (m_auth) {
-            auto running = passAuthCallback(m_auth, url);
+        if (auto* target = m_auth.get()) {
+            auto running = passAuthCallback(target, url);
         }
         break;
     case Route::schwabCallback:
         log.info(QStringLiteral("Schwab callback %1").arg(redactedForLog(url)), QStringLiteral("Router"));
-        if (m_schwab) {
+        if (m_schwab.get() != nullptr) {
             auto running = completeSchwabSignIn(m_schwab, url);
         }
         break;
     case Route::robinhoodCallback:
         log.info(QStringLiteral("Robinhood callback %1").arg(redactedForLog(url)), QStringLiteral("Router"));
-        if (m_robinhood) {
-            auto running = m_robinhood->handleRedirect(url);
+        if (auto* target = m_robinhood.get()) {
+            auto running = target->handleRedirect(url);
         }
         break;
     }

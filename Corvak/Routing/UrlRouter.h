@@ -12,7 +12,13 @@
 //
 // Callback URLs carry codes and tokens: the router never logs a query, a
 // fragment or user info. Targets are looked up when a URL arrives; a missing
-// target drops the callback. Main thread.
+// target drops the callback.
+//
+// A target that is a QObject is watched: once it is destroyed it counts as
+// missing, and work the router started for it (the Schwab sign-in awaits the
+// code exchange) never touches it after it is gone. A target that is not a
+// QObject must be cleared by whoever registered it before it goes. Main
+// thread.
 #pragma once
 
 #include "Corvak/Routing/CallbackTargets.h"
@@ -43,19 +49,36 @@ public:
     void setRedirectURL(const QString& redirectURL) { m_redirectURL = redirectURL; }
     QString redirectURL() const { return m_redirectURL; }
 
-    // The targets are not owned; whoever registers one clears it before it goes.
-    void setAuthCallbackTarget(AuthCallbackTarget* target) { m_auth = target; }
-    void setSchwabSignInTarget(SchwabSignInTarget* target) { m_schwab = target; }
-    void setRobinhoodRedirectTarget(RobinhoodRedirectTarget* target) { m_robinhood = target; }
+    // The targets are not owned (see above for their lifetime).
+    void setAuthCallbackTarget(AuthCallbackTarget* target) { m_auth = Target<AuthCallbackTarget>(target); }
+    void setSchwabSignInTarget(SchwabSignInTarget* target) { m_schwab = Target<SchwabSignInTarget>(target); }
+    void setRobinhoodRedirectTarget(RobinhoodRedirectTarget* target) {
+        m_robinhood = Target<RobinhoodRedirectTarget>(target);
+    }
 
     // Decides the route and starts the target's work; returns at once.
     Route handleOpenURL(const QUrl& url);
 
+    // A registered target and, when it is a QObject, the guard that tells
+    // whether it still exists.
+    template <typename T>
+    struct Target {
+        Target() = default;
+        explicit Target(T* target) : pointer(target), guard(dynamic_cast<QObject*>(target)), watched(guard) {}
+
+        // The target, or null when none is registered or it has been destroyed.
+        T* get() const { return watched && guard.isNull() ? nullptr : pointer; }
+
+        T* pointer = nullptr;
+        QPointer<QObject> guard;
+        bool watched = false;
+    };
+
 private:
     QString m_redirectURL;
-    AuthCallbackTarget* m_auth = nullptr;
-    SchwabSignInTarget* m_schwab = nullptr;
-    RobinhoodRedirectTarget* m_robinhood = nullptr;
+    Target<AuthCallbackTarget> m_auth;
+    Target<SchwabSignInTarget> m_schwab;
+    Target<RobinhoodRedirectTarget> m_robinhood;
 };
 
 } // namespace Corvak

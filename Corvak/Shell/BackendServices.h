@@ -19,7 +19,10 @@
 //   views, placed in every main window's environment (optional);
 // - installAccountMenu: adds the Account menu commands to a window's menu bar,
 //   the application menu's part after its About item; `openSettings` opens the
-//   Settings window (optional).
+//   Settings window (optional);
+// - schwab: the owner of the Schwab connection, when the build has a Schwab
+//   client id; the shell hands it the "corvak://schwab/callback" links and
+//   places it in every main window's environment (optional).
 #pragma once
 
 #include "Corvak/Shell/SessionOwner.h"
@@ -45,6 +48,7 @@ class QMenuBar;
 namespace Corvak {
 
 class AppConfiguration;
+class SchwabConnection;
 
 struct BackendServices {
     using UserStep = std::function<QCoro::Task<>(std::optional<QUuid> userID, Concurrency::CancellationToken)>;
@@ -56,6 +60,7 @@ struct BackendServices {
     std::shared_ptr<SharedInterfaces::ProfileDataProvider> profileProvider;
     std::function<void(QMenuBar& menuBar, QMenu& applicationMenu, QAction* afterAbout, std::function<void()> openSettings)>
         installAccountMenu;
+    std::shared_ptr<SchwabConnection> schwab;
 };
 
 class BackendFactory {

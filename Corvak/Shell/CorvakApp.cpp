@@ -1,5 +1,6 @@
 #include "Corvak/Shell/CorvakApp.h"
 
+#include "Corvak/Schwab/SchwabConnection.h"
 #include "Corvak/Theme/CorvakTheme.h"
 
 #include "PeloxComponents/DesignTokens/DesignTokenLoader.h"
@@ -59,10 +60,14 @@ CorvakApp::CorvakApp(Options options, QObject* parent) : QObject(parent), m_opti
     m_backend = std::move(services);
     m_backendMode = BackendMode::ready;
     m_router.setAuthCallbackTarget(m_backend->session.get());
+    if (m_backend->schwab) {
+        m_router.setSchwabSignInTarget(m_backend->schwab.get());
+    }
 }
 
 CorvakApp::~CorvakApp() {
     m_router.setAuthCallbackTarget(nullptr);
+    m_router.setSchwabSignInTarget(nullptr);
 }
 
 AppState& CorvakApp::appState() {
@@ -113,6 +118,12 @@ SessionHandOver& CorvakApp::sessionHandOver() {
 void CorvakApp::openURL(const QUrl& url) {
     m_router.handleOpenURL(url);
     emit urlOpened(url);
+}
+
+void CorvakApp::openURLs(const QList<QUrl>& urls) {
+    for (const auto& url : urls) {
+        openURL(url);
+    }
 }
 
 } // namespace Corvak

@@ -78,6 +78,8 @@ public:
     // Every URL delivered to the application: the sign-in callbacks go to the
     // router, and every window root sees it for open-section links.
     void openURL(const QUrl& url);
+    // The links another launch handed over (SingleInstance), in their order.
+    void openURLs(const QList<QUrl>& urls);
 
 signals:
     void urlOpened(const QUrl& url);

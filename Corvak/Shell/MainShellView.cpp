@@ -1,5 +1,7 @@
 #include "Corvak/Shell/MainShellView.h"
 
+#include "Corvak/Schwab/SchwabConnection.h"
+#include "Corvak/Schwab/SchwabWindowNotices.h"
 #include "Corvak/Shell/SectionRootView.h"
 #include "Corvak/Updates/WhatsNewButton.h"
 
@@ -73,6 +75,10 @@ MainShellView::MainShellView(AppNavigationModel& navigation, AdminAccessValue& a
     m_title->setFont(font);
     toolbar->addWidget(m_title);
     detailLayout->addWidget(toolbar);
+    // The Schwab reconnect banner and reminder, above every section's content.
+    if (auto* schwab = schwabConnection(this)) {
+        detailLayout->addWidget(new SchwabWindowNotices(schwab, detailColumn));
+    }
     m_detailLayout = new QVBoxLayout;
     detailLayout->addLayout(m_detailLayout, 1);
     columns->addWidget(detailColumn, 1);

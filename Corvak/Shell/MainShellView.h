@@ -7,7 +7,8 @@
 // The view keeps no state of its own: selection, paths and history live in
 // the AppNavigationModel, the access in the AdminAccessValue. A change of
 // section replaces the detail stack with a new one built from that section's
-// stored path. Main thread.
+// stored path. With a Schwab connection in the window's environment, its
+// reconnect banner and reminder stand above the detail. Main thread.
 #pragma once
 
 #include "Corvak/Navigation/AppNavigationModel.h"

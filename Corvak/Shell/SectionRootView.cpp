@@ -1,6 +1,8 @@
 #include "Corvak/Shell/SectionRootView.h"
 
 #include "Corvak/FeatureGuide/FeatureGuideView.h"
+#include "Corvak/Schwab/SchwabConnection.h"
+#include "Corvak/Schwab/SchwabConnectionPanel.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -27,6 +29,16 @@ QWidget* placeholder(AppSection section, QWidget* parent) {
     layout->addStretch();
     layout->addWidget(titleLabel(AppSections::title(section), view));
     layout->addStretch();
+    return view;
+}
+
+// The Schwab connection's status (or the note that Schwab isn't set up) above
+// the account's own content.
+QWidget* accountSection(QWidget* parent) {
+    auto* view = new QWidget(parent);
+    auto* layout = new QVBoxLayout(view);
+    layout->addWidget(new SchwabConnectionPanel(schwabConnection(parent), view));
+    layout->addWidget(placeholder(AppSection::account, view), 1);
     return view;
 }
 
@@ -73,6 +85,9 @@ SectionRootView::SectionRootView(AppSection section, AdminAccess access, QWidget
         break;
     case AppSection::autoResearch:
         content = superAdminGate(section, access, placeholder(section, this), this);
+        break;
+    case AppSection::account:
+        content = accountSection(this);
         break;
     default:
         content = placeholder(section, this);

@@ -1,9 +1,12 @@
 #include "Corvak/Routing/SingleInstance.h"
 #include "Corvak/Routing/UrlRouter.h"
 
+#include "platform/Clock/ManualClock.h"
+#include "platform/Concurrency/Sleep.h"
 #include "testing/TemporaryFolder.h"
 #include "testing/WaitUntil.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QProcess>
@@ -116,6 +119,53 @@ TEST(UrlRouter, HandsCallbacksToTheirTargetsWithTheQueryIntact) {
 
     // Open-section links are left to the window roots.
     EXPECT_EQ(router.handleOpenURL(QUrl(QStringLiteral("corvak://open/account"))), Route::ignored);
+}
+
+// A sign-in target that is a QObject, as the app's are, whose code exchange
+// answers only once the clock moves.
+class SlowSchwab : public QObject, public SchwabSignInTarget {
+public:
+    SlowSchwab(const Clock::TimeSource& clock, QStringList& errors) : m_clock(clock), m_errors(errors) {}
+
+    std::optional<QString> pendingOAuthState() const override { return QStringLiteral("state-1"); }
+    QCoro::Task<std::optional<QString>> completeSignIn(QUrl, QString) override {
+        // Nothing of this object is used after the wait.
+        const Clock::TimeSource* clock = &m_clock;
+        const bool waited = co_await Concurrency::sleep(*clock, std::chrono::seconds(1));
+        static_cast<void>(waited);
+        co_return QStringLiteral("The sign-in was refused.");
+    }
+    void setSignInError(const QString& text) override { m_errors << text; }
+
+private:
+    const Clock::TimeSource& m_clock;
+    QStringList& m_errors;
+};
+
+TEST(UrlRouter, NeverTouchesATargetDestroyedWhileItsExchangeRuns) {
+    Clock::ManualClock clock;
+    QStringList errors;
+    UrlRouter router;
+    auto* target = new SlowSchwab(clock, errors);
+    router.setSchwabSignInTarget(target);
+    const QUrl callback(QStringLiteral("corvak://schwab/callback?state=state-1&code=1"));
+
+    router.handleOpenURL(callback);
+    clock.advance(std::chrono::seconds(1));
+    ASSERT_TRUE(Testing::waitUntil([&] { return !errors.isEmpty(); }));
+    EXPECT_EQ(errors, QStringList{QStringLiteral("The sign-in was refused.")});
+
+    errors.clear();
+    router.handleOpenURL(callback);
+    delete target; // while the exchange waits
+    clock.advance(std::chrono::seconds(1));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(errors.isEmpty());
+
+    // From now on the destroyed target counts as missing.
+    EXPECT_EQ(router.handleOpenURL(callback), Route::schwabCallback);
+    clock.advance(std::chrono::seconds(1));
+    EXPECT_TRUE(errors.isEmpty());
 }
 
 TEST(UrlRouter, DropsCallbacksWithoutATarget) {

@@ -1,11 +1,17 @@
-// The user-preferences service, the option-chain service and its adapter, and
-// the historical candle provider, on the wire against the fake broker.
+// The user-preferences service, the option-chain service and its adapter, the
+// historical candle provider, and the mean-reversion market data served by the
+// sign-in service's token, on the wire against the fake broker.
 #include "SchwabTestSupport.h"
 
+#include "Corvak/Schwab/MeanReversionTokenAdapter.h"
 #include "Corvak/Schwab/SchwabHistoricalDataProvider.h"
 #include "Corvak/Schwab/SchwabOptionChainAdapter.h"
 #include "Corvak/Schwab/SchwabOptionChainService.h"
 #include "Corvak/Schwab/SchwabUserPreferencesService.h"
+
+#include "MeanReversionCore/services/SchwabMarketDataService.h"
+
+#include <QNetworkAccessManager>
 
 namespace {
 
@@ -383,6 +389,36 @@ TEST_F(HistoricalCandlesTest, MarketHoursFailuresFallBackToTheFixedSessions) {
     EXPECT_EQ(windows[0].end, iso("2024-06-15T00:00:00Z"));
     hoursStatus = 404;
     EXPECT_TRUE(run(provider->sessionWindows(iso("2024-06-14T00:00:00Z"), iso("2024-06-15T23:00:00Z"), true, true)).empty());
+}
+
+TEST_F(SchwabMarketDataTest, MeanReversionMarketDataRenewsATokenTheBrokerRefused) {
+    auto tokens = std::make_shared<Corvak::MeanReversionTokenAdapter>(auth.get());
+    QList<QByteArray> seen;
+    schwab.priceHistory = [&](const Testing::RecordedRequest& request) {
+        seen << request.header("Authorization");
+        if (request.header("Authorization") != "Bearer fresh-token") {
+            return HttpResponse::json(R"({"message":"expired"})", 401);
+        }
+        return HttpResponse::json(R"({"symbol":"SPY","empty":false,"candles":[
+            {"open":1,"high":2,"low":0.5,"close":1.5,"volume":10,"datetime":1718380800000}]})");
+    };
+    // The broker refuses the cached token; the back end hands out a new one.
+    schwab.sessionAnswers = {Testing::FakeSchwab::FunctionAnswer::session(QStringLiteral("fresh-token"), clock.now() + 3600s)};
+    const int sessionCalls = schwab.sessionCalls;
+    QNetworkAccessManager network;
+    MeanReversionCore::SchwabMarketDataService service(tokens, &network,
+                                                       {.baseAddress = schwab.apiOrigin().toStdString()});
+    auto history = run(service.getPriceHistory("SPY", MeanReversionCore::PriceHistoryParams{}));
+    ASSERT_TRUE(history.has_value()) << MeanReversionCore::errorText(history.error());
+    EXPECT_EQ(history->candles.size(), 1u);
+    EXPECT_EQ(seen, (QList<QByteArray>{"Bearer broker-token", "Bearer fresh-token"}));
+    EXPECT_EQ(schwab.sessionCalls, sessionCalls + 1);
+
+    // Once the sign-in service is gone: the sentence of a missing connection.
+    auth.reset();
+    const auto missing = run(tokens->getAccessToken());
+    ASSERT_FALSE(missing.has_value());
+    EXPECT_EQ(missing.error().message, "No Schwab account is connected.");
 }
 
 } // namespace
