@@ -9,6 +9,8 @@
 #include "Corvak/Schwab/SchwabUserPreferencesService.h"
 #include "Corvak/Schwab/tests/SchwabTestSupport.h"
 
+#include "LiveSimKit/service/LiveSimService.h"
+#include "LiveSimKit/store/InMemorySessionStore.h"
 #include "MeanReversionCore/services/SchwabMarketDataService.h"
 #include "MeanReversionCore/testing/FakeTokenProvider.h"
 
@@ -420,6 +422,52 @@ TEST_F(LiveStreamTest, TwoStreamsOfOneObjectKeepTheirOwnBars) {
     ASSERT_TRUE(Testing::waitUntil([&] { return second->bufferedCount() == 2; }));
     run(second->next());
     EXPECT_EQ(run(second->next())->timestamp, iso("2024-06-14T16:00:00Z"));
+}
+
+TEST_F(LiveStreamTest, AForwardSimulationRunsOnTheStreamUntilItIsStopped) {
+    makeFeed();
+    std::shared_ptr<LiveSimKit::MarketDataStream> live(feed.get(), [](LiveSimKit::MarketDataStream*) {});
+    LiveSimKit::StrategyPreset preset;
+    preset.id = SignalKit::SequentialUuidSource(10).next();
+    preset.name = "Live";
+    auto simulation = std::make_unique<LiveSimKit::LiveSimService>(
+        live, LiveSimKit::LiveSimService::Engines(),
+        std::make_shared<LiveSimKit::InMemoryPresetStore>(std::vector<LiveSimKit::StrategyPreset>{preset}),
+        std::make_shared<LiveSimKit::InMemorySessionStore>(), LiveSimKit::LiveSimService::BrokerFactory(),
+        nullptr, nullptr, &clock, std::make_shared<SignalKit::SequentialUuidSource>(100));
+    LiveSimKit::LiveSimSession session;
+    session.id = SignalKit::SequentialUuidSource(777).next();
+    session.mode = LiveSimKit::LiveSimMode::forward;
+    session.symbols = {"SPY"};
+    session.timeframe = Timeframe::m1;
+    session.presetIDs = {preset.id};
+    auto events = simulation->events(session);
+
+    std::vector<LiveSimKit::SimEvent> seen;
+    const auto snapshotsSeen = [&] {
+        while (events->bufferedCount() > 0) {
+            seen.push_back(*run(events->next()));
+        }
+        return std::count_if(seen.begin(), seen.end(),
+                             [](const auto& event) { return event.kind == LiveSimKit::SimEventKind::snapshot; });
+    };
+    ASSERT_TRUE(Testing::waitUntil([&] { return snapshotsSeen() == 1; }));
+    sendQuote(Json{{"key", "SPY"}, {"3", 100.6}});
+    nextCycle();
+    ASSERT_TRUE(Testing::waitUntil([&] { return snapshotsSeen() == 2; }));
+    const auto last = std::find_if(seen.rbegin(), seen.rend(),
+                                   [](const auto& event) { return event.kind == LiveSimKit::SimEventKind::snapshot; });
+    ASSERT_TRUE(last->snapshot.has_value());
+    EXPECT_EQ(last->snapshot->timestamp, iso("2024-06-14T16:00:00Z"));
+
+    // The stop lets go of the stream, which ends its polling.
+    simulation->stop();
+    const int fetched = fetches();
+    const int ran = cycles;
+    clock.advance(std::chrono::minutes(2));
+    Testing::waitUntil([] { return false; }, 50ms);
+    EXPECT_EQ(cycles, ran);
+    EXPECT_EQ(fetches(), fetched);
 }
 
 // The bar arithmetic.
