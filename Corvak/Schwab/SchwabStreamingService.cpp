@@ -496,6 +496,9 @@ QCoro::Task<> SchwabStreamingService::reset() {
         co_return;
     }
     m_equityKeys.clear();
+    m_selectedEquity.clear();
+    m_addedEquities.clear();
+    m_equityTicks.clear();
     m_optionKeys.clear();
     emit keysChanged();
     m_snapshot = OptionsExpressionKit::StreamerSnapshot();
@@ -563,17 +566,23 @@ QCoro::Task<> SchwabStreamingService::startOrUpdateSession(QString symbol) {
         co_return;
     }
     QPointer self(this);
+    // Equities streamed beside the selection stay subscribed.
     QSet<QString> left = m_equityKeys;
     left.remove(selected);
-    m_equityKeys.clear();
+    left.subtract(m_addedEquities);
+    m_selectedEquity = selected;
+    m_equityKeys = m_addedEquities;
     m_equityKeys.insert(selected);
     emit keysChanged();
+    // The underlying of another symbol is no longer the selected one's.
+    if (m_snapshot.underlying && QString::fromStdString(m_snapshot.underlying->symbol) != selected) {
+        m_snapshot.underlying.reset();
+        emit snapshotChanged();
+        setUnderlyingLast(std::nullopt);
+    }
     if (!left.isEmpty()) {
-        // The underlying of the symbol left behind is no longer the selected one's.
-        if (m_snapshot.underlying && QString::fromStdString(m_snapshot.underlying->symbol) != selected) {
-            m_snapshot.underlying.reset();
-            emit snapshotChanged();
-            setUnderlyingLast(std::nullopt);
+        for (const auto& symbol : left) {
+            m_equityTicks.remove(symbol);
         }
         if (m_state.kind == Kind::connected) {
             sendKeys(QStringLiteral("UNSUBS"), QString::fromLatin1(LevelOne::equityService), sorted(left), QString(),
@@ -586,6 +595,36 @@ QCoro::Task<> SchwabStreamingService::startOrUpdateSession(QString symbol) {
     }
     sendKeys(QStringLiteral("SUBS"), QString::fromLatin1(LevelOne::equityService), sorted(m_equityKeys),
              m_currentEquityFields, QStringLiteral("SUBS equities failed: "));
+}
+
+QCoro::Task<> SchwabStreamingService::subscribeEquity(QString symbol) {
+    const QString ticker = symbol.toUpper().trimmed();
+    if (ticker.isEmpty()) {
+        co_return;
+    }
+    QStringList candidate;
+    candidate << ticker;
+    if (rejectCommaSymbols(candidate)) {
+        co_return;
+    }
+    QPointer self(this);
+    m_addedEquities.insert(ticker);
+    m_equityKeys.insert(ticker);
+    emit keysChanged();
+    co_await ensureConnected();
+    if (!self) {
+        co_return;
+    }
+    sendKeys(QStringLiteral("SUBS"), QString::fromLatin1(LevelOne::equityService), sorted(m_equityKeys),
+             m_currentEquityFields, QStringLiteral("SUBS equities failed: "));
+}
+
+std::optional<OptionsExpressionKit::LevelOneEquityTick> SchwabStreamingService::equityTick(const QString& symbol) const {
+    const auto found = m_equityTicks.constFind(symbol.toUpper().trimmed());
+    if (found == m_equityTicks.constEnd()) {
+        return std::nullopt;
+    }
+    return *found;
 }
 
 QCoro::Task<> SchwabStreamingService::subscribeOptionSymbols(QStringList symbols) {
@@ -760,8 +799,12 @@ void SchwabStreamingService::handleData(const QString& service, const std::vecto
             }
             const auto key = QString::fromStdString(tick->symbol);
             log(QStringLiteral("  EQUITY ") + key + QStringLiteral(": raw=") + QString::fromStdString(item.rendered()));
-            // Only the selected underlying's quote is the underlying.
             if (!m_equityKeys.contains(key)) {
+                continue;
+            }
+            m_equityTicks.insert(key, *tick);
+            // Only the selected underlying's quote is the underlying.
+            if (!m_selectedEquity.isEmpty() && key != m_selectedEquity) {
                 continue;
             }
             const auto last = tick->last;

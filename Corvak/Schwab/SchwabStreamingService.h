@@ -21,7 +21,12 @@
 // - The underlying's tick and last price come only from the selected symbol
 //   (the latest startOrUpdateSession); switching symbols unsubscribes the one
 //   left, and option symbols the candidates no longer hold are unsubscribed
-//   and their ticks dropped.
+//   and their ticks dropped. Equities added with subscribeEquity (a live
+//   simulation's symbol) are streamed beside it until reset(): switching the
+//   selected symbol never unsubscribes them, and their ticks are kept per
+//   symbol (equityTick) without becoming the underlying while a symbol is
+//   selected. With no symbol selected, the latest equity tick is the
+//   underlying.
 // - A symbol holding a comma is refused with a clear message
 //   (subscriptionRejected) instead of splitting the broker's key list.
 // - LOGIN frames (they carry the token) are never logged.
@@ -39,6 +44,7 @@
 #include "platform/Clock/TimeSource.h"
 #include "platform/Concurrency/TaskOwner.h"
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QSet>
@@ -99,6 +105,12 @@ public:
 
     // Streams one equity (upper-cased, trimmed) as the selected underlying.
     QCoro::Task<> startOrUpdateSession(QString symbol);
+    // Streams one more equity (upper-cased, trimmed; blank is ignored) beside
+    // the selected underlying, which stays selected.
+    QCoro::Task<> subscribeEquity(QString symbol);
+    // The latest tick of a streamed equity (upper-cased, trimmed); absent
+    // before the first one and for symbols not streamed.
+    std::optional<OptionsExpressionKit::LevelOneEquityTick> equityTick(const QString& symbol) const;
     // Adds up to 200 option symbols and subscribes them.
     QCoro::Task<> subscribeOptionSymbols(QStringList symbols);
     // The eleven symbols around the underlying's last price, expiring on the
@@ -170,6 +182,11 @@ private:
     int m_requestCounter = 0;
     OptionsExpressionKit::StreamerSnapshot m_snapshot;
     QSet<QString> m_equityKeys;
+    // The selected underlying and the equities streamed beside it; together
+    // they make m_equityKeys.
+    QString m_selectedEquity;
+    QSet<QString> m_addedEquities;
+    QHash<QString, OptionsExpressionKit::LevelOneEquityTick> m_equityTicks;
     QSet<QString> m_optionKeys;
     QString m_currentEquityFields;
     QString m_currentOptionFields;

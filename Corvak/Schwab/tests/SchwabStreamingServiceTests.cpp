@@ -239,6 +239,47 @@ TEST_F(SchwabStreamingServiceTest, SwitchingTheUnderlyingUnsubscribesTheSymbolLe
     ASSERT_TRUE(Testing::waitUntil([&] { return streaming->underlyingLast() == 440.25; }));
 }
 
+TEST_F(SchwabStreamingServiceTest, EquitiesStreamedBesideTheSelectedOneKeepTheirOwnTicksAndStay) {
+    connectWithSpy();
+    run(streaming->subscribeEquity(QStringLiteral(" iwm\n")));
+    run(streaming->subscribeEquity(QStringLiteral("  ")));
+    run(streaming->subscribeEquity(QStringLiteral("BRK,B")));
+    EXPECT_EQ(streaming->equityKeys(), (QSet<QString>{QStringLiteral("SPY"), QStringLiteral("IWM")}));
+    ASSERT_TRUE(Testing::waitUntil([&] {
+        const auto subs = requests(QStringLiteral("SUBS"), QStringLiteral("LEVELONE_EQUITIES"));
+        return !subs.isEmpty() && keysOf(subs.last()) == QStringLiteral("IWM,SPY");
+    }));
+
+    // Each symbol's tick is kept; only the selected one is the underlying.
+    schwab.sendData(QStringLiteral("LEVELONE_EQUITIES"),
+                    {Json{{"key", "SPY"}, {"3", 412.5}}, Json{{"key", "IWM"}, {"1", 201.0}, {"3", 201.5}}});
+    ASSERT_TRUE(Testing::waitUntil([&] { return streaming->equityTick(QStringLiteral("iwm")).has_value(); }));
+    EXPECT_EQ(streaming->equityTick(QStringLiteral("IWM"))->last, 201.5);
+    EXPECT_EQ(streaming->equityTick(QStringLiteral("SPY"))->last, 412.5);
+    EXPECT_EQ(streaming->currentSnapshot().underlying->symbol, "SPY");
+    EXPECT_EQ(streaming->underlyingLast(), 412.5);
+    EXPECT_FALSE(streaming->equityTick(QStringLiteral("QQQ")).has_value());
+
+    // Switching the selection leaves the added equity subscribed.
+    run(streaming->startOrUpdateSession(QStringLiteral("QQQ")));
+    EXPECT_EQ(streaming->equityKeys(), (QSet<QString>{QStringLiteral("QQQ"), QStringLiteral("IWM")}));
+    ASSERT_TRUE(schwab.waitForStreamerRequests(QStringLiteral("UNSUBS"), 1));
+    EXPECT_EQ(keysOf(requests(QStringLiteral("UNSUBS")).last()), QStringLiteral("SPY"));
+    EXPECT_FALSE(streaming->equityTick(QStringLiteral("SPY")).has_value());
+    EXPECT_EQ(streaming->equityTick(QStringLiteral("IWM"))->last, 201.5);
+    // Selecting the added equity makes it the underlying and keeps it streamed.
+    run(streaming->startOrUpdateSession(QStringLiteral("IWM")));
+    ASSERT_TRUE(Testing::waitUntil([&] { return requests(QStringLiteral("UNSUBS")).size() == 2; }));
+    EXPECT_EQ(keysOf(requests(QStringLiteral("UNSUBS")).last()), QStringLiteral("QQQ"));
+    EXPECT_EQ(streaming->equityKeys(), QSet<QString>{QStringLiteral("IWM")});
+    schwab.sendData(QStringLiteral("LEVELONE_EQUITIES"), {Json{{"key", "IWM"}, {"3", 202.0}}});
+    ASSERT_TRUE(Testing::waitUntil([&] { return streaming->underlyingLast() == 202.0; }));
+
+    run(streaming->reset());
+    EXPECT_TRUE(streaming->equityKeys().isEmpty());
+    EXPECT_FALSE(streaming->equityTick(QStringLiteral("IWM")).has_value());
+}
+
 TEST_F(SchwabStreamingServiceTest, OptionCandidatesExpireOnTheNextTradingDay) {
     connectWithSpy();
     run(streaming->subscribeOptionSymbols({QStringLiteral("SPY   240614C00400000")}));
