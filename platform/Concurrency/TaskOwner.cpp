@@ -35,22 +35,33 @@ QCoro::Task<> TaskOwner::supervise(std::shared_ptr<Run> run, Factory factory) {
 }
 
 TaskOwner::~TaskOwner() {
-    cancel();
+    // Nothing may outlive the owner uncancelled, not even a successor a task
+    // starts while it is being cancelled here.
+    cancelAll();
 }
 
 void TaskOwner::start(Factory factory) {
-    cancel();
+    // The new task replaces whatever runs, including a successor the replaced
+    // task starts while it is being cancelled: the owner holds one task, and an
+    // overwritten one would run on with nobody left to cancel it.
+    cancelAll();
     auto run = std::make_shared<Run>();
     m_current = run;
     supervise(std::move(run), std::move(factory));
 }
 
 void TaskOwner::cancel() {
-    // A cancelled task resumes inside cancel() and may start a successor on this
-    // owner; that one is cancelled too, so the caller's intent (nothing running)
-    // holds when cancel() returns.
-    while (auto run = std::exchange(m_current, nullptr)) {
+    // The running task is taken out before it is cancelled: it resumes inside
+    // this call and may start a successor on this owner, which is then the
+    // owner's current task and is left running.
+    if (const auto run = std::exchange(m_current, nullptr)) {
         run->source.cancel();
+    }
+}
+
+void TaskOwner::cancelAll() {
+    while (m_current) {
+        cancel();
     }
 }
 

@@ -12,6 +12,11 @@
 //   coroutine may keep using its captures across awaits.
 // - A task may call start() or cancel() on its own owner, for instance to start
 //   its successor; its own token is then cancelled and it should return.
+// - cancel() ends the task running when it is called. A task started on the
+//   owner during that call (by the cancelled task reacting to its cancellation,
+//   or by a reader reacting to the end of a stream) is kept and runs on.
+//   start() and the destructor end that one as well: start() because its own
+//   task replaces whatever runs, the destructor because nothing may outlive it.
 // - One thread: the owner is used on the thread its tasks run on.
 //
 // The pattern for a QObject that owns background work:
@@ -56,7 +61,8 @@ public:
     // task runs synchronously until its first suspension before start() returns.
     void start(Factory factory);
 
-    // Cancels the current task, if any; afterwards nothing is running.
+    // Cancels the current task, if any. A task started on this owner while that
+    // one is being cancelled is left running.
     void cancel();
 
     // True from start() until the task returns or is cancelled.
@@ -66,6 +72,9 @@ private:
     struct Run;
 
     static QCoro::Task<> supervise(std::shared_ptr<Run> run, Factory factory);
+
+    // Cancels until nothing runs, successors started during a cancel included.
+    void cancelAll();
 
     std::shared_ptr<Run> m_current;
 };

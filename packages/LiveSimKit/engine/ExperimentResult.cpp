@@ -9,19 +9,7 @@
 namespace LiveSimKit {
 
 double RunResult::score(ExperimentScoringRule rule) const {
-    switch (rule) {
-    case ExperimentScoringRule::profitFactor:
-        return profitFactor;
-    case ExperimentScoringRule::sharpeRatio:
-        return sharpeRatio;
-    case ExperimentScoringRule::winRate:
-        return winRate;
-    case ExperimentScoringRule::totalPnL:
-        return totalPnL;
-    case ExperimentScoringRule::maxDrawdown:
-        return -maxDrawdown;
-    }
-    return 0;
+    return scoreUnder(rule, *this);
 }
 
 bool codingDecode(const Coding::Decoder& decoder, RunResult& out) {

@@ -21,6 +21,26 @@ constexpr auto codingEnumeration(ExperimentScoringRule) {
                                   {ExperimentScoringRule::maxDrawdown, "maxDrawdown"}});
 }
 
+// The score of a result under a rule, for every kind of result that carries
+// the five figures a rule can name (a run of an experiment, a run of the
+// optimizer): the figure itself, the drawdown negated.
+template<typename Result>
+constexpr double scoreUnder(ExperimentScoringRule rule, const Result& result) {
+    switch (rule) {
+    case ExperimentScoringRule::profitFactor:
+        return result.profitFactor;
+    case ExperimentScoringRule::sharpeRatio:
+        return result.sharpeRatio;
+    case ExperimentScoringRule::winRate:
+        return result.winRate;
+    case ExperimentScoringRule::totalPnL:
+        return result.totalPnL;
+    case ExperimentScoringRule::maxDrawdown:
+        return -result.maxDrawdown;
+    }
+    return 0;
+}
+
 // "Profit Factor", "Sharpe Ratio", "Win Rate", "Total P&L", "Max Drawdown".
 constexpr std::string_view displayName(ExperimentScoringRule rule) {
     switch (rule) {

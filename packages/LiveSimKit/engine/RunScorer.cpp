@@ -42,18 +42,30 @@ double RunScorer::sharpeRatio() const {
     return SignalKit::AcceleratedMath::sharpeRatio(returns, 0.0, 252.0);
 }
 
-RunResult RunScorer::runResult() const {
-    RunResult result;
+// Counts and win rate from the last metrics, total P&L its realized P&L, and
+// the drawdown and Sharpe ratio of the equity curve.
+template<typename Result>
+bool RunScorer::setCommonFigures(Result& result) const {
     if (!latest_) {
-        return result;
+        return false;
     }
     const auto& m = *latest_;
-    const auto g = gross();
     result.totalTrades = m.totalTrades;
     result.wins = m.wins;
     result.losses = m.losses;
     result.winRate = m.winRate;
     result.totalPnL = m.realizedPnL;
+    result.maxDrawdown = maxDrawdown();
+    result.sharpeRatio = sharpeRatio();
+    return true;
+}
+
+RunResult RunScorer::runResult() const {
+    RunResult result;
+    if (!setCommonFigures(result)) {
+        return result;
+    }
+    const auto g = gross();
     result.grossProfit = g.profit;
     result.grossLoss = -g.loss;
     if (result.grossLoss > 0) {
@@ -70,31 +82,22 @@ RunResult RunScorer::runResult() const {
     result.avgLoss = losers > 0 ? result.grossLoss / static_cast<double>(losers) : 0;
     result.largestWin = g.largestWin;
     result.largestLoss = g.largestLoss;
-    result.maxDrawdown = maxDrawdown();
-    result.sharpeRatio = sharpeRatio();
     return result;
 }
 
 OptimizationResult RunScorer::optimizationResult() const {
     OptimizationResult result;
-    if (!latest_) {
+    if (!setCommonFigures(result)) {
         return result;
     }
-    const auto& m = *latest_;
+    const double equity = latest_->equity;
     const auto g = gross();
-    result.totalTrades = m.totalTrades;
-    result.wins = m.wins;
-    result.losses = m.losses;
-    result.winRate = m.winRate;
-    result.totalPnL = m.realizedPnL;
-    result.returnPercent = m.equity > 0 ? (m.equity - startingCapital_) / startingCapital_ * 100.0 : 0.0;
+    result.returnPercent = equity > 0 ? (equity - startingCapital_) / startingCapital_ * 100.0 : 0.0;
     if (g.loss != 0 && !std::isnan(g.loss)) {
         result.profitFactor = g.profit / std::fabs(g.loss);
     } else {
         result.profitFactor = g.profit > 0 ? 99.0 : 0.0;
     }
-    result.maxDrawdown = maxDrawdown();
-    result.sharpeRatio = sharpeRatio();
     return result;
 }
 

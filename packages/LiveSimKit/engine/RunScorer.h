@@ -44,6 +44,10 @@ private:
         double largestLoss = 0; // a positive amount
     };
     Gross gross() const;
+    // Sets the figures both kinds of result take alike; false, leaving the
+    // result as it is, without metrics.
+    template<typename Result>
+    bool setCommonFigures(Result& result) const;
     double maxDrawdown() const;
     double sharpeRatio() const;
 

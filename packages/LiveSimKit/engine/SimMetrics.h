@@ -8,14 +8,17 @@
 #pragma once
 
 #include "platform/Coding/Field.h"
+#include "signals/signal/Uuid.h"
 
 #include <cstdint>
+#include <map>
 #include <string_view>
 #include <tuple>
 
 namespace LiveSimKit {
 
 struct SimPortfolio;
+struct VirtualPosition;
 
 struct SimMetrics {
     double equity = 0;
@@ -35,6 +38,10 @@ struct SimMetrics {
     // The figures of a portfolio: equity as the portfolio holds it, sums over
     // its closed and open positions.
     static SimMetrics of(const SimPortfolio& portfolio);
+    // The same with the open positions held apart from the portfolio (the
+    // portfolio's own are not looked at).
+    static SimMetrics of(const SimPortfolio& portfolio,
+                         const std::map<SignalKit::Uuid, VirtualPosition>& openPositions);
 
     bool operator==(const SimMetrics&) const = default;
 

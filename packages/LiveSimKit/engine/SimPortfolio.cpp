@@ -15,6 +15,10 @@ void SimPortfolio::recomputeEquity() {
 }
 
 SimMetrics SimMetrics::of(const SimPortfolio& portfolio) {
+    return of(portfolio, portfolio.openPositions);
+}
+
+SimMetrics SimMetrics::of(const SimPortfolio& portfolio, const std::map<Uuid, VirtualPosition>& openPositions) {
     SimMetrics metrics;
     metrics.equity = portfolio.equity;
     metrics.cash = portfolio.cash;
@@ -27,10 +31,10 @@ SimMetrics SimMetrics::of(const SimPortfolio& portfolio) {
             ++metrics.losses;
         }
     }
-    for (const auto& [id, position] : portfolio.openPositions) {
+    for (const auto& [id, position] : openPositions) {
         metrics.unrealizedPnL += position.unrealizedPnL;
     }
-    metrics.openPositions = static_cast<std::int64_t>(portfolio.openPositions.size());
+    metrics.openPositions = static_cast<std::int64_t>(openPositions.size());
     metrics.closedPositions = static_cast<std::int64_t>(portfolio.closedPositions.size());
     metrics.totalTrades = metrics.closedPositions;
     metrics.winRate = metrics.closedPositions > 0

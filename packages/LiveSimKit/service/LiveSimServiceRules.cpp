@@ -321,31 +321,12 @@ VirtualPosition LiveSimService::closedPosition(VirtualPosition position, double 
 
 SimMetrics LiveSimService::computeMetrics(SimPortfolio& portfolio,
                                           const std::map<Uuid, VirtualPosition>& openPositions) {
-    SimMetrics metrics;
     double marketValue = 0;
     for (const auto& [id, position] : openPositions) {
         marketValue += position.side == PositionSide::long_ ? position.marketValue() : -position.marketValue();
-        metrics.unrealizedPnL += position.unrealizedPnL;
     }
     portfolio.equity = portfolio.cash + marketValue;
-    metrics.equity = portfolio.equity;
-    metrics.cash = portfolio.cash;
-    metrics.totalCommissions = portfolio.totalCommissions;
-    for (const auto& position : portfolio.closedPositions) {
-        metrics.realizedPnL += position.realizedPnL;
-        if (position.realizedPnL > 0) {
-            ++metrics.wins;
-        } else {
-            ++metrics.losses;
-        }
-    }
-    metrics.openPositions = static_cast<std::int64_t>(openPositions.size());
-    metrics.closedPositions = static_cast<std::int64_t>(portfolio.closedPositions.size());
-    metrics.totalTrades = metrics.closedPositions;
-    metrics.winRate = metrics.closedPositions > 0
-                          ? static_cast<double>(metrics.wins) / static_cast<double>(metrics.closedPositions)
-                          : 0.0;
-    return metrics;
+    return SimMetrics::of(portfolio, openPositions);
 }
 
 Clock::Instant LiveSimService::sessionEndTime(const LiveSimSession& session,

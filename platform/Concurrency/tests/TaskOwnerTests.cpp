@@ -207,20 +207,61 @@ TEST(TaskOwner, ATaskMayReplaceItselfBeforeItFirstSuspends) {
     EXPECT_EQ(log.back(), "successor slept");
 }
 
-TEST(TaskOwner, CancelLeavesNothingRunningEvenWhenTheCancelledTaskStartsASuccessor) {
+// A task that answers its own cancellation by starting a successor on the same
+// owner, the way a reader may react to the end of its stream.
+TaskOwner::Factory startsASuccessorWhenCancelled(TaskOwner& owner, const Clock::ManualClock& clock, Log& log) {
+    return [&owner, &clock, &log](CancellationToken token) -> QCoro::Task<> {
+        const bool slept = co_await Concurrency::sleep(clock, 1s, token);
+        if (!slept) {
+            owner.start([&clock, &log](CancellationToken next) { return sleepAndLog(clock, log, "successor", next); });
+        }
+    };
+}
+
+// cancel() ends the task that was running when it was called; a task started
+// while it runs is not part of what was cancelled.
+TEST(TaskOwner, CancelSparesASuccessorStartedWhileTheTaskIsBeingCancelled) {
     Clock::ManualClock clock;
     Log log;
     TaskOwner owner;
 
-    owner.start([&](CancellationToken token) -> QCoro::Task<> {
-        if (!co_await Concurrency::sleep(clock, 1s, token)) {
-            owner.start([&](CancellationToken next) { return sleepAndLog(clock, log, "successor", next); });
-        }
-    });
+    owner.start(startsASuccessorWhenCancelled(owner, clock, log));
     owner.cancel();
+    EXPECT_EQ(log, Log{"successor started"});
+    EXPECT_TRUE(owner.isRunning());
 
-    EXPECT_EQ(log, (Log{"successor started", "successor cancelled"}));
+    clock.advance(1s);
+    EXPECT_EQ(log, (Log{"successor started", "successor slept"}));
     EXPECT_FALSE(owner.isRunning());
+
+    // The successor is owned like any task: a later cancel ends it.
+    owner.start([&](CancellationToken token) { return sleepAndLog(clock, log, "third", token); });
+    owner.cancel();
+    EXPECT_EQ(log.back(), "third cancelled");
+    EXPECT_FALSE(owner.isRunning());
+}
+
+// start() replaces whatever runs: a successor the replaced task starts while it
+// is being cancelled is replaced too, so only the caller's new task runs and
+// nothing is left running unowned. The destructor likewise leaves nothing.
+TEST(TaskOwner, StartAndDestructionAlsoEndASuccessorStartedDuringTheCancel) {
+    Clock::ManualClock clock;
+    Log log;
+    TaskOwner owner;
+
+    owner.start(startsASuccessorWhenCancelled(owner, clock, log));
+    owner.start([&](CancellationToken token) { return sleepAndLog(clock, log, "newest", token); });
+    EXPECT_EQ(log, (Log{"successor started", "successor cancelled", "newest started"}));
+
+    clock.advance(1s);
+    EXPECT_EQ(log.back(), "newest slept");
+    EXPECT_FALSE(owner.isRunning());
+
+    log.clear();
+    auto doomed = std::make_unique<TaskOwner>();
+    doomed->start(startsASuccessorWhenCancelled(*doomed, clock, log));
+    doomed.reset();
+    EXPECT_EQ(log, (Log{"successor started", "successor cancelled"}));
 }
 
 TEST(TaskOwner, AnExceptionEndsTheTaskWithoutEscaping) {

@@ -33,6 +33,25 @@ TEST(ExperimentScoringRule, RawStringsAreExactAndListedInOrder) {
     EXPECT_EQ(displayName(ExperimentScoringRule::totalPnL), "Total P&L");
 }
 
+// Runs and optimizer results score alike: each rule names its own figure.
+TEST(ExperimentScoring, EachRuleScoresItsOwnFigureForRunsAndOptimizerResults) {
+    RunResult run;
+    OptimizationResult optimized;
+    run.profitFactor = optimized.profitFactor = 1.5;
+    run.sharpeRatio = optimized.sharpeRatio = 0.8;
+    run.winRate = optimized.winRate = 0.6;
+    run.totalPnL = optimized.totalPnL = 420;
+    run.maxDrawdown = optimized.maxDrawdown = 0.25;
+    const std::vector<std::pair<ExperimentScoringRule, double>> cases = {
+        {ExperimentScoringRule::profitFactor, 1.5}, {ExperimentScoringRule::sharpeRatio, 0.8},
+        {ExperimentScoringRule::winRate, 0.6},      {ExperimentScoringRule::totalPnL, 420},
+        {ExperimentScoringRule::maxDrawdown, -0.25}};
+    for (const auto& [rule, expected] : cases) {
+        EXPECT_EQ(run.score(rule), expected) << displayName(rule);
+        EXPECT_EQ(optimized.score(rule), expected) << displayName(rule);
+    }
+}
+
 TEST(ExperimentScoring, DrawdownScoresNegatedAndAggregatesAreMeans) {
     EXPECT_EQ(runScoring(0, 0, 120).score(ExperimentScoringRule::maxDrawdown), -120);
     const std::vector<RunResult> runs = {runScoring(1.5), runScoring(2.5)};

@@ -36,6 +36,9 @@ struct Stack {
             nullptr, LiveSimService::Engines{std::make_shared<EveryNthMinuteEngine>()},
             std::make_shared<InMemoryPresetStore>(std::vector{stored}), store, nullptr,
             std::make_shared<LiveSimRecorder>(store, 50), nullptr, time);
+        // Tests step the runs without turning the event loop: a run must not
+        // pause for it however long a slice of work takes on a busy machine.
+        service->setProcessingSlice(std::chrono::hours(1));
     }
 
     DataSourceFactory factory() {
