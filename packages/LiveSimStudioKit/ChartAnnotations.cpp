@@ -34,12 +34,15 @@ std::optional<double> snapToCandleTime(std::span<const SignalKit::Candle> candle
 std::string entryDetail(const std::optional<LiveSimKit::OptionType>& optionType, const std::optional<double>& strike,
                         std::int64_t contracts, double price) {
     if (!optionType) {
-        return "@" + SignalKit::fixedText(price, 2);
+        std::string text = "@";
+        text += SignalKit::fixedText(price, 2);
+        return text;
     }
     std::string text = *optionType == LiveSimKit::OptionType::call ? "CALL" : "PUT";
     text += ' ';
     if (strike) {
-        text += "$" + SignalKit::fixedText(*strike, 0);
+        text += '$';
+        text += SignalKit::fixedText(*strike, 0);
     }
     text += ' ';
     text += std::to_string(contracts);
