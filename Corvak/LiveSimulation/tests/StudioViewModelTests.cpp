@@ -388,3 +388,19 @@ TEST(StudioOptimizationTest, TheHookBeforeSetUpAndTheResultTakenOver) {
     EXPECT_EQ(statusKind(*studio), Status::Kind::success);
     EXPECT_EQ(studio->availablePresets()[0].config.risk.target1RR, target);
 }
+
+TEST(StudioOptimizationTest, TheSearchRunsOnTheStudiosServiceOverTheHistoricalRange) {
+    StudioHarness h;
+    h.engines.push_back(std::make_shared<EveryNthMinuteEngine>());
+    h.candles->bars["SPY"] = fridayAndMonday();
+    auto studio = h.studio();
+    const auto progress =
+        drain(studio->runParameterOptimization(LiveSimKit::ParameterGrid::standard(),
+                                               LiveSimKit::ExperimentScoringRule::totalPnL));
+    ASSERT_EQ(progress.size(), 1u);
+    EXPECT_EQ(progress[0].currentCombination, 1);
+    EXPECT_EQ(progress[0].totalCombinations, 1);
+    ASSERT_TRUE(progress[0].bestResult);
+    EXPECT_GT(progress[0].bestResult->totalTrades, 0);
+    EXPECT_FALSE(studio->isRunning());
+}
