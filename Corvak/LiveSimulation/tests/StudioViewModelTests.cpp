@@ -4,6 +4,7 @@
 // to end over fake candles and chains.
 #include "LiveSimulationTestSupport.h"
 
+#include "Corvak/LiveSimulation/StudioTexts.h"
 #include "LiveSimStudioKit/StudioPreferences.h"
 
 #include <QFile>
@@ -403,4 +404,15 @@ TEST(StudioOptimizationTest, TheSearchRunsOnTheStudiosServiceOverTheHistoricalRa
     ASSERT_TRUE(progress[0].bestResult);
     EXPECT_GT(progress[0].bestResult->totalTrades, 0);
     EXPECT_FALSE(studio->isRunning());
+}
+
+TEST(StudioTextsTest, CaptureSessionLabelsJoinStartAndEndWithAnEnDash) {
+    OptionsDataKit::CaptureSession capture;
+    capture.startedTs = Clock::toEpochMilliseconds(newYork(3, 5, 9, 30));
+    const auto live = Corvak::StudioTexts::recordedSessionLabel(capture);
+    EXPECT_TRUE(live.endsWith(QStringLiteral(" – Live"))) << live.toStdString();
+    capture.endedTs = Clock::toEpochMilliseconds(newYork(3, 5, 16, 0));
+    const auto ended = Corvak::StudioTexts::recordedSessionLabel(capture);
+    EXPECT_EQ(ended.count(QStringLiteral(" – ")), 1);
+    EXPECT_TRUE(ended.startsWith(live.left(live.size() - 7))) << ended.toStdString();
 }
