@@ -15,13 +15,13 @@
 #pragma once
 
 #include "Corvak/FeatureState/AutoResearchStore.h"
-#include "Corvak/FeatureState/LiveSimulationStudioViewModel.h"
 #include "Corvak/FeatureState/MeanReversionFeatureViewModel.h"
 #include "Corvak/FeatureState/OpenInterestViewModel.h"
 #include "Corvak/FeatureState/OptionsPickerViewModel.h"
 #include "Corvak/FeatureState/PriceActionViewModel.h"
 #include "Corvak/FeatureState/RobinhoodHistoryExportModel.h"
 #include "Corvak/FeatureState/StraddleViewModel.h"
+#include "Corvak/LiveSimulation/LiveSimulationStudioViewModel.h"
 
 #include <QObject>
 #include <QString>

@@ -1,4 +1,5 @@
 #include "Corvak/FeatureState/FeatureStateStore.h"
+#include "Corvak/LiveSimulation/tests/LiveSimulationTestSupport.h"
 #include "Corvak/Navigation/AdminAccessModel.h"
 #include "Corvak/Shell/AdminAccessRefresher.h"
 #include "Corvak/Shell/AppState.h"
@@ -48,11 +49,16 @@ TEST(FeatureStateStore, ResetStopsRunningWorkAndEmptiesTheSlots) {
     picker->scoringTask = runningTask(clock);
     auto export_ = std::make_shared<RobinhoodHistoryExportModel>();
     export_->task = runningTask(clock);
-    auto studio = std::make_shared<LiveSimulationStudioViewModel>();
-    studio->streamTask = runningTask(clock);
+    // A historical run that waits for its candles.
+    LiveSimulationTesting::StudioHarness harness;
+    harness.candles->gate = LiveSimKit::makeSimStream<bool>();
+    auto studio = std::make_shared<LiveSimulationStudioViewModel>(harness.dependencies());
+    ASSERT_TRUE(Testing::waitUntil([&] { return !studio->isInitializing(); }));
+    studio->setMode(LiveSimKit::LiveSimMode::historical);
+    studio->start();
+    ASSERT_TRUE(studio->isRunning());
     const auto streaming = *straddle->streamingTask;
     const auto exporting = *export_->task;
-    const auto studioStream = *studio->streamTask;
     store.setStraddle(straddle);
     store.setOptionsPicker(picker);
     store.setRobinhoodExport(export_);
@@ -66,8 +72,10 @@ TEST(FeatureStateStore, ResetStopsRunningWorkAndEmptiesTheSlots) {
     EXPECT_FALSE(exporting.isRunning());
     ASSERT_TRUE(export_->task); // the export holder keeps its task field
     EXPECT_EQ(*export_->task, exporting);
-    EXPECT_FALSE(studioStream.isRunning());
-    EXPECT_FALSE(studio->streamTask);
+    EXPECT_FALSE(studio->isRunning());
+    harness.candles->gate->push(true); // the cancelled run's fetch returns and changes nothing
+    EXPECT_FALSE(studio->isRunning());
+    EXPECT_FALSE(studio->status());
     EXPECT_FALSE(store.straddle() || store.optionsPicker() || store.robinhoodExport() || store.liveSimulation() ||
                  store.priceAction());
 }

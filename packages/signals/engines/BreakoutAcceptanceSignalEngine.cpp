@@ -138,10 +138,10 @@ std::optional<KeyLevel> BreakoutAcceptanceSignalEngine::selectKeyLevel(TradeSide
     // entry passes on to the next type.
     const KeyLevelType first = side == TradeSide::long_ ? KeyLevelType::pdh : KeyLevelType::pdl;
     const KeyLevelType second = side == TradeSide::long_ ? KeyLevelType::orh : KeyLevelType::orl;
-    const double firstPrice = side == TradeSide::long_ ? s.pdh : s.pdl;
+    const std::optional<double> firstPrice = side == TradeSide::long_ ? s.pdh : s.pdl;
     const double secondPrice = side == TradeSide::long_ ? s.orh : s.orl;
-    if (allowed.contains(first) && accepted(firstPrice)) {
-        return KeyLevel{first, firstPrice};
+    if (allowed.contains(first) && firstPrice && accepted(*firstPrice)) {
+        return KeyLevel{first, *firstPrice};
     }
     if (allowed.contains(second) && accepted(secondPrice)) {
         return KeyLevel{second, secondPrice};

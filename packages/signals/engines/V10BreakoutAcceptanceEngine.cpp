@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <limits>
 
 namespace SignalKit {
 
@@ -69,8 +70,11 @@ V10BreakoutAcceptanceEngine::DayCandles V10BreakoutAcceptanceEngine::candlesOfDa
 }
 
 std::array<V10::CandidateLevel, 4> V10BreakoutAcceptanceEngine::candidateLevels(const MarketStateSnapshot& snapshot) {
-    return {CandidateLevel{"PDH", KeyLevelType::pdh, snapshot.pdh, TradeSide::long_},
-            CandidateLevel{"PDL", KeyLevelType::pdl, snapshot.pdl, TradeSide::short_},
+    // An absent previous-day level is not a number here: no close is ever
+    // beyond it, so it never breaks and never signals.
+    constexpr double absent = std::numeric_limits<double>::quiet_NaN();
+    return {CandidateLevel{"PDH", KeyLevelType::pdh, snapshot.pdh.value_or(absent), TradeSide::long_},
+            CandidateLevel{"PDL", KeyLevelType::pdl, snapshot.pdl.value_or(absent), TradeSide::short_},
             CandidateLevel{"ORH", KeyLevelType::orh, snapshot.orh, TradeSide::long_},
             CandidateLevel{"ORL", KeyLevelType::orl, snapshot.orl, TradeSide::short_}};
 }
@@ -164,7 +168,7 @@ std::optional<TradeSignal> V10BreakoutAcceptanceEngine::evaluateDay(const Market
             }
             const CandidateLevel& level = candidates[k];
             LevelState& state = states[k];
-            if (!settings.allowedLevels.contains(level.type)) {
+            if (!settings.allowedLevels.contains(level.type) || std::isnan(level.price)) {
                 continue;
             }
 

@@ -8,7 +8,7 @@
 //
 // Stored inside the simulation's events and exports, so the JSON form is
 // fixed: the 34 members below in declaration order, named as the fields. The
-// 18 optional members may be missing or null (absent) and are left out when
+// 20 optional members may be missing or null (absent) and are left out when
 // absent; every other member is required. Equality compares all 34 fields;
 // a field holding not-a-number makes a snapshot unequal even to itself.
 #pragma once
@@ -36,8 +36,10 @@ struct MarketStateSnapshot {
     double vwap = 0;
     // Average change of the VWAP per bar over the last 5 bars.
     double vwapSlope = 0;
-    double pdh = 0;
-    double pdl = 0;
+    // The previous trading day's high and low; absent when the bars of that
+    // day are not at hand (the first day of a series).
+    std::optional<double> pdh;
+    std::optional<double> pdl;
     double orh = 0;
     double orl = 0;
     double volumeNow = 0;

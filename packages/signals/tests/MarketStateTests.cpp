@@ -87,13 +87,15 @@ TEST(MarketStateSnapshotTests, EncodesOnlyRequiredKeysWhenOptionalsAreAbsentAndR
     const auto snapshot = snapshotOver(fiveCandles());
     const auto json = Coding::encodeJson(snapshot);
     ASSERT_TRUE(json.has_value());
-    EXPECT_EQ(json->size(), 16u);
+    EXPECT_EQ(json->size(), 14u);
     const auto decoded = decodeOrFail<MarketStateSnapshot>(encodeText(snapshot));
     EXPECT_EQ(decoded, snapshot);
 }
 
 TEST(MarketStateSnapshotTests, RoundTripsEveryField) {
     auto snapshot = snapshotOver(fiveCandles());
+    snapshot.pdh = 103;
+    snapshot.pdl = 97;
     snapshot.valueArea = ValueArea{101, 99, {100}, {98.5, 102.5}};
     snapshot.rsi14 = 55;
     snapshot.sessionState = SignalKit::SessionState::open;
@@ -124,9 +126,11 @@ TEST(MarketStateSnapshotTests, RoundTripsEveryField) {
 TEST(MarketStateSnapshotTests, DecodingTellsMissingOptionalsFromMissingRequiredKeys) {
     auto json = *Coding::encodeJson(snapshotOver(fiveCandles()));
     json["rsi14"] = nullptr;
+    json["pdh"] = nullptr;
     auto decoded = Coding::decodeJson<MarketStateSnapshot>(json);
     ASSERT_TRUE(decoded.has_value());
     EXPECT_FALSE(decoded->rsi14.has_value());
+    EXPECT_FALSE(decoded->pdh.has_value());
 
     json.erase("emaStackBull");
     decoded = Coding::decodeJson<MarketStateSnapshot>(json);

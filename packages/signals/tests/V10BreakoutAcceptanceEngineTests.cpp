@@ -80,6 +80,13 @@ TEST(V10BreakoutAcceptanceEngineTests, BreakAndHoldOfThePriorDayHighOnTheLastBar
     EXPECT_EQ(signal->state, SignalState::confirmed);
 }
 
+TEST(V10BreakoutAcceptanceEngineTests, AnAbsentPriorDayLevelNeverBreaks) {
+    auto snapshot = sessionSnapshot(sessionCandles(breakAndHold()));
+    snapshot.pdh.reset();
+    snapshot.pdl.reset();
+    EXPECT_FALSE(evaluate(snapshot, StrategyConfig::defaultMVP()).has_value());
+}
+
 TEST(V10BreakoutAcceptanceEngineTests, ALevelSignalledOnAnEarlierBarIsQuietUnlessReentryIsAllowed) {
     auto candles = breakAndHold();
     candles.push_back(flat(at(sessionStart + 23), 102.9));

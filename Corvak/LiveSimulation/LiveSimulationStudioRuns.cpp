@@ -1,0 +1,414 @@
+// Run control, the run tasks of every mode, event handling and the optimizer
+// hook of the studio's state holder.
+#include "Corvak/LiveSimulation/LiveSimulationStudioViewModel.h"
+
+#include "Corvak/LiveSimulation/RecordedMarketDataSource.h"
+#include "Corvak/LiveSimulation/SimulationServiceCalls.h"
+#include "Corvak/LiveSimulation/StudioTexts.h"
+#include "LiveSimStudioKit/AppSnapshotBuilder.h"
+#include "signals/text/FixedText.h"
+
+#include <algorithm>
+
+namespace Corvak {
+
+using LiveSimKit::LiveSimMode;
+using LiveSimStudioKit::StudioRunPlan;
+
+void LiveSimulationStudioViewModel::setRunFlags(bool running, bool paused) {
+    if (m_isRunning == running && m_isPaused == paused) {
+        return;
+    }
+    m_isRunning = running;
+    m_isPaused = paused;
+    emit runStateChanged();
+}
+
+void LiveSimulationStudioViewModel::finishRun(std::uint64_t runID) {
+    if (isCurrentRun(runID)) {
+        setRunFlags(false, false);
+    }
+}
+
+void LiveSimulationStudioViewModel::failStart(const std::string& text) {
+    setStatus(SimulationStatusMessage::failure(text));
+    setRunFlags(false, m_isPaused);
+}
+
+bool LiveSimulationStudioViewModel::canStep() const {
+    return m_isRunning && m_runStepMode && (m_activeSource || m_runStepsReplay);
+}
+
+void LiveSimulationStudioViewModel::resetGateStates() {
+    publish(m_events.resetGates(m_availablePresets));
+}
+
+void LiveSimulationStudioViewModel::resetRunState(bool preserveClosedPositions) {
+    m_historicalDataSource.reset();
+    m_recordedDataSource.reset();
+    publish(m_events.resetRun(preserveClosedPositions));
+    resetGateStates();
+}
+
+StudioRunPlan LiveSimulationStudioViewModel::plan() const {
+    return LiveSimStudioKit::planRun(m_inputs, m_presetStore ? m_presetStore->items()
+                                                             : std::vector<LiveSimKit::StrategyPreset>{});
+}
+
+std::shared_ptr<const LiveSimKit::ReplayClock> LiveSimulationStudioViewModel::replayClock() const {
+    if (m_inputs.replaySpeed == 0) {
+        return std::make_shared<LiveSimKit::InstantReplayClock>();
+    }
+    return std::make_shared<LiveSimKit::PacedReplayClock>(clock());
+}
+
+void LiveSimulationStudioViewModel::handleEvent(const LiveSimKit::SimEvent& event) {
+    publish(m_events.apply(event, m_inputs.selectedPresetIDs));
+}
+
+// Run control.
+
+void LiveSimulationStudioViewModel::start() {
+    if (!servicesReady()) {
+        setStatus(SimulationStatusMessage::info("Still initializing... Please wait a moment."));
+        return;
+    }
+    if (m_isRunningPathClearanceAB) {
+        setStatus(SimulationStatusMessage::info("A/B evaluation is running. Please wait for completion."));
+        return;
+    }
+    persistPreferences();
+    stop();
+    resetRunState(m_inputs.mode == LiveSimMode::historical);
+    ++m_runID;
+    m_activeSource.reset();
+    m_runStepsReplay = false;
+    m_runStepMode = false;
+    setRunFlags(true, false);
+    switch (m_inputs.mode) {
+    case LiveSimMode::forward:
+        startForward();
+        break;
+    case LiveSimMode::replay:
+        startReplay();
+        break;
+    case LiveSimMode::historical:
+        startHistorical();
+        break;
+    case LiveSimMode::recorded:
+        startRecorded();
+        break;
+    }
+}
+
+void LiveSimulationStudioViewModel::togglePause() {
+    if (!m_isRunning || !m_liveSimService) {
+        return;
+    }
+    setRunFlags(true, !m_isPaused);
+    // A run in step mode already waits at every bar: a pause only marks it,
+    // so that resuming does not release a bar of its own.
+    SimulationServiceCalls::setPaused(*m_liveSimService, m_isPaused, m_runStepMode ? nullptr : m_activeSource.get());
+}
+
+void LiveSimulationStudioViewModel::stop() {
+    setRunFlags(false, false);
+    m_runTask.cancel();
+    if (m_activeSource) {
+        m_activeSource->stop();
+    }
+    if (m_runStepsReplay && m_replayService) {
+        m_replayService->stop();
+    }
+    if (m_liveSimService) {
+        m_liveSimService->stop();
+    }
+}
+
+void LiveSimulationStudioViewModel::step() {
+    if (!canStep()) {
+        return;
+    }
+    if (m_runStepsReplay) {
+        m_replayService->step();
+    } else {
+        m_activeSource->step();
+    }
+}
+
+void LiveSimulationStudioViewModel::useLatestTradingSession() {
+    stop();
+    const auto latest = m_calendar.latestTradingDay(clock().now());
+    setHistoricalStartDate(m_calendar.marketOpen(latest));
+    setHistoricalEndDate(m_calendar.marketClose(latest));
+    publish(m_events.resetEventCounts());
+    setStatus(std::nullopt);
+    resetRunState(false);
+}
+
+void LiveSimulationStudioViewModel::cancelTasks() {
+    m_runTask.cancel();
+    m_setUpPending = false;
+    setRunFlags(false, false);
+    m_isRunningPathClearanceAB = false;
+}
+
+// The mode starts.
+
+void LiveSimulationStudioViewModel::startForward() {
+    if (!servicesReady() || !m_deps.liveMarketData) {
+        failStart("Services not ready");
+        return;
+    }
+    const auto runPlan = plan();
+    auto session = LiveSimStudioKit::makeSession(LiveSimMode::forward, m_ids->next(), clock().now(), m_inputs, runPlan,
+                                                 std::nullopt);
+    auto stream = SimulationServiceCalls::startForward(*m_liveSimService, std::move(session));
+    const auto runID = m_runID;
+    m_runTask.start([self = QPointer(this), runID, stream](Concurrency::CancellationToken token) {
+        return readEvents(self, runID, stream, std::move(token));
+    });
+}
+
+void LiveSimulationStudioViewModel::startHistorical() {
+    if (!servicesReady() || !m_deps.historicalDataProvider) {
+        failStart("Services not ready");
+        return;
+    }
+    setStatus(std::nullopt);
+    publish(m_events.resetEventCounts());
+    if (m_inputs.selectedPresetIDs.empty()) {
+        failStart("No presets selected");
+        return;
+    }
+    const auto range = m_calendar.tradingRange(m_inputs.historicalStartDate, m_inputs.historicalEndDate);
+    if (!range) {
+        failStart("No trading days in selected date range (weekends/holidays excluded)");
+        return;
+    }
+    if (const auto note = m_calendar.adjustmentNote(m_inputs.historicalStartDate, m_inputs.historicalEndDate,
+                                                    range->start, range->end)) {
+        setStatus(SimulationStatusMessage::info(*note));
+    }
+    const auto runPlan = plan();
+    const auto request =
+        LiveSimStudioKit::makeReplayRequest(LiveSimKit::MarketReplayMode::historical, m_inputs, range->start, range->end);
+    auto session = LiveSimStudioKit::makeSession(LiveSimMode::historical, m_ids->next(), clock().now(), m_inputs,
+                                                 runPlan, request);
+    m_lastHistoricalSessionID = session.id;
+    m_lastHistoricalRunContext =
+        LiveSimStudioKit::makeHistoricalRunContext(session, m_inputs, runPlan, range->start, range->end);
+    emit historicalRunChanged();
+    m_runStepMode = request.stepMode;
+
+    const auto runID = m_runID;
+    const auto start = range->start;
+    const auto end = range->end;
+    m_runTask.start([self = QPointer(this), runID, start, end, config = runPlan.baseConfig,
+                     session](Concurrency::CancellationToken token) {
+        return runHistorical(self, runID, start, end, config, session, std::move(token));
+    });
+}
+
+void LiveSimulationStudioViewModel::startReplay() {
+    if (!m_sessionStore || !m_replayService) {
+        failStart("Services not ready");
+        return;
+    }
+    auto sessions = m_sessionStore->fetchSessions().value_or(std::vector<LiveSimKit::LiveSimSession>{});
+    if (sessions.empty()) {
+        setRunFlags(false, m_isPaused);
+        return;
+    }
+    std::stable_sort(sessions.begin(), sessions.end(),
+                     [](const LiveSimKit::LiveSimSession& a, const LiveSimKit::LiveSimSession& b) {
+                         return a.createdAt < b.createdAt;
+                     });
+    auto stream = m_replayService->replay(sessions.back(), m_inputs.replaySpeed);
+    m_runStepsReplay = true;
+    m_runStepMode = m_inputs.replaySpeed <= 0;
+    emit runStateChanged();
+    const auto runID = m_runID;
+    m_runTask.start([self = QPointer(this), runID, stream](Concurrency::CancellationToken token) {
+        return readEvents(self, runID, stream, std::move(token));
+    });
+}
+
+void LiveSimulationStudioViewModel::startRecorded() {
+    if (!servicesReady()) {
+        failStart("Services not ready");
+        return;
+    }
+    if (!m_underlyingStore) {
+        failStart("Recorded data store unavailable");
+        return;
+    }
+    const auto capture = selectedRecordedSession();
+    if (!capture) {
+        failStart("Select a recorded session");
+        return;
+    }
+    setStatus(std::nullopt);
+    publish(m_events.resetEventCounts());
+    if (m_inputs.selectedPresetIDs.empty()) {
+        failStart("No presets selected");
+        return;
+    }
+    const auto start = Clock::fromEpochMilliseconds(capture->startedTs);
+    const auto end = capture->endedTs ? Clock::fromEpochMilliseconds(*capture->endedTs)
+                                      : Clock::fromEpochMilliseconds(Clock::toEpochMilliseconds(clock().now()));
+    if (end <= start) {
+        failStart("Recorded session has an invalid time range");
+        return;
+    }
+    const auto runPlan = plan();
+    const auto request =
+        LiveSimStudioKit::makeReplayRequest(LiveSimKit::MarketReplayMode::recorded, m_inputs, start, end);
+    auto session =
+        LiveSimStudioKit::makeSession(LiveSimMode::recorded, m_ids->next(), clock().now(), m_inputs, runPlan, request);
+
+    // The quotes decide only whether the run starts; the source reads them again.
+    const auto quotes = m_underlyingStore->quotes(m_inputs.selectedSymbol, Clock::toEpochMilliseconds(start),
+                                                  Clock::toEpochMilliseconds(end));
+    if (!quotes) {
+        setStatus(SimulationStatusMessage::failure("Failed to load recorded data: " + quotes.error().description()));
+        setRunFlags(false, false);
+        return;
+    }
+    if (quotes->empty()) {
+        failStart("No recorded quotes for " + m_inputs.selectedSymbol + " in this session");
+        return;
+    }
+    auto source = std::make_shared<RecordedMarketDataSource>(m_underlyingStore,
+                                                             std::make_shared<LiveSimStudioKit::AppSnapshotBuilder>(),
+                                                             replayClock(), runPlan.baseConfig);
+    m_recordedDataSource = source;
+    m_activeSource = source;
+    m_runStepMode = request.stepMode;
+    emit runStateChanged();
+    auto stream = m_liveSimService->start(std::move(session), source);
+    const auto runID = m_runID;
+    m_runTask.start([self = QPointer(this), runID, stream](Concurrency::CancellationToken token) {
+        return readEvents(self, runID, stream, std::move(token));
+    });
+}
+
+// Run tasks.
+
+QCoro::Task<> LiveSimulationStudioViewModel::readEvents(QPointer<LiveSimulationStudioViewModel> self,
+                                                        std::uint64_t runID,
+                                                        LiveSimKit::SimStream<LiveSimKit::SimEvent> stream,
+                                                        Concurrency::CancellationToken token) {
+    for (;;) {
+        auto event = co_await stream->next(token);
+        if (!event) {
+            break;
+        }
+        if (self) {
+            self->handleEvent(*event);
+        }
+    }
+    if (self && !token.isCancelled()) {
+        self->finishRun(runID);
+    }
+}
+
+QCoro::Task<> LiveSimulationStudioViewModel::runHistorical(QPointer<LiveSimulationStudioViewModel> self,
+                                                           std::uint64_t runID, Clock::Instant start, Clock::Instant end,
+                                                           SignalKit::StrategyConfig config,
+                                                           LiveSimKit::LiveSimSession session,
+                                                           Concurrency::CancellationToken token) {
+    if (!self) {
+        co_return;
+    }
+    auto provider = self->m_deps.historicalDataProvider();
+    if (self->m_lastHistoricalRunCandles) {
+        self->m_lastHistoricalRunCandles.reset();
+        emit self->historicalRunChanged();
+    }
+    const std::string symbol = self->m_inputs.selectedSymbol;
+    auto fetch = provider->fetchCandles(symbol, self->m_inputs.timeframe, start, end, false, false,
+                                        LiveSimKit::HistoricalMarketDataSource::warmupBars);
+    auto fetched = co_await fetch;
+    if (token.isCancelled() || !self) {
+        co_return;
+    }
+    if (!fetched) {
+        self->setStatus(SimulationStatusMessage::failure("Failed to fetch data: " + fetched.error().description()));
+        self->finishRun(runID);
+        co_return;
+    }
+    self->m_lastHistoricalRunCandles = *fetched;
+    emit self->historicalRunChanged();
+    if (fetched->empty()) {
+        const QString pattern = QStringLiteral("MMM d, h:mm AP");
+        self->setStatus(SimulationStatusMessage::failure(
+            ("No data for " + QString::fromStdString(symbol) + " from " + StudioTexts::newYorkText(start, pattern) +
+             " to " + StudioTexts::newYorkText(end, pattern))
+                .toStdString()));
+        if (self->isCurrentRun(runID)) {
+            self->setRunFlags(false, self->m_isPaused);
+        }
+        co_return;
+    }
+    const QString dayPattern = QStringLiteral("MMM d");
+    self->setStatus(SimulationStatusMessage::success(
+        ("Loaded " + QString::number(fetched->size()) + " candles (" + StudioTexts::newYorkText(start, dayPattern) +
+         " - " + StudioTexts::newYorkText(end, dayPattern) + ")")
+            .toStdString()));
+    auto source = std::make_shared<LiveSimKit::HistoricalMarketDataSource>(
+        provider, std::make_shared<LiveSimStudioKit::AppSnapshotBuilder>(), self->replayClock(), config);
+    self->m_historicalDataSource = source;
+    self->m_activeSource = source;
+    emit self->runStateChanged();
+    auto stream = self->m_liveSimService->start(std::move(session), source);
+    co_await readEvents(self, runID, std::move(stream), std::move(token));
+}
+
+// The optimizer hook.
+
+std::shared_ptr<LiveSimKit::MarketDataSource> LiveSimulationStudioViewModel::makeHistoricalSource(
+    std::shared_ptr<LiveSimKit::HistoricalDataProvider> provider, SignalKit::StrategyConfig config) {
+    return std::make_shared<LiveSimKit::HistoricalMarketDataSource>(
+        std::move(provider), std::make_shared<LiveSimStudioKit::AppSnapshotBuilder>(),
+        std::make_shared<LiveSimKit::InstantReplayClock>(), std::move(config));
+}
+
+QCoro::Task<std::shared_ptr<LiveSimKit::MarketDataSource>> LiveSimulationStudioViewModel::makeOptimizerSource(
+    LiveSimulationStudioDependencies::CandleProviderFactory providers, SignalKit::StrategyConfig config) {
+    co_return makeHistoricalSource(providers(), std::move(config));
+}
+
+LiveSimKit::SimStream<LiveSimKit::OptimizationProgress> LiveSimulationStudioViewModel::runParameterOptimization(
+    LiveSimKit::ParameterGrid grid, LiveSimKit::ExperimentScoringRule scoringRule) {
+    if (!servicesReady() || !m_deps.historicalDataProvider) {
+        auto empty = LiveSimKit::makeSimStream<LiveSimKit::OptimizationProgress>();
+        empty->finish();
+        return empty;
+    }
+    SignalKit::StrategyConfig base = SignalKit::StrategyConfig::defaultMVP();
+    if (!m_inputs.selectedPresetIDs.empty()) {
+        if (const auto* preset = m_presetStore->preset(m_inputs.selectedPresetIDs.front())) {
+            base = preset->config;
+        }
+    }
+    base = LiveSimStudioKit::withPathClearanceSwitch(std::move(base), m_inputs.enablePathClearanceStagePatch);
+    auto providers = m_deps.historicalDataProvider;
+    LiveSimKit::DataSourceFactory factory = [providers](LiveSimKit::MarketReplayRequest,
+                                                        SignalKit::StrategyConfig config) {
+        return makeOptimizerSource(providers, std::move(config));
+    };
+    m_optimizer = std::make_unique<LiveSimKit::ParameterOptimizer>(m_liveSimService, std::move(factory),
+                                                                   std::move(base), &clock(), m_ids);
+    return m_optimizer->optimize(m_inputs.selectedSymbol, m_inputs.timeframe, m_inputs.historicalStartDate,
+                                 m_inputs.historicalEndDate, std::move(grid), scoringRule);
+}
+
+void LiveSimulationStudioViewModel::applyOptimalConfig(const LiveSimKit::OptimizationResult& result) {
+    const double percent = result.combination.riskPerTrade * 100.0;
+    setRiskPerTrade(percent);
+    setStatus(SimulationStatusMessage::success("Applied optimal config: Risk: " + SignalKit::fixedText(percent, 1) +
+                                               "%"));
+}
+
+} // namespace Corvak

@@ -1,0 +1,172 @@
+#include "Corvak/LiveSimulation/RecordedMarketDataSource.h"
+
+#include "LiveSimStudioKit/RecordedBars.h"
+#include "signals/time/MarketTimeZone.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace Corvak {
+
+// What the producer shares with the controls; the producer keeps it alive.
+struct RecordedMarketDataSource::State {
+    std::shared_ptr<OptionsDataKit::UnderlyingQuoteStore> store;
+    std::shared_ptr<const LiveSimKit::SnapshotBuilder> builder;
+    std::shared_ptr<const LiveSimKit::ReplayClock> clock;
+    SignalKit::StrategyConfig config;
+    SignalKit::MarketTimeZone zone = SignalKit::MarketTimeZone::newYork();
+
+    bool isPaused = false;
+    bool stepRequested = false;
+    // Present only while the producer waits for a step or a resume.
+    LiveSimKit::SimStream<bool> wake;
+    std::weak_ptr<Concurrency::AsyncChannel<SignalKit::MarketStateSnapshot>> stream;
+
+    void release() {
+        if (wake) {
+            auto waiting = std::exchange(wake, nullptr);
+            waiting->push(true);
+        }
+    }
+};
+
+RecordedMarketDataSource::RecordedMarketDataSource(std::shared_ptr<OptionsDataKit::UnderlyingQuoteStore> underlyingStore,
+                                                   std::shared_ptr<const LiveSimKit::SnapshotBuilder> snapshotBuilder,
+                                                   std::shared_ptr<const LiveSimKit::ReplayClock> clock,
+                                                   SignalKit::StrategyConfig config, QObject* parent)
+    : QObject(parent), state_(std::make_shared<State>()) {
+    state_->store = std::move(underlyingStore);
+    state_->builder = std::move(snapshotBuilder);
+    state_->clock = std::move(clock);
+    state_->config = std::move(config);
+}
+
+RecordedMarketDataSource::~RecordedMarketDataSource() {
+    stop();
+}
+
+LiveSimKit::SimStream<SignalKit::MarketStateSnapshot> RecordedMarketDataSource::snapshots(
+    const LiveSimKit::MarketReplayRequest& request) {
+    auto stream = LiveSimKit::makeSimStream<SignalKit::MarketStateSnapshot>();
+    state_->stream = stream;
+    producer_.start([state = state_, request, stream](Concurrency::CancellationToken token) {
+        return produce(state, request, stream, std::move(token));
+    });
+    return stream;
+}
+
+void RecordedMarketDataSource::step() {
+    state_->stepRequested = true;
+    state_->release();
+}
+
+void RecordedMarketDataSource::pause() {
+    state_->isPaused = true;
+}
+
+void RecordedMarketDataSource::resume() {
+    state_->isPaused = false;
+    state_->release();
+}
+
+void RecordedMarketDataSource::stop() {
+    state_->isPaused = false;
+    state_->stepRequested = false;
+    producer_.cancel();
+    state_->release();
+    if (const auto stream = state_->stream.lock()) {
+        stream->finish();
+    }
+}
+
+bool RecordedMarketDataSource::isPaused() const {
+    return state_->isPaused;
+}
+
+QCoro::Task<> RecordedMarketDataSource::waitWhilePaused(std::shared_ptr<State> state,
+                                                        Concurrency::CancellationToken token) {
+    while (state->isPaused && !token.isCancelled()) {
+        auto wake = LiveSimKit::makeSimStream<bool>();
+        state->wake = wake;
+        const auto woken = co_await wake->next(token);
+        static_cast<void>(woken);
+    }
+}
+
+QCoro::Task<> RecordedMarketDataSource::waitForStepOrResume(std::shared_ptr<State> state,
+                                                            Concurrency::CancellationToken token) {
+    if (!state->isPaused) {
+        if (state->stepRequested) {
+            state->stepRequested = false;
+            co_return;
+        }
+        state->isPaused = true;
+    }
+    while (state->isPaused && !state->stepRequested && !token.isCancelled()) {
+        auto wake = LiveSimKit::makeSimStream<bool>();
+        state->wake = wake;
+        const auto woken = co_await wake->next(token);
+        static_cast<void>(woken);
+    }
+    state->stepRequested = false;
+}
+
+QCoro::Task<> RecordedMarketDataSource::produce(std::shared_ptr<State> state, LiveSimKit::MarketReplayRequest request,
+                                                LiveSimKit::SimStream<SignalKit::MarketStateSnapshot> stream,
+                                                Concurrency::CancellationToken token) {
+    if (!request.startDate || !request.endDate) {
+        stream->finish();
+        co_return;
+    }
+    const Clock::Instant start = *request.startDate;
+    const Clock::Instant end = *request.endDate;
+    const auto startMs = Clock::toEpochMilliseconds(start);
+    const auto endMs = Clock::toEpochMilliseconds(end);
+
+    std::vector<SignalKit::MarketStateSnapshot> merged;
+    for (const auto& symbol : request.symbols) {
+        auto quotes = state->store->quotes(symbol, startMs, endMs);
+        if (!quotes) {
+            stream->finish();
+            co_return;
+        }
+        auto candles = LiveSimStudioKit::buildRecordedCandles(*quotes, request.timeframe, state->zone);
+        auto built = state->builder->buildSnapshot(symbol, request.timeframe, std::move(candles), state->config);
+        for (auto& snapshot : built) {
+            if (snapshot.timestamp >= start && snapshot.timestamp <= end) {
+                merged.push_back(std::move(snapshot));
+            }
+        }
+    }
+    std::stable_sort(merged.begin(), merged.end(),
+                     [](const SignalKit::MarketStateSnapshot& a, const SignalKit::MarketStateSnapshot& b) {
+                         return a.timestamp < b.timestamp;
+                     });
+
+    std::optional<Clock::Instant> previous;
+    for (auto& snapshot : merged) {
+        if (token.isCancelled()) {
+            break;
+        }
+        if (request.stepMode) {
+            co_await waitForStepOrResume(state, token);
+        } else {
+            co_await waitWhilePaused(state, token);
+        }
+        if (token.isCancelled()) {
+            break;
+        }
+        const Clock::Instant time = snapshot.timestamp;
+        if (previous && request.speed > 0) {
+            co_await state->clock->waitBetweenBars(*previous, time, request.speed, token);
+            if (token.isCancelled()) {
+                break;
+            }
+        }
+        stream->push(std::move(snapshot));
+        previous = time;
+    }
+    stream->finish();
+}
+
+} // namespace Corvak

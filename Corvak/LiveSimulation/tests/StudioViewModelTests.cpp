@@ -1,0 +1,418 @@
+// The studio's state holder against the simulation stack: creation and
+// set-up, inputs and their saved preferences, every run mode with its
+// refusals and failures, step mode, run identity, and a historical run end
+// to end over fake candles and chains.
+#include "LiveSimulationTestSupport.h"
+
+#include "Corvak/LiveSimulation/StudioTexts.h"
+#include "LiveSimStudioKit/StudioPreferences.h"
+
+#include <QFile>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace LiveSimulationTesting;
+using namespace std::chrono_literals;
+using Corvak::LiveSimulationStudioViewModel;
+using LiveSimKit::LiveSimMode;
+using Status = LiveSimStudioKit::SimulationStatusMessage;
+
+namespace {
+
+std::vector<SignalKit::Candle> session(int month, int day, double open) {
+    return minuteBars(newYork(month, day, 9, 30), 390, open);
+}
+
+// Friday 2025-03-07 and Monday 2025-03-10, one-minute bars rising 0.1 a bar.
+std::vector<SignalKit::Candle> fridayAndMonday() {
+    auto bars = session(3, 7, 500);
+    const auto monday = session(3, 10, 540);
+    bars.insert(bars.end(), monday.begin(), monday.end());
+    return bars;
+}
+
+// Runs the clock forward one second at a time until the run ends.
+bool runToTheEnd(StudioHarness& h, LiveSimulationStudioViewModel& studio, int limit = 2000) {
+    for (int i = 0; i < limit && studio.isRunning(); ++i) {
+        h.time.advance(1s);
+    }
+    return !studio.isRunning();
+}
+
+std::optional<Status::Kind> statusKind(const LiveSimulationStudioViewModel& studio) {
+    return studio.status() ? std::optional(studio.status()->kind) : std::nullopt;
+}
+
+} // namespace
+
+TEST(StudioCreationTest, AFirstLaunchSelectsTheFirstPresetAndItsSizingAndWritesNothing) {
+    StudioHarness h(newYork(3, 8, 12, 0)); // a Saturday
+    auto studio = h.studio(false);
+    EXPECT_TRUE(studio->isInitializing());
+    EXPECT_EQ(studio->initializationStatus(), "Loading...");
+    studio->start();
+    EXPECT_EQ(studio->statusText(), "Still initializing... Please wait a moment.");
+    EXPECT_FALSE(studio->isRunning());
+
+    EXPECT_EQ(studio->historicalStartDate(), newYork(3, 7, 9, 30));
+    EXPECT_EQ(studio->historicalEndDate(), newYork(3, 7, 16, 0));
+    EXPECT_EQ(studio->mode(), LiveSimMode::forward);
+    EXPECT_EQ(studio->selectedSymbol(), "SPY");
+    ASSERT_EQ(studio->availablePresets().size(), 7u);
+    EXPECT_EQ(studio->selectedPresetIDs(), (std::vector<SignalKit::Uuid>{studio->availablePresets()[0].id}));
+    // "V12 RECLAIM" sizes 5 % of 100,000 with 5 to 75 contracts on one-minute bars.
+    EXPECT_EQ(studio->startingCapital(), 100000);
+    EXPECT_DOUBLE_EQ(studio->riskPerTrade(), 5.0);
+    EXPECT_EQ(studio->minContracts(), 5);
+    EXPECT_EQ(studio->maxContracts(), 75);
+    EXPECT_FALSE(QFile::exists(h.preferencesFile()));
+    EXPECT_FALSE(h.settings->contains(QStringLiteral("livesim.studio.preferences.v1")));
+    EXPECT_EQ(studio->events().gateStatesByPreset().size(), 7u);
+
+    ASSERT_TRUE(Testing::waitUntil([&] { return !studio->isInitializing(); }));
+    EXPECT_TRUE(studio->servicesReady());
+    EXPECT_EQ(studio->initializationStatus(), "");
+}
+
+TEST(StudioCreationTest, ASessionStoreThatCannotOpenLeavesTheStudioUnavailable) {
+    StudioHarness h;
+    h.sessionStoreFails = true;
+    auto studio = h.studio();
+    ASSERT_TRUE(studio->storageError());
+    EXPECT_EQ(*studio->storageError(), "Simulation sessions can't be opened, so Live Simulation is unavailable. Your "
+                                       "saved sessions have not been changed. (The disk is full.)");
+    EXPECT_FALSE(studio->servicesReady());
+    studio->start();
+    EXPECT_EQ(studio->statusText(), "Still initializing... Please wait a moment.");
+}
+
+TEST(StudioCreationTest, WithoutTheCaptureDatabaseOnlyRecordedRunsFail) {
+    StudioHarness h;
+    h.captureFails = true;
+    auto studio = h.studio();
+    EXPECT_TRUE(studio->servicesReady());
+    EXPECT_EQ(h.printed.back(), "[LiveSimStudio] Failed to load recorded sessions: unable to open database file");
+    studio->setMode(LiveSimMode::recorded);
+    studio->start();
+    EXPECT_EQ(studio->statusText(), "Recorded data store unavailable");
+    EXPECT_EQ(statusKind(*studio), Status::Kind::failure);
+    EXPECT_FALSE(studio->isRunning());
+}
+
+TEST(StudioInputsTest, EveryAssignmentSavesButOnlyAChangeNotifies) {
+    StudioHarness h;
+    auto studio = h.studio();
+    QSignalSpy changes(studio.get(), &LiveSimulationStudioViewModel::inputsChanged);
+    studio->setSelectedSymbol("SPY");
+    EXPECT_EQ(changes.count(), 0);
+    ASSERT_TRUE(QFile::exists(h.preferencesFile()));
+    studio->setSelectedSymbol("QQQ");
+    EXPECT_EQ(changes.count(), 1);
+
+    // Choosing "Balanced" takes over its sizing: 0.5 % of 100,000 and five-minute bars.
+    const auto balanced = studio->availablePresets()[4].id;
+    studio->setTimeframe(SignalKit::Timeframe::m15);
+    studio->setSelectedPresetIDs({balanced});
+    EXPECT_DOUBLE_EQ(studio->riskPerTrade(), 0.5);
+    EXPECT_EQ(studio->timeframe(), SignalKit::Timeframe::m5);
+    // Clearing the selection keeps the sizing.
+    studio->setSelectedPresetIDs({});
+    EXPECT_DOUBLE_EQ(studio->riskPerTrade(), 0.5);
+}
+
+TEST(StudioInputsTest, ARelaunchRestoresTheInputsWithoutPresetSizingOverThem) {
+    StudioHarness h;
+    {
+        auto studio = h.studio();
+        const auto presets = studio->availablePresets();
+        studio->setMode(LiveSimMode::historical);
+        studio->setSelectedPresetIDs({presets[4].id, presets[1].id});
+        studio->setStartingCapital(25000);
+        studio->setTimeframe(SignalKit::Timeframe::m15);
+        studio->setSelectedSymbol("QQQ");
+    }
+    // A new launch draws new preset ids; the names carry the selection.
+    auto ids = std::make_shared<SignalKit::SequentialUuidSource>(5000);
+    h.ids = ids;
+    auto studio = h.studio();
+    EXPECT_EQ(studio->mode(), LiveSimMode::historical);
+    EXPECT_EQ(studio->selectedSymbol(), "QQQ");
+    EXPECT_EQ(studio->timeframe(), SignalKit::Timeframe::m15);
+    EXPECT_EQ(studio->startingCapital(), 25000);
+    const auto& presets = studio->availablePresets();
+    EXPECT_EQ(studio->selectedPresetIDs(), (std::vector<SignalKit::Uuid>{presets[1].id, presets[4].id}));
+
+    // The record on disk keeps its values until the next change.
+    const auto record = LiveSimStudioKit::PersistedPreferences::decode(
+        h.settings->value(QStringLiteral("livesim.studio.preferences.v1")).toByteArray().toStdString());
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->selectedPresetNames, (std::vector<std::string>{"V10.3 Quality", "Balanced"}));
+}
+
+TEST(StudioInputsTest, DerivedValuesFollowTheInputs) {
+    StudioHarness h;
+    auto studio = h.studio();
+    EXPECT_FALSE(studio->effectiveRangeText());
+    studio->setMode(LiveSimMode::historical);
+    studio->setHistoricalStartDate(newYork(3, 8, 10, 0)); // Saturday
+    studio->setHistoricalEndDate(newYork(3, 10, 10, 0));  // Monday
+    EXPECT_EQ(studio->effectiveRangeText(), "Mar 10, 2025 9:30 AM ET → Mar 10, 2025 4:00 PM ET");
+    studio->setHistoricalEndDate(newYork(3, 9, 10, 0));
+    EXPECT_FALSE(studio->effectiveRangeText());
+    EXPECT_FALSE(studio->canExportHistoricalRun());
+    EXPECT_TRUE(studio->canRunPathClearanceAB());
+}
+
+TEST(StudioRunTest, AHistoricalRunEndToEnd) {
+    StudioHarness h;
+    h.engines.push_back(std::make_shared<EveryNthMinuteEngine>());
+    h.candles->bars["SPY"] = fridayAndMonday();
+    auto studio = h.studio();
+    studio->setMode(LiveSimMode::historical);
+    studio->setReplaySpeed(60);
+    const auto preset = studio->selectedPresetIDs().front();
+
+    studio->start();
+    EXPECT_TRUE(studio->isRunning());
+    EXPECT_FALSE(studio->canStep());
+    ASSERT_TRUE(runToTheEnd(h, *studio));
+
+    const auto& events = studio->events();
+    EXPECT_EQ(events.snapshotCount(), 390);
+    EXPECT_GT(events.signalCount(), 0);
+    EXPECT_GT(events.fillCount(), 0);
+    EXPECT_FALSE(events.closedPositions().empty());
+    EXPECT_EQ(events.tapeEvents().size(), std::min<std::size_t>(500, static_cast<std::size_t>(events.eventCount())));
+    EXPECT_TRUE(events.metricsByPreset().contains(preset));
+    for (const auto& gate : events.gateStatesByPreset().at(preset)) {
+        EXPECT_TRUE(gate.isMet) << gate.title;
+    }
+    EXPECT_FALSE(events.gateStatesByPreset().at(studio->availablePresets()[1].id)[0].isMet);
+    // The chart shows the last snapshot: both sessions' bars up to Monday's close.
+    EXPECT_EQ(events.candles().size(), 780u);
+    ASSERT_GE(events.chartOverlays().size(), 3u);
+    EXPECT_EQ(events.chartOverlays()[0].name, "VWAP");
+    const auto& marks = events.chartAnnotations();
+    EXPECT_TRUE(std::any_of(marks.begin(), marks.end(), [](const auto& m) { return m.label.starts_with("ENTRY"); }));
+    EXPECT_TRUE(std::any_of(marks.begin(), marks.end(), [](const auto& m) { return m.label.starts_with("EXIT"); }));
+    EXPECT_TRUE(studio->statusText().startsWith("Bar 390 | ")) << studio->statusText().toStdString();
+
+    ASSERT_TRUE(studio->lastHistoricalRunContext());
+    const auto& context = *studio->lastHistoricalRunContext();
+    EXPECT_EQ(context.effectiveStart, newYork(3, 10, 9, 30));
+    EXPECT_EQ(context.effectiveEnd, newYork(3, 10, 16, 0));
+    EXPECT_EQ(context.selectedPresetNames, (std::vector<std::string>{"V12 RECLAIM"}));
+    EXPECT_EQ(context.warmupBars, 200);
+    EXPECT_EQ(studio->lastHistoricalRunCandles()->size(), 780u);
+    EXPECT_TRUE(studio->canExportHistoricalRun());
+    const auto stored = h.sessions->fetchEvents(*studio->lastHistoricalSessionID());
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(static_cast<std::int64_t>(stored->size()), events.eventCount());
+
+    // A second historical run keeps the first run's closed positions.
+    const auto firstClosed = events.closedPositions().size();
+    studio->start();
+    ASSERT_TRUE(runToTheEnd(h, *studio));
+    EXPECT_EQ(studio->events().closedPositions().size(), 2 * firstClosed);
+    EXPECT_EQ(studio->events().snapshotCount(), 390);
+
+    // Replay picks the newest stored session and counts on.
+    studio->setMode(LiveSimMode::replay);
+    studio->setReplaySpeed(0);
+    studio->start();
+    EXPECT_TRUE(studio->canStep());
+    const auto before = studio->eventCount();
+    studio->step();
+    EXPECT_EQ(studio->eventCount(), before + 1);
+    studio->stop();
+    EXPECT_FALSE(studio->isRunning());
+    EXPECT_TRUE(studio->events().closedPositions().empty());
+}
+
+TEST(StudioRunTest, HistoricalRefusalsAndFailures) {
+    StudioHarness h;
+    auto studio = h.studio();
+    studio->setMode(LiveSimMode::historical);
+
+    studio->setHistoricalStartDate(newYork(3, 8, 9, 30));
+    studio->setHistoricalEndDate(newYork(3, 9, 16, 0));
+    studio->start();
+    EXPECT_EQ(studio->statusText(), "No trading days in selected date range (weekends/holidays excluded)");
+    EXPECT_FALSE(studio->isRunning());
+    EXPECT_FALSE(studio->lastHistoricalRunContext());
+
+    studio->setHistoricalEndDate(newYork(3, 10, 16, 0));
+    studio->setSelectedPresetIDs({});
+    studio->start();
+    EXPECT_EQ(studio->statusText(), "No presets selected");
+
+    studio->setSelectedPresetIDs({studio->availablePresets()[0].id});
+    studio->start(); // no candles for the symbol
+    ASSERT_TRUE(Testing::waitUntil([&] { return !studio->isRunning(); }));
+    EXPECT_EQ(studio->statusText(), "No data for SPY from Mar 10, 9:30 AM to Mar 10, 4:00 PM");
+
+    h.candles->failing.insert("SPY");
+    studio->start();
+    ASSERT_TRUE(Testing::waitUntil([&] { return !studio->isRunning(); }));
+    EXPECT_EQ(studio->statusText(), "Failed to fetch data: No historical data available for SPY");
+}
+
+TEST(StudioRunTest, TheTradingRangeAndItsNoteAreRecorded) {
+    StudioHarness h;
+    h.candles->gate = LiveSimKit::makeSimStream<bool>(); // every fetch waits
+    auto studio = h.studio();
+    studio->setMode(LiveSimMode::historical);
+    studio->setHistoricalStartDate(newYork(3, 7, 10, 0)); // Friday
+    studio->setHistoricalEndDate(newYork(3, 10, 11, 0));  // Monday
+    studio->start();
+    EXPECT_TRUE(studio->isRunning());
+    EXPECT_FALSE(studio->status());
+    EXPECT_EQ(studio->lastHistoricalRunContext()->effectiveStart, newYork(3, 7, 9, 30));
+    EXPECT_EQ(studio->lastHistoricalRunContext()->effectiveEnd, newYork(3, 10, 16, 0));
+    EXPECT_EQ(studio->lastHistoricalRunContext()->requestedStart, newYork(3, 7, 10, 0));
+
+    studio->setHistoricalStartDate(newYork(3, 8, 10, 0)); // Saturday to Tuesday
+    studio->setHistoricalEndDate(newYork(3, 11, 10, 0));
+    studio->start();
+    EXPECT_EQ(studio->statusText(), "Adjusted to 2 trading days: Mar 10 - Mar 11");
+    EXPECT_EQ(statusKind(*studio), Status::Kind::info);
+    studio->stop();
+}
+
+TEST(StudioRunTest, AnOldRunNeverEndsTheNewOne) {
+    StudioHarness h;
+    h.candles->gate = LiveSimKit::makeSimStream<bool>();
+    h.candles->bars["SPY"] = fridayAndMonday();
+    auto studio = h.studio();
+    studio->setMode(LiveSimMode::historical);
+    studio->start(); // run A waits for its candles
+    studio->start(); // run B replaces it and waits too
+    EXPECT_TRUE(studio->isRunning());
+    h.candles->gate->push(true); // A's fetch returns: A was stopped and changes nothing
+    EXPECT_TRUE(studio->isRunning());
+    EXPECT_FALSE(studio->status());
+    h.candles->gate->push(true); // B's fetch returns and B runs
+    EXPECT_EQ(studio->statusText(), "Loaded 780 candles (Mar 10 - Mar 10)");
+    EXPECT_TRUE(studio->isRunning());
+    studio->stop();
+    EXPECT_FALSE(studio->isRunning());
+    EXPECT_FALSE(studio->isPaused());
+}
+
+TEST(StudioRunTest, StepModeHoldsEveryBarUntilStepped) {
+    StudioHarness h;
+    h.candles->bars["SPY"] = fridayAndMonday();
+    auto studio = h.studio();
+    studio->setMode(LiveSimMode::historical);
+    studio->setReplaySpeed(0);
+    studio->start();
+    ASSERT_TRUE(studio->canStep());
+    EXPECT_EQ(studio->events().snapshotCount(), 0);
+    studio->step();
+    EXPECT_EQ(studio->events().snapshotCount(), 1);
+    studio->step();
+    EXPECT_EQ(studio->events().snapshotCount(), 2);
+    studio->togglePause();
+    EXPECT_TRUE(studio->isPaused());
+    studio->togglePause();
+    EXPECT_FALSE(studio->isPaused());
+    studio->stop();
+    EXPECT_FALSE(studio->canStep());
+    studio->step(); // nothing to release
+    EXPECT_EQ(studio->events().snapshotCount(), 2);
+}
+
+TEST(StudioRunTest, RecordedRunsOverACaptureSession) {
+    StudioHarness h(newYork(3, 10, 9, 29));
+    h.engines.push_back(std::make_shared<EveryNthMinuteEngine>());
+    OptionsDataKit::CaptureSessionStore captures(h.capture.database, h.time);
+    const auto capture = captures.createSession({}, "1.0", "1", std::nullopt).value();
+    ASSERT_TRUE(captures.endSession(capture.id, Clock::toEpochMilliseconds(newYork(3, 10, 10, 0))));
+    h.capture.addQuotes("SPY", newYork(3, 10, 9, 30), 180, 10, 540);
+    h.time.set(newYork(3, 10, 12, 0));
+
+    auto studio = h.studio();
+    studio->setMode(LiveSimMode::recorded);
+    ASSERT_TRUE(Testing::waitUntil([&] { return studio->selectedRecordedSession().has_value(); }));
+    studio->setReplaySpeed(60);
+    studio->start();
+    EXPECT_TRUE(studio->isRunning());
+    ASSERT_TRUE(runToTheEnd(h, *studio));
+    EXPECT_EQ(studio->events().snapshotCount(), 30);
+    EXPECT_GT(studio->events().fillCount(), 0);
+
+    studio->setSelectedSymbol("QQQ");
+    studio->start();
+    EXPECT_EQ(studio->statusText(), "No recorded quotes for QQQ in this session");
+    EXPECT_FALSE(studio->isRunning());
+
+    studio->setSelectedRecordedSessionID(std::nullopt);
+    studio->start();
+    EXPECT_EQ(studio->statusText(), "Select a recorded session");
+}
+
+TEST(StudioRunTest, ForwardNeedsALiveStreamAndReplayNeedsAStoredSession) {
+    StudioHarness h;
+    auto studio = h.studio();
+    studio->start();
+    EXPECT_EQ(studio->statusText(), "Services not ready");
+    EXPECT_FALSE(studio->isRunning());
+
+    studio->setMode(LiveSimMode::replay);
+    studio->setStatus(std::nullopt);
+    studio->start();
+    EXPECT_FALSE(studio->isRunning());
+    EXPECT_FALSE(studio->status());
+
+    studio->togglePause();
+    EXPECT_FALSE(studio->isPaused());
+    studio->cancelTasks();
+    EXPECT_FALSE(studio->isRunning());
+}
+
+TEST(StudioOptimizationTest, TheHookBeforeSetUpAndTheResultTakenOver) {
+    StudioHarness h;
+    auto early = h.studio(false);
+    const auto progress = drain(early->runParameterOptimization({}, LiveSimKit::ExperimentScoringRule::totalPnL));
+    EXPECT_TRUE(progress.empty());
+
+    auto studio = h.studio();
+    LiveSimKit::OptimizationResult result;
+    result.combination.riskPerTrade = 0.015;
+    result.combination.target1RR = 1.5;
+    result.combination.target2RR = 2.0;
+    const auto target = studio->availablePresets()[0].config.risk.target1RR;
+    studio->applyOptimalConfig(result);
+    EXPECT_DOUBLE_EQ(studio->riskPerTrade(), 1.5);
+    EXPECT_EQ(studio->statusText(), "Applied optimal config: Risk: 1.5%");
+    EXPECT_EQ(statusKind(*studio), Status::Kind::success);
+    EXPECT_EQ(studio->availablePresets()[0].config.risk.target1RR, target);
+}
+
+TEST(StudioOptimizationTest, TheSearchRunsOnTheStudiosServiceOverTheHistoricalRange) {
+    StudioHarness h;
+    h.engines.push_back(std::make_shared<EveryNthMinuteEngine>());
+    h.candles->bars["SPY"] = fridayAndMonday();
+    auto studio = h.studio();
+    const auto progress =
+        drain(studio->runParameterOptimization(LiveSimKit::ParameterGrid::standard(),
+                                               LiveSimKit::ExperimentScoringRule::totalPnL));
+    ASSERT_EQ(progress.size(), 1u);
+    EXPECT_EQ(progress[0].currentCombination, 1);
+    EXPECT_EQ(progress[0].totalCombinations, 1);
+    ASSERT_TRUE(progress[0].bestResult);
+    EXPECT_GT(progress[0].bestResult->totalTrades, 0);
+    EXPECT_FALSE(studio->isRunning());
+}
+
+TEST(StudioTextsTest, CaptureSessionLabelsJoinStartAndEndWithAnEnDash) {
+    OptionsDataKit::CaptureSession capture;
+    capture.startedTs = Clock::toEpochMilliseconds(newYork(3, 5, 9, 30));
+    const auto live = Corvak::StudioTexts::recordedSessionLabel(capture);
+    EXPECT_TRUE(live.endsWith(QStringLiteral(" – Live"))) << live.toStdString();
+    capture.endedTs = Clock::toEpochMilliseconds(newYork(3, 5, 16, 0));
+    const auto ended = Corvak::StudioTexts::recordedSessionLabel(capture);
+    EXPECT_EQ(ended.count(QStringLiteral(" – ")), 1);
+    EXPECT_TRUE(ended.startsWith(live.left(live.size() - 7))) << ended.toStdString();
+}

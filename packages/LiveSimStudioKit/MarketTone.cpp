@@ -1,0 +1,54 @@
+#include "LiveSimStudioKit/MarketTone.h"
+
+namespace LiveSimStudioKit {
+
+MarketToneColorRole colorRole(MarketTone tone) {
+    switch (tone) {
+    case MarketTone::bullish:
+        return MarketToneColorRole::success;
+    case MarketTone::bearish:
+        return MarketToneColorRole::error;
+    case MarketTone::caution:
+        return MarketToneColorRole::warning;
+    case MarketTone::neutral:
+        return MarketToneColorRole::secondaryText;
+    }
+    return MarketToneColorRole::secondaryText;
+}
+
+std::string_view symbolName(MarketTone tone) {
+    switch (tone) {
+    case MarketTone::bullish:
+        return "arrow.up.right";
+    case MarketTone::bearish:
+        return "arrow.down.right";
+    case MarketTone::caution:
+        return "exclamationmark.triangle";
+    case MarketTone::neutral:
+        return "minus";
+    }
+    return "minus";
+}
+
+std::string_view spokenWord(MarketTone tone) {
+    switch (tone) {
+    case MarketTone::bullish:
+        return "up";
+    case MarketTone::bearish:
+        return "down";
+    case MarketTone::caution:
+        return "caution";
+    case MarketTone::neutral:
+        return "unchanged";
+    }
+    return "unchanged";
+}
+
+std::string accessibilityText(std::string_view text, MarketTone tone) {
+    std::string result(text);
+    result += ", ";
+    result += spokenWord(tone);
+    return result;
+}
+
+} // namespace LiveSimStudioKit

@@ -1,0 +1,294 @@
+#include "LiveSimStudioKit/StudioEventState.h"
+
+#include "signals/text/FixedText.h"
+
+#include <algorithm>
+
+namespace LiveSimStudioKit {
+
+namespace {
+
+constexpr std::string_view presetTag = "preset:";
+
+std::vector<GateState> freshGates(SignalKit::UuidSource& ids) {
+    std::vector<GateState> gates;
+    gates.reserve(4);
+    gates.push_back(GateState{ids.next(), "stream", false, std::string("Waiting for feed")});
+    gates.push_back(GateState{ids.next(), "signal", false, std::string("No signals yet")});
+    gates.push_back(GateState{ids.next(), "order", false, std::string("No orders")});
+    gates.push_back(GateState{ids.next(), "position", false, std::string("No positions")});
+    return gates;
+}
+
+std::string lowerCased(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) {
+        return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    });
+    return text;
+}
+
+} // namespace
+
+std::string snapshotStatusText(const SignalKit::MarketStateSnapshot& snapshot, std::int64_t snapshotCount,
+                               std::int64_t signalCount, std::int64_t orderCount, std::int64_t fillCount) {
+    const auto latest = snapshot.candleSeries.latest();
+    const double close = latest ? latest->close : 0.0;
+    std::string tag = "◆Range";
+    if (snapshot.pdh && close > *snapshot.pdh) {
+        tag = "▲PDH";
+    } else if (snapshot.pdl && close < *snapshot.pdl) {
+        tag = "▼PDL";
+    } else if (close > snapshot.orh) {
+        tag = "▲ORH";
+    } else if (close < snapshot.orl) {
+        tag = "▼ORL";
+    }
+    std::string text = "Bar ";
+    text += std::to_string(snapshotCount);
+    text += " | ";
+    text += SignalKit::fixedText(close, 2);
+    text += snapshot.vwap < close ? " ↑VWAP(" : " ↓VWAP(";
+    text += SignalKit::fixedText(snapshot.vwap, 2);
+    text += ") | ";
+    text += tag;
+    text += " | Sig:";
+    text += std::to_string(signalCount);
+    text += " Ord:";
+    text += std::to_string(orderCount);
+    text += " Fill:";
+    text += std::to_string(fillCount);
+    return text;
+}
+
+std::optional<SignalKit::Uuid> attributedPreset(const LiveSimKit::SimEvent& event,
+                                                const std::vector<SignalKit::Uuid>& selectedPresetIDs) {
+    if (event.message && event.message->starts_with(presetTag)) {
+        std::string rest = *event.message;
+        for (auto at = rest.find(presetTag); at != std::string::npos; at = rest.find(presetTag)) {
+            rest.erase(at, presetTag.size());
+        }
+        if (const auto id = SignalKit::Uuid::parse(rest)) {
+            return id;
+        }
+    }
+    if (selectedPresetIDs.empty()) {
+        return std::nullopt;
+    }
+    return selectedPresetIDs.front();
+}
+
+StudioEventState::StudioEventState(SignalKit::MarketTimeZone chartZone, std::shared_ptr<SignalKit::UuidSource> ids)
+    : chartZone_(chartZone), ids_(ids ? std::move(ids) : SignalKit::RandomUuidSource::shared()) {}
+
+SignalKit::CandleSeries StudioEventState::limitChartCandles(const SignalKit::CandleSeries& candles) {
+    if (candles.size() <= maxChartCandleCount) {
+        return candles;
+    }
+    return candles.slice(candles.size() - maxChartCandleCount, candles.size());
+}
+
+unsigned StudioEventState::markGate(const SignalKit::Uuid& presetID, std::string_view gate) {
+    const auto found = gates_.find(presetID);
+    if (found == gates_.end()) {
+        return 0;
+    }
+    for (auto& state : found->second) {
+        if (lowerCased(state.title) == gate) {
+            if (state.isMet) {
+                return 0;
+            }
+            state.isMet = true;
+            return gatesChanged;
+        }
+    }
+    return 0;
+}
+
+unsigned StudioEventState::applySnapshot(const SignalKit::MarketStateSnapshot& snapshot,
+                                         const std::vector<SignalKit::Uuid>& selectedPresetIDs) {
+    unsigned changes = countersChanged | candlesChanged | overlaysChanged;
+    snapshotCount_ += 1;
+    candles_ = limitChartCandles(snapshot.candleSeries);
+    changes |= setStatus(SimulationStatusMessage::info(
+        snapshotStatusText(snapshot, snapshotCount_, signalCount_, orderCount_, fillCount_)));
+    overlays_ = LiveSimStudioKit::chartOverlays(candles_.candles(), snapshot, chartZone_);
+    for (const auto& id : selectedPresetIDs) {
+        changes |= markGate(id, "stream");
+    }
+    return changes;
+}
+
+unsigned StudioEventState::apply(const LiveSimKit::SimEvent& event,
+                                 const std::vector<SignalKit::Uuid>& selectedPresetIDs) {
+    using LiveSimKit::SimEventKind;
+    unsigned changes = countersChanged | tapeChanged;
+    eventCount_ += 1;
+    tape_.push_back(event);
+    while (tape_.size() > maxTapeEventCount) {
+        tape_.pop_front();
+    }
+    if (!selectedEventID_) {
+        selectedEventID_ = event.id;
+        changes |= selectionChanged;
+    }
+    if (event.snapshot) {
+        changes |= applySnapshot(*event.snapshot, selectedPresetIDs);
+    }
+    const auto preset = attributedPreset(event, selectedPresetIDs);
+    if (event.metrics && preset) {
+        metrics_[*preset] = *event.metrics;
+        changes |= metricsChanged;
+    }
+    if (event.order) {
+        orders_[event.order->presetID][event.order->id] = *event.order;
+        changes |= ordersChanged | markGate(event.order->presetID, "order");
+    }
+    if (event.position) {
+        auto& open = positions_[event.position->presetID];
+        if (event.position->isOpen()) {
+            open[event.position->id] = *event.position;
+        } else {
+            open.erase(event.position->id);
+        }
+        changes |= positionsChanged | markGate(event.position->presetID, "position");
+    }
+    if (event.kind == SimEventKind::signal) {
+        signalCount_ += 1;
+        if (preset) {
+            changes |= markGate(*preset, "signal");
+        }
+    } else if (event.kind == SimEventKind::orderPlaced) {
+        orderCount_ += 1;
+        if (preset) {
+            changes |= markGate(*preset, "order");
+        }
+    }
+    if (event.fill) {
+        fillCount_ += 1;
+        if (preset) {
+            changes |= markGate(*preset, "position");
+        }
+        annotations_.addFill(*event.fill, candles_.candles(), ids_->next());
+        changes |= annotationsChanged;
+    }
+    if (event.position) {
+        if (event.kind == SimEventKind::positionClosed) {
+            if (annotations_.addExit(*event.position, candles_.candles(), ids_->next())) {
+                changes |= annotationsChanged;
+            }
+            closed_.push_back(*event.position);
+            changes |= closedPositionsChanged;
+        } else if (event.kind == SimEventKind::positionOpened) {
+            if (annotations_.addEntry(*event.position, candles_.candles(), ids_->next())) {
+                changes |= annotationsChanged;
+            }
+        }
+    }
+    changes |= refreshFocus(selectedPresetIDs);
+    if (event.order || event.position) {
+        changes |= focusChanged;
+    }
+    return changes;
+}
+
+unsigned StudioEventState::resetGates(const std::vector<LiveSimKit::StrategyPreset>& presets) {
+    gates_.clear();
+    for (const auto& preset : presets) {
+        gates_[preset.id] = freshGates(*ids_);
+    }
+    return gatesChanged;
+}
+
+unsigned StudioEventState::resetRun(bool preserveClosedPositions) {
+    tape_.clear();
+    selectedEventID_.reset();
+    metrics_.clear();
+    positions_.clear();
+    orders_.clear();
+    overlays_.clear();
+    annotations_.clear();
+    candles_ = SignalKit::CandleSeries();
+    if (!preserveClosedPositions) {
+        closed_.clear();
+    }
+    signalCount_ = 0;
+    orderCount_ = 0;
+    fillCount_ = 0;
+    return countersChanged | tapeChanged | selectionChanged | metricsChanged | positionsChanged | ordersChanged |
+           overlaysChanged | annotationsChanged | candlesChanged | closedPositionsChanged;
+}
+
+unsigned StudioEventState::resetEventCounts() {
+    if (eventCount_ == 0 && snapshotCount_ == 0) {
+        return 0;
+    }
+    eventCount_ = 0;
+    snapshotCount_ = 0;
+    return countersChanged;
+}
+
+unsigned StudioEventState::setStatus(std::optional<SimulationStatusMessage> status) {
+    if (status_ == status) {
+        return 0;
+    }
+    status_ = std::move(status);
+    return statusChanged;
+}
+
+unsigned StudioEventState::selectEvent(std::optional<SignalKit::Uuid> id) {
+    if (selectedEventID_ == id) {
+        return 0;
+    }
+    selectedEventID_ = id;
+    return selectionChanged;
+}
+
+unsigned StudioEventState::refreshFocus(const std::vector<SignalKit::Uuid>& selectedPresetIDs) {
+    std::optional<SignalKit::Uuid> focus = focusPresetID_;
+    if (!focus && !selectedPresetIDs.empty()) {
+        focus = selectedPresetIDs.front();
+    }
+    unsigned changes = 0;
+    if (focus != focusPresetID_) {
+        focusPresetID_ = focus;
+        changes |= focusChanged;
+    }
+    const bool hadFocusState = focusPosition_.has_value() || !focusOrders_.empty();
+    focusPosition_.reset();
+    focusOrders_.clear();
+    if (focus) {
+        if (const auto positions = positions_.find(*focus); positions != positions_.end()) {
+            for (const auto& [id, position] : positions->second) {
+                if (position.isOpen()) {
+                    focusPosition_ = position;
+                    break;
+                }
+            }
+        }
+        if (const auto orders = orders_.find(*focus); orders != orders_.end()) {
+            for (const auto& [id, order] : orders->second) {
+                focusOrders_.push_back(order);
+            }
+            std::stable_sort(focusOrders_.begin(), focusOrders_.end(),
+                             [](const LiveSimKit::VirtualOrder& a, const LiveSimKit::VirtualOrder& b) {
+                                 return a.createdAt > b.createdAt;
+                             });
+        }
+    }
+    if (hadFocusState || focusPosition_ || !focusOrders_.empty()) {
+        changes |= focusChanged;
+    }
+    return changes;
+}
+
+unsigned StudioEventState::clearFocus() {
+    if (!focusPresetID_ && !focusPosition_ && focusOrders_.empty()) {
+        return 0;
+    }
+    focusPresetID_.reset();
+    focusPosition_.reset();
+    focusOrders_.clear();
+    return focusChanged;
+}
+
+} // namespace LiveSimStudioKit

@@ -1,0 +1,62 @@
+// What a studio run is made of, worked out from the studio's inputs and the
+// preset store: the presets in their display order, the run's base
+// configuration (the first selected preset's, else the default), the
+// per-preset configurations the session carries, the session's risk settings
+// and configuration hash, and, for a historical run, the record of what it
+// was asked and given.
+//
+// The path-clearance switch, when on, turns the mean-reversion path-clearance
+// stage on in the base configuration, in every preset configuration and in
+// every preset snapshot; when off each keeps its own setting. Hashes are
+// taken of the configurations as run.
+#pragma once
+
+#include "LiveSimKit/engine/LiveSimSession.h"
+#include "LiveSimKit/engine/MarketReplayRequest.h"
+#include "LiveSimKit/engine/StrategyPreset.h"
+#include "LiveSimStudioKit/HistoricalRunContext.h"
+#include "LiveSimStudioKit/StudioInputs.h"
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace LiveSimStudioKit {
+
+struct StudioRunPlan {
+    // The selected ids, in display order, whether the store holds them or not.
+    std::vector<SignalKit::Uuid> presetIDs;
+    SignalKit::StrategyConfig baseConfig;
+    std::string configHash;
+    // Keyed by the preset id's upper-case text; only presets the store holds.
+    std::map<std::string, SignalKit::StrategyConfig> presetConfigOverrides;
+    std::vector<HistoricalRunPresetSnapshot> presetSnapshots;
+    SignalKit::RiskConfig risk;
+};
+
+// The stored preset with an id; none when the list lacks it.
+const LiveSimKit::StrategyPreset* findPreset(const std::vector<LiveSimKit::StrategyPreset>& presets,
+                                             const SignalKit::Uuid& id);
+
+StudioRunPlan planRun(const StudioInputs& inputs, const std::vector<LiveSimKit::StrategyPreset>& storePresets);
+
+// Next-bar-open fills in and out, 1 basis point of slippage, 0.65 per contract.
+LiveSimKit::SimExecutionModel studioExecutionModel();
+
+// The replay request of a historical or recorded run over [start, end]; step
+// mode exactly when the replay speed is 0.
+LiveSimKit::MarketReplayRequest makeReplayRequest(LiveSimKit::MarketReplayMode mode, const StudioInputs& inputs,
+                                                  Clock::Instant start, Clock::Instant end);
+
+// A new idle session of a mode. Replaying modes carry their request, the
+// configuration hash and the data window; a forward session none of them.
+LiveSimKit::LiveSimSession makeSession(LiveSimKit::LiveSimMode mode, const SignalKit::Uuid& id, Clock::Instant createdAt,
+                                       const StudioInputs& inputs, const StudioRunPlan& plan,
+                                       const std::optional<LiveSimKit::MarketReplayRequest>& request);
+
+HistoricalRunContext makeHistoricalRunContext(const LiveSimKit::LiveSimSession& session, const StudioInputs& inputs,
+                                              const StudioRunPlan& plan, Clock::Instant effectiveStart,
+                                              Clock::Instant effectiveEnd);
+
+} // namespace LiveSimStudioKit
