@@ -3,57 +3,16 @@
 // releases them all to a reader. With windows that share the bars' storage
 // the peak grows with the number of bars; with copied windows (the
 // reference, measured at one week only) it grows with bars times the window.
-// Allocations are counted by this program's own operator new.
+// Allocations are counted by support/PeakMemory.h.
 #include "support/LiveSimFixture.h"
+#include "support/PeakMemory.h"
 
 #include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdio>
-#include <cstdlib>
 #include <map>
-#include <malloc.h>
-#include <new>
-
-namespace {
-
-std::atomic<std::int64_t> liveBytes{0};
-std::atomic<std::int64_t> peakBytes{0};
-
-void noteAllocation(void* pointer) {
-    if (pointer == nullptr) {
-        return;
-    }
-    const auto now = liveBytes.fetch_add(static_cast<std::int64_t>(malloc_usable_size(pointer))) +
-                     static_cast<std::int64_t>(malloc_usable_size(pointer));
-    auto peak = peakBytes.load();
-    while (now > peak && !peakBytes.compare_exchange_weak(peak, now)) {
-    }
-}
-
-} // namespace
-
-void* operator new(std::size_t size) {
-    void* pointer = std::malloc(size == 0 ? 1 : size);
-    if (pointer == nullptr) {
-        throw std::bad_alloc();
-    }
-    noteAllocation(pointer);
-    return pointer;
-}
-
-void operator delete(void* pointer) noexcept {
-    if (pointer != nullptr) {
-        liveBytes.fetch_sub(static_cast<std::int64_t>(malloc_usable_size(pointer)));
-        std::free(pointer);
-    }
-}
-
-void operator delete(void* pointer, std::size_t) noexcept {
-    operator delete(pointer);
-}
 
 namespace {
 
@@ -70,10 +29,10 @@ std::map<std::string, Measurement>& measurements() {
 void measure(benchmark::State& state, int days, bool copyWindows, const std::string& label) {
     const auto market = BenchSupport::makeLiveSimMarket(days);
     // The synthetic market itself is the fixture, not the replay.
-    const auto baseline = liveBytes.load();
+    const auto baseline = BenchSupport::liveHeapBytes();
     std::size_t released = 0;
     for (auto _ : state) {
-        peakBytes.store(liveBytes.load());
+        BenchSupport::restartHeapPeak();
         auto source = BenchSupport::makeSyntheticSource(market, copyWindows);
         released = BenchSupport::drainCount(source->snapshots(LiveSimKit::MarketReplayRequest::historical(
             {"SPY"}, SignalKit::Timeframe::m1, market.first, market.last, false, false, 0)));
@@ -82,7 +41,7 @@ void measure(benchmark::State& state, int days, bool copyWindows, const std::str
         state.SkipWithError("the replay did not release every bar");
         return;
     }
-    const double megabytes = static_cast<double>(peakBytes.load() - baseline) / (1024.0 * 1024.0);
+    const double megabytes = static_cast<double>(BenchSupport::peakHeapBytes() - baseline) / (1024.0 * 1024.0);
     state.counters["bars"] = static_cast<double>(released);
     state.counters["peak_MB"] = megabytes;
     measurements()[label] = Measurement{static_cast<double>(released), megabytes};

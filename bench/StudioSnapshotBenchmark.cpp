@@ -1,58 +1,17 @@
 // Building the snapshots of one month of one-minute bars with the studio's
 // snapshot builder: time and peak memory, beside the same build with every
 // snapshot holding its own copy of its (up to 2,000-candle) window. Peak
-// memory is counted by this program's own operator new. Target: the shared
+// memory is counted by support/PeakMemory.h. Target: the shared
 // windows need at least ten times less memory.
 #include "LiveSimStudioKit/AppSnapshotBuilder.h"
+#include "support/PeakMemory.h"
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
-#include <malloc.h>
 #include <map>
-#include <new>
-
-namespace {
-
-std::atomic<std::int64_t> liveBytes{0};
-std::atomic<std::int64_t> peakBytes{0};
-
-void noteAllocation(void* pointer) {
-    if (pointer == nullptr) {
-        return;
-    }
-    const auto size = static_cast<std::int64_t>(malloc_usable_size(pointer));
-    const auto now = liveBytes.fetch_add(size) + size;
-    auto peak = peakBytes.load();
-    while (now > peak && !peakBytes.compare_exchange_weak(peak, now)) {
-    }
-}
-
-} // namespace
-
-void* operator new(std::size_t size) {
-    void* pointer = std::malloc(size == 0 ? 1 : size);
-    if (pointer == nullptr) {
-        throw std::bad_alloc();
-    }
-    noteAllocation(pointer);
-    return pointer;
-}
-
-void operator delete(void* pointer) noexcept {
-    if (pointer != nullptr) {
-        liveBytes.fetch_sub(static_cast<std::int64_t>(malloc_usable_size(pointer)));
-        std::free(pointer);
-    }
-}
-
-void operator delete(void* pointer, std::size_t) noexcept {
-    operator delete(pointer);
-}
 
 namespace {
 
@@ -99,8 +58,7 @@ void build(benchmark::State& state, bool copyWindows) {
     const auto& config = SignalKit::StrategyConfig::defaultMVP();
     Measurement measurement;
     for (auto _ : state) {
-        const auto baseline = liveBytes.load();
-        peakBytes.store(baseline);
+        const auto baseline = BenchSupport::restartHeapPeak();
         const auto started = std::chrono::steady_clock::now();
         auto snapshots = builder.buildSnapshot("SPY", SignalKit::Timeframe::m1, bars, config);
         if (copyWindows) {
@@ -111,7 +69,7 @@ void build(benchmark::State& state, bool copyWindows) {
         }
         const auto elapsed = std::chrono::steady_clock::now() - started;
         measurement.milliseconds = std::chrono::duration<double, std::milli>(elapsed).count();
-        measurement.peakMegabytes = static_cast<double>(peakBytes.load() - baseline) / (1024.0 * 1024.0);
+        measurement.peakMegabytes = static_cast<double>(BenchSupport::peakHeapBytes() - baseline) / (1024.0 * 1024.0);
         measurement.snapshots = snapshots.size();
         if (snapshots.size() != bars.size() || snapshots.back().candleSeries.size() != 2000) {
             state.SkipWithError("the build did not give one snapshot per bar with a full window");

@@ -1,5 +1,6 @@
 #include "Corvak/LiveSimulation/RecordedMarketDataSource.h"
 
+#include "LiveSimKit/engine/runtime/ReplayPacingControl.h"
 #include "LiveSimStudioKit/RecordedBars.h"
 #include "signals/time/MarketTimeZone.h"
 
@@ -16,18 +17,8 @@ struct RecordedMarketDataSource::State {
     SignalKit::StrategyConfig config;
     SignalKit::MarketTimeZone zone = SignalKit::MarketTimeZone::newYork();
 
-    bool isPaused = false;
-    bool stepRequested = false;
-    // Present only while the producer waits for a step or a resume.
-    LiveSimKit::SimStream<bool> wake;
+    LiveSimKit::ReplayPacingControl pacing;
     std::weak_ptr<Concurrency::AsyncChannel<SignalKit::MarketStateSnapshot>> stream;
-
-    void release() {
-        if (wake) {
-            auto waiting = std::exchange(wake, nullptr);
-            waiting->push(true);
-        }
-    }
 };
 
 RecordedMarketDataSource::RecordedMarketDataSource(std::shared_ptr<OptionsDataKit::UnderlyingQuoteStore> underlyingStore,
@@ -56,59 +47,27 @@ LiveSimKit::SimStream<SignalKit::MarketStateSnapshot> RecordedMarketDataSource::
 }
 
 void RecordedMarketDataSource::step() {
-    state_->stepRequested = true;
-    state_->release();
+    state_->pacing.step();
 }
 
 void RecordedMarketDataSource::pause() {
-    state_->isPaused = true;
+    state_->pacing.pause();
 }
 
 void RecordedMarketDataSource::resume() {
-    state_->isPaused = false;
-    state_->release();
+    state_->pacing.resume();
 }
 
 void RecordedMarketDataSource::stop() {
-    state_->isPaused = false;
-    state_->stepRequested = false;
     producer_.cancel();
-    state_->release();
+    state_->pacing.halt();
     if (const auto stream = state_->stream.lock()) {
         stream->finish();
     }
 }
 
 bool RecordedMarketDataSource::isPaused() const {
-    return state_->isPaused;
-}
-
-QCoro::Task<> RecordedMarketDataSource::waitWhilePaused(std::shared_ptr<State> state,
-                                                        Concurrency::CancellationToken token) {
-    while (state->isPaused && !token.isCancelled()) {
-        auto wake = LiveSimKit::makeSimStream<bool>();
-        state->wake = wake;
-        const auto woken = co_await wake->next(token);
-        static_cast<void>(woken);
-    }
-}
-
-QCoro::Task<> RecordedMarketDataSource::waitForStepOrResume(std::shared_ptr<State> state,
-                                                            Concurrency::CancellationToken token) {
-    if (!state->isPaused) {
-        if (state->stepRequested) {
-            state->stepRequested = false;
-            co_return;
-        }
-        state->isPaused = true;
-    }
-    while (state->isPaused && !state->stepRequested && !token.isCancelled()) {
-        auto wake = LiveSimKit::makeSimStream<bool>();
-        state->wake = wake;
-        const auto woken = co_await wake->next(token);
-        static_cast<void>(woken);
-    }
-    state->stepRequested = false;
+    return state_->pacing.isPaused();
 }
 
 QCoro::Task<> RecordedMarketDataSource::produce(std::shared_ptr<State> state, LiveSimKit::MarketReplayRequest request,
@@ -149,9 +108,9 @@ QCoro::Task<> RecordedMarketDataSource::produce(std::shared_ptr<State> state, Li
             break;
         }
         if (request.stepMode) {
-            co_await waitForStepOrResume(state, token);
+            co_await state->pacing.waitForStepOrResume(token);
         } else {
-            co_await waitWhilePaused(state, token);
+            co_await state->pacing.waitWhilePaused(token);
         }
         if (token.isCancelled()) {
             break;

@@ -64,8 +64,6 @@ private:
     static QCoro::Task<> produce(std::shared_ptr<State> state, LiveSimKit::MarketReplayRequest request,
                                  LiveSimKit::SimStream<SignalKit::MarketStateSnapshot> stream,
                                  Concurrency::CancellationToken token);
-    static QCoro::Task<> waitWhilePaused(std::shared_ptr<State> state, Concurrency::CancellationToken token);
-    static QCoro::Task<> waitForStepOrResume(std::shared_ptr<State> state, Concurrency::CancellationToken token);
 
     std::shared_ptr<State> state_;
     Concurrency::TaskOwner producer_; // last: cancelled first on destruction

@@ -2,6 +2,7 @@
 
 #include "LiveSimKit/store/CachedCandle.h"
 #include "LiveSimKit/store/CachedCoverage.h"
+#include "LiveSimKit/store/StoreConfiguration.h"
 #include "platform/Coding/Iso8601.h"
 #include "platform/ObjectStore/Entity.h"
 
@@ -86,19 +87,8 @@ ObjectStore::Schema HistoricalDataCache::schema() {
 HistoricalDataCache::Result<ObjectStore::Container> HistoricalDataCache::makeContainer(
     bool inMemory, bool cloudSyncEnabled, const std::optional<std::filesystem::path>& storeURL,
     const std::string& cloudKitContainerIdentifier) {
-    ObjectStore::Configuration configuration;
-    configuration.name = std::string(storeName);
-    configuration.allowsSave = true;
-    if (inMemory) {
-        configuration.isStoredInMemoryOnly = true;
-        configuration.cloudDatabase = ObjectStore::CloudDatabase::automatic();
-    } else {
-        configuration.cloudDatabase = cloudSyncEnabled
-                                          ? ObjectStore::CloudDatabase::privateDatabase(cloudKitContainerIdentifier)
-                                          : ObjectStore::CloudDatabase::none();
-        configuration.url = storeURL.value_or(std::filesystem::path());
-    }
-    return ObjectStore::Container::open(schema(), configuration);
+    return ObjectStore::Container::open(
+        schema(), detail::storeConfiguration(storeName, inMemory, cloudSyncEnabled, storeURL, cloudKitContainerIdentifier));
 }
 
 HistoricalDataCache::Result<HistoricalDataCache> HistoricalDataCache::open(

@@ -1,5 +1,7 @@
 #include "LiveSimKit/store/SimulationRunStore.h"
 
+#include "LiveSimKit/store/StoreConfiguration.h"
+
 #include <algorithm>
 
 namespace LiveSimKit {
@@ -20,19 +22,8 @@ ObjectStore::Schema SimulationRunStore::schema() {
 SimulationRunStore::Result<ObjectStore::Container> SimulationRunStore::makeContainer(
     bool inMemory, bool cloudSyncEnabled, const std::optional<std::filesystem::path>& storeURL,
     const std::string& cloudKitContainerIdentifier) {
-    ObjectStore::Configuration configuration;
-    configuration.name = std::string(storeName);
-    configuration.allowsSave = true;
-    if (inMemory) {
-        configuration.isStoredInMemoryOnly = true;
-        configuration.cloudDatabase = ObjectStore::CloudDatabase::automatic();
-    } else {
-        configuration.cloudDatabase = cloudSyncEnabled
-                                          ? ObjectStore::CloudDatabase::privateDatabase(cloudKitContainerIdentifier)
-                                          : ObjectStore::CloudDatabase::none();
-        configuration.url = storeURL.value_or(std::filesystem::path());
-    }
-    return ObjectStore::Container::open(schema(), configuration);
+    return ObjectStore::Container::open(
+        schema(), detail::storeConfiguration(storeName, inMemory, cloudSyncEnabled, storeURL, cloudKitContainerIdentifier));
 }
 
 SimulationRunStore::Result<SimulationRunStore> SimulationRunStore::open(

@@ -1,5 +1,6 @@
 #include "LiveSimKit/engine/runtime/HistoricalMarketDataSource.h"
 
+#include "LiveSimKit/engine/runtime/ReplayPacingControl.h"
 #include "signals/time/MarketTimeZone.h"
 
 #include <algorithm>
@@ -17,18 +18,8 @@ struct HistoricalMarketDataSource::State {
     SignalKit::StrategyConfig config;
     SignalKit::MarketTimeZone zone = SignalKit::MarketTimeZone::newYork();
 
-    bool isPaused = false;
-    bool stepRequested = false;
-    // Present only while the producer waits for a step or a resume.
-    SimStream<bool> wake;
+    ReplayPacingControl pacing;
     std::weak_ptr<Concurrency::AsyncChannel<SignalKit::MarketStateSnapshot>> stream;
-
-    void release() {
-        if (wake) {
-            auto waiting = std::exchange(wake, nullptr);
-            waiting->push(true);
-        }
-    }
 
     bool sameDay(Clock::Instant a, Clock::Instant b) const {
         return std::chrono::floor<std::chrono::days>(zone.toLocal(a)) ==
@@ -61,59 +52,27 @@ SimStream<SignalKit::MarketStateSnapshot> HistoricalMarketDataSource::snapshots(
 }
 
 void HistoricalMarketDataSource::step() {
-    state_->stepRequested = true;
-    state_->release();
+    state_->pacing.step();
 }
 
 void HistoricalMarketDataSource::pause() {
-    state_->isPaused = true;
+    state_->pacing.pause();
 }
 
 void HistoricalMarketDataSource::resume() {
-    state_->isPaused = false;
-    state_->release();
+    state_->pacing.resume();
 }
 
 void HistoricalMarketDataSource::stop() {
-    state_->isPaused = false;
-    state_->stepRequested = false;
     producer_.cancel();
-    state_->release();
+    state_->pacing.halt();
     if (const auto stream = state_->stream.lock()) {
         stream->finish();
     }
 }
 
 bool HistoricalMarketDataSource::isPaused() const {
-    return state_->isPaused;
-}
-
-QCoro::Task<> HistoricalMarketDataSource::waitWhilePaused(std::shared_ptr<State> state,
-                                                          Concurrency::CancellationToken token) {
-    while (state->isPaused && !token.isCancelled()) {
-        auto wake = makeSimStream<bool>();
-        state->wake = wake;
-        const auto woken = co_await wake->next(token);
-        static_cast<void>(woken);
-    }
-}
-
-QCoro::Task<> HistoricalMarketDataSource::waitForStepOrResume(std::shared_ptr<State> state,
-                                                              Concurrency::CancellationToken token) {
-    if (!state->isPaused) {
-        if (state->stepRequested) {
-            state->stepRequested = false;
-            co_return;
-        }
-        state->isPaused = true;
-    }
-    while (state->isPaused && !state->stepRequested && !token.isCancelled()) {
-        auto wake = makeSimStream<bool>();
-        state->wake = wake;
-        const auto woken = co_await wake->next(token);
-        static_cast<void>(woken);
-    }
-    state->stepRequested = false;
+    return state_->pacing.isPaused();
 }
 
 QCoro::Task<> HistoricalMarketDataSource::produce(std::shared_ptr<State> state, MarketReplayRequest request,
@@ -156,9 +115,9 @@ QCoro::Task<> HistoricalMarketDataSource::produce(std::shared_ptr<State> state, 
             break;
         }
         if (request.stepMode) {
-            co_await waitForStepOrResume(state, token);
+            co_await state->pacing.waitForStepOrResume(token);
         } else {
-            co_await waitWhilePaused(state, token);
+            co_await state->pacing.waitWhilePaused(token);
         }
         if (token.isCancelled()) {
             break;
