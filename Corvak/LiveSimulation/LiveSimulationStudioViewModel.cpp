@@ -2,8 +2,10 @@
 // control and event handling are in LiveSimulationStudioRuns.cpp.
 #include "Corvak/LiveSimulation/LiveSimulationStudioViewModel.h"
 
+#include "Corvak/LiveSimulation/Feeds/SchwabStudioFeeds.h"
 #include "Corvak/LiveSimulation/LiveSimStoreLocation.h"
 #include "Corvak/LiveSimulation/StudioTexts.h"
+#include "Corvak/Schwab/SchwabConnection.h"
 #include "LiveSimKit/engine/LiveSimRecorder.h"
 #include "LiveSimKit/engine/SimBroker.h"
 #include "LiveSimStudioKit/StudioPreferences.h"
@@ -21,8 +23,11 @@ namespace Corvak {
 
 using LiveSimStudioKit::StudioEventState;
 
-LiveSimulationStudioDependencies LiveSimulationStudioDependencies::standard() {
+LiveSimulationStudioDependencies LiveSimulationStudioDependencies::standard(SchwabConnection* connection) {
     LiveSimulationStudioDependencies deps;
+    if (connection) {
+        connectSchwabFeeds(deps, connection);
+    }
     deps.sessionStore = [] { return liveSimStoreLocation(); };
     deps.captureDatabase = []() -> tl::expected<std::shared_ptr<OptionsDataKit::SQLiteDatabase>, std::string> {
         const auto path = OptionsDataKit::OptionsDataPaths::databaseURL();
