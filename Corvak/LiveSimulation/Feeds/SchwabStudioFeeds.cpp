@@ -50,6 +50,14 @@ SchwabStudioMarketDataStream::snapshots(const std::vector<std::string>& symbols,
         // The previous user's streams end with their stream object.
         m_stream = std::make_unique<LiveSimMarketDataStream>(std::move(options));
         m_services = std::move(services);
+        // A sign-out or change of user ends the streams over the services
+        // that go; the stream object goes once the signal has been handled.
+        QObject::connect(m_connection.data(), &SchwabConnection::servicesChanged, m_stream.get(), [this] {
+            m_services.reset();
+            if (m_stream) {
+                m_stream.release()->deleteLater();
+            }
+        });
     }
     return m_stream->snapshots(symbols, timeframe);
 }

@@ -3,8 +3,9 @@
 // back-end user, so each feed asks the connection for the current user's
 // services when it is used:
 // - the live stream makes a LiveSimMarketDataStream over the user's market
-//   data and streaming services, and makes it again when the user's services
-//   were replaced; without services a stream finishes at once;
+//   data and streaming services; when the services change (sign-out, another
+//   user) its streams finish, and the next stream is made over the new
+//   user's services; without services a stream finishes at once;
 // - the candle provider factory hands out a LiveSimHistoricalDataProvider
 //   over the user's historical data, or without services one whose fetches
 //   fail with "Schwab is not connected";

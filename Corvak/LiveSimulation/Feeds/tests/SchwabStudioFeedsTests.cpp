@@ -141,15 +141,16 @@ TEST_F(SchwabStudioFeedsTest, BrokerRunsFollowTheSignedInUsersServices) {
     ASSERT_TRUE(stored);
     EXPECT_FALSE(stored->empty());
 
-    // A forward run starts on the user's live stream.
+    // A forward run starts on the user's live stream; a sign-out ends its
+    // stream, and with it the run.
     studio->setMode(LiveSimMode::forward);
     studio->start();
     EXPECT_TRUE(studio->isRunning()) << studio->statusText().toStdString();
+    connection->setUser(std::nullopt);
+    EXPECT_TRUE(Testing::waitUntil([&] { return !studio->isRunning(); }));
     studio->stop();
-    EXPECT_FALSE(studio->isRunning());
 
     // After sign-out the broker runs are refused again.
-    connection->setUser(std::nullopt);
     EXPECT_FALSE(Corvak::schwabFeedsReady(connection.get()));
     studio->start();
     EXPECT_EQ(studio->statusText(), "Services not ready");
