@@ -25,9 +25,6 @@ using LiveSimStudioKit::StudioEventState;
 
 LiveSimulationStudioDependencies LiveSimulationStudioDependencies::standard(SchwabConnection* connection) {
     LiveSimulationStudioDependencies deps;
-    if (connection) {
-        connectSchwabFeeds(deps, connection);
-    }
     deps.sessionStore = [] { return liveSimStoreLocation(); };
     deps.captureDatabase = []() -> tl::expected<std::shared_ptr<OptionsDataKit::SQLiteDatabase>, std::string> {
         const auto path = OptionsDataKit::OptionsDataPaths::databaseURL();
@@ -42,6 +39,9 @@ LiveSimulationStudioDependencies LiveSimulationStudioDependencies::standard(Schw
     };
     deps.presetBundles = LiveSimPresetStore::BundleLocations::standard();
     deps.preferences = StudioPreferencesStore::standard();
+    if (connection) {
+        connectSchwabFeeds(deps, connection);
+    }
     return deps;
 }
 

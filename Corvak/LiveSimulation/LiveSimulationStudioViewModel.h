@@ -116,8 +116,8 @@ struct LiveSimulationStudioDependencies {
     std::function<bool()> brokerReady;
 
     // The process's stores and files; with a Schwab connection, the feeds of
-    // its signed-in user (the live stream, candles and option chains), which
-    // follow the user signing in, out or changing.
+    // its signed-in user (the live stream and candles), which follow the user
+    // signing in, out or changing.
     static LiveSimulationStudioDependencies standard(SchwabConnection* connection = nullptr);
 };
 

@@ -2,7 +2,6 @@
 
 #include "Corvak/LiveSimulation/Feeds/LiveSimHistoricalDataProvider.h"
 #include "Corvak/LiveSimulation/Feeds/LiveSimMarketDataStream.h"
-#include "Corvak/LiveSimulation/Feeds/LiveSimOptionChainProvider.h"
 #include "Corvak/Schwab/SchwabConnection.h"
 #include "Corvak/Schwab/SchwabStreamingService.h"
 #include "LiveSimStudioKit/AppSnapshotBuilder.h"
@@ -26,8 +25,9 @@ public:
 } // namespace
 
 SchwabStudioMarketDataStream::SchwabStudioMarketDataStream(QPointer<SchwabConnection> connection,
-                                                           const Clock::TimeSource& clock)
-    : m_connection(std::move(connection)), m_clock(&clock) {}
+                                                           const Clock::TimeSource& clock,
+                                                           std::optional<SignalKit::StrategyConfig> config)
+    : m_connection(std::move(connection)), m_clock(&clock), m_config(std::move(config)) {}
 
 SchwabStudioMarketDataStream::~SchwabStudioMarketDataStream() = default;
 
@@ -47,6 +47,9 @@ SchwabStudioMarketDataStream::snapshots(const std::vector<std::string>& symbols,
         options.streamingService = m_connection->streaming();
         options.snapshotBuilder = std::make_shared<LiveSimStudioKit::AppSnapshotBuilder>();
         options.clock = m_clock;
+        if (m_config) {
+            options.configProvider = [config = *m_config] { return config; };
+        }
         // The previous user's streams end with their stream object.
         m_stream = std::make_unique<LiveSimMarketDataStream>(std::move(options));
         m_services = std::move(services);
@@ -62,23 +65,6 @@ SchwabStudioMarketDataStream::snapshots(const std::vector<std::string>& symbols,
     return m_stream->snapshots(symbols, timeframe);
 }
 
-SchwabStudioOptionChainProvider::SchwabStudioOptionChainProvider(QPointer<SchwabConnection> connection)
-    : m_connection(std::move(connection)) {}
-
-QCoro::Task<tl::expected<std::optional<LiveSimKit::OptionQuote>, std::string>>
-SchwabStudioOptionChainProvider::fetchChainForExpiration(std::string symbol, SignalKit::TradeSide side,
-                                                         Clock::Instant day, double underlyingPrice) {
-    auto chains = m_connection ? m_connection->optionChains() : nullptr;
-    if (!chains) {
-        co_return tl::unexpected(std::string("Schwab is not connected"));
-    }
-    // Kept by the call, which may outlive the user's services.
-    const auto provider = std::make_shared<LiveSimOptionChainProvider>(std::move(chains));
-    auto fetching = provider->fetchChainForExpiration(std::move(symbol), side, day, underlyingPrice);
-    auto quote = co_await fetching;
-    co_return quote;
-}
-
 bool schwabFeedsReady(const SchwabConnection* connection) {
     return connection != nullptr && connection->historicalData() != nullptr &&
            connection->meanReversionMarketData() != nullptr;
@@ -86,8 +72,15 @@ bool schwabFeedsReady(const SchwabConnection* connection) {
 
 void connectSchwabFeeds(LiveSimulationStudioDependencies& dependencies, QPointer<SchwabConnection> connection) {
     const Clock::TimeSource& clock = dependencies.time ? *dependencies.time : Clock::SystemClock::shared();
-    dependencies.liveMarketData = std::make_shared<SchwabStudioMarketDataStream>(connection, clock);
-    dependencies.optionChainProvider = std::make_shared<SchwabStudioOptionChainProvider>(connection);
+    // Live snapshots are built with the first preset's configuration, as the
+    // presets stand when the studio is wired.
+    std::optional<SignalKit::StrategyConfig> config;
+    const auto presets = LiveSimPresetStore::builtInPresets(
+        dependencies.presetBundles, dependencies.ids ? *dependencies.ids : *SignalKit::RandomUuidSource::shared());
+    if (!presets.empty()) {
+        config = presets.front().config;
+    }
+    dependencies.liveMarketData = std::make_shared<SchwabStudioMarketDataStream>(connection, clock, config);
     dependencies.historicalDataProvider = [connection]() -> std::shared_ptr<LiveSimKit::HistoricalDataProvider> {
         auto data = connection ? connection->historicalData() : nullptr;
         if (!data) {

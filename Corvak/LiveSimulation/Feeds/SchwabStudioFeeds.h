@@ -8,9 +8,9 @@
 //   user's services; without services a stream finishes at once;
 // - the candle provider factory hands out a LiveSimHistoricalDataProvider
 //   over the user's historical data, or without services one whose fetches
-//   fail with "Schwab is not connected";
-// - the option chain provider answers with the user's chain service, or
-//   with an error without one.
+//   fail with "Schwab is not connected".
+// The simulation service gets no option chain provider: its runs price
+// options with their own model.
 // The feeds are ready while the connection exists and holds a user's
 // services; the studio reports "Services not ready" otherwise.
 //
@@ -33,7 +33,10 @@ class SchwabConnection;
 
 class SchwabStudioMarketDataStream final : public LiveSimKit::MarketDataStream {
 public:
-    SchwabStudioMarketDataStream(QPointer<SchwabConnection> connection, const Clock::TimeSource& clock);
+    // `config` is handed to the snapshot builder; the default configuration
+    // when absent.
+    SchwabStudioMarketDataStream(QPointer<SchwabConnection> connection, const Clock::TimeSource& clock,
+                                 std::optional<SignalKit::StrategyConfig> config);
     ~SchwabStudioMarketDataStream() override;
 
     LiveSimKit::SimStream<SignalKit::MarketStateSnapshot> snapshots(const std::vector<std::string>& symbols,
@@ -42,28 +45,19 @@ public:
 private:
     QPointer<SchwabConnection> m_connection;
     const Clock::TimeSource* m_clock;
+    std::optional<SignalKit::StrategyConfig> m_config;
     // The stream over `m_services`, the services of the user it was made for.
     std::shared_ptr<MeanReversionCore::SchwabMarketDataService> m_services;
     std::unique_ptr<LiveSimMarketDataStream> m_stream;
-};
-
-class SchwabStudioOptionChainProvider final : public LiveSimKit::OptionChainProvider {
-public:
-    explicit SchwabStudioOptionChainProvider(QPointer<SchwabConnection> connection);
-
-    QCoro::Task<tl::expected<std::optional<LiveSimKit::OptionQuote>, std::string>> fetchChainForExpiration(
-        std::string symbol, SignalKit::TradeSide side, Clock::Instant day, double underlyingPrice) override;
-
-private:
-    QPointer<SchwabConnection> m_connection;
 };
 
 // Whether the connection holds the signed-in user's services.
 bool schwabFeedsReady(const SchwabConnection* connection);
 
 // Hands the connection's feeds to the studio: the live stream, the candle
-// providers, the option chains and the readiness check. The live stream is
-// paced by the dependencies' clock (set it first), else the system clock.
+// providers and the readiness check. The live stream is paced by the
+// dependencies' clock, else the system clock, and built with the first
+// preset of the dependencies' bundles: set both first.
 void connectSchwabFeeds(LiveSimulationStudioDependencies& dependencies, QPointer<SchwabConnection> connection);
 
 } // namespace Corvak
