@@ -55,12 +55,13 @@ SchwabStudioMarketDataStream::snapshots(const std::vector<std::string>& symbols,
         m_services = std::move(services);
         // A sign-out or change of user ends the streams over the services
         // that go; the stream object goes once the signal has been handled.
-        QObject::connect(m_connection.data(), &SchwabConnection::servicesChanged, m_stream.get(), [this] {
-            m_services.reset();
-            if (m_stream) {
-                m_stream.release()->deleteLater();
-            }
-        });
+        QObject::connect(m_connection.data(), &SchwabConnection::servicesChanged, m_stream.get(),
+                         [this, stream = m_stream.get()] {
+                             if (m_stream.get() == stream) {
+                                 m_services.reset();
+                                 m_stream.release()->deleteLater();
+                             }
+                         });
     }
     return m_stream->snapshots(symbols, timeframe);
 }
@@ -73,10 +74,11 @@ bool schwabFeedsReady(const SchwabConnection* connection) {
 void connectSchwabFeeds(LiveSimulationStudioDependencies& dependencies, QPointer<SchwabConnection> connection) {
     const Clock::TimeSource& clock = dependencies.time ? *dependencies.time : Clock::SystemClock::shared();
     // Live snapshots are built with the first preset's configuration, as the
-    // presets stand when the studio is wired.
+    // presets stand when the studio is wired (only their configurations are
+    // read, so their ids come from a source of their own).
     std::optional<SignalKit::StrategyConfig> config;
-    const auto presets = LiveSimPresetStore::builtInPresets(
-        dependencies.presetBundles, dependencies.ids ? *dependencies.ids : *SignalKit::RandomUuidSource::shared());
+    const auto presets =
+        LiveSimPresetStore::builtInPresets(dependencies.presetBundles, *SignalKit::RandomUuidSource::shared());
     if (!presets.empty()) {
         config = presets.front().config;
     }
