@@ -3,7 +3,6 @@
 #include "Corvak/LiveSimulation/LiveSimulationStudioViewModel.h"
 
 #include "Corvak/LiveSimulation/RecordedMarketDataSource.h"
-#include "Corvak/LiveSimulation/SimulationServiceCalls.h"
 #include "Corvak/LiveSimulation/StudioTexts.h"
 #include "LiveSimStudioKit/AppSnapshotBuilder.h"
 #include "signals/text/FixedText.h"
@@ -108,7 +107,11 @@ void LiveSimulationStudioViewModel::togglePause() {
     setRunFlags(true, !m_isPaused);
     // A run in step mode already waits at every bar: a pause only marks it,
     // so that resuming does not release a bar of its own.
-    SimulationServiceCalls::setPaused(*m_liveSimService, m_isPaused, m_runStepMode ? nullptr : m_activeSource.get());
+    if (m_isPaused) {
+        m_liveSimService->pause();
+    } else {
+        m_liveSimService->resume();
+    }
 }
 
 void LiveSimulationStudioViewModel::stop() {
@@ -156,14 +159,14 @@ void LiveSimulationStudioViewModel::cancelTasks() {
 // The mode starts.
 
 void LiveSimulationStudioViewModel::startForward() {
-    if (!servicesReady() || !m_deps.liveMarketData) {
+    if (!servicesReady() || !m_deps.liveMarketData || !brokerReady()) {
         failStart("Services not ready");
         return;
     }
     const auto runPlan = plan();
     auto session = LiveSimStudioKit::makeSession(LiveSimMode::forward, m_ids->next(), clock().now(), m_inputs, runPlan,
                                                  std::nullopt);
-    auto stream = SimulationServiceCalls::startForward(*m_liveSimService, std::move(session));
+    auto stream = m_liveSimService->events(std::move(session));
     const auto runID = m_runID;
     m_runTask.start([self = QPointer(this), runID, stream](Concurrency::CancellationToken token) {
         return readEvents(self, runID, stream, std::move(token));
@@ -171,7 +174,7 @@ void LiveSimulationStudioViewModel::startForward() {
 }
 
 void LiveSimulationStudioViewModel::startHistorical() {
-    if (!servicesReady() || !m_deps.historicalDataProvider) {
+    if (!servicesReady() || !m_deps.historicalDataProvider || !brokerReady()) {
         failStart("Services not ready");
         return;
     }
@@ -381,7 +384,7 @@ QCoro::Task<std::shared_ptr<LiveSimKit::MarketDataSource>> LiveSimulationStudioV
 
 LiveSimKit::SimStream<LiveSimKit::OptimizationProgress> LiveSimulationStudioViewModel::runParameterOptimization(
     LiveSimKit::ParameterGrid grid, LiveSimKit::ExperimentScoringRule scoringRule) {
-    if (!servicesReady() || !m_deps.historicalDataProvider) {
+    if (!servicesReady() || !m_deps.historicalDataProvider || !brokerReady()) {
         auto empty = LiveSimKit::makeSimStream<LiveSimKit::OptimizationProgress>();
         empty->finish();
         return empty;

@@ -2,8 +2,10 @@
 // control and event handling are in LiveSimulationStudioRuns.cpp.
 #include "Corvak/LiveSimulation/LiveSimulationStudioViewModel.h"
 
+#include "Corvak/LiveSimulation/Feeds/SchwabStudioFeeds.h"
 #include "Corvak/LiveSimulation/LiveSimStoreLocation.h"
 #include "Corvak/LiveSimulation/StudioTexts.h"
+#include "Corvak/Schwab/SchwabConnection.h"
 #include "LiveSimKit/engine/LiveSimRecorder.h"
 #include "LiveSimKit/engine/SimBroker.h"
 #include "LiveSimStudioKit/StudioPreferences.h"
@@ -21,7 +23,7 @@ namespace Corvak {
 
 using LiveSimStudioKit::StudioEventState;
 
-LiveSimulationStudioDependencies LiveSimulationStudioDependencies::standard() {
+LiveSimulationStudioDependencies LiveSimulationStudioDependencies::standard(SchwabConnection* connection) {
     LiveSimulationStudioDependencies deps;
     deps.sessionStore = [] { return liveSimStoreLocation(); };
     deps.captureDatabase = []() -> tl::expected<std::shared_ptr<OptionsDataKit::SQLiteDatabase>, std::string> {
@@ -37,6 +39,9 @@ LiveSimulationStudioDependencies LiveSimulationStudioDependencies::standard() {
     };
     deps.presetBundles = LiveSimPresetStore::BundleLocations::standard();
     deps.preferences = StudioPreferencesStore::standard();
+    if (connection) {
+        connectSchwabFeeds(deps, connection);
+    }
     return deps;
 }
 

@@ -78,6 +78,8 @@
 
 namespace Corvak {
 
+class SchwabConnection;
+
 // What the studio is built from; everything that reaches outside the process
 // comes in here, so tests hand in stores in temporary folders and fake feeds.
 struct LiveSimulationStudioDependencies {
@@ -108,10 +110,15 @@ struct LiveSimulationStudioDependencies {
     std::shared_ptr<StudioPreferencesStore> preferences;
     // Where "[LiveSimStudio] " lines go; standard output when empty.
     std::function<void(const QString& line)> diagnostics;
+    // Whether the broker feeds above can serve now; forward and historical
+    // runs and parameter searches report "Services not ready" while they
+    // can't. Always ready when empty.
+    std::function<bool()> brokerReady;
 
-    // The process's stores and files; the broker's candle provider and live
-    // stream are handed in by whoever wires the broker connection.
-    static LiveSimulationStudioDependencies standard();
+    // The process's stores and files; with a Schwab connection, the feeds of
+    // its signed-in user (the live stream and candles), which follow the user
+    // signing in, out or changing.
+    static LiveSimulationStudioDependencies standard(SchwabConnection* connection = nullptr);
 };
 
 class LiveSimulationStudioViewModel final : public QObject {
@@ -194,6 +201,7 @@ public:
     QString initializationStatus() const { return m_initializationStatus; }
     const std::optional<QString>& storageError() const { return m_storageError; }
     bool servicesReady() const { return m_liveSimService && m_presetStore; }
+    bool brokerReady() const { return !m_deps.brokerReady || m_deps.brokerReady(); }
 
     // Recorded sessions, newest first.
     const std::vector<OptionsDataKit::CaptureSession>& recordedSessions() const { return m_recordedSessions; }

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
-#include <string_view>
 
 namespace LiveSimStudioKit {
 
@@ -15,50 +13,9 @@ year_month_day nthWeekday(int y, unsigned m, weekday wd, unsigned n) {
     return year_month_day{year_month_weekday{year{y}, month{m}, wd[n]}};
 }
 
-year_month_day lastWeekday(int y, unsigned m, weekday wd) {
-    return year_month_day{year_month_weekday_last{year{y}, month{m}, wd[last]}};
-}
-
 year_month_day shifted(year_month_day date, int days) {
     return year_month_day{sys_days{date} + std::chrono::days{days}};
 }
-
-// The anonymous Gregorian algorithm (Meeus/Jones/Butcher).
-year_month_day easterSunday(int y) {
-    const int a = y % 19;
-    const int b = y / 100;
-    const int c = y % 100;
-    const int d = b / 4;
-    const int e = b % 4;
-    const int f = (b + 8) / 25;
-    const int g = (b - f + 1) / 3;
-    const int h = (19 * a + b - d - g + 15) % 30;
-    const int i = c / 4;
-    const int k = c % 4;
-    const int l = (32 + 2 * e + 2 * i - h - k) % 7;
-    const int m = (a + 11 * h + 22 * l) / 451;
-    const int monthNumber = (h + l - 7 * m + 114) / 31;
-    const int dayNumber = ((h + l - 7 * m + 114) % 31) + 1;
-    return year_month_day{year{y}, month{static_cast<unsigned>(monthNumber)}, day{static_cast<unsigned>(dayNumber)}};
-}
-
-// A fixed-date holiday moved off the weekend: Saturday to Friday, Sunday to Monday.
-year_month_day observed(year_month_day date) {
-    const weekday wd{sys_days{date}};
-    if (wd == Saturday) {
-        return shifted(date, -1);
-    }
-    if (wd == Sunday) {
-        return shifted(date, 1);
-    }
-    return date;
-}
-
-// Closures the standing rules do not produce: September 2001, national days
-// of mourning, the 2012 storm.
-constexpr std::array<std::string_view, 10> unplannedClosures = {
-    "2001-09-11", "2001-09-12", "2001-09-13", "2001-09-14", "2004-06-11",
-    "2007-01-02", "2012-10-29", "2012-10-30", "2018-12-05", "2025-01-09"};
 
 bool isMondayToThursday(year_month_day date) {
     const weekday wd{sys_days{date}};
@@ -79,50 +36,15 @@ Clock::Instant MarketCalendar::startOfDay(Day date) const {
 }
 
 std::string MarketCalendar::dayKeyString(Day date) {
-    char text[24];
-    std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(date.year()),
-                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
-    return text;
+    return SignalKit::MarketCalendar::dayKeyString(date);
 }
 
-std::vector<MarketCalendar::Day> MarketCalendar::holidays(int y) {
-    std::vector<Day> result;
-    const year_month_day newYear{year{y}, January, std::chrono::day{1}};
-    const weekday newYearWeekday{sys_days{newYear}};
-    if (newYearWeekday == Sunday) {
-        result.push_back(shifted(newYear, 1));
-    } else if (newYearWeekday != Saturday) {
-        result.push_back(newYear);
-    }
-    if (y >= 1998) {
-        result.push_back(nthWeekday(y, 1, Monday, 3));
-    }
-    result.push_back(nthWeekday(y, 2, Monday, 3));
-    result.push_back(shifted(easterSunday(y), -2));
-    result.push_back(lastWeekday(y, 5, Monday));
-    if (y >= 2022) {
-        result.push_back(observed(year_month_day{year{y}, June, std::chrono::day{19}}));
-    }
-    result.push_back(observed(year_month_day{year{y}, July, std::chrono::day{4}}));
-    result.push_back(nthWeekday(y, 9, Monday, 1));
-    result.push_back(nthWeekday(y, 11, Thursday, 4));
-    // Christmas on a Saturday is taken on Friday December 24 of the same year.
-    result.push_back(observed(year_month_day{year{y}, December, std::chrono::day{25}}));
-    for (const auto key : unplannedClosures) {
-        if (key.substr(0, 4) == dayKeyString(newYear).substr(0, 4)) {
-            const int month = (key[5] - '0') * 10 + (key[6] - '0');
-            const int dayNumber = (key[8] - '0') * 10 + (key[9] - '0');
-            result.push_back(year_month_day{year{y}, std::chrono::month{static_cast<unsigned>(month)},
-                                            std::chrono::day{static_cast<unsigned>(dayNumber)}});
-        }
-    }
-    std::sort(result.begin(), result.end());
-    return result;
+std::vector<MarketCalendar::Day> MarketCalendar::holidays(int year) {
+    return SignalKit::MarketCalendar::holidays(year);
 }
 
 bool MarketCalendar::isHoliday(Day date) {
-    const auto list = holidays(static_cast<int>(date.year()));
-    return std::binary_search(list.begin(), list.end(), date);
+    return SignalKit::MarketCalendar::isHoliday(date);
 }
 
 bool MarketCalendar::isEarlyClose(Day date) {
@@ -142,24 +64,15 @@ bool MarketCalendar::isEarlyClose(Day date) {
 }
 
 bool MarketCalendar::isTradingDay(Day date) {
-    const weekday wd{sys_days{date}};
-    return wd != Saturday && wd != Sunday && !isHoliday(date);
+    return SignalKit::MarketCalendar::isTradingDay(date);
 }
 
 MarketCalendar::Day MarketCalendar::previousTradingDay(Day date) {
-    auto cursor = shifted(date, -1);
-    while (!isTradingDay(cursor)) {
-        cursor = shifted(cursor, -1);
-    }
-    return cursor;
+    return SignalKit::MarketCalendar::previousTradingDay(date);
 }
 
 MarketCalendar::Day MarketCalendar::nextTradingDay(Day date) {
-    auto cursor = shifted(date, 1);
-    while (!isTradingDay(cursor)) {
-        cursor = shifted(cursor, 1);
-    }
-    return cursor;
+    return SignalKit::MarketCalendar::nextTradingDay(date);
 }
 
 std::vector<Clock::Instant> MarketCalendar::tradingDays(Clock::Instant from, Clock::Instant to) const {

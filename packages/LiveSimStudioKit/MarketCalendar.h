@@ -3,14 +3,9 @@
 // sessions a date range covers, and a short note when a requested range had
 // to be clipped to trading days.
 //
-// Holidays follow the exchange's standing rules for any year: New Year's Day
-// (a Sunday moves to Monday; a Saturday is not made up), Martin Luther King
-// Jr. Day (third Monday of January, from 1998), Washington's Birthday (third
-// Monday of February), Good Friday, Memorial Day (last Monday of May),
-// Juneteenth (from 2022), Independence Day, Labor Day (first Monday of
-// September), Thanksgiving (fourth Thursday of November) and Christmas; a
-// fixed holiday on a Saturday is taken the Friday before and one on a Sunday
-// the Monday after. The unplanned closures since 2001 are listed as well.
+// Which days trade is SignalKit's New York calendar (the exchange's standing
+// holiday rules for any year and the unplanned closures); this calendar adds
+// the sessions on top of it.
 //
 // Early closes end the session at 13:00: July 3 when it falls Monday to
 // Thursday, the Friday after Thanksgiving, and December 24 when it falls
@@ -24,6 +19,7 @@
 #pragma once
 
 #include "platform/Clock/Instant.h"
+#include "signals/time/MarketCalendar.h"
 #include "signals/time/MarketTimeZone.h"
 
 #include <chrono>

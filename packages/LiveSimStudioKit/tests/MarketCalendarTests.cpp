@@ -25,47 +25,20 @@ Clock::Instant utc(int y, unsigned m, unsigned d, int hour, int minute) {
     return Clock::Instant{sys_days{dayOf(y, m, d)} + hours{hour} + minutes{minute}};
 }
 
-std::vector<std::string> keys(const std::vector<MarketCalendar::Day>& days) {
-    std::vector<std::string> result;
-    for (const auto& d : days) {
-        result.push_back(MarketCalendar::dayKeyString(d));
-    }
-    return result;
-}
-
 } // namespace
 
-TEST(MarketCalendarTests, HolidaysFollowTheExchangeRulesInAnyYear) {
-    EXPECT_EQ(keys(MarketCalendar::holidays(2026)),
-              (std::vector<std::string>{"2026-01-01", "2026-01-19", "2026-02-16", "2026-04-03", "2026-05-25",
-                                        "2026-06-19", "2026-07-03", "2026-09-07", "2026-11-26", "2026-12-25"}));
-    // New Year on a Saturday is not made up; Juneteenth on a Sunday moves to Monday.
-    EXPECT_EQ(keys(MarketCalendar::holidays(2022)),
-              (std::vector<std::string>{"2022-01-17", "2022-02-21", "2022-04-15", "2022-05-30", "2022-06-20",
-                                        "2022-07-04", "2022-09-05", "2022-11-24", "2022-12-26"}));
-    // Before 2022 Juneteenth is a trading day; Christmas on a Saturday is taken on the Friday.
-    EXPECT_EQ(keys(MarketCalendar::holidays(2021)),
-              (std::vector<std::string>{"2021-01-01", "2021-01-18", "2021-02-15", "2021-04-02", "2021-05-31",
-                                        "2021-07-05", "2021-09-06", "2021-11-25", "2021-12-24"}));
-    EXPECT_EQ(keys(MarketCalendar::holidays(2031)).size(), 10u);
-    EXPECT_TRUE(MarketCalendar::isHoliday(dayOf(2031, 4, 11)));  // Good Friday
-    EXPECT_TRUE(MarketCalendar::isHoliday(dayOf(2012, 10, 29))); // the storm
-}
-
-TEST(MarketCalendarTests, TradingDaysSkipWeekendsAndHolidays) {
-    struct Case {
-        MarketCalendar::Day day;
-        bool trading;
-    };
-    const std::vector<Case> cases = {
-        {dayOf(2026, 3, 6), true},    {dayOf(2026, 3, 7), false},  {dayOf(2026, 3, 8), false},
-        {dayOf(2027, 1, 1), false},   {dayOf(2021, 6, 18), true},  {dayOf(2021, 12, 31), true},
-        {dayOf(2022, 1, 3), true},    {dayOf(2023, 1, 2), false},  {dayOf(2027, 12, 24), false},
-        {dayOf(2026, 11, 27), true},  {dayOf(2020, 7, 3), false},  {dayOf(2026, 6, 19), false},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(MarketCalendar::isTradingDay(c.day), c.trading) << MarketCalendar::dayKeyString(c.day);
+TEST(MarketCalendarTests, TradingDaysFollowTheSharedNewYorkCalendar) {
+    // The holiday rules themselves are tested with SignalKit's calendar; here
+    // the studio's calendar must give the same answers, inside and outside the
+    // years SignalKit keeps as keys.
+    for (const int year : {1985, 2021, 2026, 2120}) {
+        EXPECT_EQ(MarketCalendar::holidays(year), SignalKit::MarketCalendar::holidays(year)) << year;
     }
+    EXPECT_TRUE(MarketCalendar::isHoliday(dayOf(2120, 12, 25)));
+    EXPECT_FALSE(MarketCalendar::isTradingDay(dayOf(2027, 12, 24)));
+    EXPECT_EQ(MarketCalendar::previousTradingDay(dayOf(2026, 1, 20)), dayOf(2026, 1, 16));
+    EXPECT_EQ(MarketCalendar::nextTradingDay(dayOf(2026, 4, 2)), dayOf(2026, 4, 6));
+
     const auto december = calendar.tradingDays(ny(2026, 12, 21), ny(2026, 12, 31));
     ASSERT_EQ(december.size(), 8u);
     EXPECT_EQ(december[3], calendar.startOfDay(dayOf(2026, 12, 24)));

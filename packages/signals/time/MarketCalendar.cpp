@@ -1,7 +1,9 @@
 #include "signals/time/MarketCalendar.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <string_view>
 
 namespace SignalKit {
 
@@ -49,36 +51,20 @@ year_month_day observed(year_month_day date) {
     return date;
 }
 
+// Closures the standing rules do not produce.
+constexpr std::array<std::string_view, 10> unplannedClosures = {
+    "2001-09-11", "2001-09-12", "2001-09-13", "2001-09-14", "2004-06-11",
+    "2007-01-02", "2012-10-29", "2012-10-30", "2018-12-05", "2025-01-09"};
+
+constexpr int firstListedYear = 1990;
+constexpr int lastListedYear = 2100;
+
 std::set<std::string> buildHolidays() {
     std::set<std::string> keys;
-    auto add = [&](year_month_day date) { keys.insert(MarketCalendar::dayKeyString(date)); };
-    for (int y = 1990; y <= 2100; ++y) {
-        const year_month_day newYear{year{y}, January, day{1}};
-        const weekday newYearWeekday{sys_days{newYear}};
-        if (newYearWeekday == Sunday) {
-            add(year_month_day{sys_days{newYear} + days{1}});
-        } else if (newYearWeekday != Saturday) {
-            add(newYear);
+    for (int y = firstListedYear; y <= lastListedYear; ++y) {
+        for (const auto& date : MarketCalendar::holidays(y)) {
+            keys.insert(MarketCalendar::dayKeyString(date));
         }
-        if (y >= 1998) {
-            add(nthWeekday(y, 1, Monday, 3));
-        }
-        add(nthWeekday(y, 2, Monday, 3));
-        add(year_month_day{sys_days{easterSunday(y)} - days{2}});
-        add(lastWeekday(y, 5, Monday));
-        if (y >= 2022) {
-            add(observed(year_month_day{year{y}, June, day{19}}));
-        }
-        add(observed(year_month_day{year{y}, July, day{4}}));
-        add(nthWeekday(y, 9, Monday, 1));
-        add(nthWeekday(y, 11, Thursday, 4));
-        add(observed(year_month_day{year{y}, December, day{25}}));
-    }
-    // Closures the standing rules do not produce.
-    constexpr std::array unplanned = {"2001-09-11", "2001-09-12", "2001-09-13", "2001-09-14", "2004-06-11",
-                                      "2007-01-02", "2012-10-29", "2012-10-30", "2018-12-05", "2025-01-09"};
-    for (const char* key : unplanned) {
-        keys.insert(key);
     }
     return keys;
 }
@@ -101,8 +87,48 @@ const std::set<std::string>& MarketCalendar::holidays() {
     return keys;
 }
 
+std::vector<year_month_day> MarketCalendar::holidays(int y) {
+    std::vector<year_month_day> result;
+    const year_month_day newYear{year{y}, January, std::chrono::day{1}};
+    const std::chrono::weekday newYearWeekday{sys_days{newYear}};
+    if (newYearWeekday == Sunday) {
+        result.push_back(year_month_day{sys_days{newYear} + days{1}});
+    } else if (newYearWeekday != Saturday) {
+        result.push_back(newYear);
+    }
+    if (y >= 1998) {
+        result.push_back(nthWeekday(y, 1, Monday, 3));
+    }
+    result.push_back(nthWeekday(y, 2, Monday, 3));
+    result.push_back(year_month_day{sys_days{easterSunday(y)} - days{2}});
+    result.push_back(lastWeekday(y, 5, Monday));
+    if (y >= 2022) {
+        result.push_back(observed(year_month_day{year{y}, June, std::chrono::day{19}}));
+    }
+    result.push_back(observed(year_month_day{year{y}, July, std::chrono::day{4}}));
+    result.push_back(nthWeekday(y, 9, Monday, 1));
+    result.push_back(nthWeekday(y, 11, Thursday, 4));
+    // Christmas on a Saturday is taken on Friday December 24 of the same year.
+    result.push_back(observed(year_month_day{year{y}, December, std::chrono::day{25}}));
+    const std::string yearPrefix = dayKeyString(newYear).substr(0, 5);
+    for (const auto key : unplannedClosures) {
+        if (key.substr(0, 5) == yearPrefix) {
+            const unsigned monthNumber = static_cast<unsigned>((key[5] - '0') * 10 + (key[6] - '0'));
+            const unsigned dayNumber = static_cast<unsigned>((key[8] - '0') * 10 + (key[9] - '0'));
+            result.push_back(year_month_day{year{y}, month{monthNumber}, std::chrono::day{dayNumber}});
+        }
+    }
+    std::sort(result.begin(), result.end());
+    return result;
+}
+
 bool MarketCalendar::isHoliday(year_month_day date) {
-    return holidays().contains(dayKeyString(date));
+    const int y = static_cast<int>(date.year());
+    if (y >= firstListedYear && y <= lastListedYear) {
+        return holidays().contains(dayKeyString(date));
+    }
+    const auto list = holidays(y);
+    return std::binary_search(list.begin(), list.end(), date);
 }
 
 bool MarketCalendar::isTradingDay(year_month_day date) {
@@ -116,6 +142,14 @@ year_month_day MarketCalendar::nextTradingDay(year_month_day date) {
         next += days{1};
     }
     return year_month_day{next};
+}
+
+year_month_day MarketCalendar::previousTradingDay(year_month_day date) {
+    auto previous = sys_days{date} - days{1};
+    while (!isTradingDay(year_month_day{previous})) {
+        previous -= days{1};
+    }
+    return year_month_day{previous};
 }
 
 } // namespace SignalKit

@@ -10,8 +10,8 @@
 // (fourth Thursday of November) and Christmas; a fixed holiday on a Saturday
 // is taken the Friday before, one on a Sunday the Monday after. The unplanned
 // closures since 2000 (September 2001, national days of mourning, the 2012
-// storm) are listed as well. The set is built once, for 1990 to 2100, and
-// keyed by "yyyy-MM-dd" day keys.
+// storm) are listed as well. The rules answer for any year; the key set is
+// built once, for 1990 to 2100, and keyed by "yyyy-MM-dd" day keys.
 //
 // Stateless apart from the zone; safe to share between threads.
 #pragma once
@@ -21,6 +21,7 @@
 #include <chrono>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace SignalKit {
 
@@ -41,6 +42,8 @@ public:
 
     // The day keys of every market holiday from 1990 to 2100.
     static const std::set<std::string>& holidays();
+    // The market holidays of one year, any year, in date order.
+    static std::vector<std::chrono::year_month_day> holidays(int year);
     static bool isHoliday(std::chrono::year_month_day day);
 
     static bool isTradingDay(std::chrono::year_month_day day);
@@ -48,6 +51,8 @@ public:
 
     // The first trading day after `day` (never `day` itself).
     static std::chrono::year_month_day nextTradingDay(std::chrono::year_month_day day);
+    // The last trading day before `day` (never `day` itself).
+    static std::chrono::year_month_day previousTradingDay(std::chrono::year_month_day day);
 
 private:
     MarketTimeZone zone_;

@@ -1,0 +1,96 @@
+#include "Corvak/LiveSimulation/Feeds/SchwabStudioFeeds.h"
+
+#include "Corvak/LiveSimulation/Feeds/LiveSimHistoricalDataProvider.h"
+#include "Corvak/LiveSimulation/Feeds/LiveSimMarketDataStream.h"
+#include "Corvak/Schwab/SchwabConnection.h"
+#include "Corvak/Schwab/SchwabStreamingService.h"
+#include "LiveSimStudioKit/AppSnapshotBuilder.h"
+#include "MeanReversionCore/services/SchwabMarketDataService.h"
+#include "platform/Clock/SystemClock.h"
+
+namespace Corvak {
+
+namespace {
+
+// Handed out when the user's services went between the readiness check and
+// the run: the run then fails with a message instead of using no provider.
+class DisconnectedHistoricalDataProvider final : public LiveSimKit::HistoricalDataProvider {
+public:
+    QCoro::Task<tl::expected<std::vector<SignalKit::Candle>, LiveSimKit::HistoricalDataError>> fetchCandles(
+        std::string, SignalKit::Timeframe, Clock::Instant, Clock::Instant, bool, bool, std::int64_t) override {
+        co_return tl::unexpected(LiveSimKit::HistoricalDataError::apiError("Schwab is not connected"));
+    }
+};
+
+} // namespace
+
+SchwabStudioMarketDataStream::SchwabStudioMarketDataStream(QPointer<SchwabConnection> connection,
+                                                           const Clock::TimeSource& clock,
+                                                           std::optional<SignalKit::StrategyConfig> config)
+    : m_connection(std::move(connection)), m_clock(&clock), m_config(std::move(config)) {}
+
+SchwabStudioMarketDataStream::~SchwabStudioMarketDataStream() = default;
+
+LiveSimKit::SimStream<SignalKit::MarketStateSnapshot>
+SchwabStudioMarketDataStream::snapshots(const std::vector<std::string>& symbols, SignalKit::Timeframe timeframe) {
+    auto services = m_connection ? m_connection->meanReversionMarketData() : nullptr;
+    if (!services) {
+        m_stream.reset();
+        m_services.reset();
+        auto empty = LiveSimKit::makeSimStream<SignalKit::MarketStateSnapshot>();
+        empty->finish();
+        return empty;
+    }
+    if (services != m_services || !m_stream) {
+        LiveSimMarketDataStream::Options options;
+        options.marketDataService = services;
+        options.streamingService = m_connection->streaming();
+        options.snapshotBuilder = std::make_shared<LiveSimStudioKit::AppSnapshotBuilder>();
+        options.clock = m_clock;
+        if (m_config) {
+            options.configProvider = [config = *m_config] { return config; };
+        }
+        // The previous user's streams end with their stream object.
+        m_stream = std::make_unique<LiveSimMarketDataStream>(std::move(options));
+        m_services = std::move(services);
+        // A sign-out or change of user ends the streams over the services
+        // that go; the stream object goes once the signal has been handled.
+        QObject::connect(m_connection.data(), &SchwabConnection::servicesChanged, m_stream.get(),
+                         [this, stream = m_stream.get()] {
+                             if (m_stream.get() == stream) {
+                                 m_services.reset();
+                                 m_stream.release()->deleteLater();
+                             }
+                         });
+    }
+    return m_stream->snapshots(symbols, timeframe);
+}
+
+bool schwabFeedsReady(const SchwabConnection* connection) {
+    return connection != nullptr && connection->historicalData() != nullptr &&
+           connection->meanReversionMarketData() != nullptr;
+}
+
+void connectSchwabFeeds(LiveSimulationStudioDependencies& dependencies, QPointer<SchwabConnection> connection) {
+    const Clock::TimeSource& clock = dependencies.time ? *dependencies.time : Clock::SystemClock::shared();
+    // Live snapshots are built with the first preset's configuration, as the
+    // presets stand when the studio is wired (only their configurations are
+    // read, so their ids come from a source of their own).
+    std::optional<SignalKit::StrategyConfig> config;
+    const auto presets =
+        LiveSimPresetStore::builtInPresets(dependencies.presetBundles, *SignalKit::RandomUuidSource::shared());
+    if (!presets.empty()) {
+        config = presets.front().config;
+    }
+    dependencies.liveMarketData = std::make_shared<SchwabStudioMarketDataStream>(connection, clock, config);
+    dependencies.historicalDataProvider = [connection]() -> std::shared_ptr<LiveSimKit::HistoricalDataProvider> {
+        auto data = connection ? connection->historicalData() : nullptr;
+        if (!data) {
+            return std::make_shared<DisconnectedHistoricalDataProvider>();
+        }
+        return std::make_shared<LiveSimHistoricalDataProvider>(std::move(data));
+    };
+    dependencies.brokerReady = [connection] { return schwabFeedsReady(connection.data()); };
+}
+
+} // namespace Corvak
