@@ -56,7 +56,8 @@ BackendFactory::Result BackendSession::make(const AppConfiguration& configuratio
     const auto& config = *self.m_config;
     if (!config.isBackendConfigured()) {
         return BackendFactory::Result(QStringLiteral("The back-end address in the configuration does not parse, so "
-                                                     "sign-in is unavailable."));
+                                                     "sign-in is unavailable. Set SUPABASE_URL to the back end's full "
+                                                     "origin (https://…) or SUPABASE_HOST to its host name."));
     }
     const auto& clock = options.clock ? *options.clock : static_cast<const Clock::TimeSource&>(Clock::SystemClock::shared());
     self.m_secrets = options.secretStore ? options.secretStore : std::make_shared<OAuth::KeychainSecretStore>();

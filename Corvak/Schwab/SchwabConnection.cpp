@@ -154,10 +154,28 @@ void SchwabConnection::makeServices() {
     streaming.infoProvider = services->preferences.get();
     streaming.clock = m_clock;
     services->streaming = std::make_unique<SchwabStreamingService>(streaming);
+    resumeStreamingOnReconnect(*auth, *services->streaming);
 
     m_services = std::move(services);
     // The client of the signed-in user: the service checks the connection.
     auth->updateSupabaseClient(m_client.data());
+}
+
+void SchwabConnection::resumeStreamingOnReconnect(SchwabAuthService& auth, SchwabStreamingService& streaming) {
+    // A stream that waits for a new Schwab sign-in, or that gave up, does not
+    // retry by itself. When the sign-in becomes connected again it resumes,
+    // and its remembered symbols (the live simulation's among them) are
+    // subscribed again after the LOGIN. The streaming service is the
+    // connection's context: it goes before the sign-in service it follows.
+    auto wasConnected = std::make_shared<bool>(auth.isConnected());
+    QObject::connect(&auth, &SchwabAuthService::stateChanged, &streaming, [&auth, &streaming, wasConnected] {
+        const bool connected = auth.isConnected();
+        const bool cameBack = connected && !*wasConnected;
+        *wasConnected = connected;
+        if (cameBack) {
+            auto resuming = streaming.resumeIfNeeded();
+        }
+    });
 }
 
 SchwabAuthService* SchwabConnection::authService() const {

@@ -13,6 +13,10 @@
 // first resets the sign-in service, so a sign-in in progress ends and the
 // pending reminder goes.
 //
+// When the user's Schwab sign-in becomes connected again, the streaming
+// service resumes (resumeIfNeeded): a stream paused for the sign-in, or one
+// that gave up, comes back with its remembered symbols.
+//
 // It is the URL router's Schwab target and hands a "corvak://schwab/callback"
 // to the current sign-in service; with no service the callback is dropped. A
 // callback whose service is replaced while its code is being exchanged
@@ -117,6 +121,7 @@ private:
     SchwabConnection(const AppInfo::PropertyList& list, Backend::BackendClient& client, Options options);
     void dropServices();
     void makeServices();
+    static void resumeStreamingOnReconnect(SchwabAuthService& auth, SchwabStreamingService& streaming);
 
     AppInfo::PropertyList m_list;
     QPointer<Backend::BackendClient> m_client;

@@ -86,9 +86,11 @@ SchwabMarketDataSource::fetchEquityHours(std::chrono::year_month_day day) {
     auto result = co_await call;
     MarketDataFailure failure;
     if (!result) {
-        const auto& client_error = result.error();
-        failure.kind = client_error.response ? MarketDataFailure::Kind::other : MarketDataFailure::Kind::noData;
-        failure.text = QString::fromStdString(client_error.text());
+        // No answer at all (the network, the token) says nothing about the
+        // day: it takes the fixed session hours, and the price history that
+        // follows fails with the real error instead of the day being dropped.
+        failure.kind = MarketDataFailure::Kind::other;
+        failure.text = QString::fromStdString(result.error().text());
         co_return tl::unexpected(failure);
     }
     if (const auto* ok = result->get<Operations::getMarketHour::Ok>()) {

@@ -91,8 +91,16 @@ bool AppConfiguration::isSupabaseConfigured(const AppInfo::PropertyList& list) {
     if (!propertyListFlag(list, QStringLiteral("EnableSupabase"))) {
         return false;
     }
-    const auto host = list.string(QStringLiteral("SUPABASE_HOST")).value_or(QString());
-    return !host.isEmpty() && host != QLatin1String("$(SUPABASE_HOST)");
+    // An address is given when the key holds text other than its build
+    // setting left unexpanded. It is not parsed here: a back end is asked for,
+    // and one whose address does not parse reports so instead of the app
+    // starting without sign-in as if none had been configured.
+    const auto given = [&list](const char* key) {
+        const auto name = QString::fromLatin1(key);
+        const auto value = list.string(name).value_or(QString());
+        return !value.isEmpty() && value != QStringLiteral("$(") + name + QLatin1Char(')');
+    };
+    return given("SUPABASE_URL") || given("SUPABASE_HOST");
 }
 
 bool AppConfiguration::propertyListFlag(const QString& key) const {

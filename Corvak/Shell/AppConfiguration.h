@@ -9,8 +9,11 @@
 // - A switch is on only for "YES", "true" or "1", compared exactly;
 //   "EnablewatchOSTarget" is on only for "true".
 // - "SelectedTheme" missing gives `tactical`; present but unknown gives `apple`.
-// - The back end is configured when "EnableSupabase" is on and "SUPABASE_HOST"
-//   is neither empty nor the unexpanded "$(SUPABASE_HOST)".
+// - The back end is configured when "EnableSupabase" is on and an address is
+//   given: "SUPABASE_URL" (the back end's full origin) or "SUPABASE_HOST",
+//   either of them neither empty nor its unexpanded build setting
+//   ("$(SUPABASE_URL)", "$(SUPABASE_HOST)"). The address is parsed when the
+//   back-end client is made.
 // Main thread; only selectedTheme changes after construction.
 #pragma once
 

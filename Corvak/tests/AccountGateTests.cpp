@@ -154,6 +154,21 @@ TEST_F(AccountGateTest, TheSettingsAccountPaneUploadsAProfilePhoto) {
     settingsWindow->close();
 }
 
+TEST_F(AccountGateTest, EitherTheBackEndsOriginOrItsHostTurnsSignInOn) {
+    const auto origin = fake.url();
+    const QJsonObject cases[] = {
+        {{"SUPABASE_HOST", ""}},
+        {{"SUPABASE_URL", ""},
+         {"SUPABASE_PROTOCOL", origin.scheme()},
+         {"SUPABASE_HOST", origin.host() + QStringLiteral(":") + QString::number(origin.port())}},
+    };
+    for (const auto& extra : cases) {
+        CorvakApp app(options(extra));
+        EXPECT_EQ(app.backendMode(), CorvakApp::BackendMode::ready) << app.backendError().toStdString();
+        EXPECT_NE(app.backend(), nullptr);
+    }
+}
+
 TEST_F(AccountGateTest, AnUnusableBackEndConfigurationShowsItsSentence) {
     struct Case {
         QJsonObject list;

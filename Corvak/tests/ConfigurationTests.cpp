@@ -1,6 +1,9 @@
 #include "Corvak/Shell/AboutPanel.h"
 #include "Corvak/Shell/AppConfiguration.h"
 #include "Corvak/Shell/AppState.h"
+#include "Corvak/Routing/UrlRouter.h"
+
+#include "packages/PeloxAuth/AppConfig.h"
 
 #include "platform/AppInfo/PropertyList.h"
 
@@ -48,13 +51,21 @@ TEST(AppConfiguration, ThemeIsTacticalWhenMissingAndAppleWhenUnknown) {
     EXPECT_EQ(AppConfiguration(listWith({{"SelectedTheme", 3}})).selectedTheme(), AppTheme::tactical);
 }
 
-TEST(AppConfiguration, BackEndIsConfiguredOnlyWhenEnabledWithAUsableHost) {
+TEST(AppConfiguration, BackEndIsConfiguredOnlyWhenEnabledWithAnOriginOrAHost) {
     struct Case {
         QJsonObject list;
         bool configured;
     };
     const Case cases[] = {
         {{{"EnableSupabase", "YES"}, {"SUPABASE_HOST", "abc.supabase.co"}}, true},
+        {{{"EnableSupabase", "YES"}, {"SUPABASE_URL", "https://abc.supabase.co"}}, true},
+        {{{"EnableSupabase", "YES"}, {"SUPABASE_URL", "https://abc.supabase.co"}, {"SUPABASE_HOST", ""}}, true},
+        // A set address that does not parse still asks for a back end, whose
+        // client then reports the address instead of sign-in going missing.
+        {{{"EnableSupabase", "YES"}, {"SUPABASE_URL", "abc.supabase.co"}}, true},
+        {{{"EnableSupabase", "YES"}, {"SUPABASE_URL", "$(SUPABASE_URL)"}}, false},
+        {{{"EnableSupabase", "YES"}, {"SUPABASE_URL", ""}, {"SUPABASE_HOST", ""}}, false},
+        {{{"EnableSupabase", "NO"}, {"SUPABASE_URL", "https://abc.supabase.co"}}, false},
         {{{"EnableSupabase", "YES"}}, false},
         {{{"EnableSupabase", "YES"}, {"SUPABASE_HOST", ""}}, false},
         {{{"EnableSupabase", "YES"}, {"SUPABASE_HOST", "$(SUPABASE_HOST)"}}, false},
@@ -91,6 +102,21 @@ TEST(AppConfiguration, EnvironmentOverridesTheCompiledInDefaults) {
     environment.insert(QStringLiteral("SUPABASE_HOST"), QStringLiteral("db.example.com"));
     const AppInfo::PropertyList list({{"EnableSupabase", "NO"}}, {}, environment);
     EXPECT_TRUE(AppConfiguration(list).isSupabaseConfigured());
+}
+
+TEST(AppConfiguration, MailLinksAndOAuthReturnsReachTheSessionOwnerWithoutARedirectSetting) {
+    // The shipped bundle identifier is no scheme the router owns; the return
+    // must still come back on "corvak".
+    for (const auto& redirect : {QJsonValue(QJsonValue::Undefined), QJsonValue(QStringLiteral(""))}) {
+        QJsonObject values{{"CFBundleIdentifier", "com.peloxapps.Corvak"}};
+        if (!redirect.isUndefined()) {
+            values.insert(QStringLiteral("SUPABASE_REDIRECT_URL_MACOS"), redirect);
+        }
+        const PeloxAuth::AppConfig config(listWith(values));
+        const QUrl returned(config.supabaseRedirectURL + QStringLiteral("#access_token=t&type=magiclink"));
+        EXPECT_EQ(UrlRouter::route(returned, QStringLiteral("corvak://auth-callback")), UrlRouter::Route::authCallback)
+            << returned.toString().toStdString();
+    }
 }
 
 TEST(AppState, StartsSignedOutAndNotifiesOnlyOnChange) {

@@ -208,9 +208,11 @@ AppConfig::AppConfig(const AppInfo::PropertyList& list) {
         }
     }
     supabaseAnonKey = read.text("SUPABASE_ANON_KEY", QString());
+    // Mail links and OAuth returns must come back on the scheme the URL router
+    // owns; an address on the bundle identifier's scheme would reach nobody.
     supabaseRedirectURL = read.text("SUPABASE_REDIRECT_URL_MACOS", QString());
-    if (supabaseRedirectURL.isEmpty()) {
-        supabaseRedirectURL = bundleIdentifier + QStringLiteral("://auth-callback");
+    if (supabaseRedirectURL.trimmed().isEmpty()) {
+        supabaseRedirectURL = QString::fromLatin1(defaultRedirectURL);
     }
     profileTableName = read.text("PROFILE_TABLE_NAME", QStringLiteral("profiles"));
     profileLoadingEnabled = read.flag("PROFILE_LOADING_ENABLED", true);

@@ -70,6 +70,12 @@ struct OnboardingSlide {
 
 class AppConfig {
 public:
+    // Where the back end sends mail links and OAuth returns when
+    // "SUPABASE_REDIRECT_URL_MACOS" is empty or blank: the application's own
+    // "corvak" scheme, whose "auth-callback" host the URL router hands to the
+    // session owner.
+    static constexpr const char* defaultRedirectURL = "corvak://auth-callback";
+
     explicit AppConfig(const AppInfo::PropertyList& list);
 
     // The configuration of the running application, from PropertyList::main().

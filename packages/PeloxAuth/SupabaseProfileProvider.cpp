@@ -265,6 +265,29 @@ SupabaseProfileProvider::Result<QUrl> SupabaseProfileProvider::uploadAvatar(QByt
 }
 
 SupabaseProfileProvider::Result<void> SupabaseProfileProvider::completeOnboarding() {
+    // The row is what onboardingCompleted() reads, so the flag is written
+    // there first; success is reported only once the back end has stored it.
+    QPointer<SupabaseProfileProvider> self(this);
+    QPointer<ProfileService> profileService = m_profileService;
+    const auto user = sessionUser();
+    if (!user || !profileService) {
+        co_return tl::unexpected(ProviderError::notAuthenticated());
+    }
+    if (!profileService->columnMapping().onboardingCompleted) {
+        co_return tl::unexpected(
+            ProviderError::updateFailed(QStringLiteral("The profile table has no column for the onboarding flag")));
+    }
+    PeloxProfilePatch patch;
+    patch.id = user->id;
+    patch.onboardingCompleted = true;
+    auto updated = co_await profileService->updateProfile(patch);
+    if (!updated) {
+        co_return tl::unexpected(toProviderError(updated.error()));
+    }
+    // The device's own note of it, as the settings framework keeps it.
+    if (!self) {
+        co_return ProviderOutcome<void>();
+    }
     if (m_settings) {
         m_settings->setValue(QString::fromLatin1(onboardingKey), true);
     } else {

@@ -11,6 +11,10 @@
 // - updateProfile writes the values it is given (absent ones are kept, an
 //   empty avatar address clears it) and fails when the table has no column
 //   for a given value; it never reports success while ignoring them.
+// - completeOnboarding writes the flag into the signed-in user's profile row
+//   and reports success only once the back end has stored it (then also
+//   notes "hasCompletedOnboarding" in the settings); a failed write, a table
+//   without the column or a missing session is reported as a failure.
 // - changePassword signs in again with the current password first; a refusal
 //   is "Incorrect email or password", a network failure stays a network
 //   failure.

@@ -44,6 +44,9 @@ std::optional<std::int64_t> thousandths(double value) {
     return static_cast<std::int64_t>(std::llround(scaled));
 }
 
+// The strike tolerance of the interpolating lookup's first step: 0.001.
+constexpr std::int64_t exactStrikeTolerance = 1;
+
 std::int64_t toleranceThousandths(double tolerance) {
     if (std::isnan(tolerance)) {
         return -1;
@@ -391,8 +394,10 @@ OptionsQuoteStore::Result<std::optional<OptionQuoteLookupResult>> OptionsQuoteSt
         if (!chosenExpiry) {
             return std::nullopt;
         }
-        // A stored quote at exactly the requested strike wins.
-        if (auto exact = nearestStored(db, symbol, right, chosenExpiry, window, S, 0)) {
+        // A stored quote at the requested strike wins. Within one thousandth:
+        // a strike that reached the store through binary floating point
+        // (4999.9999999 kept as 4999.999) is still the same contract.
+        if (auto exact = nearestStored(db, symbol, right, chosenExpiry, window, S, exactStrikeTolerance)) {
             return exact;
         }
 

@@ -18,7 +18,8 @@
 // Lookups:
 // - lookup: the stored quote nearest in time, then in strike, within a time
 //   tolerance and a strike tolerance, of one expiry or (without one) of any.
-// - lookupWithInterpolation: the quote at exactly the requested strike when
+// - lookupWithInterpolation: the quote at the requested strike (within 0.001,
+//   so a strike stored a thousandth off by floating point still counts) when
 //   one lies in the window, otherwise a linear blend of the nearest stored
 //   strikes below and above it, each taken at its sample nearest in time. It
 //   never blends across expiries: without an expiry it uses the nearest one

@@ -391,6 +391,43 @@ TEST_F(HistoricalCandlesTest, MarketHoursFailuresFallBackToTheFixedSessions) {
     EXPECT_TRUE(run(provider->sessionWindows(iso("2024-06-14T00:00:00Z"), iso("2024-06-15T23:00:00Z"), true, true)).empty());
 }
 
+TEST_F(HistoricalCandlesTest, MarketHoursWithoutAnAnswerTakeTheFixedSessionsSoTheRealErrorShows) {
+    const auto start = iso("2024-06-14T14:00:00Z");
+    const auto end = iso("2024-06-14T18:00:00Z");
+    // Friday 14 June from 09:30 to 16:00 New York; Saturday is closed by the calendar.
+    const auto checkFixedSessions = [&] {
+        const auto windows = run(provider->sessionWindows(iso("2024-06-14T00:00:00Z"), iso("2024-06-15T23:00:00Z"), false, false));
+        ASSERT_EQ(windows.size(), 1u);
+        EXPECT_EQ(windows[0].start, iso("2024-06-14T13:30:00Z"));
+        EXPECT_EQ(windows[0].end, iso("2024-06-14T20:00:00Z"));
+    };
+
+    // Nothing listens at the broker's address: no request gets an answer.
+    const SchwabAPIShared::SchwabAPIClientFactory unreachable({.apiOrigin = "http://127.0.0.1:1"}, transport);
+    auto offline = unreachable.makeMarketDataClient(Corvak::tokenFunction(auth.get()));
+    ASSERT_TRUE(offline.has_value());
+    provider = std::make_unique<Corvak::SchwabHistoricalDataProvider>(std::make_shared<Corvak::SchwabMarketDataSource>(
+        std::make_shared<SchwabMarketDataAPI::Client>(std::move(*offline))));
+    checkFixedSessions();
+    auto candles = run(provider->fetchCandles(QStringLiteral("SPY"), SignalKit::Timeframe::m5, start, end, false, false, 0));
+    ASSERT_FALSE(candles.has_value());
+    EXPECT_EQ(candles.error().as<Corvak::HistoricalDataError>(), nullptr) << candles.error().text();
+
+    // The Schwab sign-in is gone: requests fail before they are sent.
+    provider = std::make_unique<Corvak::SchwabHistoricalDataProvider>(
+        std::make_shared<Corvak::SchwabMarketDataSource>(marketDataClient()));
+    schwab.sessionAnswers = {Testing::FakeSchwab::FunctionAnswer::error(404)};
+    auth->resetSession();
+    run(auth->checkConnection());
+    ASSERT_TRUE(auth->state().needsSignIn());
+    checkFixedSessions();
+    candles = run(provider->fetchCandles(QStringLiteral("SPY"), SignalKit::Timeframe::m5, start, end, false, false, 0));
+    ASSERT_FALSE(candles.has_value());
+    EXPECT_EQ(candles.error().as<Corvak::HistoricalDataError>(), nullptr) << candles.error().text();
+    EXPECT_NE(candles.error().text().find("No Schwab account is connected."), std::string::npos) << candles.error().text();
+    EXPECT_TRUE(schwab.requestsTo(QStringLiteral("/marketdata/v1")).isEmpty());
+}
+
 TEST_F(SchwabMarketDataTest, MeanReversionMarketDataRenewsATokenTheBrokerRefused) {
     auto tokens = std::make_shared<Corvak::MeanReversionTokenAdapter>(auth.get());
     QList<QByteArray> seen;

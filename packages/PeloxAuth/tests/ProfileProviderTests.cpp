@@ -202,7 +202,7 @@ TEST_F(ProfileProviderTest, ChangingThePasswordChecksTheCurrentOneAndKeepsNetwor
     EXPECT_EQ(fake.userByEmail(QStringLiteral("ada.king@example.com"))->password, QStringLiteral("new-pw"));
 }
 
-TEST_F(ProfileProviderTest, ResetSignOutAndOnboardingDoWhatTheySay) {
+TEST_F(ProfileProviderTest, ResetAndSignOutDoWhatTheySay) {
     const auto id = signIn();
     auto profile = profileOf(id);
     profile.onboardingCompleted = false;
@@ -214,15 +214,45 @@ TEST_F(ProfileProviderTest, ResetSignOutAndOnboardingDoWhatTheySay) {
     EXPECT_EQ(Backend::Json::text(*Backend::Json::parse(fake.http().requests().last().body), "email"),
               QStringLiteral("other@example.com"));
 
-    ASSERT_TRUE(run(provider->completeOnboarding()).has_value());
-    EXPECT_TRUE(settingsFile->value(QStringLiteral("hasCompletedOnboarding")).toBool());
-    EXPECT_FALSE(provider->onboardingCompleted()) << "the row decides, not the local flag";
-
     ASSERT_TRUE(run(provider->signOut()).has_value());
     EXPECT_FALSE(service->hasProfile());
     EXPECT_EQ(fake.http().requests().last().queryValue(QStringLiteral("scope")), QStringLiteral("global"));
     ASSERT_TRUE(Testing::waitUntil([&] { return !manager->isAuthenticated(); }));
     EXPECT_EQ(provider->displayName(), QStringLiteral("Guest"));
+}
+
+TEST_F(ProfileProviderTest, CompletingOnboardingSucceedsOnlyOnceTheRowHoldsTheFlag) {
+    auto signedOut = run(provider->completeOnboarding());
+    ASSERT_FALSE(signedOut.has_value());
+    EXPECT_EQ(signedOut.error().kind(), Kind::notAuthenticated);
+
+    const auto id = signIn();
+    const auto rowID = id.toString(QUuid::WithoutBraces).toStdString();
+    fake.createTable(QStringLiteral("profiles"), {Json{{"id", rowID}, {"onboarding_completed", false}}});
+    service->setProfile(profileOf(id));
+    const auto stored = [&] { return fake.rows(QStringLiteral("profiles")).first().value("onboarding_completed", false); };
+
+    // A write the back end refuses is a failure, and nothing claims otherwise.
+    fake.failTable(QStringLiteral("profiles"), 500, QStringLiteral("XX000"), QStringLiteral("database unavailable"));
+    ASSERT_FALSE(run(provider->completeOnboarding()).has_value());
+    EXPECT_FALSE(stored());
+    EXPECT_FALSE(provider->onboardingCompleted());
+    EXPECT_FALSE(settingsFile->contains(QStringLiteral("hasCompletedOnboarding")));
+
+    fake.clearFailure(QStringLiteral("profiles"));
+    ASSERT_TRUE(run(provider->completeOnboarding()).has_value());
+    EXPECT_TRUE(stored());
+    EXPECT_TRUE(provider->onboardingCompleted());
+    EXPECT_TRUE(settingsFile->value(QStringLiteral("hasCompletedOnboarding")).toBool());
+
+    // A table without the column cannot keep it: that too is a failure.
+    settings.insert(QStringLiteral("PROFILE_HAS_ONBOARDING_FIELD"), false);
+    build();
+    signIn(QStringLiteral("second@example.com"));
+    auto noColumn = run(provider->completeOnboarding());
+    ASSERT_FALSE(noColumn.has_value());
+    EXPECT_EQ(noColumn.error().kind(), Kind::updateFailed);
+    EXPECT_TRUE(noColumn.error().detail().contains(QStringLiteral("onboarding")));
 }
 
 } // namespace

@@ -266,11 +266,30 @@ TEST(ClientFactory, RefusesSecretKeysAndUnusableAddressesAndKeepsTheSessionUnder
         EXPECT_EQ(made.has_value(), item.accepted) << item.url.toStdString() << " " << item.key.toStdString();
         if (made) {
             EXPECT_EQ((*made)->options().auth.storageService, QStringLiteral("com.corvak.app"));
-            EXPECT_EQ((*made)->options().auth.redirectUrl, QUrl(QStringLiteral("com.corvak.app://auth-callback")));
+            // Without a redirect setting, returns come back on the app's own scheme.
+            EXPECT_EQ((*made)->options().auth.redirectUrl, QUrl(QStringLiteral("corvak://auth-callback")));
             EXPECT_EQ((*made)->options().auth.flow, Backend::AuthFlow::pkce);
         } else {
             EXPECT_FALSE(made.error().description().contains(item.key.isEmpty() ? QStringLiteral("\x01") : item.key));
         }
+    }
+}
+
+TEST(AppConfig, MailLinksAndOAuthReturnComeBackOnTheAppsOwnSchemeUnlessConfigured) {
+    const std::pair<QJsonValue, const char*> cases[] = {
+        {QJsonValue(QJsonValue::Undefined), "corvak://auth-callback"},
+        {QStringLiteral(""), "corvak://auth-callback"},
+        {QStringLiteral("  "), "corvak://auth-callback"},
+        {QStringLiteral("corvak://auth-callback/desktop"), "corvak://auth-callback/desktop"},
+    };
+    for (const auto& [setting, expected] : cases) {
+        QJsonObject values{{QStringLiteral("CFBundleIdentifier"), QStringLiteral("com.peloxapps.Corvak")}};
+        if (!setting.isUndefined()) {
+            values.insert(QStringLiteral("SUPABASE_REDIRECT_URL_MACOS"), setting);
+        }
+        const auto config = configFrom(values);
+        EXPECT_EQ(config.supabaseRedirectURL, QString::fromLatin1(expected)) << setting.toString().toStdString();
+        EXPECT_EQ(config.redirectUrl(), QUrl(QString::fromLatin1(expected)));
     }
 }
 

@@ -207,6 +207,29 @@ TEST_F(OptionsQuoteStoreTest, InterpolationBlendsTheNearestStrikesAroundTheReque
     EXPECT_FALSE(store->lookupWithInterpolation("SPY", at, OptionRight::put, march21, 5000, 101.0).value());
 }
 
+TEST_F(OptionsQuoteStoreTest, InterpolationTakesAStrikeStoredAThousandthOffAsTheExactOne) {
+    // A strike of 4999.9999999 that was cut to thousandths on its way in is
+    // stored as 4999.999: it is the 5000 contract, not a neighbour to blend.
+    const auto truncated = static_cast<std::int64_t>(4999.9999999 * 1000.0);
+    ASSERT_EQ(truncated, 4'999'999);
+    upsert({optionQuote("SPX", march21, OptionRight::call, 4'995'000, t0, 10.0, 10.4),
+            optionQuote("SPX", march21, OptionRight::call, truncated, t0, 8.0, 8.4),
+            optionQuote("SPX", march21, OptionRight::call, 5'005'000, t0, 6.0, 6.4),
+            optionQuote("SPX", march21, OptionRight::call, 5'009'998, t0, 4.0, 4.4)});
+    const auto at = Clock::fromEpochMilliseconds(t0);
+
+    const auto found = store->lookupWithInterpolation("SPX", at, OptionRight::call, march21, 5000, 5000.0).value();
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->method, OptionQuoteLookupMethod::exact);
+    EXPECT_EQ(found->quote.key.strikeX1000, truncated);
+    EXPECT_EQ(found->quote.bid, 8.0);
+    EXPECT_DOUBLE_EQ(found->sourceDistanceStrike, 0.001);
+
+    // Two thousandths off is another contract: 5009.998 is not taken for
+    // 5010, and with nothing stored above 5010 there is nothing to blend.
+    EXPECT_FALSE(store->lookupWithInterpolation("SPX", at, OptionRight::call, march21, 5000, 5010.0).value());
+}
+
 TEST_F(OptionsQuoteStoreTest, InterpolationWithoutAnExpiryStaysWithinTheNearestExpiry) {
     // The nearest expiry on or after the day has only the lower strike; a later
     // expiry has the upper one. Blending across them would mix two contracts.
