@@ -126,25 +126,24 @@ int main(int argc, char** argv) {
     bool met = true;
     const auto reference = reporter.seconds("Reference/plainQHash");
     std::printf("\n%-28s %12s %14s %16s %10s\n", "measure", "time", "target", "plain QHash", "ratio");
-    const auto line = [&](const char* name, double target) {
+    const auto line = [&](const char* name, double target, bool compared) {
         const auto measured = reporter.seconds(name);
         if (!measured) {
             return;
         }
         const bool ok = *measured < target;
         met = met && ok;
-        std::printf("%-28s %12s %9s %-4s %16s", name, ComparisonReporter::durationText(*measured).c_str(),
-                    ("< " + ComparisonReporter::durationText(target)).c_str(), ok ? "met" : "NOT", 
-                    reference ? ComparisonReporter::durationText(*reference).c_str() : "-");
-        if (reference) {
-            std::printf(" %9.1fx", *measured / *reference);
+        std::printf("%-28s %12s %9s %-4s", name, ComparisonReporter::durationText(*measured).c_str(),
+                    ("< " + ComparisonReporter::durationText(target)).c_str(), ok ? "met" : "NOT");
+        if (compared && reference) {
+            std::printf(" %16s %9.1fx", ComparisonReporter::durationText(*reference).c_str(), *measured / *reference);
         }
         std::printf("\n");
     };
-    line("Symbols/pixmap", 1e-6);
-    line("Symbols/icon", 1e-6);
-    line("Symbols/tableFind", 1e-6);
-    line("Symbols/firstLoad", 50e-3);
+    line("Symbols/pixmap", 1e-6, true);
+    line("Symbols/icon", 1e-6, true);
+    line("Symbols/tableFind", 1e-6, true);
+    line("Symbols/firstLoad", 50e-3, false);
     benchmark::Shutdown();
     return reporter.anyFailed() || !met ? 1 : 0;
 }
