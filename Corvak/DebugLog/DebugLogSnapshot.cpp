@@ -1,7 +1,10 @@
 #include "Corvak/DebugLog/DebugLogSnapshot.h"
+#include "platform/Symbols/SymbolLiteral.h"
 
 #include <algorithm>
 #include <set>
+
+using namespace Symbols::Literals;
 
 namespace Corvak {
 
@@ -36,13 +39,13 @@ QString DebugLogFilters::shortTitle(DebugLogFilter filter) {
 QString DebugLogFilters::symbolName(DebugLogFilter filter) {
     switch (filter) {
     case DebugLogFilter::info:
-        return QStringLiteral("info.circle.fill");
+        return "info.circle.fill"_symbol;
     case DebugLogFilter::warning:
-        return QStringLiteral("exclamationmark.triangle.fill");
+        return "exclamationmark.triangle.fill"_symbol;
     case DebugLogFilter::error:
-        return QStringLiteral("xmark.circle.fill");
+        return "xmark.circle.fill"_symbol;
     case DebugLogFilter::success:
-        return QStringLiteral("checkmark.circle.fill");
+        return "checkmark.circle.fill"_symbol;
     }
     return {};
 }

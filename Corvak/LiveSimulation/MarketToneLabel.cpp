@@ -1,6 +1,7 @@
 #include "Corvak/LiveSimulation/MarketToneLabel.h"
 
 #include "PeloxComponents/Theme/SystemColors.h"
+#include "platform/Symbols/Symbols.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -9,19 +10,11 @@ namespace Corvak {
 
 namespace {
 
-// Drawn glyphs for the tone symbols until the icon catalogue serves them.
-QString glyph(LiveSimStudioKit::MarketTone tone) {
-    switch (tone) {
-    case LiveSimStudioKit::MarketTone::bullish:
-        return QStringLiteral("↗");
-    case LiveSimStudioKit::MarketTone::bearish:
-        return QStringLiteral("↘");
-    case LiveSimStudioKit::MarketTone::caution:
-        return QStringLiteral("⚠");
-    case LiveSimStudioKit::MarketTone::neutral:
-        return QStringLiteral("–");
-    }
-    return {};
+// Room between the tone's icon and the text.
+constexpr int iconSpacing = 4;
+
+QString toneSymbol(LiveSimStudioKit::MarketTone tone) {
+    return QString::fromUtf8(LiveSimStudioKit::symbolName(tone));
 }
 
 } // namespace
@@ -59,19 +52,21 @@ QColor MarketToneLabel::color(LiveSimStudioKit::MarketTone tone, const PeloxComp
     return theme.color(ColorRole::success);
 }
 
-QString MarketToneLabel::displayText() const {
-    return glyph(m_tone) + QLatin1Char(' ') + m_text;
-}
-
 QSize MarketToneLabel::sizeHint() const {
     const QFontMetrics metrics(font());
-    return QSize(metrics.horizontalAdvance(displayText()) + 4, metrics.height() + 2);
+    return QSize(metrics.ascent() + iconSpacing + metrics.horizontalAdvance(m_text) + 4, metrics.height() + 2);
 }
 
 void MarketToneLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setPen(toneColor());
-    painter.drawText(rect(), Qt::AlignVCenter | Qt::AlignLeft, displayText());
+    const QColor colour = toneColor();
+    const QFontMetrics metrics(font());
+    // The icon is as tall as the text's capitals and ascenders, centred on the line.
+    const int side = metrics.ascent();
+    const QRect icon(0, (height() - side) / 2, side, side);
+    painter.drawPixmap(icon, Symbols::pixmap(toneSymbol(m_tone), side, colour, devicePixelRatioF()));
+    painter.setPen(colour);
+    painter.drawText(rect().adjusted(side + iconSpacing, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, m_text);
 }
 
 void MarketToneLabel::updateAccessibleName() {

@@ -1,8 +1,8 @@
-// A figure shown with its tone: an arrow (or warning sign, or dash) and the
-// text, both in the tone's colour from the theme at paint time: the theme's
-// success, error and warning colours, and for neutral the standard secondary
-// label colour whatever the theme. Screen readers hear the text followed by
-// the tone's word ("+1.2%, up").
+// A figure shown with its tone: the tone's icon (an arrow, a warning sign or a
+// dash, from the symbol table) and the text, both in the tone's colour from
+// the theme at paint time: the theme's success, error and warning colours,
+// and for neutral the standard secondary label colour whatever the theme.
+// Screen readers hear the text followed by the tone's word ("+1.2%, up").
 #pragma once
 
 #include "LiveSimStudioKit/MarketTone.h"
@@ -34,7 +34,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QString displayText() const;
     void updateAccessibleName();
 
     QString m_text;

@@ -1,4 +1,7 @@
 #include "Corvak/Navigation/AppSection.h"
+#include "platform/Symbols/SymbolLiteral.h"
+
+using namespace Symbols::Literals;
 
 namespace Corvak::AppSections {
 
@@ -14,20 +17,20 @@ struct SectionInfo {
 
 // One row per section, in declaration order.
 constexpr std::array<SectionInfo, 14> table = {{
-    {"optionsPicker", "Options Picker", "target", AppSectionGroup::trading, false},
-    {"liveSimulation", "Live Simulation", "waveform.path", AppSectionGroup::research, false},
-    {"priceAction", "Price Action", "bolt.fill", AppSectionGroup::research, false},
-    {"straddleStrangle", "Straddle/Strangle", "arrow.up.arrow.down", AppSectionGroup::research, false},
-    {"meanReversion", "Mean Reversion", "waveform.path.ecg", AppSectionGroup::research, false},
-    {"account", "Account", "banknote", AppSectionGroup::trading, false},
-    {"robinhood", "Robinhood", "r.circle", AppSectionGroup::trading, false},
-    {"tradeForensics", "Trade Forensics", "doc.text.magnifyingglass", AppSectionGroup::research, false},
-    {"algorithmStudio", "Algorithm Studio", "terminal", AppSectionGroup::research, false},
-    {"experimentLog", "Experiment Log", "list.bullet.clipboard", AppSectionGroup::research, false},
-    {"autoResearch", "AutoResearch", "flask", AppSectionGroup::research, true},
-    {"algorithmLibrary", "Algorithm Library", "function", AppSectionGroup::reference, false},
-    {"termLibrary", "Term Library", "text.book.closed", AppSectionGroup::reference, false},
-    {"features", "Features", "book.pages", AppSectionGroup::reference, true},
+    {"optionsPicker", "Options Picker", "target"_symbol, AppSectionGroup::trading, false},
+    {"liveSimulation", "Live Simulation", "waveform.path"_symbol, AppSectionGroup::research, false},
+    {"priceAction", "Price Action", "bolt.fill"_symbol, AppSectionGroup::research, false},
+    {"straddleStrangle", "Straddle/Strangle", "arrow.up.arrow.down"_symbol, AppSectionGroup::research, false},
+    {"meanReversion", "Mean Reversion", "waveform.path.ecg"_symbol, AppSectionGroup::research, false},
+    {"account", "Account", "banknote"_symbol, AppSectionGroup::trading, false},
+    {"robinhood", "Robinhood", "r.circle"_symbol, AppSectionGroup::trading, false},
+    {"tradeForensics", "Trade Forensics", "doc.text.magnifyingglass"_symbol, AppSectionGroup::research, false},
+    {"algorithmStudio", "Algorithm Studio", "terminal"_symbol, AppSectionGroup::research, false},
+    {"experimentLog", "Experiment Log", "list.bullet.clipboard"_symbol, AppSectionGroup::research, false},
+    {"autoResearch", "AutoResearch", "flask"_symbol, AppSectionGroup::research, true},
+    {"algorithmLibrary", "Algorithm Library", "function"_symbol, AppSectionGroup::reference, false},
+    {"termLibrary", "Term Library", "text.book.closed"_symbol, AppSectionGroup::reference, false},
+    {"features", "Features", "book.pages"_symbol, AppSectionGroup::reference, true},
 }};
 
 const SectionInfo& info(AppSection section) {

@@ -1,8 +1,11 @@
 #include "Corvak/Persistence/WorkspaceSamples.h"
 
 #include "platform/Clock/SystemClock.h"
+#include "platform/Symbols/SymbolLiteral.h"
 
 #include <cstdio>
+
+using namespace Symbols::Literals;
 
 namespace Corvak {
 
@@ -47,10 +50,10 @@ DashboardItem makeDashboardItem(std::string title, std::string subtitle, std::st
 
 std::vector<DashboardItem> makeSampleDashboardItems() {
     return {
-        makeDashboardItem("Active Projects", "5 projects in progress", "folder.fill", systemBlue, "Active", false),
-        makeDashboardItem("Pending Tasks", "12 tasks waiting", "checklist", systemOrange, "Pending", false),
-        makeDashboardItem("Completed Today", "8 items finished", "checkmark.circle.fill", systemGreen, "Complete", true),
-        makeDashboardItem("Team Updates", "3 new messages", "person.3.fill", systemPurple, "New", false),
+        makeDashboardItem("Active Projects", "5 projects in progress", "folder.fill"_symbol, systemBlue, "Active", false),
+        makeDashboardItem("Pending Tasks", "12 tasks waiting", "checklist"_symbol, systemOrange, "Pending", false),
+        makeDashboardItem("Completed Today", "8 items finished", "checkmark.circle.fill"_symbol, systemGreen, "Complete", true),
+        makeDashboardItem("Team Updates", "3 new messages", "person.3.fill"_symbol, systemPurple, "New", false),
     };
 }
 
@@ -62,10 +65,10 @@ std::vector<RecentItem> makeSampleRecentItems(const Clock::TimeSource& clock) {
                           now - std::chrono::seconds(secondsAgo), type, ObjectStore::Uuid::random()};
     };
     return {
-        item("Updated Project Alpha", "Changed status to Active", "folder", 300, RecentItem::RecentItemType::project),
-        item("Completed Design Review", "Task marked as complete", "checkmark.circle", 1800,
+        item("Updated Project Alpha", "Changed status to Active", "folder"_symbol, 300, RecentItem::RecentItemType::project),
+        item("Completed Design Review", "Task marked as complete", "checkmark.circle"_symbol, 1800,
              RecentItem::RecentItemType::task),
-        item("Created New Document", "Requirements specification", "doc", 3600, RecentItem::RecentItemType::document),
+        item("Created New Document", "Requirements specification", "doc"_symbol, 3600, RecentItem::RecentItemType::document),
     };
 }
 

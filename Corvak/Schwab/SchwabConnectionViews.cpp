@@ -1,6 +1,7 @@
 #include "Corvak/Schwab/SchwabConnectionViews.h"
 
 #include "platform/Clock/SystemClock.h"
+#include "platform/Symbols/SymbolLiteral.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,6 +12,8 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+
+using namespace Symbols::Literals;
 
 namespace Corvak {
 
@@ -25,13 +28,13 @@ constexpr auto reminderWindow = std::chrono::seconds(172'800);
 // catalog looks it up later), with a plain glyph meanwhile.
 void setSymbol(QLabel* label, const QString& name) {
     static const QHash<QString, QString> glyphs = {
-        {QStringLiteral("clock.badge.exclamationmark"), QStringLiteral("⏰")},
-        {QStringLiteral("link.badge.plus"), QStringLiteral("🔗")},
-        {QStringLiteral("wifi.exclamationmark"), QStringLiteral("⚠")},
-        {QStringLiteral("checkmark.circle.fill"), QStringLiteral("✔")},
-        {QStringLiteral("xmark.circle"), QStringLiteral("✖")},
-        {QStringLiteral("exclamationmark.circle"), QStringLiteral("❗")},
-        {QStringLiteral("gearshape.2"), QStringLiteral("⚙")},
+        {"clock.badge.exclamationmark"_symbol, QStringLiteral("⏰")},
+        {"link.badge.plus"_symbol, QStringLiteral("🔗")},
+        {"wifi.exclamationmark"_symbol, QStringLiteral("⚠")},
+        {"checkmark.circle.fill"_symbol, QStringLiteral("✔")},
+        {"xmark.circle"_symbol, QStringLiteral("✖")},
+        {"exclamationmark.circle"_symbol, QStringLiteral("❗")},
+        {"gearshape.2"_symbol, QStringLiteral("⚙")},
     };
     label->setText(glyphs.value(name));
     label->setAccessibleName(name);
@@ -124,7 +127,7 @@ SchwabNotConfiguredView::SchwabNotConfiguredView(QWidget* parent) : QWidget(pare
     auto* layout = new QVBoxLayout(this);
     layout->addStretch();
     auto* symbol = new QLabel(this);
-    setSymbol(symbol, QStringLiteral("gearshape.2"));
+    setSymbol(symbol, "gearshape.2"_symbol);
     symbol->setAlignment(Qt::AlignHCenter);
     auto* title = new QLabel(tr("Schwab Isn't Set Up"), this);
     title->setAlignment(Qt::AlignHCenter);
@@ -149,7 +152,7 @@ SchwabConnectView::SchwabConnectView(SchwabAuthService* authService, QString fea
     auto* layout = new QVBoxLayout(this);
     layout->addStretch();
     auto* symbol = new QLabel(this);
-    setSymbol(symbol, QStringLiteral("link.badge.plus"));
+    setSymbol(symbol, "link.badge.plus"_symbol);
     symbol->setAlignment(Qt::AlignHCenter);
     m_title = new QLabel(this);
     m_title->setAlignment(Qt::AlignHCenter);
@@ -252,25 +255,25 @@ void SchwabConnectionBanner::refresh() {
             if (const auto by = state.reconnectByDate(); by && *by - m_clock->now() < reminderWindow) {
                 text = tr("Your Schwab connection ends %1. Reconnect to start a new seven days.")
                            .arg(relativeDatePhrase(*by, m_clock->now()));
-                symbol = QStringLiteral("clock.badge.exclamationmark");
+                symbol = "clock.badge.exclamationmark"_symbol;
                 control = tr("Reconnect");
             }
             break;
         case Case::reconnectRequired:
             text = tr("Schwab ended this week's connection. Sign in again for live data.");
-            symbol = QStringLiteral("link.badge.plus");
+            symbol = "link.badge.plus"_symbol;
             control = tr("Sign In Again");
             break;
         case Case::unavailable:
             text = QString::fromStdString(state.reason());
-            symbol = QStringLiteral("wifi.exclamationmark");
+            symbol = "wifi.exclamationmark"_symbol;
             control = tr("Retry");
             break;
         case Case::checking:
             break;
         case Case::notConnected:
             text = tr("Connect Schwab to see live data in %1.").arg(m_featureName);
-            symbol = QStringLiteral("link.badge.plus");
+            symbol = "link.badge.plus"_symbol;
             control = tr("Connect");
             break;
         }
@@ -452,27 +455,27 @@ void SchwabConnectionStatusView::refresh() {
             status = state.reconnectByDate()
                          ? QStringLiteral("Connected · ends ") + relativeDatePhrase(*state.reconnectByDate(), m_clock->now())
                          : QStringLiteral("Connected");
-            symbol = QStringLiteral("checkmark.circle.fill");
+            symbol = "checkmark.circle.fill"_symbol;
             action = tr("Disconnect");
             break;
         case Case::reconnectRequired:
             status = QStringLiteral("Sign in again to reconnect");
-            symbol = QStringLiteral("xmark.circle");
+            symbol = "xmark.circle"_symbol;
             connectControl = true;
             break;
         case Case::unavailable:
             status = QString::fromStdString(state.reason());
-            symbol = QStringLiteral("exclamationmark.circle");
+            symbol = "exclamationmark.circle"_symbol;
             action = tr("Retry");
             break;
         case Case::checking:
             status = QStringLiteral("Checking…");
-            symbol = QStringLiteral("exclamationmark.circle");
+            symbol = "exclamationmark.circle"_symbol;
             action = tr("Retry");
             break;
         case Case::notConnected:
             status = QStringLiteral("Not connected");
-            symbol = QStringLiteral("xmark.circle");
+            symbol = "xmark.circle"_symbol;
             connectControl = true;
             break;
         }

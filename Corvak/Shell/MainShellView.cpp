@@ -4,6 +4,8 @@
 #include "Corvak/Schwab/SchwabWindowNotices.h"
 #include "Corvak/Shell/SectionRootView.h"
 #include "Corvak/Updates/WhatsNewButton.h"
+#include "PeloxComponents/Theme/Themed.h"
+#include "platform/Symbols/Symbols.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -18,6 +20,31 @@ namespace Corvak {
 namespace {
 constexpr int sectionRole = Qt::UserRole + 1;
 constexpr int symbolRole = Qt::UserRole + 2;
+
+// The section list. Each row shows its section's symbol in the theme's brand
+// colour (the selection's text colour on the selected row), drawn again
+// whenever the theme changes.
+class SidebarTree final : public PeloxComponents::Themed<QTreeWidget> {
+public:
+    using Themed::Themed;
+
+    void applyIcons() {
+        const QColor colour = theme().color(PeloxComponents::ColorRole::brandPrimary);
+        const QColor selected = palette().color(QPalette::HighlightedText);
+        for (int top = 0; top < topLevelItemCount(); ++top) {
+            QTreeWidgetItem* header = topLevelItem(top);
+            for (int child = 0; child < header->childCount(); ++child) {
+                QTreeWidgetItem* row = header->child(child);
+                row->setIcon(0, Symbols::icon(row->data(0, symbolRole).toString(), colour, selected));
+            }
+        }
+    }
+
+    void themeDidChange() override {
+        applyIcons();
+        Themed::themeDidChange();
+    }
+};
 } // namespace
 
 MainShellView::MainShellView(AppNavigationModel& navigation, AdminAccessValue& access,
@@ -35,7 +62,7 @@ MainShellView::MainShellView(AppNavigationModel& navigation, AdminAccessValue& a
     auto* sidebarLayout = new QVBoxLayout(sidebarColumn);
     sidebarLayout->setContentsMargins(0, 0, 0, 0);
     sidebarLayout->setSpacing(0);
-    m_sidebar = new QTreeWidget(sidebarColumn);
+    m_sidebar = new SidebarTree(sidebarColumn);
     m_sidebar->setObjectName(QStringLiteral("sidebar"));
     m_sidebar->setHeaderHidden(true);
     m_sidebar->setRootIsDecorated(false);
@@ -135,6 +162,7 @@ void MainShellView::rebuildSidebar() {
             row->setToolTip(0, AppSections::title(section));
         }
     }
+    static_cast<SidebarTree*>(m_sidebar)->applyIcons();
     m_sidebar->expandAll();
     m_syncingSelection = false;
     syncSidebarSelection();

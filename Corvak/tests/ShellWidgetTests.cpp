@@ -116,6 +116,27 @@ TEST_F(ShellWindowTest, SectionsBackForwardAndLinksDriveTheWindow) {
               QStringLiteral("straddleStrangle"));
 }
 
+TEST_F(ShellWindowTest, SidebarRowsShowTheirSectionSymbols) {
+    CorvakApp app(optionsWith());
+    MainWindow window(app);
+    auto* root = window.content().windowRoot();
+    ASSERT_NE(root, nullptr);
+    auto* tree = root->shell().sidebar();
+    int rows = 0;
+    for (int top = 0; top < tree->topLevelItemCount(); ++top) {
+        for (int child = 0; child < tree->topLevelItem(top)->childCount(); ++child) {
+            const QTreeWidgetItem* item = tree->topLevelItem(top)->child(child);
+            const auto section = std::find_if(AppSections::allCases.begin(), AppSections::allCases.end(),
+                                              [&](AppSection s) { return AppSections::title(s) == item->text(0); });
+            ASSERT_NE(section, AppSections::allCases.end()) << item->text(0).toStdString();
+            EXPECT_EQ(item->icon(0).name(), AppSections::systemImage(*section));
+            EXPECT_FALSE(item->icon(0).pixmap(QSize(16, 16)).isNull());
+            ++rows;
+        }
+    }
+    EXPECT_GT(rows, 0);
+}
+
 TEST_F(ShellWindowTest, AWindowReopensOnItsLastSectionWithoutHistory) {
     QSettings().setValue(WindowRoot::settingsKey(QStringLiteral("main")), QStringLiteral("termLibrary"));
     CorvakApp app(optionsWith());

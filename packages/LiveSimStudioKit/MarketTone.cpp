@@ -1,4 +1,7 @@
 #include "LiveSimStudioKit/MarketTone.h"
+#include "platform/Symbols/SymbolLiteral.h"
+
+using namespace Symbols::Literals;
 
 namespace LiveSimStudioKit {
 
@@ -19,15 +22,15 @@ MarketToneColorRole colorRole(MarketTone tone) {
 std::string_view symbolName(MarketTone tone) {
     switch (tone) {
     case MarketTone::bullish:
-        return "arrow.up.right";
+        return "arrow.up.right"_symbol;
     case MarketTone::bearish:
-        return "arrow.down.right";
+        return "arrow.down.right"_symbol;
     case MarketTone::caution:
-        return "exclamationmark.triangle";
+        return "exclamationmark.triangle"_symbol;
     case MarketTone::neutral:
-        return "minus";
+        return "minus"_symbol;
     }
-    return "minus";
+    return "minus"_symbol;
 }
 
 std::string_view spokenWord(MarketTone tone) {

@@ -1,4 +1,7 @@
 #include "packages/PeloxAuth/APIKeyService.h"
+#include "platform/Symbols/SymbolLiteral.h"
+
+using namespace Symbols::Literals;
 
 namespace PeloxAuth::APIKeyServices {
 
@@ -37,10 +40,10 @@ QString displayName(APIKeyService service) {
 
 QString iconName(APIKeyService service) {
     switch (service) {
-    case APIKeyService::github: return QStringLiteral("text.book.closed");
-    case APIKeyService::anthropic: return QStringLiteral("brain.head.profile");
-    case APIKeyService::openai: return QStringLiteral("bubble.left.and.bubble.right");
-    case APIKeyService::appStoreConnect: return QStringLiteral("app.badge");
+    case APIKeyService::github: return "text.book.closed"_symbol;
+    case APIKeyService::anthropic: return "brain.head.profile"_symbol;
+    case APIKeyService::openai: return "bubble.left.and.bubble.right"_symbol;
+    case APIKeyService::appStoreConnect: return "app.badge"_symbol;
     }
     return {};
 }

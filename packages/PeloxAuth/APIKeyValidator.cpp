@@ -1,6 +1,9 @@
 #include "packages/PeloxAuth/APIKeyValidator.h"
+#include "platform/Symbols/SymbolLiteral.h"
 
 #include <QRegularExpression>
+
+using namespace Symbols::Literals;
 
 namespace PeloxAuth {
 
@@ -22,9 +25,9 @@ QColor ValidationResult::color() const {
 
 QString ValidationResult::iconName() const {
     switch (kind) {
-    case Kind::valid: return QStringLiteral("checkmark.circle.fill");
-    case Kind::warning: return QStringLiteral("exclamationmark.triangle.fill");
-    case Kind::invalid: return QStringLiteral("xmark.circle.fill");
+    case Kind::valid: return "checkmark.circle.fill"_symbol;
+    case Kind::warning: return "exclamationmark.triangle.fill"_symbol;
+    case Kind::invalid: return "xmark.circle.fill"_symbol;
     }
     return {};
 }

@@ -1,10 +1,13 @@
 #include "packages/PeloxAuth/AuthCommands.h"
 
 #include "packages/PeloxAuth/NotificationCenter.h"
+#include "platform/Symbols/SymbolLiteral.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+
+using namespace Symbols::Literals;
 
 namespace PeloxAuth {
 
@@ -94,7 +97,7 @@ void AuthCommands::rebuild() {
     }
     if (email) {
         auto* row = m_accountMenu->addAction(QIcon::fromTheme(QStringLiteral("avatar-default")), *email);
-        row->setProperty("symbol", QStringLiteral("person.circle"));
+        row->setProperty("symbol", "person.circle"_symbol);
         row->setEnabled(false);
         m_accountMenu->addSeparator();
     }

@@ -1,4 +1,7 @@
 #include "packages/PeloxAuth/AuthContract.h"
+#include "platform/Symbols/SymbolLiteral.h"
+
+using namespace Symbols::Literals;
 
 namespace PeloxAuth {
 
@@ -54,11 +57,11 @@ QString title(PeloxAuthProviderKind kind) {
 
 QString systemImage(PeloxAuthProviderKind kind) {
     switch (kind) {
-    case PeloxAuthProviderKind::emailPassword: return QStringLiteral("envelope.fill");
-    case PeloxAuthProviderKind::magicLink: return QStringLiteral("link");
-    case PeloxAuthProviderKind::google: return QStringLiteral("g.circle.fill");
-    case PeloxAuthProviderKind::apple: return QStringLiteral("apple.logo");
-    case PeloxAuthProviderKind::github: return QStringLiteral("chevron.left.forwardslash.chevron.right");
+    case PeloxAuthProviderKind::emailPassword: return "envelope.fill"_symbol;
+    case PeloxAuthProviderKind::magicLink: return "link"_symbol;
+    case PeloxAuthProviderKind::google: return "g.circle.fill"_symbol;
+    case PeloxAuthProviderKind::apple: return "apple.logo"_symbol;
+    case PeloxAuthProviderKind::github: return "chevron.left.forwardslash.chevron.right"_symbol;
     }
     return {};
 }

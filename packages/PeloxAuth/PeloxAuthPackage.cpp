@@ -1,4 +1,7 @@
 #include "packages/PeloxAuth/PeloxAuthPackage.h"
+#include "platform/Symbols/SymbolLiteral.h"
+
+using namespace Symbols::Literals;
 
 namespace PeloxAuth::AuthProviders {
 
@@ -27,10 +30,10 @@ std::optional<AuthProvider> fromRawValue(const QString& raw) {
 
 QString icon(AuthProvider provider) {
     switch (provider) {
-    case AuthProvider::email: return QStringLiteral("envelope.fill");
-    case AuthProvider::apple: return QStringLiteral("apple.logo");
-    case AuthProvider::google: return QStringLiteral("g.circle.fill");
-    case AuthProvider::github: return QStringLiteral("chevron.left.forwardslash.chevron.right");
+    case AuthProvider::email: return "envelope.fill"_symbol;
+    case AuthProvider::apple: return "apple.logo"_symbol;
+    case AuthProvider::google: return "g.circle.fill"_symbol;
+    case AuthProvider::github: return "chevron.left.forwardslash.chevron.right"_symbol;
     }
     return {};
 }

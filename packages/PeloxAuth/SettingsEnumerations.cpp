@@ -1,4 +1,7 @@
 #include "packages/PeloxAuth/SettingsEnumerations.h"
+#include "platform/Symbols/SymbolLiteral.h"
+
+using namespace Symbols::Literals;
 
 namespace PeloxAuth {
 
@@ -59,16 +62,16 @@ std::optional<SettingsCategory> fromRawValue(const QString& raw) {
 
 QString icon(SettingsCategory category) {
     switch (category) {
-    case SettingsCategory::general: return QStringLiteral("gearshape");
-    case SettingsCategory::account: return QStringLiteral("person.crop.circle");
-    case SettingsCategory::appearance: return QStringLiteral("paintbrush");
-    case SettingsCategory::notifications: return QStringLiteral("bell");
-    case SettingsCategory::privacy: return QStringLiteral("hand.raised");
-    case SettingsCategory::dataSync: return QStringLiteral("arrow.triangle.2.circlepath");
-    case SettingsCategory::support: return QStringLiteral("questionmark.circle");
-    case SettingsCategory::legal: return QStringLiteral("doc.text");
-    case SettingsCategory::management: return QStringLiteral("trash");
-    case SettingsCategory::advanced: return QStringLiteral("wrench.and.screwdriver");
+    case SettingsCategory::general: return "gearshape"_symbol;
+    case SettingsCategory::account: return "person.crop.circle"_symbol;
+    case SettingsCategory::appearance: return "paintbrush"_symbol;
+    case SettingsCategory::notifications: return "bell"_symbol;
+    case SettingsCategory::privacy: return "hand.raised"_symbol;
+    case SettingsCategory::dataSync: return "arrow.triangle.2.circlepath"_symbol;
+    case SettingsCategory::support: return "questionmark.circle"_symbol;
+    case SettingsCategory::legal: return "doc.text"_symbol;
+    case SettingsCategory::management: return "trash"_symbol;
+    case SettingsCategory::advanced: return "wrench.and.screwdriver"_symbol;
     }
     return {};
 }

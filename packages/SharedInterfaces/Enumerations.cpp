@@ -1,26 +1,29 @@
 #include "SharedInterfaces/ModuleCategory.h"
 #include "SharedInterfaces/Platform.h"
+#include "platform/Symbols/SymbolLiteral.h"
+
+using namespace Symbols::Literals;
 
 namespace SharedInterfaces {
 
 QString systemImage(ModuleCategory category) {
     switch (category) {
     case ModuleCategory::businessManagement:
-        return QStringLiteral("briefcase.fill");
+        return "briefcase.fill"_symbol;
     case ModuleCategory::dataVisualization:
-        return QStringLiteral("chart.bar.fill");
+        return "chart.bar.fill"_symbol;
     case ModuleCategory::productivity:
-        return QStringLiteral("checklist");
+        return "checklist"_symbol;
     case ModuleCategory::communication:
-        return QStringLiteral("message.fill");
+        return "message.fill"_symbol;
     case ModuleCategory::systemTools:
-        return QStringLiteral("gearshape.fill");
+        return "gearshape.fill"_symbol;
     case ModuleCategory::utilities:
-        return QStringLiteral("wrench.fill");
+        return "wrench.fill"_symbol;
     case ModuleCategory::developer:
-        return QStringLiteral("terminal.fill");
+        return "terminal.fill"_symbol;
     case ModuleCategory::customization:
-        return QStringLiteral("paintbrush.fill");
+        return "paintbrush.fill"_symbol;
     }
     return {};
 }
@@ -28,13 +31,13 @@ QString systemImage(ModuleCategory category) {
 QString systemImage(Platform platform) {
     switch (platform) {
     case Platform::iOS:
-        return QStringLiteral("iphone");
+        return "iphone"_symbol;
     case Platform::macOS:
-        return QStringLiteral("desktopcomputer");
+        return "desktopcomputer"_symbol;
     case Platform::iPadOS:
-        return QStringLiteral("ipad");
+        return "ipad"_symbol;
     case Platform::watchOS:
-        return QStringLiteral("applewatch");
+        return "applewatch"_symbol;
     }
     return {};
 }

@@ -8,6 +8,9 @@
 #include "SharedInterfaces/detail/TextRules.h"
 
 #include "platform/Coding/NumberText.h"
+#include "platform/Symbols/SymbolLiteral.h"
+
+using namespace Symbols::Literals;
 
 namespace SharedInterfaces {
 
@@ -90,21 +93,21 @@ ValidationResult SettingsValidationRule::validate(const QString& text) const {
 QString icon(ModuleSettingsCategory category) {
     switch (category) {
     case ModuleSettingsCategory::general:
-        return QStringLiteral("gearshape");
+        return "gearshape"_symbol;
     case ModuleSettingsCategory::appearance:
-        return QStringLiteral("paintbrush");
+        return "paintbrush"_symbol;
     case ModuleSettingsCategory::behavior:
-        return QStringLiteral("slider.horizontal.3");
+        return "slider.horizontal.3"_symbol;
     case ModuleSettingsCategory::privacy:
-        return QStringLiteral("hand.raised");
+        return "hand.raised"_symbol;
     case ModuleSettingsCategory::advanced:
-        return QStringLiteral("wrench");
+        return "wrench"_symbol;
     case ModuleSettingsCategory::integrations:
-        return QStringLiteral("link");
+        return "link"_symbol;
     case ModuleSettingsCategory::notifications:
-        return QStringLiteral("bell");
+        return "bell"_symbol;
     case ModuleSettingsCategory::performance:
-        return QStringLiteral("speedometer");
+        return "speedometer"_symbol;
     }
     return {};
 }

@@ -3,6 +3,8 @@
 #include "PeloxComponents/Theme/SystemColors.h"
 #include "PeloxComponents/tests/TestThemes.h"
 
+#include <QImage>
+
 #include <gtest/gtest.h>
 
 using Corvak::MarketToneLabel;
@@ -27,4 +29,32 @@ TEST(MarketToneLabelTest, TonesFollowTheThemeButNeutralKeepsTheSecondaryColour) 
     EXPECT_EQ(flat->accessibleName(), ", unchanged");
     up->setTone(MarketTone::caution);
     EXPECT_EQ(up->accessibleName(), "+1.2%, caution");
+}
+
+TEST(MarketToneLabelTest, DrawsTheTonesIconInTheTonesColour) {
+    const QColor moss(40, 150, 60);
+    QWidget window;
+    PeloxComponents::setTheme(&window, PeloxComponentsTests::oneColorTheme(QStringLiteral("moss"), moss));
+    auto* label = new MarketToneLabel(QString(), MarketTone::bullish, &window);
+    label->resize(label->sizeHint());
+    const auto iconPixels = [&] {
+        // Without the window background, which this one-colour theme paints in the tone colour too.
+        QImage image(label->size(), QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        label->render(&image, {}, {}, QWidget::DrawChildren);
+        const QImage icon = image.copy(0, 0, image.height(), image.height());
+        int inColour = 0;
+        for (int y = 0; y < icon.height(); ++y) {
+            for (int x = 0; x < icon.width(); ++x) {
+                inColour += icon.pixelColor(x, y).rgb() == moss.rgb() ? 1 : 0;
+            }
+        }
+        return std::pair{inColour, icon};
+    };
+    const auto [up, upImage] = iconPixels();
+    label->setTone(MarketTone::bearish);
+    const auto [down, downImage] = iconPixels();
+    EXPECT_GT(up, 5);
+    EXPECT_GT(down, 5);
+    EXPECT_NE(upImage, downImage) << "each tone has its own icon";
 }

@@ -1,4 +1,7 @@
 #include "PeloxComponents/Theme/ThemeMode.h"
+#include "platform/Symbols/SymbolLiteral.h"
+
+using namespace Symbols::Literals;
 
 namespace PeloxComponents {
 
@@ -26,11 +29,11 @@ QString displayName(ThemeMode mode) {
 QString icon(ThemeMode mode) {
     switch (mode) {
     case ThemeMode::system:
-        return QStringLiteral("iphone");
+        return "iphone"_symbol;
     case ThemeMode::light:
-        return QStringLiteral("sun.max.fill");
+        return "sun.max.fill"_symbol;
     case ThemeMode::dark:
-        return QStringLiteral("moon.fill");
+        return "moon.fill"_symbol;
     }
     return {};
 }

@@ -1,15 +1,17 @@
 #include "PeloxComponents/Theme/ThemePicker.h"
 
-#include "PeloxComponents/Theme/KitResources.h"
 #include "PeloxComponents/Theme/ThemedWidgets.h"
+#include "platform/Symbols/SymbolLiteral.h"
+#include "platform/Symbols/Symbols.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
-#include <QSvgRenderer>
 #include <QVBoxLayout>
 
 #include <cmath>
+
+using namespace Symbols::Literals;
 
 namespace PeloxComponents {
 
@@ -23,25 +25,6 @@ constexpr double checkSize = 18;
 
 QSizeF swatchSize() {
     return {3 * swatchCircle + 2 * swatchSpacing + 2 * swatchPadding, swatchCircle + 2 * swatchPadding};
-}
-
-// Draws a kit symbol tinted in one colour.
-void drawSymbol(QPainter& painter, const QString& name, const QRectF& rect, const QColor& color) {
-    static QSvgRenderer renderer(KitResources::path(name, QStringLiteral("svg"), QStringLiteral("Symbols"))
-                                     .value_or(QString()));
-    if (!renderer.isValid()) {
-        return;
-    }
-    QImage image(rect.size().toSize() * painter.device()->devicePixelRatio(), QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(painter.device()->devicePixelRatio());
-    image.fill(Qt::transparent);
-    {
-        QPainter symbol(&image);
-        renderer.render(&symbol, QRectF(QPointF(0, 0), rect.size()));
-        symbol.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        symbol.fillRect(QRectF(QPointF(0, 0), rect.size()), color);
-    }
-    painter.drawImage(rect.topLeft(), image);
 }
 
 } // namespace
@@ -122,7 +105,8 @@ void ThemeOptionRow::paintEvent(QPaintEvent*) {
 
     if (m_isSelected) {
         const QRectF check(width() - checkSize, (height() - checkSize) / 2, checkSize, checkSize);
-        drawSymbol(painter, QStringLiteral("checkmark.circle.fill"), check, QColor(0, 122, 255));
+        painter.drawPixmap(check.topLeft(), Symbols::pixmap("checkmark.circle.fill"_symbol, static_cast<int>(checkSize),
+                                                            QColor(0, 122, 255), devicePixelRatioF()));
     }
 }
 

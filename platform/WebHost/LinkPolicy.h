@@ -1,0 +1,55 @@
+// Where a hosted page may go. The host loads a page, and the page stays: a
+// link to an http or https address opens in the system browser instead, the
+// page's own anchors and reloads are allowed, and every other navigation
+// (other schemes, form submissions, script redirects, history steps away) is
+// refused. A screen that needs more (say, links between the pages of one
+// local help book) installs a rule of its own, which decides first; where it
+// gives no answer the default rule applies.
+#pragma once
+
+#include <QUrl>
+
+#include <functional>
+#include <optional>
+
+namespace WebHost {
+
+enum class NavigationKind {
+    // A load the app asked for (WebPage::setHtml or load).
+    appLoad,
+    linkClicked,
+    formSubmitted,
+    backForward,
+    reload,
+    redirect,
+    // A link or script that asks for a new window.
+    newWindow,
+    other,
+};
+
+enum class NavigationAction {
+    allow,
+    openInBrowser,
+    block,
+};
+
+struct NavigationRequest {
+    QUrl url;
+    NavigationKind kind = NavigationKind::other;
+    bool mainFrame = true;
+    // The address of the page shown now.
+    QUrl currentUrl;
+};
+
+// A screen's own rule: an action, or nothing to leave the request to the default rule.
+using NavigationRule = std::function<std::optional<NavigationAction>(const NavigationRequest&)>;
+
+// The rule described above.
+NavigationAction defaultNavigationAction(const NavigationRequest& request);
+
+// The screen's rule where it answers, else the default rule.
+NavigationAction decideNavigation(const NavigationRequest& request, const NavigationRule& screenRule);
+
+bool isWebAddress(const QUrl& url);
+
+} // namespace WebHost

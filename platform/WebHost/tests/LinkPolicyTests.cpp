@@ -1,0 +1,82 @@
+#include "platform/WebHost/LinkPolicy.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using WebHost::NavigationAction;
+using WebHost::NavigationKind;
+using WebHost::NavigationRequest;
+
+const char* name(NavigationAction action) {
+    switch (action) {
+    case NavigationAction::allow:
+        return "allow";
+    case NavigationAction::openInBrowser:
+        return "openInBrowser";
+    case NavigationAction::block:
+        return "block";
+    }
+    return "?";
+}
+
+TEST(LinkPolicy, KeepsThePageAndSendsWebLinksToTheBrowser) {
+    const QUrl page(QStringLiteral("qrc:/help/index.html"));
+    struct Case {
+        const char* url;
+        NavigationKind kind;
+        bool mainFrame;
+        NavigationAction expected;
+    };
+    const Case cases[] = {
+        {"qrc:/help/index.html", NavigationKind::appLoad, true, NavigationAction::allow},
+        {"data:text/html,<p>x</p>", NavigationKind::appLoad, true, NavigationAction::allow},
+        {"https://example.com/docs", NavigationKind::linkClicked, true, NavigationAction::openInBrowser},
+        {"http://example.com/", NavigationKind::linkClicked, false, NavigationAction::openInBrowser},
+        {"https://example.com/popup", NavigationKind::newWindow, true, NavigationAction::openInBrowser},
+        {"qrc:/help/index.html#usage", NavigationKind::linkClicked, true, NavigationAction::allow},
+        {"qrc:/help/other.html", NavigationKind::linkClicked, true, NavigationAction::block},
+        {"qrc:/help/other.html#usage", NavigationKind::linkClicked, true, NavigationAction::block},
+        {"file:///etc/passwd", NavigationKind::linkClicked, true, NavigationAction::block},
+        {"mailto:someone@example.com", NavigationKind::linkClicked, true, NavigationAction::block},
+        {"javascript:alert(1)", NavigationKind::linkClicked, true, NavigationAction::block},
+        {"https:///no-host", NavigationKind::linkClicked, true, NavigationAction::block},
+        {"qrc:/help/other.html", NavigationKind::newWindow, true, NavigationAction::block},
+        {"https://example.com/", NavigationKind::other, true, NavigationAction::block},
+        {"https://example.com/", NavigationKind::redirect, true, NavigationAction::block},
+        {"https://example.com/form", NavigationKind::formSubmitted, true, NavigationAction::block},
+        {"qrc:/help/earlier.html", NavigationKind::backForward, true, NavigationAction::block},
+        {"qrc:/help/index.html", NavigationKind::reload, true, NavigationAction::allow},
+        {"about:blank", NavigationKind::other, false, NavigationAction::allow},
+        {"qrc:/help/frame.html", NavigationKind::other, false, NavigationAction::block},
+        {"https://example.com/ad", NavigationKind::other, false, NavigationAction::block},
+        {"qrc:/help/index.html", NavigationKind::appLoad, false, NavigationAction::block},
+    };
+    for (const auto& [url, kind, mainFrame, expected] : cases) {
+        const NavigationRequest request{QUrl(QString::fromUtf8(url)), kind, mainFrame, page};
+        EXPECT_EQ(name(WebHost::defaultNavigationAction(request)), name(expected))
+            << url << " kind " << static_cast<int>(kind) << (mainFrame ? " main frame" : " sub-frame");
+    }
+}
+
+TEST(LinkPolicy, AScreensRuleDecidesFirstAndLeavesTheRestToTheDefault) {
+    const QUrl page(QStringLiteral("qrc:/help/index.html"));
+    // A help book whose pages link to each other.
+    const WebHost::NavigationRule helpBook = [](const NavigationRequest& request) -> std::optional<NavigationAction> {
+        if (request.kind == NavigationKind::linkClicked && request.url.scheme() == QLatin1String("qrc") &&
+            request.url.path().startsWith(QLatin1String("/help/"))) {
+            return NavigationAction::allow;
+        }
+        return std::nullopt;
+    };
+    const auto decide = [&](const char* url, const WebHost::NavigationRule& rule) {
+        return name(WebHost::decideNavigation({QUrl(QString::fromUtf8(url)), NavigationKind::linkClicked, true, page},
+                                              rule));
+    };
+    EXPECT_STREQ(decide("qrc:/help/other.html", helpBook), "allow");
+    EXPECT_STREQ(decide("qrc:/secrets/other.html", helpBook), "block");
+    EXPECT_STREQ(decide("https://example.com/", helpBook), "openInBrowser");
+    EXPECT_STREQ(decide("qrc:/help/other.html", {}), "block");
+}
+
+} // namespace
