@@ -149,10 +149,10 @@ QCoro::Task<tl::expected<SchwabUserPreferencesResponse, Error>> userPreferences(
         const auto& output = *result;
         using namespace SchwabTraderAPI::Components::Responses;
         if (const auto* ok = output.get<SchwabTraderAPI::Operations::getUserPreference::Ok>()) {
-            if (ok->body.json.empty()) {
+            if (ok->body.json.values.empty()) {
                 co_return tl::unexpected(preferencesError(SchwabPreferencesError::noStreamerInfo()));
             }
-            co_return fromGenerated(ok->body.json.front());
+            co_return fromGenerated(ok->body.json.values.front());
         }
         if (output.get<BadRequest>() || output.get<Forbidden>() || output.get<NotFound>()) {
             co_return tl::unexpected(preferencesError(SchwabPreferencesError::noStreamerInfo()));

@@ -44,6 +44,14 @@ std::optional<double> real(const Coding::Json& object, const char* key) {
     return std::nullopt;
 }
 
+// The live key's number when it holds one, else the documented key's.
+std::optional<double> real(const Coding::Json& object, const char* key, const char* fallbackKey) {
+    if (auto first = real(object, key)) {
+        return first;
+    }
+    return real(object, fallbackKey);
+}
+
 // A real truncated toward zero; none when it is not finite or leaves the range.
 std::optional<std::int64_t> truncated(double value) {
     if (!std::isfinite(value) || value <= -9.2233720368547758e18 || value >= 9.2233720368547758e18) {
@@ -199,10 +207,10 @@ SchwabOptionContract SchwabOptionContract::fromJson(const Coding::Json& json) {
     c.symbol = text(json, "symbol");
     c.description = text(json, "description");
     c.exchangeName = text(json, "exchangeName");
-    c.bid = real(json, "bidPrice");
-    c.ask = real(json, "askPrice");
-    c.last = real(json, "lastPrice");
-    c.mark = real(json, "markPrice");
+    c.bid = real(json, "bid", "bidPrice");
+    c.ask = real(json, "ask", "askPrice");
+    c.last = real(json, "last", "lastPrice");
+    c.mark = real(json, "mark", "markPrice");
     c.bidSize = integer(json, "bidSize");
     c.askSize = integer(json, "askSize");
     c.bidAskSize = text(json, "bidAskSize");
@@ -257,12 +265,13 @@ SchwabOptionContract SchwabOptionContract::fromGenerated(const Schemas::OptionCo
     c.symbol = g.symbol;
     c.description = g.description;
     c.exchangeName = g.exchangeName;
-    c.bid = g.bidPrice;
-    c.ask = g.askPrice;
-    c.last = g.lastPrice;
-    c.mark = g.markPrice;
+    c.bid = g.bidValue();
+    c.ask = g.askValue();
+    c.last = g.lastValue();
+    c.mark = g.markValue();
     c.bidSize = widen(g.bidSize);
     c.askSize = widen(g.askSize);
+    c.bidAskSize = g.bidAskSize;
     c.lastSize = widen(g.lastSize);
     c.highPrice = g.highPrice;
     c.lowPrice = g.lowPrice;
@@ -297,11 +306,14 @@ SchwabOptionContract SchwabOptionContract::fromGenerated(const Schemas::OptionCo
     c.markChange = g.markChange;
     c.markPercentChange = g.markPercentChange;
     c.intrinsicValue = g.intrinsicValue;
+    c.extrinsicValue = g.extrinsicValue;
     c.optionRoot = g.optionRoot;
-    c.inTheMoney = g.isInTheMoney;
-    c.nonStandard = g.isNonStandard;
-    c.pennyPilot = g.isPennyPilot;
-    c.mini = g.isMini;
+    c.high52Week = g.high52Week;
+    c.low52Week = g.low52Week;
+    c.inTheMoney = g.inTheMoneyValue();
+    c.nonStandard = g.nonStandardValue();
+    c.pennyPilot = g.pennyPilotValue();
+    c.mini = g.miniValue();
     return c;
 }
 
@@ -403,6 +415,10 @@ SchwabOptionChainResponse SchwabOptionChainResponse::fromGenerated(const Schemas
     chain.underlyingPrice = g.underlyingPrice;
     chain.volatility = g.volatility;
     chain.daysToExpiration = truncated(g.daysToExpiration);
+    chain.numberOfContracts = g.numberOfContracts;
+    chain.assetMainType = g.assetMainType;
+    chain.assetSubType = g.assetSubType;
+    chain.isChainTruncated = g.isChainTruncated;
     if (g.callExpDateMap) {
         chain.callExpDateMap = optionContractMapFromGenerated(g.callExpDateMap->additionalProperties);
     }

@@ -7,10 +7,15 @@
 // never fails: a member that is missing, null or of the wrong kind leaves its
 // field absent. Texts take strings only; reals and integers take numbers and
 // booleans (1 or 0), integers truncated toward zero; flags take booleans only.
-// A raw contract reads "bidPrice", "askPrice", "lastPrice" and "markPrice"
-// (never "bid", "ask", "last", "mark"); its "tradeDate" always has a text (the
-// member's JSON text, "null" when missing); the four two-key flags take the
-// first key when it holds a boolean, else the "is..." key.
+// The live broker writes a contract's prices as "bid", "ask", "last" and
+// "mark" and its flags as "inTheMoney", "mini", "nonStandard" and
+// "pennyPilot"; the published document names them "bidPrice" ... "markPrice"
+// and "isInTheMoney" .... Both roads read both forms and take the live key
+// first: a raw price takes "bid" when it holds a number, else "bidPrice"; a
+// flag takes "inTheMoney" when it holds a boolean, else "isInTheMoney"; the
+// generated contract keeps both forms and the conversion prefers the live
+// member. A raw contract's "tradeDate" always has a text (the member's JSON
+// text, "null" when missing).
 //
 // The expiration maps have two levels keyed by the broker's texts unchanged:
 // expiration key ("2024-06-21:3", see parseExpirationKey) to strike key

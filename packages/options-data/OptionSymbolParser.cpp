@@ -17,13 +17,10 @@ std::string_view trimmed(std::string_view text) {
     return text.substr(first, last - first + 1);
 }
 
-// A decimal integer: an optional sign, then only the digits 0 to 9.
-std::optional<std::int64_t> decimal(std::string_view text) {
-    bool negative = false;
-    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-        negative = text.front() == '-';
-        text.remove_prefix(1);
-    }
+// Digits 0 to 9 only: no sign, no space. Each field has a fixed width, so a
+// sign would only stand in for a digit ("25-112" is no date, "-0000001" no
+// strike).
+std::optional<std::int64_t> digits(std::string_view text) {
     if (text.empty()) {
         return std::nullopt;
     }
@@ -34,7 +31,7 @@ std::optional<std::int64_t> decimal(std::string_view text) {
         }
         value = value * 10 + (character - '0');
     }
-    return negative ? -value : value;
+    return value;
 }
 
 constexpr std::size_t strikeLength = 8;
@@ -53,10 +50,10 @@ std::optional<OptionContractKey> parse(std::string_view symbol) {
     const std::string_view dateText = text.substr(text.size() - fixedLength, dateLength);
     const std::string_view root = trimmed(text.substr(0, text.size() - fixedLength));
 
-    const auto strike = decimal(strikeText);
-    const auto year = decimal(dateText.substr(0, 2));
-    const auto month = decimal(dateText.substr(2, 2));
-    const auto day = decimal(dateText.substr(4, 2));
+    const auto strike = digits(strikeText);
+    const auto year = digits(dateText.substr(0, 2));
+    const auto month = digits(dateText.substr(2, 2));
+    const auto day = digits(dateText.substr(4, 2));
     if (!strike || !year || !month || !day || root.empty()) {
         return std::nullopt;
     }

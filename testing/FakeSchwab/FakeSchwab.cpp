@@ -127,14 +127,16 @@ HttpResponse FakeSchwab::handleTrader(const RecordedRequest& request, const QStr
         if (userPreference) {
             return HttpResponse::json(bytes(*userPreference));
         }
-        const Json preference = Json::array({Json{
+        // The live broker answers with the one preferences object, not the
+        // array of its published document.
+        const Json preference{
             {"accounts", Json::array({Json{{"accountNumber", "12345678"}, {"primaryAccount", true}}})},
             {"streamerInfo", Json::array({Json{{"streamerSocketUrl", streamerUrl().toStdString()},
                                                {"schwabClientCustomerId", "customer-1"},
                                                {"schwabClientCorrelId", "correl-1"},
                                                {"schwabClientChannel", "N9"},
                                                {"schwabClientFunctionId", "APIAPP"}}})},
-            {"offers", Json::array()}}});
+            {"offers", Json::array()}};
         return HttpResponse::json(bytes(preference));
     }
     if (parts.size() == 1 && parts[0] == QStringLiteral("accounts")) {

@@ -94,7 +94,8 @@ public:
     QHash<QString, QList<Coding::Json>> orders;
     QHash<QString, QList<Coding::Json>> transactions;
     int transactionRowLimit = 3000;
-    // The user preference answer; the default points at this fake's streamer.
+    // The user preference answer; the default, one object as the live broker
+    // writes it, points at this fake's streamer.
     std::optional<Coding::Json> userPreference;
     // Answers the next `count` requests whose path begins with `pathPrefix`
     // with this status (and Retry-After when given) instead of the data.

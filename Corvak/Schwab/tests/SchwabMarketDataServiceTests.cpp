@@ -13,6 +13,8 @@
 
 #include <QNetworkAccessManager>
 
+#include <algorithm>
+
 namespace {
 
 using namespace SchwabTesting;
@@ -100,6 +102,17 @@ TEST_F(SchwabMarketDataTest, StreamerInfoIsKeptForFiveMinutes) {
     preferences->clearCache();
     run(preferences->streamerConnectionInfo());
     EXPECT_EQ(schwab.requestsTo(path).size(), 3);
+}
+
+TEST_F(SchwabMarketDataTest, TheLivePreferencesObjectIsReadWithoutASecondRequest) {
+    // The fake answers as the live broker does: one object, not an array.
+    auto preferences = preferencesService();
+    const auto read = run(preferences->fetchUserPreferences());
+    ASSERT_TRUE(read.has_value()) << read.error().text();
+    ASSERT_TRUE(read->accounts.has_value());
+    EXPECT_EQ(read->accounts->front().accountNumber, "12345678");
+    EXPECT_EQ(read->streamerInfo->front().schwabClientFunctionId, "APIAPP");
+    EXPECT_EQ(schwab.requestsTo(QStringLiteral("/trader/v1/userPreference")).size(), 1);
 }
 
 TEST_F(SchwabMarketDataTest, OnlyACompleteFirstStreamerEntryIsAccepted) {
@@ -255,6 +268,119 @@ TEST_F(SchwabMarketDataTest, NearTermCandidatesAskForTheSidesNearStrikes) {
     const auto from = QDate::fromString(request.queryValue(QStringLiteral("fromDate")), Qt::ISODate);
     const auto to = QDate::fromString(request.queryValue(QStringLiteral("toDate")), Qt::ISODate);
     EXPECT_EQ(from.daysTo(to), 14);
+}
+
+// A same-day call chain as the live broker writes it: prices under "bid",
+// "ask", "last" and "mark", flags without "is", deliverable units as a number.
+Json liveCallChain() {
+    Json strikes = Json::object();
+    const double prices[][3] = {{540, 6.41, 0.81}, {545, 1.52, 0.61}, {550, 0.12, 0.09}};
+    for (const auto& [strike, bid, delta] : prices) {
+        const auto whole = static_cast<int>(strike);
+        strikes[std::to_string(whole) + ".0"] = Json::array({Json{
+            {"putCall", "CALL"},
+            {"symbol", "SPY   240617C00" + std::to_string(whole) + "000"},
+            {"description", "SPY 06/17/2024 " + std::to_string(whole) + ".00 C"},
+            {"exchangeName", "OPR"},
+            {"bid", bid},
+            {"ask", bid + 0.04},
+            {"last", bid + 0.02},
+            {"mark", bid + 0.02},
+            {"bidSize", 120},
+            {"askSize", 95},
+            {"bidAskSize", "120X95"},
+            {"lastSize", 3},
+            {"highPrice", bid + 0.5},
+            {"lowPrice", bid - 0.1},
+            {"openPrice", bid},
+            {"closePrice", bid - 0.2},
+            {"totalVolume", 48211},
+            {"tradeTimeInLong", 1718640000000},
+            {"quoteTimeInLong", 1718640001000},
+            {"netChange", 0.2},
+            {"volatility", 12.4},
+            {"delta", delta},
+            {"gamma", 0.09},
+            {"theta", -0.52},
+            {"vega", 0.04},
+            {"rho", 0.01},
+            {"openInterest", 1200},
+            {"timeValue", 0.3},
+            {"theoreticalOptionValue", bid + 0.02},
+            {"theoreticalVolatility", 29},
+            {"optionDeliverablesList", Json::array({Json{{"symbol", "SPY"}, {"assetType", "STOCK"},
+                                                         {"deliverableUnits", 100}, {"currencyType", "USD"}}})},
+            {"strikePrice", strike},
+            {"expirationDate", "2024-06-17T20:00:00.000+00:00"},
+            {"daysToExpiration", 0},
+            {"expirationType", "W"},
+            {"lastTradingDay", 1718668800000},
+            {"multiplier", 100},
+            {"settlementType", "P"},
+            {"deliverableNote", ""},
+            {"percentChange", 15.2},
+            {"markChange", 0.2},
+            {"markPercentChange", 15.2},
+            {"intrinsicValue", std::max(0.0, 546.2 - strike)},
+            {"extrinsicValue", 0.3},
+            {"optionRoot", "SPY"},
+            {"high52Week", 9.8},
+            {"low52Week", 0.01},
+            {"inTheMoney", strike < 546.2},
+            {"mini", false},
+            {"nonStandard", false},
+            {"pennyPilot", true}}});
+    }
+    return Json{{"symbol", "SPY"},
+                {"status", "SUCCESS"},
+                {"underlying", Json{{"symbol", "SPY"}, {"bid", 546.19}, {"ask", 546.21}, {"last", 546.2},
+                                    {"exchangeName", "PAC"}}},
+                {"strategy", "SINGLE"},
+                {"interval", 0},
+                {"isDelayed", false},
+                {"isIndex", false},
+                {"interestRate", 4.5},
+                {"underlyingPrice", 546.2},
+                {"volatility", 29},
+                {"daysToExpiration", 0},
+                {"numberOfContracts", 3},
+                {"assetMainType", "EQUITY"},
+                {"assetSubType", "ETF"},
+                {"isChainTruncated", false},
+                {"callExpDateMap", Json{{"2024-06-17:0", strikes}}},
+                {"putExpDateMap", Json::object()}};
+}
+
+TEST_F(SchwabMarketDataTest, ALiveChainReachesTheAdapterWithPricesAndAQualifyingContract) {
+    schwab.chains = [](const Testing::RecordedRequest&) { return correlated(QByteArray::fromStdString(liveCallChain().dump())); };
+    auto service = chainService();
+    Corvak::SchwabOptionChainAdapter adapter(service);
+    // Monday 17 June 2024, 12:00 in New York.
+    const auto quote = run(adapter.fetchChainForExpiration(QStringLiteral("SPY"), SignalKit::TradeSide::long_,
+                                                           iso("2024-06-17T16:00:00Z"), 546.2));
+    ASSERT_TRUE(quote.has_value()) << quote.error().text();
+    ASSERT_TRUE(quote->has_value());
+    EXPECT_EQ((*quote)->contractSymbol, QStringLiteral("SPY   240617C00545000"));
+    EXPECT_EQ((*quote)->strike, 545.0);
+    EXPECT_EQ((*quote)->bid, 1.52);
+    EXPECT_DOUBLE_EQ((*quote)->ask, 1.56);
+    EXPECT_EQ((*quote)->delta, 0.61);
+    EXPECT_EQ((*quote)->daysToExpiration, 0);
+    // The generated client read it: no second request through the raw fallback.
+    EXPECT_EQ(schwab.requestsTo(QStringLiteral("/marketdata/v1/chains")).size(), 1);
+
+    // The raw fallback reads the same prices.
+    Corvak::SchwabChainQuery query;
+    query.symbol = QStringLiteral("SPY");
+    const auto raw = run(service->fetchChainRaw(query, Corvak::tokenFunction(auth.get())));
+    ASSERT_TRUE(raw.has_value()) << raw.error().text();
+    const auto& contract = raw->callExpDateMap->at("2024-06-17:0").at("545.0").front();
+    EXPECT_EQ(contract.bid, 1.52);
+    EXPECT_EQ(contract.inTheMoney, true);
+    EXPECT_EQ(Corvak::SchwabOptionChainAdapter::nearestContract(*raw, SignalKit::TradeSide::long_,
+                                                                iso("2024-06-17T16:00:00Z"), 546.2)
+                  ->contractSymbol,
+              QStringLiteral("SPY   240617C00545000"));
 }
 
 SchwabKit::SchwabOptionContract contract(const char* symbol, double bid, double ask, std::optional<double> delta,

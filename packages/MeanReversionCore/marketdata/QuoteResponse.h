@@ -1,8 +1,20 @@
-// The quote of one instrument in a quotes answer: every member optional and
-// read from the top level of the quote object. The quotes answer maps text
-// keys to these.
+// The quote of one instrument in a quotes answer: every member optional. The
+// quotes answer maps text keys to these.
+//
+// The live broker nests an entry's figures: prices, sizes, times and volume
+// under "quote", descriptive texts under "reference". Each member is read
+// from its nested place when the entry has it and from the top level (where
+// this record writes it) otherwise: "bidPrice", "askPrice", "lastPrice",
+// "openPrice", "highPrice", "lowPrice", "closePrice", "netChange",
+// "totalVolume", "mark", "markChange", "markPercentChange" and "volatility"
+// under the same keys of "quote"; tradeTimeInLong and quoteTimeInLong from
+// its "tradeTime" and "quoteTime", fiftyTwoWeekHigh and fiftyTwoWeekLow from
+// "52WeekHigh" and "52WeekLow", percentChange from "netPercentChange";
+// description, exchange and exchangeName from "reference". A nested value of
+// the wrong kind fails the answer like a top-level one.
 #pragma once
 
+#include "platform/Coding/Decoder.h"
 #include "platform/Coding/Field.h"
 
 #include <cstdint>
@@ -38,6 +50,8 @@ struct QuoteResponse {
     std::optional<double> markPercentChange;
     std::optional<double> percentChange;
     std::optional<double> volatility;
+
+    friend bool codingDecode(const Coding::Decoder& decoder, QuoteResponse& out);
 
     using C = QuoteResponse;
     static constexpr std::string_view codingTypeName = "QuoteResponse";

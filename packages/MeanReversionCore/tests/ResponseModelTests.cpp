@@ -153,6 +153,58 @@ TEST(ResponseModelTests, MarketHoursAcceptAListOrOneObject) {
     EXPECT_FALSE(Coding::decode<MarketHoursResponse>(R"({"equity":{"EQ":"open"}})"));
 }
 
+TEST(ResponseModelTests, ALiveQuoteIsReadFromItsNestedQuoteAndReference) {
+    const auto quotes = Coding::decode<QuoteMap>(R"({
+        "SPY": {"assetMainType": "EQUITY", "assetSubType": "ETF", "symbol": "SPY", "realtime": true,
+                "quote": {"bidPrice": 546.19, "askPrice": 546.21, "lastPrice": 546.2, "openPrice": 544.1,
+                          "highPrice": 547.0, "lowPrice": 543.8, "closePrice": 543.9, "netChange": 2.3,
+                          "netPercentChange": 0.42, "totalVolume": 41250000, "tradeTime": 1718640000000,
+                          "quoteTime": 1718640001000, "52WeekHigh": 548.1, "52WeekLow": 410.2, "mark": 546.2,
+                          "markChange": 2.3, "markPercentChange": 0.42, "volatility": 0.07, "bidSize": 4},
+                "reference": {"description": "SPDR S&P 500", "exchange": "P", "exchangeName": "NYSE Arca"},
+                "fundamental": {"divFreq": 0}},
+        "OLD": {"lastPrice": 1.5, "description": "top level"},
+        "BOTH": {"lastPrice": 1.5, "quote": {"lastPrice": 2.5}}})");
+    ASSERT_TRUE(quotes) << quotes.error().message();
+    const auto& spy = quotes->at("SPY");
+    EXPECT_EQ(spy.assetMainType, "EQUITY");
+    EXPECT_EQ(spy.bidPrice, 546.19);
+    EXPECT_EQ(spy.askPrice, 546.21);
+    EXPECT_EQ(spy.lastPrice, 546.2);
+    EXPECT_EQ(spy.openPrice, 544.1);
+    EXPECT_EQ(spy.highPrice, 547.0);
+    EXPECT_EQ(spy.lowPrice, 543.8);
+    EXPECT_EQ(spy.closePrice, 543.9);
+    EXPECT_EQ(spy.netChange, 2.3);
+    EXPECT_EQ(spy.percentChange, 0.42);
+    EXPECT_EQ(spy.totalVolume, 41250000);
+    EXPECT_EQ(spy.tradeTimeInLong, 1718640000000);
+    EXPECT_EQ(spy.quoteTimeInLong, 1718640001000);
+    EXPECT_EQ(spy.fiftyTwoWeekHigh, 548.1);
+    EXPECT_EQ(spy.fiftyTwoWeekLow, 410.2);
+    EXPECT_EQ(spy.mark, 546.2);
+    EXPECT_EQ(spy.markChange, 2.3);
+    EXPECT_EQ(spy.markPercentChange, 0.42);
+    EXPECT_EQ(spy.volatility, 0.07);
+    EXPECT_EQ(spy.description, "SPDR S&P 500");
+    EXPECT_EQ(spy.exchange, "P");
+    EXPECT_EQ(spy.exchangeName, "NYSE Arca");
+    EXPECT_EQ(quotes->at("OLD").lastPrice, 1.5);
+    EXPECT_EQ(quotes->at("OLD").description, "top level");
+    EXPECT_EQ(quotes->at("BOTH").lastPrice, 2.5);
+
+    // Written flat, read back the same.
+    const auto again = Coding::decode<QuoteResponse>(Coding::encode(spy).value());
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->lastPrice, 546.2);
+    EXPECT_EQ(again->exchangeName, "NYSE Arca");
+
+    const auto wrong = Coding::decode<QuoteMap>(R"({"SPY": {"quote": {"bidPrice": "546.19"}}})");
+    ASSERT_FALSE(wrong);
+    EXPECT_EQ(wrong.error().kind, Kind::typeMismatch);
+    EXPECT_EQ(wrong.error().pathText(), "SPY.quote.bidPrice");
+}
+
 TEST(ResponseModelTests, EncodingLeavesOutEmptyMembersAndRoundTrips) {
     MarketHoursResponse hours;
     hours.equity = ProductHoursMap{{"EQ", MarketHoursList{MarketHours{}}}};

@@ -63,7 +63,7 @@ TEST_F(ResponseLoggingTests, ALongBodyIsShortenedForTheLineOnly) {
     answer(HttpResponse::json(QByteArray::fromStdString(body)).withHeader("X-Secret", "header-value"));
     const auto output = wait(client.getUserPreference());
     ASSERT_TRUE(output.has_value()) << output.error().text();
-    EXPECT_EQ(output->ok()->body.json.at(0).streamerInfo->at(0).schwabClientChannel, text);
+    EXPECT_EQ(output->ok()->body.json.values.at(0).streamerInfo->at(0).schwabClientChannel, text);
     ASSERT_EQ(lines.size(), 1u);
     const std::string prefix = "[SchwabAPI] [getUserPreference] 200 \u2014 ";
     EXPECT_EQ(lines[0], prefix + body.substr(0, 2000) + "... [truncated]");
@@ -79,7 +79,7 @@ TEST_F(ResponseLoggingTests, ABodyBeyondTheLimitIsNotBufferedButStillReachesTheC
     answer(HttpResponse::json(QByteArray::fromStdString(body)));
     const auto output = wait(client.getUserPreference());
     ASSERT_TRUE(output.has_value()) << output.error().text();
-    EXPECT_EQ(output->ok()->body.json.at(0).offers->at(0).mktDataPermission->size(),
+    EXPECT_EQ(output->ok()->body.json.values.at(0).offers->at(0).mktDataPermission->size(),
               SchwabAPIShared::ResponseLoggingMiddleware::bodyLimit);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].rfind("[SchwabAPI] [getUserPreference] 200 \u2014 <body omitted: logging skipped because "

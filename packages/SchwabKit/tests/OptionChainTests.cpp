@@ -20,7 +20,7 @@ TEST(SchwabOptionContract, ReadsRawMembersLeniently) {
         "bid": 1.25, "askPrice": 2.5, "openInterest": 12.7, "bidSize": true, "symbol": 123,
         "inTheMoney": "true", "isInTheMoney": true, "nonStandard": false, "isNonStandard": true,
         "tradeDate": 987, "totalVolume": -3.9, "mini": 1})"));
-    EXPECT_FALSE(contract.bid.has_value());
+    EXPECT_EQ(contract.bid, 1.25);
     EXPECT_EQ(contract.ask, 2.5);
     EXPECT_EQ(contract.openInterest, 12);
     EXPECT_EQ(contract.bidSize, 1);
@@ -30,6 +30,67 @@ TEST(SchwabOptionContract, ReadsRawMembersLeniently) {
     EXPECT_FALSE(contract.mini.has_value());
     EXPECT_EQ(contract.tradeDate, "987");
     EXPECT_EQ(contract.totalVolume, -3);
+}
+
+TEST(SchwabOptionContract, ReadsTheLivePriceKeysFirstAndTheDocumentedOnesElse) {
+    struct Case {
+        const char* text;
+        std::optional<double> bid;
+    };
+    const Case cases[] = {
+        {R"({"bid": 1.25})", 1.25},
+        {R"({"bidPrice": 1.2})", 1.2},
+        {R"({"bid": 1.25, "bidPrice": 1.2})", 1.25},
+        {R"({"bid": "1.25", "bidPrice": 1.2})", 1.2},
+        {R"({"bid": null})", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SchwabOptionContract::fromJson(json(c.text)).bid, c.bid) << c.text;
+    }
+    const auto live = SchwabOptionContract::fromJson(json(R"({"ask": 1.56, "last": 1.55, "mark": 1.54,
+        "askPrice": 9, "lastPrice": 9, "markPrice": 9, "pennyPilot": true, "mini": false})"));
+    EXPECT_EQ(live.ask, 1.56);
+    EXPECT_EQ(live.last, 1.55);
+    EXPECT_EQ(live.mark, 1.54);
+    EXPECT_EQ(live.pennyPilot, true);
+    EXPECT_EQ(live.mini, false);
+}
+
+// One contract as the live broker writes it; both roads into the model must
+// give the same chain, prices included.
+constexpr const char* liveChain = R"({
+    "symbol": "SPY", "status": "SUCCESS", "strategy": "SINGLE", "isDelayed": false, "isIndex": false,
+    "underlyingPrice": 546.2, "daysToExpiration": 0, "numberOfContracts": 1, "assetMainType": "EQUITY",
+    "assetSubType": "ETF", "isChainTruncated": false,
+    "underlying": {"symbol": "SPY", "bid": 546.19, "ask": 546.21, "last": 546.2, "exchangeName": "PAC", "bidSize": 4},
+    "callExpDateMap": {"2024-06-17:0": {"545.0": [{
+        "putCall": "CALL", "symbol": "SPY   240617C00545000", "exchangeName": "OPR",
+        "bid": 1.52, "ask": 1.56, "last": 1.55, "mark": 1.54, "bidSize": 120, "askSize": 95,
+        "bidAskSize": "120X95", "lastSize": 3, "totalVolume": 48211, "tradeDate": 20240617,
+        "delta": 0.61, "openInterest": 1200, "strikePrice": 545, "expirationDate": "2024-06-17T20:00:00.000+00:00",
+        "daysToExpiration": 0, "expirationType": "W", "settlementType": "P", "multiplier": 100,
+        "extrinsicValue": 0.34, "high52Week": 9.8, "low52Week": 0.01,
+        "optionDeliverablesList": [{"symbol": "SPY", "assetType": "STOCK", "deliverableUnits": 100, "currencyType": "USD"}],
+        "inTheMoney": true, "mini": false, "nonStandard": false, "pennyPilot": true}]}}})";
+
+TEST(SchwabOptionChainResponse, ALiveChainReadsTheSameOnBothRoads) {
+    const auto generated = Coding::decode<SchwabMarketDataAPI::Components::Schemas::OptionChain>(liveChain);
+    ASSERT_TRUE(generated.has_value()) << generated.error().message();
+    const auto converted = SchwabOptionChainResponse::fromGenerated(*generated);
+    const auto raw = SchwabOptionChainResponse::fromJson(json(liveChain));
+    EXPECT_EQ(converted, raw);
+
+    const auto& contract = converted.callExpDateMap->at("2024-06-17:0").at("545.0").at(0);
+    EXPECT_EQ(contract.bid, 1.52);
+    EXPECT_EQ(contract.ask, 1.56);
+    EXPECT_EQ(contract.last, 1.55);
+    EXPECT_EQ(contract.mark, 1.54);
+    EXPECT_EQ(contract.inTheMoney, true);
+    EXPECT_EQ(contract.pennyPilot, true);
+    EXPECT_EQ(contract.bidAskSize, "120X95");
+    EXPECT_EQ(contract.extrinsicValue, 0.34);
+    EXPECT_EQ(converted.numberOfContracts, 1);
+    EXPECT_EQ(converted.isChainTruncated, false);
 }
 
 TEST(SchwabOptionContract, AlwaysHasATradeDateText) {

@@ -1,5 +1,6 @@
-// Quote bodies: each entry is one of seven per-asset envelopes or a quote
-// error, tried in order; error-only entries keep their invalid-symbol lists.
+// Quote bodies: each entry is the per-asset envelope its "assetMainType"
+// names, or else the first of the seven envelopes or the quote error that
+// decodes; error-only entries keep their invalid-symbol lists.
 #include "Fixtures.h"
 
 #include "market-data-api/Components/Schemas/QuoteResponse.h"
@@ -15,14 +16,24 @@ tl::expected<QuoteResponseObject, Coding::DecodingError> entry(std::string_view 
     return Coding::decode<QuoteResponseObject>(json, SchwabMarketDataAPI::decoderOptions());
 }
 
-TEST(QuoteResponseTests, TheFirstAlternativeThatDecodesWins) {
+TEST(QuoteResponseTests, TheAssetTypeChoosesTheEnvelope) {
     struct Case {
         const char* json;
         std::size_t alternative;
     };
     const Case cases[] = {
+        {R"({"assetMainType":"EQUITY"})", 0},
+        {R"({"assetMainType":"OPTION","symbol":"SPY   240315C00450000"})", 1},
+        {R"({"assetMainType":"FOREX"})", 2},
+        {R"({"assetMainType":"FUTURE"})", 3},
+        {R"({"assetMainType":"FUTURE_OPTION"})", 4},
+        // An index that pays no dividend: divFreq 0 is valid, and the entry is an index.
+        {R"({"assetMainType":"INDEX","symbol":"$SPX","fundamental":{"divFreq":0}})", 5},
+        {R"({"assetMainType":"EQUITY","fundamental":{"divFreq":0}})", 0},
+        {R"({"assetMainType":"MUTUAL_FUND","assetSubType":"MMF"})", 6},
+        // Without an envelope named by its asset type, the first that decodes wins.
         {"{}", 0},
-        {R"({"assetMainType":"OPTION","symbol":"SPY   240315C00450000"})", 0},
+        {R"({"assetMainType":"BOND"})", 0},
         // An unlisted equity sub type fails EquityResponse; OptionResponse has no such key.
         {R"({"assetSubType":"MMF"})", 1},
         {R"({"quoteType":"nbbo"})", 1},
@@ -45,6 +56,28 @@ TEST(QuoteResponseTests, TheFirstAlternativeThatDecodesWins) {
     ASSERT_NE(error.get<QuoteError>(), nullptr);
     EXPECT_EQ(error.get<QuoteError>()->invalidSymbols, std::vector<std::string>{"X"});
     EXPECT_FALSE(error.get<QuoteError>()->invalidCusips.has_value());
+
+    // The named envelope's failure is the entry's: no other envelope reads it instead.
+    const auto mislabelled = entry(R"({"assetMainType":"EQUITY","assetSubType":"MMF"})");
+    ASSERT_FALSE(mislabelled.has_value());
+    EXPECT_EQ(mislabelled.error().kind, Kind::dataCorrupted);
+    EXPECT_EQ(mislabelled.error().pathText(), "assetSubType");
+}
+
+TEST(QuoteResponseTests, AnOptionQuoteKeepsItsGreeksOpenInterestAndUnderlyingPrice) {
+    const auto option = entry(R"({"assetMainType":"OPTION","symbol":"SPY   240621C00545000","realtime":true,
+        "quote":{"bidPrice":1.52,"askPrice":1.56,"delta":0.61,"gamma":0.09,"theta":-0.52,"vega":0.04,
+                 "openInterest":1200,"underlyingPrice":546.2,"volatility":12.4},
+        "reference":{"contractType":"C","strikePrice":545,"underlying":"SPY"}})");
+    ASSERT_TRUE(option.has_value()) << option.error().message();
+    const auto* payload = option->get<OptionResponse>();
+    ASSERT_NE(payload, nullptr);
+    EXPECT_EQ(payload->quote->delta, 0.61);
+    EXPECT_EQ(payload->quote->openInterest, 1200.0);
+    EXPECT_EQ(payload->quote->underlyingPrice, 546.2);
+    EXPECT_EQ(payload->reference->contractType, ContractType::C);
+    // Written back and read again, it is still an option.
+    EXPECT_TRUE(entry(Coding::encode(*option).value()).value() == *option);
 }
 
 TEST(QuoteResponseTests, AnEntryNoAlternativeDecodesFailsTheWholeBody) {
@@ -82,10 +115,10 @@ TEST(QuoteResponseTests, AlternativesAndMapsCompareAsValues) {
     const auto& spy = quotes->additionalProperties.at("SPY");
     ASSERT_NE(spy.get<EquityResponse>(), nullptr);
     EXPECT_EQ(spy.get<EquityResponse>()->fundamental->divFreq, DivFreq::_4);
-    // An option quote is read by the first envelope that accepts it.
     const auto& option = quotes->additionalProperties.at("SPY   240315C00450000");
-    ASSERT_NE(option.get<EquityResponse>(), nullptr);
-    EXPECT_EQ(option.get<EquityResponse>()->assetMainType, AssetMainType::OPTION);
+    ASSERT_NE(option.get<OptionResponse>(), nullptr);
+    EXPECT_EQ(option.get<OptionResponse>()->quote->delta, 0.9981);
+    EXPECT_NE(quotes->additionalProperties.at("$SPX").get<IndexResponse>(), nullptr);
     EXPECT_NE(quotes->additionalProperties.at("ERRORS").get<QuoteError>(), nullptr);
 
     QuoteResponse reversed;

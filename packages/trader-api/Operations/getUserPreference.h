@@ -1,5 +1,6 @@
 // getUserPreference: the user's preferences, with the streamer connection data. GET "/userPreference"; 200
-// answers a JSON array and reads no header.
+// answers the preferences, a JSON array in the published document and one object from the live broker
+// (both read as a list, UserPreference.h), and reads no header.
 // The six shared error statuses (400, 401, 403, 404, 500, 503) answer their error responses and any
 // other status is undocumented.
 #pragma once
@@ -32,7 +33,7 @@ struct getUserPreference {
     struct Ok {
         static constexpr int statusCode = 200;
         static constexpr std::string_view caseName = "ok";
-        using Body = JsonBody<std::vector<Components::Schemas::UserPreference>>;
+        using Body = JsonBody<Components::Schemas::UserPreferences>;
 
         Body body;
         static constexpr auto codingFields = std::make_tuple(Coding::field("body", &Ok::body));

@@ -1,7 +1,9 @@
-// Reads the JSON fixtures that sit beside the tests.
+// Reads the JSON fixtures that sit beside the tests, and decodes bodies the
+// way the trader client does.
 #pragma once
 
 #include "platform/Coding/JsonParser.h"
+#include "trader-api/Components/Schemas/SchemaValue.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +25,12 @@ inline Coding::Json json(const std::string& name) {
     auto parsed = Coding::parseJson(read(name));
     EXPECT_TRUE(parsed.has_value()) << name;
     return parsed ? std::move(*parsed) : Coding::Json();
+}
+
+// Decodes with the trader client's options (its date-time forms).
+template <typename T>
+tl::expected<T, Coding::DecodingError> decode(std::string_view json) {
+    return Coding::decode<T>(json, SchwabTraderAPI::decoderOptions());
 }
 
 } // namespace TraderFixtures

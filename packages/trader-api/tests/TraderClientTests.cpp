@@ -264,7 +264,14 @@ TEST_F(TraderClientTests, TransactionAndPreferenceOperationsReadTheirLists) {
     ASSERT_TRUE(preference.has_value()) << preference.error().text();
     EXPECT_EQ(last().target, "/trader/v1/userPreference");
     const auto preferences = preference->ok();
-    EXPECT_EQ(preferences->body.json.at(0).streamerInfo->at(0).schwabClientChannel, "N9");
+    EXPECT_EQ(preferences->body.json.values.at(0).streamerInfo->at(0).schwabClientChannel, "N9");
+    // The live broker answers with the one preferences object, not an array of them.
+    answer(HttpResponse::json(R"({"streamerInfo":[{"schwabClientChannel":"N7"}],"offers":[]})"));
+    const auto live = wait(client.getUserPreference());
+    ASSERT_TRUE(live.has_value()) << live.error().text();
+    ASSERT_EQ(live->ok()->body.json.values.size(), 1u);
+    EXPECT_EQ(live->ok()->body.json.values.at(0).streamerInfo->at(0).schwabClientChannel, "N7");
+    EXPECT_TRUE(live->ok()->body.json.values.at(0).offers->empty());
     expectErrorCases<Operations::getUserPreference::Output>([&] { return client.getUserPreference(); });
 }
 

@@ -17,11 +17,7 @@ namespace {
 
 using namespace SchwabTraderAPI::Components::Schemas;
 using Kind = Coding::DecodingError::Kind;
-
-template <typename T>
-tl::expected<T, Coding::DecodingError> decode(std::string_view json) {
-    return Coding::decode<T>(json, SchwabTraderAPI::decoderOptions());
-}
+using TraderFixtures::decode;
 
 TEST(TraderRuleTests, EnumerationsAcceptTheirTextsExactlyAndUnknownIsAnOrdinaryCase) {
     struct Case {

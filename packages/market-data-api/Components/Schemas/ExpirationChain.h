@@ -1,6 +1,9 @@
 // The expiration chain of one symbol: its option expirations in the order
 // received. Every member may be absent; an expiration's daysToExpiration is a
-// 32-bit integer and its optionRoots one text, not a list.
+// 32-bit integer and its optionRoots one text, not a list. The published
+// document puts an entry's date under "expiration", the live broker under
+// "expirationDate"; each is kept in a member of its own, and date() reads the
+// live one first.
 #pragma once
 
 #include "market-data-api/Components/Schemas/SchemaValue.h"
@@ -22,6 +25,9 @@ struct Expiration {
     std::optional<bool> standard;
     std::optional<SettlementType> settlementType;
     std::optional<std::string> optionRoots;
+    std::optional<std::string> expirationDate;
+
+    const std::optional<std::string>& date() const { return expirationDate ? expirationDate : expiration; }
 
     static constexpr std::string_view codingTypeName = "Expiration";
     static constexpr auto codingFields = std::make_tuple(
@@ -29,7 +35,8 @@ struct Expiration {
         Coding::field("expiration", &Expiration::expiration),
         Coding::field("expirationType", &Expiration::expirationType), Coding::field("standard", &Expiration::standard),
         Coding::field("settlementType", &Expiration::settlementType),
-        Coding::field("optionRoots", &Expiration::optionRoots));
+        Coding::field("optionRoots", &Expiration::optionRoots),
+        Coding::field("expirationDate", &Expiration::expirationDate));
 };
 
 struct ExpirationChain {

@@ -3,6 +3,15 @@
 // expiration, "2024-03-15:10") and then by strike key ("450.0"). The keys are
 // kept exactly as the broker writes them; the schema gives them no form.
 //
+// The live broker writes a contract differently from its published document:
+// its prices under "bid", "ask", "last" and "mark" (not "bidPrice" and so
+// on), its flags under "inTheMoney", "mini", "nonStandard" and "pennyPilot"
+// (not "isInTheMoney" and so on), a deliverable's units as a number, and a
+// few members the document does not list. Both forms decode, each key into a
+// member of its own, so a body written either way keeps every value and
+// encodes back as it came; readers take the live member first (bidValue()
+// and the like). The live-only members follow the documented ones.
+//
 // Every member may be absent. The maps are additional-properties maps: every
 // key of their object is an entry and a null entry fails the chain. The strict
 // enumerations on this road are the chain's strategy, the underlying's
@@ -21,14 +30,19 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <variant>
 #include <vector>
 
 namespace SchwabMarketDataAPI::Components::Schemas {
 
+// A deliverable's units: a number (100) as the live broker writes them, or the
+// text the published document gives; either is kept as it came.
+using DeliverableUnits = std::variant<double, std::string>;
+
 struct OptionDeliverables {
     std::optional<std::string> symbol;
     std::optional<std::string> assetType;
-    std::optional<std::string> deliverableUnits;
+    std::optional<DeliverableUnits> deliverableUnits;
     std::optional<std::string> currencyType;
 
     static constexpr std::string_view codingTypeName = "OptionDeliverables";
@@ -95,6 +109,28 @@ struct OptionContract {
     std::optional<bool> isPennyPilot;
     std::optional<double> intrinsicValue;
     std::optional<std::string> optionRoot;
+    std::optional<double> bid;
+    std::optional<double> ask;
+    std::optional<double> last;
+    std::optional<double> mark;
+    std::optional<bool> inTheMoney;
+    std::optional<bool> mini;
+    std::optional<bool> nonStandard;
+    std::optional<bool> pennyPilot;
+    std::optional<std::string> bidAskSize;
+    std::optional<double> extrinsicValue;
+    std::optional<double> high52Week;
+    std::optional<double> low52Week;
+
+    // The live member when the body has it, else the documented one.
+    std::optional<double> bidValue() const { return bid ? bid : bidPrice; }
+    std::optional<double> askValue() const { return ask ? ask : askPrice; }
+    std::optional<double> lastValue() const { return last ? last : lastPrice; }
+    std::optional<double> markValue() const { return mark ? mark : markPrice; }
+    std::optional<bool> inTheMoneyValue() const { return inTheMoney ? inTheMoney : isInTheMoney; }
+    std::optional<bool> miniValue() const { return mini ? mini : isMini; }
+    std::optional<bool> nonStandardValue() const { return nonStandard ? nonStandard : isNonStandard; }
+    std::optional<bool> pennyPilotValue() const { return pennyPilot ? pennyPilot : isPennyPilot; }
 
     static constexpr std::string_view codingTypeName = "OptionContract";
     static constexpr auto codingFields = std::make_tuple(
@@ -137,7 +173,15 @@ struct OptionContract {
         Coding::field("markPercentChange", &OptionContract::markPercentChange),
         Coding::field("isPennyPilot", &OptionContract::isPennyPilot),
         Coding::field("intrinsicValue", &OptionContract::intrinsicValue),
-        Coding::field("optionRoot", &OptionContract::optionRoot));
+        Coding::field("optionRoot", &OptionContract::optionRoot), Coding::field("bid", &OptionContract::bid),
+        Coding::field("ask", &OptionContract::ask), Coding::field("last", &OptionContract::last),
+        Coding::field("mark", &OptionContract::mark), Coding::field("inTheMoney", &OptionContract::inTheMoney),
+        Coding::field("mini", &OptionContract::mini), Coding::field("nonStandard", &OptionContract::nonStandard),
+        Coding::field("pennyPilot", &OptionContract::pennyPilot),
+        Coding::field("bidAskSize", &OptionContract::bidAskSize),
+        Coding::field("extrinsicValue", &OptionContract::extrinsicValue),
+        Coding::field("high52Week", &OptionContract::high52Week),
+        Coding::field("low52Week", &OptionContract::low52Week));
 };
 
 // Strike key to the contracts at that strike, in the order received.
@@ -249,6 +293,11 @@ struct OptionChain {
     std::optional<double> volatility;
     std::optional<callExpDateMapPayload> callExpDateMap;
     std::optional<putExpDateMapPayload> putExpDateMap;
+    // Written by the live broker, not listed by the published document.
+    std::optional<std::int64_t> numberOfContracts;
+    std::optional<std::string> assetMainType;
+    std::optional<std::string> assetSubType;
+    std::optional<bool> isChainTruncated;
 
     static constexpr std::string_view codingTypeName = "OptionChain";
     static constexpr auto codingFields = std::make_tuple(
@@ -261,7 +310,11 @@ struct OptionChain {
         Coding::field("underlyingPrice", &OptionChain::underlyingPrice),
         Coding::field("volatility", &OptionChain::volatility),
         Coding::field("callExpDateMap", &OptionChain::callExpDateMap),
-        Coding::field("putExpDateMap", &OptionChain::putExpDateMap));
+        Coding::field("putExpDateMap", &OptionChain::putExpDateMap),
+        Coding::field("numberOfContracts", &OptionChain::numberOfContracts),
+        Coding::field("assetMainType", &OptionChain::assetMainType),
+        Coding::field("assetSubType", &OptionChain::assetSubType),
+        Coding::field("isChainTruncated", &OptionChain::isChainTruncated));
 };
 
 } // namespace SchwabMarketDataAPI::Components::Schemas

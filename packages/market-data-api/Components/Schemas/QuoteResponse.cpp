@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace SchwabMarketDataAPI::Components::Schemas {
 
@@ -19,9 +20,49 @@ bool holdsOnlyErrorLists(const Coding::Json& json) {
     });
 }
 
+template <typename Envelope>
+bool decodeEnvelope(const Coding::Decoder& decoder, QuoteResponseObject& out) {
+    Envelope envelope;
+    if (!decoder.decode(envelope)) {
+        return false;
+    }
+    out.value = std::move(envelope);
+    return true;
+}
+
+// The envelope the entry's asset type names; none for BOND (no envelope of
+// its own), an unlisted text, or a missing or non-text "assetMainType".
+std::optional<AssetMainType> namedAssetType(const Coding::Decoder& decoder) {
+    const Coding::Json* text = decoder.find("assetMainType");
+    if (text == nullptr || !text->is_string()) {
+        return std::nullopt;
+    }
+    return Coding::fromString<AssetMainType>(text->get_ref<const std::string&>());
+}
+
 } // namespace
 
 bool codingDecode(const Coding::Decoder& decoder, QuoteResponseObject& out) {
+    if (const auto assetType = namedAssetType(decoder)) {
+        switch (*assetType) {
+        case AssetMainType::EQUITY:
+            return decodeEnvelope<EquityResponse>(decoder, out);
+        case AssetMainType::OPTION:
+            return decodeEnvelope<OptionResponse>(decoder, out);
+        case AssetMainType::FOREX:
+            return decodeEnvelope<ForexResponse>(decoder, out);
+        case AssetMainType::FUTURE:
+            return decodeEnvelope<FutureResponse>(decoder, out);
+        case AssetMainType::FUTURE_OPTION:
+            return decodeEnvelope<FutureOptionResponse>(decoder, out);
+        case AssetMainType::INDEX:
+            return decodeEnvelope<IndexResponse>(decoder, out);
+        case AssetMainType::MUTUAL_FUND:
+            return decodeEnvelope<MutualFundResponse>(decoder, out);
+        case AssetMainType::BOND:
+            break;
+        }
+    }
     if (holdsOnlyErrorLists(decoder.json())) {
         QuoteError error;
         if (decoder.decode(error)) {

@@ -2,15 +2,20 @@
 // and the quote request schema of the same API.
 //
 // A QuoteResponseObject is one of the seven per-asset envelopes or a
-// QuoteError, tried in that order on the same object; the first that decodes
-// wins, which is why the alternative does not tell the asset class (an empty
-// object is an EquityResponse). One exception keeps the broker's error
-// entries: an object whose every key is an error list ("invalidCusips",
-// "invalidSSIDs", "invalidSymbols") decodes as QuoteError first, so the
-// invalid symbols reach the caller instead of vanishing into an empty
-// EquityResponse. When no alternative decodes, the error is value-not-found,
-// "The oneOf structure did not decode into any child schema.", with the eight
-// alternatives' errors in order.
+// QuoteError. The entry's "assetMainType" names its envelope: "EQUITY",
+// "OPTION", "FOREX", "FUTURE", "FUTURE_OPTION", "INDEX" and "MUTUAL_FUND"
+// each decode as their own, and a failure there is the entry's failure. The
+// envelopes share most keys, so taking the first one that decodes (as the
+// published document's one-of does) would read an option quote as an equity
+// and drop its Greeks, open interest and underlying price. Entries without
+// an asset type the envelopes list ("BOND", an unlisted text, none at all)
+// fall back to that order: the seven envelopes, then QuoteError; an empty
+// object is an EquityResponse. An object whose every key is an error list
+// ("invalidCusips", "invalidSSIDs", "invalidSymbols") decodes as QuoteError
+// first, so the invalid symbols reach the caller instead of vanishing into an
+// empty EquityResponse. When no alternative decodes, the error is
+// value-not-found, "The oneOf structure did not decode into any child
+// schema.", with the eight alternatives' errors in order.
 //
 // Equality needs the same alternative and equal payloads; hashing feeds the
 // alternative's index and then the payload. Encoding writes the payload's

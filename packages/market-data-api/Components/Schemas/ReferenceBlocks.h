@@ -5,7 +5,8 @@
 // Every member may be absent. Only Fundamental has date-time members, coded by
 // the client's date format (ISO 8601 internet date-time); its divExDate is a
 // text held as received. DivFreq is an integer enumeration: it travels as a
-// JSON number, and a text (even "4") or an unlisted number fails.
+// JSON number, and a text (even "4") or an unlisted number fails. The broker
+// writes 0 for an instrument that pays no dividend, so 0 is a case too.
 #pragma once
 
 #include "market-data-api/Components/Schemas/SchemaValue.h"
@@ -40,9 +41,10 @@ constexpr auto codingEnumeration(ExerciseType) {
     return Coding::stringEnumeration<ExerciseType>("ExerciseType", {{ExerciseType::A, "A"}, {ExerciseType::E, "E"}});
 }
 
-enum class DivFreq { _1, _2, _3, _4, _6, _11, _12 };
+enum class DivFreq { _0, _1, _2, _3, _4, _6, _11, _12 };
 constexpr auto codingEnumeration(DivFreq) {
-    return Coding::integerEnumeration<DivFreq>("DivFreq", {{DivFreq::_1, 1},
+    return Coding::integerEnumeration<DivFreq>("DivFreq", {{DivFreq::_0, 0},
+                                                           {DivFreq::_1, 1},
                                                            {DivFreq::_2, 2},
                                                            {DivFreq::_3, 3},
                                                            {DivFreq::_4, 4},

@@ -3,7 +3,8 @@
 // from the same object (BaseInstruments.h).
 //
 // AccountsInstrument has five cases (CASH_EQUIVALENT, EQUITY, FIXED_INCOME,
-// MUTUAL_FUND, OPTION); TransactionInstrument eleven (CASH_EQUIVALENT,
+// MUTUAL_FUND, OPTION; an OPTION also keeps its option details, read from the
+// same object); TransactionInstrument eleven (CASH_EQUIVALENT,
 // COLLECTIVE_INVESTMENT, CURRENCY, EQUITY, FIXED_INCOME, FOREX, FUTURE, INDEX,
 // MUTUAL_FUND, OPTION, PRODUCT). Texts match exactly.
 //
@@ -64,6 +65,49 @@ struct UnlistedInstrument {
         Coding::field("netChange", &UnlistedInstrument::netChange));
 };
 
+struct AccountAPIOptionDeliverable {
+    enum class apiCurrencyTypePayload { USD, CAD, EUR, JPY };
+    friend constexpr auto codingEnumeration(apiCurrencyTypePayload) {
+        return Coding::stringEnumeration<apiCurrencyTypePayload>("AccountAPIOptionDeliverable.apiCurrencyTypePayload",
+                                                                 {{apiCurrencyTypePayload::USD, "USD"},
+                                                                  {apiCurrencyTypePayload::CAD, "CAD"},
+                                                                  {apiCurrencyTypePayload::EUR, "EUR"},
+                                                                  {apiCurrencyTypePayload::JPY, "JPY"}});
+    }
+
+    std::optional<std::string> symbol;
+    std::optional<double> deliverableUnits;
+    std::optional<apiCurrencyTypePayload> apiCurrencyType;
+    std::optional<Schemas::assetType> assetType;
+
+    static constexpr std::string_view codingTypeName = "AccountAPIOptionDeliverable";
+    static constexpr auto codingFields =
+        std::make_tuple(Coding::field("symbol", &AccountAPIOptionDeliverable::symbol),
+                        Coding::field("deliverableUnits", &AccountAPIOptionDeliverable::deliverableUnits),
+                        Coding::field("apiCurrencyType", &AccountAPIOptionDeliverable::apiCurrencyType),
+                        Coding::field("assetType", &AccountAPIOptionDeliverable::assetType));
+};
+
+// What an option position or order leg carries beyond its base record, as
+// the live broker writes it: the side ("PUT" or "CALL"), the underlying's
+// symbol, the option's type ("VANILLA" and the like), its multiplier and its
+// deliverables. The two texts are kept as received.
+struct AccountOptionDetails {
+    std::optional<std::string> putCall;
+    std::optional<std::string> underlyingSymbol;
+    std::optional<std::string> _type;
+    std::optional<double> optionMultiplier;
+    std::optional<std::vector<AccountAPIOptionDeliverable>> optionDeliverables;
+
+    static constexpr std::string_view codingTypeName = "AccountOptionDetails";
+    static constexpr auto codingFields =
+        std::make_tuple(Coding::field("putCall", &AccountOptionDetails::putCall),
+                        Coding::field("underlyingSymbol", &AccountOptionDetails::underlyingSymbol),
+                        Coding::field("type", &AccountOptionDetails::_type),
+                        Coding::field("optionMultiplier", &AccountOptionDetails::optionMultiplier),
+                        Coding::field("optionDeliverables", &AccountOptionDetails::optionDeliverables));
+};
+
 struct AccountCashEquivalent : OpenAPIRuntime::AllOf<AccountsBaseInstrument> {
     static constexpr std::string_view codingTypeName = "AccountCashEquivalent";
 };
@@ -76,7 +120,7 @@ struct AccountFixedIncome : OpenAPIRuntime::AllOf<AccountsBaseInstrument> {
 struct AccountMutualFund : OpenAPIRuntime::AllOf<AccountsBaseInstrument> {
     static constexpr std::string_view codingTypeName = "AccountMutualFund";
 };
-struct AccountOption : OpenAPIRuntime::AllOf<AccountsBaseInstrument> {
+struct AccountOption : OpenAPIRuntime::AllOf<AccountsBaseInstrument, AccountOptionDetails> {
     static constexpr std::string_view codingTypeName = "AccountOption";
 };
 
@@ -230,29 +274,6 @@ template <typename Alternative>
     requires detail::IsAlternative<std::remove_cvref_t<Alternative>, TransactionInstrument::Value>::value
 TransactionInstrument::TransactionInstrument(Alternative&& alternative)
     : cell_(std::make_shared<const Cell>(Cell{Value(std::forward<Alternative>(alternative))})) {}
-
-struct AccountAPIOptionDeliverable {
-    enum class apiCurrencyTypePayload { USD, CAD, EUR, JPY };
-    friend constexpr auto codingEnumeration(apiCurrencyTypePayload) {
-        return Coding::stringEnumeration<apiCurrencyTypePayload>("AccountAPIOptionDeliverable.apiCurrencyTypePayload",
-                                                                 {{apiCurrencyTypePayload::USD, "USD"},
-                                                                  {apiCurrencyTypePayload::CAD, "CAD"},
-                                                                  {apiCurrencyTypePayload::EUR, "EUR"},
-                                                                  {apiCurrencyTypePayload::JPY, "JPY"}});
-    }
-
-    std::optional<std::string> symbol;
-    std::optional<double> deliverableUnits;
-    std::optional<apiCurrencyTypePayload> apiCurrencyType;
-    std::optional<Schemas::assetType> assetType;
-
-    static constexpr std::string_view codingTypeName = "AccountAPIOptionDeliverable";
-    static constexpr auto codingFields =
-        std::make_tuple(Coding::field("symbol", &AccountAPIOptionDeliverable::symbol),
-                        Coding::field("deliverableUnits", &AccountAPIOptionDeliverable::deliverableUnits),
-                        Coding::field("apiCurrencyType", &AccountAPIOptionDeliverable::apiCurrencyType),
-                        Coding::field("assetType", &AccountAPIOptionDeliverable::assetType));
-};
 
 struct TransactionAPIOptionDeliverable {
     std::optional<std::string> rootSymbol;

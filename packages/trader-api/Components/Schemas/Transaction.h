@@ -4,6 +4,14 @@
 // price, and for fees which fee. Every member may be absent; "type" fills
 // _type. TransactionType is also the single value of the transaction
 // request's "types" filter.
+//
+// A transaction reads two members in the forms the live broker writes besides
+// the documented ones, since one such transaction would otherwise fail its
+// whole window of history: "orderId" as a number or as its decimal text
+// ("1004512345"), and "tradeDate" as a date-time or as a date alone
+// ("2024-06-14", read as the start of that day in UTC, so its date part is
+// the date written). Any other form fails as before. Both are written back in
+// the documented form.
 #pragma once
 
 #include "trader-api/Components/Schemas/SchemaValue.h"
@@ -193,6 +201,8 @@ struct Transaction {
     std::optional<double> netAmount;
     std::optional<activityTypePayload> activityType;
     std::optional<std::vector<TransferItem>> transferItems;
+
+    friend bool codingDecode(const Coding::Decoder& decoder, Transaction& out);
 
     static constexpr std::string_view codingTypeName = "Transaction";
     static constexpr auto codingFields = std::make_tuple(

@@ -3,6 +3,12 @@
 // address accounts in every account-scoped request, the error body of every
 // documented error response, and a date parameter carried as text.
 // UserPreferenceAccount's "type" is free text.
+//
+// The preferences body: the published document gives a JSON array of
+// preferences, the live broker writes the one preferences object alone.
+// UserPreferences reads both as a list (the object as a list of one), so the
+// generated client needs no second request for either; it writes the
+// documented array.
 #pragma once
 
 #include "trader-api/Components/Schemas/SchemaValue.h"
@@ -70,6 +76,31 @@ struct UserPreference {
     static constexpr auto codingFields = std::make_tuple(Coding::field("accounts", &UserPreference::accounts),
                                                          Coding::field("streamerInfo", &UserPreference::streamerInfo),
                                                          Coding::field("offers", &UserPreference::offers));
+};
+
+struct UserPreferences {
+    std::vector<UserPreference> values;
+
+    friend bool codingDecode(const Coding::Decoder& decoder, UserPreferences& out) {
+        if (decoder.json().is_object()) {
+            out.values.resize(1);
+            return decoder.decode(out.values.front());
+        }
+        return decoder.decode(out.values);
+    }
+    friend bool codingEncode(Coding::Encoder& encoder, const UserPreferences& preferences) {
+        return encoder.encode(preferences.values);
+    }
+    friend bool codingEqual(const UserPreferences& a, const UserPreferences& b, Coding::TextComparison texts) {
+        return Coding::equal(a.values, b.values, texts);
+    }
+    friend void codingHashAppend(Coding::Hasher& hasher, const UserPreferences& preferences,
+                                 Coding::TextComparison texts) {
+        Coding::hashAppend(hasher, preferences.values, texts);
+    }
+    friend bool operator==(const UserPreferences& a, const UserPreferences& b) {
+        return Coding::equal(a.values, b.values, textComparison);
+    }
 };
 
 struct AccountNumberHash {
