@@ -184,17 +184,31 @@ void CardGradientWash::paint(QPainter& painter, const QRectF& rect, const PeloxC
                                                                 : theme.color(PeloxComponents::ColorRole::brandPrimary);
     const QColor secondary = gradient && gradient->secondaryColor() ? theme.resolve(*gradient->secondaryColor())
                                                                     : theme.color(PeloxComponents::ColorRole::info);
+    const qreal ratio = painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1.0;
+    if (m_picture.size != rect.size() || m_picture.primary != primary || m_picture.secondary != secondary ||
+        m_picture.intensity != enhancement.intensity || m_picture.image.devicePixelRatioF() != ratio) {
+        // Room for the largest move and growth of the drift around the card.
+        const double margin = std::ceil(g.diameter / 40 + 0.04 * std::max(rect.width(), rect.height()) + 2);
+        const QSizeF extent = rect.size() + QSizeF(2 * margin, 2 * margin);
+        QImage image((extent * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        QPainter glows(&image);
+        const QRectF area(QPointF(0, 0), extent);
+        const QPointF origin(margin, margin);
+        fillGlow(glows, area, origin + g.primaryCentre, g.radius, primary, enhancement.intensity);
+        fillGlow(glows, area, origin + g.secondaryCentre, g.radius, secondary, enhancement.intensity * 0.5);
+        glows.end();
+        m_picture = {std::move(image), rect.size(), primary, secondary, enhancement.intensity, margin};
+    }
     painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const QPointF centre = rect.center();
     painter.translate(g.offset);
     painter.translate(centre);
     painter.scale(g.scale, g.scale);
     painter.translate(-centre);
-    const QPointF origin = rect.topLeft();
-    // The transformed area still has to cover the card.
-    const QRectF area = rect.adjusted(-g.diameter, -g.diameter, g.diameter, g.diameter);
-    fillGlow(painter, area, origin + g.primaryCentre, g.radius, primary, enhancement.intensity);
-    fillGlow(painter, area, origin + g.secondaryCentre, g.radius, secondary, enhancement.intensity * 0.5);
+    painter.drawImage(rect.topLeft() - QPointF(m_picture.margin, m_picture.margin), m_picture.image);
     painter.restore();
 }
 

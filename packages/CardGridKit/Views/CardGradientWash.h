@@ -16,6 +16,7 @@
 #include "CardGridKit/Views/CardGradientEnhancement.h"
 
 #include <QElapsedTimer>
+#include <QImage>
 #include <QObject>
 #include <QPointF>
 #include <QPointer>
@@ -84,6 +85,17 @@ private:
     double m_phase = 0;
     double m_drift = 0;
     QMetaObject::Connection m_themeConnection;
+    // The glows at rest, drawn once per size, colours and strength; each
+    // frame only moves and scales this picture.
+    struct Picture {
+        QImage image;
+        QSizeF size;
+        QColor primary;
+        QColor secondary;
+        double intensity = -1;
+        double margin = 0;
+    };
+    mutable Picture m_picture;
 };
 
 } // namespace CardGridViews
