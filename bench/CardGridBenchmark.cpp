@@ -24,6 +24,7 @@
 #include "PeloxComponents/Theme/CurrentTheme.h"
 #include "PeloxComponents/Theme/SystemColorScheme.h"
 #include "PeloxComponents/Theme/ThemeLibrary.h"
+#include "PeloxComponents/tests/TestThemes.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -58,37 +59,11 @@ private:
     std::chrono::steady_clock::time_point m_start;
 };
 
+// A plain theme with a brand and an info colour, so the glows show.
 ThemePointer benchTheme() {
-    ThemeDefinition definition;
-    definition.id = "bench";
-    definition.name = "bench";
-    ThemeColorValues& c = definition.colors;
-    for (auto* member : {&c.primaryBackground, &c.secondaryBackground, &c.tertiaryBackground, &c.brandSecondary,
-                         &c.brandAccent, &c.success, &c.error, &c.warning, &c.buttonPrimary, &c.buttonSecondary,
-                         &c.inputBackground, &c.inputBorder, &c.separator}) {
-        *member = ThemeColor(QColor(246, 246, 248));
-    }
-    c.brandPrimary = QColor(0, 110, 255);
-    c.info = QColor(90, 180, 250);
-    c.primaryText = QColor(30, 30, 30);
-    c.secondaryText = QColor(90, 90, 90);
-    c.tertiaryText = QColor(150, 150, 150);
-#define CARD_BENCH_TEXT_STYLE(name, style, weight) definition.typography.name = ThemeFont::system(13);
-#define CARD_BENCH_OTHER(name, ...)
-    PELOX_THEME_TYPOGRAPHY(CARD_BENCH_TEXT_STYLE, CARD_BENCH_OTHER, CARD_BENCH_OTHER, CARD_BENCH_OTHER)
-#undef CARD_BENCH_TEXT_STYLE
-#undef CARD_BENCH_OTHER
-    ThemeLayoutValues layout;
-    layout.spacingXS = 4;
-    layout.spacingSmall = 8;
-    layout.spacingMedium = 12;
-    layout.spacingLarge = 16;
-    layout.spacingXL = 20;
-    layout.spacingXXL = 24;
-    definition.layout = std::make_shared<const ValueThemeLayout>(layout);
-    definition.corners = std::make_shared<const ValueThemeCorners>(ThemeCornersValues{4, 8, 12, 20});
-    definition.shadows = std::make_shared<const ValueThemeShadows>(ThemeShadowsValues{});
-    definition.animations = makeAnimations(0.2, 0.3, 0.5, 0.5, 0.8, 0.5, 0.7, 0.35, 0.9);
+    ThemeDefinition definition = PeloxComponentsTests::oneColorDefinition("bench", QColor(246, 246, 248));
+    definition.colors.brandPrimary = QColor(0, 110, 255);
+    definition.colors.info = QColor(90, 180, 250);
     return BasicTheme::make(definition);
 }
 
