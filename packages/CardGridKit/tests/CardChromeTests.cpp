@@ -6,6 +6,7 @@
 #include "CardGridKit/Views/CardGradientWash.h"
 #include "CardGridKit/Views/CardGridSurface.h"
 #include "CardGridKit/Views/CardSampleViews.h"
+#include "CardGridKit/Views/CardSymbols.h"
 #include "CardGridKit/Views/CardSurfaceOwnershipKey.h"
 #include "CardGridKit/Views/InsightCardChrome.h"
 #include "CardGridKit/Views/SampleDashboard.h"
@@ -191,6 +192,27 @@ TEST(CardSampleViews, EveryCatalogCardHasASampleAndOtherIdsHaveNone) {
     }
     EXPECT_FALSE(CardGridViews::sampleIsPlaceholder("cardgridkit.finance.budget-gauge"));
     EXPECT_TRUE(CardGridViews::sampleIsPlaceholder("cardgridkit.news"));
+}
+
+TEST(CardSymbols, EverySymbolTheGridAndItsCatalogNameHasAnImage) {
+    std::vector<std::string> names = {"arrow.up.left.and.arrow.down.right", "checkmark.circle.fill", "circle", "xmark",
+                                      "minus.circle.fill", "plus.circle.fill", "square.grid.2x2",
+                                      "exclamationmark.triangle"};
+    for (const auto& card : CardGridKit::CardGridKitLibrary::allCards()) {
+        names.push_back(card.icon);
+    }
+    for (const auto& name : names) {
+        EXPECT_TRUE(CardGridViews::hasSymbol(QString::fromStdString(name))) << name;
+        const QImage image = CardGridViews::symbolPixmap(QString::fromStdString(name), Qt::red, 16).toImage();
+        bool drawn = false;
+        for (int y = 0; y < image.height() && !drawn; ++y) {
+            for (int x = 0; x < image.width() && !drawn; ++x) {
+                drawn = image.pixelColor(x, y).alpha() > 0;
+            }
+        }
+        EXPECT_TRUE(drawn) << name;
+    }
+    EXPECT_FALSE(CardGridViews::hasSymbol("no.such.symbol"));
 }
 
 TEST(QtNumberLocale, TakesSeparatorsAndSymbolPlacementFromTheLocale) {
