@@ -177,7 +177,6 @@ CardPickerSheet::CardPickerSheet(std::shared_ptr<CardGridStore> store, Preview c
     m_activeList->setDragDropMode(QAbstractItemView::InternalMove);
     m_activeList->setDefaultDropAction(Qt::MoveAction);
     m_activeList->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_activeList->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     m_activeList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     sections->addWidget(m_activeList);
     connect(m_activeList->model(), &QAbstractItemModel::rowsMoved, this,
@@ -259,13 +258,19 @@ void CardPickerSheet::rebuildActive() {
 
     m_activeList->clear();
     m_activeList->setVisible(!cards.empty());
+    int height = 2 * m_activeList->frameWidth();
     for (const auto& placement : cards) {
         auto* item = new QListWidgetItem(m_activeList);
         item->setData(Qt::UserRole, qt(placement.id));
         QWidget* row = activeRow(placement);
-        item->setSizeHint(row->sizeHint());
+        row->ensurePolished();
+        const QSize hint = row->sizeHint().expandedTo(QSize(0, row->minimumHeight()));
+        item->setSizeHint(hint);
         m_activeList->setItemWidget(item, row);
+        height += hint.height() + 2 * m_activeList->spacing();
     }
+    // The sheet scrolls as a whole: the list shows every active card.
+    m_activeList->setFixedHeight(height);
 }
 
 QWidget* CardPickerSheet::activeRow(const CardGridKit::CardPlacement& placement) {

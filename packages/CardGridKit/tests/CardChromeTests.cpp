@@ -11,6 +11,7 @@
 #include "CardGridKit/Views/InsightCardChrome.h"
 #include "CardGridKit/Views/SampleDashboard.h"
 #include "CardGridKit/Views/CardGridView.h"
+#include "CardGridKit/Views/CardPickerSheet.h"
 #include "CardGridKit/Views/QtNumberLocale.h"
 #include "ViewTestSupport.h"
 
@@ -251,13 +252,24 @@ TEST_F(SampleDashboardTest, RendersInEditModeAndNotInLightAndDark) {
             EXPECT_EQ(cells.front()->editOverlay() != nullptr, editing);
             const QImage image = root->grab().toImage();
             EXPECT_FALSE(image.isNull());
+            // The picker over the same store, with the catalog's samples as previews.
+            CardGridViews::CardPickerSheet picker(dashboard.store, [](const CardPlacement& placement) {
+                return CardGridViews::sampleView(placement.id, placement.size);
+            });
+            PeloxComponents::withThemeManager(&picker, *manager);
+            picker.resize(560, 900);
+            picker.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&picker));
+            EXPECT_EQ(picker.findChildren<QWidget*>(QStringLiteral("catalogRow")).size(), 37 - 10);
+            const QImage sheet = picker.grab().toImage();
             // Written out for a person to look at when asked.
             const QString folder = qEnvironmentVariable("CARDGRID_SCREENSHOTS");
             if (!folder.isEmpty()) {
                 QDir().mkpath(folder);
-                image.save(QDir(folder).filePath(QStringLiteral("sample-dashboard-%1-%2.png")
-                                                     .arg(editing ? "edit" : "view",
-                                                          mode == PeloxComponents::ThemeMode::dark ? "dark" : "light")));
+                const QString scheme = mode == PeloxComponents::ThemeMode::dark ? "dark" : "light";
+                image.save(QDir(folder).filePath(
+                    QStringLiteral("sample-dashboard-%1-%2.png").arg(editing ? "edit" : "view", scheme)));
+                sheet.save(QDir(folder).filePath(QStringLiteral("card-picker-%1.png").arg(scheme)));
             }
         }
     }
