@@ -1,0 +1,193 @@
+#include "testing/Screens/ScreenFixture.h"
+
+#include "testing/Screens/ScreenRegistry.h"
+
+#include "Corvak/Account/BackendSession.h"
+#include "Corvak/MainWindow.h"
+#include "Corvak/Persistence/CorvakStorage.h"
+#include "Corvak/Persistence/PersistenceController.h"
+#include "Corvak/Schwab/SchwabAuthService.h"
+#include "Corvak/Schwab/SchwabConnection.h"
+#include "Corvak/Shell/MainWindowContent.h"
+#include "Corvak/Shell/PersistenceStoreStatus.h"
+#include "Corvak/Shell/SignInGateView.h"
+#include "Corvak/Shell/WindowRoot.h"
+
+#include "PeloxComponents/Theme/CurrentTheme.h"
+#include "PeloxComponents/Theme/ThemeManager.h"
+#include "platform/Coding/Iso8601.h"
+#include "platform/OAuth/MemorySecretStore.h"
+#include "testing/WaitUntil.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QVBoxLayout>
+
+namespace Screens {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+QJsonObject compiledDefaults() {
+    QFile file(QStringLiteral(":/Info.json"));
+    file.open(QIODevice::ReadOnly);
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+} // namespace
+
+const Clock::Instant ScreenFixture::fixedTime =
+    *Coding::parseIso8601("2025-06-13T16:00:00Z", Coding::FractionalSeconds::forbidden);
+
+ScreenFixture::ScreenFixture() {
+    Testing::DemoPeers::Options peers;
+    peers.clock = &m_clock;
+    peers.tickInterval = 0ms;
+    m_peers = std::make_unique<Testing::DemoPeers>(peers);
+    // The screens never open a browser.
+    m_browser = std::make_unique<Corvak::BrowserAuthenticationSession>(m_clock, [](const QUrl&) { return true; });
+
+    m_app = std::make_unique<Corvak::CorvakApp>(appOptions(true));
+    if (!m_app->backend()) {
+        m_problem = QStringLiteral("The app has no back end: ") + m_app->backendError();
+        return;
+    }
+    auto& session = *m_app->backend()->session;
+    if (!Testing::waitUntil([&] { return !session.isLoading(); })) {
+        m_problem = QStringLiteral("The back-end session did not load.");
+        return;
+    }
+    session.signIn(m_peers->email(), m_peers->password());
+    if (!Testing::waitUntil([&] { return session.isAuthenticated(); })) {
+        m_problem = QStringLiteral("The demo user could not sign in: ") + session.errorText();
+        return;
+    }
+    // The Schwab services follow the user once a window's gate hands the session over.
+    hostWindow();
+    auto* connection = m_app->backend()->schwab.get();
+    if (!connection ||
+        !Testing::waitUntil([&] { return connection->authService() && connection->authService()->isConnected(); })) {
+        m_problem = QStringLiteral("Schwab did not connect.");
+    }
+}
+
+ScreenFixture::~ScreenFixture() = default;
+
+Corvak::CorvakApp::Options ScreenFixture::appOptions(bool withPeers) {
+    Corvak::CorvakApp::Options options;
+    options.testHost = false;
+    QProcessEnvironment environment;
+    if (withPeers) {
+        for (const auto& [key, value] : m_peers->environment()) {
+            environment.insert(key, value);
+        }
+    }
+    options.propertyList = AppInfo::PropertyList(compiledDefaults(), {}, environment);
+    Corvak::BackendSession::Options session;
+    session.secretStore = std::make_shared<OAuth::MemorySecretStore>();
+    session.clock = &m_clock;
+    session.schwab.desktopNotifications = false;
+    session.schwab.openBrowser = [](const QUrl&) { return true; };
+    options.backendFactory = Corvak::BackendSession::factory(session);
+    return options;
+}
+
+Corvak::MainWindow& ScreenFixture::hostWindow() {
+    if (!m_host) {
+        m_host = std::make_unique<Corvak::MainWindow>(*m_app, QStringLiteral("screens-host"));
+        m_host->resize(ScreenRegistry::mainWindowSize);
+    }
+    return *m_host;
+}
+
+std::unique_ptr<QWidget> ScreenFixture::mainWindow(Corvak::AppSection section) {
+    auto window = std::make_unique<Corvak::MainWindow>(*m_app);
+    auto& content = window->content();
+    window->show();
+    Testing::waitUntil([&] { return content.windowRoot() != nullptr; });
+    if (auto* root = content.windowRoot()) {
+        if (Corvak::AppSections::requiresSuperAdmin(section)) {
+            auto* gate = content.findChild<Corvak::SignInGateView*>();
+            Testing::waitUntil([&] { return gate && gate->access().value() == Corvak::AdminAccess::granted; });
+        }
+        root->navigation().setSelectedSection(section);
+    }
+    settle();
+    return window;
+}
+
+std::unique_ptr<QWidget> ScreenFixture::signedOutWindow() {
+    if (!m_signedOutApp) {
+        m_signedOutApp = std::make_unique<Corvak::CorvakApp>(appOptions(true));
+    }
+    auto window = std::make_unique<Corvak::MainWindow>(*m_signedOutApp, QStringLiteral("screens-signed-out"));
+    window->show();
+    Testing::waitUntil([&] {
+        auto* form = window->findChild<QWidget*>(QStringLiteral("signInForm"));
+        return form && form->isVisible();
+    });
+    settle();
+    return window;
+}
+
+std::unique_ptr<QWidget> ScreenFixture::storeRecoveryWindow() {
+    if (!m_brokenStoreApp) {
+        // A main store that is not a database, in a folder of its own.
+        Corvak::CorvakStorage::Options storage;
+        storage.applicationSupport = m_folder.filePath(QStringLiteral("broken-store"));
+        storage.bundleIdentifier = QStringLiteral("com.peloxapps.corvak");
+        storage.clock = &m_clock;
+        storage.diagnostics = [](const QString&) {};
+        m_brokenStorage = std::make_unique<Corvak::CorvakStorage>(storage);
+        const auto path = m_brokenStorage->storeLocation(QStringLiteral("CorvakData"));
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly)) {
+            file.write(QByteArray("This is not a store. ").repeated(200));
+        }
+        auto options = appOptions(false);
+        options.makeStore = [this] {
+            return std::make_unique<Corvak::PersistenceStoreStatus>(new Corvak::PersistenceController(*m_brokenStorage));
+        };
+        m_brokenStoreApp = std::make_unique<Corvak::CorvakApp>(std::move(options));
+    }
+    auto window = std::make_unique<Corvak::MainWindow>(*m_brokenStoreApp, QStringLiteral("screens-recovery"));
+    window->show();
+    settle();
+    return window;
+}
+
+std::unique_ptr<QWidget> ScreenFixture::panel(QWidget* view) {
+    auto window = std::make_unique<QWidget>();
+    auto* layout = new QVBoxLayout(window.get());
+    layout->setContentsMargins(24, 24, 24, 24);
+    layout->addWidget(view);
+    layout->addStretch();
+    PeloxComponents::withThemeManager(window.get(), PeloxComponents::ThemeManager::shared());
+    return window;
+}
+
+Corvak::SchwabAuthService* ScreenFixture::schwabService(Testing::DemoPeers::SchwabState state, QObject* owner) {
+    m_peers->setSchwabState(state);
+    Corvak::SchwabAuthService::Options options;
+    options.apiOrigin = m_peers->schwab().apiOrigin();
+    options.clock = &m_clock;
+    auto* service = new Corvak::SchwabAuthService(
+        {QStringLiteral("corvak-demo"), QUrl(QStringLiteral("corvak://schwab/callback"))}, options, owner);
+    auto* session = dynamic_cast<Corvak::BackendSession*>(m_app->backend()->session.get());
+    service->updateSupabaseClient(session ? &session->client() : nullptr);
+    Testing::waitUntil([&] {
+        return service->state().kind() != SchwabKit::SchwabConnectionState::Case::checking;
+    });
+    // The app's own connection keeps answering as connected.
+    m_peers->setSchwabState(Testing::DemoPeers::SchwabState::connected);
+    return service;
+}
+
+void ScreenFixture::settle(std::chrono::milliseconds time) {
+    Testing::waitUntil([] { return false; }, time);
+}
+
+} // namespace Screens
