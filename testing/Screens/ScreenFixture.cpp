@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
+#include <QSettings>
 #include <QVBoxLayout>
 
 namespace Screens {
@@ -103,6 +104,8 @@ Corvak::MainWindow& ScreenFixture::hostWindow() {
 }
 
 std::unique_ptr<QWidget> ScreenFixture::mainWindow(Corvak::AppSection section) {
+    // The window opens at the section as a relaunch would: no history behind it.
+    QSettings().setValue(Corvak::WindowRoot::settingsKey(QStringLiteral("main")), Corvak::AppSections::rawValue(section));
     auto window = std::make_unique<Corvak::MainWindow>(*m_app);
     auto& content = window->content();
     window->show();
@@ -112,7 +115,9 @@ std::unique_ptr<QWidget> ScreenFixture::mainWindow(Corvak::AppSection section) {
             auto* gate = content.findChild<Corvak::SignInGateView*>();
             Testing::waitUntil([&] { return gate && gate->access().value() == Corvak::AdminAccess::granted; });
         }
-        root->navigation().setSelectedSection(section);
+        if (root->navigation().selectedSection() != section) {
+            root->navigation().setSelectedSection(section);
+        }
     }
     settle();
     return window;
@@ -159,11 +164,11 @@ std::unique_ptr<QWidget> ScreenFixture::storeRecoveryWindow() {
     return window;
 }
 
-std::unique_ptr<QWidget> ScreenFixture::panel(QWidget* view) {
+std::unique_ptr<QWidget> ScreenFixture::panel(const std::function<QWidget*(QWidget* parent)>& makeView) {
     auto window = std::make_unique<QWidget>();
     auto* layout = new QVBoxLayout(window.get());
     layout->setContentsMargins(24, 24, 24, 24);
-    layout->addWidget(view);
+    layout->addWidget(makeView(window.get()));
     layout->addStretch();
     PeloxComponents::withThemeManager(window.get(), PeloxComponents::ThemeManager::shared());
     return window;

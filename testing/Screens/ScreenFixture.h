@@ -23,6 +23,7 @@
 #include <QWidget>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 
 namespace Corvak {
@@ -58,8 +59,9 @@ public:
     std::unique_ptr<QWidget> signedOutWindow();
     // A main window whose main store cannot be opened: the recovery screen.
     std::unique_ptr<QWidget> storeRecoveryWindow();
-    // A window around one view, with the theme's background and margins.
-    std::unique_ptr<QWidget> panel(QWidget* view);
+    // A window around one view, with the theme's background and margins. The
+    // view is made inside it (a view that hides itself stays hidden).
+    std::unique_ptr<QWidget> panel(const std::function<QWidget*(QWidget* parent)>& makeView);
     // A Schwab sign-in service of the demo user, driven into the state the
     // back end answers for `state`; it belongs to `owner`.
     Corvak::SchwabAuthService* schwabService(Testing::DemoPeers::SchwabState state, QObject* owner);

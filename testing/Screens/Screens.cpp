@@ -28,14 +28,17 @@ Build schwabView(State state) {
     return [state](ScreenFixture& fixture) {
         auto holder = std::make_unique<QObject>();
         auto* service = fixture.schwabService(state, holder.get());
-        std::unique_ptr<QWidget> panel;
-        if constexpr (std::is_same_v<View, Corvak::SchwabConnectionStatusView>) {
-            panel = fixture.panel(new View(service, &fixture.browser(), &fixture.clock()));
-        } else if constexpr (std::is_same_v<View, Corvak::SchwabConnectionBanner>) {
-            panel = fixture.panel(new View(service, QStringLiteral("Options Picker"), &fixture.browser(), &fixture.clock()));
-        } else {
-            panel = fixture.panel(new View(service, QStringLiteral("Options Picker"), &fixture.browser()));
-        }
+        auto panel = fixture.panel([&](QWidget* parent) -> QWidget* {
+            const auto feature = QStringLiteral("Options Picker");
+            if constexpr (std::is_same_v<View, Corvak::SchwabConnectionStatusView>) {
+                return new View(service, &fixture.browser(), &fixture.clock(), parent);
+            } else if constexpr (std::is_same_v<View, Corvak::SchwabConnectionBanner>) {
+                return new View(service, feature, &fixture.browser(), &fixture.clock(), parent);
+            } else {
+                return new View(service, feature, &fixture.browser(), parent);
+            }
+        });
+        // The service lives as long as the views that read it.
         holder.release()->setParent(panel.get());
         return panel;
     };
@@ -85,7 +88,7 @@ void registerScreens(ScreenRegistry& screens) {
     screens.add(QStringLiteral("schwab-status-not-connected"), {720, 220},
                 schwabView<Corvak::SchwabConnectionStatusView>(State::notConnected));
     screens.add(QStringLiteral("schwab-not-configured"), {720, 260},
-                [](ScreenFixture& f) { return f.panel(new Corvak::SchwabNotConfiguredView); });
+                [](ScreenFixture& f) { return f.panel([](QWidget* parent) { return new Corvak::SchwabNotConfiguredView(parent); }); });
 }
 
 } // namespace Screens
