@@ -5,7 +5,9 @@
 //
 // `corvak --demo` runs the demonstration mode (Demo/DemoMode.h) instead: in
 // fresh temporary folders, with secrets in memory, against hosts that must all
-// be on loopback, signed in as the demo user; it neither offers nor takes links.
+// be on loopback, signed in as the demo user; it opens the links it was
+// started with but neither offers them to nor takes any from another Corvak,
+// and a Schwab sign-in ends at once with the fake broker's callback.
 #include "Corvak/Account/BackendSession.h"
 #include "Corvak/Demo/DemoMode.h"
 #include "Corvak/Demo/DemoSignIn.h"
@@ -119,8 +121,9 @@ int main(int argc, char* argv[]) {
         std::fflush(stdout);
     }
 
-    const auto links =
-        demo ? QList<QUrl>{} : Corvak::SingleInstance::linksFromArguments(QApplication::arguments().mid(1));
+    // The demonstration opens its own links ("corvak://open/account") but
+    // never hands them to, or takes them from, another Corvak.
+    const auto links = Corvak::SingleInstance::linksFromArguments(QApplication::arguments().mid(1));
     std::optional<Corvak::SingleInstance> instance;
     if (!demo) {
         instance.emplace(Corvak::SingleInstance::defaultServerPath());
@@ -141,8 +144,14 @@ int main(int argc, char* argv[]) {
     // The back end's services, built at start-up when the configuration enables
     // one; the demonstration keeps its secrets in memory, away from the keyring.
     Corvak::BackendSession::Options session;
+    Corvak::CorvakApp* running = nullptr;
     if (demo) {
         session.secretStore = std::make_shared<OAuth::MemorySecretStore>();
+        session.schwab.openBrowser = Corvak::DemoMode::schwabSignInOpener([&running](const QUrl& callback) {
+            if (running) {
+                running->openURL(callback);
+            }
+        });
     }
     Corvak::BackendFactory::setFactory(Corvak::BackendSession::factory(session));
     Corvak::CorvakApp::Options options;
@@ -152,12 +161,16 @@ int main(int argc, char* argv[]) {
         return std::make_unique<Corvak::PersistenceStoreStatus>(new Corvak::PersistenceController());
     };
     Corvak::CorvakApp app(std::move(options));
+    running = &app;
     Corvak::MainWindow window(app);
     window.show();
 
     std::unique_ptr<Corvak::DemoSignIn> signIn;
     if (demoUser && app.backend()) {
         signIn = std::make_unique<Corvak::DemoSignIn>(*app.backend()->session, *demoUser);
+        // The window's sections exist once the demo user is in.
+        QObject::connect(signIn.get(), &Corvak::DemoSignIn::signedIn, &window,
+                         [&] { QTimer::singleShot(0, &window, [&] { app.openURLs(links); }); });
     }
 
     if (instance) {
@@ -167,6 +180,8 @@ int main(int argc, char* argv[]) {
             app.openURLs(received);
         });
     }
-    QTimer::singleShot(0, &window, [&] { app.openURLs(links); });
+    if (!signIn) {
+        QTimer::singleShot(0, &window, [&] { app.openURLs(links); });
+    }
     return QApplication::exec();
 }

@@ -6,6 +6,8 @@
 
 #include <QDir>
 #include <QHostAddress>
+#include <QTimer>
+#include <QUrlQuery>
 
 namespace Corvak::DemoMode {
 
@@ -62,6 +64,33 @@ std::optional<Credentials> credentials(const QProcessEnvironment& environment) {
         return std::nullopt;
     }
     return found;
+}
+
+std::optional<QUrl> schwabSignInCallback(const QUrl& authorizePage) {
+    if (!isLoopback(authorizePage)) {
+        return std::nullopt;
+    }
+    const QUrlQuery page(authorizePage);
+    QUrl callback(page.queryItemValue(QStringLiteral("redirect_uri"), QUrl::FullyDecoded), QUrl::StrictMode);
+    if (!callback.isValid() || callback.scheme() != QLatin1String(SchwabOAuthConfig::callbackScheme)) {
+        return std::nullopt;
+    }
+    // The state goes back percent-encoded, so no "+" or "&" in it can change its meaning.
+    const auto state = QUrl::toPercentEncoding(page.queryItemValue(QStringLiteral("state"), QUrl::FullyDecoded));
+    callback.setQuery(QStringLiteral("code=demo-authorization-code&state=") + QString::fromLatin1(state), QUrl::StrictMode);
+    return callback;
+}
+
+BrowserAuthenticationSession::Opener schwabSignInOpener(std::function<void(const QUrl&)> deliver) {
+    return [deliver = std::move(deliver)](const QUrl& page) {
+        const auto callback = schwabSignInCallback(page);
+        if (!callback) {
+            return false;
+        }
+        // After the sign-in has started waiting for its callback.
+        QTimer::singleShot(0, [deliver, link = *callback] { deliver(link); });
+        return true;
+    };
 }
 
 QString windowTitle() {

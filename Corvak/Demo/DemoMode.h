@@ -10,9 +10,13 @@
 //   (nonLoopbackHosts, read through the same readers the services use);
 // - it signs in the demo user with the credentials the peers handed over in
 //   the environment ("CORVAK_DEMO_EMAIL", "CORVAK_DEMO_PASSWORD");
+// - connecting Schwab again (after a disconnect) opens no browser: the fake
+//   broker's authorize page is answered at once with its callback link;
 // - the window title and a banner say that demonstration data is shown.
 // The app itself links no test code: the peers run in their own process.
 #pragma once
+
+#include "Corvak/Schwab/WebAuthenticationSession.h"
 
 #include "platform/AppInfo/PropertyList.h"
 
@@ -23,6 +27,7 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <functional>
 #include <optional>
 
 namespace Corvak::DemoMode {
@@ -54,6 +59,14 @@ QStringList nonLoopbackHosts(const AppInfo::PropertyList& list);
 
 // The demo user's credentials, when both are present and not empty.
 std::optional<Credentials> credentials(const QProcessEnvironment& environment);
+
+// The callback link that ends a Schwab sign-in at the fake broker's authorize
+// page: its "redirect_uri" with a code and the page's "state". None for a page
+// that is not on loopback or has no "corvak" redirect.
+std::optional<QUrl> schwabSignInCallback(const QUrl& authorizePage);
+// A browser opener for the Schwab sign-in that hands schwabSignInCallback's
+// link to `deliver` (after returning) instead of opening a browser.
+BrowserAuthenticationSession::Opener schwabSignInOpener(std::function<void(const QUrl&)> deliver);
 
 // "Corvak — Demonstration Data".
 QString windowTitle();

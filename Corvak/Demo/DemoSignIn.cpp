@@ -11,11 +11,18 @@ DemoSignIn::DemoSignIn(SessionOwner& session, DemoMode::Credentials credentials,
 }
 
 void DemoSignIn::sessionChanged() {
-    if (m_asked || !m_session || m_session->isLoading()) {
+    if (!m_session || m_session->isLoading()) {
         return;
     }
-    m_asked = true;
-    if (!m_session->isAuthenticated()) {
+    if (m_session->isAuthenticated()) {
+        if (!m_announced) {
+            m_announced = true;
+            emit signedIn();
+        }
+        return;
+    }
+    if (!m_asked) {
+        m_asked = true;
         m_session->signIn(m_credentials.email, m_credentials.password);
     }
 }

@@ -1,5 +1,6 @@
 // Signs the demo user in, once: as soon as the session owner has loaded and
-// finds nobody signed in. A sign-out afterwards is left alone (the person
+// finds nobody signed in. signedIn() follows the first time the user is in
+// (the links the demonstration was started with wait for it). A sign-out afterwards is left alone (the person
 // trying the demo sees the sign-in form and can sign in again with the form).
 // A failed sign-in shows in the gate's form through the session owner's error
 // text. Main thread.
@@ -21,12 +22,16 @@ public:
 
     bool hasAsked() const { return m_asked; }
 
+signals:
+    void signedIn();
+
 private:
     void sessionChanged();
 
     QPointer<SessionOwner> m_session;
     DemoMode::Credentials m_credentials;
     bool m_asked = false;
+    bool m_announced = false;
 };
 
 } // namespace Corvak

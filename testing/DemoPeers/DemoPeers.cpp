@@ -364,10 +364,10 @@ void DemoPeers::installAccount() {
         {"aggregatedBalance", Json{{"currentLiquidationValue", liquidation}, {"liquidationValue", liquidation}}}}});
 }
 
-QList<QPair<QString, QString>> DemoPeers::environment() const {
+QProcessEnvironment DemoPeers::environment() const {
     const auto backendUrl = m_backend->url().toString();
     const auto origin = m_schwab->apiOrigin();
-    return {
+    const QList<QPair<QString, QString>> settings{
         {QStringLiteral("EnableSupabase"), QStringLiteral("YES")},
         {QStringLiteral("SUPABASE_PROTOCOL"), QStringLiteral("http")},
         {QStringLiteral("SUPABASE_HOST"), m_backend->url().authority()},
@@ -384,12 +384,17 @@ QList<QPair<QString, QString>> DemoPeers::environment() const {
         {QStringLiteral("CORVAK_DEMO_EMAIL"), email()},
         {QStringLiteral("CORVAK_DEMO_PASSWORD"), m_password},
     };
+    QProcessEnvironment environment;
+    for (const auto& [key, value] : settings) {
+        environment.insert(key, value);
+    }
+    return environment;
 }
 
 QByteArray DemoPeers::environmentText() const {
     QByteArray text;
-    for (const auto& [key, value] : environment()) {
-        text += key.toUtf8() + '=' + value.toUtf8() + '\n';
+    for (const auto& line : environment().toStringList()) {
+        text += line.toUtf8() + '\n';
     }
     return text;
 }

@@ -23,7 +23,7 @@
 
 #include <QList>
 #include <QObject>
-#include <QPair>
+#include <QProcessEnvironment>
 #include <QSet>
 #include <QString>
 #include <QTimer>
@@ -79,8 +79,8 @@ public:
     SchwabState schwabState() const { return m_schwabState; }
     void setSchwabState(SchwabState state) { m_schwabState = state; }
 
-    // The settings of a demonstration app, in the order they are written.
-    QList<QPair<QString, QString>> environment() const;
+    // The settings of a demonstration app, as environment variables.
+    QProcessEnvironment environment() const;
     // environment() as "KEY=VALUE" lines.
     QByteArray environmentText() const;
 

@@ -3,6 +3,7 @@
 #include "testing/Screens/ScreenRegistry.h"
 
 #include "Corvak/Account/BackendSession.h"
+#include "Corvak/Demo/DemoSignIn.h"
 #include "Corvak/MainWindow.h"
 #include "Corvak/Persistence/CorvakStorage.h"
 #include "Corvak/Persistence/PersistenceController.h"
@@ -21,7 +22,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QJsonDocument>
 #include <QSettings>
 #include <QVBoxLayout>
 
@@ -30,12 +30,6 @@ namespace Screens {
 namespace {
 
 using namespace std::chrono_literals;
-
-QJsonObject compiledDefaults() {
-    QFile file(QStringLiteral(":/Info.json"));
-    file.open(QIODevice::ReadOnly);
-    return QJsonDocument::fromJson(file.readAll()).object();
-}
 
 } // namespace
 
@@ -55,14 +49,8 @@ ScreenFixture::ScreenFixture() {
         m_problem = QStringLiteral("The app has no back end: ") + m_app->backendError();
         return;
     }
-    auto& session = *m_app->backend()->session;
-    if (!Testing::waitUntil([&] { return !session.isLoading(); })) {
-        m_problem = QStringLiteral("The back-end session did not load.");
-        return;
-    }
-    session.signIn(m_peers->email(), m_peers->password());
-    if (!Testing::waitUntil([&] { return session.isAuthenticated(); })) {
-        m_problem = QStringLiteral("The demo user could not sign in: ") + session.errorText();
+    if (!signInDemoUser(*m_app)) {
+        m_problem = QStringLiteral("The demo user could not sign in: ") + m_app->backend()->session->errorText();
         return;
     }
     // The Schwab services follow the user once a window's gate hands the session over.
@@ -79,13 +67,9 @@ ScreenFixture::~ScreenFixture() = default;
 Corvak::CorvakApp::Options ScreenFixture::appOptions(bool withPeers) {
     Corvak::CorvakApp::Options options;
     options.testHost = false;
-    QProcessEnvironment environment;
-    if (withPeers) {
-        for (const auto& [key, value] : m_peers->environment()) {
-            environment.insert(key, value);
-        }
-    }
-    options.propertyList = AppInfo::PropertyList(compiledDefaults(), {}, environment);
+    // The compiled-in defaults and the peers' settings; no user overlay.
+    options.propertyList = AppInfo::PropertyList::load(QStringLiteral(":/Info.json"), QString(),
+                                                       withPeers ? m_peers->environment() : QProcessEnvironment());
     Corvak::BackendSession::Options session;
     session.secretStore = std::make_shared<OAuth::MemorySecretStore>();
     session.clock = &m_clock;
@@ -93,6 +77,15 @@ Corvak::CorvakApp::Options ScreenFixture::appOptions(bool withPeers) {
     session.schwab.openBrowser = [](const QUrl&) { return true; };
     options.backendFactory = Corvak::BackendSession::factory(session);
     return options;
+}
+
+bool ScreenFixture::signInDemoUser(Corvak::CorvakApp& app) {
+    auto* backend = app.backend();
+    if (!backend) {
+        return false;
+    }
+    const Corvak::DemoSignIn signIn(*backend->session, {m_peers->email(), m_peers->password()});
+    return Testing::waitUntil([&] { return backend->session->isAuthenticated(); });
 }
 
 Corvak::MainWindow& ScreenFixture::hostWindow() {
@@ -104,9 +97,23 @@ Corvak::MainWindow& ScreenFixture::hostWindow() {
 }
 
 std::unique_ptr<QWidget> ScreenFixture::mainWindow(Corvak::AppSection section) {
+    return windowAt(*m_app, section);
+}
+
+std::unique_ptr<QWidget> ScreenFixture::demoWindow(Corvak::AppSection section) {
+    if (!m_demoApp) {
+        auto options = appOptions(true);
+        options.demo = true;
+        m_demoApp = std::make_unique<Corvak::CorvakApp>(std::move(options));
+        signInDemoUser(*m_demoApp);
+    }
+    return windowAt(*m_demoApp, section);
+}
+
+std::unique_ptr<QWidget> ScreenFixture::windowAt(Corvak::CorvakApp& app, Corvak::AppSection section) {
     // The window opens at the section as a relaunch would: no history behind it.
     QSettings().setValue(Corvak::WindowRoot::settingsKey(QStringLiteral("main")), Corvak::AppSections::rawValue(section));
-    auto window = std::make_unique<Corvak::MainWindow>(*m_app);
+    auto window = std::make_unique<Corvak::MainWindow>(app);
     auto& content = window->content();
     window->show();
     Testing::waitUntil([&] { return content.windowRoot() != nullptr; });

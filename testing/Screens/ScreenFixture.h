@@ -55,6 +55,8 @@ public:
 
     // A main window of the signed-in app showing `section`, once it has settled.
     std::unique_ptr<QWidget> mainWindow(Corvak::AppSection section);
+    // A main window of the demonstration mode (title and banner) at `section`.
+    std::unique_ptr<QWidget> demoWindow(Corvak::AppSection section);
     // A main window of an app whose user is signed out: the sign-in gate.
     std::unique_ptr<QWidget> signedOutWindow();
     // A main window whose main store cannot be opened: the recovery screen.
@@ -71,6 +73,10 @@ public:
 
 private:
     Corvak::CorvakApp::Options appOptions(bool withPeers);
+    // Signs the demo user in to `app`; false when that fails.
+    bool signInDemoUser(Corvak::CorvakApp& app);
+    // A main window of `app` at `section`, as a relaunch opens it.
+    std::unique_ptr<QWidget> windowAt(Corvak::CorvakApp& app, Corvak::AppSection section);
 
     QString m_problem;
     Testing::TemporarySettings m_settings;
@@ -80,6 +86,7 @@ private:
     std::unique_ptr<Corvak::WebAuthenticationSession> m_browser;
     std::unique_ptr<Corvak::CorvakApp> m_app;
     std::unique_ptr<Corvak::MainWindow> m_host;
+    std::unique_ptr<Corvak::CorvakApp> m_demoApp;
     std::unique_ptr<Corvak::CorvakApp> m_signedOutApp;
     std::unique_ptr<Corvak::CorvakStorage> m_brokenStorage;
     std::unique_ptr<Corvak::CorvakApp> m_brokenStoreApp;

@@ -72,6 +72,7 @@ void registerScreens(ScreenRegistry& screens) {
     screens.add(QStringLiteral("whats-new"), {820, 700}, [](ScreenFixture&) {
         return std::unique_ptr<QWidget>(new Corvak::WhatsNewWindow);
     });
+    screens.add(QStringLiteral("demo"), main, [](ScreenFixture& f) { return f.demoWindow(AppSection::optionsPicker); });
     screens.add(QStringLiteral("sign-in"), main, [](ScreenFixture& f) { return f.signedOutWindow(); });
     screens.add(QStringLiteral("store-recovery"), main, [](ScreenFixture& f) { return f.storeRecoveryWindow(); });
 

@@ -26,34 +26,31 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
-#include <QJsonDocument>
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
 #include <set>
 
+// Readable QString values in test failures.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+QT_END_NAMESPACE
+
 namespace {
 
 using namespace Corvak;
 using namespace std::chrono_literals;
 
-QJsonObject compiledDefaults() {
-    QFile file(QStringLiteral(":/Info.json"));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    return QJsonDocument::fromJson(file.readAll()).object();
-}
-
-QProcessEnvironment environmentOf(const QList<QPair<QString, QString>>& variables) {
-    QProcessEnvironment environment;
-    for (const auto& [key, value] : variables) {
-        environment.insert(key, value);
-    }
-    return environment;
+// The compiled-in defaults under the given settings, without the user's overlay.
+AppInfo::PropertyList listWith(const QProcessEnvironment& environment) {
+    return AppInfo::PropertyList::load(QStringLiteral(":/Info.json"), QString(), environment);
 }
 
 AppInfo::PropertyList demoList(const Testing::DemoPeers& peers) {
-    return AppInfo::PropertyList(compiledDefaults(), {}, environmentOf(peers.environment()));
+    return listWith(peers.environment());
 }
 
 TEST(DemoModeTest, ThePeersSettingsReachOnlyLoopbackAndConfigureEveryService) {
@@ -63,7 +60,7 @@ TEST(DemoModeTest, ThePeersSettingsReachOnlyLoopbackAndConfigureEveryService) {
     EXPECT_TRUE(AppConfiguration(list).isSupabaseConfigured());
     EXPECT_TRUE(SchwabOAuthConfig::fromInfoDictionary(list).has_value());
     EXPECT_EQ(SchwabOAuthConfig::apiOrigin(list), peers.schwab().apiOrigin());
-    const auto user = DemoMode::credentials(environmentOf(peers.environment()));
+    const auto user = DemoMode::credentials(peers.environment());
     ASSERT_TRUE(user.has_value());
     EXPECT_EQ(user->email, peers.email());
     EXPECT_EQ(user->password.size(), 32) << "a random password per run";
@@ -89,13 +86,13 @@ TEST(DemoModeTest, AHostElsewhereIsRefused) {
         {"UpdateFeedURL", "http://127.0.0.1:9/update.json", true},
     };
     for (const auto& c : cases) {
-        auto environment = environmentOf(peers.environment());
+        auto environment = peers.environment();
         if (*c.value) {
             environment.insert(QString::fromLatin1(c.key), QString::fromLatin1(c.value));
         } else {
             environment.remove(QString::fromLatin1(c.key));
         }
-        const auto problems = DemoMode::nonLoopbackHosts(AppInfo::PropertyList(compiledDefaults(), {}, environment));
+        const auto problems = DemoMode::nonLoopbackHosts(listWith(environment));
         EXPECT_EQ(problems.isEmpty(), c.allowed) << c.key << " = " << c.value;
         if (!c.allowed) {
             ASSERT_EQ(problems.size(), 1);
@@ -103,6 +100,26 @@ TEST(DemoModeTest, AHostElsewhereIsRefused) {
         }
     }
     EXPECT_FALSE(DemoMode::credentials(QProcessEnvironment()).has_value());
+}
+
+TEST(DemoModeTest, TheSchwabSignInEndsAtOnceOnlyAtTheFakeBrokersPage) {
+    struct Case {
+        const char* page;
+        const char* callback; // empty: no callback
+    };
+    const Case cases[] = {
+        {"http://127.0.0.1:4100/v1/oauth/authorize?response_type=code&client_id=corvak-demo&"
+         "redirect_uri=corvak%3A//schwab/callback&state=s%2B1",
+         "corvak://schwab/callback?code=demo-authorization-code&state=s%2B1"},
+        {"https://api.schwabapi.com/v1/oauth/authorize?redirect_uri=corvak%3A//schwab/callback&state=s", ""},
+        {"http://127.0.0.1:4100/v1/oauth/authorize?redirect_uri=https%3A//example.com/cb&state=s", ""},
+        {"http://127.0.0.1:4100/v1/oauth/authorize?state=s", ""},
+    };
+    for (const auto& c : cases) {
+        const auto callback = DemoMode::schwabSignInCallback(QUrl(QString::fromLatin1(c.page)));
+        EXPECT_EQ(callback ? callback->toString(QUrl::FullyEncoded) : QString(), QString::fromLatin1(c.callback))
+            << c.page;
+    }
 }
 
 TEST(DemoModeTest, TheDemonstrationUsesFoldersOfItsOwn) {
@@ -156,9 +173,7 @@ TEST(DemoModeTest, ADemonstrationRunLeavesTheUsersFoldersAlone) {
     Testing::DemoPeers peers(Testing::DemoPeers::Options{.tickInterval = 0ms});
     Testing::TemporaryFolder home;
     auto environment = QProcessEnvironment::systemEnvironment();
-    for (const auto& [key, value] : peers.environment()) {
-        environment.insert(key, value);
-    }
+    environment.insert(peers.environment());
     // The user's own folders, which must stay empty.
     environment.insert(QStringLiteral("HOME"), home.path());
     for (const auto& [name, path] : DemoMode::folderVariables(home.filePath(QStringLiteral("user")))) {
@@ -225,19 +240,31 @@ TEST(DemoModeTest, TheAppsClientsReadTheSyntheticMarketAsTheDemoUser) {
     session.secretStore = std::make_shared<OAuth::MemorySecretStore>();
     session.clock = &clock;
     session.schwab.desktopNotifications = false;
+    CorvakApp* running = nullptr;
+    session.schwab.openBrowser = DemoMode::schwabSignInOpener([&running](const QUrl& callback) {
+        running->openURL(callback);
+    });
     options.backendFactory = BackendSession::factory(session);
     CorvakApp app(std::move(options));
+    running = &app;
     ASSERT_EQ(app.backendMode(), CorvakApp::BackendMode::ready) << app.backendError().toStdString();
     MainWindow window(app);
     EXPECT_EQ(window.windowTitle(), DemoMode::windowTitle());
     EXPECT_NE(window.findChild<QWidget*>(QStringLiteral("demoBanner")), nullptr);
 
-    DemoSignIn signIn(*app.backend()->session, *DemoMode::credentials(environmentOf(peers.environment())));
+    DemoSignIn signIn(*app.backend()->session, *DemoMode::credentials(peers.environment()));
     ASSERT_TRUE(Testing::waitUntil([&] { return app.backend()->session->isAuthenticated(); }))
         << app.backend()->session->errorText().toStdString();
     auto* connection = app.backend()->schwab.get();
     ASSERT_NE(connection, nullptr);
     ASSERT_TRUE(Testing::waitUntil([&] { return connection->authService() && connection->authService()->isConnected(); }));
+
+    // Disconnected, Schwab connects again without a browser.
+    auto* auth = connection->authService();
+    Concurrency::waitFor(auth->disconnect(), 5000ms);
+    ASSERT_TRUE(Testing::waitUntil([&] { return auth->state().kind() == SchwabKit::SchwabConnectionState::Case::notConnected; }));
+    auto signingIn = auth->signIn(connection->browserSession());
+    ASSERT_TRUE(Testing::waitUntil([&] { return auth->isConnected(); })) << auth->signInError().value_or(QString()).toStdString();
 
     // A chain around the price, through the app's chain service.
     auto chain = Concurrency::waitFor(connection->optionChains()->fetchOptionChain(
