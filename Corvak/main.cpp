@@ -47,13 +47,9 @@ QStringList argumentsOf(int argc, char* argv[]) {
 // reads them; the folder goes when the demonstration ends.
 std::unique_ptr<QTemporaryDir> useDemoFolders() {
     auto folder = std::make_unique<QTemporaryDir>(QDir::temp().filePath(QStringLiteral("corvak-demo-XXXXXX")));
-    if (!folder->isValid()) {
-        std::fprintf(stderr, "[Demo] Cannot make the demonstration folders: %s\n", qPrintable(folder->errorString()));
+    if (!folder->isValid() || !Corvak::DemoMode::useFolders(folder->path())) {
+        std::fprintf(stderr, "[Demo] Cannot make the demonstration folders under %s\n", qPrintable(QDir::tempPath()));
         return nullptr;
-    }
-    for (const auto& [name, path] : Corvak::DemoMode::folderVariables(folder->path())) {
-        QDir().mkpath(path);
-        qputenv(name.toLatin1().constData(), QFile::encodeName(path));
     }
     return folder;
 }

@@ -5,6 +5,7 @@
 #include "packages/PeloxAuth/AppConfig.h"
 
 #include <QDir>
+#include <QFile>
 #include <QHostAddress>
 #include <QTimer>
 #include <QUrlQuery>
@@ -21,6 +22,16 @@ QList<QPair<QString, QString>> folderVariables(const QString& base) {
             {QStringLiteral("XDG_DATA_HOME"), folder.filePath(QStringLiteral("data"))},
             {QStringLiteral("XDG_CACHE_HOME"), folder.filePath(QStringLiteral("cache"))},
             {QStringLiteral("XDG_STATE_HOME"), folder.filePath(QStringLiteral("state"))}};
+}
+
+bool useFolders(const QString& base) {
+    for (const auto& [name, path] : folderVariables(base)) {
+        if (!QDir().mkpath(path)) {
+            return false;
+        }
+        qputenv(name.toLatin1().constData(), QFile::encodeName(path));
+    }
+    return true;
 }
 
 bool isLoopback(const QUrl& url) {

@@ -48,6 +48,11 @@ bool isRequested(const QStringList& arguments);
 // XDG_DATA_HOME, XDG_CACHE_HOME and XDG_STATE_HOME, each its own folder under `base`.
 QList<QPair<QString, QString>> folderVariables(const QString& base);
 
+// Makes the folders of folderVariables(base) and points the variables at them
+// for this process; call it before anything reads them (before the
+// application object). False when a folder cannot be made.
+bool useFolders(const QString& base);
+
 // True for a URL whose host is a loopback address or "localhost".
 bool isLoopback(const QUrl& url);
 

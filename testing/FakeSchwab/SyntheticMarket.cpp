@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <numbers>
 #include <set>
 
@@ -567,6 +568,16 @@ double SyntheticMarket::atmVolatility(std::string_view symbol, int index) const 
     return profile(symbol).atmVolatility * std::exp(0.08 * normal(symbol, volatilityLevel, static_cast<std::uint64_t>(index)));
 }
 
+std::pair<double, double> SyntheticMarket::yearRange(std::string_view symbol, int index) {
+    double high = 0;
+    double low = std::numeric_limits<double>::max();
+    for (int i = std::max(0, index - 251); i <= index; ++i) {
+        high = std::max(high, closePrice(symbol, i));
+        low = std::min(low, closePrice(symbol, i));
+    }
+    return {high, low};
+}
+
 SyntheticOptionQuote SyntheticMarket::optionQuote(std::string_view underlying, year_month_day expiration,
                                                   OptionRight right, double strike, Clock::Instant now) {
     const auto character = profile(underlying);
@@ -636,6 +647,9 @@ SyntheticOptionQuote SyntheticMarket::optionQuote(std::string_view underlying, y
                                          smile(previousSpot, atmVolatility(underlying, previous)),
                                          interestRate)
                                 .value);
+
+    o.dayHigh = cents(std::max({o.last, o.previousClose, o.mark}) * 1.04);
+    o.dayLow = cents(std::min({o.last, o.previousClose, o.mark}) * 0.96);
 
     // Open interest peaks at the money and on round strikes, more on monthlies
     // and on downside puts.
@@ -726,8 +740,8 @@ std::optional<Json> SyntheticMarket::chainPayload(const SyntheticChainQuery& que
                     {"askSize", o.askSize},
                     {"bidAskSize", std::to_string(o.bidSize) + "X" + std::to_string(o.askSize)},
                     {"lastSize", 1},
-                    {"highPrice", cents(std::max({o.last, o.previousClose, o.mark}) * 1.04)},
-                    {"lowPrice", cents(std::min({o.last, o.previousClose, o.mark}) * 0.96)},
+                    {"highPrice", o.dayHigh},
+                    {"lowPrice", o.dayLow},
                     {"openPrice", o.previousClose},
                     {"closePrice", o.previousClose},
                     {"totalVolume", o.totalVolume},
@@ -775,12 +789,7 @@ std::optional<Json> SyntheticMarket::chainPayload(const SyntheticChainQuery& que
     }
 
     const int index = currentDayIndex(now);
-    double yearHigh = 0;
-    double yearLow = 1e300;
-    for (int i = std::max(0, index - 251); i <= index; ++i) {
-        yearHigh = std::max(yearHigh, closePrice(query.symbol, i));
-        yearLow = std::min(yearLow, closePrice(query.symbol, i));
-    }
+    const auto [yearHigh, yearLow] = yearRange(query.symbol, index);
     const double change = underlying.last - underlying.previousClose;
     Json payload{{"symbol", query.symbol},
                  {"status", "SUCCESS"}};
@@ -979,10 +988,10 @@ Json SyntheticMarket::quotesPayload(const std::vector<std::string>& symbols, Clo
                       {"closePrice", o.previousClose},
                       {"delta", rounded(o.delta, 4)},
                       {"gamma", rounded(o.gamma, 4)},
-                      {"highPrice", cents(std::max({o.last, o.previousClose, o.mark}) * 1.04)},
+                      {"highPrice", o.dayHigh},
                       {"lastPrice", o.last},
                       {"lastSize", 1},
-                      {"lowPrice", cents(std::min({o.last, o.previousClose, o.mark}) * 0.96)},
+                      {"lowPrice", o.dayLow},
                       {"mark", o.mark},
                       {"markChange", cents(change)},
                       {"markPercentChange", o.previousClose > 0 ? rounded(change / o.previousClose * 100.0, 4) : 0.0},
@@ -1030,13 +1039,7 @@ Json SyntheticMarket::quotesPayload(const std::vector<std::string>& symbols, Clo
         const auto q = quote(symbol, now);
         const double change = q.last - q.previousClose;
         const double percent = rounded(change / q.previousClose * 100.0, 4);
-        const int index = currentDayIndex(now);
-        double yearHigh = q.high;
-        double yearLow = q.low;
-        for (int i = std::max(0, index - 251); i <= index; ++i) {
-            yearHigh = std::max(yearHigh, closePrice(symbol, i));
-            yearLow = std::min(yearLow, closePrice(symbol, i));
-        }
+        const auto [yearHigh, yearLow] = yearRange(symbol, currentDayIndex(now));
         payload[symbol] = Json{
             {"assetMainType", "EQUITY"},
             {"assetSubType", character.assetSubType},
@@ -1051,8 +1054,8 @@ Json SyntheticMarket::quotesPayload(const std::vector<std::string>& symbols, Clo
                   {"eps", 0},
                   {"peRatio", 0}}},
             {"quote",
-             Json{{"52WeekHigh", yearHigh},
-                  {"52WeekLow", yearLow},
+             Json{{"52WeekHigh", std::max(yearHigh, q.high)},
+                  {"52WeekLow", std::min(yearLow, q.low)},
                   {"askMICId", "ARCX"},
                   {"askPrice", q.ask},
                   {"askSize", q.askSize},

@@ -114,6 +114,9 @@ struct SyntheticOptionQuote {
     double mark = 0;
     double theoretical = 0;
     double previousClose = 0;
+    // The day's range so far, around the previous close and the quote.
+    double dayHigh = 0;
+    double dayLow = 0;
     // Implied volatility per year, as a fraction (0.18 for 18 %).
     double volatility = 0;
     double delta = 0;
@@ -234,6 +237,8 @@ private:
     // The session of day `index` up to `now` (all of it once ended).
     SyntheticBar sessionSoFar(std::string_view symbol, int index, Clock::Instant now);
     double atmVolatility(std::string_view symbol, int index) const;
+    // The highest and lowest close of the year of sessions up to `index`.
+    std::pair<double, double> yearRange(std::string_view symbol, int index);
 
     double uniform(std::string_view symbol, std::uint64_t a, std::uint64_t b = 0, std::uint64_t c = 0) const;
     double normal(std::string_view symbol, std::uint64_t a, std::uint64_t b = 0, std::uint64_t c = 0) const;

@@ -27,13 +27,9 @@ int main(int argc, char* argv[]) {
     }
     // Fresh folders for everything the app would keep, as the demonstration has.
     QTemporaryDir folders(QDir::temp().filePath(QStringLiteral("corvak-screens-XXXXXX")));
-    if (!folders.isValid()) {
+    if (!folders.isValid() || !Corvak::DemoMode::useFolders(folders.path())) {
         std::fprintf(stderr, "corvak-screens: cannot make a temporary folder\n");
         return 1;
-    }
-    for (const auto& [name, path] : Corvak::DemoMode::folderVariables(folders.path())) {
-        QDir().mkpath(path);
-        qputenv(name.toLatin1().constData(), QFile::encodeName(path));
     }
 
     QApplication application(argc, argv);

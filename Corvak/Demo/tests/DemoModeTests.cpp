@@ -140,9 +140,12 @@ TEST(DemoModeTest, TheDemonstrationUsesFoldersOfItsOwn) {
     QStandardPaths::setTestModeEnabled(false);
     QTemporaryDir base;
     QList<QPair<QByteArray, QByteArray>> saved;
-    for (const auto& [name, path] : DemoMode::folderVariables(base.path())) {
+    for (const auto& [name, path] : folders) {
         saved.append({name.toLatin1(), qgetenv(name.toLatin1().constData())});
-        qputenv(name.toLatin1().constData(), path.toLocal8Bit());
+    }
+    ASSERT_TRUE(DemoMode::useFolders(base.path()));
+    for (const auto& [name, path] : DemoMode::folderVariables(base.path())) {
+        EXPECT_TRUE(QFileInfo(path).isDir()) << path.toStdString();
     }
     EXPECT_TRUE(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).startsWith(base.path()));
     EXPECT_TRUE(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).startsWith(base.path()));
