@@ -215,6 +215,7 @@ void Chart::setLegend(LegendPlacement placement) {
         m_plot->axisRect()->insetLayout()->addElement(legend, Qt::AlignTop | Qt::AlignLeft);
         break;
     }
+    m_themeDirty = true;
     legendChanged();
 }
 
@@ -404,7 +405,11 @@ void Chart::applyTheme() {
     const QColor legendText = current.color(ColorRole::chartAxisLabel);
     legend->setFont(legendFont);
     legend->setTextColor(legendText);
-    legend->setBrush(Qt::NoBrush);
+    // Inside the plot the legend sits on the tooltip surface so the series
+    // under it do not run through its text.
+    const bool inside = m_legendPlacement == LegendPlacement::topLeading || m_legendPlacement == LegendPlacement::topTrailing;
+    legend->setBrush(inside ? QBrush(ChartColor::role(ColorRole::chartTooltipBackground, 0.9).resolve(current))
+                            : QBrush(Qt::NoBrush));
     legend->setBorderPen(Qt::NoPen);
     const double spacing = current.theme().charts()->legendSpacing();
     legend->setColumnSpacing(static_cast<int>(spacing));

@@ -14,12 +14,14 @@ double markerSize(const PeloxComponents::ResolvedTheme& theme, std::optional<dou
 }
 
 QCPScatterStyle scatterStyle(MarkerShape shape, const QColor& color, double size) {
+    // Filled shapes have no outline (stroking hundreds of markers costs more
+    // than filling them): the graph that draws them has no pen.
     const auto filled = [&](QCPScatterStyle::ScatterShape plotShape) {
-        return QCPScatterStyle(plotShape, QPen(color, 1), QBrush(color), size);
+        return QCPScatterStyle(plotShape, QPen(Qt::NoPen), QBrush(color), size);
     };
     switch (shape) {
     case MarkerShape::circle:
-        return filled(QCPScatterStyle::ssDisc);
+        return filled(QCPScatterStyle::ssCircle);
     case MarkerShape::diamond:
         return filled(QCPScatterStyle::ssDiamond);
     case MarkerShape::triangle:
@@ -33,7 +35,7 @@ QCPScatterStyle scatterStyle(MarkerShape shape, const QColor& color, double size
     case MarkerShape::plus:
         return QCPScatterStyle(QCPScatterStyle::ssPlus, QPen(color, 1.5), Qt::NoBrush, size);
     }
-    return filled(QCPScatterStyle::ssDisc);
+    return filled(QCPScatterStyle::ssCircle);
 }
 
 QFont chartFont(const PeloxComponents::ThemeFont& font) {

@@ -27,6 +27,8 @@ namespace ChartKit {
 double lineWidth(const PeloxComponents::ResolvedTheme& theme, std::optional<double> width);
 // The theme's marker size unless the style gives one.
 double markerSize(const PeloxComponents::ResolvedTheme& theme, std::optional<double> size);
+// A marker style; filled shapes come without an outline and take their
+// graph's pen, so a graph of markers has no pen.
 QCPScatterStyle scatterStyle(MarkerShape shape, const QColor& color, double size);
 // The theme font with its size in pixels.
 QFont chartFont(const PeloxComponents::ThemeFont& font);

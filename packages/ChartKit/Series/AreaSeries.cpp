@@ -1,12 +1,13 @@
 #include "ChartKit/Series/AreaSeries.h"
 
 #include "ChartKit/Chart.h"
+#include "ChartKit/Plot/LineGraph.h"
 #include "ChartKit/Plot/PlotLook.h"
 
 namespace ChartKit {
 
 AreaSeries::AreaSeries(Chart& chart, QString name, const AreaStyle& style)
-    : GraphSeries(chart, std::move(name)), m_style(style), m_graph(new QCPGraph(chart.keyAxis(), chart.valueAxis())) {
+    : GraphSeries(chart, std::move(name)), m_style(style), m_graph(new LineGraph(chart.keyAxis(), chart.valueAxis())) {
     m_graph->setName(this->name());
     m_graph->setSelectable(QCP::stNone);
     m_graph->setLineStyle(lineStyle(style.interpolation));

@@ -1,6 +1,7 @@
 #include "ChartKit/Series/BandSeries.h"
 
 #include "ChartKit/Chart.h"
+#include "ChartKit/Plot/LineGraph.h"
 #include "ChartKit/Plot/PlotLook.h"
 
 #include <cmath>
@@ -10,8 +11,8 @@ namespace ChartKit {
 
 BandSeries::BandSeries(Chart& chart, QString name, const BandStyle& style)
     : GraphSeries(chart, std::move(name)), m_style(style),
-      m_lowerGraph(new QCPGraph(chart.keyAxis(), chart.valueAxis())),
-      m_upperGraph(new QCPGraph(chart.keyAxis(), chart.valueAxis())) {
+      m_lowerGraph(new LineGraph(chart.keyAxis(), chart.valueAxis())),
+      m_upperGraph(new LineGraph(chart.keyAxis(), chart.valueAxis())) {
     for (QCPGraph* graph : {m_lowerGraph, m_upperGraph}) {
         graph->setSelectable(QCP::stNone);
         graph->setLineStyle(lineStyle(style.interpolation));

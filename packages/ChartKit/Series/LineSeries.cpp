@@ -1,18 +1,20 @@
 #include "ChartKit/Series/LineSeries.h"
 
 #include "ChartKit/Chart.h"
+#include "ChartKit/Plot/LineGraph.h"
 #include "ChartKit/Plot/PlotLook.h"
 
 namespace ChartKit {
 
 LineSeries::LineSeries(Chart& chart, QString name, const LineStyle& style)
-    : GraphSeries(chart, std::move(name)), m_style(style), m_graph(new QCPGraph(chart.keyAxis(), chart.valueAxis())),
+    : GraphSeries(chart, std::move(name)), m_style(style), m_graph(new LineGraph(chart.keyAxis(), chart.valueAxis())),
       m_markers(new QCPGraph(chart.keyAxis(), chart.valueAxis())) {
     m_graph->setName(this->name());
     m_graph->setSelectable(QCP::stNone);
     m_graph->setLineStyle(lineStyle(style.interpolation));
     m_markers->setSelectable(QCP::stNone);
     m_markers->setLineStyle(QCPGraph::lsNone);
+    m_markers->setPen(Qt::NoPen);
 }
 
 void LineSeries::setData(std::span<const double> keys, std::span<const double> values) {

@@ -11,6 +11,7 @@ PointSeries::PointSeries(Chart& chart, QString name, const PointStyle& style)
     for (QCPGraph* graph : {m_halo, m_markers}) {
         graph->setSelectable(QCP::stNone);
         graph->setLineStyle(QCPGraph::lsNone);
+        graph->setPen(Qt::NoPen);
         // Markers are few; drawing each one beats the graph's sampling pass.
         graph->setAdaptiveSampling(false);
     }
