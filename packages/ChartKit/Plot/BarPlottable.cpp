@@ -6,21 +6,12 @@
 
 namespace ChartKit {
 
-BarPlottable::BarPlottable(QCPAxis* keyAxis, QCPAxis* valueAxis) : QCPAbstractPlottable(keyAxis, valueAxis) {
-    setSelectable(QCP::stNone);
-    setAntialiased(false);
-}
-
 void BarPlottable::setBars(std::vector<Bar> bars) {
     m_bars = std::move(bars);
 }
 
 void BarPlottable::setColors(QList<QColor> colors) {
     m_colors = std::move(colors);
-}
-
-double BarPlottable::selectTest(const QPointF&, bool, QVariant*) const {
-    return -1;
 }
 
 QCPRange BarPlottable::getKeyRange(bool& foundRange, QCP::SignDomain) const {

@@ -8,14 +8,14 @@
 
 #include "ChartKit/Math/BarLayout.h"
 
-#include <qcustomplot.h>
+#include "ChartKit/Plot/PlainPlottable.h"
 
 #include <optional>
 #include <vector>
 
 namespace ChartKit {
 
-class BarPlottable final : public QCPAbstractPlottable {
+class BarPlottable final : public PlainPlottable {
     Q_OBJECT
 
 public:
@@ -24,7 +24,7 @@ public:
         int colorIndex = 0;
     };
 
-    BarPlottable(QCPAxis* keyAxis, QCPAxis* valueAxis);
+    using PlainPlottable::PlainPlottable;
 
     void setBars(std::vector<Bar> bars);
     const std::vector<Bar>& bars() const { return m_bars; }
@@ -32,7 +32,6 @@ public:
     void setPixelWidth(std::optional<double> pixels) { m_pixelWidth = pixels; }
     void setCornerRadius(double pixels) { m_cornerRadius = pixels; }
 
-    double selectTest(const QPointF& pos, bool onlySelectable, QVariant* details = nullptr) const override;
     QCPRange getKeyRange(bool& foundRange, QCP::SignDomain inSignDomain = QCP::sdBoth) const override;
     QCPRange getValueRange(bool& foundRange, QCP::SignDomain inSignDomain = QCP::sdBoth,
                            const QCPRange& inKeyRange = QCPRange()) const override;

@@ -22,12 +22,6 @@ bool inSignDomain(double value, QCP::SignDomain domain) {
 
 } // namespace
 
-CandlePlottable::CandlePlottable(QCPAxis* keyAxis, QCPAxis* valueAxis) : QCPAbstractPlottable(keyAxis, valueAxis) {
-    setSelectable(QCP::stNone);
-    // Bodies and wicks are axis-aligned; without antialiasing they stay crisp.
-    setAntialiased(false);
-}
-
 void CandlePlottable::setBars(std::vector<OhlcBar> bars) {
     m_bars = std::move(bars);
 }
@@ -35,10 +29,6 @@ void CandlePlottable::setBars(std::vector<OhlcBar> bars) {
 void CandlePlottable::setColors(const QColor& up, const QColor& down) {
     m_up = up;
     m_down = down;
-}
-
-double CandlePlottable::selectTest(const QPointF&, bool, QVariant*) const {
-    return -1;
 }
 
 QCPRange CandlePlottable::getKeyRange(bool& foundRange, QCP::SignDomain domain) const {

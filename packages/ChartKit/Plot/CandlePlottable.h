@@ -11,17 +11,17 @@
 
 #include "ChartKit/Series/OhlcBar.h"
 
-#include <qcustomplot.h>
+#include "ChartKit/Plot/PlainPlottable.h"
 
 #include <vector>
 
 namespace ChartKit {
 
-class CandlePlottable final : public QCPAbstractPlottable {
+class CandlePlottable final : public PlainPlottable {
     Q_OBJECT
 
 public:
-    CandlePlottable(QCPAxis* keyAxis, QCPAxis* valueAxis);
+    using PlainPlottable::PlainPlottable;
 
     // Finite bars in ascending key order.
     void setBars(std::vector<OhlcBar> bars);
@@ -30,7 +30,6 @@ public:
     void setBodyWidth(double pixels) { m_bodyWidth = pixels; }
     void setWickWidth(double pixels) { m_wickWidth = pixels; }
 
-    double selectTest(const QPointF& pos, bool onlySelectable, QVariant* details = nullptr) const override;
     QCPRange getKeyRange(bool& foundRange, QCP::SignDomain inSignDomain = QCP::sdBoth) const override;
     QCPRange getValueRange(bool& foundRange, QCP::SignDomain inSignDomain = QCP::sdBoth,
                            const QCPRange& inKeyRange = QCPRange()) const override;

@@ -9,11 +9,7 @@
 namespace ChartKit {
 
 RulePlottable::RulePlottable(QCPAxis* keyAxis, QCPAxis* valueAxis, bool atKeys)
-    : QCPAbstractPlottable(keyAxis, valueAxis), m_atKeys(atKeys) {
-    setSelectable(QCP::stNone);
-    // Rules are horizontal or vertical lines: crisp without antialiasing.
-    setAntialiased(false);
-}
+    : PlainPlottable(keyAxis, valueAxis), m_atKeys(atKeys) {}
 
 void RulePlottable::setRules(std::vector<double> positions, QStringList labels) {
     m_positions = std::move(positions);
@@ -23,10 +19,6 @@ void RulePlottable::setRules(std::vector<double> positions, QStringList labels) 
 void RulePlottable::setLabelStyle(const QFont& font, const QColor& color) {
     m_labelFont = font;
     m_labelColor = color;
-}
-
-double RulePlottable::selectTest(const QPointF&, bool, QVariant*) const {
-    return -1;
 }
 
 QCPRange RulePlottable::getKeyRange(bool& foundRange, QCP::SignDomain) const {

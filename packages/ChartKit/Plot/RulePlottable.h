@@ -11,13 +11,13 @@
 // translucent dashed rules. Vector output (PDF) keeps real lines.
 #pragma once
 
-#include <qcustomplot.h>
+#include "ChartKit/Plot/PlainPlottable.h"
 
 #include <vector>
 
 namespace ChartKit {
 
-class RulePlottable final : public QCPAbstractPlottable {
+class RulePlottable final : public PlainPlottable {
     Q_OBJECT
 
 public:
@@ -28,7 +28,6 @@ public:
     const std::vector<double>& positions() const { return m_positions; }
     void setLabelStyle(const QFont& font, const QColor& color);
 
-    double selectTest(const QPointF& pos, bool onlySelectable, QVariant* details = nullptr) const override;
     QCPRange getKeyRange(bool& foundRange, QCP::SignDomain inSignDomain = QCP::sdBoth) const override;
     QCPRange getValueRange(bool& foundRange, QCP::SignDomain inSignDomain = QCP::sdBoth,
                            const QCPRange& inKeyRange = QCPRange()) const override;

@@ -1,13 +1,15 @@
 // A chart paints into any QPainter as vector operations: into a PDF page in
 // points, with its labels as text and no embedded image, and into a picture
-// whose operations are lines, rectangles, paths and text, never pixmaps.
+// whose operations are shapes and text, never pixmaps.
 #include "ChartTestSupport.h"
 
+#include <QBuffer>
 #include <QFile>
-#include <QPaintEngine>
+#include <QPainter>
 #include <QPdfDocument>
 #include <QPdfWriter>
 #include <QPicture>
+#include <QSvgGenerator>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -17,68 +19,6 @@
 namespace {
 
 using namespace ChartKitTests;
-
-// A paint device that counts what reaches its engine. A picture replays
-// lines and rectangles as polygons or paths, so those count as shapes.
-class CountingEngine final : public QPaintEngine {
-public:
-    CountingEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
-
-    bool begin(QPaintDevice*) override { return true; }
-    bool end() override { return true; }
-    void updateState(const QPaintEngineState&) override {}
-    Type type() const override { return QPaintEngine::User; }
-
-    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override { ++pixmaps; }
-    void drawTiledPixmap(const QRectF&, const QPixmap&, const QPointF&) override { ++pixmaps; }
-    void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override { ++images; }
-    void drawPath(const QPainterPath&) override { ++shapes; }
-    void drawLines(const QLineF*, int count) override { lines += count; }
-    void drawRects(const QRectF*, int count) override { rects += count; }
-    void drawEllipse(const QRectF&) override { ++shapes; }
-    void drawPolygon(const QPointF*, int, PolygonDrawMode) override { ++shapes; }
-    void drawPoints(const QPointF*, int count) override { shapes += count; }
-    void drawTextItem(const QPointF&, const QTextItem& item) override { texts.append(item.text()); }
-
-    int pixmaps = 0;
-    int images = 0;
-    int shapes = 0;
-    int lines = 0;
-    int rects = 0;
-    QStringList texts;
-};
-
-class CountingDevice final : public QPaintDevice {
-public:
-    QPaintEngine* paintEngine() const override { return &engine; }
-    mutable CountingEngine engine;
-
-protected:
-    int metric(PaintDeviceMetric metric) const override {
-        switch (metric) {
-        case PdmWidth:
-        case PdmHeight:
-            return 1000;
-        case PdmWidthMM:
-        case PdmHeightMM:
-            return 264;
-        case PdmDpiX:
-        case PdmDpiY:
-        case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY:
-            return 96;
-        case PdmDepth:
-            return 32;
-        case PdmNumColors:
-            return 0;
-        case PdmDevicePixelRatio:
-            return 1;
-        case PdmDevicePixelRatioScaled:
-            return static_cast<int>(QPaintDevice::devicePixelRatioFScale());
-        }
-        return 0;
-    }
-};
 
 // A report-like chart: categories with bars, a line with markers, a labelled
 // average rule, candles and points on halos.
@@ -132,25 +72,31 @@ TEST(ChartPainting, APdfPageGetsTheChartAsVectorsWithItsLabelsAsText) {
         << bounds.x() << "," << bounds.y() << " " << bounds.width() << "x" << bounds.height();
 }
 
-TEST(ChartPainting, APictureRecordsLinesShapesAndTextButNoPixmaps) {
+TEST(ChartPainting, APictureHoldsOnlyShapesAndText) {
     ChartHost host;
     buildReportChart(*host.chart);
+    // Without the legend, the rule is the only dashed stroke.
+    host.chart->setLegend(ChartKit::LegendPlacement::hidden);
     QPicture picture;
     {
         QPainter painter(&picture);
         host.chart->paintTo(painter, QRectF(10, 10, 400, 240));
     }
-    CountingDevice device;
+    // Replayed into an SVG document, a pixmap would become an <image>.
+    QBuffer svg;
+    QSvgGenerator generator;
+    generator.setOutputDevice(&svg);
+    generator.setSize(QSize(420, 260));
     {
-        QPainter replay(&device);
+        QPainter replay(&generator);
         replay.drawPicture(0, 0, picture);
     }
-    const CountingEngine& engine = device.engine;
-    EXPECT_EQ(engine.pixmaps, 0);
-    EXPECT_EQ(engine.images, 0);
-    EXPECT_GT(engine.lines + engine.rects + engine.shapes, 0) << "grid, axes, bars, bodies, markers and rules";
-    for (const char* label : {"Beta", "Avg: 12", "Trend"}) {
-        EXPECT_TRUE(engine.texts.contains(QLatin1String(label))) << label << " in " << engine.texts.join(", ").toStdString();
+    const QString document = QString::fromUtf8(svg.data());
+    EXPECT_FALSE(document.contains(QLatin1String("<image")));
+    EXPECT_TRUE(document.contains(QLatin1String("<path")) || document.contains(QLatin1String("<polyline")));
+    EXPECT_TRUE(document.contains(QLatin1String("stroke-dasharray"))) << "the average rule is a dashed stroke";
+    for (const char* label : {">Beta<", ">Avg: 12<", ">15<"}) {
+        EXPECT_TRUE(document.contains(QLatin1String(label))) << label;
     }
 }
 
