@@ -319,6 +319,11 @@ void Chart::prepare() {
         layOutBars();
         applyRanges();
         m_layoutDirty = false;
+        // New data under a read-out: it shows the entry now nearest the
+        // pointer, with its new values (this replot draws it).
+        if (m_readOut) {
+            updateReadOut();
+        }
     }
 }
 
@@ -495,16 +500,22 @@ const Series* Chart::readOutSource() const {
 }
 
 void Chart::showReadOutAt(double pixelX, double pixelY) {
+    const QCPAxis* keys = keyAxis();
+    m_pointerKey = keys->pixelToCoord(keys->orientation() == Qt::Horizontal ? pixelX : pixelY);
+    if (updateReadOut()) {
+        m_readOutLayer->layer()->replot();
+    }
+}
+
+bool Chart::updateReadOut() {
     const Series* source = readOutSource();
     if (source == nullptr) {
-        return;
+        return false;
     }
-    const QCPAxis* keys = keyAxis();
-    const double key = keys->pixelToCoord(keys->orientation() == Qt::Horizontal ? pixelX : pixelY);
     const std::span<const double> candidates = source->readOutKeys();
-    const auto position = nearestIndex(candidates, key);
+    const auto position = nearestIndex(candidates, m_pointerKey);
     if (!position) {
-        return;
+        return false;
     }
     ReadOut readOut;
     readOut.index = static_cast<qsizetype>(source->sourceIndex(*position));
@@ -520,12 +531,12 @@ void Chart::showReadOutAt(double pixelX, double pixelY) {
         entry.text = valueText(entry.value);
     }
     if (m_readOut == readOut) {
-        return;
+        return false;
     }
     m_readOut = readOut;
-    m_readOutLayer->show(readOut, keys->coordToPixel(readOut.key), *keys);
-    m_readOutLayer->layer()->replot();
+    m_readOutLayer->show(readOut, *keyAxis());
     emit readOutChanged(readOut);
+    return true;
 }
 
 void Chart::clearReadOut() {

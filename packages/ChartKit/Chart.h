@@ -201,6 +201,9 @@ private:
     void pointerPressed(QMouseEvent* event);
     void pointerReleased(QMouseEvent* event);
     void showReadOutAt(double pixelX, double pixelY);
+    // Reads out the entry nearest the pointer's key; true when that changed
+    // what the read-out shows.
+    bool updateReadOut();
     void clearReadOut();
     const Series* readOutSource() const;
     QString valueText(double value) const;
@@ -230,6 +233,7 @@ private:
     std::optional<ChartColor> m_background;
 
     std::optional<ReadOut> m_readOut;
+    double m_pointerKey = 0;
     bool m_pressed = false;
     bool m_layoutDirty = true;
     bool m_legendDirty = true;

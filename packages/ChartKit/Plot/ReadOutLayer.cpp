@@ -14,8 +14,8 @@ constexpr double inset = 6;
 
 ReadOutLayer::ReadOutLayer(QCustomPlot* plot) : QCPLayerable(plot, QStringLiteral("overlay")) {}
 
-void ReadOutLayer::show(const ReadOut& readOut, double keyPixel, const QCPAxis& keyAxis) {
-    m_shown = Shown{readOut, keyPixel, keyAxis.orientation() == Qt::Horizontal};
+void ReadOutLayer::show(const ReadOut& readOut, const QCPAxis& keyAxis) {
+    m_shown = Shown{readOut, &keyAxis};
 }
 
 void ReadOutLayer::hide() {
@@ -29,17 +29,19 @@ void ReadOutLayer::applyDefaultAntialiasingHint(QCPPainter* painter) const {
 
 void ReadOutLayer::draw(QCPPainter* painter) {
     QCPAxisRect* area = mParentPlot->axisRect();
-    if (!m_shown || area == nullptr) {
+    if (!m_shown || !m_shown->keyAxis || area == nullptr) {
         return;
     }
     const QRectF plotArea = area->rect();
+    const bool keysAcross = m_shown->keyAxis->orientation() == Qt::Horizontal;
+    const double keyPixel = m_shown->keyAxis->coordToPixel(m_shown->readOut.key);
 
     // The rule through the entry.
     painter->setPen(QPen(m_look.rule, 1));
-    if (m_shown->keysAcross) {
-        painter->drawLine(QLineF(m_shown->keyPixel, plotArea.top(), m_shown->keyPixel, plotArea.bottom()));
+    if (keysAcross) {
+        painter->drawLine(QLineF(keyPixel, plotArea.top(), keyPixel, plotArea.bottom()));
     } else {
-        painter->drawLine(QLineF(plotArea.left(), m_shown->keyPixel, plotArea.right(), m_shown->keyPixel));
+        painter->drawLine(QLineF(plotArea.left(), keyPixel, plotArea.right(), keyPixel));
     }
 
     // The box: the key's text, then one row of name and value per entry.
@@ -57,9 +59,9 @@ void ReadOutLayer::draw(QCPPainter* painter) {
     const double height = lineHeight * static_cast<double>(1 + readOut.entries.size()) + 2 * padding;
 
     // Away from the rule: on the right when the rule is in the left half.
-    const bool ruleOnLeft = m_shown->keysAcross && m_shown->keyPixel < plotArea.center().x();
+    const bool ruleOnLeft = keysAcross && keyPixel < plotArea.center().x();
     const double left = ruleOnLeft ? plotArea.right() - inset - width : plotArea.left() + inset;
-    const bool ruleOnTop = !m_shown->keysAcross && m_shown->keyPixel < plotArea.center().y();
+    const bool ruleOnTop = !keysAcross && keyPixel < plotArea.center().y();
     const double top = ruleOnTop ? plotArea.bottom() - inset - height : plotArea.top() + inset;
     m_boxRect = QRectF(left, top, width, height);
 

@@ -9,6 +9,8 @@
 
 #include <qcustomplot.h>
 
+#include <QPointer>
+
 #include <optional>
 
 namespace ChartKit {
@@ -29,8 +31,9 @@ public:
     explicit ReadOutLayer(QCustomPlot* plot);
 
     void setLook(Look look) { m_look = std::move(look); }
-    // Shows `readOut` with its rule at `keyPixel` along the key axis.
-    void show(const ReadOut& readOut, double keyPixel, const QCPAxis& keyAxis);
+    // Shows `readOut` with its rule at its key on `keyAxis` (placed at each
+    // draw, so it stays on its entry when the plot is laid out again).
+    void show(const ReadOut& readOut, const QCPAxis& keyAxis);
     void hide();
     bool isShown() const { return m_shown.has_value(); }
     // The box as last drawn, in plot pixels.
@@ -43,8 +46,7 @@ protected:
 private:
     struct Shown {
         ReadOut readOut;
-        double keyPixel = 0;
-        bool keysAcross = true;
+        QPointer<const QCPAxis> keyAxis;
     };
 
     Look m_look;

@@ -59,7 +59,8 @@ protected:
             {.side = ChartKit::AxisSide::trailing, .format = [](double value) { return QString::number(value, 'f', 2); }});
         // The bars sit in the lower half, so the read-out's box lands on empty plot.
         chart().setValueRange(ChartKit::ValueRange{0, 300});
-        chart().addCandles(QStringLiteral("Price")).setData(bars);
+        candles = &chart().addCandles(QStringLiteral("Price"));
+        candles->setData(bars);
         chart().addLine(QStringLiteral("VWAP")).setData(times, vwap);
         host.show();
         plot = plotOf(&chart());
@@ -78,6 +79,7 @@ protected:
     std::vector<OhlcBar> bars;
     std::vector<double> times;
     std::vector<double> vwap;
+    ChartKit::CandleSeries* candles = nullptr;
     QCustomPlot* plot = nullptr;
 };
 
@@ -115,6 +117,21 @@ TEST_F(ChartReadOutTest, HoveringReadsOutTheNearestBarAndLeavingClearsIt) {
     EXPECT_EQ(cleared.count(), 1);
     EXPECT_FALSE(chart().readOut().has_value());
     EXPECT_EQ(boxPixel().alpha(), 0) << "the box is gone";
+}
+
+TEST_F(ChartReadOutTest, AReadOutShowsTheNewValuesWhenTheDataChangesUnderIt) {
+    chart().setReadOutMode(ChartKit::ReadOutMode::hover);
+    sendMouse(plot, QEvent::MouseMove, atBar(6), Qt::NoButton, Qt::NoButton);
+    QSignalSpy changed(&chart(), &ChartKit::Chart::readOutChanged);
+
+    bars[6].close = 108.25;
+    candles->setData(bars);
+    ChartHost::settle();
+    ASSERT_EQ(changed.count(), 1);
+    const auto readOut = changed.takeFirst().at(0).value<ChartKit::ReadOut>();
+    EXPECT_EQ(readOut.index, 6);
+    ASSERT_GE(readOut.entries.size(), 4);
+    EXPECT_EQ(readOut.entries[3].text, QStringLiteral("108.25"));
 }
 
 TEST_F(ChartReadOutTest, PressModeReadsOutWhileTheButtonIsDown) {
