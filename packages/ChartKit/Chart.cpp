@@ -226,6 +226,11 @@ void Chart::setReadOutMode(ReadOutMode mode) {
     }
 }
 
+void Chart::setReadOutDrawn(bool drawn) {
+    m_readOutLayer->setVisible(drawn);
+    m_readOutLayer->layer()->replot();
+}
+
 void Chart::setReadOutSource(const Series& series) {
     m_readOutSource = &series;
 }

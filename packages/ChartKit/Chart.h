@@ -151,6 +151,10 @@ public:
     void setLegend(LegendPlacement placement);
 
     void setReadOutMode(ReadOutMode mode);
+    // Whether the chart draws the read-out itself (a rule through the entry
+    // and a box with its values; on by default). A screen that shows the
+    // values elsewhere, such as in a header, turns it off and keeps the signal.
+    void setReadOutDrawn(bool drawn);
     // The series whose entries the read-out lands on; by default the first
     // candle or bar series, else the first series.
     void setReadOutSource(const Series& series);

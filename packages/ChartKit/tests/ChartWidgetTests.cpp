@@ -119,6 +119,15 @@ TEST_F(ChartReadOutTest, HoveringReadsOutTheNearestBarAndLeavingClearsIt) {
     EXPECT_EQ(boxPixel().alpha(), 0) << "the box is gone";
 }
 
+TEST_F(ChartReadOutTest, AReadOutThatIsNotDrawnStillSignals) {
+    chart().setReadOutMode(ChartKit::ReadOutMode::hover);
+    chart().setReadOutDrawn(false);
+    QSignalSpy changed(&chart(), &ChartKit::Chart::readOutChanged);
+    sendMouse(plot, QEvent::MouseMove, atBar(6), Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(boxPixel().alpha(), 0);
+}
+
 TEST_F(ChartReadOutTest, AReadOutShowsTheNewValuesWhenTheDataChangesUnderIt) {
     chart().setReadOutMode(ChartKit::ReadOutMode::hover);
     sendMouse(plot, QEvent::MouseMove, atBar(6), Qt::NoButton, Qt::NoButton);
