@@ -1,11 +1,15 @@
 #include "CardGridKit/CatalogDefinitions.h"
 
+#include "platform/Symbols/SymbolLiteral.h"
+
+using namespace Symbols::Literals;
+
 namespace CardGridKit {
 
 NewsCardDefinition::NewsCardDefinition() {
     id = "cardgridkit.news";
     displayName = "News";
-    icon = "newspaper.fill";
+    icon = "newspaper.fill"_symbol;
     description = "Ranked link feed in the style of Hacker News";
     allowedSizes = {CardSize::small, CardSize::medium, CardSize::large};
     defaultSize = CardSize::medium;
@@ -16,7 +20,7 @@ NewsCardDefinition::NewsCardDefinition() {
 ActivityFeedCardDefinition::ActivityFeedCardDefinition() {
     id = "cardgridkit.activity-feed";
     displayName = "Activity";
-    icon = "waveform";
+    icon = "waveform"_symbol;
     description = "A chronological feed of recent activity with actor, phase, and duration";
     allowedSizes = {CardSize::medium, CardSize::large};
     defaultSize = CardSize::large;
@@ -28,7 +32,7 @@ ActivityFeedCardDefinition::ActivityFeedCardDefinition() {
 ResearchFeedCardDefinition::ResearchFeedCardDefinition() {
     id = "cardgridkit.feeds.research";
     displayName = "Research Feed";
-    icon = "brain.head.profile";
+    icon = "brain.head.profile"_symbol;
     description = "Latest papers and articles from a research feed";
     allowedSizes = {CardSize::medium, CardSize::large};
     defaultSize = CardSize::medium;
@@ -40,7 +44,7 @@ ResearchFeedCardDefinition::ResearchFeedCardDefinition() {
 InboxCardDefinition::InboxCardDefinition() {
     id = "cardgridkit.feeds.inbox";
     displayName = "Inbox";
-    icon = "envelope.fill";
+    icon = "envelope.fill"_symbol;
     description = "Recent unread messages from your mail account";
     allowedSizes = {CardSize::small, CardSize::medium};
     defaultSize = CardSize::small;
@@ -52,7 +56,7 @@ InboxCardDefinition::InboxCardDefinition() {
 FollowUpsCardDefinition::FollowUpsCardDefinition() {
     id = "cardgridkit.feeds.follow-ups";
     displayName = "Follow-Ups";
-    icon = "person.2.fill";
+    icon = "person.2.fill"_symbol;
     description = "Contacts due for outreach today";
     allowedSizes = {CardSize::small, CardSize::medium};
     defaultSize = CardSize::small;
@@ -64,7 +68,7 @@ FollowUpsCardDefinition::FollowUpsCardDefinition() {
 ChecklistCardDefinition::ChecklistCardDefinition() {
     id = "cardgridkit.checklist";
     displayName = "Checklist";
-    icon = "checklist";
+    icon = "checklist"_symbol;
     description = "A tappable checklist of tasks with optional sub-steps";
     allowedSizes = {CardSize::small, CardSize::medium};
     defaultSize = CardSize::small;
@@ -74,7 +78,7 @@ ChecklistCardDefinition::ChecklistCardDefinition() {
 TaskQueueCardDefinition::TaskQueueCardDefinition() {
     id = "cardgridkit.task-queue";
     displayName = "Task Queue";
-    icon = "exclamationmark.triangle";
+    icon = "exclamationmark.triangle"_symbol;
     description = "A ranked list of what to work on next, with priority and due dates";
     allowedSizes = {CardSize::medium, CardSize::large};
     defaultSize = CardSize::medium;
@@ -86,7 +90,7 @@ TaskQueueCardDefinition::TaskQueueCardDefinition() {
 QuickNotesCardDefinition::QuickNotesCardDefinition() {
     id = "cardgridkit.planning.quick-notes";
     displayName = "Quick Notes";
-    icon = "note.text";
+    icon = "note.text"_symbol;
     description = "Capture a thought and keep the last few within reach";
     allowedSizes = {CardSize::small, CardSize::medium};
     defaultSize = CardSize::small;
@@ -98,7 +102,7 @@ QuickNotesCardDefinition::QuickNotesCardDefinition() {
 StickyNoteCardDefinition::StickyNoteCardDefinition() {
     id = "cardgridkit.planning.sticky-note";
     displayName = "Sticky Note";
-    icon = "note.text";
+    icon = "note.text"_symbol;
     description = "A blank scratchpad for a quick, always-saved jot";
     allowedSizes = {CardSize::small, CardSize::medium};
     defaultSize = CardSize::small;
@@ -110,7 +114,7 @@ StickyNoteCardDefinition::StickyNoteCardDefinition() {
 FeatureIdeasCardDefinition::FeatureIdeasCardDefinition() {
     id = "cardgridkit.planning.feature-ideas";
     displayName = "Feature Ideas";
-    icon = "lightbulb.fill";
+    icon = "lightbulb.fill"_symbol;
     description = "A shuffle-able backlog of feature ideas, one in the spotlight";
     allowedSizes = {CardSize::small, CardSize::medium, CardSize::large};
     defaultSize = CardSize::medium;
@@ -122,7 +126,7 @@ FeatureIdeasCardDefinition::FeatureIdeasCardDefinition() {
 TaskOutlineCardDefinition::TaskOutlineCardDefinition() {
     id = "cardgridkit.planning.task-outline";
     displayName = "Today's Tasks";
-    icon = "calendar.badge.clock";
+    icon = "calendar.badge.clock"_symbol;
     description = "Ranked tasks — a compact list, or a full table when wide";
     allowedSizes = {CardSize::medium, CardSize::large};
     defaultSize = CardSize::large;
@@ -134,7 +138,7 @@ TaskOutlineCardDefinition::TaskOutlineCardDefinition() {
 LockInsCardDefinition::LockInsCardDefinition() {
     id = "cardgridkit.planning.lock-ins";
     displayName = "Lock-Ins";
-    icon = "lock.fill";
+    icon = "lock.fill"_symbol;
     description = "Non-negotiable commitments that must stay on track";
     allowedSizes = {CardSize::small, CardSize::medium};
     defaultSize = CardSize::small;
@@ -146,7 +150,7 @@ LockInsCardDefinition::LockInsCardDefinition() {
 DailyFocusCardDefinition::DailyFocusCardDefinition() {
     id = "cardgridkit.planning.daily-focus";
     displayName = "Daily Focus";
-    icon = "scope";
+    icon = "scope"_symbol;
     description = "Ranked focus list for what matters today";
     allowedSizes = {CardSize::small, CardSize::medium, CardSize::large};
     defaultSize = CardSize::medium;
@@ -158,7 +162,7 @@ DailyFocusCardDefinition::DailyFocusCardDefinition() {
 StatusCardDefinition::StatusCardDefinition() {
     id = "cardgridkit.status";
     displayName = "System Status";
-    icon = "heart.fill";
+    icon = "heart.fill"_symbol;
     description = "Indicator dots plus short status notes";
     allowedSizes = {CardSize::small, CardSize::medium};
     defaultSize = CardSize::small;
@@ -170,7 +174,7 @@ StatusCardDefinition::StatusCardDefinition() {
 AssistantCardDefinition::AssistantCardDefinition() {
     id = "cardgridkit.assistant";
     displayName = "Assistant";
-    icon = "bubble.left.fill";
+    icon = "bubble.left.fill"_symbol;
     description = "Typewriter message with quick actions";
     allowedSizes = {CardSize::medium, CardSize::large};
     defaultSize = CardSize::medium;
@@ -181,7 +185,7 @@ AssistantCardDefinition::AssistantCardDefinition() {
 QuickLaunchCardDefinition::QuickLaunchCardDefinition() {
     id = "cardgridkit.quick-launch";
     displayName = "Quick Launch";
-    icon = "square.grid.2x2";
+    icon = "square.grid.2x2"_symbol;
     description = "A grid of shortcuts into the app's main surfaces";
     allowedSizes = {CardSize::medium, CardSize::large};
     defaultSize = CardSize::medium;
@@ -193,7 +197,7 @@ QuickLaunchCardDefinition::QuickLaunchCardDefinition() {
 WeatherCardDefinition::WeatherCardDefinition() {
     id = "cardgridkit.overview.weather";
     displayName = "Weather";
-    icon = "cloud.sun.fill";
+    icon = "cloud.sun.fill"_symbol;
     description = "Current conditions with a layout that adapts per size — tile, pill, or full readout";
     allowedSizes = {CardSize::tile, CardSize::pill, CardSize::small, CardSize::medium};
     defaultSize = CardSize::pill;
@@ -205,7 +209,7 @@ WeatherCardDefinition::WeatherCardDefinition() {
 WeatherSkyCardDefinition::WeatherSkyCardDefinition() {
     id = "cardgridkit.overview.weather-sky";
     displayName = "Weather Sky";
-    icon = "cloud.sun.rain.fill";
+    icon = "cloud.sun.rain.fill"_symbol;
     description = "A living time-of-day sky with the current weather and hourly forecast";
     allowedSizes = {CardSize::medium, CardSize::large};
     defaultSize = CardSize::medium;
@@ -217,7 +221,7 @@ WeatherSkyCardDefinition::WeatherSkyCardDefinition() {
 DailyQuoteCardDefinition::DailyQuoteCardDefinition() {
     id = "cardgridkit.overview.daily-quote";
     displayName = "Daily Quote";
-    icon = "quote.bubble.fill";
+    icon = "quote.bubble.fill"_symbol;
     description = "Today's quote from your library, with attribution";
     allowedSizes = {CardSize::fullWidth, CardSize::small, CardSize::medium};
     defaultSize = CardSize::fullWidth;
@@ -229,7 +233,7 @@ DailyQuoteCardDefinition::DailyQuoteCardDefinition() {
 IdeaSparkCardDefinition::IdeaSparkCardDefinition() {
     id = "cardgridkit.overview.idea-spark";
     displayName = "Idea Spark";
-    icon = "lightbulb.max.fill";
+    icon = "lightbulb.max.fill"_symbol;
     description = "Resurfaces a forgotten idea with its project and priority context";
     allowedSizes = {CardSize::medium, CardSize::large};
     defaultSize = CardSize::medium;
@@ -241,7 +245,7 @@ IdeaSparkCardDefinition::IdeaSparkCardDefinition() {
 SomedayCardDefinition::SomedayCardDefinition() {
     id = "cardgridkit.overview.someday";
     displayName = "Someday";
-    icon = "moon.stars.fill";
+    icon = "moon.stars.fill"_symbol;
     description = "Resurfaces a no-deadline idea parked for later";
     allowedSizes = {CardSize::medium, CardSize::large};
     defaultSize = CardSize::medium;
@@ -253,7 +257,7 @@ SomedayCardDefinition::SomedayCardDefinition() {
 PhotoGalleryCardDefinition::PhotoGalleryCardDefinition() {
     id = "cardgridkit.overview.photo-gallery";
     displayName = "Photo Gallery";
-    icon = "photo.stack.fill";
+    icon = "photo.stack.fill"_symbol;
     description = "An edge-to-edge photo mosaic that grows with the card size";
     allowedSizes = {CardSize::tile, CardSize::pill, CardSize::small, CardSize::medium, CardSize::large};
     defaultSize = CardSize::small;
@@ -265,7 +269,7 @@ PhotoGalleryCardDefinition::PhotoGalleryCardDefinition() {
 GamePlanCardDefinition::GamePlanCardDefinition() {
     id = "cardgridkit.overview.game-plan";
     displayName = "Game Plan";
-    icon = "calendar.badge.clock";
+    icon = "calendar.badge.clock"_symbol;
     description = "Your daily briefing — meetings, tasks, and the next meeting up";
     allowedSizes = {CardSize::small, CardSize::medium};
     defaultSize = CardSize::small;
@@ -277,7 +281,7 @@ GamePlanCardDefinition::GamePlanCardDefinition() {
 GamePlanFollowUpCardDefinition::GamePlanFollowUpCardDefinition() {
     id = "cardgridkit.overview.game-plan-follow-up";
     displayName = "Game Plan & Follow-Ups";
-    icon = "calendar.badge.clock";
+    icon = "calendar.badge.clock"_symbol;
     description = "Your daily briefing on top, today's follow-ups below";
     allowedSizes = {CardSize::medium, CardSize::large};
     defaultSize = CardSize::medium;
@@ -289,7 +293,7 @@ GamePlanFollowUpCardDefinition::GamePlanFollowUpCardDefinition() {
 CompactCalendarCardDefinition::CompactCalendarCardDefinition() {
     id = "cardgridkit.overview.calendar";
     displayName = "Calendar";
-    icon = "calendar";
+    icon = "calendar"_symbol;
     description = "This week at a glance, with event dots per day";
     allowedSizes = {CardSize::small, CardSize::medium, CardSize::large};
     defaultSize = CardSize::small;
@@ -301,7 +305,7 @@ CompactCalendarCardDefinition::CompactCalendarCardDefinition() {
 PendingRecapCardDefinition::PendingRecapCardDefinition() {
     id = "cardgridkit.overview.pending-recap";
     displayName = "Pending Recap";
-    icon = "arrow.uturn.backward.circle";
+    icon = "arrow.uturn.backward.circle"_symbol;
     description = "Rescheduled meetings and unresolved items from yesterday";
     allowedSizes = {CardSize::small, CardSize::medium};
     defaultSize = CardSize::small;
@@ -313,7 +317,7 @@ PendingRecapCardDefinition::PendingRecapCardDefinition() {
 CombinedInsightCardDefinition::CombinedInsightCardDefinition() {
     id = "cardgridkit.overview.combined-insight";
     displayName = "Combined Insight";
-    icon = "sparkles";
+    icon = "sparkles"_symbol;
     description = "My Day: sky weather, streak, and an idea spotlight";
     allowedSizes = {CardSize::medium, CardSize::large};
     defaultSize = CardSize::large;
@@ -325,7 +329,7 @@ CombinedInsightCardDefinition::CombinedInsightCardDefinition() {
 BusinessQuotesCardDefinition::BusinessQuotesCardDefinition() {
     id = "cardgridkit.crm.business-quotes";
     displayName = "Business Quotes";
-    icon = "doc.text.fill";
+    icon = "doc.text.fill"_symbol;
     description = "Open quotes count and total pipeline value";
     allowedSizes = {CardSize::small, CardSize::medium};
     defaultSize = CardSize::small;
@@ -337,7 +341,7 @@ BusinessQuotesCardDefinition::BusinessQuotesCardDefinition() {
 AccountCardDefinition::AccountCardDefinition() {
     id = "cardgridkit.finance.account";
     displayName = "Bank Account";
-    icon = "building.columns.fill";
+    icon = "building.columns.fill"_symbol;
     description = "Linked bank account with holder and verification status";
     allowedSizes = {CardSize::medium, CardSize::large};
     defaultSize = CardSize::medium;
@@ -349,7 +353,7 @@ AccountCardDefinition::AccountCardDefinition() {
 CreditCardCardDefinition::CreditCardCardDefinition() {
     id = "cardgridkit.finance.credit-card";
     displayName = "Credit Card";
-    icon = "creditcard.fill";
+    icon = "creditcard.fill"_symbol;
     description = "Credit card with network, masked number, and expiration";
     allowedSizes = {CardSize::medium, CardSize::large};
     defaultSize = CardSize::medium;
@@ -361,7 +365,7 @@ CreditCardCardDefinition::CreditCardCardDefinition() {
 CashFlowOverviewCardDefinition::CashFlowOverviewCardDefinition() {
     id = "cardgridkit.finance.cash-flow-overview";
     displayName = "Cash Flow";
-    icon = "arrow.left.arrow.right.circle.fill";
+    icon = "arrow.left.arrow.right.circle.fill"_symbol;
     description = "Earned today, projected total, and this week's net flow";
     allowedSizes = {CardSize::medium, CardSize::large};
     defaultSize = CardSize::medium;
@@ -373,7 +377,7 @@ CashFlowOverviewCardDefinition::CashFlowOverviewCardDefinition() {
 TrendLineCardDefinition::TrendLineCardDefinition() {
     id = "cardgridkit.finance.trend-line";
     displayName = "Balance Trend";
-    icon = "chart.line.uptrend.xyaxis";
+    icon = "chart.line.uptrend.xyaxis"_symbol;
     description = "Net-worth trend with timeframe selector and change percentage";
     allowedSizes = {CardSize::medium, CardSize::large};
     defaultSize = CardSize::medium;
@@ -385,7 +389,7 @@ TrendLineCardDefinition::TrendLineCardDefinition() {
 BudgetGaugeCardDefinition::BudgetGaugeCardDefinition() {
     id = "cardgridkit.finance.budget-gauge";
     displayName = "Budget Gauge";
-    icon = "gauge.with.needle.fill";
+    icon = "gauge.with.needle.fill"_symbol;
     description = "Spent-of-budget gauge with split and month-over-month change";
     allowedSizes = {CardSize::small, CardSize::medium};
     defaultSize = CardSize::small;
@@ -397,7 +401,7 @@ BudgetGaugeCardDefinition::BudgetGaugeCardDefinition() {
 MetricTrendCardDefinition::MetricTrendCardDefinition() {
     id = "cardgridkit.finance.metric-trend";
     displayName = "Metric Spotlight";
-    icon = "chart.xyaxis.line";
+    icon = "chart.xyaxis.line"_symbol;
     description = "A single metric with a sparkline and a plain-language callout";
     allowedSizes = {CardSize::small, CardSize::medium};
     defaultSize = CardSize::small;
@@ -409,7 +413,7 @@ MetricTrendCardDefinition::MetricTrendCardDefinition() {
 CompositionBarCardDefinition::CompositionBarCardDefinition() {
     id = "cardgridkit.finance.composition-bar";
     displayName = "Composition";
-    icon = "chart.bar.xaxis";
+    icon = "chart.bar.xaxis"_symbol;
     description = "Total with a segmented breakdown and period-over-period change";
     allowedSizes = {CardSize::medium, CardSize::large};
     defaultSize = CardSize::medium;
@@ -421,7 +425,7 @@ CompositionBarCardDefinition::CompositionBarCardDefinition() {
 WorkloadCardDefinition::WorkloadCardDefinition() {
     id = "cardgridkit.analytics.workload";
     displayName = "Workload";
-    icon = "chart.bar.doc.horizontal.fill";
+    icon = "chart.bar.doc.horizontal.fill"_symbol;
     description = "Open work by priority, with today's completion progress";
     allowedSizes = {CardSize::small, CardSize::medium, CardSize::large};
     defaultSize = CardSize::medium;
@@ -433,7 +437,7 @@ WorkloadCardDefinition::WorkloadCardDefinition() {
 TaskBreakdownCardDefinition::TaskBreakdownCardDefinition() {
     id = "cardgridkit.analytics.task-breakdown";
     displayName = "Task Breakdown";
-    icon = "chart.pie.fill";
+    icon = "chart.pie.fill"_symbol;
     description = "Open tasks per project with a completion heatmap";
     allowedSizes = {CardSize::medium, CardSize::large};
     defaultSize = CardSize::medium;

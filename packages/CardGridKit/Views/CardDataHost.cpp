@@ -1,8 +1,9 @@
 #include "CardGridKit/Views/CardDataHost.h"
 
-#include "CardGridKit/Views/CardSymbols.h"
-
 #include "PeloxComponents/Theme/ResolvedTheme.h"
+
+#include "platform/Symbols/SymbolLiteral.h"
+#include "platform/Symbols/Symbols.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -18,6 +19,7 @@ namespace CardGridViews {
 
 using PeloxComponents::ColorRole;
 using PeloxComponents::FontRole;
+using namespace Symbols::Literals;
 
 namespace {
 
@@ -85,9 +87,9 @@ void CardErrorState::themeDidChange() {
     const auto& palette = theme();
     layout()->setSpacing(static_cast<int>(std::lround(palette.layout().spacingSmall())));
     if (auto* symbol = findChild<QLabel*>(QStringLiteral("errorSymbol"))) {
-        const double side = QFontMetricsF(palette.font(FontRole::title2)).height();
-        symbol->setPixmap(symbolPixmap(QStringLiteral("exclamationmark.triangle"), palette.color(ColorRole::warning),
-                                       side, devicePixelRatioF()));
+        const int side = static_cast<int>(std::lround(QFontMetricsF(palette.font(FontRole::title2)).height()));
+        symbol->setPixmap(Symbols::pixmap("exclamationmark.triangle"_symbol, side, palette.color(ColorRole::warning),
+                                          devicePixelRatioF()));
     }
     if (auto* label = findChild<QLabel*>(QStringLiteral("errorText"))) {
         styleLabel(label, palette, FontRole::caption, ColorRole::secondaryText);

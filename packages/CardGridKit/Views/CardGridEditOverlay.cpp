@@ -1,10 +1,12 @@
 #include "CardGridKit/Views/CardGridEditOverlay.h"
 
 #include "CardGridKit/Views/CardFonts.h"
-#include "CardGridKit/Views/CardSymbols.h"
 
 #include "PeloxComponents/DesignModifiers/GlassBackground.h"
 #include "PeloxComponents/Theme/ResolvedTheme.h"
+
+#include "platform/Symbols/SymbolLiteral.h"
+#include "platform/Symbols/Symbols.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -18,6 +20,7 @@
 namespace CardGridViews {
 
 using PeloxComponents::ColorRole;
+using namespace Symbols::Literals;
 
 namespace {
 
@@ -57,9 +60,10 @@ void CardCircleGlyphButton::paintEvent(QPaintEvent*) {
     painter.setPen(ring);
     painter.drawEllipse(circle);
     // The symbol at the 9-point semibold size of the theme's body family.
-    const double side = std::max(6.0, QFontMetricsF(microSemibold(this)).height() * 0.9);
-    const QPixmap symbol = symbolPixmap(m_symbol, palette.color(ColorRole::onButtonPrimary), side, devicePixelRatioF());
-    painter.drawPixmap(QPointF(circle.center().x() - side / 2, circle.center().y() - side / 2), symbol);
+    const int side = points(std::max(6.0, QFontMetricsF(microSemibold(this)).height() * 0.9));
+    const QPixmap symbol =
+        Symbols::pixmap(m_symbol, side, palette.color(ColorRole::onButtonPrimary), devicePixelRatioF());
+    painter.drawPixmap(QPointF(circle.center().x() - side / 2.0, circle.center().y() - side / 2.0), symbol);
     if (isDown()) {
         painter.fillPath(path, QColor(0, 0, 0, 40));
     }
@@ -101,7 +105,7 @@ CardGridEditOverlay::CardGridEditOverlay(CardGridKit::CardPlacement placement,
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     if (m_allowedSizes.size() >= 2) {
-        m_sizeButton = new CardCircleGlyphButton(QStringLiteral("arrow.up.left.and.arrow.down.right"),
+        m_sizeButton = new CardCircleGlyphButton("arrow.up.left.and.arrow.down.right"_symbol,
                                                  ColorRole::brandPrimary, this);
         m_sizeButton->setObjectName(QStringLiteral("sizeMenu"));
         m_sizeButton->setPopupMode(QToolButton::InstantPopup);
@@ -112,7 +116,7 @@ CardGridEditOverlay::CardGridEditOverlay(CardGridKit::CardPlacement placement,
         row->addWidget(m_sizeButton);
         rebuildMenu();
     }
-    m_removeButton = new CardCircleGlyphButton(QStringLiteral("xmark"), ColorRole::error, this);
+    m_removeButton = new CardCircleGlyphButton("xmark"_symbol, ColorRole::error, this);
     m_removeButton->setObjectName(QStringLiteral("removeButton"));
     m_removeButton->setToolTip(QCoreApplication::translate("CardGridKit", "Remove from dashboard"));
     m_removeButton->setAccessibleName(m_removeButton->toolTip());
@@ -134,8 +138,8 @@ void CardGridEditOverlay::rebuildMenu() {
     for (const CardGridKit::CardSize size : m_allowedSizes) {
         const bool current = size == m_placement.size;
         QAction* action = m_menu->addAction(
-            symbolIcon(current ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("circle"),
-                       palette.color(ColorRole::primaryText)),
+            Symbols::icon(current ? "checkmark.circle.fill"_symbol : "circle"_symbol,
+                          palette.color(ColorRole::primaryText)),
             QCoreApplication::translate("CardGridKit", std::string(CardGridKit::displayName(size)).c_str()));
         action->setCheckable(false);
         action->setProperty("cardSize", QString::fromUtf8(Coding::toString(size).data()));

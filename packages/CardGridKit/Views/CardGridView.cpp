@@ -8,6 +8,8 @@
 #include "PeloxComponents/Theme/CurrentTheme.h"
 #include "PeloxComponents/Theme/ResolvedTheme.h"
 
+#include "platform/Symbols/SymbolLiteral.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDrag>
@@ -28,6 +30,7 @@ namespace CardGridViews {
 
 using CardGridKit::CardGridStore;
 using CardGridKit::CardPlacement;
+using namespace Symbols::Literals;
 
 namespace {
 
@@ -320,7 +323,7 @@ QWidget* CardGridView::makeUnavailableCard(const CardPlacement& placement) {
     text->setWordWrap(true);
     text->setAlignment(Qt::AlignCenter);
     auto* chrome = new CardChrome(QCoreApplication::translate("CardGridKit", "Unavailable card"),
-                                  QStringLiteral("exclamationmark.triangle"), std::nullopt, false, false, text);
+                                  "exclamationmark.triangle"_symbol, std::nullopt, false, false, text);
     chrome->setObjectName(QStringLiteral("unavailableCard"));
     return chrome;
 }

@@ -1,8 +1,9 @@
 #include "CardGridKit/Views/CardPickerSheet.h"
 
-#include "CardGridKit/Views/CardSymbols.h"
-
 #include "PeloxComponents/Theme/ResolvedTheme.h"
+
+#include "platform/Symbols/SymbolLiteral.h"
+#include "platform/Symbols/Symbols.h"
 
 #include <QAbstractItemModel>
 #include <QCoreApplication>
@@ -25,6 +26,7 @@ namespace CardGridViews {
 using CardGridKit::CardGridStore;
 using PeloxComponents::ColorRole;
 using PeloxComponents::FontRole;
+using namespace Symbols::Literals;
 
 namespace {
 
@@ -61,9 +63,9 @@ protected:
             path.addRoundedRect(QRectF(rect()), radius, radius);
             painter.fillPath(path, fill);
         }
-        const double side = QFontMetricsF(theme().font(FontRole::body)).height();
-        painter.drawPixmap(QPointF(width() / 2.0 - side / 2, height() / 2.0 - side / 2),
-                           symbolPixmap(m_symbol, color, side, devicePixelRatioF()));
+        const int side = points(QFontMetricsF(theme().font(FontRole::body)).height());
+        painter.drawPixmap(QPointF(width() / 2.0 - side / 2.0, height() / 2.0 - side / 2.0),
+                           Symbols::pixmap(m_symbol, side, color, devicePixelRatioF()));
     }
 
 private:
@@ -93,7 +95,7 @@ QLabel* text(const QString& value, FontRole font, ColorRole color, const PeloxCo
 QToolButton* iconButton(const QString& symbol, const QColor& color, const QString& name, double side, QWidget* parent) {
     auto* button = new QToolButton(parent);
     button->setAutoRaise(true);
-    button->setIcon(symbolIcon(symbol, color, side));
+    button->setIcon(Symbols::icon(symbol, color));
     button->setIconSize(QSize(points(side), points(side)));
     button->setToolTip(name);
     button->setAccessibleName(name);
@@ -247,7 +249,7 @@ void CardPickerSheet::rebuildActive() {
     if (cards.empty()) {
         auto* column = new QVBoxLayout(m_noCards);
         column->setAlignment(Qt::AlignHCenter);
-        auto* symbol = new SymbolBadge(QStringLiteral("square.grid.2x2"), ColorRole::secondaryText, false, m_noCards);
+        auto* symbol = new SymbolBadge("square.grid.2x2"_symbol, ColorRole::secondaryText, false, m_noCards);
         column->addWidget(symbol, 0, Qt::AlignHCenter);
         column->addWidget(text(tr("No Cards"), FontRole::headline, ColorRole::primaryText, palette, m_noCards), 0,
                           Qt::AlignHCenter);
@@ -293,7 +295,7 @@ QWidget* CardPickerSheet::activeRow(const CardGridKit::CardPlacement& placement)
     column->addWidget(text(tr(std::string(CardGridKit::displayName(placement.size)).c_str()), FontRole::caption,
                            ColorRole::tertiaryText, palette, row));
     line->addLayout(column, 1);
-    auto* remove = iconButton(QStringLiteral("minus.circle.fill"), palette.color(ColorRole::error), tr("Remove"), 18, row);
+    auto* remove = iconButton("minus.circle.fill"_symbol, palette.color(ColorRole::error), tr("Remove"), 18, row);
     remove->setObjectName(QStringLiteral("removeCardButton"));
     const std::string id = placement.id;
     connect(remove, &QToolButton::clicked, this, [this, id] {
@@ -340,7 +342,7 @@ QWidget* CardPickerSheet::catalogRow(const CardGridKit::CardDefinition& definiti
     column->addWidget(
         text(qt(definition.description), FontRole::caption, ColorRole::tertiaryText, palette, row, true));
     line->addLayout(column, 1);
-    auto* add = iconButton(QStringLiteral("plus.circle.fill"), palette.color(ColorRole::success),
+    auto* add = iconButton("plus.circle.fill"_symbol, palette.color(ColorRole::success),
                            withPreview ? tr("Add %1").arg(qt(definition.displayName)) : tr("Add"),
                            withPreview ? QFontMetricsF(palette.font(FontRole::title2)).height() : 18, row);
     add->setObjectName(QStringLiteral("addCardButton"));

@@ -4,10 +4,11 @@
 #include "CardGridKit/CardValueFormat.h"
 #include "CardGridKit/Views/CardChrome.h"
 #include "CardGridKit/Views/CardChromeMetrics.h"
-#include "CardGridKit/Views/CardSymbols.h"
 #include "CardGridKit/Views/QtNumberLocale.h"
 
 #include "PeloxComponents/Theme/ResolvedTheme.h"
+
+#include "platform/Symbols/Symbols.h"
 
 #include <QCoreApplication>
 #include <QPainter>
@@ -195,7 +196,8 @@ protected:
         const auto& palette = theme();
         const double side = std::min(28.0, height() * 0.4);
         QColor tint = palette.color(ColorRole::brandPrimary);
-        painter.drawPixmap(QPointF(0, 0), symbolPixmap(m_symbol, tint, side, devicePixelRatioF()));
+        painter.drawPixmap(QPointF(0, 0), Symbols::pixmap(m_symbol, static_cast<int>(std::lround(side)), tint,
+                                                          devicePixelRatioF()));
         const bool compact = m_size == CardGridKit::CardSize::tile || m_size == CardGridKit::CardSize::pill;
         if (compact) {
             return;

@@ -3,7 +3,8 @@
 #include "CardGridKit/Views/CardChrome.h"
 #include "CardGridKit/Views/CardChromeMetrics.h"
 #include "CardGridKit/Views/CardFonts.h"
-#include "CardGridKit/Views/CardSymbols.h"
+
+#include "platform/Symbols/Symbols.h"
 
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -176,7 +177,8 @@ void InsightMetricTile::paintEvent(QPaintEvent*) {
     const QRectF symbolRect(inner.right() - symbolSide, inner.center().y() - symbolSide / 2, symbolSide, symbolSide);
     QColor symbolColor = m_accent;
     symbolColor.setAlphaF(symbolColor.alphaF() * 0.92);
-    painter.drawPixmap(symbolRect.topLeft(), symbolPixmap(m_symbol, symbolColor, symbolSide, devicePixelRatioF()));
+    painter.drawPixmap(symbolRect.topLeft(), Symbols::pixmap(m_symbol, static_cast<int>(std::lround(symbolSide)),
+                                                             symbolColor, devicePixelRatioF()));
 
     const double textWidth = std::max(0.0, symbolRect.left() - CardChromeMetrics::stackTight() - inner.left());
     const QFont valueFont = tabular(theme().font(FontRole::headline));

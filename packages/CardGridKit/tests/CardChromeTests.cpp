@@ -6,7 +6,6 @@
 #include "CardGridKit/Views/CardGradientWash.h"
 #include "CardGridKit/Views/CardGridSurface.h"
 #include "CardGridKit/Views/CardSampleViews.h"
-#include "CardGridKit/Views/CardSymbols.h"
 #include "CardGridKit/Views/CardSurfaceOwnershipKey.h"
 #include "CardGridKit/Views/InsightCardChrome.h"
 #include "CardGridKit/Views/SampleDashboard.h"
@@ -20,6 +19,9 @@
 #include "PeloxComponents/DesignTokens/DesignTokenLoader.h"
 #include "testing/WaitUntil.h"
 
+#include "platform/Symbols/SymbolLiteral.h"
+#include "platform/Symbols/Symbols.h"
+
 #include <QDir>
 #include <QLabel>
 #include <thread>
@@ -30,6 +32,7 @@ namespace {
 using CardGridViews::CardGradientEnhancement;
 using CardGridViews::CardGradientWash;
 namespace Metrics = CardGridViews::CardChromeMetrics;
+using namespace Symbols::Literals;
 
 TEST(CardChromeMetrics, OffTheUiThreadTheyAreTheBuiltInTokens) {
     std::vector<double> values;
@@ -144,7 +147,7 @@ TEST_F(CardSurfaceTest, TheWashDriftsOnlyWhileVisibleActiveAndMotionIsAllowed) {
 
 TEST_F(CardSurfaceTest, ChromePadsItsContentAndUpperCasesItsTitle) {
     auto* content = new QLabel(QStringLiteral("body"));
-    auto* chrome = new CardGridViews::CardChrome(QStringLiteral("Open tasks"), QStringLiteral("checklist"), std::nullopt,
+    auto* chrome = new CardGridViews::CardChrome(QStringLiteral("Open tasks"), "checklist"_symbol, std::nullopt,
                                                  false, false, content);
     auto* dense = new CardGridViews::CardChrome(QStringLiteral("Dense"), QString(), QColor(Qt::red), true, true,
                                                 new QLabel(QStringLiteral("x")));
@@ -162,11 +165,11 @@ TEST_F(CardSurfaceTest, ChromePadsItsContentAndUpperCasesItsTitle) {
 }
 
 TEST_F(CardSurfaceTest, InsightChromeShowsBadgeAndFooterOnlyWhenGiven) {
-    auto* plain = new CardGridViews::InsightCardChrome(QStringLiteral("Workload"), QStringLiteral("chart.pie.fill"),
+    auto* plain = new CardGridViews::InsightCardChrome(QStringLiteral("Workload"), "chart.pie.fill"_symbol,
                                                        std::nullopt, QString(), new QWidget);
     auto* full = new CardGridViews::InsightCardChrome(QStringLiteral("Tasks"), QString(), QString(), QStringLiteral(" "),
                                                       new CardGridViews::InsightMetricTile(
-                                                          QStringLiteral("Open"), 1234567, QStringLiteral("circle"),
+                                                          QStringLiteral("Open"), 1234567, "circle"_symbol,
                                                           Qt::blue, QStringLiteral("Open: 1,234,567")));
     window->layout()->addWidget(plain);
     window->layout()->addWidget(full);
@@ -195,25 +198,15 @@ TEST(CardSampleViews, EveryCatalogCardHasASampleAndOtherIdsHaveNone) {
     EXPECT_TRUE(CardGridViews::sampleIsPlaceholder("cardgridkit.news"));
 }
 
-TEST(CardSymbols, EverySymbolTheGridAndItsCatalogNameHasAnImage) {
-    std::vector<std::string> names = {"arrow.up.left.and.arrow.down.right", "checkmark.circle.fill", "circle", "xmark",
-                                      "minus.circle.fill", "plus.circle.fill", "square.grid.2x2",
-                                      "exclamationmark.triangle"};
+// The grid's own names are marked in the source and checked by the symbol
+// table's test; the catalog's names reach the views as data, so every card's
+// symbol is looked up here, where an unmarked or misspelled one would
+// otherwise draw the placeholder unnoticed.
+TEST(CardSymbols, EveryCatalogCardsSymbolIsInTheSymbolTable) {
     for (const auto& card : CardGridKit::CardGridKitLibrary::allCards()) {
-        names.push_back(card.icon);
+        EXPECT_TRUE(Symbols::isKnown(QString::fromStdString(card.icon))) << card.id << ": " << card.icon;
     }
-    for (const auto& name : names) {
-        EXPECT_TRUE(CardGridViews::hasSymbol(QString::fromStdString(name))) << name;
-        const QImage image = CardGridViews::symbolPixmap(QString::fromStdString(name), Qt::red, 16).toImage();
-        bool drawn = false;
-        for (int y = 0; y < image.height() && !drawn; ++y) {
-            for (int x = 0; x < image.width() && !drawn; ++x) {
-                drawn = image.pixelColor(x, y).alpha() > 0;
-            }
-        }
-        EXPECT_TRUE(drawn) << name;
-    }
-    EXPECT_FALSE(CardGridViews::hasSymbol("no.such.symbol"));
+    EXPECT_FALSE(Symbols::isKnown(QStringLiteral("no.such.symbol")));
 }
 
 TEST(QtNumberLocale, TakesSeparatorsAndSymbolPlacementFromTheLocale) {

@@ -11,6 +11,8 @@
 #include "PeloxComponents/tests/TestThemes.h"
 #include "testing/TemporarySettings.h"
 
+#include "platform/Symbols/SymbolLiteral.h"
+
 #include <QDBusConnection>
 #include <QSettings>
 #include <QTest>
@@ -34,10 +36,11 @@ struct CountingStorage {
 };
 
 inline CardDefinition testCard(std::string id, std::vector<CardSize> allowed, CardSize defaultSize) {
+    using namespace Symbols::Literals;
     CardDefinition d;
     d.id = std::move(id);
     d.displayName = d.id;
-    d.icon = "circle";
+    d.icon = "circle"_symbol;
     d.description = "A test card";
     d.allowedSizes = std::move(allowed);
     d.defaultSize = defaultSize;
