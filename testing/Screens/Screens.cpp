@@ -4,6 +4,7 @@
 #include "testing/Screens/ScreenFixture.h"
 #include "testing/Screens/ScreenRegistry.h"
 
+#include "CardGridKit/Views/SampleDashboard.h"
 #include "Corvak/Schwab/SchwabConnectionViews.h"
 #include "Corvak/Shell/SettingsWindow.h"
 #include "Corvak/MainWindow.h"
@@ -90,6 +91,14 @@ void registerScreens(ScreenRegistry& screens) {
                 schwabView<Corvak::SchwabConnectionStatusView>(State::notConnected));
     screens.add(QStringLiteral("schwab-not-configured"), {720, 260},
                 [](ScreenFixture& f) { return f.panel([](QWidget* parent) { return new Corvak::SchwabNotConfiguredView(parent); }); });
+
+    // The card grid: a sample dashboard of catalog cards, as shown and while editing.
+    screens.add(QStringLiteral("card-grid"), main, [](ScreenFixture& f) {
+        return f.panel([](QWidget* parent) { return CardGridViews::makeSampleDashboard(parent, false); });
+    });
+    screens.add(QStringLiteral("card-grid-editing"), main, [](ScreenFixture& f) {
+        return f.panel([](QWidget* parent) { return CardGridViews::makeSampleDashboard(parent, true); });
+    });
 }
 
 } // namespace Screens
