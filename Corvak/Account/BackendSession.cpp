@@ -1,5 +1,6 @@
 #include "Corvak/Account/BackendSession.h"
 
+#include "Corvak/Schwab/SchwabOAuthConfig.h"
 #include "Corvak/Shell/AppConfiguration.h"
 
 #include "packages/PeloxAuth/AppConfig.h"
@@ -57,6 +58,14 @@ BackendFactory::Result BackendSession::make(const AppConfiguration& configuratio
     if (!config.isBackendConfigured()) {
         return BackendFactory::Result(QStringLiteral("The back-end address in the configuration does not parse, so "
                                                      "sign-in is unavailable."));
+    }
+    // No silent fallback: an address that would carry tokens or secrets in
+    // clear text stops the back end, and the window says which setting.
+    if (auto refusal = config.insecureAddress()) {
+        return BackendFactory::Result(*refusal);
+    }
+    if (auto refusal = SchwabOAuthConfig::insecureAddress(configuration.propertyList())) {
+        return BackendFactory::Result(*refusal);
     }
     const auto& clock = options.clock ? *options.clock : static_cast<const Clock::TimeSource&>(Clock::SystemClock::shared());
     self.m_secrets = options.secretStore ? options.secretStore : std::make_shared<OAuth::KeychainSecretStore>();
