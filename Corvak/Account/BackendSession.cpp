@@ -1,5 +1,6 @@
 #include "Corvak/Account/BackendSession.h"
 
+#include "Corvak/Schwab/SchwabOAuthConfig.h"
 #include "Corvak/Shell/AppConfiguration.h"
 
 #include "packages/PeloxAuth/AppConfig.h"
@@ -58,6 +59,14 @@ BackendFactory::Result BackendSession::make(const AppConfiguration& configuratio
         return BackendFactory::Result(QStringLiteral("The back-end address in the configuration does not parse, so "
                                                      "sign-in is unavailable. Set SUPABASE_URL to the back end's full "
                                                      "origin (https://…) or SUPABASE_HOST to its host name."));
+    }
+    // No silent fallback: an address that would carry tokens or secrets in
+    // clear text stops the back end, and the window says which setting.
+    if (auto refusal = config.insecureAddress()) {
+        return BackendFactory::Result(*refusal);
+    }
+    if (auto refusal = SchwabOAuthConfig::insecureAddress(configuration.propertyList())) {
+        return BackendFactory::Result(*refusal);
     }
     const auto& clock = options.clock ? *options.clock : static_cast<const Clock::TimeSource&>(Clock::SystemClock::shared());
     self.m_secrets = options.secretStore ? options.secretStore : std::make_shared<OAuth::KeychainSecretStore>();

@@ -11,7 +11,8 @@
 //
 // factory() is what main() registers with BackendFactory. The factory refuses,
 // with the sentence the window shows, a configuration whose address does not
-// parse or whose key is a secret key.
+// parse, whose key is a secret key, or whose back-end, Google or Schwab
+// address would carry tokens in clear text (http to another computer).
 //
 // Rules it keeps:
 // - The super-administrator verdict comes from the profile row's

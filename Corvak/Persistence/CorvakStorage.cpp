@@ -2,6 +2,7 @@
 
 #include "platform/AppInfo/PropertyList.h"
 #include "platform/Clock/SystemClock.h"
+#include "platform/PrivateFiles/OwnerOnly.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -83,7 +84,9 @@ std::vector<CorvakStorage::Move> CorvakStorage::undo(const std::vector<Move>& mo
 
 QString CorvakStorage::directory() const {
     const QString folder = QDir(m_options.applicationSupport).filePath(m_options.bundleIdentifier);
-    std::call_once(m_directoryOnce, [&] { QDir().mkpath(folder); });
+    // Owner-only before any store in it opens: the stores hold the user's
+    // account history and simulations.
+    std::call_once(m_directoryOnce, [&] { PrivateFiles::OwnerOnly::folder(toPath(folder)); });
     return folder;
 }
 

@@ -20,8 +20,8 @@
 //
 // Diagnostic lines go to standard output with the prefix "[CorvakStorage] ".
 // All operations are synchronous on the caller's thread; the folder is made
-// once per instance, on first use, and a failure to make it is left to the
-// store's opener to report.
+// owner-only (rwx------, an existing one is tightened) once per instance, on
+// first use, and a failure to make it is left to the store's opener to report.
 #pragma once
 
 #include <QString>
@@ -74,7 +74,7 @@ public:
     // the property list ("CFBundleIdentifier") or the default, the wall clock.
     static const CorvakStorage& standard();
 
-    // The store folder, made (with missing parents) on first use.
+    // The store folder, made owner-only (with missing parents) on first use.
     QString directory() const;
     QString legacyDirectory() const { return m_options.applicationSupport; }
     QString backupRoot() const;

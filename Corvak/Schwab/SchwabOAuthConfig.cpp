@@ -1,5 +1,7 @@
 #include "Corvak/Schwab/SchwabOAuthConfig.h"
 
+#include "platform/AppInfo/SecureAddress.h"
+
 namespace Corvak {
 
 namespace {
@@ -29,6 +31,18 @@ std::optional<SchwabOAuthConfig> SchwabOAuthConfig::fromInfoDictionary(const App
 
 QString SchwabOAuthConfig::apiOrigin(const AppInfo::PropertyList& list) {
     return usableText(list, QStringLiteral("SCHWAB_API_ORIGIN")).value_or(QString::fromLatin1(defaultApiOrigin));
+}
+
+std::optional<QString> SchwabOAuthConfig::insecureAddress(const AppInfo::PropertyList& list) {
+    const auto config = fromInfoDictionary(list);
+    if (!config) {
+        return std::nullopt;
+    }
+    if (auto refusal = AppInfo::SecureAddress::refusal(QStringLiteral("SCHWAB_API_ORIGIN"),
+                                                       QUrl(apiOrigin(list), QUrl::StrictMode))) {
+        return refusal;
+    }
+    return AppInfo::SecureAddress::refusal(QStringLiteral("SCHWAB_CALLBACK_URL"), config->callbackURL);
 }
 
 QUrl SchwabOAuthConfig::authorizeBaseURL(const QString& apiOrigin) {

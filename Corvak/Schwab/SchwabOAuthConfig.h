@@ -31,6 +31,11 @@ struct SchwabOAuthConfig {
     static QString apiOrigin(const AppInfo::PropertyList& list);
     // The authorize endpoint on an API origin: "<origin>/v1/oauth/authorize".
     static QUrl authorizeBaseURL(const QString& apiOrigin);
+    // When the build configures Schwab: the sentence refusing an API origin or
+    // callback address that would carry codes or tokens in clear text
+    // (AppInfo::SecureAddress); nothing when both may be used or Schwab is
+    // not configured.
+    static std::optional<QString> insecureAddress(const AppInfo::PropertyList& list);
 };
 
 } // namespace Corvak

@@ -2,6 +2,7 @@
 
 #include "Corvak/DebugLog/DebugLogManager.h"
 
+#include "SchwabAPIShared/AccountNumberMask.h"
 #include "platform/Clock/SystemClock.h"
 #include "platform/Coding/JsonParser.h"
 #include "platform/OpenAPIRuntime/ClientError.h"
@@ -286,8 +287,12 @@ SchwabUserPreferencesService::streamerConnectionInfo() {
     log(QStringLiteral("Streamer URL: ") +
             (first.streamerSocketUrl ? QString::fromStdString(*first.streamerSocketUrl) : QStringLiteral("nil")),
         DebugLogEntry::LogLevel::debug);
+    // The customer id identifies the user at the broker: the console shows
+    // its last four characters, as it shows account numbers.
     log(QStringLiteral("Customer ID: ") +
-            (first.schwabClientCustomerId ? QString::fromStdString(*first.schwabClientCustomerId) : QStringLiteral("nil")),
+            (first.schwabClientCustomerId
+                 ? QString::fromStdString(SchwabAPIShared::maskAccountNumber(*first.schwabClientCustomerId))
+                 : QStringLiteral("nil")),
         DebugLogEntry::LogLevel::debug);
     std::optional<QUrl> address;
     if (first.streamerSocketUrl) {

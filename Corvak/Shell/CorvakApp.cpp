@@ -1,5 +1,6 @@
 #include "Corvak/Shell/CorvakApp.h"
 
+#include "Corvak/DebugLog/DebugLogManager.h"
 #include "Corvak/Schwab/SchwabConnection.h"
 #include "Corvak/Theme/CorvakTheme.h"
 
@@ -40,21 +41,24 @@ CorvakApp::CorvakApp(Options options, QObject* parent) : QObject(parent), m_opti
     if (!configuration.isSupabaseConfigured()) {
         return;
     }
-    if (!m_options.backendFactory) {
+    // A back end that cannot be made is shown in the window and logged.
+    const auto broken = [this](QString sentence) {
         m_backendMode = BackendMode::broken;
-        m_backendError = QString::fromUtf8(BackendFactory::missingClientMessage);
+        m_backendError = std::move(sentence);
+        DebugLogManager::shared().error(m_backendError, QStringLiteral("Configuration"));
+    };
+    if (!m_options.backendFactory) {
+        broken(QString::fromUtf8(BackendFactory::missingClientMessage));
         return;
     }
     auto result = m_options.backendFactory(configuration);
     if (auto* sentence = std::get_if<QString>(&result)) {
-        m_backendMode = BackendMode::broken;
-        m_backendError = *sentence;
+        broken(*sentence);
         return;
     }
     auto services = std::get<BackendServices>(std::move(result));
     if (!services.session) {
-        m_backendMode = BackendMode::broken;
-        m_backendError = QString::fromUtf8(BackendFactory::missingClientMessage);
+        broken(QString::fromUtf8(BackendFactory::missingClientMessage));
         return;
     }
     m_backend = std::move(services);

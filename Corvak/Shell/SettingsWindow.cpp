@@ -3,6 +3,8 @@
 #include "Corvak/Account/AccountSettingsPane.h"
 #include "Corvak/Updates/FeedUpdater.h"
 
+#include "platform/AppInfo/SecureAddress.h"
+
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,10 +40,24 @@ SettingsWindow::SettingsWindow(QWidget* parent) : QDialog(parent) {
     feed->setObjectName(QStringLiteral("updateFeed"));
     feed->setPlaceholderText(QStringLiteral("https://example.com/corvak/update.json"));
     feed->setText(QSettings().value(QString::fromLatin1(FeedUpdater::feedSettingKey)).toString());
-    connect(feed, &QLineEdit::editingFinished, this, [feed] {
+    // A feed the updater will refuse says so here, where it is typed.
+    auto* refusal = new QLabel(this);
+    refusal->setObjectName(QStringLiteral("updateFeedRefusal"));
+    refusal->setTextFormat(Qt::PlainText);
+    refusal->setWordWrap(true);
+    const auto showRefusal = [feed, refusal] {
+        const auto problem = AppInfo::SecureAddress::refusal(QStringLiteral("The update feed address"),
+                                                             QUrl(feed->text().trimmed(), QUrl::StrictMode));
+        refusal->setText(problem.value_or(QString()));
+        refusal->setVisible(problem.has_value());
+    };
+    showRefusal();
+    connect(feed, &QLineEdit::editingFinished, this, [feed, showRefusal] {
         QSettings().setValue(QString::fromLatin1(FeedUpdater::feedSettingKey), feed->text().trimmed());
+        showRefusal();
     });
     form->addRow(QStringLiteral("Update feed"), feed);
+    form->addRow(QString(), refusal);
     layout->addLayout(form);
     auto* note = new QLabel(QStringLiteral("Corvak reports newer versions from this feed; install them with your "
                                            "system's package manager."),

@@ -1,10 +1,11 @@
 #include "Corvak/Updates/FeedUpdater.h"
 
+#include "Corvak/DebugLog/DebugLogManager.h"
+#include "Corvak/Updates/UpdateFeed.h"
 #include "Corvak/Updates/VersionNumber.h"
 
-#include "Corvak/Updates/UpdateFeed.h"
-
 #include "platform/AppInfo/PropertyList.h"
+#include "platform/AppInfo/SecureAddress.h"
 
 #include <QCoroNetworkReply>
 #include <QNetworkAccessManager>
@@ -98,6 +99,12 @@ QCoro::Task<FeedUpdater::Outcome> FeedUpdater::fetch(Concurrency::CancellationTo
     const auto address = m_feed ? m_feed() : QUrl();
     if (!isWebAddress(address)) {
         co_return QStringLiteral("No update feed is configured.");
+    }
+    // The feed names the download page: one read in clear text could be
+    // rewritten on the way, so plain http is used only on this computer.
+    if (auto refusal = AppInfo::SecureAddress::refusal(QStringLiteral("The update feed address"), address)) {
+        DebugLogManager::shared().error(*refusal, QStringLiteral("Updates"));
+        co_return *refusal;
     }
     QNetworkRequest request(address);
     request.setTransferTimeout(static_cast<int>(m_timeout.count()));

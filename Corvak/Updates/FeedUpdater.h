@@ -2,8 +2,10 @@
 //   {"version": "2.3.1", "notes": "…", "downloadURL": "https://…"}
 // ("notes" optional), and reports a version newer than the running one. The
 // feed's address is a setting ("updates/feedURL", default the property-list
-// key "UpdateFeedURL"); only http and https feeds are used, and only an http or
-// https download page is ever opened.
+// key "UpdateFeedURL"); only http and https feeds are used, plain http only on
+// this computer (AppInfo::SecureAddress; a refused feed is logged and its
+// sentence is the check's failure), and only an http or https download page is
+// ever opened.
 //
 // Rules it keeps:
 // - A check may start while a feed is configured and no check is running;

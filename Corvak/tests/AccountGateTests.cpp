@@ -4,6 +4,7 @@
 // and the Settings account pane, and sign-out back to the gate.
 #include "Corvak/Account/AccountSettingsPane.h"
 #include "Corvak/Account/BackendSession.h"
+#include "Corvak/DebugLog/DebugLogManager.h"
 #include "Corvak/MainWindow.h"
 #include "Corvak/Shell/CorvakApp.h"
 #include "Corvak/Shell/MainWindowContent.h"
@@ -177,11 +178,26 @@ TEST_F(AccountGateTest, AnUnusableBackEndConfigurationShowsItsSentence) {
     const Case cases[] = {
         {{{"SUPABASE_URL", "not a url"}}, QStringLiteral("The back-end address in the configuration does not parse")},
         {{{"SUPABASE_ANON_KEY", "sb_secret_abc"}}, QStringLiteral("The configured back-end key is a secret")},
+        // Addresses that would carry tokens or secrets in clear text.
+        {{{"SUPABASE_URL", "http://project.example.com"}}, QStringLiteral("SUPABASE_URL uses http to project.example.com")},
+        {{{"GOOGLE_TOKEN_ENDPOINT", "http://oauth2.example.com/token"}},
+         QStringLiteral("GOOGLE_TOKEN_ENDPOINT uses http to oauth2.example.com")},
+        {{{"SCHWAB_CLIENT_ID", "client"},
+          {"SCHWAB_CALLBACK_URL", "corvak://schwab/callback"},
+          {"SCHWAB_API_ORIGIN", "http://api.example.com"}},
+         QStringLiteral("SCHWAB_API_ORIGIN uses http to api.example.com")},
+        {{{"SCHWAB_CLIENT_ID", "client"}, {"SCHWAB_CALLBACK_URL", "http://callback.example.com/schwab"}},
+         QStringLiteral("SCHWAB_CALLBACK_URL uses http to callback.example.com")},
     };
+    auto& log = DebugLogManager::shared();
     for (const auto& item : cases) {
+        log.clearLogs();
         CorvakApp app(options(item.list));
         EXPECT_EQ(app.backendMode(), CorvakApp::BackendMode::broken);
         EXPECT_TRUE(app.backendError().startsWith(item.start)) << app.backendError().toStdString();
+        ASSERT_TRUE(Testing::waitUntil([&] { return !log.logs().isEmpty(); })) << "the refusal is logged too";
+        EXPECT_EQ(log.logs().last().message, app.backendError());
+        EXPECT_EQ(log.logs().last().level, DebugLogEntry::LogLevel::error);
     }
 }
 

@@ -1,3 +1,4 @@
+#include "Corvak/DebugLog/DebugLogManager.h"
 #include "Corvak/Updates/CorvakUpdateController.h"
 #include "Corvak/Updates/FeedUpdater.h"
 #include "Corvak/Updates/ReleaseShipper.h"
@@ -151,6 +152,26 @@ TEST_F(FeedUpdaterTest, NoCheckWithoutAWebFeed) {
         updater.checkForUpdates();
     }
     EXPECT_EQ(server.requestCount(), 0);
+}
+
+TEST_F(FeedUpdaterTest, AClearTextFeedOfAnotherComputerIsRefusedLoggedAndPresented) {
+    const QUrl feed(QStringLiteral("http://updates.example.com/corvak/update.json"));
+    FeedUpdater updater(network, [feed] { return feed; }, QStringLiteral("1.0"), &presenter);
+    QSignalSpy finished(&updater, &FeedUpdater::checkFinished);
+    auto& log = DebugLogManager::shared();
+    log.clearLogs();
+
+    ASSERT_TRUE(updater.canCheckForUpdates()) << "a configured feed, so the user can ask and learn why not";
+    updater.checkForUpdates();
+
+    ASSERT_TRUE(Testing::waitUntil([&] { return finished.count() == 1; }));
+    ASSERT_EQ(presenter.errors.size(), 1);
+    EXPECT_TRUE(presenter.errors.first().startsWith(
+        QStringLiteral("The update feed address uses http to updates.example.com")))
+        << presenter.errors.first().toStdString();
+    ASSERT_TRUE(Testing::waitUntil([&] { return !log.logs().isEmpty(); }));
+    EXPECT_EQ(log.logs().last().message, presenter.errors.first());
+    EXPECT_EQ(log.logs().last().category, QStringLiteral("Updates"));
 }
 
 TEST_F(FeedUpdaterTest, TheControllerRecordsAFoundUpdateForTheWhatsNewButton) {

@@ -1,6 +1,7 @@
 #include "packages/PeloxAuth/AppConfig.h"
 
 #include "platform/AppInfo/PropertyList.h"
+#include "platform/AppInfo/SecureAddress.h"
 
 #include <QJsonValue>
 
@@ -332,6 +333,20 @@ bool AppConfig::isBackendConfigured() const {
     const auto scheme = url.scheme().toLower();
     return !supabaseURL.isEmpty() && url.isValid() && !url.host().isEmpty() &&
            (scheme == QStringLiteral("http") || scheme == QStringLiteral("https"));
+}
+
+std::optional<QString> AppConfig::insecureAddress() const {
+    const std::pair<const char*, const QString*> addresses[] = {
+        {"SUPABASE_URL", &supabaseURL},
+        {"GOOGLE_AUTHORIZATION_ENDPOINT", &googleAuthorizationEndpoint},
+        {"GOOGLE_TOKEN_ENDPOINT", &googleTokenEndpoint},
+    };
+    for (const auto& [setting, address] : addresses) {
+        if (auto refusal = AppInfo::SecureAddress::refusal(QString::fromLatin1(setting), QUrl(*address, QUrl::StrictMode))) {
+            return refusal;
+        }
+    }
+    return std::nullopt;
 }
 
 std::optional<QUrl> AppConfig::redirectUrl() const {

@@ -130,6 +130,11 @@ public:
 
     // True when an address is configured and parses as an http(s) URL with a host.
     bool isBackendConfigured() const;
+    // The sentence that refuses the first address of this configuration that
+    // would carry tokens or secrets in clear text (AppInfo::SecureAddress):
+    // the back end ("SUPABASE_URL", or "SUPABASE_PROTOCOL" with
+    // "SUPABASE_HOST") and Google's endpoints; nothing when all may be used.
+    std::optional<QString> insecureAddress() const;
     // The redirect address parsed; nothing when it does not parse.
     std::optional<QUrl> redirectUrl() const;
 

@@ -5,8 +5,11 @@
 #include "platform/Backend/JsonText.h"
 
 #include "platform/Clock/TimeSource.h"
+#include "platform/PrivateFiles/OwnerOnly.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 
@@ -32,6 +35,18 @@ ProfileService::ProfileService(Backend::BackendClient& client, const AppConfig& 
 
 QSettings& ProfileService::settings() const {
     return *m_settings;
+}
+
+void ProfileService::keepSettingsPrivate() const {
+    // The settings file is made owner-only before a profile is cached in it;
+    // later saves keep the mode (Qt writes the file anew with the old one's).
+    const QFileInfo file(settings().fileName());
+    if (!file.isAbsolute() || !QDir().mkpath(file.absolutePath())) {
+        return;
+    }
+    if (const auto error = PrivateFiles::OwnerOnly::file(QFile::encodeName(file.absoluteFilePath()).toStdString())) {
+        qWarning("Could not make the settings file private to this user: %s", error.message().c_str());
+    }
 }
 
 QString ProfileService::cacheKey(const QUuid& userId) {
@@ -75,6 +90,7 @@ void ProfileService::setProfile(std::optional<SupabaseUserProfile> profile) {
         auto cached = *profile;
         cached.googleAccessToken.reset();
         cached.googleRefreshToken.reset();
+        keepSettingsPrivate();
         settings().setValue(cacheKey(profile->id),
                             Backend::Json::toBytes(cached.toJson(SupabaseUserProfile::DateForm::referenceDateSeconds)));
     } else if (previousId) {

@@ -5,6 +5,9 @@
 // avatar images (scaled to fit the configured box, JPEG) and writes their
 // public address into the row.
 //
+// The settings file that holds the cache is owner-only (rw-------) before a
+// profile is written to it.
+//
 // Loads: a second load for the user already being loaded returns at once; a
 // load for another user starts at once, and whatever arrives for a user who is
 // no longer the one asked for last is discarded. A missing row (or table) makes
@@ -84,6 +87,7 @@ signals:
 private:
     void setLoading(bool value);
     QSettings& settings() const;
+    void keepSettingsPrivate() const;
     QString contractSelectClause(const PeloxProfileColumnMapping& mapping) const;
     void republish(const PeloxProfileSnapshot& snapshot, const PeloxJSONObject& row);
 

@@ -4,10 +4,13 @@
 #include "platform/Concurrency/CancellationSource.h"
 #include "platform/Concurrency/Sleep.h"
 
+#include <QLoggingCategory>
 
 namespace PeloxAuth {
 
 namespace {
+
+Q_LOGGING_CATEGORY(authManagerLog, "com.Pelox.Auth.SupabaseAuthManager")
 
 template<typename T>
 Outcome<void> dropValue(const Backend::Result<T>& result) {
@@ -381,7 +384,16 @@ QCoro::Task<bool> SupabaseAuthManager::handleAuthCallback(QUrl url) {
     }
     auto session = co_await client->auth().sessionFromURL(url);
     if (!session) {
-        if (self) {
+        if (!self) {
+            co_return false;
+        }
+        // Any web page can open a callback link. While someone is signed in a
+        // failed one leaves the published state alone, so a stray or forged
+        // link cannot turn a working session into a sign-in error; the sign-in
+        // screens, shown only while nobody is signed in, get the failure.
+        if (m_session) {
+            qCInfo(authManagerLog, "Ignored an auth callback that did not complete while signed in");
+        } else {
             setError(Error(session.error()));
         }
         co_return false;

@@ -83,7 +83,8 @@ public:
     QCoro::Task<Outcome<void>> resendVerificationEmail(QString email);
     QCoro::Task<Outcome<void>> refreshSession() override;
     // For "corvak://auth-callback" addresses: true when a session came of it;
-    // false with the failure kept in error().
+    // false with the failure kept in error() while nobody is signed in (a
+    // failed callback never disturbs a held session).
     QCoro::Task<bool> handleAuthCallback(QUrl url) override;
 
     // PeloxAuthServicing.

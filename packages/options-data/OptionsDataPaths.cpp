@@ -1,5 +1,7 @@
 #include "options-data/OptionsDataPaths.h"
 
+#include "platform/PrivateFiles/OwnerOnly.h"
+
 #include <cstdlib>
 #include <system_error>
 
@@ -23,9 +25,13 @@ tl::expected<std::filesystem::path, SQLiteDatabaseError> applicationSupportDirec
 }
 
 tl::expected<std::filesystem::path, SQLiteDatabaseError> databaseURL(const std::filesystem::path& applicationSupport) {
-    const auto folder = applicationSupport / "Corvak" / "Data";
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
+    // The application's folder and the database's are owner-only.
+    const auto application = applicationSupport / "Corvak";
+    const auto folder = application / "Data";
+    std::error_code error = PrivateFiles::OwnerOnly::folder(application);
+    if (!error) {
+        error = PrivateFiles::OwnerOnly::folder(folder);
+    }
     if (error) {
         return tl::unexpected(SQLiteDatabaseError{SQLiteDatabaseError::Kind::fileSystemFailed,
                                                   joinText({"could not create the folder \"", folder.string(), "\": ", error.message()})});

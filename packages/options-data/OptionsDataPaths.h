@@ -17,7 +17,8 @@ namespace OptionsDataKit::OptionsDataPaths {
 tl::expected<std::filesystem::path, SQLiteDatabaseError> applicationSupportDirectory();
 
 // The database file under `applicationSupport`; creates its "Corvak/Data"
-// folder (an existing one is fine) but not the file.
+// folder (an existing one is fine) but not the file. Both "Corvak" and "Data"
+// are made owner-only (rwx------).
 tl::expected<std::filesystem::path, SQLiteDatabaseError> databaseURL(const std::filesystem::path& applicationSupport);
 
 // The same under the user's application-support folder.

@@ -1,5 +1,7 @@
 #include "options-data/SQLiteDatabase.h"
 
+#include "platform/PrivateFiles/OwnerOnly.h"
+
 #include <unistd.h>
 
 #include <cmath>
@@ -43,6 +45,14 @@ SQLiteDatabase::Result<std::shared_ptr<SQLiteDatabase>> SQLiteDatabase::open(std
         return tl::unexpected(SQLiteDatabaseError::openFailed(
             joinText({"the folder \"", folder.string(),
                       "\" is read-only; the capture database and its write-ahead log need a folder they can write in"})));
+    }
+
+    // Captured quotes are the user's alone: the file (and so the log files
+    // SQLite makes with its mode) is owner-only before SQLite opens it.
+    if (const auto privacy = PrivateFiles::OwnerOnly::database(filePath)) {
+        return tl::unexpected(SQLiteDatabaseError{
+            SQLiteDatabaseError::Kind::fileSystemFailed,
+            joinText({"could not make \"", filePath.string(), "\" private to this user: ", privacy.message()})});
     }
 
     sqlite3* db = nullptr;

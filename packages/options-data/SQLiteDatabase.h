@@ -19,6 +19,8 @@
 //   first error, never the rollback's.
 // - After close() every operation fails with executeFailed "Database not open";
 //   there is no reopen.
+// - The file is owner-only before SQLite opens it: created rw------- when new,
+//   stripped of group and other access (with its leftover log files) when not.
 // - Nothing is written to a file that turns out not to be a database, that sits
 //   in a read-only folder or is read-only itself, or (when the caller says which
 //   schema versions it knows) that a newer program wrote.

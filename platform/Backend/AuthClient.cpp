@@ -103,6 +103,33 @@ QUrlQuery callbackParameters(const QUrl& url) {
     return params;
 }
 
+BackendError notStartedHere() {
+    return BackendError::make(
+        BackendError::Kind::auth,
+        QStringLiteral("This sign-in link was not started on this device, or it was already used. Start the sign-in again."),
+        0, QStringLiteral("pkce_verifier_missing"));
+}
+
+BackendError noSessionInURL() {
+    return BackendError::make(BackendError::Kind::auth,
+                              QStringLiteral("The link holds no sign-in. Open the latest link from your e-mail."), 0,
+                              QStringLiteral("no_session_in_url"));
+}
+
+// The error that the auth server put into a callback address, if any.
+std::optional<BackendError> callbackError(const QUrlQuery& params) {
+    if (!params.hasQueryItem(QStringLiteral("error_description")) && !params.hasQueryItem(QStringLiteral("error"))) {
+        return std::nullopt;
+    }
+    auto value = [&](const char* key) { return params.queryItemValue(QLatin1String(key), QUrl::FullyDecoded); };
+    auto message = value("error_description");
+    if (message.isEmpty()) {
+        message = QStringLiteral("The sign-in did not complete.");
+    }
+    const auto code = params.hasQueryItem(QStringLiteral("error_code")) ? value("error_code") : value("error");
+    return BackendError::make(BackendError::Kind::auth, message, 0, code);
+}
+
 } // namespace
 
 QString toString(AuthChangeEvent event) {
@@ -290,35 +317,44 @@ QCoro::Task<std::optional<QString>> AuthClient::prepareCodeChallenge(bool recove
     m_codeVerifier = pair.verifier + (recovery ? recoveryMark : QString());
     if (m_options.sessionStore) {
         auto store = m_options.sessionStore;
-        co_await store->write(m_options.storageService, m_options.storageKey + QStringLiteral("-code-verifier"),
-                              m_codeVerifier->toUtf8());
+        co_await store->write(m_options.storageService, verifierAccount(), m_codeVerifier->toUtf8());
     }
     co_return pair.challenge;
 }
 
-QCoro::Task<std::optional<QString>> AuthClient::takeCodeVerifier(bool& recovery) {
-    std::optional<QString> stored = m_codeVerifier;
-    const auto account = m_options.storageKey + QStringLiteral("-code-verifier");
-    if (!stored && m_options.sessionStore) {
-        auto store = m_options.sessionStore;
-        auto value = co_await store->read(m_options.storageService, account);
-        if (value && *value) {
-            stored = QString::fromUtf8(**value);
-        }
+QCoro::Task<std::optional<QString>> AuthClient::pendingCodeVerifier() {
+    if (m_codeVerifier) {
+        // A copy: QCoro's return_value moves from a non-const lvalue operand.
+        const QString held = *m_codeVerifier;
+        co_return held;
+    }
+    if (!m_options.sessionStore) {
+        co_return std::nullopt;
+    }
+    // A sign-in started before a restart left its verifier in the store.
+    auto store = m_options.sessionStore;
+    auto value = co_await store->read(m_options.storageService, verifierAccount());
+    if (value && *value && !(**value).isEmpty()) {
+        co_return QString::fromUtf8(**value);
+    }
+    co_return std::nullopt;
+}
+
+QCoro::Task<> AuthClient::forgetCodeVerifier(QString used) {
+    // A sign-in started while the code was being exchanged has a verifier of
+    // its own, which stays.
+    if (m_codeVerifier && *m_codeVerifier != used) {
+        co_return;
     }
     m_codeVerifier.reset();
     if (m_options.sessionStore) {
         auto store = m_options.sessionStore;
-        co_await store->remove(m_options.storageService, account);
+        co_await store->remove(m_options.storageService, verifierAccount());
     }
-    if (!stored) {
-        co_return std::nullopt;
-    }
-    recovery = stored->endsWith(recoveryMark);
-    if (recovery) {
-        stored->chop(recoveryMark.size());
-    }
-    co_return stored;
+}
+
+QString AuthClient::verifierAccount() const {
+    return m_options.storageKey + QStringLiteral("-code-verifier");
 }
 
 QCoro::Task<Result<Session>> AuthClient::session() {
@@ -591,46 +627,66 @@ QCoro::Task<Result<QUrl>> AuthClient::getOAuthSignInURL(QString provider, std::o
 }
 
 QCoro::Task<Result<Session>> AuthClient::exchangeCodeForSession(QString authCode) {
-    bool recovery = false;
-    const auto verifier = co_await takeCodeVerifier(recovery);
-    if (!verifier) {
-        co_return tl::unexpected(BackendError::make(
-            BackendError::Kind::auth,
-            QStringLiteral("This sign-in link was not started on this device, or it was already used. Start the sign-in again."),
-            0, QStringLiteral("pkce_verifier_missing")));
+    const auto pending = co_await pendingCodeVerifier();
+    if (!pending) {
+        co_return tl::unexpected(notStartedHere());
+    }
+    co_return co_await exchangeCode(authCode, *pending);
+}
+
+// The verifier is spent only when the server accepts the code: a code that is
+// refused (a forged link, a typo) leaves the sign-in waiting for its own link.
+QCoro::Task<Result<Session>> AuthClient::exchangeCode(QString authCode, QString pending) {
+    QString verifier = pending;
+    const bool recovery = verifier.endsWith(recoveryMark);
+    if (recovery) {
+        verifier.chop(recoveryMark.size());
     }
     Coding::Json body = Coding::Json::object();
     body["auth_code"] = Json::toStd(authCode);
-    body["code_verifier"] = Json::toStd(*verifier);
+    body["code_verifier"] = Json::toStd(verifier);
     auto answer = co_await call("POST", QStringLiteral("/token"), grant("pkce"),
                                 body, std::nullopt);
     if (!answer) {
         co_return tl::unexpected(answer.error());
     }
-    co_return co_await adoptSession(*answer, recovery ? AuthChangeEvent::passwordRecovery : AuthChangeEvent::signedIn);
+    auto session = co_await adoptSession(*answer, recovery ? AuthChangeEvent::passwordRecovery : AuthChangeEvent::signedIn);
+    if (session) {
+        co_await forgetCodeVerifier(pending);
+    }
+    co_return session;
 }
 
 QCoro::Task<Result<Session>> AuthClient::sessionFromURL(QUrl url) {
     const auto params = callbackParameters(url);
     auto value = [&](const char* key) { return params.queryItemValue(QLatin1String(key), QUrl::FullyDecoded); };
-    if (params.hasQueryItem(QStringLiteral("error_description")) || params.hasQueryItem(QStringLiteral("error"))) {
-        auto message = value("error_description");
-        if (message.isEmpty()) {
-            message = QStringLiteral("The sign-in did not complete.");
+    if (m_options.flow == AuthFlow::pkce) {
+        // Under PKCE a callback completes a sign-in that this client started
+        // and nothing else: without a pending verifier nothing of the address
+        // is read (any web page can open such a link), and a session comes
+        // only from a code exchanged with the verifier, never from tokens
+        // that the address carries.
+        const auto pending = co_await pendingCodeVerifier();
+        if (!pending) {
+            co_return tl::unexpected(notStartedHere());
         }
-        const auto code = params.hasQueryItem(QStringLiteral("error_code")) ? value("error_code") : value("error");
-        co_return tl::unexpected(BackendError::make(BackendError::Kind::auth, message, 0, code));
+        if (auto error = callbackError(params)) {
+            co_return tl::unexpected(std::move(*error));
+        }
+        const auto code = value("code");
+        if (code.isEmpty()) {
+            co_return tl::unexpected(noSessionInURL());
+        }
+        co_return co_await exchangeCode(code, *pending);
     }
-    if (params.hasQueryItem(QStringLiteral("code")) && m_options.flow == AuthFlow::pkce) {
-        co_return co_await exchangeCodeForSession(value("code"));
+    if (auto error = callbackError(params)) {
+        co_return tl::unexpected(std::move(*error));
     }
     const auto accessToken = value("access_token");
     const auto refreshToken = value("refresh_token");
     const auto expiresIn = value("expires_in");
     if (accessToken.isEmpty() || refreshToken.isEmpty() || expiresIn.isEmpty()) {
-        co_return tl::unexpected(BackendError::make(BackendError::Kind::auth,
-                                                    QStringLiteral("The link holds no sign-in. Open the latest link from your e-mail."),
-                                                    0, QStringLiteral("no_session_in_url")));
+        co_return tl::unexpected(noSessionInURL());
     }
     auto user = co_await this->user(accessToken);
     if (!user) {

@@ -15,6 +15,9 @@
 // - A refresh the server refuses (revoked, reused or unknown refresh token)
 //   ends the session: it is removed and a signed-out event follows. A refresh
 //   that gets no answer keeps the session for the next attempt.
+// - Under PKCE a callback address signs in only by a code exchanged with the
+//   verifier of a sign-in started here; a pending verifier survives callbacks
+//   that fail (a forged code, an error, tokens in the address).
 // - Tokens, codes and verifiers are never logged or put into error texts.
 //
 // Lives on the main thread, like every state holder.
@@ -131,8 +134,14 @@ public:
     QCoro::Task<Result<QUrl>> getOAuthSignInURL(QString provider, std::optional<QString> scopes = std::nullopt,
                                                 std::optional<QUrl> redirectTo = std::nullopt,
                                                 QList<QPair<QString, QString>> queryParams = {});
+    // Exchanges a PKCE code with the verifier of the pending sign-in; the
+    // verifier is spent only when the server accepts the code.
     QCoro::Task<Result<Session>> exchangeCodeForSession(QString authCode);
-    // Completes a callback: a PKCE code, implicit-flow tokens, or an error in the URL.
+    // Completes a callback. Under PKCE only a sign-in started here completes,
+    // only through its code: with no sign-in pending the callback is refused
+    // whatever it holds (pkce_verifier_missing), and one that holds no code
+    // (tokens or an error only) leaves the pending sign-in waiting. The
+    // implicit flow takes the session from the tokens in the address.
     QCoro::Task<Result<Session>> sessionFromURL(QUrl url);
     QCoro::Task<Result<void>> signOut(SignOutScope scope = SignOutScope::global);
     QCoro::Task<Result<void>> resetPasswordForEmail(QString email, std::optional<QUrl> redirectTo = std::nullopt,
@@ -164,7 +173,12 @@ private:
     QCoro::Task<> autoRefreshLoop(Concurrency::CancellationToken token);
     // PKCE: makes and stores a verifier; returns the challenge fields of the body.
     QCoro::Task<std::optional<QString>> prepareCodeChallenge(bool recovery);
-    QCoro::Task<std::optional<QString>> takeCodeVerifier(bool& recovery);
+    // The verifier of the sign-in waiting for its callback (kept across
+    // restarts in the store), with the recovery mark when it is a recovery.
+    QCoro::Task<std::optional<QString>> pendingCodeVerifier();
+    QCoro::Task<> forgetCodeVerifier(QString used);
+    QString verifierAccount() const;
+    QCoro::Task<Result<Session>> exchangeCode(QString authCode, QString pendingVerifier);
     QString redirectText(const std::optional<QUrl>& redirectTo) const;
     Clock::Instant now() const;
 

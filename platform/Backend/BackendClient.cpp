@@ -1,5 +1,6 @@
 #include "platform/Backend/BackendClient.h"
 
+#include "platform/AppInfo/SecureAddress.h"
 #include "platform/Clock/SystemClock.h"
 
 #include <QNetworkAccessManager>
@@ -11,6 +12,14 @@ Result<std::unique_ptr<BackendClient>> BackendClient::make(ClientOptions options
     if (!options.url.isValid() || options.url.host().isEmpty() || (scheme != QStringLiteral("http") && scheme != QStringLiteral("https"))) {
         return tl::unexpected(BackendError::make(BackendError::Kind::invalidInput,
                                                  QStringLiteral("Invalid Supabase URL format")));
+    }
+    // Every request carries the key and, once signed in, the user's tokens.
+    for (const auto& [setting, address] :
+         {std::pair{QStringLiteral("The back-end address"), options.url},
+          std::pair{QStringLiteral("The realtime address"), options.realtime.url.value_or(QUrl())}}) {
+        if (const auto refusal = AppInfo::SecureAddress::refusal(setting, address)) {
+            return tl::unexpected(BackendError::make(BackendError::Kind::invalidInput, *refusal));
+        }
     }
     if (options.anonKey.trimmed().isEmpty()) {
         return tl::unexpected(BackendError::make(BackendError::Kind::invalidInput,

@@ -29,8 +29,10 @@ namespace Backend {
 class BackendClient : public QObject {
     Q_OBJECT
 public:
-    // The address must be an http or https URL with a host, and the key must not
-    // be empty; make() checks both and answers a clear error otherwise.
+    // The address must be an http or https URL with a host, plain http (and a
+    // ws realtime address) only to this computer (AppInfo::SecureAddress), and
+    // the key must not be empty; make() checks them and answers a clear error
+    // otherwise.
     static Result<std::unique_ptr<BackendClient>> make(ClientOptions options, QObject* parent = nullptr);
     ~BackendClient() override;
 

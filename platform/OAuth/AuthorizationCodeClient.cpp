@@ -6,6 +6,7 @@
 #include "platform/OAuth/Pkce.h"
 
 #include <QDesktopServices>
+#include <QScopedPointer>
 #include <QUrlQuery>
 
 namespace OAuth {
@@ -56,15 +57,21 @@ QUrl AuthorizationCodeClient::authorizationUrl(const AuthorizationRequest& reque
 QCoro::Task<OAuthResult<TokenResponse>> AuthorizationCodeClient::authorize(AuthorizationRequest request,
                                                                            std::optional<QString> clientSecret,
                                                                            Concurrency::CancellationToken token) {
-    LoopbackRedirectListener listener(m_configuration.redirectPath);
-    if (!listener.listen()) {
+    // Freed with deleteLater: the sign-in ends from within the event loop's
+    // handling of the listener's own sockets.
+    QScopedPointer<LoopbackRedirectListener, QScopedPointerDeleteLater> listener(
+        new LoopbackRedirectListener(m_configuration.redirectPath));
+    if (!listener->listen()) {
         co_return tl::unexpected(OAuthError::make(OAuthError::Kind::listenerFailed,
                                                   QStringLiteral("Corvak could not start its sign-in listener: ") +
-                                                      listener.errorString()));
+                                                      listener->errorString()));
     }
-    const auto redirectUri = listener.redirectUri();
+    const auto redirectUri = listener->redirectUri();
     const auto pkce = Pkce::generate();
     const auto state = Pkce::randomToken();
+    // A return with another state is not this sign-in's: it gets 404 and the
+    // sign-in goes on waiting for its own.
+    listener->setExpectedState(state);
     std::optional<QString> nonce;
     if (m_configuration.useNonce && request.scopes.contains(QStringLiteral("openid"))) {
         nonce = Pkce::randomToken();
@@ -74,8 +81,8 @@ QCoro::Task<OAuthResult<TokenResponse>> AuthorizationCodeClient::authorize(Autho
         co_return tl::unexpected(OAuthError::make(OAuthError::Kind::browserFailed,
                                                   QStringLiteral("Corvak could not open the web browser for the sign-in.")));
     }
-    auto returned = co_await listener.waitForRedirect(m_clock, m_configuration.signInTimeout, token);
-    listener.close();
+    auto returned = co_await listener->waitForRedirect(m_clock, m_configuration.signInTimeout, token);
+    listener->close();
     if (!returned) {
         co_return tl::unexpected(returned.error());
     }

@@ -6,7 +6,8 @@
 //
 // Rules it keeps:
 // - Every sign-in has a fresh PKCE verifier (S256), state and nonce; a return
-//   whose state differs is refused before any code is exchanged.
+//   whose state differs gets 404 from the listener and the sign-in goes on
+//   waiting for its own, so no such code is ever exchanged.
 // - The browser's error answer becomes `accessDenied` (the user declined or
 //   closed the consent) or `server`; no return within the sign-in time-out is
 //   `timeout`; the caller's token cancels the wait (`cancelled`).

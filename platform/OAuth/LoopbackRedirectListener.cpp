@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
+#include <QUrlQuery>
 
 #include <memory>
 
@@ -15,6 +17,7 @@ namespace OAuth {
 namespace {
 
 constexpr qint64 maximumRequestSize = 16 * 1024;
+constexpr std::chrono::seconds answerGracePeriod{10};
 
 const QByteArray closePage = QByteArrayLiteral(
     "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Corvak</title></head>"
@@ -118,7 +121,10 @@ void LoopbackRedirectListener::read(QTcpSocket* socket) {
     }
     const QByteArray& method = requestLine[0];
     const QUrl target = QUrl(QString::fromLatin1(requestLine[1]), QUrl::StrictMode);
-    if (method != "GET" || !target.isValid() || target.path() != m_path || m_received) {
+    const bool stateMatches =
+        m_expectedState.isEmpty() ||
+        QUrlQuery(target).queryItemValue(QStringLiteral("state"), QUrl::FullyDecoded) == m_expectedState;
+    if (method != "GET" || !target.isValid() || target.path() != m_path || !stateMatches || m_received) {
         answer(socket, 404, notFoundPage);
         return;
     }
@@ -126,7 +132,9 @@ void LoopbackRedirectListener::read(QTcpSocket* socket) {
     QUrl full = redirectUri();
     full.setQuery(target.query(QUrl::FullyEncoded), QUrl::StrictMode);
     answer(socket, 200, closePage);
-    m_redirects.push(full);
+    // Queued: the waiting sign-in may end and drop this listener, which must
+    // not happen inside this socket's readyRead.
+    QMetaObject::invokeMethod(this, [this, full] { m_redirects.push(full); }, Qt::QueuedConnection);
 }
 
 void LoopbackRedirectListener::answer(QTcpSocket* socket, int status, const QByteArray& html) {
@@ -136,6 +144,15 @@ void LoopbackRedirectListener::answer(QTcpSocket* socket, int status, const QByt
     response += "Connection: close\r\n";
     response += "Content-Length: " + QByteArray::number(html.size()) + "\r\n\r\n";
     response += html;
+    // The answer finishes on its own: the sign-in may end, and close and drop
+    // this listener, before the browser has read it. The socket then frees
+    // itself once closed, or after a grace period if the peer never reads.
+    socket->disconnect(this);
+    socket->setParent(nullptr);
+    QTimer::singleShot(answerGracePeriod, socket, [socket] {
+        socket->abort();
+        socket->deleteLater();
+    });
     socket->write(response);
     socket->disconnectFromHost();
 }

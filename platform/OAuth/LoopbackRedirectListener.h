@@ -5,10 +5,14 @@
 // Rules it keeps:
 // - It binds the loopback address only (never every interface), on a port the
 //   system picks unless one is given.
-// - The first GET to its path completes the wait with the full address; the
-//   browser gets a short page saying it may close the tab. Other paths get
-//   404 and change nothing; a request that is not HTTP, or larger than 16 KiB,
+// - The first GET to its path (carrying the expected state, when one is set)
+//   completes the wait with the full address; the browser gets a short page
+//   saying it may close the tab. Other paths and other states get 404 and
+//   leave the wait going; a request that is not HTTP, or larger than 16 KiB,
 //   is dropped.
+// - The waiting sign-in resumes from the event loop, never inside a socket's
+//   signal: it may then drop the listener, which is safe with deleteLater
+//   (sockets are freed the same way).
 // - The wait ends with the address, with `timeout` when the clock reaches the
 //   deadline first, or with `cancelled` when the token is cancelled. A return
 //   that came before the wait started is kept for it.
@@ -46,11 +50,15 @@ public:
     QString errorString() const;
     // "http://127.0.0.1:<port><path>".
     QUrl redirectUri() const;
+    // The "state" a return must carry to count (RFC 6749 section 10.12);
+    // empty accepts any.
+    void setExpectedState(QString state) { m_expectedState = std::move(state); }
 
     QCoro::Task<OAuthResult<QUrl>> waitForRedirect(const Clock::TimeSource& clock, Clock::Duration timeout,
                                                    Concurrency::CancellationToken token = {});
 
-    // Stops listening and drops open connections.
+    // Stops listening and drops connections still being read; answers already
+    // given go on to the browser.
     void close();
 
 private:
@@ -59,6 +67,7 @@ private:
     void answer(QTcpSocket* socket, int status, const QByteArray& html);
 
     QString m_path;
+    QString m_expectedState;
     QTcpServer* m_server;
     Concurrency::AsyncChannel<QUrl> m_redirects;
     bool m_received = false;

@@ -1,6 +1,7 @@
 #include "platform/ObjectStore/Container.h"
 
 #include "platform/ObjectStore/detail/State.h"
+#include "platform/PrivateFiles/OwnerOnly.h"
 
 #include <sqlite3.h>
 
@@ -221,6 +222,11 @@ std::uint32_t bigEndian32(const unsigned char* bytes) {
 
 // Looks at an existing file before SQLite does, so that a file which is not a
 // database, or one cut short, is reported as such and never written to.
+StoreError privateFileError(const std::string& displayName, const std::error_code& error) {
+    return storeError(StoreError::Kind::cannotOpen,
+                      "The store \"" + displayName + "\" cannot be made private to this user: " + error.message() + ".");
+}
+
 tl::expected<void, StoreError> checkExistingFile(const std::filesystem::path& path) {
     std::error_code error;
     const auto status = std::filesystem::status(path, error);
@@ -602,6 +608,15 @@ tl::expected<Container, StoreError> Container::open(const Schema& schema, const 
         if (auto checked = checkExistingFile(configuration.url); !checked) {
             return tl::unexpected(std::move(checked.error()));
         }
+        // A new store file is made owner-only before SQLite opens it, so it
+        // and the log files SQLite makes beside it (with its mode) never have
+        // a wider one.
+        std::error_code missing;
+        if (!std::filesystem::exists(configuration.url, missing)) {
+            if (const auto error = PrivateFiles::OwnerOnly::file(configuration.url)) {
+                return tl::unexpected(privateFileError(displayName, error));
+            }
+        }
     }
 
     auto connection = Connection::open(state->location, state->isUri, displayName);
@@ -618,6 +633,11 @@ tl::expected<Container, StoreError> Container::open(const Schema& schema, const 
         return tl::unexpected(std::move(planned.error()));
     }
     if (!configuration.isStoredInMemoryOnly) {
+        // A store of ours from an earlier run is tightened too, once it is
+        // known to be ours and before anything is written to it.
+        if (const auto error = PrivateFiles::OwnerOnly::database(configuration.url)) {
+            return tl::unexpected(privateFileError(displayName, error));
+        }
         if (auto wal = (*connection)->execute("PRAGMA journal_mode=WAL"); !wal) {
             return tl::unexpected(std::move(wal.error()));
         }

@@ -3,7 +3,10 @@
 // that an existing file is a sound store, and carries an older store forward
 // through the migration plan (Migration.h). A file that is not a database, is
 // truncated, belongs to something else or was written by a newer schema fails
-// to open and is left exactly as it was.
+// to open and is left exactly as it was. A store on disk is its user's alone:
+// a new file is made rw------- before SQLite opens it, and an existing store
+// (with its log files) loses any group and other access once it is known to
+// be a sound store (PrivateFiles::OwnerOnly).
 //
 //     auto container = ObjectStore::Container::open(schema, {.name = "CorvakData", .url = path}, plan);
 //     if (!container) show(container.error().description);

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 using namespace PersistenceTest;
@@ -76,6 +78,25 @@ TEST(MainStoreTests, AMissingStoreIsCreatedAtVersion4WithEveryRecordTypeEmpty) {
     }
     EXPECT_EQ(storedVersion(fixture.mainStorePath()), "4.0.0");
     EXPECT_TRUE(fixture.lines().isEmpty());
+}
+
+TEST(MainStoreTests, TheStoreFolderAndTheMainStoreAreTheUsersAlone) {
+    namespace fs = std::filesystem;
+    const auto previousMask = ::umask(0); // the widest: privacy does not rest on the umask
+    const auto mode = [](const QString& path) {
+        return fs::status(path.toStdString()).permissions() & fs::perms::mask;
+    };
+    StorageFixture fixture;
+    {
+        ObjectStore::Container container = ready(openStore(fixture.storage()));
+        EXPECT_EQ(mode(fixture.storeFolder()), fs::perms::owner_all);
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            EXPECT_EQ(mode(fixture.mainStorePath() + QLatin1String(suffix)),
+                      fs::perms::owner_read | fs::perms::owner_write)
+                << suffix;
+        }
+    }
+    ::umask(previousMask);
 }
 
 TEST(MainStoreTests, OlderStoresUpgradeToVersion4KeepingEveryRecord) {

@@ -3,6 +3,7 @@
 // sign-in service's token, on the wire against the fake broker.
 #include "SchwabTestSupport.h"
 
+#include "Corvak/DebugLog/DebugLogManager.h"
 #include "Corvak/Schwab/MeanReversionTokenAdapter.h"
 #include "Corvak/Schwab/SchwabHistoricalDataProvider.h"
 #include "Corvak/Schwab/SchwabOptionChainAdapter.h"
@@ -113,6 +114,29 @@ TEST_F(SchwabMarketDataTest, TheLivePreferencesObjectIsReadWithoutASecondRequest
     EXPECT_EQ(read->accounts->front().accountNumber, "12345678");
     EXPECT_EQ(read->streamerInfo->front().schwabClientFunctionId, "APIAPP");
     EXPECT_EQ(schwab.requestsTo(QStringLiteral("/trader/v1/userPreference")).size(), 1);
+}
+
+TEST_F(SchwabMarketDataTest, TheDebugConsoleShowsOnlyTheLastFourOfTheCustomerId) {
+    auto entry = streamerEntry();
+    entry["schwabClientCustomerId"] = "8f2c41d07a9e55b3";
+    schwab.userPreference = Json::array({Json{{"streamerInfo", Json::array({entry})}}});
+    auto& log = Corvak::DebugLogManager::shared();
+    log.clearLogs();
+
+    const auto info = run(preferencesService()->streamerConnectionInfo());
+
+    ASSERT_TRUE(info.has_value()) << info.error().text();
+    EXPECT_EQ(info->schwabClientCustomerId, QStringLiteral("8f2c41d07a9e55b3")) << "the LOGIN frame needs it whole";
+    ASSERT_TRUE(Testing::waitUntil([&] {
+        return std::any_of(log.logs().begin(), log.logs().end(),
+                           [](const auto& entry) { return entry.message.startsWith(QStringLiteral("Customer ID: ")); });
+    }));
+    for (const auto& logged : log.logs()) {
+        EXPECT_FALSE(logged.message.contains(QStringLiteral("8f2c41d07a9e"))) << logged.message.toStdString();
+        if (logged.message.startsWith(QStringLiteral("Customer ID: "))) {
+            EXPECT_EQ(logged.message, QStringLiteral("Customer ID: ****55b3"));
+        }
+    }
 }
 
 TEST_F(SchwabMarketDataTest, OnlyACompleteFirstStreamerEntryIsAccepted) {

@@ -6,7 +6,10 @@
 #include "testing/TemporaryFolder.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -81,6 +84,26 @@ TEST_F(ProfileServiceTest, ALoadedRowIsPublishedCachedWithoutGoogleTokensAndAnno
     EXPECT_FALSE(cached->googleRefreshToken.has_value());
     EXPECT_FALSE(settingsFile->value(ProfileService::cacheKey(id)).toByteArray().contains("g-refresh"));
     EXPECT_EQ(notifications, 1);
+}
+
+TEST_F(ProfileServiceTest, TheSettingsFileThatCachesTheProfileIsTheUsersAlone) {
+    const auto previousMask = ::umask(0); // the widest: privacy does not rest on the umask
+    settingsFile->setValue(QStringLiteral("selectedTheme"), QStringLiteral("tactical"));
+    settingsFile->sync();
+    const auto path = settingsFile->fileName();
+    const auto others = QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
+    ASSERT_NE(QFile::permissions(path) & others, QFile::Permissions()) << "the fixture starts readable by all";
+    const auto id = QUuid::createUuid();
+    fake.createTable(QStringLiteral("profiles"), {row(id, QStringLiteral("Ada"))});
+
+    run(service->loadProfile(id));
+    settingsFile->sync();
+
+    ASSERT_TRUE(settingsFile->contains(ProfileService::cacheKey(id)));
+    EXPECT_EQ(QFile::permissions(path) & others, QFile::Permissions());
+    EXPECT_TRUE(QFile::permissions(path).testFlag(QFile::ReadOwner));
+    EXPECT_EQ(settingsFile->value(QStringLiteral("selectedTheme")).toString(), QStringLiteral("tactical"));
+    ::umask(previousMask);
 }
 
 TEST_F(ProfileServiceTest, AMissingRowClearsTheProfileWithoutAnErrorAndOtherFailuresKeepIt) {

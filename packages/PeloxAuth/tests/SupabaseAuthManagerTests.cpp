@@ -167,6 +167,40 @@ TEST_F(SessionOwnerTest, AFailedCallbackKeepsItsErrorUntilTheNextFailure) {
     EXPECT_EQ(errorSignals, 1);
 }
 
+TEST_F(SessionOwnerTest, ForgedCallbacksLeaveTheSignedInUserAndThePendingSignInAsTheyWere) {
+    makeManager();
+    ASSERT_TRUE(settle());
+    fake.addUser(QStringLiteral("ada@example.com"), QStringLiteral("pw"));
+    ASSERT_TRUE(run(manager->signIn(QStringLiteral("ada@example.com"), QStringLiteral("pw"))).has_value());
+    ASSERT_TRUE(Testing::waitUntil([&] { return manager->isAuthenticated(); }));
+    const auto session = *manager->session();
+    // A web page's links into another account, whose tokens it holds.
+    const auto mallory = fake.addUser(QStringLiteral("mallory@example.com"), QStringLiteral("pw"));
+    const auto stolen = Backend::Json::parse(fake.issueSession(mallory));
+    const auto tokens = QStringLiteral("corvak://auth-callback#access_token=%1&refresh_token=%2&expires_in=3600&token_type=bearer")
+                            .arg(Backend::Json::text(*stolen, "access_token").value_or(QString()),
+                                 Backend::Json::text(*stolen, "refresh_token").value_or(QString()));
+    const auto errorOnly = QStringLiteral(
+        "corvak://auth-callback#error=access_denied&error_description=Your+account+is+locked.+Call+555-0100");
+    const auto forged = [&] {
+        for (const auto& link : {tokens, errorOnly}) {
+            EXPECT_FALSE(run(manager->handleAuthCallback(QUrl(link)))) << link.toStdString();
+            EXPECT_EQ(manager->session(), session);
+            EXPECT_EQ(manager->status().kind, PeloxAuthServiceStatus::Case::signedIn);
+            EXPECT_FALSE(manager->error().has_value());
+        }
+    };
+
+    forged(); // no sign-in pending
+    ASSERT_TRUE(run(manager->sendPasswordReset(QStringLiteral("ada@example.com"))).has_value());
+    forged(); // the recovery waits for its mail's link
+
+    EXPECT_TRUE(fake.http().requestsTo(QStringLiteral("/auth/v1/user")).isEmpty()) << "the tokens were never even tried";
+    EXPECT_TRUE(run(manager->handleAuthCallback(fake.mails().last().link))) << "the mail's link still works";
+    ASSERT_TRUE(Testing::waitUntil([&] { return manager->isPasswordRecovery(); }));
+    EXPECT_EQ(manager->currentUser()->email, QStringLiteral("ada@example.com"));
+}
+
 TEST_F(SessionOwnerTest, ValidateSessionHoldsOnToASessionWhoseRefreshFails) {
     storeSession(90);
     makeManager();
@@ -188,6 +222,9 @@ TEST_F(SessionOwnerTest, StatusFollowsLoadingRecoveryErrorAndUserInThatOrder) {
     manager = std::make_unique<PeloxAuth::SupabaseAuthManager>(*client, *config, clock);
 
     EXPECT_EQ(manager->status(), PeloxAuthServiceStatus::loading());
+    // A pending sign-in, so the callback is read (and fails for want of a code).
+    fake.addUser(QStringLiteral("ada@example.com"), QStringLiteral("pw"));
+    ASSERT_TRUE(run(manager->sendPasswordReset(QStringLiteral("ada@example.com"))).has_value());
     EXPECT_FALSE(run(manager->handleAuthCallback(QUrl(QStringLiteral("corvak://auth-callback")))));
     EXPECT_EQ(manager->status(), PeloxAuthServiceStatus::loading()) << "loading wins over an error";
     clock.advance(4s);

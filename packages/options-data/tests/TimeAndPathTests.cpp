@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using namespace OptionsDataKit;
 using OptionsDataTesting::utc;
 
@@ -44,6 +46,28 @@ TEST(OptionsDataPaths, TheDatabaseLivesInCorvakDataAndAskingTwiceIsFine) {
     EXPECT_EQ(*first, *second);
     EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "Corvak" / "Data"));
     EXPECT_FALSE(std::filesystem::exists(*first));
+}
+
+TEST(OptionsDataPaths, TheCaptureDatabaseAndItsFoldersAreTheOwnersAlone) {
+    namespace fs = std::filesystem;
+    const auto previousMask = ::umask(0); // the widest: privacy does not rest on the umask
+    OptionsDataTesting::TemporaryFolder folder;
+    fs::create_directories(folder / "Corvak");
+    fs::permissions(folder / "Corvak", fs::perms::all); // left open by an earlier build
+    const auto mode = [](const fs::path& path) { return fs::status(path).permissions() & fs::perms::mask; };
+
+    const auto url = OptionsDataPaths::databaseURL(folder.path());
+    ASSERT_TRUE(url);
+    {
+        auto database = OptionsDataTesting::openMigrated(*url);
+        ASSERT_TRUE(database);
+        EXPECT_EQ(mode(fs::path(url->string() + "-wal")), fs::perms::owner_read | fs::perms::owner_write);
+    }
+
+    EXPECT_EQ(mode(folder / "Corvak"), fs::perms::owner_all);
+    EXPECT_EQ(mode(folder.path() / "Corvak" / "Data"), fs::perms::owner_all);
+    EXPECT_EQ(mode(*url), fs::perms::owner_read | fs::perms::owner_write);
+    ::umask(previousMask);
 }
 
 TEST(OptionsDataPaths, AFileInTheWayOfTheFolderIsAClearError) {

@@ -261,27 +261,66 @@ TEST_F(AuthClientTest, ImplicitFlowLinksCarryTheSessionInTheFragment) {
     EXPECT_EQ(eventsOf(*stream), (QList<AuthChangeEvent>{AuthChangeEvent::initialSession, AuthChangeEvent::passwordRecovery}));
 }
 
-TEST_F(AuthClientTest, CallbacksWithAnErrorOrWithoutASessionFail) {
+TEST_F(AuthClientTest, CallbacksThatNoSignInHereAskedForAreRefusedUnread) {
+    signIn();
+    const auto before = *client->auth().currentSession();
+    auto stream = client->auth().authStateChanges();
+    const auto mallory = fake.addUser(QStringLiteral("mallory@example.com"), QStringLiteral("pw"));
+    const auto stolen = *Backend::Json::parse(fake.issueSession(mallory));
+    const auto tokens = QStringLiteral("corvak://auth-callback#access_token=%1&refresh_token=%2&expires_in=3600")
+                            .arg(*Backend::Json::text(stolen, "access_token"), *Backend::Json::text(stolen, "refresh_token"));
+    const auto requests = fake.http().requestCount();
+
+    for (const auto& link : {tokens, QStringLiteral("corvak://auth-callback#error=access_denied&error_description=Call+555-0100"),
+                             QStringLiteral("corvak://auth-callback?code=x"), QStringLiteral("corvak://auth-callback")}) {
+        auto result = run(client->auth().sessionFromURL(QUrl(link)));
+        ASSERT_FALSE(result.has_value()) << link.toStdString();
+        EXPECT_EQ(result.error().code, QStringLiteral("pkce_verifier_missing")) << link.toStdString();
+        EXPECT_FALSE(result.error().description().contains(QStringLiteral("555"))) << "the link's text is not taken";
+    }
+    EXPECT_EQ(client->auth().currentSession(), before) << "still the same user and session";
+    EXPECT_EQ(fake.http().requestCount(), requests) << "nothing of the links went to the server";
+    EXPECT_EQ(eventsOf(*stream), QList<AuthChangeEvent>{AuthChangeEvent::initialSession});
+}
+
+TEST_F(AuthClientTest, FailedCallbacksLeaveThePendingSignInWaitingForItsOwnLink) {
+    fake.addUser(QStringLiteral("ada@example.com"), QStringLiteral("old"));
+    const auto mallory = fake.addUser(QStringLiteral("mallory@example.com"), QStringLiteral("pw"));
+    const auto stolen = *Backend::Json::parse(fake.issueSession(mallory));
+    ASSERT_TRUE(run(client->auth().signInWithOTP(QStringLiteral("ada@example.com"))).has_value());
+    const auto link = fake.mails().last().link;
+
     struct Case {
-        const char* url;
+        QString url;
         const char* code;
     };
     const Case cases[] = {
-        {"corvak://auth-callback#error=access_denied&error_code=otp_expired&error_description=Email+link+is+invalid+or+has+expired",
+        {QStringLiteral("corvak://auth-callback#access_token=%1&refresh_token=%2&expires_in=3600")
+             .arg(*Backend::Json::text(stolen, "access_token"), *Backend::Json::text(stolen, "refresh_token")),
+         "no_session_in_url"},
+        {QStringLiteral("corvak://auth-callback#error=access_denied&error_code=otp_expired&error_description="
+                        "Email+link+is+invalid+or+has+expired"),
          "otp_expired"},
-        {"corvak://auth-callback?error=server_error", "server_error"},
-        {"corvak://auth-callback", "no_session_in_url"},
-        {"corvak://auth-callback?code=unknown", "pkce_verifier_missing"},
+        {QStringLiteral("corvak://auth-callback?error=server_error"), "server_error"},
+        {QStringLiteral("corvak://auth-callback"), "no_session_in_url"},
+        {QStringLiteral("corvak://auth-callback?code=forged"), "flow_state_not_found"},
     };
     for (const auto& item : cases) {
-        auto result = run(client->auth().sessionFromURL(QUrl(QString::fromLatin1(item.url))));
-        ASSERT_FALSE(result.has_value()) << item.url;
-        EXPECT_EQ(result.error().kind, BackendError::Kind::auth) << item.url;
-        EXPECT_EQ(result.error().code, QString::fromLatin1(item.code)) << item.url;
-        EXPECT_FALSE(result.error().description().isEmpty());
+        auto result = run(client->auth().sessionFromURL(QUrl(item.url)));
+        ASSERT_FALSE(result.has_value()) << item.url.toStdString();
+        EXPECT_EQ(result.error().kind, BackendError::Kind::auth) << item.url.toStdString();
+        EXPECT_EQ(result.error().code, QString::fromLatin1(item.code)) << item.url.toStdString();
+        EXPECT_FALSE(client->auth().currentSession().has_value());
     }
-    EXPECT_EQ(run(client->auth().sessionFromURL(QUrl(QString::fromLatin1(cases[0].url)))).error().description(),
+    EXPECT_EQ(run(client->auth().sessionFromURL(QUrl(cases[1].url))).error().description(),
               QStringLiteral("Email link is invalid or has expired"));
+    EXPECT_TRUE(fake.http().requestsTo(QStringLiteral("/auth/v1/user")).isEmpty()) << "no token was tried";
+
+    // A restart in between: the verifier waits in the store.
+    makeClient();
+    auto session = run(client->auth().sessionFromURL(link));
+    ASSERT_TRUE(session.has_value()) << session.error().description().toStdString();
+    EXPECT_EQ(session->user.email, QStringLiteral("ada@example.com"));
 }
 
 TEST_F(AuthClientTest, SignUpSendsMetadataAndAnswersASessionOrAPendingUser) {

@@ -336,4 +336,23 @@ TEST(BackendClientMake, RefusesAnAddressWithoutHostOrAnEmptyKey) {
     EXPECT_FALSE(Backend::BackendClient::make(options).has_value());
 }
 
+TEST(BackendClientMake, RefusesClearTextAddressesOfAnotherComputer) {
+    Backend::ClientOptions options;
+    options.anonKey = QStringLiteral("key");
+    options.url = QUrl(QStringLiteral("http://project.example.co"));
+    auto remote = Backend::BackendClient::make(options);
+    ASSERT_FALSE(remote.has_value());
+    EXPECT_TRUE(remote.error().description().startsWith(QStringLiteral("The back-end address uses http")));
+
+    options.url = QUrl(QStringLiteral("https://project.example.co"));
+    options.realtime.url = QUrl(QStringLiteral("ws://project.example.co/realtime/v1/websocket"));
+    auto socket = Backend::BackendClient::make(options);
+    ASSERT_FALSE(socket.has_value());
+    EXPECT_TRUE(socket.error().description().startsWith(QStringLiteral("The realtime address uses ws")));
+
+    options.url = QUrl(QStringLiteral("http://127.0.0.1:54321"));
+    options.realtime.url = QUrl(QStringLiteral("ws://localhost:54321/realtime/v1/websocket"));
+    EXPECT_TRUE(Backend::BackendClient::make(options).has_value()) << "a back end on this computer";
+}
+
 } // namespace

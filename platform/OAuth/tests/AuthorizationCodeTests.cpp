@@ -38,6 +38,16 @@ T run(QCoro::Task<T> task) {
     return std::move(*result);
 }
 
+// Plays the browser's return: a GET of the redirect address with another path
+// and query; answers the HTTP status.
+int getStatus(QNetworkAccessManager& browser, QUrl url, const QString& path, const QString& query) {
+    url.setPath(path);
+    url.setQuery(query);
+    std::unique_ptr<QNetworkReply> reply(browser.get(QNetworkRequest(url)));
+    EXPECT_TRUE(Testing::waitUntil([&] { return reply->isFinished(); }));
+    return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+}
+
 class OAuthClientTest : public ::testing::Test {
 protected:
     OAuth::OAuthClientConfiguration configuration() const {
@@ -97,19 +107,37 @@ TEST_F(OAuthClientTest, ABrowserSignInExchangesItsCodeWithTheVerifierOfItsChalle
     EXPECT_EQ(form.queryItemValue(QStringLiteral("client_secret")), QStringLiteral("desktop-secret"));
 }
 
-TEST_F(OAuthClientTest, BrowserReturnsThatAreNotOursOrDeclinedAreRefused) {
+TEST_F(OAuthClientTest, ReturnsWithAnotherStateOrPathGet404AndTheSignInWaitsForItsOwn) {
+    provider.browserAction = FakeOAuthProvider::BrowserAction::ignore;
+    auto waiting = client.authorize(request());
+    ASSERT_TRUE(Testing::waitUntil([&] { return provider.openedUrls().size() == 1; }));
+    const QUrlQuery authorize(provider.openedUrls().first());
+    const QUrl redirect(authorize.queryItemValue(QStringLiteral("redirect_uri"), QUrl::FullyDecoded));
+    const auto state = authorize.queryItemValue(QStringLiteral("state"), QUrl::FullyDecoded);
+    QNetworkAccessManager browser;
+
     struct Case {
-        FakeOAuthProvider::BrowserAction action;
-        Kind kind;
+        const char* path;
+        QString query;
     };
-    for (const auto& item : {Case{FakeOAuthProvider::BrowserAction::wrongState, Kind::stateMismatch},
-                             Case{FakeOAuthProvider::BrowserAction::deny, Kind::accessDenied}}) {
-        provider.browserAction = item.action;
-        auto refused = run(client.authorize(request()));
-        ASSERT_FALSE(refused.has_value());
-        EXPECT_EQ(refused.error().kind, item.kind);
+    for (const auto& [path, query] : {Case{"/", QStringLiteral("code=c1&state=forged")},
+                                      Case{"/", QStringLiteral("code=c1")},
+                                      Case{"/other", QStringLiteral("code=c1&state=") + state}}) {
+        EXPECT_EQ(getStatus(browser, redirect, QString::fromLatin1(path), query), 404) << path << " " << query.toStdString();
     }
+    Testing::waitUntil([] { return false; }, 50ms);
+    EXPECT_FALSE(waiting.isReady()) << "the sign-in still waits for its own return";
+
+    // The user declines: the return carrying this sign-in's state ends it.
+    EXPECT_EQ(getStatus(browser, redirect, QStringLiteral("/"), QStringLiteral("error=access_denied&state=") + state), 200);
+    auto declined = run(std::move(waiting));
+    ASSERT_FALSE(declined.has_value());
+    EXPECT_EQ(declined.error().kind, Kind::accessDenied);
     EXPECT_EQ(provider.codeGrantCount(), 0) << "no code was exchanged";
+
+    // The next sign-in of the same process runs on a listener of its own.
+    provider.browserAction = FakeOAuthProvider::BrowserAction::approve;
+    EXPECT_TRUE(run(client.authorize(request())).has_value());
 }
 
 TEST_F(OAuthClientTest, ASignInEndsAtItsDeadlineOrWhenCancelled) {
@@ -210,20 +238,11 @@ TEST(LoopbackRedirectListener, TakesTheFirstReturnToItsPathOnlyAndKeepsAnEarlyOn
     ASSERT_TRUE(listener.listen());
     EXPECT_EQ(listener.redirectUri().host(), QStringLiteral("127.0.0.1"));
     QNetworkAccessManager browser;
-    const auto get = [&](const QString& pathAndQuery) {
-        QUrl url = listener.redirectUri();
-        const auto parts = pathAndQuery.split(u'?');
-        url.setPath(parts[0]);
-        url.setQuery(parts.value(1));
-        auto* reply = browser.get(QNetworkRequest(url));
-        EXPECT_TRUE(Testing::waitUntil([reply] { return reply->isFinished(); }));
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        reply->deleteLater();
-        return status;
-    };
-    EXPECT_EQ(get(QStringLiteral("/favicon.ico")), 404);
-    EXPECT_EQ(get(QStringLiteral("/callback?code=c1&state=s")), 200);
-    EXPECT_EQ(get(QStringLiteral("/callback?code=c2&state=s")), 404) << "one return only";
+    const auto redirect = listener.redirectUri();
+    EXPECT_EQ(getStatus(browser, redirect, QStringLiteral("/favicon.ico"), {}), 404);
+    EXPECT_EQ(getStatus(browser, redirect, QStringLiteral("/callback"), QStringLiteral("code=c1&state=s")), 200);
+    EXPECT_EQ(getStatus(browser, redirect, QStringLiteral("/callback"), QStringLiteral("code=c2&state=s")), 404)
+        << "one return only";
 
     auto returned = run(listener.waitForRedirect(clock, 1min));
     ASSERT_TRUE(returned.has_value());

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -119,6 +120,35 @@ TEST(ContainerTests, AnEmptyFileIsANewStore) {
     writeFile(folder.file("Empty.store"), "");
     auto container = Container::open(itemSchema(), fileConfiguration(folder.file("Empty.store")));
     ASSERT_TRUE(container.has_value()) << container.error().description;
+}
+
+TEST(ContainerTests, StoreFilesAreTheOwnersAloneNewOrLeftByAnEarlierRun) {
+    namespace fs = std::filesystem;
+    const auto previousMask = ::umask(0); // the widest: privacy does not rest on the umask
+    ScratchFolder folder;
+    const auto mode = [](const fs::path& path) { return fs::status(path).permissions() & fs::perms::mask; };
+    constexpr auto ownerOnly = fs::perms::owner_read | fs::perms::owner_write;
+
+    const auto fresh = folder.file("CorvakData.store");
+    {
+        auto container = Container::open(itemSchema(), fileConfiguration(fresh));
+        ASSERT_TRUE(container.has_value()) << container.error().description;
+        ObjectStore::Context context(*container);
+        context.insert(Item{.name = "a", .rank = 1});
+        ASSERT_TRUE(context.save().has_value());
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            EXPECT_EQ(mode(fs::path(fresh.string() + suffix)), ownerOnly) << suffix;
+        }
+    }
+
+    const auto earlier = folder.file("livesim.store");
+    writeStore(earlier, 2);
+    fs::permissions(earlier, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+    auto reopened = Container::open(itemSchema(), fileConfiguration(earlier));
+    ASSERT_TRUE(reopened.has_value()) << reopened.error().description;
+    EXPECT_EQ(mode(earlier), ownerOnly);
+    EXPECT_EQ(*reopened->mainContext().count<Item>(), 2) << "nothing of the store was lost";
+    ::umask(previousMask);
 }
 
 TEST(ContainerTests, AStoreInAMissingFolderCannotBeOpened) {
