@@ -3,6 +3,7 @@
 #include "PeloxDesignSystem/AccessibilityEnvironment.h"
 #include "PeloxDesignSystem/MotionAware.h"
 #include "PeloxDesignSystem/Tokens/WidgetGaugeGeometry.h"
+#include "PeloxDesignSystem/WidgetSurface.h"
 #include "PeloxComponents/DesignModifiers/GlassBackground.h"
 #include "PeloxComponents/Theme/CurrentTheme.h"
 
@@ -21,7 +22,8 @@ void paintKnob(QPainter& painter, const QPointF& centre, double diameter, const 
     knob.addEllipse(centre, diameter / 2, diameter / 2);
     const DesignElevation& e = theme.elevationSecondary;
     if (e.opacity > 0) {
-        PeloxComponents::paintShadow(painter, knob, withOpacity(Qt::black, e.opacity), e.radius, QPointF(0, e.y));
+        paintRoundedShadow(painter, knob.boundingRect(), diameter / 2, withOpacity(Qt::black, e.opacity), e.radius,
+                           QPointF(0, e.y));
     }
     painter.fillPath(knob, Qt::white);
 }

@@ -3,6 +3,7 @@
 #include "PeloxDesignSystem/AccessibilityEnvironment.h"
 #include "PeloxComponents/DesignModifiers/GlassBackground.h"
 
+#include <QCache>
 #include <QEvent>
 #include <QPainter>
 #include <QRadialGradient>
@@ -46,6 +47,34 @@ DesignTheme themeForScheme(const DesignTheme& theme, ColorScheme scheme) {
 
 } // namespace
 
+void paintRoundedShadow(QPainter& painter, const QRectF& rect, double cornerRadius, const QColor& color, double blur,
+                        QPointF offset) {
+    if (color.alpha() == 0 || rect.isEmpty()) {
+        return;
+    }
+    static QCache<QString, QImage> cache(96);
+    const int margin = static_cast<int>(std::ceil(blur)) * 2 + 2;
+    const QString key = QStringLiteral("%1x%2/%3/%4/%5/%6")
+                            .arg(rect.width())
+                            .arg(rect.height())
+                            .arg(cornerRadius)
+                            .arg(color.rgba())
+                            .arg(blur)
+                            .arg(painter.device()->devicePixelRatioF());
+    QImage* image = cache.object(key);
+    if (image == nullptr) {
+        image = new QImage(QSize(std::ceil(rect.width()), std::ceil(rect.height())) + QSize(2 * margin, 2 * margin),
+                           QImage::Format_ARGB32_Premultiplied);
+        image->fill(Qt::transparent);
+        QPainter shadow(image);
+        PeloxComponents::paintShadow(shadow, roundedShape(QRectF(margin, margin, rect.width(), rect.height()), cornerRadius),
+                                     color, blur, QPointF());
+        shadow.end();
+        cache.insert(key, image);
+    }
+    painter.drawImage(rect.topLeft() - QPointF(margin, margin) + offset, *image);
+}
+
 std::optional<WidgetBorderStroke> widgetBorderStroke(WidgetBorder border, const DesignTheme& theme) {
     switch (border) {
     case WidgetBorder::none: return std::nullopt;
@@ -60,12 +89,13 @@ std::optional<WidgetBorderStroke> widgetBorderStroke(WidgetBorder border, const 
     return std::nullopt;
 }
 
-void paintWidgetDepthBehind(QPainter& painter, const QPainterPath& shape, const DesignTheme& theme) {
+void paintWidgetDepthBehind(QPainter& painter, const QPainterPath& shape, double radius, const DesignTheme& theme) {
     const WidgetShadows both = shadows(theme.widgetDepth, theme.isDark());
+    const QRectF rect = shape.boundingRect();
     for (const WidgetShadow& shadow : {both.key, both.ambient}) {
         if (shadow.opacity > 0) {
-            PeloxComponents::paintShadow(painter, shape, withOpacity(Qt::black, shadow.opacity), shadow.radius,
-                                         QPointF(0, shadow.y));
+            paintRoundedShadow(painter, rect, radius, withOpacity(Qt::black, shadow.opacity), shadow.radius,
+                               QPointF(0, shadow.y));
         }
     }
 }
@@ -186,7 +216,7 @@ void WidgetSurface::paintEvent(QPaintEvent*) {
     const QRectF card = cardRect();
     const QPainterPath shape = roundedShape(card, theme.widgetRadius);
 
-    paintWidgetDepthBehind(painter, shape, theme);
+    paintWidgetDepthBehind(painter, shape, theme.widgetRadius, theme);
 
     painter.save();
     painter.setClipPath(shape);

@@ -55,9 +55,14 @@ struct WidgetBorderStroke {
 };
 std::optional<WidgetBorderStroke> widgetBorderStroke(WidgetBorder border, const DesignTheme& theme);
 
+// A blurred black-or-coloured shadow of a rounded rectangle, drawn from a
+// process-wide cache keyed on its size and look, so repaints do not blur again.
+void paintRoundedShadow(QPainter& painter, const QRectF& rect, double cornerRadius, const QColor& color, double blur,
+                        QPointF offset);
+
 // The depth and border treatment around a widget shape (behind: shadows; over:
 // border stroke and, in the dark appearance, the white top highlight).
-void paintWidgetDepthBehind(QPainter& painter, const QPainterPath& shape, const DesignTheme& theme);
+void paintWidgetDepthBehind(QPainter& painter, const QPainterPath& shape, double radius, const DesignTheme& theme);
 void paintWidgetDepthOver(QPainter& painter, const QRectF& rect, double radius, const DesignTheme& theme);
 
 class WidgetSurface : public PeloxComponents::Themed<QWidget> {
