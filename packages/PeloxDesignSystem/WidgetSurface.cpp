@@ -118,19 +118,26 @@ WidgetSurface::WidgetSurface(Surface surface, QWidget* parent)
     m_content->setObjectName(QStringLiteral("widgetSurfaceContent"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_content);
-    layout->setAlignment(m_content, Qt::AlignTop | Qt::AlignLeft);
+    // Full width, at the top: the content keeps its own height.
+    layout->setAlignment(m_content, Qt::AlignTop);
     m_content->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     applyTheme();
 }
 
 WidgetSurface::~WidgetSurface() = default;
 
-QMargins WidgetSurface::shadowMargins() {
-    return {6, 4, 6, 10};
+QMargins WidgetSurface::shadowMargins(const DesignTheme& theme) {
+    const WidgetShadow ambient = shadows(theme.widgetDepth, theme.isDark()).ambient;
+    if (ambient.opacity <= 0) {
+        return {};
+    }
+    const int reach = static_cast<int>(std::ceil(ambient.radius * 0.75));
+    const int y = static_cast<int>(std::lround(ambient.y));
+    return {reach, std::max(0, reach - y), reach, reach + y};
 }
 
 QRectF WidgetSurface::cardRect() const {
-    return QRectF(rect()).marginsRemoved(shadowMargins());
+    return QRectF(rect()).marginsRemoved(m_shadowMargins);
 }
 
 ColorScheme WidgetSurface::contentScheme() const {
@@ -152,7 +159,8 @@ void WidgetSurface::applyTheme() {
     // content the theme of the hero's own scheme.
     const DesignTheme theme = designTheme(this);
     const int inset = m_surface == Surface::media ? 0 : static_cast<int>(std::lround(theme.widgetInset));
-    const QMargins shadow = shadowMargins();
+    m_shadowMargins = shadowMargins(theme);
+    const QMargins shadow = m_shadowMargins;
     layout()->setContentsMargins(shadow.left() + inset, shadow.top() + inset, shadow.right() + inset,
                                  shadow.bottom() + inset);
     if (m_surface == Surface::hero) {

@@ -82,8 +82,11 @@ public:
     // Whether the contrast border is drawn now.
     bool drawsContrastBorder() const;
     bool hasBackdrop() const { return m_backdrop != nullptr; }
-    // How far the card is inset from the widget's edges to leave room for its shadows.
-    static QMargins shadowMargins();
+    // How far the card is inset from the widget's edges to leave room for the
+    // shadows of the theme's depth (the blur mostly fades within three
+    // quarters of its radius; the offset adds below and takes off above).
+    static QMargins shadowMargins(const DesignTheme& theme);
+    QMargins shadowMargins() const { return m_shadowMargins; }
     // The card's rectangle in the widget.
     QRectF cardRect() const;
 
@@ -101,6 +104,7 @@ private:
     QWidget* m_content;
     std::unique_ptr<WidgetBackdropPainter> m_backdrop;
     bool m_backdropChecked = false;
+    QMargins m_shadowMargins;
 };
 
 } // namespace PeloxDesignSystem

@@ -16,6 +16,14 @@ namespace {
 
 using PeloxComponents::ColorScheme;
 
+TEST(WidgetSurfaceMarginsTest, RoomForTheDepthsShadows) {
+    DesignTheme theme;
+    theme.widgetDepth = WidgetDepth::flat;
+    EXPECT_EQ(WidgetSurface::shadowMargins(theme), QMargins());
+    theme.widgetDepth = WidgetDepth::raised;  // ambient: radius 24, offset 12
+    EXPECT_EQ(WidgetSurface::shadowMargins(theme), QMargins(18, 6, 18, 30));
+}
+
 TEST(WidgetBorderStrokeTest, StrokeByBorderKind) {
     DesignTheme theme;
     theme.accent = QColor(0, 0, 255);
@@ -71,7 +79,8 @@ TEST_F(WidgetSurfaceTest, InsetContrastBorderAndBackdrop) {
     installDesignTheme(&window, theme);
     auto* standard = new WidgetSurface(WidgetSurface::Surface::standard, child);
     auto* media = new WidgetSurface(WidgetSurface::Surface::media, child);
-    const QMargins shadow = WidgetSurface::shadowMargins();
+    const QMargins shadow = standard->shadowMargins();
+    EXPECT_EQ(shadow, WidgetSurface::shadowMargins(theme));
     EXPECT_EQ(standard->layout()->contentsMargins().left(), shadow.left() + 18);
     EXPECT_EQ(media->layout()->contentsMargins().left(), shadow.left());
 
