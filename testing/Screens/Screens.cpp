@@ -9,6 +9,16 @@
 #include "Corvak/Shell/SettingsWindow.h"
 #include "Corvak/MainWindow.h"
 #include "Corvak/WhatsNew/WhatsNewWindow.h"
+#include "PeloxDesignSystem/WidgetGauges.h"
+#include "PeloxDesignSystem/WidgetSurface.h"
+#include "PeloxPatternKit/ChartsPattern.h"
+#include "PeloxPatternKit/MacToastView.h"
+#include "PeloxPatternKit/OvalynDigitEntry.h"
+#include "PeloxWidgetTheme/WidgetTheme.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
 
 namespace Screens {
 
@@ -43,6 +53,77 @@ Build schwabView(State state) {
         holder.release()->setParent(panel.get());
         return panel;
     };
+}
+
+// A widget surface holding a ring gauge, a track and two stat rows.
+QWidget* widgetCard(PeloxDesignSystem::WidgetSurface::Surface kind, const QString& label, double fraction) {
+    using namespace PeloxDesignSystem;
+    auto* surface = new WidgetSurface(kind);
+    auto* content = new QVBoxLayout(surface->content());
+    content->setContentsMargins(0, 0, 0, 0);
+    auto* ring = new WidgetRingGauge(label, QStringLiteral("%1%").arg(std::lround(fraction * 100)), fraction);
+    ring->setFixedSize(120, 120);
+    content->addWidget(ring, 0, Qt::AlignHCenter);
+    content->addWidget(new WidgetTrackProgress(QStringLiteral("Filled"), QStringLiteral("4 of 10"), 0.4));
+    auto* stats = new QHBoxLayout;
+    stats->addWidget(new WidgetStatRow(QStringLiteral("Net P&L"), QStringLiteral("+$1,284.50")));
+    stats->addWidget(new WidgetStatRow(QStringLiteral("Win rate"), QStringLiteral("61.2%")));
+    content->addLayout(stats);
+    return surface;
+}
+
+// The dashboard look: standard, hero and media surfaces under the widget theme.
+std::unique_ptr<QWidget> designWidgets(ScreenFixture& fixture) {
+    using Surface = PeloxDesignSystem::WidgetSurface::Surface;
+    return fixture.panel([](QWidget* parent) -> QWidget* {
+        auto* board = new QWidget(parent);
+        auto* grid = new QGridLayout(board);
+        grid->addWidget(widgetCard(Surface::standard, QStringLiteral("Score"), 0.72), 0, 0);
+        grid->addWidget(widgetCard(Surface::hero, QStringLiteral("Progress"), 0.35), 0, 1);
+        grid->addWidget(widgetCard(Surface::media, QStringLiteral("Fill"), 1.0), 0, 2);
+        PeloxWidgetTheme::applyWidgetTheme(board);
+        return board;
+    });
+}
+
+// A set of pattern components: toasts, the digit entry and chart blocks.
+std::unique_ptr<QWidget> designPatterns(ScreenFixture& fixture) {
+    using namespace PeloxPatternKit;
+    return fixture.panel([](QWidget* parent) -> QWidget* {
+        auto* page = new QWidget(parent);
+        auto* column = new QVBoxLayout(page);
+        auto* toasts = new QHBoxLayout;
+        toasts->addWidget(new MacToastView({"saved", MacToast::ToastStyle::vertical, "checkmark.circle", "Saved",
+                                            "Two files were written to the research folder.",
+                                            MacToast::anchorFor(MacToast::Position::top), 3}),
+                          0, Qt::AlignTop);
+        toasts->addWidget(new MacToastView({"copied", MacToast::ToastStyle::horizontal, "info.circle", "Copied",
+                                            "The run's parameters are on the clipboard.",
+                                            MacToast::anchorFor(MacToast::Position::bottom), 3}),
+                          0, Qt::AlignTop);
+        toasts->addStretch();
+        column->addLayout(toasts);
+        auto* entry = new OvalynDigitEntry(QStringLiteral("Verification code"), DigitCodeLength::six);
+        entry->setCode(QStringLiteral("4815"));
+        column->addWidget(entry, 0, Qt::AlignLeft);
+        auto* charts = new QHBoxLayout;
+        auto* bars = new ChartsPattern(ChartKind::comparisonBar);
+        std::vector<ChartSample> samples;
+        const char* days[] = {"Mon", "Tue", "Wed", "Thu", "Fri"};
+        for (int d = 0; d < 5; ++d) {
+            samples.push_back({"a" + std::to_string(d), days[d], "Calls", 4.0 + d * 1.5, std::nullopt});
+            samples.push_back({"b" + std::to_string(d), days[d], "Puts", 6.0 - d, std::nullopt});
+        }
+        bars->setSamples(samples);
+        bars->setMinimumSize(420, 260);
+        charts->addWidget(bars);
+        auto* invalid = new ChartsPattern(ChartKind::trend);
+        invalid->setSamples(samples);
+        invalid->setMinimumSize(300, 260);
+        charts->addWidget(invalid);
+        column->addLayout(charts);
+        return page;
+    });
 }
 
 } // namespace
@@ -99,6 +180,10 @@ void registerScreens(ScreenRegistry& screens) {
     screens.add(QStringLiteral("card-grid-editing"), main, [](ScreenFixture& f) {
         return f.panel([](QWidget* parent) { return CardGridViews::makeSampleDashboard(parent, true); });
     });
+
+    // The design system's widget styles and a set of pattern components.
+    screens.add(QStringLiteral("design-widgets"), {1000, 420}, designWidgets);
+    screens.add(QStringLiteral("design-patterns"), {900, 640}, designPatterns);
 }
 
 } // namespace Screens

@@ -7,10 +7,7 @@
 #include "PeloxDesignSystem/MotionAware.h"
 #include "PeloxDesignSystem/OvalynIconView.h"
 
-#include "PeloxComponents/Theme/CurrentTheme.h"
-#include "PeloxComponents/Theme/SystemColorScheme.h"
-#include "PeloxComponents/tests/TestThemes.h"
-#include "testing/TemporarySettings.h"
+#include "ManagedWindow.h"
 #include "testing/WaitUntil.h"
 
 #include <QDBusConnection>
@@ -37,24 +34,6 @@ DesignTheme theme() {
     t.controlRadius = 9;
     return t;
 }
-
-class ManagedWindow : public ::testing::Test {
-protected:
-    ManagedWindow() {
-        library.registerEntry(PeloxComponentsTests::oneColorEntry("paper", QColor(250, 250, 250)));
-        manager = std::make_unique<PeloxComponents::ThemeManager>(library, std::make_unique<QSettings>(), system,
-                                                                  PeloxComponents::ThemeManager::Registrars{});
-        manager->setThemeById("paper");
-        PeloxComponents::withThemeManager(&window, *manager);
-        child = new QWidget(&window);
-    }
-    Testing::TemporarySettings temporary;
-    PeloxComponents::ThemeLibrary library;
-    PeloxComponents::SystemColorScheme system{QDBusConnection(QStringLiteral("no-bus")), QPalette(Qt::white)};
-    std::unique_ptr<PeloxComponents::ThemeManager> manager;
-    QWidget window;
-    QWidget* child = nullptr;
-};
 
 TEST_F(ManagedWindow, EffectiveConditionsAreTheSettingOrTheOverride) {
     EXPECT_FALSE(effectiveReduceMotion(child));
@@ -119,7 +98,7 @@ TEST_F(ManagedWindow, CardSurfacePadsItsContentAndFollowsTheOverrides) {
     EXPECT_EQ(surface->radius(), 12);
     auto* hugging = new ThemedCardSurface(CardSurface::Treatment::filled, PeloxComponents::EdgeInsets{}, &window);
     EXPECT_EQ(hugging->layout()->contentsMargins(), QMargins());
-    EXPECT_EQ(hugging->radius(), 12); // the test theme's large corner radius
+    EXPECT_EQ(hugging->radius(), 16); // the default design theme's card radius
     SharedInterfaces::setEnvironment<DesignSystemReduceTransparencyKey>(&window, true);
     EXPECT_EQ(surface->currentLook().fill, CardSurfaceLook::Fill::cardBackground);
     EXPECT_EQ(surface->currentLook().border, CardSurfaceLook::Border::separator);

@@ -1,0 +1,101 @@
+// The three small styles that show values inside widgets, each painting from
+// the design theme in force and animating value changes with the theme's
+// value motion (none under reduce motion):
+// - WidgetRingGauge: a ring with a gradient arc from twelve o'clock, a white
+//   knob at the arc's end and a caption label over the value in the middle;
+// - WidgetTrackProgress: a caption line (label, value) over a capsule track
+//   with a filled part and a knob;
+// - WidgetStatRow: a caption label over a headline value, one line each; the
+//   value shrinks to three quarters of its size before it is cut short.
+#pragma once
+
+#include "PeloxDesignSystem/DesignTheme.h"
+#include "PeloxComponents/Theme/Themed.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <optional>
+
+namespace PeloxDesignSystem {
+
+class MotionAware;
+
+class WidgetRingGauge : public PeloxComponents::Themed<QWidget> {
+    Q_OBJECT
+
+public:
+    WidgetRingGauge(QString label, QString valueText, double fraction, QWidget* parent = nullptr);
+
+    void setLineWidth(std::optional<double> lineWidth);
+    void setTint(std::optional<QColor> tint);
+    void setShowsKnob(bool shows);
+    // The gauge's position in its range; drawn clamped to 0...1.
+    void setValue(double value, double minimum, double maximum, QString valueText);
+    double fraction() const { return m_fraction; }
+    double drawnFraction() const { return m_drawn; }
+
+    QSize sizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override { return width; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString m_label;
+    QString m_valueText;
+    double m_fraction;
+    double m_drawn;
+    std::optional<double> m_lineWidth;
+    std::optional<QColor> m_tint;
+    bool m_showsKnob = true;
+    MotionAware* m_motion = nullptr;
+};
+
+class WidgetTrackProgress : public PeloxComponents::Themed<QWidget> {
+    Q_OBJECT
+
+public:
+    WidgetTrackProgress(QString label, QString valueText, std::optional<double> fraction, QWidget* parent = nullptr);
+
+    void setFraction(std::optional<double> fraction, QString valueText);
+    void setTint(std::optional<QColor> tint);
+    double fraction() const { return m_fraction; }
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString m_label;
+    QString m_valueText;
+    double m_fraction;
+    double m_drawn;
+    std::optional<QColor> m_tint;
+    MotionAware* m_motion = nullptr;
+};
+
+class WidgetStatRow : public PeloxComponents::Themed<QWidget> {
+    Q_OBJECT
+
+public:
+    WidgetStatRow(QString label, QString value, QWidget* parent = nullptr);
+
+    void setValue(QString value);
+    QString value() const { return m_value; }
+    // The value font's size factor that fits `width` (1 down to 0.75).
+    double valueScale() const;
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString m_label;
+    QString m_value;
+};
+
+} // namespace PeloxDesignSystem
