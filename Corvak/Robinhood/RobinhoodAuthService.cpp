@@ -26,6 +26,11 @@ const Clock::TimeSource& systemClock() {
     return clock;
 }
 
+// Arguments passed to a coroutine are named, never braced temporaries inside the
+// co_await expression: GCC 12 destroys such temporaries twice.
+const RobinhoodArguments noArguments;
+const Fill::SymbolSource noSymbols = Fill::NoSymbols{};
+
 RobinhoodAuthError asAuthError(const RobinhoodReplyError& error) {
     return error.authError ? *error.authError : RobinhoodAuthError::invalidResponse();
 }
@@ -113,11 +118,13 @@ QCoro::Task<> RobinhoodAuthService::refreshConnection() {
     }
     const int generation = m_generation;
     QPointer<RobinhoodAuthService> self(this);
-    co_await m_refresh.run([self, generation](Concurrency::CancellationToken) -> QCoro::Task<bool> {
+    // A named factory, for the reason given at noArguments.
+    auto factory = [self, generation](Concurrency::CancellationToken) -> QCoro::Task<bool> {
         if (!self) co_return false;
         const bool done = co_await self->refreshAccessToken(generation);
         co_return done;
-    });
+    };
+    co_await m_refresh.run(factory);
 }
 
 QCoro::Task<bool> RobinhoodAuthService::refreshAccessToken(int generation) {
@@ -159,7 +166,8 @@ QCoro::Task<tl::expected<void, RobinhoodAuthError>> RobinhoodAuthService::establ
     if (!refresh || refresh->isEmpty()) {
         co_return tl::unexpected(AuthError::invalidResponse());
     }
-    const bool saved = co_await m_credentials.save({clientID, refresh}, userID);
+    const RobinhoodStoredCredentials record{clientID, refresh};
+    const bool saved = co_await m_credentials.save(record, userID);
     if (!self) co_return {};
     if (!saved) {
         co_return tl::unexpected(AuthError::keychainFailed());
@@ -193,7 +201,8 @@ QCoro::Task<> RobinhoodAuthService::applyConnectionFailure(AuthError error, QUui
     switch (error.kind) {
     case AuthError::Kind::reauthenticationRequired:
         if (!clientID.isEmpty()) {
-            co_await m_credentials.save({clientID, std::nullopt}, userID);
+            const RobinhoodStoredCredentials withoutRefresh{clientID, std::nullopt};
+            co_await m_credentials.save(withoutRefresh, userID);
         } else {
             co_await m_credentials.remove(userID);
         }
@@ -221,8 +230,12 @@ QCoro::Task<> RobinhoodAuthService::applyConnectionFailure(AuthError error, QUui
 QCoro::Task<> RobinhoodAuthService::applyFailureWithStoredClient(AuthError error) {
     if (!m_userID) co_return;
     const QUuid userID = *m_userID;
+    const int generation = m_generation;
+    QPointer<RobinhoodAuthService> self(this);
     const auto stored = co_await m_credentials.load(userID);
-    co_await applyConnectionFailure(error, userID, stored ? stored->clientID : QString());
+    if (!self || generation != m_generation) co_return;
+    const QString clientID = stored ? stored->clientID : QString();
+    co_await applyConnectionFailure(error, userID, clientID);
 }
 
 void RobinhoodAuthService::scheduleRetry() {
@@ -251,7 +264,8 @@ QCoro::Task<> RobinhoodAuthService::disconnect() {
     const auto stored = co_await m_credentials.load(userID);
     if (!self) co_return;
     if (stored && !stored->clientID.isEmpty()) {
-        co_await m_credentials.save({stored->clientID, std::nullopt}, userID);
+        const RobinhoodStoredCredentials withoutRefresh{stored->clientID, std::nullopt};
+        co_await m_credentials.save(withoutRefresh, userID);
     } else {
         co_await m_credentials.remove(userID);
     }
@@ -371,12 +385,12 @@ QCoro::Task<tl::expected<void, RobinhoodReplyError>> RobinhoodAuthService::initi
         }
         if (!cursor || page >= maximumCataloguePages) break;
     }
+    // The first tool of each name stays, in the order the endpoint listed them.
     std::vector<RobinhoodTool> unique;
     std::set<std::string> names;
     for (auto& tool : listed) {
         if (names.insert(tool.name).second) unique.push_back(std::move(tool));
     }
-    std::stable_sort(unique.begin(), unique.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
     setTools(std::move(unique));
     setToolsError(std::nullopt);
     co_return {};
@@ -404,7 +418,8 @@ QCoro::Task<tl::expected<QString, RobinhoodAuthService::AuthError>> RobinhoodAut
     auto clientID = RobinhoodOAuth::checkRegistration(reply->status, reply->body, redirect);
     if (!clientID) co_return tl::unexpected(clientID.error());
     if (appScheme) {
-        const bool saved = co_await m_credentials.save({qtext(*clientID), stored ? stored->refreshToken : std::nullopt}, userID);
+        const RobinhoodStoredCredentials record{qtext(*clientID), stored ? stored->refreshToken : std::nullopt};
+        const bool saved = co_await m_credentials.save(record, userID);
         if (!saved) co_return tl::unexpected(AuthError::keychainFailed());
     }
     co_return qtext(*clientID);
@@ -502,15 +517,9 @@ QCoro::Task<> RobinhoodAuthService::exchangeCode(QUrl callbackURL) {
     const PendingSignIn pending = *m_pending;
     m_pending.reset();
     const int generation = m_generation;
-    auto failed = [self](AuthError error) -> QCoro::Task<> {
-        if (!self) co_return;
-        const auto stored = co_await self->m_credentials.load(*self->m_userID);
-        if (!self) co_return;
-        co_await self->applyConnectionFailure(error, *self->m_userID, stored ? stored->clientID : QString());
-    };
     auto code = handleCallback(callbackURL, pending.state, pending.redirectURI);
     if (!code) {
-        co_await failed(code.error());
+        co_await applyFailureWithStoredClient(code.error());
         co_return;
     }
     auto token = co_await postForm(RobinhoodOAuth::authorizationCodeGrant(
@@ -518,12 +527,13 @@ QCoro::Task<> RobinhoodAuthService::exchangeCode(QUrl callbackURL) {
         text(m_options.endpoints.agentURL().toString())));
     if (!self || generation != m_generation) co_return;
     if (!token) {
-        co_await failed(token.error());
+        co_await applyFailureWithStoredClient(token.error());
         co_return;
     }
-    auto established = co_await establishConnection(*token, pending.clientID, std::nullopt, userID, generation);
+    const std::optional<QString> noPreviousRefresh;
+    auto established = co_await establishConnection(*token, pending.clientID, noPreviousRefresh, userID, generation);
     if (self && !established && generation == m_generation) {
-        co_await failed(established.error());
+        co_await applyFailureWithStoredClient(established.error());
     }
 }
 
@@ -693,10 +703,10 @@ QCoro::Task<> RobinhoodAuthService::loadFactReads() {
     }
     if (missing.empty()) co_return;
     if (m_readFacts.accountNumbers.empty()) {
-        co_await startRead("get_accounts", {});
+        co_await startRead("get_accounts", noArguments);
         if (!self) co_return;
     }
-    co_await runReads(missing, Fill::NoSymbols{});
+    co_await runReads(missing, noSymbols);
 }
 
 QCoro::Task<> RobinhoodAuthService::loadSymbolSection(std::vector<std::string> toolNames) {
@@ -707,7 +717,8 @@ QCoro::Task<> RobinhoodAuthService::loadSymbolSection(std::vector<std::string> t
         if (auto symbol = m_readFacts.defaultSymbol()) setSelectedSymbol(qtext(*symbol));
     }
     if (m_selectedSymbol) {
-        co_await runReads(toolNames, Fill::GivenSymbol{text(*m_selectedSymbol)});
+        const Fill::SymbolSource given = Fill::GivenSymbol{text(*m_selectedSymbol)};
+        co_await runReads(toolNames, given);
     }
 }
 
@@ -742,7 +753,7 @@ QCoro::Task<> RobinhoodAuthService::loadSection(RobinhoodReadSection section) {
         co_return;
     }
     if (std::find(list.begin(), list.end(), "get_accounts") == list.end()) {
-        co_await startRead("get_accounts", {});
+        co_await startRead("get_accounts", noArguments);
         if (!self) co_return;
     }
     if (needsSymbols) {
@@ -754,7 +765,7 @@ QCoro::Task<> RobinhoodAuthService::loadSection(RobinhoodReadSection section) {
                 prerequisites.push_back(*positions);
             }
         }
-        co_await runReads(prerequisites, Fill::NoSymbols{});
+        co_await runReads(prerequisites, noSymbols);
         if (!self) co_return;
     }
     co_await runReads(list, source);
