@@ -188,6 +188,7 @@ QCoro::Task<tl::expected<void, RobinhoodAuthError>> RobinhoodAuthService::establ
         setToolsError(qtext(opened.error().description()));
     }
     if (generation == m_generation) {
+        loadArchivedReads();
         m_retryDelay = defaultRetryDelay;
         ++m_catalogRevision;
         emit toolsChanged();
@@ -567,15 +568,29 @@ void RobinhoodAuthService::storeRead(RobinhoodReadRecord record) {
     const bool loading = record.isLoading;
     const std::string tool = record.name;
     const auto existing = std::find_if(m_reads.begin(), m_reads.end(), [&](const auto& r) { return r.key == record.key; });
+    const auto index = static_cast<std::size_t>(existing - m_reads.begin());
     if (existing != m_reads.end()) {
         *existing = std::move(record);
     } else {
         m_reads.push_back(std::move(record));
     }
     emit readsChanged();
+    if (!loading && m_options.archive && m_userID) {
+        if (const auto& saved = m_reads[index]; saved.value && !saved.error) {
+            m_options.archive->save(saved, RobinhoodCredentialStore::accountName(*m_userID));
+        }
+    }
     if (!loading && Fill::isFactSource(tool)) {
         setReadFacts(Fill::collectFacts(m_reads));
     }
+}
+
+void RobinhoodAuthService::loadArchivedReads() {
+    if (!m_options.archive || !m_userID || !m_reads.empty()) return;
+    m_reads = m_options.archive->records(RobinhoodCredentialStore::accountName(*m_userID));
+    if (m_reads.empty()) return;
+    emit readsChanged();
+    setReadFacts(Fill::collectFacts(m_reads));
 }
 
 void RobinhoodAuthService::removeReads(const std::string& key) {

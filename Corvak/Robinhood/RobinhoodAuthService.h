@@ -22,6 +22,7 @@
 #include "Corvak/Robinhood/RobinhoodConnectionState.h"
 #include "Corvak/Robinhood/RobinhoodCredentialStore.h"
 #include "Corvak/Robinhood/RobinhoodEndpoints.h"
+#include "Corvak/Robinhood/RobinhoodReadArchive.h"
 #include "Corvak/Routing/CallbackTargets.h"
 
 #include "RobinhoodKit/RobinhoodAuthError.h"
@@ -68,6 +69,8 @@ public:
         bool automaticallyRetries = true;
         // The "clientInfo" version; "1" when empty.
         QString clientVersion;
+        // Where finished account reads are kept per user; none keeps nothing.
+        RobinhoodReadArchive* archive = nullptr;
     };
 
     RobinhoodAuthService(OpenAPIRuntime::ClientTransport& transport, RobinhoodCredentialStore& credentials,
@@ -148,6 +151,7 @@ private:
     QCoro::Task<> loadFactReads();
     void storeRead(RobinhoodKit::RobinhoodReadRecord record);
     void removeReads(const std::string& key);
+    void loadArchivedReads();
     const RobinhoodKit::RobinhoodTool* catalogueTool(const std::string& name) const;
     void resetSession();
     void scheduleRetry();

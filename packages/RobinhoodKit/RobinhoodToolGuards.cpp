@@ -120,6 +120,16 @@ bool mayCallRobinhoodTool(std::string_view name) {
     return readableTools().count(std::string(name)) > 0 && !isDeniedRobinhoodTool(name);
 }
 
+const std::set<std::string>& archivedReadTools() {
+    static const std::set<std::string> tools{
+        "get_accounts",        "get_portfolio",        "get_equity_positions",       "get_option_positions",
+        "get_crypto_positions", "get_equity_orders",   "get_option_orders",          "get_crypto_orders",
+        "get_advanced_orders", "get_realized_pnl",     "get_pnl_trade_history",      "get_equity_tax_lots",
+        "get_crypto_tax_lots", "get_watchlists",       "get_watchlist_items",        "get_option_watchlist",
+        "get_alerts",          "get_alert_log",        "get_trade_approval_setting", "get_trade_approvals"};
+    return tools;
+}
+
 std::optional<std::string> positionsToolFor(std::string_view tool) {
     const auto contains = [&](std::string_view part) { return tool.find(part) != std::string_view::npos; };
     if (contains("option")) {

@@ -31,6 +31,10 @@ bool isDeniedRobinhoodTool(std::string_view name);
 // Both guards at once: readable and not denied.
 bool mayCallRobinhoodTool(std::string_view name);
 
+// The twenty account reads whose finished values the read archive keeps;
+// market data (quotes, research, historicals, scanner results) never is.
+const std::set<std::string>& archivedReadTools();
+
 // The positions read whose records hold the symbols a history tool is read for.
 std::optional<std::string> positionsToolFor(std::string_view tool);
 

@@ -65,10 +65,11 @@ protected:
 
     using FakeRobinhood = Testing::FakeRobinhood;
 
-    std::unique_ptr<Corvak::RobinhoodAuthService> makeService() {
+    std::unique_ptr<Corvak::RobinhoodAuthService> makeService(Corvak::RobinhoodReadArchive* archive = nullptr) {
         Corvak::RobinhoodAuthService::Options options;
         options.endpoints = Corvak::RobinhoodEndpoints::onOrigin(robinhood.origin());
         options.clock = &clock;
+        options.archive = archive;
         return std::make_unique<Corvak::RobinhoodAuthService>(transport, credentials, options);
     }
 
