@@ -817,4 +817,55 @@ QCoro::Task<std::vector<RobinhoodSymbolMatch>> RobinhoodAuthService::searchSymbo
     co_return RobinhoodSymbolMatch::matches(*record->value);
 }
 
+// The export's calls.
+
+std::optional<int> RobinhoodAuthService::exportSession() const {
+    if (!m_state.isConnected() || !m_accessToken) return std::nullopt;
+    return m_generation;
+}
+
+QCoro::Task<tl::expected<RobinhoodAuthService::ExportReply, RobinhoodExportError>>
+RobinhoodAuthService::exportCall(std::string tool, RobinhoodArguments arguments, int generation) {
+    using Kind = RobinhoodExportError::Kind;
+    const auto fail = [](Kind kind, std::string text) { return tl::unexpected(RobinhoodExportError{kind, std::move(text)}); };
+    if (generation != m_generation || !m_accessToken) co_return tl::unexpected(RobinhoodExportError::sessionEnded());
+    // Both guards, before anything is sent: a write tool is never called.
+    if (!mayCallRobinhoodTool(tool)) co_return fail(Kind::notAllowed, "Corvak doesn't call " + tool + ".");
+    const auto* offered = catalogueTool(tool);
+    if (!offered) co_return fail(Kind::notOffered, "Robinhood didn't offer " + tool + " in this session's tool list.");
+    if (const auto missing = RobinhoodArgumentField::requiredNamesWithoutField(offered->inputSchema); !missing.empty()) {
+        std::string names;
+        for (const auto& name : missing) names += (names.empty() ? "" : ", ") + name;
+        co_return fail(Kind::unsupportedArguments, "Robinhood requires " + names + " for " + tool +
+                                                       ". Those aren't simple fields, so Corvak doesn't send this read.");
+    }
+    QPointer<RobinhoodAuthService> self(this);
+    RobinhoodValue::Object params{{"name", RobinhoodValue(tool)}, {"arguments", RobinhoodValue(arguments)}};
+    const std::optional<RobinhoodValue> request = RobinhoodValue(std::move(params));
+    auto reply = co_await sendRPC("tools/call", request, true);
+    if (!self || generation != m_generation) co_return tl::unexpected(RobinhoodExportError::sessionEnded());
+    if (!reply) co_return fail(Kind::robinhood, reply.error().errorDescription());
+    if (reply->status == 429) co_return fail(Kind::rateLimited, "Robinhood is limiting requests (HTTP 429).");
+    if (reply->status == 401) co_return fail(Kind::signInRequired, robinhoodSignInAgainText);
+    if (reply->status == 404) {
+        co_return fail(Kind::sessionRejected, "Robinhood didn't recognise this session (HTTP 404).");
+    }
+    if (reply->status == 400) {
+        const auto refusal = RobinhoodRpc::refusalMessage(reply->headers, reply->body);
+        co_return fail(Kind::robinhood, refusal.value_or("Robinhood's trading server refused the session (400)."));
+    }
+    auto exchanges = RobinhoodRpc::parseResponse(reply->status, reply->headers, reply->body);
+    if (!exchanges) co_return fail(Kind::robinhood, exchanges.error().description());
+    for (const auto& exchange : *exchanges) {
+        if (exchange.message.errorMessage) co_return fail(Kind::robinhood, *exchange.message.errorMessage);
+        if (!exchange.message.callResult) continue;
+        const auto& payload = *exchange.message.callResult;
+        if (payload.isError) {
+            co_return fail(Kind::robinhood, payload.value.displayText().value_or("Robinhood couldn't complete that read."));
+        }
+        co_return ExportReply{payload, exchange.text};
+    }
+    co_return fail(Kind::robinhood, AuthError::invalidResponse().errorDescription());
+}
+
 } // namespace Corvak

@@ -22,6 +22,7 @@
 #include "Corvak/Robinhood/RobinhoodConnectionState.h"
 #include "Corvak/Robinhood/RobinhoodCredentialStore.h"
 #include "Corvak/Robinhood/RobinhoodEndpoints.h"
+#include "Corvak/Robinhood/RobinhoodExportError.h"
 #include "Corvak/Robinhood/RobinhoodReadArchive.h"
 #include "Corvak/Routing/CallbackTargets.h"
 
@@ -118,6 +119,18 @@ public:
     QCoro::Task<> loadSection(RobinhoodKit::RobinhoodReadSection section);
     QCoro::Task<> loadSymbolSection(std::vector<std::string> tools);
     QCoro::Task<std::vector<RobinhoodKit::RobinhoodSymbolMatch>> searchSymbols(QString text);
+
+    // The order-history export's calls: one "tools/call" under the generation
+    // the export started with, behind both guards and the catalogue, returning
+    // the call's payload and the exact text of the message that carried it.
+    struct ExportReply {
+        RobinhoodKit::RobinhoodCallPayload payload;
+        std::string text;
+    };
+    // The generation to export under; none unless connected with a token.
+    std::optional<int> exportSession() const;
+    QCoro::Task<tl::expected<ExportReply, RobinhoodExportError>> exportCall(std::string tool, RobinhoodKit::RobinhoodArguments arguments,
+                                                                           int generation);
 
 signals:
     void stateChanged();
