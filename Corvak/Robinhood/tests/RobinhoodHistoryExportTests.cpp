@@ -5,6 +5,7 @@
 
 #include "Corvak/Robinhood/RobinhoodHistoryExport.h"
 #include "RobinhoodKit/RobinhoodToolGuards.h"
+#include "platform/Concurrency/CancellationSource.h"
 #include "testing/TemporaryFolder.h"
 
 #include <QDir>
@@ -157,6 +158,38 @@ TEST_F(RobinhoodHistoryExportTest, ASignOutDuringTheExportStopsItAndKeepsWhatWas
     EXPECT_TRUE(fs::exists(result->directory / "equity_orders_6789.json"));
     expectNothingUnmaskedOnDisk(result->directory, {"5XY126789", "87656789"});
     expectNoWriteToolCalled();
+}
+
+TEST_F(RobinhoodHistoryExportTest, CancellingWritesWhatWasReadAndTheManifest) {
+    Concurrency::CancellationSource before;
+    before.cancel();
+    const auto early = run(exporter.run(*service, {}, before.token()));
+    ASSERT_TRUE(early.has_value());
+    EXPECT_EQ(early->status, RobinhoodExportResult::Status::cancelled);
+    EXPECT_EQ(early->stopReason, "You cancelled the export. The pages read before that are in the files; the page being "
+                                 "read was dropped.");
+    EXPECT_EQ(std::distance(fs::directory_iterator(early->directory), fs::directory_iterator()), 1);
+    EXPECT_TRUE(robinhood.calledTools().isEmpty());
+
+    // Cancelled while the history's second page is asked for: the first page is kept, masked.
+    Concurrency::CancellationSource during;
+    robinhood.toolResults.insert(QStringLiteral("get_option_orders"), [&](const Json&) {
+        during.cancel();
+        return FakeRobinhood::structured(Json{{"results", Json::array({Json{{"account_number", "5XY126789"}}})},
+                                              {"next_cursor", "more"}});
+    });
+    exporter.tools = {"get_option_orders"};
+    robinhood.tools[4] = FakeRobinhood::tool(QStringLiteral("get_option_orders"),
+                                             {QStringLiteral("account_number"), QStringLiteral("cursor")});
+    run(service->refreshConnection());
+    const auto cancelled = run(exporter.run(*service, {}, during.token()));
+    ASSERT_TRUE(cancelled.has_value());
+    EXPECT_EQ(cancelled->status, RobinhoodExportResult::Status::cancelled);
+    EXPECT_EQ(robinhood.callArguments(QStringLiteral("get_option_orders")).size(), 1);
+    const auto file = readAll(cancelled->directory / "option_orders_6789.json");
+    EXPECT_TRUE(file.contains("\"page\":1"));
+    EXPECT_FALSE(file.contains("\"page\":2"));
+    expectNothingUnmaskedOnDisk(cancelled->directory, {"5XY126789", "87656789"});
 }
 
 TEST_F(RobinhoodHistoryExportTest, NeedsAConnectionAndAFreshFolderEachTime) {
