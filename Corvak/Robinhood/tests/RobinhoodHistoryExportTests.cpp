@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTest>
 
 #include <filesystem>
 
@@ -190,6 +191,31 @@ TEST_F(RobinhoodHistoryExportTest, CancellingWritesWhatWasReadAndTheManifest) {
     EXPECT_TRUE(file.contains("\"page\":1"));
     EXPECT_FALSE(file.contains("\"page\":2"));
     expectNothingUnmaskedOnDisk(cancelled->directory, {"5XY126789", "87656789"});
+}
+
+TEST_F(RobinhoodHistoryExportTest, PausesOnTheClockBeforeEveryCallButTheFirst) {
+    exporter.pause = 250ms;
+    exporter.tools = {"get_option_orders"};
+    std::optional<tl::expected<RobinhoodExportResult, QString>> result;
+    auto running = [](RobinhoodHistoryExporter* e, Corvak::RobinhoodAuthService* s, auto* out) -> QCoro::Task<> {
+        out->emplace(co_await e->run(*s, {}));
+    }(&exporter, service.get(), &result);
+    ASSERT_TRUE(Testing::waitUntil([&] { return robinhood.calledTools().size() == 1; }));
+    QTest::qWait(100);
+    EXPECT_EQ(robinhood.calledTools().size(), 1);
+    clock.advance(249ms);
+    QTest::qWait(50);
+    EXPECT_EQ(robinhood.calledTools().size(), 1);
+    clock.advance(1ms);
+    ASSERT_TRUE(Testing::waitUntil([&] { return robinhood.calledTools().size() == 2; }));
+    // The third call (the second account) waits its own pause.
+    for (int step = 0; step < 100 && !result; ++step) {
+        Testing::waitUntil([&] { return result.has_value(); }, 30ms);
+        if (!result) clock.advance(250ms);
+    }
+    ASSERT_TRUE(result.has_value());
+    ASSERT_TRUE(result->has_value());
+    EXPECT_EQ((*result)->pageCount, 3);
 }
 
 TEST_F(RobinhoodHistoryExportTest, NeedsAConnectionAndAFreshFolderEachTime) {
