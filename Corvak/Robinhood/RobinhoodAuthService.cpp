@@ -21,11 +21,6 @@ namespace {
 std::string text(const QString& value) { return value.toStdString(); }
 QString qtext(const std::string& value) { return QString::fromStdString(value); }
 
-const Clock::TimeSource& systemClock() {
-    static const Clock::SystemClock clock;
-    return clock;
-}
-
 // Arguments passed to a coroutine are named, never braced temporaries inside the
 // co_await expression: GCC 12 destroys such temporaries twice.
 const RobinhoodArguments noArguments;
@@ -40,7 +35,7 @@ RobinhoodAuthError asAuthError(const RobinhoodReplyError& error) {
 RobinhoodAuthService::RobinhoodAuthService(OpenAPIRuntime::ClientTransport& transport, RobinhoodCredentialStore& credentials,
                                            Options options, QObject* parent)
     : QObject(parent), m_transport(transport), m_credentials(credentials), m_options(std::move(options)),
-      m_clock(m_options.clock ? m_options.clock : &systemClock()), m_retryDelay(m_options.retryDelay) {}
+      m_clock(m_options.clock ? m_options.clock : &Clock::SystemClock::shared()), m_retryDelay(m_options.retryDelay) {}
 
 RobinhoodAuthService::~RobinhoodAuthService() = default;
 

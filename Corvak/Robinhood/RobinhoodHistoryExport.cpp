@@ -26,11 +26,6 @@ using Json = Coding::Json;
 
 namespace {
 
-const Clock::TimeSource& systemClock() {
-    static const Clock::SystemClock clock;
-    return clock;
-}
-
 std::string maskedAccount(const std::string& account) {
     return RobinhoodAccountMask::of(account).masked;
 }
@@ -136,7 +131,7 @@ public:
     ExportRun(const RobinhoodHistoryExporter& exporter, RobinhoodAuthService& service, int generation, fs::path directory,
               std::function<void(const RobinhoodExportProgress&)> progress, Concurrency::CancellationToken cancel)
         : m_exporter(exporter), m_service(&service), m_generation(generation), m_directory(std::move(directory)),
-          m_progress(std::move(progress)), m_cancel(std::move(cancel)), m_clock(exporter.clock ? *exporter.clock : systemClock()),
+          m_progress(std::move(progress)), m_cancel(std::move(cancel)), m_clock(exporter.clock ? *exporter.clock : Clock::SystemClock::shared()),
           m_startedAt(m_clock.now()) {}
 
     QCoro::Task<tl::expected<RobinhoodExportResult, QString>> execute(QString bundleID);
@@ -468,7 +463,7 @@ tl::expected<std::pair<QString, fs::path>, QString> RobinhoodHistoryExporter::ma
     std::error_code error;
     fs::create_directories(exportsFolder, error);
     if (error) return tl::unexpected(QString::fromStdString(error.message()));
-    const auto now = std::chrono::floor<std::chrono::seconds>((clock ? *clock : systemClock()).now());
+    const auto now = std::chrono::floor<std::chrono::seconds>((clock ? *clock : Clock::SystemClock::shared()).now());
     const QString stamp = QString::fromStdString(date::format("%Y%m%d_%H%M%S", now));
     const QString base = prefix + QLatin1Char('_') + stamp;
     for (int n = 1; n <= 1000; ++n) {

@@ -20,11 +20,6 @@ using RobinhoodKit::RobinhoodValue;
 
 namespace {
 
-const Clock::TimeSource& systemClock() {
-    static const Clock::SystemClock clock;
-    return clock;
-}
-
 ObjectStore::Schema archiveSchema() {
     return ObjectStore::Schema({1, 0, 0}, ObjectStore::entities<SyncedRobinhoodReadRecord>());
 }
@@ -160,7 +155,7 @@ void RobinhoodReadArchive::save(const RobinhoodReadRecord& record, const QString
     using ObjectStore::key;
     if (!RobinhoodKit::archivedReadTools().count(record.name) || !record.value) return;
     const auto owner = ownerUserID.toStdString();
-    const auto now = (m_options.clock ? *m_options.clock : systemClock()).now();
+    const auto now = (m_options.clock ? *m_options.clock : Clock::SystemClock::shared()).now();
     ObjectStore::Context context(m_container);
     auto found = context.fetchFirst(ObjectStore::FetchDescriptor<SyncedRobinhoodReadRecord>().where(
         key(&SyncedRobinhoodReadRecord::recordKey) == record.key && key(&SyncedRobinhoodReadRecord::ownerUserID) == owner));
