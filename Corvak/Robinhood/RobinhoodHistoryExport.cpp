@@ -1,0 +1,490 @@
+#include "Corvak/Robinhood/RobinhoodHistoryExport.h"
+
+#include "RobinhoodKit/RobinhoodArgumentField.h"
+#include "RobinhoodKit/RobinhoodExportMasking.h"
+#include "RobinhoodKit/RobinhoodReadFill.h"
+#include "RobinhoodKit/RobinhoodRecords.h"
+#include "RobinhoodKit/RobinhoodToolGuards.h"
+#include "platform/Clock/SystemClock.h"
+#include "platform/Coding/Iso8601.h"
+#include "platform/Coding/JsonWriter.h"
+#include "platform/Concurrency/Sleep.h"
+
+#include <QPointer>
+#include <QSaveFile>
+
+#include <date/date.h>
+
+#include <algorithm>
+#include <set>
+
+namespace Corvak {
+
+using namespace RobinhoodKit;
+namespace fs = std::filesystem;
+using Json = Coding::Json;
+
+namespace {
+
+std::string maskedAccount(const std::string& account) {
+    return RobinhoodAccountMask::of(account).masked;
+}
+
+std::string isoText(Clock::Instant instant) {
+    return Coding::formatIso8601(instant, false).value_or("");
+}
+
+// Compact JSON with sorted keys and unescaped slashes; "null" when it cannot be written.
+std::string compactText(const Json& json) {
+    Coding::WriteOptions options;
+    options.keyOrder = Coding::WriteOptions::KeyOrder::sorted;
+    options.escapeSlashes = false;
+    return Coding::writeJson(json, options).value_or("null");
+}
+
+tl::expected<void, QString> writeAtomically(const fs::path& path, const std::string& text) {
+    QSaveFile file(QString::fromStdString(path.string()));
+    if (!file.open(QIODevice::WriteOnly)) return tl::unexpected(file.errorString());
+    if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()) || !file.commit()) {
+        return tl::unexpected(file.errorString());
+    }
+    return {};
+}
+
+const char* const cancelledReason =
+    "You cancelled the export. The pages read before that are in the files; the page being read was dropped.";
+const char* const unmaskedDrop = "Its pages were not written: no account number was recognised in them to mask.";
+
+const std::vector<std::string>& manifestNotes() {
+    static const std::vector<std::string> notes{
+        "Each data file is a JSON array of pages in the order Robinhood returned them. A page is {page, tool, arguments, "
+        "response}: arguments is what Corvak sent (the cursor included), and response is Robinhood's JSON-RPC message "
+        "unchanged, except that every account identifier of six or more characters reads ***1234 wherever it appears (a "
+        "bare JSON number becomes the string \"***1234\").",
+        "Reads that share a file (tax lots, one read per symbol) are told apart by each page's arguments.",
+        "items counts the records in the longest non-empty list of objects on each page. It is absent when no page had a "
+        "non-empty list, so a read whose lists were all empty shows no count rather than 0.",
+        "A read with a note was replaced by the read after it, or was skipped because there was nothing to read; neither "
+        "leaves history out.",
+        "Not exported: cash transfers, deposits, withdrawals, dividends, and option expiration or assignment events. "
+        "Robinhood's Trading MCP catalog (29 Sep 2026) has no read-only tool for them. offeredTools lists every tool this "
+        "session's tools/list returned."};
+    return notes;
+}
+
+struct ManifestRead {
+    std::string tool;
+    std::optional<std::string> account;
+    RobinhoodArguments arguments;
+    std::optional<std::string> file;
+    int pages = 0;
+    std::optional<int> items;
+    bool reachedEnd = false;
+    bool stoppedAtCap = false;
+    int retryWaits = 0;
+    std::optional<std::string> error;
+    std::optional<std::string> skipped;
+
+    Json json() const {
+        Json read = Json::object();
+        read["tool"] = tool;
+        if (account) read["account"] = *account;
+        read["arguments"] = RobinhoodValue(arguments).toDocumentJson();
+        if (file) read["file"] = *file;
+        read["pages"] = pages;
+        if (items) read["items"] = *items;
+        read["reachedEnd"] = reachedEnd;
+        read["stoppedAtCap"] = stoppedAtCap;
+        read["retryWaits"] = retryWaits;
+        if (error) read["error"] = *error;
+        if (skipped) read["skipped"] = *skipped;
+        return read;
+    }
+
+    bool isProblem() const { return skipped || error || stoppedAtCap; }
+
+    std::optional<std::string> problemLine() const {
+        const std::string head = tool + (account ? " " + *account : "");
+        if (skipped) return head + ": skipped. " + *skipped;
+        if (error) return head + ": stopped after " + std::to_string(pages) + " pages. " + *error;
+        if (stoppedAtCap) return head + ": stopped at the " + std::to_string(pages) + "-page cap.";
+        return std::nullopt;
+    }
+};
+
+// Account-named arguments as the manifest records them: "***" and the last four characters.
+RobinhoodArguments maskedArguments(const RobinhoodArguments& arguments) {
+    auto masked = arguments;
+    for (auto& [name, value] : masked) {
+        if (!RobinhoodReadFill::accountArgumentNames().count(name)) continue;
+        if (const auto text = value.displayText()) value = RobinhoodValue(maskedAccount(*text));
+    }
+    return masked;
+}
+
+struct PageStop {
+    RobinhoodExportError error;
+};
+
+class ExportRun {
+public:
+    ExportRun(const RobinhoodHistoryExporter& exporter, RobinhoodAuthService& service, int generation, fs::path directory,
+              std::function<void(const RobinhoodExportProgress&)> progress, Concurrency::CancellationToken cancel)
+        : m_exporter(exporter), m_service(&service), m_generation(generation), m_directory(std::move(directory)),
+          m_progress(std::move(progress)), m_cancel(std::move(cancel)), m_clock(exporter.clock ? *exporter.clock : Clock::SystemClock::shared()),
+          m_startedAt(m_clock.now()) {}
+
+    QCoro::Task<tl::expected<RobinhoodExportResult, QString>> execute(QString bundleID);
+
+private:
+    struct Outcome {
+        bool failed = false;
+    };
+
+    QCoro::Task<tl::expected<void, RobinhoodExportError>> work();
+    QCoro::Task<tl::expected<Outcome, RobinhoodExportError>> readPages(std::string tool, RobinhoodValue schema,
+                                                                      std::optional<std::string> account,
+                                                                      RobinhoodArguments arguments, std::string file);
+    const RobinhoodTool* resolveTool(const std::string& name);
+    std::string fileName(const std::string& tool, const std::optional<std::string>& account) const;
+    tl::expected<void, QString> writeFile(const std::string& file);
+    void dropFile(const std::string& file, const std::string& reason);
+    void report(RobinhoodExportProgress progress) const {
+        if (m_progress) m_progress(progress);
+    }
+
+    const RobinhoodHistoryExporter& m_exporter;
+    QPointer<RobinhoodAuthService> m_service;
+    int m_generation;
+    fs::path m_directory;
+    std::function<void(const RobinhoodExportProgress&)> m_progress;
+    Concurrency::CancellationToken m_cancel;
+    const Clock::TimeSource& m_clock;
+    Clock::Instant m_startedAt;
+
+    RobinhoodAccountRegistry m_registry;
+    std::vector<ManifestRead> m_reads;
+    std::map<std::string, std::vector<std::string>> m_fileEntries;
+    std::vector<std::string> m_files;
+    std::map<std::string, int> m_writtenVersion;
+    std::map<std::string, RobinhoodValue> m_toolSchemas;
+    int m_requests = 0;
+    int m_totalPages = 0;
+};
+
+const RobinhoodTool* ExportRun::resolveTool(const std::string& name) {
+    const auto skip = [&](std::string text) {
+        ManifestRead read;
+        read.tool = name;
+        read.skipped = std::move(text);
+        m_reads.push_back(std::move(read));
+        return nullptr;
+    };
+    if (!mayCallRobinhoodTool(name)) return skip("Corvak doesn't call " + name + ".");
+    const auto& tools = m_service->tools();
+    const auto found = std::find_if(tools.begin(), tools.end(), [&](const auto& tool) { return tool.name == name; });
+    if (found == tools.end()) return skip("Robinhood didn't offer " + name + " in this session's tool list.");
+    m_toolSchemas[name] = found->inputSchema;
+    if (const auto missing = RobinhoodArgumentField::requiredNamesWithoutField(found->inputSchema); !missing.empty()) {
+        std::string names;
+        for (const auto& n : missing) names += (names.empty() ? "" : ", ") + n;
+        return skip("Robinhood requires " + names + " for " + name +
+                    ". Those aren't simple fields, so Corvak doesn't send this read.");
+    }
+    return &*found;
+}
+
+std::string ExportRun::fileName(const std::string& tool, const std::optional<std::string>& account) const {
+    std::string base = tool.starts_with("get_") ? tool.substr(4) : tool;
+    if (account) {
+        const auto& suffixes = m_registry.fileSuffixes();
+        const auto suffix = suffixes.find(*account);
+        base += "_" + (suffix != suffixes.end() ? suffix->second
+                                                : (account->size() <= 4 ? *account : account->substr(account->size() - 4)));
+    }
+    return base + ".json";
+}
+
+tl::expected<void, QString> ExportRun::writeFile(const std::string& file) {
+    const auto entries = m_fileEntries.find(file);
+    if (entries == m_fileEntries.end()) return {};
+    const auto text = RobinhoodExportMasking::maskText(RobinhoodExportMasking::pageFileText(entries->second), m_registry.masks());
+    if (auto written = writeAtomically(m_directory / file, text); !written) return written;
+    m_writtenVersion[file] = m_registry.maskVersion();
+    return {};
+}
+
+void ExportRun::dropFile(const std::string& file, const std::string& reason) {
+    m_fileEntries.erase(file);
+    std::erase(m_files, file);
+    for (auto& read : m_reads) {
+        if (read.file != file) continue;
+        read.file.reset();
+        read.error = read.error ? *read.error + " " + reason : reason;
+    }
+}
+
+QCoro::Task<tl::expected<ExportRun::Outcome, RobinhoodExportError>> ExportRun::readPages(
+    std::string tool, RobinhoodValue schema, std::optional<std::string> account, RobinhoodArguments arguments, std::string file) {
+    ManifestRead read;
+    read.tool = tool;
+    if (account) read.account = maskedAccount(*account);
+    read.arguments = maskedArguments(arguments);
+    std::optional<RobinhoodExportError> stop;
+    std::set<std::string> cursors;
+    RobinhoodArguments current = arguments;
+    const auto pagination = RobinhoodArgumentField::paginationArgument(schema);
+    if (m_exporter.pageCap <= 0) read.stoppedAtCap = true;
+    while (!read.stoppedAtCap) {
+        if (m_cancel.isCancelled()) {
+            stop = RobinhoodExportError::cancelled();
+            break;
+        }
+        if (m_requests > 0) {
+            const bool slept = co_await Concurrency::sleep(m_clock, m_exporter.pause, m_cancel);
+            if (!slept) {
+                stop = RobinhoodExportError::cancelled();
+                break;
+            }
+        }
+        ++m_requests;
+        if (!m_service) {
+            stop = RobinhoodExportError::sessionEnded();
+            break;
+        }
+        auto reply = co_await m_service->exportCall(tool, current, m_generation);
+        if (!reply) {
+            read.error = reply.error().text;
+            if (reply.error().isStop()) stop = reply.error();
+            break;
+        }
+        const int page = ++read.pages;
+        ++m_totalPages;
+        m_registry.registerIdentifiers(reply->payload.value, tool);
+        if (!m_fileEntries.count(file)) m_files.push_back(file);
+        m_fileEntries[file].push_back("{\"page\":" + std::to_string(page) + ",\"tool\":" + compactText(Json(tool)) +
+                                      ",\"arguments\":" + compactText(RobinhoodValue(current).toJson()) +
+                                      ",\"response\":" + reply->text + "}");
+        read.file = file;
+        if (const auto records = RobinhoodKit::records(reply->payload.value.unwrapEnvelope())) {
+            read.items = read.items.value_or(0) + static_cast<int>(records->size());
+        }
+        report({tool, read.account, page, m_totalPages});
+        const auto& cursor = reply->payload.nextCursor;
+        if (!cursor) {
+            read.reachedEnd = true;
+            break;
+        }
+        if (!pagination) {
+            read.error = "Robinhood said there is another page, but " + tool + " has no cursor argument to ask for it.";
+            break;
+        }
+        if (!cursors.insert(*cursor).second) {
+            read.error = "Robinhood returned a cursor it had already returned, so this read stopped instead of going round in a loop.";
+            break;
+        }
+        if (page >= m_exporter.pageCap) {
+            read.stoppedAtCap = true;
+            break;
+        }
+        current = arguments;
+        current[*pagination] = RobinhoodValue(*cursor);
+    }
+    if (stop && !read.error) read.error = stop->text;
+    const bool failed = read.error || read.stoppedAtCap;
+    m_reads.push_back(std::move(read));
+    if (stop) co_return tl::unexpected(*stop);
+    co_return Outcome{failed};
+}
+
+QCoro::Task<tl::expected<void, RobinhoodExportError>> ExportRun::work() {
+    const auto stopWith = [](std::string reason) { return tl::unexpected(RobinhoodExportError{RobinhoodExportError::Kind::stop, std::move(reason)}); };
+    report({"get_accounts", std::nullopt, 0, 0});
+    const std::string accountsFile = fileName("get_accounts", std::nullopt);
+    const auto* accounts = resolveTool("get_accounts");
+    const auto notRead = [](const std::string& why) {
+        return "get_accounts couldn't be read in full (" + why + "), so no other read was sent.";
+    };
+    if (!accounts) co_return stopWith(notRead(m_reads.empty() || !m_reads.back().skipped ? "Robinhood didn't offer it" : *m_reads.back().skipped));
+    // Named arguments only: GCC 12 destroys temporaries of a co_await expression twice.
+    const std::string accountsTool = "get_accounts";
+    const RobinhoodValue accountsSchema = accounts->inputSchema;
+    const std::optional<std::string> noAccount;
+    const RobinhoodArguments none;
+    auto outcome = co_await readPages(accountsTool, accountsSchema, noAccount, none, accountsFile);
+    if (!outcome) co_return tl::unexpected(outcome.error());
+    if (outcome->failed) co_return stopWith(notRead(m_reads.back().error.value_or("it stopped early")));
+    if (m_registry.accounts().empty()) {
+        co_return stopWith("get_accounts returned no account number Corvak recognises (account_number), so no other read was sent.");
+    }
+    if (auto written = writeFile(accountsFile); !written) co_return stopWith(written.error().toStdString());
+    std::vector<std::string> tools;
+    for (const auto& tool : m_exporter.tools) {
+        if (std::find(tools.begin(), tools.end(), tool) == tools.end()) tools.push_back(tool);
+    }
+    for (const auto& name : tools) {
+        if (!m_service) co_return tl::unexpected(RobinhoodExportError::sessionEnded());
+        const auto* tool = resolveTool(name);
+        if (!tool) continue;
+        // The account argument: the first account-named field of the schema.
+        std::optional<std::string> accountArgument;
+        for (const auto& field : RobinhoodArgumentField::fields(tool->inputSchema)) {
+            if (RobinhoodReadFill::accountArgumentNames().count(field.name)) {
+                accountArgument = field.name;
+                break;
+            }
+        }
+        const RobinhoodValue schema = tool->inputSchema;
+        std::vector<std::optional<std::string>> targets;
+        if (accountArgument) {
+            for (const auto& account : m_registry.accounts()) targets.emplace_back(account);
+        } else {
+            targets.emplace_back(std::nullopt);
+        }
+        for (const auto& account : targets) {
+            RobinhoodArguments arguments;
+            if (account) arguments[*accountArgument] = RobinhoodValue(*account);
+            const auto file = fileName(name, account);
+            auto read = co_await readPages(name, schema, account, arguments, file);
+            if (!read) co_return tl::unexpected(read.error());
+            if (auto written = writeFile(file); !written) co_return stopWith(written.error().toStdString());
+        }
+    }
+    co_return {};
+}
+
+QCoro::Task<tl::expected<RobinhoodExportResult, QString>> ExportRun::execute(QString bundleID) {
+    using Status = RobinhoodExportResult::Status;
+    auto worked = co_await work();
+    Status status = Status::complete;
+    std::optional<std::string> stopReason;
+    if (!worked) {
+        const auto& error = worked.error();
+        if (error.kind == RobinhoodExportError::Kind::cancelled) {
+            status = Status::cancelled;
+            stopReason = cancelledReason;
+        } else if (error.kind == RobinhoodExportError::Kind::stop) {
+            status = Status::incomplete;
+            stopReason = error.text;
+        } else {
+            status = Status::stopped;
+            stopReason = error.text;
+        }
+    } else if (std::any_of(m_reads.begin(), m_reads.end(), [](const auto& r) { return r.isProblem(); })) {
+        status = Status::incomplete;
+    }
+    // Nothing unmasked is written: without any recognised identifier no page file is.
+    if (m_registry.accounts().empty() && m_registry.masks().empty()) {
+        for (const auto& file : std::vector<std::string>(m_files)) dropFile(file, unmaskedDrop);
+    }
+    for (const auto& file : m_files) {
+        const auto written = m_writtenVersion.find(file);
+        if (written != m_writtenVersion.end() && written->second == m_registry.maskVersion()) continue;
+        if (auto result = writeFile(file); !result) co_return tl::unexpected(result.error());
+    }
+
+    Json manifest = Json::object();
+    manifest["format"] = "corvak.robinhood-history-export";
+    manifest["formatVersion"] = 1;
+    manifest["bundleID"] = bundleID.toStdString();
+    manifest["exportedAt"] = isoText(m_startedAt);
+    manifest["finishedAt"] = isoText(m_clock.now());
+    manifest["appVersion"] = m_exporter.appVersion.toStdString();
+    manifest["status"] = RobinhoodExportResult::statusText(status);
+    if (stopReason) manifest["stopReason"] = *stopReason;
+    manifest["earliestStart"] = "2013-01-01T00:00:00Z";
+    manifest["pageCap"] = m_exporter.pageCap;
+    manifest["pauseBetweenPagesMilliseconds"] =
+        std::chrono::round<std::chrono::milliseconds>(m_exporter.pause).count();
+    Json accounts = Json::array();
+    for (const auto& account : m_registry.accounts()) {
+        const auto suffix = m_registry.fileSuffixes().find(account);
+        accounts.push_back(Json{{"account", maskedAccount(account)},
+                                {"fileSuffix", suffix == m_registry.fileSuffixes().end() ? "" : suffix->second}});
+    }
+    manifest["accounts"] = std::move(accounts);
+    Json reads = Json::array();
+    for (const auto& read : m_reads) reads.push_back(read.json());
+    manifest["reads"] = std::move(reads);
+    manifest["files"] = m_files;
+    Json offered = Json::array();
+    if (m_service) {
+        for (const auto& tool : m_service->tools()) offered.push_back(tool.name);
+    }
+    manifest["offeredTools"] = std::move(offered);
+    manifest["notes"] = manifestNotes();
+    Json schemas = Json::object();
+    for (const auto& [name, schema] : m_toolSchemas) schemas[name] = schema.toDocumentJson();
+    manifest["toolSchemas"] = std::move(schemas);
+
+    Coding::WriteOptions options;
+    options.keyOrder = Coding::WriteOptions::KeyOrder::sorted;
+    options.pretty = true;
+    options.prettySeparator = Coding::WriteOptions::PrettySeparator::colon;
+    options.escapeSlashes = false;
+    const auto text = Coding::writeJson(manifest, options);
+    if (!text) co_return tl::unexpected(QString::fromStdString(text.error().debugDescription));
+    const auto manifestPath = m_directory / "manifest.json";
+    if (auto written = writeAtomically(manifestPath, RobinhoodExportMasking::maskText(*text + "\n", m_registry.masks())); !written) {
+        co_return tl::unexpected(written.error());
+    }
+
+    RobinhoodExportResult result;
+    result.bundleID = bundleID;
+    result.directory = m_directory;
+    result.manifest = manifestPath;
+    result.status = status;
+    result.stopReason = stopReason;
+    result.accountCount = static_cast<int>(m_registry.accounts().size());
+    result.fileCount = static_cast<int>(m_files.size());
+    for (const auto& read : m_reads) {
+        result.pageCount += read.pages;
+        result.itemCount += read.items.value_or(0);
+        if (read.isProblem()) {
+            if (auto line = read.problemLine()) result.problems.push_back(*line);
+        }
+    }
+    co_return result;
+}
+
+} // namespace
+
+const char* RobinhoodExportResult::statusText(Status status) {
+    switch (status) {
+    case Status::complete: return "complete";
+    case Status::incomplete: return "incomplete";
+    case Status::cancelled: return "cancelled";
+    case Status::stopped: return "stopped";
+    }
+    return "stopped";
+}
+
+tl::expected<std::pair<QString, fs::path>, QString> RobinhoodHistoryExporter::makeBundle(const QString& prefix) const {
+    std::error_code error;
+    fs::create_directories(exportsFolder, error);
+    if (error) return tl::unexpected(QString::fromStdString(error.message()));
+    const auto now = std::chrono::floor<std::chrono::seconds>((clock ? *clock : Clock::SystemClock::shared()).now());
+    const QString stamp = QString::fromStdString(date::format("%Y%m%d_%H%M%S", now));
+    const QString base = prefix + QLatin1Char('_') + stamp;
+    for (int n = 1; n <= 1000; ++n) {
+        const QString name = n == 1 ? base : base + QStringLiteral("_%1").arg(n);
+        const auto folder = exportsFolder / name.toStdString();
+        if (fs::create_directory(folder, error)) return std::make_pair(name, folder);
+        if (error) return tl::unexpected(QString::fromStdString(error.message()));
+    }
+    return tl::unexpected(QStringLiteral("File exists"));
+}
+
+QCoro::Task<tl::expected<RobinhoodExportResult, QString>> RobinhoodHistoryExporter::run(
+    RobinhoodAuthService& service, std::function<void(const RobinhoodExportProgress&)> progress,
+    Concurrency::CancellationToken cancel) const {
+    const auto generation = service.exportSession();
+    if (!generation) co_return tl::unexpected(QString::fromStdString(RobinhoodExportError::notConnected().text));
+    auto bundle = makeBundle(QStringLiteral("raw_robinhood_history"));
+    if (!bundle) co_return tl::unexpected(bundle.error());
+    ExportRun exportRun(*this, service, *generation, bundle->second, std::move(progress), std::move(cancel));
+    auto result = co_await exportRun.execute(bundle->first);
+    co_return result;
+}
+
+} // namespace Corvak

@@ -1,0 +1,90 @@
+// The order-history export: every page of the user's order history, P&L and
+// tax lots, per account, read through the agent endpoint's read tools and
+// written as the broker sent them into a new stamped folder
+// ("raw_robinhood_history_yyyyMMdd_HHmmss") with a manifest.
+//
+// Rules it keeps:
+// - Every call goes through the service's exportCall, which checks the
+//   allowlist, the deny list and the catalogue first: a write tool is never
+//   sent, whatever the settings or the catalogue list.
+// - Pages are kept unmasked in memory; every file is masked as a whole just
+//   before it is written, with every identifier registered so far, and files
+//   written before the mask list grew are written again at the end. When no
+//   identifier was recognised at all, no page file is written.
+// - get_accounts is read first; when it fails or gives no account number,
+//   nothing else is read and the manifest says why.
+// - The run keeps the connection generation it started with; a change of
+//   connection ends it as "stopped". Cancelling ends it as "cancelled". Either
+//   way the files read so far and the manifest are written.
+//
+// Main thread only.
+#pragma once
+
+#include "Corvak/Robinhood/RobinhoodAuthService.h"
+#include "Corvak/Robinhood/RobinhoodExportError.h"
+
+#include "RobinhoodKit/RobinhoodAccountIdentifiers.h"
+#include "platform/Concurrency/CancellationToken.h"
+
+#include <QCoro/QCoroTask>
+#include <QString>
+
+#include <tl/expected.hpp>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Corvak {
+
+struct RobinhoodExportProgress {
+    std::string tool;
+    std::optional<std::string> account;
+    int pages = 0;
+    int totalPages = 0;
+
+    bool operator==(const RobinhoodExportProgress&) const = default;
+};
+
+struct RobinhoodExportResult {
+    enum class Status { complete, incomplete, cancelled, stopped };
+
+    QString bundleID;
+    std::filesystem::path directory;
+    std::filesystem::path manifest;
+    Status status = Status::complete;
+    std::optional<std::string> stopReason;
+    int accountCount = 0;
+    int pageCount = 0;
+    int itemCount = 0;
+    int fileCount = 0;
+    std::vector<std::string> problems;
+
+    static const char* statusText(Status status);
+};
+
+struct RobinhoodHistoryExporter {
+    std::vector<std::string> tools{"get_option_orders", "get_equity_orders", "get_pnl_trade_history", "get_realized_pnl",
+                                   "get_equity_tax_lots"};
+    int pageCap = 5000;
+    Clock::Duration pause = std::chrono::milliseconds(250);
+    // Time of the folder stamp, the manifest and the pauses; the wall clock when null.
+    const Clock::TimeSource* clock = nullptr;
+    // The folder that export folders are made in.
+    std::filesystem::path exportsFolder;
+    // "<short version> (<build>)" for the manifest.
+    QString appVersion = QStringLiteral("unknown (unknown)");
+
+    // Fails with a text when there is no connection, or the folder or a file cannot be written.
+    QCoro::Task<tl::expected<RobinhoodExportResult, QString>> run(RobinhoodAuthService& service,
+                                                                  std::function<void(const RobinhoodExportProgress&)> progress,
+                                                                  Concurrency::CancellationToken cancel = {}) const;
+
+    // A new folder "<prefix>_yyyyMMdd_HHmmss" in the exports folder, "_2", "_3" ... when taken.
+    tl::expected<std::pair<QString, std::filesystem::path>, QString> makeBundle(const QString& prefix) const;
+};
+
+} // namespace Corvak

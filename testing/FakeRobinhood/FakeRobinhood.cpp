@@ -1,0 +1,295 @@
+#include "testing/FakeRobinhood/FakeRobinhood.h"
+
+#include <QCryptographicHash>
+#include <QUrlQuery>
+
+namespace Testing {
+
+namespace {
+
+using Json = Coding::Json;
+
+QByteArray jsonBytes(const Json& json) {
+    return QByteArray::fromStdString(json.dump());
+}
+
+QString formValue(const QUrlQuery& form, const QString& key) {
+    return form.queryItemValue(key, QUrl::FullyDecoded);
+}
+
+HttpResponse oauthError(int status, const char* code) {
+    return HttpResponse::json(jsonBytes(Json{{"error", code}, {"error_description", "refused by the fake Robinhood"}}), status);
+}
+
+Json rpcError(const Json& id, int code, const std::string& message) {
+    return Json{{"jsonrpc", "2.0"}, {"id", id}, {"error", {{"code", code}, {"message", message}}}};
+}
+
+Json rpcResult(const Json& id, Json result) {
+    return Json{{"jsonrpc", "2.0"}, {"id", id}, {"result", std::move(result)}};
+}
+
+} // namespace
+
+FakeRobinhood::FakeRobinhood(const Clock::TimeSource& clock, QObject* parent) : QObject(parent), m_clock(clock) {
+    m_http.route("POST", QStringLiteral("/oauth/trading/register")).respondWith([this](const RecordedRequest& r) {
+        return registration(r);
+    });
+    m_http.route("GET", QStringLiteral("/oauth")).respondWith([this](const RecordedRequest& r) { return authorize(r); });
+    m_http.route("POST", QStringLiteral("/oauth2/token/")).respondWith([this](const RecordedRequest& r) { return token(r); });
+    m_http.route("POST", QStringLiteral("/mcp/trading")).respondWith([this](const RecordedRequest& r) { return agent(r); });
+}
+
+FakeRobinhood::~FakeRobinhood() = default;
+
+QString FakeRobinhood::origin() const {
+    return m_http.baseUrl().toString();
+}
+
+QUrl FakeRobinhood::agentURL() const {
+    return m_http.url(QStringLiteral("/mcp/trading"));
+}
+
+qint64 FakeRobinhood::nowSeconds() const {
+    return std::chrono::floor<std::chrono::seconds>(m_clock.now().time_since_epoch()).count();
+}
+
+// OAuth.
+
+HttpResponse FakeRobinhood::registration(const RecordedRequest& request) {
+    if (!registrationAnswers.isEmpty()) return registrationAnswers.takeFirst();
+    const auto body = Json::parse(request.body.toStdString(), nullptr, false);
+    if (!body.is_object() || !body.contains("redirect_uris") || !body["redirect_uris"].is_array() ||
+        body["redirect_uris"].empty() || !body["redirect_uris"][0].is_string() ||
+        body.value("token_endpoint_auth_method", "") != "none") {
+        return oauthError(400, "invalid_client_metadata");
+    }
+    const auto clientID = clientIDPrefix + QString::number(++m_counter);
+    const auto redirect = QString::fromStdString(body["redirect_uris"][0].get<std::string>());
+    m_clients.insert(clientID, redirect);
+    m_registeredRedirects << redirect;
+    ++m_registrations;
+    Json answer{{"client_id", clientID.toStdString()},
+                {"redirect_uris", body["redirect_uris"]},
+                {"token_endpoint_auth_method", "none"}};
+    return HttpResponse::json(jsonBytes(answer), 201);
+}
+
+QUrl FakeRobinhood::redirectFor(const QUrlQuery& query, bool approved) {
+    const QString clientID = formValue(query, QStringLiteral("client_id"));
+    const QString redirect = formValue(query, QStringLiteral("redirect_uri"));
+    const auto client = m_clients.constFind(clientID);
+    if (client == m_clients.constEnd() || *client != redirect || formValue(query, QStringLiteral("response_type")) != "code" ||
+        formValue(query, QStringLiteral("code_challenge_method")) != "S256" ||
+        formValue(query, QStringLiteral("code_challenge")).isEmpty()) {
+        return {};
+    }
+    QUrlQuery answer;
+    if (approved) {
+        const auto code = QStringLiteral("rh-code-%1").arg(++m_counter);
+        m_codes.insert(code, PendingCode{formValue(query, QStringLiteral("code_challenge")), redirect, clientID,
+                                         formValue(query, QStringLiteral("resource"))});
+        answer.addQueryItem(QStringLiteral("code"), code);
+    } else {
+        answer.addQueryItem(QStringLiteral("error"), QStringLiteral("access_denied"));
+        answer.addQueryItem(QStringLiteral("error_description"), QStringLiteral("The user declined."));
+    }
+    answer.addQueryItem(QStringLiteral("state"), formValue(query, QStringLiteral("state")));
+    answer.addQueryItem(QStringLiteral("iss"), agentURL().toString());
+    QUrl target(redirect);
+    target.setQuery(answer.query(QUrl::FullyEncoded), QUrl::StrictMode);
+    return target;
+}
+
+QUrl FakeRobinhood::approve(const QUrl& authorizeURL) {
+    return redirectFor(QUrlQuery(authorizeURL), true);
+}
+
+QUrl FakeRobinhood::deny(const QUrl& authorizeURL) {
+    return redirectFor(QUrlQuery(authorizeURL), false);
+}
+
+HttpResponse FakeRobinhood::authorize(const RecordedRequest& request) {
+    const auto target = redirectFor(request.query, true);
+    if (target.isEmpty()) return HttpResponse::text("invalid authorization request", 400);
+    return HttpResponse::withStatus(302).withHeader("Location", target.toEncoded());
+}
+
+void FakeRobinhood::revokeRefreshTokens() {
+    m_refreshTokens.clear();
+}
+
+HttpResponse FakeRobinhood::issue(const QString& clientID) {
+    const auto access = QStringLiteral("rh-access-%1").arg(++m_counter);
+    m_accessTokens.insert(access, nowSeconds() + accessTokenLifetimeSeconds);
+    Json body{{"access_token", access.toStdString()},
+              {"token_type", "Bearer"},
+              {"expires_in", accessTokenLifetimeSeconds},
+              {"scope", "internal"}};
+    if (rotatesRefreshTokens || m_refreshTokens.key(clientID).isEmpty()) {
+        const auto refresh = QStringLiteral("rh-refresh-%1").arg(++m_counter);
+        m_refreshTokens.insert(refresh, clientID);
+        body["refresh_token"] = refresh.toStdString();
+    }
+    return HttpResponse::json(jsonBytes(body));
+}
+
+HttpResponse FakeRobinhood::token(const RecordedRequest& request) {
+    if (!tokenAnswers.isEmpty()) return tokenAnswers.takeFirst();
+    if (!request.header("Content-Type").startsWith("application/x-www-form-urlencoded")) {
+        return oauthError(400, "invalid_request");
+    }
+    const QUrlQuery form(QString::fromUtf8(request.body));
+    const auto clientID = formValue(form, QStringLiteral("client_id"));
+    if (!m_clients.contains(clientID)) return oauthError(400, "invalid_client");
+    if (formValue(form, QStringLiteral("resource")) != agentURL().toString()) return oauthError(400, "invalid_target");
+    const auto grant = formValue(form, QStringLiteral("grant_type"));
+    if (grant == QStringLiteral("authorization_code")) {
+        const auto pending = m_codes.take(formValue(form, QStringLiteral("code")));
+        const auto verifier = formValue(form, QStringLiteral("code_verifier")).toLatin1();
+        const auto challenge = QString::fromLatin1(QCryptographicHash::hash(verifier, QCryptographicHash::Sha256)
+                                                       .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+        if (pending.challenge.isEmpty() || challenge != pending.challenge || pending.clientID != clientID ||
+            formValue(form, QStringLiteral("redirect_uri")) != pending.redirectURI || pending.resource != agentURL().toString()) {
+            return oauthError(400, "invalid_grant");
+        }
+        ++m_codeGrants;
+        return issue(clientID);
+    }
+    if (grant == QStringLiteral("refresh_token")) {
+        const auto refresh = formValue(form, QStringLiteral("refresh_token"));
+        const auto owner = m_refreshTokens.constFind(refresh);
+        if (owner == m_refreshTokens.constEnd() || *owner != clientID) return oauthError(400, "invalid_grant");
+        if (rotatesRefreshTokens) m_refreshTokens.remove(refresh);
+        ++m_refreshGrants;
+        return issue(clientID);
+    }
+    return oauthError(400, "unsupported_grant_type");
+}
+
+// The agent.
+
+void FakeRobinhood::scriptAgentAnswer(const QString& method, HttpResponse answer) {
+    m_scripted.append({method, std::move(answer)});
+}
+
+QList<Coding::Json> FakeRobinhood::callArguments(const QString& tool) const {
+    QList<Json> found;
+    for (const auto& [name, arguments] : m_callArguments) {
+        if (name == tool) found << arguments;
+    }
+    return found;
+}
+
+void FakeRobinhood::endSessions() {
+    m_sessions.clear();
+}
+
+HttpResponse FakeRobinhood::rpcReply(const Json& message, QByteArray sessionID) const {
+    HttpResponse response;
+    if (eventStreamReplies) {
+        // A progress notice first, as a streaming server may send, then the reply.
+        const Json notice{{"jsonrpc", "2.0"}, {"method", "notifications/progress"}, {"params", {{"progress", 1}}}};
+        response = HttpResponse::eventStream(EventStream()
+                                                 .send({.event = "message", .data = jsonBytes(notice)})
+                                                 .send({.event = "message", .data = jsonBytes(message)}));
+    } else {
+        response = HttpResponse::json(jsonBytes(message));
+    }
+    if (!sessionID.isEmpty()) response = response.withHeader("Mcp-Session-Id", sessionID);
+    return response.delayedBy(replyDelay);
+}
+
+HttpResponse FakeRobinhood::agent(const RecordedRequest& request) {
+    const auto message = Json::parse(request.body.toStdString(), nullptr, false);
+    const std::string method = message.is_object() ? message.value("method", "") : "";
+    const Json id = message.is_object() && message.contains("id") ? message["id"] : Json();
+    const Json params = message.is_object() && message.contains("params") && message["params"].is_object()
+                            ? message["params"] : Json::object();
+    if (method == "tools/call") {
+        const auto name = QString::fromStdString(params.value("name", ""));
+        m_calledTools << name;
+        m_callArguments.append({name, params.value("arguments", Json::object())});
+    }
+    if (method == "initialize") m_initializeVersions << QString::fromStdString(params.value("protocolVersion", ""));
+    if (method == "tools/list") ++m_listRequests;
+    for (qsizetype i = 0; i < m_scripted.size(); ++i) {
+        if (m_scripted[i].method.isEmpty() || m_scripted[i].method.toStdString() == method) {
+            return m_scripted.takeAt(i).answer;
+        }
+    }
+
+    const auto authorization = request.header("Authorization");
+    const auto expiry = authorization.startsWith("Bearer ") ? m_accessTokens.constFind(QString::fromLatin1(authorization.mid(7)))
+                                                            : m_accessTokens.constEnd();
+    if (expiry == m_accessTokens.constEnd() || *expiry <= nowSeconds()) {
+        return HttpResponse::json(R"({"error":"invalid_token"})", 401).withHeader("WWW-Authenticate", "Bearer");
+    }
+    if (!message.is_object() || message.value("jsonrpc", "") != "2.0" || method.empty()) {
+        return HttpResponse::json(jsonBytes(rpcError(id, -32600, "Invalid request")), 400);
+    }
+
+    if (method == "initialize") {
+        const auto version = QString::fromStdString(params.value("protocolVersion", ""));
+        if (!protocolVersions.contains(version)) {
+            return rpcReply(rpcError(id, -32602, "Unsupported protocol version: " + version.toStdString()));
+        }
+        const auto session = QStringLiteral("rh-session-%1").arg(++m_counter);
+        m_sessions.insert(session);
+        Json result{{"protocolVersion", version.toStdString()},
+                    {"capabilities", {{"tools", Json::object()}}},
+                    {"serverInfo", {{"name", "robinhood-trading"}, {"version", "1.0"}}}};
+        return rpcReply(rpcResult(id, std::move(result)), session.toLatin1());
+    }
+    const auto session = QString::fromLatin1(request.header("Mcp-Session-Id"));
+    if (session.isEmpty()) {
+        return HttpResponse::json(jsonBytes(rpcError(id, -32600, "Missing session")), 400);
+    }
+    if (!m_sessions.contains(session)) {
+        return HttpResponse::json(jsonBytes(rpcError(id, -32001, "Session not found")), 404);
+    }
+    if (method == "notifications/initialized") {
+        return HttpResponse::withStatus(202);
+    }
+    if (method == "tools/list") {
+        const auto cursor = QString::fromStdString(params.value("cursor", ""));
+        const qsizetype start = cursor.isEmpty() ? 0 : cursor.mid(5).toLongLong();
+        const qsizetype size = toolsPageSize > 0 ? toolsPageSize : tools.size();
+        Json listed = Json::array();
+        for (qsizetype i = start; i < std::min(tools.size(), start + size); ++i) listed.push_back(tools[i]);
+        Json result{{"tools", std::move(listed)}};
+        if (start + size < tools.size()) result["nextCursor"] = "page-" + std::to_string(start + size);
+        return rpcReply(rpcResult(id, std::move(result)));
+    }
+    if (method == "tools/call") {
+        const auto name = QString::fromStdString(params.value("name", ""));
+        const auto handler = toolResults.constFind(name);
+        if (handler == toolResults.constEnd()) {
+            Json result = textContent(QStringLiteral("Unknown tool: ") + name);
+            result["isError"] = true;
+            return rpcReply(rpcResult(id, std::move(result)));
+        }
+        return rpcReply(rpcResult(id, (*handler)(params.value("arguments", Json::object()))));
+    }
+    return rpcReply(rpcError(id, -32601, "Method not found"));
+}
+
+Coding::Json FakeRobinhood::tool(const QString& name, const QStringList& properties, const QStringList& required) {
+    Json props = Json::object();
+    for (const auto& property : properties) props[property.toStdString()] = {{"type", "string"}};
+    Json names = Json::array();
+    for (const auto& property : required) names.push_back(property.toStdString());
+    return Json{{"name", name.toStdString()},
+                {"description", "The fake's " + name.toStdString() + "."},
+                {"inputSchema", {{"type", "object"}, {"properties", std::move(props)}, {"required", std::move(names)}}}};
+}
+
+Coding::Json FakeRobinhood::structured(Json value) {
+    return Json{{"structuredContent", std::move(value)}};
+}
+
+Coding::Json FakeRobinhood::textContent(const QString& text) {
+    return Json{{"content", Json::array({Json{{"type", "text"}, {"text", text.toStdString()}}})}};
+}
+
+} // namespace Testing
