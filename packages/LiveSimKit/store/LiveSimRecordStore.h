@@ -112,7 +112,8 @@ public:
 
 private:
     using PoolKey = std::pair<ObjectStore::Uuid, std::string>;
-    // The pools of this many sessions stay in memory between batches.
+    // The pools of this many sessions (the latest written or read) stay in
+    // memory between calls.
     static constexpr std::size_t cachedSessions = 2;
 
     tl::expected<SessionCandlePool*, ObjectStore::StoreError> pool(const ObjectStore::Uuid& sessionID,
