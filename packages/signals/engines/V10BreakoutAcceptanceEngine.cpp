@@ -38,6 +38,12 @@ void append(std::vector<std::string>& to, std::vector<std::string>&& from) {
     }
 }
 
+// The entry window's first and last minute of the UTC day, both included.
+std::pair<std::int64_t, std::int64_t> entryWindow(const BreakoutAcceptanceConfig& settings) {
+    return {static_cast<std::int64_t>(settings.minEntryHourUTC) * 60 + settings.minEntryMinuteUTC,
+            static_cast<std::int64_t>(settings.maxEntryHourUTC) * 60 + settings.maxEntryMinuteUTC};
+}
+
 } // namespace
 
 std::int64_t V10BreakoutAcceptanceEngine::minuteOfDayUTC(Clock::Instant instant) {
@@ -104,10 +110,7 @@ std::optional<TradeSignal> V10BreakoutAcceptanceEngine::replayDay(const MarketSt
     std::vector<std::pair<Clock::Instant, TradeSide>> emittedSignalKeys;
     std::optional<TradeSignal> result;
 
-    const std::int64_t windowStart =
-        static_cast<std::int64_t>(settings.minEntryHourUTC) * 60 + settings.minEntryMinuteUTC;
-    const std::int64_t windowEnd =
-        static_cast<std::int64_t>(settings.maxEntryHourUTC) * 60 + settings.maxEntryMinuteUTC;
+    const auto [windowStart, windowEnd] = entryWindow(settings);
     const bool reclaimModel = settings.entryModel == EntryModel::reclaimHoldAfterPullback;
 
     // Bars outside the window change nothing, so with the day in time order
@@ -250,10 +253,7 @@ std::optional<TradeSignal> V10BreakoutAcceptanceEngine::evaluate(const MarketSta
     // return anything, so it is not run.
     const auto& settings = config.breakoutAcceptance;
     const std::int64_t minute = minuteOfDayUTC(last->timestamp);
-    const std::int64_t windowStart =
-        static_cast<std::int64_t>(settings.minEntryHourUTC) * 60 + settings.minEntryMinuteUTC;
-    const std::int64_t windowEnd =
-        static_cast<std::int64_t>(settings.maxEntryHourUTC) * 60 + settings.maxEntryMinuteUTC;
+    const auto [windowStart, windowEnd] = entryWindow(settings);
     if (minute < windowStart || minute > windowEnd || !(snapshot.atr14 > 0)) {
         return std::nullopt;
     }
