@@ -298,35 +298,27 @@ tl::expected<std::vector<SimEvent>, LiveSimStoreError> LiveSimRecordStore::fetch
         return events;
     }
 
-    // Each symbol's candles come from its pool: the one the store keeps for a
-    // session it wrote or read lately (unless the file holds more candles
-    // than it knows, written through another store), or one loaded now and
-    // kept.
-    std::map<std::string, SignalKit::CandleSeries> pools;
-    for (const auto& [index, reference] : references) {
-        if (pools.contains(reference.symbol)) {
-            continue;
-        }
-        if (const auto cached = pools_.find(PoolKey{session, reference.symbol}); cached != pools_.end()) {
-            const auto stored = context_.count<SimCandleRecord>(key(&SimCandleRecord::sessionID) == session &&
-                                                                key(&SimCandleRecord::symbol) == reference.symbol);
-            if (!stored) {
-                return tl::unexpected(storeError(what, stored.error()));
-            }
-            if (*stored != static_cast<std::int64_t>(cached->second.size())) {
-                pools_.erase(cached);
-            }
-        }
-        auto symbolPool = pool(session, reference.symbol);
-        if (!symbolPool) {
-            forgetOldSessions();
-            return tl::unexpected(storeError(what, symbolPool.error()));
-        }
-        const auto candles = (*symbolPool)->candles();
-        pools.emplace(reference.symbol,
-                      SignalKit::CandleSeries(std::vector<SignalKit::Candle>(candles.begin(), candles.end())));
+    auto rows = context_.fetch(FetchDescriptor<SimCandleRecord>()
+                                   .where(key(&SimCandleRecord::sessionID) == session)
+                                   .sortedBy(&SimCandleRecord::symbol)
+                                   .sortedBy(&SimCandleRecord::position));
+    if (!rows) {
+        return tl::unexpected(storeError(what, rows.error()));
     }
-    forgetOldSessions();
+    std::map<std::string, SignalKit::CandleSeries> pools;
+    {
+        std::map<std::string, std::vector<SignalKit::Candle>> candles;
+        for (const auto& row : *rows) {
+            auto& symbolCandles = candles[row->symbol];
+            if (row->position == static_cast<std::int64_t>(symbolCandles.size())) {
+                symbolCandles.push_back(row->toCandle());
+            }
+        }
+        rows->clear();
+        for (auto& [symbol, symbolCandles] : candles) {
+            pools.emplace(symbol, SignalKit::CandleSeries(std::move(symbolCandles)));
+        }
+    }
     const SignalKit::CandleSeries none;
     for (auto& [index, reference] : references) {
         const auto found = pools.find(reference.symbol);

@@ -112,8 +112,7 @@ public:
 
 private:
     using PoolKey = std::pair<ObjectStore::Uuid, std::string>;
-    // The pools of this many sessions (the latest written or read) stay in
-    // memory between calls.
+    // The pools of this many sessions stay in memory between batches.
     static constexpr std::size_t cachedSessions = 2;
 
     tl::expected<SessionCandlePool*, ObjectStore::StoreError> pool(const ObjectStore::Uuid& sessionID,
