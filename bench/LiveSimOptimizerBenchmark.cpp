@@ -2,6 +2,12 @@
 // of one week of one-minute bars (5 sessions, 1,950 bars) through its own
 // simulation stack, on every core beside one core. The results of the two
 // runs must be identical and a run must report all 1,000 combinations.
+//
+// Beside the speed-up, each run prints the process's CPU time against its
+// wall time and the combinations each worker got through per second of CPU:
+// on a machine busy with other work the 8-worker wall time says little, but
+// CPU seconds per combination that stay the same on 8 workers as on one show
+// that the workers do not slow each other down.
 #include "support/ComparisonReporter.h"
 #include "support/LiveSimFixture.h"
 
@@ -13,6 +19,8 @@
 
 #include <QCoreApplication>
 #include <QThread>
+
+#include <ctime>
 
 #include <benchmark/benchmark.h>
 
@@ -56,6 +64,18 @@ ParameterOptimizer::SimulationStack makeStack() {
     return ParameterOptimizer::SimulationStack{service, factory};
 }
 
+double processCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// The CPU seconds the process spent in each run (all threads).
+std::map<int, double>& cpuSeconds() {
+    static std::map<int, double> value;
+    return value;
+}
+
 std::vector<OptimizationResult>& lastResults(int workers) {
     static std::map<int, std::vector<OptimizationResult>> results;
     return results[workers];
@@ -65,6 +85,7 @@ void optimize(benchmark::State& state, int workers) {
     const auto& market = week();
     std::int64_t progressCount = 0;
     for (auto _ : state) {
+        const double cpuAtStart = processCpuSeconds();
         ParameterOptimizer optimizer(&makeStack, workers, SignalKit::StrategyConfig::defaultMVP(), &clock(),
                                      std::make_shared<SignalKit::SequentialUuidSource>(1));
         auto stream = optimizer.optimize("SPY", SignalKit::Timeframe::m1, market.first, market.last,
@@ -87,6 +108,7 @@ void optimize(benchmark::State& state, int workers) {
         if (!values.empty()) {
             lastResults(workers) = values.back().allResults();
         }
+        cpuSeconds()[workers] = processCpuSeconds() - cpuAtStart;
     }
     if (progressCount != 1000) {
         state.SkipWithError("the optimizer did not report 1,000 combinations");
@@ -118,6 +140,18 @@ int main(int argc, char** argv) {
     BenchSupport::ComparisonReporter::printSpeedupHeader("all cores", "one core");
     reporter.printSpeedup("1,000 combinations over a week (" + std::to_string(allCores) + " workers)",
                           "OptimizeOnAllCores/iterations:1/real_time", "OptimizeOnOneCore/iterations:1/real_time");
+    for (const auto& [workers, name] : {std::pair{allCores, "OptimizeOnAllCores/iterations:1/real_time"},
+                                        std::pair{1, "OptimizeOnOneCore/iterations:1/real_time"}}) {
+        const auto wall = reporter.seconds(name);
+        const auto cpu = cpuSeconds().find(workers);
+        if (!wall || cpu == cpuSeconds().end()) {
+            continue;
+        }
+        std::printf("%d worker%s: CPU %.2f s over wall %.2f s (CPU/wall %.2f); %.1f ms CPU per combination; "
+                    "%.1f combinations/s per worker\n",
+                    workers, workers == 1 ? "" : "s", cpu->second, *wall, cpu->second / *wall, cpu->second,
+                    1000 / *wall / workers);
+    }
     const bool identical = lastResults(allCores) == lastResults(1) && lastResults(1).size() == 1000;
     std::printf("results identical to the one-core run: %s\n", identical ? "yes" : "NO");
     benchmark::Shutdown();

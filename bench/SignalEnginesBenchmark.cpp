@@ -10,8 +10,9 @@
 // are compared, and the back-tests' trades are compared; a mismatch or a run
 // without signals fails the program.
 //
-// Figures: one V10 evaluate on the last bar of a 390-bar (regular session) and
-// of a 960-bar (04:00 to 20:00 New York) day, whose signals are compared on
+// Figures: one V10 evaluate on the last bar inside the entry window of a
+// 390-bar (regular session) and of a 960-bar (04:00 to 20:00 New York) day
+// (its "bars" counter: the day's bars up to it), whose signals are compared on
 // every bar of 21 and 4 such days, and a back-test of one month (21 days)
 // and one year (252 days) of one-minute bars with the V10 and mean-reversion
 // engines under the v10Quality preset. The series' snapshots are shared views
@@ -179,21 +180,36 @@ bool verifyBacktest(std::int64_t days, std::int64_t& trades) {
     return trades > 0;
 }
 
+// The last bar of the last day that lies in the entry window: the latest bar
+// that can signal, so the whole day up to it is replayed. (A bar after the
+// window cannot signal, and the fast engine answers it without a replay.)
+const MarketStateSnapshot& lastBarInWindow(std::int64_t bars) {
+    const auto& settings = benchmarkConfig().breakoutAcceptance;
+    const std::int64_t windowEnd = std::int64_t{settings.maxEntryHourUTC} * 60 + settings.maxEntryMinuteUTC;
+    const auto& snapshots = marketOfBars(bars).snapshots;
+    std::size_t i = snapshots.size() - 1;
+    while (i > 0 && V10BreakoutAcceptanceEngine::minuteOfDayUTC(snapshots[i].timestamp) > windowEnd) {
+        --i;
+    }
+    return snapshots[i];
+}
+
 void V10Evaluate(benchmark::State& state, bool copying) {
     const auto bars = state.range(0);
-    const auto& snapshot = marketOfBars(bars).snapshots.back();
+    const auto& snapshot = lastBarInWindow(bars);
     const V10BreakoutAcceptanceEngine fast;
     const CopyingV10Engine reference;
     const SignalEngine& engine = copying ? static_cast<const SignalEngine&>(reference) : fast;
-    if (snapshot.candleSeries.size() != static_cast<std::size_t>(bars)) {
-        state.SkipWithError("the evaluated snapshot does not hold the day's bars");
+    const auto dayLength = static_cast<std::size_t>(bars);
+    if (snapshot.candleSeries.size() >= dayLength || snapshot.candleSeries.size() < dayLength / 2) {
+        state.SkipWithError("the evaluated snapshot does not hold most of the day's bars");
         return;
     }
     for (auto _ : state) {
         auto signal = engine.evaluate(snapshot, benchmarkConfig());
         benchmark::DoNotOptimize(signal);
     }
-    state.counters["bars"] = static_cast<double>(bars);
+    state.counters["bars"] = static_cast<double>(snapshot.candleSeries.size());
 }
 
 void Backtest(benchmark::State& state, bool copying) {

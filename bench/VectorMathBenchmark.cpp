@@ -197,6 +197,10 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
     }
+    // The bars and the windowed reference are built before anything is
+    // timed; built lazily, they would land in the first benchmark's time.
+    bars();
+    windowedMeans();
     BenchSupport::ComparisonReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

@@ -35,17 +35,22 @@ void LiveSimRecorder::retrySessions() {
 }
 
 void LiveSimRecorder::append(SimEvent event) {
-    if (pending_.size() >= backlogLimit_) {
-        const auto& oldest = pending_.front();
+    if (pendingEventCount() >= backlogLimit_) {
+        SimEvent& oldest = pending_[head_];
         ++dropped_;
         refusals_.erase({oldest.sessionID, oldest.seq});
         report(RecorderIssue::Kind::backlogOverflow,
                "The recording backlog is full (" + std::to_string(backlogLimit_) + " events); the event " +
                    std::to_string(oldest.seq) + " of session " + oldest.sessionID.toString() + " was dropped.");
-        pending_.pop_front();
+        oldest = SimEvent();
+        ++head_;
+        if (head_ * 2 >= pending_.size()) {
+            pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(head_));
+            head_ = 0;
+        }
     }
     pending_.push_back(std::move(event));
-    if (static_cast<std::int64_t>(pending_.size()) >= batchSize_) {
+    if (static_cast<std::int64_t>(pendingEventCount()) >= batchSize_) {
         flush();
     }
 }
@@ -54,52 +59,53 @@ void LiveSimRecorder::flush() {
     if (!pendingSessions_.empty()) {
         retrySessions();
     }
-    if (pending_.empty()) {
+    if (pendingEventCount() == 0) {
         return;
     }
-    const std::vector<SimEvent> batch(pending_.begin(), pending_.end());
-    const auto saved = store_->saveEvents(batch);
+    const auto saved = store_->saveEvents(backlog());
     if (saved) {
         pending_.clear();
+        head_ = 0;
         refusals_.clear();
         return;
     }
     report(RecorderIssue::Kind::eventsNotSaved,
-           std::to_string(batch.size()) + " events were not saved: " + saved.error().message);
+           std::to_string(pendingEventCount()) + " events were not saved: " + saved.error().message);
     // An empty commit tells a failing store from a refused event: when the
     // store cannot even commit, everything waits for the next flush.
     const auto probe = store_->saveEvents({});
     if (!probe) {
         return;
     }
-    std::vector<bool> done(pending_.size(), false);
-    isolate(0, pending_.size(), done, false);
-    std::deque<SimEvent> kept;
-    for (std::size_t i = 0; i < pending_.size(); ++i) {
+    const std::size_t count = pendingEventCount();
+    std::vector<bool> done(count, false);
+    isolate(0, count, done, false);
+    std::vector<SimEvent> kept;
+    for (std::size_t i = 0; i < count; ++i) {
         if (!done[i]) {
-            kept.push_back(std::move(pending_[i]));
+            kept.push_back(std::move(pending_[head_ + i]));
         }
     }
     pending_ = std::move(kept);
+    head_ = 0;
 }
 
 void LiveSimRecorder::isolate(std::size_t begin, std::size_t end, std::vector<bool>& done, bool attempt) {
     if (begin >= end) {
         return;
     }
+    const auto events = backlog();
     if (attempt) {
-        const std::vector<SimEvent> part(pending_.begin() + static_cast<std::ptrdiff_t>(begin),
-                                         pending_.begin() + static_cast<std::ptrdiff_t>(end));
-        if (store_->saveEvents(part)) {
+        if (store_->saveEvents(events.subspan(begin, end - begin))) {
             for (std::size_t i = begin; i < end; ++i) {
                 done[i] = true;
-                refusals_.erase({pending_[i].sessionID, pending_[i].seq});
+                refusals_.erase({events[i].sessionID, events[i].seq});
             }
             return;
         }
     }
     if (end - begin == 1) {
-        const auto& event = pending_[begin];
+        const auto& event = events[begin];
         const Key key{event.sessionID, event.seq};
         if (++refusals_[key] >= refusalsBeforeDrop) {
             refusals_.erase(key);

@@ -27,11 +27,11 @@
 #include "LiveSimKit/store/LiveSimSessionStore.h"
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -65,7 +65,7 @@ public:
     const std::shared_ptr<LiveSimSessionStore>& sessionStore() const { return store_; }
     std::int64_t batchSize() const { return batchSize_; }
 
-    std::size_t pendingEventCount() const { return pending_.size(); }
+    std::size_t pendingEventCount() const { return pending_.size() - head_; }
     std::size_t pendingSessionCount() const { return pendingSessions_.size(); }
     std::int64_t droppedEventCount() const { return dropped_; }
     const std::optional<std::string>& lastError() const { return lastError_; }
@@ -77,14 +77,20 @@ private:
 
     void report(RecorderIssue::Kind kind, std::string message);
     void retrySessions();
-    // Writes pending_[begin, end), whole when `attempt` and then by halves;
+    // The events waiting, oldest first.
+    std::span<const SimEvent> backlog() const { return std::span<const SimEvent>(pending_).subspan(head_); }
+    // Writes backlog()[begin, end), whole when `attempt` and then by halves;
     // marks written (and dropped) events in `done`.
     void isolate(std::size_t begin, std::size_t end, std::vector<bool>& done, bool attempt);
 
     std::shared_ptr<LiveSimSessionStore> store_;
     std::int64_t batchSize_;
     std::size_t backlogLimit_;
-    std::deque<SimEvent> pending_;
+    // The backlog is pending_[head_, end): batches go to the store as views
+    // of it, never as copies. Dropping the oldest event moves head_ on; the
+    // vector is compacted when half of it lies before head_.
+    std::vector<SimEvent> pending_;
+    std::size_t head_ = 0;
     std::map<Key, int> refusals_;
     std::map<Uuid, LiveSimSession> pendingSessions_;
     std::int64_t dropped_ = 0;

@@ -18,11 +18,13 @@ tl::expected<void, LiveSimStoreError> InMemorySessionStore::saveEvents(std::span
     // nothing of itself. The candles are left out of the check: their form is
     // the candle series' own and a run's bars are finite.
     for (const auto& event : events) {
-        SimEvent probe = event;
-        if (probe.snapshot) {
-            probe.snapshot->candleSeries = {};
+        // Only an event with a snapshot needs a copy to leave its candles out.
+        std::optional<SimEvent> stripped;
+        if (event.snapshot) {
+            stripped = event;
+            stripped->snapshot->candleSeries = {};
         }
-        const auto json = Coding::encodeJson(probe);
+        const auto json = Coding::encodeJson(stripped ? *stripped : event);
         if (!json) {
             return tl::unexpected(LiveSimStoreError{"The event " + std::to_string(event.seq) + " of session " +
                                                     event.sessionID.toString() + " could not be encoded at " +

@@ -38,6 +38,12 @@ void append(std::vector<std::string>& to, std::vector<std::string>&& from) {
     }
 }
 
+// The entry window's first and last minute of the UTC day, both included.
+std::pair<std::int64_t, std::int64_t> entryWindow(const BreakoutAcceptanceConfig& settings) {
+    return {static_cast<std::int64_t>(settings.minEntryHourUTC) * 60 + settings.minEntryMinuteUTC,
+            static_cast<std::int64_t>(settings.maxEntryHourUTC) * 60 + settings.maxEntryMinuteUTC};
+}
+
 } // namespace
 
 std::int64_t V10BreakoutAcceptanceEngine::minuteOfDayUTC(Clock::Instant instant) {
@@ -79,28 +85,12 @@ std::array<V10::CandidateLevel, 4> V10BreakoutAcceptanceEngine::candidateLevels(
             CandidateLevel{"ORL", KeyLevelType::orl, snapshot.orl, TradeSide::short_}};
 }
 
-std::optional<TradeSignal> V10BreakoutAcceptanceEngine::evaluate(const MarketStateSnapshot& snapshot,
-                                                                 const StrategyConfig& config) const {
-    const auto last = snapshot.candleSeries.latest();
-    if (!last) {
-        return std::nullopt;
-    }
-    const auto day = candlesOfDay(snapshot.candleSeries, last->timestamp);
-    const MarketStateSnapshot* indicators = &snapshot;
-    const bool ascending = day.owned.empty();
-    return evaluateDay(
-        snapshot, day.candles, config,
-        [indicators](std::span<const Candle> dayCandles, std::size_t j) {
-            return SnapshotView{indicators, dayCandles.first(j + 1), dayCandles[j].timestamp};
-        },
-        ascending);
-}
-
-std::optional<TradeSignal> V10BreakoutAcceptanceEngine::evaluateDay(const MarketStateSnapshot& snapshot,
-                                                                    std::span<const Candle> dayCandles,
-                                                                    const StrategyConfig& config,
-                                                                    const BarViewMaker& barView,
-                                                                    bool ascending) const {
+// The replay behind evaluate and evaluateDay; see the header.
+template <typename BarView>
+std::optional<TradeSignal> V10BreakoutAcceptanceEngine::replayDay(const MarketStateSnapshot& snapshot,
+                                                                  std::span<const Candle> dayCandles,
+                                                                  const StrategyConfig& config, const BarView& barView,
+                                                                  bool ascending) {
     const auto& settings = config.breakoutAcceptance;
     const auto count = static_cast<std::int64_t>(dayCandles.size());
     // A negative settle count reads as none settled, never as an index before the day.
@@ -120,10 +110,7 @@ std::optional<TradeSignal> V10BreakoutAcceptanceEngine::evaluateDay(const Market
     std::vector<std::pair<Clock::Instant, TradeSide>> emittedSignalKeys;
     std::optional<TradeSignal> result;
 
-    const std::int64_t windowStart =
-        static_cast<std::int64_t>(settings.minEntryHourUTC) * 60 + settings.minEntryMinuteUTC;
-    const std::int64_t windowEnd =
-        static_cast<std::int64_t>(settings.maxEntryHourUTC) * 60 + settings.maxEntryMinuteUTC;
+    const auto [windowStart, windowEnd] = entryWindow(settings);
     const bool reclaimModel = settings.entryModel == EntryModel::reclaimHoldAfterPullback;
 
     // Bars outside the window change nothing, so with the day in time order
@@ -141,6 +128,12 @@ std::optional<TradeSignal> V10BreakoutAcceptanceEngine::evaluateDay(const Market
         });
         first = std::max<std::int64_t>(start, windowFirst - dayCandles.begin());
         end = afterWindow - dayCandles.begin();
+    }
+
+    // A level that is not allowed, or absent (not a number), never signals.
+    std::array<bool, 4> watched{};
+    for (std::size_t k = 0; k < candidates.size(); ++k) {
+        watched[k] = settings.allowedLevels.contains(candidates[k].type) && !std::isnan(candidates[k].price);
     }
 
     for (std::int64_t j = first; j < end; ++j) {
@@ -168,7 +161,7 @@ std::optional<TradeSignal> V10BreakoutAcceptanceEngine::evaluateDay(const Market
             }
             const CandidateLevel& level = candidates[k];
             LevelState& state = states[k];
-            if (!settings.allowedLevels.contains(level.type) || std::isnan(level.price)) {
+            if (!watched[k]) {
                 continue;
             }
 
@@ -245,6 +238,46 @@ std::optional<TradeSignal> V10BreakoutAcceptanceEngine::evaluateDay(const Market
             }
         }
     }
+    return result;
+}
+
+std::optional<TradeSignal> V10BreakoutAcceptanceEngine::evaluate(const MarketStateSnapshot& snapshot,
+                                                                 const StrategyConfig& config) const {
+    const auto last = snapshot.candleSeries.latest();
+    if (!last) {
+        return std::nullopt;
+    }
+    // Only a signal of the last bar is returned, and every replayed bar is
+    // judged with this snapshot's ATR. A last bar outside the entry window is
+    // never judged, and with no positive ATR no bar is: the replay cannot
+    // return anything, so it is not run.
+    const auto& settings = config.breakoutAcceptance;
+    const std::int64_t minute = minuteOfDayUTC(last->timestamp);
+    const auto [windowStart, windowEnd] = entryWindow(settings);
+    if (minute < windowStart || minute > windowEnd || !(snapshot.atr14 > 0)) {
+        return std::nullopt;
+    }
+    const auto day = candlesOfDay(snapshot.candleSeries, last->timestamp);
+    const MarketStateSnapshot* indicators = &snapshot;
+    const bool ascending = day.owned.empty();
+    auto result = replayDay(
+        snapshot, day.candles, config,
+        [indicators](std::span<const Candle> dayCandles, std::size_t j) {
+            return SnapshotView{indicators, dayCandles.first(j + 1), dayCandles[j].timestamp};
+        },
+        ascending);
+    if (result) {
+        result->id = newId();
+    }
+    return result;
+}
+
+std::optional<TradeSignal> V10BreakoutAcceptanceEngine::evaluateDay(const MarketStateSnapshot& snapshot,
+                                                                    std::span<const Candle> dayCandles,
+                                                                    const StrategyConfig& config,
+                                                                    const BarViewMaker& barView,
+                                                                    bool ascending) const {
+    auto result = replayDay(snapshot, dayCandles, config, barView, ascending);
     if (result) {
         result->id = newId();
     }

@@ -120,6 +120,15 @@ public:
 
     // Minute of the UTC day of an instant, 0 to 1439.
     static std::int64_t minuteOfDayUTC(Clock::Instant instant);
+
+private:
+    // The replay of evaluateDay over any way of making a bar's view (a
+    // lambda that inlines into the loop, or a BarViewMaker); the signal comes
+    // back without an id.
+    template <typename BarView>
+    static std::optional<TradeSignal> replayDay(const MarketStateSnapshot& snapshot,
+                                                std::span<const Candle> dayCandles, const StrategyConfig& config,
+                                                const BarView& barView, bool ascending);
 };
 
 } // namespace SignalKit

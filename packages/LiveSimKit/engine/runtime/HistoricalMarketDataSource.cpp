@@ -104,10 +104,14 @@ QCoro::Task<> HistoricalMarketDataSource::produce(std::shared_ptr<State> state, 
             }
         }
     }
-    std::stable_sort(merged.begin(), merged.end(),
-                     [](const SignalKit::MarketStateSnapshot& a, const SignalKit::MarketStateSnapshot& b) {
-                         return a.timestamp < b.timestamp;
-                     });
+    // One symbol's snapshots come in time order already; sorting them anyway
+    // would move every snapshot through a merge buffer for nothing.
+    const auto byTime = [](const SignalKit::MarketStateSnapshot& a, const SignalKit::MarketStateSnapshot& b) {
+        return a.timestamp < b.timestamp;
+    };
+    if (!std::is_sorted(merged.begin(), merged.end(), byTime)) {
+        std::stable_sort(merged.begin(), merged.end(), byTime);
+    }
 
     std::optional<Clock::Instant> last;
     for (auto& snapshot : merged) {

@@ -6,6 +6,7 @@
 
 #include <QThread>
 
+#include <deque>
 #include <map>
 
 namespace LiveSimKit {
@@ -35,13 +36,17 @@ struct ParameterOptimizer::Search {
 
 namespace {
 
-// A worker thread's object: builds its stack on first use and runs one
-// combination at a time, handing each result back to the optimizer's thread.
+// A worker thread's object: builds its stack on first use and runs the
+// combinations handed to it one at a time, in the order they came, handing
+// each result back to the optimizer's thread. It holds a queue, so the next
+// combination can be waiting while one runs: a worker then starts its next
+// run at once instead of idling until the optimizer's thread has taken the
+// result and answered with new work.
 class OptimizerWorker final : public QObject {
 public:
     OptimizerWorker(ParameterOptimizer::StackFactory factory, SignalKit::StrategyConfig base,
                     const Clock::TimeSource* time)
-        : factory_(std::move(factory)), base_(std::move(base)), time_(time) {}
+        : factory_(std::move(factory)), base_(std::move(base)), time_(time), queue_(std::make_shared<Queue>()) {}
 
     // Runs on the worker's thread.
     void run(std::int64_t index, ParameterCombination combination, std::string symbol,
@@ -52,33 +57,57 @@ public:
         if (!stack_.service) {
             stack_ = factory_();
         }
-        task_.start([this, index, combination = std::move(combination), symbol = std::move(symbol), timeframe,
-                     start, end, home,
-                     finished = std::move(finished)](Concurrency::CancellationToken) {
-            return runOne(stack_, base_, index, combination, symbol, timeframe, start, end, time_, home, finished);
+        queue_->jobs.push_back(Job{index, std::move(combination), std::move(symbol), timeframe, start, end, home,
+                                   std::move(finished)});
+        if (queue_->running) {
+            return;
+        }
+        queue_->running = true;
+        task_.start([queue = queue_, stack = stack_, base = base_, time = time_](Concurrency::CancellationToken token) {
+            return runQueued(queue, stack, base, time, std::move(token));
         });
     }
 
 private:
-    static QCoro::Task<> runOne(ParameterOptimizer::SimulationStack stack, SignalKit::StrategyConfig base,
-                                std::int64_t index, ParameterCombination combination, std::string symbol,
-                                SignalKit::Timeframe timeframe, Clock::Instant start, Clock::Instant end,
-                                const Clock::TimeSource* time, QObject* home,
-                                SimStream<std::pair<std::int64_t, OptimizationResult>> finished) {
-        auto running = ParameterOptimizer::runCombination(stack, base, combination, symbol, timeframe, start, end,
-                                                          time);
-        auto result = co_await running;
-        QMetaObject::invokeMethod(
-            home, [finished, index, result = std::move(result)]() mutable {
-                finished->push(std::make_pair(index, std::move(result)));
-            },
-            Qt::QueuedConnection);
+    struct Job {
+        std::int64_t index = 0;
+        ParameterCombination combination;
+        std::string symbol;
+        SignalKit::Timeframe timeframe = SignalKit::Timeframe::m1;
+        Clock::Instant start{};
+        Clock::Instant end{};
+        QObject* home = nullptr;
+        SimStream<std::pair<std::int64_t, OptimizationResult>> finished;
+    };
+    struct Queue {
+        std::deque<Job> jobs;
+        bool running = false;
+    };
+
+    // Runs the queued combinations until none is left (or the worker goes away).
+    static QCoro::Task<> runQueued(std::shared_ptr<Queue> queue, ParameterOptimizer::SimulationStack stack,
+                                   SignalKit::StrategyConfig base, const Clock::TimeSource* time,
+                                   Concurrency::CancellationToken token) {
+        while (!queue->jobs.empty() && !token.isCancelled()) {
+            Job job = std::move(queue->jobs.front());
+            queue->jobs.pop_front();
+            auto running = ParameterOptimizer::runCombination(stack, base, job.combination, job.symbol,
+                                                              job.timeframe, job.start, job.end, time);
+            auto result = co_await running;
+            QMetaObject::invokeMethod(
+                job.home, [finished = job.finished, index = job.index, result = std::move(result)]() mutable {
+                    finished->push(std::make_pair(index, std::move(result)));
+                },
+                Qt::QueuedConnection);
+        }
+        queue->running = false;
     }
 
     ParameterOptimizer::StackFactory factory_;
     SignalKit::StrategyConfig base_;
     const Clock::TimeSource* time_;
     ParameterOptimizer::SimulationStack stack_;
+    std::shared_ptr<Queue> queue_;
     Concurrency::TaskOwner task_;
 };
 
@@ -184,11 +213,20 @@ QCoro::Task<> ParameterOptimizer::runOptimization(std::shared_ptr<Shared> shared
     if (parallel) {
         pool = std::make_unique<WorkerPool>(shared->workers, shared->stackFactory, shared->baseConfig, shared->time);
     }
-    const std::size_t slotCount = parallel ? pool->size() : 1;
+    // A parallel search keeps two combinations with every worker, the one it
+    // runs and the next (OptimizerWorker), so no worker waits for this
+    // thread between runs. Both count as under way: a cancel lets them finish.
+    constexpr std::size_t combinationsPerWorker = 2;
+    const std::size_t workerCount = parallel ? pool->size() : 1;
+    const std::size_t perWorker = parallel ? combinationsPerWorker : 1;
 
+    // Slots are handed out from the back: first one combination to every
+    // worker, then the second.
     std::vector<std::size_t> freeWorkers;
-    for (std::size_t i = slotCount; i-- > 0;) {
-        freeWorkers.push_back(i);
+    for (std::size_t round = 0; round < perWorker; ++round) {
+        for (std::size_t i = workerCount; i-- > 0;) {
+            freeWorkers.push_back(i);
+        }
     }
     std::map<std::int64_t, std::size_t> workerOfRun;
     std::map<std::int64_t, ParameterCombination> combinationOfRun;

@@ -16,11 +16,14 @@
 // - serial, over one simulation service and data-source factory, on the
 //   optimizer's thread, one run after another;
 // - parallel, over a stack factory: each of `workers` threads builds its own
-//   service and source factory with it and runs combinations there. Results
-//   are collected in combination order, so progress values, the best result
-//   and the result ids are those of a serial run.
-// cancel() stops handing out combinations: the runs under way complete and
-// their progress is sent (in order), then the stream finishes. A cancel made
+//   service and source factory with it and runs combinations there, holding
+//   the next combination while it runs one, so it never waits for the
+//   optimizer's thread between runs. Results are collected in combination
+//   order, so progress values, the best result and the result ids are those
+//   of a serial run.
+// cancel() stops handing out combinations: the runs under way (in a parallel
+// search, also the one waiting at each worker) complete and their progress is
+// sent (in order), then the stream finishes. A cancel made
 // before an optimization begins is dropped.
 //
 // A QObject of the thread it was made on; the progress stream is read there.

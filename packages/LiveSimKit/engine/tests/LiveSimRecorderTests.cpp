@@ -213,5 +213,22 @@ TEST(LiveSimRecorder, FullBacklogDropsTheOldestAndReportsIt) {
     EXPECT_EQ(storedSeqs(*store), range(3, 7));
 }
 
+TEST(LiveSimRecorder, LongOverflowKeepsTheNewestInOrder) {
+    // Many drops in a row: the backlog keeps exactly the newest events, in
+    // order, however often its storage is compacted.
+    auto store = std::make_shared<FlakyStore>();
+    LiveSimRecorder recorder(store, 100, 5);
+    store->down = true;
+    for (int seq = 1; seq <= 40; ++seq) {
+        recorder.append(event(seq));
+        EXPECT_EQ(recorder.pendingEventCount(), static_cast<std::size_t>(std::min(seq, 5)));
+    }
+    EXPECT_EQ(recorder.droppedEventCount(), 35);
+    store->down = false;
+    recorder.flush();
+    EXPECT_EQ(storedSeqs(*store), range(36, 40));
+    EXPECT_EQ(recorder.pendingEventCount(), 0u);
+}
+
 } // namespace
 } // namespace LiveSimKit

@@ -159,6 +159,28 @@ TEST(SnapshotCandleStorage, SessionsKeepTheirOwnCandlesAndAStoreReopenedMidRunCo
     EXPECT_EQ((*file.open()->fetchEvents(other))[0].snapshot->candleSeries, day.prefix(10));
 }
 
+TEST(SnapshotCandleStorage, StoreThatWroteASessionReadsItBackWithCandlesAddedElsewhere) {
+    // The writing store reads from the candles it keeps for the session; a
+    // second store adding bars to the same session on the same file must not
+    // leave the first one reading a shorter pool.
+    StoreFile file;
+    const CandleSeries day(bars(30));
+    const auto writer = file.open();
+    ASSERT_TRUE(writer->saveEvents(std::vector<SimEvent>{snapshotEvent(session, 1, day.prefix(10))}));
+    auto read = writer->fetchEvents(session);
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->size(), 1u);
+    EXPECT_EQ((*read)[0].snapshot->candleSeries, day.prefix(10));
+
+    ASSERT_TRUE(file.open()->saveEvents(std::vector<SimEvent>{snapshotEvent(session, 2, day.prefix(30))}));
+    read = writer->fetchEvents(session);
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->size(), 2u);
+    ASSERT_TRUE((*read)[1].snapshot);
+    EXPECT_EQ((*read)[1].snapshot->candleSeries, day.prefix(30));
+    EXPECT_EQ((*read)[0].snapshot->candleSeries, day.prefix(10));
+}
+
 TEST(SnapshotCandleStorage, DamagedCandleReferenceLosesOnlyThatSnapshot) {
     StoreFile file;
     const CandleSeries day(bars(10));
