@@ -121,6 +121,21 @@ double HybridPDFRenderer::drawText(const QString& text, const QFont& font, const
     return laidOut.height;
 }
 
+double HybridPDFRenderer::drawImage(const QImage& image, double height, Qt::Alignment alignment) {
+    if (image.isNull() || height <= 0) return 0;
+    if (!canFit(height)) startNewPage();
+    ensurePage();
+    markPlacement();
+    const double width = std::min(height * image.width() / image.height(), config_.contentWidth());
+    const double x = xForAlignment(width, alignment);
+    const double top = currentY_;
+    currentPage_->addRenderOperation([=](QPainter& painter, const QRectF& bounds) {
+        painter.drawImage(QRectF(x, RenderablePDFPage::pageY(bounds, top), width, height), image);
+    });
+    currentY_ -= height;
+    return height;
+}
+
 double HybridPDFRenderer::drawRect(double height, std::optional<double> width, Qt::Alignment alignment,
                                    std::optional<QColor> fillColor, std::optional<QColor> strokeColor,
                                    double lineWidth, double cornerRadius) {

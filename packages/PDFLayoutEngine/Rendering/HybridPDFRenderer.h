@@ -20,6 +20,7 @@
 #include <QByteArray>
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QPointF>
 #include <QString>
 
@@ -74,6 +75,9 @@ public:
     double measureTextHeight(const QString& text, const QFont& font,
                              std::optional<double> width = {}) const;
 
+    // Places a bitmap scaled to the height; a very wide one is squeezed to the
+    // content width. Returns 0 and records nothing for an empty image.
+    double drawImage(const QImage& image, double height, Qt::Alignment alignment = Qt::AlignLeft);
     double drawRect(double height, std::optional<double> width, Qt::Alignment alignment,
                     std::optional<QColor> fillColor, std::optional<QColor> strokeColor,
                     double lineWidth = 1, double cornerRadius = 0);

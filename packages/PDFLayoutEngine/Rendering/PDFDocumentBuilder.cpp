@@ -37,6 +37,13 @@ QString pageNumberText(const QString& format, int page, int count) {
 
 std::string utf8(const QString& text) { return text.toUtf8().toStdString(); }
 
+// A destination showing the page with the given y at the top of the view.
+QPDFObjectHandle destination(const std::vector<QPDFPageObjectHelper>& pages, int pageIndex, double y) {
+    return QPDFObjectHandle::newArray({pages.at(static_cast<std::size_t>(pageIndex)).getObjectHandle(),
+                                       QPDFObjectHandle::newName("/XYZ"), QPDFObjectHandle::newInteger(0),
+                                       QPDFObjectHandle::newReal(y, 2), QPDFObjectHandle::newNull()});
+}
+
 } // namespace detail
 
 void PDFDocumentBuilder::setMetadata(const QString& title, const QString& author,
@@ -91,6 +98,17 @@ void PDFDocumentBuilder::addPageNumbers(const QString& format, std::optional<QFo
     }
 }
 
+void PDFDocumentBuilder::addInternalLink(int onPage, const QRectF& rect, int toPage,
+                                         std::optional<double> yPosition) {
+    if (!renderer_.page(onPage) || !renderer_.page(toPage)) return;
+    links_.push_back({onPage, rect, toPage, yPosition.value_or(renderer_.config().size.height), {}});
+}
+
+void PDFDocumentBuilder::addExternalLink(int onPage, const QRectF& rect, const QUrl& url) {
+    if (!renderer_.page(onPage)) return;
+    links_.push_back({onPage, rect, -1, 0, url.toEncoded()});
+}
+
 tl::expected<QByteArray, PDFError> PDFDocumentBuilder::build() const {
     auto drawn = renderer_.pdfData();
     if (!drawn) return drawn;
@@ -114,10 +132,7 @@ tl::expected<QByteArray, PDFError> PDFDocumentBuilder::build() const {
             auto item = pdf.makeIndirectObject(QPDFObjectHandle::newDictionary());
             item.replaceKey("/Title", QPDFObjectHandle::newUnicodeString(detail::utf8(entry.title)));
             item.replaceKey("/Parent", outlines);
-            item.replaceKey("/Dest", QPDFObjectHandle::newArray({
-                pages[static_cast<std::size_t>(entry.pageIndex)].getObjectHandle(),
-                QPDFObjectHandle::newName("/XYZ"), QPDFObjectHandle::newInteger(0),
-                QPDFObjectHandle::newReal(entry.yPosition, 2), QPDFObjectHandle::newNull()}));
+            item.replaceKey("/Dest", detail::destination(pages, entry.pageIndex, entry.yPosition));
             if (!items.empty()) {
                 item.replaceKey("/Prev", items.back());
                 items.back().replaceKey("/Next", item);
@@ -131,6 +146,28 @@ tl::expected<QByteArray, PDFError> PDFDocumentBuilder::build() const {
         outlines.replaceKey("/Count", QPDFObjectHandle::newInteger(static_cast<long long>(items.size())));
         root.replaceKey("/Outlines", outlines);
         if (!items.empty()) root.replaceKey("/PageMode", QPDFObjectHandle::newName("/UseOutlines"));
+
+        for (const auto& link : links_) {
+            auto page = pages.at(static_cast<std::size_t>(link.page)).getObjectHandle();
+            auto annotation = QPDFObjectHandle::newDictionary();
+            annotation.replaceKey("/Type", QPDFObjectHandle::newName("/Annot"));
+            annotation.replaceKey("/Subtype", QPDFObjectHandle::newName("/Link"));
+            annotation.replaceKey("/Rect", QPDFObjectHandle::newArray({
+                QPDFObjectHandle::newReal(link.rect.x(), 2), QPDFObjectHandle::newReal(link.rect.y(), 2),
+                QPDFObjectHandle::newReal(link.rect.x() + link.rect.width(), 2),
+                QPDFObjectHandle::newReal(link.rect.y() + link.rect.height(), 2)}));
+            annotation.replaceKey("/Border", QPDFObjectHandle::parse("[0 0 0]"));
+            if (link.targetPage >= 0) {
+                annotation.replaceKey("/Dest", detail::destination(pages, link.targetPage, link.targetY));
+            } else {
+                auto action = QPDFObjectHandle::newDictionary();
+                action.replaceKey("/S", QPDFObjectHandle::newName("/URI"));
+                action.replaceKey("/URI", QPDFObjectHandle::newString(link.uri.toStdString()));
+                annotation.replaceKey("/A", action);
+            }
+            if (!page.hasKey("/Annots")) page.replaceKey("/Annots", QPDFObjectHandle::newArray());
+            page.getKey("/Annots").appendItem(pdf.makeIndirectObject(annotation));
+        }
 
         QPDFWriter writer(pdf);
         writer.setOutputMemory();

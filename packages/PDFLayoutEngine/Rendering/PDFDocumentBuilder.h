@@ -11,6 +11,8 @@
 
 #include <QColor>
 #include <QFont>
+#include <QRectF>
+#include <QUrl>
 #include <QString>
 #include <QStringList>
 
@@ -47,13 +49,27 @@ public:
     void addPageNumbers(const QString& format, std::optional<QFont> font, const QColor& color,
                         PageNumberPosition position);
 
+    // Link annotations; rectangles in page points from the lower-left corner.
+    // Both do nothing when a page named does not exist.
+    void addInternalLink(int onPage, const QRectF& rect, int toPage, std::optional<double> yPosition = {});
+    void addExternalLink(int onPage, const QRectF& rect, const QUrl& url);
+
     const std::vector<OutlineItem>& outline() const { return outline_; }
 
     // Draws the pages and adds the attributes and the outline.
     tl::expected<QByteArray, PDFError> build() const;
 
 private:
+    struct Link {
+        int page = 0;
+        QRectF rect;
+        int targetPage = -1;  // an internal link when not negative
+        double targetY = 0;
+        QByteArray uri;
+    };
+
     HybridPDFRenderer& renderer_;
+    std::vector<Link> links_;
     std::vector<std::pair<QByteArray, QString>> attributes_;
     std::vector<OutlineItem> outline_;
 };

@@ -12,6 +12,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
+
 #include "PDFLayoutEngine/Rendering/BasicSections.h"
 #include "PDFLayoutEngine/Rendering/PDFDocumentBuilder.h"
 #include "PDFLayoutEngine/Rendering/ReportPDFGenerator.h"
@@ -189,6 +192,54 @@ TEST(ReportPDFTests, PageNumberFormatFillsOnlyTwoNumbersAndIgnoresOtherConversio
     const auto outline = pdf.outline();
     ASSERT_EQ(outline.size(), 1u);
     EXPECT_EQ(outline[0].page, 1);
+}
+
+TEST(ReportPDFTests, ImagesKeepTheirHeightAndMoveToTheNextPageWhenTooTall) {
+    HybridPDFRenderer renderer(PDFPageConfig::letter());
+    renderer.startNewPage();
+    EXPECT_EQ(renderer.drawImage(QImage(), 50), 0);
+    EXPECT_EQ(renderer.currentY(), 720);
+
+    QImage wide(4000, 10, QImage::Format_RGB32);
+    wide.fill(Qt::darkCyan);
+    EXPECT_EQ(renderer.drawImage(wide, 20, Qt::AlignHCenter), 20);
+    EXPECT_EQ(renderer.currentY(), 700);
+    renderer.setCurrentY(150);
+    EXPECT_EQ(renderer.drawImage(wide, 48), 48);  // exactly the space left: stays
+    EXPECT_EQ(renderer.pageCount(), 1);
+    EXPECT_EQ(renderer.drawImage(wide, 1), 1);    // nothing left: next page
+    EXPECT_EQ(renderer.pageCount(), 2);
+    EXPECT_EQ(renderer.currentY(), 719);
+    EXPECT_TRUE(renderer.pdfData().has_value());
+}
+
+TEST(ReportPDFTests, LinksPointAtTheirPageOrAddress) {
+    HybridPDFRenderer renderer(PDFPageConfig::letter());
+    renderer.startNewPage();
+    renderer.startNewPage();
+    PDFDocumentBuilder builder(renderer);
+    builder.addInternalLink(0, QRectF(54, 700, 100, 12), 1, 500);
+    builder.addExternalLink(1, QRectF(54, 600, 80, 12), QUrl(QStringLiteral("https://example.org/run?id=7")));
+    builder.addExternalLink(2, QRectF(54, 600, 80, 12), QUrl(QStringLiteral("https://example.org/missing-page")));
+    const auto bytes = builder.build();
+    ASSERT_TRUE(bytes.has_value());
+
+    QPDF pdf;
+    pdf.processMemoryFile("report", bytes->constData(), static_cast<std::size_t>(bytes->size()));
+    auto pages = QPDFPageDocumentHelper(pdf).getAllPages();
+    ASSERT_EQ(pages.size(), 2u);
+    auto internal = pages[0].getObjectHandle().getKey("/Annots");
+    ASSERT_TRUE(internal.isArray());
+    ASSERT_EQ(internal.getArrayNItems(), 1);
+    auto dest = internal.getArrayItem(0).getKey("/Dest");
+    EXPECT_EQ(dest.getArrayItem(0).getObjGen(), pages[1].getObjectHandle().getObjGen());
+    EXPECT_EQ(dest.getArrayItem(3).getNumericValue(), 500);
+    EXPECT_EQ(internal.getArrayItem(0).getKey("/Rect").getArrayItem(3).getNumericValue(), 712);
+
+    auto external = pages[1].getObjectHandle().getKey("/Annots");
+    ASSERT_EQ(external.getArrayNItems(), 1);
+    EXPECT_EQ(external.getArrayItem(0).getKey("/A").getKey("/URI").getStringValue(),
+              "https://example.org/run?id=7");
 }
 
 } // namespace
