@@ -55,4 +55,29 @@ double DividerSection::render(HybridPDFRenderer& renderer, double) const {
     return thickness_ + 8;
 }
 
+double GenericHeaderSection::render(HybridPDFRenderer& renderer, double width) const {
+    double height = renderer.drawText(organizationName_, reportFont(11, QFont::Medium), Qt::gray, Qt::AlignLeft, width);
+    renderer.addSpace(4);
+    height += 4 + renderer.drawText(reportTitle_, reportFont(22, QFont::Bold), Qt::black, Qt::AlignLeft, width);
+    if (subtitle_) {
+        renderer.addSpace(6);
+        height += 6 + renderer.drawText(*subtitle_, reportFont(13), Qt::darkGray, Qt::AlignLeft, width);
+    }
+    renderer.addSpace(10);
+    renderer.drawDivider(Qt::lightGray, 1, 0);
+    return height + 14;
+}
+
+double GenericTextSection::measureHeight(const HybridPDFRenderer& renderer, double width) const {
+    return renderer.measureTextHeight(content_, reportFont(11), width) - 2 + 20 + 24;
+}
+
+double GenericTextSection::render(HybridPDFRenderer& renderer, double width) const {
+    double height = renderer.drawText(title_, reportFont(14, QFont::DemiBold), Qt::black, Qt::AlignLeft, width);
+    renderer.addSpace(8);
+    height += 8 + renderer.drawText(content_, reportFont(11), Qt::darkGray, Qt::AlignLeft, width);
+    renderer.addSpace(12);
+    return height + 12;
+}
+
 } // namespace PDFLayoutEngine

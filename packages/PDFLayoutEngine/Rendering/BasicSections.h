@@ -82,4 +82,35 @@ private:
     double inset_;
 };
 
+// The report's opening block: organisation, report title and subtitle, then a rule.
+class GenericHeaderSection : public PDFSection {
+public:
+    GenericHeaderSection(QString organizationName, QString reportTitle, std::optional<QString> subtitle)
+        : PDFSection("header", std::nullopt, false, 80), organizationName_(std::move(organizationName)),
+          reportTitle_(std::move(reportTitle)), subtitle_(std::move(subtitle)) {}
+
+    double measureHeight(const HybridPDFRenderer&, double) const override { return subtitle_ ? 90 : 70; }
+    double render(HybridPDFRenderer& renderer, double width) const override;
+
+private:
+    QString organizationName_;
+    QString reportTitle_;
+    std::optional<QString> subtitle_;
+};
+
+// A titled block of prose; it may start where the cursor stands.
+class GenericTextSection : public PDFSection {
+public:
+    GenericTextSection(std::string id, QString title, QString content, bool showInOutline = true)
+        : PDFSection(std::move(id), showInOutline ? std::optional(title.toStdString()) : std::nullopt, true, 60),
+          title_(std::move(title)), content_(std::move(content)) {}
+
+    double measureHeight(const HybridPDFRenderer& renderer, double width) const override;
+    double render(HybridPDFRenderer& renderer, double width) const override;
+
+private:
+    QString title_;
+    QString content_;
+};
+
 } // namespace PDFLayoutEngine

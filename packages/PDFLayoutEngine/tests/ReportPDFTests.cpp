@@ -165,6 +165,25 @@ TEST(ReportPDFTests, SectionMovedToNextPageIsOutlinedWhereItIsDrawn) {
     EXPECT_EQ(outline[0].page, 1);
 }
 
+TEST(ReportPDFTests, GenericSectionsDrawTheirTextAndOutlineOnlyWhenAsked) {
+    ReportPDFGenerator generator(
+        {std::make_shared<GenericHeaderSection>(QStringLiteral("Corvak"), QStringLiteral("Back-test of run 7"),
+                                                QStringLiteral("python backtest.py --days 30")),
+         std::make_shared<GenericTextSection>("method", QStringLiteral("Method"), QStringLiteral("Fixed width.")),
+         std::make_shared<GenericTextSection>("aside", QStringLiteral("Aside"), QStringLiteral("Not listed."), false)},
+        reportConfig());
+    const auto bytes = generator.generate();
+    ASSERT_TRUE(bytes.has_value());
+    ReadBack pdf(*bytes);
+    const QString page = pdf.text(0);
+    for (const char* expected : {"Corvak", "Back-test of run 7", "python backtest.py --days 30", "Method",
+                                 "Fixed width.", "Aside", "Not listed.", "Page 1 of 1"})
+        EXPECT_TRUE(page.contains(QLatin1String(expected))) << expected;
+    const auto outline = pdf.outline();
+    ASSERT_EQ(outline.size(), 1u);
+    EXPECT_EQ(outline[0].title, QStringLiteral("Method"));
+}
+
 TEST(ReportPDFTests, EmptyReportIsOnePageNumberedWithoutOutline) {
     ReportPDFGenerator generator({}, reportConfig());
     const auto bytes = generator.generate();
