@@ -1,0 +1,82 @@
+#include "ResearchProcess/ProcessLaunchRules.h"
+
+#include <QRegularExpression>
+
+namespace ResearchProcess {
+
+namespace detail {
+
+bool isNewline(QChar c) {
+    const char16_t u = c.unicode();
+    return u == 0x0A || u == 0x0D || u == 0x0B || u == 0x0C || u == 0x85 || u == 0x2028 || u == 0x2029;
+}
+
+// Spaces and tabs only: the Unicode space separators and the tab.
+QString trimBlanks(const QString& text) {
+    auto isBlank = [](QChar c) { return c == QLatin1Char('\t') || c.category() == QChar::Separator_Space; };
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && isBlank(text.at(begin))) ++begin;
+    while (end > begin && isBlank(text.at(end - 1))) --end;
+    return text.mid(begin, end - begin);
+}
+
+bool needsNoQuotes(const QString& word) {
+    for (const QChar c : word) {
+        const bool plain = c.isLetterOrNumber() || c.isMark() || QStringLiteral("-_./:").contains(c);
+        if (!plain) return false;
+    }
+    return true;
+}
+
+QString quotedWord(const QString& word) {
+    if (word.isEmpty()) return QStringLiteral("''");
+    if (needsNoQuotes(word)) return word;
+    QString quoted = word;
+    quoted.replace(QLatin1Char('\''), QStringLiteral("'\"'\"'"));
+    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
+}
+
+} // namespace detail
+
+std::vector<std::pair<QString, QString>> parseEnvironmentFile(const QString& text) {
+    std::vector<std::pair<QString, QString>> variables;
+    QString line;
+    auto takeLine = [&] {
+        const QString trimmed = line.trimmed();
+        line.clear();
+        if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char('#'))) return;
+        const qsizetype equals = trimmed.indexOf(QLatin1Char('='));
+        if (equals < 0) return;
+        const QString name = detail::trimBlanks(trimmed.left(equals));
+        if (name.isEmpty()) return;
+        variables.emplace_back(name, detail::trimBlanks(trimmed.mid(equals + 1)));
+    };
+    for (const QChar c : text) {
+        if (detail::isNewline(c))
+            takeLine();
+        else
+            line += c;
+    }
+    takeLine();
+    return variables;
+}
+
+QString displayCommandLine(const QString& executablePath, const QStringList& arguments) {
+    QStringList words{detail::quotedWord(executablePath)};
+    for (const auto& argument : arguments) words << detail::quotedWord(argument);
+    return words.join(QLatin1Char(' '));
+}
+
+std::optional<ChildProgram> childProgram(const QString& executablePath, const QStringList& arguments) {
+    if (executablePath.contains(QLatin1Char('/'))) return ChildProgram{executablePath, arguments};
+    if (executablePath.isEmpty() || executablePath.startsWith(QLatin1Char('-'))) return std::nullopt;
+    return ChildProgram{QStringLiteral("/usr/bin/env"), QStringList{executablePath} + arguments};
+}
+
+std::pair<QString, QString> logFileNames(const std::optional<QString>& stem) {
+    if (!stem) return {QStringLiteral("stdout.log"), QStringLiteral("stderr.log")};
+    return {*stem + QStringLiteral("-stdout.log"), *stem + QStringLiteral("-stderr.log")};
+}
+
+} // namespace ResearchProcess

@@ -1,0 +1,74 @@
+#pragma once
+
+// Starts one child process of the research checkout with its two log files
+// and a layered environment (this process's environment, then the optional
+// environment file, then the secret variables), and hands back the record of
+// the running child. The child is started from an argument vector, never
+// through a shell; its standard output and error go straight into the log
+// files, so callers follow the logs by path while it runs.
+//
+// Secrets reach the child only through its environment: the displayed
+// command line holds the program and its arguments alone, and neither the
+// environment file nor any variable is ever logged.
+//
+// Launches and the records live on the main thread; waiting for the exit
+// suspends the caller's coroutine and never blocks the thread.
+
+#include <map>
+#include <memory>
+#include <optional>
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+#include <qcoro/qcorotask.h>
+#include <tl/expected.hpp>
+
+namespace ResearchProcess {
+
+struct PythonProcessLaunchRequest {
+    QString executablePath;
+    QStringList arguments;
+    QString workingDirectory;
+    QString outputDirectory;
+    std::optional<QString> environmentFile;
+    std::map<QString, QString> secretEnvironment;
+    std::optional<QString> logFileStem;
+};
+
+class Execution {
+public:
+    Execution(std::unique_ptr<QProcess> process, QString outputDirectory, QString stdoutPath, QString stderrPath,
+              QString commandLine);
+    ~Execution();
+
+    QProcess& process() { return *process_; }
+    bool isRunning() const { return process_->state() != QProcess::NotRunning; }
+    // Asks the child alone to end (SIGTERM); its pending waitForExit() then finishes.
+    void terminate() { process_->terminate(); }
+
+    const QString& outputDirectory() const { return outputDirectory_; }
+    const QString& stdoutPath() const { return stdoutPath_; }
+    const QString& stderrPath() const { return stderrPath_; }
+    const QString& commandLine() const { return commandLine_; }
+
+    // The exit code of a normal exit; for a child ended by a signal, 128 plus
+    // the signal number, as a shell reports it, so 0 still means success.
+    QCoro::Task<int> waitForExit();
+
+private:
+    std::unique_ptr<QProcess> process_;
+    QString outputDirectory_;
+    QString stdoutPath_;
+    QString stderrPath_;
+    QString commandLine_;
+};
+
+class PythonProcessService {
+public:
+    // The error is the platform's sentence for the step that failed.
+    tl::expected<std::shared_ptr<Execution>, QString> launch(const PythonProcessLaunchRequest& request);
+};
+
+} // namespace ResearchProcess
