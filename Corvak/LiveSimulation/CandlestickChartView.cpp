@@ -180,6 +180,7 @@ private:
 CandlestickChartView::CandlestickChartView(CandlestickDensity density, QWidget* parent)
     : Themed(parent), m_density(density), m_palette(CandlestickPalette::make(false)) {
     setObjectName(QStringLiteral("candlestickChart"));
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
@@ -269,6 +270,7 @@ void CandlestickChartView::buildCharts() {
     m_priceChart->setValueAxis({.side = ChartKit::AxisSide::trailing, .format = price});
     m_priceChart->setReadOutMode(ChartKit::ReadOutMode::press);
     m_priceChart->setReadOutDrawn(false);
+    m_priceChart->setBackground(ChartKit::ChartColor::role(ColorRole::primaryBackground));
 
     m_candleSeries = &m_priceChart->addCandles(tr("Price"), {.up = m_palette.up,
                                                              .down = m_palette.down,
@@ -321,6 +323,7 @@ void CandlestickChartView::buildCharts() {
                                      return QString::fromStdString(LiveSimStudioKit::formatCompactCount(value));
                                  }});
     m_volumeChart->setValueRangeIncludesZero(true);
+    m_volumeChart->setBackground(ChartKit::ChartColor::role(ColorRole::primaryBackground));
     m_volumeSeries = &m_volumeChart->addBars(tr("Volume"), {.colors = {m_palette.volumeUp, m_palette.volumeDown}});
     chartsLayout->addWidget(m_volumeChart);
 

@@ -102,6 +102,8 @@ std::unique_ptr<QWidget> studioChart(ScreenFixture& fixture, int visibleBars) {
         QObject::connect(studio, &Corvak::LiveSimulationStudioViewModel::chartAnnotationsChanged, chart, update);
         update();
         chart->setVisibleBars(visibleBars);
+        // The panel stacks its view over a stretch; the card fills the window as the studio's pane would.
+        chart->setMinimumHeight(480);
         return chart;
     });
     owner.release()->setParent(panel.get());
