@@ -7,6 +7,9 @@
 #include "platform/Symbols/Symbols.h"
 
 #include <QActionGroup>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -242,6 +245,7 @@ void CandlestickChartView::buildHeader() {
         action->setCheckable(true);
         action->setChecked(m_options.*item.flag);
         const auto flag = item.flag;
+        m_optionActions.emplace_back(action, flag);
         connect(action, &QAction::toggled, this, [this, flag](bool on) {
             auto options = m_options;
             options.*flag = on;
@@ -250,6 +254,15 @@ void CandlestickChartView::buildHeader() {
     }
     m_optionsButton->setMenu(optionsMenu);
     header->addWidget(m_optionsButton);
+
+    m_expandButton = new QToolButton(this);
+    m_expandButton->setObjectName(QStringLiteral("chartExpand"));
+    m_expandButton->setToolTip(tr("Expand chart"));
+    m_expandButton->setAccessibleName(tr("Expand Chart"));
+    // The enlarged chart has nothing further to expand into.
+    m_expandButton->setVisible(m_density == CandlestickDensity::inlineChart);
+    connect(m_expandButton, &QToolButton::clicked, this, &CandlestickChartView::openSheet);
+    header->addWidget(m_expandButton);
     static_cast<QVBoxLayout*>(layout())->addLayout(header);
     applyIcons();
 }
@@ -358,6 +371,7 @@ void CandlestickChartView::buildCharts() {
 void CandlestickChartView::applyIcons() {
     const QColor color = theme().color(ColorRole::primaryText);
     m_optionsButton->setIcon(Symbols::icon("line.3.horizontal.decrease.circle"_symbol, color));
+    m_expandButton->setIcon(Symbols::icon("arrow.up.left.and.arrow.down.right"_symbol, color));
     if (auto* icon = findChild<QLabel*>(QStringLiteral("chartWaitingIcon"))) {
         icon->setPixmap(Symbols::pixmap("chart.bar.xaxis"_symbol, 40, theme().color(ColorRole::secondaryText),
                                         devicePixelRatioF()));
@@ -381,11 +395,19 @@ void CandlestickChartView::setInputs(std::span<const SignalKit::Candle> candles,
         m_visibleBars = LiveSimStudioKit::clampVisibleBars(m_visibleBars, m_candles.size());
     }
     rebuild();
+    if (m_sheetChart) {
+        m_sheetChart->setInputs(m_candles, m_overlays, m_annotations);
+    }
 }
 
 void CandlestickChartView::setVisibleBars(int bars) {
-    m_visibleBars = LiveSimStudioKit::clampVisibleBars(bars, m_candles.size());
+    const int clamped = LiveSimStudioKit::clampVisibleBars(bars, m_candles.size());
+    if (clamped == m_visibleBars) {
+        return;
+    }
+    m_visibleBars = clamped;
     rebuild();
+    emit viewStateChanged();
 }
 
 void CandlestickChartView::setOptions(const CandlestickDisplayOptions& options) {
@@ -393,7 +415,51 @@ void CandlestickChartView::setOptions(const CandlestickDisplayOptions& options) 
         return;
     }
     m_options = options;
+    for (const auto& [action, flag] : m_optionActions) {
+        const QSignalBlocker blocker(action);
+        action->setChecked(m_options.*flag);
+    }
     rebuild();
+    emit viewStateChanged();
+}
+
+void CandlestickChartView::openSheet() {
+    if (m_sheet) {
+        m_sheet->raise();
+        return;
+    }
+    auto* sheet = new QDialog(this);
+    sheet->setObjectName(QStringLiteral("chartSheet"));
+    sheet->setWindowTitle(tr("Chart"));
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    sheet->setMinimumSize(640, 420);
+    sheet->resize(960, 640);
+    auto* layout = new QVBoxLayout(sheet);
+    m_sheetChart = new CandlestickChartView(CandlestickDensity::expanded, sheet);
+    m_sheetChart->setInputs(m_candles, m_overlays, m_annotations);
+    m_sheetChart->setVisibleBars(m_visibleBars);
+    m_sheetChart->setOptions(m_options);
+    layout->addWidget(m_sheetChart, 1);
+    auto* buttons = new QDialogButtonBox(sheet);
+    auto* done = buttons->addButton(tr("Done"), QDialogButtonBox::AcceptRole);
+    done->setObjectName(QStringLiteral("chartDone"));
+    connect(buttons, &QDialogButtonBox::accepted, sheet, &QDialog::accept);
+    layout->addWidget(buttons);
+    // The card and the sheet show one window and one set of switches.
+    connect(m_sheetChart, &CandlestickChartView::viewStateChanged, this, [this] {
+        setVisibleBars(m_sheetChart->visibleBars());
+        setOptions(m_sheetChart->options());
+    });
+    connect(this, &CandlestickChartView::viewStateChanged, m_sheetChart, [this] {
+        m_sheetChart->setVisibleBars(m_visibleBars);
+        m_sheetChart->setOptions(m_options);
+    });
+    connect(sheet, &QObject::destroyed, this, [this] {
+        m_sheet = nullptr;
+        m_sheetChart = nullptr;
+    });
+    m_sheet = sheet;
+    sheet->open();
 }
 
 void CandlestickChartView::rebuildBarsMenu() {

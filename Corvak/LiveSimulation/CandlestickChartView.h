@@ -24,6 +24,7 @@
 #include <span>
 #include <vector>
 
+class QAction;
 class QLabel;
 class QMenu;
 class QStackedWidget;
@@ -72,8 +73,14 @@ public:
 
     void themeDidChange() override;
 
+    // The enlarged chart in its own window ("Chart", with "Done"), while open.
+    QWidget* sheet() const { return m_sheet; }
+    void openSheet();
+
 signals:
     void selectedCandleChanged();
+    // The bar window or a display switch changed.
+    void viewStateChanged();
 
 private:
     void buildHeader();
@@ -101,6 +108,10 @@ private:
     QToolButton* m_barsButton = nullptr;
     QMenu* m_barsMenu = nullptr;
     QToolButton* m_optionsButton = nullptr;
+    QToolButton* m_expandButton = nullptr;
+    std::vector<std::pair<QAction*, bool LiveSimStudioKit::CandlestickDisplayOptions::*>> m_optionActions;
+    QWidget* m_sheet = nullptr;
+    CandlestickChartView* m_sheetChart = nullptr;
     QStackedWidget* m_body = nullptr;
     ChartKit::Chart* m_priceChart = nullptr;
     ChartKit::Chart* m_volumeChart = nullptr;

@@ -2,6 +2,9 @@
 #include "Corvak/LiveSimulation/CandlestickChartView.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QPushButton>
 #include <QLabel>
 #include <QMenu>
 #include <QStackedWidget>
@@ -100,4 +103,30 @@ TEST(CandlestickChartViewTest, SwitchesHideTheLegendAndPressingSelectsABar) {
     EXPECT_TRUE(summary->accessibleName().startsWith("Open 102.0, high 103.0, low 101.0, close 102.5, up bar, "));
     emit chart->readOutCleared();
     EXPECT_FALSE(view.selectedCandle().has_value());
+}
+
+TEST(CandlestickChartViewTest, TheSheetSharesTheWindowAndSwitchesWithTheCard) {
+    CandlestickChartView view;
+    view.setInputs(bars(300), {}, {});
+    view.setVisibleBars(100);
+    child<QToolButton>(view, "chartExpand")->click();
+    auto* sheet = child<QDialog>(view, "chartSheet");
+    ASSERT_NE(sheet, nullptr);
+    auto* sheetChart = sheet->findChild<CandlestickChartView*>();
+    ASSERT_NE(sheetChart, nullptr);
+    EXPECT_EQ(sheetChart->visibleBars(), 100);
+    EXPECT_FALSE(sheetChart->findChild<QToolButton*>(QStringLiteral("chartExpand"))->isVisibleTo(sheetChart));
+
+    sheetChart->findChild<QAction*>(QStringLiteral("showVWAP"))->setChecked(false);
+    sheetChart->setVisibleBars(200);
+    EXPECT_FALSE(view.options().showVWAP);
+    EXPECT_FALSE(child<QAction>(view, "showVWAP")->isChecked());
+    EXPECT_EQ(view.visibleBars(), 200);
+    view.setInputs(bars(310), {}, {});
+    EXPECT_EQ(sheetChart->model().visibleCandles.size(), 200u);
+
+    sheet->findChild<QPushButton*>(QStringLiteral("chartDone"))->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(view.sheet(), nullptr);
+    EXPECT_EQ(view.visibleBars(), 200);
 }
