@@ -123,4 +123,35 @@ std::vector<ChartOverlay> chartOverlays(std::span<const SignalKit::Candle> candl
     return overlays;
 }
 
+std::string displayName(ChartOverlayRole role) {
+    switch (role) {
+    case ChartOverlayRole::vwap:
+        return "VWAP";
+    case ChartOverlayRole::ema20:
+        return "EMA20";
+    case ChartOverlayRole::ema50:
+        return "EMA50";
+    case ChartOverlayRole::resistance:
+        return "Resistance";
+    case ChartOverlayRole::support:
+        return "Support";
+    }
+    return {};
+}
+
+ChartLineStyle lineStyle(ChartOverlayRole role) {
+    switch (role) {
+    case ChartOverlayRole::vwap:
+        return {2.4, {}};
+    case ChartOverlayRole::ema20:
+        return {2.2, {}};
+    case ChartOverlayRole::ema50:
+        return {2.2, {6, 3}};
+    case ChartOverlayRole::resistance:
+    case ChartOverlayRole::support:
+        return {2.0, {8, 4}};
+    }
+    return {};
+}
+
 } // namespace LiveSimStudioKit

@@ -23,6 +23,7 @@
 #include "signals/market/MarketStateSnapshot.h"
 #include "signals/time/MarketTimeZone.h"
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
@@ -31,6 +32,24 @@
 namespace LiveSimStudioKit {
 
 enum class ChartOverlayRole { vwap, ema20, ema50, resistance, support };
+
+inline constexpr std::array<ChartOverlayRole, 5> allChartOverlayRoles = {
+    ChartOverlayRole::vwap, ChartOverlayRole::ema20, ChartOverlayRole::ema50, ChartOverlayRole::resistance,
+    ChartOverlayRole::support};
+
+// How a line of one role is stroked: its width and, for dashed lines, the
+// lengths on and off in points (empty for a solid line).
+struct ChartLineStyle {
+    double width = 1;
+    std::vector<double> dashPattern;
+
+    bool operator==(const ChartLineStyle&) const = default;
+};
+
+// "VWAP", "EMA20", "EMA50", "Resistance", "Support": the series name of a
+// role in the chart and its legend.
+std::string displayName(ChartOverlayRole role);
+ChartLineStyle lineStyle(ChartOverlayRole role);
 
 struct ChartPoint {
     Clock::Instant timestamp{};

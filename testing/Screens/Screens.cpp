@@ -5,6 +5,12 @@
 #include "testing/Screens/ScreenRegistry.h"
 
 #include "CardGridKit/Views/SampleDashboard.h"
+#include "Corvak/LiveSimulation/CandlestickChartView.h"
+#include "Corvak/LiveSimulation/LiveSimulationStudioViewModel.h"
+#include "Corvak/Shell/CorvakApp.h"
+#include "LiveSimKit/store/LiveSimRecordStore.h"
+#include "platform/Clock/ManualClock.h"
+#include "testing/WaitUntil.h"
 #include "Corvak/Schwab/SchwabConnectionViews.h"
 #include "Corvak/Shell/SettingsWindow.h"
 #include "Corvak/MainWindow.h"
@@ -16,6 +22,7 @@
 #include "PeloxPatternKit/OvalynDigitEntry.h"
 #include "PeloxWidgetTheme/WidgetTheme.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -124,6 +131,63 @@ std::unique_ptr<QWidget> designPatterns(ScreenFixture& fixture) {
         column->addLayout(charts);
         return page;
     });
+
+// A studio over the app's Schwab connection to the fake broker that has run
+// the whole of the session before the fixture's (Thursday 12 June 2025)
+// through the synthetic market. Sessions stay in memory and nothing is
+// written to the user's files. The run paces by its own clock, which the
+// screen advances until the run ends; the studio belongs to `owner`.
+Corvak::LiveSimulationStudioViewModel* historicalStudio(ScreenFixture& fixture, QObject* owner) {
+    // The clock outlives every studio the screens make (they go with their windows).
+    static Clock::ManualClock runClock(fixture.clock().now());
+    auto deps = Corvak::LiveSimulationStudioDependencies::standard(fixture.app().backend()->schwab.get());
+    deps.time = &runClock;
+    LiveSimKit::LiveSimStoreOptions storeOptions;
+    storeOptions.inMemory = true;
+    auto sessions = LiveSimKit::LiveSimRecordStore::open(storeOptions).value();
+    deps.sessionStore = [sessions]() -> tl::expected<std::shared_ptr<LiveSimKit::LiveSimRecordStore>, std::string> {
+        return sessions;
+    };
+    deps.captureDatabase = nullptr;
+    deps.preferences = nullptr;
+    deps.diagnostics = [](const QString&) {};
+    auto* studio = new Corvak::LiveSimulationStudioViewModel(std::move(deps), owner);
+    Testing::waitUntil([&] { return !studio->isInitializing(); });
+    studio->setMode(LiveSimKit::LiveSimMode::historical);
+    const auto session = runClock.now() - std::chrono::days(1);
+    studio->setHistoricalStartDate(session - std::chrono::minutes(150));  // 9:30 New York
+    studio->setHistoricalEndDate(session + std::chrono::hours(4));        // 16:00
+    studio->setReplaySpeed(60);
+    studio->start();
+    for (int i = 0; i < 5000 && studio->isRunning(); ++i) {
+        runClock.advance(std::chrono::seconds(1));
+        QCoreApplication::processEvents();
+    }
+    return studio;
+}
+
+// The studio's chart card bound to a studio after a historical run.
+std::unique_ptr<QWidget> studioChart(ScreenFixture& fixture, int visibleBars) {
+    auto owner = std::make_unique<QObject>();
+    auto* studio = historicalStudio(fixture, owner.get());
+    auto panel = fixture.panel([&](QWidget* parent) -> QWidget* {
+        auto* chart = new Corvak::CandlestickChartView(LiveSimStudioKit::CandlestickDensity::inlineChart, parent);
+        const auto update = [chart, studio] {
+            const auto& events = studio->events();
+            chart->setInputs(events.candles().candles(), events.chartOverlays(), events.chartAnnotations());
+        };
+        QObject::connect(studio, &Corvak::LiveSimulationStudioViewModel::candlesChanged, chart, update);
+        QObject::connect(studio, &Corvak::LiveSimulationStudioViewModel::chartOverlaysChanged, chart, update);
+        QObject::connect(studio, &Corvak::LiveSimulationStudioViewModel::chartAnnotationsChanged, chart, update);
+        update();
+        chart->setVisibleBars(visibleBars);
+        // The panel stacks its view over a stretch; the card fills the window as the studio's pane would.
+        chart->setMinimumHeight(480);
+        return chart;
+    });
+    owner.release()->setParent(panel.get());
+    fixture.settle();
+    return panel;
 }
 
 } // namespace
@@ -184,6 +248,15 @@ void registerScreens(ScreenRegistry& screens) {
     // The design system's widget styles and a set of pattern components.
     screens.add(QStringLiteral("design-widgets"), {1000, 420}, designWidgets);
     screens.add(QStringLiteral("design-patterns"), {900, 640}, designPatterns);
+
+    // The live simulation studio's chart after a historical run against the fake broker.
+    screens.add(QStringLiteral("studio-chart"), {1000, 560}, [](ScreenFixture& f) { return studioChart(f, 100); });
+    screens.add(QStringLiteral("studio-chart-session"), {1000, 560},
+                [](ScreenFixture& f) { return studioChart(f, 400); });
+    screens.add(QStringLiteral("studio-chart-waiting"), {1000, 420}, [](ScreenFixture& f) {
+        return f.panel([](QWidget* parent) { return new Corvak::CandlestickChartView(
+                                                 LiveSimStudioKit::CandlestickDensity::inlineChart, parent); });
+    });
 }
 
 } // namespace Screens
