@@ -131,6 +131,7 @@ std::unique_ptr<QWidget> designPatterns(ScreenFixture& fixture) {
         column->addLayout(charts);
         return page;
     });
+}
 
 // A studio over the app's Schwab connection to the fake broker that has run
 // the whole of the session before the fixture's (Thursday 12 June 2025)
