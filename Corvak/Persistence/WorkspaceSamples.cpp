@@ -68,7 +68,7 @@ std::vector<RecentItem> makeSampleRecentItems(const Clock::TimeSource& clock) {
         item("Updated Project Alpha", "Changed status to Active", "folder"_symbol, 300, RecentItem::RecentItemType::project),
         item("Completed Design Review", "Task marked as complete", "checkmark.circle"_symbol, 1800,
              RecentItem::RecentItemType::task),
-        item("Created New Document", "Requirements specification", "doc"_symbol, 3600, RecentItem::RecentItemType::document),
+        item("Created New Document", "Requirements document", "doc"_symbol, 3600, RecentItem::RecentItemType::document),
     };
 }
 
