@@ -58,7 +58,13 @@ FakeSchwab::FunctionAnswer FakeSchwab::FunctionAnswer::relay() {
 
 FakeSchwab::FakeSchwab(QObject* parent) : QObject(parent) {
     m_http.routeWhere([](const RecordedRequest&) { return true; }).respondWith([this](const RecordedRequest& request) {
-        return handle(request).delayedBy(latency);
+        auto wait = latency;
+        for (auto it = pathLatency.cbegin(); it != pathLatency.cend(); ++it) {
+            if (request.path.startsWith(it.key())) {
+                wait += it.value();
+            }
+        }
+        return handle(request).delayedBy(wait);
     });
     m_streamer.onMessage([](const WebSocketMessage& message) { return message.isText(); },
                          [this](const WebSocketMessage& message, LoopbackWebSocketServer&) {

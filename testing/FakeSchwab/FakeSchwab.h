@@ -13,7 +13,8 @@
 //   answer the next N requests to a path prefix.
 // - market data "/marketdata/v1": chains, pricehistory and markets/equity,
 //   each scripted by the test.
-// - a latency added to every REST answer, for the backfill benchmark.
+// - a latency added to every REST answer, for the backfill benchmark, and
+//   more for chosen paths (a slow account).
 //
 // Back end: installFunctions() puts "schwab-auth-exchange",
 // "schwab-auth-session" and "schwab-auth-disconnect" on a FakeBackend with
@@ -85,6 +86,8 @@ public:
 
     // Every REST answer waits this long.
     std::chrono::milliseconds latency{0};
+    // Answers to paths beginning with a prefix wait this much longer (one slow account).
+    QHash<QString, std::chrono::milliseconds> pathLatency;
 
     // Trader data.
     Coding::Json accountNumbers = Coding::Json::array();
