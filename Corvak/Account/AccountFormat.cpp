@@ -51,19 +51,26 @@ QString quantityText(double value) {
     return QLocale().toString(rounded == 0 ? 0.0 : rounded, 'f', QLocale::FloatingPointShortest);
 }
 
+// Qt writes some locales' negative amounts in parentheses; these screens
+// always show a minus sign.
+QString currency(double value, int decimals) {
+    const QLocale locale;
+    const QString magnitude = locale.toCurrencyString(std::abs(value), QStringLiteral("$"), decimals);
+    const bool negative = value < 0 && magnitude != locale.toCurrencyString(0.0, QStringLiteral("$"), decimals);
+    return negative ? locale.negativeSign() + magnitude : magnitude;
+}
+
 QString currencyText(double value) {
-    return QLocale().toCurrencyString(value, QStringLiteral("$"), 2);
+    return currency(value, 2);
 }
 
 QString signedCurrencyText(double value) {
-    if (std::isnan(value) || value >= 0) {
-        return QLocale().positiveSign() + currencyText(std::isnan(value) ? 0.0 : std::abs(value));
-    }
-    return currencyText(value);
+    const QString text = currencyText(std::isnan(value) ? 0.0 : value);
+    return text.startsWith(QLocale().negativeSign()) ? text : QLocale().positiveSign() + text;
 }
 
 QString wholeDollarsText(double value) {
-    return QLocale().toCurrencyString(value, QStringLiteral("$"), 0);
+    return currency(value, 0);
 }
 
 QString signedPercentText(double percentagePoints) {

@@ -19,7 +19,7 @@ using LiveSimStudioKit::MarketTone;
 using PeloxComponents::ColorRole;
 using PeloxComponents::FontRole;
 
-LiveSimStudioKit::MarketTone toneOf(double value) {
+LiveSimStudioKit::MarketTone marketToneOf(double value) {
     if (value > 0) {
         return MarketTone::bullish;
     }

@@ -47,7 +47,7 @@ struct AccountTableColumn {
 };
 
 // The tone of an amount: bullish above 0, bearish below, neutral otherwise.
-LiveSimStudioKit::MarketTone toneOf(double value);
+LiveSimStudioKit::MarketTone marketToneOf(double value);
 
 template <typename Row>
 class AccountTableModel final : public QAbstractTableModel {

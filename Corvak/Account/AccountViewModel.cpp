@@ -63,6 +63,8 @@ AccountViewModel::AccountViewModel(Options options, QObject* parent)
     }
 }
 
+AccountViewModel::AccountViewModel(QObject* parent) : AccountViewModel(Options(), parent) {}
+
 AccountViewModel::~AccountViewModel() = default;
 
 template <typename T>

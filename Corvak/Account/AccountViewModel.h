@@ -105,7 +105,9 @@ public:
         QTimeZone zone;
     };
 
-    explicit AccountViewModel(Options options = {}, QObject* parent = nullptr);
+    // Over the process's stores and the wall clock.
+    explicit AccountViewModel(QObject* parent = nullptr);
+    explicit AccountViewModel(Options options, QObject* parent = nullptr);
     ~AccountViewModel() override;
 
     const std::vector<SchwabTraderAPI::Components::Schemas::AccountNumberHash>& accountNumbers() const {

@@ -152,6 +152,21 @@ HttpResponse FakeSchwab::handleTrader(const RecordedRequest& request, const QStr
         if (accounts.empty()) {
             return HttpResponse::json(R"({"message":"Account not found"})", 404);
         }
+        // The account whose number the hash stands for; the first one when
+        // the hash is not among the account numbers.
+        const std::string hash = parts[1].toStdString();
+        for (const auto& pair : accountNumbers) {
+            if (pair.value("hashValue", std::string()) != hash) {
+                continue;
+            }
+            const auto number = pair.value("accountNumber", std::string());
+            for (const auto& account : accounts) {
+                if (account.contains("securitiesAccount") &&
+                    account["securitiesAccount"].value("accountNumber", std::string()) == number) {
+                    return HttpResponse::json(bytes(account));
+                }
+            }
+        }
         return HttpResponse::json(bytes(accounts.front()));
     }
     if (parts.size() == 3 && parts[0] == QStringLiteral("accounts") && parts[2] == QStringLiteral("orders")) {

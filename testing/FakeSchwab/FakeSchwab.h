@@ -3,7 +3,8 @@
 // so the code under test runs unchanged against it.
 //
 // REST (one LoopbackHttpServer, the "API origin"):
-// - trader "/trader/v1": accountNumbers, accounts, accounts/{hash},
+// - trader "/trader/v1": accountNumbers, accounts, accounts/{hash} (the
+//   account whose number the hash stands for in accountNumbers),
 //   accounts/{hash}/orders (fromEnteredTime, toEnteredTime, maxResults) and
 //   accounts/{hash}/transactions (startDate, endDate, types), userPreference.
 //   Order and transaction answers hold the stored rows inside the range,

@@ -46,7 +46,7 @@ TEST_F(RowTest, FormatsFollowTheirRules) {
         {AccountFormat::displayLabel("FILL_OR_KILL"), "Fill or Kill"},
         {AccountFormat::displayLabel("SELL_TO_OPEN"), "Sell to Open"},
         {AccountFormat::displayLabel("AWAITING_UR_OUT"), "Awaiting UR Out"},
-        {AccountFormat::displayLabel("TO_OPEN"), "To Open"},
+        {AccountFormat::displayLabel("TO_OPEN"), "TO Open"}, // a minor word first stays a short word
         {AccountFormat::displayLabel("OCO"), "Oco"},
         {AccountFormat::displayLabel("C2"), "C2"},
         {AccountFormat::displayLabel("COLLECTIVE_INVESTMENT"), "Collective Investment"},

@@ -218,7 +218,7 @@ TEST_F(ViewModelTest, AnotherUsersCacheIsNeitherShownNorOverwritten) {
 TEST_F(ViewModelTest, FailedAccountReadsKeepWhatWasLoaded) {
     run(model->loadAccounts(service.get(), false));
     schwab.accountNumbers = Json::array({Json{{"accountNumber", "99999999"}, {"hashValue", "NEW"}}});
-    schwab.failNext("/trader/v1/accounts", 500, 1, {}, std::nullopt,
+    schwab.failNext("/trader/v1/accounts", 500, 1, R"({"message":"oops"})", std::nullopt,
                     [](const Testing::RecordedRequest& request) { return request.path == "/trader/v1/accounts"; });
     run(model->loadAccounts(service.get(), true));
     EXPECT_EQ(model->error(), QStringLiteral("API error 500: Server error"));
