@@ -29,6 +29,16 @@ LiveSimStudioKit::MarketTone marketToneOf(double value) {
     return MarketTone::neutral;
 }
 
+const char* toneSymbol(MarketTone tone) {
+    switch (tone) {
+    case MarketTone::bullish: return "arrow.up.right"_symbol;
+    case MarketTone::bearish: return "arrow.down.right"_symbol;
+    case MarketTone::caution: return "exclamationmark.triangle"_symbol;
+    case MarketTone::neutral: break;
+    }
+    return "minus"_symbol;
+}
+
 AccountRowSortProxy::AccountRowSortProxy(TextOrder order, QObject* parent) : QSortFilterProxyModel(parent), m_order(order) {
     m_collator.setNumericMode(true);
     m_collator.setCaseSensitivity(Qt::CaseInsensitive);
@@ -85,18 +95,16 @@ void AccountCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     QColor color = theme.color(index.data(secondaryStyleRole).toBool() ? ColorRole::secondaryText : ColorRole::primaryText);
     int x = area.left();
     if (tone.isValid()) {
-        const auto marketTone = static_cast<MarketTone>(tone.toInt());
-        color = MarketToneLabel::color(marketTone, theme);
-        const char* symbol = marketTone == MarketTone::bullish   ? "arrow.up.right"_symbol
-                             : marketTone == MarketTone::bearish ? "arrow.down.right"_symbol
-                                                                 : "minus"_symbol;
+        color = MarketToneLabel::color(static_cast<MarketTone>(tone.toInt()), theme);
+    }
+    if (selected) {
+        color = option.palette.color(QPalette::HighlightedText);
+    }
+    if (const QString symbol = index.data(symbolRole).toString(); !symbol.isEmpty()) {
         const int size = QFontMetrics(font).height() - 4;
         const QRect iconRect(x, area.top() + (area.height() - size) / 2, size, size);
         painter->drawPixmap(iconRect, Symbols::pixmap(symbol, size, color, painter->device()->devicePixelRatioF()));
         x += size + 4;
-    }
-    if (selected) {
-        color = option.palette.color(QPalette::HighlightedText);
     }
     painter->save();
     QFontMetrics metrics(font);

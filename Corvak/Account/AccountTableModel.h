@@ -28,7 +28,8 @@ namespace Corvak {
 enum AccountTableRole {
     sortKeyRole = Qt::UserRole + 1,
     secondaryTextRole,  // a second line under the text
-    toneRole,           // a MarketTone (int) that colours the text and adds its symbol
+    toneRole,           // a MarketTone (int) that colours the text
+    symbolRole,         // a symbol name drawn before the text in the text's colour
     secondaryStyleRole, // the whole cell in the secondary text colour
     emphasisRole,       // the text in semibold
 };
@@ -42,12 +43,17 @@ struct AccountTableColumn {
     std::function<QVariant(const Row&)> sortKey;
     std::function<QString(const Row&)> secondary = {};
     std::function<std::optional<LiveSimStudioKit::MarketTone>(const Row&)> tone = {};
+    // The symbol before the text; with a tone and no symbol function, the tone's arrow when toneArrow is set.
+    std::function<const char*(const Row&)> symbol = {};
+    bool toneArrow = false;
     bool secondaryStyle = false;
     bool emphasized = false;
 };
 
 // The tone of an amount: bullish above 0, bearish below, neutral otherwise.
 LiveSimStudioKit::MarketTone marketToneOf(double value);
+// The arrow (or dash, or warning sign) of a tone.
+const char* toneSymbol(LiveSimStudioKit::MarketTone tone);
 
 template <typename Row>
 class AccountTableModel final : public QAbstractTableModel {
@@ -96,6 +102,16 @@ public:
                 }
             }
             return {};
+        case symbolRole:
+            if (column.symbol) {
+                return QString::fromLatin1(column.symbol(row));
+            }
+            if (column.toneArrow && column.tone) {
+                if (const auto tone = column.tone(row)) {
+                    return QString::fromLatin1(toneSymbol(*tone));
+                }
+            }
+            return {};
         case secondaryStyleRole:
             return column.secondaryStyle;
         case emphasisRole:
@@ -132,8 +148,8 @@ private:
     std::function<bool(int)> m_accepts;
 };
 
-// Paints a cell: its text (semibold when emphasized, in the tone's colour with
-// the tone's symbol, or in the secondary colour), and a second line in the
+// Paints a cell: its text (semibold when emphasized, in the tone's colour, or
+// in the secondary colour) after its symbol, and a second line in the
 // caption font and the secondary colour.
 class AccountCellDelegate final : public QStyledItemDelegate {
     Q_OBJECT

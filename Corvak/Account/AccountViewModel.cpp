@@ -73,6 +73,11 @@ void AccountViewModel::assign(T& member, T value) {
         return;
     }
     member = std::move(value);
+    if constexpr (std::is_same_v<T, std::vector<Schemas::Order>>) {
+        emit ordersChanged();
+    } else if constexpr (std::is_same_v<T, std::vector<Schemas::Transaction>>) {
+        emit transactionsChanged();
+    }
     emit changed();
 }
 

@@ -161,6 +161,9 @@ signals:
     void changed();
     void selectionChanged();
     void selectedTabChanged();
+    // The orders or the transactions shown became another list.
+    void ordersChanged();
+    void transactionsChanged();
 
 private:
     template <typename T>
