@@ -3,6 +3,8 @@
 #include "Corvak/Account/AccountDashboardRootView.h"
 #include "Corvak/DebugLog/DebugConsoleSheetContent.h"
 #include "Corvak/Persistence/PersistenceController.h"
+#include "Corvak/Demo/DemoBanner.h"
+#include "Corvak/Demo/DemoMode.h"
 #include "Corvak/Schwab/SchwabConnection.h"
 #include "Corvak/Shell/AboutPanel.h"
 #include "Corvak/Shell/CorvakApp.h"
@@ -28,7 +30,7 @@ namespace Corvak {
 
 MainWindow::MainWindow(CorvakApp& app, QString windowID, CorvakUpdateController* updates, QWidget* parent)
     : QMainWindow(parent), m_app(app) {
-    setWindowTitle(QStringLiteral("Corvak"));
+    setWindowTitle(m_app.isDemo() ? DemoMode::windowTitle() : QStringLiteral("Corvak"));
     resize(defaultWidth, defaultHeight);
     // The Schwab connection reaches the views inside the window (before they are built).
     if (auto* backend = m_app.backend(); backend && backend->schwab) {
@@ -41,7 +43,17 @@ MainWindow::MainWindow(CorvakApp& app, QString windowID, CorvakUpdateController*
         return persistence ? persistence->controller().container() : std::nullopt;
     });
     m_content = new MainWindowContent(app, std::move(windowID), [] { WhatsNewWindow::open(); }, this);
-    setCentralWidget(m_content);
+    if (m_app.isDemo()) {
+        auto* column = new QWidget(this);
+        auto* layout = new QVBoxLayout(column);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+        layout->addWidget(new DemoBanner(column));
+        layout->addWidget(m_content, 1);
+        setCentralWidget(column);
+    } else {
+        setCentralWidget(m_content);
+    }
     // The window and everything in it draw with the shared theme manager's theme.
     PeloxComponents::withThemeManager(this, PeloxComponents::ThemeManager::shared());
     buildMenus(updates ? *updates : CorvakUpdateController::shared());

@@ -3,7 +3,8 @@
 // update controller allows a check), "Settings…", "What's New in Corvak", and
 // the sidebar command; with a back end, the Account menu, and the signed-in
 // user's profile provider and the Schwab connection in the window's
-// environment. There is deliberately
+// environment. In the demonstration mode the title and a banner above the
+// content say that demonstration data is shown. There is deliberately
 // no command that opens a second main window. Closing the window resets its
 // feature state.
 #pragma once

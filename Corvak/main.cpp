@@ -2,56 +2,182 @@
 // Corvak of the same user (the desktop entry starts `corvak %u` for links
 // opened elsewhere); when one takes them this launch exits. Otherwise it
 // becomes the running instance, shows the main window and opens its links.
+//
+// `corvak --demo` runs the demonstration mode (Demo/DemoMode.h) instead: in
+// fresh temporary folders, with secrets in memory, against hosts that must all
+// be on loopback, signed in as the demo user; it opens the links it was
+// started with but neither offers them to nor takes any from another Corvak,
+// and a Schwab sign-in ends at once with the fake broker's callback.
 #include "Corvak/Account/BackendSession.h"
+#include "Corvak/Demo/DemoMode.h"
+#include "Corvak/Demo/DemoSignIn.h"
 #include "Corvak/MainWindow.h"
 #include "Corvak/Routing/SingleInstance.h"
 #include "Corvak/Persistence/PersistenceController.h"
 #include "Corvak/Shell/CorvakApp.h"
 #include "Corvak/Shell/PersistenceStoreStatus.h"
 
+#include "platform/OAuth/MemorySecretStore.h"
+
 #include <QApplication>
+#include <QDir>
+#include <QSocketNotifier>
+#include <QTemporaryDir>
 #include <QTimer>
 
+#include <csignal>
 #include <cstdio>
+#include <memory>
+#include <optional>
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+QStringList argumentsOf(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    return arguments;
+}
+
+// Points the folder variables at a fresh temporary folder before anything
+// reads them; the folder goes when the demonstration ends.
+std::unique_ptr<QTemporaryDir> useDemoFolders() {
+    auto folder = std::make_unique<QTemporaryDir>(QDir::temp().filePath(QStringLiteral("corvak-demo-XXXXXX")));
+    if (!folder->isValid() || !Corvak::DemoMode::useFolders(folder->path())) {
+        std::fprintf(stderr, "[Demo] Cannot make the demonstration folders under %s\n", qPrintable(QDir::tempPath()));
+        return nullptr;
+    }
+    return folder;
+}
+
+int signalSockets[2] = {-1, -1};
+
+void forwardSignal(int) {
+    const char byte = 1;
+    [[maybe_unused]] const auto written = ::write(signalSockets[0], &byte, 1);
+}
+
+// Quits the event loop on SIGINT and SIGTERM (Ctrl+C in the terminal, a
+// stopping script) instead of dying at once, so the demonstration's folders
+// are removed on the way out. The handler only writes a byte; the loop reads it.
+void quitOnTerminationSignals(QApplication& application) {
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalSockets) != 0) {
+        return;
+    }
+    auto* notifier = new QSocketNotifier(signalSockets[1], QSocketNotifier::Read, &application);
+    QObject::connect(notifier, &QSocketNotifier::activated, &application, [] {
+        char byte = 0;
+        [[maybe_unused]] const auto read = ::read(signalSockets[1], &byte, 1);
+        QApplication::quit();
+    });
+    struct sigaction action {};
+    action.sa_handler = forwardSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(SIGINT, &action, nullptr);
+    ::sigaction(SIGTERM, &action, nullptr);
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
+    const bool demo = Corvak::DemoMode::isRequested(argumentsOf(argc, argv));
+    std::unique_ptr<QTemporaryDir> demoFolder;
+    if (demo && !(demoFolder = useDemoFolders())) {
+        return 1;
+    }
+
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Corvak"));
     QApplication::setOrganizationName(QStringLiteral("Corvak"));
     QApplication::setApplicationVersion(QStringLiteral(CORVAK_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("corvak"));
 
-    const auto links = Corvak::SingleInstance::linksFromArguments(QApplication::arguments().mid(1));
-    Corvak::SingleInstance instance(Corvak::SingleInstance::defaultServerPath());
-    if (instance.handOver(links)) {
-        std::printf("[SingleInstance] Handed %lld link(s) to the running Corvak\n",
-                    static_cast<long long>(links.size()));
-        return 0;
+    std::optional<Corvak::DemoMode::Credentials> demoUser;
+    if (demo) {
+        const auto problems = Corvak::DemoMode::nonLoopbackHosts(AppInfo::PropertyList::main());
+        if (!problems.isEmpty()) {
+            std::fprintf(stderr, "[Demo] Refusing to start: these hosts are not on this computer:\n  %s\n",
+                         qPrintable(problems.join(QStringLiteral("\n  "))));
+            return 2;
+        }
+        demoUser = Corvak::DemoMode::credentials(QProcessEnvironment::systemEnvironment());
+        if (!demoUser) {
+            std::fprintf(stderr, "[Demo] Refusing to start: %s and %s name no demo user (start it with scripts/run "
+                                 "--demo)\n",
+                         Corvak::DemoMode::emailKey, Corvak::DemoMode::passwordKey);
+            return 2;
+        }
+        quitOnTerminationSignals(application);
+        std::printf("[Demo] Demonstration data, folders under %s\n", qPrintable(demoFolder->path()));
+        std::fflush(stdout);
     }
-    if (instance.listen()) {
-        std::printf("[SingleInstance] Listening\n");
-    } else {
-        std::fprintf(stderr, "[SingleInstance] Links from other launches cannot reach this one: %s\n",
-                     qPrintable(instance.errorString()));
-    }
-    std::fflush(stdout);
 
-    // The back end's services, built at start-up when the configuration enables one.
-    Corvak::BackendFactory::setFactory(Corvak::BackendSession::factory());
+    // The demonstration opens its own links ("corvak://open/account") but
+    // never hands them to, or takes them from, another Corvak.
+    const auto links = Corvak::SingleInstance::linksFromArguments(QApplication::arguments().mid(1));
+    std::optional<Corvak::SingleInstance> instance;
+    if (!demo) {
+        instance.emplace(Corvak::SingleInstance::defaultServerPath());
+        if (instance->handOver(links)) {
+            std::printf("[SingleInstance] Handed %lld link(s) to the running Corvak\n",
+                        static_cast<long long>(links.size()));
+            return 0;
+        }
+        if (instance->listen()) {
+            std::printf("[SingleInstance] Listening\n");
+        } else {
+            std::fprintf(stderr, "[SingleInstance] Links from other launches cannot reach this one: %s\n",
+                         qPrintable(instance->errorString()));
+        }
+        std::fflush(stdout);
+    }
+
+    // The back end's services, built at start-up when the configuration enables
+    // one; the demonstration keeps its secrets in memory, away from the keyring.
+    Corvak::BackendSession::Options session;
+    Corvak::CorvakApp* running = nullptr;
+    if (demo) {
+        session.secretStore = std::make_shared<OAuth::MemorySecretStore>();
+        session.schwab.openBrowser = Corvak::DemoMode::schwabSignInOpener([&running](const QUrl& callback) {
+            if (running) {
+                running->openURL(callback);
+            }
+        });
+    }
+    Corvak::BackendFactory::setFactory(Corvak::BackendSession::factory(session));
     Corvak::CorvakApp::Options options;
+    options.demo = demo;
     // The main store opens with the app; while it cannot, the window shows the recovery screen.
     options.makeStore = [] {
         return std::make_unique<Corvak::PersistenceStoreStatus>(new Corvak::PersistenceController());
     };
     Corvak::CorvakApp app(std::move(options));
+    running = &app;
     Corvak::MainWindow window(app);
     window.show();
 
-    QObject::connect(&instance, &Corvak::SingleInstance::linksReceived, &window, [&](const QList<QUrl>& received) {
-        window.raise();
-        window.activateWindow();
-        app.openURLs(received);
-    });
-    QTimer::singleShot(0, &window, [&] { app.openURLs(links); });
+    std::unique_ptr<Corvak::DemoSignIn> signIn;
+    if (demoUser && app.backend()) {
+        signIn = std::make_unique<Corvak::DemoSignIn>(*app.backend()->session, *demoUser);
+        // The window's sections exist once the demo user is in.
+        QObject::connect(signIn.get(), &Corvak::DemoSignIn::signedIn, &window,
+                         [&] { QTimer::singleShot(0, &window, [&] { app.openURLs(links); }); });
+    }
+
+    if (instance) {
+        QObject::connect(&*instance, &Corvak::SingleInstance::linksReceived, &window, [&](const QList<QUrl>& received) {
+            window.raise();
+            window.activateWindow();
+            app.openURLs(received);
+        });
+    }
+    if (!signIn) {
+        QTimer::singleShot(0, &window, [&] { app.openURLs(links); });
+    }
     return QApplication::exec();
 }

@@ -47,6 +47,9 @@ public:
         std::function<std::unique_ptr<StoreStatus>()> makeStore;
         BackendFactory::Function backendFactory;
         AppInfo::PropertyList propertyList;
+        // The demonstration mode (`corvak --demo`): the windows say so in
+        // their title and a banner.
+        bool demo = false;
         // Steps of the broker services run after every session change (and
         // once with the local user id without a back end), before the back
         // end's own steps.
@@ -60,6 +63,7 @@ public:
     ~CorvakApp() override;
 
     bool isTestHost() const { return m_options.testHost; }
+    bool isDemo() const { return m_options.demo; }
     const AppInfo::PropertyList& propertyList() const { return m_options.propertyList; }
 
     AppState& appState();

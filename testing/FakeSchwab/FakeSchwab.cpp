@@ -241,6 +241,9 @@ HttpResponse FakeSchwab::handleMarketData(const RecordedRequest& request, const 
     if (path.startsWith(QStringLiteral("/markets")) && marketHours) {
         return marketHours(request);
     }
+    if (path.endsWith(QStringLiteral("/quotes")) && quotes) {
+        return quotes(request);
+    }
     return HttpResponse::json(R"({"errors":[{"status":404,"title":"Not Found"}]})", 404);
 }
 

@@ -12,8 +12,8 @@
 //   like the broker; a date that does not read, or a range longer than a
 //   year, answers 400. Scripted failures (429 with Retry-After, 503, ...)
 //   answer the next N requests to a path prefix.
-// - market data "/marketdata/v1": chains, pricehistory and markets/equity,
-//   each scripted by the test.
+// - market data "/marketdata/v1": chains, pricehistory, markets/equity and
+//   quotes, each scripted by the test or served from a SyntheticMarket.
 // - a latency added to every REST answer, for the backfill benchmark, and
 //   more for chosen paths (a slow account).
 //
@@ -44,11 +44,17 @@
 #include <chrono>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
+
+namespace Clock {
+class TimeSource;
+}
 
 namespace Testing {
 
 class FakeBackend;
+class SyntheticMarket;
 
 class FakeSchwab : public QObject {
     Q_OBJECT
@@ -114,6 +120,11 @@ public:
     std::function<HttpResponse(const RecordedRequest&)> chains;
     std::function<HttpResponse(const RecordedRequest&)> priceHistory;
     std::function<HttpResponse(const RecordedRequest&)> marketHours;
+    // "/quotes" and "/{symbol}/quotes".
+    std::function<HttpResponse(const RecordedRequest&)> quotes;
+    // Answers chains, price history, market hours and quotes from `market` at
+    // the clock's time (SyntheticMarketRoutes.cpp); the clock outlives this fake.
+    void serveSyntheticMarket(std::shared_ptr<SyntheticMarket> market, const Clock::TimeSource& clock);
 
     // Back-end functions.
     void installFunctions(FakeBackend& backend);

@@ -175,6 +175,7 @@ void ThemeManager::start(const Registrars& registrars, LibraryPolicy policy) {
         m_secondaryTextContrastBoost = boost;
         markChanged(true);
     }
+    loadAccessibilitySettings();
     const auto stored = [this](const QString& key) -> std::optional<QVariant> {
         const QVariant value = m_settings->value(key);
         return value.isValid() ? std::optional(value) : std::nullopt;
@@ -209,9 +210,13 @@ double ThemeManager::storedFontScale() const {
 }
 
 bool ThemeManager::storedSecondaryTextContrastBoost() const {
-    const QVariant value = m_settings->value(secondaryTextContrastBoostKey());
+    return storedFlag(secondaryTextContrastBoostKey(), true);
+}
+
+bool ThemeManager::storedFlag(const QString& key, bool fallback) const {
+    const QVariant value = m_settings->value(key);
     if (!value.isValid()) {
-        return true;
+        return fallback;
     }
     if (value.typeId() == QMetaType::Bool) {
         return value.toBool();
@@ -225,7 +230,40 @@ bool ThemeManager::storedSecondaryTextContrastBoost() const {
     }
     bool isNumber = false;
     const double number = text.toDouble(&isNumber);
-    return isNumber ? number != 0 : true;
+    return isNumber ? number != 0 : fallback;
+}
+
+void ThemeManager::loadAccessibilitySettings() {
+    const std::pair<QString, bool ThemeManager::*> flags[] = {{reduceMotionKey(), &ThemeManager::m_reduceMotion},
+                                                              {reduceTransparencyKey(), &ThemeManager::m_reduceTransparency},
+                                                              {increaseContrastKey(), &ThemeManager::m_increaseContrast}};
+    for (const auto& [key, member] : flags) {
+        if (const bool stored = storedFlag(key, false); stored != this->*member) {
+            this->*member = stored;
+            markChanged(false);
+        }
+    }
+}
+
+void ThemeManager::storeFlag(const QString& key, bool enabled, bool ThemeManager::*member) {
+    ChangeBatch batch(*this);
+    m_settings->setValue(key, enabled);
+    if (const bool stored = storedFlag(key, false); stored != this->*member) {
+        this->*member = stored;
+        markChanged(false);
+    }
+}
+
+void ThemeManager::setReduceMotion(bool enabled) {
+    storeFlag(reduceMotionKey(), enabled, &ThemeManager::m_reduceMotion);
+}
+
+void ThemeManager::setReduceTransparency(bool enabled) {
+    storeFlag(reduceTransparencyKey(), enabled, &ThemeManager::m_reduceTransparency);
+}
+
+void ThemeManager::setIncreaseContrast(bool enabled) {
+    storeFlag(increaseContrastKey(), enabled, &ThemeManager::m_increaseContrast);
 }
 
 bool ThemeManager::hasStoredThemeSelection() const {

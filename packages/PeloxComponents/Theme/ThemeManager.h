@@ -9,7 +9,8 @@
 // Settings (QSettings keys): "selectedThemeMode" (default "system"),
 // "selectedTheme" ("universal-default"), "backgroundMode" ("solid"),
 // "appearanceFontScale" (1.0), "appearanceSecondaryTextContrastBoost" (true),
-// "backgroundImageData", "selectedWallpaper", "customGradientData". A default
+// "appearanceReduceMotion", "appearanceReduceTransparency",
+// "appearanceIncreaseContrast" (each false), "backgroundImageData", "selectedWallpaper", "customGradientData". A default
 // is never written by itself; values that do not parse leave the state as it
 // was.
 //
@@ -80,6 +81,13 @@ public:
     static bool isInitialized();
     static QString fontScaleKey() { return QStringLiteral("appearanceFontScale"); }
     static QString secondaryTextContrastBoostKey() { return QStringLiteral("appearanceSecondaryTextContrastBoost"); }
+    // The accessibility settings the desktop does not offer to Qt, kept with the
+    // appearance: they mean what the system settings of the same names mean
+    // (no implicit animation, solid panels instead of translucent ones, strong
+    // borders). Views read them at paint time and hear of them through changed().
+    static QString reduceMotionKey() { return QStringLiteral("appearanceReduceMotion"); }
+    static QString reduceTransparencyKey() { return QStringLiteral("appearanceReduceTransparency"); }
+    static QString increaseContrastKey() { return QStringLiteral("appearanceIncreaseContrast"); }
     // The 41 retired theme ids and their replacements.
     static const QHash<QString, QString>& legacyThemeIdMap();
 
@@ -98,6 +106,9 @@ public:
     SharedInterfaces::BackgroundMode backgroundMode() const { return m_backgroundMode; }
     double fontScale() const { return m_fontScale; }
     bool secondaryTextContrastBoost() const { return m_secondaryTextContrastBoost; }
+    bool reduceMotion() const { return m_reduceMotion; }
+    bool reduceTransparency() const { return m_reduceTransparency; }
+    bool increaseContrast() const { return m_increaseContrast; }
     const std::optional<QByteArray>& backgroundImageData() const { return m_backgroundImageData; }
     const std::optional<QString>& selectedWallpaper() const { return m_selectedWallpaper; }
     const std::optional<QByteArray>& customGradientData() const { return m_customGradientData; }
@@ -140,6 +151,10 @@ public:
     // Stores the scale (no range limit) and takes it from the store.
     void setFontScale(double scale);
     void setSecondaryTextContrastBoost(bool enabled);
+    // Store the setting and take it from the store.
+    void setReduceMotion(bool enabled);
+    void setReduceTransparency(bool enabled);
+    void setIncreaseContrast(bool enabled);
     void setBackgroundMode(SharedInterfaces::BackgroundMode mode);
     void updateColorScheme(ColorScheme scheme);
 
@@ -161,6 +176,11 @@ private:
     QString backgroundModeString() const;
     double storedFontScale() const;
     bool storedSecondaryTextContrastBoost() const;
+    // A stored flag: true, false, "true", "false" or a number (non-zero is
+    // true); anything else, or nothing stored, gives `fallback`.
+    bool storedFlag(const QString& key, bool fallback) const;
+    void loadAccessibilitySettings();
+    void storeFlag(const QString& key, bool enabled, bool ThemeManager::*member);
 
     void loadThemeMode();
     void loadSelectedTheme();
@@ -180,6 +200,9 @@ private:
     SharedInterfaces::BackgroundMode m_backgroundMode = SharedInterfaces::BackgroundMode::solid;
     double m_fontScale = 1.0;
     bool m_secondaryTextContrastBoost = true;
+    bool m_reduceMotion = false;
+    bool m_reduceTransparency = false;
+    bool m_increaseContrast = false;
     std::optional<QByteArray> m_backgroundImageData;
     std::optional<QString> m_selectedWallpaper;
     std::optional<QByteArray> m_customGradientData;

@@ -263,4 +263,24 @@ TEST_F(ThemeManagerTest, EachOperationReportsOneChangeAndOnlyWhenSomethingDiffer
     EXPECT_EQ(stored("appearanceSecondaryTextContrastBoost").toBool(), false);
 }
 
+TEST_F(ThemeManagerTest, AccessibilitySettingsAreStoredReadBackAndReported) {
+    store("appearanceReduceMotion", "true");
+    store("appearanceReduceTransparency", "maybe");
+    auto manager = start();
+    EXPECT_TRUE(manager->reduceMotion());
+    EXPECT_FALSE(manager->reduceTransparency());
+    EXPECT_FALSE(manager->increaseContrast());
+
+    QSignalSpy changed(manager.get(), &ThemeManager::changed);
+    manager->setReduceMotion(true);
+    EXPECT_EQ(changed.count(), 0);
+    manager->setIncreaseContrast(true);
+    manager->setReduceMotion(false);
+    EXPECT_EQ(changed.count(), 2);
+    EXPECT_TRUE(manager->increaseContrast());
+    EXPECT_FALSE(manager->reduceMotion());
+    EXPECT_EQ(stored("appearanceIncreaseContrast").toBool(), true);
+    EXPECT_TRUE(start()->increaseContrast());
+}
+
 } // namespace

@@ -1,0 +1,116 @@
+#include "Corvak/Demo/DemoMode.h"
+
+#include "Corvak/Schwab/SchwabOAuthConfig.h"
+
+#include "packages/PeloxAuth/AppConfig.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHostAddress>
+#include <QTimer>
+#include <QUrlQuery>
+
+namespace Corvak::DemoMode {
+
+bool isRequested(const QStringList& arguments) {
+    return arguments.contains(QString::fromLatin1(argument));
+}
+
+QList<QPair<QString, QString>> folderVariables(const QString& base) {
+    const QDir folder(base);
+    return {{QStringLiteral("XDG_CONFIG_HOME"), folder.filePath(QStringLiteral("config"))},
+            {QStringLiteral("XDG_DATA_HOME"), folder.filePath(QStringLiteral("data"))},
+            {QStringLiteral("XDG_CACHE_HOME"), folder.filePath(QStringLiteral("cache"))},
+            {QStringLiteral("XDG_STATE_HOME"), folder.filePath(QStringLiteral("state"))}};
+}
+
+bool useFolders(const QString& base) {
+    for (const auto& [name, path] : folderVariables(base)) {
+        if (!QDir().mkpath(path)) {
+            return false;
+        }
+        qputenv(name.toLatin1().constData(), QFile::encodeName(path));
+    }
+    return true;
+}
+
+bool isLoopback(const QUrl& url) {
+    const auto host = url.host();
+    if (host.isEmpty()) {
+        return false;
+    }
+    if (host.compare(QStringLiteral("localhost"), Qt::CaseInsensitive) == 0) {
+        return true;
+    }
+    const QHostAddress address(host);
+    return !address.isNull() && address.isLoopback();
+}
+
+QStringList nonLoopbackHosts(const AppInfo::PropertyList& list) {
+    const PeloxAuth::AppConfig config(list);
+    const QList<QPair<QString, QString>> hosts{
+        {QStringLiteral("SUPABASE_URL"), config.supabaseURL},
+        {QStringLiteral("SCHWAB_API_ORIGIN"), SchwabOAuthConfig::apiOrigin(list)},
+        {QStringLiteral("GOOGLE_AUTHORIZATION_ENDPOINT"), config.googleAuthorizationEndpoint},
+        {QStringLiteral("GOOGLE_TOKEN_ENDPOINT"), config.googleTokenEndpoint},
+        {QStringLiteral("GOOGLE_SCOPE_HOST"), config.googleScopeHost},
+    };
+    QStringList problems;
+    for (const auto& [key, value] : hosts) {
+        if (!isLoopback(QUrl(value))) {
+            problems << key + QStringLiteral(": ") + (value.isEmpty() ? QStringLiteral("(not set)") : value);
+        }
+    }
+    // No update feed is fine; one elsewhere is not.
+    const auto feed = list.string(QStringLiteral("UpdateFeedURL")).value_or(QString()).trimmed();
+    if (!feed.isEmpty() && !isLoopback(QUrl(feed))) {
+        problems << QStringLiteral("UpdateFeedURL: ") + feed;
+    }
+    return problems;
+}
+
+std::optional<Credentials> credentials(const QProcessEnvironment& environment) {
+    Credentials found{environment.value(QString::fromLatin1(emailKey)), environment.value(QString::fromLatin1(passwordKey))};
+    if (found.email.isEmpty() || found.password.isEmpty()) {
+        return std::nullopt;
+    }
+    return found;
+}
+
+std::optional<QUrl> schwabSignInCallback(const QUrl& authorizePage) {
+    if (!isLoopback(authorizePage)) {
+        return std::nullopt;
+    }
+    const QUrlQuery page(authorizePage);
+    QUrl callback(page.queryItemValue(QStringLiteral("redirect_uri"), QUrl::FullyDecoded), QUrl::StrictMode);
+    if (!callback.isValid() || callback.scheme() != QLatin1String(SchwabOAuthConfig::callbackScheme)) {
+        return std::nullopt;
+    }
+    // The state goes back percent-encoded, so no "+" or "&" in it can change its meaning.
+    const auto state = QUrl::toPercentEncoding(page.queryItemValue(QStringLiteral("state"), QUrl::FullyDecoded));
+    callback.setQuery(QStringLiteral("code=demo-authorization-code&state=") + QString::fromLatin1(state), QUrl::StrictMode);
+    return callback;
+}
+
+BrowserAuthenticationSession::Opener schwabSignInOpener(std::function<void(const QUrl&)> deliver) {
+    return [deliver = std::move(deliver)](const QUrl& page) {
+        const auto callback = schwabSignInCallback(page);
+        if (!callback) {
+            return false;
+        }
+        // After the sign-in has started waiting for its callback.
+        QTimer::singleShot(0, [deliver, link = *callback] { deliver(link); });
+        return true;
+    };
+}
+
+QString windowTitle() {
+    return QStringLiteral("Corvak — Demonstration Data");
+}
+
+QString bannerText() {
+    return QStringLiteral("Demonstration data: the market, the account and the user are synthetic and served on this "
+                          "computer. Nothing reaches a real account.");
+}
+
+} // namespace Corvak::DemoMode

@@ -1,0 +1,81 @@
+// The demonstration mode of the app (`corvak --demo`): the app runs against the
+// fake peers that scripts/run --demo starts on loopback, with synthetic market
+// data, a signed-in demo user and a connected Schwab, and must not touch the
+// user's own data:
+// - its settings, data, cache and state folders are fresh temporary ones: the
+//   XDG variables point there before anything reads them, so the user's
+//   stores, preferences and configuration overlay stay untouched;
+// - secrets live in memory instead of the user's keyring;
+// - every host the app talks to must be on loopback, or it refuses to start
+//   (nonLoopbackHosts, read through the same readers the services use);
+// - it signs in the demo user with the credentials the peers handed over in
+//   the environment ("CORVAK_DEMO_EMAIL", "CORVAK_DEMO_PASSWORD");
+// - connecting Schwab again (after a disconnect) opens no browser: the fake
+//   broker's authorize page is answered at once with its callback link;
+// - the window title and a banner say that demonstration data is shown.
+// The app itself links no test code: the peers run in their own process.
+#pragma once
+
+#include "Corvak/Schwab/WebAuthenticationSession.h"
+
+#include "platform/AppInfo/PropertyList.h"
+
+#include <QList>
+#include <QPair>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <functional>
+#include <optional>
+
+namespace Corvak::DemoMode {
+
+inline constexpr const char* argument = "--demo";
+inline constexpr const char* emailKey = "CORVAK_DEMO_EMAIL";
+inline constexpr const char* passwordKey = "CORVAK_DEMO_PASSWORD";
+
+struct Credentials {
+    QString email;
+    QString password;
+};
+
+// Whether the command line (without the program name) asks for the demonstration.
+bool isRequested(const QStringList& arguments);
+
+// The folder variables of a demonstration run: XDG_CONFIG_HOME,
+// XDG_DATA_HOME, XDG_CACHE_HOME and XDG_STATE_HOME, each its own folder under `base`.
+QList<QPair<QString, QString>> folderVariables(const QString& base);
+
+// Makes the folders of folderVariables(base) and points the variables at them
+// for this process; call it before anything reads them (before the
+// application object). False when a folder cannot be made.
+bool useFolders(const QString& base);
+
+// True for a URL whose host is a loopback address or "localhost".
+bool isLoopback(const QUrl& url);
+
+// Every host setting of `list` that is not on loopback, as "KEY: value": the
+// back end (and so its realtime socket), the broker API (Schwab's own host
+// when unset), the Google sign-in endpoints and the update feed (which may be
+// empty). Empty when the demonstration may start.
+QStringList nonLoopbackHosts(const AppInfo::PropertyList& list);
+
+// The demo user's credentials, when both are present and not empty.
+std::optional<Credentials> credentials(const QProcessEnvironment& environment);
+
+// The callback link that ends a Schwab sign-in at the fake broker's authorize
+// page: its "redirect_uri" with a code and the page's "state". None for a page
+// that is not on loopback or has no "corvak" redirect.
+std::optional<QUrl> schwabSignInCallback(const QUrl& authorizePage);
+// A browser opener for the Schwab sign-in that hands schwabSignInCallback's
+// link to `deliver` (after returning) instead of opening a browser.
+BrowserAuthenticationSession::Opener schwabSignInOpener(std::function<void(const QUrl&)> deliver);
+
+// "Corvak — Demonstration Data".
+QString windowTitle();
+// The banner's sentence.
+QString bannerText();
+
+} // namespace Corvak::DemoMode

@@ -1,0 +1,313 @@
+// The demonstration mode: the settings the demo peers hand over reach only
+// loopback and pass the app's own check, a host elsewhere is refused, the
+// demonstration's folders are its own, and the app's real clients, signed in
+// as the demo user, read a chain, candles and streamed quotes from the peers.
+#include "Corvak/Account/BackendSession.h"
+#include "Corvak/Demo/DemoMode.h"
+#include "Corvak/Demo/DemoSignIn.h"
+#include "Corvak/MainWindow.h"
+#include "Corvak/Schwab/SchwabAuthService.h"
+#include "Corvak/Schwab/SchwabConnection.h"
+#include "Corvak/Schwab/SchwabHistoricalDataProvider.h"
+#include "Corvak/Schwab/SchwabOptionChainService.h"
+#include "Corvak/Schwab/SchwabStreamingService.h"
+#include "Corvak/Shell/AppConfiguration.h"
+#include "Corvak/Shell/CorvakApp.h"
+
+#include "platform/Clock/ManualClock.h"
+#include "platform/Coding/Iso8601.h"
+#include "platform/Concurrency/WaitFor.h"
+#include "platform/OAuth/MemorySecretStore.h"
+#include "testing/DemoPeers/DemoPeers.h"
+#include "testing/TemporaryFolder.h"
+#include "testing/TemporarySettings.h"
+#include "testing/WaitUntil.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+// Readable QString values in test failures.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+QT_END_NAMESPACE
+
+namespace {
+
+using namespace Corvak;
+using namespace std::chrono_literals;
+
+// The compiled-in defaults under the given settings, without the user's overlay.
+AppInfo::PropertyList listWith(const QProcessEnvironment& environment) {
+    return AppInfo::PropertyList::load(QStringLiteral(":/Info.json"), QString(), environment);
+}
+
+AppInfo::PropertyList demoList(const Testing::DemoPeers& peers) {
+    return listWith(peers.environment());
+}
+
+TEST(DemoModeTest, ThePeersSettingsReachOnlyLoopbackAndConfigureEveryService) {
+    Testing::DemoPeers peers(Testing::DemoPeers::Options{.tickInterval = 0ms});
+    const auto list = demoList(peers);
+    EXPECT_EQ(DemoMode::nonLoopbackHosts(list), QStringList());
+    EXPECT_TRUE(AppConfiguration(list).isSupabaseConfigured());
+    EXPECT_TRUE(SchwabOAuthConfig::fromInfoDictionary(list).has_value());
+    EXPECT_EQ(SchwabOAuthConfig::apiOrigin(list), peers.schwab().apiOrigin());
+    const auto user = DemoMode::credentials(peers.environment());
+    ASSERT_TRUE(user.has_value());
+    EXPECT_EQ(user->email, peers.email());
+    EXPECT_EQ(user->password.size(), 32) << "a random password per run";
+    EXPECT_NE(user->password, Testing::DemoPeers(Testing::DemoPeers::Options{.tickInterval = 0ms}).password());
+}
+
+TEST(DemoModeTest, AHostElsewhereIsRefused) {
+    Testing::DemoPeers peers(Testing::DemoPeers::Options{.tickInterval = 0ms});
+    struct Case {
+        const char* key;
+        const char* value;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {"SCHWAB_API_ORIGIN", "", false}, // unset means the broker's own host
+        {"SCHWAB_API_ORIGIN", "https://api.schwabapi.com", false},
+        {"SCHWAB_API_ORIGIN", "http://localhost:8080", true},
+        {"SCHWAB_API_ORIGIN", "http://[::1]:8080", true},
+        {"SCHWAB_API_ORIGIN", "http://127.0.0.1.example.com", false},
+        {"SUPABASE_URL", "https://project.supabase.co", false},
+        {"GOOGLE_TOKEN_ENDPOINT", "https://oauth2.googleapis.com/token", false},
+        {"UpdateFeedURL", "https://example.com/corvak/update.json", false},
+        {"UpdateFeedURL", "http://127.0.0.1:9/update.json", true},
+    };
+    for (const auto& c : cases) {
+        auto environment = peers.environment();
+        if (*c.value) {
+            environment.insert(QString::fromLatin1(c.key), QString::fromLatin1(c.value));
+        } else {
+            environment.remove(QString::fromLatin1(c.key));
+        }
+        const auto problems = DemoMode::nonLoopbackHosts(listWith(environment));
+        EXPECT_EQ(problems.isEmpty(), c.allowed) << c.key << " = " << c.value;
+        if (!c.allowed) {
+            ASSERT_EQ(problems.size(), 1);
+            EXPECT_TRUE(problems[0].startsWith(QString::fromLatin1(c.key))) << problems[0].toStdString();
+        }
+    }
+    EXPECT_FALSE(DemoMode::credentials(QProcessEnvironment()).has_value());
+}
+
+TEST(DemoModeTest, TheSchwabSignInEndsAtOnceOnlyAtTheFakeBrokersPage) {
+    struct Case {
+        const char* page;
+        const char* callback; // empty: no callback
+    };
+    const Case cases[] = {
+        {"http://127.0.0.1:4100/v1/oauth/authorize?response_type=code&client_id=corvak-demo&"
+         "redirect_uri=corvak%3A//schwab/callback&state=s%2B1",
+         "corvak://schwab/callback?code=demo-authorization-code&state=s%2B1"},
+        {"https://api.schwabapi.com/v1/oauth/authorize?redirect_uri=corvak%3A//schwab/callback&state=s", ""},
+        {"http://127.0.0.1:4100/v1/oauth/authorize?redirect_uri=https%3A//example.com/cb&state=s", ""},
+        {"http://127.0.0.1:4100/v1/oauth/authorize?state=s", ""},
+    };
+    for (const auto& c : cases) {
+        const auto callback = DemoMode::schwabSignInCallback(QUrl(QString::fromLatin1(c.page)));
+        EXPECT_EQ(callback ? callback->toString(QUrl::FullyEncoded) : QString(), QString::fromLatin1(c.callback))
+            << c.page;
+    }
+}
+
+TEST(DemoModeTest, TheDemonstrationUsesFoldersOfItsOwn) {
+    const auto folders = DemoMode::folderVariables(QStringLiteral("/tmp/corvak-demo-x"));
+    QStringList names;
+    QSet<QString> paths;
+    for (const auto& [name, path] : folders) {
+        names << name;
+        paths.insert(path);
+        EXPECT_TRUE(path.startsWith(QStringLiteral("/tmp/corvak-demo-x/"))) << path.toStdString();
+    }
+    EXPECT_EQ(names, (QStringList{QStringLiteral("XDG_CONFIG_HOME"), QStringLiteral("XDG_DATA_HOME"),
+                                  QStringLiteral("XDG_CACHE_HOME"), QStringLiteral("XDG_STATE_HOME")}));
+    EXPECT_EQ(paths.size(), 4) << "one folder each";
+
+    // Qt's stores follow the variables: data and settings land under the
+    // demonstration's folder (outside the test mode the test main turns on).
+    QStandardPaths::setTestModeEnabled(false);
+    QTemporaryDir base;
+    QList<QPair<QByteArray, QByteArray>> saved;
+    for (const auto& [name, path] : folders) {
+        saved.append({name.toLatin1(), qgetenv(name.toLatin1().constData())});
+    }
+    ASSERT_TRUE(DemoMode::useFolders(base.path()));
+    for (const auto& [name, path] : DemoMode::folderVariables(base.path())) {
+        EXPECT_TRUE(QFileInfo(path).isDir()) << path.toStdString();
+    }
+    EXPECT_TRUE(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).startsWith(base.path()));
+    EXPECT_TRUE(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).startsWith(base.path()));
+    EXPECT_TRUE(AppInfo::PropertyList::userOverlayPath().startsWith(base.path()));
+    QStandardPaths::setTestModeEnabled(true);
+    for (const auto& [name, value] : saved) {
+        if (value.isEmpty()) {
+            qunsetenv(name.constData());
+        } else {
+            qputenv(name.constData(), value);
+        }
+    }
+    EXPECT_TRUE(DemoMode::isRequested({QStringLiteral("--demo")}));
+    EXPECT_FALSE(DemoMode::isRequested({QStringLiteral("corvak://open/account")}));
+}
+
+// Every file below a folder, relative to it.
+QStringList filesUnder(const QString& folder) {
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        files << QDir(folder).relativeFilePath(it.next());
+    }
+    return files;
+}
+
+TEST(DemoModeTest, ADemonstrationRunLeavesTheUsersFoldersAlone) {
+    Testing::DemoPeers peers(Testing::DemoPeers::Options{.tickInterval = 0ms});
+    Testing::TemporaryFolder home;
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(peers.environment());
+    // The user's own folders, which must stay empty.
+    environment.insert(QStringLiteral("HOME"), home.path());
+    for (const auto& [name, path] : DemoMode::folderVariables(home.filePath(QStringLiteral("user")))) {
+        environment.insert(name, path);
+    }
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.remove(QStringLiteral("XCTestConfigurationFilePath"));
+
+    QProcess demo;
+    demo.setProcessEnvironment(environment);
+    demo.start(QStringLiteral(CORVAK_EXECUTABLE), {QStringLiteral("--demo")});
+    ASSERT_TRUE(demo.waitForStarted());
+    QString output;
+    QString folder;
+    // The demonstration says where its folders are, opens its main store
+    // there, signs the demo user in and asks for the Schwab session.
+    const auto askedForSchwab = [&] {
+        for (const auto& call : peers.backend().functionCalls()) {
+            if (call.name == QStringLiteral("schwab-auth-session")) {
+                return true;
+            }
+        }
+        return false;
+    };
+    const bool opened = Testing::waitUntil([&] {
+        output += QString::fromLocal8Bit(demo.readAllStandardOutput());
+        const auto at = output.indexOf(QStringLiteral("folders under "));
+        if (at >= 0 && folder.isEmpty()) {
+            folder = output.mid(at + 14).section(QLatin1Char('\n'), 0, 0).trimmed();
+        }
+        return !folder.isEmpty() && filesUnder(folder).join(QLatin1Char(' ')).contains(QStringLiteral("CorvakData")) &&
+               askedForSchwab();
+    }, 20s);
+    const auto userFiles = filesUnder(home.path());
+    demo.terminate();
+    demo.waitForFinished(5000);
+    ASSERT_TRUE(opened) << output.toStdString() << demo.readAllStandardError().toStdString();
+    EXPECT_TRUE(userFiles.isEmpty()) << userFiles.join(QLatin1Char(' ')).toStdString();
+    EXPECT_FALSE(QFileInfo::exists(folder)) << "the demonstration's folder goes with it";
+
+    // A host elsewhere stops the demonstration before it starts.
+    environment.insert(QStringLiteral("SCHWAB_API_ORIGIN"), QStringLiteral("https://api.schwabapi.com"));
+    QProcess refused;
+    refused.setProcessEnvironment(environment);
+    refused.start(QStringLiteral(CORVAK_EXECUTABLE), {QStringLiteral("--demo")});
+    ASSERT_TRUE(refused.waitForFinished(20000));
+    EXPECT_EQ(refused.exitCode(), 2);
+    EXPECT_TRUE(refused.readAllStandardError().contains("SCHWAB_API_ORIGIN"));
+}
+
+// Friday 14 June 2024, 12:00 in New York.
+const Clock::Instant midSession = *Coding::parseIso8601("2024-06-14T16:00:00Z", Coding::FractionalSeconds::forbidden);
+
+TEST(DemoModeTest, TheAppsClientsReadTheSyntheticMarketAsTheDemoUser) {
+    Testing::TemporarySettings settings;
+    Clock::ManualClock clock{midSession};
+    Testing::DemoPeers peers(Testing::DemoPeers::Options{.clock = &clock, .tickInterval = 0ms});
+
+    CorvakApp::Options options;
+    options.testHost = false;
+    options.demo = true;
+    options.propertyList = demoList(peers);
+    BackendSession::Options session;
+    session.secretStore = std::make_shared<OAuth::MemorySecretStore>();
+    session.clock = &clock;
+    session.schwab.desktopNotifications = false;
+    CorvakApp* running = nullptr;
+    session.schwab.openBrowser = DemoMode::schwabSignInOpener([&running](const QUrl& callback) {
+        running->openURL(callback);
+    });
+    options.backendFactory = BackendSession::factory(session);
+    CorvakApp app(std::move(options));
+    running = &app;
+    ASSERT_EQ(app.backendMode(), CorvakApp::BackendMode::ready) << app.backendError().toStdString();
+    MainWindow window(app);
+    EXPECT_EQ(window.windowTitle(), DemoMode::windowTitle());
+    EXPECT_NE(window.findChild<QWidget*>(QStringLiteral("demoBanner")), nullptr);
+
+    DemoSignIn signIn(*app.backend()->session, *DemoMode::credentials(peers.environment()));
+    ASSERT_TRUE(Testing::waitUntil([&] { return app.backend()->session->isAuthenticated(); }))
+        << app.backend()->session->errorText().toStdString();
+    auto* connection = app.backend()->schwab.get();
+    ASSERT_NE(connection, nullptr);
+    ASSERT_TRUE(Testing::waitUntil([&] { return connection->authService() && connection->authService()->isConnected(); }));
+
+    // Disconnected, Schwab connects again without a browser.
+    auto* auth = connection->authService();
+    Concurrency::waitFor(auth->disconnect(), 5000ms);
+    ASSERT_TRUE(Testing::waitUntil([&] { return auth->state().kind() == SchwabKit::SchwabConnectionState::Case::notConnected; }));
+    auto signingIn = auth->signIn(connection->browserSession());
+    ASSERT_TRUE(Testing::waitUntil([&] { return auth->isConnected(); })) << auth->signInError().value_or(QString()).toStdString();
+
+    // A chain around the price, through the app's chain service.
+    auto chain = Concurrency::waitFor(connection->optionChains()->fetchOptionChain(
+                                          QStringLiteral("SPY"), SchwabKit::OptionContractType::all, 10, true),
+                                      5000ms);
+    ASSERT_TRUE(chain.has_value());
+    ASSERT_TRUE(chain->has_value()) << (*chain).error().text();
+    const auto& response = **chain;
+    ASSERT_TRUE(response.underlyingPrice.has_value());
+    EXPECT_NEAR(*response.underlyingPrice, peers.market().lastPrice("SPY", clock.now()), 0.01);
+    ASSERT_TRUE(response.callExpDateMap.has_value());
+    ASSERT_TRUE(response.putExpDateMap.has_value());
+    EXPECT_FALSE(response.callExpDateMap->empty());
+    EXPECT_FALSE(response.putExpDateMap->empty());
+
+    // Minute candles of the morning, through the app's market-data source.
+    PriceHistoryRequest request;
+    request.symbol = QStringLiteral("NVDA");
+    request.frequencyMinutes = 5;
+    request.startDate = midSession - 3h;
+    request.endDate = midSession;
+    auto candles = Concurrency::waitFor(connection->historicalData()->fetchPriceHistory(request), 5000ms);
+    ASSERT_TRUE(candles.has_value());
+    ASSERT_TRUE(candles->has_value()) << (*candles).error().text();
+    ASSERT_TRUE((*candles)->candles.has_value());
+    EXPECT_EQ((*candles)->candles->size(), 30u) << "09:30 to 12:00 in five-minute bars";
+
+    // Level-one quotes stream for the selected symbol and move as the clock does.
+    auto* streaming = connection->streaming();
+    ASSERT_NE(streaming, nullptr);
+    auto started = streaming->startOrUpdateSession(QStringLiteral("SPY"));
+    std::set<double> seen;
+    ASSERT_TRUE(Testing::waitUntil([&] {
+        peers.tick();
+        clock.advance(1s);
+        if (const auto last = streaming->underlyingLast()) {
+            seen.insert(*last);
+        }
+        return seen.size() >= 3;
+    }, 10s));
+}
+
+} // namespace

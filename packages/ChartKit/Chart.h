@@ -1,0 +1,248 @@
+// The chart every screen and report draws with: a themed widget over one
+// QCustomPlot, with a key axis (dates in New York time, categories or
+// numbers), a value axis, series made once and fed in place, a legend and a
+// read-out of the entry nearest the pointer.
+//
+//     auto* chart = new ChartKit::Chart(parent);
+//     chart->setDateKeys();
+//     chart->setValueAxis({.side = ChartKit::AxisSide::trailing, .format = formatChartPrice});
+//     auto& candles = chart->addCandles(tr("Price"));
+//     auto& vwap = chart->addLine(QStringLiteral("VWAP"), {.color = ChartColor::role(ColorRole::info)});
+//     ...
+//     candles.setData(bars);          // on every update, as often as data arrives
+//     vwap.setData(times, values);
+//
+// Building and updating: series are made once with add...() and live as long
+// as the chart; setData() hands new data to the existing plot items and
+// queues one replot for the turn of the event loop (QCustomPlot's
+// rpQueuedReplot). Before each replot the chart lays out bars and sets the
+// automatic axis ranges from the visible series. Nothing is rebuilt per
+// redraw.
+//
+// Theming: every colour, pen width and font comes from the theme the widget
+// finds (PeloxComponents, docs/Themes.md) and is applied again whenever that
+// theme changes (the manager's change, a subtree theme, a move into another
+// subtree). Colours are named by role or chart palette entry (ChartColor).
+//
+// Non-finite data: entries with a non-finite key or value are skipped; they
+// never reach the plot or the axis ranges.
+//
+// Painting elsewhere: paintTo() draws the chart into any QPainter at a given
+// rectangle as vector operations (lines, paths, text), for PDF reports.
+//
+// UI thread only.
+#pragma once
+
+#include "ChartKit/Axes/DateTicks.h"
+#include "ChartKit/ChartColor.h"
+#include "ChartKit/Math/BarLayout.h"
+#include "ChartKit/Math/ValueRange.h"
+#include "ChartKit/ReadOut.h"
+#include "ChartKit/Series/AreaSeries.h"
+#include "ChartKit/Series/BandSeries.h"
+#include "ChartKit/Series/BarSeries.h"
+#include "ChartKit/Series/CandleSeries.h"
+#include "ChartKit/Series/LineSeries.h"
+#include "ChartKit/Series/PointSeries.h"
+#include "ChartKit/Series/RuleSeries.h"
+
+#include "PeloxComponents/Theme/Themed.h"
+
+#include <QLocale>
+#include <QStringList>
+#include <QTimeZone>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QCPAxis;
+class QCustomPlot;
+class QMouseEvent;
+class QPainter;
+
+namespace ChartKit {
+
+class ReadOutLayer;
+
+// vertical: keys run left to right and values grow upwards (candles, lines,
+// column bars); horizontal: keys run top to bottom and values grow to the
+// right (horizontal bars).
+enum class ChartOrientation { vertical, horizontal };
+
+// Which side of the plot an axis sits on: leading is left (or bottom for a
+// horizontal chart's value axis), trailing is right (or top).
+enum class AxisSide { leading, trailing };
+
+enum class LegendPlacement { hidden, topLeading, topTrailing, below };
+
+// hover: the read-out follows the pointer and goes when it leaves; press: it
+// shows while a button is down (a click or a drag) and goes on release.
+enum class ReadOutMode { none, hover, press };
+
+struct DateAxisOptions {
+    int desiredTickCount = 8;
+    bool gridLines = true;
+    bool visible = true;
+    QTimeZone zone = newYorkTimeZone();
+    QLocale locale;
+};
+
+struct NumericAxisOptions {
+    int desiredTickCount = 6;
+    bool gridLines = true;
+    bool visible = true;
+    AxisSide side = AxisSide::leading;
+    // The text of a tick value and of read-out values; the plot's own
+    // number format when empty.
+    std::function<QString(double)> format;
+};
+
+struct CategoryAxisOptions {
+    QStringList labels;
+    bool gridLines = false;
+    bool visible = true;
+};
+
+class Chart : public PeloxComponents::Themed<QWidget> {
+    Q_OBJECT
+
+public:
+    explicit Chart(QWidget* parent = nullptr);
+    ~Chart() override;
+
+    // The key axis. Dates are seconds since 1970 and read in the options'
+    // zone (New York by default); categories sit at keys 0, 1, 2, ...
+    void setDateKeys(DateAxisOptions options = {});
+    void setCategoryKeys(CategoryAxisOptions options);
+    void setNumericKeys(NumericAxisOptions options = {});
+    void setValueAxis(NumericAxisOptions options);
+    void setOrientation(ChartOrientation orientation);
+
+    // Fixed axis ranges; none (the default) follows the visible series. The
+    // automatic value range is widened by `fraction` of its span at each end
+    // (0.05 by default) and includes zero when asked to.
+    void setKeyRange(std::optional<ValueRange> range);
+    void setValueRange(std::optional<ValueRange> range);
+    void setValueMargin(double fraction);
+    void setValueRangeIncludesZero(bool includesZero);
+    // The ranges the axes show, with every pending change laid out.
+    ValueRange keyAxisRange();
+    ValueRange valueAxisRange();
+
+    // New series draw over the earlier ones. A series without a name has no
+    // legend entry.
+    CandleSeries& addCandles(const QString& name = {}, const CandleStyle& style = {});
+    LineSeries& addLine(const QString& name, const LineStyle& style = {});
+    AreaSeries& addArea(const QString& name, const AreaStyle& style = {});
+    BandSeries& addBand(const QString& name, const BandStyle& style = {});
+    BarSeries& addBars(const QString& name, const BarStyle& style = {});
+    PointSeries& addPoints(const QString& name, const PointStyle& style = {});
+    RuleSeries& addRules(const QString& name, const RuleStyle& style = {});
+
+    // How the bar series share a key: side by side (the default), stacked or
+    // overlaid, and the part of a key's band their bars fill (0.8).
+    void setBarMode(BarMode mode);
+    void setBarFill(double fraction);
+
+    void setLegend(LegendPlacement placement);
+
+    void setReadOutMode(ReadOutMode mode);
+    // Whether the chart draws the read-out itself (a rule through the entry
+    // and a box with its values; on by default). A screen that shows the
+    // values elsewhere, such as in a header, turns it off and keeps the signal.
+    void setReadOutDrawn(bool drawn);
+    // The series whose entries the read-out lands on; by default the first
+    // candle or bar series, else the first series.
+    void setReadOutSource(const Series& series);
+    const std::optional<ReadOut>& readOut() const { return m_readOut; }
+
+    // A fill behind the whole chart; none (the default) leaves it transparent.
+    void setBackground(std::optional<ChartColor> color);
+
+    // Draws the chart into `painter` laid out at `target`'s size, as vector
+    // operations (no pixmaps), without the read-out. The painter's transform
+    // applies, so a report that paints in points gets a chart in points.
+    void paintTo(QPainter& painter, const QRectF& target);
+
+    void themeDidChange() override;
+
+signals:
+    void readOutChanged(const ChartKit::ReadOut& readOut);
+    void readOutCleared();
+
+private:
+    friend class Series;
+    friend class AreaSeries;
+    friend class BandSeries;
+    friend class BarSeries;
+    friend class CandleSeries;
+    friend class LineSeries;
+    friend class PointSeries;
+    friend class RuleSeries;
+
+    enum class KeyKind { numeric, date, category };
+
+    QCustomPlot& plot() const { return *m_plot; }
+    QCPAxis* keyAxis() const;
+    QCPAxis* valueAxis() const;
+    template <typename SeriesType, typename Style>
+    SeriesType& add(const QString& name, const Style& style);
+    void seriesChanged();
+    void legendChanged();
+
+    void bindAxes();
+    void prepare();
+    void layOutBars();
+    void applyRanges();
+    void applyTheme();
+    void rebuildLegend();
+
+    void pointerMoved(QMouseEvent* event);
+    void pointerPressed(QMouseEvent* event);
+    void pointerReleased(QMouseEvent* event);
+    void showReadOutAt(double pixelX, double pixelY);
+    // Reads out the entry nearest the pointer's key; true when that changed
+    // what the read-out shows.
+    bool updateReadOut();
+    void clearReadOut();
+    const Series* readOutSource() const;
+    QString valueText(double value) const;
+    QString keyText(double key) const;
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    QCustomPlot* m_plot = nullptr;
+    ReadOutLayer* m_readOutLayer = nullptr;
+    std::vector<std::unique_ptr<Series>> m_series;
+
+    KeyKind m_keyKind = KeyKind::numeric;
+    DateAxisOptions m_dateOptions;
+    CategoryAxisOptions m_categoryOptions;
+    NumericAxisOptions m_keyOptions;
+    NumericAxisOptions m_valueOptions;
+    ChartOrientation m_orientation = ChartOrientation::vertical;
+    std::optional<ValueRange> m_fixedKeyRange;
+    std::optional<ValueRange> m_fixedValueRange;
+    double m_valueMargin = 0.05;
+    bool m_valueIncludesZero = false;
+    BarMode m_barMode = BarMode::grouped;
+    double m_barFill = 0.8;
+    LegendPlacement m_legendPlacement = LegendPlacement::hidden;
+    ReadOutMode m_readOutMode = ReadOutMode::none;
+    const Series* m_readOutSource = nullptr;
+    std::optional<ChartColor> m_background;
+
+    std::optional<ReadOut> m_readOut;
+    double m_pointerKey = 0;
+    bool m_pressed = false;
+    bool m_layoutDirty = true;
+    bool m_legendDirty = true;
+    bool m_themeDirty = true;
+    std::uint64_t m_themeSerial = 0;
+};
+
+} // namespace ChartKit

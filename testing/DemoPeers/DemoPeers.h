@@ -1,0 +1,111 @@
+// The fake peers of the demonstration mode and of the screen renderer, all on
+// 127.0.0.1 with ports the system chose:
+// - the hosted back end (FakeBackend) holding a demo user with a profile (a
+//   super administrator, so every section opens) and answering the Schwab
+//   token functions: connected, with a sign-in that lasts a week, until the
+//   app disconnects (and again after a new code exchange), or in the state a
+//   caller sets (setSchwabState, for the screens of the other states);
+// - the broker (FakeSchwab) serving a synthetic market (SyntheticMarket), a
+//   demo brokerage account with positions, orders and transactions, and a
+//   streamer whose level-one quotes for the subscribed symbols tick every
+//   second (and a heartbeat every ten).
+//
+// environment() names every setting a demonstration app needs, each host
+// among them pointing at these peers, and the demo user's credentials. The
+// password is random per run unless given, so no built-in password exists.
+//
+// Lives on the thread that made it; needs its event loop to answer.
+#pragma once
+
+#include "testing/FakeBackend/FakeBackend.h"
+#include "testing/FakeSchwab/FakeSchwab.h"
+#include "testing/FakeSchwab/SyntheticMarket.h"
+
+#include <QList>
+#include <QObject>
+#include <QProcessEnvironment>
+#include <QSet>
+#include <QString>
+#include <QTimer>
+#include <QUuid>
+
+#include <chrono>
+#include <memory>
+
+namespace Clock {
+class TimeSource;
+}
+
+namespace Testing {
+
+class DemoPeers : public QObject {
+    Q_OBJECT
+public:
+    struct Options {
+        // The system clock when none.
+        const Clock::TimeSource* clock = nullptr;
+        std::uint64_t seed = 20240614;
+        // Random when empty.
+        QString password;
+        // How often streamed quotes tick; zero streams nothing by itself.
+        std::chrono::milliseconds tickInterval{1000};
+    };
+
+    // What the back end's Schwab session function answers.
+    enum class SchwabState {
+        connected,         // 200, the sign-in ending in a week
+        endingSoon,        // 200, the sign-in ending in 20 hours
+        notConnected,      // 404
+        reconnectRequired, // 401 with "reauthenticationRequired"
+        unavailable,       // 503
+    };
+
+    static constexpr const char* demoEmail = "demo@corvak.invalid";
+    static constexpr const char* demoAccountNumber = "91234567";
+    static constexpr const char* demoAccountHash = "DEMO4F0A1C2D4E5B";
+
+    explicit DemoPeers(Options options, QObject* parent = nullptr);
+    explicit DemoPeers(QObject* parent = nullptr) : DemoPeers(Options{}, parent) {}
+    ~DemoPeers() override;
+
+    FakeBackend& backend() { return *m_backend; }
+    FakeSchwab& schwab() { return *m_schwab; }
+    SyntheticMarket& market() { return *m_market; }
+    const Clock::TimeSource& clock() const { return *m_clock; }
+
+    QString email() const { return QString::fromLatin1(demoEmail); }
+    QString password() const { return m_password; }
+    QUuid userId() const { return m_userId; }
+    SchwabState schwabState() const { return m_schwabState; }
+    void setSchwabState(SchwabState state) { m_schwabState = state; }
+
+    // The settings of a demonstration app, as environment variables.
+    QProcessEnvironment environment() const;
+    // environment() as "KEY=VALUE" lines.
+    QByteArray environmentText() const;
+
+    // Sends one round of level-one quotes for the subscribed symbols now.
+    void tick();
+    // The symbols currently subscribed per streamer service.
+    QSet<QString> subscribed(const QString& service) const { return m_subscriptions.value(service); }
+
+private:
+    void installBackend();
+    void installSchwabFunctions();
+    void installAccount();
+    void followSubscriptions();
+
+    const Clock::TimeSource* m_clock;
+    std::unique_ptr<FakeBackend> m_backend;
+    std::unique_ptr<FakeSchwab> m_schwab;
+    std::shared_ptr<SyntheticMarket> m_market;
+    QString m_password;
+    QUuid m_userId;
+    SchwabState m_schwabState = SchwabState::connected;
+    QHash<QString, QSet<QString>> m_subscriptions;
+    qsizetype m_seenRequests = 0;
+    int m_ticks = 0;
+    QTimer m_ticker;
+};
+
+} // namespace Testing

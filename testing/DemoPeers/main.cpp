@@ -1,0 +1,61 @@
+// corvak-demo-peers: the fake back end and broker of the demonstration mode on
+// 127.0.0.1, until it is stopped or the process that started it ends.
+//
+//   corvak-demo-peers --environment-file PATH
+//
+// Once the servers listen it writes the settings of a demonstration app to
+// PATH ("KEY=VALUE" lines, readable by the owner only; the file holds the demo
+// user's password) and prints the addresses. scripts/run --demo reads the
+// file, starts `corvak --demo` with those settings and stops this program
+// when the app exits.
+#include "testing/DemoPeers/DemoPeers.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <QSaveFile>
+#include <QTimer>
+
+#include <cstdio>
+
+#include <unistd.h>
+
+int main(int argc, char* argv[]) {
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("corvak-demo-peers"));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("The fake peers of Corvak's demonstration mode."));
+    parser.addHelpOption();
+    const QCommandLineOption environmentFile(QStringLiteral("environment-file"),
+                                             QStringLiteral("Where to write the demonstration app's settings."),
+                                             QStringLiteral("path"));
+    parser.addOption(environmentFile);
+    parser.process(application);
+    if (!parser.isSet(environmentFile)) {
+        std::fprintf(stderr, "corvak-demo-peers: --environment-file is required\n");
+        return 2;
+    }
+
+    Testing::DemoPeers peers;
+    QSaveFile file(parser.value(environmentFile));
+    if (!file.open(QIODevice::WriteOnly) || file.write(peers.environmentText()) < 0 ||
+        !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) || !file.commit()) {
+        std::fprintf(stderr, "corvak-demo-peers: cannot write %s: %s\n", qPrintable(file.fileName()),
+                     qPrintable(file.errorString()));
+        return 1;
+    }
+    std::printf("[DemoPeers] Back end %s, Schwab %s, streamer %s\n", qPrintable(peers.backend().url().toString()),
+                qPrintable(peers.schwab().apiOrigin()), qPrintable(peers.schwab().streamerUrl()));
+    std::fflush(stdout);
+
+    // Ends with the process that started it, so no server outlives its demo.
+    const auto parent = ::getppid();
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, &application, [parent] {
+        if (::getppid() != parent) {
+            QCoreApplication::quit();
+        }
+    });
+    watch.start(1000);
+    return QCoreApplication::exec();
+}
