@@ -2,9 +2,9 @@
 
 #include "Corvak/Account/AccountDashboardRootView.h"
 #include "Corvak/DebugLog/DebugConsoleSheetContent.h"
-#include "Corvak/Persistence/PersistenceController.h"
 #include "Corvak/Demo/DemoBanner.h"
 #include "Corvak/Demo/DemoMode.h"
+#include "Corvak/Persistence/PersistenceController.h"
 #include "Corvak/Schwab/SchwabConnection.h"
 #include "Corvak/Shell/AboutPanel.h"
 #include "Corvak/Shell/CorvakApp.h"

@@ -1,10 +1,15 @@
 #include "Corvak/Account/AccountBoards.h"
 
+#include "Corvak/Account/AccountFormat.h"
 #include "Corvak/LiveSimulation/MarketToneLabel.h"
+
+#include "ChartKit/Chart.h"
 
 #include "PeloxComponents/Theme/ResolvedTheme.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QStackedLayout>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -160,23 +165,56 @@ void AccountSummaryBoard::setAccount(const AccountInfo& info) {
 }
 
 AccountBalanceHistoryBoard::AccountBalanceHistoryBoard(QWidget* parent)
-    : QWidget(parent), m_trend(new AccountMetricTile(this)), m_daysSaved(new AccountMetricTile(this)),
-      m_closed(new AccountMetricTile(this)) {
+    : QWidget(parent), m_trend(new AccountMetricTile(this)), m_chart(new ChartKit::Chart(this)),
+      m_daysSaved(new AccountMetricTile(this)), m_closed(new AccountMetricTile(this)) {
     setObjectName(QStringLiteral("accountBalanceHistoryBoard"));
     m_trend->setObjectName(QStringLiteral("accountBalanceTrendTile"));
     m_daysSaved->setObjectName(QStringLiteral("accountDaysSavedTile"));
     m_closed->setObjectName(QStringLiteral("accountClosedPositionsTile"));
+    m_chart->setObjectName(QStringLiteral("accountBalanceChart"));
+    m_chart->setDateKeys();
+    m_chart->setValueAxis({.desiredTickCount = 3, .side = ChartKit::AxisSide::trailing,
+                           .format = [](double value) { return formatCurrencyWholeDollars(value); }});
+    m_chart->setReadOutMode(ChartKit::ReadOutMode::hover);
+    m_line = &m_chart->addLine(QStringLiteral("Portfolio value"),
+                               {.marker = ChartKit::MarkerShape::circle, .markerSize = 5});
+    auto* notEnough = new QLabel(QStringLiteral("Not enough history yet"), this);
+    notEnough->setObjectName(QStringLiteral("accountBalanceNotEnough"));
+    notEnough->setAlignment(Qt::AlignCenter);
+    notEnough->setForegroundRole(QPalette::PlaceholderText);
+    m_notEnough = notEnough;
+    // The figures stand left of the chart.
+    auto* trend = new QWidget(this);
+    auto* trendLayout = new QHBoxLayout(trend);
+    trendLayout->setContentsMargins(0, 0, 0, 0);
+    trendLayout->setSpacing(8);
+    trendLayout->addWidget(m_trend, 2);
+    auto* plotArea = new QWidget(trend);
+    auto* plotStack = new QStackedLayout(plotArea);
+    plotStack->addWidget(m_chart);
+    plotStack->addWidget(m_notEnough);
+    plotArea->setMinimumHeight(m_trend->sizeHint().height() + 40);
+    trendLayout->addWidget(plotArea, 3);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(12);
-    layout->addWidget(m_trend, 4);
-    layout->addWidget(m_daysSaved, 1);
-    layout->addWidget(m_closed, 1);
+    layout->addWidget(trend, 4);
+    layout->addWidget(m_daysSaved, 1, Qt::AlignTop);
+    layout->addWidget(m_closed, 1, Qt::AlignTop);
 }
 
 void AccountBalanceHistoryBoard::setHistory(const std::vector<AccountBalancePoint>& points, std::size_t closedCount) {
     const auto texts = historyBoardTexts(points, closedCount);
     m_trend->setTexts(texts.trend, texts.change, texts.direction);
+    std::vector<double> days;
+    std::vector<double> values;
+    for (const auto& point : points) {
+        days.push_back(Clock::toEpochSeconds(point.day));
+        values.push_back(point.liquidationValue);
+    }
+    m_line->setData(days, values);
+    auto* stack = static_cast<QStackedLayout*>(m_chart->parentWidget()->layout());
+    stack->setCurrentWidget(points.size() >= 2 ? static_cast<QWidget*>(m_chart) : m_notEnough);
     m_daysSaved->setTexts(texts.daysSaved);
     m_closed->setTexts(texts.closedPositions);
 }

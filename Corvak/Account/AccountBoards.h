@@ -13,6 +13,11 @@
 
 #include <optional>
 
+namespace ChartKit {
+class Chart;
+class LineSeries;
+} // namespace ChartKit
+
 namespace Corvak {
 
 class AccountMetricTile final : public PeloxComponents::Themed<QWidget> {
@@ -68,7 +73,9 @@ private:
     AccountMetricTile* m_roundTrips;
 };
 
-// The portfolio value over the saved days, the days saved and the closed positions kept.
+// The portfolio value over the saved days (its figures beside a line chart of
+// the days, or "Not enough history yet" with fewer than two), the days saved
+// and the closed positions kept.
 class AccountBalanceHistoryBoard final : public QWidget {
     Q_OBJECT
 public:
@@ -78,9 +85,13 @@ public:
     AccountMetricTile* trend() const { return m_trend; }
     AccountMetricTile* daysSaved() const { return m_daysSaved; }
     AccountMetricTile* closedPositions() const { return m_closed; }
+    ChartKit::Chart* chart() const { return m_chart; }
 
 private:
     AccountMetricTile* m_trend;
+    ChartKit::Chart* m_chart;
+    ChartKit::LineSeries* m_line;
+    QWidget* m_notEnough;
     AccountMetricTile* m_daysSaved;
     AccountMetricTile* m_closed;
 };

@@ -345,45 +345,67 @@ std::vector<AccountRowKeys> keysOf(const std::vector<Row>& rows) {
     return keys;
 }
 
+// The columns both workspaces show alike.
+template <typename R>
+AccountTableColumn<R> timeColumn() {
+    return {.title = QStringLiteral("Time"), .minimumWidth = 100, .idealWidth = 130,
+            .text = [](const R& r) { return AccountFormat::tableTimeText(r.eventDate); },
+            .sortKey = [](const R& r) { return QVariant(seconds(r.eventDate)); }};
+}
+
+template <typename R>
+AccountTableColumn<R> instrumentColumn() {
+    return {.title = QStringLiteral("Instrument"), .minimumWidth = 160, .idealWidth = 280,
+            .text = [](const R& r) { return r.displaySymbol; },
+            .sortKey = [](const R& r) { return QVariant(r.displaySymbol); },
+            .secondary = [](const R& r) { return r.displayDescription != r.displaySymbol ? r.displayDescription : QString(); },
+            .emphasized = true};
+}
+
+template <typename R>
+AccountTableColumn<R> quantityColumn() {
+    return {.title = QStringLiteral("Qty"), .minimumWidth = 40, .idealWidth = 60,
+            .text = [](const R& r) { return r.quantityText; },
+            .sortKey = [](const R& r) { return QVariant(r.quantity); }};
+}
+
+template <typename R>
+AccountTableColumn<R> priceColumn() {
+    return {.title = QStringLiteral("Price"), .minimumWidth = 64, .idealWidth = 84,
+            .text = [](const R& r) { return r.priceText; },
+            .sortKey = [](const R& r) { return QVariant(r.price); }};
+}
+
+template <typename R>
+AccountTableColumn<R> accountColumn() {
+    return {.title = QStringLiteral("Account"), .minimumWidth = 56, .idealWidth = 72,
+            .text = [](const R& r) { return r.account; },
+            .sortKey = [](const R& r) { return QVariant(r.account); }};
+}
+
 } // namespace
 
 std::vector<AccountTableColumn<AccountOrderRow>> AccountOrdersTableWorkspace::columns() {
     using R = AccountOrderRow;
     using Tone = std::optional<LiveSimStudioKit::MarketTone>;
-    std::vector<AccountTableColumn<R>> columns;
-    columns.push_back({.title = QStringLiteral("Time"), .minimumWidth = 100, .idealWidth = 130,
-                       .text = [](const R& r) { return AccountFormat::tableTimeText(r.eventDate); },
-                       .sortKey = [](const R& r) { return QVariant(seconds(r.eventDate)); }});
-    columns.push_back({.title = QStringLiteral("Instrument"), .minimumWidth = 160, .idealWidth = 280,
-                       .text = [](const R& r) { return r.displaySymbol; },
-                       .sortKey = [](const R& r) { return QVariant(r.displaySymbol); },
-                       .secondary = [](const R& r) {
-                           return r.displayDescription != r.displaySymbol ? r.displayDescription : QString();
-                       },
-                       .emphasized = true});
-    columns.push_back({.title = QStringLiteral("Side"), .minimumWidth = 80, .idealWidth = 110,
-                       .text = [](const R& r) { return AccountStatusStyle::instructionText(r.effect); },
-                       .sortKey = [](const R& r) { return QVariant(r.effect); },
-                       .tone = [](const R& r) { return Tone(AccountStatusStyle::instructionTone(r.effect)); }});
-    columns.push_back({.title = QStringLiteral("Qty"), .minimumWidth = 40, .idealWidth = 60,
-                       .text = [](const R& r) { return r.quantityText; },
-                       .sortKey = [](const R& r) { return QVariant(r.quantity); }});
-    columns.push_back({.title = QStringLiteral("Price"), .minimumWidth = 64, .idealWidth = 84,
-                       .text = [](const R& r) { return r.priceText; },
-                       .sortKey = [](const R& r) { return QVariant(r.price); }});
-    columns.push_back({.title = QStringLiteral("Status"), .minimumWidth = 80, .idealWidth = 120,
-                       .text = [](const R& r) { return AccountFormat::displayLabel(r.status); },
-                       .sortKey = [](const R& r) { return QVariant(r.status); },
-                       .tone = [](const R& r) { return Tone(AccountStatusStyle::statusTone(r.status)); },
-                       .symbol = [](const R& r) { return AccountStatusStyle::statusSymbol(r.status); }});
-    columns.push_back({.title = QStringLiteral("Account"), .minimumWidth = 56, .idealWidth = 72,
-                       .text = [](const R& r) { return r.account; },
-                       .sortKey = [](const R& r) { return QVariant(r.account); }});
-    columns.push_back({.title = QStringLiteral("Order"), .minimumWidth = 72, .idealWidth = 120,
-                       .text = [](const R& r) { return r.orderNumber; },
-                       .sortKey = [](const R& r) { return QVariant(static_cast<double>(r.orderID)); },
-                       .secondaryStyle = true});
-    return columns;
+    return {timeColumn<R>(),
+            instrumentColumn<R>(),
+            {.title = QStringLiteral("Side"), .minimumWidth = 80, .idealWidth = 110,
+             .text = [](const R& r) { return AccountStatusStyle::instructionText(r.effect); },
+             .sortKey = [](const R& r) { return QVariant(r.effect); },
+             .tone = [](const R& r) { return Tone(AccountStatusStyle::instructionTone(r.effect)); }},
+            quantityColumn<R>(),
+            priceColumn<R>(),
+            {.title = QStringLiteral("Status"), .minimumWidth = 80, .idealWidth = 120,
+             .text = [](const R& r) { return AccountFormat::displayLabel(r.status); },
+             .sortKey = [](const R& r) { return QVariant(r.status); },
+             .tone = [](const R& r) { return Tone(AccountStatusStyle::statusTone(r.status)); },
+             .symbol = [](const R& r) { return AccountStatusStyle::statusSymbol(r.status); }},
+            accountColumn<R>(),
+            {.title = QStringLiteral("Order"), .minimumWidth = 72, .idealWidth = 120,
+             .text = [](const R& r) { return r.orderNumber; },
+             .sortKey = [](const R& r) { return QVariant(static_cast<double>(r.orderID)); },
+             .secondaryStyle = true}};
 }
 
 AccountOrdersTableWorkspace::AccountOrdersTableWorkspace(QWidget* parent)
@@ -411,40 +433,24 @@ QWidget* AccountOrdersTableWorkspace::makeDetail(int sourceRow) {
 std::vector<AccountTableColumn<AccountTransactionRow>> AccountTransactionsTableWorkspace::columns() {
     using R = AccountTransactionRow;
     using Tone = std::optional<LiveSimStudioKit::MarketTone>;
-    std::vector<AccountTableColumn<R>> columns;
-    columns.push_back({.title = QStringLiteral("Time"), .minimumWidth = 100, .idealWidth = 130,
-                       .text = [](const R& r) { return AccountFormat::tableTimeText(r.eventDate); },
-                       .sortKey = [](const R& r) { return QVariant(seconds(r.eventDate)); }});
-    columns.push_back({.title = QStringLiteral("Instrument"), .minimumWidth = 160, .idealWidth = 280,
-                       .text = [](const R& r) { return r.displaySymbol; },
-                       .sortKey = [](const R& r) { return QVariant(r.displaySymbol); },
-                       .secondary = [](const R& r) {
-                           return r.displayDescription != r.displaySymbol ? r.displayDescription : QString();
-                       },
-                       .emphasized = true});
-    columns.push_back({.title = QStringLiteral("Effect"), .minimumWidth = 80, .idealWidth = 110,
-                       .text = [](const R& r) { return AccountStatusStyle::instructionText(r.effect); },
-                       .sortKey = [](const R& r) { return QVariant(r.effect); },
-                       .secondary = [](const R& r) { return AccountFormat::displayLabel(r.type); }});
-    columns.push_back({.title = QStringLiteral("Qty"), .minimumWidth = 40, .idealWidth = 60,
-                       .text = [](const R& r) { return r.quantityText; },
-                       .sortKey = [](const R& r) { return QVariant(r.quantity); }});
-    columns.push_back({.title = QStringLiteral("Price"), .minimumWidth = 64, .idealWidth = 84,
-                       .text = [](const R& r) { return r.priceText; },
-                       .sortKey = [](const R& r) { return QVariant(r.price); }});
-    columns.push_back({.title = QStringLiteral("Net"), .minimumWidth = 90, .idealWidth = 120,
-                       .text = [](const R& r) { return r.netAmountText; },
-                       .sortKey = [](const R& r) { return QVariant(r.netAmount); },
-                       .tone = [](const R& r) { return Tone(marketToneOf(r.netAmount)); },
-                       .toneArrow = true});
-    columns.push_back({.title = QStringLiteral("Account"), .minimumWidth = 56, .idealWidth = 72,
-                       .text = [](const R& r) { return r.account; },
-                       .sortKey = [](const R& r) { return QVariant(r.account); }});
-    columns.push_back({.title = QStringLiteral("Order"), .minimumWidth = 72, .idealWidth = 120,
-                       .text = [](const R& r) { return r.orderNumber; },
-                       .sortKey = [](const R& r) { return QVariant(r.orderNumber); },
-                       .secondaryStyle = true});
-    return columns;
+    return {timeColumn<R>(),
+            instrumentColumn<R>(),
+            {.title = QStringLiteral("Effect"), .minimumWidth = 80, .idealWidth = 110,
+             .text = [](const R& r) { return AccountStatusStyle::instructionText(r.effect); },
+             .sortKey = [](const R& r) { return QVariant(r.effect); },
+             .secondary = [](const R& r) { return AccountFormat::displayLabel(r.type); }},
+            quantityColumn<R>(),
+            priceColumn<R>(),
+            {.title = QStringLiteral("Net"), .minimumWidth = 90, .idealWidth = 120,
+             .text = [](const R& r) { return r.netAmountText; },
+             .sortKey = [](const R& r) { return QVariant(r.netAmount); },
+             .tone = [](const R& r) { return Tone(marketToneOf(r.netAmount)); },
+             .toneArrow = true},
+            accountColumn<R>(),
+            {.title = QStringLiteral("Order"), .minimumWidth = 72, .idealWidth = 120,
+             .text = [](const R& r) { return r.orderNumber; },
+             .sortKey = [](const R& r) { return QVariant(r.orderNumber); },
+             .secondaryStyle = true}};
 }
 
 AccountTransactionsTableWorkspace::AccountTransactionsTableWorkspace(QWidget* parent)

@@ -13,6 +13,10 @@
 #include "SchwabKit/AccountHistory.h"
 #include "platform/Clock/SystemClock.h"
 
+#include <QtConcurrent>
+
+#include <qcoro/qcorofuture.h>
+
 #include <memory>
 
 namespace Corvak {
@@ -346,8 +350,20 @@ QCoro::Task<> AccountViewModel::loadList(QPointer<AccountViewModel> self, Schwab
     // Another user's cached history is neither shown nor overwritten.
     const bool useCache = model.cacheUsable();
     if (useCache) {
-        ObjectStore::Context context(model.m_stores.stores->cacheContainer().container);
-        if (auto cached = Load::loadCached(hashes, context, model.now())) {
+        // Decoding, de-duplicating and sorting a large saved copy runs on a
+        // worker thread, in a context of its own on the shared container.
+        // The future is made apart from the await: GCC 12 mishandles a
+        // temporary with captures inside a co_await operand.
+        auto reading = QtConcurrent::run(
+            [container = model.m_stores.stores->cacheContainer().container, hashes, now = model.now()] {
+                ObjectStore::Context context(container);
+                return Load::loadCached(hashes, context, now);
+            });
+        auto cached = co_await reading;
+        if (!self) {
+            co_return;
+        }
+        if (cached) {
             model.assign(model.*Load::items, std::move(cached->items));
             model.assign(model.*Load::lastUpdated, cached->fetchedAt);
             model.assign(model.*Load::isUsingCache, true);

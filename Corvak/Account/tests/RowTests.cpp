@@ -6,29 +6,18 @@
 #include "Corvak/Account/AccountOrderRow.h"
 #include "Corvak/Account/AccountTransactionRow.h"
 
-#include "platform/Coding/Coding.h"
-#include "trader-api/Components/Schemas/SchemaValue.h"
+#include "JsonValues.h"
 
 #include <QLocale>
 
 #include <gtest/gtest.h>
 
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
-QT_END_NAMESPACE
-
 namespace {
 
 using namespace Corvak;
+using AccountJson::fromJson;
 using Json = Coding::Json;
 namespace Schemas = SchwabTraderAPI::Components::Schemas;
-
-template <typename T>
-T fromJson(const Json& json) {
-    auto value = Coding::decodeJson<T>(json, SchwabTraderAPI::decoderOptions());
-    EXPECT_TRUE(value.has_value()) << json.dump();
-    return value ? std::move(*value) : T{};
-}
 
 class RowTest : public ::testing::Test {
 protected:

@@ -7,8 +7,7 @@
 #include "Corvak/Account/AccountTableWorkspace.h"
 #include "Corvak/Account/AccountTableWorkspaceState.h"
 
-#include "platform/Coding/Coding.h"
-#include "trader-api/Components/Schemas/SchemaValue.h"
+#include "JsonValues.h"
 
 #include <QLineEdit>
 #include <QLocale>
@@ -18,22 +17,12 @@
 
 #include <gtest/gtest.h>
 
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
-QT_END_NAMESPACE
-
 namespace {
 
 using namespace Corvak;
+using AccountJson::fromJson;
 using Json = Coding::Json;
 namespace Schemas = SchwabTraderAPI::Components::Schemas;
-
-template <typename T>
-T fromJson(const Json& json) {
-    auto value = Coding::decodeJson<T>(json, SchwabTraderAPI::decoderOptions());
-    EXPECT_TRUE(value.has_value()) << json.dump();
-    return value ? std::move(*value) : T{};
-}
 
 Clock::Instant at(const char* text) {
     return *Coding::parseIso8601(text, Coding::FractionalSeconds::allowed);
