@@ -172,10 +172,13 @@ AccountBalanceHistoryBoard::AccountBalanceHistoryBoard(QWidget* parent)
     m_daysSaved->setObjectName(QStringLiteral("accountDaysSavedTile"));
     m_closed->setObjectName(QStringLiteral("accountClosedPositionsTile"));
     m_chart->setObjectName(QStringLiteral("accountBalanceChart"));
+    m_trend->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_chart->setDateKeys();
     m_chart->setValueAxis({.desiredTickCount = 3, .side = ChartKit::AxisSide::trailing,
                            .format = [](double value) { return formatCurrencyWholeDollars(value); }});
     m_chart->setReadOutMode(ChartKit::ReadOutMode::hover);
+    // The chart stands on the same card surface as the figures beside it.
+    m_chart->setBackground(ChartKit::ChartColor::role(ColorRole::surfaceCard));
     m_line = &m_chart->addLine(QStringLiteral("Portfolio value"),
                                {.marker = ChartKit::MarkerShape::circle, .markerSize = 5});
     auto* notEnough = new QLabel(QStringLiteral("Not enough history yet"), this);

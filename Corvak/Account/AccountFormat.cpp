@@ -53,8 +53,15 @@ QString quantityText(double value) {
 
 // Qt writes some locales' negative amounts in parentheses; these screens
 // always show a minus sign.
-QString currency(double value, int decimals) {
+// The C locale has no currency convention of its own; dollars then read as
+// in US English.
+QLocale currencyLocale() {
     const QLocale locale;
+    return locale.language() == QLocale::C ? QLocale(QLocale::English, QLocale::UnitedStates) : locale;
+}
+
+QString currency(double value, int decimals) {
+    const QLocale locale = currencyLocale();
     const QString magnitude = locale.toCurrencyString(std::abs(value), QStringLiteral("$"), decimals);
     const bool negative = value < 0 && magnitude != locale.toCurrencyString(0.0, QStringLiteral("$"), decimals);
     return negative ? locale.negativeSign() + magnitude : magnitude;
@@ -66,7 +73,7 @@ QString currencyText(double value) {
 
 QString signedCurrencyText(double value) {
     const QString text = currencyText(std::isnan(value) ? 0.0 : value);
-    return text.startsWith(QLocale().negativeSign()) ? text : QLocale().positiveSign() + text;
+    return text.startsWith(currencyLocale().negativeSign()) ? text : currencyLocale().positiveSign() + text;
 }
 
 QString wholeDollarsText(double value) {

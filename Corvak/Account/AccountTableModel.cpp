@@ -8,6 +8,7 @@
 #include "platform/Symbols/Symbols.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QHeaderView>
 #include <QPainter>
 #include <QTableView>
@@ -137,7 +138,52 @@ QSize AccountCellDelegate::sizeHint(const QStyleOptionViewItem& option, const QM
     return {metrics.horizontalAdvance(index.data().toString()) + 24, height};
 }
 
+namespace {
+
+// Columns at their ideal widths when the table has room; otherwise each gets
+// its minimum and a share of what is left in proportion to what it lacks.
+class ColumnFitter final : public QObject {
+public:
+    ColumnFitter(QTableView& view, std::vector<std::pair<int, int>> widths)
+        : QObject(&view), m_view(view), m_widths(std::move(widths)) {
+        view.viewport()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Resize) {
+            fit();
+        }
+        return false;
+    }
+
+private:
+    void fit() {
+        const int available = m_view.viewport()->width();
+        int ideal = 0;
+        int minimum = 0;
+        for (const auto& [low, high] : m_widths) {
+            minimum += low;
+            ideal += high;
+        }
+        for (std::size_t i = 0; i < m_widths.size(); ++i) {
+            const auto [low, high] = m_widths[i];
+            int width = high;
+            if (available < ideal && ideal > minimum) {
+                const double share = std::max(0, available - minimum) / static_cast<double>(ideal - minimum);
+                width = low + static_cast<int>((high - low) * std::min(1.0, share));
+            }
+            m_view.setColumnWidth(static_cast<int>(i), width);
+        }
+    }
+
+    QTableView& m_view;
+    std::vector<std::pair<int, int>> m_widths;
+};
+
+} // namespace
+
 void setUpAccountTable(QTableView& view, const std::vector<std::pair<int, int>>& widths) {
+    new ColumnFitter(view, widths);
     view.setItemDelegate(new AccountCellDelegate(&view));
     view.setSelectionBehavior(QAbstractItemView::SelectRows);
     view.setSelectionMode(QAbstractItemView::SingleSelection);

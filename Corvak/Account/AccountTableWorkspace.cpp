@@ -123,7 +123,7 @@ AccountTableWorkspace::AccountTableWorkspace(Texts texts, AccountRowSortProxy::T
     splitter->addWidget(tableArea);
     splitter->addWidget(m_inspector);
     splitter->setStretchFactor(0, 1);
-    splitter->setSizes({700, 340});
+    splitter->setSizes({700, 300});
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 8, 12, 8);
     layout->addLayout(bar);
