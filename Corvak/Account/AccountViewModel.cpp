@@ -194,19 +194,11 @@ QCoro::Task<> AccountViewModel::loadAccounts(SchwabAccountService* service, bool
         co_return;
     }
     assign(m_accounts, std::move(*accounts));
-    if (auto recorded = m_stores.projection->recordAccountSnapshot(m_accounts, m_accountNumbers, true, now(),
-                                                                   m_options.zone);
-        !recorded) {
-        setSaveFailure(describe(recorded.error()));
-    }
+    recordSnapshot(m_accounts);
     refreshHistory();
     setSelection(AccountSelection::all());
     assign(m_selectedAccountDetail, std::optional<Schemas::Account>());
-    if (m_selectedTab == Tab::orders) {
-        co_await loadOrders(service, forceRefresh);
-    } else if (m_selectedTab == Tab::transactions) {
-        co_await loadTransactions(service, forceRefresh);
-    }
+    co_await loadSelectedTab(service, forceRefresh);
     if (!self) {
         co_return;
     }
@@ -235,11 +227,7 @@ QCoro::Task<> AccountViewModel::selectAccount(AccountSelection selection, Schwab
         }
         if (account) {
             assign(m_selectedAccountDetail, std::optional(*account));
-            if (auto recorded = m_stores.projection->recordAccountSnapshot({*account}, m_accountNumbers, true, now(),
-                                                                           m_options.zone);
-                !recorded) {
-                setSaveFailure(describe(recorded.error()));
-            }
+            recordSnapshot({*account});
         } else {
             assign(m_error, std::optional(describe(account.error())));
         }
@@ -247,13 +235,24 @@ QCoro::Task<> AccountViewModel::selectAccount(AccountSelection selection, Schwab
     } else {
         assign(m_selectedAccountDetail, std::optional<Schemas::Account>());
     }
+    co_await loadSelectedTab(service, forceRefresh);
+    if (self) {
+        self->refreshHistory();
+    }
+}
+
+void AccountViewModel::recordSnapshot(const std::vector<Schemas::Account>& accounts) {
+    if (auto recorded = m_stores.projection->recordAccountSnapshot(accounts, m_accountNumbers, true, now(), m_options.zone);
+        !recorded) {
+        setSaveFailure(describe(recorded.error()));
+    }
+}
+
+QCoro::Task<> AccountViewModel::loadSelectedTab(SchwabAccountService* service, bool forceRefresh) {
     if (m_selectedTab == Tab::orders) {
         co_await loadOrders(service, forceRefresh);
     } else if (m_selectedTab == Tab::transactions) {
         co_await loadTransactions(service, forceRefresh);
-    }
-    if (self) {
-        self->refreshHistory();
     }
 }
 

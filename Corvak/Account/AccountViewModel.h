@@ -172,6 +172,10 @@ private:
     void log(const QString& message, int level);
     Clock::Instant now() const;
     bool cacheUsable() const;
+    // Records accounts into the saved history; a failure sets historySaveError.
+    void recordSnapshot(const std::vector<SchwabTraderAPI::Components::Schemas::Account>& accounts);
+    // The orders or transactions of the open tab; nothing on the other tabs.
+    QCoro::Task<> loadSelectedTab(SchwabAccountService* service, bool forceRefresh);
 
     // What differs between a load of orders and one of transactions.
     struct OrdersLoad;
