@@ -1,13 +1,16 @@
 #include "Corvak/MainWindow.h"
 
+#include "Corvak/Account/AccountDashboardRootView.h"
 #include "Corvak/DebugLog/DebugConsoleSheetContent.h"
 #include "Corvak/Demo/DemoBanner.h"
 #include "Corvak/Demo/DemoMode.h"
+#include "Corvak/Persistence/PersistenceController.h"
 #include "Corvak/Schwab/SchwabConnection.h"
 #include "Corvak/Shell/AboutPanel.h"
 #include "Corvak/Shell/CorvakApp.h"
 #include "Corvak/Shell/MainShellView.h"
 #include "Corvak/Shell/MainWindowContent.h"
+#include "Corvak/Shell/PersistenceStoreStatus.h"
 #include "Corvak/Shell/SettingsWindow.h"
 #include "Corvak/Shell/WindowRoot.h"
 #include "Corvak/Updates/CorvakUpdateController.h"
@@ -16,6 +19,7 @@
 #include "PeloxComponents/Theme/CurrentTheme.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QDialog>
 #include <QVBoxLayout>
 #include <QMenu>
@@ -32,6 +36,12 @@ MainWindow::MainWindow(CorvakApp& app, QString windowID, CorvakUpdateController*
     if (auto* backend = m_app.backend(); backend && backend->schwab) {
         setSchwabConnection(this, backend->schwab);
     }
+    // The main store reaches the Account section for the one-time move of
+    // the account-history cache rows earlier versions kept there.
+    setMainStoreProvider(this, [status = QPointer<StoreStatus>(m_app.persistence())]() {
+        const auto* persistence = qobject_cast<const PersistenceStoreStatus*>(status.data());
+        return persistence ? persistence->controller().container() : std::nullopt;
+    });
     m_content = new MainWindowContent(app, std::move(windowID), [] { WhatsNewWindow::open(); }, this);
     if (m_app.isDemo()) {
         auto* column = new QWidget(this);

@@ -1,5 +1,6 @@
 #include "Corvak/Account/BackendSession.h"
 
+#include "Corvak/AccountHistory/AccountDataScope.h"
 #include "Corvak/Schwab/SchwabOAuthConfig.h"
 #include "Corvak/Shell/AppConfiguration.h"
 
@@ -124,6 +125,17 @@ BackendFactory::Result BackendSession::make(const AppConfiguration& configuratio
         co_return co_await weak->isSuperAdmin(userID);
     };
     services.profileProvider = self.m_provider;
+    // The account history belongs to the signed-in user: activate on every
+    // change of user, and not at all while nobody has signed in since launch.
+    services.handOver << [lastSeen = std::make_shared<std::optional<QUuid>>()](
+                             std::optional<QUuid> userID, Concurrency::CancellationToken token) -> QCoro::Task<> {
+        if (!token.isCancelled() && userID != *lastSeen) {
+            *lastSeen = userID;
+            AccountDataScope::shared().activate(
+                userID ? std::optional(userID->toString(QUuid::WithoutBraces).toUpper().toStdString()) : std::nullopt);
+        }
+        co_return;
+    };
     if (self.m_schwab) {
         services.schwab = self.m_schwab;
         // The Schwab services of the signed-in user: made on sign-in, dropped

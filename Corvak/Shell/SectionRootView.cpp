@@ -1,5 +1,6 @@
 #include "Corvak/Shell/SectionRootView.h"
 
+#include "Corvak/Account/AccountDashboardRootView.h"
 #include "Corvak/FeatureGuide/FeatureGuideView.h"
 #include "Corvak/Schwab/SchwabConnection.h"
 #include "Corvak/Schwab/SchwabConnectionPanel.h"
@@ -33,12 +34,13 @@ QWidget* placeholder(AppSection section, QWidget* parent) {
 }
 
 // The Schwab connection's status (or the note that Schwab isn't set up) above
-// the account's own content.
+// the accounts, positions, orders, transactions and history.
 QWidget* accountSection(QWidget* parent) {
     auto* view = new QWidget(parent);
     auto* layout = new QVBoxLayout(view);
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new SchwabConnectionPanel(schwabConnection(parent), view));
-    layout->addWidget(placeholder(AppSection::account, view), 1);
+    layout->addWidget(new AccountDashboardRootView(schwabConnection(parent), view), 1);
     return view;
 }
 

@@ -1,7 +1,8 @@
 // The section host: turns one section into its root view. Sections whose
 // subsystem has not arrived show a plain placeholder with the section's title.
 // The Account section starts with the Schwab connection's status (from the
-// window's environment; "Schwab Isn't Set Up" without one).
+// window's environment; "Schwab Isn't Set Up" without one) above the account
+// dashboard.
 // The two super-administrator sections stand behind a gate that shows a
 // progress indicator while the access is `checking`, the content when
 // `granted` and the notice "Super admins only" when `denied`, wherever the

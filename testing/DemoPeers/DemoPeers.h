@@ -63,6 +63,9 @@ public:
     static constexpr const char* demoEmail = "demo@corvak.invalid";
     static constexpr const char* demoAccountNumber = "91234567";
     static constexpr const char* demoAccountHash = "DEMO4F0A1C2D4E5B";
+    // A second, cash account of long-term holdings.
+    static constexpr const char* demoCashAccountNumber = "91230088";
+    static constexpr const char* demoCashAccountHash = "DEMO7C1E2A3B9D0F";
 
     explicit DemoPeers(Options options, QObject* parent = nullptr);
     explicit DemoPeers(QObject* parent = nullptr) : DemoPeers(Options{}, parent) {}
@@ -93,6 +96,7 @@ private:
     void installBackend();
     void installSchwabFunctions();
     void installAccount();
+    void installCashAccount();
     void followSubscriptions();
 
     const Clock::TimeSource* m_clock;

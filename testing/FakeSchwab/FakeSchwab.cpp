@@ -58,7 +58,13 @@ FakeSchwab::FunctionAnswer FakeSchwab::FunctionAnswer::relay() {
 
 FakeSchwab::FakeSchwab(QObject* parent) : QObject(parent) {
     m_http.routeWhere([](const RecordedRequest&) { return true; }).respondWith([this](const RecordedRequest& request) {
-        return handle(request).delayedBy(latency);
+        auto wait = latency;
+        for (auto it = pathLatency.cbegin(); it != pathLatency.cend(); ++it) {
+            if (request.path.startsWith(it.key())) {
+                wait += it.value();
+            }
+        }
+        return handle(request).delayedBy(wait);
     });
     m_streamer.onMessage([](const WebSocketMessage& message) { return message.isText(); },
                          [this](const WebSocketMessage& message, LoopbackWebSocketServer&) {
@@ -145,6 +151,21 @@ HttpResponse FakeSchwab::handleTrader(const RecordedRequest& request, const QStr
     if (parts.size() == 2 && parts[0] == QStringLiteral("accounts")) {
         if (accounts.empty()) {
             return HttpResponse::json(R"({"message":"Account not found"})", 404);
+        }
+        // The account whose number the hash stands for; the first one when
+        // the hash is not among the account numbers.
+        const std::string hash = parts[1].toStdString();
+        for (const auto& pair : accountNumbers) {
+            if (pair.value("hashValue", std::string()) != hash) {
+                continue;
+            }
+            const auto number = pair.value("accountNumber", std::string());
+            for (const auto& account : accounts) {
+                if (account.contains("securitiesAccount") &&
+                    account["securitiesAccount"].value("accountNumber", std::string()) == number) {
+                    return HttpResponse::json(bytes(account));
+                }
+            }
         }
         return HttpResponse::json(bytes(accounts.front()));
     }

@@ -3,7 +3,8 @@
 // so the code under test runs unchanged against it.
 //
 // REST (one LoopbackHttpServer, the "API origin"):
-// - trader "/trader/v1": accountNumbers, accounts, accounts/{hash},
+// - trader "/trader/v1": accountNumbers, accounts, accounts/{hash} (the
+//   account whose number the hash stands for in accountNumbers),
 //   accounts/{hash}/orders (fromEnteredTime, toEnteredTime, maxResults) and
 //   accounts/{hash}/transactions (startDate, endDate, types), userPreference.
 //   Order and transaction answers hold the stored rows inside the range,
@@ -13,7 +14,8 @@
 //   answer the next N requests to a path prefix.
 // - market data "/marketdata/v1": chains, pricehistory, markets/equity and
 //   quotes, each scripted by the test or served from a SyntheticMarket.
-// - a latency added to every REST answer, for the backfill benchmark.
+// - a latency added to every REST answer, for the backfill benchmark, and
+//   more for chosen paths (a slow account).
 //
 // Back end: installFunctions() puts "schwab-auth-exchange",
 // "schwab-auth-session" and "schwab-auth-disconnect" on a FakeBackend with
@@ -91,6 +93,8 @@ public:
 
     // Every REST answer waits this long.
     std::chrono::milliseconds latency{0};
+    // Answers to paths beginning with a prefix wait this much longer (one slow account).
+    QHash<QString, std::chrono::milliseconds> pathLatency;
 
     // Trader data.
     Coding::Json accountNumbers = Coding::Json::array();

@@ -5,6 +5,8 @@
 #include "testing/Screens/ScreenRegistry.h"
 
 #include "CardGridKit/Views/SampleDashboard.h"
+#include "Corvak/Account/AccountDashboardView.h"
+#include "Corvak/AccountHistory/AccountHistorySyncProjectionStore.h"
 #include "Corvak/LiveSimulation/CandlestickChartView.h"
 #include "Corvak/LiveSimulation/LiveSimulationStudioViewModel.h"
 #include "Corvak/Shell/CorvakApp.h"
@@ -15,6 +17,7 @@
 #include "Corvak/Shell/SettingsWindow.h"
 #include "Corvak/MainWindow.h"
 #include "Corvak/WhatsNew/WhatsNewWindow.h"
+#include "Corvak/Shell/FeatureSectionPicker.h"
 #include "PeloxDesignSystem/WidgetGauges.h"
 #include "PeloxDesignSystem/WidgetSurface.h"
 #include "PeloxPatternKit/ChartsPattern.h"
@@ -22,10 +25,16 @@
 #include "PeloxPatternKit/OvalynDigitEntry.h"
 #include "PeloxWidgetTheme/WidgetTheme.h"
 
+#include "platform/Coding/Coding.h"
+#include "trader-api/Components/Schemas/SchemaValue.h"
+
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QPushButton>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace Screens {
 
@@ -191,6 +200,61 @@ std::unique_ptr<QWidget> studioChart(ScreenFixture& fixture, int visibleBars) {
     return panel;
 }
 
+// Saved balances of the demo accounts for the four weeks before today, as
+// daily visits of the Account section would have left them, with a position
+// that was sold along the way.
+void seedAccountHistory(ScreenFixture& fixture) {
+    namespace Schemas = SchwabTraderAPI::Components::Schemas;
+    auto& schwab = fixture.peers().schwab();
+    std::vector<Schemas::AccountNumberHash> numbers;
+    for (const auto& entry : schwab.accountNumbers) {
+        numbers.push_back(*Coding::decodeJson<Schemas::AccountNumberHash>(entry));
+    }
+    const auto today = fixture.clock().now();
+    for (int daysAgo = 28; daysAgo >= 1; --daysAgo) {
+        const double drift = 1.0 - 0.0035 * daysAgo + 0.018 * std::sin(daysAgo / 3.0);
+        std::vector<Schemas::Account> accounts;
+        for (auto json : schwab.accounts) {
+            auto& account = json["securitiesAccount"];
+            auto& balances = account["currentBalances"];
+            for (const char* field : {"equity", "totalCash", "availableFunds", "buyingPower"}) {
+                if (balances.contains(field)) {
+                    balances[field] = std::round(balances[field].get<double>() * drift * 100.0) / 100.0;
+                }
+            }
+            if (daysAgo > 6 && account.value("type", "") == "MARGIN") {
+                account["positions"].push_back(Coding::Json{
+                    {"longQuantity", 3}, {"averagePrice", 4.1}, {"marketValue", 1395.0}, {"longOpenProfitLoss", 165.0},
+                    {"instrument", {{"assetType", "OPTION"}, {"symbol", "IWM   250620C00210000"},
+                                    {"description", "ISHARES RUSSELL 2000 ETF 06/20/2025 $210 Call"}}}});
+            }
+            accounts.push_back(*Coding::decodeJson<Schemas::Account>(json, SchwabTraderAPI::decoderOptions()));
+        }
+        Corvak::AccountHistorySyncProjectionStore::shared().recordAccountSnapshot(
+            accounts, numbers, true, today - std::chrono::hours(24 * daysAgo), QTimeZone("America/New_York"));
+    }
+}
+
+// The main window at the Account section with one of its tabs open.
+Build accountTab(const QString& title, bool seedHistory = false) {
+    return [title, seedHistory](ScreenFixture& fixture) {
+        auto window = fixture.mainWindow(AppSection::account);
+        // After the sign-in, so the history is the demo user's.
+        if (seedHistory) {
+            seedAccountHistory(fixture);
+        }
+        if (auto* picker = window->findChild<Corvak::FeatureSectionPicker*>(QStringLiteral("accountTabPicker"))) {
+            for (auto* button : picker->findChildren<QPushButton*>()) {
+                if (button->text() == title) {
+                    button->click();
+                }
+            }
+        }
+        fixture.settle(std::chrono::milliseconds(1500));
+        return window;
+    };
+}
+
 } // namespace
 
 void registerScreens(ScreenRegistry& screens) {
@@ -203,6 +267,9 @@ void registerScreens(ScreenRegistry& screens) {
     screens.add(QStringLiteral("main-straddleStrangle"), main, section(AppSection::straddleStrangle));
     screens.add(QStringLiteral("main-meanReversion"), main, section(AppSection::meanReversion));
     screens.add(QStringLiteral("main-account"), main, section(AppSection::account));
+    screens.add(QStringLiteral("main-account-orders"), main, accountTab(QStringLiteral("Orders")));
+    screens.add(QStringLiteral("main-account-transactions"), main, accountTab(QStringLiteral("Transactions")));
+    screens.add(QStringLiteral("main-account-history"), main, accountTab(QStringLiteral("History"), true));
     screens.add(QStringLiteral("main-robinhood"), main, section(AppSection::robinhood));
     screens.add(QStringLiteral("main-tradeForensics"), main, section(AppSection::tradeForensics));
     screens.add(QStringLiteral("main-algorithmStudio"), main, section(AppSection::algorithmStudio));

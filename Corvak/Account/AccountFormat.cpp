@@ -1,0 +1,152 @@
+#include "Corvak/Account/AccountFormat.h"
+
+#include "Corvak/AccountHistory/AccountNumberMask.h"
+
+#include "platform/Coding/NumberText.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <QSet>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Corvak::AccountFormat {
+
+namespace {
+
+bool isMinorWord(const QString& piece) {
+    static const QSet<QString> words{QStringLiteral("TO"),  QStringLiteral("OR"),  QStringLiteral("OF"),
+                                     QStringLiteral("ON"),  QStringLiteral("AND"), QStringLiteral("THE")};
+    return words.contains(piece);
+}
+
+QDateTime local(Clock::Instant instant) {
+    return QDateTime::fromMSecsSinceEpoch(Clock::toEpochMilliseconds(instant)).toLocalTime();
+}
+
+} // namespace
+
+QString displayLabel(const QString& value) {
+    if (value.isEmpty() || value == placeholder) {
+        return placeholder;
+    }
+    QStringList words;
+    const auto pieces = value.split(QLatin1Char('_'), Qt::SkipEmptyParts);
+    for (int i = 0; i < pieces.size(); ++i) {
+        const QString piece = pieces[i].toUpper();
+        if (i > 0 && isMinorWord(piece)) {
+            words << piece.toLower();
+        } else if (piece.size() > 2) {
+            words << piece.left(1) + piece.mid(1).toLower();
+        } else {
+            words << piece;
+        }
+    }
+    return words.join(QLatin1Char(' '));
+}
+
+QString quantityText(double value) {
+    const double rounded = std::round(value * 100.0) / 100.0;
+    return QLocale().toString(rounded == 0 ? 0.0 : rounded, 'f', QLocale::FloatingPointShortest);
+}
+
+// Qt writes some locales' negative amounts in parentheses; these screens
+// always show a minus sign.
+// The C locale has no currency convention of its own; dollars then read as
+// in US English.
+QLocale currencyLocale() {
+    const QLocale locale;
+    return locale.language() == QLocale::C ? QLocale(QLocale::English, QLocale::UnitedStates) : locale;
+}
+
+QString currency(double value, int decimals) {
+    const QLocale locale = currencyLocale();
+    const QString magnitude = locale.toCurrencyString(std::abs(value), QStringLiteral("$"), decimals);
+    const bool negative = value < 0 && magnitude != locale.toCurrencyString(0.0, QStringLiteral("$"), decimals);
+    return negative ? locale.negativeSign() + magnitude : magnitude;
+}
+
+QString currencyText(double value) {
+    return currency(value, 2);
+}
+
+QString signedCurrencyText(double value) {
+    const QString text = currencyText(std::isnan(value) ? 0.0 : value);
+    return text.startsWith(currencyLocale().negativeSign()) ? text : currencyLocale().positiveSign() + text;
+}
+
+QString wholeDollarsText(double value) {
+    return currency(value, 0);
+}
+
+QString signedPercentText(double percentagePoints) {
+    const double value = std::isnan(percentagePoints) ? 0.0 : percentagePoints;
+    const QString digits = QLocale().toString(std::abs(value), 'f', 1);
+    const bool negative = value < 0 && digits != QLocale().toString(0.0, 'f', 1);
+    return (negative ? QLocale().negativeSign() : QLocale().positiveSign()) + digits + QLocale().percent();
+}
+
+QString dateTimeText(Clock::Instant instant) {
+    return QLocale().toString(local(instant), QStringLiteral("MMM d, yyyy, h:mm AP"));
+}
+
+QString tableTimeText(Clock::Instant instant) {
+    return QLocale().toString(local(instant), QStringLiteral("MMM d, h:mm AP"));
+}
+
+QString dayText(Clock::Instant instant, bool withYear) {
+    return QLocale().toString(local(instant).date(), withYear ? QStringLiteral("MMM d, yyyy") : QStringLiteral("MMM d"));
+}
+
+QString relativeText(Clock::Instant then, Clock::Instant now) {
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(now - then).count();
+    const bool past = seconds >= 0;
+    const auto magnitude = past ? seconds : -seconds;
+    const auto phrase = [past](qint64 count, const char* unit) {
+        const QString text = QStringLiteral("%1 %2%3").arg(count).arg(QLatin1String(unit)).arg(count == 1 ? "" : "s");
+        return past ? text + QStringLiteral(" ago") : QStringLiteral("in ") + text;
+    };
+    if (magnitude < 60) {
+        return QStringLiteral("now");
+    }
+    if (magnitude < 3600) {
+        return phrase(magnitude / 60, "minute");
+    }
+    if (magnitude < 86400) {
+        return phrase(magnitude / 3600, "hour");
+    }
+    if (magnitude < 2 * 86400) {
+        return past ? QStringLiteral("yesterday") : QStringLiteral("tomorrow");
+    }
+    if (magnitude < 7 * 86400) {
+        return phrase(magnitude / 86400, "day");
+    }
+    if (magnitude < 30 * 86400) {
+        return phrase(magnitude / (7 * 86400), "week");
+    }
+    return phrase(magnitude / (30 * 86400), "month");
+}
+
+QString countText(qint64 value) {
+    return QString::number(value);
+}
+
+QString maskedAccountText(const std::optional<QString>& number) {
+    return displayMaskedAccountNumber(number);
+}
+
+QStringList filterValues(const QStringList& values) {
+    QStringList distinct = QSet<QString>(values.begin(), values.end()).values();
+    distinct.removeAll(placeholder);
+    std::sort(distinct.begin(), distinct.end(), [](const QString& a, const QString& b) {
+        return QString::compare(a, b, Qt::CaseSensitive) < 0;
+    });
+    return distinct;
+}
+
+QString decimalText(double value) {
+    return QString::fromStdString(Coding::formatDouble(value).value_or("0.0"));
+}
+
+} // namespace Corvak::AccountFormat

@@ -1,0 +1,52 @@
+// The texts of every Account screen, in the user's current locale (QLocale's
+// default, read at every call). Money is always US dollars. A missing value
+// shows as the placeholder "—" (U+2014).
+//
+//   displayLabel          "GOOD_TILL_CANCEL" -> "Good Till Cancel", "SELL_TO_OPEN" -> "Sell to Open",
+//                         "AWAITING_UR_OUT" -> "Awaiting UR Out", "" and "—" -> "—"
+//   quantityText          0 to 2 fraction digits with grouping: 1234.5 -> "1,234.5", -3 -> "-3"
+//   currencyText          two fraction digits: "$1,234.56", "-$12.50"
+//   signedCurrencyText    the sign always, zero included: "+$0.00", "-$12.50"
+//   wholeDollarsText      no fraction digits: 1234.56 -> "$1,235"
+//   signedPercentText     percentage points, one digit, sign always: 1.234 -> "+1.2%", 0 -> "+0.0%"
+//   dateTimeText          "Mar 4, 2025, 2:05 PM"; tableTimeText "Mar 4, 2:05 PM"; dayText "Mar 4, 2025"
+//   relativeText          "5 minutes ago", "yesterday", "in 3 hours"
+//   filterValues          distinct values without "—", in plain code-point order
+#pragma once
+
+#include "platform/Clock/Instant.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace Corvak::AccountFormat {
+
+inline const QString placeholder = QStringLiteral("\u2014");
+// The date of rows that have none (0001-01-01 UTC): earlier than any real date.
+inline constexpr Clock::Instant distantPast = Clock::fromEpochMicroseconds(-62135596800LL * 1000000);
+
+QString displayLabel(const QString& value);
+QString quantityText(double value);
+QString currencyText(double value);
+QString signedCurrencyText(double value);
+QString wholeDollarsText(double value);
+QString signedPercentText(double percentagePoints);
+QString dateTimeText(Clock::Instant instant);
+QString tableTimeText(Clock::Instant instant);
+QString dayText(Clock::Instant instant, bool withYear = true);
+QString relativeText(Clock::Instant then, Clock::Instant now);
+QString countText(qint64 value);
+QString maskedAccountText(const std::optional<QString>& number);
+QStringList filterValues(const QStringList& values);
+// Decimal floating-point text for identifiers: the shortest round trip, with a
+// fraction ("1.0", "0.25").
+QString decimalText(double value);
+
+} // namespace Corvak::AccountFormat
+
+namespace Corvak {
+// Money with no fraction digits; other screens use it for dollar amounts too.
+inline QString formatCurrencyWholeDollars(double value) { return AccountFormat::wholeDollarsText(value); }
+} // namespace Corvak

@@ -1,0 +1,204 @@
+#include "Corvak/Account/AccountTableModel.h"
+
+#include "Corvak/LiveSimulation/MarketToneLabel.h"
+
+#include "PeloxComponents/Theme/CurrentTheme.h"
+#include "PeloxComponents/Theme/ResolvedTheme.h"
+#include "platform/Symbols/SymbolLiteral.h"
+#include "platform/Symbols/Symbols.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QHeaderView>
+#include <QPainter>
+#include <QTableView>
+
+namespace Corvak {
+
+using namespace Symbols::Literals;
+using LiveSimStudioKit::MarketTone;
+using PeloxComponents::ColorRole;
+using PeloxComponents::FontRole;
+
+LiveSimStudioKit::MarketTone marketToneOf(double value) {
+    if (value > 0) {
+        return MarketTone::bullish;
+    }
+    if (value < 0) {
+        return MarketTone::bearish;
+    }
+    return MarketTone::neutral;
+}
+
+const char* toneSymbol(MarketTone tone) {
+    switch (tone) {
+    case MarketTone::bullish: return "arrow.up.right"_symbol;
+    case MarketTone::bearish: return "arrow.down.right"_symbol;
+    case MarketTone::caution: return "exclamationmark.triangle"_symbol;
+    case MarketTone::neutral: break;
+    }
+    return "minus"_symbol;
+}
+
+AccountRowSortProxy::AccountRowSortProxy(TextOrder order, QObject* parent) : QSortFilterProxyModel(parent), m_order(order) {
+    m_collator.setNumericMode(true);
+    m_collator.setCaseSensitivity(Qt::CaseInsensitive);
+    setSortRole(sortKeyRole);
+    setDynamicSortFilter(false);
+}
+
+void AccountRowSortProxy::setRowFilter(std::function<bool(int)> accepts) {
+    m_accepts = std::move(accepts);
+}
+
+void AccountRowSortProxy::refresh() {
+    invalidate();
+    if (sortColumn() >= 0) {
+        sort(sortColumn(), sortOrder());
+    }
+}
+
+bool AccountRowSortProxy::filterAcceptsRow(int sourceRow, const QModelIndex&) const {
+    return !m_accepts || m_accepts(sourceRow);
+}
+
+bool AccountRowSortProxy::lessThan(const QModelIndex& left, const QModelIndex& right) const {
+    const QVariant a = left.data(sortKeyRole);
+    const QVariant b = right.data(sortKeyRole);
+    if (a.typeId() == QMetaType::QString || b.typeId() == QMetaType::QString) {
+        if (m_order == TextOrder::plain) {
+            return QString::compare(a.toString(), b.toString(), Qt::CaseSensitive) < 0;
+        }
+        return m_collator.compare(a.toString(), b.toString()) < 0;
+    }
+    return a.toDouble() < b.toDouble();
+}
+
+void AccountCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    QStyleOptionViewItem base = option;
+    initStyleOption(&base, index);
+    base.text.clear();
+    const QWidget* widget = option.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &base, painter, widget);
+
+    const auto& theme = PeloxComponents::resolvedTheme(widget);
+    const QRect area = option.rect.adjusted(6, 2, -6, -2);
+    const QString text = index.data(Qt::DisplayRole).toString();
+    const QString secondary = index.data(secondaryTextRole).toString();
+    const QVariant tone = index.data(toneRole);
+    const bool selected = option.state & QStyle::State_Selected;
+
+    QFont font = theme.font(FontRole::body);
+    if (index.data(emphasisRole).toBool()) {
+        font.setWeight(QFont::DemiBold);
+    }
+    QColor color = theme.color(index.data(secondaryStyleRole).toBool() ? ColorRole::secondaryText : ColorRole::primaryText);
+    int x = area.left();
+    if (tone.isValid()) {
+        color = MarketToneLabel::color(static_cast<MarketTone>(tone.toInt()), theme);
+    }
+    if (selected) {
+        color = option.palette.color(QPalette::HighlightedText);
+    }
+    if (const QString symbol = index.data(symbolRole).toString(); !symbol.isEmpty()) {
+        const int size = QFontMetrics(font).height() - 4;
+        const QRect iconRect(x, area.top() + (area.height() - size) / 2, size, size);
+        painter->drawPixmap(iconRect, Symbols::pixmap(symbol, size, color, painter->device()->devicePixelRatioF()));
+        x += size + 4;
+    }
+    painter->save();
+    QFontMetrics metrics(font);
+    const QFont captionFont = theme.font(FontRole::caption);
+    const QFontMetrics captionMetrics(captionFont);
+    const int block = metrics.height() + (secondary.isEmpty() ? 0 : captionMetrics.height() + 2);
+    int y = area.top() + (area.height() - block) / 2;
+    painter->setFont(font);
+    painter->setPen(color);
+    const QRect textRect(x, y, area.right() - x, metrics.height());
+    painter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, metrics.elidedText(text, Qt::ElideRight, textRect.width()));
+    if (!secondary.isEmpty()) {
+        y += metrics.height() + 2;
+        painter->setFont(captionFont);
+        painter->setPen(selected ? color : theme.color(ColorRole::secondaryText));
+        const QRect lineRect(area.left(), y, area.width(), captionMetrics.height());
+        painter->drawText(lineRect, Qt::AlignLeft | Qt::AlignVCenter,
+                          captionMetrics.elidedText(secondary, Qt::ElideRight, lineRect.width()));
+    }
+    painter->restore();
+}
+
+QSize AccountCellDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    const auto& theme = PeloxComponents::resolvedTheme(option.widget);
+    const QFontMetrics metrics(theme.font(FontRole::body));
+    int height = metrics.height() + 10;
+    if (!index.data(secondaryTextRole).toString().isEmpty()) {
+        height += QFontMetrics(theme.font(FontRole::caption)).height() + 2;
+    }
+    return {metrics.horizontalAdvance(index.data().toString()) + 24, height};
+}
+
+namespace {
+
+// Columns at their ideal widths when the table has room; otherwise each gets
+// its minimum and a share of what is left in proportion to what it lacks.
+class ColumnFitter final : public QObject {
+public:
+    ColumnFitter(QTableView& view, std::vector<std::pair<int, int>> widths)
+        : QObject(&view), m_view(view), m_widths(std::move(widths)) {
+        view.viewport()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Resize) {
+            fit();
+        }
+        return false;
+    }
+
+private:
+    void fit() {
+        const int available = m_view.viewport()->width();
+        int ideal = 0;
+        int minimum = 0;
+        for (const auto& [low, high] : m_widths) {
+            minimum += low;
+            ideal += high;
+        }
+        for (std::size_t i = 0; i < m_widths.size(); ++i) {
+            const auto [low, high] = m_widths[i];
+            int width = high;
+            if (available < ideal && ideal > minimum) {
+                const double share = std::max(0, available - minimum) / static_cast<double>(ideal - minimum);
+                width = low + static_cast<int>((high - low) * std::min(1.0, share));
+            }
+            m_view.setColumnWidth(static_cast<int>(i), width);
+        }
+    }
+
+    QTableView& m_view;
+    std::vector<std::pair<int, int>> m_widths;
+};
+
+} // namespace
+
+void setUpAccountTable(QTableView& view, const std::vector<std::pair<int, int>>& widths) {
+    new ColumnFitter(view, widths);
+    view.setItemDelegate(new AccountCellDelegate(&view));
+    view.setSelectionBehavior(QAbstractItemView::SelectRows);
+    view.setSelectionMode(QAbstractItemView::SingleSelection);
+    view.setSortingEnabled(true);
+    view.verticalHeader()->hide();
+    view.setShowGrid(false);
+    view.setAlternatingRowColors(true);
+    view.setWordWrap(false);
+    view.horizontalHeader()->setStretchLastSection(true);
+    view.horizontalHeader()->setHighlightSections(false);
+    view.verticalHeader()->setDefaultSectionSize(QFontMetrics(view.font()).height() * 2 + 12);
+    for (std::size_t i = 0; i < widths.size(); ++i) {
+        view.horizontalHeader()->setMinimumSectionSize(std::min(view.horizontalHeader()->minimumSectionSize(), widths[i].first));
+        view.setColumnWidth(static_cast<int>(i), widths[i].second);
+    }
+}
+
+} // namespace Corvak

@@ -1,0 +1,210 @@
+// What the Account screens show, computed without widgets: the account and
+// position summaries, the order and transaction rows with their legs, fills,
+// executions and fees, and the texts of every format, in US English.
+#include "Corvak/Account/AccountFormat.h"
+#include "Corvak/Account/AccountInfo.h"
+#include "Corvak/Account/AccountOrderRow.h"
+#include "Corvak/Account/AccountTransactionRow.h"
+
+#include "JsonValues.h"
+
+#include <QLocale>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Corvak;
+using AccountJson::fromJson;
+using Json = Coding::Json;
+namespace Schemas = SchwabTraderAPI::Components::Schemas;
+
+class RowTest : public ::testing::Test {
+protected:
+    void SetUp() override { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    void TearDown() override { QLocale::setDefault(QLocale::c()); }
+};
+
+TEST_F(RowTest, FormatsFollowTheirRules) {
+    struct Case {
+        QString actual;
+        QString expected;
+    };
+    const Case cases[] = {
+        {AccountFormat::displayLabel("GOOD_TILL_CANCEL"), "Good Till Cancel"},
+        {AccountFormat::displayLabel("FILL_OR_KILL"), "Fill or Kill"},
+        {AccountFormat::displayLabel("SELL_TO_OPEN"), "Sell to Open"},
+        {AccountFormat::displayLabel("AWAITING_UR_OUT"), "Awaiting UR Out"},
+        {AccountFormat::displayLabel("TO_OPEN"), "TO Open"}, // a minor word first stays a short word
+        {AccountFormat::displayLabel("OCO"), "Oco"},
+        {AccountFormat::displayLabel("C2"), "C2"},
+        {AccountFormat::displayLabel("COLLECTIVE_INVESTMENT"), "Collective Investment"},
+        {AccountFormat::displayLabel(""), "\u2014"},
+        {AccountFormat::displayLabel("\u2014"), "\u2014"},
+        {AccountFormat::displayLabel("__"), ""},
+        {AccountFormat::quantityText(1234.5), "1,234.5"},
+        {AccountFormat::quantityText(-3), "-3"},
+        {AccountFormat::quantityText(0.126), "0.13"},
+        {AccountFormat::currencyText(1234.56), "$1,234.56"},
+        {AccountFormat::currencyText(-12.5), "-$12.50"},
+        {AccountFormat::signedCurrencyText(0), "+$0.00"},
+        {AccountFormat::signedCurrencyText(-0.0), "+$0.00"},
+        {AccountFormat::signedCurrencyText(250), "+$250.00"},
+        {AccountFormat::signedCurrencyText(-12.5), "-$12.50"},
+        {formatCurrencyWholeDollars(1234.56), "$1,235"},
+        {AccountFormat::signedPercentText(1.234), "+1.2%"},
+        {AccountFormat::signedPercentText(0), "+0.0%"},
+        {AccountFormat::signedPercentText(-0.04), "+0.0%"},
+        {AccountFormat::signedPercentText(-2.56), "-2.6%"},
+        {AccountFormat::maskedAccountText(QString("123456789")), "\u2022\u2022\u20226789"},
+        {AccountFormat::maskedAccountText(QString("1234")), "1234"},
+        {AccountFormat::maskedAccountText(QString()), "\u2014"},
+        {AccountFormat::maskedAccountText(std::nullopt), "\u2014"},
+        {AccountFormat::decimalText(1), "1.0"},
+        {AccountFormat::decimalText(0.25), "0.25"},
+        {AccountFormat::filterValues({"b", "B", "a", "\u2014", "b"}).join(","), "B,a,b"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.actual, c.expected);
+    }
+    const auto now = Clock::fromEpochMilliseconds(1'741'359'600'000);
+    EXPECT_EQ(AccountFormat::relativeText(now - std::chrono::minutes(5), now), "5 minutes ago");
+    EXPECT_EQ(AccountFormat::relativeText(now - std::chrono::hours(30), now), "yesterday");
+    EXPECT_EQ(AccountFormat::relativeText(now - std::chrono::seconds(10), now), "now");
+}
+
+TEST_F(RowTest, AccountSummariesTakeEachVariantsBalances) {
+    const auto margin = fromJson<Schemas::Account>(Json{{"securitiesAccount",
+        Json{{"type", "MARGIN"}, {"accountNumber", "12345678"}, {"roundTrips", 1},
+             {"positions", Json::array({Json{{"instrument", Json{{"assetType", "EQUITY"}, {"symbol", "SPY"}}},
+                                             {"longQuantity", 25}, {"currentDayProfitLoss", -12.5}},
+                                        Json{{"shortQuantity", 3}}})},
+             {"initialBalances", Json{{"liquidationValue", 900}, {"buyingPower", 111}, {"dayTradingBuyingPower", 222}}},
+             {"currentBalances", Json{{"equity", 1000}, {"availableFundsNonMarginableTrade", 250}, {"availableFunds", 300}}}}}});
+    const AccountInfo marginInfo(margin);
+    EXPECT_EQ(marginInfo.type, "MARGIN");
+    EXPECT_EQ(marginInfo.liquidationValue, 1000.0); // current balances, as the saved history
+    EXPECT_EQ(marginInfo.cashBalance, 250.0);
+    EXPECT_EQ(marginInfo.availableFunds, 300.0);
+    EXPECT_EQ(marginInfo.buyingPower, 111.0); // not in the current balances: the initial ones
+    EXPECT_EQ(marginInfo.dayTradingBuyingPower, 222.0);
+    ASSERT_EQ(marginInfo.positions.size(), 2u);
+    EXPECT_EQ(marginInfo.positions[0].id, "SPY25.0");
+    EXPECT_EQ(marginInfo.positions[1].id, "\u20140.0");
+    EXPECT_EQ(marginInfo.positions[1].signedQuantity(), -3.0);
+    EXPECT_EQ(marginInfo.positions[0].currentDayPLText(), "-$12.50");
+
+    const auto cash = fromJson<Schemas::Account>(Json{{"securitiesAccount",
+        Json{{"type", "CASH"}, {"accountNumber", "1234"}, {"isDayTrader", true}, {"roundTrips", 3},
+             {"initialBalances", Json{{"liquidationValue", 70}, {"cashBalance", 60}, {"cashAvailableForTrading", 55}}}}}});
+    const AccountInfo cashInfo(cash);
+    EXPECT_EQ(cashInfo.liquidationValue, 70.0); // no current balances: the initial ones
+    EXPECT_EQ(cashInfo.availableFunds, 55.0);
+    EXPECT_EQ(cashInfo.buyingPower, 0.0);
+
+    const auto all = AccountInfo::allAccounts({margin, cash});
+    EXPECT_EQ(all.type, "ALL");
+    EXPECT_TRUE(all.isDayTrader);
+    EXPECT_EQ(all.roundTrips, 3);
+    EXPECT_EQ(all.positions.size(), 2u);
+    EXPECT_EQ(all.liquidationValue, 1070.0);
+    EXPECT_EQ(all.buyingPower, 111.0);
+    EXPECT_EQ(AccountInfo::allAccounts({}).roundTrips, 0);
+    EXPECT_EQ(AccountInfo(Schemas::Account{}).type, "");
+}
+
+TEST_F(RowTest, OrderRowsPickThePrimaryLegAndSummarise) {
+    const auto order = fromJson<Schemas::Order>(Json{
+        {"orderId", 42}, {"accountNumber", 123456789}, {"status", "FILLED"}, {"orderType", "LIMIT"}, {"price", 2.5},
+        {"enteredTime", "2025-03-04T19:05:00Z"}, {"tag", "   "}, {"orderStrategyType", "SINGLE"},
+        {"complexOrderStrategyType", "NONE"}, {"cancelable", false},
+        {"orderLegCollection", Json::array({
+            Json{{"instruction", "BUY_TO_OPEN"}, {"quantity", 1}, {"instrument", Json{{"assetType", "OPTION"}, {"symbol", "A"}}}},
+            Json{{"instruction", "SELL_TO_OPEN"}, {"quantity", -3}, {"positionEffect", "OPENING"},
+                 {"instrument", Json{{"assetType", "OPTION"}, {"symbol", "B"}, {"description", "  Bee  "}}}},
+            Json{{"instruction", "BUY_TO_OPEN"}, {"quantity", 3}, {"instrument", Json{{"assetType", "OPTION"}, {"symbol", "C"}}}}})},
+        {"orderActivityCollection", Json::array({Json{{"quantity", 2}, {"executionLegs", Json::array({
+            Json{{"price", 2.5}, {"time", "2025-03-04T19:06:00Z"}}, Json{{"quantity", 1}, {"price", 2.4}}})}}})}});
+    const AccountOrderRow row(order);
+    EXPECT_EQ(row.id, "order-42");
+    EXPECT_EQ(row.displaySymbol, "B");
+    EXPECT_EQ(row.displayDescription, "Bee");
+    EXPECT_EQ(row.quantity, -3.0);
+    EXPECT_EQ(row.effect, "MULTI");
+    EXPECT_EQ(row.account, "\u2022\u2022\u20226789");
+    EXPECT_EQ(row.orderNumber, "#42");
+    EXPECT_EQ(row.priceText, "$2.50");
+    EXPECT_FALSE(row.tag.has_value());
+    EXPECT_EQ(row.legs[0].id, "0-BUY_TO_OPEN-1.0");
+    EXPECT_EQ(row.legs[0].description, "A");
+    ASSERT_EQ(row.fills.size(), 2u);
+    EXPECT_FALSE(row.fills[0].date.has_value()); // undated first
+    EXPECT_EQ(row.fills[1].quantity, 2.0);       // the activity's quantity
+    EXPECT_EQ(row.fills[1].id, "fill-0-0-2.0-2.5");
+    ASSERT_EQ(row.metadata.size(), 3u);
+    EXPECT_EQ(row.metadata[1].value, "None");
+    EXPECT_EQ(row.metadata[2].value, "No");
+    EXPECT_TRUE(row.searchText.contains("B Bee FILLED LIMIT")) << row.searchText.toStdString();
+    EXPECT_TRUE(row.searchText.contains("   ")); // the untrimmed tag stays searchable
+
+    const AccountOrderRow bare(fromJson<Schemas::Order>(Json{{"orderType", "LIMIT"}, {"status", "WORKING"}}));
+    EXPECT_EQ(bare.displaySymbol, "Order");
+    EXPECT_EQ(bare.displayDescription, "Limit");
+    EXPECT_EQ(bare.quantityText, "\u2014");
+    EXPECT_EQ(bare.price, -1.0);
+    EXPECT_EQ(bare.priceText, "Market");
+    EXPECT_EQ(bare.orderNumber, "\u2014");
+    EXPECT_EQ(bare.id, "order--62135596800.0-WORKING-LIMIT-");
+    EXPECT_TRUE(bare.searchText.startsWith("  WORKING"));
+    const AccountOrderRow emptyLink(fromJson<Schemas::Order>(Json{{"destinationLinkName", ""}, {"requestedDestination", "AUTO"}}));
+    EXPECT_EQ(emptyLink.destination, "");
+}
+
+TEST_F(RowTest, TransactionRowsSplitExecutionsFromFees) {
+    const auto trade = fromJson<Schemas::Transaction>(Json{
+        {"activityId", 9}, {"type", "TRADE"}, {"status", "VALID"}, {"accountNumber", "12345678"}, {"netAmount", -251.3},
+        {"tradeDate", "2025-03-04T00:00:00Z"}, {"description", " Bought "}, {"activityType", "ACTIVITY_CORRECTION"},
+        {"transferItems", Json::array({
+            Json{{"feeType", "COMMISSION"}, {"cost", -0.65}},
+            Json{{"amount", 1}, {"price", 2.5}, {"cost", -250}, {"positionEffect", "OPENING"},
+                 {"instrument", Json{{"assetType", "OPTION"}, {"symbol", "SPY 250321C00580000"}}}},
+            Json{{"feeType", "SEC_FEE"}, {"amount", -0.65}}})}});
+    const AccountTransactionRow row(trade);
+    EXPECT_EQ(row.id, "activity-9");
+    ASSERT_EQ(row.executions.size(), 1u);
+    ASSERT_EQ(row.fees.size(), 2u);
+    EXPECT_EQ(row.fees[0].id, "fee-0-COMMISSION");
+    EXPECT_EQ(row.fees[1].label, "Sec Fee");
+    EXPECT_EQ(row.executions[0].id, "1|SPY 250321C00580000|OPENING|1.0|2.5|-250.0");
+    EXPECT_EQ(row.executions[0].summaryText(), "Qty 1 at $2.50");
+    EXPECT_EQ(row.effect, "OPENING");
+    EXPECT_EQ(row.assetType, "OPTION");
+    EXPECT_EQ(row.priceText, "$2.50");
+    EXPECT_EQ(row.netAmountText, "-$251.30");
+    EXPECT_EQ(row.grossExecutionText, "-$250.00");
+    EXPECT_EQ(row.totalFeesText, "-$1.30");
+    EXPECT_EQ(row.account, "\u2022\u2022\u20225678");
+    ASSERT_EQ(row.metadata.size(), 2u);
+    EXPECT_EQ(row.metadata[0].value, "Activity Correction");
+    EXPECT_EQ(row.metadata[1].value, "Bought");
+
+    const AccountTransactionRow bare(fromJson<Schemas::Transaction>(Json{{"type", "TRADE"}, {"orderId", 5}}));
+    EXPECT_EQ(bare.displaySymbol, "Transaction");
+    EXPECT_EQ(bare.displayDescription, "Trade");
+    EXPECT_EQ(bare.eventText, "Date unavailable");
+    EXPECT_EQ(bare.netAmountText, "\u2014");
+    EXPECT_EQ(bare.price, -1.0);
+    EXPECT_FALSE(bare.grossExecutionText.has_value());
+    EXPECT_EQ(bare.id, "transaction-5--62135596800.0-0.0");
+
+    const AccountTransactionRow future(fromJson<Schemas::Transaction>(Json{{"transferItems", Json::array({
+        Json{{"amount", 2}, {"positionEffect", "OPENING"}, {"instrument", Json{{"assetType", "FUTURE"}, {"symbol", "/ES"}}}},
+        Json{{"amount", -2}, {"positionEffect", "CLOSING"}, {"instrument", Json{{"assetType", "EQUITY"}, {"symbol", "X"}}}}})}}));
+    EXPECT_EQ(future.displaySymbol, "Instrument"); // first of the largest quantity; a FUTURE is not looked into
+    EXPECT_EQ(future.assetType, "\u2014");
+    EXPECT_EQ(future.effect, "MULTI");
+    EXPECT_EQ(future.priceText, "\u2014");
+    EXPECT_EQ(future.quantityText, "2");
+}
+
+} // namespace

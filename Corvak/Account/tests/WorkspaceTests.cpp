@@ -1,0 +1,236 @@
+// The table workspaces and boards without the broker: the filter, search and
+// selection rules and the status line by tables, the two sort rules through
+// the stable sort proxy, the board texts, and the wiring of the search field,
+// the filter menu, the inspector and the detail forms (found by objectName).
+#include "Corvak/Account/AccountBoardTexts.h"
+#include "Corvak/Account/AccountDetailForms.h"
+#include "Corvak/Account/AccountTableWorkspace.h"
+#include "Corvak/Account/AccountTableWorkspaceState.h"
+
+#include "JsonValues.h"
+
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QTableView>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Corvak;
+using AccountJson::fromJson;
+using Json = Coding::Json;
+namespace Schemas = SchwabTraderAPI::Components::Schemas;
+
+Clock::Instant at(const char* text) {
+    return *Coding::parseIso8601(text, Coding::FractionalSeconds::allowed);
+}
+
+class WorkspaceTest : public ::testing::Test {
+protected:
+    void SetUp() override { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    void TearDown() override { QLocale::setDefault(QLocale::c()); }
+};
+
+TEST_F(WorkspaceTest, FiltersSearchAndTheStatusLineFollowTheirRules) {
+    AccountTableWorkspaceState state;
+    state.setRows({{"a", "FILLED", "LIMIT", "BUY", "•••1111", "SPY Spider FILLED"},
+                   {"b", "CANCELED", "MARKET", "SELL", "•••2222", "QQQ Nasdaq CANCELED"},
+                   {"c", "FILLED", "MARKET", "\u2014", "•••1111", "IWM  Russell"},
+                   {"a", "WORKING", "LIMIT", "BUY", "•••1111", "later row with the same id"}});
+    EXPECT_EQ(state.filterValues().statuses, (QStringList{"CANCELED", "FILLED", "WORKING"}));
+    EXPECT_EQ(state.filterValues().effects, (QStringList{"BUY", "SELL"}));
+    EXPECT_EQ(state.rowOf("a"), 0);
+
+    struct Case {
+        AccountFilterSelection filter;
+        QString search;
+        std::vector<int> passing;
+    };
+    const Case cases[] = {
+        {{}, {}, {0, 1, 2, 3}},
+        {{.status = "FILLED"}, {}, {0, 2}},
+        {{.status = "FILLED", .account = "•••2222"}, {}, {}},
+        {{.type = "MARKET"}, "qqq", {1}},
+        {{}, "spider", {0}},
+        {{}, " ", {0, 1, 2, 3}},  // a space is a real search
+        {{}, "  R", {2}},          // as typed, not trimmed
+        {{.effect = "Buy"}, {}, {}}, // filters compare exactly
+    };
+    for (const auto& c : cases) {
+        state.setFilter(c.filter);
+        state.setSearchText(c.search);
+        std::vector<int> passing;
+        for (int i = 0; i < 4; ++i) {
+            if (state.accepts(i)) {
+                passing.push_back(i);
+            }
+        }
+        EXPECT_EQ(passing, c.passing) << c.search.toStdString();
+    }
+
+    // The selection stays while its id exists, visible or not.
+    state.repairSelection(std::optional<QString>("b"));
+    EXPECT_EQ(state.selectedRowID(), "b");
+    state.repairSelection(std::optional<QString>("c"));
+    EXPECT_EQ(state.selectedRowID(), "b");
+    state.setRows({{"c", "FILLED", "LIMIT", "BUY", "x", "y"}});
+    state.repairSelection(std::nullopt);
+    EXPECT_FALSE(state.selectedRowID().has_value());
+
+    const auto now = at("2025-03-07T15:00:00Z");
+    struct Line {
+        int visible;
+        bool cache;
+        bool loading;
+        std::optional<Clock::Instant> updated;
+        QString expected;
+    };
+    state.setRows(std::vector<AccountRowKeys>(12));
+    const Line lines[] = {
+        {12, false, false, std::nullopt, "12 orders"},
+        {10, false, false, std::nullopt, "10 of 12 orders"},
+        {12, true, true, now - std::chrono::minutes(5), "12 orders \u00B7 Saved copy \u00B7 Refreshing\u2026"},
+        {12, false, false, now - std::chrono::minutes(5), "12 orders \u00B7 Updated 5 minutes ago"},
+    };
+    for (const auto& line : lines) {
+        EXPECT_EQ(state.statusLine("orders", line.visible, line.cache, line.loading, line.updated, now), line.expected);
+    }
+}
+
+TEST_F(WorkspaceTest, BoardTextsSayWhatTheHistoryHolds) {
+    const auto none = historyBoardTexts({}, 0);
+    EXPECT_FALSE(none.trend.value.has_value());
+    EXPECT_EQ(none.direction, AccountTrendDirection::flat);
+    EXPECT_EQ(none.daysSaved.unit, "days saved");
+    EXPECT_EQ(none.daysSaved.detail, "Kept on this computer");
+    EXPECT_EQ(none.closedPositions.value, "0");
+    EXPECT_EQ(none.closedPositions.unit, "closed positions");
+
+    const std::vector<AccountBalancePoint> flat{{at("2025-01-05T05:00:00Z"), 100, 0, 0}, {at("2025-01-06T05:00:00Z"), 100, 0, 0}};
+    const auto same = historyBoardTexts(flat, 1);
+    EXPECT_EQ(same.change, "+$0.00 since Jan 5");
+    EXPECT_EQ(same.direction, AccountTrendDirection::flat);
+    EXPECT_EQ(same.closedPositions.unit, "closed position");
+    const auto down = historyBoardTexts({flat[0], {at("2025-01-07T05:00:00Z"), 80, 0, 0}}, 2);
+    EXPECT_EQ(down.change, "-$20.00 since Jan 5");
+    EXPECT_EQ(down.direction, AccountTrendDirection::worse);
+    EXPECT_EQ(historyBoardTexts({flat[0]}, 0).daysSaved.unit, "day saved");
+
+    AccountInfo cash;
+    cash.type = "CASH";
+    cash.roundTrips = 1;
+    cash.cashBalance = 1234.56;
+    const auto cashTexts = summaryBoardTexts(cash);
+    EXPECT_EQ(cashTexts.accountLabel, "Cash account");
+    EXPECT_EQ(cashTexts.balances.size(), 3u);
+    EXPECT_EQ(cashTexts.balances[0].value, "$1,235");
+    EXPECT_FALSE(cashTexts.today.value.has_value());
+    EXPECT_EQ(cashTexts.today.detail, "No open positions");
+    EXPECT_EQ(cashTexts.roundTrips.unit, "round trip");
+    AccountInfo all;
+    all.type = "ALL";
+    all.isDayTrader = true;
+    all.positions = {PositionInfo{}, PositionInfo{}};
+    const auto allTexts = summaryBoardTexts(all);
+    EXPECT_EQ(allTexts.accountLabel, "All accounts");
+    EXPECT_EQ(allTexts.balances.back().label, "Day-Trade BP");
+    EXPECT_EQ(allTexts.today.value, "+$0.00");
+    EXPECT_EQ(allTexts.today.detail, "Across 2 positions");
+    EXPECT_EQ(allTexts.roundTrips.detail, "Flagged as a day trader");
+    EXPECT_TRUE(allTexts.accessibilityLabel.startsWith("Portfolio value $0.00, All accounts. Cash $0"));
+}
+
+std::vector<Schemas::Order> sampleOrders() {
+    const auto make = [](int id, const char* time, const char* status, const char* symbol, double quantity) {
+        return fromJson<Schemas::Order>(Json{
+            {"orderId", id}, {"enteredTime", time}, {"status", status}, {"orderType", "LIMIT"}, {"price", 1.5},
+            {"accountNumber", 12345678},
+            {"orderLegCollection", Json::array({Json{{"instruction", "BUY_TO_OPEN"}, {"quantity", quantity},
+                                                     {"instrument", Json{{"assetType", "EQUITY"}, {"symbol", symbol}}}}})}});
+    };
+    return {make(1, "2025-03-03T15:00:00Z", "FILLED", "b", 1), make(2, "2025-03-05T15:00:00Z", "CANCELED", "B", 2),
+            make(3, "2025-03-04T15:00:00Z", "FILLED", "a", 2)};
+}
+
+TEST_F(WorkspaceTest, TheOrdersWorkspaceSelectsTheNewestAndFiltersThroughItsMenu) {
+    AccountOrdersTableWorkspace workspace;
+    workspace.resize(1240, 700);
+    workspace.setOrders(sampleOrders());
+    EXPECT_EQ(workspace.visibleRowIDs(), (QStringList{"order-2", "order-3", "order-1"}));
+    EXPECT_EQ(workspace.state().selectedRowID(), "order-2");
+    auto* form = qobject_cast<AccountOrderDetailForm*>(workspace.detailForm());
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->groupTitles(), (QStringList{"", "Overview", "Quantities", "Legs"}));
+    EXPECT_EQ(workspace.statusLine(), "3 orders");
+
+    // Search, then a status picked in the filter menu; the hidden selection stays.
+    workspace.findChild<QLineEdit*>("workspaceSearch")->setText("spy");
+    EXPECT_TRUE(workspace.visibleRowIDs().isEmpty());
+    EXPECT_EQ(workspace.state().selectedRowID(), "order-2");
+    workspace.findChild<QLineEdit*>("workspaceSearch")->clear();
+    auto* menu = workspace.findChild<QMenu*>("workspaceFilterMenu");
+    ASSERT_NE(menu, nullptr);
+    auto* statusPicker = menu->findChild<QMenu*>("filterPicker-Status");
+    ASSERT_NE(statusPicker, nullptr);
+    QAction* filled = nullptr;
+    for (auto* action : statusPicker->actions()) {
+        if (action->text() == "Filled") {
+            filled = action;
+        }
+    }
+    ASSERT_NE(filled, nullptr);
+    filled->trigger();
+    EXPECT_EQ(workspace.visibleRowIDs(), (QStringList{"order-3", "order-1"}));
+    EXPECT_EQ(workspace.statusLine(), "2 of 3 orders");
+    EXPECT_EQ(workspace.filterButton()->accessibleDescription(), "Filters on");
+    EXPECT_TRUE(workspace.findChild<QAction*>("filterClear")->isEnabled());
+    workspace.findChild<QAction*>("filterClear")->trigger();
+    EXPECT_EQ(workspace.visibleRowIDs().size(), 3);
+
+    // Plain text order: upper case before lower case; equal keys keep their order.
+    workspace.table()->sortByColumn(1, Qt::AscendingOrder);
+    EXPECT_EQ(workspace.visibleRowIDs(), (QStringList{"order-2", "order-3", "order-1"}));
+    workspace.table()->sortByColumn(3, Qt::AscendingOrder);
+    EXPECT_EQ(workspace.visibleRowIDs(), (QStringList{"order-1", "order-2", "order-3"}));
+
+    // A click in the table selects, and the inspector follows; the toggle hides it.
+    workspace.table()->selectRow(2);
+    EXPECT_EQ(workspace.state().selectedRowID(), "order-3");
+    workspace.inspectorToggle()->click();
+    EXPECT_TRUE(workspace.inspector()->isHidden());
+    EXPECT_EQ(workspace.inspectorToggle()->toolTip(), "Show order details");
+}
+
+TEST_F(WorkspaceTest, TheTransactionsWorkspaceSortsTextIgnoringCaseWithDigitsByValue) {
+    const auto make = [](int id, const char* description, const char* orderId) {
+        return fromJson<Schemas::Transaction>(Json{{"activityId", id}, {"description", description}, {"type", "TRADE"},
+                                                   {"orderId", std::stoll(orderId)}, {"netAmount", 0},
+                                                   {"time", "2025-03-03T15:00:00Z"}});
+    };
+    AccountTransactionsTableWorkspace workspace;
+    workspace.setTransactions({make(1, "b", "10"), make(2, "B", "9"), make(3, "a", "100")});
+    // All three share one time: the newest-first sort keeps their order.
+    EXPECT_EQ(workspace.visibleRowIDs(), (QStringList{"activity-1", "activity-2", "activity-3"}));
+    workspace.table()->sortByColumn(1, Qt::AscendingOrder);
+    EXPECT_EQ(workspace.visibleRowIDs(), (QStringList{"activity-3", "activity-1", "activity-2"}));
+    workspace.table()->sortByColumn(7, Qt::AscendingOrder);
+    EXPECT_EQ(workspace.visibleRowIDs(), (QStringList{"activity-2", "activity-1", "activity-3"})); // #9, #10, #100
+
+    auto* form = qobject_cast<AccountTransactionDetailForm*>(workspace.detailForm());
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->groupTitles(), (QStringList{"", "Overview"}));
+    EXPECT_EQ(form->rowLabels().mid(0, 3), (QStringList{"Net Amount", "Type", "Status"}));
+
+    // Filters that nothing matches show the panel with Clear Filters.
+    workspace.setFilter({.status = "VALID"});
+    EXPECT_TRUE(workspace.visibleRowIDs().isEmpty());
+    auto* noMatches = workspace.findChild<QWidget*>("workspaceNoMatches");
+    ASSERT_NE(noMatches, nullptr);
+    EXPECT_FALSE(noMatches->isHidden());
+    EXPECT_EQ(workspace.statusLine(), "0 of 3 transactions");
+}
+
+} // namespace

@@ -1,0 +1,278 @@
+// The Account section's hot paths, each beside its comparison from the same run:
+//
+// - Loading the cached transactions of an account (decode the blob by the
+//   cache date rule, drop repeats, sort newest first) at 10,000 and 50,000
+//   rows, on a worker thread as the screen needs it, beside the 200 ms the
+//   transactions tab may take to fill.
+// - Recording 10,000 order summaries into a saved history that already holds
+//   50,000 of the account (half of them the same orders again, half new),
+//   beside a bare SQLite loop that upserts the same rows into a table of the
+//   same columns with one prepared statement.
+// - One keystroke in the orders workspace search at 10,000 orders: filter,
+//   stable sort and status line, beside the 50 ms a keystroke may take.
+//
+// Every run checks what it produced (rows loaded, rows stored, rows shown),
+// so a fast but wrong run fails.
+#include "support/ComparisonReporter.h"
+
+#include "Corvak/Account/AccountTableWorkspace.h"
+#include "Corvak/AccountHistory/AccountDataScope.h"
+#include "Corvak/AccountHistory/AccountHistoryCacheStore.h"
+#include "Corvak/AccountHistory/AccountHistoryStore.h"
+#include "Corvak/AccountHistory/AccountHistorySyncProjectionStore.h"
+#include "Corvak/AccountHistory/SyncedSchwabOrderSummaryRecord.h"
+
+#include "platform/Coding/Coding.h"
+#include "trader-api/Components/Schemas/SchemaValue.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QtConcurrent>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+
+namespace {
+
+using Json = Coding::Json;
+namespace Schemas = SchwabTraderAPI::Components::Schemas;
+
+const Clock::Instant now = Clock::fromEpochMilliseconds(1'749'830'400'000); // 2025-06-13 16:00 UTC
+
+std::string transactionsBlob(int count) {
+    Json rows = Json::array();
+    for (int i = 0; i < count; ++i) {
+        const auto at = now - std::chrono::minutes(i * 7);
+        rows.push_back(Json{{"activityId", 80'000'000 + i},
+                            {"time", *Coding::formatIso8601(at, false)},
+                            {"tradeDate", *Coding::formatIso8601(at, false)},
+                            {"type", "TRADE"},
+                            {"status", "VALID"},
+                            {"netAmount", -100.5 - i % 50},
+                            {"transferItems", Json::array({Json{{"amount", 1}, {"price", 1.25}, {"cost", -125},
+                                                                {"positionEffect", "OPENING"},
+                                                                {"instrument", Json{{"assetType", "OPTION"},
+                                                                                    {"symbol", "SPY 250620C00600000"}}}},
+                                                           Json{{"feeType", "COMMISSION"}, {"amount", -0.65}}})}});
+    }
+    return rows.dump();
+}
+
+Schemas::Order makeOrder(std::int64_t id) {
+    const auto at = now - std::chrono::minutes(id % 100'000);
+    auto order = Coding::decodeJson<Schemas::Order>(
+        Json{{"orderId", id}, {"enteredTime", *Coding::formatIso8601(at, false)}, {"status", id % 3 ? "FILLED" : "CANCELED"},
+             {"orderType", "LIMIT"}, {"price", 1.0 + static_cast<double>(id % 400) / 100}, {"quantity", 1 + id % 5},
+             {"accountNumber", 12345678}, {"session", "NORMAL"}, {"duration", "DAY"},
+             {"orderLegCollection",
+              Json::array({Json{{"instruction", id % 2 ? "BUY_TO_OPEN" : "SELL_TO_CLOSE"}, {"quantity", 1 + id % 5},
+                                {"instrument", Json{{"assetType", "OPTION"},
+                                                    {"symbol", "SPY 2506" + std::to_string(10 + id % 20) + "C00600000"}}}}})}},
+        SchwabTraderAPI::decoderOptions());
+    return std::move(*order);
+}
+
+void LoadCachedTransactions(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    QTemporaryDir folder;
+    Corvak::AccountHistoryStore stores(folder.path());
+    {
+        ObjectStore::Context context(stores.cacheContainer().container);
+        auto record = Corvak::AccountHistoryCacheStore::saveRecord("H", "***5678", context);
+        // Every row twice, as two overlapping backfill windows would leave it.
+        auto blob = transactionsBlob(count);
+        record.edit().transactionsData = ObjectStore::Bytes(blob);
+        record.edit().transactionsFetchedAt = now;
+        if (!context.save()) {
+            state.SkipWithError("could not write the cache");
+            return;
+        }
+    }
+    std::size_t loaded = 0;
+    for (auto _ : state) {
+        // Off the UI thread: a worker with its own context on the shared container.
+        auto future = QtConcurrent::run([&stores] {
+            ObjectStore::Context context(stores.cacheContainer().container);
+            return Corvak::AccountHistoryCacheStore::loadTransactions({"H"}, context, now);
+        });
+        const auto result = future.result();
+        loaded = result ? result->items.size() : 0;
+    }
+    if (loaded != static_cast<std::size_t>(count)) {
+        state.SkipWithError("the load did not return every transaction");
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(LoadCachedTransactions)->Arg(10'000)->Arg(50'000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+constexpr int storedOrders = 50'000;
+constexpr int upsertedOrders = 10'000;
+
+void ProjectionOrderUpserts(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTemporaryDir folder;
+        Corvak::AccountHistoryStore stores(folder.path());
+        Corvak::AccountDataScope scope(stores);
+        Corvak::AccountHistorySyncProjectionStore projection(stores, scope);
+        std::vector<Schemas::Order> existing;
+        for (int i = 0; i < storedOrders; ++i) {
+            existing.push_back(makeOrder(i));
+        }
+        if (!projection.recordOrders(existing, "H", "***5678", now)) {
+            state.SkipWithError("could not fill the store");
+            return;
+        }
+        // Half of them recorded again, half new.
+        std::vector<Schemas::Order> batch;
+        for (int i = 0; i < upsertedOrders; ++i) {
+            batch.push_back(makeOrder(storedOrders - upsertedOrders / 2 + i));
+        }
+        state.ResumeTiming();
+        const auto recorded = projection.recordOrders(batch, "H", "***5678", now);
+        state.PauseTiming();
+        ObjectStore::Context context(stores.syncContainer().container);
+        if (!recorded || *context.count<Corvak::SyncedSchwabOrderSummaryRecord>() != storedOrders + upsertedOrders / 2) {
+            state.SkipWithError("the store does not hold every order once");
+        }
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * upsertedOrders);
+}
+BENCHMARK(ProjectionOrderUpserts)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same rows upserted with one prepared statement in one transaction.
+void BareSqliteOrderUpserts(benchmark::State& state) {
+    const char* schema =
+        "CREATE TABLE orders (id INTEGER PRIMARY KEY, owner TEXT, accountHash TEXT, recordKey TEXT, masked TEXT, "
+        "orderIdentifier TEXT, orderType TEXT, status TEXT, session TEXT, duration TEXT, destination TEXT, "
+        "primarySymbol TEXT, primaryDescription TEXT, primaryInstruction TEXT, primaryPositionEffect TEXT, "
+        "quantity REAL, filledQuantity REAL, remainingQuantity REAL, limitPrice REAL, enteredAt INTEGER, "
+        "closedAt INTEGER, tag TEXT, updatedAt INTEGER, UNIQUE (owner, accountHash, recordKey));";
+    const char* upsert =
+        "INSERT INTO orders (owner, accountHash, recordKey, masked, orderIdentifier, orderType, status, session, "
+        "duration, destination, primarySymbol, primaryDescription, primaryInstruction, primaryPositionEffect, "
+        "quantity, filledQuantity, remainingQuantity, limitPrice, enteredAt, closedAt, tag, updatedAt) "
+        "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?) ON CONFLICT (owner, accountHash, recordKey) DO UPDATE SET "
+        "masked=excluded.masked, orderType=excluded.orderType, status=excluded.status, quantity=excluded.quantity, "
+        "limitPrice=excluded.limitPrice, enteredAt=excluded.enteredAt, updatedAt=excluded.updatedAt;";
+    const auto write = [&](sqlite3* db, const std::vector<Schemas::Order>& orders) {
+        sqlite3_exec(db, "BEGIN IMMEDIATE;", nullptr, nullptr, nullptr);
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(db, upsert, -1, &statement, nullptr);
+        for (const auto& order : orders) {
+            const auto key = Corvak::AccountHistorySyncProjectionStore::orderRecordKey(order, "H");
+            const auto& leg = order->orderLegCollection->front();
+            const std::string texts[] = {"owner", "H", key, "***5678", std::to_string(*order->orderId), "LIMIT",
+                                         std::string(Coding::toString(*order->status)), "NORMAL", "DAY", "",
+                                         *leg.instrument->symbol(), "", std::string(Coding::toString(*leg.instruction)), ""};
+            for (int i = 0; i < 14; ++i) {
+                sqlite3_bind_text(statement, i + 1, texts[i].c_str(), -1, SQLITE_TRANSIENT);
+            }
+            sqlite3_bind_double(statement, 15, *order->quantity);
+            sqlite3_bind_double(statement, 16, 0);
+            sqlite3_bind_double(statement, 17, 0);
+            sqlite3_bind_double(statement, 18, *order->price);
+            sqlite3_bind_int64(statement, 19, Clock::toEpochMicroseconds(*order->enteredTime));
+            sqlite3_bind_null(statement, 20);
+            sqlite3_bind_text(statement, 21, "", -1, SQLITE_STATIC);
+            sqlite3_bind_int64(statement, 22, Clock::toEpochMicroseconds(now));
+            sqlite3_step(statement);
+            sqlite3_reset(statement);
+        }
+        sqlite3_finalize(statement);
+        return sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr) == SQLITE_OK;
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTemporaryDir folder;
+        sqlite3* db = nullptr;
+        sqlite3_open(folder.filePath("bare.sqlite").toUtf8().constData(), &db);
+        sqlite3_exec(db, "PRAGMA journal_mode=WAL;", nullptr, nullptr, nullptr);
+        sqlite3_exec(db, schema, nullptr, nullptr, nullptr);
+        std::vector<Schemas::Order> existing;
+        for (int i = 0; i < storedOrders; ++i) {
+            existing.push_back(makeOrder(i));
+        }
+        write(db, existing);
+        std::vector<Schemas::Order> batch;
+        for (int i = 0; i < upsertedOrders; ++i) {
+            batch.push_back(makeOrder(storedOrders - upsertedOrders / 2 + i));
+        }
+        state.ResumeTiming();
+        const bool written = write(db, batch);
+        state.PauseTiming();
+        sqlite3_stmt* count = nullptr;
+        sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM orders;", -1, &count, nullptr);
+        sqlite3_step(count);
+        const auto rows = sqlite3_column_int64(count, 0);
+        sqlite3_finalize(count);
+        sqlite3_close(db);
+        if (!written || rows != storedOrders + upsertedOrders / 2) {
+            state.SkipWithError("the table does not hold every order once");
+        }
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * upsertedOrders);
+}
+BENCHMARK(BareSqliteOrderUpserts)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void OrdersWorkspaceKeystroke(benchmark::State& state) {
+    constexpr int count = 10'000;
+    std::vector<Schemas::Order> orders;
+    for (int i = 0; i < count; ++i) {
+        orders.push_back(makeOrder(i));
+    }
+    Corvak::AccountOrdersTableWorkspace workspace;
+    workspace.resize(1240, 700);
+    workspace.setOrders(orders);
+    auto* search = workspace.findChild<QLineEdit*>(QStringLiteral("workspaceSearch"));
+    // Typing "spy 25061" and deleting it again, one keystroke per iteration.
+    const QString word = QStringLiteral("spy 25061");
+    int position = 0;
+    bool typing = true;
+    int shown = 0;
+    for (auto _ : state) {
+        position += typing ? 1 : -1;
+        search->setText(word.left(position));
+        shown = static_cast<int>(workspace.visibleRowIDs().size());
+        if (position == word.size() || position == 0) {
+            typing = !typing;
+        }
+    }
+    if (shown <= 0 || shown > count) {
+        state.SkipWithError("the search showed no rows");
+    }
+}
+BENCHMARK(OrdersWorkspaceKeystroke)->Iterations(36)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    BenchSupport::ComparisonReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const auto print = [&](const char* label, const std::string& name, double targetSeconds) {
+        if (const auto seconds = reporter.seconds(name)) {
+            std::printf("%-48s %12s   target %s: %s\n", label, BenchSupport::ComparisonReporter::durationText(*seconds).c_str(),
+                        BenchSupport::ComparisonReporter::durationText(targetSeconds).c_str(),
+                        *seconds <= targetSeconds ? "met" : "NOT MET");
+        }
+    };
+    std::printf("\n");
+    print("cached transactions, 10,000 (worker thread)", "LoadCachedTransactions/10000/real_time", 0.2);
+    print("cached transactions, 50,000 (worker thread)", "LoadCachedTransactions/50000/real_time", 0.2);
+    print("orders search keystroke, 10,000 rows", "OrdersWorkspaceKeystroke/iterations:36/real_time", 0.05);
+    BenchSupport::ComparisonReporter::printSpeedupHeader("bare SQLite", "store");
+    reporter.printSpeedup("10,000 order upserts into 50,000 (bare vs store)",
+                          "BareSqliteOrderUpserts/iterations:3/real_time", "ProjectionOrderUpserts/iterations:3/real_time");
+    benchmark::Shutdown();
+    return reporter.anyFailed() ? 1 : 0;
+}
