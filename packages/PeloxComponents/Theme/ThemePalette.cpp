@@ -4,11 +4,34 @@
 
 namespace PeloxComponents {
 
+namespace {
+
+// Theme fills are often translucent (a grey at a third of its strength over
+// whatever lies below). Qt's styles paint buttons, headers, combo boxes and
+// fields from palette colours as if they were opaque, without a backdrop, so a
+// translucent fill reads as a light box in the dark theme. The palette carries
+// each fill composited over the window background instead.
+QColor over(const QColor& color, const QColor& background) {
+    if (color.alpha() == 255) {
+        return color;
+    }
+    QColor base = background;
+    base.setAlpha(255);
+    const double a = color.alphaF();
+    return QColor::fromRgbF(static_cast<float>(color.redF() * a + base.redF() * (1 - a)),
+                            static_cast<float>(color.greenF() * a + base.greenF() * (1 - a)),
+                            static_cast<float>(color.blueF() * a + base.blueF() * (1 - a)));
+}
+
+} // namespace
+
 QPalette themePalette(const ResolvedTheme& theme) {
-    const auto c = [&](ColorRole role) { return theme.color(role); };
+    QColor window = theme.color(ColorRole::primaryBackground);
+    window.setAlpha(255);
+    const auto c = [&](ColorRole role) { return over(theme.color(role), window); };
     QPalette palette;
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        palette.setColor(group, QPalette::Window, c(ColorRole::primaryBackground));
+        palette.setColor(group, QPalette::Window, window);
         palette.setColor(group, QPalette::WindowText, c(ColorRole::primaryText));
         palette.setColor(group, QPalette::Base, c(ColorRole::inputBackground));
         palette.setColor(group, QPalette::AlternateBase, c(ColorRole::secondaryBackground));
