@@ -13,6 +13,108 @@ include(GoogleTest)
 
 set(CORVAK_INCLUDE_ROOTS "${PROJECT_SOURCE_DIR}" "${PROJECT_SOURCE_DIR}/packages")
 
+# Qt's test library defines the absolute source and build folders of every test
+# target (for QFINDTESTDATA, which no test here uses). Those paths would differ
+# between checkout folders and make the compiler cache miss every Qt test file
+# in another clone, so they are dropped.
+get_target_property(_corvak_qt_test_definitions Qt6::Test INTERFACE_COMPILE_DEFINITIONS)
+list(FILTER _corvak_qt_test_definitions EXCLUDE REGEX "^QT_TESTCASE_(BUILD|SOURCE)DIR=")
+set_target_properties(Qt6::Test PROPERTIES INTERFACE_COMPILE_DEFINITIONS "${_corvak_qt_test_definitions}")
+
+# Precompiled headers. The heavy third-party headers (the standard library,
+# nlohmann/json, GoogleTest, Qt, QCoro) are compiled once per kind of target,
+# in one small target of each kind, and every library, test and benchmark of
+# that kind reuses the result. The kinds differ in compile flags (Qt targets
+# are position independent, tests define GoogleTest's threading), and GCC only
+# accepts a precompiled header built with the same flags. Kits never see Qt
+# headers, so a kit that includes Qt still fails to compile.
+option(CORVAK_PRECOMPILED_HEADERS "Precompile the heavy third-party headers once per kind of target" ON)
+
+set(_corvak_pch_standard_headers
+  <algorithm> <array> <chrono> <cmath> <cstddef> <cstdint> <cstdio> <functional>
+  <limits> <map> <memory> <optional> <set> <span> <string> <string_view> <tuple>
+  <type_traits> <unordered_map> <utility> <variant> <vector>
+  <nlohmann/json.hpp> <tl/expected.hpp>)
+set(_corvak_pch_test_headers <gtest/gtest.h> <gmock/gmock.h>)
+set(_corvak_pch_qt_headers
+  <QByteArray> <QCoreApplication> <QDateTime> <QDir> <QFile> <QFileInfo> <QHash>
+  <QList> <QObject> <QPointer> <QSet> <QSettings> <QString> <QStringList>
+  <QThread> <QTimer> <QUrl> <QUrlQuery> <QUuid>
+  <QColor> <QImage> <QPainter>
+  <QApplication> <QHBoxLayout> <QLabel> <QPushButton> <QVBoxLayout> <QWidget>
+  <QNetworkAccessManager> <QNetworkReply> <QNetworkRequest>
+  <QCoro/QCoroTask>)
+# GCC rejects a precompiled header built with a macro that the file using it
+# does not define the same way, so the holders take only the definitions every
+# target of their kind has (Qt Core's, GoogleTest's) and, from the other
+# libraries, only the include folders.
+set(_corvak_pch_header_only_dependencies nlohmann_json::nlohmann_json tl::expected)
+set(_corvak_pch_qt_include_dependencies Qt6::Gui Qt6::Widgets Qt6::Network QCoro6::Core QCoro6::Network)
+
+# GCC writes "#pragma GCC pch_preprocess" instead of the header's text when the
+# compiler cache preprocesses a file, so cached compiles keep using the
+# precompiled header.
+if(CORVAK_PRECOMPILED_HEADERS)
+  set(CORVAK_PCH_OPTIONS -fpch-preprocess)
+else()
+  set(CORVAK_PCH_OPTIONS)
+endif()
+
+# Makes the target that holds the precompiled header of one kind: KIT (kits and
+# benchmarks without Qt), TEST (tests without Qt), QT or QT_TEST.
+function(_corvak_add_pch_target kind)
+  set(source "${PROJECT_BINARY_DIR}/CorvakPrecompiledHeaders.cpp")
+  if(NOT EXISTS "${source}")
+    file(WRITE "${source}" "// Holds a precompiled header the other targets of its kind reuse.\n")
+  endif()
+  set(target CorvakPch_${kind})
+  add_library(${target} STATIC "${source}")
+  target_compile_options(${target} PRIVATE ${CORVAK_WARNINGS} ${CORVAK_PCH_OPTIONS})
+  set(headers ${_corvak_pch_standard_headers})
+  target_link_libraries(${target} PRIVATE ${_corvak_pch_header_only_dependencies})
+  if(kind MATCHES "^QT")
+    list(APPEND headers ${_corvak_pch_qt_headers})
+    target_link_libraries(${target} PRIVATE Qt6::Core)
+    foreach(dependency IN LISTS _corvak_pch_qt_include_dependencies)
+      target_include_directories(${target} SYSTEM PRIVATE
+        $<TARGET_PROPERTY:${dependency},INTERFACE_INCLUDE_DIRECTORIES>)
+    endforeach()
+  endif()
+  if(kind MATCHES "TEST$")
+    list(APPEND headers ${_corvak_pch_test_headers})
+    target_link_libraries(${target} PRIVATE GTest::gtest GTest::gmock)
+  endif()
+  target_precompile_headers(${target} PRIVATE ${headers})
+endfunction()
+
+if(CORVAK_PRECOMPILED_HEADERS)
+  foreach(kind KIT TEST QT QT_TEST)
+    _corvak_add_pch_target(${kind})
+  endforeach()
+endif()
+
+# Gives a target the precompiled header of its kind. A kit-kind test or
+# benchmark that names a Qt dependency is built with Qt's flags, so it takes
+# the Qt variant of its kind.
+function(_corvak_use_pch target kind dependencies)
+  if(NOT CORVAK_PRECOMPILED_HEADERS)
+    return()
+  endif()
+  set(qt_variant_KIT QT)
+  set(qt_variant_TEST QT_TEST)
+  if(DEFINED qt_variant_${kind})
+    foreach(dependency IN LISTS dependencies)
+      _corvak_is_qt_dependency(${dependency} is_qt)
+      if(is_qt)
+        set(kind ${qt_variant_${kind}})
+        break()
+      endif()
+    endforeach()
+  endif()
+  target_compile_options(${target} PRIVATE ${CORVAK_PCH_OPTIONS})
+  target_precompile_headers(${target} REUSE_FROM CorvakPch_${kind})
+endfunction()
+
 function(_corvak_is_qt_dependency dependency result)
   set(is_qt FALSE)
   if(dependency MATCHES "^(Qt6?::|QCoro|Qt6Keychain|qt6keychain)")
@@ -52,6 +154,7 @@ function(corvak_add_library name kind)
     if(kind STREQUAL "QT")
       set_target_properties(${name} PROPERTIES AUTOMOC ON)
     endif()
+    _corvak_use_pch(${name} ${kind} "")
   endif()
   set_target_properties(${name} PROPERTIES CORVAK_KIND ${kind})
 endfunction()
@@ -67,13 +170,16 @@ function(corvak_add_test name)
   if(ARG_QT)
     target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} CorvakTestMain GTest::gmock)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    _corvak_use_pch(${name} QT_TEST "")
   else()
     target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} GTest::gtest_main GTest::gmock)
+    _corvak_use_pch(${name} TEST "${ARG_DEPENDS}")
   endif()
   set(properties ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   if(ARG_LABELS)
     list(APPEND properties LABELS "${ARG_LABELS}")
   endif()
+  set_property(GLOBAL APPEND PROPERTY CORVAK_TEST_PROGRAMS ${name})
   gtest_discover_tests(${name}
     TEST_PREFIX "${name}."
     DISCOVERY_MODE PRE_TEST
@@ -81,10 +187,22 @@ function(corvak_add_test name)
     PROPERTIES ${properties})
 endfunction()
 
+# Every test program, one path a line, in the build folder: scripts/test also
+# runs each program as one process, so faults that carry over from one test to
+# the next show (CTest runs every test case in a process of its own).
+function(_corvak_write_test_programs)
+  get_property(programs GLOBAL PROPERTY CORVAK_TEST_PROGRAMS)
+  list(TRANSFORM programs REPLACE "^(.+)$" "$<TARGET_FILE:\\1>")
+  list(JOIN programs "\n" content)
+  file(GENERATE OUTPUT "${PROJECT_BINARY_DIR}/corvak-test-programs.txt" CONTENT "${content}\n")
+endfunction()
+cmake_language(DEFER CALL _corvak_write_test_programs)
+
 # Benchmarks are named bench_<Name> so scripts/bench can find and run them all.
 function(corvak_add_benchmark name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
   add_executable(bench_${name} ${ARG_SOURCES})
   target_include_directories(bench_${name} PRIVATE ${CORVAK_INCLUDE_ROOTS})
   target_link_libraries(bench_${name} PRIVATE ${ARG_DEPENDS} benchmark::benchmark)
+  _corvak_use_pch(bench_${name} KIT "${ARG_DEPENDS}")
 endfunction()

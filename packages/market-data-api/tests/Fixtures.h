@@ -11,8 +11,13 @@
 
 namespace MarketDataFixtures {
 
+// The folder of the fixtures. It is defined in Fixtures.cpp, the only file
+// compiled with the folder's absolute path, so the tests that read fixtures
+// compile the same in every checkout folder and the compiler cache shares them.
+std::string folder();
+
 inline std::string read(const std::string& name) {
-    std::ifstream file(std::string(MARKET_DATA_FIXTURES) + "/" + name, std::ios::binary);
+    std::ifstream file(folder() + "/" + name, std::ios::binary);
     EXPECT_TRUE(file.good()) << "missing fixture " << name;
     std::ostringstream bytes;
     bytes << file.rdbuf();

@@ -1,0 +1,9 @@
+#include "Fixtures.h"
+
+namespace TraderFixtures {
+
+std::string folder() {
+    return TRADER_FIXTURES;
+}
+
+} // namespace TraderFixtures
