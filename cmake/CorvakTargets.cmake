@@ -53,14 +53,14 @@ set(_corvak_pch_qt_include_dependencies Qt6::Gui Qt6::Widgets Qt6::Network QCoro
 
 # GCC writes "#pragma GCC pch_preprocess" instead of the header's text when the
 # compiler cache preprocesses a file, so cached compiles keep using the
-# precompiled header. GCC 12 loses the system-header status of inlined standard
-# library code read from a precompiled header, so its false -Warray-bounds and
-# -Wstringop-overflow reports on std::string concatenation (fixed in GCC 13)
-# would show in every build; they are turned off for that compiler.
+# precompiled header. libstdc++ turns three warnings off around its string
+# copying code with diagnostic pragmas, and GCC (12, at least) does not keep
+# those pragmas in a precompiled header, so their false reports on std::string
+# concatenation would show in every build: they are turned off with GCC.
 if(CORVAK_PRECOMPILED_HEADERS)
   set(CORVAK_PCH_OPTIONS -fpch-preprocess)
-  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-    list(APPEND CORVAK_PCH_OPTIONS -Wno-array-bounds -Wno-stringop-overflow)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    list(APPEND CORVAK_PCH_OPTIONS -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
   endif()
 else()
   set(CORVAK_PCH_OPTIONS)
