@@ -2,6 +2,7 @@
 // drawn. A new screen is one more line here (see docs/Screens.md): a name, a
 // size and how the fixture builds it.
 #include "testing/Screens/ScreenFixture.h"
+#include "testing/Screens/ScreenGroups.h"
 #include "testing/Screens/ScreenRegistry.h"
 
 #include "CardGridKit/Views/SampleDashboard.h"
@@ -325,6 +326,15 @@ void registerScreens(ScreenRegistry& screens) {
         return f.panel([](QWidget* parent) { return new Corvak::CandlestickChartView(
                                                  LiveSimStudioKit::CandlestickDensity::inlineChart, parent); });
     });
+
+    // The groups in their own files.
+    registerDesignStyleScreens(screens);
+    registerPatternComponentScreens(screens);
+    registerWidgetBlockScreens(screens);
+    registerInteractiveWidgetScreens(screens);
+    registerWidgetTemplateScreens(screens);
+    registerShellScreens(screens);
+    registerStudioScreens(screens);
 }
 
 } // namespace Screens

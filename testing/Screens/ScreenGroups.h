@@ -1,0 +1,19 @@
+// The groups of screens beyond the app's own windows, each in its own file:
+// the design system's styles, the pattern kit's components, screens and
+// widgets, and the live simulation studio's views. registerScreens calls each
+// after the app's windows, in this order.
+#pragma once
+
+namespace Screens {
+
+class ScreenRegistry;
+
+void registerDesignStyleScreens(ScreenRegistry& screens);
+void registerPatternComponentScreens(ScreenRegistry& screens);
+void registerWidgetBlockScreens(ScreenRegistry& screens);
+void registerInteractiveWidgetScreens(ScreenRegistry& screens);
+void registerWidgetTemplateScreens(ScreenRegistry& screens);
+void registerShellScreens(ScreenRegistry& screens);
+void registerStudioScreens(ScreenRegistry& screens);
+
+} // namespace Screens
