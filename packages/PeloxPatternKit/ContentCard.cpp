@@ -70,6 +70,8 @@ ContentCard::ContentCard(QString title, std::optional<QString> subtitle, QWidget
     if (m_actions != nullptr) {
         stack->addWidget(m_actions, 0, Qt::AlignLeading);
     }
+    // A card stretched beside a taller one keeps its parts together at the top.
+    stack->addStretch();
     designThemeDidChange();
 }
 

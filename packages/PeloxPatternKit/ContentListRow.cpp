@@ -43,7 +43,8 @@ ContentListRow::ContentListRow(QString title, std::optional<QString> subtitle, Q
                               QStringLiteral("contentListRowSubtitle"), m_texts);
         texts->addWidget(m_subtitle);
     }
-    m_texts->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    // The texts keep their own height (they wrap, never cut) and stand centred between the views.
+    m_texts->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
     // The same children in both arrangements: the layouts only change direction.
     m_inner->setContentsMargins(0, 0, 0, 0);
     if (m_leading != nullptr) {
@@ -75,6 +76,7 @@ void ContentListRow::applyArrangement() {
     if (m_leading != nullptr) {
         m_inner->setAlignment(m_leading, side);
     }
+    m_inner->setAlignment(m_texts, m_stacked ? Qt::Alignment() : Qt::AlignVCenter);
     if (m_trailing != nullptr) {
         m_outer->setAlignment(m_trailing, side);
     }

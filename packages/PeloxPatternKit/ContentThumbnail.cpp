@@ -17,16 +17,19 @@ namespace {
 
 constexpr double baseSide = 48;
 
-// A soft drop shadow under a rounded tile: black at 8 %, spread about 24
-// points and 4 points down, painted as a few widening translucent layers.
+// A soft drop shadow under a rounded tile, black at 8 % and a little down,
+// painted as a few widening translucent layers. A widget cannot paint past its
+// bounds, so the shadow spreads only into the stack's padding (a tenth of the
+// side) instead of the wide blur that would end in a visible edge.
 void paintTileShadow(QPainter& painter, const QRectF& tile, double radius) {
     painter.save();
     painter.setPen(Qt::NoPen);
-    constexpr int layers = 6;
+    constexpr int layers = 4;
+    const double reach = tile.width() * 0.08;
     for (int layer = layers; layer >= 1; --layer) {
-        const double spread = 24.0 * layer / layers / 2;
+        const double spread = reach * layer / layers;
         painter.setBrush(QColor(0, 0, 0, static_cast<int>(std::lround(255 * 0.08 / layers))));
-        painter.drawRoundedRect(tile.translated(0, 4).adjusted(-spread, -spread, spread, spread), radius + spread,
+        painter.drawRoundedRect(tile.translated(0, reach / 2).adjusted(-spread, -spread, spread, spread), radius + spread,
                                 radius + spread);
     }
     painter.restore();

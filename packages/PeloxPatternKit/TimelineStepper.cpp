@@ -258,7 +258,8 @@ TimelineStepRow::Geometry TimelineStepRow::geometryFor(int width) const {
     const TimelineStepLook look = timelineStepLook(m_step.state, systemIncreasedContrast(this));
     Geometry g;
     g.railWidth = railBase * theme.typography.textScale();
-    g.markerSize = std::round(QFontMetricsF(theme.font(DesignTypographyRole::headline)).ascent() * 1.1);
+    // The marker is a symbol in the headline font: about as tall as its line.
+    g.markerSize = std::round(QFontMetricsF(theme.font(DesignTypographyRole::headline)).height());
     g.textX = g.railWidth + columnSpacing;
     g.textWidth = std::max(1.0, width - g.textX);
     g.title = titleFont(theme, look.titleSemibold);

@@ -10,6 +10,7 @@
 #include "PeloxPatternKit/OvalynRatingIndicator.h"
 #include "PeloxPatternKit/OvalynThumbnail.h"
 #include "PeloxPatternKit/OvalynToastMessage.h"
+#include "PeloxPatternKit/ProgressTracker.h"
 #include "PeloxPatternKit/TimelineStepper.h"
 #include "PeloxDesignSystem/DesignTheme.h"
 #include "platform/Symbols/SymbolLiteral.h"
@@ -96,6 +97,7 @@ std::unique_ptr<QWidget> contentScreen(ScreenFixture& fixture) {
         grid->setHorizontalSpacing(24);
 
         auto* cards = new QHBoxLayout;
+        cards->setSpacing(16);
         auto* media = new QLabel;
         media->setPixmap(QPixmap::fromImage(images[0].scaled(260, 130, Qt::KeepAspectRatioByExpanding)));
         media->setFixedHeight(130);
@@ -109,10 +111,11 @@ std::unique_ptr<QWidget> contentScreen(ScreenFixture& fixture) {
                                          new QLabel(QStringLiteral("Entered on the first close above the opening "
                                                                    "range; exited at +42 % premium.")),
                                          actions));
-        auto* body = new QLabel(QStringLiteral("A card without media or subtitle wraps its long title onto a "
-                                               "second line."));
+        auto* body = new QLabel(QStringLiteral("Entries below the lower band after a gap down, held until the "
+                                               "index crosses its mean. 14 trades, 9 winners."));
         body->setWordWrap(true);
-        cards->addWidget(new ContentCard(QStringLiteral("Mean reversion after a gap down through the lower band"),
+        cards->addWidget(new ContentCard(QStringLiteral("Mean reversion after a gap down through the lower band of the "
+                                                        "twenty-day envelope"),
                                          std::nullopt, nullptr, body, new QPushButton(QStringLiteral("Review"))));
         grid->addLayout(cards, 0, 0, 1, 2);
 
@@ -179,11 +182,81 @@ std::unique_ptr<QWidget> toastMessageScreen(ScreenFixture& fixture) {
     });
 }
 
+// A collection cell: a picture tile over its name.
+QWidget* collectionCell(const QImage& image, const QString& name) {
+    auto* cell = new QWidget;
+    auto* column = new QVBoxLayout(cell);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(new OvalynThumbnail(OvalynThumbnail::Content::image(image), name), 0, Qt::AlignHCenter);
+    auto* label = new QLabel(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignHCenter);
+    column->addWidget(label);
+    return cell;
+}
+
+std::unique_ptr<QWidget> progressRatingScreen(ScreenFixture& fixture) {
+    return fixture.panel([](QWidget* parent) -> QWidget* {
+        using PeloxDesignSystem::ProgressTrackState;
+        const PeloxDesignSystem::DesignTheme theme = PeloxDesignSystem::designTheme(parent);
+        const QList<QImage> images = pictures(theme);
+        auto* page = new QWidget(parent);
+        auto* column = new QVBoxLayout(page);
+        column->addWidget(caption(QStringLiteral("Progress tracker"), page));
+        column->addWidget(new ProgressTracker({{"account", "Connect account", ProgressTrackState::completed, true},
+                                               {"history", "Import history", ProgressTrackState::completed, true},
+                                               {"review", "Review round trips", ProgressTrackState::active, true},
+                                               {"export", "Export", ProgressTrackState::inactive, false}},
+                                              [](const QString&) {}));
+        column->addWidget(new ProgressTracker({{"a", "Scan", ProgressTrackState::completed, true},
+                                               {"b", "Score", ProgressTrackState::active, true},
+                                               {"c", "Report", ProgressTrackState::inactive, true}}));
+
+        column->addWidget(caption(QStringLiteral("Rating"), page));
+        const auto star = [&](const char* name, const QColor& colour) {
+            return Symbols::pixmap(QString::fromLatin1(name), 48, colour, 1.0).toImage();
+        };
+        const QImage filled = star("star.fill"_symbol, theme.accent);
+        const QImage empty = star("star"_symbol, theme.tertiaryText);
+        auto* ratings = new QHBoxLayout;
+        for (int value : {0, 3, 5}) {
+            ratings->addWidget(new OvalynRatingIndicator(value, filled, empty));
+            ratings->addSpacing(24);
+        }
+        ratings->addStretch();
+        column->addLayout(ratings);
+
+        column->addWidget(caption(QStringLiteral("Collection: row"), page));
+        const QStringList names{QStringLiteral("Breakouts"), QStringLiteral("Mean reversion"),
+                                QStringLiteral("Straddles"), QStringLiteral("Captures"), QStringLiteral("Forensics"),
+                                QStringLiteral("Reports"), QStringLiteral("Optimizer"), QStringLiteral("Glossary")};
+        auto* row = new OvalynCollection(OvalynCollectionLayout::row);
+        QList<QWidget*> rowCells;
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            rowCells << collectionCell(images[i % images.size()], names[i]);
+        }
+        row->setCells(rowCells);
+        column->addWidget(row);
+
+        column->addWidget(caption(QStringLiteral("Collection: grid"), page));
+        auto* grid = new OvalynCollection(OvalynCollectionLayout::grid);
+        QList<QWidget*> gridCells;
+        for (qsizetype i = 0; i < 6; ++i) {
+            gridCells << collectionCell(images[(i + 1) % images.size()], names[i]);
+        }
+        grid->setCells(gridCells);
+        column->addWidget(grid);
+        column->addStretch();
+        return page;
+    });
+}
+
 } // namespace
 
 void registerPatternComponentScreens(ScreenRegistry& screens) {
     screens.add(QStringLiteral("pattern-timeline"), {900, 520}, timelineScreen);
     screens.add(QStringLiteral("pattern-content"), {1100, 760}, contentScreen);
+    screens.add(QStringLiteral("pattern-progress-rating"), {1000, 760}, progressRatingScreen);
     screens.add(QStringLiteral("pattern-toast-message"), {640, 480}, toastMessageScreen);
 }
 

@@ -8,12 +8,14 @@
 #include "PeloxPatternKit/OvalynRatingIndicator.h"
 #include "PeloxPatternKit/OvalynThumbnail.h"
 #include "PeloxPatternKit/OvalynToastMessage.h"
+#include "PeloxPatternKit/ProgressTracker.h"
 #include "PeloxPatternKit/TimelineStepper.h"
 
 #include "PeloxDesignSystem/AccessibilityEnvironment.h"
 #include "PeloxDesignSystem/DesignLabel.h"
 #include "PeloxDesignSystem/DesignTheme.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -196,6 +198,50 @@ TEST(CollectionTest, GridPlacesCellsInColumnsAndRowKeepsTheItemWidth) {
     QApplication::processEvents();
     EXPECT_EQ(row->cells()[0]->width(), 128);
     EXPECT_EQ(row->cells()[1]->x(), 140);
+}
+
+TEST(ProgressTrackerTest, ChoosingAnEnabledStepHandsItsIdToTheHandler) {
+    using PeloxDesignSystem::ProgressTrackState;
+    QWidget host;
+    QStringList chosen;
+    auto* tracker = new ProgressTracker({{"account", "Account", ProgressTrackState::completed, true},
+                                         {"review", "Review", ProgressTrackState::active, true},
+                                         {"confirm", "Confirm", ProgressTrackState::inactive, false}},
+                                        [&](const QString& id) { chosen << id; }, &host);
+    host.resize(600, 200);
+    host.show();
+    auto* review = qobject_cast<QAbstractButton*>(tracker->stepView(QStringLiteral("review")));
+    auto* confirm = qobject_cast<QAbstractButton*>(tracker->stepView(QStringLiteral("confirm")));
+    ASSERT_NE(review, nullptr);
+    ASSERT_NE(confirm, nullptr);
+    // A click anywhere in the step, on the track and title or between them, chooses it.
+    QTest::mouseClick(review, Qt::LeftButton, {}, QPoint(review->width() / 2, 2));
+    QTest::mouseClick(review, Qt::LeftButton, {}, QPoint(review->width() / 2, review->height() - 2));
+    QTest::mouseClick(confirm, Qt::LeftButton);
+    EXPECT_EQ(chosen, (QStringList{"review", "review"}));
+    EXPECT_EQ(review->toolTip(), QStringLiteral("Go to Review"));
+    EXPECT_TRUE(confirm->toolTip().isEmpty());
+    EXPECT_TRUE(review->isChecked());
+    EXPECT_FALSE(qobject_cast<QAbstractButton*>(tracker->stepView(QStringLiteral("account")))->isChecked());
+}
+
+TEST(ProgressTrackerTest, WithoutAHandlerStepsOnlyDisplay) {
+    ProgressTracker tracker({{"a", "A", PeloxDesignSystem::ProgressTrackState::active, true}});
+    QWidget* step = tracker.stepView(QStringLiteral("a"));
+    ASSERT_NE(step, nullptr);
+    EXPECT_EQ(qobject_cast<QAbstractButton*>(step), nullptr);
+    EXPECT_TRUE(step->toolTip().isEmpty());
+}
+
+TEST(ProgressTrackerTest, StepsStackAtAccessibilityTextSizes) {
+    QWidget host;
+    PeloxDesignSystem::installDesignTheme(&host, themeWith(1.0));
+    auto* tracker = new ProgressTracker({{"a", "A", PeloxDesignSystem::ProgressTrackState::active, true},
+                                         {"b", "B", PeloxDesignSystem::ProgressTrackState::inactive, true}},
+                                        {}, &host);
+    EXPECT_FALSE(tracker->isStacked());
+    PeloxDesignSystem::installDesignTheme(&host, themeWith(2.0));
+    EXPECT_TRUE(tracker->isStacked());
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // The measures of the pattern components: text size steps, thumbnails,
-// collections, ratings and the content card and row.
+// collections, ratings, the content card and row, and the progress tracker.
 #include "PeloxPatternKit/Data/ContentLayout.h"
 #include "PeloxPatternKit/Data/OvalynCollectionLayout.h"
+#include "PeloxPatternKit/Data/ProgressTrackerStep.h"
 #include "PeloxPatternKit/Data/TextSizeCategory.h"
 #include "PeloxPatternKit/Data/ThumbnailLayout.h"
 
@@ -158,6 +159,43 @@ TEST(ContentLayoutTest, RowsStackAtAccessibilitySizes) {
     EXPECT_EQ(ContentLayout::chevronSide(DesignDensity::compact), 16);
     EXPECT_EQ(ContentLayout::chevronDiscSide(DesignDensity::compact), 32);
     EXPECT_EQ(ContentLayout::chevronDiscSide(DesignDensity::comfortable), 40);
+}
+
+} // namespace
+} // namespace PeloxPatternKit
+
+namespace PeloxPatternKit {
+namespace {
+
+using PeloxDesignSystem::ProgressTrackState;
+
+TEST(ProgressTrackerRulesTest, StepsAreButtonsOnlyWithAHandler) {
+    struct Case {
+        ProgressTrackState state;
+        bool enabled;
+        bool selectable;
+        ProgressStepInteraction interaction;
+    };
+    const Case cases[] = {
+        {ProgressTrackState::active, true, false, {false, false, false, false}},
+        {ProgressTrackState::completed, false, false, {false, false, false, false}},
+        {ProgressTrackState::inactive, true, true, {true, true, true, false}},
+        {ProgressTrackState::active, true, true, {true, true, true, true}},
+        // A disabled step offers nothing but still reports where the flow stands.
+        {ProgressTrackState::active, false, true, {true, false, false, true}},
+        {ProgressTrackState::completed, false, true, {true, false, false, false}},
+    };
+    for (const Case& c : cases) {
+        const ProgressTrackerStep step{"review", "Review", c.state, c.enabled};
+        EXPECT_EQ(progressStepInteraction(step, c.selectable), c.interaction)
+            << toString(c.state) << c.enabled << c.selectable;
+    }
+}
+
+TEST(ProgressTrackerRulesTest, StepsStackAtAccessibilitySizes) {
+    EXPECT_EQ(progressTrackerArrangement(1.0), (ProgressTrackerArrangement{false, 4}));
+    EXPECT_EQ(progressTrackerArrangement(23.0 / 17), (ProgressTrackerArrangement{false, 4}));
+    EXPECT_EQ(progressTrackerArrangement(33.0 / 17), (ProgressTrackerArrangement{true, 12}));
 }
 
 } // namespace
