@@ -17,24 +17,6 @@ namespace {
 
 constexpr double baseSide = 48;
 
-// A soft drop shadow under a rounded tile, black at 8 % and a little down,
-// painted as a few widening translucent layers. A widget cannot paint past its
-// bounds, so the shadow spreads only into the stack's padding (a tenth of the
-// side) instead of the wide blur that would end in a visible edge.
-void paintTileShadow(QPainter& painter, const QRectF& tile, double radius) {
-    painter.save();
-    painter.setPen(Qt::NoPen);
-    constexpr int layers = 4;
-    const double reach = tile.width() * 0.08;
-    for (int layer = layers; layer >= 1; --layer) {
-        const double spread = reach * layer / layers;
-        painter.setBrush(QColor(0, 0, 0, static_cast<int>(std::lround(255 * 0.08 / layers))));
-        painter.drawRoundedRect(tile.translated(0, reach / 2).adjusted(-spread, -spread, spread, spread), radius + spread,
-                                radius + spread);
-    }
-    painter.restore();
-}
-
 } // namespace
 
 ContentThumbnail::ContentThumbnail(Content content, std::optional<QString> label, QWidget* parent)
@@ -57,9 +39,8 @@ QString ContentThumbnail::initials() const {
 QSize ContentThumbnail::sizeHint() const {
     const double t = side();
     if (m_content.kind == Content::Kind::group && !m_content.pictures.isEmpty()) {
-        const ThumbnailGroupLayout layout =
-            thumbnailGroupLayout(ThumbnailFamily::content, t, static_cast<int>(m_content.pictures.size()));
-        return QSizeF(layout.span + 2 * layout.padding, layout.height + 2 * layout.padding).toSize();
+        return thumbnailGroupSize(
+            thumbnailGroupLayout(ThumbnailFamily::content, t, static_cast<int>(m_content.pictures.size())));
     }
     return QSizeF(t, t).toSize();
 }
@@ -103,20 +84,9 @@ void ContentThumbnail::paintEvent(QPaintEvent*) {
             placeholder();
             break;
         }
-        const ThumbnailGroupLayout layout =
-            thumbnailGroupLayout(ThumbnailFamily::content, t, static_cast<int>(m_content.pictures.size()));
-        const QPointF origin((width() - layout.span) / 2, (height() - layout.height) / 2);
-        // Later tiles lie on top of earlier ones.
-        for (const ThumbnailTile& tile : layout.tiles) {
-            const QRectF box(origin.x() + tile.x, origin.y(), tile.box, tile.box);
-            painter.save();
-            painter.translate(box.center());
-            painter.rotate(tile.rotationDegrees);
-            const QRectF local(-tile.side / 2, -tile.side / 2, tile.side, tile.side);
-            paintTileShadow(painter, local, theme.thumbnailRadius);
-            paintPictureTile(painter, m_content.pictures.at(tile.index), local, theme.thumbnailRadius, theme.surface);
-            painter.restore();
-        }
+        paintThumbnailGroup(painter,
+                            thumbnailGroupLayout(ThumbnailFamily::content, t, static_cast<int>(m_content.pictures.size())),
+                            QRectF(rect()), m_content.pictures, theme.thumbnailRadius, theme.surface, true);
         break;
     }
     }

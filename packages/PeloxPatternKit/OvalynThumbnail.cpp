@@ -48,9 +48,8 @@ QSize OvalynThumbnail::sizeHint() const {
             const QFontMetricsF metrics(PeloxDesignSystem::designTheme(this).font(DesignTypographyRole::caption));
             return QSizeF(metrics.horizontalAdvance(emptyGroupText()) + 2, metrics.height()).toSize();
         }
-        const ThumbnailGroupLayout layout =
-            thumbnailGroupLayout(ThumbnailFamily::ovalyn, d, static_cast<int>(m_content.pictures.size()));
-        return QSizeF(layout.span + 2 * layout.padding, layout.height + 2 * layout.padding).toSize();
+        return thumbnailGroupSize(
+            thumbnailGroupLayout(ThumbnailFamily::ovalyn, d, static_cast<int>(m_content.pictures.size())));
     }
     return QSizeF(d, d).toSize();
 }
@@ -96,18 +95,9 @@ void OvalynThumbnail::paintEvent(QPaintEvent*) {
             painter.drawText(rect(), Qt::AlignCenter, emptyGroupText());
             break;
         }
-        const ThumbnailGroupLayout layout =
-            thumbnailGroupLayout(ThumbnailFamily::ovalyn, d, static_cast<int>(m_content.pictures.size()));
-        const QPointF origin((width() - layout.span) / 2, (height() - layout.height) / 2);
-        for (const ThumbnailTile& tile : layout.tiles) {
-            const QRectF box(origin.x() + tile.x, origin.y(), tile.box, tile.box);
-            painter.save();
-            painter.translate(box.center());
-            painter.rotate(tile.rotationDegrees);
-            paintPictureTile(painter, m_content.pictures.at(tile.index),
-                             QRectF(-tile.side / 2, -tile.side / 2, tile.side, tile.side), r, theme.surface);
-            painter.restore();
-        }
+        paintThumbnailGroup(painter,
+                            thumbnailGroupLayout(ThumbnailFamily::ovalyn, d, static_cast<int>(m_content.pictures.size())),
+                            QRectF(rect()), m_content.pictures, r, theme.surface, false);
         break;
     }
     }

@@ -1,5 +1,6 @@
 #include "PeloxPatternKit/PatternGlyph.h"
 
+#include "PeloxPatternKit/Data/ThumbnailLayout.h"
 #include "platform/Symbols/Symbols.h"
 
 #include <QPainter>
@@ -8,6 +9,28 @@
 #include <cmath>
 
 namespace PeloxPatternKit {
+
+namespace {
+
+// A soft drop shadow under a rounded tile, black at 8 % and a little down,
+// painted as a few widening translucent layers. A widget cannot paint past its
+// bounds, so the shadow spreads only into the group's padding (a tenth of the
+// side) instead of the wide blur that would end in a visible edge.
+void paintTileShadow(QPainter& painter, const QRectF& tile, double radius) {
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    constexpr int layers = 4;
+    const double reach = tile.width() * 0.08;
+    for (int layer = layers; layer >= 1; --layer) {
+        const double spread = reach * layer / layers;
+        painter.setBrush(QColor(0, 0, 0, static_cast<int>(std::lround(255 * 0.08 / layers))));
+        painter.drawRoundedRect(tile.translated(0, reach / 2).adjusted(-spread, -spread, spread, spread), radius + spread,
+                                radius + spread);
+    }
+    painter.restore();
+}
+
+} // namespace
 
 PatternGlyph PatternGlyph::symbol(QString name) {
     PatternGlyph glyph;
@@ -88,6 +111,30 @@ void paintPictureTile(QPainter& painter, const QImage& image, const QRectF& box,
         painter.drawRoundedRect(box.adjusted(1, 1, -1, -1), inner, inner);
         painter.restore();
     }
+}
+
+void paintThumbnailGroup(QPainter& painter, const ThumbnailGroupLayout& layout, const QRectF& bounds,
+                         const QList<QImage>& pictures, double radius, const QColor& outline, bool withShadow) {
+    const QPointF origin(bounds.center().x() - layout.span / 2, bounds.center().y() - layout.height / 2);
+    for (const ThumbnailTile& tile : layout.tiles) {
+        if (tile.index >= pictures.size()) {
+            continue;
+        }
+        const QRectF box(origin.x() + tile.x, origin.y(), tile.box, tile.box);
+        const QRectF local(-tile.side / 2, -tile.side / 2, tile.side, tile.side);
+        painter.save();
+        painter.translate(box.center());
+        painter.rotate(tile.rotationDegrees);
+        if (withShadow) {
+            paintTileShadow(painter, local, radius);
+        }
+        paintPictureTile(painter, pictures.at(tile.index), local, radius, outline);
+        painter.restore();
+    }
+}
+
+QSize thumbnailGroupSize(const ThumbnailGroupLayout& layout) {
+    return QSizeF(layout.span + 2 * layout.padding, layout.height + 2 * layout.padding).toSize();
 }
 
 } // namespace PeloxPatternKit

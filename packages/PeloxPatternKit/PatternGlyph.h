@@ -3,16 +3,23 @@
 // as it is unless the component renders it as a template (its shape filled
 // with the component's colour). Images keep their aspect ratio inside the
 // square they are given.
+//
+// Beside it, the picture painting the thumbnails share: a picture filling a
+// square, a rounded picture tile, and a fanned group of tiles.
 #pragma once
 
 #include <QColor>
 #include <QImage>
+#include <QList>
+#include <QSize>
 #include <QString>
 
 class QPainter;
 class QRectF;
 
 namespace PeloxPatternKit {
+
+struct ThumbnailGroupLayout;
 
 class PatternGlyph {
 public:
@@ -48,5 +55,13 @@ void paintFilledImage(QPainter& painter, const QImage& image, const QRectF& box)
 // stroked 2 points wide along its inside edge.
 void paintPictureTile(QPainter& painter, const QImage& image, const QRectF& box, double radius,
                       const QColor& outline = {});
+
+// A fanned group of picture tiles placed by thumbnailGroupLayout, centred in
+// `bounds`: each tile turned about its centre, outlined in `outline`, later
+// tiles over earlier ones, each over a soft shadow when `withShadow`.
+void paintThumbnailGroup(QPainter& painter, const ThumbnailGroupLayout& layout, const QRectF& bounds,
+                         const QList<QImage>& pictures, double radius, const QColor& outline, bool withShadow);
+// The group's size with its padding.
+QSize thumbnailGroupSize(const ThumbnailGroupLayout& layout);
 
 } // namespace PeloxPatternKit
