@@ -56,7 +56,6 @@ ContentCard::ContentCard(QString title, std::optional<QString> subtitle, QWidget
     }
     auto* titles = new QVBoxLayout;
     titles->setSpacing(8);
-    m_title->setAccessibleDescription(tr("Heading"));
     titles->addWidget(m_title);
     if (subtitle) {
         m_subtitle = cardLabel(*subtitle, DesignTypographyRole::body, DesignLabel::Tone::secondary,
