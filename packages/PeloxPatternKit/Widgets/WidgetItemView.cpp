@@ -1,6 +1,8 @@
 #include "PeloxPatternKit/Widgets/WidgetItemView.h"
 
+#include "PeloxPatternKit/Data/WidgetStrings.h"
 #include "PeloxPatternKit/Widgets/WidgetOpenButton.h"
+#include "PeloxPatternKit/Widgets/WidgetTextBridge.h"
 
 #include <QPainter>
 
@@ -25,6 +27,26 @@ WidgetItemView::WidgetItemView(QString id, QString spokenLabel, bool selected, W
     } else {
         markInert(this, true);
     }
+}
+
+QString itemSpokenLabel(const std::optional<QString>& accessibilityLabel, const QString& title, const QString& value) {
+    return fromUtf8(PeloxPatternKit::itemSpokenLabel(toUtf8(accessibilityLabel), title.toStdString(), value.toStdString()));
+}
+
+WidgetItemView* WidgetItemView::dimmable(const QString& id, const QString& spokenLabel,
+                                         const WidgetSelectedTest& isSelected, WidgetSelectAction onSelect,
+                                         const QString& namePrefix, Paint paint, QWidget* parent) {
+    const bool selected = !isSelected || isSelected(id);
+    auto* item = new WidgetItemView(
+        id, spokenLabel, selected, std::move(onSelect),
+        [selected, paint = std::move(paint)](QPainter& painter, const QRectF& rect,
+                                             const PeloxDesignSystem::DesignTheme& theme) {
+            painter.setOpacity(selected ? 1.0 : dimmedOpacity);
+            paint(painter, rect, theme);
+        },
+        parent);
+    item->setObjectName(namePrefix + id);
+    return item;
 }
 
 bool WidgetItemView::hitButton(const QPoint& position) const {
