@@ -12,7 +12,6 @@ WidgetItemView::WidgetItemView(QString id, QString spokenLabel, bool selected, W
                                Paint paint, QWidget* parent)
     : Themed<QAbstractButton>(parent), m_id(std::move(id)), m_selected(selected), m_onSelect(std::move(onSelect)),
       m_paint(std::move(paint)) {
-    setAccessibleName(spokenLabel);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     if (m_onSelect) {
         // Checked is how a button reads as selected.
@@ -27,6 +26,8 @@ WidgetItemView::WidgetItemView(QString id, QString spokenLabel, bool selected, W
     } else {
         markInert(this, true);
     }
+    // Named once the role is settled: naming may already make the reader's view of the item.
+    setAccessibleName(spokenLabel);
 }
 
 QString itemSpokenLabel(const std::optional<QString>& accessibilityLabel, const QString& title, const QString& value) {
