@@ -193,7 +193,7 @@ QWidget* makeBlocks(QWidget* parent) {
     auto* people = new QWidget;
     auto* peopleRow = new QHBoxLayout(people);
     peopleRow->setContentsMargins(0, 0, 0, 0);
-    peopleRow->addWidget(new WidgetAvatar({}, QStringLiteral("Dana Reyes")));
+    peopleRow->addWidget(new WidgetAvatar({}, QStringLiteral("DR")));
     peopleRow->addWidget(new WidgetAvatar({}, QStringLiteral("MK"), 30));
     peopleRow->addWidget(new WidgetAvatarStack({{QStringLiteral("a"), {}, QStringLiteral("DR")},
                                                 {QStringLiteral("b"), {}, QStringLiteral("MK")},
