@@ -1,6 +1,6 @@
 #include "PeloxPatternKit/Data/WidgetDaysGrid.h"
 
-#include "PeloxPatternKit/Data/WidgetText.h"
+#include "PeloxPatternKit/Data/WidgetStrings.h"
 
 #include <algorithm>
 #include <map>
@@ -65,7 +65,7 @@ std::string accessibilityLabel(const std::optional<std::string>& value, const st
     if (!value) {
         return "No activity yet";
     }
-    return WidgetText::joinPresent({value, unit, detail}, " ");
+    return joinPresent({value, unit, detail}, " ");
 }
 
 } // namespace WidgetDaysGrid

@@ -1,16 +1,33 @@
 #include "PeloxPatternKit/Data/WidgetFigureText.h"
 
-#include "PeloxPatternKit/Data/WidgetText.h"
+#include "PeloxPatternKit/Data/WidgetStrings.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace PeloxPatternKit::WidgetFigureText {
+
+namespace {
+
+// The number rounded half away from zero, in plain decimal digits; whole
+// numbers beyond the 64-bit range still print as their digits.
+std::optional<std::string> roundedWhole(double value) {
+    if (!std::isfinite(value)) {
+        return std::nullopt;
+    }
+    char buffer[400];
+    std::snprintf(buffer, sizeof buffer, "%.0f", std::round(value));
+    const std::string text(buffer);
+    return text == "-0" ? "0" : text;
+}
+
+} // namespace
 
 std::string metricAccessibilityLabel(const std::optional<std::string>& value, const std::string& unit,
                                      const std::optional<std::string>& alert,
                                      const std::optional<std::string>& detail) {
-    return WidgetText::joinPresent({value ? *value + " " + unit : std::string("Nothing measured yet"), alert, detail},
+    return joinPresent({value ? *value + " " + unit : std::string("Nothing measured yet"), alert, detail},
                                    ". ");
 }
 
@@ -31,7 +48,7 @@ std::string trendAccessibilityLabel(const std::optional<std::string>& value, con
     if (!value) {
         return "No data yet";
     }
-    return WidgetText::joinPresent({value, unit, change, detail}, " ");
+    return joinPresent({value, unit, change, detail}, " ");
 }
 
 std::string distributionAccessibilityLabel(const std::optional<std::string>& value, const std::string& unit,
@@ -47,7 +64,7 @@ std::string distributionAccessibilityLabel(const std::optional<std::string>& val
         }
         spoken += segment.label + " " + segment.displayValue;
     }
-    return WidgetText::joinPresent({*value + " " + unit, context, spoken}, ". ");
+    return joinPresent({*value + " " + unit, context, spoken}, ". ");
 }
 
 std::string scoreDisplayValue(std::optional<double> score, const std::optional<std::string>& valueText) {
@@ -57,7 +74,7 @@ std::string scoreDisplayValue(std::optional<double> score, const std::optional<s
     if (valueText) {
         return *valueText;
     }
-    return WidgetText::roundedWhole(*score).value_or("\u2014");
+    return roundedWhole(*score).value_or("\u2014");
 }
 
 double scoreGaugeValue(std::optional<double> score, double lower, double upper) {

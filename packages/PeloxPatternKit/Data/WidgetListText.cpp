@@ -1,6 +1,6 @@
 #include "PeloxPatternKit/Data/WidgetListText.h"
 
-#include "PeloxPatternKit/Data/WidgetText.h"
+#include "PeloxPatternKit/Data/WidgetStrings.h"
 
 #include <algorithm>
 
@@ -21,7 +21,7 @@ std::optional<std::string> footer(std::size_t rowCount, std::optional<int> total
     if (!more && !footnote) {
         return std::nullopt;
     }
-    return WidgetText::joinPresent({more, footnote}, " \u00B7 ");
+    return joinPresent({more, footnote}, " \u00B7 ");
 }
 
 std::string compactBody(const std::optional<std::string>& alert, const std::optional<std::string>& firstTitle,
@@ -48,7 +48,7 @@ std::string accessibilityLabel(std::optional<int> total, const std::string& unit
         }
         first = "First: " + list;
     }
-    return WidgetText::joinPresent({total ? std::to_string(*total) + " " + unit : nothingYetMessage, alert, first},
+    return joinPresent({total ? std::to_string(*total) + " " + unit : nothingYetMessage, alert, first},
                                    ". ");
 }
 

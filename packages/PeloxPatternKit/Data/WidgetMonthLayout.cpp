@@ -1,6 +1,6 @@
 #include "PeloxPatternKit/Data/WidgetMonthLayout.h"
 
-#include "PeloxPatternKit/Data/WidgetText.h"
+#include "PeloxPatternKit/Data/WidgetStrings.h"
 
 #include <algorithm>
 
@@ -90,7 +90,7 @@ double todayDiscDiameter(double rowHeight) {
 std::string tileAccessibilityLabel(const std::optional<std::string>& value, const std::string& unit,
                                    const std::optional<std::string>& headline,
                                    const std::optional<std::string>& alert) {
-    return WidgetText::joinPresent({value ? *value + " " + unit : unit, headline, alert}, ". ");
+    return joinPresent({value ? *value + " " + unit : unit, headline, alert}, ". ");
 }
 
 std::string itemAccessibilityLabel(const WidgetMonthItem& item) {

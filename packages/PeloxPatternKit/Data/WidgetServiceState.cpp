@@ -1,6 +1,6 @@
 #include "PeloxPatternKit/Data/WidgetServiceState.h"
 
-#include "PeloxPatternKit/Data/WidgetText.h"
+#include "PeloxPatternKit/Data/WidgetStrings.h"
 
 #include <algorithm>
 
@@ -104,7 +104,7 @@ std::optional<std::string> footer(std::size_t serviceCount, std::optional<std::s
     if (!more && !status) {
         return std::nullopt;
     }
-    return WidgetText::joinPresent({more, status}, " \u00B7 ");
+    return joinPresent({more, status}, " \u00B7 ");
 }
 
 std::string accessibilityLabel(const WidgetServiceSummary& summary, std::span<const WidgetServiceState> services) {

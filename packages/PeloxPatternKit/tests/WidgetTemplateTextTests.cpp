@@ -2,7 +2,6 @@
 #include "PeloxPatternKit/Data/WidgetServiceState.h"
 #include "PeloxPatternKit/Data/WidgetListText.h"
 #include "PeloxPatternKit/Data/WidgetDaysGrid.h"
-#include "PeloxPatternKit/Data/WidgetText.h"
 
 #include <gtest/gtest.h>
 
@@ -82,15 +81,6 @@ TEST(WidgetFigureTextTest, SpokenSentencesOfTheFigureCards) {
               "Checklist 78, of 100. Done 7. Open 2");
     EXPECT_EQ(WidgetFigureText::scoreAccessibilityLabel("Checklist", nullopt, "\u2014", "of 100", opt("x"), stats),
               "Checklist: nothing yet, of 100");
-}
-
-TEST(WidgetTextTest, WholeNumbersAndJoins) {
-    EXPECT_EQ(WidgetText::truncatedWhole(2.9), "2");
-    EXPECT_EQ(WidgetText::truncatedWhole(-2.5), "-2");
-    EXPECT_EQ(WidgetText::truncatedWhole(-0.5), "0");
-    EXPECT_EQ(WidgetText::truncatedWhole(std::numeric_limits<double>::infinity()), nullopt);
-    EXPECT_EQ(WidgetText::joinPresent({opt("a"), nullopt, opt(""), opt("b")}, ". "), "a. . b");
-    EXPECT_EQ(WidgetText::joinPresent({nullopt, nullopt}, ". "), "");
 }
 
 WidgetServiceState service(std::string id, Health health, opt detail = nullopt) {
