@@ -14,7 +14,6 @@ DaysGridView::DaysGridView(std::vector<WidgetDaysGrid::Week> weeks, QWidget* par
     : Themed(parent), m_weeks(std::move(weeks)) {
     setObjectName(QStringLiteral("daysGrid"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    setMinimumHeight(7 * 4 + 6 * 3);
     setAccessibleName(QString());
 }
 

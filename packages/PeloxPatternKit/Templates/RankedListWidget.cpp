@@ -58,13 +58,15 @@ RankedListWidget::RankedListWidget(std::optional<int> total, QString unit, std::
         stack->addStretch(1);
     } else {
         const bool wide = brick == WidgetBrick::medium || brick == WidgetBrick::fullRow;
+        auto* rowStack = rowsBlock();
+        stack->addWidget(rowStack, 1);
         const auto count = std::min(limits.drawn, rows.size());
         for (std::size_t i = 0; i < count; ++i) {
             if (i > 0) {
-                stack->addWidget(new WidgetDivider);
+                new WidgetDivider(rowStack);
             }
             const auto& ranked = rows[i];
-            auto* line = new QWidget;
+            auto* line = new QWidget(rowStack);
             line->setObjectName(QStringLiteral("rankedRow"));
             auto* layout = row(10, line);
             layout->setContentsMargins(0, 5, 0, 5);
@@ -80,9 +82,7 @@ RankedListWidget::RankedListWidget(std::optional<int> total, QString unit, std::
                 layout->addWidget(textLine(*ranked.trailing, Role::caption, &DesignTheme::secondaryText), 0,
                                   Qt::AlignVCenter);
             }
-            stack->addWidget(line);
         }
-        stack->addStretch(1);
     }
 
     if (!sixth) {

@@ -68,7 +68,10 @@ StatusWidget::StatusWidget(std::vector<WidgetServiceState> services, std::option
             stack->addWidget(caption);
         }
     } else {
-        auto* cells = new QGridLayout;
+        auto* gridStack = rowsBlock();
+        stack->addWidget(gridStack, 1);
+        auto* gridHost = new QWidget(gridStack);
+        auto* cells = new QGridLayout(gridHost);
         cells->setContentsMargins(0, 0, 0, 0);
         cells->setHorizontalSpacing(24);
         cells->setVerticalSpacing(4);
@@ -92,7 +95,6 @@ StatusWidget::StatusWidget(std::vector<WidgetServiceState> services, std::option
         for (int c = 0; c < layoutGrid->columns; ++c) {
             cells->setColumnStretch(c, 1);
         }
-        stack->addLayout(cells);
     }
 
     const auto gridLimit = layoutGrid ? std::optional(layoutGrid->limit) : std::nullopt;
@@ -101,8 +103,6 @@ StatusWidget::StatusWidget(std::vector<WidgetServiceState> services, std::option
         auto* line = textLine(fromUtf8(*footer), Role::caption, &DesignTheme::secondaryText);
         line->setObjectName(QStringLiteral("statusFooter"));
         stack->addWidget(line);
-    } else if (layoutGrid) {
-        stack->addStretch(1);
     }
     setSpokenLabel(fromUtf8(WidgetStatusText::accessibilityLabel(summary, services)));
 }

@@ -31,4 +31,30 @@ WidgetLabel* textLine(const QString& text, Role role, Color color, int lines = 1
 WidgetMetric* headline(const std::optional<QString>& value, const std::optional<QString>& unit,
                        WidgetMetric::Size size = WidgetMetric::Size::regular);
 
+namespace detail {
+
+// A label that asks its layout for the height of the lines it wraps to at its
+// width (box layouts otherwise size it by its one-line hint and cut it).
+class WrappingLabel : public WidgetLabel {
+public:
+    using WidgetLabel::WidgetLabel;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+};
+
+// Rows stacked from the top at their natural heights; those that do not fit
+// are cut at the bottom edge.
+class ClippedRows : public QWidget {
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+};
+
+} // namespace detail
+
+// A block of rows (add them as children, in order) that takes the height left
+// in the card and cuts the rows that do not fit at its bottom edge, so the
+// figure above and the footer below keep their room.
+detail::ClippedRows* rowsBlock();
+
 } // namespace PeloxPatternKit::TemplateLayout
