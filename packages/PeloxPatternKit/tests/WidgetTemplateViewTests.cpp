@@ -183,5 +183,31 @@ TEST_F(MonthHost, StreakCardReadsTheCalendarFromItsEnvironment) {
     EXPECT_EQ(wide->findChild<StreakCalendarView*>()->weeks().size(), 4u);
 }
 
+TEST(WidgetCalendarEnvironmentTest, LocaleGivesFirstWeekdayNamesAndZone) {
+    struct Row {
+        QLocale locale;
+        int firstWeekday;
+        const char* firstLetter;
+        const char* march;
+    };
+    const Row rows[] = {
+        {QLocale(QLocale::English, QLocale::UnitedStates), 1, "S", "March"},
+        {QLocale(QLocale::German, QLocale::Germany), 2, "M", "M\u00e4rz"},
+        {QLocale(QLocale::Arabic, QLocale::Egypt), 7, nullptr, nullptr},
+    };
+    for (const auto& row : rows) {
+        const auto calendar = localeWidgetCalendar(row.locale, "America/New_York");
+        EXPECT_EQ(calendar.firstWeekday(), row.firstWeekday) << row.locale.name().toStdString();
+        EXPECT_EQ(calendar.timeZone().name(), "America/New_York");
+        ASSERT_EQ(calendar.standaloneMonthNames().size(), 12u);
+        ASSERT_EQ(calendar.veryShortStandaloneWeekdaySymbols().size(), 7u);
+        if (row.firstLetter != nullptr) {
+            EXPECT_EQ(calendar.weekdayLettersFromFirstWeekday().front(), row.firstLetter);
+            EXPECT_EQ(calendar.standaloneMonthNames()[2], row.march);
+        }
+    }
+    EXPECT_EQ(localeWidgetCalendar(QLocale::c(), "No/Such_Zone").timeZone().name(), "UTC");
+}
+
 } // namespace
 } // namespace PeloxPatternKit
