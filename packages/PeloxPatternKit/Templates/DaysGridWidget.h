@@ -3,7 +3,7 @@
 // per week, newest at the trailing edge, each square shaded by the day's
 // level; a day without a record draws nothing. The narrowest class puts the
 // headline above the grid. The whole card opens through `onOpen`. Weeks come
-// from the calendar in the environment.
+// from the calendar in the environment of `parent`, read when the card is made.
 #pragma once
 
 #include "PeloxPatternKit/Data/WidgetBrick.h"

@@ -93,7 +93,8 @@ MonthWidget::MonthWidget(std::optional<QString> value, QString unit, std::option
     }
     layout->addLayout(left, 1);
 
-    auto* month = new WidgetCompactMonth(std::move(weeks), monthTitle, std::move(letters), onSelectDate, onPage);
+    // Made inside the card, so that it reads the calendar of the card's environment.
+    auto* month = new WidgetCompactMonth(std::move(weeks), monthTitle, std::move(letters), onSelectDate, onPage, body());
     month->setMaximumWidth(brick == WidgetBrick::fullRow ? 420 : brick == WidgetBrick::medium ? 320 : 196);
     layout->addWidget(month, 1);
 

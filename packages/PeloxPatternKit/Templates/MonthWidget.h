@@ -4,7 +4,8 @@
 // (two beside an alert); the full-row class lists four and leaves the alert
 // line out (it is still spoken). The calendar is at most 196, 320 or 420
 // points wide by class. Taps on days and items go to `onSelectDate`, the
-// paging arrows to `onPage`.
+// paging arrows to `onPage`. The days speak their dates in the calendar of
+// the environment of `parent`, read when the card is made.
 #pragma once
 
 #include "PeloxPatternKit/Data/WidgetBrick.h"

@@ -4,7 +4,8 @@
 // the last four weeks (beside it, at most 220 points wide). The calendar is
 // drawn in one pass: weekday letters, a square per day, bars joining runs of
 // active and streak days, and a ring around today. The whole card opens
-// through `onOpen`. "Today" is the caller's.
+// through `onOpen`. "Today" is the caller's; the calendar is the one in the
+// environment of `parent`, read when the card is made.
 #pragma once
 
 #include "PeloxPatternKit/Data/WidgetBrick.h"

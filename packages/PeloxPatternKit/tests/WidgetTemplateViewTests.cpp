@@ -130,7 +130,9 @@ protected:
     }
 
     QLocale previousLocale;
-    WidgetCalendar calendar{SignalKit::MarketTimeZone::newYork(), 1};
+    // A zone far east of the machine's, so a day read in the wrong zone
+    // would be the day before.
+    WidgetCalendar calendar{*SignalKit::MarketTimeZone::named("Asia/Tokyo"), 1};
     Clock::Instant today = calendar.startOfDay(std::chrono::year{2026} / 12 / 18) + 10h;
 };
 
@@ -160,7 +162,7 @@ TEST_F(MonthHost, NoArrowsWithoutPagingAndDaysSelectOnlyWithAnAction) {
     auto* month = show(new MonthWidget(QStringLiteral("14"), QStringLiteral("trading days"), std::nullopt,
                                        std::nullopt, upcoming, weeks(today), QStringLiteral("December"), {},
                                        WidgetBrick::regular, [&](Clock::Instant date) { selected.push_back(date); },
-                                       {}));
+                                       {}, &host));
     const auto cells = month->findChildren<WidgetMonthDayCell*>();
     const auto todayCell = std::find_if(cells.begin(), cells.end(), [](auto* c) { return c->day().isToday; });
     ASSERT_NE(todayCell, cells.end());
