@@ -7,7 +7,8 @@
 // The card does not run the timer: its owner keeps the state and passes a new
 // one after each action. While the state is running the card redraws once a
 // second from the end time, reading "now" from the injected time source. The
-// spoken sentence is built once, when the card is built.
+// spoken sentence is built once, when the card is built. The time source
+// must outlive the card.
 #pragma once
 
 #include "PeloxPatternKit/Data/WidgetBrick.h"
