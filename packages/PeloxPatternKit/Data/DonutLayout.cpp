@@ -1,6 +1,6 @@
 #include "PeloxPatternKit/Data/DonutLayout.h"
 
-#include "PeloxPatternKit/Data/SpokenText.h"
+#include "PeloxPatternKit/Data/WidgetStrings.h"
 
 #include <cmath>
 
@@ -30,6 +30,16 @@ std::vector<DonutSector> donutSectors(std::span<const double> values) {
     return sectors;
 }
 
+std::optional<std::size_t> donutLegendCapacity(WidgetBrick brick) {
+    switch (brick) {
+        case WidgetBrick::sixth: return std::nullopt;
+        case WidgetBrick::regular: return 3;
+        case WidgetBrick::medium: return 4;
+        case WidgetBrick::fullRow: return 6;
+    }
+    return std::nullopt;
+}
+
 DonutLegendPlan planDonutLegend(std::span<const double> values, std::size_t capacity) {
     if (values.size() <= capacity + 1) {
         return {values.size(), std::nullopt};
@@ -55,19 +65,17 @@ std::string donutSpokenLabel(const std::optional<std::string>& value, const std:
     if (!value) {
         return unit + ": " + emptyMessage;
     }
-    std::vector<std::string> sliceTexts;
+    std::vector<std::optional<std::string>> sliceTexts;
     sliceTexts.reserve(slices.size());
     for (const DonutSpokenSlice& slice : slices) {
-        sliceTexts.push_back(slice.label + " " + slice.valueText);
+        sliceTexts.emplace_back(slice.label + " " + slice.valueText);
     }
-    const std::string candidates[] = {*value + " " + unit, joinedText(sliceTexts, ", "), context.value_or("")};
-    std::vector<std::string> parts;
-    for (const std::string& part : candidates) {
-        if (!part.empty()) {
-            parts.push_back(part);
-        }
-    }
-    return joinedText(parts, ". ");
+    // Here an empty part is dropped as well as an absent one.
+    const auto present = [](std::string text) {
+        return text.empty() ? std::nullopt : std::optional<std::string>(std::move(text));
+    };
+    return joinPresent({*value + " " + unit, present(joinPresent(sliceTexts, ", ")), present(context.value_or(""))},
+                       ". ");
 }
 
 } // namespace PeloxPatternKit

@@ -8,6 +8,8 @@
 // summed weights; a zero weight spans nothing but keeps its legend row.
 #pragma once
 
+#include "PeloxPatternKit/Data/WidgetBrick.h"
+
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -43,6 +45,10 @@ struct DonutLegendPlan {
     std::optional<DonutRemainder> remainder;
     bool operator==(const DonutLegendPlan&) const = default;
 };
+
+// How many slices get a legend row of their own at a width: 3, 4 and 6 from
+// regular to full row; none on a sixth, which shows no legend at all.
+std::optional<std::size_t> donutLegendCapacity(WidgetBrick brick);
 
 // Up to `capacity` rows; a single slice beyond the capacity is shown rather
 // than folded into a remainder row of one.

@@ -1,5 +1,7 @@
 #include "PeloxPatternKit/Data/HeatGridLayout.h"
 
+#include "PeloxPatternKit/Data/WidgetStrings.h"
+
 #include <cmath>
 #include <string_view>
 #include <unordered_map>
@@ -91,7 +93,7 @@ std::optional<std::int64_t> heatCellWholeNumber(std::optional<double> value) {
 
 std::string heatCellText(std::optional<double> value) {
     const auto whole = heatCellWholeNumber(value);
-    return whole ? std::to_string(*whole) : std::string("\u2014");
+    return whole ? std::to_string(*whole) : std::string(widgetPlaceholder);
 }
 
 std::string heatCellSpokenLabel(const HeatCellKey& key, std::optional<double> value,
@@ -105,11 +107,7 @@ std::string heatCellSpokenLabel(const HeatCellKey& key, std::optional<double> va
 
 std::string heatGridSpokenLabel(const std::optional<std::string>& value, const std::string& unit,
                                 const std::optional<std::string>& caption) {
-    std::string label = value.value_or("No value") + " " + unit;
-    if (caption) {
-        label += ". " + *caption;
-    }
-    return label;
+    return joinPresent({value.value_or("No value") + " " + unit, caption}, ". ");
 }
 
 } // namespace PeloxPatternKit

@@ -1,6 +1,6 @@
 #include "PeloxPatternKit/Data/InteractiveSummaries.h"
 
-#include "PeloxPatternKit/Data/SpokenText.h"
+#include "PeloxPatternKit/Data/WidgetStrings.h"
 
 #include <vector>
 
@@ -12,17 +12,12 @@ std::string distributionSpokenLabel(const std::optional<std::string>& value, con
     if (!value) {
         return unit + ": " + emptyMessage;
     }
-    std::vector<std::string> segmentTexts;
+    std::vector<std::optional<std::string>> segmentTexts;
     segmentTexts.reserve(segments.size());
     for (const SpokenSegment& segment : segments) {
-        segmentTexts.push_back(segment.label + " " + segment.displayText);
+        segmentTexts.emplace_back(segment.label + " " + segment.displayText);
     }
-    std::vector<std::string> parts{*value + " " + unit};
-    if (context) {
-        parts.push_back(*context);
-    }
-    parts.push_back(joinedText(segmentTexts, ", "));
-    return joinedText(parts, ". ");
+    return joinPresent({*value + " " + unit, context, joinPresent(segmentTexts, ", ")}, ". ");
 }
 
 std::string columnComparisonSpokenLabel(const std::optional<std::string>& value, const std::string& unit,
@@ -30,11 +25,7 @@ std::string columnComparisonSpokenLabel(const std::optional<std::string>& value,
     if (!value) {
         return unit + ": " + emptyMessage;
     }
-    std::string label = *value + " " + unit;
-    if (caption) {
-        label += ". " + *caption;
-    }
-    return label;
+    return joinPresent({*value + " " + unit, caption}, ". ");
 }
 
 } // namespace PeloxPatternKit

@@ -1,11 +1,21 @@
 #include "PeloxPatternKit/Data/RankedBarsLayout.h"
 
-#include "PeloxPatternKit/Data/SpokenText.h"
+#include "PeloxPatternKit/Data/WidgetStrings.h"
 
 #include <algorithm>
 #include <vector>
 
 namespace PeloxPatternKit {
+
+RankedBarsLimits rankedBarsLimits(WidgetBrick brick) {
+    switch (brick) {
+        case WidgetBrick::sixth: return {0, 1, false, false};
+        case WidgetBrick::regular:
+        case WidgetBrick::medium: return {3, 3, false, false};
+        case WidgetBrick::fullRow: return {8, 8, true, true};
+    }
+    return {3, 3, false, false};
+}
 
 std::size_t rankedRowsTaken(std::size_t count, int limit) {
     return std::min(count, static_cast<std::size_t>(std::max(limit, 0)));
@@ -29,18 +39,15 @@ std::string rankedBarsSpokenLabel(const std::optional<std::string>& value, const
     if (!value) {
         return unit + ": " + (rows.empty() ? emptyMessage : std::string("not measured"));
     }
-    std::vector<std::string> parts{*value + " " + unit};
-    if (caption) {
-        parts.push_back(*caption);
-    }
+    std::optional<std::string> ranked;
     if (!rows.empty()) {
-        std::vector<std::string> named;
+        std::vector<std::optional<std::string>> named;
         for (const SpokenRankedRow& row : rows.first(rankedRowsTaken(rows.size(), spokenLimit))) {
-            named.push_back(row.title + " " + row.value);
+            named.emplace_back(row.title + " " + row.value);
         }
-        parts.push_back("Ranked: " + joinedText(named, ", "));
+        ranked = "Ranked: " + joinPresent(named, ", ");
     }
-    return joinedText(parts, ". ");
+    return joinPresent({*value + " " + unit, caption, ranked}, ". ");
 }
 
 } // namespace PeloxPatternKit

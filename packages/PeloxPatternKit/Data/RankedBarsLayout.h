@@ -6,6 +6,8 @@
 // A limit below 0 counts as 0: it takes no row and leaves every row over.
 #pragma once
 
+#include "PeloxPatternKit/Data/WidgetBrick.h"
+
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -20,6 +22,10 @@ struct RankedBarsLimits {
     bool hasOverflowLine = false;
     bool operator==(const RankedBarsLimits&) const = default;
 };
+
+// sixth draws 0 rows and names 1; regular and medium draw and name 3; fullRow
+// draws and names 8, with its caption and overflow line.
+RankedBarsLimits rankedBarsLimits(WidgetBrick brick);
 
 // How many of `count` rows a limit takes.
 std::size_t rankedRowsTaken(std::size_t count, int limit);

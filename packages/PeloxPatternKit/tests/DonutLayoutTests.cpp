@@ -53,6 +53,14 @@ TEST(DonutLayoutTest, LegendFoldsOnlyTwoOrMoreSlicesIntoTheRemainder) {
         EXPECT_EQ(planDonutLegend(row.values, row.capacity), row.plan) << row.values.size() << "/" << row.capacity;
     }
     EXPECT_EQ(donutRemainderTitle(2), "+2 more");
+
+    // Capacities by width, with the five- and eight-slice folds at regular and full row.
+    const std::vector<double> five{5, 4, 3, 2, 1};
+    const std::vector<double> eight{1, 1, 1, 1, 1, 1, 1, 1};
+    EXPECT_EQ(donutLegendCapacity(WidgetBrick::sixth), std::nullopt);
+    EXPECT_EQ(planDonutLegend(five, *donutLegendCapacity(WidgetBrick::regular)), (DonutLegendPlan{3, DonutRemainder{2, 3}}));
+    EXPECT_EQ(planDonutLegend(five, *donutLegendCapacity(WidgetBrick::medium)), (DonutLegendPlan{5, std::nullopt}));
+    EXPECT_EQ(planDonutLegend(eight, *donutLegendCapacity(WidgetBrick::fullRow)), (DonutLegendPlan{6, DonutRemainder{2, 2}}));
 }
 
 TEST(DonutLayoutTest, SpokenLabelNamesEverySliceAndDropsEmptyParts) {

@@ -40,8 +40,8 @@ TEST(InteractiveSummaryTest, ColumnComparisonSpeaksValueAndCaptionOnly) {
 }
 
 TEST(RankedBarsLayoutTest, LimitsTakeRowsAndCountTheOverflow) {
-    const RankedBarsLimits full{8, 8, true, true};
-    const RankedBarsLimits narrow{3, 3, false, false};
+    const RankedBarsLimits full = rankedBarsLimits(WidgetBrick::fullRow);
+    const RankedBarsLimits narrow = rankedBarsLimits(WidgetBrick::medium);
     struct Row {
         std::size_t count;
         RankedBarsLimits limits;
@@ -53,7 +53,8 @@ TEST(RankedBarsLayoutTest, LimitsTakeRowsAndCountTheOverflow) {
         {8, full, 8, std::nullopt},
         {0, full, 0, std::nullopt},
         {5, narrow, 3, std::nullopt},  // cut, but no overflow line at this width
-        {5, {0, 1, false, false}, 0, std::nullopt},
+        {5, rankedBarsLimits(WidgetBrick::sixth), 0, std::nullopt},
+        {5, rankedBarsLimits(WidgetBrick::regular), 3, std::nullopt},
         {4, {-2, 1, false, true}, 0, 4},  // a negative limit takes nothing
     };
     for (const Row& row : rows) {
@@ -61,6 +62,10 @@ TEST(RankedBarsLayoutTest, LimitsTakeRowsAndCountTheOverflow) {
         EXPECT_EQ(rankedOverflow(row.count, row.limits), row.overflow) << row.count;
     }
     EXPECT_EQ(rankedOverflowText(3), "3 more");
+    // The narrowest card draws no bar yet still names the leader.
+    EXPECT_EQ(rankedBarsLimits(WidgetBrick::sixth).spoken, 1);
+    EXPECT_FALSE(rankedBarsLimits(WidgetBrick::medium).drawsCaption);
+    EXPECT_TRUE(rankedBarsLimits(WidgetBrick::fullRow).drawsCaption);
 }
 
 TEST(RankedBarsLayoutTest, SpokenSummaryNamesTheLeadersUpToItsOwnLimit) {
@@ -115,18 +120,25 @@ TEST(HeatGridLayoutTest, NamesWithTheJoiningBarNeverShareACell) {
 
 TEST(HeatGridLayoutTest, IndexedLookupAgreesWithTheScanOnRepeatsAndStrays) {
     std::mt19937 random(7);
-    std::uniform_int_distribution<int> name(0, 6);
+    std::uniform_int_distribution<int> pick(0, 6);
+    // Built by appending: GCC 12 warns falsely about a literal + string chain.
+    const auto name = [&](char prefix) {
+        std::string text(1, prefix);
+        text += std::to_string(pick(random));
+        return text;
+    };
     for (int round = 0; round < 50; ++round) {
         std::vector<std::string> rows;
         std::vector<std::string> columns;
         std::vector<HeatCellKey> cells;
         for (int i = 0; i < 5; ++i) {
             // Names drawn from a small pool repeat and sometimes miss the grid.
-            rows.push_back("r" + std::to_string(name(random)));
-            columns.push_back("c" + std::to_string(name(random)));
+            rows.push_back(name('r'));
+            columns.push_back(name('c'));
         }
         for (int i = 0; i < 30; ++i) {
-            cells.push_back({"r" + std::to_string(name(random)), "c" + std::to_string(name(random))});
+            std::string row = name('r');
+            cells.push_back({std::move(row), name('c')});
         }
         EXPECT_EQ(heatGridLookup(cells, rows, columns), heatGridLookupByScan(cells, rows, columns)) << round;
     }
