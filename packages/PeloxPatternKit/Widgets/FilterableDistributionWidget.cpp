@@ -110,7 +110,7 @@ FilterableDistributionWidget::FilterableDistributionWidget(Fields fields, QWidge
         m_header->setMaximumWidth(320);
         layout->addWidget(m_header, 1, Qt::AlignTop | Qt::AlignLeft);
         data->setSpacing(8);
-        layout->addLayout(data, 2);
+        layout->addLayout(data, 1);
         layout->setAlignment(data, Qt::AlignVCenter);
     } else {
         auto* layout = new QVBoxLayout(body());

@@ -81,7 +81,8 @@ HeatGridWidget::HeatGridWidget(Fields fields, QWidget* parent)
         heroLayout->addWidget(detail);
     }
     heroLayout->addStretch(1);
-    layout->addWidget(hero, 0, Qt::AlignTop);
+    // The column takes the card's height, so the detail gets every line it needs.
+    layout->addWidget(hero);
 
     if (f.cells.empty()) {
         auto* empty = new WidgetLabel(f.emptyMessage, DesignTypographyRole::body, &DesignTheme::secondaryText);
