@@ -70,7 +70,7 @@ FilterableDistributionWidget* outcomeDistribution(const PeloxDesignSystem::Desig
     FilterableDistributionWidget::Fields f;
     f.value = QStringLiteral("64");
     f.unit = QStringLiteral("round trips");
-    f.context = QStringLiteral("Last 20 sessions, 0DTE and 1DTE");
+    f.context = QStringLiteral("Last 20 sessions");
     f.segments = {{QStringLiteral("win"), QStringLiteral("Winners"), 38, theme.success, std::nullopt},
                   {QStringLiteral("scratch"), QStringLiteral("Scratches"), 9, theme.tertiaryText, std::nullopt},
                   {QStringLiteral("loss"), QStringLiteral("Losers"), 17, theme.danger, std::nullopt},

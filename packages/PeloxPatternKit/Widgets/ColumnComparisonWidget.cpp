@@ -4,6 +4,7 @@
 #include "PeloxPatternKit/Widgets/WidgetLabel.h"
 #include "PeloxPatternKit/Widgets/WidgetLabeledColumns.h"
 #include "PeloxPatternKit/Widgets/WidgetTextBridge.h"
+#include "PeloxPatternKit/Widgets/WrappingLabel.h"
 
 #include <QBoxLayout>
 
@@ -26,9 +27,8 @@ ColumnComparisonWidget::ColumnComparisonWidget(Fields fields, QWidget* parent)
             f.isSelected ? f.isSelected : WidgetSelectedTest([](const QString&) { return true; });
         columns = new WidgetLabeledColumns(f.columns, wide, isSelected, f.onSelect);
     } else {
-        auto* empty = new WidgetLabel(f.emptyMessage, DesignTypographyRole::body, &DesignTheme::secondaryText);
+        auto* empty = wrappingLabel(f.emptyMessage, DesignTypographyRole::body, &DesignTheme::secondaryText);
         empty->setObjectName(QStringLiteral("columnComparisonEmptyMessage"));
-        empty->setLineLimit(0);
         columns = empty;
     }
 

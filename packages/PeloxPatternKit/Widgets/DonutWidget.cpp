@@ -5,6 +5,7 @@
 #include "PeloxPatternKit/Widgets/WidgetLabel.h"
 #include "PeloxPatternKit/Widgets/WidgetNothingYet.h"
 #include "PeloxPatternKit/Widgets/WidgetTextBridge.h"
+#include "PeloxPatternKit/Widgets/WrappingLabel.h"
 
 #include "PeloxComponents/Theme/Themed.h"
 
@@ -280,10 +281,9 @@ DonutWidget::DonutWidget(Fields fields, QWidget* parent)
     legendLayout->addSpacing(f.context ? 6 : 0);
     legendLayout->addStretch(1);
     if (f.context) {
-        auto* context = new WidgetLabel(*f.context, DesignTypographyRole::caption,
-                                        f.contextIsAlert ? &DesignTheme::danger : &DesignTheme::secondaryText, legend);
+        auto* context = wrappingLabel(*f.context, DesignTypographyRole::caption,
+                                      f.contextIsAlert ? &DesignTheme::danger : &DesignTheme::secondaryText, 2, legend);
         context->setObjectName("donutContext");
-        context->setLineLimit(2);
         legendLayout->addWidget(context);
     }
     row->addWidget(legend, 2);

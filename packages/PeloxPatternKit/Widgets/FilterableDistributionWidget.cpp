@@ -4,6 +4,7 @@
 #include "PeloxPatternKit/Widgets/WidgetLabel.h"
 #include "PeloxPatternKit/Widgets/WidgetSegmentBar.h"
 #include "PeloxPatternKit/Widgets/WidgetTextBridge.h"
+#include "PeloxPatternKit/Widgets/WrappingLabel.h"
 
 #include <QBoxLayout>
 #include <QFontMetricsF>
@@ -94,9 +95,8 @@ FilterableDistributionWidget::FilterableDistributionWidget(Fields fields, QWidge
         legend->addStretch(1);
         data->addLayout(legend);
     } else {
-        auto* empty = new WidgetLabel(f.emptyMessage, DesignTypographyRole::body, &DesignTheme::secondaryText);
+        auto* empty = wrappingLabel(f.emptyMessage, DesignTypographyRole::body, &DesignTheme::secondaryText);
         empty->setObjectName(QStringLiteral("distributionEmptyMessage"));
-        empty->setLineLimit(0);
         data->addWidget(empty);
         addFlexibleSpace(data, 0);
     }

@@ -4,6 +4,7 @@
 #include "PeloxPatternKit/Widgets/WidgetItemView.h"
 #include "PeloxPatternKit/Widgets/WidgetLabel.h"
 #include "PeloxPatternKit/Widgets/WidgetTextBridge.h"
+#include "PeloxPatternKit/Widgets/WrappingLabel.h"
 
 #include "PeloxComponents/Theme/Themed.h"
 
@@ -75,9 +76,8 @@ HeatGridWidget::HeatGridWidget(Fields fields, QWidget* parent)
     m_header = new WidgetInteractiveHeader(f.value, f.unit, f.caption, f.filters, f.action);
     heroLayout->addWidget(m_header);
     if (f.detail) {
-        auto* detail = new WidgetLabel(*f.detail, DesignTypographyRole::caption, &DesignTheme::secondaryText);
+        auto* detail = wrappingLabel(*f.detail, DesignTypographyRole::caption, &DesignTheme::secondaryText);
         detail->setObjectName(QStringLiteral("heatGridDetail"));
-        detail->setLineLimit(0);
         heroLayout->addWidget(detail);
     }
     heroLayout->addStretch(1);
@@ -85,9 +85,8 @@ HeatGridWidget::HeatGridWidget(Fields fields, QWidget* parent)
     layout->addWidget(hero);
 
     if (f.cells.empty()) {
-        auto* empty = new WidgetLabel(f.emptyMessage, DesignTypographyRole::body, &DesignTheme::secondaryText);
+        auto* empty = wrappingLabel(f.emptyMessage, DesignTypographyRole::body, &DesignTheme::secondaryText);
         empty->setObjectName(QStringLiteral("heatGridEmptyMessage"));
-        empty->setLineLimit(0);
         layout->addWidget(empty, 1, Qt::AlignTop);
         return;
     }

@@ -4,6 +4,7 @@
 #include "PeloxPatternKit/Widgets/WidgetLabel.h"
 #include "PeloxPatternKit/Widgets/WidgetRankedBars.h"
 #include "PeloxPatternKit/Widgets/WidgetTextBridge.h"
+#include "PeloxPatternKit/Widgets/WrappingLabel.h"
 
 #include <QBoxLayout>
 
@@ -33,9 +34,8 @@ RankedBarsWidget::RankedBarsWidget(Fields fields, QWidget* parent)
     layout->addWidget(m_header);
     addFlexibleSpace(layout, 8);
     if (f.rows.empty()) {
-        auto* empty = new WidgetLabel(f.emptyMessage, DesignTypographyRole::body, &DesignTheme::secondaryText);
+        auto* empty = wrappingLabel(f.emptyMessage, DesignTypographyRole::body, &DesignTheme::secondaryText);
         empty->setObjectName(QStringLiteral("rankedBarsEmptyMessage"));
-        empty->setLineLimit(0);
         layout->addWidget(empty);
         addFlexibleSpace(layout, 0);
         return;
