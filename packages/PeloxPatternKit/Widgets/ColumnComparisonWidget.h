@@ -11,22 +11,19 @@
 // caption); the columns speak for themselves.
 #pragma once
 
-#include "PeloxPatternKit/Data/WidgetBrick.h"
+#include "PeloxPatternKit/Widgets/InteractiveWidgetFrame.h"
 #include "PeloxPatternKit/Widgets/WidgetColumn.h"
-#include "PeloxPatternKit/Widgets/WidgetFrame.h"
-#include "PeloxPatternKit/Widgets/WidgetInteractiveHeader.h"
-#include "PeloxPatternKit/Widgets/WidgetItemView.h"
 
 #include <optional>
 #include <vector>
 
 namespace PeloxPatternKit {
 
-class ColumnComparisonWidget : public WidgetFrame {
+class ColumnComparisonWidget : public InteractiveWidgetFrame {
     Q_OBJECT
 
 public:
-    struct Fields {
+    struct Fields : InteractiveWidgetFields {
         std::optional<QString> value;
         QString unit;
         std::optional<QString> caption;
@@ -35,21 +32,12 @@ public:
         // None selects every column.
         WidgetSelectedTest isSelected;
         WidgetSelectAction onSelect;
-        std::optional<WidgetFilters> filters;
-        std::optional<WidgetHeaderAction> action;
-        QString emptyMessage;
-        WidgetBrick brick = WidgetBrick::regular;
     };
 
     explicit ColumnComparisonWidget(Fields fields, QWidget* parent = nullptr);
 
-    QString filterTitle() const { return WidgetInteractiveHeader::filterTitle(m_fields.filters); }
-    bool hasFilters() const { return m_fields.filters.has_value(); }
-    WidgetInteractiveHeader* header() const { return m_header; }
-
 private:
     Fields m_fields;
-    WidgetInteractiveHeader* m_header = nullptr;
 };
 
 } // namespace PeloxPatternKit

@@ -66,11 +66,10 @@ WidgetItemView* legendEntry(const WidgetSegment& segment, bool selected, const W
 } // namespace
 
 FilterableDistributionWidget::FilterableDistributionWidget(Fields fields, QWidget* parent)
-    : WidgetFrame(PeloxDesignSystem::WidgetSurface::Surface::standard, nullptr, parent), m_fields(std::move(fields)) {
+    : InteractiveWidgetFrame(fields, parent), m_fields(std::move(fields)) {
     setObjectName(QStringLiteral("filterableDistributionWidget"));
     const Fields& f = m_fields;
-    const WidgetSelectedTest isSelected =
-        f.isSelected ? f.isSelected : WidgetSelectedTest([](const QString&) { return true; });
+    const WidgetSelectedTest isSelected = selectedOrAll(f.isSelected);
 
     std::vector<SpokenSegment> spoken;
     for (const WidgetSegment& segment : f.segments) {
@@ -102,23 +101,18 @@ FilterableDistributionWidget::FilterableDistributionWidget(Fields fields, QWidge
     }
 
     const bool wide = isWideBrick(f.brick);
-    m_header = new WidgetInteractiveHeader(f.value, f.unit, wide ? f.context : std::nullopt, f.filters, f.action);
     if (wide) {
         auto* layout = new QHBoxLayout(body());
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(24);
-        m_header->setMaximumWidth(320);
-        layout->addWidget(m_header, 1, Qt::AlignTop | Qt::AlignLeft);
+        auto* header = makeHeader(f.value, f.unit, f.context);
+        header->setMaximumWidth(320);
+        layout->addWidget(header, 1, Qt::AlignTop | Qt::AlignLeft);
         data->setSpacing(8);
         layout->addLayout(data, 1);
         layout->setAlignment(data, Qt::AlignVCenter);
     } else {
-        auto* layout = new QVBoxLayout(body());
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->setSpacing(0);
-        layout->addWidget(m_header);
-        addFlexibleSpace(layout, 8);
-        layout->addLayout(data);
+        stackUnderHeader(f.value, f.unit, std::nullopt)->addLayout(data);
     }
 }
 

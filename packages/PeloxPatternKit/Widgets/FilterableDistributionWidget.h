@@ -12,10 +12,7 @@
 // whose header controls and legend entries stay reachable.
 #pragma once
 
-#include "PeloxPatternKit/Data/WidgetBrick.h"
-#include "PeloxPatternKit/Widgets/WidgetFrame.h"
-#include "PeloxPatternKit/Widgets/WidgetInteractiveHeader.h"
-#include "PeloxPatternKit/Widgets/WidgetItemView.h"
+#include "PeloxPatternKit/Widgets/InteractiveWidgetFrame.h"
 #include "PeloxPatternKit/Widgets/WidgetSegment.h"
 
 #include <optional>
@@ -23,11 +20,11 @@
 
 namespace PeloxPatternKit {
 
-class FilterableDistributionWidget : public WidgetFrame {
+class FilterableDistributionWidget : public InteractiveWidgetFrame {
     Q_OBJECT
 
 public:
-    struct Fields {
+    struct Fields : InteractiveWidgetFields {
         std::optional<QString> value;
         QString unit;
         std::optional<QString> context;
@@ -35,22 +32,12 @@ public:
         // None selects every segment.
         WidgetSelectedTest isSelected;
         WidgetSelectAction onSelect;
-        // None: no filter menu, and the filter title "Filter".
-        std::optional<WidgetFilters> filters;
-        std::optional<WidgetHeaderAction> action;
-        QString emptyMessage;
-        WidgetBrick brick = WidgetBrick::regular;
     };
 
     explicit FilterableDistributionWidget(Fields fields, QWidget* parent = nullptr);
 
-    QString filterTitle() const { return WidgetInteractiveHeader::filterTitle(m_fields.filters); }
-    bool hasFilters() const { return m_fields.filters.has_value(); }
-    WidgetInteractiveHeader* header() const { return m_header; }
-
 private:
     Fields m_fields;
-    WidgetInteractiveHeader* m_header = nullptr;
 };
 
 } // namespace PeloxPatternKit

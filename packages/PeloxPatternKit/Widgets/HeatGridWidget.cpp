@@ -56,7 +56,7 @@ private:
 } // namespace
 
 HeatGridWidget::HeatGridWidget(Fields fields, QWidget* parent)
-    : WidgetFrame(PeloxDesignSystem::WidgetSurface::Surface::standard, nullptr, parent), m_fields(std::move(fields)) {
+    : InteractiveWidgetFrame(fields, parent), m_fields(std::move(fields)) {
     setObjectName(QStringLiteral("heatGridWidget"));
     const Fields& f = m_fields;
     setSpokenLabel(fromUtf8(heatGridSpokenLabel(toUtf8(f.value), f.unit.toStdString(), toUtf8(f.caption))));
@@ -73,8 +73,7 @@ HeatGridWidget::HeatGridWidget(Fields fields, QWidget* parent)
     auto* heroLayout = new QVBoxLayout(hero);
     heroLayout->setContentsMargins(0, 0, 0, 0);
     heroLayout->setSpacing(8);
-    m_header = new WidgetInteractiveHeader(f.value, f.unit, f.caption, f.filters, f.action);
-    heroLayout->addWidget(m_header);
+    heroLayout->addWidget(makeHeader(f.value, f.unit, f.caption));
     if (f.detail) {
         auto* detail = wrappingLabel(*f.detail, DesignTypographyRole::caption, &DesignTheme::secondaryText);
         detail->setObjectName(QStringLiteral("heatGridDetail"));

@@ -13,10 +13,8 @@
 // caption); every cell speaks its own label.
 #pragma once
 
-#include "PeloxPatternKit/Data/WidgetBrick.h"
 #include "PeloxPatternKit/Data/WidgetHeatScale.h"
-#include "PeloxPatternKit/Widgets/WidgetFrame.h"
-#include "PeloxPatternKit/Widgets/WidgetInteractiveHeader.h"
+#include "PeloxPatternKit/Widgets/InteractiveWidgetFrame.h"
 
 #include <QColor>
 #include <QStringList>
@@ -26,8 +24,6 @@
 #include <vector>
 
 namespace PeloxPatternKit {
-
-class WidgetItemView;
 
 struct WidgetHeatCellID {
     QString row;
@@ -46,11 +42,11 @@ struct WidgetHeatCell {
     WidgetHeatCellID id() const { return {row, column}; }
 };
 
-class HeatGridWidget : public WidgetFrame {
+class HeatGridWidget : public InteractiveWidgetFrame {
     Q_OBJECT
 
 public:
-    struct Fields {
+    struct Fields : InteractiveWidgetFields {
         std::optional<QString> value;
         QString unit;
         std::optional<QString> caption;
@@ -65,24 +61,16 @@ public:
         std::function<bool(const WidgetHeatCellID&)> isSelected;
         // None makes the cells inert.
         std::function<void(const WidgetHeatCellID&)> onSelect;
-        std::optional<WidgetFilters> filters;
-        std::optional<WidgetHeaderAction> action;
-        QString emptyMessage;
-        // Where the caller places the card; the layout is the same at every width.
-        WidgetBrick brick = WidgetBrick::fullRow;
+        // `brick` is where the caller places the card; the layout is the same at every width.
     };
 
     explicit HeatGridWidget(Fields fields, QWidget* parent = nullptr);
 
-    QString filterTitle() const { return WidgetInteractiveHeader::filterTitle(m_fields.filters); }
-    bool hasFilters() const { return m_fields.filters.has_value(); }
-    WidgetInteractiveHeader* header() const { return m_header; }
     // The cell views, row by row; empty while there are no cells.
     const std::vector<WidgetItemView*>& cellViews() const { return m_cellViews; }
 
 private:
     Fields m_fields;
-    WidgetInteractiveHeader* m_header = nullptr;
     std::vector<WidgetItemView*> m_cellViews;
 };
 

@@ -14,7 +14,7 @@ using PeloxDesignSystem::DesignTheme;
 using PeloxDesignSystem::DesignTypographyRole;
 
 RankedBarsWidget::RankedBarsWidget(Fields fields, QWidget* parent)
-    : WidgetFrame(PeloxDesignSystem::WidgetSurface::Surface::standard, nullptr, parent), m_fields(std::move(fields)) {
+    : InteractiveWidgetFrame(fields, parent), m_fields(std::move(fields)) {
     setObjectName(QStringLiteral("rankedBarsWidget"));
     const Fields& f = m_fields;
     const RankedBarsLimits limits = rankedBarsLimits(f.brick);
@@ -26,13 +26,7 @@ RankedBarsWidget::RankedBarsWidget(Fields fields, QWidget* parent)
     setSpokenLabel(fromUtf8(rankedBarsSpokenLabel(toUtf8(f.value), f.unit.toStdString(), toUtf8(f.caption), spoken,
                                                   limits.spoken, f.emptyMessage.toStdString())));
 
-    auto* layout = new QVBoxLayout(body());
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    m_header = new WidgetInteractiveHeader(f.value, f.unit, limits.drawsCaption ? f.caption : std::nullopt, f.filters,
-                                           f.action);
-    layout->addWidget(m_header);
-    addFlexibleSpace(layout, 8);
+    QVBoxLayout* layout = stackUnderHeader(f.value, f.unit, limits.drawsCaption ? f.caption : std::nullopt);
     if (f.rows.empty()) {
         auto* empty = wrappingLabel(f.emptyMessage, DesignTypographyRole::body, &DesignTheme::secondaryText);
         empty->setObjectName(QStringLiteral("rankedBarsEmptyMessage"));
@@ -40,9 +34,7 @@ RankedBarsWidget::RankedBarsWidget(Fields fields, QWidget* parent)
         addFlexibleSpace(layout, 0);
         return;
     }
-    const WidgetSelectedTest isSelected =
-        f.isSelected ? f.isSelected : WidgetSelectedTest([](const QString&) { return true; });
-    m_bars = new WidgetRankedBars(f.rows, limits.drawn, isSelected, f.onSelect);
+    m_bars = new WidgetRankedBars(f.rows, limits.drawn, selectedOrAll(f.isSelected), f.onSelect);
     layout->addWidget(m_bars);
     if (const auto hidden = rankedOverflow(f.rows.size(), limits)) {
         addFlexibleSpace(layout, 4);

@@ -8,11 +8,8 @@
 // reports its id.
 #pragma once
 
-#include "PeloxPatternKit/Data/WidgetBrick.h"
+#include "PeloxPatternKit/Widgets/InteractiveWidgetFrame.h"
 #include "PeloxPatternKit/Widgets/WidgetBarRow.h"
-#include "PeloxPatternKit/Widgets/WidgetFrame.h"
-#include "PeloxPatternKit/Widgets/WidgetInteractiveHeader.h"
-#include "PeloxPatternKit/Widgets/WidgetItemView.h"
 
 #include <optional>
 #include <vector>
@@ -21,11 +18,11 @@ namespace PeloxPatternKit {
 
 class WidgetRankedBars;
 
-class RankedBarsWidget : public WidgetFrame {
+class RankedBarsWidget : public InteractiveWidgetFrame {
     Q_OBJECT
 
 public:
-    struct Fields {
+    struct Fields : InteractiveWidgetFields {
         std::optional<QString> value;
         QString unit;
         std::optional<QString> caption;
@@ -33,23 +30,15 @@ public:
         // None selects every row.
         WidgetSelectedTest isSelected;
         WidgetSelectAction onSelect;
-        std::optional<WidgetFilters> filters;
-        std::optional<WidgetHeaderAction> action;
-        QString emptyMessage;
-        WidgetBrick brick = WidgetBrick::regular;
     };
 
     explicit RankedBarsWidget(Fields fields, QWidget* parent = nullptr);
 
-    QString filterTitle() const { return WidgetInteractiveHeader::filterTitle(m_fields.filters); }
-    bool hasFilters() const { return m_fields.filters.has_value(); }
-    WidgetInteractiveHeader* header() const { return m_header; }
     // The bars, none while there are no rows.
     WidgetRankedBars* bars() const { return m_bars; }
 
 private:
     Fields m_fields;
-    WidgetInteractiveHeader* m_header = nullptr;
     WidgetRankedBars* m_bars = nullptr;
 };
 
