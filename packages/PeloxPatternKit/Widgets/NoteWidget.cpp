@@ -31,14 +31,14 @@ public:
         setFrameShape(QFrame::NoFrame);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Minimum);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
         document()->setDocumentMargin(0);
         viewport()->setAutoFillBackground(false);
         setAutoFillBackground(false);
         setAccessibleName(QStringLiteral("Note"));
-        connect(this, &QPlainTextEdit::blockCountChanged, this, [this] { updateGeometry(); });
-        connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
-                [this] { updateGeometry(); });
+        connect(this, &QPlainTextEdit::textChanged, this, [this] { updateGeometry(); });
         restyle();
     }
 
@@ -47,14 +47,19 @@ public:
         Themed<QPlainTextEdit>::themeDidChange();
     }
 
-    QSize sizeHint() const override {
+    // As tall as the lines the text wraps to at a width: at least one, at most the limit.
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override {
         const QFontMetricsF metrics(font());
-        // The lines the text wraps to, at least one, at most the limit.
-        const double lines = std::clamp(document()->documentLayout()->documentSize().height(), 1.0,
+        const QString text = toPlainText().isEmpty() ? placeholderText() : toPlainText();
+        const QRectF bounds = metrics.boundingRect(QRectF(0, 0, std::max(width - 4, 1), 1e6),
+                                                   Qt::TextWordWrap, text);
+        const double lines = std::clamp(std::round(bounds.height() / metrics.lineSpacing()), 1.0,
                                         static_cast<double>(m_lineLimit));
-        return {200, static_cast<int>(std::ceil(lines * metrics.lineSpacing())) + 2};
+        return static_cast<int>(std::ceil(lines * metrics.lineSpacing())) + 4;
     }
-    QSize minimumSizeHint() const override { return {40, sizeHint().height()}; }
+    QSize sizeHint() const override { return {200, heightForWidth(200)}; }
+    QSize minimumSizeHint() const override { return {40, heightForWidth(width())}; }
 
 private:
     void restyle() {
@@ -104,7 +109,7 @@ NoteWidget::NoteWidget(QString text, std::function<void(const QString&)> onTextC
                                             isStatusError ? &DesignTheme::danger : &DesignTheme::secondaryText);
         statusLabel->setObjectName(QStringLiteral("noteStatus"));
         statusLabel->setLineLimit(0);
-        bottom->addWidget(statusLabel, 1);
+        bottom->addWidget(statusLabel, 1, Qt::AlignVCenter);
     }
     addFlexibleSpace(bottom, 8);
     if (onNew) {

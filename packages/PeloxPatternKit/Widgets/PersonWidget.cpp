@@ -34,10 +34,9 @@ WidgetLabel* line(const QString& text, DesignTypographyRole role, WidgetLabel::C
 // The avatar is 36 points at compact density, else 48.
 class PersonAvatar : public WidgetAvatar {
 public:
-    PersonAvatar(QPixmap photo, QString initials) : WidgetAvatar(std::move(photo), std::move(initials), 48) {}
-    QSize sizeHint() const override {
-        const int side = PeloxDesignSystem::designTheme(this).density == DesignDensity::compact ? 36 : 48;
-        return {side, side};
+    PersonAvatar(QPixmap photo, QString initials) : WidgetAvatar(std::move(photo), std::move(initials)) {}
+    double side() const override {
+        return PeloxDesignSystem::designTheme(this).density == DesignDensity::compact ? 36 : 48;
     }
 };
 

@@ -131,7 +131,7 @@ QuoteWidget::QuoteWidget(std::optional<QString> text, std::optional<QString> sou
         column->addWidget(quote, 1, text ? Qt::Alignment() : Qt::AlignTop);
         auto* bottom = new QHBoxLayout;
         if (sourceLine != nullptr) {
-            bottom->addWidget(sourceLine, 1);
+            bottom->addWidget(sourceLine, 1, Qt::AlignVCenter);
         }
         addFlexibleSpace(bottom, 8);
         if (nextButton != nullptr) {

@@ -80,7 +80,8 @@ SpotlightWidget::SpotlightWidget(std::optional<QString> title, std::optional<QSt
         bottom->addWidget(new WidgetTagChip(tags[i]));
     }
     if (context) {
-        bottom->addWidget(new WidgetLabel(*context, DesignTypographyRole::caption, &DesignTheme::secondaryText), 1);
+        bottom->addWidget(new WidgetLabel(*context, DesignTypographyRole::caption, &DesignTheme::secondaryText), 1,
+                          Qt::AlignVCenter);
     }
     addFlexibleSpace(bottom, 8);
     if (onShuffle) {

@@ -86,10 +86,12 @@ SummaryWidget::SummaryWidget(std::vector<WidgetStatItem> stats, std::optional<QS
     if (next) {
         auto* footer = new QHBoxLayout;
         footer->setSpacing(6);
-        footer->addWidget(label(QStringLiteral("Next"), DesignTypographyRole::caption, &DesignTheme::secondaryText), 0);
-        footer->addWidget(label(*next, DesignTypographyRole::body, &DesignTheme::text), 0);
+        footer->addWidget(label(QStringLiteral("Next"), DesignTypographyRole::caption, &DesignTheme::secondaryText), 0,
+                          Qt::AlignVCenter);
+        footer->addWidget(label(*next, DesignTypographyRole::body, &DesignTheme::text), 0, Qt::AlignVCenter);
         if (nextDetail) {
-            footer->addWidget(label(*nextDetail, DesignTypographyRole::caption, &DesignTheme::secondaryText), 0);
+            footer->addWidget(label(*nextDetail, DesignTypographyRole::caption, &DesignTheme::secondaryText), 0,
+                              Qt::AlignVCenter);
         }
         footer->addStretch(1);
         content->addLayout(footer);

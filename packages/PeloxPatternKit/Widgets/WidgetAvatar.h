@@ -22,7 +22,8 @@ class WidgetAvatar : public PeloxComponents::Themed<QWidget> {
 public:
     WidgetAvatar(QPixmap image, QString initials, std::optional<double> size = std::nullopt, QWidget* parent = nullptr);
 
-    double side() const;
+    // The side drawn; a template with its own sizing rule overrides it.
+    virtual double side() const;
     // The characters drawn: the first two of the initials, none with a picture.
     QString shownInitials() const;
 

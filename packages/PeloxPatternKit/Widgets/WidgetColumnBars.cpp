@@ -54,17 +54,13 @@ WidgetColumnBars::WidgetColumnBars(std::vector<WidgetSegment> segments, WidgetSe
     }
     for (std::size_t i = 0; i < m_segments.size(); ++i) {
         const WidgetSegment& segment = m_segments[i];
-        const bool selected = !isSelected || isSelected(segment.id);
-        auto* button = new WidgetItemView(
-            segment.id, segment.spokenLabel(), selected, onSelect,
-            [share = m_shares[i], color = segment.color, selected](QPainter& painter, const QRectF& rect,
-                                                                  const PeloxDesignSystem::DesignTheme& theme) {
-                painter.setOpacity(selected ? 1.0 : dimmedOpacity);
+        m_buttons.push_back(WidgetItemView::dimmable(
+            segment.id, segment.spokenLabel(), isSelected, onSelect, QStringLiteral("widgetColumn-"),
+            [share = m_shares[i], color = segment.color](QPainter& painter, const QRectF& rect,
+                                                         const PeloxDesignSystem::DesignTheme& theme) {
                 paintColumn(painter, rect, share, color, theme);
             },
-            this);
-        button->setObjectName(QStringLiteral("widgetColumn-") + segment.id);
-        m_buttons.push_back(button);
+            this));
     }
 }
 

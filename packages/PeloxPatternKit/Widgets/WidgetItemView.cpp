@@ -1,6 +1,8 @@
 #include "PeloxPatternKit/Widgets/WidgetItemView.h"
 
+#include "PeloxPatternKit/Data/WidgetStrings.h"
 #include "PeloxPatternKit/Widgets/WidgetOpenButton.h"
+#include "PeloxPatternKit/Widgets/WidgetTextBridge.h"
 
 #include <QPainter>
 
@@ -10,7 +12,6 @@ WidgetItemView::WidgetItemView(QString id, QString spokenLabel, bool selected, W
                                Paint paint, QWidget* parent)
     : Themed<QAbstractButton>(parent), m_id(std::move(id)), m_selected(selected), m_onSelect(std::move(onSelect)),
       m_paint(std::move(paint)) {
-    setAccessibleName(spokenLabel);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     if (m_onSelect) {
         // Checked is how a button reads as selected.
@@ -25,6 +26,28 @@ WidgetItemView::WidgetItemView(QString id, QString spokenLabel, bool selected, W
     } else {
         markInert(this, true);
     }
+    // Named once the role is settled: naming may already make the reader's view of the item.
+    setAccessibleName(spokenLabel);
+}
+
+QString itemSpokenLabel(const std::optional<QString>& accessibilityLabel, const QString& title, const QString& value) {
+    return fromUtf8(PeloxPatternKit::itemSpokenLabel(toUtf8(accessibilityLabel), title.toStdString(), value.toStdString()));
+}
+
+WidgetItemView* WidgetItemView::dimmable(const QString& id, const QString& spokenLabel,
+                                         const WidgetSelectedTest& isSelected, WidgetSelectAction onSelect,
+                                         const QString& namePrefix, Paint paint, QWidget* parent) {
+    const bool selected = !isSelected || isSelected(id);
+    auto* item = new WidgetItemView(
+        id, spokenLabel, selected, std::move(onSelect),
+        [selected, paint = std::move(paint)](QPainter& painter, const QRectF& rect,
+                                             const PeloxDesignSystem::DesignTheme& theme) {
+            painter.setOpacity(selected ? 1.0 : dimmedOpacity);
+            paint(painter, rect, theme);
+        },
+        parent);
+    item->setObjectName(namePrefix + id);
+    return item;
 }
 
 bool WidgetItemView::hitButton(const QPoint& position) const {

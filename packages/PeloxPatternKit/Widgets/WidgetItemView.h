@@ -14,6 +14,7 @@
 #include <QAbstractButton>
 
 #include <functional>
+#include <optional>
 
 namespace PeloxPatternKit {
 
@@ -28,6 +29,13 @@ public:
 
     WidgetItemView(QString id, QString spokenLabel, bool selected, WidgetSelectAction onSelect, Paint paint,
                    QWidget* parent = nullptr);
+
+    // An item drawn at full strength while `isSelected` answers true for its
+    // id (or without an answer), else dimmed; `objectName` is the prefix
+    // followed by the id, for tests to find it.
+    static WidgetItemView* dimmable(const QString& id, const QString& spokenLabel, const WidgetSelectedTest& isSelected,
+                                    WidgetSelectAction onSelect, const QString& namePrefix, Paint paint,
+                                    QWidget* parent);
 
     const QString& id() const { return m_id; }
     bool isInteractive() const { return static_cast<bool>(m_onSelect); }
@@ -50,5 +58,8 @@ private:
 
 // The opacity of an item the block's answer does not select.
 inline constexpr double dimmedOpacity = 0.3;
+
+// An item's spoken label: the caller's own, else the title, ", " and the value.
+QString itemSpokenLabel(const std::optional<QString>& accessibilityLabel, const QString& title, const QString& value);
 
 } // namespace PeloxPatternKit

@@ -42,7 +42,9 @@ QStringList wrap(const QString& text, const QFont& font, double width, int limit
 
 WidgetLabel::WidgetLabel(QString text, PeloxDesignSystem::DesignTypographyRole role, Color color, QWidget* parent)
     : Themed<QWidget>(parent), m_text(std::move(text)), m_role(role), m_color(color) {
-    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    // Minimum, not fixed: a fixed height would cap the label at one line's
+    // height, and layouts give it the height its width needs.
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Minimum);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
     setAccessibleName(m_text);

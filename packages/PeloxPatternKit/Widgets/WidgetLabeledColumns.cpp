@@ -1,7 +1,6 @@
 #include "PeloxPatternKit/Widgets/WidgetLabeledColumns.h"
 
 #include "PeloxPatternKit/Data/WidgetBlockGeometry.h"
-#include "PeloxPatternKit/Data/WidgetStrings.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -80,19 +79,13 @@ WidgetLabeledColumns::WidgetLabeledColumns(std::vector<WidgetColumn> columns, bo
     setObjectName(QStringLiteral("widgetLabeledColumns"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     for (const WidgetColumn& column : m_columns) {
-        const bool selected = !isSelected || isSelected(column.id);
-        const QString spoken = QString::fromStdString(itemSpokenLabel(
-            column.accessibilityLabel ? std::optional(column.accessibilityLabel->toStdString()) : std::nullopt,
-            column.label.toStdString(), column.value.toStdString()));
-        auto* item = new WidgetItemView(
-            column.id, spoken, selected, onSelect,
-            [column, showsValues, selected](QPainter& painter, const QRectF& rect, const DesignTheme& theme) {
-                painter.setOpacity(selected ? 1.0 : dimmedOpacity);
+        m_items.push_back(WidgetItemView::dimmable(
+            column.id, itemSpokenLabel(column.accessibilityLabel, column.label, column.value), isSelected, onSelect,
+            QStringLiteral("widgetColumn-"),
+            [column, showsValues](QPainter& painter, const QRectF& rect, const DesignTheme& theme) {
                 paintLabeledColumn(painter, rect, column, showsValues, theme);
             },
-            this);
-        item->setObjectName(QStringLiteral("widgetColumn-") + column.id);
-        m_items.push_back(item);
+            this));
     }
 }
 

@@ -1,7 +1,6 @@
 #include "PeloxPatternKit/Widgets/WidgetRankedBars.h"
 
 #include "PeloxPatternKit/Data/WidgetBlockGeometry.h"
-#include "PeloxPatternKit/Data/WidgetStrings.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -56,19 +55,11 @@ WidgetRankedBars::WidgetRankedBars(std::vector<WidgetBarRow> rows, int limit, Wi
     const std::size_t shown = limitedCount(rows.size(), limit);
     for (std::size_t i = 0; i < shown; ++i) {
         const WidgetBarRow& row = rows[i];
-        const bool selected = !isSelected || isSelected(row.id);
-        const QString spoken = QString::fromStdString(itemSpokenLabel(
-            row.accessibilityLabel ? std::optional(row.accessibilityLabel->toStdString()) : std::nullopt,
-            row.title.toStdString(), row.value.toStdString()));
-        auto* item = new WidgetItemView(
-            row.id, spoken, selected, onSelect,
-            [row, selected](QPainter& painter, const QRectF& rect, const DesignTheme& theme) {
-                painter.setOpacity(selected ? 1.0 : dimmedOpacity);
-                paintBarRow(painter, rect, row, theme);
-            },
-            this);
-        item->setObjectName(QStringLiteral("widgetBarRow-") + row.id);
-        m_items.push_back(item);
+        m_items.push_back(WidgetItemView::dimmable(
+            row.id, itemSpokenLabel(row.accessibilityLabel, row.title, row.value), isSelected, onSelect,
+            QStringLiteral("widgetBarRow-"),
+            [row](QPainter& painter, const QRectF& rect, const DesignTheme& theme) { paintBarRow(painter, rect, row, theme); },
+            this));
     }
 }
 

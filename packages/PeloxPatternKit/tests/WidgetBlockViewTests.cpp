@@ -9,6 +9,7 @@
 #include "PeloxPatternKit/Widgets/WidgetRankedBars.h"
 #include "PeloxPatternKit/Widgets/WidgetSegmentBar.h"
 
+#include <QAccessible>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -56,6 +57,7 @@ TEST_F(WidgetBlockViewTest, OpenActionRunsOnceFromAnywhereOnTheCard) {
     EXPECT_EQ(opened, 2);
     EXPECT_TRUE(frame->isOpenable());
     EXPECT_NE(frame->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(frame)->role(), QAccessible::Button);
 }
 
 TEST_F(WidgetBlockViewTest, CardWithoutOpenActionIgnoresClicksButItsControlsWork) {
@@ -74,6 +76,8 @@ TEST_F(WidgetBlockViewTest, CardWithoutOpenActionIgnoresClicksButItsControlsWork
     EXPECT_EQ(refreshed, 1);
     EXPECT_FALSE(frame->isOpenable());
     EXPECT_EQ(frame->focusPolicy(), Qt::NoFocus);
+    // Not announced as a button, although it is one underneath.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(frame)->role(), QAccessible::Grouping);
 }
 
 TEST_F(WidgetBlockViewTest, ColumnBarsAreButtonsOnlyWithASelectionAction) {
@@ -113,6 +117,7 @@ TEST_F(WidgetBlockViewTest, LabeledColumnsSelectByIdAndStayInertWithoutAnAction)
     QTest::mouseClick(inert->items()[0], Qt::LeftButton);
     EXPECT_TRUE(selected.isEmpty());
     EXPECT_FALSE(inert->items()[0]->isCheckable());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(inert->items()[0])->role(), QAccessible::StaticText);
     EXPECT_EQ(inert->items()[0]->accessibleName(), QStringLiteral("Mon, 12"));
     EXPECT_EQ(inert->items()[1]->accessibleName(), QStringLiteral("Tuesday, 3 trades"));
 
