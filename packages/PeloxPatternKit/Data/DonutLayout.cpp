@@ -52,7 +52,7 @@ DonutLegendPlan planDonutLegend(std::span<const double> values, std::size_t capa
 }
 
 std::string donutRemainderTitle(std::size_t count) {
-    // Appended piece by piece: GCC 12 warns falsely about a literal + string chain here.
+    // Appended one part at a time: GCC 12 warns falsely about a literal + string chain here.
     std::string title("+");
     title += std::to_string(count);
     title += " more";
