@@ -6,6 +6,7 @@
 #include "Corvak/TickerLogos/TickerSymbolLabel.h"
 #include "LiveSimStudioKit/StudioFormatters.h"
 #include "PeloxComponents/Theme/ResolvedTheme.h"
+#include "PeloxComponents/Theme/ThemedWidgets.h"
 #include "platform/Symbols/SymbolLiteral.h"
 #include "platform/Symbols/Symbols.h"
 
@@ -30,11 +31,8 @@ using PeloxComponents::FontRole;
 
 QString dateTimeText(Clock::Instant instant) { return StudioTexts::newYorkText(instant, QStringLiteral("MMM d, yyyy h:mm AP")); }
 
-QLabel* secondaryLabel(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setForegroundRole(QPalette::PlaceholderText);
-    return label;
+PeloxComponents::ThemedText* secondaryLabel(const QString& text, FontRole font, QWidget* parent) {
+    return new PeloxComponents::ThemedText(text, font, ColorRole::secondaryText, parent);
 }
 
 } // namespace
@@ -59,18 +57,14 @@ ClosedTradeRow::ClosedTradeRow(LiveSimKit::VirtualPosition position, QWidget* pa
     m_toggle->setAccessibleName(tr("Details"));
     line->addWidget(m_toggle);
 
-    QFont kindFont = theme.font(FontRole::caption2);
-    kindFont.setBold(true);
-    auto* kind = secondaryLabel(QString::fromStdString(LiveSimStudioKit::contractKindText(m_position)), this);
-    kind->setFont(kindFont);
-    line->addWidget(kind);
+    line->addWidget(secondaryLabel(QString::fromStdString(LiveSimStudioKit::contractKindText(m_position)),
+                                   FontRole::caption2, this));
     line->addWidget(new TickerSymbolLabel(QString::fromStdString(summary.rowSymbol),
                                           {16, theme.font(FontRole::subheadline), QFont::DemiBold, false, 6, true},
                                           this));
     if (m_position.strike) {
-        auto* strike = secondaryLabel(QString::fromStdString(locale.currency(*m_position.strike, "USD", 0)), this);
-        strike->setFont(theme.font(FontRole::caption));
-        line->addWidget(strike);
+        line->addWidget(secondaryLabel(QString::fromStdString(locale.currency(*m_position.strike, "USD", 0)),
+                                       FontRole::caption, this));
     }
     line->addStretch(1);
     line->addSpacing(8);
@@ -82,9 +76,8 @@ ClosedTradeRow::ClosedTradeRow(LiveSimKit::VirtualPosition position, QWidget* pa
     pnl->setFont(pnlFont);
     line->addWidget(pnl);
     if (m_position.closedAt) {
-        auto* closed = secondaryLabel(StudioTexts::newYorkText(*m_position.closedAt, QStringLiteral("h:mm AP")), this);
-        closed->setFont(theme.font(FontRole::caption));
-        line->addWidget(closed);
+        line->addWidget(secondaryLabel(StudioTexts::newYorkText(*m_position.closedAt, QStringLiteral("h:mm AP")),
+                                       FontRole::caption, this));
     }
     column->addLayout(line);
 
@@ -104,12 +97,12 @@ ClosedTradeRow::ClosedTradeRow(LiveSimKit::VirtualPosition position, QWidget* pa
             label->setTextFormat(Qt::PlainText);
             field = label;
         }
-        form->addRow(secondaryLabel(QString::fromStdString(row.label), m_details), field);
+        form->addRow(secondaryLabel(QString::fromStdString(row.label), FontRole::body, m_details), field);
     }
     m_copyButton = new QPushButton(m_details);
     m_copyButton->setObjectName(QStringLiteral("copyTradeDetails"));
     m_copyButton->setFlat(true);
-    form->addRow(m_copyButton);
+    form->addRow(QString(), m_copyButton);
     m_details->setVisible(false);
     column->addWidget(m_details);
 

@@ -7,6 +7,7 @@
 #include "LiveSimStudioKit/EventTapeRows.h"
 #include "PeloxComponents/Theme/CurrentTheme.h"
 #include "PeloxComponents/Theme/ResolvedTheme.h"
+#include "PeloxComponents/Theme/ThemedWidgets.h"
 #include "platform/Symbols/SymbolLiteral.h"
 #include "platform/Symbols/Symbols.h"
 
@@ -227,13 +228,11 @@ EventTapeView::EventTapeView(QWidget* parent) : Themed<QWidget>(parent), m_model
     QFont emptyFont;
     emptyFont.setWeight(QFont::DemiBold);
     emptyTitle->setFont(emptyFont);
-    auto* emptyText = new QLabel(tr("Events will appear here as the simulation runs."), empty);
-    emptyText->setAlignment(Qt::AlignCenter);
-    emptyText->setWordWrap(true);
-    emptyText->setForegroundRole(QPalette::PlaceholderText);
+    auto* emptyText = new PeloxComponents::ThemedText(tr("Events will appear here as the simulation runs."),
+                                                      FontRole::caption, ColorRole::secondaryText, empty);
     emptyColumn->addWidget(m_emptyIcon);
     emptyColumn->addWidget(emptyTitle);
-    emptyColumn->addWidget(emptyText);
+    emptyColumn->addWidget(emptyText, 0, Qt::AlignHCenter);
     emptyColumn->addStretch(2);
 
     m_list = new QListView(m_pages);

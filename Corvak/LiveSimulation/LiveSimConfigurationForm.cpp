@@ -54,11 +54,15 @@ Clock::Instant toInstant(const QDateTime& dateTime) {
     return Clock::fromEpochMilliseconds(dateTime.toMSecsSinceEpoch());
 }
 
+// Marks the form's secondary lines, which take the theme's caption font and
+// secondary text colour whenever the theme changes.
+constexpr const char* secondaryLine = "corvakSecondaryLine";
+
 QLabel* captionLabel(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
-    label->setForegroundRole(QPalette::PlaceholderText);
+    label->setProperty(secondaryLine, true);
     return label;
 }
 
@@ -490,6 +494,12 @@ void LiveSimConfigurationForm::refresh() {
     if (auto* button = m_timeframes->button(static_cast<int>(m_studio->timeframe()))) {
         button->setChecked(true);
     }
+    // The chosen segment also reads in bold, so it stands out whatever the style draws for a checked button.
+    for (auto* button : m_timeframes->buttons()) {
+        QFont font;
+        font.setBold(button->isChecked());
+        button->setFont(font);
+    }
 
     m_dateRangeSection->setVisible(historical);
     m_recordedSection->setVisible(mode == LiveSimMode::recorded);
@@ -629,7 +639,16 @@ void LiveSimConfigurationForm::refreshPresets() {
 void LiveSimConfigurationForm::themeDidChange() {
     // Nothing to recolour until the form is built (its last widget exists).
     if (m_preparingExport) {
-        const QColor text = theme().color(ColorRole::primaryText);
+        const auto& theme = this->theme();
+        for (auto* label : findChildren<QLabel*>()) {
+            if (label->property(secondaryLine).toBool()) {
+                QPalette palette = label->palette();
+                palette.setColor(QPalette::WindowText, theme.color(ColorRole::secondaryText));
+                label->setPalette(palette);
+                label->setFont(theme.font(FontRole::caption));
+            }
+        }
+        const QColor text = theme.color(ColorRole::primaryText);
         m_refreshSessions->setIcon(Symbols::icon("arrow.clockwise"_symbol, text));
         m_stopButton->setIcon(Symbols::icon("stop.fill"_symbol, text));
         m_resetHistorical->setIcon(Symbols::icon("arrow.counterclockwise"_symbol, text));
