@@ -329,7 +329,14 @@ void LiveSimConfigurationForm::build() {
     });
     connect(m_pauseButton, &QToolButton::clicked, m_studio, &LiveSimulationStudioViewModel::togglePause);
     connect(m_stopButton, &QToolButton::clicked, m_studio, &LiveSimulationStudioViewModel::stop);
-    connect(m_resetHistorical, &QPushButton::clicked, m_studio, &LiveSimulationStudioViewModel::useLatestTradingSession);
+    connect(m_resetHistorical, &QPushButton::clicked, this, [this] {
+        m_studio->useLatestTradingSession();
+        // During a session its close still lies ahead; the range ends now.
+        const auto now = m_studio->clock().now();
+        if (m_studio->historicalEndDate() > now) {
+            m_studio->setHistoricalEndDate(now);
+        }
+    });
     connect(m_runInstant, &QPushButton::clicked, this, &LiveSimConfigurationForm::runInstant);
     connect(m_speedSlider, &QSlider::valueChanged, this, [this](int value) {
         m_pendingSpeed = value;

@@ -16,7 +16,8 @@
 // Quick ranges read the holder's clock and the New York market calendar:
 // "Today" takes the current session up to now (refused, with a note, before
 // the open or on a closed day), "Yesterday" the last complete session, "Last
-// Week" a week of sessions up to now. The end picker never goes past now.
+// Week" a week of sessions up to now; "Reset Historical" restores the latest
+// session, also up to now. The end picker never goes past now.
 //
 // Sections show and hide with the holder's mode; while a run is going the
 // inputs are disabled and the controls follow. Actions the holder does not

@@ -91,6 +91,10 @@ TEST(ConfigurationFormTest, QuickRangesReadTheStudiosClock) {
     EXPECT_EQ(range(), std::pair(newYork(3, 3, 9, 30), newYork(3, 10, 12, 0)));
     EXPECT_EQ(child<QLabel>(form, "tradingDayCount")->text(), QStringLiteral("6 trading days"));
 
+    // "Reset Historical" takes the latest session, up to now.
+    child<QPushButton>(form, "resetHistorical")->click();
+    EXPECT_EQ(range(), std::pair(newYork(3, 10, 9, 30), newYork(3, 10, 12, 0)));
+
     // A weekend range only warns.
     studio->setHistoricalStartDate(newYork(3, 8, 10, 0));
     studio->setHistoricalEndDate(newYork(3, 9, 15, 0));
