@@ -12,6 +12,7 @@
 #include "platform/Symbols/Symbols.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
 #include <QPainter>
@@ -246,6 +247,7 @@ EventTapeView::EventTapeView(QWidget* parent) : Themed<QWidget>(parent), m_model
     m_list->setFrameShape(QFrame::NoFrame);
     m_list->setMouseTracking(false);
     connect(m_list, &QListView::clicked, this, [this](const QModelIndex& index) { toggle(index.row()); });
+    m_list->installEventFilter(this);
     // A row that opens or closes changes its height.
     connect(m_model, &EventTapeModel::dataChanged, delegate,
             [delegate](const QModelIndex& first) { emit delegate->sizeHintChanged(first); });
@@ -288,6 +290,18 @@ void EventTapeView::toggle(int row) {
     }
     m_model->setSelectedEventID(id);
     emit eventSelected(id);
+}
+
+bool EventTapeView::eventFilter(QObject* watched, QEvent* event) {
+    // Return, Enter and Space open or close the current row, as a click does.
+    if (watched == m_list && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) && m_list->currentIndex().isValid()) {
+            toggle(m_list->currentIndex().row());
+            return true;
+        }
+    }
+    return Themed<QWidget>::eventFilter(watched, event);
 }
 
 void EventTapeView::updateHeader() {

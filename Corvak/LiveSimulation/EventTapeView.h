@@ -4,7 +4,8 @@
 // sequence number; the open row (the selected event) also shows its detail
 // table. Clicking a closed row opens it, selects its event and emits
 // eventSelected; clicking the open row closes it and emits selectionCleared
-// only. At most one row is open.
+// only. Return, Enter and Space do the same for the current row. At most one
+// row is open.
 //
 // The tape owns no events: bind() follows a studio's tape and selected event
 // and sends the user's choice back to it; setEvents() and
@@ -43,6 +44,9 @@ public:
     QListView* list() const { return m_list; }
 
     void themeDidChange() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 signals:
     void eventSelected(const SignalKit::Uuid& id);

@@ -152,12 +152,19 @@ TEST(EventTapeViewTest, OpeningARowSelectsItsEventInTheStudioAndClosesTheOther) 
     EXPECT_EQ(selected.count(), 1);
     EXPECT_EQ(cleared.count(), 1);
 
+    // The keyboard opens the current row too.
+    view.list()->setCurrentIndex(view.model()->index(1, 0));
+    QTest::keyClick(view.list(), Qt::Key_Space);
+    EXPECT_EQ(studio->events().selectedEventID(), events[1].id);
+    EXPECT_EQ(selected.count(), 2);
+
     // An event that arrives later goes on top; the studio's choice is followed.
     auto later = note(4);
     studio->handleEvent(later);
     EXPECT_EQ(view.model()->event(0).id, later.id);
-    studio->selectEvent(events[1].id);
-    EXPECT_TRUE(view.model()->isExpanded(2));
+    studio->selectEvent(events[0].id);
+    EXPECT_TRUE(view.model()->isExpanded(3));
+    EXPECT_FALSE(view.model()->isExpanded(2));
 }
 
 } // namespace
