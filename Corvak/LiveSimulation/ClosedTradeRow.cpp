@@ -16,6 +16,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QStringList>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
@@ -75,11 +76,23 @@ ClosedTradeRow::ClosedTradeRow(LiveSimKit::VirtualPosition position, QWidget* pa
     pnlFont.setWeight(QFont::DemiBold);
     pnl->setFont(pnlFont);
     line->addWidget(pnl);
+    const QString closedTime =
+        m_position.closedAt ? StudioTexts::newYorkText(*m_position.closedAt, QStringLiteral("h:mm AP")) : QString();
     if (m_position.closedAt) {
-        line->addWidget(secondaryLabel(StudioTexts::newYorkText(*m_position.closedAt, QStringLiteral("h:mm AP")),
-                                       FontRole::caption, this));
+        line->addWidget(secondaryLabel(closedTime, FontRole::caption, this));
     }
     column->addLayout(line);
+    // The summary line reads as one sentence: "CALL SPY $575, +$120.00, up, 10:30 AM".
+    QStringList spoken = {QString::fromStdString(LiveSimStudioKit::contractKindText(m_position)),
+                          QString::fromStdString(summary.rowSymbol)};
+    if (m_position.strike) {
+        spoken << QString::fromStdString(locale.currency(*m_position.strike, "USD", 0));
+    }
+    QString sentence = spoken.join(QLatin1Char(' ')) + QStringLiteral(", ") + pnl->accessibleName();
+    if (m_position.closedAt) {
+        sentence += QStringLiteral(", ") + closedTime;
+    }
+    setAccessibleName(sentence);
 
     m_details = new QWidget(this);
     m_details->setObjectName(QStringLiteral("closedTradeDetails"));

@@ -41,6 +41,7 @@ protected:
 
 TEST_F(ClosedTradeRowTest, CopyingPutsTheTradeOnTheClipboardAndSaysSoForAWhile) {
     ClosedTradeRow row(closedCall());
+    EXPECT_EQ(row.accessibleName(), QStringLiteral("CALL SPY $575, +$120.00, up, 10:30 AM"));
     auto* toggle = row.findChild<QToolButton*>(QStringLiteral("closedTradeToggle"));
     auto* copy = row.findChild<QPushButton*>(QStringLiteral("copyTradeDetails"));
     ASSERT_NE(toggle, nullptr);
