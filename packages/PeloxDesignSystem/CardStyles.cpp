@@ -58,6 +58,21 @@ BrandCardGroupBox::BrandCardGroupBox(const QString& title, QWidget* parent) : De
     m_content->setContentsMargins(0, 0, 0, 0);
     stack->addLayout(m_content);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    applyLook();
+}
+
+void BrandCardGroupBox::designThemeDidChange() {
+    applyLook();
+    DesignThemed<QWidget>::designThemeDidChange();
+}
+
+void BrandCardGroupBox::applyLook() {
+    const DesignTheme theme = currentDesignTheme();
+    m_surface->setFont(theme.font(DesignTypographyRole::body));
+    QPalette palette = m_surface->palette();
+    setEnabledColor(palette, QPalette::WindowText, theme.text);
+    setEnabledColor(palette, QPalette::Text, theme.text);
+    m_surface->setPalette(palette);
 }
 
 DesignLabel* BrandCardGroupBox::bodyLabel(const QString& text) {
