@@ -1,6 +1,7 @@
 #include "PeloxDesignSystem/CardStyles.h"
 
 #include "PeloxDesignSystem/CardSurface.h"
+#include "PeloxDesignSystem/StyleShapes.h"
 #include "PeloxDesignSystem/Tokens/StyleMetrics.h"
 
 #include <QGraphicsOpacityEffect>
@@ -12,13 +13,6 @@
 namespace PeloxDesignSystem {
 
 namespace {
-
-QPainterPath cardShape(const QRectF& rect, double radius) {
-    const double r = std::min(radius, std::min(rect.width(), rect.height()) / 2);
-    QPainterPath shape;
-    shape.addRoundedRect(rect, r, r);
-    return shape;
-}
 
 // The selection ring lies over the card (a parent paints before its
 // children, so the button cannot draw over its card itself).
@@ -37,12 +31,9 @@ protected:
         const DesignTheme theme = currentDesignTheme();
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        const double w = cardSelectionBorderWidth;
-        QPen pen(theme.accent, w, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+        QPen pen(theme.accent, cardSelectionBorderWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
         pen.setMiterLimit(10);
-        painter.setPen(pen);
-        painter.setBrush(Qt::NoBrush);
-        painter.drawPath(cardShape(QRectF(rect()).adjusted(w / 2, w / 2, -w / 2, -w / 2), theme.cardRadius - w / 2));
+        strokeInside(painter, QRectF(rect()), theme.cardRadius, pen);
     }
 
 private:
@@ -67,6 +58,21 @@ BrandCardGroupBox::BrandCardGroupBox(const QString& title, QWidget* parent) : De
     m_content->setContentsMargins(0, 0, 0, 0);
     stack->addLayout(m_content);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    applyLook();
+}
+
+void BrandCardGroupBox::designThemeDidChange() {
+    applyLook();
+    DesignThemed<QWidget>::designThemeDidChange();
+}
+
+void BrandCardGroupBox::applyLook() {
+    const DesignTheme theme = currentDesignTheme();
+    m_surface->setFont(theme.font(DesignTypographyRole::body));
+    QPalette palette = m_surface->palette();
+    setEnabledColor(palette, QPalette::WindowText, theme.text);
+    setEnabledColor(palette, QPalette::Text, theme.text);
+    m_surface->setPalette(palette);
 }
 
 DesignLabel* BrandCardGroupBox::bodyLabel(const QString& text) {
@@ -121,7 +127,7 @@ void CardButton::changeEvent(QEvent* event) {
 }
 
 bool CardButton::hitButton(const QPoint& position) const {
-    return cardShape(QRectF(rect()), currentDesignTheme().cardRadius).contains(QPointF(position));
+    return roundedShape(QRectF(rect()), currentDesignTheme().cardRadius).contains(QPointF(position));
 }
 
 void CardButton::resizeEvent(QResizeEvent* event) {

@@ -4,7 +4,8 @@
 // theme's card background in the card radius, a border only under increased
 // contrast), with an optional headline label over it. The label and any text
 // the caller puts in take the theme's text colour; contentLayout() is where
-// the content goes, and bodyLabel() makes text in the body font.
+// the content goes, and bodyLabel() makes text in the body font. Standard
+// widgets put in inherit the body font and the text colour.
 //
 //     auto* box = new BrandCardGroupBox(tr("Positions"));
 //     box->contentLayout()->addWidget(BrandCardGroupBox::bodyLabel(tr("No open positions.")));
@@ -47,7 +48,11 @@ public:
     // A text in the group box's body font and the theme's text colour.
     static DesignLabel* bodyLabel(const QString& text);
 
+    void designThemeDidChange() override;
+
 private:
+    void applyLook();
+
     ThemedCardSurface* m_surface = nullptr;
     DesignLabel* m_title = nullptr;
     QVBoxLayout* m_content = nullptr;

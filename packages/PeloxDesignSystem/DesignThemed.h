@@ -19,7 +19,16 @@
 #include "PeloxComponents/Theme/Themed.h"
 #include "SharedInterfaces/Environment.h"
 
+#include <QPalette>
+
 namespace PeloxDesignSystem {
+
+// Sets a palette colour for the active and inactive groups, leaving the
+// disabled group to the platform style (its dimmed look stays its own).
+inline void setEnabledColor(QPalette& palette, QPalette::ColorRole role, const QColor& color) {
+    palette.setColor(QPalette::Active, role, color);
+    palette.setColor(QPalette::Inactive, role, color);
+}
 
 template <typename Base>
 class DesignThemed : public PeloxComponents::Themed<Base> {

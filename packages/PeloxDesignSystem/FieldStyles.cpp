@@ -3,6 +3,7 @@
 #include "PeloxDesignSystem/AccessibilityEnvironment.h"
 #include "PeloxDesignSystem/DesignGlyph.h"
 #include "PeloxDesignSystem/MotionAware.h"
+#include "PeloxDesignSystem/StyleShapes.h"
 
 #include "PeloxComponents/Theme/CurrentTheme.h"
 #include "PeloxComponents/Theme/ThemeManager.h"
@@ -19,22 +20,13 @@ namespace PeloxDesignSystem {
 
 namespace {
 
-QPainterPath roundedShape(const QRectF& rect, double radius) {
-    const double r = std::min(radius, std::min(rect.width(), rect.height()) / 2);
-    QPainterPath path;
-    path.addRoundedRect(rect, r, r);
-    return path;
-}
-
 // The shape's fill, then the focus border stroked inside its edge.
 void paintFieldShape(QPainter& painter, const QRectF& frame, double radius, const DesignTheme& theme,
                      const FocusBorder& border) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillPath(roundedShape(frame, radius), theme.fill);
     if (border.width > 0) {
-        const double w = border.width;
-        painter.strokePath(roundedShape(frame.adjusted(w / 2, w / 2, -w / 2, -w / 2), radius - w / 2),
-                           QPen(border.inputTint ? theme.inputTint : theme.text, w));
+        strokeInside(painter, frame, radius, QPen(border.inputTint ? theme.inputTint : theme.text, border.width));
     }
 }
 
@@ -45,13 +37,11 @@ void applyEditorLook(QLineEdit* edit, const DesignTheme& theme) {
     font.setLetterSpacing(QFont::AbsoluteSpacing, roleTracking(DesignTypographyRole::action));
     edit->setFont(font);
     QPalette palette = edit->palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive}) {
-        palette.setColor(group, QPalette::Base, Qt::transparent);
-        palette.setColor(group, QPalette::Text, theme.text);
-        palette.setColor(group, QPalette::PlaceholderText, theme.tertiaryText);
-        palette.setColor(group, QPalette::Highlight, theme.inputTint);
-        palette.setColor(group, QPalette::HighlightedText, readableForeground(theme.inputTint));
-    }
+    setEnabledColor(palette, QPalette::Base, Qt::transparent);
+    setEnabledColor(palette, QPalette::Text, theme.text);
+    setEnabledColor(palette, QPalette::PlaceholderText, theme.tertiaryText);
+    setEnabledColor(palette, QPalette::Highlight, theme.inputTint);
+    setEnabledColor(palette, QPalette::HighlightedText, readableForeground(theme.inputTint));
     edit->setPalette(palette);
 }
 

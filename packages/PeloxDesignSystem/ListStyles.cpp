@@ -3,6 +3,7 @@
 #include "PeloxDesignSystem/DesignGlyph.h"
 #include "PeloxDesignSystem/DesignThemeFollower.h"
 #include "PeloxDesignSystem/MotionAware.h"
+#include "PeloxDesignSystem/StyleShapes.h"
 
 #include "PeloxComponents/Theme/CurrentTheme.h"
 #include "PeloxComponents/Theme/ThemeManager.h"
@@ -21,12 +22,8 @@ namespace PeloxDesignSystem {
 
 namespace {
 
-QPainterPath capsule(const QRectF& rect) {
-    const double r = std::min(rect.width(), rect.height()) / 2;
-    QPainterPath path;
-    path.addRoundedRect(rect, r, r);
-    return path;
-}
+// Rows of a plain list stand this much taller than their text.
+constexpr int listRowVerticalPadding = 10;
 
 // The press feedback of the accessory buttons.
 const PeloxComponents::ThemeAnimation pressSpring = PeloxComponents::ThemeAnimation::spring(0.5, 0.85);
@@ -105,15 +102,14 @@ void BrandListAccessoryButton::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setOpacity(isEnabled() ? m_opacity : disabledButtonOpacity);
     const QRectF frame(rect());
-    painter.fillPath(capsule(frame), m_selected ? theme.accent : theme.fill);
+    painter.fillPath(capsuleShape(frame), m_selected ? theme.accent : theme.fill);
     // The border is always drawn so that switching contrast never changes
     // anything but its colour; it is clear without increased contrast.
-    const double w = listAccessoryBorderWidth;
     const QColor border =
         PeloxComponents::themeManager(this).increaseContrast() ? theme.secondaryText : QColor(Qt::transparent);
-    QPen pen(border, w, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    QPen pen(border, listAccessoryBorderWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
     pen.setMiterLimit(10);
-    painter.strokePath(capsule(frame.adjusted(w / 2, w / 2, -w / 2, -w / 2)), pen);
+    strokeInside(painter, frame, frame.height() / 2, pen);
 
     const QColor foreground = m_selected ? theme.onAccent : theme.text;
     const StyleInsets inset = insets();
@@ -166,7 +162,8 @@ void BrandListRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
 
 QSize BrandListRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
     const QSize hint = QStyledItemDelegate::sizeHint(option, index);
-    return {hint.width() + static_cast<int>(2 * listRowHorizontalInset), hint.height() + 1};
+    // A plain list row's own vertical padding, plus the separator's line.
+    return {hint.width() + static_cast<int>(2 * listRowHorizontalInset), hint.height() + listRowVerticalPadding + 1};
 }
 
 namespace {
@@ -174,13 +171,11 @@ namespace {
 // The palette and font every treatment gives its view.
 void applyViewLook(QAbstractItemView* view, const DesignTheme& theme) {
     QPalette palette = view->palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive}) {
-        palette.setColor(group, QPalette::Base, theme.surface);
-        palette.setColor(group, QPalette::Window, theme.surface);
-        palette.setColor(group, QPalette::Text, theme.text);
-        palette.setColor(group, QPalette::Highlight, theme.accent);
-        palette.setColor(group, QPalette::HighlightedText, theme.onAccent);
-    }
+    setEnabledColor(palette, QPalette::Base, theme.surface);
+    setEnabledColor(palette, QPalette::Window, theme.surface);
+    setEnabledColor(palette, QPalette::Text, theme.text);
+    setEnabledColor(palette, QPalette::Highlight, theme.accent);
+    setEnabledColor(palette, QPalette::HighlightedText, theme.onAccent);
     view->setPalette(palette);
     view->viewport()->setAutoFillBackground(true);
     view->setFont(theme.font(DesignTypographyRole::body));
@@ -211,6 +206,14 @@ void brandTableTreatment(QTableView* table) {
         auto* view = static_cast<QTableView*>(target);
         const DesignTheme theme = designTheme(view);
         applyViewLook(view, theme);
+        // The headers sit on the same surface, titled in the secondary text colour.
+        for (QHeaderView* header : {view->horizontalHeader(), view->verticalHeader()}) {
+            QPalette palette = header->palette();
+            setEnabledColor(palette, QPalette::Button, theme.surface);
+            setEnabledColor(palette, QPalette::Window, theme.surface);
+            setEnabledColor(palette, QPalette::ButtonText, theme.secondaryText);
+            header->setPalette(palette);
+        }
         // The inset look keeps the rows off the view's edges.
         const int inset = static_cast<int>(theme.layout().sectionHeaderSpacing);
         view->setContentsMargins(inset, 0, inset, 0);

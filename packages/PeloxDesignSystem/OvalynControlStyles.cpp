@@ -1,23 +1,13 @@
 #include "PeloxDesignSystem/OvalynControlStyles.h"
 
+#include "PeloxDesignSystem/StyleShapes.h"
 #include "PeloxDesignSystem/Tokens/StyleMetrics.h"
 
 #include "PeloxComponents/Theme/ResolvedTheme.h"
 
 #include <QPainter>
-#include <QPainterPath>
 
 namespace PeloxDesignSystem {
-
-namespace {
-
-void setColor(QPalette& palette, QPalette::ColorRole role, const QColor& color) {
-    for (auto group : {QPalette::Active, QPalette::Inactive}) {
-        palette.setColor(group, role, color);
-    }
-}
-
-} // namespace
 
 OvalynButtonToggle::OvalynButtonToggle(const QString& text, QWidget* parent) : DesignThemed<QPushButton>(text, parent) {
     setObjectName(QStringLiteral("ovalynButtonToggle"));
@@ -34,7 +24,7 @@ void OvalynButtonToggle::applyLook() {
     const DesignTheme theme = currentDesignTheme();
     setFont(theme.font(DesignTypographyRole::body));
     QPalette palette = this->palette();
-    setColor(palette, QPalette::Highlight, theme.inputTint);
+    setEnabledColor(palette, QPalette::Highlight, theme.inputTint);
     setPalette(palette);
 }
 
@@ -53,10 +43,7 @@ void OvalynButtonToggle::paintEvent(QPaintEvent* event) {
         painter.setOpacity(platform.states().disabledOpacity());
     }
     const QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    const double radius = platform.corners().small();
-    QPainterPath shape;
-    shape.addRoundedRect(frame, radius, radius);
-    painter.fillPath(shape, isDown() ? design.inputTint.darker(115) : design.inputTint);
+    painter.fillPath(roundedShape(frame, platform.corners().small()), isDown() ? design.inputTint.darker(115) : design.inputTint);
     painter.setPen(readableForeground(design.inputTint));
     painter.setFont(font());
     painter.drawText(frame, Qt::AlignCenter, text());
@@ -78,9 +65,9 @@ void OvalynCheckbox::applyLook() {
     QPalette palette = this->palette();
     // The platform style draws the mark in the text colour and the focus in
     // the highlight; the label keeps the window text.
-    setColor(palette, QPalette::Text, theme.secondary);
-    setColor(palette, QPalette::Highlight, theme.secondary);
-    setColor(palette, QPalette::WindowText, theme.text);
+    setEnabledColor(palette, QPalette::Text, theme.secondary);
+    setEnabledColor(palette, QPalette::Highlight, theme.secondary);
+    setEnabledColor(palette, QPalette::WindowText, theme.text);
     setPalette(palette);
 }
 
@@ -98,10 +85,10 @@ void OvalynProgressBar::applyLook() {
     const DesignTheme theme = currentDesignTheme();
     setFont(theme.font(DesignTypographyRole::body));
     QPalette palette = this->palette();
-    setColor(palette, QPalette::Highlight, theme.inputTint);
-    setColor(palette, QPalette::HighlightedText, readableForeground(theme.inputTint));
-    setColor(palette, QPalette::WindowText, theme.text);
-    setColor(palette, QPalette::Text, theme.text);
+    setEnabledColor(palette, QPalette::Highlight, theme.inputTint);
+    setEnabledColor(palette, QPalette::HighlightedText, readableForeground(theme.inputTint));
+    setEnabledColor(palette, QPalette::WindowText, theme.text);
+    setEnabledColor(palette, QPalette::Text, theme.text);
     setPalette(palette);
 }
 
@@ -133,11 +120,11 @@ void OvalynTextEditor::applyLook() {
     font.setLetterSpacing(QFont::AbsoluteSpacing, roleTracking(DesignTypographyRole::action));
     setFont(font);
     QPalette palette = this->palette();
-    setColor(palette, QPalette::Base, Qt::transparent);
-    setColor(palette, QPalette::Window, Qt::transparent);
-    setColor(palette, QPalette::Text, theme.text);
-    setColor(palette, QPalette::Highlight, theme.inputTint);
-    setColor(palette, QPalette::HighlightedText, readableForeground(theme.inputTint));
+    setEnabledColor(palette, QPalette::Base, Qt::transparent);
+    setEnabledColor(palette, QPalette::Window, Qt::transparent);
+    setEnabledColor(palette, QPalette::Text, theme.text);
+    setEnabledColor(palette, QPalette::Highlight, theme.inputTint);
+    setEnabledColor(palette, QPalette::HighlightedText, readableForeground(theme.inputTint));
     setPalette(palette);
 }
 

@@ -1,6 +1,7 @@
 #include "PeloxDesignSystem/ProgressStyles.h"
 
 #include "PeloxDesignSystem/MotionAware.h"
+#include "PeloxDesignSystem/StyleShapes.h"
 #include "PeloxDesignSystem/Tokens/StyleMetrics.h"
 #include "PeloxDesignSystem/Tokens/WidgetGaugeGeometry.h"
 
@@ -26,13 +27,6 @@ constexpr double spinnerSide = 16;
 
 const PeloxComponents::ThemeAnimation progressSpring = PeloxComponents::ThemeAnimation::spring(0.5, 0.85);
 
-QPainterPath capsule(const QRectF& rect) {
-    const double r = std::min(rect.width(), rect.height()) / 2;
-    QPainterPath path;
-    path.addRoundedRect(rect, r, r);
-    return path;
-}
-
 bool systemIncreasedContrast(const QWidget* widget) {
     // Only the setting changes the progress styles, not the design system's
     // preview override.
@@ -44,7 +38,7 @@ void paintContrastOutline(QPainter& painter, const QRectF& track, const DesignTh
     if (!increased) {
         return;
     }
-    painter.strokePath(capsule(track.adjusted(0.5, 0.5, -0.5, -0.5)), QPen(theme.secondaryText, 1));
+    strokeInside(painter, track, track.height() / 2, QPen(theme.secondaryText, 1));
 }
 
 QFont readoutFont(const DesignTheme& theme) {
@@ -173,11 +167,11 @@ void BrandProgressView::paintEvent(QPaintEvent*) {
     }
     const double barLeft = layoutDirection() == Qt::RightToLeft ? width() - barWidth : 0;
     const QRectF track(barLeft, top + (line - progressBarHeight) / 2, barWidth, progressBarHeight);
-    painter.fillPath(capsule(track), theme.fill);
+    painter.fillPath(capsuleShape(track), theme.fill);
     const double filled = m_drawn * barWidth;
     if (filled > 0) {
         const double left = layoutDirection() == Qt::RightToLeft ? track.right() - filled : track.left();
-        painter.fillPath(capsule(QRectF(left, track.top(), filled, track.height())), theme.progressTint);
+        painter.fillPath(capsuleShape(QRectF(left, track.top(), filled, track.height())), theme.progressTint);
     }
     paintContrastOutline(painter, track, theme, systemIncreasedContrast(this));
 }
@@ -219,7 +213,7 @@ void BrandProgressTrack::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF track(0, 0, width(), progressTrackHeight);
-    painter.fillPath(capsule(track), trackColor());
+    painter.fillPath(capsuleShape(track), trackColor());
     paintContrastOutline(painter, track, theme, systemIncreasedContrast(this));
 }
 

@@ -1,5 +1,7 @@
 #include "PeloxDesignSystem/WidgetSurface.h"
 
+#include "PeloxDesignSystem/StyleShapes.h"
+
 #include "PeloxDesignSystem/AccessibilityEnvironment.h"
 #include "PeloxComponents/DesignModifiers/GlassBackground.h"
 
@@ -14,20 +16,6 @@ namespace PeloxDesignSystem {
 using PeloxComponents::ColorScheme;
 
 namespace {
-
-QPainterPath roundedShape(const QRectF& rect, double radius) {
-    QPainterPath path;
-    const double r = std::min(radius, std::min(rect.width(), rect.height()) / 2);
-    path.addRoundedRect(rect, r, r);
-    return path;
-}
-
-void strokeInside(QPainter& painter, const QRectF& rect, double radius, const QPen& pen) {
-    const double half = pen.widthF() / 2;
-    painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPath(roundedShape(rect.adjusted(half, half, -half, -half), std::max(0.0, radius - half)));
-}
 
 // The theme as the hero's content sees it: in the scheme of the hero fill. A
 // theme built for the other scheme gets text colours that read on the fill.

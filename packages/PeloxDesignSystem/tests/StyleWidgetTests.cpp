@@ -11,6 +11,7 @@
 #include "PeloxDesignSystem/ProgressStyles.h"
 
 #include <QListView>
+#include <QTableView>
 #include <QSignalSpy>
 #include <QStringListModel>
 #include <QTest>
@@ -188,6 +189,18 @@ TEST_F(StyleWidgetTest, ThemeChangeReachesStyledWidgets) {
 
     const QImage image = track->grab().toImage();
     EXPECT_EQ(image.pixelColor(image.width() / 2, 2).rgb(), theme.success.rgb());
+}
+
+TEST_F(StyleWidgetTest, TreatedViewsFollowTheManagersThemeChange) {
+    library.registerEntry(PeloxComponentsTests::oneColorEntry("ink", QColor(30, 40, 90)));
+    auto* table = place(new QTableView);
+    brandTableTreatment(table);
+    auto* label = place(new DesignLabel(QStringLiteral("Balance"), DesignTypographyRole::body));
+    const QColor paperSurface = table->palette().color(QPalette::Base);
+    manager->setThemeById("ink");
+    EXPECT_NE(designTheme(table).surface, paperSurface);
+    EXPECT_EQ(table->palette().color(QPalette::Base), designTheme(table).surface);
+    EXPECT_EQ(label->palette().color(QPalette::WindowText), designTheme(label).text);
 }
 
 TEST_F(StyleWidgetTest, ProgressViewReadsTheClampedPercentage) {
