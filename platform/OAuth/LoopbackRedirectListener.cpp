@@ -97,6 +97,14 @@ void LoopbackRedirectListener::accept() {
         socket->setParent(this);
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { read(socket); });
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        // A connection still owned here when the time is up has not sent a
+        // whole request head (an answered one belongs to no listener).
+        QTimer::singleShot(m_requestHeadTimeout, socket, [this, socket] {
+            if (socket->parent() == this) {
+                socket->abort();
+                socket->deleteLater();
+            }
+        });
     }
 }
 

@@ -9,7 +9,9 @@
 //   completes the wait with the full address; the browser gets a short page
 //   saying it may close the tab. Other paths and other states get 404 and
 //   leave the wait going; a request that is not HTTP, or larger than 16 KiB,
-//   is dropped.
+//   is dropped, and so is a connection that has not sent its whole request
+//   head within requestHeadTimeout (10 seconds), so an idle or trickling
+//   client cannot hold sockets open for the length of the sign-in.
 // - The waiting sign-in resumes from the event loop, never inside a socket's
 //   signal: it may then drop the listener, which is safe with deleteLater
 //   (sockets are freed the same way).
@@ -29,6 +31,8 @@
 #include <QObject>
 #include <QString>
 #include <QUrl>
+
+#include <chrono>
 
 #include <QCoro/QCoroTask>
 
@@ -61,6 +65,10 @@ public:
     // given go on to the browser.
     void close();
 
+    // How long a connection may take to send its request head.
+    static constexpr std::chrono::milliseconds defaultRequestHeadTimeout{10'000};
+    void setRequestHeadTimeout(std::chrono::milliseconds timeout) { m_requestHeadTimeout = timeout; }
+
 private:
     void accept();
     void read(QTcpSocket* socket);
@@ -71,6 +79,7 @@ private:
     QTcpServer* m_server;
     Concurrency::AsyncChannel<QUrl> m_redirects;
     bool m_received = false;
+    std::chrono::milliseconds m_requestHeadTimeout = defaultRequestHeadTimeout;
 };
 
 } // namespace OAuth

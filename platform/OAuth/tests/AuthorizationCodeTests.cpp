@@ -16,6 +16,8 @@
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QHostAddress>
+#include <QTcpSocket>
 #include <QUrlQuery>
 
 #include <gtest/gtest.h>
@@ -247,6 +249,34 @@ TEST(LoopbackRedirectListener, TakesTheFirstReturnToItsPathOnlyAndKeepsAnEarlyOn
     auto returned = run(listener.waitForRedirect(clock, 1min));
     ASSERT_TRUE(returned.has_value());
     EXPECT_EQ(QUrlQuery(*returned).queryItemValue(QStringLiteral("code")), QStringLiteral("c1"));
+}
+
+TEST(LoopbackRedirectListener, DropsAConnectionThatSendsNoWholeRequestHeadInTime) {
+    Clock::ManualClock clock{testStart};
+    OAuth::LoopbackRedirectListener listener(QStringLiteral("/callback"));
+    listener.setRequestHeadTimeout(std::chrono::milliseconds(200));
+    ASSERT_TRUE(listener.listen());
+
+    // One client stops half way through its head; another never writes.
+    QTcpSocket trickling;
+    QTcpSocket silent;
+    for (auto* socket : {&trickling, &silent}) {
+        socket->connectToHost(QHostAddress::LocalHost, listener.redirectUri().port());
+        ASSERT_TRUE(socket->waitForConnected(2000));
+    }
+    trickling.write("GET /callback?code=c1&state=s HTTP/1.1\r\nHost: 127.0.0.1\r\n");
+    EXPECT_TRUE(Testing::waitUntil([&] {
+        return trickling.state() == QAbstractSocket::UnconnectedState &&
+               silent.state() == QAbstractSocket::UnconnectedState;
+    }, std::chrono::seconds(5)));
+
+    // The browser's own return is still taken.
+    QNetworkAccessManager browser;
+    EXPECT_EQ(getStatus(browser, listener.redirectUri(), QStringLiteral("/callback"), QStringLiteral("code=c2&state=s")),
+              200);
+    auto returned = run(listener.waitForRedirect(clock, 1min));
+    ASSERT_TRUE(returned.has_value());
+    EXPECT_EQ(QUrlQuery(*returned).queryItemValue(QStringLiteral("code")), QStringLiteral("c2"));
 }
 
 class GoogleSignInTest : public OAuthClientTest {
