@@ -20,6 +20,7 @@
 #include "signals/market/Candle.h"
 #include "signals/signal/Uuid.h"
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -44,6 +45,18 @@ struct ChartAnnotation {
 // without candles.
 std::optional<double> snapToCandleTime(std::span<const SignalKit::Candle> candles, Clock::Instant time);
 
+// The closes of a candle list by time, for placing many marks at once: built
+// once, then each lookup is a bisection and gives what snapToCandleTime gives.
+class CandleTimeIndex {
+public:
+    explicit CandleTimeIndex(std::span<const SignalKit::Candle> candles);
+    std::optional<double> nearestClose(Clock::Instant time) const;
+
+private:
+    // In time order; candles of equal time in their list order.
+    std::vector<std::pair<Clock::Instant, double>> points_;
+};
+
 // The text after "ENTRY ".
 std::string entryDetail(const std::optional<LiveSimKit::OptionType>& optionType, const std::optional<double>& strike,
                         std::int64_t contracts, double price);
@@ -64,6 +77,9 @@ public:
     bool addFill(const LiveSimKit::VirtualFill& fill, std::span<const SignalKit::Candle> candles, SignalKit::Uuid id);
     bool addExit(const LiveSimKit::VirtualPosition& position, std::span<const SignalKit::Candle> candles,
                  SignalKit::Uuid id);
+    // The same over an index of the candles, for many positions at once.
+    bool addEntry(const LiveSimKit::VirtualPosition& position, const CandleTimeIndex& candles, SignalKit::Uuid id);
+    bool addExit(const LiveSimKit::VirtualPosition& position, const CandleTimeIndex& candles, SignalKit::Uuid id);
 
     void append(ChartAnnotation annotation);
     // True when a mark whose label begins with `prefix` sits within `seconds`
@@ -71,6 +87,10 @@ public:
     bool hasRecentEntryAnnotation(const std::string& prefix, Clock::Instant time, double seconds) const;
 
 private:
+    using Snap = std::function<std::optional<double>(Clock::Instant)>;
+    bool addEntryWith(const LiveSimKit::VirtualPosition& position, const Snap& snap, SignalKit::Uuid id);
+    bool addExitWith(const LiveSimKit::VirtualPosition& position, const Snap& snap, SignalKit::Uuid id);
+
     std::vector<ChartAnnotation> items_;
 };
 
