@@ -328,7 +328,9 @@ TEST_F(SchwabStudioFeedsTest, APathClearanceABRunOverTheBrokersBars) {
     const auto status = studio->pathClearanceABStatus().value_or(QString());
     EXPECT_TRUE(status.startsWith(QStringLiteral("A/B completed • "))) << status.toStdString();
     EXPECT_TRUE(status.contains(QStringLiteral(" • ΔPnL ")) && status.endsWith(QLatin1Char('.')));
-    EXPECT_FALSE(studio->status());
+    ASSERT_TRUE(studio->status());
+    EXPECT_EQ(studio->status()->kind, LiveSimStudioKit::SimulationStatusMessage::Kind::info)
+        << "only the refused start spoke; a finished evaluation reports no failure";
     EXPECT_GE(schwab.requestsTo(QStringLiteral("/marketdata/v1/pricehistory")).size(), historyRequests + 2)
         << "each side fetches through a provider of its own";
     EXPECT_EQ(studio->eventCount(), 0) << "the studio's own tape is untouched";
