@@ -7,6 +7,7 @@
 #include "Corvak/LiveSimulation/BacktestImportService.h"
 #include "Corvak/LiveSimulation/BacktestImporter.h"
 #include "Corvak/LiveSimulation/HistoricalRunExporter.h"
+#include "Corvak/LiveSimulation/StudioTexts.h"
 #include "LiveSimStudioKit/HistoricalRunExportFiles.h"
 
 #include <QDateTime>
@@ -276,4 +277,20 @@ TEST(RunImportTest, AFailedChartFetchIsReportedAndALaterOneClearsIt) {
     studio->importBacktests();
     ASSERT_TRUE(Testing::waitUntil([&] { return !studio->events().candles().empty(); }));
     EXPECT_FALSE(studio->status());
+}
+
+TEST(ABSummaryTextTest, TheRangeInNewYorkWithAnAsciiArrowAndTheRunsTimeToTheSecond) {
+    LiveSimStudioKit::PathClearanceABResult result;
+    result.symbol = "SPY";
+    result.startDate = newYork(3, 10, 9, 30);
+    result.endDate = newYork(3, 10, 16, 0);
+    result.executedAt = newYork(3, 10, 16, 5) + 9s;
+    EXPECT_EQ(Corvak::StudioTexts::summaryRangeText(result.startDate, result.endDate),
+              "Mar 10, 2025 9:30 AM ET -> Mar 10, 2025 4:00 PM ET");
+    const auto text = Corvak::StudioTexts::abSummaryText(result);
+    const auto lines = text.split(QLatin1Char('\n'));
+    ASSERT_GE(lines.size(), 5);
+    EXPECT_EQ(lines[4], "EffectiveRange: Mar 10, 2025 9:30 AM ET -> Mar 10, 2025 4:00 PM ET");
+    EXPECT_TRUE(lines[3].startsWith("Executed: ")) << lines[3].toStdString();
+    EXPECT_TRUE(lines[3].contains(":09")) << "seconds included: " << lines[3].toStdString();
 }

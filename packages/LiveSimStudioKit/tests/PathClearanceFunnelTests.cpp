@@ -1,9 +1,11 @@
 // One side of the path-clearance A/B run counted from its events.
+#include "LiveSimStudioKit/PathClearanceABSummary.h"
 #include "LiveSimStudioKit/PathClearanceFunnel.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 using namespace LiveSimStudioKit;
 using LiveSimKit::SimEvent;
@@ -154,4 +156,101 @@ TEST(PathClearanceFunnelTest, ProfitFactorAndDollarDeltas) {
     for (const auto& [value, text] : deltas) {
         EXPECT_EQ(formatSignedDollarDelta(value), text);
     }
+}
+
+namespace {
+
+LiveSimStudioKit::PathClearanceABResult abResult() {
+    PathClearanceABVariantResult baseline;
+    baseline.label = "Baseline";
+    baseline.configHash = "0123456789abcdef";
+    baseline.totalSignals = 14;
+    baseline.meanReversionSignals = 13;
+    baseline.meanReversionRegimeBlockedSignals = 2;
+    baseline.meanReversionOpenPositionBlockedSignals = 1;
+    baseline.meanReversionOrdersPlaced = 10;
+    baseline.meanReversionFills = 10;
+    baseline.meanReversionClosedTrades = 10;
+    baseline.totalTrades = 10;
+    baseline.winRate = 0.125;
+    baseline.totalPnL = -12.5;
+    baseline.profitFactor = 0.8;
+    auto treatment = baseline;
+    treatment.label = "Treatment";
+    treatment.configHash = "fedcba9876543210";
+    treatment.pathClearanceEnabled = true;
+    treatment.pathClearanceAdjustedSignals = 6;
+    treatment.pathClearanceAdjustedOrdersPlaced = 6;
+    treatment.pathClearanceAdjustedFills = 6;
+    treatment.pathClearanceAdjustedClosedTrades = 6;
+    treatment.totalTrades = 8;
+    treatment.winRate = 0.15;
+    treatment.totalPnL = 1234.567;
+    treatment.profitFactor = std::numeric_limits<double>::infinity();
+    PathClearanceABResult result;
+    result.presetName = "V12 RECLAIM";
+    result.symbol = "SPY";
+    result.timeframe = SignalKit::Timeframe::m5;
+    result.baseline = baseline;
+    result.treatment = treatment;
+    return result;
+}
+
+} // namespace
+
+TEST(PathClearanceSummaryTest, TheCopiedSummary) {
+    const auto text = abSummaryText(abResult(), "3/10/25, 4:05:09 PM", "Mar 10, 2025 9:30 AM ET -> Mar 10, 2025 4:00 PM ET");
+    EXPECT_EQ(text, "A/B Summary\n"
+                    "Symbol: SPY\n"
+                    "Timeframe: m5\n"
+                    "Executed: 3/10/25, 4:05:09 PM\n"
+                    "EffectiveRange: Mar 10, 2025 9:30 AM ET -> Mar 10, 2025 4:00 PM ET\n"
+                    "\n"
+                    "Baseline\n"
+                    "PnL: -$12.50\n"
+                    "WinRate: 13%\n"
+                    "Trades: 10\n"
+                    "PF: 0.80\n"
+                    "PathClearance: OFF\n"
+                    "Signals: total=14, MR=13, PC-adjusted=0\n"
+                    "MR Funnel: blocked(regime=2, open=1), orders=10, fills=10, closes=10\n"
+                    "PC-Adjusted Funnel: orders=0, fills=0, closes=0\n"
+                    "Cfg: 0123456789abcdef\n"
+                    "\n"
+                    "Treatment\n"
+                    "PnL: +$1234.57\n"
+                    "WinRate: 15%\n"
+                    "Trades: 8\n"
+                    "PF: ∞\n"
+                    "PathClearance: ON\n"
+                    "Signals: total=14, MR=13, PC-adjusted=6\n"
+                    "MR Funnel: blocked(regime=2, open=1), orders=10, fills=10, closes=10\n"
+                    "PC-Adjusted Funnel: orders=6, fills=6, closes=6\n"
+                    "Cfg: fedcba9876543210\n"
+                    "\n"
+                    "Deltas\n"
+                    "ΔPnL: +$1247.07\n"
+                    "ΔWinRate: +2.5%\n"
+                    "ΔTrades: -2");
+
+    auto idle = abResult();
+    idle.baseline.meanReversionOrdersPlaced = 0;
+    idle.treatment.meanReversionOrdersPlaced = 0;
+    const auto warned = abSummaryText(idle, "", "");
+    EXPECT_TRUE(warned.ends_with("\n\nWarning\nNo measurable treatment impact: Mean Reversion placed 0 orders in both "
+                                 "baseline and treatment."));
+}
+
+TEST(PathClearanceSummaryTest, SmallTexts) {
+    const std::vector<std::pair<double, std::string>> deltas = {{2.5, "+2.5%"}, {0, "+0.0%"}, {-3, "-3.0%"}};
+    for (const auto& [points, text] : deltas) {
+        EXPECT_EQ(formatWinRateDelta(points), text);
+    }
+    EXPECT_EQ(tradesDeltaText(3), "+3");
+    EXPECT_EQ(tradesDeltaText(0), "0");
+    EXPECT_EQ(tradesDeltaText(-2), "-2");
+    EXPECT_EQ(roundedWinRateText(0.125), "13%");
+    EXPECT_EQ(roundedWinRateText(0.5), "50%");
+    EXPECT_EQ(profitFactorText(std::numeric_limits<double>::infinity()), "∞");
+    EXPECT_EQ(profitFactorText(1.005), "1.00");
 }
