@@ -92,14 +92,24 @@ BacktestImporter::Counts BacktestImporter::importPackageFiles(const QStringList&
     return counts;
 }
 
-void BacktestImporter::applyImportedBacktests() {
+void BacktestImporter::applyImportedBacktests(std::optional<SignalKit::Uuid> chosenRun) {
     auto& studio = m_studio;
+    auto packages = studio.m_importedPackages;
+    if (chosenRun) {
+        const auto chosen = std::find_if(packages.begin(), packages.end(), [&](const auto& package) {
+            return package.runMetadata.runID == *chosenRun;
+        });
+        if (chosen == packages.end()) {
+            return;
+        }
+        std::rotate(packages.begin(), chosen, std::next(chosen));
+    }
     LiveSimStudioKit::ImportStudioValues values;
     values.symbol = studio.m_inputs.selectedSymbol;
     values.timeframe = studio.m_inputs.timeframe;
     values.enablePathClearanceStagePatch = studio.m_inputs.enablePathClearanceStagePatch;
     values.availablePresets = studio.m_availablePresets;
-    const auto reference = LiveSimStudioKit::makeImportedBacktestReference(studio.m_importedPackages, values);
+    const auto reference = LiveSimStudioKit::makeImportedBacktestReference(packages, values);
     if (!reference) {
         return;
     }

@@ -16,7 +16,8 @@
 // and exit marks. Candles the studio fetched for the same symbol, timeframe
 // and range are reused; otherwise a fetch runs in the background, replaced by
 // the next restore and cancelled by the start of a run. Nothing happens when
-// the studio is merely shown: imports apply only when the user imports.
+// the studio is merely shown: imports apply only when the user imports or
+// picks one of the loaded runs, which then leads the restore.
 #pragma once
 
 #include "LiveSimKit/engine/VirtualPosition.h"
@@ -25,6 +26,8 @@
 #include "signals/market/Candle.h"
 
 #include <QStringList>
+
+#include <optional>
 
 #include <vector>
 
@@ -46,7 +49,9 @@ public:
 
     void importBacktests();
     Counts importPackageFiles(const QStringList& files, bool markAsImported);
-    void applyImportedBacktests();
+    // Restores the studio from the loaded runs, the newest export first, or
+    // with `chosenRun` (a run the user picked) standing in for the newest.
+    void applyImportedBacktests(std::optional<SignalKit::Uuid> chosenRun = std::nullopt);
     void cancelChartRestore() { m_chartTask.cancel(); }
 
 private:

@@ -459,6 +459,10 @@ void LiveSimulationStudioViewModel::importBacktests() {
     m_backtestImporter->importBacktests();
 }
 
+void LiveSimulationStudioViewModel::applyImportedRun(const Uuid& runID) {
+    m_backtestImporter->applyImportedBacktests(runID);
+}
+
 void LiveSimulationStudioViewModel::runPathClearanceAB() {
     m_pathClearanceABRunner->run();
 }

@@ -252,6 +252,9 @@ public:
     // Lists the waiting files again (the screen's appearance); applies nothing.
     void refreshAvailableBacktestImports();
     void importBacktests();
+    // Restores the studio from one loaded run (with the loaded runs of its
+    // symbol and timeframe); an id that is not loaded changes nothing.
+    void applyImportedRun(const Uuid& runID);
     void runPathClearanceAB();
     bool isTierBOptimizing() const { return false; }
     std::optional<LiveSimStudioKit::TierBOptimizationProgress> tierBOptimizationProgress() const { return {}; }

@@ -242,6 +242,13 @@ TEST(RunImportTest, TheUsersImportLoadsRenamesAndRestores) {
     EXPECT_FALSE(studio->events().candles().empty());
     EXPECT_FALSE(studio->events().chartAnnotations().empty());
 
+    // Picking a loaded run restores the studio from it; an unknown id does nothing.
+    studio->setStartingCapital(2);
+    studio->applyImportedRun(SignalKit::SequentialUuidSource(424242).next());
+    EXPECT_EQ(studio->startingCapital(), 2);
+    studio->applyImportedRun(package.runMetadata.runID);
+    EXPECT_EQ(studio->startingCapital(), 12345);
+
     // A second press with no new files: the earlier ones are already loaded.
     QFile::remove(h.importFolder() + QStringLiteral("/broken.json"));
     QFile::remove(h.importFolder() + QStringLiteral("/huge.json"));
