@@ -308,7 +308,7 @@ TEST_F(SchwabStudioFeedsTest, APathClearanceABRunOverTheBrokersBars) {
     EXPECT_FALSE(baseline.pathClearanceEnabled);
     EXPECT_TRUE(treatment.pathClearanceEnabled);
     EXPECT_NE(baseline.configHash, treatment.configHash);
-    // A regular session has 13 half hours from 9:30 and 7 hours from 10:00.
+    // A regular session holds 13 half hours from 9:30 and 6 full hours from 10:00.
     EXPECT_EQ(baseline.meanReversionSignals, 13);
     EXPECT_EQ(baseline.pathClearanceAdjustedSignals, 0);
     EXPECT_EQ(treatment.meanReversionSignals, 6);
