@@ -161,9 +161,16 @@ bool ChartAnnotationList::addExitWith(const LiveSimKit::VirtualPosition& positio
     return true;
 }
 
+const std::vector<ChartAnnotation>& ChartAnnotationList::items() const {
+    if (items_.size() > maxCount) {
+        items_.erase(items_.begin(), items_.begin() + static_cast<std::ptrdiff_t>(items_.size() - maxCount));
+    }
+    return items_;
+}
+
 void ChartAnnotationList::append(ChartAnnotation annotation) {
     items_.push_back(std::move(annotation));
-    if (items_.size() > maxCount) {
+    if (items_.size() >= 2 * maxCount) {
         items_.erase(items_.begin(), items_.begin() + static_cast<std::ptrdiff_t>(items_.size() - maxCount));
     }
 }
@@ -171,7 +178,9 @@ void ChartAnnotationList::append(ChartAnnotation annotation) {
 bool ChartAnnotationList::hasRecentEntryAnnotation(const std::string& prefix, Clock::Instant time,
                                                    double seconds) const {
     const auto limit = std::chrono::duration<double>(seconds);
-    for (const auto& annotation : items_) {
+    // Only the visible marks count; the list is not trimmed here.
+    const auto visible = items_.size() > maxCount ? items_.end() - static_cast<std::ptrdiff_t>(maxCount) : items_.begin();
+    for (const auto& annotation : std::span<const ChartAnnotation>(visible, items_.end())) {
         if (annotation.label.starts_with(prefix) &&
             std::chrono::duration<double>(distance(annotation.timestamp, time)) <= limit) {
             return true;

@@ -67,7 +67,8 @@ class ChartAnnotationList {
 public:
     static constexpr std::size_t maxCount = 300;
 
-    const std::vector<ChartAnnotation>& items() const { return items_; }
+    // The newest maxCount marks.
+    const std::vector<ChartAnnotation>& items() const;
     bool empty() const { return items_.empty(); }
     void clear() { items_.clear(); }
 
@@ -91,7 +92,9 @@ private:
     bool addEntryWith(const LiveSimKit::VirtualPosition& position, const Snap& snap, SignalKit::Uuid id);
     bool addExitWith(const LiveSimKit::VirtualPosition& position, const Snap& snap, SignalKit::Uuid id);
 
-    std::vector<ChartAnnotation> items_;
+    // May hold up to twice maxCount marks: the oldest are dropped in one go
+    // (here or when read), so adding many marks costs no shift per mark.
+    mutable std::vector<ChartAnnotation> items_;
 };
 
 } // namespace LiveSimStudioKit
