@@ -1,7 +1,7 @@
 // Run history of the live simulation studio.
 //
 // 1. The export of a 20-day one-minute historical run (7,800 snapshots and
-//    the signals, orders, fills, positions and metrics of 520 trades): the
+//    the signals, orders, fills, positions and metrics of 500 trades): the
 //    package built from the events and encoded as JSON, beside encoding the
 //    same events as JSON without building a package. Peak heap of each is
 //    reported as peak_MB (support/PeakMemory.h).
