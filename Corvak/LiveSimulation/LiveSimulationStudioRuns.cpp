@@ -2,6 +2,9 @@
 // hook of the studio's state holder.
 #include "Corvak/LiveSimulation/LiveSimulationStudioViewModel.h"
 
+#include "Corvak/LiveSimulation/BacktestImporter.h"
+#include "Corvak/LiveSimulation/PathClearanceABRunner.h"
+
 #include "Corvak/LiveSimulation/RecordedMarketDataSource.h"
 #include "Corvak/LiveSimulation/StudioTexts.h"
 #include "LiveSimStudioKit/AppSnapshotBuilder.h"
@@ -43,6 +46,7 @@ void LiveSimulationStudioViewModel::resetGateStates() {
 }
 
 void LiveSimulationStudioViewModel::resetRunState(bool preserveClosedPositions) {
+    m_backtestImporter->cancelChartRestore();
     m_historicalDataSource.reset();
     m_recordedDataSource.reset();
     publish(m_events.resetRun(preserveClosedPositions));
@@ -151,9 +155,13 @@ void LiveSimulationStudioViewModel::useLatestTradingSession() {
 
 void LiveSimulationStudioViewModel::cancelTasks() {
     m_runTask.cancel();
+    m_backtestImporter->cancelChartRestore();
+    // The evaluation has ended when this returns, so nothing else shares the
+    // simulation service with it afterwards.
+    m_pathClearanceABRunner->cancel();
     m_setUpPending = false;
     setRunFlags(false, false);
-    m_isRunningPathClearanceAB = false;
+    setPathClearanceABState(false, std::nullopt);
 }
 
 // The mode starts.
@@ -327,6 +335,7 @@ QCoro::Task<> LiveSimulationStudioViewModel::runHistorical(QPointer<LiveSimulati
     auto provider = self->m_deps.historicalDataProvider();
     if (self->m_lastHistoricalRunCandles) {
         self->m_lastHistoricalRunCandles.reset();
+        self->m_lastHistoricalRunCandlesContext.reset();
         emit self->historicalRunChanged();
     }
     const std::string symbol = self->m_inputs.selectedSymbol;
@@ -341,8 +350,9 @@ QCoro::Task<> LiveSimulationStudioViewModel::runHistorical(QPointer<LiveSimulati
         self->finishRun(runID);
         co_return;
     }
-    self->m_lastHistoricalRunCandles = *fetched;
-    emit self->historicalRunChanged();
+    if (self->m_lastHistoricalRunContext) {
+        self->storeHistoricalRunCandles(*fetched, *self->m_lastHistoricalRunContext);
+    }
     if (fetched->empty()) {
         const QString pattern = QStringLiteral("MMM d, h:mm AP");
         self->setStatus(SimulationStatusMessage::failure(

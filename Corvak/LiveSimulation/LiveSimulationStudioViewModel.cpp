@@ -2,7 +2,11 @@
 // control and event handling are in LiveSimulationStudioRuns.cpp.
 #include "Corvak/LiveSimulation/LiveSimulationStudioViewModel.h"
 
+#include "Corvak/DebugLog/DebugLogManager.h"
+#include "Corvak/LiveSimulation/BacktestImporter.h"
 #include "Corvak/LiveSimulation/Feeds/SchwabStudioFeeds.h"
+#include "Corvak/LiveSimulation/HistoricalRunExporter.h"
+#include "Corvak/LiveSimulation/PathClearanceABRunner.h"
 #include "Corvak/LiveSimulation/LiveSimStoreLocation.h"
 #include "Corvak/LiveSimulation/StudioTexts.h"
 #include "Corvak/Schwab/SchwabConnection.h"
@@ -39,6 +43,7 @@ LiveSimulationStudioDependencies LiveSimulationStudioDependencies::standard(Schw
     };
     deps.presetBundles = LiveSimPresetStore::BundleLocations::standard();
     deps.preferences = StudioPreferencesStore::standard();
+    deps.importFolder = BacktestImportService::standardFolder();
     if (connection) {
         connectSchwabFeeds(deps, connection);
     }
@@ -50,7 +55,10 @@ LiveSimulationStudioViewModel::LiveSimulationStudioViewModel(LiveSimulationStudi
     : QObject(parent),
       m_deps(std::move(dependencies)),
       m_ids(m_deps.ids ? m_deps.ids : SignalKit::RandomUuidSource::shared()),
-      m_events(SignalKit::MarketTimeZone::newYork(), m_ids) {
+      m_events(SignalKit::MarketTimeZone::newYork(), m_ids),
+      m_backtestImportService(m_deps.importFolder),
+      m_backtestImporter(std::make_unique<BacktestImporter>(*this)),
+      m_pathClearanceABRunner(std::make_unique<PathClearanceABRunner>(*this)) {
     const auto latest = m_calendar.latestTradingDay(clock().now());
     m_inputs.historicalStartDate = m_calendar.marketOpen(latest);
     m_inputs.historicalEndDate = m_calendar.marketClose(latest);
@@ -75,6 +83,8 @@ LiveSimulationStudioViewModel::LiveSimulationStudioViewModel(LiveSimulationStudi
 
 LiveSimulationStudioViewModel::~LiveSimulationStudioViewModel() {
     m_runTask.cancel();
+    m_backtestImporter->cancelChartRestore();
+    m_pathClearanceABRunner->cancel();
     m_optimizer.reset();
     if (m_liveSimService) {
         m_liveSimService->stop();
@@ -424,6 +434,79 @@ std::optional<QString> LiveSimulationStudioViewModel::effectiveRangeText() const
         return std::nullopt;
     }
     return StudioTexts::easternTimeRangeText(range->start, range->end);
+}
+
+} // namespace Corvak
+
+namespace Corvak {
+
+// Run history.
+
+DebugLogManager& LiveSimulationStudioViewModel::debugLog() const {
+    return m_deps.debugLog ? *m_deps.debugLog : DebugLogManager::shared();
+}
+
+QCoro::Task<LiveSimulationStudioViewModel::ExportResult> LiveSimulationStudioViewModel::prepareHistoricalExport(
+    LiveSimStudioKit::HistoricalTradeExportFormat format) {
+    return HistoricalRunExporter::prepare(QPointer(this), format);
+}
+
+void LiveSimulationStudioViewModel::refreshAvailableBacktestImports() {
+    setAvailableBacktestImports(m_backtestImportService.listImportableFiles(false));
+}
+
+void LiveSimulationStudioViewModel::importBacktests() {
+    m_backtestImporter->importBacktests();
+}
+
+void LiveSimulationStudioViewModel::applyImportedRun(const Uuid& runID) {
+    m_backtestImporter->applyImportedBacktests(runID);
+}
+
+void LiveSimulationStudioViewModel::runPathClearanceAB() {
+    m_pathClearanceABRunner->run();
+}
+
+void LiveSimulationStudioViewModel::setImportState(bool importing, std::optional<QString> status) {
+    if (m_isImportingBacktest == importing && m_importStatus == status) {
+        return;
+    }
+    m_isImportingBacktest = importing;
+    m_importStatus = std::move(status);
+    emit importsChanged();
+}
+
+void LiveSimulationStudioViewModel::setAvailableBacktestImports(QStringList files) {
+    if (m_availableBacktestImports == files) {
+        return;
+    }
+    m_availableBacktestImports = std::move(files);
+    emit importsChanged();
+}
+
+void LiveSimulationStudioViewModel::setPathClearanceABState(bool running, std::optional<QString> status) {
+    if (m_isRunningPathClearanceAB == running && m_pathClearanceABStatus == status) {
+        return;
+    }
+    m_isRunningPathClearanceAB = running;
+    m_pathClearanceABStatus = std::move(status);
+    emit pathClearanceABChanged();
+}
+
+void LiveSimulationStudioViewModel::storeHistoricalRunCandles(std::vector<SignalKit::Candle> candles,
+                                                              const HistoricalRunContext& context) {
+    m_lastHistoricalRunCandles = std::move(candles);
+    m_lastHistoricalRunCandlesContext = context;
+    emit historicalRunChanged();
+}
+
+bool LiveSimulationStudioViewModel::storedCandlesCover(const HistoricalRunContext& context) const {
+    if (!m_lastHistoricalRunCandles || m_lastHistoricalRunCandles->empty() || !m_lastHistoricalRunCandlesContext) {
+        return false;
+    }
+    const auto& stored = *m_lastHistoricalRunCandlesContext;
+    return stored.symbol == context.symbol && stored.timeframe == context.timeframe &&
+           stored.effectiveStart == context.effectiveStart && stored.effectiveEnd == context.effectiveEnd;
 }
 
 } // namespace Corvak

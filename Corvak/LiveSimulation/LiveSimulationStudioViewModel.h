@@ -36,6 +36,7 @@
 // initializing... Please wait a moment.".
 #pragma once
 
+#include "Corvak/LiveSimulation/BacktestImportService.h"
 #include "Corvak/LiveSimulation/LiveSimPresetStore.h"
 #include "Corvak/LiveSimulation/StudioPreferencesStore.h"
 #include "LiveSimKit/engine/ExperimentScoringRule.h"
@@ -51,6 +52,7 @@
 #include "LiveSimKit/store/LiveSimRecordStore.h"
 #include "LiveSimStudioKit/HistoricalRunContext.h"
 #include "LiveSimStudioKit/HistoricalRunExportPackage.h"
+#include "LiveSimStudioKit/HistoricalTradeExport.h"
 #include "LiveSimStudioKit/MarketCalendar.h"
 #include "LiveSimStudioKit/PathClearanceABResult.h"
 #include "LiveSimStudioKit/StudioEventState.h"
@@ -67,6 +69,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <tl/expected.hpp>
 
@@ -78,6 +81,10 @@
 
 namespace Corvak {
 
+class BacktestImporter;
+class DebugLogManager;
+class HistoricalRunExporter;
+class PathClearanceABRunner;
 class SchwabConnection;
 
 // What the studio is built from; everything that reaches outside the process
@@ -114,6 +121,10 @@ struct LiveSimulationStudioDependencies {
     // runs and parameter searches report "Services not ready" while they
     // can't. Always ready when empty.
     std::function<bool()> brokerReady;
+    // The folder exported runs are imported from; none when empty.
+    QString importFolder;
+    // Where import failures are logged; the shared log when null.
+    DebugLogManager* debugLog = nullptr;
 
     // The process's stores and files; with a Schwab connection, the feeds of
     // its signed-in user (the live stream and candles), which follow the user
@@ -230,6 +241,24 @@ public:
     bool isRunningPathClearanceAB() const { return m_isRunningPathClearanceAB; }
     const std::optional<PathClearanceABResult>& pathClearanceABResult() const { return m_pathClearanceABResult; }
     const std::vector<HistoricalRunExportPackage>& importedBacktestPackages() const { return m_importedPackages; }
+    const std::optional<QString>& pathClearanceABStatus() const { return m_pathClearanceABStatus; }
+
+    // Run history: export of the last historical run, import of exported
+    // runs, and the path-clearance A/B evaluation.
+    using ExportResult =
+        tl::expected<LiveSimStudioKit::HistoricalTradeExportFile, LiveSimStudioKit::HistoricalTradeExportError>;
+    QCoro::Task<ExportResult> prepareHistoricalExport(LiveSimStudioKit::HistoricalTradeExportFormat format);
+    // New export files waiting in the import folder, newest first.
+    const QStringList& availableBacktestImports() const { return m_availableBacktestImports; }
+    bool isImportingBacktest() const { return m_isImportingBacktest; }
+    const std::optional<QString>& importStatus() const { return m_importStatus; }
+    // Lists the waiting files again (the screen's appearance); applies nothing.
+    void refreshAvailableBacktestImports();
+    void importBacktests();
+    // Restores the studio from one loaded run (with the loaded runs of its
+    // symbol and timeframe); an id that is not loaded changes nothing.
+    void applyImportedRun(const Uuid& runID);
+    void runPathClearanceAB();
     bool isTierBOptimizing() const { return false; }
     std::optional<LiveSimStudioKit::TierBOptimizationProgress> tierBOptimizationProgress() const { return {}; }
     std::optional<QString> tierBOptimizationStatus() const { return {}; }
@@ -283,8 +312,13 @@ signals:
     void recordedSessionsChanged();
     void historicalRunChanged();
     void showOptimizationChanged();
+    void importsChanged();
+    void pathClearanceABChanged();
 
 private:
+    friend class BacktestImporter;
+    friend class HistoricalRunExporter;
+    friend class PathClearanceABRunner;
     struct RunContext;
 
     void print(const QString& line) const;
@@ -298,6 +332,15 @@ private:
     bool assignInput(T& field, T value);
     void afterInput();
     void persistPreferences();
+    DebugLogManager& debugLog() const;
+    void setImportState(bool importing, std::optional<QString> status);
+    void setAvailableBacktestImports(QStringList files);
+    void setPathClearanceABState(bool running, std::optional<QString> status);
+    // The candles of the last historical run, and the run they were fetched for.
+    void storeHistoricalRunCandles(std::vector<SignalKit::Candle> candles, const HistoricalRunContext& context);
+    // Whether the stored candles were fetched for this run's symbol,
+    // timeframe and effective range.
+    bool storedCandlesCover(const HistoricalRunContext& context) const;
     void restorePreferences();
     void applyRestoredInputs(const LiveSimStudioKit::StudioInputs& restored);
     void applyPresetDefaults();
@@ -348,10 +391,16 @@ private:
     std::optional<Uuid> m_lastHistoricalSessionID;
     std::optional<HistoricalRunContext> m_lastHistoricalRunContext;
     std::optional<std::vector<SignalKit::Candle>> m_lastHistoricalRunCandles;
+    std::optional<HistoricalRunContext> m_lastHistoricalRunCandlesContext;
     bool m_showOptimization = false;
     bool m_isRunningPathClearanceAB = false;
     std::optional<PathClearanceABResult> m_pathClearanceABResult;
+    std::optional<QString> m_pathClearanceABStatus;
     std::vector<HistoricalRunExportPackage> m_importedPackages;
+    BacktestImportService m_backtestImportService;
+    QStringList m_availableBacktestImports;
+    bool m_isImportingBacktest = false;
+    std::optional<QString> m_importStatus;
 
     // Services, made once by the set-up.
     std::shared_ptr<LiveSimKit::LiveSimRecordStore> m_sessionStore;
@@ -369,6 +418,10 @@ private:
     bool m_runStepsReplay = false;
     bool m_runStepMode = false;
     std::unique_ptr<LiveSimKit::ParameterOptimizer> m_optimizer;
+
+    // The run-history operations; their tasks are cancelled before the rest.
+    std::unique_ptr<BacktestImporter> m_backtestImporter;
+    std::unique_ptr<PathClearanceABRunner> m_pathClearanceABRunner;
 
     // Last: cancelled first on destruction.
     Concurrency::TaskOwner m_runTask;

@@ -1,5 +1,7 @@
 #include "Corvak/LiveSimulation/StudioTexts.h"
 
+#include "LiveSimStudioKit/PathClearanceABSummary.h"
+
 #include <QDateTime>
 #include <QLocale>
 #include <QTimeZone>
@@ -15,6 +17,13 @@ QDateTime inNewYork(Clock::Instant instant) {
                           : QDateTime::fromMSecsSinceEpoch(milliseconds);
 }
 
+QString rangeText(Clock::Instant start, Clock::Instant end, const QString& arrow) {
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    const QString pattern = QStringLiteral("MMM d, yyyy h:mm AP");
+    return english.toString(inNewYork(start), pattern) + QStringLiteral(" ET ") + arrow + QLatin1Char(' ') +
+           english.toString(inNewYork(end), pattern) + QStringLiteral(" ET");
+}
+
 QString localText(std::int64_t epochMilliseconds) {
     return QLocale().toString(QDateTime::fromMSecsSinceEpoch(epochMilliseconds), QStringLiteral("MMM d, h:mm AP"));
 }
@@ -26,10 +35,23 @@ QString newYorkText(Clock::Instant instant, const QString& pattern) {
 }
 
 QString easternTimeRangeText(Clock::Instant start, Clock::Instant end) {
-    const QLocale english(QLocale::English, QLocale::UnitedStates);
-    const QString pattern = QStringLiteral("MMM d, yyyy h:mm AP");
-    return english.toString(inNewYork(start), pattern) + QStringLiteral(" ET → ") +
-           english.toString(inNewYork(end), pattern) + QStringLiteral(" ET");
+    return rangeText(start, end, QStringLiteral("→"));
+}
+
+QString summaryRangeText(Clock::Instant start, Clock::Instant end) {
+    return rangeText(start, end, QStringLiteral("->"));
+}
+
+QString abSummaryText(const LiveSimStudioKit::PathClearanceABResult& result) {
+    // A numeric date with the time to the second, as the user's locale writes them.
+    const QLocale locale;
+    const auto executed = QDateTime::fromMSecsSinceEpoch(Clock::toEpochMilliseconds(result.executedAt));
+    QString timePattern = locale.timeFormat(QLocale::LongFormat);
+    timePattern.remove(QLatin1Char('t'));
+    const QString executedText = locale.toString(executed.date(), QLocale::ShortFormat) + QStringLiteral(", ") +
+                                 locale.toString(executed.time(), timePattern.trimmed());
+    return QString::fromStdString(LiveSimStudioKit::abSummaryText(
+        result, executedText.toStdString(), summaryRangeText(result.startDate, result.endDate).toStdString()));
 }
 
 QString recordedSessionLabel(const OptionsDataKit::CaptureSession& session) {

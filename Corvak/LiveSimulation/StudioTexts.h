@@ -2,6 +2,7 @@
 // shown in New York time; capture-session labels in the user's own zone.
 #pragma once
 
+#include "LiveSimStudioKit/PathClearanceABResult.h"
 #include "options-data/CaptureSession.h"
 #include "platform/Clock/Instant.h"
 
@@ -15,6 +16,12 @@ QString newYorkText(Clock::Instant instant, const QString& pattern);
 
 // "Mar 9, 2026 9:30 AM ET → Mar 9, 2026 4:00 PM ET", in US English.
 QString easternTimeRangeText(Clock::Instant start, Clock::Instant end);
+// The same with an ASCII arrow ("ET -> "), as the copied A/B summary writes it.
+QString summaryRangeText(Clock::Instant start, Clock::Instant end);
+
+// The A/B result as the plain text the summary section copies: the time it
+// ran in the user's locale and zone, the range in New York time.
+QString abSummaryText(const LiveSimStudioKit::PathClearanceABResult& result);
 
 // "Mar 5, 9:30 AM – 4:00 PM"-style: the start, an en dash and the end, or
 // " – Live" for a capture that is still running.

@@ -2,6 +2,7 @@
 
 #include "signals/text/FixedText.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -29,6 +30,31 @@ std::optional<double> snapToCandleTime(std::span<const SignalKit::Candle> candle
         }
     }
     return best->close;
+}
+
+CandleTimeIndex::CandleTimeIndex(std::span<const SignalKit::Candle> candles) {
+    points_.reserve(candles.size());
+    for (const auto& candle : candles) {
+        points_.emplace_back(candle.timestamp, candle.close);
+    }
+    std::stable_sort(points_.begin(), points_.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+}
+
+std::optional<double> CandleTimeIndex::nearestClose(Clock::Instant time) const {
+    if (points_.empty()) {
+        return std::nullopt;
+    }
+    const auto byTime = [](const std::pair<Clock::Instant, double>& point, Clock::Instant t) { return point.first < t; };
+    auto at = std::lower_bound(points_.begin(), points_.end(), time, byTime);
+    if (at == points_.end()) {
+        --at;
+    }
+    if (at != points_.begin() && distance(std::prev(at)->first, time) <= distance(at->first, time)) {
+        // The earlier one wins a tie; of candles sharing its time, the first.
+        at = std::lower_bound(points_.begin(), at, std::prev(at)->first, byTime);
+    }
+    return at->second;
 }
 
 std::string entryDetail(const std::optional<LiveSimKit::OptionType>& optionType, const std::optional<double>& strike,
@@ -66,6 +92,26 @@ std::optional<std::string> exitLabel(const LiveSimKit::VirtualPosition& position
 
 bool ChartAnnotationList::addEntry(const LiveSimKit::VirtualPosition& position,
                                    std::span<const SignalKit::Candle> candles, SignalKit::Uuid id) {
+    return addEntryWith(position, [candles](Clock::Instant time) { return snapToCandleTime(candles, time); }, id);
+}
+
+bool ChartAnnotationList::addEntry(const LiveSimKit::VirtualPosition& position, const CandleTimeIndex& candles,
+                                   SignalKit::Uuid id) {
+    return addEntryWith(position, [&candles](Clock::Instant time) { return candles.nearestClose(time); }, id);
+}
+
+bool ChartAnnotationList::addExit(const LiveSimKit::VirtualPosition& position,
+                                  std::span<const SignalKit::Candle> candles, SignalKit::Uuid id) {
+    return addExitWith(position, [candles](Clock::Instant time) { return snapToCandleTime(candles, time); }, id);
+}
+
+bool ChartAnnotationList::addExit(const LiveSimKit::VirtualPosition& position, const CandleTimeIndex& candles,
+                                  SignalKit::Uuid id) {
+    return addExitWith(position, [&candles](Clock::Instant time) { return candles.nearestClose(time); }, id);
+}
+
+bool ChartAnnotationList::addEntryWith(const LiveSimKit::VirtualPosition& position, const Snap& snap,
+                                       SignalKit::Uuid id) {
     if (hasRecentEntryAnnotation("ENTRY", position.openedAt, 1.0)) {
         return false;
     }
@@ -74,7 +120,7 @@ bool ChartAnnotationList::addEntry(const LiveSimKit::VirtualPosition& position,
         value = position.strike;
     }
     if (!value) {
-        value = snapToCandleTime(candles, position.openedAt);
+        value = snap(position.openedAt);
     }
     append(ChartAnnotation{id, position.openedAt, value.value_or(position.entryPrice),
                            "ENTRY " + entryDetail(position.optionType, position.strike, position.contracts,
@@ -98,8 +144,8 @@ bool ChartAnnotationList::addFill(const LiveSimKit::VirtualFill& fill, std::span
     return true;
 }
 
-bool ChartAnnotationList::addExit(const LiveSimKit::VirtualPosition& position,
-                                  std::span<const SignalKit::Candle> candles, SignalKit::Uuid id) {
+bool ChartAnnotationList::addExitWith(const LiveSimKit::VirtualPosition& position, const Snap& snap,
+                                      SignalKit::Uuid id) {
     auto label = exitLabel(position);
     if (!label) {
         return false;
@@ -109,15 +155,22 @@ bool ChartAnnotationList::addExit(const LiveSimKit::VirtualPosition& position,
         fallback = position.underlyingLastPrice.value_or(
             position.underlyingEntryPrice.value_or(position.strike.value_or(position.lastPrice)));
     }
-    const auto snapped = snapToCandleTime(candles, *position.closedAt);
+    const auto snapped = snap(*position.closedAt);
     append(ChartAnnotation{id, *position.closedAt, snapped.value_or(fallback), std::move(*label),
                            ChartAnnotationKind::exit});
     return true;
 }
 
+const std::vector<ChartAnnotation>& ChartAnnotationList::items() const {
+    if (items_.size() > maxCount) {
+        items_.erase(items_.begin(), items_.begin() + static_cast<std::ptrdiff_t>(items_.size() - maxCount));
+    }
+    return items_;
+}
+
 void ChartAnnotationList::append(ChartAnnotation annotation) {
     items_.push_back(std::move(annotation));
-    if (items_.size() > maxCount) {
+    if (items_.size() >= 2 * maxCount) {
         items_.erase(items_.begin(), items_.begin() + static_cast<std::ptrdiff_t>(items_.size() - maxCount));
     }
 }
@@ -125,7 +178,9 @@ void ChartAnnotationList::append(ChartAnnotation annotation) {
 bool ChartAnnotationList::hasRecentEntryAnnotation(const std::string& prefix, Clock::Instant time,
                                                    double seconds) const {
     const auto limit = std::chrono::duration<double>(seconds);
-    for (const auto& annotation : items_) {
+    // Only the visible marks count; the list is not trimmed here.
+    const auto visible = items_.size() > maxCount ? items_.end() - static_cast<std::ptrdiff_t>(maxCount) : items_.begin();
+    for (const auto& annotation : std::span<const ChartAnnotation>(visible, items_.end())) {
         if (annotation.label.starts_with(prefix) &&
             std::chrono::duration<double>(distance(annotation.timestamp, time)) <= limit) {
             return true;

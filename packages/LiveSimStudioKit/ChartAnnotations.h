@@ -20,6 +20,7 @@
 #include "signals/market/Candle.h"
 #include "signals/signal/Uuid.h"
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -44,6 +45,18 @@ struct ChartAnnotation {
 // without candles.
 std::optional<double> snapToCandleTime(std::span<const SignalKit::Candle> candles, Clock::Instant time);
 
+// The closes of a candle list by time, for placing many marks at once: built
+// once, then each lookup is a bisection and gives what snapToCandleTime gives.
+class CandleTimeIndex {
+public:
+    explicit CandleTimeIndex(std::span<const SignalKit::Candle> candles);
+    std::optional<double> nearestClose(Clock::Instant time) const;
+
+private:
+    // In time order; candles of equal time in their list order.
+    std::vector<std::pair<Clock::Instant, double>> points_;
+};
+
 // The text after "ENTRY ".
 std::string entryDetail(const std::optional<LiveSimKit::OptionType>& optionType, const std::optional<double>& strike,
                         std::int64_t contracts, double price);
@@ -54,7 +67,8 @@ class ChartAnnotationList {
 public:
     static constexpr std::size_t maxCount = 300;
 
-    const std::vector<ChartAnnotation>& items() const { return items_; }
+    // The newest maxCount marks.
+    const std::vector<ChartAnnotation>& items() const;
     bool empty() const { return items_.empty(); }
     void clear() { items_.clear(); }
 
@@ -64,6 +78,9 @@ public:
     bool addFill(const LiveSimKit::VirtualFill& fill, std::span<const SignalKit::Candle> candles, SignalKit::Uuid id);
     bool addExit(const LiveSimKit::VirtualPosition& position, std::span<const SignalKit::Candle> candles,
                  SignalKit::Uuid id);
+    // The same over an index of the candles, for many positions at once.
+    bool addEntry(const LiveSimKit::VirtualPosition& position, const CandleTimeIndex& candles, SignalKit::Uuid id);
+    bool addExit(const LiveSimKit::VirtualPosition& position, const CandleTimeIndex& candles, SignalKit::Uuid id);
 
     void append(ChartAnnotation annotation);
     // True when a mark whose label begins with `prefix` sits within `seconds`
@@ -71,7 +88,13 @@ public:
     bool hasRecentEntryAnnotation(const std::string& prefix, Clock::Instant time, double seconds) const;
 
 private:
-    std::vector<ChartAnnotation> items_;
+    using Snap = std::function<std::optional<double>(Clock::Instant)>;
+    bool addEntryWith(const LiveSimKit::VirtualPosition& position, const Snap& snap, SignalKit::Uuid id);
+    bool addExitWith(const LiveSimKit::VirtualPosition& position, const Snap& snap, SignalKit::Uuid id);
+
+    // May hold up to twice maxCount marks: the oldest are dropped in one go
+    // (here or when read), so adding many marks costs no shift per mark.
+    mutable std::vector<ChartAnnotation> items_;
 };
 
 } // namespace LiveSimStudioKit

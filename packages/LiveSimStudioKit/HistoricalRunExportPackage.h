@@ -210,13 +210,16 @@ struct HistoricalRunExportPackage {
     std::vector<HistoricalRunExportPresetConfig> presetConfigs;
     std::vector<HistoricalRunExportTrade> trades;
     HistoricalRunExportSummary summary;
+    // A remark for whoever reads the file, such as that the package was built
+    // from the studio's in-memory results because the stored run was missing.
+    std::optional<std::string> notes;
 
     using Self = HistoricalRunExportPackage;
     static constexpr std::string_view codingTypeName = "HistoricalRunExportPackage";
     static constexpr auto codingFields = std::make_tuple(
         Coding::field("runMetadata", &Self::runMetadata), Coding::field("runSettings", &Self::runSettings),
         Coding::field("presetConfigs", &Self::presetConfigs), Coding::field("trades", &Self::trades),
-        Coding::field("summary", &Self::summary));
+        Coding::field("summary", &Self::summary), Coding::field("notes", &Self::notes));
 };
 
 } // namespace LiveSimStudioKit

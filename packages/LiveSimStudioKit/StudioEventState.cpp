@@ -218,6 +218,42 @@ unsigned StudioEventState::resetRun(bool preserveClosedPositions) {
            overlaysChanged | annotationsChanged | candlesChanged | closedPositionsChanged;
 }
 
+unsigned StudioEventState::appendClosedPositions(std::span<const LiveSimKit::VirtualPosition> positions) {
+    if (positions.empty()) {
+        return 0;
+    }
+    closed_.insert(closed_.end(), positions.begin(), positions.end());
+    return closedPositionsChanged;
+}
+
+unsigned StudioEventState::replaceMetrics(std::map<SignalKit::Uuid, LiveSimKit::SimMetrics> metrics) {
+    if (metrics_ == metrics) {
+        return 0;
+    }
+    metrics_ = std::move(metrics);
+    return metricsChanged;
+}
+
+unsigned StudioEventState::clearChart() {
+    annotations_.clear();
+    overlays_.clear();
+    candles_ = SignalKit::CandleSeries();
+    return annotationsChanged | overlaysChanged | candlesChanged;
+}
+
+unsigned StudioEventState::showChart(const std::vector<SignalKit::Candle>& candles,
+                                     std::span<const LiveSimKit::VirtualPosition> positions) {
+    candles_ = limitChartCandles(SignalKit::CandleSeries(candles));
+    overlays_ = indicatorOverlays(candles_.candles(), chartZone_);
+    annotations_.clear();
+    const CandleTimeIndex index(candles_.candles());
+    for (const auto& position : positions) {
+        annotations_.addEntry(position, index, ids_->next());
+        annotations_.addExit(position, index, ids_->next());
+    }
+    return annotationsChanged | overlaysChanged | candlesChanged;
+}
+
 unsigned StudioEventState::resetEventCounts() {
     if (eventCount_ == 0 && snapshotCount_ == 0) {
         return 0;

@@ -37,6 +37,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <span>
 #include <memory>
 #include <optional>
 #include <string>
@@ -104,6 +105,16 @@ public:
     unsigned setStatus(std::optional<SimulationStatusMessage> status);
     unsigned selectEvent(std::optional<SignalKit::Uuid> id);
     unsigned refreshFocus(const std::vector<SignalKit::Uuid>& selectedPresetIDs);
+
+    // Imported runs: their closed positions join the list, their metrics
+    // replace the map, and their chart replaces the chart: the last 2,000
+    // candles, the indicator lines and each position's entry and exit marks,
+    // placed through a time index of the candles.
+    unsigned appendClosedPositions(std::span<const LiveSimKit::VirtualPosition> positions);
+    unsigned replaceMetrics(std::map<SignalKit::Uuid, LiveSimKit::SimMetrics> metrics);
+    unsigned clearChart();
+    unsigned showChart(const std::vector<SignalKit::Candle>& candles,
+                       std::span<const LiveSimKit::VirtualPosition> positions);
     unsigned clearFocus();
 
     std::int64_t eventCount() const { return eventCount_; }

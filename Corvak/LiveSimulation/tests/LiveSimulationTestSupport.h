@@ -3,6 +3,7 @@
 // readers of simulation streams.
 #pragma once
 
+#include "Corvak/DebugLog/DebugLogManager.h"
 #include "Corvak/LiveSimulation/LiveSimulationStudioViewModel.h"
 #include "Corvak/LiveSimulation/StreamingQuoteSource.h"
 #include "LiveSimKit/engine/runtime/OptionChainProvider.h"
@@ -108,6 +109,8 @@ struct StudioHarness {
     std::vector<QString> printed;
     bool sessionStoreFails = false;
     bool captureFails = false;
+    // The import folder's own log.
+    Corvak::DebugLogManager log;
     LiveSimKit::LiveSimService::Engines engines;
 
     // The clock starts at `now`, Monday 2025-03-10 noon in New York unless given.
@@ -118,6 +121,8 @@ struct StudioHarness {
         sessions = LiveSimKit::LiveSimRecordStore::open(options).value();
         settings = std::make_shared<QSettings>(folder.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
     }
+
+    QString importFolder() const { return folder.filePath(QStringLiteral("Corvak/BacktestImports")); }
 
     QString preferencesFile() const { return folder.filePath(QStringLiteral("Corvak/Config/live_sim_studio_preferences.json")); }
 
@@ -144,6 +149,8 @@ struct StudioHarness {
         deps.preferences = std::make_shared<Corvak::StudioPreferencesStore>(preferencesFile(), settings,
                                                                             [this](const QString& line) { printed.push_back(line); });
         deps.diagnostics = [this](const QString& line) { printed.push_back(line); };
+        deps.importFolder = importFolder();
+        deps.debugLog = &log;
         return deps;
     }
 

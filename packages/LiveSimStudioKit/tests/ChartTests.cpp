@@ -160,3 +160,36 @@ TEST(ChartAnnotationTests, TheListKeepsTheLatestThreeHundred) {
     EXPECT_EQ(list.items().front().value, 1.0);
     EXPECT_EQ(list.items().back().value, 300.0);
 }
+
+// The time index answers as the scan does: the nearest candle, the earlier one
+// on a tie, the first listed of candles sharing a time, and the ends beyond
+// the first and last candle.
+TEST(CandleTimeIndexTest, AnswersAsTheScanDoes) {
+    const auto open = ny(2025, 3, 10, 9, 30);
+    std::vector<Candle> candles;
+    for (int i = 0; i < 6; ++i) {
+        candles.push_back(candle(open + std::chrono::minutes(2 * i), 1, 1, 1, 100 + i));
+    }
+    // A second candle at 9:34 with its own close.
+    candles.insert(candles.begin() + 3, candle(open + std::chrono::minutes(4), 1, 1, 1, 555));
+    const CandleTimeIndex index(candles);
+    for (int seconds = -120; seconds <= 15 * 60; seconds += 15) {
+        const auto time = open + std::chrono::seconds(seconds);
+        EXPECT_EQ(index.nearestClose(time), snapToCandleTime(candles, time)) << seconds;
+    }
+    EXPECT_EQ(index.nearestClose(open + std::chrono::minutes(3)), 101) << "a tie goes to the earlier candle";
+    EXPECT_FALSE(CandleTimeIndex({}).nearestClose(open));
+
+    // Marks placed through the index sit where the scan puts them.
+    VirtualPosition position;
+    position.openedAt = open + std::chrono::seconds(200);
+    position.closedAt = open + std::chrono::seconds(530);
+    ChartAnnotationList scanned;
+    ChartAnnotationList indexed;
+    scanned.addEntry(position, candles, SignalKit::Uuid{});
+    scanned.addExit(position, candles, SignalKit::Uuid{});
+    indexed.addEntry(position, index, SignalKit::Uuid{});
+    indexed.addExit(position, index, SignalKit::Uuid{});
+    EXPECT_EQ(indexed.items(), scanned.items());
+    EXPECT_EQ(indexed.items()[0].value, 102) << "of candles sharing 9:34, the first listed";
+}

@@ -1,0 +1,195 @@
+#include "Corvak/LiveSimulation/BacktestImporter.h"
+
+#include "Corvak/DebugLog/DebugLogManager.h"
+#include "Corvak/LiveSimulation/LiveSimulationStudioViewModel.h"
+#include "LiveSimStudioKit/HistoricalRunExportFiles.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace Corvak {
+
+namespace {
+
+const std::string chartFailurePrefix = "Imported trades loaded, but chart data could not be fetched:";
+
+} // namespace
+
+BacktestImporter::BacktestImporter(LiveSimulationStudioViewModel& studio) : m_studio(studio) {}
+
+void BacktestImporter::importBacktests() {
+    auto& studio = m_studio;
+    studio.setImportState(true, QStringLiteral("Scanning..."));
+    QString text;
+    const auto fresh = studio.m_backtestImportService.listImportableFiles(false);
+    if (!fresh.isEmpty()) {
+        const auto counts = importPackageFiles(fresh, true);
+        studio.setAvailableBacktestImports(studio.m_backtestImportService.listImportableFiles(false));
+        text = QString::fromStdString(LiveSimStudioKit::importedFilesStatus(counts.decoded, counts.failed));
+        if (!m_failedNames.isEmpty()) {
+            text += QStringLiteral(": ") + m_failedNames.join(QStringLiteral(", "));
+        }
+    } else {
+        const auto earlier = studio.m_backtestImportService.listImportableFiles(true);
+        if (!earlier.isEmpty()) {
+            const auto counts = importPackageFiles(earlier, false);
+            if (counts.added > 0) {
+                text = QString::fromStdString(LiveSimStudioKit::loadedPreviouslyImportedStatus(counts.added));
+            }
+        }
+        if (text.isEmpty()) {
+            text = studio.m_importedPackages.empty() ? QStringLiteral("No backtest files found")
+                                                     : QStringLiteral("Previously imported backtests are already loaded");
+        }
+    }
+    studio.setImportState(false, text);
+}
+
+BacktestImporter::Counts BacktestImporter::importPackageFiles(const QStringList& files, bool markAsImported) {
+    auto& studio = m_studio;
+    Counts counts;
+    m_failedNames.clear();
+    LiveSimStudioKit::ImportedRunMerge merge(studio.m_importedPackages, studio.m_events.closedPositions());
+    std::vector<LiveSimKit::VirtualPosition> positions;
+    for (const auto& path : files) {
+        const auto name = QFileInfo(path).fileName();
+        auto fail = [&](const QString& message) {
+            studio.debugLog().error(message, QStringLiteral("Import"));
+            m_failedNames.append(name);
+            ++counts.failed;
+        };
+        QFile file(path);
+        if (QFileInfo(path).size() > maxFileBytes) {
+            fail(QStringLiteral("[BacktestImport] Skipped %1: the file is larger than 50 MB.").arg(name));
+            continue;
+        }
+        if (!file.open(QIODevice::ReadOnly)) {
+            fail(QStringLiteral("[BacktestImport] Failed to decode %1: %2").arg(name, file.errorString()));
+            continue;
+        }
+        const auto bytes = file.readAll();
+        const auto package = LiveSimStudioKit::decodeExportPackage(std::string_view(bytes.constData(), bytes.size()));
+        if (!package) {
+            fail(QStringLiteral("[BacktestImport] Failed to decode %1: %2").arg(name, QString::fromStdString(package.error())));
+            continue;
+        }
+        ++counts.decoded;
+        if (merge.add(*package, studio.m_importedPackages, positions)) {
+            ++counts.added;
+        }
+        if (markAsImported) {
+            studio.m_backtestImportService.markImported(path);
+        }
+    }
+    LiveSimStudioKit::sortByExportTime(studio.m_importedPackages);
+    emit studio.importsChanged();
+    studio.publish(studio.m_events.appendClosedPositions(positions));
+    if (!studio.m_importedPackages.empty()) {
+        applyImportedBacktests();
+    }
+    return counts;
+}
+
+void BacktestImporter::applyImportedBacktests(std::optional<SignalKit::Uuid> chosenRun) {
+    auto& studio = m_studio;
+    auto packages = studio.m_importedPackages;
+    if (chosenRun) {
+        const auto chosen = std::find_if(packages.begin(), packages.end(), [&](const auto& package) {
+            return package.runMetadata.runID == *chosenRun;
+        });
+        if (chosen == packages.end()) {
+            return;
+        }
+        std::rotate(packages.begin(), chosen, std::next(chosen));
+    }
+    LiveSimStudioKit::ImportStudioValues values;
+    values.symbol = studio.m_inputs.selectedSymbol;
+    values.timeframe = studio.m_inputs.timeframe;
+    values.enablePathClearanceStagePatch = studio.m_inputs.enablePathClearanceStagePatch;
+    values.availablePresets = studio.m_availablePresets;
+    const auto reference = LiveSimStudioKit::makeImportedBacktestReference(packages, values);
+    if (!reference) {
+        return;
+    }
+    auto metrics =
+        LiveSimStudioKit::importedMetricsByPreset(reference->packages, studio.m_availablePresets, studio.startingCapital());
+
+    // Applied values are saved with the next change that saves, not now.
+    studio.m_isRestoringPersistedPreferences = true;
+    studio.setMode(LiveSimKit::LiveSimMode::historical);
+    if (!reference->selectedPresetIDs.empty()) {
+        studio.setSelectedPresetIDs(reference->selectedPresetIDs);
+        studio.publish(studio.m_events.clearFocus());
+        studio.publish(studio.m_events.refreshFocus({reference->selectedPresetIDs.front()}));
+    }
+    studio.setSelectedSymbol(reference->symbol);
+    studio.setTimeframe(reference->timeframe);
+    studio.setHistoricalStartDate(reference->requestedStart);
+    studio.setHistoricalEndDate(std::max(reference->requestedStart, reference->requestedEnd));
+    const auto sizing = LiveSimStudioKit::importedSizing(reference->latestRunSettings, studio.startingCapital(),
+                                                         studio.riskPerTrade());
+    studio.setStartingCapital(sizing.startingCapital);
+    studio.setRiskPerTrade(sizing.riskPerTrade);
+    studio.setMinContracts(sizing.minContracts);
+    studio.setMaxContracts(sizing.maxContracts);
+    studio.setMaxTrades(sizing.maxTrades);
+    studio.publish(studio.m_events.replaceMetrics(std::move(metrics)));
+    studio.m_lastHistoricalSessionID = reference->latestRunID;
+    studio.m_lastHistoricalRunContext = LiveSimStudioKit::importedRunContext(*reference, sizing);
+    emit studio.historicalRunChanged();
+    studio.publish(studio.m_events.refreshFocus(studio.m_inputs.selectedPresetIDs));
+    restoreImportedChart(*reference);
+    studio.m_isRestoringPersistedPreferences = false;
+}
+
+void BacktestImporter::restoreImportedChart(const LiveSimStudioKit::ImportedBacktestReference& reference) {
+    auto& studio = m_studio;
+    m_chartTask.cancel();
+    auto positions = LiveSimStudioKit::importedChartPositions(reference);
+    const auto context = *studio.m_lastHistoricalRunContext;
+    if (studio.storedCandlesCover(context)) {
+        applyImportedChart(*studio.m_lastHistoricalRunCandles, positions);
+        return;
+    }
+    studio.publish(studio.m_events.clearChart());
+    if (!studio.m_deps.historicalDataProvider) {
+        reportImportedChartFailure("Services not ready");
+        return;
+    }
+    auto provider = studio.m_deps.historicalDataProvider();
+    m_chartTask.start([self = QPointer(&studio), provider, context,
+                       positions = std::move(positions)](Concurrency::CancellationToken token) -> QCoro::Task<> {
+        auto fetched = co_await provider->fetchCandles(context.symbol, context.timeframe, context.effectiveStart,
+                                                       context.effectiveEnd, false, false, context.warmupBars);
+        if (token.isCancelled() || !self) {
+            co_return;
+        }
+        auto& importer = *self->m_backtestImporter;
+        if (!fetched) {
+            importer.reportImportedChartFailure(fetched.error().description());
+            co_return;
+        }
+        self->storeHistoricalRunCandles(*fetched, context);
+        importer.applyImportedChart(*fetched, positions);
+    });
+}
+
+void BacktestImporter::applyImportedChart(const std::vector<SignalKit::Candle>& candles,
+                                          const std::vector<LiveSimKit::VirtualPosition>& positions) {
+    auto& studio = m_studio;
+    studio.publish(studio.m_events.showChart(candles, positions));
+    const auto& status = studio.m_events.status();
+    if (status && status->text.starts_with(chartFailurePrefix)) {
+        studio.setStatus(std::nullopt);
+    }
+}
+
+void BacktestImporter::reportImportedChartFailure(const std::string& error) {
+    auto& studio = m_studio;
+    studio.publish(studio.m_events.clearChart());
+    studio.setStatus(LiveSimStudioKit::SimulationStatusMessage::failure(chartFailurePrefix + " " + error));
+}
+
+} // namespace Corvak

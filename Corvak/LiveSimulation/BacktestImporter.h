@@ -1,0 +1,69 @@
+// The import of exported runs and the studio's restore from them, an
+// operation of the studio's state holder kept apart from it.
+//
+// importBacktests() is the user's import: it reads the new package files of
+// the import folder (or, when there are none, those imported earlier), keeps
+// each run once and each trade once (as a closed position of the studio), and
+// renames each file it read to "<name>.imported". Files that can't be read,
+// don't decode, or are larger than 50 MB are skipped: each goes to the debug
+// log ("[BacktestImport] ...", category "Import") and is named in the status
+// text, and it keeps its name, so it is offered again.
+//
+// Loading ends with the restore: the newest run's symbol, timeframe, range,
+// sizing and presets become the studio's inputs (nothing is saved as
+// preferences then), its metrics replace the per-preset metrics, a run
+// context stands for it, and the chart shows the run's candles with its entry
+// and exit marks. Candles the studio fetched for the same symbol, timeframe
+// and range are reused; otherwise a fetch runs in the background, replaced by
+// the next restore and cancelled by the start of a run. Nothing happens when
+// the studio is merely shown: imports apply only when the user imports or
+// picks one of the loaded runs, which then leads the restore.
+#pragma once
+
+#include "LiveSimKit/engine/VirtualPosition.h"
+#include "LiveSimStudioKit/ImportedRuns.h"
+#include "platform/Concurrency/TaskOwner.h"
+#include "signals/market/Candle.h"
+
+#include <QStringList>
+
+#include <optional>
+
+#include <vector>
+
+namespace Corvak {
+
+class LiveSimulationStudioViewModel;
+
+class BacktestImporter {
+public:
+    struct Counts {
+        int decoded = 0;
+        int added = 0;
+        int failed = 0;
+    };
+
+    static constexpr qint64 maxFileBytes = 50LL * 1024 * 1024;
+
+    explicit BacktestImporter(LiveSimulationStudioViewModel& studio);
+
+    void importBacktests();
+    Counts importPackageFiles(const QStringList& files, bool markAsImported);
+    // Restores the studio from the loaded runs, the newest export first, or
+    // with `chosenRun` (a run the user picked) standing in for the newest.
+    void applyImportedBacktests(std::optional<SignalKit::Uuid> chosenRun = std::nullopt);
+    void cancelChartRestore() { m_chartTask.cancel(); }
+
+private:
+    void restoreImportedChart(const LiveSimStudioKit::ImportedBacktestReference& reference);
+    void applyImportedChart(const std::vector<SignalKit::Candle>& candles,
+                            const std::vector<LiveSimKit::VirtualPosition>& positions);
+    void reportImportedChartFailure(const std::string& error);
+
+    LiveSimulationStudioViewModel& m_studio;
+    // The names of the files the last load skipped.
+    QStringList m_failedNames;
+    Concurrency::TaskOwner m_chartTask;
+};
+
+} // namespace Corvak
