@@ -1,6 +1,7 @@
 #include "PeloxDesignSystem/ButtonStyles.h"
 
 #include "PeloxDesignSystem/AccessibilityEnvironment.h"
+#include "PeloxDesignSystem/DesignGlyph.h"
 #include "PeloxDesignSystem/MotionAware.h"
 
 #include "PeloxComponents/Theme/CurrentTheme.h"
@@ -192,6 +193,13 @@ BrandButtonLook BrandButton::currentLook() const {
     return brandButtonLook(m_treatment, conditions, designTheme(this), glyphScale > 0 ? glyphScale : 1.0);
 }
 
+void BrandButton::setGlyph(const QString& name, double side) {
+    m_glyph = name;
+    m_glyphSide = side;
+    updateGeometry();
+    update();
+}
+
 void BrandButton::pressChanged() {
     const BrandButtonLook look = currentLook();
     m_press->setValue(look.opacity);
@@ -211,7 +219,7 @@ QSize BrandButton::sizeHint() const {
     QFont font = look.font;
     font.setLetterSpacing(QFont::AbsoluteSpacing, look.tracking);
     const QFontMetricsF metrics(font);
-    const double iconSide = look.iconFrame.value_or(icon().isNull() ? 0 : metrics.height());
+    const double iconSide = !m_glyph.isEmpty() ? m_glyphSide : look.iconFrame.value_or(icon().isNull() ? 0 : metrics.height());
     double content = m_treatment.label == BrandButtonLabel::icon ? iconSide : metrics.horizontalAdvance(text());
     if (m_treatment.label == BrandButtonLabel::iconAndText && !icon().isNull()) {
         content += iconSide + 6;
@@ -249,6 +257,12 @@ void BrandButton::paintEvent(QPaintEvent*) {
     painter.setPen(look.text);
     const QRectF inner = frame.adjusted(look.horizontalPadding, look.verticalPadding, -look.horizontalPadding,
                                         -look.verticalPadding);
+    if (m_treatment.label == BrandButtonLabel::icon && !m_glyph.isEmpty()) {
+        DesignGlyph::paint(painter, QRectF(inner.center().x() - m_glyphSide / 2, inner.center().y() - m_glyphSide / 2,
+                                           m_glyphSide, m_glyphSide),
+                           m_glyph, look.text);
+        return;
+    }
     if (m_treatment.label == BrandButtonLabel::icon || (m_treatment.label == BrandButtonLabel::iconAndText && !icon().isNull())) {
         const double side = look.iconFrame.value_or(QFontMetricsF(font).height());
         const QPixmap pixmap = icon().pixmap(QSize(static_cast<int>(side), static_cast<int>(side)), devicePixelRatioF());

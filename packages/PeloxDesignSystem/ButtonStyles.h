@@ -11,6 +11,7 @@
 #pragma once
 
 #include "PeloxDesignSystem/DesignTheme.h"
+#include "PeloxDesignSystem/Tokens/StyleMetrics.h"
 
 #include "PeloxComponents/Theme/Themed.h"
 
@@ -27,7 +28,6 @@ class MotionAware;
 enum class BrandButtonEmphasis { prominent, secondary, destructive };
 enum class BrandButtonSizing { app, reference };
 enum class BrandButtonLabel { text, iconAndText, icon };
-enum class ControlSize { mini, small, regular, large, extraLarge };
 
 struct BrandButtonTreatment {
     BrandButtonEmphasis emphasis = BrandButtonEmphasis::prominent;
@@ -102,6 +102,10 @@ public:
     ControlSize controlSize() const { return m_controlSize; }
     void setControlSize(ControlSize size);
     BrandButtonLook currentLook() const;
+    // A design glyph drawn in the button's text colour, `side` points square,
+    // in place of the icon (an icon-only chevron, a close cross).
+    void setGlyph(const QString& name, double side);
+    QString glyph() const { return m_glyph; }
     // The opacity drawn now (the press feedback may be between two values).
     double drawnOpacity() const { return m_opacity; }
 
@@ -119,6 +123,8 @@ private:
     ControlSize m_controlSize = ControlSize::regular;
     double m_opacity = 1;
     MotionAware* m_press = nullptr;
+    QString m_glyph;
+    double m_glyphSide = 0;
 };
 
 } // namespace PeloxDesignSystem

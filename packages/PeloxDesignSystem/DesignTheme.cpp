@@ -325,6 +325,18 @@ DesignContrast::Rgb toRgb(const QColor& color) {
     return {rgb.redF(), rgb.greenF(), rgb.blueF()};
 }
 
+QColor distinguishableFill(const QColor& fill, const QColor& surface, const QColor& ink) {
+    const double opacity = DesignContrast::distinguishableFillOpacity(toRgb(fill), fill.alphaF(), toRgb(surface));
+    if (DesignContrast::fillStandsApart(toRgb(fill), opacity, toRgb(surface))) {
+        QColor result = fill;
+        result.setAlphaF(static_cast<float>(opacity));
+        return result;
+    }
+    QColor result = ink;
+    result.setAlphaF(static_cast<float>(DesignContrast::distinguishableFillOpacity(toRgb(ink), 0, toRgb(surface))));
+    return result;
+}
+
 double relativeLuminance(const QColor& color) {
     return DesignContrast::relativeLuminance(toRgb(color));
 }

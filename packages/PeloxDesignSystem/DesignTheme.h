@@ -189,6 +189,10 @@ DesignContrast::Rgb toRgb(const QColor& color);
 // boundary, see DesignContrast).
 QColor readableColor(const QColor& preferred, const QColor& background);
 QColor readableForeground(const QColor& fill);
+// A quiet fill that stands apart from `surface` (DesignContrast's minimum
+// fill contrast): `fill` at its own opacity or the least higher one that
+// does, else `ink` at the least opacity that does.
+QColor distinguishableFill(const QColor& fill, const QColor& surface, const QColor& ink);
 double relativeLuminance(const QColor& color);
 
 } // namespace PeloxDesignSystem

@@ -19,6 +19,15 @@ bool MotionAware::isAnimating() const {
     return m_running != nullptr && m_running->state() == QAbstractAnimation::Running;
 }
 
+void MotionAware::jumpTo(double value) {
+    if (m_running != nullptr) {
+        m_running->stop();
+    }
+    m_target = value;
+    m_current = value;
+    m_apply(value);
+}
+
 void MotionAware::setValue(double value) {
     if (value == m_target) {
         return;

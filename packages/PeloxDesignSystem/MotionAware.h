@@ -33,6 +33,8 @@ public:
     double value() const { return m_target; }
     // Moves to `value`, animated unless motion is reduced.
     void setValue(double value);
+    // Moves to `value` at once (a hidden view has nothing to animate).
+    void jumpTo(double value);
     bool isAnimating() const;
 
 private:

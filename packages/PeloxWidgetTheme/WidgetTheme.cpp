@@ -80,12 +80,16 @@ DesignTheme designThemeFromKit(const PeloxComponents::ResolvedTheme& kit, Design
     theme.canvas = color(ColorRole::primaryBackground);
     theme.surface = color(ColorRole::secondaryBackground);
     theme.artworkSurface = color(ColorRole::tertiaryBackground);
-    theme.fill = color(ColorRole::buttonSecondary);
     theme.text = color(ColorRole::primaryText);
     theme.secondaryText = color(ColorRole::secondaryText);
     theme.tertiaryText = color(ColorRole::tertiaryText);
     theme.separator = color(ColorRole::separator);
     theme.cardBackground = color(ColorRole::surfaceCard);
+    // The secondary button fill, made to stand apart from the widget surface
+    // it lies on: a light theme's translucent grey is nearly white on a white
+    // card, which hid the ring gauge's track.
+    theme.fill = PeloxDesignSystem::distinguishableFill(color(ColorRole::buttonSecondary), theme.cardBackground,
+                                                        theme.text);
     theme.widgetBackground = theme.cardBackground;
     theme.widgetHeroBackground = color(ColorRole::surfaceShade);
     // The edge follows the manager's current theme even for an override.

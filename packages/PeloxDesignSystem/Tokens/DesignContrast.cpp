@@ -43,4 +43,22 @@ bool prefersDarkScheme(Rgb fill) {
     return !isLightFill(fill);
 }
 
+Rgb composite(Rgb over, double opacity, Rgb under) {
+    const double a = std::clamp(opacity, 0.0, 1.0);
+    return {over.red * a + under.red * (1 - a), over.green * a + under.green * (1 - a),
+            over.blue * a + under.blue * (1 - a)};
+}
+
+bool fillStandsApart(Rgb fill, double opacity, Rgb surface) {
+    return contrastRatio(composite(fill, opacity, surface), surface) >= minimumFillContrast;
+}
+
+double distinguishableFillOpacity(Rgb fill, double opacity, Rgb surface) {
+    double a = std::clamp(opacity, 0.0, 1.0);
+    while (a < 1 && !fillStandsApart(fill, a, surface)) {
+        a = std::min(1.0, a + 0.02);
+    }
+    return a;
+}
+
 } // namespace PeloxDesignSystem::DesignContrast

@@ -35,4 +35,15 @@ Foreground foreground(Rgb preferred, Rgb fill);
 // A hero surface's scheme: dark on a dark fill.
 bool prefersDarkScheme(Rgb fill);
 
+// Quiet fills (gauge tracks, capsules, field boxes) need not be readable, but
+// they must stand apart from the surface under them: laid over it, at least
+// this contrast ratio against it.
+inline constexpr double minimumFillContrast = 1.3;
+// `over` at `opacity` laid on `under` (sRGB components blended as stored).
+Rgb composite(Rgb over, double opacity, Rgb under);
+bool fillStandsApart(Rgb fill, double opacity, Rgb surface);
+// The opacity to lay `fill` at over `surface`: its own when it stands apart
+// already, else the least larger one, in steps of 0.02, that does (at most 1).
+double distinguishableFillOpacity(Rgb fill, double opacity, Rgb surface);
+
 } // namespace PeloxDesignSystem::DesignContrast

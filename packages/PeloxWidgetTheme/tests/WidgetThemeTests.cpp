@@ -7,7 +7,9 @@
 #include "PeloxComponents/Theme/CurrentTheme.h"
 #include "PeloxComponents/Theme/SystemColorScheme.h"
 #include "PeloxComponents/tests/TestThemes.h"
+#include "PeloxDesignSystem/Tokens/DesignContrast.h"
 #include "PeloxDesignSystem/WidgetSurface.h"
+#include "PeloxComponents/Theme/ThemeLibrary.h"
 #include "testing/TemporarySettings.h"
 
 #include <QDBusConnection>
@@ -70,7 +72,6 @@ TEST_F(WidgetThemeTest, ConversionTakesTheKitColoursAndKeepsTheDesignKitLook) {
     using PeloxComponents::ColorRole;
     EXPECT_EQ(compact.accent, kit.color(ColorRole::brandAccent));
     EXPECT_EQ(compact.progressTint, kit.color(ColorRole::info));
-    EXPECT_EQ(compact.fill, kit.color(ColorRole::buttonSecondary));
     EXPECT_EQ(compact.widgetHeroBackground, kit.color(ColorRole::surfaceShade));
     EXPECT_EQ(compact.widgetBackground, kit.color(ColorRole::surfaceCard));
     EXPECT_EQ(compact.controlAppearance, DesignControlAppearance::ovalyn);
@@ -95,6 +96,26 @@ TEST_F(WidgetThemeTest, ConversionTakesTheKitColoursAndKeepsTheDesignKitLook) {
     EXPECT_EQ(comfortable.widgetRadius, 32);
     EXPECT_EQ(comfortable.font(DesignTypographyRole::title), kit.font(PeloxComponents::FontRole::title2));
     EXPECT_EQ(comfortable.font(DesignTypographyRole::display), kit.font(PeloxComponents::FontRole::statDisplayLarge));
+}
+
+TEST_F(WidgetThemeTest, QuietFillStandsApartFromTheWidgetSurfaceInBothSchemes) {
+    using PeloxComponents::ColorRole;
+    struct Row { PeloxComponents::ThemeMode mode; ColorScheme scheme; };
+    for (const Row& row : {Row{PeloxComponents::ThemeMode::light, ColorScheme::light},
+                           Row{PeloxComponents::ThemeMode::dark, ColorScheme::dark}}) {
+        manager->setThemeMode(row.mode);
+        const auto& kit = manager->resolve(PeloxComponents::ThemeLibrary::defaultTheme(), false);
+        ASSERT_EQ(kit.colorScheme(), row.scheme);
+        const DesignTheme theme = designThemeFromKit(kit, DesignDensity::compact, WidgetDepth::raised, WidgetBorder::hairline);
+        // The ring gauge's track and the field boxes are drawn in this fill on
+        // the card (the light default's secondary button colour is the card's
+        // own white), and text on it must still read.
+        const auto card = toRgb(theme.cardBackground);
+        EXPECT_TRUE(DesignContrast::fillStandsApart(toRgb(theme.fill), theme.fill.alphaF(), card))
+            << static_cast<int>(row.scheme);
+        const auto box = DesignContrast::composite(toRgb(theme.fill), theme.fill.alphaF(), card);
+        EXPECT_GE(DesignContrast::contrastRatio(toRgb(theme.text), box), DesignContrast::minimumContrastRatio);
+    }
 }
 
 TEST_F(WidgetThemeTest, ThemeAndPreferenceChangesReachSurfacesOncePerChange) {
