@@ -7,6 +7,9 @@
 #include "PeloxPatternKit/ListRowDelegate.h"
 #include "PeloxPatternKit/TextSizeEnvironment.h"
 
+#include "PeloxDesignSystem/FieldStyles.h"
+#include "PeloxDesignSystem/ListStyles.h"
+
 #include "platform/Symbols/SymbolLiteral.h"
 
 #include <QAction>
@@ -27,16 +30,22 @@ DataTableScreen::DataTableScreen(DataTableSource* source, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 8, 0, 0);
     layout->setSpacing(8);
-    m_search = new QLineEdit(this);
+    m_search = new PeloxDesignSystem::BrandSearchField(this);
     m_search->setObjectName(QStringLiteral("data-table-search"));
     m_search->setPlaceholderText(tr("Search items"));
-    // Qt shows the clear button only while the field holds text.
-    m_search->setClearButtonEnabled(true);
     auto* searchRow = new QVBoxLayout;
     searchRow->setContentsMargins(16, 0, 16, 0);
     searchRow->addWidget(m_search);
     layout->addLayout(searchRow);
 
+    // While rows come and go, the views move their current row by themselves,
+    // selecting it; only the user's choice may reach the caller's selection.
+    // These connections come before the proxy's, so they run first.
+    const auto guard = [this] { m_showing = true; };
+    connect(source, &QAbstractItemModel::modelAboutToBeReset, this, guard);
+    connect(source, &QAbstractItemModel::layoutAboutToBeChanged, this, guard);
+    connect(source, &QAbstractItemModel::rowsAboutToBeRemoved, this, guard);
+    connect(source, &QAbstractItemModel::rowsAboutToBeInserted, this, guard);
     m_proxy = new DataTableProxy(this);
     m_proxy->setTableSource(source);
 
@@ -46,9 +55,7 @@ DataTableScreen::DataTableScreen(DataTableSource* source, QWidget* parent)
     m_table->setModel(m_proxy);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_table->setAlternatingRowColors(false);
-    m_table->setShowGrid(false);
-    m_table->setFrameShape(QFrame::NoFrame);
+    PeloxDesignSystem::brandTableTreatment(m_table);
     m_table->verticalHeader()->hide();
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->horizontalHeader()->setSectionsClickable(true);
@@ -57,7 +64,7 @@ DataTableScreen::DataTableScreen(DataTableSource* source, QWidget* parent)
     m_compact = new QListView(m_data);
     m_compact->setObjectName(QStringLiteral("data-table-compact"));
     m_compact->setModel(m_proxy);
-    m_compact->setFrameShape(QFrame::NoFrame);
+    PeloxDesignSystem::brandListTreatment(m_compact);
     m_compact->setSelectionMode(QAbstractItemView::SingleSelection);
     m_compact->setItemDelegate(new ListRowDelegate(m_compact, DataTableSource::compactTitleRole));
     m_data->addWidget(m_table);
@@ -65,23 +72,46 @@ DataTableScreen::DataTableScreen(DataTableSource* source, QWidget* parent)
     layout->addWidget(m_data, 1);
 
     connect(m_search, &QLineEdit::textChanged, this, [this](const QString& text) {
+        // The clear button exists only while there is something to clear; it
+        // empties the query and leaves the field.
+        // The action is removed after the current event, since emptying the
+        // field may happen inside the action itself.
+        if (text.isEmpty()) {
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (m_search->text().isEmpty()) {
+                        m_search->setClearAction({});
+                    }
+                },
+                Qt::QueuedConnection);
+        } else if (!m_search->hasClearButton()) {
+            m_search->setClearAction([field = m_search] {
+                field->clear();
+                field->clearFocus();
+            });
+        }
+        m_showing = true;
         m_proxy->setQuery(text);
+        m_showing = false;
         rowsChanged();
         emit queryChanged(text);
     });
     connect(m_search, &QLineEdit::returnPressed, m_search, &QWidget::clearFocus);
-    // The field's clear button empties the query and leaves the field.
-    for (QAction* action : m_search->findChildren<QAction*>()) {
-        connect(action, &QAction::triggered, m_search, &QWidget::clearFocus, Qt::QueuedConnection);
-    }
     connect(m_table->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
         const TableSortOrder order = sortOrderAfterHeaderClick(m_proxy->tableSortOrder(), column);
         setSortOrder(order);
         emit sortOrderChanged(order);
     });
     for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(m_table), static_cast<QAbstractItemView*>(m_compact)}) {
-        connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-                [this](const QModelIndex& current) { choose(current); });
+        // Selection, not the current index: the view moves its current index by
+        // itself when rows go away, but only the user selects a row.
+        connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this, view] {
+            const QModelIndexList rows = view->selectionModel()->selectedRows();
+            if (!rows.isEmpty()) {
+                choose(rows.front());
+            }
+        });
     }
     connect(source, &QAbstractItemModel::modelReset, this, &DataTableScreen::sourceChanged);
     connect(source, &QAbstractItemModel::rowsInserted, this, &DataTableScreen::sourceChanged);
@@ -110,7 +140,9 @@ const TableSortOrder& DataTableScreen::sortOrder() const {
 }
 
 void DataTableScreen::setSortOrder(const TableSortOrder& order) {
+    m_showing = true;
     m_proxy->setTableSortOrder(order);
+    m_showing = false;
     if (order.empty()) {
         m_table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     } else {
@@ -152,6 +184,7 @@ void DataTableScreen::sourceChanged() {
     const bool idsChanged = ids != m_ids;
     m_ids = std::move(ids);
     m_proxy->sort(0);
+    m_showing = false;
     rowsChanged();
     if (idsChanged) {
         const auto repaired = repairedSelection(m_selection, m_ids);

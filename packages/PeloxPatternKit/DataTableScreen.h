@@ -26,10 +26,13 @@
 #include <optional>
 #include <vector>
 
-class QLineEdit;
 class QListView;
 class QStackedWidget;
 class QTableView;
+
+namespace PeloxDesignSystem {
+class BrandSearchField;
+}
 
 namespace PeloxPatternKit {
 
@@ -72,13 +75,15 @@ private:
 
     DataTableSource* m_source = nullptr;
     DataTableProxy* m_proxy = nullptr;
-    QLineEdit* m_search = nullptr;
+    PeloxDesignSystem::BrandSearchField* m_search = nullptr;
     QStackedWidget* m_data = nullptr;
     QTableView* m_table = nullptr;
     QListView* m_compact = nullptr;
     QWidget* m_emptyState = nullptr;
     std::optional<QString> m_selection;
     std::vector<QString> m_ids;
+    // True while the screen or its source changes the rows or the views'
+    // selection, so those changes are not taken for the user's choice.
     bool m_showing = false;
 };
 

@@ -6,6 +6,7 @@
 #include "PeloxPatternKit/ListRowDelegate.h"
 
 #include "PeloxDesignSystem/DesignTheme.h"
+#include "PeloxDesignSystem/FieldStyles.h"
 
 #include "platform/Symbols/SymbolLiteral.h"
 
@@ -115,10 +116,11 @@ ListDetailScreen::ListDetailScreen(const QString& title, QList<ListDetailItem> i
     listColumn->setMaximumWidth(400);
     auto* listLayout = new QVBoxLayout(listColumn);
     listLayout->setContentsMargins(8, 8, 8, 8);
-    m_search = new QLineEdit(listColumn);
+    auto* search = new PeloxDesignSystem::BrandSearchField(listColumn);
+    search->setClearsText(true);
+    m_search = search;
     m_search->setObjectName(QStringLiteral("listDetailSearch"));
     m_search->setPlaceholderText(tr("Search %1").arg(title));
-    m_search->setClearButtonEnabled(true);
     listLayout->addWidget(m_search);
     m_listPane = new QStackedWidget(listColumn);
     m_list = new QListView(m_listPane);
@@ -153,11 +155,14 @@ ListDetailScreen::ListDetailScreen(const QString& title, QList<ListDetailItem> i
     split->setSizes({280, 800});
 
     connect(m_search, &QLineEdit::textChanged, this, [this] { refilter(); });
-    connect(m_list->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& current) {
-        if (m_updatingList || !current.isValid()) {
+    // Only a selected row chooses an item; the list's current index alone may
+    // move when rows come and go.
+    connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        const QModelIndexList rows = m_list->selectionModel()->selectedRows();
+        if (m_updatingList || rows.isEmpty()) {
             return;
         }
-        setSelection(m_items[m_model->itemAt(current.row())].id);
+        setSelection(m_items[m_model->itemAt(rows.front().row())].id);
     });
     for (const auto& item : m_items) {
         m_foldedSearch.push_back(SearchMatching::fold(item.searchText.toStdString()));
@@ -263,7 +268,7 @@ void ListDetailScreen::selectListedRow() {
     m_updatingList = true;
     const int row = m_selection ? m_model->rowOf(*m_selection) : -1;
     if (row >= 0) {
-        m_list->setCurrentIndex(m_model->index(row));
+        m_list->selectionModel()->setCurrentIndex(m_model->index(row), QItemSelectionModel::ClearAndSelect);
     } else {
         m_list->selectionModel()->clear();
     }

@@ -1,6 +1,6 @@
 #include "PeloxPatternKit/OnboardingFlow.h"
 
-#include "PeloxPatternKit/RoleLabel.h"
+#include "PeloxDesignSystem/DesignLabel.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -9,6 +9,9 @@
 #include <QVBoxLayout>
 
 namespace PeloxPatternKit {
+
+using PeloxDesignSystem::DesignLabel;
+using PeloxDesignSystem::DesignTypographyRole;
 
 OnboardingFlow::OnboardingFlow(QStringList pages, const QString& finishTitle, std::function<void()> complete,
                                Content content, QWidget* tools, QWidget* parent)
@@ -22,7 +25,7 @@ OnboardingFlow::OnboardingFlow(QStringList pages, const QString& finishTitle, st
     setWindowTitle(tr("Welcome"));
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
-    auto* title = new RoleLabel(tr("Welcome"), PeloxDesignSystem::DesignTypographyRole::pageTitle, RoleLabel::text(), this);
+    auto* title = new DesignLabel(tr("Welcome"), DesignTypographyRole::pageTitle, DesignLabel::Tone::text, this);
     title->setObjectName(QStringLiteral("onboardingTitle"));
     top->addWidget(title, 1);
     if (tools != nullptr) {

@@ -42,6 +42,8 @@ public:
     const QStringList& pages() const { return m_pages; }
     void setPages(const QStringList& pages);
     int index() const { return m_steps.index; }
+    // The current page's rows; null while there is no page to show.
+    QWidget* currentPage() const { return m_page; }
 
     void back();
     void advance();

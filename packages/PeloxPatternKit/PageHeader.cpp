@@ -1,12 +1,13 @@
 #include "PeloxPatternKit/PageHeader.h"
 
-#include "PeloxPatternKit/RoleLabel.h"
+#include "PeloxDesignSystem/DesignLabel.h"
 #include "PeloxPatternKit/TextSizeEnvironment.h"
 
 #include <QBoxLayout>
 
 namespace PeloxPatternKit {
 
+using PeloxDesignSystem::DesignLabel;
 using PeloxDesignSystem::DesignTypographyRole;
 
 PageHeader::PageHeader(const QString& title, const std::optional<QString>& subtitle, QWidget* accessory,
@@ -17,13 +18,13 @@ PageHeader::PageHeader(const QString& title, const std::optional<QString>& subti
     m_row->setContentsMargins(0, 0, 0, 0);
     auto* titleBlock = new QVBoxLayout;
     titleBlock->setSpacing(4);
-    auto* titleLabel = new RoleLabel(title, DesignTypographyRole::pageTitle, RoleLabel::text(), this);
+    auto* titleLabel = new DesignLabel(title, DesignTypographyRole::pageTitle, DesignLabel::Tone::text, this);
     titleLabel->setObjectName(QStringLiteral("pageHeaderTitle"));
     titleLabel->setAccessibleDescription(QStringLiteral("heading level 1"));
     titleLabel->setWordWrap(true);
     titleBlock->addWidget(titleLabel);
     if (subtitle) {
-        auto* subtitleLabel = new RoleLabel(*subtitle, DesignTypographyRole::body, RoleLabel::secondaryText(), this);
+        auto* subtitleLabel = new DesignLabel(*subtitle, DesignTypographyRole::body, DesignLabel::Tone::secondary, this);
         subtitleLabel->setObjectName(QStringLiteral("pageHeaderSubtitle"));
         subtitleLabel->setWordWrap(true);
         titleBlock->addWidget(subtitleLabel);

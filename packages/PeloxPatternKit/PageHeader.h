@@ -17,7 +17,6 @@ class QBoxLayout;
 
 namespace PeloxPatternKit {
 
-class RoleLabel;
 
 class PageHeader : public PeloxComponents::Themed<QWidget> {
     Q_OBJECT

@@ -1,12 +1,13 @@
 #include "PeloxPatternKit/PageSection.h"
 
-#include "PeloxPatternKit/RoleLabel.h"
+#include "PeloxDesignSystem/DesignLabel.h"
 #include "PeloxPatternKit/TextSizeEnvironment.h"
 
 #include <QBoxLayout>
 
 namespace PeloxPatternKit {
 
+using PeloxDesignSystem::DesignLabel;
 using PeloxDesignSystem::DesignTypographyRole;
 
 PageSection::PageSection(const QString& title, const std::optional<QString>& subtitle, QWidget* content,
@@ -19,13 +20,13 @@ PageSection::PageSection(const QString& title, const std::optional<QString>& sub
     m_header = new QBoxLayout(QBoxLayout::LeftToRight);
     auto* titleBlock = new QVBoxLayout;
     titleBlock->setSpacing(2);
-    auto* titleLabel = new RoleLabel(title, DesignTypographyRole::sectionTitle, RoleLabel::text(), this);
+    auto* titleLabel = new DesignLabel(title, DesignTypographyRole::sectionTitle, DesignLabel::Tone::text, this);
     titleLabel->setObjectName(QStringLiteral("pageSectionTitle"));
     titleLabel->setAccessibleDescription(QStringLiteral("heading level 2"));
     titleLabel->setWordWrap(true);
     titleBlock->addWidget(titleLabel);
     if (subtitle) {
-        auto* subtitleLabel = new RoleLabel(*subtitle, DesignTypographyRole::caption, RoleLabel::secondaryText(), this);
+        auto* subtitleLabel = new DesignLabel(*subtitle, DesignTypographyRole::caption, DesignLabel::Tone::secondary, this);
         subtitleLabel->setObjectName(QStringLiteral("pageSectionSubtitle"));
         subtitleLabel->setWordWrap(true);
         titleBlock->addWidget(subtitleLabel);

@@ -1,13 +1,11 @@
-// The ready-made accessory of a page section: a chevron button without
-// visible text that runs one action directly when pressed. The action's title
-// is its tooltip and its accessible name. The chevron is 24 points square at
-// comfortable density and 16 at compact, and always points toward the
-// trailing edge (mirrored in a right-to-left layout).
+// The ready-made accessory of a page section: the design system's list
+// accessory button with the chevron glyph and no visible text, running one
+// action directly when pressed. The action's title is its tooltip and its
+// accessible name. The chevron is 24 points square at comfortable density and
+// 16 at compact.
 #pragma once
 
-#include "PeloxComponents/Theme/Themed.h"
-
-#include <QAbstractButton>
+#include "PeloxDesignSystem/ListStyles.h"
 
 #include <functional>
 
@@ -18,23 +16,19 @@ struct PageSectionAction {
     std::function<void()> action;
 };
 
-class PageSectionActionButton : public PeloxComponents::Themed<QAbstractButton> {
+class PageSectionActionButton : public PeloxDesignSystem::BrandListAccessoryButton {
     Q_OBJECT
 
 public:
     explicit PageSectionActionButton(PageSectionAction action, QWidget* parent = nullptr);
 
-    double chevronSize() const;
-    QSize sizeHint() const override;
+    double chevronSize() const { return glyphSide(); }
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
+    double glyphSide() const override;
 
 private:
     PageSectionAction m_action;
-    bool m_hovered = false;
 };
 
 } // namespace PeloxPatternKit

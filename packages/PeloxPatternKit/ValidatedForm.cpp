@@ -1,6 +1,6 @@
 #include "PeloxPatternKit/ValidatedForm.h"
 
-#include "PeloxPatternKit/RoleLabel.h"
+#include "PeloxDesignSystem/DesignLabel.h"
 
 #include "PeloxDesignSystem/DesignTheme.h"
 #include "platform/Symbols/Symbols.h"
@@ -12,6 +12,9 @@
 #include <QVBoxLayout>
 
 namespace PeloxPatternKit {
+
+using PeloxDesignSystem::DesignLabel;
+using PeloxDesignSystem::DesignTypographyRole;
 
 using namespace Symbols::Literals;
 namespace {
@@ -26,6 +29,30 @@ protected:
         QPainter painter(this);
         painter.drawPixmap(0, 0, Symbols::pixmap(QString::fromLatin1("exclamationmark.circle"_symbol), 16,
                                                  PeloxDesignSystem::designTheme(this).danger, devicePixelRatioF()));
+    }
+};
+
+// A message in the body font and the theme's danger colour, wrapping onto as
+// many lines as it needs.
+class MessageLabel final : public PeloxDesignSystem::DesignLabel {
+public:
+    MessageLabel(const QString& text, QWidget* parent)
+        : DesignLabel(text, DesignTypographyRole::body, Tone::text, parent) {
+        applyDanger();
+    }
+
+    void designThemeDidChange() override {
+        DesignLabel::designThemeDidChange();
+        applyDanger();
+    }
+
+private:
+    void applyDanger() {
+        QPalette palette = this->palette();
+        for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            palette.setColor(group, QPalette::WindowText, currentDesignTheme().danger);
+        }
+        setPalette(palette);
     }
 };
 
@@ -44,8 +71,8 @@ ValidatedForm::ValidatedForm(QWidget* fields, QWidget* parent) : Themed<QWidget>
     auto* sectionLayout = new QVBoxLayout(m_section);
     sectionLayout->setContentsMargins(0, 0, 0, 0);
     sectionLayout->setSpacing(6);
-    auto* header = new RoleLabel(tr("Please check"), PeloxDesignSystem::DesignTypographyRole::headline,
-                                 RoleLabel::secondaryText(), m_section);
+    auto* header = new DesignLabel(tr("Please check"), DesignTypographyRole::headline,
+                                 DesignLabel::Tone::secondary, m_section);
     header->setObjectName(QStringLiteral("validationMessagesHeader"));
     sectionLayout->addWidget(header);
     m_rows = new QVBoxLayout;
@@ -71,8 +98,7 @@ void ValidatedForm::setMessages(const QStringList& messages) {
         auto* rowLayout = new QHBoxLayout(row);
         rowLayout->setContentsMargins(0, 0, 0, 0);
         rowLayout->addWidget(new WarningGlyph(row), 0, Qt::AlignTop);
-        auto* text = new RoleLabel(message, PeloxDesignSystem::DesignTypographyRole::body, RoleLabel::danger(), row);
-        text->setWordWrap(true);
+        auto* text = new MessageLabel(message, row);
         rowLayout->addWidget(text, 1);
         m_rows->addWidget(row);
     }

@@ -11,10 +11,12 @@
 #include "PeloxPatternKit/OnboardingFlow.h"
 #include "PeloxPatternKit/OverviewPage.h"
 #include "PeloxPatternKit/PageSection.h"
-#include "PeloxPatternKit/RoleLabel.h"
+#include "PeloxDesignSystem/DesignLabel.h"
 #include "PeloxPatternKit/SidebarAppShell.h"
 
-#include <QFormLayout>
+#include "PeloxDesignSystem/DesignLabel.h"
+#include "PeloxDesignSystem/DisclosureStyles.h"
+
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +27,7 @@ namespace Screens {
 namespace {
 
 using namespace PeloxPatternKit;
+using PeloxDesignSystem::DesignLabel;
 using PeloxDesignSystem::DesignTypographyRole;
 
 // A block of label and value rows, as a research detail shows them.
@@ -35,8 +38,8 @@ QWidget* figures(const QList<std::pair<QString, QString>>& rows) {
     grid->setHorizontalSpacing(24);
     int row = 0;
     for (const auto& [label, value] : rows) {
-        grid->addWidget(new RoleLabel(label, DesignTypographyRole::caption, RoleLabel::secondaryText()), row, 0);
-        grid->addWidget(new RoleLabel(value, DesignTypographyRole::headline, RoleLabel::text()), row, 1);
+        grid->addWidget(new DesignLabel(label, DesignTypographyRole::caption, DesignLabel::Tone::secondary), row, 0);
+        grid->addWidget(new DesignLabel(value, DesignTypographyRole::headline, DesignLabel::Tone::text), row, 1);
         ++row;
     }
     grid->setColumnStretch(2, 1);
@@ -69,9 +72,9 @@ QWidget* ideaDetail(const QString& id) {
             auto* layout = new QVBoxLayout(detail);
             layout->setContentsMargins(28, 24, 28, 24);
             layout->setSpacing(16);
-            auto* title = new RoleLabel(idea.title, DesignTypographyRole::pageTitle, RoleLabel::text());
+            auto* title = new DesignLabel(idea.title, DesignTypographyRole::pageTitle, DesignLabel::Tone::text);
             layout->addWidget(title);
-            auto* thesis = new RoleLabel(idea.thesis, DesignTypographyRole::body, RoleLabel::secondaryText());
+            auto* thesis = new DesignLabel(idea.thesis, DesignTypographyRole::body, DesignLabel::Tone::secondary);
             thesis->setWordWrap(true);
             layout->addWidget(thesis);
             layout->addWidget(figures({{"Underlying", idea.underlying}, {"Sessions tested", "214"},
@@ -178,13 +181,14 @@ std::unique_ptr<QWidget> editSheet() {
         [](const IdeaDraft&) -> tl::expected<void, QString> { return {}; },
         [](DraftBinding<IdeaDraft> draft) {
             auto* fields = new QWidget;
-            auto* form = new QFormLayout(fields);
+            auto* form = new QVBoxLayout(fields);
+            form->setContentsMargins(0, 0, 0, 0);
             const auto field = [&](const QString& label, QString IdeaDraft::* member) {
                 auto* edit = new QLineEdit(draft.value().*member);
                 QObject::connect(edit, &QLineEdit::textChanged, fields, [draft, member](const QString& text) {
                     draft.modify([&](IdeaDraft& value) { value.*member = text; });
                 });
-                form->addRow(label, edit);
+                form->addWidget(new PeloxDesignSystem::BrandFormRow(label, edit));
             };
             field(QStringLiteral("Title"), &IdeaDraft::title);
             field(QStringLiteral("Underlying"), &IdeaDraft::underlying);
@@ -208,9 +212,9 @@ std::unique_ptr<QWidget> overviewPage() {
                                               {"Close imbalance, IWM", "+0.09 R"}})));
     stack->addWidget(new PageSection(QStringLiteral("Equity curve"), QStringLiteral("Out-of-sample, since October"),
                                      figures({{"Return", "+8.4 %"}, {"Trades", "318"}})));
-    auto* hero = new RoleLabel(QStringLiteral("Research runs overnight against recorded option chains; nothing here "
+    auto* hero = new DesignLabel(QStringLiteral("Research runs overnight against recorded option chains; nothing here "
                                               "places or changes an order."),
-                               DesignTypographyRole::body, RoleLabel::secondaryText());
+                               DesignTypographyRole::body, DesignLabel::Tone::secondary);
     hero->setWordWrap(true);
     return std::make_unique<OverviewPage>(QStringLiteral("Auto-research"), QStringLiteral("Friday, 17 January"), content,
                                           hero);
@@ -222,8 +226,8 @@ std::unique_ptr<QWidget> sidebarShell() {
     options.groups = {{"desk", "Trading desk", {"watch", "chain", "flow"}, std::nullopt, {}, true},
                       {"research", "Research", {"ideas", "runs"}, std::nullopt, {}, false},
                       {"account", "Account", {"positions", "history"}, std::nullopt, {}, false}};
-    auto* footer = new RoleLabel(QStringLiteral("Read-only broker access"), DesignTypographyRole::caption,
-                                 RoleLabel::tertiaryText());
+    auto* footer = new DesignLabel(QStringLiteral("Read-only broker access"), DesignTypographyRole::caption,
+                                 DesignLabel::Tone::tertiary);
     options.footer = footer;
     auto shell = std::make_unique<SidebarAppShell>(
         QStringLiteral("Corvak"),
@@ -235,8 +239,8 @@ std::unique_ptr<QWidget> sidebarShell() {
             auto* page = new QWidget;
             auto* layout = new QVBoxLayout(page);
             layout->setContentsMargins(28, 24, 28, 24);
-            layout->addWidget(new RoleLabel(id == "positions" ? QStringLiteral("Positions") : id,
-                                            DesignTypographyRole::pageTitle, RoleLabel::text()));
+            layout->addWidget(new DesignLabel(id == "positions" ? QStringLiteral("Positions") : id,
+                                            DesignTypographyRole::pageTitle, DesignLabel::Tone::text));
             layout->addWidget(figures({{"Open contracts", "12"}, {"Net delta", "+38.5"}, {"Theta / day", "-214"}}));
             layout->addStretch(1);
             return page;
@@ -254,11 +258,11 @@ std::unique_ptr<QWidget> onboarding() {
             auto* layout = new QVBoxLayout(rows);
             layout->setContentsMargins(0, 0, 0, 0);
             const bool broker = page == "broker";
-            layout->addWidget(new RoleLabel(broker ? QStringLiteral("Connect your broker") : page,
-                                            DesignTypographyRole::sectionTitle, RoleLabel::text()));
-            auto* text = new RoleLabel(QStringLiteral("Corvak reads positions and quotes with read-only access. It "
+            layout->addWidget(new DesignLabel(broker ? QStringLiteral("Connect your broker") : page,
+                                            DesignTypographyRole::sectionTitle, DesignLabel::Tone::text));
+            auto* text = new DesignLabel(QStringLiteral("Corvak reads positions and quotes with read-only access. It "
                                                       "never places, changes or cancels an order."),
-                                       DesignTypographyRole::body, RoleLabel::secondaryText());
+                                       DesignTypographyRole::body, DesignLabel::Tone::secondary);
             text->setWordWrap(true);
             layout->addWidget(text);
             return rows;

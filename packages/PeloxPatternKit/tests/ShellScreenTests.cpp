@@ -21,6 +21,7 @@
 #include "PeloxPatternKit/ValidatedForm.h"
 
 #include "PeloxDesignSystem/DesignTheme.h"
+#include "PeloxDesignSystem/FieldStyles.h"
 #include "testing/WaitUntil.h"
 
 #include <QHeaderView>
@@ -207,7 +208,7 @@ struct OnboardingHarness {
     QPushButton* back() const { return flow.findChild<QPushButton*>(QStringLiteral("onboardingBack")); }
     QPushButton* advance() const { return flow.findChild<QPushButton*>(QStringLiteral("onboardingAdvance")); }
     QString page() const {
-        auto* page = flow.findChild<QLabel*>(QStringLiteral("onboardingPage"));
+        auto* page = qobject_cast<QLabel*>(flow.currentPage());
         return page != nullptr ? page->text() : QString();
     }
     QString step() const { return flow.findChild<QLabel*>(QStringLiteral("onboardingStep"))->text(); }
@@ -538,7 +539,8 @@ TEST(DataTableScreenTest, SearchHeaderClicksAndSelectionUpkeep) {
     EXPECT_EQ(sorts.count(), 2);
     header->sectionClicked(2);
     header->sectionClicked(2);
-    EXPECT_EQ(screen->visibleIds(), (QStringList{"d", "a", "c", "b"}));
+    // Quantity descending, ties by strike ascending.
+    EXPECT_EQ(screen->visibleIds(), (QStringList{"d", "c", "a", "b"}));
 
     screen->setSelection(QStringLiteral("b"));
     auto* search = screen->findChild<QLineEdit*>(QStringLiteral("data-table-search"));
@@ -567,12 +569,20 @@ TEST(DataTableScreenTest, CompactRowsAtAccessibilitySizesAndReturnKeepsTheQuery)
     EXPECT_TRUE(compact->isVisible());
     EXPECT_FALSE(table->isVisible());
 
-    auto* search = screen->findChild<QLineEdit*>(QStringLiteral("data-table-search"));
+    auto* search = screen->findChild<PeloxDesignSystem::BrandSearchField*>(QStringLiteral("data-table-search"));
+    ASSERT_TRUE(Testing::waitUntil([&] { return !search->hasClearButton(); }));
     search->setFocus();
     QTest::keyClicks(search, QStringLiteral("spy"));
+    EXPECT_TRUE(search->hasClearButton());
     QTest::keyClick(search, Qt::Key_Return);
     EXPECT_EQ(screen->query(), QStringLiteral("spy"));
     EXPECT_FALSE(search->hasFocus());
+
+    search->setFocus();
+    search->clearButton()->click();
+    EXPECT_TRUE(screen->query().isEmpty());
+    EXPECT_FALSE(search->hasFocus());
+    EXPECT_TRUE(Testing::waitUntil([&] { return !search->hasClearButton(); }));
 }
 
 } // namespace
