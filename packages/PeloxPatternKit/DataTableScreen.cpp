@@ -57,7 +57,10 @@ DataTableScreen::DataTableScreen(DataTableSource* source, QWidget* parent)
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     PeloxDesignSystem::brandTableTreatment(m_table);
     m_table->verticalHeader()->hide();
-    m_table->horizontalHeader()->setStretchLastSection(true);
+    // The first column takes the free width; the others keep a fixed default,
+    // since fitting columns to their contents would read every row.
+    m_table->horizontalHeader()->setDefaultSectionSize(120);
+    m_table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     m_table->horizontalHeader()->setSectionsClickable(true);
     m_table->horizontalHeader()->setSortIndicatorShown(true);
     m_table->setSortingEnabled(false);

@@ -2,6 +2,8 @@
 
 #include "PeloxPatternKit/ValidatedForm.h"
 
+#include "PeloxDesignSystem/DesignLabel.h"
+
 #include <QCloseEvent>
 #include <QFutureWatcher>
 #include <QHBoxLayout>
@@ -17,6 +19,12 @@ EditSheetBase::EditSheetBase(const QString& title, QWidget* parent) : QDialog(pa
     setWindowTitle(title);
     setModal(true);
     auto* layout = new QVBoxLayout(this);
+    // The sheet's navigation title, drawn over the form.
+    auto* heading = new PeloxDesignSystem::DesignLabel(title, PeloxDesignSystem::DesignTypographyRole::headline,
+                                                       PeloxDesignSystem::DesignLabel::Tone::text, this);
+    heading->setObjectName(QStringLiteral("editSheetTitle"));
+    heading->setAlignment(Qt::AlignHCenter);
+    layout->addWidget(heading);
     m_form = new ValidatedForm(nullptr, this);
     layout->addWidget(m_form, 1);
     auto* bar = new QHBoxLayout;

@@ -134,6 +134,11 @@ FloatingSidebarPanel::FloatingSidebarPanel(QList<SidebarDestination> destination
     auto* scroll = new QScrollArea(m_card);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
+    // The card's surface shows through the scroll area.
+    QPalette clear;
+    clear.setColor(QPalette::Window, Qt::transparent);
+    clear.setColor(QPalette::Base, Qt::transparent);
+    scroll->setPalette(clear);
     scroll->viewport()->setAutoFillBackground(false);
     auto* content = new QWidget;
     content->setAutoFillBackground(false);

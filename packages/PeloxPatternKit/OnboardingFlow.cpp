@@ -35,7 +35,7 @@ OnboardingFlow::OnboardingFlow(QStringList pages, const QString& finishTitle, st
     layout->addLayout(top);
     m_form = new QVBoxLayout;
     m_form->setSpacing(16);
-    layout->addLayout(m_form, 1);
+    layout->addLayout(m_form);
     m_progressSection = new QWidget(this);
     auto* progressLayout = new QVBoxLayout(m_progressSection);
     progressLayout->setContentsMargins(0, 0, 0, 0);

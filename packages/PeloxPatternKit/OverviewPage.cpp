@@ -37,10 +37,11 @@ OverviewPage::OverviewPage(const QString& title, const std::optional<QString>& s
         m_stack->addWidget(content);
     }
     m_stack->addStretch(1);
-    centring->addStretch(0);
-    centring->addWidget(m_column, 1);
-    centring->addStretch(0);
-    centring->setAlignment(m_column, Qt::AlignHCenter);
+    // The column takes all the width up to its maximum; past it the two
+    // spacers share what is left, so the column sits in the middle.
+    centring->addStretch(1);
+    centring->addWidget(m_column, 1000);
+    centring->addStretch(1);
     setWidget(band);
     applyMetrics();
 }

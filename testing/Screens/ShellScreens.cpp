@@ -185,6 +185,7 @@ std::unique_ptr<QWidget> editSheet() {
             form->setContentsMargins(0, 0, 0, 0);
             const auto field = [&](const QString& label, QString IdeaDraft::* member) {
                 auto* edit = new QLineEdit(draft.value().*member);
+                edit->setMinimumWidth(300);
                 QObject::connect(edit, &QLineEdit::textChanged, fields, [draft, member](const QString& text) {
                     draft.modify([&](IdeaDraft& value) { value.*member = text; });
                 });
