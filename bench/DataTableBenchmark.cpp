@@ -2,7 +2,8 @@
 // (the filter by the kit's search rule and the two-key sort of what remains,
 // through the screen's sort/filter proxy and its table view), beside the 50 ms
 // a keystroke may take, printed from the same run. A second figure sorts all
-// rows by a new two-key order, as a header click does.
+// rows by a new two-key order, as a header click does, beside the 100 ms in
+// which a click should answer.
 //
 // Every run checks what it produced (rows shown, first row in order), so a
 // fast but wrong run fails.
@@ -127,17 +128,19 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     BenchSupport::ComparisonReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto print = [&](const char* label, const std::string& name, double targetSeconds) {
+    const auto print = [&](const char* label, const std::string& name, const char* comparison, double targetSeconds) {
         if (const auto seconds = reporter.seconds(name)) {
-            std::printf("%-52s %12s   typing latency %s: %s\n", label,
-                        BenchSupport::ComparisonReporter::durationText(*seconds).c_str(),
+            std::printf("%-52s %12s   %s %s: %s\n", label,
+                        BenchSupport::ComparisonReporter::durationText(*seconds).c_str(), comparison,
                         BenchSupport::ComparisonReporter::durationText(targetSeconds).c_str(),
                         *seconds <= targetSeconds ? "met" : "NOT MET");
         }
     };
     std::printf("\n");
-    print("search keystroke, filter + 2-key sort, 100,000 rows", "SearchKeystroke/iterations:40/real_time", 0.05);
-    print("header click, 2-key sort of 100,000 rows", "HeaderSortAllRows/iterations:6/real_time", 0.05);
+    print("search keystroke, filter + 2-key sort, 100,000 rows", "SearchKeystroke/iterations:40/real_time",
+          "typing latency", 0.05);
+    print("header click, 2-key sort of 100,000 rows", "HeaderSortAllRows/iterations:6/real_time", "a click's response",
+          0.1);
     benchmark::Shutdown();
     return reporter.anyFailed() ? 1 : 0;
 }

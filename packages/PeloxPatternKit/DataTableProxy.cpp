@@ -2,6 +2,9 @@
 
 #include "PeloxPatternKit/DataTableSource.h"
 
+#include <algorithm>
+#include <numeric>
+
 namespace PeloxPatternKit {
 
 DataTableProxy::DataTableProxy(QObject* parent) : QSortFilterProxyModel(parent) {
@@ -31,10 +34,24 @@ void DataTableProxy::refold() {
     if (m_source == nullptr) {
         return;
     }
+    rerank();
     const int rows = m_source->rowCount();
     m_folded.reserve(static_cast<std::size_t>(rows));
     for (int row = 0; row < rows; ++row) {
         m_folded.push_back(SearchMatching::fold(m_source->searchText(row).toStdString()));
+    }
+}
+
+void DataTableProxy::rerank() {
+    const int rows = m_source->rowCount();
+    std::vector<int> order(static_cast<std::size_t>(rows));
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
+        return compareRows(a, b, m_order, [this](int x, int y, int column) { return m_source->compare(x, y, column); }) < 0;
+    });
+    m_rank.assign(static_cast<std::size_t>(rows), 0);
+    for (int position = 0; position < rows; ++position) {
+        m_rank[static_cast<std::size_t>(order[static_cast<std::size_t>(position)])] = position;
     }
 }
 
@@ -52,6 +69,9 @@ void DataTableProxy::setTableSortOrder(const TableSortOrder& order) {
         return;
     }
     m_order = order;
+    if (m_source != nullptr) {
+        rerank();
+    }
     invalidate();
     sort(0);
 }
@@ -73,11 +93,12 @@ bool DataTableProxy::filterAcceptsRow(int sourceRow, const QModelIndex&) const {
 }
 
 bool DataTableProxy::lessThan(const QModelIndex& left, const QModelIndex& right) const {
-    const int a = left.row();
-    const int b = right.row();
-    const int order = compareRows(a, b, m_order, [this](int x, int y, int column) { return m_source->compare(x, y, column); });
-    // Equal rows keep the caller's order.
-    return order != 0 ? order < 0 : a < b;
+    const auto a = static_cast<std::size_t>(left.row());
+    const auto b = static_cast<std::size_t>(right.row());
+    if (a >= m_rank.size() || b >= m_rank.size()) {
+        return a < b;
+    }
+    return m_rank[a] < m_rank[b];
 }
 
 } // namespace PeloxPatternKit

@@ -1,8 +1,13 @@
 // The data-table screen's view of its source: the rows whose search text
 // matches the query (the kit's search rule), sorted by every key of the sort
-// order in turn, ties kept in the caller's order. The folded search text of
-// each source row is kept once per change of the source, so a keystroke
-// folds only the query. The source's rows are never reordered.
+// order in turn, ties kept in the caller's order. The source's rows are never
+// reordered.
+//
+// Two things are kept per change of the source or the sort order, so that a
+// keystroke does little more than fold the query and test each row: the
+// folded search text of every source row, and every source row's rank in the
+// sort order (one multi-key sort of the source), which the proxy then
+// compares as plain integers.
 #pragma once
 
 #include "PeloxPatternKit/Data/TableSortOrder.h"
@@ -38,9 +43,11 @@ protected:
 
 private:
     void refold();
+    void rerank();
 
     DataTableSource* m_source = nullptr;
     std::vector<std::string> m_folded;
+    std::vector<int> m_rank;
     std::string m_foldedQuery;
     TableSortOrder m_order;
 };
