@@ -206,10 +206,7 @@ void DataTableScreen::rowsChanged() {
         m_emptyState = nullptr;
     }
     if (m_proxy->rowCount() == 0) {
-        // The query as held, untrimmed: spaces alone still count as a search.
-        m_emptyState = m_search->text().isEmpty()
-                           ? new EmptyStateView(tr("No items yet"), QString::fromLatin1("tablecells"_symbol), QString())
-                           : searchUnavailableState(m_search->text());
+        m_emptyState = noItemsState(m_search->text(), QString::fromLatin1("tablecells"_symbol));
         m_data->addWidget(m_emptyState);
         m_data->setCurrentWidget(m_emptyState);
     } else {

@@ -85,4 +85,11 @@ EmptyStateView* searchUnavailableState(const QString& text, QWidget* parent) {
     return view;
 }
 
+EmptyStateView* noItemsState(const QString& query, const QString& systemImage, QWidget* parent) {
+    if (!query.isEmpty()) {
+        return searchUnavailableState(query, parent);
+    }
+    return new EmptyStateView(EmptyStateView::tr("No items yet"), systemImage, QString(), nullptr, parent);
+}
+
 } // namespace PeloxPatternKit

@@ -37,4 +37,10 @@ private:
 
 EmptyStateView* searchUnavailableState(const QString& text, QWidget* parent = nullptr);
 
+// The placeholder of a searchable screen with nothing to list: the
+// search-unavailable view while the query, as typed (untrimmed), holds any
+// character, so spaces alone still count as a search; otherwise "No items
+// yet" with the screen's symbol.
+EmptyStateView* noItemsState(const QString& query, const QString& systemImage, QWidget* parent = nullptr);
+
 } // namespace PeloxPatternKit

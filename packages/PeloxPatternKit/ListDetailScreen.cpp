@@ -253,10 +253,7 @@ void ListDetailScreen::refilter() {
         m_emptyState = nullptr;
     }
     if (empty) {
-        // The untrimmed query decides: a query of spaces alone still counts as a search.
-        m_emptyState = m_search->text().isEmpty()
-                           ? new EmptyStateView(tr("No items yet"), QString::fromLatin1("tray"_symbol), QString())
-                           : searchUnavailableState(m_search->text());
+        m_emptyState = noItemsState(m_search->text(), QString::fromLatin1("tray"_symbol));
         m_listPane->addWidget(m_emptyState);
         m_listPane->setCurrentWidget(m_emptyState);
     } else {

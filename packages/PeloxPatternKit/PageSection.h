@@ -14,10 +14,11 @@
 
 #include <optional>
 
-class QBoxLayout;
 class QVBoxLayout;
 
 namespace PeloxPatternKit {
+
+class HeadingRow;
 
 class PageSection : public PeloxComponents::Themed<QWidget> {
     Q_OBJECT
@@ -40,10 +41,8 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    void updateArrangement();
-
     QVBoxLayout* m_stack = nullptr;
-    QBoxLayout* m_header = nullptr;
+    HeadingRow* m_header = nullptr;
     QWidget* m_content = nullptr;
     QWidget* m_accessory = nullptr;
 };
