@@ -16,6 +16,8 @@ constexpr int sectionIdRole = Qt::UserRole + 62;
 constexpr int kindRole = Qt::UserRole + 63;
 constexpr int collapsibleRole = Qt::UserRole + 64;
 constexpr int symbolRole = Qt::UserRole + 65;
+// The rows' height when the caller gives none: a sidebar row of the platform.
+constexpr int defaultRowHeight = 28;
 enum class Kind { section, disclosure, row, nestedRow };
 
 Kind kindOf(const QTreeWidgetItem* item) {
@@ -29,7 +31,7 @@ NativeSidebarList::NativeSidebarList(QList<NativeSidebarSection> sections, Nativ
     : QWidget(parent), m_sections(std::move(sections)), m_options(std::move(options)), m_footer(footer) {
     setObjectName(QStringLiteral("nativeSidebarList"));
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setContentsMargins(0, 8, 0, 0);
     layout->setSpacing(0);
     m_tree = new QTreeWidget(this);
     m_tree->setObjectName(QStringLiteral("nativeSidebarTree"));
@@ -109,7 +111,16 @@ QTreeWidgetItem* NativeSidebarList::addRow(QTreeWidgetItem* parent, const Native
 void NativeSidebarList::rebuild() {
     m_updating = true;
     m_tree->clear();
+    bool anyHeader = false;
     for (const NativeSidebarSection& section : m_sections) {
+        if (section.id.isEmpty() && section.title.isEmpty() && !section.disclosure && !section.isCollapsible) {
+            // An untitled section (the shell's plain list) puts its rows at the top level.
+            for (const auto& row : section.rows) {
+                addRow(m_tree->invisibleRootItem(), row, false);
+            }
+            continue;
+        }
+        anyHeader = true;
         auto* header = new QTreeWidgetItem(m_tree);
         header->setText(0, section.title);
         header->setData(0, kindRole, static_cast<int>(Kind::section));
@@ -117,7 +128,7 @@ void NativeSidebarList::rebuild() {
         header->setData(0, collapsibleRole, section.isCollapsible);
         header->setData(0, identifierRole, QStringLiteral("sidebar.group.") + section.id);
         header->setFlags(Qt::ItemIsEnabled);
-        header->setHidden(false);
+
         if (section.isCollapsible || !section.disclosure) {
             for (const auto& row : section.rows) {
                 addRow(header, row, false);
@@ -140,6 +151,7 @@ void NativeSidebarList::rebuild() {
             }
         }
     }
+    m_tree->setRootIsDecorated(anyHeader);
     m_updating = false;
     setExpandedGroups(m_expanded);
     styleRows();
@@ -161,8 +173,6 @@ void NativeSidebarList::styleRows() {
                 font.setBold(true);
                 item->setFont(0, font);
             }
-            // An untitled section (the plain list) shows no header line.
-            item->setSizeHint(0, item->text(0).isEmpty() ? QSize(0, 1) : QSize());
             continue;
         }
         if (kind != Kind::row && kind != Kind::nestedRow) {
@@ -192,9 +202,7 @@ void NativeSidebarList::styleRows() {
             item->setIcon(0, Symbols::icon(item->data(0, symbolRole).toString(), tint,
                                            palette().color(QPalette::HighlightedText)));
         }
-        if (m_options.rowHeight) {
-            item->setSizeHint(0, QSize(0, *m_options.rowHeight));
-        }
+        item->setSizeHint(0, QSize(0, m_options.rowHeight.value_or(defaultRowHeight)));
     }
     m_tree->setCurrentItem(current);
     if (current == nullptr) {

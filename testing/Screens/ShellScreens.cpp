@@ -13,6 +13,7 @@
 #include "PeloxPatternKit/PageSection.h"
 #include "PeloxDesignSystem/DesignLabel.h"
 #include "PeloxPatternKit/SidebarAppShell.h"
+#include "PeloxPatternKit/TabAppShell.h"
 
 #include "PeloxDesignSystem/DesignLabel.h"
 #include "PeloxDesignSystem/DisclosureStyles.h"
@@ -251,6 +252,32 @@ std::unique_ptr<QWidget> sidebarShell() {
     return shell;
 }
 
+// The tab shell: the same destinations in the platform-style list, one
+// navigation path per destination held by the screen.
+std::unique_ptr<QWidget> tabShell() {
+    auto paths = std::make_shared<QHash<QString, QStringList>>();
+    auto shell = std::make_unique<TabAppShell>(
+        QList<SidebarDestination>{{"watch", "Watchlist", "star"}, {"chain", "Option chain", "tablecells"},
+                                  {"flow", "Order flow", "chart.bar"}, {"history", "History", "clock"}},
+        QStringLiteral("Corvak"), QStringLiteral("chain"),
+        [paths](const QString& id) {
+            return NavigationPathBinding{[paths, id] { return paths->value(id); },
+                                         [paths, id](const QStringList& path) { (*paths)[id] = path; }};
+        },
+        SidebarIcon{},
+        [](const QString& id) {
+            auto* page = new QWidget;
+            auto* layout = new QVBoxLayout(page);
+            layout->setContentsMargins(28, 24, 28, 24);
+            layout->addWidget(new DesignLabel(id == "chain" ? QStringLiteral("Option chain") : id,
+                                              DesignTypographyRole::pageTitle, DesignLabel::Tone::text));
+            layout->addWidget(figures({{"Expiry", "2025-01-17"}, {"Strikes", "84"}, {"Put/call ratio", "0.92"}}));
+            layout->addStretch(1);
+            return page;
+        });
+    return shell;
+}
+
 std::unique_ptr<QWidget> onboarding() {
     return std::make_unique<OnboardingFlow>(
         QStringList{"broker", "data", "research"}, QStringLiteral("Start researching"), [] {},
@@ -282,6 +309,8 @@ void registerShellScreens(ScreenRegistry& screens) {
                 [](ScreenFixture&) { return overviewPage(); });
     screens.add(QStringLiteral("pattern-sidebar-shell"), ScreenRegistry::mainWindowSize,
                 [](ScreenFixture&) { return sidebarShell(); });
+    screens.add(QStringLiteral("pattern-tab-shell"), ScreenRegistry::mainWindowSize,
+                [](ScreenFixture&) { return tabShell(); });
     screens.add(QStringLiteral("pattern-onboarding"), QSize(720, 520), [](ScreenFixture&) { return onboarding(); });
 }
 

@@ -10,6 +10,7 @@
 #include "PeloxPatternKit/EmptyStateView.h"
 #include "PeloxPatternKit/FloatingSidebarPanel.h"
 #include "PeloxPatternKit/ListDetailScreen.h"
+#include "PeloxPatternKit/LoadingStateView.h"
 #include "PeloxPatternKit/NativeSidebarList.h"
 #include "PeloxPatternKit/OnboardingFlow.h"
 #include "PeloxPatternKit/PageHeader.h"
@@ -253,6 +254,22 @@ TEST(OnboardingFlowTest, PageListChangesAndEmptyList) {
     EXPECT_EQ(empty.advance()->text(), QStringLiteral("Start trading research"));
     empty.advance()->click();
     EXPECT_EQ(empty.completions, 1);
+}
+
+// ---- Placeholders
+
+TEST(PlaceholderTest, TextsAreVerbatimAndActionsOptional) {
+    EmptyStateView bare(QStringLiteral("%@ items"), QStringLiteral("tray"), QStringLiteral("Nothing yet"));
+    EXPECT_EQ(bare.title(), QStringLiteral("%@ items"));
+    EXPECT_EQ(bare.action(), nullptr);
+    EXPECT_TRUE(bare.findChildren<QAbstractButton*>().isEmpty());
+    EmptyStateView withAction(QStringLiteral("No runs"), QStringLiteral("tray"), QString(),
+                              new QPushButton(QStringLiteral("Start a run")));
+    EXPECT_EQ(withAction.findChildren<QPushButton*>().size(), 1);
+
+    // Without a translation the key itself is the label.
+    LoadingStateView loading("Loading option chains");
+    EXPECT_EQ(qobject_cast<QLabel*>(loading.label())->text(), QStringLiteral("Loading option chains"));
 }
 
 // ---- Sidebar shells
