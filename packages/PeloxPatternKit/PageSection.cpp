@@ -39,16 +39,20 @@ bool PageSection::isStacked() const {
 }
 
 void PageSection::themeDidChange() {
-    m_stack->setSpacing(static_cast<int>(PeloxDesignSystem::designTheme(this).layout().sectionHeaderSpacing));
+    applySpacing();
     Themed<QWidget>::themeDidChange();
 }
 
 bool PageSection::event(QEvent* event) {
     // A design theme set on an ancestor may change the density.
     if (event->type() == SharedInterfaces::EnvironmentChangeEvent::eventType() || event->type() == QEvent::ParentChange) {
-        m_stack->setSpacing(static_cast<int>(PeloxDesignSystem::designTheme(this).layout().sectionHeaderSpacing));
+        applySpacing();
     }
     return Themed<QWidget>::event(event);
+}
+
+void PageSection::applySpacing() {
+    m_stack->setSpacing(static_cast<int>(PeloxDesignSystem::designTheme(this).layout().sectionHeaderSpacing));
 }
 
 } // namespace PeloxPatternKit

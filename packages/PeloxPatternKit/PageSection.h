@@ -41,6 +41,8 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    void applySpacing();
+
     QVBoxLayout* m_stack = nullptr;
     HeadingRow* m_header = nullptr;
     QWidget* m_content = nullptr;

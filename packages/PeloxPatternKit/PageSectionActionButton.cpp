@@ -2,7 +2,32 @@
 
 #include "PeloxDesignSystem/DesignGlyph.h"
 
+#include <QEvent>
+#include <QGraphicsEffect>
+#include <QPainter>
+
 namespace PeloxPatternKit {
+namespace {
+
+// Draws its widget flipped left to right.
+class MirrorEffect final : public QGraphicsEffect {
+public:
+    using QGraphicsEffect::QGraphicsEffect;
+
+protected:
+    void draw(QPainter* painter) override {
+        QPoint offset;
+        const QPixmap pixmap = sourcePixmap(Qt::LogicalCoordinates, &offset);
+        const QRectF bounds = boundingRect();
+        painter->save();
+        painter->translate(bounds.left() + bounds.right(), 0);
+        painter->scale(-1, 1);
+        painter->drawPixmap(offset, pixmap);
+        painter->restore();
+    }
+};
+
+} // namespace
 
 PageSectionActionButton::PageSectionActionButton(PageSectionAction action, QWidget* parent)
     : BrandListAccessoryButton(PeloxDesignSystem::ListAccessoryContent::icon, action.title,
@@ -18,6 +43,24 @@ PageSectionActionButton::PageSectionActionButton(PageSectionAction action, QWidg
             m_action.action();
         }
     });
+    followLayoutDirection();
+}
+
+void PageSectionActionButton::changeEvent(QEvent* event) {
+    BrandListAccessoryButton::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange) {
+        followLayoutDirection();
+    }
+}
+
+void PageSectionActionButton::followLayoutDirection() {
+    if (layoutDirection() == Qt::RightToLeft) {
+        if (graphicsEffect() == nullptr) {
+            setGraphicsEffect(new MirrorEffect(this));
+        }
+    } else {
+        setGraphicsEffect(nullptr);
+    }
 }
 
 double PageSectionActionButton::glyphSide() const {

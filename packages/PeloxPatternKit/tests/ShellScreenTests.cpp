@@ -454,6 +454,37 @@ TEST(PageLayoutTest, ChevronAndSpacingFollowDensity) {
     }
 }
 
+TEST(PageLayoutTest, ChevronPointsTowardTheTrailingEdge) {
+    // The button drawn over its parent's background, left to right and right to left.
+    const auto draw = [](Qt::LayoutDirection direction) {
+        QWidget host;
+        host.setLayoutDirection(direction);
+        auto* button = new PageSectionActionButton(PageSectionAction{QStringLiteral("Open"), [] {}}, &host);
+        button->resize(button->sizeHint());
+        host.resize(button->size());
+        return host.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    };
+    const QImage leftToRight = draw(Qt::LeftToRight);
+    const QImage rightToLeft = draw(Qt::RightToLeft);
+    ASSERT_FALSE(leftToRight.isNull());
+    // Antialiased edges may land a shade apart; every pixel matches its mirror image within that.
+    const auto largestDifference = [](const QImage& a, const QImage& b) {
+        int largest = 0;
+        for (int y = 0; y < a.height(); ++y) {
+            for (int x = 0; x < a.width(); ++x) {
+                const QColor p = a.pixelColor(x, y);
+                const QColor q = b.pixelColor(x, y);
+                largest = std::max({largest, std::abs(p.red() - q.red()), std::abs(p.green() - q.green()),
+                                    std::abs(p.blue() - q.blue())});
+            }
+        }
+        return largest;
+    };
+    ASSERT_EQ(leftToRight.size(), rightToLeft.size());
+    EXPECT_LE(largestDifference(leftToRight.mirrored(true, false), rightToLeft), 8);
+    EXPECT_GT(largestDifference(leftToRight, rightToLeft), 64);
+}
+
 // ---- List-detail
 
 QList<ListDetailItem> ideas() {
