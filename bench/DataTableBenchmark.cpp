@@ -128,19 +128,11 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     BenchSupport::ComparisonReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto print = [&](const char* label, const std::string& name, const char* comparison, double targetSeconds) {
-        if (const auto seconds = reporter.seconds(name)) {
-            std::printf("%-52s %12s   %s %s: %s\n", label,
-                        BenchSupport::ComparisonReporter::durationText(*seconds).c_str(), comparison,
-                        BenchSupport::ComparisonReporter::durationText(targetSeconds).c_str(),
-                        *seconds <= targetSeconds ? "met" : "NOT MET");
-        }
-    };
     std::printf("\n");
-    print("search keystroke, filter + 2-key sort, 100,000 rows", "SearchKeystroke/iterations:40/real_time",
-          "typing latency", 0.05);
-    print("header click, 2-key sort of 100,000 rows", "HeaderSortAllRows/iterations:6/real_time", "a click's response",
-          0.1);
+    reporter.printAgainst("search keystroke, filter + 2-key sort, 100,000 rows", "SearchKeystroke/iterations:40/real_time",
+                          "typing latency", 0.05);
+    reporter.printAgainst("header click, 2-key sort of 100,000 rows", "HeaderSortAllRows/iterations:6/real_time",
+                          "a click's response", 0.1);
     benchmark::Shutdown();
     return reporter.anyFailed() ? 1 : 0;
 }
