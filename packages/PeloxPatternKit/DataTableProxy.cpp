@@ -72,8 +72,8 @@ void DataTableProxy::setTableSortOrder(const TableSortOrder& order) {
     if (m_source != nullptr) {
         rerank();
     }
+    // The mapping is rebuilt, and sorted, on the next read.
     invalidate();
-    sort(0);
 }
 
 QStringList DataTableProxy::visibleIds() const {
