@@ -323,9 +323,7 @@ struct AccountViewModel::TransactionsLoad {
         return projection.recordTransactions(items, hash, masked, now);
     }
     static std::vector<Item> merge(const std::vector<Item>& collected) {
-        SchwabKit::AccountHistory::TransactionCollector collector;
-        collector.take(collected, {});
-        return collector.sortedTransactions();
+        return SchwabKit::AccountHistory::mergeTransactions(collected);
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "SchwabKit/AccountHistory.h"
 #include "platform/Coding/Coding.h"
+#include "platform/Coding/ConcurrentDecoding.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -106,13 +107,13 @@ std::optional<std::string> AccountHistoryCacheStore::encodeOrders(const std::vec
 }
 
 std::vector<Schemas::Order> AccountHistoryCacheStore::decodeOrders(std::string_view blob, bool& ok) {
-    auto decoded = Coding::decode<std::vector<Schemas::Order>>(blob, orderDecoderOptions());
+    auto decoded = Coding::decodeArrayConcurrently<Schemas::Order>(blob, orderDecoderOptions());
     ok = decoded.has_value();
     return ok ? std::move(*decoded) : std::vector<Schemas::Order>{};
 }
 
 std::vector<Schemas::Transaction> AccountHistoryCacheStore::decodeTransactions(std::string_view blob, bool& ok) {
-    auto decoded = Coding::decode<std::vector<Schemas::Transaction>>(blob, transactionDecoderOptions());
+    auto decoded = Coding::decodeArrayConcurrently<Schemas::Transaction>(blob, transactionDecoderOptions());
     ok = decoded.has_value();
     return ok ? std::move(*decoded) : std::vector<Schemas::Transaction>{};
 }
@@ -140,9 +141,7 @@ AccountHistoryCacheStore::loadTransactions(const std::vector<std::string>& accou
         },
         decodeTransactions);
     if (result) {
-        SchwabKit::AccountHistory::TransactionCollector collector;
-        collector.take(result->items, {});
-        result->items = collector.sortedTransactions();
+        result->items = SchwabKit::AccountHistory::mergeTransactions(std::move(result->items));
     }
     return result;
 }

@@ -6,6 +6,8 @@
 #include "platform/Symbols/SymbolLiteral.h"
 #include "platform/Symbols/Symbols.h"
 
+#include <cmath>
+
 #include <QActionGroup>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -553,6 +555,8 @@ void CandlestickChartView::updateSeries() {
     }
     const QString summary = QString::fromStdString(m_model.accessibilitySummary());
     m_priceChart->setAccessibleName(summary);
+    m_descriptor = LiveSimStudioKit::CandlestickChartDescriptor::make(candles, summary.toStdString());
+    m_priceChart->setAccessibleDescription(descriptorAccessibleText(m_descriptor));
     m_volumeChart->setAccessibleDescription(volumeAccessibleValue(m_model));
 
     std::vector<CandlestickLegend::Line> lines;
@@ -586,6 +590,26 @@ void CandlestickChartView::updateHeader() {
 QString CandlestickChartView::summaryAccessibleText(const SignalKit::Candle& candle) {
     return QString::fromStdString(LiveSimStudioKit::candlePriceText(candle)) +
            (candle.open <= candle.close ? tr(", up bar, ") : tr(", down bar, ")) + timeOfDay(candle.timestamp);
+}
+
+QString CandlestickChartView::descriptorAccessibleText(const LiveSimStudioKit::CandlestickChartDescriptor& descriptor) {
+    QString text = QString::fromStdString(descriptor.title) + QStringLiteral(". ");
+    if (descriptor.candles.empty()) {
+        return text + tr("No data points.");
+    }
+    const auto instant = [](double seconds) { return Clock::fromEpochMilliseconds(std::llround(seconds * 1000)); };
+    return text +
+           tr("%1 from %2 to %3. ")
+               .arg(QString::fromStdString(descriptor.timeAxis.title), timeOfDay(instant(descriptor.timeAxis.lower)),
+                    timeOfDay(instant(descriptor.timeAxis.upper))) +
+           tr("%1 from %2 to %3. ")
+               .arg(QString::fromStdString(descriptor.priceAxis.title), price(descriptor.priceAxis.lower),
+                    price(descriptor.priceAxis.upper)) +
+           (descriptor.candles.size() == 1
+                ? tr("%1, 1 point.").arg(QString::fromStdString(descriptor.seriesName))
+                : tr("%1, %2 points.")
+                      .arg(QString::fromStdString(descriptor.seriesName))
+                      .arg(static_cast<qulonglong>(descriptor.candles.size())));
 }
 
 QString CandlestickChartView::volumeAccessibleValue(const CandlestickChartModel& model) {

@@ -9,11 +9,15 @@
 // card was built (setData in place); nothing is rebuilt per redraw, and a
 // burst of updates costs one replot.
 //
+// The price chart speaks its summary as its name and its descriptor (axes and
+// the close series) as its description.
+//
 // Pressing or dragging over the price chart selects the nearest visible bar;
 // the header then shows that bar's open, high, low and close until release,
 // and otherwise the newest visible bar's.
 #pragma once
 
+#include "LiveSimStudioKit/CandlestickChartDescriptor.h"
 #include "LiveSimStudioKit/CandlestickChartModel.h"
 #include "Corvak/LiveSimulation/CandlestickPalette.h"
 #include "PeloxComponents/Theme/Themed.h"
@@ -68,6 +72,11 @@ public:
     // What a screen reader hears for that bar: "Open 100.0, high 102.0, low
     // 99.50, close 101.5, up bar, 9:35 AM".
     static QString summaryAccessibleText(const SignalKit::Candle& candle);
+    // The price chart's description for screen readers, from its descriptor:
+    // "Price. Time from 9:30 AM to 10:19 AM. Price from 99.00 to 150.0. Close,
+    // 50 points."
+    static QString descriptorAccessibleText(const LiveSimStudioKit::CandlestickChartDescriptor& descriptor);
+    const LiveSimStudioKit::CandlestickChartDescriptor& chartDescriptor() const { return m_descriptor; }
     // "Last bar 12K", or "No data" without visible bars.
     static QString volumeAccessibleValue(const LiveSimStudioKit::CandlestickChartModel& model);
 
@@ -100,6 +109,7 @@ private:
     LiveSimStudioKit::CandlestickDisplayOptions m_options;
     std::optional<SignalKit::Candle> m_selectedCandle;
     LiveSimStudioKit::CandlestickChartModel m_model;
+    LiveSimStudioKit::CandlestickChartDescriptor m_descriptor;
 
     QWidget* m_summary = nullptr;
     QLabel* m_summaryPrices = nullptr;

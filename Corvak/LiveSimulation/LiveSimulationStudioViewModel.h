@@ -216,6 +216,9 @@ public:
         return m_lastHistoricalRunCandles;
     }
 
+    // Now, as the studio reads it (the injected clock in tests).
+    const Clock::TimeSource& clock() const;
+
     // Derived values.
     bool canExportHistoricalRun() const;
     bool canRunPathClearanceAB() const;
@@ -284,7 +287,6 @@ signals:
 private:
     struct RunContext;
 
-    const Clock::TimeSource& clock() const;
     void print(const QString& line) const;
     void publish(unsigned changes);
     void setRunFlags(bool running, bool paused);

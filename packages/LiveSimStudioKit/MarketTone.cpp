@@ -5,6 +5,13 @@ using namespace Symbols::Literals;
 
 namespace LiveSimStudioKit {
 
+MarketTone toneOfAmount(double amount) {
+    if (amount > 0) {
+        return MarketTone::bullish;
+    }
+    return amount < 0 ? MarketTone::bearish : MarketTone::neutral;
+}
+
 MarketToneColorRole colorRole(MarketTone tone) {
     switch (tone) {
     case MarketTone::bullish:

@@ -11,6 +11,10 @@ namespace LiveSimStudioKit {
 
 enum class MarketTone { bullish, bearish, caution, neutral };
 
+// The tone of a signed amount: bullish above zero, bearish below, neutral at
+// zero (and for a value that is not a number).
+MarketTone toneOfAmount(double amount);
+
 // The theme colour of a tone: the theme's success, error and warning
 // colours, and for neutral the platform's secondary text colour whatever the
 // theme.

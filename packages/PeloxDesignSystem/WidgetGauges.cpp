@@ -110,18 +110,46 @@ void WidgetRingGauge::paintEvent(QPaintEvent*) {
     const QRectF labels = QRectF(centre.x() - d / 2, centre.y() - d / 2, d, d)
                               .adjusted(ring.labelInset, ring.labelInset, -ring.labelInset, -ring.labelInset);
     const QFont captionFont = theme.font(DesignTypographyRole::caption);
-    const QFont valueFont = font();
+    QFont valueFont = font();
+    if (m_valueRole) {
+        valueFont = theme.font(*m_valueRole);
+        valueFont.setLetterSpacing(QFont::AbsoluteSpacing, m_valueTracking);
+        // Shrink to fit the ring's middle, down to 60 %, before cutting.
+        const double natural = QFontMetricsF(valueFont).horizontalAdvance(m_valueText);
+        if (natural > labels.width() && natural > 0) {
+            const double scale = std::max(0.6, labels.width() / natural);
+            valueFont.setPointSizeF(valueFont.pointSizeF() * scale);
+        }
+    }
     const double captionHeight = QFontMetricsF(captionFont).height();
     const double valueHeight = QFontMetricsF(valueFont).height();
-    const double top = labels.center().y() - (captionHeight + valueHeight) / 2;
+    const double underHeight = m_valueCaption ? captionHeight : 0;
+    const double top = labels.center().y() - (captionHeight + valueHeight + underHeight) / 2;
     painter.setFont(captionFont);
     painter.setPen(full);
     painter.drawText(QRectF(labels.left(), top, labels.width(), captionHeight), Qt::AlignHCenter | Qt::AlignVCenter,
                      m_label);
     painter.setFont(valueFont);
-    painter.setPen(theme.text);
-    painter.drawText(QRectF(labels.left(), top + captionHeight, labels.width(), valueHeight),
-                     Qt::AlignHCenter | Qt::AlignVCenter, m_valueText);
+    painter.setPen(m_valuePlaceholder ? theme.tertiaryText : theme.text);
+    const QRectF valueRect(labels.left(), top + captionHeight, labels.width(), valueHeight);
+    painter.drawText(valueRect, Qt::AlignHCenter | Qt::AlignVCenter,
+                     QFontMetricsF(valueFont).elidedText(m_valueText, Qt::ElideRight, valueRect.width()));
+    if (m_valueCaption) {
+        painter.setFont(captionFont);
+        painter.setPen(theme.secondaryText);
+        const QRectF under(labels.left(), valueRect.bottom(), labels.width(), captionHeight);
+        painter.drawText(under, Qt::AlignHCenter | Qt::AlignVCenter,
+                         QFontMetricsF(captionFont).elidedText(*m_valueCaption, Qt::ElideRight, under.width()));
+    }
+}
+
+void WidgetRingGauge::setValueStyle(DesignTypographyRole role, double tracking, bool isPlaceholder,
+                                    std::optional<QString> caption) {
+    m_valueRole = role;
+    m_valueTracking = tracking;
+    m_valuePlaceholder = isPlaceholder;
+    m_valueCaption = std::move(caption);
+    update();
 }
 
 WidgetTrackProgress::WidgetTrackProgress(QString label, QString valueText, std::optional<double> fraction,

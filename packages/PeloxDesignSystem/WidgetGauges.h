@@ -30,6 +30,12 @@ public:
     void setLineWidth(std::optional<double> lineWidth);
     void setTint(std::optional<QColor> tint);
     void setShowsKnob(bool shows);
+    // The figure in the middle drawn in a theme role (with letter spacing)
+    // instead of the widget's font, shrinking to 60 % before it is cut, in the
+    // tertiary text colour while it is a placeholder, with an optional caption
+    // line under it. The dashboard cards draw their big figures this way.
+    void setValueStyle(DesignTypographyRole role, double tracking, bool isPlaceholder,
+                       std::optional<QString> caption);
     // The gauge's position in its range; drawn clamped to 0...1.
     void setValue(double value, double minimum, double maximum, QString valueText);
     double fraction() const { return m_fraction; }
@@ -50,6 +56,10 @@ private:
     std::optional<double> m_lineWidth;
     std::optional<QColor> m_tint;
     bool m_showsKnob = true;
+    std::optional<DesignTypographyRole> m_valueRole;
+    double m_valueTracking = 0;
+    bool m_valuePlaceholder = false;
+    std::optional<QString> m_valueCaption;
     MotionAware* m_motion = nullptr;
 };
 

@@ -5,7 +5,7 @@
 #include "PeloxPatternKit/DataTableSource.h"
 #include "PeloxPatternKit/EmptyStateView.h"
 #include "PeloxPatternKit/ListRowDelegate.h"
-#include "PeloxPatternKit/TextSizeEnvironment.h"
+#include "PeloxPatternKit/AccessibilityTextSize.h"
 
 #include "PeloxDesignSystem/FieldStyles.h"
 #include "PeloxDesignSystem/ListStyles.h"
@@ -164,7 +164,7 @@ void DataTableScreen::setQuery(const QString& query) {
 }
 
 bool DataTableScreen::usesCompactLayout() const {
-    return isAccessibilitySize(SharedInterfaces::environment<DynamicTypeSizeKey>(this));
+    return usesAccessibilityTextSize(this);
 }
 
 QStringList DataTableScreen::visibleIds() const {
@@ -172,10 +172,15 @@ QStringList DataTableScreen::visibleIds() const {
 }
 
 bool DataTableScreen::event(QEvent* event) {
-    if (concernsTextSize(event) || event->type() == QEvent::ParentChange) {
+    if (designThemeChanged(event)) {
         updateLayout();
     }
     return Themed<QWidget>::event(event);
+}
+
+void DataTableScreen::themeDidChange() {
+    updateLayout();
+    Themed<QWidget>::themeDidChange();
 }
 
 void DataTableScreen::sourceChanged() {

@@ -54,6 +54,8 @@ public:
     void setQuery(const QString& query);
 
     bool usesCompactLayout() const;
+
+    void themeDidChange() override;
     QStringList visibleIds() const;
     // The placeholder over the data, or null while rows are shown.
     QWidget* emptyState() const { return m_emptyState; }

@@ -1,6 +1,6 @@
 #include "PeloxPatternKit/HeadingRow.h"
 
-#include "PeloxPatternKit/TextSizeEnvironment.h"
+#include "PeloxPatternKit/AccessibilityTextSize.h"
 
 #include "PeloxDesignSystem/DesignLabel.h"
 
@@ -39,14 +39,19 @@ bool HeadingRow::isStacked() const {
 }
 
 bool HeadingRow::event(QEvent* event) {
-    if (concernsTextSize(event) || event->type() == QEvent::ParentChange) {
+    if (designThemeChanged(event)) {
         updateArrangement();
     }
     return Themed<QWidget>::event(event);
 }
 
+void HeadingRow::themeDidChange() {
+    updateArrangement();
+    Themed<QWidget>::themeDidChange();
+}
+
 void HeadingRow::updateArrangement() {
-    const bool stacked = isAccessibilitySize(SharedInterfaces::environment<DynamicTypeSizeKey>(this));
+    const bool stacked = usesAccessibilityTextSize(this);
     m_row->setDirection(stacked ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
     m_row->setSpacing(stacked ? m_look.stackedSpacing : m_look.rowSpacing);
     if (m_accessory != nullptr) {

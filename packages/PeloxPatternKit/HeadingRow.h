@@ -43,6 +43,8 @@ public:
     QWidget* accessory() const { return m_accessory; }
     bool isStacked() const;
 
+    void themeDidChange() override;
+
 protected:
     bool event(QEvent* event) override;
 

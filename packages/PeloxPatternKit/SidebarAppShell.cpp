@@ -3,7 +3,7 @@
 #include "PeloxPatternKit/EmptyStateView.h"
 #include "PeloxPatternKit/FloatingSidebarPanel.h"
 #include "PeloxPatternKit/NativeSidebarList.h"
-#include "PeloxPatternKit/TextSizeEnvironment.h"
+#include "PeloxPatternKit/AccessibilityTextSize.h"
 
 #include "PeloxDesignSystem/DesignTheme.h"
 
@@ -217,14 +217,19 @@ bool SidebarAppShell::sidebarVisible() const {
 }
 
 bool SidebarAppShell::event(QEvent* event) {
-    if (concernsTextSize(event) || event->type() == QEvent::ParentChange) {
+    if (designThemeChanged(event)) {
         updateColumnVisibility();
     }
     return Themed<QWidget>::event(event);
 }
 
+void SidebarAppShell::themeDidChange() {
+    updateColumnVisibility();
+    Themed<QWidget>::themeDidChange();
+}
+
 void SidebarAppShell::updateColumnVisibility() {
-    const auto visibility = SidebarRules::columnVisibility(SharedInterfaces::environment<DynamicTypeSizeKey>(this));
+    const auto visibility = SidebarRules::columnVisibility(textSizeCategory(this));
     m_sidebar->setHidden(visibility == SidebarColumnVisibility::detailOnly);
 }
 

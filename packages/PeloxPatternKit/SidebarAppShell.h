@@ -79,6 +79,8 @@ public:
     QWidget* rootDetail() const;
     QWidget* sidebar() const { return m_sidebar; }
 
+    void themeDidChange() override;
+
 signals:
     void selectionChanged(const std::optional<QString>& id);
     void expandedGroupsChanged(const QSet<QString>& ids);

@@ -5,6 +5,7 @@
 #include "platform/Coding/JsonWriter.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace SchwabKit {
 
@@ -68,17 +69,65 @@ bool BackfillWalk::record(bool windowHadRows) {
     return true;
 }
 
-std::vector<Schemas::Order> mergeOrders(std::vector<Schemas::Order> orders) {
-    std::unordered_set<Schemas::Order, SchwabTraderAPI::Hash> seen;
-    seen.reserve(orders.size());
-    std::vector<Schemas::Order> unique;
-    unique.reserve(orders.size());
-    for (auto& order : orders) {
-        if (seen.insert(order).second) {
-            unique.push_back(std::move(order));
+namespace {
+
+// Removes the later repeats of equal items, keeping the first of each where it
+// stood. The items are compared in place and moved, never copied: a cached
+// history holds tens of thousands of them, each with nested lists.
+template <typename T>
+void dropRepeats(std::vector<T>& items) {
+    const auto hash = [&items](std::size_t i) { return SchwabTraderAPI::Hash{}(items[i]); };
+    const auto same = [&items](std::size_t a, std::size_t b) { return items[a] == items[b]; };
+    std::unordered_set<std::size_t, decltype(hash), decltype(same)> seen(items.size(), hash, same);
+    std::vector<bool> keep(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        keep[i] = seen.insert(i).second;
+    }
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (keep[i]) {
+            if (kept != i) {
+                items[kept] = std::move(items[i]);
+            }
+            ++kept;
         }
     }
-    std::stable_sort(unique.begin(), unique.end(), [](const Schemas::Order& a, const Schemas::Order& b) {
+    items.erase(items.begin() + static_cast<std::ptrdiff_t>(kept), items.end());
+}
+
+// Newest first by trade date, else time, else settlement date; undated last;
+// equal dates keep their order. The positions are sorted by their dates and
+// each record is then moved once: sorting the large records themselves would
+// move every one of them many times.
+void sortNewestFirst(std::vector<Schemas::Transaction>& transactions) {
+    std::vector<std::optional<Clock::Instant>> dates;
+    dates.reserve(transactions.size());
+    for (const auto& t : transactions) {
+        dates.push_back(t.tradeDate ? t.tradeDate : t.time ? t.time : t.settlementDate);
+    }
+    std::vector<std::size_t> order(transactions.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        const auto& left = dates[a];
+        const auto& right = dates[b];
+        if (!right) {
+            return left.has_value();
+        }
+        return left && *left > *right;
+    });
+    std::vector<Schemas::Transaction> sorted;
+    sorted.reserve(transactions.size());
+    for (const auto i : order) {
+        sorted.push_back(std::move(transactions[i]));
+    }
+    transactions = std::move(sorted);
+}
+
+} // namespace
+
+std::vector<Schemas::Order> mergeOrders(std::vector<Schemas::Order> orders) {
+    dropRepeats(orders);
+    std::stable_sort(orders.begin(), orders.end(), [](const Schemas::Order& a, const Schemas::Order& b) {
         const auto& left = a->enteredTime;
         const auto& right = b->enteredTime;
         if (!right) {
@@ -86,7 +135,13 @@ std::vector<Schemas::Order> mergeOrders(std::vector<Schemas::Order> orders) {
         }
         return left && *left > *right;
     });
-    return unique;
+    return orders;
+}
+
+std::vector<Schemas::Transaction> mergeTransactions(std::vector<Schemas::Transaction> transactions) {
+    dropRepeats(transactions);
+    sortNewestFirst(transactions);
+    return transactions;
 }
 
 void TransactionCollector::take(const std::vector<Schemas::Transaction>& transactions,
@@ -104,23 +159,7 @@ void TransactionCollector::take(const std::vector<Schemas::Transaction>& transac
 
 std::vector<Schemas::Transaction> TransactionCollector::sortedTransactions() const {
     auto sorted = taken_;
-    const auto dateKey = [](const Schemas::Transaction& t) -> std::optional<Clock::Instant> {
-        if (t.tradeDate) {
-            return t.tradeDate;
-        }
-        if (t.time) {
-            return t.time;
-        }
-        return t.settlementDate;
-    };
-    std::stable_sort(sorted.begin(), sorted.end(), [&](const auto& a, const auto& b) {
-        const auto left = dateKey(a);
-        const auto right = dateKey(b);
-        if (!right) {
-            return left.has_value();
-        }
-        return left && *left > *right;
-    });
+    sortNewestFirst(sorted);
     return sorted;
 }
 

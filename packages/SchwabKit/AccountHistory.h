@@ -78,6 +78,12 @@ private:
 std::vector<SchwabTraderAPI::Components::Schemas::Order>
 mergeOrders(std::vector<SchwabTraderAPI::Components::Schemas::Order> orders);
 
+// Repeats removed (first kept), then a stable sort newest first by trade date,
+// else time, else settlement date (undated ones last), as the transactions
+// tab lists them.
+std::vector<SchwabTraderAPI::Components::Schemas::Transaction>
+mergeTransactions(std::vector<SchwabTraderAPI::Components::Schemas::Transaction> transactions);
+
 // The transactions of one call, kept with the broker's JSON objects.
 class TransactionCollector {
 public:

@@ -4,6 +4,7 @@
 #include "testing/Screens/ScreenFixture.h"
 #include "testing/Screens/ScreenGroups.h"
 #include "testing/Screens/ScreenRegistry.h"
+#include "testing/Screens/StudioScreenRuns.h"
 
 #include "CardGridKit/Views/SampleDashboard.h"
 #include "Corvak/Account/AccountDashboardView.h"
@@ -143,11 +144,8 @@ std::unique_ptr<QWidget> designPatterns(ScreenFixture& fixture) {
     });
 }
 
-// A studio over the app's Schwab connection to the fake broker that has run
-// the whole of the session before the fixture's (Thursday 12 June 2025)
-// through the synthetic market. Sessions stay in memory and nothing is
-// written to the user's files. The run paces by its own clock, which the
-// screen advances until the run ends; the studio belongs to `owner`.
+} // namespace
+
 Corvak::LiveSimulationStudioViewModel* historicalStudio(ScreenFixture& fixture, QObject* owner) {
     // The clock outlives every studio the screens make (they go with their windows).
     static Clock::ManualClock runClock(fixture.clock().now());
@@ -176,6 +174,8 @@ Corvak::LiveSimulationStudioViewModel* historicalStudio(ScreenFixture& fixture, 
     }
     return studio;
 }
+
+namespace {
 
 // The studio's chart card bound to a studio after a historical run.
 std::unique_ptr<QWidget> studioChart(ScreenFixture& fixture, int visibleBars) {

@@ -53,6 +53,9 @@ TEST(CandlestickChartViewTest, ShowsTheWaitingStateUntilBarsArrive) {
     EXPECT_EQ(child<QToolButton>(view, "chartBarsMenu")->accessibleName(), "Visible bars, 50");
     EXPECT_EQ(child<ChartKit::Chart>(view, "priceChart")->accessibleName().left(23), "Price chart, 50 bars, l");
     EXPECT_EQ(child<ChartKit::Chart>(view, "volumeChart")->accessibleDescription(), "Last bar 1K");
+    const QString described = child<ChartKit::Chart>(view, "priceChart")->accessibleDescription();
+    EXPECT_TRUE(described.startsWith("Price. Time from ")) << described.toStdString();
+    EXPECT_TRUE(described.endsWith(". Price from 129.0 to 180.0. Close, 50 points.")) << described.toStdString();
 }
 
 TEST(CandlestickChartViewTest, BarWindowFollowsTheMenuAndTheCandleCount) {

@@ -1,3 +1,4 @@
+#include "LiveSimStudioKit/CandlestickChartDescriptor.h"
 #include "LiveSimStudioKit/CandlestickChartModel.h"
 #include "StudioFixtures.h"
 
@@ -307,6 +308,38 @@ TEST(CandlestickChartTextTests, SpeaksTheVisibleWindow) {
     }
     EXPECT_EQ(candlePriceText(candle(minute(0), 100, 102, 99.5, 101.5)),
               "Open 100.0, high 102.0, low 99.50, close 101.5");
+}
+
+TEST(CandlestickChartTextTests, DescribesTheVisibleBarsWithAxesThatAlwaysHaveWidth) {
+    const double first = static_cast<double>(Clock::toEpochMilliseconds(minute(0))) / 1000;
+    struct Case {
+        const char* name;
+        std::vector<Candle> candles;
+        ChartDescriptorAxis time;
+        ChartDescriptorAxis price;
+    };
+    const Case cases[] = {
+        {"no bars", {}, {"Time", 0, 1}, {"Price", 0, 1}},
+        {"one bar spans a second and a cent", {candle(minute(0), 100, 100, 100, 100)},
+         {"Time", first, first + 1}, {"Price", 100, 100.01}},
+        {"bars out of time order", {candle(minute(2), 101, 103, 100.5, 102), candle(minute(0), 100, 101, 99, 100.5)},
+         {"Time", first, first + 120}, {"Price", 99, 103}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto descriptor = CandlestickChartDescriptor::make(c.candles, "summary");
+        EXPECT_EQ(descriptor.timeAxis, c.time);
+        EXPECT_EQ(descriptor.priceAxis, c.price);
+        EXPECT_EQ(descriptor.candles.size(), c.candles.size());
+    }
+    const auto described = CandlestickChartDescriptor::make(
+        std::vector<Candle>{candle(minute(0), 100, 102, 99.5, 101.5)}, "Price chart, 1 bars");
+    EXPECT_EQ(described.title, "Price");
+    EXPECT_EQ(described.summary, "Price chart, 1 bars");
+    EXPECT_EQ(described.seriesName, "Close");
+    EXPECT_EQ(described.pointX(0), first);
+    EXPECT_EQ(described.pointY(0), 101.5);
+    EXPECT_EQ(described.pointLabel(0), "Open 100.0, high 102.0, low 99.50, close 101.5");
 }
 
 TEST(ChartOverlayPresentationTests, NamesAndStrokesEachRole) {

@@ -51,7 +51,7 @@ bool pathWriteAllowed(const std::optional<std::string>& recorded, const std::opt
     return recorded == current;
 }
 
-SidebarColumnVisibility columnVisibility(DynamicTypeSize textSize) {
+SidebarColumnVisibility columnVisibility(TextSizeCategory textSize) {
     return isAccessibilitySize(textSize) ? SidebarColumnVisibility::detailOnly : SidebarColumnVisibility::automatic;
 }
 

@@ -6,7 +6,7 @@
 // Destinations are named by their string ids.
 #pragma once
 
-#include "PeloxPatternKit/Data/DynamicTypeSize.h"
+#include "PeloxPatternKit/Data/TextSizeCategory.h"
 
 #include <optional>
 #include <set>
@@ -63,7 +63,7 @@ std::set<std::string> initiallyExpanded(const std::vector<SidebarGroupMembers>& 
 // selection change must not overwrite the new destination's path.
 bool pathWriteAllowed(const std::optional<std::string>& recorded, const std::optional<std::string>& current);
 
-SidebarColumnVisibility columnVisibility(DynamicTypeSize textSize);
+SidebarColumnVisibility columnVisibility(TextSizeCategory textSize);
 
 // Floating: 240/260/300 compact, 344/344/420 comfortable; native: 180/220/320.
 SidebarColumnLimits columnLimits(SidebarPresentation presentation, bool compactDensity);

@@ -220,8 +220,8 @@ TEST(SidebarRulesTest, PathWritesPassOnlyUnderTheRecordedSelection) {
 }
 
 TEST(SidebarRulesTest, ColumnFollowsTextSizeAndPresentation) {
-    EXPECT_EQ(SidebarRules::columnVisibility(DynamicTypeSize::xxxLarge), SidebarColumnVisibility::automatic);
-    EXPECT_EQ(SidebarRules::columnVisibility(DynamicTypeSize::accessibility1), SidebarColumnVisibility::detailOnly);
+    EXPECT_EQ(SidebarRules::columnVisibility(TextSizeCategory::xxxLarge), SidebarColumnVisibility::automatic);
+    EXPECT_EQ(SidebarRules::columnVisibility(TextSizeCategory::accessibility1), SidebarColumnVisibility::detailOnly);
     EXPECT_EQ(SidebarRules::columnLimits(SidebarPresentation::floating, true), (SidebarColumnLimits{240, 260, 300}));
     EXPECT_EQ(SidebarRules::columnLimits(SidebarPresentation::floating, false), (SidebarColumnLimits{344, 344, 420}));
     EXPECT_EQ(SidebarRules::columnLimits(SidebarPresentation::native, true), (SidebarColumnLimits{180, 220, 320}));

@@ -18,7 +18,6 @@
 #include "PeloxPatternKit/SidebarAppShell.h"
 #include "PeloxPatternKit/SidebarDisclosureButton.h"
 #include "PeloxPatternKit/TabAppShell.h"
-#include "PeloxPatternKit/TextSizeEnvironment.h"
 #include "PeloxPatternKit/ValidatedForm.h"
 
 #include "PeloxDesignSystem/DesignTheme.h"
@@ -44,7 +43,17 @@
 namespace PeloxPatternKit {
 namespace {
 
-using SharedInterfaces::setEnvironment;
+// The user's text size is the design theme's body size: 28 of the standard
+// 17 points is the first accessibility size, 23 the largest standard one.
+constexpr double accessibilityScale = 28.0 / 17;
+constexpr double largestStandardScale = 23.0 / 17;
+
+void setTextScale(QWidget* host, double scale) {
+    auto theme = PeloxDesignSystem::designTheme(host);
+    theme.typography.bodySize =
+        PeloxDesignSystem::defaultPointSize(PeloxDesignSystem::DesignTextStyle::body) * scale;
+    PeloxDesignSystem::installDesignTheme(host, theme);
+}
 
 // ---- Edit sheet
 
@@ -367,9 +376,9 @@ TEST(SidebarAppShellTest, NativeGroupedListAndAccessibilitySizes) {
     EXPECT_EQ(shell->selection(), QStringLiteral("flow"));
 
     EXPECT_TRUE(shell->sidebarVisible());
-    setEnvironment<DynamicTypeSizeKey>(&host, DynamicTypeSize::accessibility1);
+    setTextScale(&host, accessibilityScale);
     EXPECT_FALSE(shell->sidebarVisible());
-    setEnvironment<DynamicTypeSizeKey>(&host, DynamicTypeSize::xxxLarge);
+    setTextScale(&host, largestStandardScale);
     EXPECT_TRUE(shell->sidebarVisible());
 }
 
@@ -426,7 +435,7 @@ TEST(PageLayoutTest, HeaderAndSectionRestackWithoutRebuildingTheAccessory) {
                                     PageSectionAction{QStringLiteral("Show all"), [] {}}, new QWidget, &host);
     EXPECT_EQ(header->findChild<QLabel*>(QStringLiteral("pageHeaderSubtitle")), nullptr);
     EXPECT_FALSE(header->isStacked());
-    setEnvironment<DynamicTypeSizeKey>(&host, DynamicTypeSize::accessibility3);
+    setTextScale(&host, accessibilityScale);
     EXPECT_TRUE(header->isStacked());
     EXPECT_TRUE(section->isStacked());
     EXPECT_EQ(header->accessory(), accessory);
@@ -611,9 +620,9 @@ TEST(DataTableScreenTest, CompactRowsAtAccessibilitySizesAndReturnKeepsTheQuery)
     host.show();
     auto* table = screen->findChild<QTableView*>(QStringLiteral("data-table-columns"));
     auto* compact = screen->findChild<QListView*>(QStringLiteral("data-table-compact"));
-    setEnvironment<DynamicTypeSizeKey>(&host, DynamicTypeSize::xxxLarge);
+    setTextScale(&host, largestStandardScale);
     EXPECT_TRUE(table->isVisible());
-    setEnvironment<DynamicTypeSizeKey>(&host, DynamicTypeSize::accessibility1);
+    setTextScale(&host, accessibilityScale);
     EXPECT_TRUE(compact->isVisible());
     EXPECT_FALSE(table->isVisible());
 

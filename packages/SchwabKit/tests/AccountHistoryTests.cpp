@@ -111,6 +111,8 @@ TEST(TransactionCollector, KeepsTheFirstRawObjectAndSortsByTradeDate) {
     EXPECT_EQ(sorted[0].activityId, 2); // 14 June 12:00 by time
     EXPECT_EQ(sorted[1].activityId, 1); // 14 June 10:00 by trade date, not 15 June by time
     EXPECT_EQ(sorted[2].activityId, 3);
+    // Merging a list in place gives the collector's result.
+    EXPECT_EQ(AccountHistory::mergeTransactions(transactions), sorted);
 
     EXPECT_EQ(AccountHistory::encodeTransactionsJSON({}), "[]");
     const auto encoded = AccountHistory::encodeTransactionsJSON({sorted[0]});

@@ -1,0 +1,36 @@
+// The number texts the studio's views share: money in US dollars and plain
+// percentages in the user's locale, and run durations. The views hand in the
+// locale (CardGridViews::numberLocale() of the current QLocale); tests use the
+// fixed English one.
+//
+//   formatCurrency          $1,234 from 1000 in magnitude, else $12.50
+//   formatCurrencyCents     always two digits: $1,234.50
+//   formatCurrencyWhole     no fraction digits: $1,235
+//   formatSignedCurrency    as formatCurrency with the sign always, except on
+//                           zero: +$12.50, -$1,234, $0.00
+//   formatWholePercent      a fraction as a whole percentage: 0.55 -> 55%
+//   formatDurationMinutes   seconds as whole minutes: 45m, 2h 5m
+//
+// A signed percentage and a compact volume are the chart's own
+// (formatSignedPercent, formatCompactCount in CandlestickChartModel.h).
+#pragma once
+
+#include "CardGridKit/NumberLocale.h"
+
+#include <string>
+
+namespace LiveSimStudioKit {
+
+std::string formatCurrency(double value, const CardGridKit::NumberLocale& locale = CardGridKit::NumberLocale::english());
+std::string formatCurrencyCents(double value,
+                                const CardGridKit::NumberLocale& locale = CardGridKit::NumberLocale::english());
+std::string formatCurrencyWhole(double value,
+                                const CardGridKit::NumberLocale& locale = CardGridKit::NumberLocale::english());
+std::string formatSignedCurrency(double value,
+                                 const CardGridKit::NumberLocale& locale = CardGridKit::NumberLocale::english());
+std::string formatWholePercent(double fraction,
+                               const CardGridKit::NumberLocale& locale = CardGridKit::NumberLocale::english());
+// Seconds that are not finite or do not fit the minute count give "—".
+std::string formatDurationMinutes(double seconds);
+
+} // namespace LiveSimStudioKit

@@ -1,0 +1,103 @@
+#include "PeloxPatternKit/Widgets/SummaryWidget.h"
+
+#include "PeloxPatternKit/Data/WidgetContentRules.h"
+#include "PeloxPatternKit/Data/WidgetStrings.h"
+#include "PeloxPatternKit/Widgets/WidgetIconButton.h"
+#include "PeloxPatternKit/Widgets/WidgetLabel.h"
+#include "PeloxPatternKit/Widgets/WidgetMetric.h"
+#include "PeloxPatternKit/Widgets/WidgetSpinner.h"
+#include "PeloxPatternKit/Widgets/WidgetTextBridge.h"
+
+#include "platform/Symbols/SymbolLiteral.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace PeloxPatternKit {
+
+using namespace Symbols::Literals;
+using PeloxDesignSystem::DesignTheme;
+using PeloxDesignSystem::DesignTypographyRole;
+
+namespace {
+
+WidgetLabel* label(const QString& text, DesignTypographyRole role, WidgetLabel::Color color, int lines = 1) {
+    auto* widget = new WidgetLabel(text, role, color);
+    widget->setLineLimit(lines);
+    return widget;
+}
+
+// One figure: its value over its label.
+QWidget* figureColumn(const WidgetStatItem& item) {
+    auto* column = new QWidget;
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* value = label(fromUtf8(item.value), DesignTypographyRole::display,
+                        isPlaceholderValue(item.value) ? &DesignTheme::tertiaryText : &DesignTheme::text);
+    value->setTracking(-1);
+    value->setMinimumScale(0.6);
+    layout->addWidget(value);
+    layout->addWidget(label(fromUtf8(item.label), DesignTypographyRole::caption, &DesignTheme::secondaryText));
+    return column;
+}
+
+} // namespace
+
+SummaryWidget::SummaryWidget(std::vector<WidgetStatItem> stats, std::optional<QString> next,
+                             std::optional<QString> nextDetail, std::optional<QString> hint, WidgetBrick brick,
+                             bool isRefreshing, std::function<void()> onRefresh, std::function<void()> onOpen,
+                             QWidget* parent)
+    : WidgetFrame(PeloxDesignSystem::WidgetSurface::Surface::standard, onRefresh ? nullptr : std::move(onOpen), parent) {
+    setObjectName(QStringLiteral("summaryWidget"));
+    setSpokenLabel(fromUtf8(SummaryRules::spokenLabel(stats, toUtf8(next), toUtf8(nextDetail))));
+    auto* content = new QVBoxLayout(body());
+    content->setContentsMargins(0, 0, 0, 0);
+    content->setSpacing(0);
+
+    if (brick == WidgetBrick::sixth && !stats.empty()) {
+        const WidgetStatItem& first = stats.front();
+        content->addWidget(new WidgetMetric(fromUtf8(first.value), fromUtf8(lowercased(first.label)), std::nullopt,
+                                            isPlaceholderValue(first.value), WidgetMetric::Size::regular));
+        content->addWidget(label(fromUtf8(SummaryRules::compactLine(stats)), DesignTypographyRole::caption,
+                                 &DesignTheme::secondaryText, 2));
+    } else {
+        auto* figures = new QHBoxLayout;
+        figures->setSpacing(20);
+        const std::size_t shown = std::min(stats.size(), static_cast<std::size_t>(SummaryRules::columnLimit(brick)));
+        for (std::size_t i = 0; i < shown; ++i) {
+            figures->addWidget(figureColumn(stats[i]), 0, Qt::AlignBottom);
+        }
+        figures->addStretch(1);
+        if (isRefreshing) {
+            auto* spinner = new WidgetSpinner(QStringLiteral("Refreshing"));
+            spinner->setObjectName(QStringLiteral("summaryRefreshing"));
+            figures->addWidget(spinner, 0, Qt::AlignTop);
+        } else if (onRefresh) {
+            auto* refresh = new WidgetIconButton(QString::fromLatin1("arrow.clockwise"_symbol), QStringLiteral("Refresh"));
+            refresh->setObjectName(QStringLiteral("summaryRefresh"));
+            connect(refresh, &QAbstractButton::clicked, this, [onRefresh] { onRefresh(); });
+            figures->addWidget(refresh, 0, Qt::AlignTop);
+        }
+        content->addLayout(figures);
+    }
+
+    addFlexibleSpace(content, 8);
+    if (next) {
+        auto* footer = new QHBoxLayout;
+        footer->setSpacing(6);
+        footer->addWidget(label(QStringLiteral("Next"), DesignTypographyRole::caption, &DesignTheme::secondaryText), 0,
+                          Qt::AlignVCenter);
+        footer->addWidget(label(*next, DesignTypographyRole::body, &DesignTheme::text), 0, Qt::AlignVCenter);
+        if (nextDetail) {
+            footer->addWidget(label(*nextDetail, DesignTypographyRole::caption, &DesignTheme::secondaryText), 0,
+                              Qt::AlignVCenter);
+        }
+        footer->addStretch(1);
+        content->addLayout(footer);
+    } else if (hint) {
+        content->addWidget(label(*hint, DesignTypographyRole::caption, &DesignTheme::secondaryText, 2));
+    }
+}
+
+} // namespace PeloxPatternKit
