@@ -52,6 +52,17 @@ public:
         std::printf("\n");
     }
 
+    // "label: 11.28 ms   typing latency 50.00 ms: met"; silent when the benchmark did not run.
+    void printAgainst(const std::string& label, const std::string& name, const std::string& comparison,
+                      double comparisonSeconds) const {
+        const auto measured = seconds(name);
+        if (!measured) {
+            return;
+        }
+        std::printf("%-52s %12s   %s %s: %s\n", label.c_str(), durationText(*measured).c_str(), comparison.c_str(),
+                    durationText(comparisonSeconds).c_str(), *measured <= comparisonSeconds ? "met" : "NOT MET");
+    }
+
     static void printSpeedupHeader(const char* fastName, const char* referenceName) {
         std::printf("\n%-44s %12s %12s %10s\n", "comparison", fastName, referenceName, "speed-up");
     }
