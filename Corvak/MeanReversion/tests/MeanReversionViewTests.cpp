@@ -16,7 +16,7 @@
 #include "MeanReversionCore/viewmodels/BacktestResultsViewModel.h"
 #include "MeanReversionCore/viewmodels/MeanReversionViewModel.h"
 #include "platform/Clock/ManualClock.h"
-#include "platform/Coding/CivilTime.h"
+#include "platform/Coding/Iso8601.h"
 #include "testing/FakeSchwab/FakeSchwab.h"
 #include "testing/FakeSchwab/SyntheticMarket.h"
 #include "testing/WaitUntil.h"
