@@ -39,11 +39,7 @@ namespace {
 QVBoxLayout* addSection(QVBoxLayout* stack, const QString& title, QWidget* parent) {
     auto* section = new QVBoxLayout;
     section->setSpacing(8);
-    auto* heading = makeHeading(title, FontRole::subheadline, parent, ColorRole::secondaryText);
-    QFont semibold;
-    semibold.setWeight(QFont::DemiBold);
-    heading->setFont(semibold);
-    section->addWidget(heading);
+    section->addWidget(makeHeading(title, FontRole::subheadline, parent, ColorRole::secondaryText, QFont::DemiBold));
     stack->addLayout(section);
     return section;
 }
@@ -220,7 +216,7 @@ void BacktestConfigCard::refresh() {
     m_yearsRow->setLimits(years <= 1, years >= 25);
     const Configuration c = m_config.get();
     if (!m_capital->hasFocus() || !m_capitalMessage->isVisibleTo(this)) {
-        m_capital->setText(dollarsText(c.initialCapital, locale, 0));
+        m_capital->setText(dollarsText(c.initialCapital, 0));
     }
     m_risk->setValue(c.riskPerTrade, percentText(c.riskPerTrade, 1, locale));
     m_commission->setValue(c.commission, percentText(c.commission, 2, locale));

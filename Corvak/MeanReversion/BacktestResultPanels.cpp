@@ -45,11 +45,8 @@ QWidget* statCard(const MeanReversionCore::DashboardStat& stat, QWidget* parent)
     auto* layout = new QVBoxLayout(card);
     layout->addWidget(new ThemedText(QString::fromStdString(stat.title), FontRole::caption, ColorRole::secondaryText, card));
     auto* row = new QHBoxLayout;
-    auto* value = new ThemedText(QString::fromStdString(stat.value), FontRole::title2, ColorRole::primaryText, card);
-    QFont bold;
-    bold.setBold(true);
-    value->setFont(bold);
-    row->addWidget(value);
+    row->addWidget(new WeightedText(QString::fromStdString(stat.value), FontRole::title2, ColorRole::primaryText,
+                                    QFont::Bold, card));
     const auto look = trendLook(stat.trend);
     auto* trend = new SymbolLabel(FontRole::title2, card);
     trend->set({}, look.symbol, look.color);
@@ -66,6 +63,7 @@ ResultSeriesChart::ResultSeriesChart(Kind kind, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     m_chart = new ChartKit::Chart(this);
     m_chart->setDateKeys();
+    m_chart->setBackground(ChartColor::role(ColorRole::primaryBackground));
     m_chart->setValueAxis({});
     const auto role = kind == Kind::equity ? ColorRole::brandAccent : ColorRole::error;
     if (kind == Kind::equity) {
@@ -156,10 +154,7 @@ void BacktestResultPanels::setContents(const BacktestPanelContents& contents) {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (startsCategory(rows, i)) {
             auto* header = makeHeading(QString::fromStdString(rows[i].category), FontRole::subheadline, m_metricsBox,
-                                       ColorRole::secondaryText);
-            QFont bold;
-            bold.setBold(true);
-            header->setFont(bold);
+                                       ColorRole::secondaryText, QFont::Bold);
             m_metrics->addSpacing(i == 0 ? 0 : 12);
             m_metrics->addWidget(header);
             m_metrics->addSpacing(4);
@@ -169,14 +164,10 @@ void BacktestResultPanels::setContents(const BacktestPanelContents& contents) {
         line->addWidget(new ThemedText(QString::fromStdString(rows[i].name), FontRole::body, ColorRole::primaryText,
                                        m_metricsBox),
                         1);
-        auto* value = new ThemedText(QString::fromStdString(rows[i].value), FontRole::body,
-                                     rows[i].isNegative ? ColorRole::error : ColorRole::primaryText, m_metricsBox);
+        auto* value = new WeightedText(QString::fromStdString(rows[i].value), FontRole::body,
+                                       rows[i].isNegative ? ColorRole::error : ColorRole::primaryText,
+                                       rows[i].highlight ? QFont::Bold : QFont::Normal, m_metricsBox);
         value->setObjectName(QStringLiteral("metricValue"));
-        if (rows[i].highlight) {
-            QFont bold;
-            bold.setBold(true);
-            value->setFont(bold);
-        }
         line->addWidget(value);
         m_metrics->addLayout(line);
     }

@@ -35,6 +35,7 @@ MRIBandsChart::MRIBandsChart(QWidget* parent) : QGroupBox(QStringLiteral("Price 
     m_chart = new ChartKit::Chart(this);
     m_chart->setAccessibleName(QStringLiteral("Price against the mean reversion bands"));
     m_chart->setDateKeys();
+    m_chart->setBackground(ChartColor::role(ColorRole::primaryBackground));
     m_chart->setValueAxis({.side = ChartKit::AxisSide::leading});
     // Drawn from the top band down, so each fill lies between its two band prices.
     const ColorRole fills[] = {ColorRole::error, ColorRole::warning, ColorRole::success, ColorRole::warning,

@@ -16,6 +16,33 @@ using PeloxComponents::ColorRole;
 using PeloxComponents::FontRole;
 using PeloxComponents::ThemedText;
 
+WeightedText::WeightedText(const QString& text, FontRole font, ColorRole color, QFont::Weight weight, QWidget* parent)
+    : ThemedText(text, font, color, parent), m_weight(weight) {}
+
+void WeightedText::setWeight(QFont::Weight weight) {
+    m_weight = weight;
+    updateGeometry();
+    update();
+}
+
+QFont WeightedText::weightedFont() const {
+    QFont font = theme().font(fontRole());
+    font.setWeight(m_weight);
+    return font;
+}
+
+QSize WeightedText::sizeHint() const {
+    const QFontMetricsF metrics(weightedFont());
+    return QSize(static_cast<int>(std::ceil(metrics.horizontalAdvance(text()))), static_cast<int>(std::ceil(metrics.height())));
+}
+
+void WeightedText::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setFont(weightedFont());
+    painter.setPen(theme().color(colorRole()));
+    painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text());
+}
+
 SymbolLabel::SymbolLabel(FontRole font, QWidget* parent) : Themed(parent), m_font(font) {}
 
 void SymbolLabel::set(const QString& text, const char* symbol, ColorRole color) {
@@ -48,10 +75,7 @@ MetricPill::MetricPill(const QString& title, const QString& value, QWidget* pare
     layout->setContentsMargins(0, 4, 0, 4);
     layout->setSpacing(1);
     auto* titleText = new ThemedText(title, FontRole::caption2, ColorRole::secondaryText, this);
-    m_value = new ThemedText(value, FontRole::caption, ColorRole::primaryText, this);
-    QFont bold;
-    bold.setBold(true);
-    m_value->setFont(bold);
+    m_value = new WeightedText(value, FontRole::caption, ColorRole::primaryText, QFont::Bold, this);
     layout->addWidget(titleText, 0, Qt::AlignHCenter);
     layout->addWidget(m_value, 0, Qt::AlignHCenter);
     setAccessibleName(title);
@@ -65,8 +89,8 @@ void MetricPill::setValue(const QString& value) {
 
 QString MetricPill::value() const { return m_value->text(); }
 
-ThemedText* makeHeading(const QString& text, FontRole font, QWidget* parent, ColorRole color) {
-    auto* heading = new ThemedText(text, font, color, parent);
+WeightedText* makeHeading(const QString& text, FontRole font, QWidget* parent, ColorRole color, QFont::Weight weight) {
+    auto* heading = new WeightedText(text, font, color, weight, parent);
     heading->setAccessibleName(text);
     heading->setAccessibleDescription(QStringLiteral("heading"));
     return heading;

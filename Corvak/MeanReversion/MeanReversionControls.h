@@ -17,6 +17,24 @@ class QToolButton;
 
 namespace Corvak {
 
+// A line of themed text drawn at a chosen weight (bold figures, semibold
+// section titles); the theme's font role gives family and size.
+class WeightedText final : public PeloxComponents::ThemedText {
+    Q_OBJECT
+public:
+    WeightedText(const QString& text, PeloxComponents::FontRole font, PeloxComponents::ColorRole color,
+                 QFont::Weight weight, QWidget* parent = nullptr);
+    void setWeight(QFont::Weight weight);
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QFont weightedFont() const;
+    QFont::Weight m_weight;
+};
+
 // A system symbol and a text, both in one theme colour; the symbol leads.
 class SymbolLabel final : public PeloxComponents::Themed<QWidget> {
     Q_OBJECT
@@ -46,12 +64,13 @@ public:
     QString value() const;
 
 private:
-    PeloxComponents::ThemedText* m_value;
+    WeightedText* m_value;
 };
 
 // A heading: a section title read by assistive technology as a header.
-PeloxComponents::ThemedText* makeHeading(const QString& text, PeloxComponents::FontRole font, QWidget* parent,
-                                         PeloxComponents::ColorRole color = PeloxComponents::ColorRole::primaryText);
+WeightedText* makeHeading(const QString& text, PeloxComponents::FontRole font, QWidget* parent,
+                          PeloxComponents::ColorRole color = PeloxComponents::ColorRole::primaryText,
+                          QFont::Weight weight = QFont::Normal);
 
 // "<label>" with − and + buttons; each press asks for one step down or up.
 class StepperRow final : public QWidget {

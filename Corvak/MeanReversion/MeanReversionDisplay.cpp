@@ -1,5 +1,6 @@
 #include "Corvak/MeanReversion/MeanReversionDisplay.h"
 
+#include "Corvak/Account/AccountFormat.h"
 #include "Corvak/TickerLogos/TickerSymbols.h"
 #include "platform/Symbols/SymbolLiteral.h"
 
@@ -137,8 +138,8 @@ std::vector<IndicatorCardContent> indicatorCards(const MRIResult& mri) {
 }
 
 std::vector<MetricPillContent> signalCardPills(const MRIResult& mri, const QLocale& locale) {
-    return {{QStringLiteral("Price"), dollarsText(mri.close, locale)},
-            {QStringLiteral("Mean"), dollarsText(mri.mean, locale)},
+    return {{QStringLiteral("Price"), dollarsText(mri.close)},
+            {QStringLiteral("Mean"), dollarsText(mri.mean)},
             {QStringLiteral("ATR×"), numberText(mri.atrMultiple, 2, locale)},
             {QStringLiteral("RSI"), numberText(mri.rsi, 0, locale)}};
 }
@@ -162,11 +163,11 @@ QString percentText(double fraction, int digits, const QLocale& locale) {
     return numberText(fraction * 100, digits, locale) + locale.percent();
 }
 
-QString dollarsText(double value, const QLocale& locale, int digits) {
+QString dollarsText(double value, int digits) {
     if (!std::isfinite(value)) {
         return QStringLiteral("—");
     }
-    return locale.toCurrencyString(value, QStringLiteral("$"), digits);
+    return digits == 0 ? AccountFormat::wholeDollarsText(value) : AccountFormat::currencyText(value);
 }
 
 std::vector<SettingsSection> settingsSummary(const MRIConfiguration& mri,

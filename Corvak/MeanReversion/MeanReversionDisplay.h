@@ -101,8 +101,8 @@ std::vector<MetricPillContent> signalCardPills(const MRIResult& mri, const QLoca
 QString percentText(double fraction, int digits, const QLocale& locale);
 // A number with exactly `digits` fraction digits in the locale's style.
 QString numberText(double value, int digits, const QLocale& locale);
-// US dollars in the locale's currency format.
-QString dollarsText(double value, const QLocale& locale, int digits = 2);
+// US dollars in the user's currency format (US English under the C locale).
+QString dollarsText(double value, int digits = 2);
 
 // A labelled row of a read-only summary.
 struct LabelledValue {

@@ -6,12 +6,14 @@
 #include "testing/Screens/ScreenGroups.h"
 #include "testing/Screens/ScreenRegistry.h"
 
+#include "Corvak/MeanReversion/BacktestView.h"
 #include "Corvak/MeanReversion/MeanReversionDashboardView.h"
 #include "Corvak/MeanReversion/MeanReversionSettingsView.h"
 #include "Corvak/Shell/BackendServices.h"
 #include "MeanReversionCore/viewmodels/MeanReversionViewModel.h"
 #include "testing/WaitUntil.h"
 
+#include <QScrollBar>
 #include <QTabWidget>
 
 namespace Screens {
@@ -49,6 +51,13 @@ std::unique_ptr<QWidget> dashboard(ScreenFixture& fixture, int tab, bool backtes
         // A ten-year run, as the tab's Run button starts it; the tab hands the result to its panels.
         viewModel->runBacktest(10);
         Testing::waitUntil([&] { return !viewModel->isLoading(); }, std::chrono::seconds(60));
+        fixture.settle();
+        // Scrolled to the results, below the configuration card.
+        if (auto* view = panel->findChild<Corvak::BacktestView*>()) {
+            if (auto* results = view->findChild<QWidget*>(QStringLiteral("resultPanels"))) {
+                view->verticalScrollBar()->setValue(results->mapTo(view->widget(), QPoint(0, 0)).y());
+            }
+        }
     }
     fixture.settle();
     return panel;
