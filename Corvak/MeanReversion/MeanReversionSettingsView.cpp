@@ -5,7 +5,7 @@
 #include "PeloxComponents/Theme/ThemedWidgets.h"
 
 #include <QDialogButtonBox>
-#include <QFormLayout>
+#include <QHBoxLayout>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -22,6 +22,7 @@ MeanReversionSettingsView::MeanReversionSettingsView(MeanReversionViewModel* vie
     setObjectName(QStringLiteral("meanReversionSettings"));
     setWindowTitle(QStringLiteral("Settings"));
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new ThemedText(QStringLiteral("Settings"), FontRole::headline, ColorRole::primaryText, this));
     m_sections = new QWidget(this);
     new QVBoxLayout(m_sections);
     m_sections->layout()->setContentsMargins(0, 0, 0, 0);
@@ -47,11 +48,14 @@ void MeanReversionSettingsView::render() {
     for (const auto& section : MeanReversionDisplay::settingsSummary(m_viewModel->mriConfig(),
                                                                      m_viewModel->backtestConfig(), QLocale())) {
         auto* box = new QGroupBox(section.title, m_sections);
-        auto* rows = new QFormLayout(box);
+        auto* rows = new QVBoxLayout(box);
         for (const auto& row : section.rows) {
-            auto* value = new ThemedText(row.value, FontRole::body, ColorRole::primaryText, box);
+            auto* line = new QHBoxLayout;
+            line->addWidget(new ThemedText(row.label, FontRole::body, ColorRole::primaryText, box), 1);
+            auto* value = new ThemedText(row.value, FontRole::body, ColorRole::secondaryText, box);
             value->setObjectName(QString(row.label).remove(QLatin1Char(' ')));
-            rows->addRow(row.label, value);
+            line->addWidget(value);
+            rows->addLayout(line);
         }
         layout->addWidget(box);
     }

@@ -6,8 +6,6 @@
 
 #include <QDialog>
 
-class QFormLayout;
-
 namespace MeanReversionCore {
 class MeanReversionViewModel;
 }

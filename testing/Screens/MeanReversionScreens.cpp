@@ -73,7 +73,7 @@ std::unique_ptr<QWidget> settingsSheet(ScreenFixture& fixture) {
         auto* sheet = new Corvak::MeanReversionSettingsView(viewModel, parent);
         // Shown in place, as the sheet's content, rather than as a window of its own.
         sheet->setWindowFlags(Qt::Widget);
-        sheet->setMaximumWidth(420);
+        sheet->setFixedSize(420, 280);
         return sheet;
     });
     owner.release()->setParent(panel.get());
