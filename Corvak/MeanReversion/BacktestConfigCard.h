@@ -58,7 +58,6 @@ private:
     ValueBinding<int> m_years;
     ValueBinding<Configuration> m_config;
     std::function<void()> m_onRun;
-    int m_preset = 0;
     QPushButton* m_run;
     StepperRow* m_yearsRow;
     FeatureSectionPicker* m_presets;

@@ -58,11 +58,8 @@ MRIConfigEditor::MRIConfigEditor(ValueBinding<Configuration> config, QWidget* pa
         this);
     m_presets->setObjectName(QStringLiteral("mriPresetPicker"));
     stack->addWidget(m_presets);
+    // The picker reports only a change of segment, so picking the selected preset again writes nothing.
     connect(m_presets, &FeatureSectionPicker::selectionChanged, this, [this](int index) {
-        if (index == m_preset) {
-            return;
-        }
-        m_preset = index;
         m_config.set(presetConfiguration(static_cast<MRIPreset>(index)));
         refresh();
     });

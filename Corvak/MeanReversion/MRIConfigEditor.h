@@ -61,7 +61,6 @@ private:
 
     ValueBinding<Configuration> m_config;
     FeatureSectionPicker* m_presets;
-    int m_preset = 0;
     std::vector<PeriodStepper> m_periods;
     std::array<ZoneSlider, 3> m_zones{};
     PeloxComponents::ThemedText* m_message;
