@@ -1,0 +1,118 @@
+#include "Corvak/MeanReversion/MeanReversionDashboardView.h"
+
+#include "Corvak/LiveSimulation/MRIStreamingAdapter.h"
+#include "Corvak/MeanReversion/BacktestView.h"
+#include "Corvak/MeanReversion/LiveAnalysisView.h"
+#include "Corvak/MeanReversion/MeanReversionSettingsView.h"
+#include "Corvak/MeanReversion/OptionsView.h"
+#include "Corvak/MeanReversion/SignalsView.h"
+#include "Corvak/MeanReversion/SymbolPicker.h"
+#include "Corvak/Schwab/SchwabConnection.h"
+#include "Corvak/Schwab/SchwabStreamingService.h"
+#include "MeanReversionCore/services/SchwabMarketDataService.h"
+#include "MeanReversionCore/viewmodels/BacktestResultsViewModel.h"
+#include "MeanReversionCore/viewmodels/MeanReversionViewModel.h"
+#include "PeloxComponents/Theme/ThemedWidgets.h"
+#include "platform/Symbols/SymbolLiteral.h"
+#include "platform/Symbols/Symbols.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace Corvak {
+
+using namespace Symbols::Literals;
+using MeanReversionCore::BacktestResultsViewModel;
+using MeanReversionCore::MeanReversionViewModel;
+using PeloxComponents::ColorRole;
+using PeloxComponents::FontRole;
+
+namespace {
+
+// The broker's streaming connection as the quote source of the index's live
+// readings; without the connection it holds nothing and subscribes nothing.
+class SchwabQuoteSource final : public StreamingQuoteSource {
+public:
+    explicit SchwabQuoteSource(SchwabStreamingService* streaming) : m_streaming(streaming) {}
+
+    OptionsExpressionKit::StreamerSnapshot snapshot() const override {
+        return m_streaming ? m_streaming->currentSnapshot() : OptionsExpressionKit::StreamerSnapshot{};
+    }
+
+    QCoro::Task<> subscribeEquity(std::string ticker) override {
+        QPointer<SchwabStreamingService> streaming = m_streaming;
+        if (streaming) {
+            co_await streaming->subscribeEquity(QString::fromStdString(ticker));
+        }
+    }
+
+private:
+    QPointer<SchwabStreamingService> m_streaming;
+};
+
+} // namespace
+
+MeanReversionDashboardView::MeanReversionDashboardView(MeanReversionViewModel* viewModel, QWidget* parent)
+    : QWidget(parent), m_viewModel(viewModel), m_backtestResults(new BacktestResultsViewModel({}, QLocale(), this)) {
+    setObjectName(QStringLiteral("meanReversionDashboard"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(12, 12, 12, 12);
+    auto* header = new QHBoxLayout;
+    header->addWidget(new PeloxComponents::ThemedText(QStringLiteral("Mean Reversion"), FontRole::title2,
+                                                      ColorRole::primaryText, this));
+    header->addStretch(1);
+    auto* settings = new QPushButton(QStringLiteral("Settings"), this);
+    settings->setObjectName(QStringLiteral("settingsButton"));
+    settings->setIcon(Symbols::icon("gearshape"_symbol, palette().buttonText().color()));
+    header->addWidget(settings);
+    m_picker = new SymbolPicker(
+        {[viewModel] { return viewModel->symbol(); }, [viewModel](const QString& symbol) { viewModel->setSymbol(symbol); }},
+        [viewModel](const QString& symbol) { viewModel->loadData(symbol, 5); }, this);
+    header->addWidget(m_picker);
+    layout->addLayout(header);
+    connect(viewModel, &MeanReversionViewModel::symbolChanged, m_picker, &SymbolPicker::refresh);
+    connect(settings, &QPushButton::clicked, this, &MeanReversionDashboardView::openSettings);
+
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("meanReversionTabs"));
+    const QColor iconColor = palette().windowText().color();
+    m_tabs->addTab(new LiveAnalysisView(viewModel, m_tabs),
+                   Symbols::icon("waveform.path.ecg"_symbol, iconColor), QStringLiteral("Live"));
+    m_tabs->addTab(new BacktestView(viewModel, m_backtestResults, m_tabs),
+                   Symbols::icon("chart.line.uptrend.xyaxis"_symbol, iconColor), QStringLiteral("Backtest"));
+    m_tabs->addTab(new SignalsView(viewModel, m_tabs), Symbols::icon("bell.badge"_symbol, iconColor),
+                   QStringLiteral("Signals"));
+    m_tabs->addTab(new OptionsView(viewModel, m_tabs),
+                   Symbols::icon("dollarsign.circle"_symbol, iconColor), QStringLiteral("Options"));
+    layout->addWidget(m_tabs, 1);
+}
+
+void MeanReversionDashboardView::openSettings() {
+    if (m_settings && m_settings->isVisible()) {
+        m_settings->raise();
+        return;
+    }
+    m_settings = new MeanReversionSettingsView(m_viewModel, this);
+    m_settings->setAttribute(Qt::WA_DeleteOnClose);
+    m_settings->open();
+}
+
+MeanReversionViewModel* makeMeanReversionViewModel(SchwabConnection& connection, QObject* parent) {
+    auto marketData = connection.meanReversionMarketData();
+    if (!marketData) {
+        return nullptr;
+    }
+    std::shared_ptr<MeanReversionCore::StreamingDataService> quotes;
+    if (auto* streaming = connection.streaming()) {
+        quotes = std::make_shared<MRIStreamingAdapter>(std::make_shared<SchwabQuoteSource>(streaming), connection.clock());
+    }
+    MeanReversionCore::TimeContext context;
+    context.clock = &connection.clock();
+    return new MeanReversionViewModel(std::move(marketData), std::move(quotes),
+                                      MeanReversionCore::MeanReversionIndex::Configuration::defaultPreset(), context,
+                                      parent);
+}
+
+} // namespace Corvak

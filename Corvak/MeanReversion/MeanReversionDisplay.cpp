@@ -1,0 +1,303 @@
+#include "Corvak/MeanReversion/MeanReversionDisplay.h"
+
+#include "Corvak/Account/AccountFormat.h"
+#include "Corvak/TickerLogos/TickerSymbols.h"
+#include "platform/Symbols/SymbolLiteral.h"
+
+#include <QDateTime>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Corvak::MeanReversionDisplay {
+
+using namespace Symbols::Literals;
+using MeanReversionCore::MeanReversionIndex;
+
+SignalLook signalLook(Signal signal) {
+    switch (signal) {
+    case Signal::strongBuy: return {QStringLiteral("Strong Buy"), "arrow.up.right"_symbol, ColorRole::success};
+    case Signal::buy: return {QStringLiteral("Buy"), "arrow.up.right"_symbol, ColorRole::success};
+    case Signal::weakBuy: return {QStringLiteral("Weak Buy"), "arrow.up.right"_symbol, ColorRole::success};
+    case Signal::neutral: return {QStringLiteral("Neutral"), "minus"_symbol, ColorRole::secondaryText};
+    case Signal::weakSell: return {QStringLiteral("Weak Sell"), "arrow.down.right"_symbol, ColorRole::error};
+    case Signal::sell: return {QStringLiteral("Sell"), "arrow.down.right"_symbol, ColorRole::error};
+    case Signal::strongSell: return {QStringLiteral("Strong Sell"), "arrow.down.right"_symbol, ColorRole::error};
+    }
+    return {QStringLiteral("Neutral"), "minus"_symbol, ColorRole::secondaryText};
+}
+
+QString zoneDisplayName(Zone zone) {
+    switch (zone) {
+    case Zone::greenUpper: return QStringLiteral("Green Upper");
+    case Zone::greenLower: return QStringLiteral("Green Lower");
+    case Zone::yellowUpper: return QStringLiteral("Yellow Upper");
+    case Zone::yellowLower: return QStringLiteral("Yellow Lower");
+    case Zone::redUpper: return QStringLiteral("Red Upper");
+    case Zone::redLower: return QStringLiteral("Red Lower");
+    }
+    return {};
+}
+
+ColorRole zoneColor(Zone zone) {
+    switch (zone) {
+    case Zone::greenUpper:
+    case Zone::greenLower: return ColorRole::success;
+    case Zone::yellowUpper:
+    case Zone::yellowLower: return ColorRole::warning;
+    case Zone::redUpper:
+    case Zone::redLower: return ColorRole::error;
+    }
+    return ColorRole::secondaryText;
+}
+
+double gaugeValue(const MRIResult& mri) {
+    const double stretch = std::min(25.0 * mri.atrMultiple, 100.0);
+    const double signedStretch = mri.deviation >= 0 ? stretch : -stretch;
+    return std::clamp(signedStretch, -100.0, 100.0);
+}
+
+const std::vector<ZoneSegment>& zoneSegments() {
+    static const std::vector<ZoneSegment> segments{
+        {QStringLiteral("Red Lower"), ColorRole::error},     {QStringLiteral("Yellow Lower"), ColorRole::warning},
+        {QStringLiteral("Green"), ColorRole::success},       {QStringLiteral("Yellow Upper"), ColorRole::warning},
+        {QStringLiteral("Red Upper"), ColorRole::error}};
+    return segments;
+}
+
+std::optional<std::size_t> markedSegment(Zone zone) {
+    const QString name = zoneDisplayName(zone);
+    const auto& segments = zoneSegments();
+    for (std::size_t i = 0; i < segments.size(); ++i) {
+        if (name.contains(segments[i].name)) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<IndicatorZone> IndicatorCardContent::activeZone() const {
+    for (const auto& zone : zones) {
+        if (zone.lower <= value && value <= zone.upper) {
+            return zone;
+        }
+    }
+    return std::nullopt;
+}
+
+double IndicatorCardContent::fill() const {
+    if (!(upper > lower) || !std::isfinite(value)) {
+        return 0;
+    }
+    return (std::min(std::max(value, lower), upper) - lower) / (upper - lower);
+}
+
+QString IndicatorCardContent::valueText(const QLocale& locale) const { return numberText(value, 1, locale); }
+
+QString IndicatorCardContent::zoneText() const {
+    const auto zone = activeZone();
+    return zone ? zone->name : QStringLiteral("—");
+}
+
+QString IndicatorCardContent::accessibleValue(const QLocale& locale) const {
+    const auto zone = activeZone();
+    return valueText(locale) + QStringLiteral(", ") + (zone ? zone->name : QStringLiteral("no zone"));
+}
+
+std::vector<IndicatorCardContent> indicatorCards(const MRIResult& mri) {
+    const auto oversold = QStringLiteral("Oversold");
+    const auto neutral = QStringLiteral("Neutral");
+    const auto overbought = QStringLiteral("Overbought");
+    std::vector<IndicatorCardContent> cards;
+    cards.push_back({QStringLiteral("RSI"),
+                     mri.rsi,
+                     0,
+                     100,
+                     {{0, 30, oversold, ColorRole::success},
+                      {30, 70, neutral, ColorRole::secondaryText},
+                      {70, 100, overbought, ColorRole::error}}});
+    if (mri.tsi) {
+        cards.push_back({QStringLiteral("TSI"),
+                         mri.tsi->tsi,
+                         -50,
+                         50,
+                         {{-50, -25, oversold, ColorRole::success},
+                          {-25, 25, neutral, ColorRole::secondaryText},
+                          {25, 50, overbought, ColorRole::error}}});
+    }
+    cards.push_back({QStringLiteral("ATR Multiple"),
+                     mri.deviation >= 0 ? mri.atrMultiple : -mri.atrMultiple,
+                     -4,
+                     4,
+                     {{-4, -3, QStringLiteral("Extreme Low"), ColorRole::error},
+                      {-3, -1.5, QStringLiteral("Low"), ColorRole::warning},
+                      {-1.5, 1.5, QStringLiteral("Normal"), ColorRole::success},
+                      {1.5, 3, QStringLiteral("High"), ColorRole::warning},
+                      {3, 4, QStringLiteral("Extreme High"), ColorRole::error}}});
+    return cards;
+}
+
+std::vector<MetricPillContent> signalCardPills(const MRIResult& mri, const QLocale& locale) {
+    return {{QStringLiteral("Price"), dollarsText(mri.close)},
+            {QStringLiteral("Mean"), dollarsText(mri.mean)},
+            {QStringLiteral("ATR×"), numberText(mri.atrMultiple, 2, locale)},
+            {QStringLiteral("RSI"), numberText(mri.rsi, 0, locale)}};
+}
+
+QString numberText(double value, int digits, const QLocale& locale) {
+    if (!std::isfinite(value)) {
+        return QStringLiteral("—");
+    }
+    QString text = locale.toString(value, 'f', digits);
+    // A value that rounds to zero reads without a minus sign.
+    if (locale.toDouble(text) == 0) {
+        text = locale.toString(0.0, 'f', digits);
+    }
+    return text;
+}
+
+QString percentText(double fraction, int digits, const QLocale& locale) {
+    if (!std::isfinite(fraction)) {
+        return QStringLiteral("—");
+    }
+    return numberText(fraction * 100, digits, locale) + locale.percent();
+}
+
+QString dollarsText(double value, int digits) {
+    if (!std::isfinite(value)) {
+        return QStringLiteral("—");
+    }
+    return digits == 0 ? AccountFormat::wholeDollarsText(value) : AccountFormat::currencyText(value);
+}
+
+std::vector<SettingsSection> settingsSummary(const MRIConfiguration& mri,
+                                             const MeanReversionCore::BacktestConfiguration& backtest,
+                                             const QLocale& locale) {
+    return {{QStringLiteral("MRI Configuration"),
+             {{QStringLiteral("Mean Period"), QString::number(mri.meanPeriod)},
+              {QStringLiteral("ATR Period"), QString::number(mri.atrPeriod)}}},
+            {QStringLiteral("Backtest Configuration"),
+             {{QStringLiteral("Risk per Trade"), percentText(backtest.riskPerTrade, 1, locale)}}}};
+}
+
+QString yearsLabel(int years) { return QStringLiteral("Years of Data: %1").arg(years); }
+
+QString stopLossLabel(double atr, const QLocale& locale) {
+    return QStringLiteral("Stop Loss: %1 ATR").arg(numberText(atr, 1, locale));
+}
+
+QString takeProfitLabel(double atr, const QLocale& locale) {
+    if (atr == 0) {
+        return QStringLiteral("Take Profit: Mean");
+    }
+    return QStringLiteral("Take Profit: %1 ATR").arg(numberText(atr, 1, locale));
+}
+
+QString maxHoldingLabel(std::int64_t days) { return QStringLiteral("Max Holding: %1 days").arg(days); }
+
+double stepped(double value, int steps, double step, double lower, double upper) {
+    const double index = std::round((value - lower) / step) + steps;
+    const double maxIndex = std::floor((upper - lower) / step + 1e-9);
+    return lower + std::clamp(index, 0.0, maxIndex) * step;
+}
+
+OptionRowTexts optionRowTexts(const MeanReversionCore::OptionRecommendation& recommendation, const QLocale& locale) {
+    const double mid = (recommendation.bidPrice + recommendation.askPrice) * 0.5;
+    return {QString::fromStdString(recommendation.symbol),
+            QStringLiteral("Score %1").arg(locale.toString(recommendation.score, 'f', 0)),
+            QString::fromStdString(recommendation.reason),
+            {QString::asprintf("Strike: $%.0f", recommendation.strikePrice),
+             QStringLiteral("DTE: %1").arg(recommendation.daysToExpiration),
+             QString::asprintf("Δ: %.2f", recommendation.delta), QString::asprintf("Mid: $%.2f", mid)}};
+}
+
+QString asOfText(Clock::Instant timestamp, const QLocale& locale, const QTimeZone& zone) {
+    const auto dateTime =
+        QDateTime::fromMSecsSinceEpoch(Clock::toEpochMilliseconds(timestamp), Qt::UTC).toTimeZone(zone);
+    // The locale's own clock: a 12-hour locale names its AM/PM marker.
+    const bool twelveHour = locale.timeFormat(QLocale::ShortFormat).contains(QLatin1Char('A'), Qt::CaseInsensitive);
+    return locale.toString(dateTime, twelveHour ? QStringLiteral("MMM d, h:mm AP") : QStringLiteral("MMM d, HH:mm"));
+}
+
+const QStringList& popularSymbols() {
+    static const QStringList symbols{"SPY",  "QQQ",  "IWM", "DIA", "AAPL", "MSFT", "NVDA", "TSLA",
+                                     "AMZN", "META", "GOOG", "NFLX", "AMD", "SOFI", "PLTR", "COIN"};
+    return symbols;
+}
+
+QStringList filteredSymbols(const QString& searchText) {
+    const QString needle = TickerSymbols::normalize(searchText);
+    if (needle.isEmpty()) {
+        return popularSymbols();
+    }
+    QStringList matches;
+    for (const auto& symbol : popularSymbols()) {
+        if (symbol.contains(needle)) {
+            matches << symbol;
+        }
+    }
+    return matches;
+}
+
+std::optional<FreeEntry> freeEntry(const QString& searchText) {
+    const QString symbol = TickerSymbols::normalize(searchText);
+    if (symbol.isEmpty() || popularSymbols().contains(symbol)) {
+        return std::nullopt;
+    }
+    if (!TickerSymbols::isPlainTicker(symbol)) {
+        return FreeEntry{symbol, QStringLiteral("“%1” is not a ticker symbol: use letters and digits, with . - or / "
+                                                "between them.")
+                                     .arg(symbol)};
+    }
+    return FreeEntry{symbol, {}};
+}
+
+BoundaryEdit moveZoneBoundary(const MRIConfiguration& config, ZoneBoundary boundary, double value,
+                              const QLocale& locale) {
+    MRIConfiguration edited = config;
+    switch (boundary) {
+    case ZoneBoundary::green: edited.greenZoneATR = value; break;
+    case ZoneBoundary::yellow: edited.yellowZoneATR = value; break;
+    case ZoneBoundary::red: edited.redZoneATR = value; break;
+    }
+    const auto atr = [&](double v) { return numberText(v, 1, locale) + QStringLiteral(" ATR"); };
+    if (!(edited.greenZoneATR < edited.yellowZoneATR)) {
+        return {std::nullopt, boundary == ZoneBoundary::green
+                                  ? QStringLiteral("The green boundary must stay below the yellow one (%1).")
+                                        .arg(atr(edited.yellowZoneATR))
+                                  : QStringLiteral("The yellow boundary must stay above the green one (%1).")
+                                        .arg(atr(edited.greenZoneATR))};
+    }
+    if (!(edited.yellowZoneATR < edited.redZoneATR)) {
+        return {std::nullopt, boundary == ZoneBoundary::red
+                                  ? QStringLiteral("The red boundary must stay above the yellow one (%1).")
+                                        .arg(atr(edited.yellowZoneATR))
+                                  : QStringLiteral("The yellow boundary must stay below the red one (%1).")
+                                        .arg(atr(edited.redZoneATR))};
+    }
+    return {edited, {}};
+}
+
+TrendLook trendLook(MeanReversionCore::DashboardStat::Trend trend) {
+    using Trend = MeanReversionCore::DashboardStat::Trend;
+    switch (trend) {
+    case Trend::positive: return {"arrow.up.circle.fill"_symbol, ColorRole::success, QStringLiteral("good")};
+    case Trend::neutral: return {"minus.circle.fill"_symbol, ColorRole::secondaryText, QStringLiteral("fair")};
+    case Trend::negative: return {"arrow.down.circle.fill"_symbol, ColorRole::error, QStringLiteral("weak")};
+    }
+    return {"minus.circle.fill"_symbol, ColorRole::secondaryText, QStringLiteral("fair")};
+}
+
+QString statAccessibleValue(const MeanReversionCore::DashboardStat& stat) {
+    return QString::fromStdString(stat.value) + QStringLiteral(", ") + trendLook(stat.trend).word;
+}
+
+QString zoneCountText(std::size_t zones) { return QStringLiteral("%1 zones").arg(zones); }
+QString exitReasonCountText(std::size_t reasons) { return QStringLiteral("%1 reasons").arg(reasons); }
+QString monthCountText(std::size_t months) { return QStringLiteral("%1 months of data").arg(months); }
+
+bool startsCategory(std::span<const MeanReversionCore::MetricRow> rows, std::size_t index) {
+    return index == 0 || (index < rows.size() && rows[index].category != rows[index - 1].category);
+}
+
+} // namespace Corvak::MeanReversionDisplay
