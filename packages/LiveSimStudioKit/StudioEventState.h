@@ -105,6 +105,9 @@ public:
     unsigned selectEvent(std::optional<SignalKit::Uuid> id);
     unsigned refreshFocus(const std::vector<SignalKit::Uuid>& selectedPresetIDs);
     unsigned clearFocus();
+    // The preset the user chose to follow (the checklist's picker); absent
+    // clears the focus.
+    unsigned chooseFocus(std::optional<SignalKit::Uuid> presetID);
 
     std::int64_t eventCount() const { return eventCount_; }
     std::int64_t snapshotCount() const { return snapshotCount_; }

@@ -1,0 +1,23 @@
+// Labels of the studio's panels that take their font and colour from the
+// theme: secondary caption lines, section headers and figure values. The
+// panels mark their labels when they make them and restyle every marked label
+// under them whenever the theme changes (restyleStudioLabels).
+#pragma once
+
+#include "PeloxComponents/Theme/ResolvedTheme.h"
+
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+namespace Corvak {
+
+enum class StudioLabelStyle { caption, secondaryCaption, header, value, title };
+
+// A plain-text label of the style; untrusted text is never read as markup.
+QLabel* studioLabel(const QString& text, StudioLabelStyle style, QWidget* parent);
+
+void restyleStudioLabels(QWidget* root, const PeloxComponents::ResolvedTheme& theme);
+
+} // namespace Corvak
