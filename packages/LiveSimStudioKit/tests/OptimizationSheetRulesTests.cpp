@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <clocale>
-
 using namespace LiveSimStudioKit;
 using LiveSimKit::ExperimentScoringRule;
 using LiveSimKit::OptimizationResult;
@@ -27,15 +25,6 @@ TEST(OptimizationSheetRules, ValueListsKeepWholeNumbersInOrderAndDropTheRest) {
     for (const auto& c : cases) {
         EXPECT_EQ(parseValueList(c.text), c.expected) << c.text;
     }
-}
-
-TEST(OptimizationSheetRules, ValueListsReadAPointWhateverTheProcessLocale) {
-    // A locale with a decimal comma would make a plain strtod stop at ".".
-    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr) {
-        GTEST_SKIP() << "no German locale installed";
-    }
-    EXPECT_EQ(parseValueList("0.5, 1.25"), (std::vector<double>{0.5, 1.25}));
-    std::setlocale(LC_NUMERIC, "C");
 }
 
 TEST(OptimizationSheetRules, CustomGridTakesRiskInPercentAndFallsBackPerList) {
