@@ -35,7 +35,7 @@ LiveSimStudioKit::StudioStatusInputs LiveSimStatusRows::inputsOf(const LiveSimul
         inputs.effectiveRangeText = range->toStdString();
     }
     if (const auto& context = studio.lastHistoricalRunContext()) {
-        inputs.lastRunRangeText = easternTimeRangeText(context->effectiveStart, context->effectiveEnd).toStdString();
+        inputs.lastRunRangeText = StudioTexts::easternTimeRangeText(context->effectiveStart, context->effectiveEnd).toStdString();
     }
     inputs.isInitializing = studio.isInitializing();
     inputs.initializationStatus = studio.initializationStatus().toStdString();

@@ -106,6 +106,10 @@ LiveSimulationStudioViewModel* LiveSimulationStudioView::studio() const {
     return m_attached.data();
 }
 
+QDialog* LiveSimulationStudioView::optimizationDialog() const {
+    return m_optimizationDialog.data();
+}
+
 ParameterOptimizationView* LiveSimulationStudioView::optimizationSheet() const {
     return m_optimizationDialog ? m_optimizationDialog->findChild<ParameterOptimizationView*>() : nullptr;
 }

@@ -47,7 +47,7 @@ public:
     LiveSimulationStudioViewModel* studio() const;
     LiveSimMacWorkspace* workspace() const { return m_workspace; }
     ParameterOptimizationView* optimizationSheet() const;
-    QDialog* optimizationDialog() const { return m_optimizationDialog; }
+    QDialog* optimizationDialog() const;
 
     // Runs on every showing: makes the state holder when it is missing.
     void prepareStudio();

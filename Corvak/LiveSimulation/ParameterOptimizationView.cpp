@@ -101,8 +101,8 @@ void ParameterOptimizationView::build() {
         QStringLiteral("M%1").arg(SignalKit::barMinutes(m_selection.timeframe)), StudioLabelStyle::value, setup);
     timeframe->setObjectName(QStringLiteral("optimizationTimeframe"));
     setupForm->addRow(tr("Timeframe"), timeframe);
-    auto* range = studioLabel(newYorkText(m_selection.startDate, QStringLiteral("MMM d")) + QStringLiteral(" \u2013 ") +
-                                  newYorkText(m_selection.endDate, QStringLiteral("MMM d")),
+    auto* range = studioLabel(StudioTexts::newYorkText(m_selection.startDate, QStringLiteral("MMM d")) + QStringLiteral(" \u2013 ") +
+                                  StudioTexts::newYorkText(m_selection.endDate, QStringLiteral("MMM d")),
                               StudioLabelStyle::value, setup);
     range->setObjectName(QStringLiteral("optimizationDateRange"));
     setupForm->addRow(tr("Date Range"), range);

@@ -19,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -296,9 +297,11 @@ void StrategyChecklistView::rebuild() {
                 picker->setCurrentIndex(picker->count() - 1);
             }
         }
-        // The choice goes to the studio's focus, which rebuilds this view.
+        // The choice goes to the studio's focus, which rebuilds this view and
+        // so deletes the picker: the change waits until its signal returns.
         connect(picker, &QComboBox::activated, this, [this, presets](int index) {
-            m_studio->setFocusPresetID(index <= 0 ? std::nullopt : std::optional(presets[index - 1].id));
+            const auto id = index <= 0 ? std::nullopt : std::optional(presets[index - 1].id);
+            QTimer::singleShot(0, this, [this, id] { m_studio->setFocusPresetID(id); });
         });
         pickerRow->addWidget(picker, 1);
         m_column->addLayout(pickerRow);

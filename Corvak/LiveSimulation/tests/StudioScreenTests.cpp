@@ -12,6 +12,7 @@
 #include "Corvak/LiveSimulation/StudioResultsPanels.h"
 #include "Corvak/LiveSimulation/tests/LiveSimulationTestSupport.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
@@ -205,6 +206,8 @@ TEST(StudioWorkspaceTest, ModeSwitchAndInspectorToggle) {
     LiveSimMacWorkspace workspace(studio.get());
     workspace.resize(1240, 780);
     workspace.show();
+    // The shortcut works in the active window.
+    QApplication::setActiveWindow(&workspace);
 
     // The mode changes even while a run goes on.
     child<QPushButton>(&workspace, "mode-Recorded")->click();
@@ -297,6 +300,7 @@ TEST(StudioInspectorTest, ChecklistPickerSetsTheStudiosFocus) {
     EXPECT_EQ(picker->currentText(), QStringLiteral("Select Preset"));
     picker->setCurrentIndex(1);
     emit picker->activated(1);
+    QCoreApplication::processEvents();
     EXPECT_EQ(studio->events().focusPresetID(), studio->availablePresets()[0].id);
     auto* counter = inspector.page()->findChild<QLabel*>(QStringLiteral("checklistCounter"));
     ASSERT_NE(counter, nullptr);
