@@ -5,6 +5,8 @@
 #include "Corvak/LiveSimulation/LiveSimulationStudioViewModel.h"
 #include "Corvak/LiveSimulation/StudioResultsPanels.h"
 
+#include "platform/Symbols/Symbols.h"
+
 #include <QFrame>
 #include <QResizeEvent>
 #include <QScrollArea>
@@ -22,19 +24,19 @@ QString tabTitle(LiveSimInspectorTab tab) {
     return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
 }
 
-// The symbol of each tab in the icons-only rendering.
+// The catalogue symbol of each tab in the icons-only rendering.
 QString tabSymbol(LiveSimInspectorTab tab) {
     switch (tab) {
     case LiveSimInspectorTab::config:
-        return QStringLiteral("\u2699");
+        return QStringLiteral("slider.horizontal.3");
     case LiveSimInspectorTab::metrics:
-        return QStringLiteral("\u2587");
+        return QStringLiteral("chart.bar.fill");
     case LiveSimInspectorTab::trades:
-        return QStringLiteral("\u2630");
+        return QStringLiteral("list.bullet.rectangle");
     case LiveSimInspectorTab::checklist:
-        return QStringLiteral("\u2611");
+        return QStringLiteral("checklist");
     case LiveSimInspectorTab::events:
-        return QStringLiteral("\u21E5");
+        return QStringLiteral("text.line.first.and.arrowtriangle.forward");
     }
     return {};
 }
@@ -164,14 +166,16 @@ void LiveSimMacInspector::updateTabRendering() {
         needed += metrics.horizontalAdvance(tabTitle(tab)) + 28;
     }
     const bool titles = needed <= width() - 24;
-    if (titles == m_showsTitles && m_tabs->tabText(0) != QString()) {
-        return;
-    }
     m_showsTitles = titles;
+    const QColor colour = theme().color(PeloxComponents::ColorRole::primaryText);
     for (const auto tab : LiveSimStudioKit::allInspectorTabs) {
         const int index = static_cast<int>(tab);
-        m_tabs->setTabText(index, titles ? tabTitle(tab) : tabSymbol(tab));
+        // Without its symbol in the catalogue a tab keeps its title.
+        const bool symbol = !titles && Symbols::isKnown(tabSymbol(tab));
+        m_tabs->setTabText(index, symbol ? QString() : tabTitle(tab));
+        m_tabs->setTabIcon(index, symbol ? Symbols::icon(tabSymbol(tab), colour) : QIcon());
         m_tabs->setTabToolTip(index, tabTitle(tab));
+        m_tabs->setAccessibleTabName(index, tabTitle(tab));
     }
 }
 

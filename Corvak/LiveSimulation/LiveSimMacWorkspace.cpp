@@ -64,8 +64,10 @@ LiveSimMacWorkspace::LiveSimMacWorkspace(LiveSimulationStudioViewModel* studio, 
     m_inspectorToggle->setObjectName(QStringLiteral("inspectorToggle"));
     toolbar->addWidget(m_inspectorToggle);
     outer->addLayout(toolbar);
-    connect(m_modes, &QButtonGroup::idClicked, this,
-            [this](int id) { m_studio->setMode(static_cast<LiveSimMode>(id)); });
+    connect(m_modes, &QButtonGroup::idClicked, this, [this](int id) {
+        m_studio->setMode(static_cast<LiveSimMode>(id));
+        refreshMode();
+    });
     connect(m_inspectorToggle, &QPushButton::clicked, this, &LiveSimMacWorkspace::toggleInspector);
     auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_0), this);
     shortcut->setObjectName(QStringLiteral("inspectorShortcut"));
@@ -126,6 +128,12 @@ void LiveSimMacWorkspace::setShowInspector(bool shown) {
 void LiveSimMacWorkspace::refreshMode() {
     if (auto* button = m_modes->button(static_cast<int>(m_studio->mode()))) {
         button->setChecked(true);
+    }
+    // The chosen segment also reads in bold, whatever the style draws for a checked button.
+    for (auto* button : m_modes->buttons()) {
+        QFont font = button->font();
+        font.setBold(button->isChecked());
+        button->setFont(font);
     }
 }
 

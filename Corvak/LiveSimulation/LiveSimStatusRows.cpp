@@ -59,17 +59,16 @@ void LiveSimStatusRows::rebuild() {
         layout->setSpacing(8);
         QLabel* icon = nullptr;
         QLabel* label = nullptr;
-        ColorRole iconRole = ColorRole::secondaryText;
         switch (row.kind) {
         case StudioStatusRow::Kind::effectiveRange:
             line->setObjectName(QStringLiteral("effectiveRangeRow"));
-            icon = studioLabel(QStringLiteral("\U0001F4C5"), StudioLabelStyle::caption, line);
+            icon = symbolLabel(QStringLiteral("calendar"), theme.color(ColorRole::info), 12, line);
             label = studioLabel(text, StudioLabelStyle::caption, line);
-            iconRole = ColorRole::info;
             break;
         case StudioStatusRow::Kind::lastRange:
             line->setObjectName(QStringLiteral("lastRangeRow"));
-            icon = studioLabel(QStringLiteral("\u21BA"), StudioLabelStyle::secondaryCaption, line);
+            icon = symbolLabel(QStringLiteral("clock.arrow.circlepath"), theme.color(ColorRole::secondaryText), 12,
+                               line);
             label = studioLabel(text, StudioLabelStyle::secondaryCaption, line);
             break;
         case StudioStatusRow::Kind::initializing: {
@@ -88,13 +87,13 @@ void LiveSimStatusRows::rebuild() {
             line->setObjectName(QStringLiteral("statusRow"));
             const auto kind = row.status->kind;
             const bool info = kind == SimulationStatusMessage::Kind::info;
-            icon = studioLabel(kind == SimulationStatusMessage::Kind::success   ? QStringLiteral("\u2714")
-                               : kind == SimulationStatusMessage::Kind::failure ? QStringLiteral("\u26A0")
-                                                                                 : QStringLiteral("\u24D8"),
-                               StudioLabelStyle::caption, line);
-            iconRole = kind == SimulationStatusMessage::Kind::success   ? ColorRole::success
-                       : kind == SimulationStatusMessage::Kind::failure ? ColorRole::error
-                                                                         : ColorRole::secondaryText;
+            const auto role = kind == SimulationStatusMessage::Kind::success   ? ColorRole::success
+                              : kind == SimulationStatusMessage::Kind::failure ? ColorRole::error
+                                                                                : ColorRole::secondaryText;
+            icon = symbolLabel(kind == SimulationStatusMessage::Kind::success   ? QStringLiteral("checkmark.circle.fill")
+                               : kind == SimulationStatusMessage::Kind::failure ? QStringLiteral("exclamationmark.triangle.fill")
+                                                                                 : QStringLiteral("info.circle"),
+                               theme.color(role), 12, line);
             label = studioLabel(text, info ? StudioLabelStyle::secondaryCaption : StudioLabelStyle::caption, line);
             label->setObjectName(QStringLiteral("statusText"));
             line->setAccessibleName(QString::fromStdString(LiveSimStudioKit::spokenStatusText(*row.status)));
@@ -109,11 +108,6 @@ void LiveSimStatusRows::rebuild() {
         layout->addWidget(label, 1);
         m_rows->addWidget(line);
         restyleStudioLabels(line, theme);
-        if (icon) {
-            QPalette palette = icon->palette();
-            palette.setColor(QPalette::WindowText, theme.color(iconRole));
-            icon->setPalette(palette);
-        }
         if (row.kind == StudioStatusRow::Kind::effectiveRange) {
             QPalette palette = label->palette();
             palette.setColor(QPalette::WindowText, theme.color(ColorRole::info));

@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QPalette>
 
+#include "platform/Symbols/Symbols.h"
+
 namespace Corvak {
 
 using PeloxComponents::ColorRole;
@@ -18,6 +20,13 @@ QLabel* studioLabel(const QString& text, StudioLabelStyle style, QWidget* parent
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
     label->setProperty(styleProperty, static_cast<int>(style) + 1);
+    return label;
+}
+
+QLabel* symbolLabel(const QString& symbol, const QColor& colour, int size, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setPixmap(Symbols::pixmap(symbol, size, colour, parent ? parent->devicePixelRatioF() : 1.0));
+    label->setFixedSize(size, size);
     return label;
 }
 

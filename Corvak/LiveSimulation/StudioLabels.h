@@ -20,4 +20,8 @@ QLabel* studioLabel(const QString& text, StudioLabelStyle style, QWidget* parent
 
 void restyleStudioLabels(QWidget* root, const PeloxComponents::ResolvedTheme& theme);
 
+// A label showing a catalogue symbol in a colour (not restyled with the text
+// labels: its colour carries a meaning of its own).
+QLabel* symbolLabel(const QString& symbol, const QColor& colour, int size, QWidget* parent);
+
 } // namespace Corvak

@@ -308,7 +308,7 @@ void StrategyChecklistView::rebuild() {
     }
 
     if (!checklist.rows) {
-        auto* hint = studioLabel(QStringLiteral("\u2611  ") + tr("Select a preset to view the strategy checklist"),
+        auto* hint = studioLabel(tr("Select a preset to view the strategy checklist"),
                                  StudioLabelStyle::secondaryCaption, this);
         hint->setObjectName(QStringLiteral("checklistHint"));
         hint->setWordWrap(true);
@@ -321,9 +321,9 @@ void StrategyChecklistView::rebuild() {
             auto* gateColumn = new QVBoxLayout(gate);
             gateColumn->setContentsMargins(0, 4, 0, 4);
             auto* line = new QHBoxLayout;
-            // Coloured by the gate's state below, so not one of the restyled labels.
-            auto* icon = new QLabel(row.gate.isMet ? QStringLiteral("\u2714") : QStringLiteral("\u25CC"), gate);
-            icon->setFont(theme.font(PeloxComponents::FontRole::headline));
+            auto* icon = symbolLabel(row.gate.isMet ? QStringLiteral("checkmark.seal.fill") : QStringLiteral("circle.dashed"),
+                                     theme.color(row.gate.isMet ? ColorRole::success : ColorRole::secondaryText), 16,
+                                     gate);
             icon->setObjectName(QStringLiteral("gateIcon"));
             auto* texts = new QVBoxLayout;
             texts->setSpacing(2);
@@ -363,10 +363,6 @@ void StrategyChecklistView::rebuild() {
             }
             m_column->addWidget(gate);
             restyleStudioLabels(gate, theme);
-            QPalette palette = icon->palette();
-            palette.setColor(QPalette::WindowText,
-                             theme.color(row.gate.isMet ? ColorRole::success : ColorRole::secondaryText));
-            icon->setPalette(palette);
         }
     }
     m_column->addStretch(1);

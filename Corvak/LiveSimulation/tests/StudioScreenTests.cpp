@@ -283,6 +283,8 @@ TEST(StudioInspectorTest, TabsFallBackToSymbolsWhenNarrow) {
     EXPECT_FALSE(inspector.showsTabTitles());
     auto* tabs = child<QTabBar>(&inspector, "inspectorTabs");
     EXPECT_EQ(tabs->tabToolTip(3), QStringLiteral("Checklist"));
+    EXPECT_TRUE(tabs->tabText(3).isEmpty());
+    EXPECT_FALSE(tabs->tabIcon(3).isNull());
     inspector.resize(420, 600);
     QCoreApplication::processEvents();
     EXPECT_EQ(tabs->tabText(3), QStringLiteral("Checklist"));
