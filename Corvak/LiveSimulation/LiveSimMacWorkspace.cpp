@@ -4,6 +4,7 @@
 #include "Corvak/LiveSimulation/LiveSimMacInspector.h"
 #include "Corvak/LiveSimulation/LiveSimStatusRows.h"
 #include "Corvak/LiveSimulation/LiveSimulationStudioViewModel.h"
+#include "Corvak/LiveSimulation/StudioLabels.h"
 #include "Corvak/LiveSimulation/StudioResultsPanels.h"
 
 #include <QButtonGroup>
@@ -129,12 +130,7 @@ void LiveSimMacWorkspace::refreshMode() {
     if (auto* button = m_modes->button(static_cast<int>(m_studio->mode()))) {
         button->setChecked(true);
     }
-    // The chosen segment also reads in bold, whatever the style draws for a checked button.
-    for (auto* button : m_modes->buttons()) {
-        QFont font = button->font();
-        font.setBold(button->isChecked());
-        button->setFont(font);
-    }
+    emphasizeCheckedSegment(m_modes);
 }
 
 void LiveSimMacWorkspace::refreshChart() {

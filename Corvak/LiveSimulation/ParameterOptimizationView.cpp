@@ -161,7 +161,8 @@ void ParameterOptimizationView::build() {
     segments->setSpacing(0);
     m_ruleButtons = new QButtonGroup(this);
     for (const auto rule : Rules::allScoringRules) {
-        auto* segment = new QPushButton(qs(LiveSimKit::displayName(rule)), goal);
+        // "&&" keeps the ampersand of "Total P&L" from marking a shortcut key.
+        auto* segment = new QPushButton(qs(LiveSimKit::displayName(rule)).replace('&', QStringLiteral("&&")), goal);
         segment->setCheckable(true);
         segment->setObjectName(QStringLiteral("rule") + qs(LiveSimKit::displayName(rule)).remove(' '));
         m_ruleButtons->addButton(segment, static_cast<int>(rule));
@@ -223,6 +224,7 @@ void ParameterOptimizationView::setScoringRule(ExperimentScoringRule rule) {
 void ParameterOptimizationView::refresh() {
     m_gridButtons->button(static_cast<int>(m_gridType))->setChecked(true);
     m_ruleButtons->button(static_cast<int>(m_rule))->setChecked(true);
+    emphasizeCheckedSegment(m_ruleButtons);
     m_estimate->setText(qs(Rules::combinationEstimateText(selectedGrid())));
     m_goalFooter->setText(qs(Rules::goalFooterText(m_rule)));
     m_customSection->setVisible(m_gridType == OptimizationGridType::custom);
@@ -265,7 +267,7 @@ void ParameterOptimizationView::refreshResults() {
         auto* form = new QFormLayout(section);
         form->addRow(studioLabel(qs(best.combination.summary()), StudioLabelStyle::value, section));
         form->addRow(tr("Win Rate"), studioLabel(qs(Rules::winRateText(best.winRate, 1)), StudioLabelStyle::value, section));
-        form->addRow(tr("P&L"), pnlLabel(best.totalPnL, section));
+        form->addRow(tr("P&&L"), pnlLabel(best.totalPnL, section));
         form->addRow(tr("Profit Factor"),
                      studioLabel(qs(Rules::profitFactorText(best.profitFactor, 2)), StudioLabelStyle::value, section));
         form->addRow(tr("Trades"), studioLabel(QString::number(best.totalTrades), StudioLabelStyle::value, section));

@@ -1,5 +1,7 @@
 #include "Corvak/LiveSimulation/StudioLabels.h"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QLabel>
 #include <QPalette>
 
@@ -21,6 +23,14 @@ QLabel* studioLabel(const QString& text, StudioLabelStyle style, QWidget* parent
     label->setTextFormat(Qt::PlainText);
     label->setProperty(styleProperty, static_cast<int>(style) + 1);
     return label;
+}
+
+void emphasizeCheckedSegment(QButtonGroup* segments) {
+    for (auto* button : segments->buttons()) {
+        QFont font = button->font();
+        font.setBold(button->isChecked());
+        button->setFont(font);
+    }
 }
 
 QLabel* symbolLabel(const QString& symbol, const QColor& colour, int size, QWidget* parent) {

@@ -8,6 +8,7 @@
 
 #include <QString>
 
+class QButtonGroup;
 class QLabel;
 class QWidget;
 
@@ -19,6 +20,10 @@ enum class StudioLabelStyle { caption, secondaryCaption, header, value, title };
 QLabel* studioLabel(const QString& text, StudioLabelStyle style, QWidget* parent);
 
 void restyleStudioLabels(QWidget* root, const PeloxComponents::ResolvedTheme& theme);
+
+// The checked button of a segmented group also reads in bold, so it stands
+// out whatever the style draws for a checked button.
+void emphasizeCheckedSegment(QButtonGroup* segments);
 
 // A label showing a catalogue symbol in a colour (not restyled with the text
 // labels: its colour carries a meaning of its own).

@@ -23,6 +23,7 @@
 #include <QListView>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -147,6 +148,13 @@ std::unique_ptr<QWidget> studioOptimization(ScreenFixture& fixture) {
     });
     owner.release()->setParent(panel.get());
     fixture.settle();
+    // Down to the results, as the user reads them after the search, once the
+    // window is shown and laid out.
+    if (auto* scroll = panel->findChild<Corvak::ParameterOptimizationView*>()->findChild<QScrollArea*>()) {
+        QTimer::singleShot(100, scroll, [scroll] {
+            scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+        });
+    }
     return panel;
 }
 
