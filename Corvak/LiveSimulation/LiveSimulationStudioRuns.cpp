@@ -417,6 +417,12 @@ LiveSimKit::SimStream<LiveSimKit::OptimizationProgress> LiveSimulationStudioView
                                  m_inputs.historicalEndDate, std::move(grid), scoringRule);
 }
 
+void LiveSimulationStudioViewModel::cancelParameterOptimization() {
+    if (m_optimizer) {
+        m_optimizer->cancel();
+    }
+}
+
 void LiveSimulationStudioViewModel::applyOptimalConfig(const LiveSimKit::OptimizationResult& result) {
     const double percent = result.combination.riskPerTrade * 100.0;
     setRiskPerTrade(percent);

@@ -143,6 +143,10 @@ void LiveSimulationStudioViewModel::selectEvent(std::optional<Uuid> id) {
     publish(m_events.selectEvent(id));
 }
 
+void LiveSimulationStudioViewModel::setFocusPresetID(std::optional<Uuid> id) {
+    publish(m_events.chooseFocus(id));
+}
+
 // Inputs.
 
 template <typename T>

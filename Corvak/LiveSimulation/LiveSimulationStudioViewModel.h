@@ -206,6 +206,8 @@ public:
     std::int64_t eventCount() const { return m_events.eventCount(); }
     std::int64_t snapshotCount() const { return m_events.snapshotCount(); }
     void selectEvent(std::optional<Uuid> id);
+    // The preset whose gates, order and position the studio follows.
+    void setFocusPresetID(std::optional<Uuid> id);
 
     // Set-up.
     bool isInitializing() const { return m_isInitializing; }
@@ -284,6 +286,9 @@ public:
     // configuration; before the set-up the stream finishes at once.
     LiveSimKit::SimStream<LiveSimKit::OptimizationProgress> runParameterOptimization(
         LiveSimKit::ParameterGrid grid, LiveSimKit::ExperimentScoringRule scoringRule);
+    // Stops the search under way: no further combination starts, the run in
+    // progress completes and the progress stream then finishes.
+    void cancelParameterOptimization();
     // Takes over the result's risk per trade and says so.
     void applyOptimalConfig(const LiveSimKit::OptimizationResult& result);
 

@@ -327,4 +327,13 @@ unsigned StudioEventState::clearFocus() {
     return focusChanged;
 }
 
+unsigned StudioEventState::chooseFocus(std::optional<SignalKit::Uuid> presetID) {
+    if (!presetID) {
+        return clearFocus();
+    }
+    const unsigned changes = presetID != focusPresetID_ ? unsigned(focusChanged) : 0U;
+    focusPresetID_ = presetID;
+    return changes | refreshFocus({});
+}
+
 } // namespace LiveSimStudioKit

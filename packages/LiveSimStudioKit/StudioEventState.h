@@ -116,6 +116,9 @@ public:
     unsigned showChart(const std::vector<SignalKit::Candle>& candles,
                        std::span<const LiveSimKit::VirtualPosition> positions);
     unsigned clearFocus();
+    // The preset the user chose to follow (the checklist's picker); absent
+    // clears the focus.
+    unsigned chooseFocus(std::optional<SignalKit::Uuid> presetID);
 
     std::int64_t eventCount() const { return eventCount_; }
     std::int64_t snapshotCount() const { return snapshotCount_; }

@@ -1,6 +1,7 @@
 // Screens of the live simulation studio's views after a historical run: the
 // event tape with one event open, the configuration form (its top and its
-// historical tools) and the trade log's closed-trade rows.
+// historical tools), the trade log's closed-trade rows, the whole studio in
+// each inspector tab, and the parameter optimisation sheet after a search.
 #include "testing/Screens/ScreenFixture.h"
 #include "testing/Screens/ScreenGroups.h"
 #include "testing/Screens/ScreenRegistry.h"
@@ -10,11 +11,19 @@
 #include "Corvak/LiveSimulation/EventTapeModel.h"
 #include "Corvak/LiveSimulation/EventTapeView.h"
 #include "Corvak/LiveSimulation/LiveSimConfigurationForm.h"
+#include "Corvak/FeatureState/FeatureStateStore.h"
+#include "Corvak/LiveSimulation/LiveSimMacInspector.h"
+#include "Corvak/LiveSimulation/LiveSimMacWorkspace.h"
+#include "Corvak/LiveSimulation/LiveSimulationStudioView.h"
 #include "Corvak/LiveSimulation/LiveSimulationStudioViewModel.h"
+#include "Corvak/LiveSimulation/ParameterOptimizationView.h"
+#include "testing/WaitUntil.h"
 
+#include <QLineEdit>
 #include <QListView>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -92,9 +101,75 @@ std::unique_ptr<QWidget> studioTrades(ScreenFixture& fixture) {
     return panel;
 }
 
+// The Live Simulation section after the run, its inspector on `tab`.
+std::unique_ptr<QWidget> studioWorkspace(ScreenFixture& fixture, LiveSimStudioKit::LiveSimInspectorTab tab) {
+    auto owner = std::make_unique<QObject>();
+    auto* studio = historicalStudio(fixture, owner.get());
+    auto* store = new Corvak::FeatureStateStore(owner.get());
+    // The owner keeps the studio; the store only shares it with the view.
+    store->setLiveSimulation(std::shared_ptr<Corvak::LiveSimulationStudioViewModel>(studio, [](auto*) {}));
+    if (!studio->availablePresets().empty()) {
+        studio->setFocusPresetID(studio->availablePresets().front().id);
+    }
+    auto panel = fixture.panel([&](QWidget* parent) -> QWidget* {
+        auto* view = new Corvak::LiveSimulationStudioView(store, nullptr, parent);
+        view->setMinimumHeight(700);
+        if (auto* workspace = view->workspace()) {
+            workspace->inspector()->setSelectedTab(tab);
+        }
+        return view;
+    });
+    owner.release()->setParent(panel.get());
+    fixture.settle();
+    return panel;
+}
+
+// The optimisation sheet after a three-point custom search over the run's day.
+std::unique_ptr<QWidget> studioOptimization(ScreenFixture& fixture) {
+    auto owner = std::make_unique<QObject>();
+    auto* studio = historicalStudio(fixture, owner.get());
+    auto panel = fixture.panel([&](QWidget* parent) -> QWidget* {
+        auto* sheet = new Corvak::ParameterOptimizationView(
+            {QString::fromStdString(studio->selectedSymbol()), studio->timeframe(), studio->historicalStartDate(),
+             studio->historicalEndDate()},
+            [studio](LiveSimKit::ParameterGrid grid, LiveSimKit::ExperimentScoringRule rule) {
+                return studio->runParameterOptimization(std::move(grid), rule);
+            },
+            [studio](const LiveSimKit::OptimizationResult& result) { studio->applyOptimalConfig(result); },
+            [studio] { studio->cancelParameterOptimization(); }, parent);
+        sheet->setMinimumHeight(700);
+        sheet->setGridType(LiveSimStudioKit::OptimizationGridType::custom);
+        sheet->findChild<QLineEdit*>(QStringLiteral("customATR"))->setText(QStringLiteral("1.0"));
+        sheet->findChild<QLineEdit*>(QStringLiteral("customTarget1"))->setText(QStringLiteral("1.0"));
+        sheet->findChild<QLineEdit*>(QStringLiteral("customTarget2"))->setText(QStringLiteral("2.0"));
+        sheet->start();
+        Testing::waitUntil([sheet] { return !sheet->isRunning(); }, std::chrono::seconds(60));
+        return sheet;
+    });
+    owner.release()->setParent(panel.get());
+    fixture.settle();
+    // Down to the results, as the user reads them after the search, once the
+    // window is shown and laid out.
+    if (auto* scroll = panel->findChild<Corvak::ParameterOptimizationView*>()->findChild<QScrollArea*>()) {
+        QTimer::singleShot(100, scroll, [scroll] {
+            scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+        });
+    }
+    return panel;
+}
+
 } // namespace
 
 void registerStudioScreens(ScreenRegistry& screens) {
+    using Tab = LiveSimStudioKit::LiveSimInspectorTab;
+    const QSize studioSize{1240, 780};
+    screens.add(QStringLiteral("studio-workspace"), studioSize,
+                [](ScreenFixture& f) { return studioWorkspace(f, Tab::config); });
+    for (const auto tab : {Tab::config, Tab::metrics, Tab::trades, Tab::checklist, Tab::events}) {
+        screens.add(QStringLiteral("studio-inspector-") + QString::fromUtf8(LiveSimStudioKit::rawValue(tab).data()),
+                    studioSize, [tab](ScreenFixture& f) { return studioWorkspace(f, tab); });
+    }
+    screens.add(QStringLiteral("studio-optimization"), studioSize, studioOptimization);
     screens.add(QStringLiteral("studio-tape"), {420, 720}, studioTape);
     screens.add(QStringLiteral("studio-config"), {420, 720}, [](ScreenFixture& f) { return studioConfig(f, false); });
     screens.add(QStringLiteral("studio-config-tools"), {420, 720},

@@ -1,0 +1,74 @@
+// The root of the Live Simulation section. It takes the studio's state holder
+// from the window's FeatureStateStore, making it there on the first showing
+// (when a studio can be made; until then it shows the loading state), and
+// reuses it afterwards, so showing the section again never resets the
+// user's symbol, dates, capital, risk, presets or chart. It shows:
+// - "Loading Live Simulation Studio…" until the state holder exists;
+// - "Live Simulation Unavailable" with the store's error when the
+//   simulation store cannot be opened;
+// - otherwise the workspace, and the parameter optimisation sheet while the
+//   studio's showOptimization is set (closing the sheet clears it).
+//
+// section() wraps it in the Schwab connection gate ("Live Simulation",
+// required) for the main window.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class QDialog;
+class QLabel;
+class QStackedLayout;
+
+namespace Corvak {
+
+class FeatureStateStore;
+class LiveSimMacWorkspace;
+class LiveSimulationStudioViewModel;
+class ParameterOptimizationView;
+
+class LiveSimulationStudioView final : public QWidget {
+    Q_OBJECT
+
+public:
+    // Makes the state holder; null when it cannot be made yet (no Schwab
+    // sign-in service).
+    using StudioFactory = std::function<std::shared_ptr<LiveSimulationStudioViewModel>()>;
+
+    LiveSimulationStudioView(FeatureStateStore* featureState, StudioFactory makeStudio, QWidget* parent = nullptr);
+    ~LiveSimulationStudioView() override;
+
+    // The gated section for the window that `parent` belongs to.
+    static QWidget* section(QWidget* parent);
+
+    LiveSimulationStudioViewModel* studio() const;
+    LiveSimMacWorkspace* workspace() const { return m_workspace; }
+    ParameterOptimizationView* optimizationSheet() const;
+    QDialog* optimizationDialog() const;
+
+    // Runs on every showing: makes the state holder when it is missing.
+    void prepareStudio();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void attach(LiveSimulationStudioViewModel* studio);
+    void selectContent();
+    void syncOptimizationSheet();
+
+    FeatureStateStore* m_featureState;
+    StudioFactory m_makeStudio;
+    QStackedLayout* m_stack;
+    QWidget* m_loading;
+    QWidget* m_unavailable;
+    QLabel* m_unavailableText;
+    QPointer<LiveSimulationStudioViewModel> m_attached;
+    LiveSimMacWorkspace* m_workspace = nullptr;
+    QPointer<QDialog> m_optimizationDialog;
+};
+
+} // namespace Corvak

@@ -1,0 +1,212 @@
+#include "LiveSimStudioKit/OptimizationSheetRules.h"
+
+#include "signals/text/FixedText.h"
+
+#include <algorithm>
+#include <cctype>
+#include <clocale>
+#include <cstdlib>
+
+namespace LiveSimStudioKit {
+
+using LiveSimKit::ExperimentScoringRule;
+using LiveSimKit::ParameterGrid;
+
+std::string_view gridTypeTitle(OptimizationGridType type) {
+    switch (type) {
+    case OptimizationGridType::quick:
+        return "Quick";
+    case OptimizationGridType::standard:
+        return "Standard";
+    case OptimizationGridType::comprehensive:
+        return "Comprehensive";
+    case OptimizationGridType::custom:
+        return "Custom";
+    }
+    return "Quick";
+}
+
+std::optional<OptimizationGridType> gridTypeFromTitle(std::string_view title) {
+    for (const auto type : allOptimizationGridTypes) {
+        if (gridTypeTitle(type) == title) {
+            return type;
+        }
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+std::string_view trimmedBlanks(std::string_view text) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!text.empty() && blank(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && blank(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+// strtod in the C locale, whatever the process locale: the decimal point is
+// always ".".
+std::optional<double> parseWhole(std::string_view piece) {
+    if (piece.empty()) {
+        return std::nullopt;
+    }
+    const std::string text(piece);
+    static const locale_t cLocale = newlocale(LC_NUMERIC_MASK, "C", nullptr);
+    char* end = nullptr;
+    const double value = strtod_l(text.c_str(), &end, cLocale);
+    if (end != text.c_str() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::vector<double> orDefault(std::vector<double> values, double fallback) {
+    if (values.empty()) {
+        values.push_back(fallback);
+    }
+    return values;
+}
+
+std::string countText(std::int64_t count) {
+    // Grouped with commas, as the picker rows read "8,503,056".
+    std::string digits = std::to_string(count < 0 ? 0 : count);
+    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) {
+        digits.insert(static_cast<std::size_t>(at), ",");
+    }
+    return digits;
+}
+
+std::string combinationsPhrase(std::int64_t count) {
+    return countText(count) + (count == 1 ? " combination" : " combinations");
+}
+
+std::string lowered(std::string_view text) {
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
+    return out;
+}
+
+} // namespace
+
+std::vector<double> parseValueList(std::string_view text) {
+    std::vector<double> values;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const auto comma = text.find(',', start);
+        const auto piece = text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
+        if (const auto value = parseWhole(trimmedBlanks(piece))) {
+            values.push_back(*value);
+        }
+        if (comma == std::string_view::npos) {
+            break;
+        }
+        start = comma + 1;
+    }
+    return values;
+}
+
+ParameterGrid customGrid(const CustomGridTexts& texts) {
+    ParameterGrid grid = ParameterGrid::standard();
+    auto risk = parseValueList(texts.riskValues);
+    for (auto& value : risk) {
+        value /= 100.0;
+    }
+    grid.riskPerTrade = orDefault(std::move(risk), 0.005);
+    grid.target1RR = orDefault(parseValueList(texts.target1RR), 1.0);
+    grid.target2RR = orDefault(parseValueList(texts.target2RR), 2.0);
+    grid.extensionATRMultiplier = orDefault(parseValueList(texts.atrValues), 1.0);
+    return grid;
+}
+
+ParameterGrid gridOf(OptimizationGridType type, const CustomGridTexts& texts) {
+    switch (type) {
+    case OptimizationGridType::quick:
+        return ParameterGrid::quick();
+    case OptimizationGridType::standard:
+        return ParameterGrid::standard();
+    case OptimizationGridType::comprehensive:
+        return ParameterGrid::comprehensive();
+    case OptimizationGridType::custom:
+        return customGrid(texts);
+    }
+    return ParameterGrid::quick();
+}
+
+std::string gridTypeDetail(OptimizationGridType type) {
+    switch (type) {
+    case OptimizationGridType::quick:
+        return "Fast test with " + combinationsPhrase(ParameterGrid::quick().totalCombinations());
+    case OptimizationGridType::standard:
+        return "Balanced test with " + combinationsPhrase(ParameterGrid::standard().totalCombinations());
+    case OptimizationGridType::comprehensive:
+        return "Thorough test with " + combinationsPhrase(ParameterGrid::comprehensive().totalCombinations());
+    case OptimizationGridType::custom:
+        return "Define your own parameter ranges";
+    }
+    return {};
+}
+
+std::string combinationEstimateText(const ParameterGrid& grid) {
+    return "Estimated " + std::to_string(grid.totalCombinations()) + " parameter combinations to test.";
+}
+
+std::string goalFooterText(ExperimentScoringRule rule) {
+    return "Find the parameters that maximize " + lowered(LiveSimKit::displayName(rule)) + ".";
+}
+
+std::string bestScoreLabel(ExperimentScoringRule rule) {
+    return "Best " + std::string(LiveSimKit::displayName(rule));
+}
+
+std::string formatScore(double score) {
+    if (score > 100) {
+        return SignalKit::fixedText(score, 0);
+    }
+    if (score > 10) {
+        return SignalKit::fixedText(score, 1);
+    }
+    return SignalKit::fixedText(score, 2);
+}
+
+std::string progressValueText(const LiveSimKit::OptimizationProgress& progress) {
+    return std::to_string(progress.percentComplete()) + "% · " + std::to_string(progress.currentCombination) +
+           " of " + std::to_string(progress.totalCombinations);
+}
+
+double progressFraction(const LiveSimKit::OptimizationProgress& progress) {
+    if (progress.totalCombinations < 1) {
+        return 0;
+    }
+    return std::clamp(static_cast<double>(progress.currentCombination) /
+                          static_cast<double>(progress.totalCombinations),
+                      0.0, 1.0);
+}
+
+std::string testedFooterText(std::size_t resultCount) {
+    return std::to_string(resultCount) + (resultCount == 1 ? " combination" : " combinations") + " tested.";
+}
+
+std::vector<LiveSimKit::OptimizationResult> topOptimizationResults(
+    const std::vector<LiveSimKit::OptimizationResult>& results, ExperimentScoringRule rule) {
+    auto ranked = results;
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [rule](const auto& a, const auto& b) { return a.score(rule) > b.score(rule); });
+    if (ranked.size() > 5) {
+        ranked.resize(5);
+    }
+    return ranked;
+}
+
+std::string winRateText(double fraction, int decimals) {
+    return SignalKit::fixedText(fraction * 100.0, decimals) + "%";
+}
+
+std::string profitFactorText(double profitFactor, int decimals) {
+    return SignalKit::fixedText(std::min(profitFactor, 99.0), decimals);
+}
+
+} // namespace LiveSimStudioKit

@@ -1,0 +1,83 @@
+// What the parameter optimisation sheet shows and which grid it searches:
+// the search depths with their real combination counts, the custom grid typed
+// as comma-separated lists, the score that ranks a result under a goal, the
+// top list, and the sheet's texts.
+//
+// The detail line of each depth states the number of combinations its grid
+// really holds (the standard grid is a single point), and the estimate under
+// the picker is the same count of the grid the sheet would start.
+#pragma once
+
+#include "LiveSimKit/engine/ExperimentScoringRule.h"
+#include "LiveSimKit/engine/OptimizationResult.h"
+#include "LiveSimKit/engine/ParameterGrid.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace LiveSimStudioKit {
+
+enum class OptimizationGridType { quick, standard, comprehensive, custom };
+
+inline constexpr OptimizationGridType allOptimizationGridTypes[] = {
+    OptimizationGridType::quick, OptimizationGridType::standard, OptimizationGridType::comprehensive,
+    OptimizationGridType::custom};
+inline constexpr LiveSimKit::ExperimentScoringRule allScoringRules[] = {
+    LiveSimKit::ExperimentScoringRule::profitFactor, LiveSimKit::ExperimentScoringRule::sharpeRatio,
+    LiveSimKit::ExperimentScoringRule::winRate, LiveSimKit::ExperimentScoringRule::totalPnL,
+    LiveSimKit::ExperimentScoringRule::maxDrawdown};
+
+// "Quick", "Standard", "Comprehensive", "Custom"; the parse is exact.
+std::string_view gridTypeTitle(OptimizationGridType type);
+std::optional<OptimizationGridType> gridTypeFromTitle(std::string_view title);
+
+// The four custom lists as typed, in percent for the risk.
+struct CustomGridTexts {
+    std::string riskValues = "0.5, 1.0, 1.5";
+    std::string atrValues = "0.8, 1.0, 1.2";
+    std::string target1RR = "1.0, 1.5";
+    std::string target2RR = "2.0, 2.5, 3.0";
+};
+
+// The numbers of one comma-separated list in input order: pieces are trimmed
+// of blanks and tabs and must parse whole as C-locale reals; others are
+// dropped silently.
+std::vector<double> parseValueList(std::string_view text);
+
+// The custom lists over the standard grid's base values; a list of which
+// nothing parses keeps its single default (risk 0.5%, targets 1 and 2,
+// extension 1).
+LiveSimKit::ParameterGrid customGrid(const CustomGridTexts& texts);
+LiveSimKit::ParameterGrid gridOf(OptimizationGridType type, const CustomGridTexts& texts);
+
+// The picker row's detail, with the grid's real combination count:
+// "Fast test with 12 combinations", "Balanced test with 1 combination".
+std::string gridTypeDetail(OptimizationGridType type);
+// "Estimated 54 parameter combinations to test."
+std::string combinationEstimateText(const LiveSimKit::ParameterGrid& grid);
+// "Find the parameters that maximize profit factor."
+std::string goalFooterText(LiveSimKit::ExperimentScoringRule rule);
+// "Best Profit Factor"
+std::string bestScoreLabel(LiveSimKit::ExperimentScoringRule rule);
+
+// No decimals above 100, one above 10, else two (every negative score too).
+std::string formatScore(double score);
+// The progress bar's value text: "25% · 3 of 12".
+std::string progressValueText(const LiveSimKit::OptimizationProgress& progress);
+// The bar's fill from 0 to 1; 0 while the total is below 1.
+double progressFraction(const LiveSimKit::OptimizationProgress& progress);
+// "12 combinations tested."
+std::string testedFooterText(std::size_t resultCount);
+
+// The results ranked under the rule, highest first, equal scores in arrival
+// order, at most the first five.
+std::vector<LiveSimKit::OptimizationResult> topOptimizationResults(
+    const std::vector<LiveSimKit::OptimizationResult>& results, LiveSimKit::ExperimentScoringRule rule);
+
+// The best block's and the top rows' figures.
+std::string winRateText(double fraction, int decimals); // "62.5%"
+std::string profitFactorText(double profitFactor, int decimals); // capped at 99
+
+} // namespace LiveSimStudioKit

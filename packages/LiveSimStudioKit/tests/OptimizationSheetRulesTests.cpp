@@ -1,0 +1,136 @@
+#include "LiveSimStudioKit/OptimizationSheetRules.h"
+
+#include <gtest/gtest.h>
+
+using namespace LiveSimStudioKit;
+using LiveSimKit::ExperimentScoringRule;
+using LiveSimKit::OptimizationResult;
+
+TEST(OptimizationSheetRules, ValueListsKeepWholeNumbersInOrderAndDropTheRest) {
+    struct Case {
+        const char* text;
+        std::vector<double> expected;
+    };
+    const Case cases[] = {
+        {"0.5, 1.0, 1.5", {0.5, 1.0, 1.5}},
+        {"\t2 ,3\t,,4", {2, 3, 4}},
+        {"1, 1, 1", {1, 1, 1}},
+        {"1.5x, abc, 2", {2}},
+        {"1,5", {1, 5}},
+        {" , ,", {}},
+        {"", {}},
+        {"1e1, -2", {10, -2}},
+        {"3\n, 4", {4}}, // line breaks are not trimmed, so "3\n" does not parse whole
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(parseValueList(c.text), c.expected) << c.text;
+    }
+}
+
+TEST(OptimizationSheetRules, CustomGridTakesRiskInPercentAndFallsBackPerList) {
+    const auto grid = customGrid(CustomGridTexts{});
+    EXPECT_EQ(grid.riskPerTrade, (std::vector<double>{0.005, 0.01, 0.015}));
+    EXPECT_EQ(grid.totalCombinations(), 54);
+    EXPECT_EQ(grid.microStructureLookback, LiveSimKit::ParameterGrid::standard().microStructureLookback);
+    EXPECT_EQ(grid.dteMax, LiveSimKit::ParameterGrid::standard().dteMax);
+
+    const auto fallback = customGrid({"x", "", "none", ","});
+    EXPECT_EQ(fallback.riskPerTrade, (std::vector<double>{0.005}));
+    EXPECT_EQ(fallback.extensionATRMultiplier, (std::vector<double>{1.0}));
+    EXPECT_EQ(fallback.target1RR, (std::vector<double>{1.0}));
+    EXPECT_EQ(fallback.target2RR, (std::vector<double>{2.0}));
+    EXPECT_EQ(combinationEstimateText(fallback), "Estimated 1 parameter combinations to test.");
+}
+
+TEST(OptimizationSheetRules, DepthsStateTheirGridsRealCombinationCounts) {
+    struct Case {
+        OptimizationGridType type;
+        const char* title;
+        const char* detail;
+        const char* estimate;
+    };
+    const Case cases[] = {
+        {OptimizationGridType::quick, "Quick", "Fast test with 12 combinations",
+         "Estimated 12 parameter combinations to test."},
+        {OptimizationGridType::standard, "Standard", "Balanced test with 1 combination",
+         "Estimated 1 parameter combinations to test."},
+        {OptimizationGridType::comprehensive, "Comprehensive", "Thorough test with 8,503,056 combinations",
+         "Estimated 8503056 parameter combinations to test."},
+        {OptimizationGridType::custom, "Custom", "Define your own parameter ranges",
+         "Estimated 54 parameter combinations to test."},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(gridTypeTitle(c.type), c.title);
+        EXPECT_EQ(gridTypeFromTitle(c.title), c.type);
+        EXPECT_EQ(gridTypeDetail(c.type), c.detail);
+        EXPECT_EQ(combinationEstimateText(gridOf(c.type, {})), c.estimate);
+    }
+    EXPECT_EQ(gridTypeFromTitle("quick"), std::nullopt);
+}
+
+TEST(OptimizationSheetRules, ScoresFormatBySignedMagnitude) {
+    struct Case {
+        double score;
+        const char* text;
+    };
+    const Case cases[] = {{150.4, "150"}, {100, "100.0"}, {42.26, "42.3"}, {10, "10.00"},
+                          {1.234, "1.23"}, {-250, "-250.00"}, {0, "0.00"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(formatScore(c.score), c.text) << c.score;
+    }
+}
+
+TEST(OptimizationSheetRules, GoalTextsFollowTheRule) {
+    EXPECT_EQ(goalFooterText(ExperimentScoringRule::totalPnL), "Find the parameters that maximize total p&l.");
+    EXPECT_EQ(goalFooterText(ExperimentScoringRule::maxDrawdown), "Find the parameters that maximize max drawdown.");
+    EXPECT_EQ(bestScoreLabel(ExperimentScoringRule::sharpeRatio), "Best Sharpe Ratio");
+}
+
+namespace {
+
+OptimizationResult result(double profitFactor, double drawdown, double pnl) {
+    OptimizationResult r;
+    r.profitFactor = profitFactor;
+    r.maxDrawdown = drawdown;
+    r.totalPnL = pnl;
+    r.combination.riskPerTrade = profitFactor; // tells the results apart
+    return r;
+}
+
+std::vector<double> tags(const std::vector<OptimizationResult>& results) {
+    std::vector<double> out;
+    for (const auto& r : results) {
+        out.push_back(r.combination.riskPerTrade);
+    }
+    return out;
+}
+
+} // namespace
+
+TEST(OptimizationSheetRules, TopListRanksStablyUnderTheGoalAndKeepsFive) {
+    const std::vector<OptimizationResult> results{result(1, 500, 10), result(3, 100, 10), result(2, 300, 30),
+                                                  result(3.5, 200, 20), result(0.5, 50, 5), result(4, 900, 10),
+                                                  result(1.5, 400, 10)};
+    EXPECT_EQ(tags(topOptimizationResults(results, ExperimentScoringRule::profitFactor)),
+              (std::vector<double>{4, 3.5, 3, 2, 1.5}));
+    // The smallest drawdown ranks first.
+    EXPECT_EQ(tags(topOptimizationResults(results, ExperimentScoringRule::maxDrawdown)),
+              (std::vector<double>{0.5, 3, 3.5, 2, 1.5}));
+    // Equal P&L keeps the order of arrival.
+    EXPECT_EQ(tags(topOptimizationResults(results, ExperimentScoringRule::totalPnL)),
+              (std::vector<double>{2, 3.5, 1, 3, 4}));
+}
+
+TEST(OptimizationSheetRules, ProgressTextsAndFraction) {
+    LiveSimKit::OptimizationProgress progress;
+    progress.currentCombination = 3;
+    progress.totalCombinations = 12;
+    EXPECT_EQ(progressValueText(progress), "25% · 3 of 12");
+    EXPECT_DOUBLE_EQ(progressFraction(progress), 0.25);
+    progress.totalCombinations = 0;
+    EXPECT_DOUBLE_EQ(progressFraction(progress), 0);
+    EXPECT_EQ(testedFooterText(1), "1 combination tested.");
+    EXPECT_EQ(testedFooterText(12), "12 combinations tested.");
+    EXPECT_EQ(winRateText(0.625, 1), "62.5%");
+    EXPECT_EQ(profitFactorText(250, 2), "99.00");
+}
