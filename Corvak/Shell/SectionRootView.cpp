@@ -4,6 +4,7 @@
 #include "Corvak/FeatureGuide/FeatureGuideView.h"
 #include "Corvak/Schwab/SchwabConnection.h"
 #include "Corvak/Schwab/SchwabConnectionPanel.h"
+#include "Corvak/StraddleStrangle/StraddleFeatureView.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -90,6 +91,9 @@ SectionRootView::SectionRootView(AppSection section, AdminAccess access, QWidget
         break;
     case AppSection::account:
         content = accountSection(this);
+        break;
+    case AppSection::straddleStrangle:
+        content = new StraddleFeatureView(parent);
         break;
     default:
         content = placeholder(section, this);
