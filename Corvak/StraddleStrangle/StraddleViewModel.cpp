@@ -128,7 +128,8 @@ QCoro::Task<> StraddleViewModel::runBacktest(Concurrency::CancellationToken toke
     }
     const auto params = MeanReversionCore::PriceHistoryParams::dailyForYears(
         5, MeanReversionCore::TimeContext{MeanReversionCore::Calendar::current(), m_services.clock});
-    auto history = co_await m_services.marketData->getPriceHistory(symbol->toStdString(), params, token);
+    auto fetching = m_services.marketData->getPriceHistory(symbol->toStdString(), params, token);
+    auto history = co_await fetching;
     if (!self || token.isCancelled()) {
         co_return;
     }
@@ -143,10 +144,11 @@ QCoro::Task<> StraddleViewModel::runBacktest(Concurrency::CancellationToken toke
 
     // The configuration as it stands now (it may have been edited during the
     // download); the symbol stays the one whose candles arrived.
-    auto run = co_await Concurrency::runOnWorker(
+    auto computing = Concurrency::runOnWorker(
         [candles = std::move(history->candles), name = symbol->toStdString(), config = m_config,
          now = m_services.clock->now()] { return StraddleKit::StraddleBacktestEngine::run(candles, name, config, now); },
         token);
+    auto run = co_await computing;
     if (!self || !run) {
         co_return;
     }
@@ -274,8 +276,9 @@ QCoro::Task<> StraddleViewModel::loadLiveQuote(Concurrency::CancellationToken to
     emit liveQuoteChanged();
 
     const auto chains = m_services.optionChains;
-    auto chain = co_await chains->fetchOptionChain(*symbol, SchwabKit::OptionContractType::all, 20, true,
-                                                    QStringLiteral("NTM"));
+    auto fetching = chains->fetchOptionChain(*symbol, SchwabKit::OptionContractType::all, 20, true,
+                                             QStringLiteral("NTM"));
+    auto chain = co_await fetching;
     // A newer load took over; it owns the loading state now.
     if (!self || token.isCancelled()) {
         co_return;
@@ -340,7 +343,8 @@ QCoro::Task<> StraddleViewModel::loadLiveQuote(Concurrency::CancellationToken to
     m_liveQuote = quote;
     emit liveQuoteChanged();
 
-    co_await subscribeLiveQuotes(*symbol, symbolOf(call), symbolOf(put));
+    auto subscribing = subscribeLiveQuotes(*symbol, symbolOf(call), symbolOf(put));
+    co_await subscribing;
     if (!self || token.isCancelled()) {
         co_return;
     }
@@ -358,7 +362,8 @@ QCoro::Task<> StraddleViewModel::subscribeLiveQuotes(QString underlying, std::op
     }
     stopRefreshLoop();
     log(QStringLiteral("Starting streaming session for underlying: %1").arg(underlying));
-    co_await streaming->subscribeEquity(underlying);
+    auto equity = streaming->subscribeEquity(underlying);
+    co_await equity;
     if (!self || !streaming) {
         co_return;
     }
@@ -377,7 +382,8 @@ QCoro::Task<> StraddleViewModel::subscribeLiveQuotes(QString underlying, std::op
     }
     left.removeIf([&](const QString& key) { return keys.contains(key); });
     if (!left.isEmpty()) {
-        co_await streaming->unsubs(QString::fromLatin1(optionService), left);
+        auto removing = streaming->unsubs(QString::fromLatin1(optionService), left);
+        co_await removing;
         if (!self || !streaming) {
             co_return;
         }
@@ -386,7 +392,8 @@ QCoro::Task<> StraddleViewModel::subscribeLiveQuotes(QString underlying, std::op
         log(QStringLiteral("No option symbols to subscribe"), true);
         co_return;
     }
-    co_await streaming->add(QString::fromLatin1(optionService), keys);
+    auto adding = streaming->add(QString::fromLatin1(optionService), keys);
+    co_await adding;
     if (!self || !streaming) {
         co_return;
     }
@@ -445,7 +452,10 @@ void StraddleViewModel::setScreenActive(bool active) {
 QCoro::Task<> refreshLoop(QPointer<StraddleViewModel> self, const Clock::TimeSource* clock,
                           Concurrency::CancellationToken token) {
     while (!token.isCancelled()) {
-        if (!co_await Concurrency::sleep(*clock, 500ms, token)) {
+        // Tasks are made first and awaited by name: no owning temporaries
+        // inside a co_await expression (a g++ 12 pitfall).
+        auto sleeping = Concurrency::sleep(*clock, std::chrono::duration_cast<Clock::Duration>(500ms), token);
+        if (!co_await sleeping) {
             co_return;
         }
         if (self) {
