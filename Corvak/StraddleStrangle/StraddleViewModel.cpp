@@ -66,6 +66,8 @@ StraddleViewModel::StraddleViewModel(Services services, QObject* parent)
     }
 }
 
+StraddleViewModel::StraddleViewModel() : StraddleViewModel(Services{}) {}
+
 StraddleViewModel::~StraddleViewModel() {
     stopRefreshLoop();
 }

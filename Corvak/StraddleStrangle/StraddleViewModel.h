@@ -73,6 +73,8 @@ public:
     static constexpr auto logCategory = "StraddleLive";
 
     explicit StraddleViewModel(Services services, QObject* parent = nullptr);
+    // Without services: back-tests and live quotes report that they are missing.
+    StraddleViewModel();
     ~StraddleViewModel() override;
 
     const StraddleKit::StraddleConfig& config() const { return m_config; }
