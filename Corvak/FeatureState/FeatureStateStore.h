@@ -20,8 +20,8 @@
 #include "Corvak/FeatureState/OptionsPickerViewModel.h"
 #include "Corvak/FeatureState/PriceActionViewModel.h"
 #include "Corvak/FeatureState/RobinhoodHistoryExportModel.h"
-#include "Corvak/FeatureState/StraddleViewModel.h"
 #include "Corvak/LiveSimulation/LiveSimulationStudioViewModel.h"
+#include "Corvak/StraddleStrangle/StraddleViewModel.h"
 
 #include <QObject>
 #include <QString>

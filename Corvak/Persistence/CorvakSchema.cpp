@@ -12,6 +12,7 @@
 #include "Corvak/Persistence/ProjectItem.h"
 #include "Corvak/Persistence/SchwabAccountHistoryCacheRecord.h"
 #include "Corvak/Persistence/StraddleBacktestRun.h"
+#include "Corvak/Persistence/StraddleRunNote.h"
 #include "Corvak/Persistence/TaskItem.h"
 
 namespace Corvak {
@@ -50,15 +51,28 @@ const ObjectStore::Schema& SchemaV4::schema() {
     return schema;
 }
 
+std::vector<const ObjectStore::EntityDescription*> SchemaV5::models() {
+    auto models = SchemaV4::models();
+    models.push_back(&StraddleRunNote::storeEntity());
+    return models;
+}
+
+const ObjectStore::Schema& SchemaV5::schema() {
+    static const ObjectStore::Schema schema(versionIdentifier(), models());
+    return schema;
+}
+
 const std::vector<ObjectStore::Schema>& CorvakMigrationPlan::schemas() {
-    static const std::vector<ObjectStore::Schema> schemas{SchemaV2::schema(), SchemaV3::schema(), SchemaV4::schema()};
+    static const std::vector<ObjectStore::Schema> schemas{SchemaV2::schema(), SchemaV3::schema(), SchemaV4::schema(),
+                                                          SchemaV5::schema()};
     return schemas;
 }
 
 const std::vector<ObjectStore::MigrationStage>& CorvakMigrationPlan::stages() {
     static const std::vector<ObjectStore::MigrationStage> stages{
         ObjectStore::MigrationStage::lightweight(SchemaV2::schema(), SchemaV3::schema()),
-        ObjectStore::MigrationStage::lightweight(SchemaV3::schema(), SchemaV4::schema())};
+        ObjectStore::MigrationStage::lightweight(SchemaV3::schema(), SchemaV4::schema()),
+        ObjectStore::MigrationStage::lightweight(SchemaV4::schema(), SchemaV5::schema())};
     return stages;
 }
 

@@ -40,6 +40,13 @@ struct SchemaV4 {
     static const ObjectStore::Schema& schema();
 };
 
+// 5.0.0 adds the label and notes of saved straddle runs (StraddleRunNote).
+struct SchemaV5 {
+    static ObjectStore::SchemaVersion versionIdentifier() { return {5, 0, 0}; }
+    static std::vector<const ObjectStore::EntityDescription*> models();
+    static const ObjectStore::Schema& schema();
+};
+
 struct CorvakMigrationPlan {
     static const std::vector<ObjectStore::Schema>& schemas();
     static const std::vector<ObjectStore::MigrationStage>& stages();

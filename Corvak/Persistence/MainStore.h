@@ -1,7 +1,8 @@
 // Opening the main store "CorvakData": at its place from CorvakStorage, with
-// the current schema (SchemaV4), the migration plan and one local
+// the current schema (SchemaV5), the migration plan and one local
 // configuration with saving allowed and no cloud database. A missing store is
-// created at 4.0.0; a store at 2.0.0 or 3.0.0 runs the plan's stages in order.
+// created at 5.0.0; a store at 2.0.0, 3.0.0 or 4.0.0 runs the plan's stages in
+// order.
 // Any failure comes back as a StoreLoadFailure and prints one line to
 // standard output:
 //   [ModelContainer] Opening <plain path> failed: <description>

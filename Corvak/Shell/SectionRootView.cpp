@@ -5,6 +5,7 @@
 #include "Corvak/LiveSimulation/LiveSimulationStudioView.h"
 #include "Corvak/Schwab/SchwabConnection.h"
 #include "Corvak/Schwab/SchwabConnectionPanel.h"
+#include "Corvak/StraddleStrangle/StraddleFeatureView.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -94,6 +95,9 @@ SectionRootView::SectionRootView(AppSection section, AdminAccess access, QWidget
         break;
     case AppSection::liveSimulation:
         content = LiveSimulationStudioView::section(this);
+        break;
+    case AppSection::straddleStrangle:
+        content = new StraddleFeatureView(this);
         break;
     default:
         content = placeholder(section, this);

@@ -16,5 +16,6 @@ void registerWidgetTemplateScreens(ScreenRegistry& screens);
 void registerShellScreens(ScreenRegistry& screens);
 void registerStudioScreens(ScreenRegistry& screens);
 void registerMeanReversionScreens(ScreenRegistry& screens);
+void registerStraddleScreens(ScreenRegistry& screens);
 
 } // namespace Screens

@@ -336,6 +336,7 @@ void registerScreens(ScreenRegistry& screens) {
     registerShellScreens(screens);
     registerStudioScreens(screens);
     registerMeanReversionScreens(screens);
+    registerStraddleScreens(screens);
 }
 
 } // namespace Screens

@@ -9,6 +9,7 @@
 #include "Corvak/Persistence/ProjectItem.h"
 #include "Corvak/Persistence/SchwabAccountHistoryCacheRecord.h"
 #include "Corvak/Persistence/StraddleBacktestRun.h"
+#include "Corvak/Persistence/StraddleRunNote.h"
 #include "Corvak/Persistence/TaskItem.h"
 
 #include <QDir>
@@ -38,7 +39,7 @@ std::vector<std::string> names(const std::vector<const ObjectStore::EntityDescri
     return result;
 }
 
-TEST(MainStoreTests, TheThreeVersionsListTheirRecordTypesInOrderAndThePlanJoinsThem) {
+TEST(MainStoreTests, EveryVersionListsItsRecordTypesInOrderAndThePlanJoinsThem) {
     const std::vector<std::string> version2 = {"DashboardItem", "ProjectItem", "TaskItem", "AppUser", "BacktestRun",
                                                "StraddleBacktestRun", "PriceActionBacktestRun"};
     std::vector<std::string> version3 = version2;
@@ -48,6 +49,8 @@ TEST(MainStoreTests, TheThreeVersionsListTheirRecordTypesInOrderAndThePlanJoinsT
     }
     std::vector<std::string> version4 = version3;
     version4.emplace_back("SchwabAccountHistoryCacheRecord");
+    std::vector<std::string> version5 = version4;
+    version5.emplace_back("StraddleRunNote");
 
     EXPECT_EQ(SchemaV2::versionIdentifier().toString(), "2.0.0");
     EXPECT_EQ(SchemaV3::versionIdentifier().toString(), "3.0.0");
@@ -55,19 +58,23 @@ TEST(MainStoreTests, TheThreeVersionsListTheirRecordTypesInOrderAndThePlanJoinsT
     EXPECT_EQ(names(SchemaV2::models()), version2);
     EXPECT_EQ(names(SchemaV3::models()), version3);
     EXPECT_EQ(names(SchemaV4::models()), version4);
+    EXPECT_EQ(SchemaV5::versionIdentifier().toString(), "5.0.0");
+    EXPECT_EQ(names(SchemaV5::models()), version5);
 
     const auto& stages = CorvakMigrationPlan::stages();
-    ASSERT_EQ(stages.size(), 2u);
-    EXPECT_TRUE(stages[0].isLightweight() && stages[1].isLightweight());
+    ASSERT_EQ(stages.size(), 3u);
+    EXPECT_TRUE(stages[0].isLightweight() && stages[1].isLightweight() && stages[2].isLightweight());
     EXPECT_EQ(stages[0].from().version(), SchemaV2::versionIdentifier());
     EXPECT_EQ(stages[0].to().version(), SchemaV3::versionIdentifier());
     EXPECT_EQ(stages[1].from().version(), SchemaV3::versionIdentifier());
     EXPECT_EQ(stages[1].to().version(), SchemaV4::versionIdentifier());
+    EXPECT_EQ(stages[2].from().version(), SchemaV4::versionIdentifier());
+    EXPECT_EQ(stages[2].to().version(), SchemaV5::versionIdentifier());
     EXPECT_EQ(&CorvakMigrationPlan::stages(), &stages) << "built once";
     EXPECT_TRUE(CorvakMigrationPlan::plan().problem().empty());
 }
 
-TEST(MainStoreTests, AMissingStoreIsCreatedAtVersion4WithEveryRecordTypeEmpty) {
+TEST(MainStoreTests, AMissingStoreIsCreatedAtTheCurrentVersionWithEveryRecordTypeEmpty) {
     StorageFixture fixture;
     {
         ObjectStore::Container container = ready(openStore(fixture.storage()));
@@ -76,7 +83,7 @@ TEST(MainStoreTests, AMissingStoreIsCreatedAtVersion4WithEveryRecordTypeEmpty) {
         EXPECT_EQ(*context.count<AlgorithmRunRecord>(), 0);
         EXPECT_EQ(*context.count<SchwabAccountHistoryCacheRecord>(), 0);
     }
-    EXPECT_EQ(storedVersion(fixture.mainStorePath()), "4.0.0");
+    EXPECT_EQ(storedVersion(fixture.mainStorePath()), "5.0.0");
     EXPECT_TRUE(fixture.lines().isEmpty());
 }
 
@@ -99,7 +106,7 @@ TEST(MainStoreTests, TheStoreFolderAndTheMainStoreAreTheUsersAlone) {
     ::umask(previousMask);
 }
 
-TEST(MainStoreTests, OlderStoresUpgradeToVersion4KeepingEveryRecord) {
+TEST(MainStoreTests, OlderStoresUpgradeToTheCurrentVersionKeepingEveryRecord) {
     struct Case {
         const char* description;
         std::function<void(StorageFixture&)> write;
@@ -147,11 +154,12 @@ TEST(MainStoreTests, OlderStoresUpgradeToVersion4KeepingEveryRecord) {
             EXPECT_EQ(*context.count<StraddleBacktestRun>(), 1);
             EXPECT_EQ(*context.count<AlgorithmRunRecord>(), 0) << "added types start empty";
             EXPECT_EQ(*context.count<SchwabAccountHistoryCacheRecord>(), 0);
+            EXPECT_EQ(*context.count<StraddleRunNote>(), 0);
 
             context.insert(AlgorithmRunRecord{.title = "after the upgrade"});
             ASSERT_TRUE(context.save().has_value()) << "added types take new records";
         }
-        EXPECT_EQ(storedVersion(fixture.mainStorePath()), "4.0.0");
+        EXPECT_EQ(storedVersion(fixture.mainStorePath()), "5.0.0");
         EXPECT_TRUE(fixture.lines().isEmpty());
     }
 }

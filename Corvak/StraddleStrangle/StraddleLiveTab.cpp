@@ -1,0 +1,184 @@
+#include "Corvak/StraddleStrangle/StraddleLiveTab.h"
+
+#include "Corvak/Persistence/NumberFormatting.h"
+#include "Corvak/Schwab/SchwabStreamingService.h"
+#include "Corvak/StraddleStrangle/StraddleTexts.h"
+#include "Corvak/StraddleStrangle/StraddleViewModel.h"
+
+#include "PeloxComponents/Theme/ThemedWidgets.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace Corvak {
+
+namespace {
+
+using PeloxComponents::ColorRole;
+using PeloxComponents::FontRole;
+
+QLabel* plainLabel(QWidget* parent, const QString& name = {}) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    return label;
+}
+
+QString optionalNumber(const std::optional<double>& value, int decimals) {
+    return value ? QString::number(*value, 'f', decimals) : StraddleTexts::dash;
+}
+
+} // namespace
+
+StraddleLiveTab::StraddleLiveTab(StraddleViewModel* model, QWidget* parent) : QWidget(parent), m_model(model) {
+    setObjectName(QStringLiteral("straddleLiveTab"));
+    auto* layout = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    m_status = new PeloxComponents::ThemedText({}, FontRole::subheadline, ColorRole::secondaryText, this);
+    m_status->setObjectName(QStringLiteral("straddleStreamStatus"));
+    m_refresh = new QPushButton(QStringLiteral("Refresh Chain"), this);
+    m_refresh->setObjectName(QStringLiteral("straddleRefreshChain"));
+    top->addWidget(m_status);
+    top->addStretch();
+    top->addWidget(m_refresh);
+    layout->addLayout(top);
+
+    m_pages = new QStackedWidget(this);
+    auto* message = new QWidget;
+    message->setObjectName(QStringLiteral("straddleLiveMessage"));
+    auto* messageLayout = new QVBoxLayout(message);
+    messageLayout->addStretch();
+    m_messageTitle = plainLabel(message, QStringLiteral("straddleLiveMessageTitle"));
+    QFont bold;
+    bold.setBold(true);
+    m_messageTitle->setFont(bold);
+    m_messageTitle->setAlignment(Qt::AlignCenter);
+    m_message = plainLabel(message, QStringLiteral("straddleLiveMessageText"));
+    m_message->setAlignment(Qt::AlignCenter);
+    messageLayout->addWidget(m_messageTitle);
+    messageLayout->addWidget(m_message);
+    messageLayout->addStretch();
+    m_pages->addWidget(message);
+
+    auto* quote = new QWidget;
+    quote->setObjectName(QStringLiteral("straddleLiveQuote"));
+    auto* quoteLayout = new QVBoxLayout(quote);
+    m_headline = plainLabel(quote, QStringLiteral("straddleLiveHeadline"));
+    QFont large;
+    large.setPointSizeF(large.pointSizeF() * 1.4);
+    large.setBold(true);
+    m_headline->setFont(large);
+    m_figures = plainLabel(quote, QStringLiteral("straddleLiveFigures"));
+    quoteLayout->addWidget(m_headline);
+    quoteLayout->addWidget(m_figures);
+    m_grid = new QGridLayout;
+    m_grid->setHorizontalSpacing(24);
+    quoteLayout->addLayout(m_grid);
+    quoteLayout->addStretch();
+    m_pages->addWidget(quote);
+    layout->addWidget(m_pages, 1);
+
+    connect(m_refresh, &QPushButton::clicked, model, &StraddleViewModel::startLiveQuote);
+    connect(model, &StraddleViewModel::liveQuoteChanged, this, &StraddleLiveTab::refresh);
+    connect(model, &StraddleViewModel::configChanged, this, &StraddleLiveTab::refresh);
+    if (auto* streaming = model->streamingService()) {
+        connect(streaming, &SchwabStreamingService::stateChanged, this, &StraddleLiveTab::refresh);
+    }
+    refresh();
+}
+
+void StraddleLiveTab::refresh() {
+    const auto* streaming = m_model->streamingService();
+    if (!streaming) {
+        m_status->setText(QStringLiteral("Stream status: No service"));
+        m_status->setColorRole(ColorRole::secondaryText);
+    } else if (streaming->state().kind == StreamerConnectionState::Kind::connected) {
+        const bool live = m_model->streamingTask.has_value();
+        m_status->setText(live ? QStringLiteral("Live quotes active") : QStringLiteral("Connected, waiting for quotes"));
+        m_status->setColorRole(live ? ColorRole::success : ColorRole::warning);
+    } else {
+        m_status->setText(QStringLiteral("Stream ") + streaming->state().label().toLower());
+        m_status->setColorRole(ColorRole::error);
+    }
+    m_refresh->setEnabled(!m_model->isLoadingChain());
+
+    const auto& quote = m_model->liveQuote();
+    if (m_model->isLoadingChain() && !quote) {
+        m_messageTitle->setText(QStringLiteral("Fetching option chain…"));
+        m_message->clear();
+        m_pages->setCurrentIndex(0);
+        return;
+    }
+    if (m_model->chainError()) {
+        m_messageTitle->setText(QStringLiteral("Option Chain Unavailable"));
+        m_message->setText(*m_model->chainError());
+        m_pages->setCurrentIndex(0);
+        return;
+    }
+    if (!quote) {
+        m_messageTitle->setText(QStringLiteral("No Live Chain"));
+        m_message->setText(QStringLiteral("Refresh to fetch live option prices for %1.").arg(m_model->selectedSymbol()));
+        m_pages->setCurrentIndex(0);
+        return;
+    }
+    if (!quote->callContract && !quote->putContract) {
+        m_messageTitle->setText(QStringLiteral("No Contracts Near the Money"));
+        m_message->setText(QStringLiteral("Try another symbol, or retry during market hours."));
+        m_pages->setCurrentIndex(0);
+        return;
+    }
+
+    const auto& config = m_model->config();
+    const auto figures = StraddleTexts::liveFigures(*quote, config.contractsPerLeg);
+    m_headline->setText(QStringLiteral("%1 last price %2").arg(quote->symbol, StraddleTexts::priceText(quote->underlyingPrice)));
+    m_figures->setText(
+        QStringLiteral("%1 · %2 per leg · Expires %3 (%4 days to expiry)\n"
+                       "Debit at ask %5 · Credit at bid %6\n"
+                       "Combined mark %7 · %8")
+            .arg(StraddleTexts::modeTitle(config.mode))
+            .arg(config.contractsPerLeg)
+            .arg(quote->expirationDate)
+            .arg(quote->daysToExpiration)
+            .arg(StraddleTexts::dollarsText(figures.debitAtAsk), StraddleTexts::dollarsText(figures.creditAtBid),
+                 StraddleTexts::priceText(figures.combinedMark),
+                 figures.breakEvenMove ? QStringLiteral("±%1 to break even").arg(formatPercentOneDecimal(*figures.breakEvenMove))
+                                       : QStringLiteral("Waiting for both marks")));
+
+    while (auto* item = m_grid->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    const QStringList headers{QStringLiteral("Contract"), QStringLiteral("Strike"), QStringLiteral("Bid"),
+                              QStringLiteral("Ask"),      QStringLiteral("Mark"),   QStringLiteral("Delta")};
+    for (int column = 0; column < headers.size(); ++column) {
+        auto* header = plainLabel(this);
+        header->setText(headers[column]);
+        QFont bold;
+        bold.setBold(true);
+        header->setFont(bold);
+        m_grid->addWidget(header, 0, column);
+    }
+    const auto addRow = [&](int row, const QString& leg, const std::optional<SchwabKit::SchwabOptionContract>& contract,
+                            double strike, const std::optional<double>& bid, const std::optional<double>& ask,
+                            const std::optional<double>& mark) {
+        const QString name = contract && contract->symbol ? QString::fromStdString(*contract->symbol)
+                                                           : QStringLiteral("No %1 contract found").arg(leg.toLower());
+        const QStringList cells{QStringLiteral("%1 · %2").arg(leg, name), QString::number(strike, 'f', 2),
+                                optionalNumber(bid, 2), optionalNumber(ask, 2), optionalNumber(mark, 2),
+                                optionalNumber(contract ? contract->delta : std::nullopt, 3)};
+        for (int column = 0; column < cells.size(); ++column) {
+            auto* cell = plainLabel(this, column == 2 ? QStringLiteral("straddle%1Bid").arg(leg) : QString());
+            cell->setText(cells[column]);
+            m_grid->addWidget(cell, row, column);
+        }
+    };
+    addRow(1, QStringLiteral("Call"), quote->callContract, quote->callStrike, quote->callBid, quote->callAsk, quote->callMark);
+    addRow(2, QStringLiteral("Put"), quote->putContract, quote->putStrike, quote->putBid, quote->putAsk, quote->putMark);
+    m_pages->setCurrentIndex(1);
+}
+
+} // namespace Corvak

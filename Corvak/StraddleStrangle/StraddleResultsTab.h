@@ -1,0 +1,33 @@
+// The results tab: the last run's metric tiles, its equity curve and its
+// trades, or "No Results" before a run.
+#pragma once
+
+#include <QWidget>
+
+class QGridLayout;
+class QLabel;
+class QStackedWidget;
+class QTableWidget;
+
+namespace Corvak {
+
+class StraddleEquityChart;
+class StraddleViewModel;
+
+class StraddleResultsTab : public QWidget {
+    Q_OBJECT
+public:
+    explicit StraddleResultsTab(StraddleViewModel* model, QWidget* parent = nullptr);
+
+private:
+    void refresh();
+
+    StraddleViewModel* m_model;
+    QStackedWidget* m_pages;
+    QGridLayout* m_tiles;
+    StraddleEquityChart* m_chart;
+    QLabel* m_tradesTitle;
+    QTableWidget* m_trades;
+};
+
+} // namespace Corvak

@@ -1,0 +1,494 @@
+#include "Corvak/StraddleStrangle/StraddleViewModel.h"
+
+#include "Corvak/DebugLog/DebugLogManager.h"
+#include "Corvak/Persistence/StraddleBacktestRun.h"
+#include "Corvak/Persistence/StraddleRunNote.h"
+#include "Corvak/Schwab/SchwabOptionChainService.h"
+#include "Corvak/Schwab/SchwabStreamingService.h"
+#include "Corvak/TickerLogos/TickerSymbols.h"
+
+#include "MeanReversionCore/services/MarketDataSource.h"
+#include "StraddleKit/StraddleBacktestEngine.h"
+
+#include "platform/Clock/SystemClock.h"
+#include "platform/Coding/Encoder.h"
+#include "platform/Concurrency/RunOnWorker.h"
+#include "platform/Concurrency/Sleep.h"
+#include "platform/ObjectStore/Container.h"
+#include "platform/ObjectStore/Context.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace Corvak {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto optionService = "LEVELONE_OPTIONS";
+
+// The symbol as a request may carry it, or none for anything but a plain ticker.
+std::optional<QString> requestSymbol(const QString& typed) {
+    const QString symbol = TickerSymbols::normalize(typed);
+    if (symbol.isEmpty() || !TickerSymbols::isPlainTicker(symbol)) {
+        return std::nullopt;
+    }
+    return symbol;
+}
+
+QString invalidSymbolText(const QString& typed) {
+    return TickerSymbols::normalize(typed).isEmpty()
+               ? QStringLiteral("Enter a ticker symbol.")
+               : QStringLiteral("\"%1\" is not a ticker symbol.").arg(TickerSymbols::normalize(typed));
+}
+
+// A streamed price replaces a held one only when it is a real price.
+bool takePrice(const std::optional<double>& streamed, std::optional<double>& held) {
+    if (!streamed || !(*streamed > 0)) {
+        return false;
+    }
+    held = *streamed;
+    return true;
+}
+
+ObjectStore::Bytes bytesOf(const std::string& text) {
+    return ObjectStore::Bytes(std::string_view(text));
+}
+
+} // namespace
+
+StraddleViewModel::StraddleViewModel(Services services, QObject* parent)
+    : QObject(parent), m_services(std::move(services)) {
+    if (m_services.clock == nullptr) {
+        m_services.clock = &Clock::SystemClock::shared();
+    }
+}
+
+StraddleViewModel::StraddleViewModel() : StraddleViewModel(Services{}) {}
+
+StraddleViewModel::~StraddleViewModel() {
+    stopRefreshLoop();
+}
+
+void StraddleViewModel::setConfig(const StraddleKit::StraddleConfig& config) {
+    m_config = config;
+    emit configChanged();
+}
+
+void StraddleViewModel::setSelectedSymbol(const QString& symbol) {
+    if (symbol != m_selectedSymbol) {
+        m_selectedSymbol = symbol;
+        emit selectedSymbolChanged();
+    }
+}
+
+void StraddleViewModel::setShowSaveSheet(bool show) {
+    if (show != m_showSaveSheet) {
+        m_showSaveSheet = show;
+        if (!show) {
+            m_saveError.reset();
+        }
+        emit saveSheetChanged();
+    }
+}
+
+void StraddleViewModel::setPendingSaveLabel(const QString& label) {
+    if (label != m_pendingSaveLabel) {
+        m_pendingSaveLabel = label;
+        emit saveSheetChanged();
+    }
+}
+
+void StraddleViewModel::setPendingSaveNotes(const QString& notes) {
+    if (notes != m_pendingSaveNotes) {
+        m_pendingSaveNotes = notes;
+        emit saveSheetChanged();
+    }
+}
+
+void StraddleViewModel::startBacktest() {
+    m_backtest.start([this](Concurrency::CancellationToken token) { return runBacktest(std::move(token)); });
+}
+
+QCoro::Task<> StraddleViewModel::runBacktest(Concurrency::CancellationToken token) {
+    QPointer self(this);
+    m_isRunning = true;
+    m_error.reset();
+    m_results.reset();
+    m_progress = 0.1;
+    emit backtestChanged();
+
+    const auto symbol = requestSymbol(m_selectedSymbol);
+    if (!symbol || !m_services.marketData) {
+        m_error = symbol ? QStringLiteral("Market data isn't available: connect Schwab first.")
+                         : invalidSymbolText(m_selectedSymbol);
+        m_isRunning = false;
+        emit backtestChanged();
+        co_return;
+    }
+    const auto params = MeanReversionCore::PriceHistoryParams::dailyForYears(
+        5, MeanReversionCore::TimeContext{MeanReversionCore::Calendar::current(), m_services.clock});
+    auto fetching = m_services.marketData->getPriceHistory(symbol->toStdString(), params, token);
+    auto history = co_await fetching;
+    if (!self || token.isCancelled()) {
+        co_return;
+    }
+    if (!history) {
+        m_error = QString::fromStdString(MeanReversionCore::errorText(history.error()));
+        m_isRunning = false;
+        emit backtestChanged();
+        co_return;
+    }
+    m_progress = 0.3;
+    emit backtestChanged();
+
+    // The configuration as it stands now (it may have been edited during the
+    // download); the symbol stays the one whose candles arrived.
+    auto computing = Concurrency::runOnWorker(
+        [candles = std::move(history->candles), name = symbol->toStdString(), config = m_config,
+         now = m_services.clock->now()] { return StraddleKit::StraddleBacktestEngine::run(candles, name, config, now); },
+        token);
+    auto run = co_await computing;
+    if (!self || !run) {
+        co_return;
+    }
+    m_progress = 1.0;
+    m_results = std::move(*run);
+    m_isRunning = false;
+    emit backtestChanged();
+}
+
+void StraddleViewModel::prepareSave() {
+    if (!m_results) {
+        return;
+    }
+    ++m_savedRunCount;
+    m_pendingSaveLabel = QStringLiteral("Straddle #%1 — %2").arg(m_savedRunCount).arg(m_selectedSymbol);
+    m_pendingSaveNotes.clear();
+    m_saveError.reset();
+    m_showSaveSheet = true;
+    emit saveSheetChanged();
+}
+
+bool StraddleViewModel::saveRun(const ObjectStore::Container& store) {
+    if (!m_results) {
+        return false;
+    }
+    const auto fail = [this](const QString& reason) {
+        m_saveError = reason;
+        emit saveSheetChanged();
+        return false;
+    };
+    const auto configText = Coding::encode(m_config);
+    if (!configText) {
+        return fail(QStringLiteral("The settings can't be saved: %1")
+                        .arg(QString::fromStdString(configText.error().debugDescription)));
+    }
+    const auto resultsText = Coding::encode(*m_results);
+    if (!resultsText) {
+        return fail(QStringLiteral("The results can't be saved: %1")
+                        .arg(QString::fromStdString(resultsText.error().debugDescription)));
+    }
+    const auto& metrics = m_results->metrics;
+    StraddleBacktestRun run;
+    run.symbol = m_results->symbol;
+    run.runDate = m_services.clock->now();
+    run.configData = bytesOf(*configText);
+    run.totalReturn = metrics.totalReturn;
+    run.sharpeRatio = metrics.sharpeRatio;
+    run.maxDrawdown = metrics.maxDrawdown;
+    run.winRate = metrics.winRate;
+    run.totalTrades = metrics.totalTrades;
+    run.profitFactor = metrics.profitFactor;
+    run.finalEquity = metrics.finalEquity;
+    run.resultsData = bytesOf(*resultsText);
+
+    StraddleRunNote note;
+    note.runID = run.id;
+    note.label = m_pendingSaveLabel.toStdString();
+    note.notes = m_pendingSaveNotes.toStdString();
+
+    ObjectStore::Context context(store);
+    context.insert(std::move(run));
+    context.insert(std::move(note));
+    if (auto saved = context.save(); !saved) {
+        return fail(QStringLiteral("The run couldn't be saved: %1").arg(QString::fromStdString(saved.error().description)));
+    }
+    m_saveError.reset();
+    m_showSaveSheet = false;
+    emit saveSheetChanged();
+    return true;
+}
+
+std::optional<SchwabKit::SchwabOptionContract>
+StraddleViewModel::selectContract(const std::optional<SchwabKit::SchwabExpirationMap>& map, std::int64_t dteAtEntry,
+                                  double target) {
+    if (!map) {
+        return std::nullopt;
+    }
+    std::vector<const SchwabKit::SchwabOptionContract*> candidates;
+    for (const auto& [expiration, strikes] : *map) {
+        for (const auto& [strike, contracts] : strikes) {
+            for (const auto& contract : contracts) {
+                if (contract.strikePrice && std::fabs(*contract.strikePrice - target) <= 0.05 * target &&
+                    contract.daysToExpiration && *contract.daysToExpiration >= 1 &&
+                    *contract.daysToExpiration <= dteAtEntry + 30) {
+                    candidates.push_back(&contract);
+                }
+            }
+        }
+    }
+    std::vector<const SchwabKit::SchwabOptionContract*> priced;
+    std::copy_if(candidates.begin(), candidates.end(), std::back_inserter(priced),
+                 [](const auto* contract) { return contract->bid && *contract->bid > 0.01; });
+    const auto& pool = priced.empty() ? candidates : priced;
+    if (pool.empty()) {
+        return std::nullopt;
+    }
+    const auto key = [&](const SchwabKit::SchwabOptionContract* contract) {
+        return std::pair(std::llabs(contract->daysToExpiration.value_or(999) - dteAtEntry),
+                         std::fabs(contract->strikePrice.value_or(0) - target));
+    };
+    return **std::min_element(pool.begin(), pool.end(),
+                              [&](const auto* a, const auto* b) { return key(a) < key(b); });
+}
+
+void StraddleViewModel::startLiveQuote() {
+    m_liveLoad.start([this](Concurrency::CancellationToken token) { return loadLiveQuote(std::move(token)); });
+}
+
+QCoro::Task<> StraddleViewModel::loadLiveQuote(Concurrency::CancellationToken token) {
+    QPointer self(this);
+    if (!m_services.optionChains) {
+        m_chainError = QStringLiteral("Option chain service not available");
+        emit liveQuoteChanged();
+        co_return;
+    }
+    const auto symbol = requestSymbol(m_selectedSymbol);
+    if (!symbol) {
+        m_chainError = invalidSymbolText(m_selectedSymbol);
+        emit liveQuoteChanged();
+        co_return;
+    }
+    m_isLoadingChain = true;
+    m_chainError.reset();
+    m_liveQuote.reset();
+    emit liveQuoteChanged();
+
+    const auto chains = m_services.optionChains;
+    auto fetching = chains->fetchOptionChain(*symbol, SchwabKit::OptionContractType::all, 20, true,
+                                             QStringLiteral("NTM"));
+    auto chain = co_await fetching;
+    // A newer load took over; it owns the loading state now.
+    if (!self || token.isCancelled()) {
+        co_return;
+    }
+    if (!chain) {
+        m_chainError = QString::fromStdString(chain.error().text());
+        m_isLoadingChain = false;
+        emit liveQuoteChanged();
+        co_return;
+    }
+    log(QStringLiteral("Option chain response for %1:").arg(*symbol));
+    std::optional<double> price = chain->underlyingPrice;
+    if (!price && chain->underlying && chain->underlying->last) {
+        price = chain->underlying->last;
+    }
+    if (!price) {
+        m_chainError = QStringLiteral("Could not get underlying price");
+        m_isLoadingChain = false;
+        emit liveQuoteChanged();
+        co_return;
+    }
+    log(QStringLiteral("  Using underlyingPrice: %1").arg(*price));
+
+    // The settings as they stand once the chain is here.
+    const auto& config = m_config;
+    const bool strangle = config.mode == StraddleKit::StraddleMode::strangle;
+    const double callTarget = std::round(strangle ? *price + config.strangleOffset : *price);
+    const double putTarget = std::round(strangle ? *price - config.strangleOffset : *price);
+
+    StraddleLiveQuote quote;
+    quote.symbol = *symbol;
+    quote.underlyingPrice = *price;
+    quote.callContract = selectContract(chain->callExpDateMap, config.dteAtEntry, callTarget);
+    quote.putContract = selectContract(chain->putExpDateMap, config.dteAtEntry, putTarget);
+    const auto& call = quote.callContract;
+    const auto& put = quote.putContract;
+    quote.callStrike = call && call->strikePrice ? *call->strikePrice : callTarget;
+    quote.putStrike = put && put->strikePrice ? *put->strikePrice : putTarget;
+    if (call && call->expirationDate) {
+        quote.expirationDate = QString::fromStdString(*call->expirationDate);
+    } else if (put && put->expirationDate) {
+        quote.expirationDate = QString::fromStdString(*put->expirationDate);
+    } else {
+        quote.expirationDate = QStringLiteral("N/A");
+    }
+    quote.daysToExpiration = call && call->daysToExpiration ? *call->daysToExpiration
+                             : put && put->daysToExpiration ? *put->daysToExpiration
+                                                            : 0;
+    if (call) {
+        quote.callBid = call->bid;
+        quote.callAsk = call->ask;
+        quote.callMark = call->mark;
+    }
+    if (put) {
+        quote.putBid = put->bid;
+        quote.putAsk = put->ask;
+        quote.putMark = put->mark;
+    }
+    const auto symbolOf = [](const std::optional<SchwabKit::SchwabOptionContract>& contract) {
+        return contract && contract->symbol ? std::optional(QString::fromStdString(*contract->symbol)) : std::nullopt;
+    };
+    m_liveQuote = quote;
+    emit liveQuoteChanged();
+
+    auto subscribing = subscribeLiveQuotes(*symbol, symbolOf(call), symbolOf(put));
+    co_await subscribing;
+    if (!self || token.isCancelled()) {
+        co_return;
+    }
+    m_isLoadingChain = false;
+    emit liveQuoteChanged();
+}
+
+QCoro::Task<> StraddleViewModel::subscribeLiveQuotes(QString underlying, std::optional<QString> callSymbol,
+                                                     std::optional<QString> putSymbol) {
+    QPointer self(this);
+    QPointer streaming = m_services.streaming;
+    if (!streaming) {
+        log(QStringLiteral("No streaming service available"), true);
+        co_return;
+    }
+    stopRefreshLoop();
+    log(QStringLiteral("Starting streaming session for underlying: %1").arg(underlying));
+    auto equity = streaming->subscribeEquity(underlying);
+    co_await equity;
+    if (!self || !streaming) {
+        co_return;
+    }
+
+    // Keys of the earlier quote that this one does not stream any more.
+    QStringList keys;
+    QStringList left;
+    for (const auto& [given, recorded] : {std::pair(callSymbol, &m_subscribedCall), std::pair(putSymbol, &m_subscribedPut)}) {
+        if (given) {
+            keys << *given;
+        }
+        if (*recorded && *recorded != given) {
+            left << **recorded;
+        }
+        *recorded = given;
+    }
+    left.removeIf([&](const QString& key) { return keys.contains(key); });
+    if (!left.isEmpty()) {
+        auto removing = streaming->unsubs(QString::fromLatin1(optionService), left);
+        co_await removing;
+        if (!self || !streaming) {
+            co_return;
+        }
+    }
+    if (keys.isEmpty()) {
+        log(QStringLiteral("No option symbols to subscribe"), true);
+        co_return;
+    }
+    auto adding = streaming->add(QString::fromLatin1(optionService), keys);
+    co_await adding;
+    if (!self || !streaming) {
+        co_return;
+    }
+    log(QStringLiteral("Subscribed to streaming for: %1, state: %2").arg(keys.join(QStringLiteral(", ")),
+                                                                          streaming->state().label()));
+    // A screen that went away while this load ran wants no refresh.
+    if (m_screenActive) {
+        startRefreshLoop();
+    }
+}
+
+void StraddleViewModel::applyStreamingSnapshot() {
+    const auto* streaming = m_services.streaming.data();
+    if (!streaming || !m_liveQuote) {
+        return;
+    }
+    StraddleLiveQuote quote = *m_liveQuote;
+    bool changed = false;
+    // Only the quote's own symbol moves its underlying price.
+    if (const auto tick = streaming->equityTick(quote.symbol);
+        tick && tick->last && *tick->last > 0 && *tick->last != quote.underlyingPrice) {
+        quote.underlyingPrice = *tick->last;
+        changed = true;
+    }
+    const auto snapshot = streaming->currentSnapshot();
+    const auto applyLeg = [&](const std::optional<QString>& symbol, std::optional<double>& bid,
+                              std::optional<double>& ask, std::optional<double>& mark) {
+        if (!symbol) {
+            return;
+        }
+        const auto found = snapshot.options.find(symbol->toStdString());
+        if (found == snapshot.options.end()) {
+            return;
+        }
+        changed |= takePrice(found->second.bid, bid);
+        changed |= takePrice(found->second.ask, ask);
+        changed |= takePrice(found->second.mark, mark);
+    };
+    applyLeg(m_subscribedCall, quote.callBid, quote.callAsk, quote.callMark);
+    applyLeg(m_subscribedPut, quote.putBid, quote.putAsk, quote.putMark);
+    if (changed) {
+        m_liveQuote = std::move(quote);
+        emit liveQuoteChanged();
+    }
+}
+
+void StraddleViewModel::setScreenActive(bool active) {
+    m_screenActive = active;
+    if (!active) {
+        stopRefreshLoop();
+    }
+}
+
+// A free coroutine, so nothing it uses lives in a lambda that may go first;
+// it holds the state holder weakly and does nothing once it has gone.
+QCoro::Task<> refreshLoop(QPointer<StraddleViewModel> self, const Clock::TimeSource* clock,
+                          Concurrency::CancellationToken token) {
+    while (!token.isCancelled()) {
+        // Tasks are made first and awaited by name: no owning temporaries
+        // inside a co_await expression (a g++ 12 pitfall).
+        auto sleeping = Concurrency::sleep(*clock, std::chrono::duration_cast<Clock::Duration>(500ms), token);
+        if (!co_await sleeping) {
+            co_return;
+        }
+        if (self) {
+            self->applyStreamingSnapshot();
+        }
+    }
+}
+
+void StraddleViewModel::startRefreshLoop() {
+    stopRefreshLoop();
+    streamingTask = FeatureTask::start([self = QPointer(this), clock = m_services.clock](
+                                           Concurrency::CancellationToken token) {
+        return refreshLoop(self, clock, std::move(token));
+    });
+}
+
+void StraddleViewModel::stopRefreshLoop() {
+    if (streamingTask) {
+        streamingTask->cancel();
+        streamingTask.reset();
+    }
+}
+
+void StraddleViewModel::log(const QString& message, bool warning) const {
+    auto& target = m_services.log ? *m_services.log : DebugLogManager::shared();
+    const auto category = QString::fromLatin1(logCategory);
+    if (warning) {
+        target.warning(message, category);
+    } else {
+        target.info(message, category);
+    }
+}
+
+} // namespace Corvak

@@ -1,0 +1,261 @@
+// The straddle state holder on the wire: back-tests over the fake broker's
+// synthetic five years of daily bars, saved runs in a real store, and the live
+// quote over the real option-chain and streaming services against the fake
+// broker's streamer.
+#include "SchwabTestSupport.h"
+
+#include "Corvak/DebugLog/DebugLogManager.h"
+#include "Corvak/Persistence/CorvakSchema.h"
+#include "Corvak/Persistence/StraddleBacktestRun.h"
+#include "Corvak/Persistence/StraddleRunNote.h"
+#include "Corvak/Schwab/MeanReversionTokenAdapter.h"
+#include "Corvak/Schwab/SchwabOptionChainService.h"
+#include "Corvak/Schwab/SchwabStreamingService.h"
+#include "Corvak/Schwab/SchwabTokenProvider.h"
+#include "Corvak/Schwab/SchwabUserPreferencesService.h"
+#include "Corvak/StraddleStrangle/StraddleViewModel.h"
+#include "MeanReversionCore/services/SchwabMarketDataService.h"
+#include "StraddleKit/StraddleBacktestEngine.h"
+#include "platform/Coding/Decoder.h"
+#include "platform/ObjectStore/Container.h"
+#include "platform/ObjectStore/Context.h"
+#include "testing/FakeSchwab/SyntheticMarket.h"
+
+#include <QNetworkAccessManager>
+
+#include <limits>
+
+namespace {
+
+using namespace SchwabTesting;
+using Corvak::StraddleViewModel;
+using Json = Coding::Json;
+
+class StraddleViewModelTest : public SchwabTest {
+protected:
+    void SetUp() override {
+        SchwabTest::SetUp();
+        schwab.serveSyntheticMarket(std::make_shared<Testing::SyntheticMarket>(), clock);
+        auth = connectedAuthService();
+        const auto tokens = Corvak::tokenFunction(auth.get());
+
+        auto trader = factory().makeTraderClient(tokens);
+        ASSERT_TRUE(trader.has_value());
+        Corvak::SchwabUserPreferencesService::Options preferenceOptions;
+        preferenceOptions.client = std::move(*trader);
+        preferenceOptions.tokenProvider = tokens;
+        preferenceOptions.transport = transport;
+        preferenceOptions.apiOrigin = schwab.apiOrigin().toStdString();
+        preferenceOptions.clock = &clock;
+        preferences = std::make_unique<Corvak::SchwabUserPreferencesService>(preferenceOptions);
+        Corvak::SchwabStreamingService::Options streamingOptions;
+        streamingOptions.tokenProvider = auth.get();
+        streamingOptions.infoProvider = preferences.get();
+        streamingOptions.clock = &clock;
+        streamingOptions.openTimeout = std::chrono::seconds(3);
+        streaming = std::make_unique<Corvak::SchwabStreamingService>(streamingOptions);
+
+        auto marketData = factory().makeMarketDataClient(tokens);
+        ASSERT_TRUE(marketData.has_value());
+        Corvak::SchwabOptionChainService::Options chainOptions;
+        chainOptions.client = std::make_shared<SchwabMarketDataAPI::Client>(std::move(*marketData));
+        chainOptions.tokenProvider = tokens;
+        chainOptions.transport = transport;
+        chainOptions.apiOrigin = schwab.apiOrigin().toStdString();
+        chainOptions.clock = &clock;
+
+        MeanReversionCore::SchwabMarketDataService::Options candleOptions;
+        candleOptions.baseAddress = schwab.apiOrigin().toStdString();
+        StraddleViewModel::Services services;
+        services.marketData = std::make_shared<MeanReversionCore::SchwabMarketDataService>(
+            std::make_shared<Corvak::MeanReversionTokenAdapter>(auth.get()), &network, candleOptions);
+        services.optionChains = std::make_shared<Corvak::SchwabOptionChainService>(std::move(chainOptions));
+        services.streaming = streaming.get();
+        services.clock = &clock;
+        services.log = &log;
+        model = std::make_unique<StraddleViewModel>(std::move(services));
+        model->setSelectedSymbol(QStringLiteral("SPY"));
+    }
+
+    void loadQuote() {
+        run(model->loadLiveQuote());
+        ASSERT_TRUE(model->liveQuote().has_value()) << model->chainError().value_or(QString()).toStdString();
+        ASSERT_TRUE(model->subscribedCallSymbol() && model->subscribedPutSymbol());
+    }
+
+    QList<Testing::FakeSchwab::StreamerRequest> requests(const QString& command) {
+        QList<Testing::FakeSchwab::StreamerRequest> matching;
+        for (const auto& request : schwab.streamerRequests(command)) {
+            if (request.service == QStringLiteral("LEVELONE_OPTIONS")) {
+                matching << request;
+            }
+        }
+        return matching;
+    }
+
+    // Waits until the streamer holds a tick for `key` that satisfies `ready`.
+    bool waitForOptionTick(const std::string& key, const std::function<bool(const OptionsExpressionKit::LevelOneOptionTick&)>& ready) {
+        return Testing::waitUntil([&] {
+            const auto snapshot = streaming->currentSnapshot();
+            const auto found = snapshot.options.find(key);
+            return found != snapshot.options.end() && ready(found->second);
+        });
+    }
+
+    QNetworkAccessManager network;
+    Corvak::DebugLogManager log;
+    std::unique_ptr<Corvak::SchwabAuthService> auth;
+    std::unique_ptr<Corvak::SchwabUserPreferencesService> preferences;
+    std::unique_ptr<Corvak::SchwabStreamingService> streaming;
+    std::unique_ptr<StraddleViewModel> model;
+};
+
+TEST_F(StraddleViewModelTest, ABidOfZeroNeverOverwritesAndOtherFieldsStillUpdate) {
+    loadQuote();
+    const auto callKey = model->subscribedCallSymbol()->toStdString();
+    const auto heldBid = model->liveQuote()->callBid;
+    ASSERT_TRUE(heldBid && *heldBid > 0);
+
+    schwab.sendData(QStringLiteral("LEVELONE_OPTIONS"), {Json{{"key", callKey}, {"2", 0.0}, {"3", 2.5}}});
+    ASSERT_TRUE(waitForOptionTick(callKey, [](const auto& tick) { return tick.ask == 2.5; }));
+    model->applyStreamingSnapshot();
+    EXPECT_EQ(model->liveQuote()->callBid, heldBid);
+    EXPECT_EQ(model->liveQuote()->callAsk, 2.5);
+}
+
+TEST_F(StraddleViewModelTest, OnlyTheQuotesOwnSymbolMovesTheUnderlyingPrice) {
+    loadQuote();
+    const double loaded = model->liveQuote()->underlyingPrice;
+    run(streaming->subscribeEquity(QStringLiteral("QQQ")));
+    schwab.sendData(QStringLiteral("LEVELONE_EQUITIES"), {Json{{"key", "QQQ"}, {"3", 99.0}}});
+    ASSERT_TRUE(Testing::waitUntil([&] { return streaming->equityTick(QStringLiteral("QQQ")).has_value(); }));
+    model->applyStreamingSnapshot();
+    EXPECT_EQ(model->liveQuote()->underlyingPrice, loaded);
+
+    schwab.sendData(QStringLiteral("LEVELONE_EQUITIES"), {Json{{"key", "SPY"}, {"3", loaded + 1.25}}});
+    ASSERT_TRUE(Testing::waitUntil([&] {
+        const auto tick = streaming->equityTick(QStringLiteral("SPY"));
+        return tick && tick->last == loaded + 1.25;
+    }));
+    model->applyStreamingSnapshot();
+    EXPECT_EQ(model->liveQuote()->underlyingPrice, loaded + 1.25);
+}
+
+TEST_F(StraddleViewModelTest, OptionSubscriptionsFollowTheSymbol) {
+    loadQuote();
+    const QStringList spyKeys{*model->subscribedCallSymbol(), *model->subscribedPutSymbol()};
+    ASSERT_TRUE(schwab.waitForStreamerRequests(QStringLiteral("ADD"), 1));
+    EXPECT_TRUE(requests(QStringLiteral("UNSUBS")).isEmpty());
+
+    model->setSelectedSymbol(QStringLiteral(" qqq "));
+    loadQuote();
+    EXPECT_TRUE(model->subscribedCallSymbol()->startsWith(QStringLiteral("QQQ")));
+    ASSERT_TRUE(schwab.waitForStreamerRequests(QStringLiteral("UNSUBS"), 1));
+    const auto removed = requests(QStringLiteral("UNSUBS"));
+    ASSERT_EQ(removed.size(), 1);
+    EXPECT_EQ(QString::fromStdString(removed[0].parameters.value("keys", std::string())).split(QLatin1Char(',')),
+              spyKeys);
+    const auto added = requests(QStringLiteral("ADD"));
+    EXPECT_EQ(QString::fromStdString(added.last().parameters.value("keys", std::string())),
+              *model->subscribedCallSymbol() + QLatin1Char(',') + *model->subscribedPutSymbol());
+}
+
+TEST_F(StraddleViewModelTest, TheRefreshLoopRunsOnlyWhileAScreenIsActive) {
+    // A load that ends after the screen went away starts no loop.
+    loadQuote();
+    EXPECT_FALSE(model->streamingTask.has_value());
+
+    model->setScreenActive(true);
+    loadQuote();
+    ASSERT_TRUE(model->streamingTask.has_value());
+    const auto callKey = model->subscribedCallSymbol()->toStdString();
+    schwab.sendData(QStringLiteral("LEVELONE_OPTIONS"), {Json{{"key", callKey}, {"37", 7.77}}});
+    ASSERT_TRUE(waitForOptionTick(callKey, [](const auto& tick) { return tick.mark == 7.77; }));
+    clock.advance(std::chrono::milliseconds(500));
+    EXPECT_TRUE(Testing::waitUntil([&] { return model->liveQuote()->callMark == 7.77; }));
+
+    model->setScreenActive(false);
+    EXPECT_FALSE(model->streamingTask.has_value());
+}
+
+TEST_F(StraddleViewModelTest, FreeEntrySymbolsAreCheckedBeforeAnyRequest) {
+    model->setSelectedSymbol(QStringLiteral("SPY/../x?y=1"));
+    run(model->loadLiveQuote());
+    EXPECT_TRUE(model->chainError().has_value());
+    run(model->runBacktest());
+    EXPECT_TRUE(model->error().has_value());
+    EXPECT_FALSE(model->isRunning());
+    EXPECT_TRUE(schwab.requestsTo(QStringLiteral("/marketdata")).isEmpty());
+}
+
+TEST_F(StraddleViewModelTest, ARunIsSavedWithItsLabelNotesConfigurationAndReadableResults) {
+    run(model->runBacktest());
+    ASSERT_TRUE(model->results().has_value()) << model->error().value_or(QString()).toStdString();
+    EXPECT_EQ(model->progress(), 1.0);
+    EXPECT_GT(model->results()->trades.size(), 0u);
+    EXPECT_EQ(model->results()->symbol, "SPY");
+
+    model->prepareSave();
+    model->prepareSave();
+    EXPECT_EQ(model->pendingSaveLabel(), QStringLiteral("Straddle #2 — SPY"));
+    model->setPendingSaveLabel(QStringLiteral("Wide band"));
+    model->setPendingSaveNotes(QStringLiteral("first try"));
+    auto changed = model->config();
+    changed.dteAtEntry = 45;
+    model->setConfig(changed);
+    model->setSelectedSymbol(QStringLiteral("QQQ"));
+
+    ObjectStore::Configuration configuration;
+    configuration.name = "StraddleTests";
+    configuration.isStoredInMemoryOnly = true;
+    auto store = ObjectStore::Container::open(Corvak::SchemaV5::schema(), configuration);
+    ASSERT_TRUE(store.has_value());
+    ASSERT_TRUE(model->saveRun(*store)) << model->saveError().value_or(QString()).toStdString();
+    EXPECT_FALSE(model->showSaveSheet());
+
+    ObjectStore::Context context(*store);
+    const auto runs = context.fetch<Corvak::StraddleBacktestRun>();
+    ASSERT_EQ(runs->size(), 1u);
+    const auto& saved = *(*runs)[0];
+    EXPECT_EQ(saved.symbol, "SPY");
+    EXPECT_EQ(Coding::decode<StraddleKit::StraddleConfig>(saved.configData.string())->dteAtEntry, 45);
+    ASSERT_TRUE(saved.resultsData.has_value());
+    const auto decoded = Coding::decode<StraddleKit::StraddleBacktestResults>(saved.resultsData->string());
+    ASSERT_TRUE(decoded.has_value());
+    EXPECT_EQ(decoded->config.dteAtEntry, 30);
+    const auto notes = context.fetch<Corvak::StraddleRunNote>();
+    ASSERT_EQ(notes->size(), 1u);
+    EXPECT_EQ((*notes)[0]->runID, saved.id);
+    EXPECT_EQ((*notes)[0]->label, "Wide band");
+    EXPECT_EQ((*notes)[0]->notes, "first try");
+}
+
+TEST_F(StraddleViewModelTest, AnInfiniteProfitFactorIsStoredReadablyAndABrokenFigureIsAnError) {
+    run(model->runBacktest());
+    ASSERT_TRUE(model->results().has_value());
+    ObjectStore::Configuration configuration;
+    configuration.name = "StraddleTests";
+    configuration.isStoredInMemoryOnly = true;
+    auto store = ObjectStore::Container::open(Corvak::SchemaV5::schema(), configuration);
+    ASSERT_TRUE(store.has_value());
+
+    auto lossless = *model->results();
+    lossless.metrics.profitFactor = std::numeric_limits<double>::infinity();
+    const auto text = Coding::encode(lossless);
+    ASSERT_TRUE(text.has_value());
+    EXPECT_NE(text->find("\"profitFactor\":\"Infinity\""), std::string::npos);
+
+    // The settings hold a figure JSON cannot carry: nothing is stored, the
+    // sheet stays open and says why.
+    auto broken = model->config();
+    broken.invalidationPct = std::numeric_limits<double>::quiet_NaN();
+    model->setConfig(broken);
+    model->prepareSave();
+    EXPECT_FALSE(model->saveRun(*store));
+    EXPECT_TRUE(model->showSaveSheet());
+    EXPECT_TRUE(model->saveError().has_value());
+    ObjectStore::Context context(*store);
+    EXPECT_EQ(*context.count<Corvak::StraddleBacktestRun>(), 0);
+}
+
+} // namespace

@@ -1,0 +1,54 @@
+// Screens of the Straddle/Strangle section in the main window, signed in with
+// Schwab connected to the demonstration's peers: the back-test after a real
+// run over the synthetic market's five years of daily bars, the results of that
+// run, the settings and the live quote.
+#include "testing/Screens/ScreenFixture.h"
+#include "testing/Screens/ScreenGroups.h"
+#include "testing/Screens/ScreenRegistry.h"
+
+#include "Corvak/StraddleStrangle/StraddleFeatureView.h"
+#include "Corvak/StraddleStrangle/StraddleTexts.h"
+#include "Corvak/StraddleStrangle/StraddleViewModel.h"
+#include "testing/WaitUntil.h"
+
+namespace Screens {
+
+namespace {
+
+using Section = Corvak::StraddleTexts::Section;
+
+// The main window at the section with one tab open; `run` runs a back-test
+// first and waits for its results.
+std::function<std::unique_ptr<QWidget>(ScreenFixture&)> straddleTab(Section section, bool run) {
+    return [section, run](ScreenFixture& fixture) {
+        auto window = fixture.mainWindow(Corvak::AppSection::straddleStrangle);
+        auto* view = window->findChild<Corvak::StraddleFeatureView*>();
+        if (view && view->model()) {
+            auto* model = view->model();
+            model->setSelectedSymbol(QStringLiteral("SPY"));
+            if (run) {
+                model->startBacktest();
+                Testing::waitUntil([&] { return !model->isRunning(); }, std::chrono::seconds(20));
+            }
+            view->selectSection(static_cast<int>(section));
+            if (section == Section::live) {
+                model->startLiveQuote();
+                Testing::waitUntil([&] { return !model->isLoadingChain(); }, std::chrono::seconds(10));
+            }
+        }
+        fixture.settle(std::chrono::milliseconds(1000));
+        return window;
+    };
+}
+
+} // namespace
+
+void registerStraddleScreens(ScreenRegistry& screens) {
+    const auto size = ScreenRegistry::mainWindowSize;
+    screens.add(QStringLiteral("straddle-backtest"), size, straddleTab(Section::backtest, true));
+    screens.add(QStringLiteral("straddle-results"), size, straddleTab(Section::results, true));
+    screens.add(QStringLiteral("straddle-config"), size, straddleTab(Section::config, false));
+    screens.add(QStringLiteral("straddle-live"), size, straddleTab(Section::live, false));
+}
+
+} // namespace Screens
