@@ -1,6 +1,7 @@
 #include "Corvak/Account/AccountFormat.h"
 
 #include "Corvak/AccountHistory/AccountNumberMask.h"
+#include "Corvak/Persistence/NumberFormatting.h"
 
 #include "platform/Coding/NumberText.h"
 
@@ -51,20 +52,17 @@ QString quantityText(double value) {
     return QLocale().toString(rounded == 0 ? 0.0 : rounded, 'f', QLocale::FloatingPointShortest);
 }
 
-// Qt writes some locales' negative amounts in parentheses; these screens
-// always show a minus sign.
-// The C locale has no currency convention of its own; dollars then read as
-// in US English.
+// The locale dollars are written in (the C locale has no currency convention
+// of its own; dollars then read as in US English).
 QLocale currencyLocale() {
     const QLocale locale;
     return locale.language() == QLocale::C ? QLocale(QLocale::English, QLocale::UnitedStates) : locale;
 }
 
+// Qt writes some locales' negative amounts in parentheses; these screens
+// always show a minus sign.
 QString currency(double value, int decimals) {
-    const QLocale locale = currencyLocale();
-    const QString magnitude = locale.toCurrencyString(std::abs(value), QStringLiteral("$"), decimals);
-    const bool negative = value < 0 && magnitude != locale.toCurrencyString(0.0, QStringLiteral("$"), decimals);
-    return negative ? locale.negativeSign() + magnitude : magnitude;
+    return formatDollars(value, decimals);
 }
 
 QString currencyText(double value) {

@@ -48,7 +48,17 @@ QString formatNumberTwoDecimals(double value) {
     return showsZero(text, locale) ? locale.toString(0.0, 'f', 2) : text;
 }
 
-QString formatDollarsWhole(double value) { return QLocale().toCurrencyString(value, QStringLiteral("$"), 0); }
+// Qt writes some locales' negative amounts in parentheses; the minus sign is
+// always written before the dollar sign instead.
+QString formatDollars(double value, int decimals) {
+    const QLocale current;
+    const QLocale locale = current.language() == QLocale::C ? QLocale(QLocale::English, QLocale::UnitedStates) : current;
+    const QString magnitude = locale.toCurrencyString(std::abs(value), QStringLiteral("$"), decimals);
+    const bool negative = value < 0 && magnitude != locale.toCurrencyString(0.0, QStringLiteral("$"), decimals);
+    return negative ? locale.negativeSign() + magnitude : magnitude;
+}
+
+QString formatDollarsWhole(double value) { return formatDollars(value, 0); }
 
 QString formatRunDate(Clock::Instant instant) {
     const QDateTime local = QDateTime::fromMSecsSinceEpoch(Clock::toEpochMilliseconds(instant));

@@ -8,6 +8,9 @@
 //   formatNumberTwoDecimals        1.8 -> "1.80", with the locale's grouping
 //   formatPercentWhole             0.55 -> "55%"
 //   formatDollarsWhole             104250.4 -> "$104,250"
+//   formatDollars                  -12.5 -> "-$12.50"; the given number of fraction digits
+// Dollars in the C locale (which has no currency convention of its own) read
+// as in US English, with the minus sign before the dollar sign.
 //   formatRunDate                  "Mar 5, 2026"
 //   formatWholeNumber              1234 -> "1234", no grouping
 #pragma once
@@ -25,6 +28,7 @@ QString formatPercentOneDecimal(double value);
 QString formatNumberTwoDecimals(double value);
 QString formatPercentWhole(double value);
 QString formatDollarsWhole(double value);
+QString formatDollars(double value, int decimals = 2);
 QString formatRunDate(Clock::Instant instant);
 QString formatWholeNumber(std::int64_t value);
 

@@ -19,6 +19,7 @@ StraddleEquityChart::StraddleEquityChart(QWidget* parent) : QWidget(parent) {
     m_chart = new ChartKit::Chart(this);
     m_chart->setObjectName(QStringLiteral("straddleEquityChart"));
     m_chart->setDateKeys();
+    m_chart->setBackground(ChartColor::role(ColorRole::primaryBackground));
     m_chart->setValueAxis({.side = ChartKit::AxisSide::trailing, .format = [](double value) {
                                return formatDollarsWhole(value);
                            }});

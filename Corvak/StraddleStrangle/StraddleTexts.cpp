@@ -113,7 +113,7 @@ QString priceText(const std::optional<double>& value) {
 }
 
 QString dollarsText(const std::optional<double>& value) {
-    return value && std::isfinite(*value) ? QLocale().toCurrencyString(*value, QStringLiteral("$")) : dash;
+    return value && std::isfinite(*value) ? formatDollars(*value) : dash;
 }
 
 QStringList tradeHeaders() {
