@@ -1,7 +1,5 @@
 #include "Corvak/OptionsPicker/PickerSnapshot.h"
 
-#include "options-data/OptionSymbolParser.h"
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -45,9 +43,19 @@ void forEachContract(const SchwabOptionChainResponse& chain, Visit visit) {
     }
 }
 
-bool isOfUnderlying(const std::string& optionSymbol, std::string_view underlying) {
-    const auto key = OptionsDataKit::OptionSymbolParser::parse(optionSymbol);
-    return key && key->symbol == underlying;
+// The root of a broker option symbol is what precedes its last fifteen
+// characters (expiry, right and strike), blanks trimmed; this is read on every
+// streamed tick, so it compares in place rather than parsing the whole symbol.
+bool isOfUnderlying(std::string_view optionSymbol, std::string_view underlying) {
+    constexpr std::size_t tail = 15;
+    if (optionSymbol.size() <= tail)
+        return false;
+    std::string_view root = optionSymbol.substr(0, optionSymbol.size() - tail);
+    while (!root.empty() && root.back() == ' ')
+        root.remove_suffix(1);
+    while (!root.empty() && root.front() == ' ')
+        root.remove_prefix(1);
+    return root == underlying;
 }
 
 template <typename T>

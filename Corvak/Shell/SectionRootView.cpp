@@ -2,6 +2,7 @@
 
 #include "Corvak/Account/AccountDashboardRootView.h"
 #include "Corvak/FeatureGuide/FeatureGuideView.h"
+#include "Corvak/OptionsPicker/OptionsPickerRootView.h"
 #include "Corvak/Schwab/SchwabConnection.h"
 #include "Corvak/Schwab/SchwabConnectionPanel.h"
 
@@ -90,6 +91,9 @@ SectionRootView::SectionRootView(AppSection section, AdminAccess access, QWidget
         break;
     case AppSection::account:
         content = accountSection(this);
+        break;
+    case AppSection::optionsPicker:
+        content = new OptionsPickerRootView(schwabConnection(parent), this);
         break;
     default:
         content = placeholder(section, this);
