@@ -15,5 +15,6 @@ void registerInteractiveWidgetScreens(ScreenRegistry& screens);
 void registerWidgetTemplateScreens(ScreenRegistry& screens);
 void registerShellScreens(ScreenRegistry& screens);
 void registerStudioScreens(ScreenRegistry& screens);
+void registerOptionsPickerScreens(ScreenRegistry& screens);
 
 } // namespace Screens
