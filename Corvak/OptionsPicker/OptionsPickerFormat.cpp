@@ -14,7 +14,9 @@ namespace {
 // The locale's own symbol when its currency is the dollar; elsewhere the
 // unambiguous "US$", since QLocale names only the locale's own currency.
 QString dollarText(double value, int fractionDigits) {
-    const QLocale locale;
+    // The untranslated C locale has no money format; US English stands in.
+    const QLocale current;
+    const QLocale locale = current.language() == QLocale::C ? QLocale(QLocale::English, QLocale::UnitedStates) : current;
     const QString symbol = locale.currencySymbol(QLocale::CurrencyIsoCode) == QLatin1String("USD")
         ? locale.currencySymbol(QLocale::CurrencySymbol)
         : QStringLiteral("US$");
