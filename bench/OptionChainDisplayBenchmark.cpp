@@ -1,9 +1,10 @@
 // The whole-chain builders of the Options Picker section on a 20,000-contract
 // chain (20 expirations, 500 strikes, a call and a put at each): both sides'
-// chain displays and the open-interest rows by expiration, each printed
+// chain displays, the quote snapshot and the open-interest rows by expiration, each printed
 // beside a 100 ms stall of the user interface, the point where a rebuild on
 // the main thread would be felt.
 #include "Corvak/OptionsPicker/OptionChainDisplay.h"
+#include "Corvak/OptionsPicker/PickerSnapshot.h"
 #include "SchwabKit/SchwabOptionChain.h"
 #include "support/ComparisonReporter.h"
 
@@ -74,6 +75,13 @@ void ChainDisplayBothSides(benchmark::State& state) {
     }
 }
 
+void ChainSnapshot(benchmark::State& state) {
+    for (auto _ : state) {
+        auto built = Corvak::buildChainSnapshot(chain(), "SPY");
+        benchmark::DoNotOptimize(built);
+    }
+}
+
 void OpenInterestRows(benchmark::State& state) {
     for (auto _ : state) {
         auto rows = SchwabKit::summarizeByExpiration(chain());
@@ -82,6 +90,7 @@ void OpenInterestRows(benchmark::State& state) {
 }
 
 BENCHMARK(ChainDisplayBothSides)->Unit(benchmark::kMillisecond);
+BENCHMARK(ChainSnapshot)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenInterestRows)->Unit(benchmark::kMillisecond);
 
 } // namespace
@@ -98,7 +107,7 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     constexpr double stall = 0.100;
-    for (const char* name : {"ChainDisplayBothSides", "OpenInterestRows"}) {
+    for (const char* name : {"ChainDisplayBothSides", "ChainSnapshot", "OpenInterestRows"}) {
         if (const auto seconds = reporter.seconds(name))
             std::printf("%-28s %10s, %5.1f %% of a 100 ms stall\n", name,
                         BenchSupport::ComparisonReporter::durationText(*seconds).c_str(), *seconds / stall * 100);
