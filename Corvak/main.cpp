@@ -17,6 +17,7 @@
 #include "Corvak/Shell/CorvakApp.h"
 #include "Corvak/Shell/PersistenceStoreStatus.h"
 
+#include "options-data/OptionsDataPaths.h"
 #include "platform/OAuth/MemorySecretStore.h"
 
 #include <QApplication>
@@ -148,6 +149,13 @@ int main(int argc, char* argv[]) {
                 running->openURL(callback);
             }
         });
+    }
+    if (!demo) {
+        // Quotes are captured into the user's capture database while the
+        // broker is connected; the demonstration records nothing.
+        if (auto database = OptionsDataKit::OptionsDataPaths::databaseURL()) {
+            session.schwab.captureDatabase = *database;
+        }
     }
     Corvak::BackendFactory::setFactory(Corvak::BackendSession::factory(session));
     Corvak::CorvakApp::Options options;

@@ -1,5 +1,6 @@
 #include "Corvak/Schwab/SchwabConnection.h"
 
+#include "Corvak/OptionsPicker/OptionsCaptureManager.h"
 #include "Corvak/Schwab/MeanReversionTokenAdapter.h"
 #include "Corvak/Schwab/SchwabAccountService.h"
 #include "Corvak/Schwab/SchwabAuthService.h"
@@ -64,6 +65,17 @@ SchwabConnection::SchwabConnection(const AppInfo::PropertyList& list, Backend::B
     if (!m_transport) {
         m_transport = std::make_shared<OpenAPIRuntime::QtNetworkTransport>(m_network.get());
     }
+    if (options.captureDatabase) {
+        OptionsCaptureManager::Options capture;
+        capture.databasePath = *options.captureDatabase;
+        capture.clock = m_clock;
+        capture.appVersion = list.string(QStringLiteral("CFBundleShortVersionString")).value_or(QString()).toStdString();
+        capture.build = list.string(QStringLiteral("CFBundleVersion")).value_or(QString()).toStdString();
+        // A database that will not open leaves the app without capture, nothing more.
+        if (auto made = OptionsCaptureManager::make(std::move(capture))) {
+            m_capture = std::move(*made);
+        }
+    }
 }
 
 SchwabConnection::~SchwabConnection() {
@@ -89,6 +101,12 @@ void SchwabConnection::dropServices() {
     // The reset ends a sign-in in progress, cancels the session request and
     // the retry, and removes the reminder of the user who is leaving.
     m_services->auth->resetSession();
+    if (m_capture) {
+        // The capture of the user who leaves ends with their session; the
+        // next user's connection starts it again.
+        m_capture->setServices(nullptr, nullptr, nullptr);
+        auto stopping = m_capture->stop();
+    }
     m_services.reset();
 }
 
@@ -155,6 +173,10 @@ void SchwabConnection::makeServices() {
     streaming.clock = m_clock;
     services->streaming = std::make_unique<SchwabStreamingService>(streaming);
     resumeStreamingOnReconnect(*auth, *services->streaming);
+    if (m_capture) {
+        m_capture->setServices(services->streaming.get(), services->optionChains, auth);
+        startCaptureOnConnect(*auth);
+    }
 
     m_services = std::move(services);
     // The client of the signed-in user: the service checks the connection.
@@ -176,6 +198,24 @@ void SchwabConnection::resumeStreamingOnReconnect(SchwabAuthService& auth, Schwa
             auto resuming = streaming.resumeIfNeeded();
         }
     });
+}
+
+void SchwabConnection::startCaptureOnConnect(SchwabAuthService& auth) {
+    // Every change to "connected" starts capture again when it is idle or
+    // failed; a capture that is starting or running is left alone, and so
+    // is one that failed while the sign-in stayed connected.
+    auto wasConnected = std::make_shared<bool>(auth.isConnected());
+    QObject::connect(&auth, &SchwabAuthService::stateChanged, m_capture.get(),
+                     [&auth, capture = m_capture.get(), wasConnected] {
+                         using Kind = OptionsCaptureManager::State::Kind;
+                         const bool connected = auth.isConnected();
+                         const bool cameBack = connected && !*wasConnected;
+                         *wasConnected = connected;
+                         const auto kind = capture->state().kind;
+                         if (cameBack && (kind == Kind::idle || kind == Kind::error)) {
+                             auto starting = capture->start(capture->captureSymbol(), capture->capturePolicy());
+                         }
+                     });
 }
 
 SchwabAuthService* SchwabConnection::authService() const {

@@ -17,6 +17,13 @@
 // service resumes (resumeIfNeeded): a stream paused for the sign-in, or one
 // that gave up, comes back with its remembered symbols.
 //
+// With a capture database it also owns the automatic quote capture
+// (OptionsCaptureManager), which outlives users: it is handed each user's
+// services, starts with its own symbol and policy whenever the sign-in
+// becomes connected while it is idle or failed, and stops when the user
+// changes. Without a database, or when it will not open, there is no capture
+// and everything else works.
+//
 // It is the URL router's Schwab target and hands a "corvak://schwab/callback"
 // to the current sign-in service; with no service the callback is dropped. A
 // callback whose service is replaced while its code is being exchanged
@@ -37,6 +44,7 @@
 #include <QPointer>
 #include <QUuid>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 
@@ -57,6 +65,7 @@ class ClientTransport;
 namespace Corvak {
 
 class HistoricalMarketData;
+class OptionsCaptureManager;
 class SchwabAccountService;
 class SchwabAuthService;
 class SchwabOptionChainService;
@@ -72,6 +81,8 @@ struct SchwabConnectionOptions {
     bool desktopNotifications = true;
     // The broker clients' transport; Qt Network when none.
     std::shared_ptr<OpenAPIRuntime::ClientTransport> transport;
+    // The automatic quote capture's database; none: no automatic capture.
+    std::optional<std::filesystem::path> captureDatabase;
 };
 
 class SchwabConnection final : public QObject, public SchwabSignInTarget {
@@ -100,6 +111,8 @@ public:
     std::shared_ptr<HistoricalMarketData> historicalData() const;
     std::shared_ptr<MeanReversionCore::SchwabTokenProvider> meanReversionTokens() const;
     std::shared_ptr<MeanReversionCore::SchwabMarketDataService> meanReversionMarketData() const;
+    // The automatic quote capture; null without a capture database.
+    OptionsCaptureManager* captureManager() const { return m_capture.get(); }
 
     WebAuthenticationSession& browserSession();
     ReconnectReminderCenter& reminders() { return *m_reminders; }
@@ -122,6 +135,7 @@ private:
     void dropServices();
     void makeServices();
     static void resumeStreamingOnReconnect(SchwabAuthService& auth, SchwabStreamingService& streaming);
+    void startCaptureOnConnect(SchwabAuthService& auth);
 
     AppInfo::PropertyList m_list;
     QPointer<Backend::BackendClient> m_client;
@@ -132,6 +146,7 @@ private:
     std::unique_ptr<BrowserAuthenticationSession> m_browser;
     std::unique_ptr<ReconnectReminderCenter> m_reminders;
     std::optional<QUuid> m_userID;
+    std::unique_ptr<OptionsCaptureManager> m_capture;
     std::unique_ptr<Services> m_services;
 };
 

@@ -655,6 +655,25 @@ QCoro::Task<> SchwabStreamingService::subscribeOptionSymbols(QStringList symbols
              QStringLiteral("SUBS options failed: "));
 }
 
+QCoro::Task<> SchwabStreamingService::unsubscribeOptionSymbols(QStringList symbols) {
+    QSet<QString> removed;
+    for (const auto& symbol : std::as_const(symbols)) {
+        if (m_optionKeys.remove(symbol)) {
+            removed.insert(symbol);
+        }
+    }
+    if (removed.isEmpty()) {
+        co_return;
+    }
+    emit keysChanged();
+    setSubscriptionCount(static_cast<int>(m_optionKeys.size()));
+    dropOptionTicks(removed);
+    if (m_state.kind == StreamerConnectionState::Kind::connected) {
+        sendKeys(QStringLiteral("UNSUBS"), QString::fromLatin1(LevelOne::optionService), sorted(removed), QString(),
+                 QStringLiteral("UNSUBS failed: "));
+    }
+}
+
 QCoro::Task<> SchwabStreamingService::ensureOptionCandidatesSubscribed(QString underlying,
                                                                        OptionsExpressionKit::PutCallSide side,
                                                                        Clock::Instant now) {

@@ -113,6 +113,9 @@ public:
     std::optional<OptionsExpressionKit::LevelOneEquityTick> equityTick(const QString& symbol) const;
     // Adds up to 200 option symbols and subscribes them.
     QCoro::Task<> subscribeOptionSymbols(QStringList symbols);
+    // Forgets option symbols: no resubscription after a reconnect, their
+    // ticks dropped, and UNSUBS sent while connected.
+    QCoro::Task<> unsubscribeOptionSymbols(QStringList symbols);
     // The eleven symbols around the underlying's last price, expiring on the
     // next New York trading day after `now`, become the whole option set.
     QCoro::Task<> ensureOptionCandidatesSubscribed(QString underlying, OptionsExpressionKit::PutCallSide side,

@@ -3,6 +3,7 @@
 #include "Corvak/Account/AccountDashboardRootView.h"
 #include "Corvak/FeatureGuide/FeatureGuideView.h"
 #include "Corvak/LiveSimulation/LiveSimulationStudioView.h"
+#include "Corvak/OptionsPicker/OptionsPickerRootView.h"
 #include "Corvak/Schwab/SchwabConnection.h"
 #include "Corvak/Schwab/SchwabConnectionPanel.h"
 #include "Corvak/StraddleStrangle/StraddleFeatureView.h"
@@ -98,6 +99,9 @@ SectionRootView::SectionRootView(AppSection section, AdminAccess access, QWidget
         break;
     case AppSection::straddleStrangle:
         content = new StraddleFeatureView(this);
+        break;
+    case AppSection::optionsPicker:
+        content = new OptionsPickerRootView(schwabConnection(parent), this);
         break;
     default:
         content = placeholder(section, this);

@@ -17,5 +17,6 @@ void registerShellScreens(ScreenRegistry& screens);
 void registerStudioScreens(ScreenRegistry& screens);
 void registerMeanReversionScreens(ScreenRegistry& screens);
 void registerStraddleScreens(ScreenRegistry& screens);
+void registerOptionsPickerScreens(ScreenRegistry& screens);
 
 } // namespace Screens

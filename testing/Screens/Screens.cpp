@@ -337,6 +337,7 @@ void registerScreens(ScreenRegistry& screens) {
     registerStudioScreens(screens);
     registerMeanReversionScreens(screens);
     registerStraddleScreens(screens);
+    registerOptionsPickerScreens(screens);
 }
 
 } // namespace Screens

@@ -1,0 +1,48 @@
+#include "Corvak/OptionsPicker/CaptureSamples.h"
+
+#include "options-data/OptionSymbolParser.h"
+
+namespace Corvak {
+
+std::optional<OptionsDataKit::UnderlyingQuote> captureUnderlyingSample(
+    const OptionsExpressionKit::StreamerSnapshot& snapshot, std::int64_t nowMs) {
+    if (!snapshot.underlying)
+        return std::nullopt;
+    const auto& tick = *snapshot.underlying;
+    std::optional<double> volume;
+    if (tick.totalVolume)
+        volume = static_cast<double>(*tick.totalVolume);
+    return OptionsDataKit::UnderlyingQuote{
+        .symbol = tick.symbol, .ts = nowMs, .last = tick.last, .bid = tick.bid, .ask = tick.ask, .volume = volume};
+}
+
+std::vector<OptionsDataKit::OptionQuote> captureOptionSamples(
+    const OptionsExpressionKit::StreamerSnapshot& snapshot,
+    const std::unordered_set<OptionsDataKit::OptionContractKey>& captured, std::int64_t nowMs) {
+    std::vector<OptionsDataKit::OptionQuote> quotes;
+    if (captured.empty())
+        return quotes;
+    for (const auto& [symbol, tick] : snapshot.options) {
+        auto key = OptionsDataKit::OptionSymbolParser::parse(tick.symbol);
+        if (!key || !captured.contains(*key))
+            continue;
+        quotes.push_back(OptionsDataKit::OptionQuote{
+            .key = std::move(*key),
+            .ts = nowMs,
+            .bid = tick.bid,
+            .ask = tick.ask,
+            .mark = tick.mark ? tick.mark : tick.mid(),
+            .last = tick.last,
+            .volume = tick.volume,
+            .openInterest = tick.openInterest,
+            .iv = tick.impliedVol,
+            .delta = tick.delta,
+            .gamma = tick.gamma,
+            .theta = tick.theta,
+            .vega = tick.vega,
+        });
+    }
+    return quotes;
+}
+
+} // namespace Corvak

@@ -1,0 +1,28 @@
+// What one capture sample writes, read from the streamer's latest values: the
+// underlying's quote (none without a streamed underlying tick) and one quote
+// for each streamed contract of the captured set. Both carry the sampling
+// time, not the quote's own time. Ticks of contracts that other screens
+// subscribed are never recorded unless they are in the captured set.
+#pragma once
+
+#include "options-data/OptionContractKey.h"
+#include "options-data/OptionQuote.h"
+#include "options-data/UnderlyingQuote.h"
+#include "options-expression/StreamerSnapshot.h"
+
+#include <cstdint>
+#include <optional>
+#include <unordered_set>
+#include <vector>
+
+namespace Corvak {
+
+std::optional<OptionsDataKit::UnderlyingQuote> captureUnderlyingSample(
+    const OptionsExpressionKit::StreamerSnapshot& snapshot, std::int64_t nowMs);
+
+// The mark is the tick's own, else the mid of bid and ask when that is above 0.
+std::vector<OptionsDataKit::OptionQuote> captureOptionSamples(
+    const OptionsExpressionKit::StreamerSnapshot& snapshot,
+    const std::unordered_set<OptionsDataKit::OptionContractKey>& captured, std::int64_t nowMs);
+
+} // namespace Corvak

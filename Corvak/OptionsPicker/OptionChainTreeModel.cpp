@@ -1,0 +1,168 @@
+#include "Corvak/OptionsPicker/OptionChainTreeModel.h"
+
+#include "Corvak/OptionsPicker/OptionsPickerFormat.h"
+
+#include <QLocale>
+
+namespace Corvak {
+
+namespace {
+
+std::optional<double> livePrice(const std::optional<double>& live, const std::optional<double>& chain) {
+    return live && *live > 0 ? live : chain;
+}
+
+QString decimalText(const std::optional<double>& value, int digits) {
+    return value ? QLocale().toString(*value, 'f', digits) : missingValueText;
+}
+
+} // namespace
+
+void OptionChainTreeModel::setDisplay(std::optional<OptionChainSideDisplay> display) {
+    beginResetModel();
+    m_display = std::move(display);
+    endResetModel();
+}
+
+void OptionChainTreeModel::setBadges(QHash<QString, ChainPickBadge> badges) {
+    m_badges = std::move(badges);
+    if (rowCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnTotal - 1));
+    for (int group = 0; group < rowCount(); ++group) {
+        const QModelIndex parentIndex = index(group, 0);
+        if (rowCount(parentIndex) > 0)
+            emit dataChanged(index(0, badge, parentIndex), index(rowCount(parentIndex) - 1, badge, parentIndex));
+    }
+}
+
+void OptionChainTreeModel::setLiveQuotes(const OptionsExpressionKit::StreamerSnapshot& snapshot) {
+    m_live.clear();
+    for (const auto& [symbol, tick] : snapshot.options)
+        m_live.insert(QString::fromStdString(symbol), tick);
+    for (int group = 0; group < rowCount(); ++group) {
+        const QModelIndex parentIndex = index(group, 0);
+        if (rowCount(parentIndex) > 0)
+            emit dataChanged(index(0, bid, parentIndex), index(rowCount(parentIndex) - 1, mark, parentIndex));
+    }
+}
+
+QString OptionChainTreeModel::badgeText(const std::optional<ChainPickBadge>& badge) {
+    if (!badge)
+        return {};
+    if (badge->kind == ChainPickBadge::Kind::best)
+        return tr("Best");
+    return tr("Alt %1").arg(badge->position);
+}
+
+QString OptionChainTreeModel::cellText(const OptionChainRow& row, int column) const {
+    const OptionsExpressionKit::LevelOneOptionTick* live = nullptr;
+    if (row.symbol) {
+        const auto found = m_live.constFind(*row.symbol);
+        if (found != m_live.constEnd())
+            live = &found.value();
+    }
+    switch (column) {
+    case strike:
+        return row.strikeText;
+    case bid:
+        return priceText(livePrice(live ? live->bid : std::nullopt, row.bid));
+    case ask:
+        return priceText(livePrice(live ? live->ask : std::nullopt, row.ask));
+    case mark:
+        return priceText(livePrice(live ? live->mark : std::nullopt, row.mark));
+    case volume:
+        return compactCountText(row.volume);
+    case openInterest:
+        return compactCountText(row.openInterest);
+    case delta:
+        return decimalText(row.delta, 2);
+    case volatility:
+        return row.volatility ? QLocale().toString(*row.volatility, 'f', 1) + QLocale().percent() : missingValueText;
+    case badge:
+        if (!row.symbol)
+            return {};
+        return badgeText(m_badges.contains(*row.symbol) ? std::optional(m_badges.value(*row.symbol)) : std::nullopt);
+    default:
+        return {};
+    }
+}
+
+QModelIndex OptionChainTreeModel::index(int row, int column, const QModelIndex& parent) const {
+    if (!hasIndex(row, column, parent))
+        return {};
+    if (!parent.isValid())
+        return createIndex(row, column, groupId);
+    return createIndex(row, column, static_cast<quintptr>(parent.row() + 1));
+}
+
+QModelIndex OptionChainTreeModel::parent(const QModelIndex& child) const {
+    if (!child.isValid() || child.internalId() == groupId)
+        return {};
+    return createIndex(static_cast<int>(child.internalId() - 1), 0, groupId);
+}
+
+int OptionChainTreeModel::rowCount(const QModelIndex& parent) const {
+    if (!m_display)
+        return 0;
+    if (!parent.isValid())
+        return static_cast<int>(m_display->groups.size());
+    if (parent.internalId() != groupId || parent.column() != 0)
+        return 0;
+    return static_cast<int>(m_display->groups[static_cast<std::size_t>(parent.row())].rows.size());
+}
+
+int OptionChainTreeModel::columnCount(const QModelIndex&) const {
+    return columnTotal;
+}
+
+QVariant OptionChainTreeModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || !m_display)
+        return {};
+    if (index.internalId() == groupId) {
+        const auto& group = m_display->groups[static_cast<std::size_t>(index.row())];
+        if (role == Qt::DisplayRole && index.column() == 0)
+            return group.title + valueSeparator + group.subtitle();
+        if (role == Qt::FontRole) {
+            QFont font;
+            font.setBold(true);
+            return font;
+        }
+        return {};
+    }
+    const auto& group = m_display->groups[index.internalId() - 1];
+    const auto& row = group.rows[static_cast<std::size_t>(index.row())];
+    if (role == Qt::DisplayRole)
+        return cellText(row, index.column());
+    if (role == Qt::TextAlignmentRole && index.column() != badge)
+        return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+    return {};
+}
+
+QVariant OptionChainTreeModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return {};
+    switch (section) {
+    case strike:
+        return tr("Strike");
+    case bid:
+        return tr("Bid");
+    case ask:
+        return tr("Ask");
+    case mark:
+        return tr("Mark");
+    case volume:
+        return tr("Volume");
+    case openInterest:
+        return tr("Open Int.");
+    case delta:
+        return tr("Delta");
+    case volatility:
+        return tr("IV");
+    case badge:
+        return tr("Pick");
+    default:
+        return {};
+    }
+}
+
+} // namespace Corvak

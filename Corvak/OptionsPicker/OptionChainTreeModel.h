@@ -1,0 +1,51 @@
+// The chain tab's table: one top-level row per expiration group (its title
+// and subtitle) with one child row per strike. Prices show the latest
+// streamed quote of the contract when one has come (a positive bid, ask or
+// mark), else the chain's; the last column names the pick badge.
+#pragma once
+
+#include "Corvak/OptionsPicker/OptionChainDisplay.h"
+
+#include "options-expression/StreamerSnapshot.h"
+
+#include <QAbstractItemModel>
+#include <QHash>
+
+#include <optional>
+
+namespace Corvak {
+
+class OptionChainTreeModel final : public QAbstractItemModel {
+    Q_OBJECT
+public:
+    enum Column { strike, bid, ask, mark, volume, openInterest, delta, volatility, badge, columnTotal };
+
+    using QAbstractItemModel::QAbstractItemModel;
+
+    // A new side display resets the model; badges and live quotes only repaint.
+    void setDisplay(std::optional<OptionChainSideDisplay> display);
+    void setBadges(QHash<QString, ChainPickBadge> badges);
+    void setLiveQuotes(const OptionsExpressionKit::StreamerSnapshot& snapshot);
+
+    // "Best", "Alt 1" for the first alternate, or empty.
+    static QString badgeText(const std::optional<ChainPickBadge>& badge);
+    // The text of a strike row's cell, with live quotes over the chain's values.
+    QString cellText(const OptionChainRow& row, int column) const;
+
+    QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
+    QModelIndex parent(const QModelIndex& child) const override;
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+private:
+    // Internal id of a group row; strike rows carry their group's index + 1.
+    static constexpr quintptr groupId = 0;
+
+    std::optional<OptionChainSideDisplay> m_display;
+    QHash<QString, ChainPickBadge> m_badges;
+    QHash<QString, OptionsExpressionKit::LevelOneOptionTick> m_live;
+};
+
+} // namespace Corvak

@@ -1,0 +1,47 @@
+// The Options Picker section behind the broker-connection gate. While the
+// signed-in user's Schwab sign-in is not connected it shows why and nothing
+// loads; once connected it makes the section's state holder, analyses "SPY"
+// and shows the toolbar (symbol and analyse) over the four tabs: Scanner,
+// Chain, Open Contracts and Config. A change of user or of the connection
+// rebuilds it, so no holder outlives the services it reads.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+
+class QComboBox;
+class QStackedWidget;
+class QTabWidget;
+
+namespace Corvak {
+
+class OptionsPickerViewModel;
+class SchwabConnection;
+
+class OptionsPickerRootView final : public QWidget {
+    Q_OBJECT
+public:
+    explicit OptionsPickerRootView(SchwabConnection* connection, QWidget* parent = nullptr);
+    // A view over a given state holder, without a connection (previews and tests).
+    explicit OptionsPickerRootView(std::shared_ptr<OptionsPickerViewModel> model, QWidget* parent = nullptr);
+    ~OptionsPickerRootView() override;
+
+    OptionsPickerViewModel* model() const { return m_model.get(); }
+
+    // The popular symbols the toolbar offers.
+    static QStringList popularSymbols();
+
+private:
+    void rebuild();
+    QWidget* makeContent();
+
+    QPointer<SchwabConnection> m_connection;
+    // The sign-in whose state changes this view follows.
+    QPointer<QObject> m_watchedAuth;
+    std::shared_ptr<OptionsPickerViewModel> m_model;
+    QWidget* m_current = nullptr;
+};
+
+} // namespace Corvak

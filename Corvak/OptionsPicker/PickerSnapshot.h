@@ -1,0 +1,60 @@
+// The options picker's quote snapshots and the texts that explain a scoring:
+// a REST chain turned into the snapshot the picker engine reads (with a
+// three-line chain summary), streamed quotes merged into it for the next
+// scoring, the option symbols to stream nearest expiration first, and the
+// diagnostics lines of a pick or of a run where nothing passed the filters.
+//
+// Only quotes of the analysed underlying are merged: a tick of another
+// underlying (left streaming by an earlier symbol or another screen) never
+// enters the snapshot, so a pick can never name another underlying.
+#pragma once
+
+#include "SchwabKit/SchwabOptionChain.h"
+#include "options-expression/OptionRecommendation.h"
+#include "options-expression/StreamerSnapshot.h"
+#include "signals/config/StrategyConfig.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Corvak {
+
+struct ChainSnapshot {
+    OptionsExpressionKit::StreamerSnapshot snapshot;
+    // "Chain: 12 contracts, spot=$500.00\nNil bid/zero bid: 1, nil delta: 0, nil DTE: 0\nSnapshot options: 12"
+    std::string summary;
+};
+
+// The underlying tick takes the analysed symbol; its last falls back to the
+// quote's mark, then to the chain's underlying price. Without a quote, a
+// positive underlying price alone makes the tick. Option ticks copy the
+// contracts field by field; the put map wins over the call map for a symbol
+// listed in both.
+ChainSnapshot buildChainSnapshot(const SchwabKit::SchwabOptionChainResponse& chain, std::string_view symbol);
+
+// The chain's contract symbols, calls then puts; ordered by days to
+// expiration (stable, a missing day count reads as 999) when asked.
+std::vector<std::string> streamingSymbols(const std::optional<SchwabKit::SchwabOptionChainResponse>& chain,
+                                          bool orderedByExpiry);
+
+// The snapshot the scoring loop scores: the chain snapshot with the live
+// values of `underlying`'s ticks taken over (positive prices, a volume of at
+// least 1; everything else stays the chain's), and live ticks the chain did
+// not list added as they came. Without a chain snapshot, the live ticks of
+// `underlying` alone.
+OptionsExpressionKit::StreamerSnapshot mergeLiveQuotes(
+    const std::optional<OptionsExpressionKit::StreamerSnapshot>& chainSnapshot,
+    const OptionsExpressionKit::StreamerSnapshot& live, std::string_view underlying);
+
+// What the diagnostics gain from one scoring: "\nBest: <symbol> (score 0.83)",
+// or the filters and the first three ticks when nothing passed.
+std::string scoringDiagnostics(const OptionsExpressionKit::OptionRecommendation& recommendation,
+                               const OptionsExpressionKit::StreamerSnapshot& snapshot,
+                               const SignalKit::StrategyConfig& config);
+
+// The log line of a pick: "Best: <symbol> score=0.83, 3 alternates".
+std::string bestPickLogLine(const OptionsExpressionKit::OptionRecommendation& recommendation);
+
+} // namespace Corvak

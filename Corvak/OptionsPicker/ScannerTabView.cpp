@@ -1,0 +1,146 @@
+#include "Corvak/OptionsPicker/ScannerTabView.h"
+
+#include "Corvak/FeatureState/OptionsPickerViewModel.h"
+#include "Corvak/OptionsPicker/OptionsPickerFormat.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace Corvak {
+
+using OptionsExpressionKit::PutCallSide;
+
+namespace {
+
+QLabel* plainLabel(QWidget* parent, const QString& name) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    // Broker texts are shown as they are, never as markup.
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+QWidget* centered(QWidget* parent, const QString& name, std::initializer_list<QWidget*> widgets) {
+    auto* page = new QWidget(parent);
+    page->setObjectName(name);
+    auto* layout = new QVBoxLayout(page);
+    layout->addStretch();
+    for (auto* widget : widgets) {
+        widget->setParent(page);
+        layout->addWidget(widget, 0, Qt::AlignHCenter);
+    }
+    layout->addStretch();
+    return page;
+}
+
+} // namespace
+
+QString ScannerTabView::pageName(bool hasDisplay, bool isAnalyzing, bool hasError) {
+    if (hasDisplay)
+        return QStringLiteral("pick");
+    if (isAnalyzing)
+        return QStringLiteral("analyzing");
+    if (hasError)
+        return QStringLiteral("error");
+    return QStringLiteral("empty");
+}
+
+ScannerTabView::ScannerTabView(OptionsPickerViewModel* model, QWidget* parent) : QWidget(parent), m_model(model) {
+    setObjectName(QStringLiteral("optionsPickerScanner"));
+    auto* layout = new QVBoxLayout(this);
+
+    m_side = new QComboBox(this);
+    m_side->setObjectName(QStringLiteral("scannerSide"));
+    m_side->addItem(tr("Calls"), QVariant::fromValue(static_cast<int>(PutCallSide::call)));
+    m_side->addItem(tr("Puts"), QVariant::fromValue(static_cast<int>(PutCallSide::put)));
+    layout->addWidget(m_side, 0, Qt::AlignLeft);
+    connect(m_side, &QComboBox::activated, this, [this](int index) {
+        m_model->selectSide(static_cast<PutCallSide>(m_side->itemData(index).toInt()));
+    });
+
+    m_pages = new QStackedWidget(this);
+    auto* pick = new QWidget(m_pages);
+    pick->setObjectName(QStringLiteral("pick"));
+    auto* pickLayout = new QVBoxLayout(pick);
+    m_contract = plainLabel(pick, QStringLiteral("scannerContract"));
+    auto font = m_contract->font();
+    font.setPointSizeF(font.pointSizeF() * 1.5);
+    font.setBold(true);
+    m_contract->setFont(font);
+    m_details = plainLabel(pick, QStringLiteral("scannerDetails"));
+    m_score = plainLabel(pick, QStringLiteral("scannerScore"));
+    m_alternates = plainLabel(pick, QStringLiteral("scannerAlternates"));
+    m_rationale = plainLabel(pick, QStringLiteral("scannerRationale"));
+    for (auto* label : {m_contract, m_details, m_score, m_alternates, m_rationale})
+        pickLayout->addWidget(label);
+    pickLayout->addStretch();
+    m_pages->addWidget(pick);
+
+    auto* progress = new QProgressBar;
+    progress->setRange(0, 0);
+    progress->setMaximumWidth(240);
+    m_pages->addWidget(centered(m_pages, QStringLiteral("analyzing"), {new QLabel(tr("Analyzing\u2026")), progress}));
+
+    m_error = plainLabel(nullptr, QStringLiteral("scannerError"));
+    auto* retry = new QPushButton(tr("Try Again"));
+    retry->setObjectName(QStringLiteral("scannerTryAgain"));
+    connect(retry, &QPushButton::clicked, this, [this] { m_model->analyze(m_model->selectedSymbol()); });
+    m_pages->addWidget(centered(m_pages, QStringLiteral("error"), {m_error, retry}));
+
+    auto* prompt = new QLabel(tr("Choose a symbol to find the best contract."));
+    m_pages->addWidget(centered(m_pages, QStringLiteral("empty"), {prompt}));
+    layout->addWidget(m_pages, 2);
+
+    m_diagnostics = new QPlainTextEdit(this);
+    m_diagnostics->setObjectName(QStringLiteral("scannerDiagnostics"));
+    m_diagnostics->setReadOnly(true);
+    layout->addWidget(new QLabel(tr("Diagnostics"), this));
+    layout->addWidget(m_diagnostics, 1);
+
+    connect(m_model, &OptionsPickerViewModel::changed, this, &ScannerTabView::refresh);
+    refresh();
+}
+
+void ScannerTabView::refresh() {
+    m_side->setCurrentIndex(m_model->side() == PutCallSide::call ? 0 : 1);
+    const auto& display = m_model->recommendationDisplay();
+    const QString page = pageName(display.has_value(), m_model->isAnalyzing(), m_model->analysisError().has_value());
+    for (int index = 0; index < m_pages->count(); ++index)
+        if (m_pages->widget(index)->objectName() == page)
+            m_pages->setCurrentIndex(index);
+    m_error->setText(m_model->analysisError().value_or(QString()));
+    if (display) {
+        const auto& best = display->best;
+        m_contract->setText(display->hasPick ? best.parsed.contractLabel() : tr("No contract passed the filters"));
+        m_details->setText(display->hasPick
+                               ? best.expiryText + valueSeparator + tr("Bid %1").arg(best.bidText) + valueSeparator
+                                     + tr("Ask %1").arg(best.askText) + valueSeparator + tr("Mid %1").arg(best.midText)
+                                     + QLatin1Char('\n') + title(best.spreadQuality) + QStringLiteral(" (")
+                                     + best.spreadText + QStringLiteral(")") + valueSeparator
+                                     + tr("Delta %1").arg(best.deltaText) + valueSeparator
+                                     + tr("Volume %1").arg(best.volumeText) + valueSeparator
+                                     + tr("Open interest %1").arg(best.openInterestText)
+                               : QString());
+        m_score->setText(display->score ? tr("Score %1 \u00B7 %2")
+                                              .arg(QLocale().toString(*display->score, 'f', 0), title(*display->scoreTier))
+                                        : QString());
+        QStringList rows;
+        for (const auto& row : display->alternateRows)
+            rows << row.title + valueSeparator + row.detail.value_or(QString()) + valueSeparator
+                    + row.trailing.value_or(QString());
+        m_alternates->setText(rows.isEmpty() ? QString() : tr("Alternates") + QLatin1Char('\n') + rows.join('\n'));
+        m_rationale->setText(display->rationale);
+    }
+    if (m_diagnostics->toPlainText() != m_model->diagnostics())
+        m_diagnostics->setPlainText(m_model->diagnostics());
+}
+
+} // namespace Corvak

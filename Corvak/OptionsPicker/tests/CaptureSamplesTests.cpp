@@ -1,0 +1,70 @@
+#include "Corvak/OptionsPicker/CaptureSamples.h"
+
+#include "options-data/OptionSymbolParser.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using OptionsExpressionKit::LevelOneEquityTick;
+using OptionsExpressionKit::LevelOneOptionTick;
+using OptionsExpressionKit::StreamerSnapshot;
+
+constexpr std::int64_t now = 1'737'129'600'000;
+
+LevelOneOptionTick tick(std::string symbol, std::optional<double> bid, std::optional<double> ask,
+                        std::optional<double> mark) {
+    LevelOneOptionTick t;
+    t.symbol = std::move(symbol);
+    t.bid = bid;
+    t.ask = ask;
+    t.mark = mark;
+    t.impliedVol = 0.21;
+    t.delta = 0.5;
+    t.volume = 42;
+    return t;
+}
+
+TEST(CaptureSamplesTests, UnderlyingSampleCarriesTheSamplingTime) {
+    StreamerSnapshot snapshot;
+    EXPECT_FALSE(Corvak::captureUnderlyingSample(snapshot, now));
+
+    snapshot.underlying = LevelOneEquityTick{"QQQ", 499.9, 500.1, 500.0, 1'234'567, 111, 222};
+    const auto quote = Corvak::captureUnderlyingSample(snapshot, now);
+    ASSERT_TRUE(quote);
+    EXPECT_EQ(quote->symbol, "QQQ");
+    EXPECT_EQ(quote->ts, now);
+    EXPECT_EQ(quote->last, 500.0);
+    EXPECT_EQ(quote->bid, 499.9);
+    EXPECT_EQ(quote->volume, 1'234'567.0);
+}
+
+TEST(CaptureSamplesTests, OnlyCapturedContractsAreSampledWithADerivedMark) {
+    const std::string captured = "SPY   250124C00510000";
+    const std::string capturedToo = "SPY   250124P00500000";
+    const std::string other = "SPY   250124C00520000";
+    StreamerSnapshot snapshot;
+    snapshot.options[captured] = tick(captured, 1.20, 1.30, std::nullopt);
+    snapshot.options[capturedToo] = tick(capturedToo, 0, 0, std::nullopt);
+    snapshot.options[other] = tick(other, 1.0, 1.1, 1.05);
+    snapshot.options["garbage"] = tick("garbage", 1, 2, 1.5);
+
+    std::unordered_set<OptionsDataKit::OptionContractKey> keys;
+    for (const auto& symbol : {captured, capturedToo})
+        keys.insert(*OptionsDataKit::OptionSymbolParser::parse(symbol));
+
+    const auto quotes = Corvak::captureOptionSamples(snapshot, keys, now);
+    ASSERT_EQ(quotes.size(), 2u);
+    // The map's own order: the call before the put.
+    EXPECT_EQ(quotes[0].key.strikeX1000, 510'000);
+    EXPECT_DOUBLE_EQ(*quotes[0].mark, 1.25);
+    EXPECT_EQ(quotes[0].ts, now);
+    EXPECT_EQ(quotes[0].iv, 0.21);
+    EXPECT_EQ(quotes[0].volume, 42);
+    EXPECT_EQ(quotes[1].key.right, OptionsDataKit::OptionRight::put);
+    EXPECT_FALSE(quotes[1].mark);
+
+    EXPECT_TRUE(Corvak::captureOptionSamples(snapshot, {}, now).empty());
+}
+
+} // namespace

@@ -1,0 +1,79 @@
+// What the Options Picker's service tests share: a connected sign-in against
+// the fake broker, the streaming and option-chain services over it, and a
+// chain answer around an underlying at 500.
+#pragma once
+
+#include "Corvak/Schwab/SchwabOptionChainService.h"
+#include "Corvak/Schwab/SchwabStreamingService.h"
+#include "Corvak/Schwab/SchwabUserPreferencesService.h"
+#include "Corvak/Schwab/tests/SchwabTestSupport.h"
+
+namespace OptionsPickerTest {
+
+using namespace SchwabTesting;
+using Json = Coding::Json;
+using Testing::HttpResponse;
+
+inline constexpr const char* nearCall = "SPY   240621C00505000";
+inline constexpr const char* nearPut = "SPY   240621P00495000";
+inline constexpr const char* farCall = "SPY   240621C00530000";
+
+inline Json contract(const char* symbol, double strike, double delta) {
+    return Json{{"putCall", symbol[12] == 'C' ? "CALL" : "PUT"}, {"symbol", symbol}, {"strikePrice", strike},
+                {"bid", 1.0}, {"ask", 1.1}, {"delta", delta}, {"daysToExpiration", 7},
+                {"totalVolume", 900}, {"openInterest", 2500}};
+}
+
+// Two calls (one near the money, one 6 % away) and a put, expiring 21 June 2024.
+inline QByteArray chainBody() {
+    Json calls{{"2024-06-21:7", Json{{"505.0", Json::array({contract(nearCall, 505, 0.5)})},
+                                     {"530.0", Json::array({contract(farCall, 530, 0.5)})}}}};
+    Json puts{{"2024-06-21:7", Json{{"495.0", Json::array({contract(nearPut, 495, -0.5)})}}}};
+    return QByteArray::fromStdString(Json{{"symbol", "SPY"},
+                                          {"status", "SUCCESS"},
+                                          {"underlyingPrice", 500.0},
+                                          {"callExpDateMap", calls},
+                                          {"putExpDateMap", puts}}
+                                         .dump());
+}
+
+class BrokerServicesTest : public SchwabTest {
+public:
+    void SetUp() override {
+        SchwabTest::SetUp();
+        auth = connectedAuthService();
+        auto client = factory().makeTraderClient(Corvak::tokenFunction(auth.get()));
+        ASSERT_TRUE(client.has_value());
+        Corvak::SchwabUserPreferencesService::Options preferenceOptions;
+        preferenceOptions.client = std::move(*client);
+        preferenceOptions.tokenProvider = Corvak::tokenFunction(auth.get());
+        preferenceOptions.transport = transport;
+        preferenceOptions.apiOrigin = schwab.apiOrigin().toStdString();
+        preferenceOptions.clock = &clock;
+        preferences = std::make_unique<Corvak::SchwabUserPreferencesService>(preferenceOptions);
+        Corvak::SchwabStreamingService::Options streamingOptions;
+        streamingOptions.tokenProvider = auth.get();
+        streamingOptions.infoProvider = preferences.get();
+        streamingOptions.clock = &clock;
+        streamingOptions.openTimeout = std::chrono::seconds(3);
+        streaming = std::make_unique<Corvak::SchwabStreamingService>(streamingOptions);
+
+        auto marketData = factory().makeMarketDataClient(Corvak::tokenFunction(auth.get()));
+        ASSERT_TRUE(marketData.has_value());
+        Corvak::SchwabOptionChainService::Options chainOptions;
+        chainOptions.client = std::make_shared<SchwabMarketDataAPI::Client>(std::move(*marketData));
+        chainOptions.tokenProvider = Corvak::tokenFunction(auth.get());
+        chainOptions.transport = transport;
+        chainOptions.apiOrigin = schwab.apiOrigin().toStdString();
+        chainOptions.clock = &clock;
+        chains = std::make_shared<Corvak::SchwabOptionChainService>(chainOptions);
+        schwab.chains = [](const Testing::RecordedRequest&) { return HttpResponse::json(chainBody()); };
+    }
+
+    std::unique_ptr<Corvak::SchwabAuthService> auth;
+    std::unique_ptr<Corvak::SchwabUserPreferencesService> preferences;
+    std::unique_ptr<Corvak::SchwabStreamingService> streaming;
+    std::shared_ptr<Corvak::SchwabOptionChainService> chains;
+};
+
+} // namespace OptionsPickerTest

@@ -1,0 +1,187 @@
+// The options picker's analysis and scoring loop against the fake broker.
+#include "Corvak/FeatureState/OptionsPickerViewModel.h"
+#include "Corvak/OptionsPicker/tests/OptionsPickerTestSupport.h"
+
+namespace {
+
+using namespace OptionsPickerTest;
+using Corvak::OptionsPickerViewModel;
+
+class OptionsPickerViewModelTest : public BrokerServicesTest {
+public:
+    void SetUp() override {
+        BrokerServicesTest::SetUp();
+        OptionsPickerViewModel::Services services;
+        services.streaming = streaming.get();
+        services.optionChains = chains;
+        services.clock = &clock;
+        model = std::make_unique<OptionsPickerViewModel>(services);
+    }
+
+    // A request still on the wire would finish against the next test's
+    // servers, so every analysis ends before the services go.
+    void TearDown() override {
+        Testing::waitUntil([&] { return !model->isAnalyzing(); }, 5000ms);
+        model.reset();
+    }
+
+    void analyzeAndWait(const QString& symbol) {
+        model->analyze(symbol);
+        ASSERT_TRUE(Testing::waitUntil([&] { return !model->isAnalyzing(); }, 5000ms));
+    }
+
+    QList<Testing::RecordedRequest> chainRequests(const QString& contractType) {
+        QList<Testing::RecordedRequest> matching;
+        for (const auto& request : schwab.requestsTo(QStringLiteral("/marketdata/v1/chains")))
+            if (request.queryValue("contractType") == contractType)
+                matching << request;
+        return matching;
+    }
+
+    std::unique_ptr<OptionsPickerViewModel> model;
+};
+
+TEST_F(OptionsPickerViewModelTest, AnalysisLoadsBothChainsScoresAndStreams) {
+    analyzeAndWait(QStringLiteral("  spy \n"));
+    EXPECT_EQ(model->selectedSymbol(), "SPY");
+    EXPECT_FALSE(model->analysisError());
+
+    const auto near = chainRequests(QStringLiteral("CALL"));
+    ASSERT_FALSE(near.isEmpty());
+    EXPECT_EQ(near[0].queryValue("symbol"), "SPY");
+    EXPECT_EQ(near[0].queryValue("strikeCount"), "20");
+    EXPECT_EQ(near[0].queryValue("range"), "NTM");
+    EXPECT_EQ(near[0].queryValue("includeUnderlyingQuote"), "true");
+    const auto whole = chainRequests(QStringLiteral("ALL"));
+    ASSERT_FALSE(whole.isEmpty());
+    EXPECT_EQ(whole[0].queryValue("range"), "ALL");
+    EXPECT_TRUE(whole[0].queryValue("strikeCount").isEmpty());
+
+    ASSERT_TRUE(model->callChain());
+    ASSERT_EQ(model->callChain()->groups.size(), 1u);
+    EXPECT_EQ(model->callChain()->groups[0].strikeCount, 2);
+    ASSERT_TRUE(model->putChain());
+    EXPECT_EQ(model->putChain()->groups.size(), 1u);
+    ASSERT_TRUE(model->chainSnapshot());
+    EXPECT_EQ(model->chainSnapshot()->options.size(), 3u);
+    EXPECT_TRUE(model->diagnostics().startsWith("Chain: 3 contracts, spot=$500.00"));
+    EXPECT_TRUE(model->recommendation());
+    EXPECT_TRUE(model->recommendationDisplay());
+    ASSERT_TRUE(model->scoringTask);
+    EXPECT_TRUE(model->scoringTask->isRunning());
+
+    // Every contract of the whole chain is streamed.
+    ASSERT_TRUE(Testing::waitUntil([&] { return streaming->optionKeys().size() == 3; }));
+    EXPECT_TRUE(streaming->optionKeys().contains(farCall));
+}
+
+TEST_F(OptionsPickerViewModelTest, AFailedNearChainEndsTheAnalysisWithItsText) {
+    struct Case {
+        int status;
+        const char* text;
+    };
+    const Case cases[] = {
+        {400, "Invalid symbol"},
+        {401, "Unauthorized - please re-authenticate"},
+        {404, "No option chain data available"},
+        {500, "API error 500: Internal server error"},
+        {503, "API error 503: Unexpected status code"},
+    };
+    for (const auto& c : cases) {
+        schwab.chains = [status = c.status](const Testing::RecordedRequest& request) {
+            if (request.queryValue("contractType") == "CALL")
+                return HttpResponse::json(R"({"errors":[]})", status);
+            return HttpResponse::json(chainBody());
+        };
+        analyzeAndWait(QStringLiteral("SPY"));
+        EXPECT_EQ(model->analysisError(), QString::fromUtf8(c.text)) << c.status;
+        EXPECT_FALSE(model->callChain()) << c.status;
+        EXPECT_FALSE(model->scoringTask && model->scoringTask->isRunning()) << c.status;
+    }
+}
+
+TEST_F(OptionsPickerViewModelTest, AFailedWholeChainFallsBackToTheNearChain) {
+    schwab.chains = [](const Testing::RecordedRequest& request) {
+        if (request.queryValue("contractType") == "ALL")
+            return HttpResponse::json(R"({"errors":[]})", 500);
+        return HttpResponse::json(chainBody());
+    };
+    analyzeAndWait(QStringLiteral("SPY"));
+    EXPECT_FALSE(model->analysisError());
+    ASSERT_TRUE(model->optionChainResponse());
+    EXPECT_TRUE(model->callChain());
+}
+
+TEST_F(OptionsPickerViewModelTest, ABodyTheTypedDecoderRejectsLoadsThroughTheRawRequest) {
+    schwab.chains = [](const Testing::RecordedRequest&) {
+        auto json = Json::parse(chainBody().toStdString());
+        // A text where the document promises a number: the generated client
+        // cannot decode it, the lenient raw reading drops the member.
+        json["numberOfContracts"] = "many";
+        return HttpResponse::json(QByteArray::fromStdString(json.dump()));
+    };
+    analyzeAndWait(QStringLiteral("SPY"));
+    EXPECT_FALSE(model->analysisError());
+    ASSERT_TRUE(model->callChain());
+    EXPECT_EQ(model->callChain()->groups.size(), 1u);
+    // The whole chain was asked twice: by the generated client, then raw.
+    EXPECT_EQ(chainRequests(QStringLiteral("ALL")).size(), 2);
+}
+
+TEST_F(OptionsPickerViewModelTest, ScoringMergesTheAnalysedSymbolsQuotesUntilCancelled) {
+    analyzeAndWait(QStringLiteral("SPY"));
+    ASSERT_TRUE(Testing::waitUntil([&] { return streaming->state().kind == Corvak::StreamerConnectionState::Kind::connected; }));
+    schwab.sendData(QStringLiteral("LEVELONE_OPTIONS"), {Json{{"key", nearCall}, {"2", 2.0}, {"3", 2.2}},
+                                                         Json{{"key", "QQQ   240621C00400000"}, {"2", 1.0}}});
+    ASSERT_TRUE(Testing::waitUntil([&] { return !streaming->currentSnapshot().options.empty(); }));
+
+    clock.advance(2500ms);
+    ASSERT_TRUE(Testing::waitUntil([&] {
+        const auto& options = model->liveSnapshot().options;
+        const auto found = options.find(nearCall);
+        return found != options.end() && found->second.bid == 2.0;
+    }));
+    EXPECT_FALSE(model->liveSnapshot().options.contains("QQQ   240621C00400000"));
+    // The chain's greeks stay.
+    EXPECT_EQ(model->liveSnapshot().options.at(nearCall).delta, 0.5);
+
+    // A new symbol cancels the loop and stops streaming the old contracts.
+    const auto previous = *model->scoringTask;
+    model->analyze(QStringLiteral("QQQ"));
+    EXPECT_FALSE(previous.isRunning());
+    ASSERT_TRUE(Testing::waitUntil([&] { return !streaming->optionKeys().contains(nearCall); }));
+}
+
+TEST_F(OptionsPickerViewModelTest, SettersKeepTheDerivedValuesInStep) {
+    EXPECT_EQ(model->selectedSymbol(), "SPY");
+    model->analyze(QStringLiteral("   "));
+    EXPECT_FALSE(model->analysisTask);
+
+    OptionsExpressionKit::OptionRecommendation pick;
+    pick.best.symbol = nearCall;
+    int changes = 0;
+    QObject::connect(model.get(), &OptionsPickerViewModel::changed, [&] { ++changes; });
+    model->setRecommendation(pick);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(model->chainBadges().value(nearCall), Corvak::ChainPickBadge::best());
+    model->setRecommendation(pick);
+    EXPECT_EQ(changes, 1);
+    model->setRecommendation(std::nullopt);
+    EXPECT_TRUE(model->chainBadges().isEmpty());
+    EXPECT_FALSE(model->recommendationDisplay());
+
+    SchwabKit::SchwabOptionChainResponse chain;
+    chain.callExpDateMap.emplace();
+    model->setOptionChainResponse(chain);
+    ASSERT_TRUE(model->callChain());
+    ASSERT_TRUE(model->putChain());
+    EXPECT_TRUE(model->putChain()->groups.empty());
+    model->setOptionChainResponse(std::nullopt);
+    EXPECT_FALSE(model->callChain());
+
+    model->setDiagnostics(QString(8001, QLatin1Char('x')).replace(0, 1, QLatin1Char('a')));
+    EXPECT_EQ(model->diagnostics().size(), 8000);
+    EXPECT_FALSE(model->diagnostics().contains('a'));
+}
+
+} // namespace

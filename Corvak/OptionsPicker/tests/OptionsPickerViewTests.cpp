@@ -1,0 +1,103 @@
+// Wiring of the Options Picker's views: the connection gate, the tabs' pages
+// by the state holder's state, and the controls that write back to it.
+#include "Corvak/FeatureState/OptionsPickerViewModel.h"
+#include "Corvak/OptionsPicker/ChainTabView.h"
+#include "Corvak/OptionsPicker/OptionChainTreeModel.h"
+#include "Corvak/OptionsPicker/OptionsPickerRootView.h"
+#include "Corvak/OptionsPicker/tests/UsEnglishLocale.h"
+#include "testing/WaitUntil.h"
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Corvak::OptionsPickerRootView;
+using Corvak::OptionsPickerViewModel;
+
+class OptionsPickerViewTests : public OptionsPickerTest::UsEnglishLocale {};
+
+QString currentPage(QWidget* tab) {
+    auto* pages = tab->findChild<QStackedWidget*>();
+    return pages && pages->currentWidget() ? pages->currentWidget()->objectName() : QString();
+}
+
+SchwabKit::SchwabOptionChainResponse chain() {
+    SchwabKit::SchwabOptionChainResponse response;
+    SchwabKit::SchwabOptionContract call;
+    call.symbol = "SPY   240621C00505000";
+    call.strikePrice = 505;
+    call.bid = 1.0;
+    response.callExpDateMap.emplace();
+    (*response.callExpDateMap)["2024-06-21:7"]["505.0"] = {call};
+    (*response.callExpDateMap)["2024-06-28:14"]["505.0"] = {call};
+    response.putExpDateMap.emplace();
+    return response;
+}
+
+TEST_F(OptionsPickerViewTests, WithoutAConnectionTheGateShows) {
+    OptionsPickerRootView view(static_cast<Corvak::SchwabConnection*>(nullptr));
+    EXPECT_TRUE(view.findChild<QWidget*>(QStringLiteral("optionsPickerGate")));
+    EXPECT_FALSE(view.findChild<QTabWidget*>(QStringLiteral("optionsPickerTabs")));
+    EXPECT_FALSE(view.model());
+}
+
+TEST_F(OptionsPickerViewTests, TabsFollowTheStateHolder) {
+    auto model = std::make_shared<OptionsPickerViewModel>();
+    OptionsPickerRootView view(model);
+    auto* tabs = view.findChild<QTabWidget*>(QStringLiteral("optionsPickerTabs"));
+    ASSERT_TRUE(tabs);
+    ASSERT_EQ(tabs->count(), 4);
+    auto* scanner = view.findChild<QWidget*>(QStringLiteral("optionsPickerScanner"));
+    auto* chainTab = view.findChild<Corvak::ChainTabView*>(QStringLiteral("optionsPickerChain"));
+    ASSERT_TRUE(scanner && chainTab);
+    EXPECT_EQ(currentPage(scanner), "empty");
+    EXPECT_EQ(currentPage(chainTab), "empty");
+
+    model->setOptionChainResponse(chain());
+    EXPECT_EQ(currentPage(chainTab), "table");
+    EXPECT_EQ(chainTab->tableModel()->rowCount(), 2);
+    // The put side of this chain is empty.
+    chainTab->findChild<QComboBox*>(QStringLiteral("chainSide"))->setCurrentIndex(1);
+    EXPECT_EQ(currentPage(chainTab), "empty");
+    EXPECT_EQ(chainTab->tableModel()->rowCount(), 0);
+    chainTab->findChild<QComboBox*>(QStringLiteral("chainSide"))->setCurrentIndex(0);
+
+    OptionsExpressionKit::OptionRecommendation pick;
+    pick.best.symbol = "SPY   240621C00505000";
+    model->setRecommendation(pick);
+    EXPECT_EQ(currentPage(scanner), "pick");
+    const auto groupIndex = chainTab->tableModel()->index(0, 0);
+    EXPECT_EQ(chainTab->tableModel()->index(0, Corvak::OptionChainTreeModel::badge, groupIndex).data().toString(), "Best");
+
+    // Try Again analyses the selected symbol again.
+    model->setRecommendation(std::nullopt);
+    model->setOptionChainResponse(std::nullopt);
+    model->analyze(QStringLiteral("QQQ"));
+    ASSERT_TRUE(Testing::waitUntil([&] { return currentPage(scanner) != "analyzing"; }));
+    const auto before = model->analysisTask;
+    scanner->findChild<QPushButton*>(QStringLiteral("scannerTryAgain"))->click();
+    EXPECT_FALSE(model->analysisTask == before);
+    EXPECT_EQ(model->selectedSymbol(), "QQQ");
+}
+
+TEST_F(OptionsPickerViewTests, ConfigWritesThresholdsAndResets) {
+    auto model = std::make_shared<OptionsPickerViewModel>();
+    OptionsPickerRootView view(model);
+    auto* spread = view.findChild<QDoubleSpinBox*>(QStringLiteral("configMaxSpread"));
+    ASSERT_TRUE(spread);
+    EXPECT_DOUBLE_EQ(spread->value(), 8.0);
+    spread->setValue(12.5);
+    emit spread->editingFinished();
+    EXPECT_DOUBLE_EQ(model->strategyConfig().maxSpreadPct, 0.125);
+    view.findChild<QPushButton*>(QStringLiteral("configReset"))->click();
+    EXPECT_DOUBLE_EQ(model->strategyConfig().maxSpreadPct, 0.08);
+    EXPECT_DOUBLE_EQ(spread->value(), 8.0);
+}
+
+} // namespace
