@@ -2,6 +2,7 @@
 
 #include "Corvak/Schwab/SchwabStreamingService.h"
 #include "MeanReversionCore/services/MarketDataError.h"
+#include "backtest/BacktestRunner.h"
 #include "platform/Concurrency/RunOnWorker.h"
 
 namespace Corvak {
@@ -31,9 +32,10 @@ void PriceActionViewModel::setSelectedSymbol(const QString& symbol) {
     if (symbol == m_selectedSymbol) {
         return;
     }
-    // The running refresh loads the old symbol's bars; its result would be
-    // shown under the new one.
+    // The running refresh and back-test load the old symbol's bars; their
+    // results would be shown under the new one.
     cancelRefresh();
+    cancelBacktest();
     assign(m_selectedSymbol, symbol);
 }
 
@@ -61,6 +63,15 @@ void PriceActionViewModel::cancelRefresh() {
     m_refreshGeneration.next();
     m_refresh.cancel();
     finishRefresh(std::nullopt);
+}
+
+void PriceActionViewModel::cancelBacktest() {
+    if (!m_isBacktesting) {
+        return;
+    }
+    m_backtestGeneration.next();
+    m_backtest.cancel();
+    finishBacktest(std::nullopt);
 }
 
 void PriceActionViewModel::refreshLiveData() {
@@ -111,6 +122,54 @@ void PriceActionViewModel::refreshLiveData() {
         self->applyLive(std::move(*built));
         self->finishRefresh(std::nullopt);
     });
+}
+
+void PriceActionViewModel::runBacktest() {
+    const auto generation = m_backtestGeneration.next();
+    m_backtest.start([self = QPointer(this), generation](Concurrency::CancellationToken token) -> QCoro::Task<> {
+        const auto current = [&] {
+            return !token.isCancelled() && self && self->m_backtestGeneration.isCurrent(generation);
+        };
+        self->assign(self->m_isBacktesting, true);
+        self->assign(self->m_errorMessage, std::optional<QString>());
+        if (!self->m_services.marketData) {
+            self->finishBacktest(QStringLiteral("Schwab is not connected."));
+            co_return;
+        }
+        const auto symbol = self->m_selectedSymbol.toStdString();
+        const auto config = self->m_strategyConfig;
+        auto answer = co_await self->m_services.marketData->getPriceHistory(
+            symbol, minuteBarRequest(config, self->m_backtestDays), token);
+        if (!current()) {
+            co_return;
+        }
+        if (!answer) {
+            self->finishBacktest(QString::fromStdString(MeanReversionCore::errorText(answer.error())));
+            co_return;
+        }
+        auto work = [builder = self->m_snapshotBuilder, symbol, engines = enginesFor(self->m_strategySelection),
+                     config, candles = signalCandles(*answer)](Concurrency::CancellationToken) mutable {
+            BacktestKit::BacktestSeries series;
+            series.symbol = symbol;
+            series.timeframe = config.execution.timeframe;
+            series.snapshots = builder.buildSnapshot(symbol, series.timeframe, candles, config);
+            series.candles = SignalKit::CandleSeries(std::move(candles));
+            return BacktestKit::BacktestRunner(std::move(engines)).run(series, config);
+        };
+        auto run = co_await Concurrency::runOnWorker(std::move(work), token);
+        if (!run || !current()) {
+            co_return;
+        }
+        self->assign(self->m_backtestRun, std::optional<BacktestKit::BacktestRun>(std::move(*run)));
+        self->finishBacktest(std::nullopt);
+    });
+}
+
+void PriceActionViewModel::finishBacktest(std::optional<QString> error) {
+    if (error) {
+        assign(m_errorMessage, std::move(error));
+    }
+    assign(m_isBacktesting, false);
 }
 
 void PriceActionViewModel::applyLive(LiveResult result) {

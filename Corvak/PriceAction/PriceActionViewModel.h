@@ -6,14 +6,15 @@
 //
 // Rules it keeps:
 // - Setters store and notify (changed) only when the value differs; they start
-//   no work, except that a new symbol cancels a running refresh, whose result
-//   belonged to the old symbol.
+//   no work, except that a new symbol cancels a running refresh or back-test,
+//   whose result belonged to the old symbol.
 // - Each refresh takes a new generation and cancels the one before; a result
 //   whose generation is no longer current is dropped, so a late answer never
 //   overwrites a newer one.
 // - The snapshot build and the signal evaluation run on a worker thread; the
 //   main thread only applies the result. The configuration and symbol are
 //   taken as they are when the bars have arrived.
+// - A back-test works the same way, with its own generation.
 // - A failed bar request sets errorMessage and keeps the earlier snapshot and
 //   signals; an empty history is no failure and clears them.
 // - latestSignal is the last confirmed signal; candidates and invalidated
@@ -24,6 +25,7 @@
 
 #include "Corvak/PriceAction/PriceActionSignals.h"
 #include "LiveSimStudioKit/PriceActionSnapshotBuilder.h"
+#include "backtest/BacktestRun.h"
 #include "MeanReversionCore/services/MarketDataSource.h"
 #include "platform/Concurrency/Generation.h"
 #include "platform/Concurrency/TaskOwner.h"
@@ -74,6 +76,10 @@ public:
     const std::optional<SignalKit::TradeSignal>& latestSignal() const { return m_latestSignal; }
     const std::vector<SignalKit::TradeSignal>& tradeSignals() const { return m_signals; }
     int backtestDays() const { return m_backtestDays; }
+    // The newest successful back-test; it carries the configuration it ran
+    // with, which is what a saved run stores.
+    const std::optional<BacktestKit::BacktestRun>& backtestRun() const { return m_backtestRun; }
+    bool isBacktesting() const { return m_isBacktesting; }
 
     void setSelectedSymbol(const QString& symbol);
     void setStrategySelection(StrategySelection selection);
@@ -83,6 +89,11 @@ public:
     // Loads the last five days of bars of the selected symbol and replaces
     // the snapshot and the signals; cancels a refresh still running.
     void refreshLiveData();
+
+    // Loads backtestDays days of bars of the selected symbol and replays them
+    // through fresh engines of the current selection on a worker thread; a
+    // failure keeps the earlier run. Cancels a back-test still running.
+    void runBacktest();
 
     // The signals of a snapshot series under the current selection and
     // configuration, from fresh engines. Changes nothing.
@@ -102,8 +113,10 @@ private:
     template <typename T>
     void assign(T& field, T value);
     void cancelRefresh();
+    void cancelBacktest();
     void applyLive(LiveResult result);
     void finishRefresh(std::optional<QString> error);
+    void finishBacktest(std::optional<QString> error);
 
     Services m_services;
     LiveSimStudioKit::PriceActionSnapshotBuilder m_snapshotBuilder;
@@ -118,9 +131,13 @@ private:
     std::optional<SignalKit::TradeSignal> m_latestSignal;
     std::vector<SignalKit::TradeSignal> m_signals;
     int m_backtestDays = 5;
+    std::optional<BacktestKit::BacktestRun> m_backtestRun;
+    bool m_isBacktesting = false;
 
     Concurrency::Generation m_refreshGeneration;
-    // Last member: destroyed (and cancelled) first.
+    Concurrency::Generation m_backtestGeneration;
+    // Last members: destroyed (and cancelled) first.
+    Concurrency::TaskOwner m_backtest;
     Concurrency::TaskOwner m_refresh;
 };
 

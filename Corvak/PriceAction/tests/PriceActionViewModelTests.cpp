@@ -5,6 +5,7 @@
 #include "Corvak/PriceAction/PriceActionViewModel.h"
 
 #include "LiveSimStudioKit/MarketCalendar.h"
+#include "backtest/BacktestRunner.h"
 #include "MeanReversionCore/services/SchwabMarketDataService.h"
 #include "MeanReversionCore/testing/FakeTokenProvider.h"
 #include "platform/Coding/Json.h"
@@ -198,4 +199,41 @@ TEST_F(PriceActionViewModelTest, ANewSymbolOrANewerRefreshDropsTheOlderResult) {
         },
         std::chrono::milliseconds(400));
     EXPECT_EQ(changed.count(), before);
+}
+
+TEST_F(PriceActionViewModelTest, ABacktestReplaysTheChosenDaysAndKeepsTheConfigurationItRanWith) {
+    model->setBacktestDays(3);
+    model->setStrategySelection(StrategySelection::both);
+    model->runBacktest();
+    EXPECT_TRUE(model->isBacktesting());
+    ASSERT_TRUE(Testing::waitUntil([&] { return !model->isBacktesting(); }));
+    EXPECT_EQ(requests().back().queryValue(QStringLiteral("period")), QStringLiteral("3"));
+    ASSERT_TRUE(model->backtestRun());
+    const auto run = *model->backtestRun();
+
+    // The same bars through the builder and a runner of both engines.
+    const auto config = model->strategyConfig();
+    const auto bars = twoSessions(500);
+    BacktestKit::BacktestSeries series;
+    series.symbol = "SPY";
+    series.snapshots =
+        LiveSimStudioKit::PriceActionSnapshotBuilder::shared().buildSnapshot("SPY", SignalKit::Timeframe::m1, bars, config);
+    series.candles = SignalKit::CandleSeries(bars);
+    const auto expected = BacktestKit::BacktestRunner(Corvak::enginesFor(StrategySelection::both)).run(series, config);
+    EXPECT_EQ(run.symbol, "SPY");
+    EXPECT_EQ(run.trades.size(), expected.trades.size());
+    EXPECT_EQ(run.metrics, expected.metrics);
+    EXPECT_EQ(run.endingEquity, expected.endingEquity);
+
+    // Editing the form afterwards leaves the run's own configuration alone,
+    // and a failed back-test keeps the earlier run.
+    auto edited = config;
+    edited.risk.maxRiskPctPerTrade = Coding::Decimal::fromInt64(1);
+    model->setStrategyConfig(edited);
+    EXPECT_EQ(model->backtestRun()->config, config);
+    status = 500;
+    model->runBacktest();
+    ASSERT_TRUE(Testing::waitUntil([&] { return !model->isBacktesting(); }));
+    EXPECT_EQ(model->errorMessage(), QStringLiteral("Server error: 500"));
+    EXPECT_EQ(model->backtestRun(), run);
 }
