@@ -21,6 +21,9 @@ using LiveSimStudioKit::MarketCalendar;
 constexpr int sessionDays = 10;
 constexpr double freezeMilliseconds = 100;
 
+// Each session: a quiet pre-market, an opening half hour inside a range, then
+// a trend away from it on rising volume (up on even sessions, down on odd
+// ones), a pull-back and a drift into the close and the evening.
 std::vector<SignalKit::Candle> tenExtendedSessions() {
     const MarketCalendar calendar;
     std::vector<SignalKit::Candle> bars;
@@ -30,13 +33,28 @@ std::vector<SignalKit::Candle> tenExtendedSessions() {
     while (sessions < sessionDays) {
         if (MarketCalendar::isTradingDay(day)) {
             const auto start = calendar.dateAt(day, 4, 0);
+            const double direction = sessions % 2 == 0 ? 1.0 : -1.0;
             for (int minute = 0; minute < 960; ++minute) {
-                const double step = 0.25 * std::sin(static_cast<double>(bars.size()) / 23.0) +
-                                    0.1 * std::sin(static_cast<double>(bars.size()) / 5.0);
+                const int sinceOpen = minute - 330;
+                double step = 0.02 * std::sin(minute / 3.0);
+                double volume = 500;
+                if (sinceOpen >= 0 && sinceOpen < 30) {
+                    step = 0.4 * std::sin(sinceOpen / 2.0);
+                    volume = 3000;
+                } else if (sinceOpen >= 30 && sinceOpen < 90) {
+                    step = direction * 0.12 + 0.05 * std::sin(sinceOpen / 2.0);
+                    volume = 2000 + 60.0 * (sinceOpen - 30);
+                } else if (sinceOpen >= 90 && sinceOpen < 120) {
+                    step = -direction * 0.08;
+                    volume = 1500;
+                } else if (sinceOpen >= 120 && sinceOpen < 390) {
+                    step = direction * 0.03 + 0.1 * std::sin(sinceOpen / 7.0);
+                    volume = 1800 + 30 * (sinceOpen % 11);
+                }
                 const double next = price + step;
                 bars.push_back(SignalKit::Candle{start + std::chrono::minutes(minute), price,
-                                                 std::max(price, next) + 0.08, std::min(price, next) - 0.08, next,
-                                                 800.0 + 40 * (minute % 23)});
+                                                 std::max(price, next) + 0.04, std::min(price, next) - 0.04, next,
+                                                 volume});
                 price = next;
             }
             ++sessions;
@@ -69,8 +87,9 @@ void TenDayBacktest(benchmark::State& state) {
         const auto run = runner.run(series, config);
         total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
         ++runs;
-        if (series.snapshots.size() != bars.size() || run.symbol != "SPY") {
-            state.SkipWithError("the back-test did not replay every bar");
+        // The sessions are made to trade; a run without trades skipped the work.
+        if (series.snapshots.size() != bars.size() || run.trades.empty()) {
+            state.SkipWithError("the back-test did not replay every bar or made no trade");
             return;
         }
         state.counters["trades"] = static_cast<double>(run.trades.size());
