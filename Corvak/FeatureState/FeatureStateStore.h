@@ -18,7 +18,7 @@
 #include "Corvak/FeatureState/MeanReversionFeatureViewModel.h"
 #include "Corvak/FeatureState/OpenInterestViewModel.h"
 #include "Corvak/FeatureState/OptionsPickerViewModel.h"
-#include "Corvak/FeatureState/PriceActionViewModel.h"
+#include "Corvak/PriceAction/PriceActionViewModel.h"
 #include "Corvak/FeatureState/RobinhoodHistoryExportModel.h"
 #include "Corvak/LiveSimulation/LiveSimulationStudioViewModel.h"
 #include "Corvak/StraddleStrangle/StraddleViewModel.h"

@@ -1,0 +1,97 @@
+#include "Corvak/PriceAction/PriceActionSignals.h"
+
+#include "signals/engines/MeanReversionSignalEngine.h"
+#include "signals/engines/V10BreakoutAcceptanceEngine.h"
+
+#include <algorithm>
+
+namespace Corvak {
+
+std::string_view rawValue(StrategySelection selection) {
+    switch (selection) {
+    case StrategySelection::breakoutAcceptance:
+        return "breakoutAcceptance";
+    case StrategySelection::meanReversion:
+        return "meanReversion";
+    case StrategySelection::both:
+        return "both";
+    }
+    return "breakoutAcceptance";
+}
+
+std::optional<StrategySelection> strategySelectionFromRaw(std::string_view raw) {
+    for (const auto selection : allStrategySelections) {
+        if (rawValue(selection) == raw) {
+            return selection;
+        }
+    }
+    return std::nullopt;
+}
+
+QString displayName(StrategySelection selection) {
+    switch (selection) {
+    case StrategySelection::breakoutAcceptance:
+        return QStringLiteral("Breakout");
+    case StrategySelection::meanReversion:
+        return QStringLiteral("Mean Reversion");
+    case StrategySelection::both:
+        return QStringLiteral("Both");
+    }
+    return {};
+}
+
+SignalEngines enginesFor(StrategySelection selection) {
+    SignalEngines engines;
+    if (selection != StrategySelection::meanReversion) {
+        engines.push_back(std::make_shared<SignalKit::V10BreakoutAcceptanceEngine>());
+    }
+    if (selection != StrategySelection::breakoutAcceptance) {
+        engines.push_back(std::make_shared<SignalKit::MeanReversionSignalEngine>());
+    }
+    return engines;
+}
+
+std::vector<SignalKit::TradeSignal> evaluateSignals(const std::vector<SignalKit::MarketStateSnapshot>& snapshots,
+                                                    const SignalEngines& engines,
+                                                    const SignalKit::StrategyConfig& config) {
+    std::vector<SignalKit::TradeSignal> tradeSignals;
+    for (const auto& snapshot : snapshots) {
+        for (const auto& engine : engines) {
+            if (auto signal = engine->evaluate(snapshot, config)) {
+                tradeSignals.push_back(std::move(*signal));
+            }
+        }
+    }
+    std::stable_sort(tradeSignals.begin(), tradeSignals.end(), [](const auto& a, const auto& b) {
+        return a.timestamp < b.timestamp;
+    });
+    return tradeSignals;
+}
+
+std::optional<SignalKit::TradeSignal> latestConfirmedSignal(const std::vector<SignalKit::TradeSignal>& tradeSignals) {
+    const auto found =
+        std::find_if(tradeSignals.rbegin(), tradeSignals.rend(), [](const SignalKit::TradeSignal& signal) {
+            return signal.state == SignalKit::SignalState::confirmed;
+        });
+    if (found == tradeSignals.rend()) {
+        return std::nullopt;
+    }
+    return *found;
+}
+
+MeanReversionCore::PriceHistoryParams minuteBarRequest(const SignalKit::StrategyConfig& config, int days) {
+    return MeanReversionCore::PriceHistoryParams::intradayForDays(days,
+                                                                  SignalKit::barMinutes(config.execution.timeframe));
+}
+
+std::vector<SignalKit::Candle> signalCandles(const MeanReversionCore::CandleList& list) {
+    std::vector<SignalKit::Candle> candles;
+    candles.reserve(list.candles.size());
+    for (const auto& bar : list.candles) {
+        candles.push_back(SignalKit::Candle{Clock::fromEpochMilliseconds(bar.datetime), bar.open, bar.high, bar.low,
+                                            bar.close, static_cast<double>(bar.volume)});
+    }
+    return candles;
+}
+
+} // namespace Corvak

@@ -1,0 +1,190 @@
+#include "Corvak/PriceAction/PriceActionViewModel.h"
+
+#include "Corvak/Schwab/SchwabStreamingService.h"
+#include "MeanReversionCore/services/MarketDataError.h"
+#include "backtest/BacktestRunner.h"
+#include "platform/Concurrency/RunOnWorker.h"
+
+namespace Corvak {
+
+PriceActionViewModel::PriceActionViewModel(QObject* parent) : PriceActionViewModel(Services{}, parent) {
+}
+
+PriceActionViewModel::PriceActionViewModel(Services services, QObject* parent)
+    : QObject(parent),
+      m_services(std::move(services)),
+      m_snapshotBuilder(LiveSimStudioKit::PriceActionSnapshotBuilder::shared()),
+      m_strategyConfig(SignalKit::StrategyConfig::v10Quality()) {
+}
+
+PriceActionViewModel::~PriceActionViewModel() = default;
+
+template <typename T>
+void PriceActionViewModel::assign(T& field, T value) {
+    if (field == value) {
+        return;
+    }
+    field = std::move(value);
+    emit changed();
+}
+
+void PriceActionViewModel::setSelectedSymbol(const QString& symbol) {
+    if (symbol == m_selectedSymbol) {
+        return;
+    }
+    // The running refresh and back-test load the old symbol's bars; their
+    // results would be shown under the new one.
+    cancelRefresh();
+    cancelBacktest();
+    assign(m_selectedSymbol, symbol);
+}
+
+void PriceActionViewModel::setStrategySelection(StrategySelection selection) {
+    assign(m_strategySelection, selection);
+}
+
+void PriceActionViewModel::setStrategyConfig(const SignalKit::StrategyConfig& config) {
+    assign(m_strategyConfig, config);
+}
+
+void PriceActionViewModel::setBacktestDays(int days) {
+    assign(m_backtestDays, days);
+}
+
+std::vector<SignalKit::TradeSignal>
+PriceActionViewModel::evaluateSignals(const std::vector<SignalKit::MarketStateSnapshot>& snapshots) const {
+    return Corvak::evaluateSignals(snapshots, enginesFor(m_strategySelection), m_strategyConfig);
+}
+
+void PriceActionViewModel::cancelRefresh() {
+    if (!m_isLoading) {
+        return;
+    }
+    m_refreshGeneration.next();
+    m_refresh.cancel();
+    finishRefresh(std::nullopt);
+}
+
+void PriceActionViewModel::cancelBacktest() {
+    if (!m_isBacktesting) {
+        return;
+    }
+    m_backtestGeneration.next();
+    m_backtest.cancel();
+    finishBacktest(std::nullopt);
+}
+
+void PriceActionViewModel::refreshLiveData() {
+    const auto generation = m_refreshGeneration.next();
+    m_refresh.start([self = QPointer(this), generation](Concurrency::CancellationToken token) -> QCoro::Task<> {
+        const auto current = [&] {
+            return !token.isCancelled() && self && self->m_refreshGeneration.isCurrent(generation);
+        };
+        self->assign(self->m_isLoading, true);
+        self->assign(self->m_errorMessage, std::optional<QString>());
+        self->assign(self->m_progress, Progress::loadingBars);
+        if (!self->m_services.marketData) {
+            self->finishRefresh(QStringLiteral("Schwab is not connected."));
+            co_return;
+        }
+        if (const auto streaming = self->m_services.streaming) {
+            co_await streaming->subscribeEquity(self->m_selectedSymbol);
+            if (!current()) {
+                co_return;
+            }
+        }
+        const auto symbol = self->m_selectedSymbol.toStdString();
+        auto answer = co_await self->m_services.marketData->getPriceHistory(
+            symbol, minuteBarRequest(self->m_strategyConfig, liveDays), token);
+        if (!current()) {
+            co_return;
+        }
+        if (!answer) {
+            self->finishRefresh(QString::fromStdString(MeanReversionCore::errorText(answer.error())));
+            co_return;
+        }
+        self->assign(self->m_progress, Progress::buildingSnapshots);
+        auto work = [builder = self->m_snapshotBuilder, symbol = self->m_selectedSymbol.toStdString(),
+                     engines = enginesFor(self->m_strategySelection), config = self->m_strategyConfig,
+                     candles = signalCandles(*answer)](Concurrency::CancellationToken) mutable {
+            auto snapshots = builder.buildSnapshot(symbol, config.execution.timeframe, std::move(candles), config);
+            LiveResult result;
+            result.tradeSignals = Corvak::evaluateSignals(snapshots, engines, config);
+            if (!snapshots.empty()) {
+                result.latestSnapshot = std::move(snapshots.back());
+            }
+            return result;
+        };
+        auto built = co_await Concurrency::runOnWorker(std::move(work), token);
+        if (!built || !current()) {
+            co_return;
+        }
+        self->applyLive(std::move(*built));
+        self->finishRefresh(std::nullopt);
+    });
+}
+
+void PriceActionViewModel::runBacktest() {
+    const auto generation = m_backtestGeneration.next();
+    m_backtest.start([self = QPointer(this), generation](Concurrency::CancellationToken token) -> QCoro::Task<> {
+        const auto current = [&] {
+            return !token.isCancelled() && self && self->m_backtestGeneration.isCurrent(generation);
+        };
+        self->assign(self->m_isBacktesting, true);
+        self->assign(self->m_errorMessage, std::optional<QString>());
+        if (!self->m_services.marketData) {
+            self->finishBacktest(QStringLiteral("Schwab is not connected."));
+            co_return;
+        }
+        const auto symbol = self->m_selectedSymbol.toStdString();
+        const auto config = self->m_strategyConfig;
+        auto answer = co_await self->m_services.marketData->getPriceHistory(
+            symbol, minuteBarRequest(config, self->m_backtestDays), token);
+        if (!current()) {
+            co_return;
+        }
+        if (!answer) {
+            self->finishBacktest(QString::fromStdString(MeanReversionCore::errorText(answer.error())));
+            co_return;
+        }
+        auto work = [builder = self->m_snapshotBuilder, symbol, engines = enginesFor(self->m_strategySelection),
+                     config, candles = signalCandles(*answer)](Concurrency::CancellationToken) mutable {
+            BacktestKit::BacktestSeries series;
+            series.symbol = symbol;
+            series.timeframe = config.execution.timeframe;
+            series.snapshots = builder.buildSnapshot(symbol, series.timeframe, candles, config);
+            series.candles = SignalKit::CandleSeries(std::move(candles));
+            return BacktestKit::BacktestRunner(std::move(engines)).run(series, config);
+        };
+        auto run = co_await Concurrency::runOnWorker(std::move(work), token);
+        if (!run || !current()) {
+            co_return;
+        }
+        self->assign(self->m_backtestRun, std::optional<BacktestKit::BacktestRun>(std::move(*run)));
+        self->finishBacktest(std::nullopt);
+    });
+}
+
+void PriceActionViewModel::finishBacktest(std::optional<QString> error) {
+    if (error) {
+        assign(m_errorMessage, std::move(error));
+    }
+    assign(m_isBacktesting, false);
+}
+
+void PriceActionViewModel::applyLive(LiveResult result) {
+    auto latest = latestConfirmedSignal(result.tradeSignals);
+    assign(m_latestSnapshot, std::move(result.latestSnapshot));
+    assign(m_signals, std::move(result.tradeSignals));
+    assign(m_latestSignal, std::move(latest));
+}
+
+void PriceActionViewModel::finishRefresh(std::optional<QString> error) {
+    if (error) {
+        assign(m_errorMessage, std::move(error));
+    }
+    assign(m_progress, Progress::idle);
+    assign(m_isLoading, false);
+}
+
+} // namespace Corvak
