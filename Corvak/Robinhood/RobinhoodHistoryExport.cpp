@@ -2,6 +2,7 @@
 
 #include "RobinhoodKit/RobinhoodArgumentField.h"
 #include "RobinhoodKit/RobinhoodExportMasking.h"
+#include "RobinhoodKit/RobinhoodExportWaits.h"
 #include "RobinhoodKit/RobinhoodReadFill.h"
 #include "RobinhoodKit/RobinhoodRecords.h"
 #include "RobinhoodKit/RobinhoodToolGuards.h"
@@ -23,6 +24,7 @@ namespace Corvak {
 using namespace RobinhoodKit;
 namespace fs = std::filesystem;
 using Json = Coding::Json;
+using AuthError = RobinhoodAuthError;
 
 namespace {
 
@@ -141,7 +143,11 @@ private:
         bool failed = false;
     };
 
+    using Reply = tl::expected<RobinhoodAuthService::ExportReply, RobinhoodExportError>;
+
     QCoro::Task<tl::expected<void, RobinhoodExportError>> work();
+    QCoro::Task<Reply> call(std::string tool, RobinhoodArguments arguments, ManifestRead* read);
+    QCoro::Task<tl::expected<void, RobinhoodExportError>> reopen();
     QCoro::Task<tl::expected<Outcome, RobinhoodExportError>> readPages(std::string tool, RobinhoodValue schema,
                                                                       std::optional<std::string> account,
                                                                       RobinhoodArguments arguments, std::string file);
@@ -248,11 +254,7 @@ QCoro::Task<tl::expected<ExportRun::Outcome, RobinhoodExportError>> ExportRun::r
             }
         }
         ++m_requests;
-        if (!m_service) {
-            stop = RobinhoodExportError::sessionEnded();
-            break;
-        }
-        auto reply = co_await m_service->exportCall(tool, current, m_generation);
+        auto reply = co_await call(tool, current, &read);
         if (!reply) {
             read.error = reply.error().text;
             if (reply.error().isStop()) stop = reply.error();
@@ -295,6 +297,84 @@ QCoro::Task<tl::expected<ExportRun::Outcome, RobinhoodExportError>> ExportRun::r
     m_reads.push_back(std::move(read));
     if (stop) co_return tl::unexpected(*stop);
     co_return Outcome{failed};
+}
+
+// Reopening keeps the generation: a refresh never starts a new connection. A
+// connection that is gone, belongs to someone else now or lists no tools ends the export.
+QCoro::Task<tl::expected<void, RobinhoodExportError>> ExportRun::reopen() {
+    if (!m_service) co_return tl::unexpected(RobinhoodExportError::sessionEnded());
+    co_await m_service->refreshConnection();
+    if (!m_service) co_return tl::unexpected(RobinhoodExportError::sessionEnded());
+    const auto session = m_service->exportSession();
+    if (!session) {
+        const auto& state = m_service->state();
+        if (state.kind == RobinhoodConnectionState::Kind::reconnectRequired || state.kind == RobinhoodConnectionState::Kind::unavailable) {
+            co_return tl::unexpected(RobinhoodExportError::connectionLost(state.reason.toStdString()));
+        }
+        co_return tl::unexpected(RobinhoodExportError::sessionEnded());
+    }
+    if (*session != m_generation) co_return tl::unexpected(RobinhoodExportError::sessionEnded());
+    if (m_service->tools().empty()) {
+        co_return tl::unexpected(RobinhoodExportError::connectionLost(
+            m_service->toolsError().value_or(QStringLiteral("Robinhood listed no tools")).toStdString()));
+    }
+    co_return {};
+}
+
+// One tool call of the export, kept alive across the connection's events: the
+// access token is refreshed shortly before it runs out, a refused session or
+// access token gets one reopen, and rate limiting or an unreachable server is
+// waited out a bounded number of times on the exporter's clock.
+QCoro::Task<ExportRun::Reply> ExportRun::call(std::string tool, RobinhoodArguments arguments, ManifestRead* read) {
+    using Kind = RobinhoodExportError::Kind;
+    int attempt = 0;
+    bool reopened = false;
+    while (true) {
+        if (!m_service) co_return tl::unexpected(RobinhoodExportError::sessionEnded());
+        const auto& state = m_service->state();
+        if (state.isConnected() && state.accessExpiresAt && *state.accessExpiresAt - m_clock.now() < std::chrono::seconds(60)) {
+            auto opened = co_await reopen();
+            if (!opened) co_return tl::unexpected(opened.error());
+        }
+        auto reply = co_await m_service->exportCall(tool, arguments, m_generation);
+        if (reply) co_return reply;
+        const RobinhoodExportError error = reply.error();
+        if (error.kind == Kind::sessionRejected || error.kind == Kind::accessRejected) {
+            if (!reopened) {
+                reopened = true;
+                auto opened = co_await reopen();
+                if (!opened) co_return tl::unexpected(opened.error());
+                continue;
+            }
+            if (error.kind == Kind::sessionRejected) {
+                co_return tl::unexpected(RobinhoodExportError{
+                    Kind::robinhood, "Robinhood refused " + tool + " (HTTP " + std::to_string(error.status) +
+                                         ") again after Corvak reopened the session."});
+            }
+            // A fresh access token refused as well: the authorization is over.
+            if (!m_service) co_return tl::unexpected(RobinhoodExportError::sessionEnded());
+            const auto refused = AuthError::reauthenticationRequired(robinhoodSignInAgainText);
+            auto stop = co_await m_service->refuseExportAccess(m_generation, refused);
+            co_return tl::unexpected(stop);
+        }
+        if (error.kind != Kind::rateLimited && error.kind != Kind::unavailable) co_return tl::unexpected(error);
+        std::string reason = "Robinhood kept limiting requests (HTTP 429)";
+        if (error.kind == Kind::unavailable) {
+            reason = error.text;
+            while (!reason.empty() && reason.front() == '.') reason.erase(reason.begin());
+            while (!reason.empty() && reason.back() == '.') reason.pop_back();
+        }
+        if (attempt >= m_exporter.retries) {
+            co_return tl::unexpected(RobinhoodExportError::stopped(
+                reason + " on " + tool + ", after " + std::to_string(attempt) +
+                " waits, so the export stopped. What came back before that is in the files."));
+        }
+        ++read->retryWaits;
+        const auto wait = RobinhoodExportWaits::retryDelay(attempt + 1, error.retryAfter);
+        const bool slept = co_await Concurrency::sleep(m_clock, wait, m_cancel);
+        if (!slept) co_return tl::unexpected(RobinhoodExportError::cancelled());
+        ++attempt;
+    }
 }
 
 QCoro::Task<tl::expected<void, RobinhoodExportError>> ExportRun::work() {
@@ -482,6 +562,14 @@ QCoro::Task<tl::expected<RobinhoodExportResult, QString>> RobinhoodHistoryExport
     if (!generation) co_return tl::unexpected(QString::fromStdString(RobinhoodExportError::notConnected().text));
     auto bundle = makeBundle(QStringLiteral("raw_robinhood_history"));
     if (!bundle) co_return tl::unexpected(bundle.error());
+    // The count is lowered however the run ends, a destroyed coroutine included.
+    struct Running {
+        QPointer<RobinhoodAuthService> service;
+        ~Running() {
+            if (service) service->endExport();
+        }
+    } running{&service};
+    service.beginExport();
     ExportRun exportRun(*this, service, *generation, bundle->second, std::move(progress), std::move(cancel));
     auto result = co_await exportRun.execute(bundle->first);
     co_return result;

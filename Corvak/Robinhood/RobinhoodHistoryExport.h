@@ -7,6 +7,12 @@
 // - Every call goes through the service's exportCall, which checks the
 //   allowlist, the deny list and the catalogue first: a write tool is never
 //   sent, whatever the settings or the catalogue list.
+// - Each call refreshes an access token that runs out within a minute, reopens
+//   the connection once when Robinhood refuses the session or the token, and
+//   waits out rate limiting or an unreachable server up to `retries` times
+//   (Robinhood's Retry-After capped at two minutes, else 2, 4, 8 ... seconds)
+//   on the exporter's clock. A connection that can't be kept under the same
+//   generation ends the export.
 // - Pages are kept unmasked in memory; every file is masked as a whole just
 //   before it is written, with every identifier registered so far, and files
 //   written before the mask list grew are written again at the end. When no
@@ -71,6 +77,8 @@ struct RobinhoodHistoryExporter {
                                    "get_equity_tax_lots"};
     int pageCap = 5000;
     Clock::Duration pause = std::chrono::milliseconds(250);
+    // Waits per call for rate limiting or an unreachable server before the export stops.
+    int retries = 5;
     // Time of the folder stamp, the manifest and the pauses; the wall clock when null.
     const Clock::TimeSource* clock = nullptr;
     // The folder that export folders are made in.
