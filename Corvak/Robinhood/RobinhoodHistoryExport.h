@@ -44,6 +44,10 @@
 #include <string>
 #include <vector>
 
+namespace date {
+class time_zone;
+}
+
 namespace Corvak {
 
 struct RobinhoodExportProgress {
@@ -81,6 +85,8 @@ struct RobinhoodHistoryExporter {
     int retries = 5;
     // Time of the folder stamp, the manifest and the pauses; the wall clock when null.
     const Clock::TimeSource* clock = nullptr;
+    // The zone of the end day of date arguments; the system's when null.
+    const date::time_zone* zone = nullptr;
     // The folder that export folders are made in.
     std::filesystem::path exportsFolder;
     // "<short version> (<build>)" for the manifest.

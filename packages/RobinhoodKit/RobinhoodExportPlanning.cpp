@@ -2,6 +2,7 @@
 
 #include "RobinhoodKit/RobinhoodArgumentField.h"
 #include "RobinhoodKit/RobinhoodReadFill.h"
+#include "RobinhoodKit/RobinhoodRecords.h"
 
 #include <date/date.h>
 
@@ -59,6 +60,18 @@ std::vector<std::string> heldSymbols(const std::vector<RobinhoodValue>& pages, s
     case ToolKind::equity: break;
     }
     return facts.equityHoldings;
+}
+
+std::vector<std::string> tradedSymbols(const std::vector<RobinhoodValue>& pages, std::string_view tool) {
+    std::vector<std::string> symbols;
+    for (const auto& page : pages) {
+        const auto found = records(page.unwrapEnvelope());
+        if (!found) continue;
+        for (const auto& record : *found) {
+            if (auto symbol = RobinhoodReadFill::recordSymbol(record, tool)) symbols.push_back(std::move(*symbol));
+        }
+    }
+    return RobinhoodReadFill::uniquedStrings(symbols);
 }
 
 std::vector<std::string> symbolsToRead(const std::vector<std::string>& held, const std::vector<std::string>& traded) {

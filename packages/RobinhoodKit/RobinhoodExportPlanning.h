@@ -37,6 +37,9 @@ std::optional<std::string> positionsTool(std::string_view tool);
 // The held symbols of `tool`'s kind in the pages of a positions read.
 std::vector<std::string> heldSymbols(const std::vector<RobinhoodValue>& pages, std::string_view positionsTool, std::string_view tool);
 
+// The symbols of the records of order pages, upper-cased, each once, in page order.
+std::vector<std::string> tradedSymbols(const std::vector<RobinhoodValue>& pages, std::string_view tool);
+
 // Held symbols first, then traded ones, each once.
 std::vector<std::string> symbolsToRead(const std::vector<std::string>& held, const std::vector<std::string>& traded);
 

@@ -119,6 +119,13 @@ TEST(RobinhoodExportPlanning, FillsSymbolsFromHoldingsAndTradesAndSaysWhyNot) {
                                   "get_equity_positions", "get_equity_tax_lots");
     EXPECT_EQ(held, (std::vector<std::string>{"AAPL", "MSFT"}));
     EXPECT_TRUE(heldSymbols({}, "get_equity_positions", "get_equity_tax_lots").empty());
+    // Option orders name their underlying; an enveloped page is unwrapped first.
+    EXPECT_EQ(tradedSymbols({json(R"({"results":[{"chain_symbol":"spy","symbol":"SPY240621C00500000"},{"id":"no symbol"}]})"),
+                             json(R"({"guide":"read me","data":{"results":[{"underlying_symbol":"qqq"},{"chain_symbol":"SPY"}]}})")},
+                            "get_option_orders"),
+              (std::vector<std::string>{"SPY", "QQQ"}));
+    EXPECT_EQ(tradedSymbols({json(R"([{"symbol":"tsla","ticker":"X"},{"ticker":"amd"}])")}, "get_equity_orders"),
+              (std::vector<std::string>{"TSLA", "AMD"}));
     const auto symbols = symbolsToRead(held, {"TSLA", "AAPL"});
     EXPECT_EQ(symbols, (std::vector<std::string>{"AAPL", "MSFT", "TSLA"}));
 
