@@ -73,6 +73,8 @@ struct RobinhoodExportResult {
     int fileCount = 0;
     std::vector<std::string> problems;
 
+    bool operator==(const RobinhoodExportResult&) const = default;
+
     static const char* statusText(Status status);
 };
 
