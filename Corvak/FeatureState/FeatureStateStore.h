@@ -19,9 +19,9 @@
 #include "Corvak/FeatureState/OpenInterestViewModel.h"
 #include "Corvak/FeatureState/OptionsPickerViewModel.h"
 #include "Corvak/FeatureState/PriceActionViewModel.h"
-#include "Corvak/FeatureState/RobinhoodHistoryExportModel.h"
 #include "Corvak/FeatureState/StraddleViewModel.h"
 #include "Corvak/LiveSimulation/LiveSimulationStudioViewModel.h"
+#include "Corvak/Robinhood/RobinhoodHistoryExportModel.h"
 
 #include <QObject>
 #include <QString>

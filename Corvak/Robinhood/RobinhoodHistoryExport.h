@@ -17,6 +17,11 @@
 //   before it is written, with every identifier registered so far, and files
 //   written before the mask list grew are written again at the end. When no
 //   identifier was recognised at all, no page file is written.
+// - Each history tool is read once per account, for the symbols held now and
+//   traded in the exported orders when it needs a symbol, with its optional
+//   arguments widened to all history and narrowed when Robinhood refuses them
+//   (RobinhoodExportPlanning). A refused read that a narrower one replaced,
+//   and a skip with nothing to read, are no problems.
 // - get_accounts is read first; when it fails or gives no account number,
 //   nothing else is read and the manifest says why.
 // - The run keeps the connection generation it started with; a change of
