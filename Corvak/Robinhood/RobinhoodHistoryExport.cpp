@@ -207,11 +207,8 @@ private:
 };
 
 const RobinhoodTool* ExportRun::resolveTool(const std::string& name) {
-    const auto skip = [&](std::string text) {
-        ManifestRead read;
-        read.tool = name;
-        read.skipped = std::move(text);
-        m_reads.push_back(std::move(read));
+    const auto skip = [&](std::string text) -> const RobinhoodTool* {
+        appendSkip(name, std::nullopt, std::move(text));
         return nullptr;
     };
     if (!mayCallRobinhoodTool(name)) return skip("Corvak doesn't call " + name + ".");
