@@ -335,6 +335,7 @@ void registerScreens(ScreenRegistry& screens) {
     registerWidgetTemplateScreens(screens);
     registerShellScreens(screens);
     registerStudioScreens(screens);
+    registerRobinhoodScreens(screens);
 }
 
 } // namespace Screens
