@@ -18,9 +18,9 @@
 #include "Corvak/FeatureState/MeanReversionFeatureViewModel.h"
 #include "Corvak/FeatureState/OpenInterestViewModel.h"
 #include "Corvak/FeatureState/OptionsPickerViewModel.h"
-#include "Corvak/PriceAction/PriceActionViewModel.h"
-#include "Corvak/FeatureState/RobinhoodHistoryExportModel.h"
 #include "Corvak/LiveSimulation/LiveSimulationStudioViewModel.h"
+#include "Corvak/PriceAction/PriceActionViewModel.h"
+#include "Corvak/Robinhood/RobinhoodHistoryExportModel.h"
 #include "Corvak/StraddleStrangle/StraddleViewModel.h"
 
 #include <QObject>

@@ -1,6 +1,7 @@
 #include "Corvak/Robinhood/RobinhoodAuthService.h"
 
 #include "RobinhoodKit/RobinhoodArgumentField.h"
+#include "RobinhoodKit/RobinhoodExportWaits.h"
 #include "platform/Clock/SystemClock.h"
 #include "platform/Concurrency/Sleep.h"
 #include "platform/OAuth/Pkce.h"
@@ -28,6 +29,14 @@ const Fill::SymbolSource noSymbols = Fill::NoSymbols{};
 
 RobinhoodAuthError asAuthError(const RobinhoodReplyError& error) {
     return error.authError ? *error.authError : RobinhoodAuthError::invalidResponse();
+}
+
+// An export call's failure that leaves the authorization alone: a temporary
+// one is waited out by the export, any other ends the read.
+RobinhoodExportError exportErrorOf(const RobinhoodAuthError& error) {
+    const auto kind = error.kind == RobinhoodAuthError::Kind::temporarilyUnavailable ? RobinhoodExportError::Kind::unavailable
+                                                                                      : RobinhoodExportError::Kind::robinhood;
+    return {kind, error.errorDescription()};
 }
 
 } // namespace
@@ -839,28 +848,73 @@ RobinhoodAuthService::exportCall(std::string tool, RobinhoodArguments arguments,
     const std::optional<RobinhoodValue> request = RobinhoodValue(std::move(params));
     auto reply = co_await sendRPC("tools/call", request, true);
     if (!self || generation != m_generation) co_return tl::unexpected(RobinhoodExportError::sessionEnded());
-    if (!reply) co_return fail(Kind::robinhood, reply.error().errorDescription());
-    if (reply->status == 429) co_return fail(Kind::rateLimited, "Robinhood is limiting requests (HTTP 429).");
-    if (reply->status == 401) co_return fail(Kind::signInRequired, robinhoodSignInAgainText);
-    if (reply->status == 404) {
-        co_return fail(Kind::sessionRejected, "Robinhood didn't recognise this session (HTTP 404).");
+    // A transport or reply failure that ends the saved authorization is
+    // applied to the connection, then passed on; others only end the call.
+    std::optional<AuthError> failure;
+    if (!reply) failure = reply.error();
+    if (failure && failure->endsAuthorization()) {
+        const AuthError error = *failure;
+        auto refused = co_await refuseExportAccess(generation, error);
+        co_return tl::unexpected(refused);
     }
-    if (reply->status == 400) {
+    if (failure) co_return tl::unexpected(exportErrorOf(*failure));
+    const int status = reply->status;
+    if (status == 400) {
         const auto refusal = RobinhoodRpc::refusalMessage(reply->headers, reply->body);
-        co_return fail(Kind::robinhood, refusal.value_or("Robinhood's trading server refused the session (400)."));
+        if (refusal && !QString::fromStdString(*refusal).contains(QLatin1String("session"), Qt::CaseInsensitive)) {
+            co_return fail(Kind::robinhood, "Robinhood refused " + tool + " (HTTP 400): " + *refusal);
+        }
+        co_return tl::unexpected(RobinhoodExportError::sessionRejected(400));
     }
-    auto exchanges = RobinhoodRpc::parseResponse(reply->status, reply->headers, reply->body);
-    if (!exchanges) co_return fail(Kind::robinhood, exchanges.error().description());
+    if (status == 404) co_return tl::unexpected(RobinhoodExportError::sessionRejected(404));
+    if (status == 429) {
+        const auto retryAfter = RobinhoodRpc::header("retry-after", reply->headers);
+        co_return tl::unexpected(RobinhoodExportError::rateLimited(RobinhoodExportWaits::parseRetryAfterSeconds(retryAfter)));
+    }
+    // A 401 often means only that the access token ran out early: the export
+    // refreshes once before the connection is given up (refuseExportAccess).
+    if (status == 401) co_return fail(Kind::accessRejected, robinhoodSignInAgainText);
+    if (status >= 400 && status <= 499) {
+        co_return fail(Kind::robinhood, "Robinhood refused " + tool + " (HTTP " + std::to_string(status) + ").");
+    }
+    auto exchanges = RobinhoodRpc::parseResponse(status, reply->headers, reply->body);
+    if (!exchanges) {
+        // Only server errors reach the parser here, and it reads them as temporary.
+        if (exchanges.error().authError) co_return tl::unexpected(exportErrorOf(*exchanges.error().authError));
+        co_return fail(Kind::robinhood, exchanges.error().description());
+    }
     for (const auto& exchange : *exchanges) {
-        if (exchange.message.errorMessage) co_return fail(Kind::robinhood, *exchange.message.errorMessage);
         if (!exchange.message.callResult) continue;
         const auto& payload = *exchange.message.callResult;
         if (payload.isError) {
-            co_return fail(Kind::robinhood, payload.value.displayText().value_or("Robinhood couldn't complete that read."));
+            co_return fail(Kind::robinhood, payload.value.displayText().value_or(
+                                                "Robinhood couldn't complete that read: " + payload.value.canonicalText().substr(0, 500)));
         }
         co_return ExportReply{payload, exchange.text};
     }
+    for (const auto& exchange : *exchanges) {
+        if (exchange.message.errorMessage) co_return fail(Kind::robinhood, *exchange.message.errorMessage);
+    }
     co_return fail(Kind::robinhood, AuthError::invalidResponse().errorDescription());
+}
+
+QCoro::Task<RobinhoodExportError> RobinhoodAuthService::refuseExportAccess(int generation, AuthError error) {
+    if (generation != m_generation) co_return RobinhoodExportError::sessionEnded();
+    QPointer<RobinhoodAuthService> self(this);
+    co_await applyFailureWithStoredClient(error);
+    if (!self) co_return RobinhoodExportError::sessionEnded();
+    co_return RobinhoodExportError{RobinhoodExportError::Kind::signInRequired, error.errorDescription()};
+}
+
+void RobinhoodAuthService::beginExport() {
+    ++m_runningExports;
+    emit runningExportsChanged();
+}
+
+void RobinhoodAuthService::endExport() {
+    if (m_runningExports == 0) return;
+    --m_runningExports;
+    emit runningExportsChanged();
 }
 
 } // namespace Corvak

@@ -131,6 +131,16 @@ public:
     std::optional<int> exportSession() const;
     QCoro::Task<tl::expected<ExportReply, RobinhoodExportError>> exportCall(std::string tool, RobinhoodKit::RobinhoodArguments arguments,
                                                                            int generation);
+    // Gives up the connection after the agent refused the access token again:
+    // the stored refresh token is dropped and the user must sign in. Returns
+    // the error that stops the export (the connection ended when the
+    // generation moved on meanwhile).
+    QCoro::Task<RobinhoodExportError> refuseExportAccess(int generation, AuthError error);
+    // The number of exports running; the workspace holds back its own refreshes meanwhile.
+    int runningExports() const { return m_runningExports; }
+    void beginExport();
+    // Never goes below zero.
+    void endExport();
 
 signals:
     void stateChanged();
@@ -139,6 +149,7 @@ signals:
     void readsChanged();
     void readFactsChanged();
     void selectedSymbolChanged();
+    void runningExportsChanged();
 
 private:
     struct PendingSignIn {
@@ -199,6 +210,7 @@ private:
     int m_generation = 0;
     Clock::Duration m_retryDelay;
     int m_refreshGeneration = -1;
+    int m_runningExports = 0;
 
     // Last members: cancelled first on destruction.
     Concurrency::SharedFuture<bool> m_refresh;

@@ -3,6 +3,8 @@
 // read it happened in.
 #pragma once
 
+#include <chrono>
+#include <optional>
 #include <string>
 
 namespace Corvak {
@@ -12,8 +14,14 @@ struct RobinhoodExportError {
         notAllowed,
         notOffered,
         unsupportedArguments,
+        // HTTP 429; `retryAfter` holds the broker's wait when it sent one.
         rateLimited,
+        // The agent refused the session (HTTP 404, or a 400 about the session); `status` holds the code.
         sessionRejected,
+        // The agent refused the access token (HTTP 401): the token may just have run out.
+        accessRejected,
+        // Robinhood couldn't be reached or answered with a server error.
+        unavailable,
         robinhood,
         notConnected,
         sessionEnded,
@@ -25,6 +33,8 @@ struct RobinhoodExportError {
 
     Kind kind = Kind::robinhood;
     std::string text;
+    int status = 0;
+    std::optional<std::chrono::milliseconds> retryAfter;
 
     bool operator==(const RobinhoodExportError&) const = default;
 
@@ -39,6 +49,16 @@ struct RobinhoodExportError {
     }
     static RobinhoodExportError notConnected() { return {Kind::notConnected, "Connect Robinhood before exporting."}; }
     static RobinhoodExportError cancelled() { return {Kind::cancelled, "Cancelled before the last page."}; }
+    static RobinhoodExportError connectionLost(const std::string& reason) {
+        return {Kind::connectionLost, "Corvak couldn't reopen the Robinhood connection (" + reason + "), so the export stopped."};
+    }
+    static RobinhoodExportError rateLimited(std::optional<std::chrono::milliseconds> retryAfter) {
+        return {Kind::rateLimited, "Robinhood is limiting requests (HTTP 429).", 429, retryAfter};
+    }
+    static RobinhoodExportError sessionRejected(int status) {
+        return {Kind::sessionRejected, "Robinhood didn't recognise this session (HTTP " + std::to_string(status) + ").", status};
+    }
+    static RobinhoodExportError stopped(std::string reason) { return {Kind::stop, std::move(reason)}; }
 };
 
 } // namespace Corvak

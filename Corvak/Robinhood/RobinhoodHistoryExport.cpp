@@ -2,6 +2,8 @@
 
 #include "RobinhoodKit/RobinhoodArgumentField.h"
 #include "RobinhoodKit/RobinhoodExportMasking.h"
+#include "RobinhoodKit/RobinhoodExportPlanning.h"
+#include "RobinhoodKit/RobinhoodExportWaits.h"
 #include "RobinhoodKit/RobinhoodReadFill.h"
 #include "RobinhoodKit/RobinhoodRecords.h"
 #include "RobinhoodKit/RobinhoodToolGuards.h"
@@ -23,6 +25,7 @@ namespace Corvak {
 using namespace RobinhoodKit;
 namespace fs = std::filesystem;
 using Json = Coding::Json;
+using AuthError = RobinhoodAuthError;
 
 namespace {
 
@@ -75,6 +78,7 @@ const std::vector<std::string>& manifestNotes() {
 struct ManifestRead {
     std::string tool;
     std::optional<std::string> account;
+    std::optional<std::string> purpose;
     RobinhoodArguments arguments;
     std::optional<std::string> file;
     int pages = 0;
@@ -84,11 +88,17 @@ struct ManifestRead {
     int retryWaits = 0;
     std::optional<std::string> error;
     std::optional<std::string> skipped;
+    std::optional<std::string> note;
+    // Replaced by the narrower read after it, or a skip with nothing to read:
+    // either way no history is left out, so it is no problem.
+    bool superseded = false;
+    bool harmless = false;
 
     Json json() const {
         Json read = Json::object();
         read["tool"] = tool;
         if (account) read["account"] = *account;
+        if (purpose) read["purpose"] = *purpose;
         read["arguments"] = RobinhoodValue(arguments).toDocumentJson();
         if (file) read["file"] = *file;
         read["pages"] = pages;
@@ -98,10 +108,14 @@ struct ManifestRead {
         read["retryWaits"] = retryWaits;
         if (error) read["error"] = *error;
         if (skipped) read["skipped"] = *skipped;
+        if (note) read["note"] = *note;
         return read;
     }
 
-    bool isProblem() const { return skipped || error || stoppedAtCap; }
+    bool isProblem() const {
+        if (superseded) return false;
+        return skipped ? !harmless : (error || stoppedAtCap);
+    }
 
     std::optional<std::string> problemLine() const {
         const std::string head = tool + (account ? " " + *account : "");
@@ -138,13 +152,31 @@ public:
 
 private:
     struct Outcome {
+        std::vector<RobinhoodValue> values;
         bool failed = false;
+        int pages = 0;
+        // Robinhood refused the arguments (not the session, not a stop).
+        bool rejected = false;
+        std::size_t readIndex = 0;
     };
 
+    using Reply = tl::expected<RobinhoodAuthService::ExportReply, RobinhoodExportError>;
+
     QCoro::Task<tl::expected<void, RobinhoodExportError>> work();
+    QCoro::Task<Reply> call(std::string tool, RobinhoodArguments arguments, ManifestRead* read);
+    QCoro::Task<tl::expected<void, RobinhoodExportError>> reopen();
     QCoro::Task<tl::expected<Outcome, RobinhoodExportError>> readPages(std::string tool, RobinhoodValue schema,
                                                                       std::optional<std::string> account,
-                                                                      RobinhoodArguments arguments, std::string file);
+                                                                      RobinhoodArguments arguments, std::string file,
+                                                                      std::optional<std::string> purpose = {});
+    QCoro::Task<tl::expected<void, RobinhoodExportError>> readTool(RobinhoodTool tool, std::optional<std::string> account);
+    QCoro::Task<tl::expected<std::pair<std::vector<std::string>, std::set<std::string>>, RobinhoodExportError>> symbolsFor(
+        std::string tool, std::optional<std::string> account);
+    RobinhoodExportPlanning::Context planningContext(const std::optional<std::string>& account) const {
+        return {account, m_clock.now(), m_exporter.zone};
+    }
+    void recordTradedSymbols(const std::vector<RobinhoodValue>& pages, const std::string& tool, const std::optional<std::string>& account);
+    std::size_t appendSkip(const std::string& tool, const std::optional<std::string>& account, std::string skipped);
     const RobinhoodTool* resolveTool(const std::string& name);
     std::string fileName(const std::string& tool, const std::optional<std::string>& account) const;
     tl::expected<void, QString> writeFile(const std::string& file);
@@ -168,16 +200,15 @@ private:
     std::vector<std::string> m_files;
     std::map<std::string, int> m_writtenVersion;
     std::map<std::string, RobinhoodValue> m_toolSchemas;
+    std::map<std::string, Outcome> m_positionReads;
+    std::map<std::string, std::vector<std::string>> m_tradedSymbols;
     int m_requests = 0;
     int m_totalPages = 0;
 };
 
 const RobinhoodTool* ExportRun::resolveTool(const std::string& name) {
-    const auto skip = [&](std::string text) {
-        ManifestRead read;
-        read.tool = name;
-        read.skipped = std::move(text);
-        m_reads.push_back(std::move(read));
+    const auto skip = [&](std::string text) -> const RobinhoodTool* {
+        appendSkip(name, std::nullopt, std::move(text));
         return nullptr;
     };
     if (!mayCallRobinhoodTool(name)) return skip("Corvak doesn't call " + name + ".");
@@ -225,10 +256,13 @@ void ExportRun::dropFile(const std::string& file, const std::string& reason) {
 }
 
 QCoro::Task<tl::expected<ExportRun::Outcome, RobinhoodExportError>> ExportRun::readPages(
-    std::string tool, RobinhoodValue schema, std::optional<std::string> account, RobinhoodArguments arguments, std::string file) {
+    std::string tool, RobinhoodValue schema, std::optional<std::string> account, RobinhoodArguments arguments, std::string file,
+    std::optional<std::string> purpose) {
     ManifestRead read;
     read.tool = tool;
     if (account) read.account = maskedAccount(*account);
+    read.purpose = std::move(purpose);
+    Outcome outcome;
     read.arguments = maskedArguments(arguments);
     std::optional<RobinhoodExportError> stop;
     std::set<std::string> cursors;
@@ -248,16 +282,14 @@ QCoro::Task<tl::expected<ExportRun::Outcome, RobinhoodExportError>> ExportRun::r
             }
         }
         ++m_requests;
-        if (!m_service) {
-            stop = RobinhoodExportError::sessionEnded();
-            break;
-        }
-        auto reply = co_await m_service->exportCall(tool, current, m_generation);
+        auto reply = co_await call(tool, current, &read);
         if (!reply) {
             read.error = reply.error().text;
+            outcome.rejected = reply.error().kind == RobinhoodExportError::Kind::robinhood;
             if (reply.error().isStop()) stop = reply.error();
             break;
         }
+        outcome.values.push_back(reply->payload.value);
         const int page = ++read.pages;
         ++m_totalPages;
         m_registry.registerIdentifiers(reply->payload.value, tool);
@@ -291,14 +323,221 @@ QCoro::Task<tl::expected<ExportRun::Outcome, RobinhoodExportError>> ExportRun::r
         current[*pagination] = RobinhoodValue(*cursor);
     }
     if (stop && !read.error) read.error = stop->text;
-    const bool failed = read.error || read.stoppedAtCap;
+    if (tool.ends_with("_orders")) recordTradedSymbols(outcome.values, tool, account);
+    outcome.failed = read.error || read.stoppedAtCap;
+    outcome.pages = read.pages;
+    outcome.readIndex = m_reads.size();
     m_reads.push_back(std::move(read));
     if (stop) co_return tl::unexpected(*stop);
-    co_return Outcome{failed};
+    co_return outcome;
+}
+
+// Reopening keeps the generation: a refresh never starts a new connection. A
+// connection that is gone, belongs to someone else now or lists no tools ends the export.
+QCoro::Task<tl::expected<void, RobinhoodExportError>> ExportRun::reopen() {
+    if (!m_service) co_return tl::unexpected(RobinhoodExportError::sessionEnded());
+    co_await m_service->refreshConnection();
+    if (!m_service) co_return tl::unexpected(RobinhoodExportError::sessionEnded());
+    const auto session = m_service->exportSession();
+    if (!session) {
+        const auto& state = m_service->state();
+        if (state.kind == RobinhoodConnectionState::Kind::reconnectRequired || state.kind == RobinhoodConnectionState::Kind::unavailable) {
+            co_return tl::unexpected(RobinhoodExportError::connectionLost(state.reason.toStdString()));
+        }
+        co_return tl::unexpected(RobinhoodExportError::sessionEnded());
+    }
+    if (*session != m_generation) co_return tl::unexpected(RobinhoodExportError::sessionEnded());
+    if (m_service->tools().empty()) {
+        co_return tl::unexpected(RobinhoodExportError::connectionLost(
+            m_service->toolsError().value_or(QStringLiteral("Robinhood listed no tools")).toStdString()));
+    }
+    co_return {};
+}
+
+// One tool call of the export, kept alive across the connection's events: the
+// access token is refreshed shortly before it runs out, a refused session or
+// access token gets one reopen, and rate limiting or an unreachable server is
+// waited out a bounded number of times on the exporter's clock.
+QCoro::Task<ExportRun::Reply> ExportRun::call(std::string tool, RobinhoodArguments arguments, ManifestRead* read) {
+    using Kind = RobinhoodExportError::Kind;
+    int attempt = 0;
+    bool reopened = false;
+    while (true) {
+        if (!m_service) co_return tl::unexpected(RobinhoodExportError::sessionEnded());
+        const auto& state = m_service->state();
+        if (state.isConnected() && state.accessExpiresAt && *state.accessExpiresAt - m_clock.now() < std::chrono::seconds(60)) {
+            auto opened = co_await reopen();
+            if (!opened) co_return tl::unexpected(opened.error());
+        }
+        auto reply = co_await m_service->exportCall(tool, arguments, m_generation);
+        if (reply) co_return reply;
+        const RobinhoodExportError error = reply.error();
+        if (error.kind == Kind::sessionRejected || error.kind == Kind::accessRejected) {
+            if (!reopened) {
+                reopened = true;
+                auto opened = co_await reopen();
+                if (!opened) co_return tl::unexpected(opened.error());
+                continue;
+            }
+            if (error.kind == Kind::sessionRejected) {
+                co_return tl::unexpected(RobinhoodExportError{
+                    Kind::robinhood, "Robinhood refused " + tool + " (HTTP " + std::to_string(error.status) +
+                                         ") again after Corvak reopened the session."});
+            }
+            // A fresh access token refused as well: the authorization is over.
+            if (!m_service) co_return tl::unexpected(RobinhoodExportError::sessionEnded());
+            const auto refused = AuthError::reauthenticationRequired(robinhoodSignInAgainText);
+            auto stop = co_await m_service->refuseExportAccess(m_generation, refused);
+            co_return tl::unexpected(stop);
+        }
+        if (error.kind != Kind::rateLimited && error.kind != Kind::unavailable) co_return tl::unexpected(error);
+        std::string reason = "Robinhood kept limiting requests (HTTP 429)";
+        if (error.kind == Kind::unavailable) {
+            reason = error.text;
+            while (!reason.empty() && reason.front() == '.') reason.erase(reason.begin());
+            while (!reason.empty() && reason.back() == '.') reason.pop_back();
+        }
+        if (attempt >= m_exporter.retries) {
+            co_return tl::unexpected(RobinhoodExportError::stopped(
+                reason + " on " + tool + ", after " + std::to_string(attempt) +
+                " waits, so the export stopped. What came back before that is in the files."));
+        }
+        ++read->retryWaits;
+        const auto wait = RobinhoodExportWaits::retryDelay(attempt + 1, error.retryAfter);
+        const bool slept = co_await Concurrency::sleep(m_clock, wait, m_cancel);
+        if (!slept) co_return tl::unexpected(RobinhoodExportError::cancelled());
+        ++attempt;
+    }
+}
+
+std::size_t ExportRun::appendSkip(const std::string& tool, const std::optional<std::string>& account, std::string skipped) {
+    ManifestRead read;
+    read.tool = tool;
+    if (account) read.account = maskedAccount(*account);
+    read.skipped = std::move(skipped);
+    m_reads.push_back(std::move(read));
+    return m_reads.size() - 1;
+}
+
+void ExportRun::recordTradedSymbols(const std::vector<RobinhoodValue>& pages, const std::string& tool,
+                                    const std::optional<std::string>& account) {
+    // Called with no pages too: the key is then present, with nothing new.
+    auto& traded = m_tradedSymbols[RobinhoodExportPlanning::tradedSymbolKey(tool, account)];
+    const auto found = RobinhoodExportPlanning::tradedSymbols(pages, tool);
+    traded.insert(traded.end(), found.begin(), found.end());
+    traded = RobinhoodReadFill::uniquedStrings(traded);
+}
+
+// The symbols a symbol tool is read for: those held now, from one positions
+// read per positions tool and account (read here the first time, reused
+// after), then those traded in the orders exported so far.
+QCoro::Task<tl::expected<std::pair<std::vector<std::string>, std::set<std::string>>, RobinhoodExportError>> ExportRun::symbolsFor(
+    std::string tool, std::optional<std::string> account) {
+    std::vector<std::string> held;
+    if (const auto positions = RobinhoodExportPlanning::positionsTool(tool)) {
+        const std::string key = *positions + "|" + account.value_or("");
+        if (!m_positionReads.count(key)) {
+            std::optional<RobinhoodTool> positionsTool;
+            if (mayCallRobinhoodTool(*positions) && m_service) {
+                for (const auto& offered : m_service->tools()) {
+                    if (offered.name == *positions) {
+                        positionsTool = offered;
+                        break;
+                    }
+                }
+            }
+            std::vector<RobinhoodArguments> sets;
+            const auto context = planningContext(account);
+            if (positionsTool && RobinhoodArgumentField::requiredNamesWithoutField(positionsTool->inputSchema).empty()) {
+                sets = RobinhoodExportPlanning::argumentSets(*positions, positionsTool->inputSchema, {}, context);
+            }
+            if (sets.empty()) {
+                Outcome skipped;
+                skipped.failed = true;
+                skipped.readIndex = appendSkip(*positions, account,
+                                               tool + " needs a symbol, and " + *positions +
+                                                   " couldn't be read (not offered, or its arguments can't be filled), so only "
+                                                   "symbols traded in this export were used.");
+                m_positionReads[key] = skipped;
+            } else {
+                const std::string name = *positions;
+                const RobinhoodValue schema = positionsTool->inputSchema;
+                m_toolSchemas[name] = schema;
+                const auto file = fileName(name, account);
+                const auto arguments = RobinhoodExportPlanning::widenArguments(sets.front(), schema, false, context);
+                const std::optional<std::string> purpose = "Open positions: the symbols " + tool + " is read for";
+                auto outcome = co_await readPages(name, schema, account, arguments, file, purpose);
+                if (!outcome) co_return tl::unexpected(outcome.error());
+                if (auto written = writeFile(file); !written) {
+                    co_return tl::unexpected(RobinhoodExportError::stopped(written.error().toStdString()));
+                }
+                m_positionReads[key] = std::move(*outcome);
+            }
+        }
+        held = RobinhoodExportPlanning::heldSymbols(m_positionReads[key].values, *positions, tool);
+    }
+    const auto traded = m_tradedSymbols.find(RobinhoodExportPlanning::tradedSymbolKey(tool, account));
+    auto symbols = RobinhoodExportPlanning::symbolsToRead(held, traded == m_tradedSymbols.end() ? std::vector<std::string>{} : traded->second);
+    co_return std::make_pair(std::move(symbols), std::set<std::string>(held.begin(), held.end()));
+}
+
+// Every read of one tool for one account: one per argument set, each widened
+// first and asked again for less while Robinhood refuses it.
+QCoro::Task<tl::expected<void, RobinhoodExportError>> ExportRun::readTool(RobinhoodTool tool, std::optional<std::string> account) {
+    using namespace RobinhoodExportPlanning;
+    const std::string name = tool.name;
+    const RobinhoodValue schema = tool.inputSchema;
+    std::vector<std::string> symbols;
+    std::set<std::string> held;
+    if (RobinhoodReadFill::needsSymbol(schema)) {
+        auto found = co_await symbolsFor(name, account);
+        if (!found) co_return tl::unexpected(found.error());
+        symbols = std::move(found->first);
+        held = std::move(found->second);
+        if (symbols.empty()) {
+            auto& skip = m_reads[appendSkip(name, account,
+                                            "No open positions and no symbols traded in this export, so there was no symbol to read " +
+                                                name + " for.")];
+            skip.note = "Nothing to read, so this skip leaves no history out.";
+            skip.harmless = true;
+            co_return {};
+        }
+    }
+    const auto context = planningContext(account);
+    const auto sets = argumentSets(name, schema, symbols, context);
+    if (sets.empty()) {
+        appendSkip(name, account, unfillableReason(name, schema));
+        co_return {};
+    }
+    const auto file = fileName(name, account);
+    for (const auto& set : sets) {
+        const auto tries = attempts(set, schema, context);
+        for (std::size_t index = 0; index < tries.size(); ++index) {
+            const RobinhoodArguments arguments = tries[index].arguments;
+            const std::optional<std::string> purpose = tries[index].purpose;
+            auto outcome = co_await readPages(name, schema, account, arguments, file, purpose);
+            if (!outcome) co_return tl::unexpected(outcome.error());
+            if (outcome->pages > 0 || !outcome->rejected) break;
+            auto& record = m_reads[outcome->readIndex];
+            if (index + 1 < tries.size()) {
+                record.superseded = true;
+                record.note = "Robinhood refused these arguments, so the next read asked again for less.";
+                continue;
+            }
+            // A symbol that only comes from old orders may simply be unknown to the tool now.
+            if (const auto symbol = symbolArgumentValue(set); symbol && !held.count(*symbol)) {
+                record.superseded = true;
+                record.note = "Robinhood refused " + name + " for " + *symbol +
+                              ", which isn't held now (it comes from the orders), so there is nothing left out.";
+            }
+        }
+    }
+    if (auto written = writeFile(file); !written) co_return tl::unexpected(RobinhoodExportError::stopped(written.error().toStdString()));
+    co_return {};
 }
 
 QCoro::Task<tl::expected<void, RobinhoodExportError>> ExportRun::work() {
-    const auto stopWith = [](std::string reason) { return tl::unexpected(RobinhoodExportError{RobinhoodExportError::Kind::stop, std::move(reason)}); };
+    const auto stopWith = [](std::string reason) { return tl::unexpected(RobinhoodExportError::stopped(std::move(reason))); };
     report({"get_accounts", std::nullopt, 0, 0});
     const std::string accountsFile = fileName("get_accounts", std::nullopt);
     const auto* accounts = resolveTool("get_accounts");
@@ -310,10 +549,17 @@ QCoro::Task<tl::expected<void, RobinhoodExportError>> ExportRun::work() {
     const std::string accountsTool = "get_accounts";
     const RobinhoodValue accountsSchema = accounts->inputSchema;
     const std::optional<std::string> noAccount;
-    const RobinhoodArguments none;
-    auto outcome = co_await readPages(accountsTool, accountsSchema, noAccount, none, accountsFile);
+    const auto accountSets = RobinhoodExportPlanning::argumentSets(accountsTool, accountsSchema, {}, planningContext(noAccount));
+    if (accountSets.empty()) {
+        const auto reason = RobinhoodExportPlanning::unfillableReason(accountsTool, accountsSchema);
+        appendSkip(accountsTool, noAccount, reason);
+        co_return stopWith(notRead(reason));
+    }
+    const RobinhoodArguments accountArguments =
+        RobinhoodExportPlanning::widenArguments(accountSets.front(), accountsSchema, false, planningContext(noAccount));
+    auto outcome = co_await readPages(accountsTool, accountsSchema, noAccount, accountArguments, accountsFile);
     if (!outcome) co_return tl::unexpected(outcome.error());
-    if (outcome->failed) co_return stopWith(notRead(m_reads.back().error.value_or("it stopped early")));
+    if (outcome->failed) co_return stopWith(notRead(m_reads[outcome->readIndex].error.value_or("it stopped early")));
     if (m_registry.accounts().empty()) {
         co_return stopWith("get_accounts returned no account number Corvak recognises (account_number), so no other read was sent.");
     }
@@ -324,30 +570,19 @@ QCoro::Task<tl::expected<void, RobinhoodExportError>> ExportRun::work() {
     }
     for (const auto& name : tools) {
         if (!m_service) co_return tl::unexpected(RobinhoodExportError::sessionEnded());
-        const auto* tool = resolveTool(name);
-        if (!tool) continue;
-        // The account argument: the first account-named field of the schema.
-        std::optional<std::string> accountArgument;
-        for (const auto& field : RobinhoodArgumentField::fields(tool->inputSchema)) {
-            if (RobinhoodReadFill::accountArgumentNames().count(field.name)) {
-                accountArgument = field.name;
-                break;
-            }
-        }
-        const RobinhoodValue schema = tool->inputSchema;
+        const auto* resolved = resolveTool(name);
+        if (!resolved) continue;
+        // A copy: a reopen during the reads replaces the catalogue.
+        const RobinhoodTool tool = *resolved;
         std::vector<std::optional<std::string>> targets;
-        if (accountArgument) {
+        if (RobinhoodExportPlanning::accountParameter(tool.inputSchema)) {
             for (const auto& account : m_registry.accounts()) targets.emplace_back(account);
         } else {
             targets.emplace_back(std::nullopt);
         }
         for (const auto& account : targets) {
-            RobinhoodArguments arguments;
-            if (account) arguments[*accountArgument] = RobinhoodValue(*account);
-            const auto file = fileName(name, account);
-            auto read = co_await readPages(name, schema, account, arguments, file);
+            auto read = co_await readTool(tool, account);
             if (!read) co_return tl::unexpected(read.error());
-            if (auto written = writeFile(file); !written) co_return stopWith(written.error().toStdString());
         }
     }
     co_return {};
@@ -482,6 +717,14 @@ QCoro::Task<tl::expected<RobinhoodExportResult, QString>> RobinhoodHistoryExport
     if (!generation) co_return tl::unexpected(QString::fromStdString(RobinhoodExportError::notConnected().text));
     auto bundle = makeBundle(QStringLiteral("raw_robinhood_history"));
     if (!bundle) co_return tl::unexpected(bundle.error());
+    // The count is lowered however the run ends, a destroyed coroutine included.
+    struct Running {
+        QPointer<RobinhoodAuthService> service;
+        ~Running() {
+            if (service) service->endExport();
+        }
+    } running{&service};
+    service.beginExport();
     ExportRun exportRun(*this, service, *generation, bundle->second, std::move(progress), std::move(cancel));
     auto result = co_await exportRun.execute(bundle->first);
     co_return result;

@@ -7,10 +7,21 @@
 // - Every call goes through the service's exportCall, which checks the
 //   allowlist, the deny list and the catalogue first: a write tool is never
 //   sent, whatever the settings or the catalogue list.
+// - Each call refreshes an access token that runs out within a minute, reopens
+//   the connection once when Robinhood refuses the session or the token, and
+//   waits out rate limiting or an unreachable server up to `retries` times
+//   (Robinhood's Retry-After capped at two minutes, else 2, 4, 8 ... seconds)
+//   on the exporter's clock. A connection that can't be kept under the same
+//   generation ends the export.
 // - Pages are kept unmasked in memory; every file is masked as a whole just
 //   before it is written, with every identifier registered so far, and files
 //   written before the mask list grew are written again at the end. When no
 //   identifier was recognised at all, no page file is written.
+// - Each history tool is read once per account, for the symbols held now and
+//   traded in the exported orders when it needs a symbol, with its optional
+//   arguments widened to all history and narrowed when Robinhood refuses them
+//   (RobinhoodExportPlanning). A refused read that a narrower one replaced,
+//   and a skip with nothing to read, are no problems.
 // - get_accounts is read first; when it fails or gives no account number,
 //   nothing else is read and the manifest says why.
 // - The run keeps the connection generation it started with; a change of
@@ -38,6 +49,10 @@
 #include <string>
 #include <vector>
 
+namespace date {
+class time_zone;
+}
+
 namespace Corvak {
 
 struct RobinhoodExportProgress {
@@ -63,6 +78,8 @@ struct RobinhoodExportResult {
     int fileCount = 0;
     std::vector<std::string> problems;
 
+    bool operator==(const RobinhoodExportResult&) const = default;
+
     static const char* statusText(Status status);
 };
 
@@ -71,8 +88,12 @@ struct RobinhoodHistoryExporter {
                                    "get_equity_tax_lots"};
     int pageCap = 5000;
     Clock::Duration pause = std::chrono::milliseconds(250);
+    // Waits per call for rate limiting or an unreachable server before the export stops.
+    int retries = 5;
     // Time of the folder stamp, the manifest and the pauses; the wall clock when null.
     const Clock::TimeSource* clock = nullptr;
+    // The zone of the end day of date arguments; the system's when null.
+    const date::time_zone* zone = nullptr;
     // The folder that export folders are made in.
     std::filesystem::path exportsFolder;
     // "<short version> (<build>)" for the manifest.

@@ -173,6 +173,19 @@ void FakeRobinhood::scriptAgentAnswer(const QString& method, HttpResponse answer
     m_scripted.append({method, std::move(answer)});
 }
 
+void FakeRobinhood::scriptToolAnswer(const QString& tool, HttpResponse answer) {
+    m_scripted.append({QStringLiteral("tools/call"), std::move(answer), tool});
+}
+
+HttpResponse FakeRobinhood::rateLimited(const QByteArray& retryAfter) {
+    auto answer = HttpResponse::json(R"({"error":"rate_limited"})", 429);
+    return retryAfter.isEmpty() ? answer : answer.withHeader("Retry-After", retryAfter);
+}
+
+HttpResponse FakeRobinhood::unauthorized() {
+    return HttpResponse::json(R"({"error":"invalid_token"})", 401).withHeader("WWW-Authenticate", "Bearer");
+}
+
 QList<Coding::Json> FakeRobinhood::callArguments(const QString& tool) const {
     QList<Json> found;
     for (const auto& [name, arguments] : m_callArguments) {
@@ -206,15 +219,17 @@ HttpResponse FakeRobinhood::agent(const RecordedRequest& request) {
     const Json id = message.is_object() && message.contains("id") ? message["id"] : Json();
     const Json params = message.is_object() && message.contains("params") && message["params"].is_object()
                             ? message["params"] : Json::object();
+    const auto calledTool = method == "tools/call" ? QString::fromStdString(params.value("name", "")) : QString();
     if (method == "tools/call") {
-        const auto name = QString::fromStdString(params.value("name", ""));
+        const auto& name = calledTool;
         m_calledTools << name;
         m_callArguments.append({name, params.value("arguments", Json::object())});
     }
     if (method == "initialize") m_initializeVersions << QString::fromStdString(params.value("protocolVersion", ""));
     if (method == "tools/list") ++m_listRequests;
     for (qsizetype i = 0; i < m_scripted.size(); ++i) {
-        if (m_scripted[i].method.isEmpty() || m_scripted[i].method.toStdString() == method) {
+        const bool forThisTool = m_scripted[i].tool.isEmpty() || m_scripted[i].tool == calledTool;
+        if ((m_scripted[i].method.isEmpty() || m_scripted[i].method.toStdString() == method) && forThisTool) {
             return m_scripted.takeAt(i).answer;
         }
     }
@@ -223,7 +238,7 @@ HttpResponse FakeRobinhood::agent(const RecordedRequest& request) {
     const auto expiry = authorization.startsWith("Bearer ") ? m_accessTokens.constFind(QString::fromLatin1(authorization.mid(7)))
                                                             : m_accessTokens.constEnd();
     if (expiry == m_accessTokens.constEnd() || *expiry <= nowSeconds()) {
-        return HttpResponse::json(R"({"error":"invalid_token"})", 401).withHeader("WWW-Authenticate", "Bearer");
+        return unauthorized();
     }
     if (!message.is_object() || message.value("jsonrpc", "") != "2.0" || method.empty()) {
         return HttpResponse::json(jsonBytes(rpcError(id, -32600, "Invalid request")), 400);

@@ -86,6 +86,12 @@ public:
     QHash<QString, ToolResult> toolResults;
     // Answers given to the next agent requests of a method ("" for any), before the real ones.
     void scriptAgentAnswer(const QString& method, HttpResponse answer);
+    // An answer given to the next "tools/call" of `tool` only, before the real one.
+    void scriptToolAnswer(const QString& tool, HttpResponse answer);
+    // Robinhood limiting requests: HTTP 429, with a Retry-After header when `retryAfter` is given.
+    static HttpResponse rateLimited(const QByteArray& retryAfter = {});
+    // The agent refusing the access token: HTTP 401.
+    static HttpResponse unauthorized();
 
     // Every tool name "tools/call" received, in arrival order.
     QStringList calledTools() const { return m_calledTools; }
@@ -113,6 +119,8 @@ private:
     struct ScriptedAnswer {
         QString method;
         HttpResponse answer;
+        // For "tools/call" answers meant for one tool; empty for any.
+        QString tool = {};
     };
 
     HttpResponse registration(const RecordedRequest& request);

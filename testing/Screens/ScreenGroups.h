@@ -1,7 +1,7 @@
 // The groups of screens beyond the app's own windows, each in its own file:
 // the design system's styles, the pattern kit's components, screens and
-// widgets, and the live simulation studio's views. registerScreens calls each
-// after the app's windows, in this order.
+// widgets, the live simulation studio's views and the Robinhood export
+// section. registerScreens calls each after the app's windows, in this order.
 #pragma once
 
 namespace Screens {
@@ -18,5 +18,6 @@ void registerStudioScreens(ScreenRegistry& screens);
 void registerMeanReversionScreens(ScreenRegistry& screens);
 void registerStraddleScreens(ScreenRegistry& screens);
 void registerOptionsPickerScreens(ScreenRegistry& screens);
+void registerRobinhoodScreens(ScreenRegistry& screens);
 
 } // namespace Screens

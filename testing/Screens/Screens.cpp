@@ -338,6 +338,7 @@ void registerScreens(ScreenRegistry& screens) {
     registerMeanReversionScreens(screens);
     registerStraddleScreens(screens);
     registerOptionsPickerScreens(screens);
+    registerRobinhoodScreens(screens);
 }
 
 } // namespace Screens
