@@ -35,6 +35,8 @@ private:
     PeloxComponents::ThemedText* m_status;
     QLabel* m_headline;
     QLabel* m_figures;
+    QLabel* m_callLeg;
+    QLabel* m_putLeg;
     QGridLayout* m_grid;
 };
 
