@@ -7,6 +7,7 @@
 
 #include "PeloxComponents/Theme/ThemedWidgets.h"
 
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -14,6 +15,8 @@
 #include <QStandardItemModel>
 #include <QTreeView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace Corvak {
 
@@ -111,6 +114,11 @@ void StraddleResultsTab::refresh() {
         item->setEditable(false);
         return item;
     };
+    // The first column fits the deepest opened line, so opening a row never
+    // cuts its labels short; the user can still drag it narrower.
+    const QFontMetrics metrics(m_trades->font());
+    const int indent = m_trades->indentation();
+    int labelWidth = 0;
     for (const auto& trade : results->trades) {
         const auto summary = StraddleTexts::tradeSummary(trade);
         auto* row = plain(summary.entryDate);
@@ -137,6 +145,7 @@ void StraddleResultsTab::refresh() {
                 toned.push_back({value, {line.value, *line.tone}});
             }
             parent->appendRow({plain(line.label), plain({}), value});
+            labelWidth = std::max(labelWidth, metrics.horizontalAdvance(line.label) + (line.leg.isEmpty() ? 2 : 3) * indent);
         }
     }
     for (const auto& [item, figure] : toned) {
@@ -145,6 +154,7 @@ void StraddleResultsTab::refresh() {
     m_trades->setVisible(!results->trades.empty());
     m_noTrades->setVisible(results->trades.empty());
     m_trades->resizeColumnToContents(0);
+    m_trades->setColumnWidth(0, std::max(m_trades->columnWidth(0), labelWidth + 16));
     m_pages->setCurrentIndex(1);
 }
 

@@ -111,10 +111,13 @@ LiveFigures liveFigures(const StraddleLiveQuote& quote, std::int64_t contractsPe
 }
 
 QString expirationText(const QString& text) {
-    // The first non-empty piece before a ":"; the parse is strict so a stray
-    // time or offset leaves the text as it came.
+    // The first non-empty piece before a ":". The chain writes the expiration
+    // as a timestamp ("2025-07-18T20:00:00.000+00:00"), so that piece can
+    // still carry the hour after a "T"; the date is what comes before it.
     const auto pieces = text.split(QLatin1Char(':'), Qt::SkipEmptyParts);
-    const QDate date = pieces.isEmpty() ? QDate() : QDate::fromString(pieces.first(), QStringLiteral("yyyy-MM-dd"));
+    const QString piece = pieces.isEmpty() ? QString() : pieces.first();
+    const qsizetype time = piece.indexOf(QLatin1Char('T'));
+    const QDate date = QDate::fromString(time == 10 ? piece.left(10) : piece, QStringLiteral("yyyy-MM-dd"));
     // The same abbreviated month, day and year as the run dates.
     return date.isValid() ? QLocale().toString(date, QStringLiteral("MMM d, yyyy")) : text;
 }
@@ -144,6 +147,10 @@ std::vector<ContractGridRow> contractGrid(const StraddleLiveQuote& quote) {
     const auto percent = [](const std::optional<double>& value) -> Value {
         return value ? Value(formatPercentOneDecimal(*value)) : std::nullopt;
     };
+    // The chain gives implied volatility in percentage points (25.3 is 25.3%).
+    const auto points = [&](const std::optional<double>& value) -> Value {
+        return value ? percent(*value / 100) : std::nullopt;
+    };
     const auto leg = [&](const Contract& contract, const std::optional<double>& bid, const std::optional<double>& ask) {
         const auto field = [&](auto member) {
             return contract ? (*contract).*member : std::remove_cvref_t<decltype((*contract).*member)>{};
@@ -154,7 +161,7 @@ std::vector<ContractGridRow> contractGrid(const StraddleLiveQuote& quote) {
             last && *last > 0 ? dollars(last) : std::nullopt,
             dollars(field(&SchwabKit::SchwabOptionContract::strikePrice)),
             delta ? Value(QLocale().toString(*delta, 'f', 3)) : std::nullopt,
-            percent(field(&SchwabKit::SchwabOptionContract::volatility)),
+            points(field(&SchwabKit::SchwabOptionContract::volatility)),
             number(field(&SchwabKit::SchwabOptionContract::openInterest)),
             number(field(&SchwabKit::SchwabOptionContract::totalVolume)),
             percent(spread(contract.has_value(), price(bid, contract, &SchwabKit::SchwabOptionContract::bid),

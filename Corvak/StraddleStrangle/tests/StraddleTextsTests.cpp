@@ -82,7 +82,8 @@ TEST_F(StraddleTextsTest, ExpirationReadsTheDateBeforeTheFirstColonElseTheTextAs
         {"2025-03-21:7", "Mar 21, 2025"},
         {":2025-03-21:7", "Mar 21, 2025"},
         {"2025-02-30", "2025-02-30"},
-        {"2025-03-21T16:00", "2025-03-21T16:00"},
+        {"2025-07-18T20:00:00.000+00:00", "Jul 18, 2025"},
+        {"2025-07-1T20:00", "2025-07-1T20:00"},
         {"N/A", "N/A"},
         {"", ""},
     };
@@ -117,7 +118,7 @@ TEST_F(StraddleTextsTest, ContractGridShowsEachLegsDetailsAndDashesWhatIsMissing
     call.last = 4.05;
     call.strikePrice = 252.5;
     call.delta = 0.51234;
-    call.volatility = 0.253;
+    call.volatility = 25.3;
     call.openInterest = 12345;
     call.totalVolume = 987;
     call.bid = 9.0;  // the chain's bid; the streamed one below wins
