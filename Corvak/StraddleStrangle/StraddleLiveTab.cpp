@@ -72,6 +72,11 @@ StraddleLiveTab::StraddleLiveTab(StraddleViewModel* model, QWidget* parent) : QW
     m_figures = plainLabel(quote, QStringLiteral("straddleLiveFigures"));
     quoteLayout->addWidget(m_headline);
     quoteLayout->addWidget(m_figures);
+    m_closedMarket = new PeloxComponents::ThemedText(
+        QStringLiteral("The market may be closed. Bids can read zero until streaming updates arrive."), FontRole::callout,
+        ColorRole::warning, quote);
+    m_closedMarket->setObjectName(QStringLiteral("straddleClosedMarket"));
+    quoteLayout->addWidget(m_closedMarket);
     m_callLeg = plainLabel(quote, QStringLiteral("straddleCallLeg"));
     m_putLeg = plainLabel(quote, QStringLiteral("straddlePutLeg"));
     quoteLayout->addWidget(m_callLeg);
@@ -94,17 +99,13 @@ StraddleLiveTab::StraddleLiveTab(StraddleViewModel* model, QWidget* parent) : QW
 
 void StraddleLiveTab::refresh() {
     const auto* streaming = m_model->streamingService();
-    if (!streaming) {
-        m_status->setText(QStringLiteral("Stream status: No service"));
-        m_status->setColorRole(ColorRole::secondaryText);
-    } else if (streaming->state().kind == StreamerConnectionState::Kind::connected) {
-        const bool live = m_model->streamingTask.has_value();
-        m_status->setText(live ? QStringLiteral("Live quotes active") : QStringLiteral("Connected, waiting for quotes"));
-        m_status->setColorRole(live ? ColorRole::success : ColorRole::warning);
-    } else {
-        m_status->setText(QStringLiteral("Stream ") + streaming->state().label().toLower());
-        m_status->setColorRole(ColorRole::error);
-    }
+    const auto status = StraddleTexts::streamStatus(
+        streaming ? std::optional(streaming->state().label()) : std::nullopt,
+        streaming && streaming->state().kind == StreamerConnectionState::Kind::connected, m_model->liveQuote());
+    m_status->setText(status.text);
+    m_status->setColorRole(status.level == StraddleTexts::StreamStatusLevel::live      ? ColorRole::success
+                           : status.level == StraddleTexts::StreamStatusLevel::waiting ? ColorRole::warning
+                                                                                        : ColorRole::error);
     m_status->setAccessibleDescription(m_status->text());
     m_refresh->setEnabled(!m_model->isLoadingChain());
 
@@ -165,6 +166,7 @@ void StraddleLiveTab::refresh() {
                  figures.breakEvenMove ? QStringLiteral("±%1 to break even").arg(formatPercentOneDecimal(*figures.breakEvenMove))
                                        : QStringLiteral("Waiting for both marks")));
 
+    m_closedMarket->setVisible(!StraddleTexts::hasLiveBid(*quote));
     while (auto* item = m_grid->takeAt(0)) {
         delete item->widget();
         delete item;

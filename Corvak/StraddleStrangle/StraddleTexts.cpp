@@ -185,6 +185,19 @@ QString contractGridAccessibleValue(const ContractGridRow& row) {
     return QStringLiteral("Call %1, put %2").arg(row.call.value_or(absent), row.put.value_or(absent));
 }
 
+bool hasLiveBid(const StraddleLiveQuote& quote) {
+    return quote.callBid.value_or(0) > 0.01 || quote.putBid.value_or(0) > 0.01;
+}
+
+StreamStatus streamStatus(const std::optional<QString>& stateText, bool connected,
+                          const std::optional<StraddleLiveQuote>& quote) {
+    if (stateText && connected) {
+        return quote && hasLiveBid(*quote) ? StreamStatus{StreamStatusLevel::live, QStringLiteral("Live quotes active")}
+                                           : StreamStatus{StreamStatusLevel::waiting, QStringLiteral("Connected, waiting for quotes")};
+    }
+    return {StreamStatusLevel::offline, QStringLiteral("Stream ") + stateText.value_or(QStringLiteral("No service")).toLower()};
+}
+
 QString quotePriceText(const std::optional<double>& value) {
     return value && *value > 0 && std::isfinite(*value) ? formatDollars(*value) : dash;
 }

@@ -71,6 +71,20 @@ struct ContractGridRow {
 std::vector<ContractGridRow> contractGrid(const StraddleLiveQuote& quote);
 QString contractGridAccessibleValue(const ContractGridRow& row);
 
+// Whether either leg has a bid above a cent: a closed market reads zero.
+bool hasLiveBid(const StraddleLiveQuote& quote);
+
+// The stream status line: live with a quote that has a live bid, waiting when
+// connected otherwise, offline ("Stream <state in lower case>") in any other
+// state or without a streaming service (`stateText` absent).
+enum class StreamStatusLevel { live, waiting, offline };
+struct StreamStatus {
+    StreamStatusLevel level;
+    QString text;
+};
+StreamStatus streamStatus(const std::optional<QString>& stateText, bool connected,
+                          const std::optional<StraddleLiveQuote>& quote);
+
 // A leg's bid, ask or mark in dollars and cents; absent, zero or below reads "—".
 QString quotePriceText(const std::optional<double>& value);
 

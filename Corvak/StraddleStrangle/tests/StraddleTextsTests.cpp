@@ -67,6 +67,35 @@ TEST_F(StraddleTextsTest, LiveFiguresNeedBothLegs) {
     EXPECT_TRUE(partial.creditAtBid);
 }
 
+TEST_F(StraddleTextsTest, StreamStatusIsLiveOnlyWithABidAboveACent) {
+    using Level = StraddleTexts::StreamStatusLevel;
+    const auto quoteWith = [](std::optional<double> callBid, std::optional<double> putBid) {
+        StraddleLiveQuote quote;
+        quote.callBid = callBid;
+        quote.putBid = putBid;
+        return std::optional(quote);
+    };
+    struct Case {
+        std::optional<QString> state;
+        bool connected;
+        std::optional<StraddleLiveQuote> quote;
+        Level level;
+        const char* text;
+    };
+    const Case cases[] = {
+        {std::nullopt, false, quoteWith(2.0, 2.0), Level::offline, "Stream no service"},
+        {QStringLiteral("Logging In"), false, quoteWith(2.0, 2.0), Level::offline, "Stream logging in"},
+        {QStringLiteral("Connected"), true, std::nullopt, Level::waiting, "Connected, waiting for quotes"},
+        {QStringLiteral("Connected"), true, quoteWith(0.01, std::nullopt), Level::waiting, "Connected, waiting for quotes"},
+        {QStringLiteral("Connected"), true, quoteWith(0.0, 0.02), Level::live, "Live quotes active"},
+    };
+    for (const auto& c : cases) {
+        const auto status = StraddleTexts::streamStatus(c.state, c.connected, c.quote);
+        EXPECT_EQ(status.level, c.level) << c.text;
+        EXPECT_EQ(status.text, QString::fromUtf8(c.text));
+    }
+}
+
 TEST_F(StraddleTextsTest, QuotePricesShowOnlyWhenAboveZero) {
     const std::pair<std::optional<double>, const char*> cases[] = {
         {4.1, "$4.10"}, {0.01, "$0.01"}, {0.0, "—"}, {-1.0, "—"}, {std::nullopt, "—"},
