@@ -80,6 +80,7 @@ StraddleConfigTab::StraddleConfigTab(StraddleViewModel* model, QWidget* parent) 
         spin->setSingleStep(0.1);
         spin->setSuffix(QStringLiteral(" %"));
         form->addRow(QString::fromUtf8(field.title), spin);
+        spin->setAccessibleName(QString::fromUtf8(field.title));
         const auto member = field.member;
         connect(spin, &QDoubleSpinBox::valueChanged, this,
                 [write, member](double value) { write([&](StraddleConfig& c) { c.*member = value / 100; }); });
@@ -92,6 +93,7 @@ StraddleConfigTab::StraddleConfigTab(StraddleViewModel* model, QWidget* parent) 
         spin->setDecimals(field.decimals);
         spin->setSuffix(QString::fromUtf8(field.suffix));
         form->addRow(QString::fromUtf8(field.title), spin);
+        spin->setAccessibleName(QString::fromUtf8(field.title));
         const auto member = field.member;
         connect(spin, &QDoubleSpinBox::valueChanged, this,
                 [write, member](double value) { write([&](StraddleConfig& c) { c.*member = value; }); });
@@ -102,6 +104,7 @@ StraddleConfigTab::StraddleConfigTab(StraddleViewModel* model, QWidget* parent) 
         spin->setRange(field.minimum, field.maximum);
         spin->setSuffix(QString::fromUtf8(field.suffix));
         form->addRow(QString::fromUtf8(field.title), spin);
+        spin->setAccessibleName(QString::fromUtf8(field.title));
         const auto member = field.member;
         connect(spin, &QSpinBox::valueChanged, this,
                 [write, member](int value) { write([&](StraddleConfig& c) { c.*member = value; }); });

@@ -18,6 +18,7 @@ StraddleEquityChart::StraddleEquityChart(QWidget* parent) : QWidget(parent) {
     layout->setContentsMargins(0, 0, 0, 0);
     m_chart = new ChartKit::Chart(this);
     m_chart->setObjectName(QStringLiteral("straddleEquityChart"));
+    m_chart->setAccessibleName(QStringLiteral("Equity curve"));
     m_chart->setDateKeys();
     m_chart->setBackground(ChartColor::role(ColorRole::primaryBackground));
     m_chart->setValueAxis({.side = ChartKit::AxisSide::trailing, .format = [](double value) {

@@ -93,9 +93,11 @@ QWidget* StraddleFeatureView::buildContent() {
     auto* bar = new QHBoxLayout;
     m_picker = new FeatureSectionPicker(QStringLiteral("Straddle View"), StraddleTexts::sectionTitles(), content);
     m_picker->setObjectName(QStringLiteral("straddleSectionPicker"));
+    m_picker->setAccessibleName(QStringLiteral("Straddle View"));
     m_symbol = new QLineEdit(m_model->selectedSymbol(), content);
     m_symbol->setObjectName(QStringLiteral("straddleSymbolField"));
     m_symbol->setPlaceholderText(QStringLiteral("Symbol"));
+    m_symbol->setAccessibleName(QStringLiteral("Symbol"));
     m_symbol->setMaximumWidth(140);
     auto* load = new QPushButton(QStringLiteral("Load"), content);
     load->setObjectName(QStringLiteral("straddleSymbolLoad"));
@@ -196,6 +198,7 @@ void StraddleFeatureView::syncSaveSheet() {
     auto* label = new QLineEdit(model->pendingSaveLabel(), labelBox);
     label->setObjectName(QStringLiteral("straddleSaveLabel"));
     label->setPlaceholderText(QStringLiteral("Label"));
+    label->setAccessibleName(QStringLiteral("Version Label"));
     labelLayout->addWidget(label);
     layout->addWidget(labelBox);
     auto* notesBox = new QGroupBox(QStringLiteral("Notes"), m_saveSheet);
@@ -203,6 +206,7 @@ void StraddleFeatureView::syncSaveSheet() {
     auto* notes = new QPlainTextEdit(model->pendingSaveNotes(), notesBox);
     notes->setObjectName(QStringLiteral("straddleSaveNotes"));
     notes->setPlaceholderText(QStringLiteral("Optional notes…"));
+    notes->setAccessibleName(QStringLiteral("Notes"));
     notes->setMaximumHeight(notes->fontMetrics().lineSpacing() * 6 + 12);
     notesLayout->addWidget(notes);
     layout->addWidget(notesBox);

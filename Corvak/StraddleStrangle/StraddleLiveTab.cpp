@@ -28,10 +28,6 @@ QLabel* plainLabel(QWidget* parent, const QString& name = {}) {
     return label;
 }
 
-QString optionalNumber(const std::optional<double>& value, int decimals) {
-    return value ? QString::number(*value, 'f', decimals) : StraddleTexts::dash;
-}
-
 } // namespace
 
 StraddleLiveTab::StraddleLiveTab(StraddleViewModel* model, QWidget* parent) : QWidget(parent), m_model(model) {
@@ -40,6 +36,7 @@ StraddleLiveTab::StraddleLiveTab(StraddleViewModel* model, QWidget* parent) : QW
     auto* top = new QHBoxLayout;
     m_status = new PeloxComponents::ThemedText({}, FontRole::subheadline, ColorRole::secondaryText, this);
     m_status->setObjectName(QStringLiteral("straddleStreamStatus"));
+    m_status->setAccessibleName(QStringLiteral("Stream status"));
     m_refresh = new QPushButton(QStringLiteral("Refresh Chain"), this);
     m_refresh->setObjectName(QStringLiteral("straddleRefreshChain"));
     top->addWidget(m_status);
@@ -75,6 +72,15 @@ StraddleLiveTab::StraddleLiveTab(StraddleViewModel* model, QWidget* parent) : QW
     m_figures = plainLabel(quote, QStringLiteral("straddleLiveFigures"));
     quoteLayout->addWidget(m_headline);
     quoteLayout->addWidget(m_figures);
+    m_closedMarket = new PeloxComponents::ThemedText(
+        QStringLiteral("The market may be closed. Bids can read zero until streaming updates arrive."), FontRole::callout,
+        ColorRole::warning, quote);
+    m_closedMarket->setObjectName(QStringLiteral("straddleClosedMarket"));
+    quoteLayout->addWidget(m_closedMarket);
+    m_callLeg = plainLabel(quote, QStringLiteral("straddleCallLeg"));
+    m_putLeg = plainLabel(quote, QStringLiteral("straddlePutLeg"));
+    quoteLayout->addWidget(m_callLeg);
+    quoteLayout->addWidget(m_putLeg);
     m_grid = new QGridLayout;
     m_grid->setHorizontalSpacing(24);
     quoteLayout->addLayout(m_grid);
@@ -93,17 +99,14 @@ StraddleLiveTab::StraddleLiveTab(StraddleViewModel* model, QWidget* parent) : QW
 
 void StraddleLiveTab::refresh() {
     const auto* streaming = m_model->streamingService();
-    if (!streaming) {
-        m_status->setText(QStringLiteral("Stream status: No service"));
-        m_status->setColorRole(ColorRole::secondaryText);
-    } else if (streaming->state().kind == StreamerConnectionState::Kind::connected) {
-        const bool live = m_model->streamingTask.has_value();
-        m_status->setText(live ? QStringLiteral("Live quotes active") : QStringLiteral("Connected, waiting for quotes"));
-        m_status->setColorRole(live ? ColorRole::success : ColorRole::warning);
-    } else {
-        m_status->setText(QStringLiteral("Stream ") + streaming->state().label().toLower());
-        m_status->setColorRole(ColorRole::error);
-    }
+    const auto status = StraddleTexts::streamStatus(
+        streaming ? std::optional(streaming->state().label()) : std::nullopt,
+        streaming && streaming->state().kind == StreamerConnectionState::Kind::connected, m_model->liveQuote());
+    m_status->setText(status.text);
+    m_status->setColorRole(status.level == StraddleTexts::StreamStatusLevel::live      ? ColorRole::success
+                           : status.level == StraddleTexts::StreamStatusLevel::waiting ? ColorRole::warning
+                                                                                        : ColorRole::error);
+    m_status->setAccessibleDescription(m_status->text());
     m_refresh->setEnabled(!m_model->isLoadingChain());
 
     const auto& quote = m_model->liveQuote();
@@ -135,49 +138,69 @@ void StraddleLiveTab::refresh() {
     const auto& config = m_model->config();
     const auto figures = StraddleTexts::liveFigures(*quote, config.contractsPerLeg);
     m_headline->setText(QStringLiteral("%1 last price %2").arg(quote->symbol, StraddleTexts::priceText(quote->underlyingPrice)));
+    // Each leg's streamed prices with the contract they belong to; a screen
+    // reader hears the leg and its three prices as one sentence.
+    const auto showLeg = [](QLabel* label, const QString& leg, const std::optional<SchwabKit::SchwabOptionContract>& contract,
+                            const std::optional<double>& mark, const std::optional<double>& bid,
+                            const std::optional<double>& ask) {
+        const QString name = contract && contract->symbol ? QStringLiteral("%1 · %2").arg(leg, QString::fromStdString(*contract->symbol))
+                                                           : QStringLiteral("No %1 contract found").arg(leg.toLower());
+        const QString prices[] = {StraddleTexts::quotePriceText(mark), StraddleTexts::quotePriceText(bid),
+                                  StraddleTexts::quotePriceText(ask)};
+        label->setText(QStringLiteral("%1: mark %2, bid %3, ask %4").arg(name, prices[0], prices[1], prices[2]));
+        label->setAccessibleName(
+            QStringLiteral("%1 contract. Mark %2, bid %3, ask %4").arg(leg, prices[0], prices[1], prices[2]));
+    };
+    showLeg(m_callLeg, QStringLiteral("Call"), quote->callContract, quote->callMark, quote->callBid, quote->callAsk);
+    showLeg(m_putLeg, QStringLiteral("Put"), quote->putContract, quote->putMark, quote->putBid, quote->putAsk);
     m_figures->setText(
         QStringLiteral("%1 · %2 per leg · Expires %3 (%4 days to expiry)\n"
                        "Debit at ask %5 · Credit at bid %6\n"
                        "Combined mark %7 · %8")
             .arg(StraddleTexts::modeTitle(config.mode))
             .arg(config.contractsPerLeg)
-            .arg(quote->expirationDate)
+            .arg(StraddleTexts::expirationText(quote->expirationDate))
             .arg(quote->daysToExpiration)
             .arg(StraddleTexts::dollarsText(figures.debitAtAsk), StraddleTexts::dollarsText(figures.creditAtBid),
                  StraddleTexts::priceText(figures.combinedMark),
                  figures.breakEvenMove ? QStringLiteral("±%1 to break even").arg(formatPercentOneDecimal(*figures.breakEvenMove))
                                        : QStringLiteral("Waiting for both marks")));
 
+    m_closedMarket->setVisible(!StraddleTexts::hasLiveBid(*quote));
     while (auto* item = m_grid->takeAt(0)) {
         delete item->widget();
         delete item;
     }
-    const QStringList headers{QStringLiteral("Contract"), QStringLiteral("Strike"), QStringLiteral("Bid"),
-                              QStringLiteral("Ask"),      QStringLiteral("Mark"),   QStringLiteral("Delta")};
+    QFont bold;
+    bold.setBold(true);
+    const QStringList headers{QStringLiteral("Contract"), QStringLiteral("Call"), QStringLiteral("Put")};
     for (int column = 0; column < headers.size(); ++column) {
         auto* header = plainLabel(this);
         header->setText(headers[column]);
-        QFont bold;
-        bold.setBold(true);
-        header->setFont(bold);
+        if (column > 0) {
+            header->setFont(bold);
+            header->setAlignment(Qt::AlignRight);
+        }
         m_grid->addWidget(header, 0, column);
     }
-    const auto addRow = [&](int row, const QString& leg, const std::optional<SchwabKit::SchwabOptionContract>& contract,
-                            double strike, const std::optional<double>& bid, const std::optional<double>& ask,
-                            const std::optional<double>& mark) {
-        const QString name = contract && contract->symbol ? QString::fromStdString(*contract->symbol)
-                                                           : QStringLiteral("No %1 contract found").arg(leg.toLower());
-        const QStringList cells{QStringLiteral("%1 · %2").arg(leg, name), QString::number(strike, 'f', 2),
-                                optionalNumber(bid, 2), optionalNumber(ask, 2), optionalNumber(mark, 2),
-                                optionalNumber(contract ? contract->delta : std::nullopt, 3)};
+    // Each row is one element for a screen reader: its label, then both legs.
+    const auto rows = StraddleTexts::contractGrid(*quote);
+    for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
+        const auto& values = rows[static_cast<std::size_t>(row)];
+        const QString accessible = StraddleTexts::contractGridAccessibleValue(values);
+        const QStringList cells{values.label, values.call.value_or(StraddleTexts::dash), values.put.value_or(StraddleTexts::dash)};
         for (int column = 0; column < cells.size(); ++column) {
-            auto* cell = plainLabel(this, column == 2 ? QStringLiteral("straddle%1Bid").arg(leg) : QString());
+            auto* cell = plainLabel(this);
             cell->setText(cells[column]);
-            m_grid->addWidget(cell, row, column);
+            cell->setWordWrap(false);
+            cell->setAccessibleName(values.label);
+            cell->setAccessibleDescription(accessible);
+            if (column > 0) {
+                cell->setAlignment(Qt::AlignRight);
+            }
+            m_grid->addWidget(cell, row + 1, column);
         }
-    };
-    addRow(1, QStringLiteral("Call"), quote->callContract, quote->callStrike, quote->callBid, quote->callAsk, quote->callMark);
-    addRow(2, QStringLiteral("Put"), quote->putContract, quote->putStrike, quote->putBid, quote->putAsk, quote->putMark);
+    }
     m_pages->setCurrentIndex(1);
 }
 

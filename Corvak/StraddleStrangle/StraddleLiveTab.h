@@ -35,6 +35,9 @@ private:
     PeloxComponents::ThemedText* m_status;
     QLabel* m_headline;
     QLabel* m_figures;
+    PeloxComponents::ThemedText* m_closedMarket;
+    QLabel* m_callLeg;
+    QLabel* m_putLeg;
     QGridLayout* m_grid;
 };
 

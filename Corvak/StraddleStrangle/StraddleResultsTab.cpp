@@ -1,17 +1,22 @@
 #include "Corvak/StraddleStrangle/StraddleResultsTab.h"
 
+#include "Corvak/LiveSimulation/MarketToneLabel.h"
 #include "Corvak/StraddleStrangle/StraddleEquityChart.h"
 #include "Corvak/StraddleStrangle/StraddleTexts.h"
 #include "Corvak/StraddleStrangle/StraddleViewModel.h"
 
 #include "PeloxComponents/Theme/ThemedWidgets.h"
 
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QStackedWidget>
-#include <QTableWidget>
+#include <QStandardItemModel>
+#include <QTreeView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace Corvak {
 
@@ -50,13 +55,24 @@ StraddleResultsTab::StraddleResultsTab(StraddleViewModel* model, QWidget* parent
     m_tradesTitle = new QLabel(shown);
     m_tradesTitle->setFont(bold);
     shownLayout->addWidget(m_tradesTitle);
-    m_trades = new QTableWidget(shown);
-    m_trades->setObjectName(QStringLiteral("straddleTradesTable"));
+    // Each trade is a closed row that opens into its legs; the columns stay
+    // resizable by dragging the header.
+    m_tradeModel = new QStandardItemModel(this);
+    m_trades = new QTreeView(shown);
+    m_trades->setObjectName(QStringLiteral("straddleTradesList"));
+    m_trades->setAccessibleName(QStringLiteral("Trades"));
+    m_trades->setModel(m_tradeModel);
     m_trades->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_trades->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_trades->verticalHeader()->hide();
-    m_trades->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_trades->setUniformRowHeights(true);
+    m_trades->header()->setSectionResizeMode(QHeaderView::Interactive);
+    m_trades->header()->setStretchLastSection(true);
     shownLayout->addWidget(m_trades, 2);
+    m_noTrades = new PeloxComponents::ThemedText(QStringLiteral("No trades in this run."),
+                                                 PeloxComponents::FontRole::body, PeloxComponents::ColorRole::secondaryText,
+                                                 shown);
+    m_noTrades->setObjectName(QStringLiteral("straddleNoTrades"));
+    shownLayout->addWidget(m_noTrades);
     m_pages->addWidget(shown);
 
     connect(model, &StraddleViewModel::backtestChanged, this, &StraddleResultsTab::refresh);
@@ -88,18 +104,57 @@ void StraddleResultsTab::refresh() {
     }
     m_chart->show(results->equityCurve);
 
-    const auto headers = StraddleTexts::tradeHeaders();
     m_tradesTitle->setText(QStringLiteral("Trades (%1)").arg(results->trades.size()));
-    m_trades->clear();
-    m_trades->setColumnCount(static_cast<int>(headers.size()));
-    m_trades->setHorizontalHeaderLabels(headers);
-    m_trades->setRowCount(static_cast<int>(results->trades.size()));
-    for (int row = 0; row < static_cast<int>(results->trades.size()); ++row) {
-        const auto cells = StraddleTexts::tradeRow(results->trades[std::size_t(row)]);
-        for (int column = 0; column < cells.size(); ++column) {
-            m_trades->setItem(row, column, new QTableWidgetItem(cells[column]));
+    m_tradeModel->clear();
+    m_tradeModel->setHorizontalHeaderLabels({QStringLiteral("Trade"), QStringLiteral("Held"), QStringLiteral("P&L")});
+    // The tone of a P&L shows through the shared tone label placed over its cell.
+    std::vector<std::pair<QStandardItem*, std::pair<QString, LiveSimStudioKit::MarketTone>>> toned;
+    const auto plain = [](const QString& text) {
+        auto* item = new QStandardItem(text);
+        item->setEditable(false);
+        return item;
+    };
+    // The first column fits the deepest opened line, so opening a row never
+    // cuts its labels short; the user can still drag it narrower.
+    const QFontMetrics metrics(m_trades->font());
+    const int indent = m_trades->indentation();
+    int labelWidth = 0;
+    for (const auto& trade : results->trades) {
+        const auto summary = StraddleTexts::tradeSummary(trade);
+        auto* row = plain(summary.entryDate);
+        auto* pnl = plain({});
+        pnl->setAccessibleText(summary.pnl);
+        m_tradeModel->appendRow({row, plain(summary.holding), pnl});
+        toned.push_back({pnl, {summary.pnl, summary.tone}});
+        QStandardItem* legItem = nullptr;
+        for (const auto& line : StraddleTexts::tradeDetail(trade)) {
+            QStandardItem* parent = row;
+            if (!line.leg.isEmpty()) {
+                if (!legItem || legItem->text() != line.leg) {
+                    legItem = plain(line.leg);
+                    QFont bold = legItem->font();
+                    bold.setBold(true);
+                    legItem->setFont(bold);
+                    row->appendRow({legItem, plain({}), plain({})});
+                }
+                parent = legItem;
+            }
+            auto* value = plain(line.tone ? QString() : line.value);
+            if (line.tone) {
+                value->setAccessibleText(line.value);
+                toned.push_back({value, {line.value, *line.tone}});
+            }
+            parent->appendRow({plain(line.label), plain({}), value});
+            labelWidth = std::max(labelWidth, metrics.horizontalAdvance(line.label) + (line.leg.isEmpty() ? 2 : 3) * indent);
         }
     }
+    for (const auto& [item, figure] : toned) {
+        m_trades->setIndexWidget(item->index(), new MarketToneLabel(figure.first, figure.second));
+    }
+    m_trades->setVisible(!results->trades.empty());
+    m_noTrades->setVisible(results->trades.empty());
+    m_trades->resizeColumnToContents(0);
+    m_trades->setColumnWidth(0, std::max(m_trades->columnWidth(0), labelWidth + 16));
     m_pages->setCurrentIndex(1);
 }
 

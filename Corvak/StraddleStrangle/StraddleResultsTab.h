@@ -1,5 +1,6 @@
 // The results tab: the last run's metric tiles, its equity curve and its
-// trades, or "No Results" before a run.
+// trades, each opening into both legs' entry, exit and P&L, or "No Results"
+// before a run.
 #pragma once
 
 #include <QWidget>
@@ -7,7 +8,8 @@
 class QGridLayout;
 class QLabel;
 class QStackedWidget;
-class QTableWidget;
+class QStandardItemModel;
+class QTreeView;
 
 namespace Corvak {
 
@@ -27,7 +29,9 @@ private:
     QGridLayout* m_tiles;
     StraddleEquityChart* m_chart;
     QLabel* m_tradesTitle;
-    QTableWidget* m_trades;
+    QStandardItemModel* m_tradeModel;
+    QTreeView* m_trades;
+    QWidget* m_noTrades;
 };
 
 } // namespace Corvak

@@ -4,9 +4,11 @@
 
 #include "StraddleKit/StraddlePreset.h"
 
+#include <QDate>
 #include <QLocale>
 
 #include <cmath>
+#include <type_traits>
 
 namespace Corvak::StraddleTexts {
 
@@ -108,6 +110,98 @@ LiveFigures liveFigures(const StraddleLiveQuote& quote, std::int64_t contractsPe
     return figures;
 }
 
+QString expirationText(const QString& text) {
+    // The first non-empty piece before a ":". The chain writes the expiration
+    // as a timestamp ("2025-07-18T20:00:00.000+00:00"), so that piece can
+    // still carry the hour after a "T"; the date is what comes before it.
+    const auto pieces = text.split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    const QString piece = pieces.isEmpty() ? QString() : pieces.first();
+    const qsizetype time = piece.indexOf(QLatin1Char('T'));
+    const QDate date = QDate::fromString(time == 10 ? piece.left(10) : piece, QStringLiteral("yyyy-MM-dd"));
+    // The same abbreviated month, day and year as the run dates.
+    return date.isValid() ? QLocale().toString(date, QStringLiteral("MMM d, yyyy")) : text;
+}
+
+std::optional<double> spread(bool hasContract, const std::optional<double>& bid, const std::optional<double>& ask) {
+    if (!hasContract || !bid || !ask || !(*bid > 0) || !(*ask > 0)) {
+        return std::nullopt;
+    }
+    const double mid = (*bid + *ask) * 0.5;
+    return mid > 0 ? std::optional((*ask - *bid) / mid) : std::nullopt;
+}
+
+std::vector<ContractGridRow> contractGrid(const StraddleLiveQuote& quote) {
+    using Contract = std::optional<SchwabKit::SchwabOptionContract>;
+    using Value = std::optional<QString>;
+    // The leg's own streamed price first, else the chain's.
+    const auto price = [](const std::optional<double>& quoted, const Contract& contract,
+                          std::optional<double> SchwabKit::SchwabOptionContract::*field) {
+        return quoted ? quoted : contract ? (*contract).*field : std::nullopt;
+    };
+    const auto dollars = [](const std::optional<double>& value) -> Value {
+        return value ? Value(formatDollars(*value)) : std::nullopt;
+    };
+    const auto number = [](const std::optional<std::int64_t>& value) -> Value {
+        return value ? Value(QLocale().toString(static_cast<qlonglong>(*value))) : std::nullopt;
+    };
+    const auto percent = [](const std::optional<double>& value) -> Value {
+        return value ? Value(formatPercentOneDecimal(*value)) : std::nullopt;
+    };
+    // The chain gives implied volatility in percentage points (25.3 is 25.3%).
+    const auto points = [&](const std::optional<double>& value) -> Value {
+        return value ? percent(*value / 100) : std::nullopt;
+    };
+    const auto leg = [&](const Contract& contract, const std::optional<double>& bid, const std::optional<double>& ask) {
+        const auto field = [&](auto member) {
+            return contract ? (*contract).*member : std::remove_cvref_t<decltype((*contract).*member)>{};
+        };
+        const auto last = field(&SchwabKit::SchwabOptionContract::last);
+        const auto delta = field(&SchwabKit::SchwabOptionContract::delta);
+        return std::vector<Value>{
+            last && *last > 0 ? dollars(last) : std::nullopt,
+            dollars(field(&SchwabKit::SchwabOptionContract::strikePrice)),
+            delta ? Value(QLocale().toString(*delta, 'f', 3)) : std::nullopt,
+            points(field(&SchwabKit::SchwabOptionContract::volatility)),
+            number(field(&SchwabKit::SchwabOptionContract::openInterest)),
+            number(field(&SchwabKit::SchwabOptionContract::totalVolume)),
+            percent(spread(contract.has_value(), price(bid, contract, &SchwabKit::SchwabOptionContract::bid),
+                           price(ask, contract, &SchwabKit::SchwabOptionContract::ask))),
+        };
+    };
+    const auto call = leg(quote.callContract, quote.callBid, quote.callAsk);
+    const auto put = leg(quote.putContract, quote.putBid, quote.putAsk);
+    const QStringList labels{QStringLiteral("Last"),          QStringLiteral("Strike"), QStringLiteral("Delta"),
+                             QStringLiteral("Implied volatility"), QStringLiteral("Open interest"),
+                             QStringLiteral("Volume"),        QStringLiteral("Spread")};
+    std::vector<ContractGridRow> rows;
+    for (int k = 0; k < labels.size(); ++k) {
+        rows.push_back({labels[k], call[k], put[k]});
+    }
+    return rows;
+}
+
+QString contractGridAccessibleValue(const ContractGridRow& row) {
+    const QString absent = QStringLiteral("not available");
+    return QStringLiteral("Call %1, put %2").arg(row.call.value_or(absent), row.put.value_or(absent));
+}
+
+bool hasLiveBid(const StraddleLiveQuote& quote) {
+    return quote.callBid.value_or(0) > 0.01 || quote.putBid.value_or(0) > 0.01;
+}
+
+StreamStatus streamStatus(const std::optional<QString>& stateText, bool connected,
+                          const std::optional<StraddleLiveQuote>& quote) {
+    if (stateText && connected) {
+        return quote && hasLiveBid(*quote) ? StreamStatus{StreamStatusLevel::live, QStringLiteral("Live quotes active")}
+                                           : StreamStatus{StreamStatusLevel::waiting, QStringLiteral("Connected, waiting for quotes")};
+    }
+    return {StreamStatusLevel::offline, QStringLiteral("Stream ") + stateText.value_or(QStringLiteral("No service")).toLower()};
+}
+
+QString quotePriceText(const std::optional<double>& value) {
+    return value && *value > 0 && std::isfinite(*value) ? formatDollars(*value) : dash;
+}
+
 QString priceText(const std::optional<double>& value) {
     return value && std::isfinite(*value) ? QLocale().toString(*value, 'f', 2) : dash;
 }
@@ -116,25 +210,44 @@ QString dollarsText(const std::optional<double>& value) {
     return value && std::isfinite(*value) ? formatDollars(*value) : dash;
 }
 
-QStringList tradeHeaders() {
-    return {QStringLiteral("Entry"),    QStringLiteral("Entry spot"), QStringLiteral("Strikes"),
-            QStringLiteral("Call P&L"), QStringLiteral("Put P&L"),    QStringLiteral("P&L"),
-            QStringLiteral("Call exit"), QStringLiteral("Put exit"),  QStringLiteral("Holding")};
+QString pnlText(double value) {
+    const QString text = formatDollarsWhole(value);
+    return value > 0 && text != formatDollarsWhole(0) ? QLocale().positiveSign() + text : text;
 }
 
-QStringList tradeRow(const StraddleKit::StraddleTrade& trade) {
-    const QString strikes = trade.callStrike == trade.putStrike
-                                ? QString::number(trade.callStrike, 'f', 0)
-                                : QStringLiteral("%1 / %2").arg(trade.callStrike, 0, 'f', 0).arg(trade.putStrike, 0, 'f', 0);
-    return {formatRunDate(trade.entryDate),
-            priceText(trade.entrySpot),
-            strikes,
-            dollarsText(trade.callPnL),
-            dollarsText(trade.putPnL),
-            dollarsText(trade.totalPnL),
-            exitReasonTitle(trade.callExitReason),
-            exitReasonTitle(trade.putExitReason),
-            QStringLiteral("%1 bars").arg(trade.holdingBars)};
+LiveSimStudioKit::MarketTone pnlTone(double value) {
+    using LiveSimStudioKit::MarketTone;
+    return value > 0 ? MarketTone::bullish : value < 0 ? MarketTone::bearish : MarketTone::neutral;
+}
+
+TradeSummary tradeSummary(const StraddleKit::StraddleTrade& trade) {
+    return {formatRunDate(trade.entryDate), QStringLiteral("%1 bars").arg(trade.holdingBars), pnlText(trade.totalPnL),
+            pnlTone(trade.totalPnL)};
+}
+
+std::vector<TradeDetailLine> tradeDetail(const StraddleKit::StraddleTrade& trade) {
+    const auto money = [](double value) { return formatDollars(value); };
+    const QString call = QStringLiteral("Call");
+    const QString put = QStringLiteral("Put");
+    const QString pnl = QStringLiteral("P&L");
+    return {
+        {{}, QStringLiteral("Entry spot"), money(trade.entrySpot), std::nullopt},
+        {{}, QStringLiteral("Call strike"), formatDollarsWhole(trade.callStrike), std::nullopt},
+        {{}, QStringLiteral("Put strike"), formatDollarsWhole(trade.putStrike), std::nullopt},
+        {call, QStringLiteral("Entry bid"), money(trade.estimatedCallPremium), std::nullopt},
+        {call, QStringLiteral("Exit bid"), money(trade.estimatedCallExitPremium), std::nullopt},
+        {call, QStringLiteral("Exit spot"), money(trade.callExitSpot), std::nullopt},
+        {call, pnl, pnlText(trade.callPnL), pnlTone(trade.callPnL)},
+        {call, QStringLiteral("Exit reason"), exitReasonTitle(trade.callExitReason), std::nullopt},
+        {put, QStringLiteral("Entry bid"), money(trade.estimatedPutPremium), std::nullopt},
+        {put, QStringLiteral("Exit bid"), money(trade.estimatedPutExitPremium), std::nullopt},
+        {put, QStringLiteral("Exit spot"), money(trade.putExitSpot), std::nullopt},
+        {put, pnl, pnlText(trade.putPnL), pnlTone(trade.putPnL)},
+        {put, QStringLiteral("Exit reason"), exitReasonTitle(trade.putExitReason), std::nullopt},
+        {{}, QStringLiteral("Peak / trough"), QStringLiteral("%1 / %2").arg(money(trade.peakSpot), money(trade.troughSpot)),
+         std::nullopt},
+        {{}, QStringLiteral("Holding"), QStringLiteral("%1 bars").arg(trade.holdingBars), std::nullopt},
+    };
 }
 
 } // namespace Corvak::StraddleTexts

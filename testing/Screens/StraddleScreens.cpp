@@ -11,6 +11,8 @@
 #include "Corvak/StraddleStrangle/StraddleViewModel.h"
 #include "testing/WaitUntil.h"
 
+#include <QTreeView>
+
 namespace Screens {
 
 namespace {
@@ -41,12 +43,25 @@ std::function<std::unique_ptr<QWidget>(ScreenFixture&)> straddleTab(Section sect
     };
 }
 
+// The results after a run with the first trade opened down to both legs.
+std::unique_ptr<QWidget> straddleTradeOpened(ScreenFixture& fixture) {
+    auto window = straddleTab(Section::results, true)(fixture);
+    if (auto* trades = window->findChild<QTreeView*>(QStringLiteral("straddleTradesList"))) {
+        const QModelIndex first = trades->model()->index(0, 0);
+        trades->expandRecursively(first);
+        trades->scrollTo(first, QAbstractItemView::PositionAtTop);
+    }
+    fixture.settle(std::chrono::milliseconds(300));
+    return window;
+}
+
 } // namespace
 
 void registerStraddleScreens(ScreenRegistry& screens) {
     const auto size = ScreenRegistry::mainWindowSize;
     screens.add(QStringLiteral("straddle-backtest"), size, straddleTab(Section::backtest, true));
     screens.add(QStringLiteral("straddle-results"), size, straddleTab(Section::results, true));
+    screens.add(QStringLiteral("straddle-results-trade-opened"), size, straddleTradeOpened);
     screens.add(QStringLiteral("straddle-config"), size, straddleTab(Section::config, false));
     screens.add(QStringLiteral("straddle-live"), size, straddleTab(Section::live, false));
 }

@@ -13,6 +13,9 @@
 #include "Corvak/Schwab/SchwabStreamingService.h"
 #include "Corvak/Schwab/SchwabTokenProvider.h"
 #include "Corvak/Schwab/SchwabUserPreferencesService.h"
+#include "Corvak/StraddleStrangle/StraddleLiveTab.h"
+#include "Corvak/StraddleStrangle/StraddleResultsTab.h"
+#include "Corvak/StraddleStrangle/StraddleTexts.h"
 #include "Corvak/StraddleStrangle/StraddleViewModel.h"
 #include "MeanReversionCore/services/SchwabMarketDataService.h"
 #include "StraddleKit/StraddleBacktestEngine.h"
@@ -21,7 +24,10 @@
 #include "platform/ObjectStore/Context.h"
 #include "testing/FakeSchwab/SyntheticMarket.h"
 
+#include <QHeaderView>
+#include <QLabel>
 #include <QNetworkAccessManager>
+#include <QTreeView>
 
 #include <limits>
 
@@ -186,6 +192,40 @@ TEST_F(StraddleViewModelTest, FreeEntrySymbolsAreCheckedBeforeAnyRequest) {
     EXPECT_TRUE(model->error().has_value());
     EXPECT_FALSE(model->isRunning());
     EXPECT_TRUE(schwab.requestsTo(QStringLiteral("/marketdata")).isEmpty());
+}
+
+// Wiring only: the results tab lists the run's trades as closed rows that open
+// into both legs, and the live tab's grid reads the loaded quote.
+TEST_F(StraddleViewModelTest, TabsShowTheRunsTradesAndTheQuotesContractDetails) {
+    run(model->runBacktest());
+    ASSERT_TRUE(model->results().has_value()) << model->error().value_or(QString()).toStdString();
+    Corvak::StraddleResultsTab results(model.get());
+    auto* trades = results.findChild<QTreeView*>(QStringLiteral("straddleTradesList"));
+    ASSERT_NE(trades, nullptr);
+    const auto* rows = trades->model();
+    ASSERT_EQ(static_cast<std::size_t>(rows->rowCount()), model->results()->trades.size());
+    const QModelIndex first = rows->index(0, 0);
+    EXPECT_FALSE(trades->isExpanded(first));
+    QStringList legs;
+    for (int k = 0; k < rows->rowCount(first); ++k) {
+        if (rows->hasChildren(rows->index(k, 0, first))) {
+            legs << rows->index(k, 0, first).data().toString();
+        }
+    }
+    EXPECT_EQ(legs, (QStringList{QStringLiteral("Call"), QStringLiteral("Put")}));
+    EXPECT_EQ(trades->header()->sectionResizeMode(0), QHeaderView::Interactive);
+
+    loadQuote();
+    Corvak::StraddleLiveTab live(model.get());
+    QStringList shown;
+    for (const auto* label : live.findChildren<QLabel*>()) {
+        shown << label->text();
+    }
+    const auto grid = Corvak::StraddleTexts::contractGrid(*model->liveQuote());
+    for (const auto& row : grid) {
+        EXPECT_TRUE(shown.contains(row.label)) << row.label.toStdString();
+        EXPECT_TRUE(shown.contains(row.call.value_or(Corvak::StraddleTexts::dash))) << row.label.toStdString();
+    }
 }
 
 TEST_F(StraddleViewModelTest, ARunIsSavedWithItsLabelNotesConfigurationAndReadableResults) {
