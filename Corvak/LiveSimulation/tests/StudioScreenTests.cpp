@@ -276,9 +276,9 @@ TEST(StudioInspectorTest, EachTabShowsItsPage) {
     EXPECT_NE(qobject_cast<Corvak::EventTapeView*>(inspector.page()), nullptr);
     tabs->setCurrentIndex(0);
     ASSERT_NE(inspector.configurationForm(), nullptr);
-    // Export, import and A/B wait for the run history.
+    // Export waits for a historical run; import needs none.
     EXPECT_FALSE(child(inspector.configurationForm(), "exportCSV")->isEnabled());
-    EXPECT_FALSE(child(inspector.configurationForm(), "importButton")->isEnabled());
+    EXPECT_TRUE(child(inspector.configurationForm(), "importButton")->isEnabled());
 }
 
 TEST(StudioInspectorTest, TabsFallBackToSymbolsWhenNarrow) {
