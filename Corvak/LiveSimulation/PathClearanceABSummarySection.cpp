@@ -45,6 +45,8 @@ QLabel* monospaced(const QString& text, QWidget* parent) {
     auto font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setPointSizeF(label->font().pointSizeF());
     label->setFont(font);
+    // The range is long; it wraps rather than widen the form.
+    label->setWordWrap(true);
     return label;
 }
 

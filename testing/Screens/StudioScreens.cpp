@@ -88,7 +88,8 @@ std::unique_ptr<QWidget> studioConfig(ScreenFixture& fixture, bool scrolledToEnd
             toggle->click();
         }
         if (auto* summary = panel->findChild<QWidget*>(QStringLiteral("abSummarySection"))) {
-            panel->findChild<QScrollArea*>()->ensureWidgetVisible(summary, 0, 0);
+            auto* scroll = panel->findChild<QScrollArea*>();
+            scroll->verticalScrollBar()->setValue(summary->mapTo(scroll->widget(), QPoint(0, 0)).y() - 160);
         }
         fixture.settle();
     }
@@ -190,7 +191,7 @@ void registerStudioScreens(ScreenRegistry& screens) {
     screens.add(QStringLiteral("studio-config"), {420, 720}, [](ScreenFixture& f) { return studioConfig(f, false); });
     screens.add(QStringLiteral("studio-config-tools"), {420, 720},
                 [](ScreenFixture& f) { return studioConfig(f, true); });
-    screens.add(QStringLiteral("studio-config-ab"), {420, 900},
+    screens.add(QStringLiteral("studio-config-ab"), {420, 720},
                 [](ScreenFixture& f) { return studioConfig(f, false, true); });
     screens.add(QStringLiteral("studio-trades"), {560, 560}, studioTrades);
 }
