@@ -3,6 +3,7 @@
 #include "CardGridKit/Views/QtNumberLocale.h"
 #include "Corvak/LiveSimulation/LiveSimulationStudioViewModel.h"
 #include "Corvak/LiveSimulation/MarketToneLabel.h"
+#include "Corvak/LiveSimulation/PathClearanceABSummarySection.h"
 #include "Corvak/LiveSimulation/StudioTexts.h"
 #include "LiveSimStudioKit/ConfigurationFormRules.h"
 #include "LiveSimStudioKit/StudioFormatters.h"
@@ -94,12 +95,14 @@ LiveSimConfigurationForm::LiveSimConfigurationForm(LiveSimulationStudioViewModel
     m_settle->setInterval(defaultSettleMilliseconds);
     connect(m_settle, &QTimer::timeout, this, &LiveSimConfigurationForm::commitSliders);
     build();
+    showABSummary();
 
     for (const auto signal : {&LiveSimulationStudioViewModel::inputsChanged,
                               &LiveSimulationStudioViewModel::runStateChanged,
                               &LiveSimulationStudioViewModel::recordedSessionsChanged,
                               &LiveSimulationStudioViewModel::historicalRunChanged,
-                              &LiveSimulationStudioViewModel::initializationChanged}) {
+                              &LiveSimulationStudioViewModel::initializationChanged,
+                              &LiveSimulationStudioViewModel::pathClearanceABChanged}) {
         connect(m_studio, signal, this, &LiveSimConfigurationForm::refresh);
     }
     themeDidChange();
@@ -360,11 +363,28 @@ void LiveSimConfigurationForm::build() {
     toolsColumn->addWidget(m_stagePatchNote);
     m_abButton = new QPushButton(tools);
     m_abButton->setObjectName(QStringLiteral("abButton"));
-    toolsColumn->addWidget(m_abButton, 0, Qt::AlignLeft);
+    auto* abRow = new QHBoxLayout;
+    abRow->addWidget(m_abButton);
+    m_abStop = new QPushButton(tr("Stop"), tools);
+    m_abStop->setObjectName(QStringLiteral("abStop"));
+    abRow->addWidget(m_abStop);
+    abRow->addStretch(1);
+    toolsColumn->addLayout(abRow);
+    // The A/B run's progress and outcome, a line under its button.
+    m_abStatus = captionLabel({}, tools);
+    m_abStatus->setObjectName(QStringLiteral("abStatus"));
+    toolsColumn->addWidget(m_abStatus);
     connect(m_optimizeButton, &QPushButton::clicked, this, [this] { m_studio->setShowOptimization(true); });
     connect(m_stagePatch, &QCheckBox::toggled, this,
             [this](bool enabled) { m_studio->setEnablePathClearanceStagePatch(enabled); });
     connect(m_abButton, &QPushButton::clicked, this, &LiveSimConfigurationForm::pathClearanceABRequested);
+    connect(m_abStop, &QPushButton::clicked, this, &LiveSimConfigurationForm::pathClearanceABStopRequested);
+
+    // The last A/B result, ahead of import and export.
+    m_abSummarySection = section(tr("A/B Summary"), QStringLiteral("abSummarySection"));
+    new QVBoxLayout(m_abSummarySection);
+    connect(m_studio, &LiveSimulationStudioViewModel::pathClearanceABChanged, this,
+            &LiveSimConfigurationForm::showABSummary);
 
     // Back-test import.
     m_importSection = section(tr("Backtest Import"), QStringLiteral("importSection"));
@@ -473,6 +493,23 @@ void LiveSimConfigurationForm::runInstant() {
     m_studio->start();
 }
 
+void LiveSimConfigurationForm::showABSummary() {
+    // Rebuilt only for a new result, so an open disclosure stays open while
+    // the studio reports other changes.
+    const auto& result = m_studio->pathClearanceABResult();
+    const auto executed = result ? std::optional(result->executedAt) : std::nullopt;
+    if (executed == m_shownABResult && (m_abSummary != nullptr) == result.has_value()) {
+        return;
+    }
+    m_shownABResult = executed;
+    delete m_abSummary;
+    m_abSummary = result ? new PathClearanceABSummarySection(*result, m_abSummarySection) : nullptr;
+    if (m_abSummary) {
+        m_abSummarySection->layout()->addWidget(m_abSummary);
+    }
+    refresh();
+}
+
 void LiveSimConfigurationForm::setPreparingExport(bool preparing) {
     m_isPreparingExport = preparing;
     refresh();
@@ -517,6 +554,7 @@ void LiveSimConfigurationForm::refresh() {
     m_stagePatchNote->setVisible(historical);
     m_abButton->setVisible(historical);
     m_importSection->setVisible(historical);
+    m_abSummarySection->setVisible(historical && m_studio->pathClearanceABResult().has_value());
     m_exportSection->setVisible(historical);
 
     for (QWidget* input : std::initializer_list<QWidget*>{m_symbolSection, m_timeframeSection, m_dateRangeSection,
@@ -560,6 +598,9 @@ void LiveSimConfigurationForm::refresh() {
     m_stagePatch->setEnabled(!running && !m_studio->isRunningPathClearanceAB());
     m_abButton->setText(m_studio->isRunningPathClearanceAB() ? tr("Running A/B\u2026") : tr("Run A/B (Baseline vs Stage)"));
     m_abButton->setEnabled(m_studio->canRunPathClearanceAB());
+    m_abStop->setVisible(historical && m_studio->isRunningPathClearanceAB());
+    m_abStatus->setText(m_studio->pathClearanceABStatus().value_or(QString()));
+    m_abStatus->setVisible(historical && !m_abStatus->text().isEmpty());
 
     m_importButton->setText(QString::fromStdString(LiveSimStudioKit::importButtonTitle(m_newBacktestFiles)));
     m_importButton->setEnabled(!m_isImportingBacktest);

@@ -22,7 +22,9 @@
 // Sections show and hide with the holder's mode; while a run is going the
 // inputs are disabled and the controls follow. Actions the holder does not
 // perform itself (the A/B comparison, back-test import, export) are signals
-// for the studio window to handle.
+// for the studio window to handle. In historical mode the A/B run's status
+// line shows under its button, and the last A/B result's summary section
+// stands ahead of import and export.
 //
 // Main thread, like the holder.
 #pragma once
@@ -30,7 +32,9 @@
 #include "LiveSimStudioKit/HistoricalTradeExport.h"
 #include "LiveSimStudioKit/MarketCalendar.h"
 #include "PeloxComponents/Theme/Themed.h"
+#include "platform/Clock/Instant.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <optional>
@@ -88,11 +92,13 @@ signals:
     void exportRequested(LiveSimStudioKit::HistoricalTradeExportFormat format);
     void importBacktestsRequested();
     void pathClearanceABRequested();
+    void pathClearanceABStopRequested();
 
 private:
     void build();
     QGroupBox* section(const QString& title, const QString& name);
     void refresh();
+    void showABSummary();
     void refreshRange();
     void refreshSliders();
     void refreshSessions();
@@ -149,6 +155,11 @@ private:
     QCheckBox* m_stagePatch = nullptr;
     QLabel* m_stagePatchNote = nullptr;
     QPushButton* m_abButton = nullptr;
+    QPushButton* m_abStop = nullptr;
+    QLabel* m_abStatus = nullptr;
+    QGroupBox* m_abSummarySection = nullptr;
+    QPointer<QWidget> m_abSummary;
+    std::optional<Clock::Instant> m_shownABResult;
     QGroupBox* m_importSection = nullptr;
     QPushButton* m_importButton = nullptr;
     QLabel* m_importStatus = nullptr;

@@ -41,34 +41,6 @@ QString tabSymbol(LiveSimInspectorTab tab) {
     return {};
 }
 
-// Keeps a control of the configuration form disabled, with a tooltip saying
-// why, while the studio has no operation behind it. The form enables its
-// controls from the studio's state, so the lock re-applies whenever the form
-// enables the control again.
-class UnavailableAction final : public QObject {
-public:
-    UnavailableAction(QWidget* control, const QString& reason) : QObject(control), m_reason(reason) {
-        control->installEventFilter(this);
-        lock(control);
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::EnabledChange) {
-            lock(static_cast<QWidget*>(watched));
-        }
-        return false;
-    }
-
-private:
-    void lock(QWidget* control) {
-        control->setToolTip(m_reason);
-        if (control->isEnabled()) {
-            control->setEnabled(false);
-        }
-    }
-    QString m_reason;
-};
-
 QScrollArea* scrolled(QWidget* content, QWidget* parent) {
     auto* scroll = new QScrollArea(parent);
     scroll->setWidgetResizable(true);
@@ -125,15 +97,7 @@ void LiveSimMacInspector::showPage() {
     delete m_page;
     switch (m_tab) {
     case LiveSimInspectorTab::config: {
-        auto* form = new LiveSimConfigurationForm(m_studio);
-        // Export, import and the A/B comparison come with the studio's run
-        // history; until then their controls stay visible but unavailable.
-        for (const auto* name : {"exportCSV", "exportJSON", "importButton", "abButton"}) {
-            if (auto* control = form->findChild<QWidget*>(QString::fromLatin1(name))) {
-                new UnavailableAction(control, tr("Not available yet in this version."));
-            }
-        }
-        m_page = scrolled(form, this);
+        m_page = scrolled(new LiveSimConfigurationForm(m_studio), this);
         break;
     }
     case LiveSimInspectorTab::metrics:

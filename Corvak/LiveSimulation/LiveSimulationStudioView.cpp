@@ -1,6 +1,9 @@
 #include "Corvak/LiveSimulation/LiveSimulationStudioView.h"
 
 #include "Corvak/FeatureState/FeatureStateStore.h"
+#include "Corvak/LiveSimulation/HistoricalRunExporter.h"
+#include "Corvak/LiveSimulation/LiveSimConfigurationForm.h"
+#include "Corvak/LiveSimulation/LiveSimMacInspector.h"
 #include "Corvak/LiveSimulation/LiveSimMacWorkspace.h"
 #include "Corvak/LiveSimulation/LiveSimulationStudioViewModel.h"
 #include "Corvak/LiveSimulation/ParameterOptimizationView.h"
@@ -9,6 +12,9 @@
 #include "Corvak/Schwab/SchwabConnectionViews.h"
 
 #include <QDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
 #include <QStackedLayout>
@@ -28,6 +34,20 @@ FeatureStateStore* featureStateOf(QWidget* widget) {
     return nullptr;
 }
 
+using LiveSimStudioKit::HistoricalTradeExportFormat;
+using LiveSimStudioKit::SimulationStatusMessage;
+
+// The one kind of file the save dialog offers for each export.
+QString exportFilter(HistoricalTradeExportFormat format) {
+    return format == HistoricalTradeExportFormat::json ? QObject::tr("JSON (*.json)")
+                                                       : QObject::tr("Comma-separated text (*.csv)");
+}
+
+QString askForSavePath(QWidget* parent, const QString& proposedName, const QString& filter) {
+    return QFileDialog::getSaveFileName(parent, QObject::tr("Export"),
+                                        QDir::home().filePath(proposedName), filter);
+}
+
 QLabel* centred(QLabel* label) {
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
@@ -39,7 +59,7 @@ QLabel* centred(QLabel* label) {
 LiveSimulationStudioView::LiveSimulationStudioView(FeatureStateStore* featureState, StudioFactory makeStudio,
                                                    QWidget* parent)
     : QWidget(parent), m_featureState(featureState), m_makeStudio(std::move(makeStudio)),
-      m_stack(new QStackedLayout(this)) {
+      m_stack(new QStackedLayout(this)), m_chooseSavePath(askForSavePath) {
     setObjectName(QStringLiteral("liveSimulationStudio"));
     setWindowTitle(tr("Live Simulation Studio"));
 
@@ -120,13 +140,96 @@ void LiveSimulationStudioView::showEvent(QShowEvent* event) {
 }
 
 void LiveSimulationStudioView::prepareStudio() {
-    if (!m_featureState || m_featureState->liveSimulation()) {
+    if (!m_featureState) {
         return;
     }
     // Made once per window; every later showing reuses it as the user left it.
-    if (auto holder = m_makeStudio ? m_makeStudio() : nullptr) {
-        m_featureState->setLiveSimulation(std::move(holder));
+    if (!m_featureState->liveSimulation()) {
+        if (auto holder = m_makeStudio ? m_makeStudio() : nullptr) {
+            m_featureState->setLiveSimulation(std::move(holder));
+        }
     }
+    // Each showing lists the import folder again. Runs imported earlier are
+    // applied only when the user imports, never over the inputs on a showing.
+    if (m_attached) {
+        m_attached->refreshAvailableBacktestImports();
+    }
+}
+
+void LiveSimulationStudioView::startHistoricalExport(HistoricalTradeExportFormat format) {
+    if (m_isPreparingExport || !m_attached) {
+        return;
+    }
+    m_isPreparingExport = true;
+    syncRunHistory();
+    m_exportTask.start([self = QPointer(this), studio = m_attached,
+                        format](Concurrency::CancellationToken token) -> QCoro::Task<> {
+        auto prepared = co_await studio->prepareHistoricalExport(format);
+        if (token.isCancelled() || !self) {
+            co_return;
+        }
+        self->m_isPreparingExport = false;
+        self->syncRunHistory();
+        if (!studio) {
+            co_return;
+        }
+        if (!prepared) {
+            studio->setStatus(SimulationStatusMessage::failure("Export failed: " + prepared.error().description()));
+            co_return;
+        }
+        self->finishExport(*prepared);
+    });
+}
+
+void LiveSimulationStudioView::finishExport(const LiveSimStudioKit::HistoricalTradeExportFile& file) {
+    const QString path = m_chooseSavePath(this, QString::fromStdString(file.filename), exportFilter(file.format));
+    if (!m_attached) {
+        return;
+    }
+    if (path.isEmpty()) {
+        m_attached->setStatus(SimulationStatusMessage::info("Export cancelled."));
+        return;
+    }
+    if (const QString error = HistoricalRunExporter::save(path, file); !error.isEmpty()) {
+        m_attached->setStatus(SimulationStatusMessage::failure(error.toStdString()));
+        return;
+    }
+    m_attached->setStatus(SimulationStatusMessage::success("Exported " + QFileInfo(path).fileName().toStdString()));
+}
+
+void LiveSimulationStudioView::wireConfigurationForm() {
+    auto* form = m_workspace ? m_workspace->inspector()->configurationForm() : nullptr;
+    if (!form) {
+        return;
+    }
+    connect(form, &LiveSimConfigurationForm::exportRequested, this, &LiveSimulationStudioView::startHistoricalExport);
+    QPointer<LiveSimulationStudioViewModel> studio(m_attached);
+    connect(form, &LiveSimConfigurationForm::importBacktestsRequested, this, [studio] {
+        if (studio) {
+            studio->importBacktests();
+        }
+    });
+    connect(form, &LiveSimConfigurationForm::pathClearanceABRequested, this, [studio] {
+        if (studio) {
+            studio->runPathClearanceAB();
+        }
+    });
+    connect(form, &LiveSimConfigurationForm::pathClearanceABStopRequested, this, [studio] {
+        if (studio) {
+            studio->stopPathClearanceAB();
+        }
+    });
+    syncRunHistory();
+}
+
+void LiveSimulationStudioView::syncRunHistory() {
+    auto* form = m_workspace ? m_workspace->inspector()->configurationForm() : nullptr;
+    if (!form || !m_attached) {
+        return;
+    }
+    form->setPreparingExport(m_isPreparingExport);
+    form->setBacktestImportState(static_cast<std::size_t>(m_attached->availableBacktestImports().size()),
+                                 m_attached->isImportingBacktest(), m_attached->importStatus().value_or(QString()));
 }
 
 void LiveSimulationStudioView::attach(LiveSimulationStudioViewModel* studio) {
@@ -148,6 +251,10 @@ void LiveSimulationStudioView::attach(LiveSimulationStudioViewModel* studio) {
             &LiveSimulationStudioView::selectContent);
     connect(studio, &LiveSimulationStudioViewModel::showOptimizationChanged, this,
             &LiveSimulationStudioView::syncOptimizationSheet);
+    connect(studio, &LiveSimulationStudioViewModel::importsChanged, this, &LiveSimulationStudioView::syncRunHistory);
+    connect(m_workspace->inspector(), &LiveSimMacInspector::pageChanged, this,
+            &LiveSimulationStudioView::wireConfigurationForm);
+    wireConfigurationForm();
     selectContent();
     syncOptimizationSheet();
 }

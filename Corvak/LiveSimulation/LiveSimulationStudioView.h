@@ -9,9 +9,19 @@
 // - otherwise the workspace, and the parameter optimisation sheet while the
 //   studio's showOptimization is set (closing the sheet clears it).
 //
+// It also carries the run-history actions of the configuration form: the
+// export of the last historical run (prepared by the studio, then saved
+// where the user chooses, atomically, with the outcome in the status line),
+// the import of the import folder's exports, and the path-clearance A/B run.
+// Each showing lists the import folder again and reloads the runs imported
+// earlier.
+//
 // section() wraps it in the Schwab connection gate ("Live Simulation",
 // required) for the main window.
 #pragma once
+
+#include "LiveSimStudioKit/HistoricalTradeExport.h"
+#include "platform/Concurrency/TaskOwner.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -49,8 +59,21 @@ public:
     ParameterOptimizationView* optimizationSheet() const;
     QDialog* optimizationDialog() const;
 
-    // Runs on every showing: makes the state holder when it is missing.
+    // Runs on every showing: makes the state holder when it is missing, then
+    // lists the import folder and reloads the runs imported earlier.
     void prepareStudio();
+
+    // Asks where an export goes, given the proposed file name and the file
+    // filter; an empty path means the user cancelled. A save dialog unless
+    // replaced.
+    using SavePathChooser =
+        std::function<QString(QWidget* parent, const QString& proposedName, const QString& filter)>;
+    void setSavePathChooser(SavePathChooser chooser) { m_chooseSavePath = std::move(chooser); }
+
+    // Prepares the last historical run's file in `format` and saves it where
+    // the user chooses. Ignored while an export is being prepared.
+    void startHistoricalExport(LiveSimStudioKit::HistoricalTradeExportFormat format);
+    bool isPreparingExport() const { return m_isPreparingExport; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -59,6 +82,9 @@ private:
     void attach(LiveSimulationStudioViewModel* studio);
     void selectContent();
     void syncOptimizationSheet();
+    void wireConfigurationForm();
+    void syncRunHistory();
+    void finishExport(const LiveSimStudioKit::HistoricalTradeExportFile& file);
 
     FeatureStateStore* m_featureState;
     StudioFactory m_makeStudio;
@@ -69,6 +95,9 @@ private:
     QPointer<LiveSimulationStudioViewModel> m_attached;
     LiveSimMacWorkspace* m_workspace = nullptr;
     QPointer<QDialog> m_optimizationDialog;
+    SavePathChooser m_chooseSavePath;
+    bool m_isPreparingExport = false;
+    Concurrency::TaskOwner m_exportTask;
 };
 
 } // namespace Corvak

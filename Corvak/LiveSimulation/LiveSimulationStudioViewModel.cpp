@@ -471,6 +471,11 @@ void LiveSimulationStudioViewModel::runPathClearanceAB() {
     m_pathClearanceABRunner->run();
 }
 
+void LiveSimulationStudioViewModel::stopPathClearanceAB() {
+    m_pathClearanceABRunner->cancel();
+    setPathClearanceABState(false, std::nullopt);
+}
+
 void LiveSimulationStudioViewModel::setImportState(bool importing, std::optional<QString> status) {
     if (m_isImportingBacktest == importing && m_importStatus == status) {
         return;

@@ -261,6 +261,9 @@ public:
     // symbol and timeframe); an id that is not loaded changes nothing.
     void applyImportedRun(const Uuid& runID);
     void runPathClearanceAB();
+    // Ends a running A/B evaluation; it has stopped when this returns and
+    // leaves no result.
+    void stopPathClearanceAB();
     bool isTierBOptimizing() const { return false; }
     std::optional<LiveSimStudioKit::TierBOptimizationProgress> tierBOptimizationProgress() const { return {}; }
     std::optional<QString> tierBOptimizationStatus() const { return {}; }

@@ -1,7 +1,8 @@
 // Screens of the live simulation studio's views after a historical run: the
-// event tape with one event open, the configuration form (its top and its
-// historical tools), the trade log's closed-trade rows, the whole studio in
-// each inspector tab, and the parameter optimisation sheet after a search.
+// event tape with one event open, the configuration form (its top, its
+// historical tools, and its A/B summary after an A/B run), the trade log's
+// closed-trade rows, the whole studio in each inspector tab, and the
+// parameter optimisation sheet after a search.
 #include "testing/Screens/ScreenFixture.h"
 #include "testing/Screens/ScreenGroups.h"
 #include "testing/Screens/ScreenRegistry.h"
@@ -24,6 +25,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -57,10 +59,15 @@ std::unique_ptr<QWidget> studioTape(ScreenFixture& fixture) {
     return panel;
 }
 
-// The configuration form of the studio after its run, scrolled to the top or to its end.
-std::unique_ptr<QWidget> studioConfig(ScreenFixture& fixture, bool scrolledToEnd) {
+// The configuration form of the studio after its run, scrolled to the top or
+// to its end, after an A/B run when `withAB` (its summary's baseline open).
+std::unique_ptr<QWidget> studioConfig(ScreenFixture& fixture, bool scrolledToEnd, bool withAB = false) {
     auto owner = std::make_unique<QObject>();
     auto* studio = historicalStudio(fixture, owner.get());
+    if (withAB) {
+        studio->runPathClearanceAB();
+        Testing::waitUntil([studio] { return !studio->isRunningPathClearanceAB(); }, std::chrono::seconds(60));
+    }
     auto panel = fixture.panel([&](QWidget* parent) -> QWidget* {
         auto* scroll = new QScrollArea(parent);
         scroll->setWidgetResizable(true);
@@ -74,6 +81,16 @@ std::unique_ptr<QWidget> studioConfig(ScreenFixture& fixture, bool scrolledToEnd
     if (scrolledToEnd) {
         auto* bar = panel->findChild<QScrollArea*>()->verticalScrollBar();
         bar->setValue(bar->maximum());
+        fixture.settle();
+    }
+    if (withAB) {
+        if (auto* toggle = panel->findChild<QToolButton*>(QStringLiteral("abBaselineToggle"))) {
+            toggle->click();
+        }
+        if (auto* summary = panel->findChild<QWidget*>(QStringLiteral("abSummarySection"))) {
+            auto* scroll = panel->findChild<QScrollArea*>();
+            scroll->verticalScrollBar()->setValue(summary->mapTo(scroll->widget(), QPoint(0, 0)).y() - 160);
+        }
         fixture.settle();
     }
     return panel;
@@ -174,6 +191,8 @@ void registerStudioScreens(ScreenRegistry& screens) {
     screens.add(QStringLiteral("studio-config"), {420, 720}, [](ScreenFixture& f) { return studioConfig(f, false); });
     screens.add(QStringLiteral("studio-config-tools"), {420, 720},
                 [](ScreenFixture& f) { return studioConfig(f, true); });
+    screens.add(QStringLiteral("studio-config-ab"), {420, 720},
+                [](ScreenFixture& f) { return studioConfig(f, false, true); });
     screens.add(QStringLiteral("studio-trades"), {560, 560}, studioTrades);
 }
 

@@ -16,7 +16,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
+
+#include <chrono>
+#include <optional>
 
 #include <cmath>
 #include <memory>
@@ -163,5 +170,37 @@ struct StudioHarness {
         return made;
     }
 };
+
+// Writes `bytes` to `path`, making its folder, with the modification time given.
+inline void writeFile(const QString& path, const QByteArray& bytes, std::optional<QDateTime> modified = std::nullopt) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    file.write(bytes);
+    file.close();
+    // The time is set once the bytes are written, which would move it again.
+    if (modified) {
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        ASSERT_TRUE(file.setFileTime(*modified, QFileDevice::FileModificationTime));
+    }
+}
+
+// A finished historical run over Monday 2025-03-10 on the harness's candles.
+inline std::unique_ptr<Corvak::LiveSimulationStudioViewModel> finishedRun(StudioHarness& h) {
+    using namespace std::chrono_literals;
+    h.engines.push_back(std::make_shared<EveryNthMinuteEngine>());
+    h.candles->bars["SPY"] = minuteBars(newYork(3, 7, 9, 30), 390, 500);
+    const auto monday = minuteBars(newYork(3, 10, 9, 30), 390, 540);
+    h.candles->bars["SPY"].insert(h.candles->bars["SPY"].end(), monday.begin(), monday.end());
+    auto studio = h.studio();
+    studio->setMode(LiveSimKit::LiveSimMode::historical);
+    studio->setReplaySpeed(60);
+    studio->start();
+    for (int i = 0; i < 2000 && studio->isRunning(); ++i) {
+        h.time.advance(1s);
+    }
+    EXPECT_FALSE(studio->isRunning());
+    return studio;
+}
 
 } // namespace LiveSimulationTesting

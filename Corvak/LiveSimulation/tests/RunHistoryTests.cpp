@@ -28,42 +28,12 @@ using ExportKind = LiveSimStudioKit::HistoricalTradeExportError::Kind;
 
 namespace {
 
-void writeFile(const QString& path, const QByteArray& bytes, std::optional<QDateTime> modified = std::nullopt) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-    file.write(bytes);
-    file.close();
-    // The time is set once the bytes are written, which would move it again.
-    if (modified) {
-        ASSERT_TRUE(file.open(QIODevice::Append));
-        ASSERT_TRUE(file.setFileTime(*modified, QFileDevice::FileModificationTime));
-    }
-}
-
 QStringList names(const QStringList& paths) {
     QStringList out;
     for (const auto& path : paths) {
         out.append(QFileInfo(path).fileName());
     }
     return out;
-}
-
-// A finished historical run over Monday 2025-03-10 on the harness's candles.
-std::unique_ptr<LiveSimulationStudioViewModel> finishedRun(StudioHarness& h) {
-    h.engines.push_back(std::make_shared<EveryNthMinuteEngine>());
-    h.candles->bars["SPY"] = minuteBars(newYork(3, 7, 9, 30), 390, 500);
-    const auto monday = minuteBars(newYork(3, 10, 9, 30), 390, 540);
-    h.candles->bars["SPY"].insert(h.candles->bars["SPY"].end(), monday.begin(), monday.end());
-    auto studio = h.studio();
-    studio->setMode(LiveSimMode::historical);
-    studio->setReplaySpeed(60);
-    studio->start();
-    for (int i = 0; i < 2000 && studio->isRunning(); ++i) {
-        h.time.advance(1s);
-    }
-    EXPECT_FALSE(studio->isRunning());
-    return studio;
 }
 
 LiveSimulationStudioViewModel::ExportResult exportRun(LiveSimulationStudioViewModel& studio,

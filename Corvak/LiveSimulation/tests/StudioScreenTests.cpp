@@ -1,6 +1,7 @@
 // The studio screen's wiring: the section's state holder, the workspace's
-// mode switch and inspector pane, the inspector's pages, and the parameter
-// optimisation sheet's Start, Stop, Cancel and Use.
+// mode switch and inspector pane, the inspector's pages, the parameter
+// optimisation sheet's Start, Stop, Cancel and Use, and the run-history
+// actions (export, import, the A/B run and its summary section).
 #include "Corvak/FeatureState/FeatureStateStore.h"
 #include "Corvak/LiveSimulation/EventTapeView.h"
 #include "Corvak/LiveSimulation/LiveSimConfigurationForm.h"
@@ -8,11 +9,20 @@
 #include "Corvak/LiveSimulation/LiveSimMacWorkspace.h"
 #include "Corvak/LiveSimulation/LiveSimStatusRows.h"
 #include "Corvak/LiveSimulation/LiveSimulationStudioView.h"
+#include "Corvak/LiveSimulation/MarketToneLabel.h"
 #include "Corvak/LiveSimulation/ParameterOptimizationView.h"
+#include "Corvak/LiveSimulation/PathClearanceABSummarySection.h"
+#include "Corvak/LiveSimulation/StudioTexts.h"
+#include "LiveSimStudioKit/ConfigurationFormRules.h"
+#include "testing/TemporaryFolder.h"
 #include "Corvak/LiveSimulation/StudioResultsPanels.h"
 #include "Corvak/LiveSimulation/tests/LiveSimulationTestSupport.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QToolButton>
+#include <QCoro/QCoroTask>
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
@@ -266,9 +276,9 @@ TEST(StudioInspectorTest, EachTabShowsItsPage) {
     EXPECT_NE(qobject_cast<Corvak::EventTapeView*>(inspector.page()), nullptr);
     tabs->setCurrentIndex(0);
     ASSERT_NE(inspector.configurationForm(), nullptr);
-    // Export, import and A/B wait for the run history.
+    // Export waits for a historical run; import needs none.
     EXPECT_FALSE(child(inspector.configurationForm(), "exportCSV")->isEnabled());
-    EXPECT_FALSE(child(inspector.configurationForm(), "importButton")->isEnabled());
+    EXPECT_TRUE(child(inspector.configurationForm(), "importButton")->isEnabled());
 }
 
 TEST(StudioInspectorTest, TabsFallBackToSymbolsWhenNarrow) {
@@ -366,4 +376,200 @@ TEST(StudioScreenTest, TheOptimizationSheetFollowsTheStudiosFlag) {
     EXPECT_FALSE(studio->showOptimization());
     QCoreApplication::processEvents();
     EXPECT_EQ(view.optimizationSheet(), nullptr);
+}
+
+namespace {
+
+// The section over a studio after a historical run, its save dialog replaced
+// by `chosen` (empty: the user cancels), remembering what the dialog proposed.
+struct RunHistoryScreen {
+    StudioHarness h;
+    Corvak::FeatureStateStore store;
+    std::unique_ptr<LiveSimulationStudioView> view;
+    QString chosen;
+    QStringList proposed;
+
+    RunHistoryScreen() {
+        auto studio = std::shared_ptr<LiveSimulationStudioViewModel>(finishedRun(h).release());
+        view = std::make_unique<LiveSimulationStudioView>(&store, [studio] { return studio; });
+        view->setSavePathChooser([this](QWidget*, const QString& name, const QString& filter) {
+            proposed.append(name + QStringLiteral(" | ") + filter);
+            return chosen;
+        });
+        view->show();
+    }
+
+    template <typename T = QWidget>
+    T* control(const char* name) const {
+        return child<T>(view->workspace()->inspector()->configurationForm(), name);
+    }
+};
+
+} // namespace
+
+TEST(StudioRunHistoryTest, ExportSavesWhereTheUserChoosesAndReportsEachOutcome) {
+    using Kind = LiveSimStudioKit::SimulationStatusMessage::Kind;
+    Testing::TemporaryFolder folder;
+    struct Case {
+        const char* button;
+        QString chosen;
+        Kind kind;
+        QString status;
+        const char* filter;
+    };
+    const Case cases[] = {
+        {"exportJSON", folder.filePath(QStringLiteral("run.json")), Kind::success, QStringLiteral("Exported run.json"),
+         "*.json"},
+        {"exportCSV", folder.filePath(QStringLiteral("trades.csv")), Kind::success,
+         QStringLiteral("Exported trades.csv"), "*.csv"},
+        {"exportCSV", {}, Kind::info, QStringLiteral("Export cancelled."), "*.csv"},
+        {"exportJSON", folder.filePath(QStringLiteral("missing/run.json")), Kind::failure,
+         QStringLiteral("Export failed: "), "*.json"},
+    };
+    RunHistoryScreen screen;
+    auto* studio = screen.view->studio();
+    ASSERT_NE(studio, nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status.toStdString());
+        screen.chosen = c.chosen;
+        screen.proposed.clear();
+        auto* button = screen.control<QPushButton>(c.button);
+        ASSERT_TRUE(button->isEnabled());
+        button->click();
+        EXPECT_TRUE(screen.view->isPreparingExport());
+        EXPECT_TRUE(screen.control(c.button)->isHidden() || !button->isEnabled()) << "waits while preparing";
+        // A second request while one is prepared is dropped.
+        screen.view->startHistoricalExport(LiveSimStudioKit::HistoricalTradeExportFormat::json);
+        ASSERT_TRUE(Testing::waitUntil([&] { return !screen.view->isPreparingExport(); }));
+        ASSERT_EQ(screen.proposed.size(), 1);
+        EXPECT_TRUE(screen.proposed[0].startsWith("corvak_historical_trades_SPY_")) << screen.proposed[0].toStdString();
+        EXPECT_TRUE(screen.proposed[0].contains(QString::fromLatin1(c.filter)));
+        ASSERT_TRUE(studio->status());
+        EXPECT_EQ(studio->status()->kind, c.kind);
+        EXPECT_TRUE(QString::fromStdString(studio->status()->text).startsWith(c.status)) << studio->status()->text;
+        EXPECT_EQ(!c.chosen.isEmpty() && c.kind == Kind::success, QFile::exists(c.chosen));
+        EXPECT_TRUE(button->isEnabled());
+    }
+}
+
+TEST(StudioRunHistoryTest, TheFailureOfAPreparationNeverAsksWhereToSave) {
+    StudioHarness h;
+    Corvak::FeatureStateStore store;
+    auto studio = std::shared_ptr<LiveSimulationStudioViewModel>(h.studio().release());
+    LiveSimulationStudioView view(&store, [studio] { return studio; });
+    bool asked = false;
+    view.setSavePathChooser([&](QWidget*, const QString&, const QString&) {
+        asked = true;
+        return QStringLiteral("/tmp/never.json");
+    });
+    view.show();
+    studio->setMode(LiveSimKit::LiveSimMode::historical);
+    // No run yet: the form's buttons wait, and a direct request fails.
+    EXPECT_FALSE(child<QPushButton>(&view, "exportJSON")->isEnabled());
+    view.startHistoricalExport(LiveSimStudioKit::HistoricalTradeExportFormat::json);
+    ASSERT_TRUE(Testing::waitUntil([&] { return !view.isPreparingExport(); }));
+    EXPECT_FALSE(asked);
+    ASSERT_TRUE(studio->status());
+    EXPECT_EQ(studio->status()->kind, LiveSimStudioKit::SimulationStatusMessage::Kind::failure);
+    EXPECT_TRUE(studio->status()->text.starts_with("Export failed: ")) << studio->status()->text;
+}
+
+TEST(StudioRunHistoryTest, ImportListsTheFolderOnShowingAndNamesTheFilesItCouldNotRead) {
+    RunHistoryScreen screen;
+    auto* studio = screen.view->studio();
+    const auto exported = QCoro::waitFor(studio->prepareHistoricalExport(LiveSimStudioKit::HistoricalTradeExportFormat::json));
+    ASSERT_TRUE(exported);
+    writeFile(screen.h.importFolder() + QStringLiteral("/run.json"), QByteArray::fromStdString(exported->data));
+    writeFile(screen.h.importFolder() + QStringLiteral("/broken.json"), "{}");
+    // The files arrived while the section showed: the next showing lists them.
+    screen.view->hide();
+    screen.view->show();
+    auto* button = screen.control<QPushButton>("importButton");
+    EXPECT_EQ(button->text().toStdString(), LiveSimStudioKit::importButtonTitle(2));
+    EXPECT_TRUE(studio->importedBacktestPackages().empty()) << "showing imports nothing";
+
+    button->click();
+    EXPECT_EQ(studio->importedBacktestPackages().size(), 1u);
+    auto* status = screen.control<QLabel>("importStatus");
+    EXPECT_TRUE(status->isVisibleTo(screen.view.get()));
+    EXPECT_TRUE(status->text().contains("broken.json")) << status->text().toStdString();
+    EXPECT_FALSE(status->text().contains("run.json")) << status->text().toStdString();
+    EXPECT_EQ(screen.control<QPushButton>("importButton")->text().toStdString(), LiveSimStudioKit::importButtonTitle(1));
+}
+
+TEST(StudioRunHistoryTest, TheABButtonRunsBothSidesAndShowsTheirSummary) {
+    RunHistoryScreen screen;
+    auto* studio = screen.view->studio();
+    auto* button = screen.control<QPushButton>("abButton");
+    ASSERT_TRUE(button->isEnabled());
+    EXPECT_TRUE(screen.control("abStop")->isHidden());
+    // Stop ends the run at once, with no result, and a new one can start.
+    button->click();
+    ASSERT_TRUE(studio->isRunningPathClearanceAB());
+    screen.control<QPushButton>("abStop")->click();
+    EXPECT_FALSE(studio->isRunningPathClearanceAB());
+    EXPECT_FALSE(studio->pathClearanceABResult());
+    EXPECT_TRUE(screen.control("abStop")->isHidden());
+    EXPECT_FALSE(screen.control("abSummarySection")->isVisibleTo(screen.view.get()));
+
+    screen.control<QPushButton>("abButton")->click();
+    EXPECT_TRUE(studio->isRunningPathClearanceAB());
+    EXPECT_FALSE(screen.control<QPushButton>("abButton")->isEnabled());
+    EXPECT_TRUE(screen.control<QLabel>("abStatus")->isVisibleTo(screen.view.get()));
+    ASSERT_TRUE(Testing::waitUntil([&] { return !studio->isRunningPathClearanceAB(); }, std::chrono::seconds(60)));
+    ASSERT_TRUE(studio->pathClearanceABResult()) << (studio->status() ? studio->status()->text : "");
+    EXPECT_TRUE(screen.control<QLabel>("abStatus")->text().startsWith("A/B completed"));
+    EXPECT_TRUE(screen.control<QPushButton>("abButton")->isEnabled());
+    EXPECT_TRUE(screen.control("abSummarySection")->isVisibleTo(screen.view.get()));
+    EXPECT_NE(screen.control("abSummary"), nullptr);
+}
+
+TEST(ABSummarySectionTest, DeltasTheirTonesTheWarningAndTheCopy) {
+    using LiveSimStudioKit::MarketTone;
+    struct Case {
+        double pnl;
+        double winRate;
+        std::int64_t trades;
+        std::int64_t orders;
+        MarketTone pnlTone;
+        MarketTone winRateTone;
+        const char* tradesText;
+        bool warns;
+    };
+    const Case cases[] = {
+        {150, 0.1, 3, 2, MarketTone::bullish, MarketTone::bullish, "+3", false},
+        {-20, -0.05, -2, 0, MarketTone::bearish, MarketTone::bearish, "-2", true},
+        {0, 0, 0, 1, MarketTone::neutral, MarketTone::neutral, "0", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tradesText);
+        LiveSimStudioKit::PathClearanceABResult result;
+        result.presetName = "Balanced";
+        result.symbol = "SPY";
+        result.baseline.label = "Baseline";
+        result.baseline.totalPnL = 100;
+        result.baseline.winRate = 0.5;
+        result.baseline.totalTrades = 10;
+        result.treatment = result.baseline;
+        result.treatment.label = "Treatment";
+        result.treatment.totalPnL += c.pnl;
+        result.treatment.winRate += c.winRate;
+        result.treatment.totalTrades += c.trades;
+        result.treatment.meanReversionOrdersPlaced = c.orders;
+        Corvak::PathClearanceABSummarySection section(result);
+        EXPECT_EQ(child<Corvak::MarketToneLabel>(&section, "abPnLDelta")->tone(), c.pnlTone);
+        EXPECT_EQ(child<Corvak::MarketToneLabel>(&section, "abWinRateDelta")->tone(), c.winRateTone);
+        EXPECT_EQ(child<QLabel>(&section, "abTradesDelta")->text(), QString::fromLatin1(c.tradesText));
+        EXPECT_EQ(section.findChild<QWidget*>(QStringLiteral("abNoImpact")) != nullptr, c.warns);
+        EXPECT_TRUE(child(&section, "abTreatmentDetails")->isHidden()) << "collapsed at first";
+        child<QToolButton>(&section, "abTreatmentToggle")->click();
+        EXPECT_FALSE(child(&section, "abTreatmentDetails")->isHidden());
+
+        QGuiApplication::clipboard()->clear();
+        child<QPushButton>(&section, "abCopy")->click();
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), Corvak::StudioTexts::abSummaryText(result));
+        EXPECT_EQ(child<QPushButton>(&section, "abCopy")->text(), QStringLiteral("Copied"));
+        ASSERT_TRUE(Testing::waitUntil([&] { return !section.didCopy(); }, std::chrono::seconds(5)));
+        EXPECT_EQ(child<QPushButton>(&section, "abCopy")->text(), QStringLiteral("Copy A/B Summary"));
+    }
 }
