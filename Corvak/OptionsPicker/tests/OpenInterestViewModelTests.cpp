@@ -103,18 +103,7 @@ TEST_F(OpenInterestViewModelTest, LoadsTheWholeChainOfTheWindowAndSumsItByExpira
 }
 
 TEST_F(OpenInterestViewModelTest, EachFailedStatusEmptiesTheRowsWithItsMessageAndNoFallback) {
-    struct Case {
-        int status;
-        const char* message;
-    };
-    const Case cases[] = {
-        {400, "Invalid symbol"},
-        {401, "Unauthorized - please re-authenticate"},
-        {404, "No option chain data available"},
-        {500, "API error 500: Internal server error"},
-        {503, "API error 503: Unexpected status code"},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : failedChainStatuses) {
         schwab.chains = [](const Testing::RecordedRequest&) { return HttpResponse::json(chainBody()); };
         reloadAndWait();
         ASSERT_FALSE(model->rows().empty()) << c.status;
@@ -124,7 +113,7 @@ TEST_F(OpenInterestViewModelTest, EachFailedStatusEmptiesTheRowsWithItsMessageAn
             return HttpResponse::json(R"({"errors":[]})", status);
         };
         reloadAndWait();
-        EXPECT_EQ(model->loadError(), QString::fromUtf8(c.message)) << c.status;
+        EXPECT_EQ(model->loadError(), QString::fromUtf8(c.text)) << c.status;
         EXPECT_TRUE(model->rows().empty()) << c.status;
         EXPECT_FALSE(model->totals()) << c.status;
         EXPECT_TRUE(model->lastUpdated()) << c.status;
