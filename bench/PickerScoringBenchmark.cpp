@@ -1,7 +1,10 @@
 // One tick of the Options Picker's scoring loop: the streamed quotes merged
 // into the chain snapshot, then the picker engine over the result, with 200,
 // 2,000 and 20,000 held option ticks, each printed beside the 16 ms of a
-// frame, since the tick runs on the main thread every 2.5 seconds.
+// frame, since the tick runs on the main thread every 2.5 seconds. The merge
+// kept in place between ticks is measured beside a fresh merge into a copy of
+// the whole chain on every tick.
+#include "Corvak/OptionsPicker/LiveQuoteMerger.h"
 #include "Corvak/OptionsPicker/PickerSnapshot.h"
 #include "options-expression/OptionPickerEngine.h"
 #include "support/ComparisonReporter.h"
@@ -65,20 +68,34 @@ const Held& held(std::size_t count) {
     return cache.emplace(count, std::move(h)).first->second;
 }
 
+OptionsExpressionKit::OptionRecommendation pick(const StreamerSnapshot& merged) {
+    static const OptionsExpressionKit::OptionPickerEngine engine;
+    static const SignalKit::StrategyConfig config;
+    return engine.recommend(OptionsExpressionKit::PutCallSide::call, SignalKit::RiskProfile::safe, asOf, merged,
+                            config);
+}
+
 void ScoringTick(benchmark::State& state) {
     const auto& data = held(static_cast<std::size_t>(state.range(0)));
-    const std::optional<StreamerSnapshot> chain = data.chain;
-    const OptionsExpressionKit::OptionPickerEngine engine;
-    const SignalKit::StrategyConfig config;
+    Corvak::LiveQuoteMerger quotes;
+    quotes.setChain(data.chain);
     for (auto _ : state) {
-        const auto merged = Corvak::mergeLiveQuotes(chain, data.live, "SPY");
-        auto pick = engine.recommend(OptionsExpressionKit::PutCallSide::call, SignalKit::RiskProfile::safe, asOf,
-                                     merged, config);
-        benchmark::DoNotOptimize(pick);
+        auto recommendation = pick(quotes.merge(data.live, "SPY"));
+        benchmark::DoNotOptimize(recommendation);
+    }
+}
+
+void ScoringTickCopyingTheChain(benchmark::State& state) {
+    const auto& data = held(static_cast<std::size_t>(state.range(0)));
+    const std::optional<StreamerSnapshot> chain = data.chain;
+    for (auto _ : state) {
+        auto recommendation = pick(Corvak::mergeLiveQuotes(chain, data.live, "SPY"));
+        benchmark::DoNotOptimize(recommendation);
     }
 }
 
 BENCHMARK(ScoringTick)->Arg(200)->Arg(2000)->Arg(20000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ScoringTickCopyingTheChain)->Arg(20000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
@@ -91,9 +108,10 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     constexpr double frame = 0.016;
     std::printf("\n");
-    for (const char* name : {"ScoringTick/200", "ScoringTick/2000", "ScoringTick/20000"}) {
+    for (const char* name : {"ScoringTick/200", "ScoringTick/2000", "ScoringTick/20000",
+                             "ScoringTickCopyingTheChain/20000"}) {
         if (const auto seconds = reporter.seconds(name))
-            std::printf("%-20s %10s, %5.1f %% of a 16 ms frame\n", name,
+            std::printf("%-34s %10s, %5.1f %% of a 16 ms frame\n", name,
                         BenchSupport::ComparisonReporter::durationText(*seconds).c_str(), *seconds / frame * 100);
     }
     return reporter.anyFailed() ? 1 : 0;

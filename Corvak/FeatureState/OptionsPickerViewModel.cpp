@@ -104,7 +104,7 @@ void OptionsPickerViewModel::analyze(const QString& symbol) {
         scoringTask->cancel();
     setRecommendation(std::nullopt);
     setOptionChainResponse(std::nullopt);
-    m_chainSnapshot.reset();
+    m_quotes.setChain(std::nullopt);
     m_candidateSymbols.clear();
     m_analysisError.reset();
     emit changed();
@@ -183,7 +183,7 @@ QCoro::Task<> OptionsPickerViewModel::runAnalysis(QString symbol, Concurrency::C
 
     setOptionChainResponse(fullChain ? *fullChain : *nearChain);
     auto built = buildChainSnapshot(*nearChain, symbol.toStdString());
-    m_chainSnapshot = built.snapshot;
+    m_quotes.setChain(built.snapshot);
     m_diagnostics.clear();
     setDiagnostics(QString::fromStdString(built.summary));
     if (!built.snapshot.options.empty())
@@ -277,11 +277,12 @@ QCoro::Task<> OptionsPickerViewModel::runScoring(Concurrency::CancellationToken 
 }
 
 void OptionsPickerViewModel::rescoreWithLiveQuotes() {
-    const StreamerSnapshot live = streaming() ? streaming()->currentSnapshot() : StreamerSnapshot{};
-    m_liveSnapshot = mergeLiveQuotes(m_chainSnapshot, live, m_selectedSymbol.toStdString());
+    static const StreamerSnapshot none;
+    const StreamerSnapshot& live = streaming() ? streaming()->currentSnapshot() : none;
+    const StreamerSnapshot& merged = m_quotes.merge(live, m_selectedSymbol.toStdString());
     emit changed();
-    if (!m_liveSnapshot.options.empty())
-        scoreSnapshot(m_liveSnapshot);
+    if (!merged.options.empty())
+        scoreSnapshot(merged);
 }
 
 } // namespace Corvak

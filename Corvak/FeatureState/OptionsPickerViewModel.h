@@ -20,6 +20,7 @@
 #pragma once
 
 #include "Corvak/FeatureState/FeatureTask.h"
+#include "Corvak/OptionsPicker/LiveQuoteMerger.h"
 #include "Corvak/OptionsPicker/OptionChainDisplay.h"
 #include "Corvak/OptionsPicker/RecommendationDisplay.h"
 
@@ -94,8 +95,8 @@ public:
     const QStringList& candidateSymbols() const { return m_candidateSymbols; }
     const QString& diagnostics() const { return m_diagnostics; }
     void setDiagnostics(QString text);
-    const OptionsExpressionKit::StreamerSnapshot& liveSnapshot() const { return m_liveSnapshot; }
-    const std::optional<OptionsExpressionKit::StreamerSnapshot>& chainSnapshot() const { return m_chainSnapshot; }
+    const OptionsExpressionKit::StreamerSnapshot& liveSnapshot() const { return m_quotes.merged(); }
+    const std::optional<OptionsExpressionKit::StreamerSnapshot>& chainSnapshot() const { return m_quotes.chain(); }
     SchwabStreamingService* streaming() const;
 
     // Trimmed and upper-cased; blank is ignored.
@@ -143,8 +144,9 @@ private:
     std::optional<QString> m_analysisError;
     QStringList m_candidateSymbols;
     QString m_diagnostics;
-    OptionsExpressionKit::StreamerSnapshot m_liveSnapshot;
-    std::optional<OptionsExpressionKit::StreamerSnapshot> m_chainSnapshot;
+    // The chain snapshot and the live quotes merged into it, kept in place
+    // between scoring ticks.
+    LiveQuoteMerger m_quotes;
     // The underlying whose contracts this holder streams, and those contracts.
     QString m_streamedSymbol;
     QSet<QString> m_streamedOptions;

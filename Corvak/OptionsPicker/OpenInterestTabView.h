@@ -1,36 +1,40 @@
-// The open-contracts tab: open interest and volume of the loaded chain by
-// expiration, with call and put totals and the put/call lean, as a table.
+// The open-contracts tab: open interest of calls and puts by expiration for
+// the picker's symbol inside a two, four or six week window, as grouped bars
+// (calls beside puts) over a table with the put/call ratio and volumes, and
+// the totals with their lean above.
 #pragma once
-
-#include "SchwabKit/SchwabOptionChain.h"
 
 #include <QWidget>
 
-#include <optional>
-#include <vector>
-
+class QButtonGroup;
 class QLabel;
 class QTableWidget;
 
+namespace ChartKit {
+class BarSeries;
+class Chart;
+} // namespace ChartKit
+
 namespace Corvak {
 
-class OptionsPickerViewModel;
+class OpenInterestViewModel;
 
 class OpenInterestTabView final : public QWidget {
     Q_OBJECT
 public:
-    explicit OpenInterestTabView(OptionsPickerViewModel* model, QWidget* parent = nullptr);
-
-    // "Calls 12.3K · Puts 9.8K · Put/Call 0.80"; the ratio is "—" without call open interest.
-    static QString totalsText(const std::vector<SchwabKit::ExpirationOpenInterestSummary>& rows);
+    explicit OpenInterestTabView(OpenInterestViewModel* model, QWidget* parent = nullptr);
 
 private:
     void refresh();
 
-    OptionsPickerViewModel* m_model;
+    OpenInterestViewModel* m_model;
+    QButtonGroup* m_ranges;
+    QLabel* m_status;
     QLabel* m_totals;
+    ChartKit::Chart* m_chart;
+    ChartKit::BarSeries* m_calls;
+    ChartKit::BarSeries* m_puts;
     QTableWidget* m_table;
-    int m_shownGeneration = -1;
 };
 
 } // namespace Corvak

@@ -1,5 +1,6 @@
 #include "Corvak/OptionsPicker/OptionsPickerRootView.h"
 
+#include "Corvak/FeatureState/OpenInterestViewModel.h"
 #include "Corvak/FeatureState/OptionsPickerViewModel.h"
 #include "Corvak/OptionsPicker/ChainTabView.h"
 #include "Corvak/OptionsPicker/ConfigTabView.h"
@@ -37,6 +38,7 @@ OptionsPickerRootView::OptionsPickerRootView(SchwabConnection* connection, QWidg
 OptionsPickerRootView::OptionsPickerRootView(std::shared_ptr<OptionsPickerViewModel> model, QWidget* parent)
     : QWidget(parent), m_model(std::move(model)) {
     setObjectName(QStringLiteral("optionsPickerRoot"));
+    m_openInterest = std::make_shared<OpenInterestViewModel>(m_model->selectedSymbol());
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     m_current = makeContent();
@@ -60,6 +62,7 @@ void OptionsPickerRootView::rebuild() {
             m_model->analysisTask->cancel();
         m_model.reset();
     }
+    m_openInterest.reset();
     auto* auth = m_connection ? m_connection->authService() : nullptr;
     if (auth && auth != m_watchedAuth) {
         m_watchedAuth = auth;
@@ -93,6 +96,8 @@ void OptionsPickerRootView::rebuild() {
     services.capture = m_connection->captureManager();
     services.clock = &m_connection->clock();
     m_model = std::make_shared<OptionsPickerViewModel>(services);
+    m_openInterest = std::make_shared<OpenInterestViewModel>(m_model->selectedSymbol(), m_connection->optionChains(),
+                                                             &m_connection->clock());
     m_current = makeContent();
     layout()->addWidget(m_current);
     m_model->analyze(m_model->selectedSymbol());
@@ -130,9 +135,23 @@ QWidget* OptionsPickerRootView::makeContent() {
     tabs->setObjectName(QStringLiteral("optionsPickerTabs"));
     tabs->addTab(new ScannerTabView(model, tabs), tr("Scanner"));
     tabs->addTab(new ChainTabView(model, tabs), tr("Chain"));
-    tabs->addTab(new OpenInterestTabView(model, tabs), tr("Open Contracts"));
+    auto* openContracts = new OpenInterestTabView(m_openInterest.get(), tabs);
+    tabs->addTab(openContracts, tr("Open Contracts"));
     tabs->addTab(new ConfigTabView(model, m_connection ? m_connection->captureManager() : nullptr, tabs), tr("Config"));
     column->addWidget(tabs, 1);
+    // The open-contracts tab loads when it shows, and again for a new symbol
+    // while it shows; a new symbol cancels a load of the previous one.
+    OpenInterestViewModel* openInterest = m_openInterest.get();
+    auto loadIfShowing = [tabs, openContracts, openInterest] {
+        if (tabs->currentWidget() == openContracts && openInterest->rows().empty() && !openInterest->isLoading()
+            && !openInterest->loadError())
+            openInterest->reload();
+    };
+    connect(model, &OptionsPickerViewModel::changed, openContracts, [model, openInterest, loadIfShowing] {
+        openInterest->updateSymbol(model->selectedSymbol());
+        loadIfShowing();
+    });
+    connect(tabs, &QTabWidget::currentChanged, openContracts, loadIfShowing);
     return content;
 }
 

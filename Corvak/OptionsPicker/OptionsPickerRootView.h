@@ -17,6 +17,7 @@ class QTabWidget;
 
 namespace Corvak {
 
+class OpenInterestViewModel;
 class OptionsPickerViewModel;
 class SchwabConnection;
 
@@ -41,6 +42,8 @@ private:
     // The sign-in whose state changes this view follows.
     QPointer<QObject> m_watchedAuth;
     std::shared_ptr<OptionsPickerViewModel> m_model;
+    // The open-contracts tab's holder, following the picker's symbol.
+    std::shared_ptr<OpenInterestViewModel> m_openInterest;
     QWidget* m_current = nullptr;
 };
 

@@ -43,21 +43,6 @@ void forEachContract(const SchwabOptionChainResponse& chain, Visit visit) {
     }
 }
 
-// The root of a broker option symbol is what precedes its last fifteen
-// characters (expiry, right and strike), blanks trimmed; this is read on every
-// streamed tick, so it compares in place rather than parsing the whole symbol.
-bool isOfUnderlying(std::string_view optionSymbol, std::string_view underlying) {
-    constexpr std::size_t tail = 15;
-    if (optionSymbol.size() <= tail)
-        return false;
-    std::string_view root = optionSymbol.substr(0, optionSymbol.size() - tail);
-    while (!root.empty() && root.back() == ' ')
-        root.remove_suffix(1);
-    while (!root.empty() && root.front() == ' ')
-        root.remove_prefix(1);
-    return root == underlying;
-}
-
 template <typename T>
 void takeIfAbove(std::optional<T>& target, const std::optional<T>& live, T floor) {
     if (live && *live > floor)
@@ -144,26 +129,41 @@ std::vector<std::string> streamingSymbols(const std::optional<SchwabOptionChainR
     return symbols;
 }
 
+bool isOptionOf(std::string_view optionSymbol, std::string_view underlying) {
+    constexpr std::size_t tail = 15;
+    if (optionSymbol.size() <= tail)
+        return false;
+    std::string_view root = optionSymbol.substr(0, optionSymbol.size() - tail);
+    while (!root.empty() && root.back() == ' ')
+        root.remove_suffix(1);
+    while (!root.empty() && root.front() == ' ')
+        root.remove_prefix(1);
+    return root == underlying;
+}
+
+void takeLiveValues(LevelOneOptionTick& target, const LevelOneOptionTick& live) {
+    takeIfAbove(target.bid, live.bid, 0.0);
+    takeIfAbove(target.ask, live.ask, 0.0);
+    takeIfAbove(target.last, live.last, 0.0);
+    takeIfAbove(target.mark, live.mark, 0.0);
+    takeIfAbove(target.underlyingPrice, live.underlyingPrice, 0.0);
+    takeIfAbove<std::int64_t>(target.volume, live.volume, 0);
+}
+
 StreamerSnapshot mergeLiveQuotes(const std::optional<StreamerSnapshot>& chainSnapshot, const StreamerSnapshot& live,
                                  std::string_view underlying) {
     StreamerSnapshot merged = chainSnapshot ? *chainSnapshot : StreamerSnapshot{};
     if (live.underlying && live.underlying->symbol == underlying)
         merged.underlying = live.underlying;
     for (const auto& [symbol, tick] : live.options) {
-        if (!isOfUnderlying(symbol, underlying))
+        if (!isOptionOf(symbol, underlying))
             continue;
         const auto found = merged.options.find(symbol);
         if (found == merged.options.end()) {
             merged.options.emplace(symbol, tick);
             continue;
         }
-        LevelOneOptionTick& target = found->second;
-        takeIfAbove(target.bid, tick.bid, 0.0);
-        takeIfAbove(target.ask, tick.ask, 0.0);
-        takeIfAbove(target.last, tick.last, 0.0);
-        takeIfAbove(target.mark, tick.mark, 0.0);
-        takeIfAbove(target.underlyingPrice, tick.underlyingPrice, 0.0);
-        takeIfAbove<std::int64_t>(target.volume, tick.volume, 0);
+        takeLiveValues(found->second, tick);
     }
     return merged;
 }

@@ -39,6 +39,18 @@ ChainSnapshot buildChainSnapshot(const SchwabKit::SchwabOptionChainResponse& cha
 std::vector<std::string> streamingSymbols(const std::optional<SchwabKit::SchwabOptionChainResponse>& chain,
                                           bool orderedByExpiry);
 
+// Whether a broker option symbol belongs to `underlying`: its root is what
+// precedes the last fifteen characters (expiry, right and strike), blanks
+// trimmed. This is read on every streamed tick, so it compares in place rather
+// than parsing the whole symbol.
+bool isOptionOf(std::string_view optionSymbol, std::string_view underlying);
+
+// Takes a streamed tick's values over into the chain's tick of the same
+// contract: positive prices and a volume of at least 1; everything else
+// (greeks, strike, days to expiration, open interest) stays the chain's.
+void takeLiveValues(OptionsExpressionKit::LevelOneOptionTick& target,
+                    const OptionsExpressionKit::LevelOneOptionTick& live);
+
 // The snapshot the scoring loop scores: the chain snapshot with the live
 // values of `underlying`'s ticks taken over (positive prices, a volume of at
 // least 1; everything else stays the chain's), and live ticks the chain did

@@ -89,7 +89,9 @@ public:
     QString lastSubscriptionError() const { return m_lastSubscriptionError; }
 
     // A copy of the latest level-one values.
-    OptionsExpressionKit::StreamerSnapshot currentSnapshot() const { return m_snapshot; }
+    // A reference, so the scoring tick reads a 20,000-contract snapshot without
+    // copying it; it changes with the next streamed update.
+    const OptionsExpressionKit::StreamerSnapshot& currentSnapshot() const { return m_snapshot; }
     void setLastRecommendation(std::optional<OptionsExpressionKit::OptionRecommendation> recommendation);
 
     // "—" without a value; the heartbeat in decimal, the last price with two decimals.

@@ -9,6 +9,7 @@
 #include "Corvak/FeatureState/OptionsPickerViewModel.h"
 #include "Corvak/OptionsPicker/OptionsPickerRootView.h"
 
+#include <QLabel>
 #include <QTabWidget>
 
 namespace Screens {
@@ -21,10 +22,17 @@ std::function<std::unique_ptr<QWidget>(ScreenFixture&)> pickerTab(int tab) {
         if (auto* root = window->findChild<Corvak::OptionsPickerRootView*>(); root && root->model()) {
             for (int round = 0; round < 40 && root->model()->isAnalyzing(); ++round)
                 fixture.settle(std::chrono::milliseconds(100));
+            // The chart replots on the turn of the event loop after its data.
+            fixture.settle(std::chrono::milliseconds(200));
         }
         if (auto* tabs = window->findChild<QTabWidget*>(QStringLiteral("optionsPickerTabs")))
             tabs->setCurrentIndex(tab);
         fixture.settle();
+        // The open-contracts tab loads its own chain once it shows.
+        if (auto* status = window->findChild<QLabel*>(QStringLiteral("openInterestStatus"))) {
+            for (int round = 0; round < 40 && status->text() == QStringLiteral("Loading open interest…"); ++round)
+                fixture.settle(std::chrono::milliseconds(100));
+        }
         return window;
     };
 }

@@ -37,6 +37,19 @@ inline QByteArray chainBody() {
                                          .dump());
 }
 
+// Each failed status of a chain request with the text the user reads.
+struct FailedChainStatus {
+    int status;
+    const char* text;
+};
+inline constexpr FailedChainStatus failedChainStatuses[] = {
+    {400, "Invalid symbol"},
+    {401, "Unauthorized - please re-authenticate"},
+    {404, "No option chain data available"},
+    {500, "API error 500: Internal server error"},
+    {503, "API error 503: Unexpected status code"},
+};
+
 class BrokerServicesTest : public SchwabTest {
 public:
     void SetUp() override {

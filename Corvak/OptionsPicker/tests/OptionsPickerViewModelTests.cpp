@@ -76,18 +76,7 @@ TEST_F(OptionsPickerViewModelTest, AnalysisLoadsBothChainsScoresAndStreams) {
 }
 
 TEST_F(OptionsPickerViewModelTest, AFailedNearChainEndsTheAnalysisWithItsText) {
-    struct Case {
-        int status;
-        const char* text;
-    };
-    const Case cases[] = {
-        {400, "Invalid symbol"},
-        {401, "Unauthorized - please re-authenticate"},
-        {404, "No option chain data available"},
-        {500, "API error 500: Internal server error"},
-        {503, "API error 503: Unexpected status code"},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : failedChainStatuses) {
         schwab.chains = [status = c.status](const Testing::RecordedRequest& request) {
             if (request.queryValue("contractType") == "CALL")
                 return HttpResponse::json(R"({"errors":[]})", status);

@@ -1,7 +1,9 @@
 // Wiring of the Options Picker's views: the connection gate, the tabs' pages
 // by the state holder's state, and the controls that write back to it.
 #include "Corvak/FeatureState/OptionsPickerViewModel.h"
+#include "Corvak/FeatureState/OpenInterestViewModel.h"
 #include "Corvak/OptionsPicker/ChainTabView.h"
+#include "Corvak/OptionsPicker/OpenInterestTabView.h"
 #include "Corvak/OptionsPicker/OptionChainTreeModel.h"
 #include "Corvak/OptionsPicker/OptionsPickerRootView.h"
 #include "Corvak/OptionsPicker/tests/UsEnglishLocale.h"
@@ -9,6 +11,7 @@
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -98,6 +101,26 @@ TEST_F(OptionsPickerViewTests, ConfigWritesThresholdsAndResets) {
     view.findChild<QPushButton*>(QStringLiteral("configReset"))->click();
     EXPECT_DOUBLE_EQ(model->strategyConfig().maxSpreadPct, 0.08);
     EXPECT_DOUBLE_EQ(spread->value(), 8.0);
+}
+
+} // namespace
+
+namespace {
+
+// The window buttons write through the holder, which loads and reports back
+// into the status line.
+TEST(OpenInterestTabViewTests, AWindowButtonSelectsTheRangeAndLoads) {
+    Corvak::OpenInterestViewModel holder(QStringLiteral("SPY"));
+    Corvak::OpenInterestTabView tab(&holder);
+    auto* fourWeeks = tab.findChild<QPushButton*>(QStringLiteral("openInterestRange4w"));
+    ASSERT_TRUE(fourWeeks);
+    EXPECT_TRUE(tab.findChild<QPushButton*>(QStringLiteral("openInterestRange2w"))->isChecked());
+    fourWeeks->click();
+    EXPECT_EQ(holder.range(), Corvak::OpenInterestRange::fourWeeks);
+    EXPECT_TRUE(fourWeeks->isChecked());
+    ASSERT_TRUE(Testing::waitUntil([&] { return holder.loadError().has_value(); }, std::chrono::milliseconds(2000)));
+    EXPECT_EQ(tab.findChild<QLabel*>(QStringLiteral("openInterestStatus"))->text(),
+              "Option chain service unavailable.");
 }
 
 } // namespace
