@@ -57,6 +57,10 @@ Chart::Chart(QWidget* parent) : Themed<QWidget>(parent), m_plot(new QCustomPlot(
     m_plot->setObjectName(QStringLiteral("chartPlot"));
     m_plot->setAutoAddPlottableToLegend(false);
     m_plot->setBackground(QBrush(Qt::NoBrush));
+    // The plot widget declares itself opaque, so Qt paints nothing beneath
+    // it; without a background of its own the chart must let the widget
+    // behind it show through instead of leaving undrawn (black) pixels.
+    m_plot->setAttribute(Qt::WA_OpaquePaintEvent, false);
     m_plot->setMouseTracking(true);
     m_plot->installEventFilter(this);
     // The read-out repaints its own buffered layer, never the series.
