@@ -3,6 +3,7 @@
 #include "Corvak/Account/AccountDashboardRootView.h"
 #include "Corvak/FeatureGuide/FeatureGuideView.h"
 #include "Corvak/LiveSimulation/LiveSimulationStudioView.h"
+#include "Corvak/MeanReversion/MeanReversionFeatureView.h"
 #include "Corvak/OptionsPicker/OptionsPickerRootView.h"
 #include "Corvak/Schwab/SchwabConnection.h"
 #include "Corvak/Schwab/SchwabConnectionPanel.h"
@@ -99,6 +100,9 @@ SectionRootView::SectionRootView(AppSection section, AdminAccess access, QWidget
         break;
     case AppSection::straddleStrangle:
         content = new StraddleFeatureView(this);
+        break;
+    case AppSection::meanReversion:
+        content = MeanReversionFeatureView::section(this);
         break;
     case AppSection::optionsPicker:
         content = new OptionsPickerRootView(schwabConnection(parent), this);
