@@ -5,6 +5,7 @@
 #include "Corvak/LiveSimulation/LiveSimulationStudioView.h"
 #include "Corvak/MeanReversion/MeanReversionFeatureView.h"
 #include "Corvak/OptionsPicker/OptionsPickerRootView.h"
+#include "Corvak/PriceAction/PriceActionFeatureView.h"
 #include "Corvak/Schwab/SchwabConnection.h"
 #include "Corvak/Schwab/SchwabConnectionPanel.h"
 #include "Corvak/StraddleStrangle/StraddleFeatureView.h"
@@ -100,6 +101,9 @@ SectionRootView::SectionRootView(AppSection section, AdminAccess access, QWidget
         break;
     case AppSection::straddleStrangle:
         content = new StraddleFeatureView(this);
+        break;
+    case AppSection::priceAction:
+        content = PriceActionFeatureView::section(this);
         break;
     case AppSection::meanReversion:
         content = MeanReversionFeatureView::section(this);
