@@ -147,6 +147,7 @@ QWidget* signalsTab(PriceActionViewModel* model, QWidget* parent) {
     tab->addWidget(empty);
     auto update = [=] {
         rows->setSignals(model->tradeSignals());
+        table->resizeColumnsToContents();
         refresh->setEnabled(!model->isLoading());
         tab->setCurrentWidget(model->tradeSignals().empty() ? empty : static_cast<QWidget*>(table));
     };
