@@ -14,16 +14,6 @@ namespace Corvak {
 
 namespace {
 
-// The window's store: a direct child of one of the widget's ancestors.
-FeatureStateStore* windowStore(QWidget* widget) {
-    for (QObject* ancestor = widget; ancestor; ancestor = ancestor->parent()) {
-        if (auto* store = ancestor->findChild<FeatureStateStore*>(QString(), Qt::FindDirectChildrenOnly)) {
-            return store;
-        }
-    }
-    return nullptr;
-}
-
 // The symbol the holder's analysis follows; "SPY" before the first pick.
 QString symbolOf(const MeanReversionCore::MeanReversionViewModel& model) {
     return model.symbol().isEmpty() ? QStringLiteral("SPY") : model.symbol();
@@ -47,7 +37,7 @@ QWidget* MeanReversionFeatureView::section(QWidget* parent) {
         return connection && connection->authService() ? makeMeanReversionViewModel(*connection, owner) : nullptr;
     };
     auto isConnected = [connection] { return connection && connection->authService() && connection->authService()->isConnected(); };
-    auto* view = new MeanReversionFeatureView(windowStore(parent), std::move(factory), std::move(isConnected));
+    auto* view = new MeanReversionFeatureView(windowFeatureState(parent), std::move(factory), std::move(isConnected));
     if (connection) {
         connect(connection, &SchwabConnection::servicesChanged, view, &MeanReversionFeatureView::rebuild);
     }

@@ -23,16 +23,6 @@ namespace Corvak {
 
 namespace {
 
-// The window's store: a direct child of one of the widget's ancestors.
-FeatureStateStore* storeOf(QWidget* widget) {
-    for (QObject* ancestor = widget; ancestor; ancestor = ancestor->parent()) {
-        if (auto* store = ancestor->findChild<FeatureStateStore*>(QString(), Qt::FindDirectChildrenOnly)) {
-            return store;
-        }
-    }
-    return nullptr;
-}
-
 QLabel* plainLabel(const QString& text, QWidget* parent, const char* name) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
@@ -176,7 +166,7 @@ QWidget* PriceActionFeatureView::section(QWidget* parent) {
     if (!auth) {
         content = new SchwabNotConfiguredView;
     } else {
-        auto* store = storeOf(parent);
+        auto* store = windowFeatureState(parent);
         auto holder = store ? store->priceAction() : nullptr;
         if (!holder) {
             PriceActionViewModel::Services services;
