@@ -1,5 +1,7 @@
 #include "Corvak/FeatureState/FeatureStateStore.h"
 
+#include <QWidget>
+
 namespace Corvak {
 
 namespace {
@@ -62,6 +64,15 @@ void FeatureStateStore::reset() {
     setStraddle(nullptr);
     setMeanReversion(nullptr);
     setLiveSimulation(nullptr);
+}
+
+FeatureStateStore* windowFeatureState(QWidget* widget) {
+    for (QObject* ancestor = widget; ancestor; ancestor = ancestor->parent()) {
+        if (auto* store = ancestor->findChild<FeatureStateStore*>(QString(), Qt::FindDirectChildrenOnly)) {
+            return store;
+        }
+    }
+    return nullptr;
 }
 
 } // namespace Corvak

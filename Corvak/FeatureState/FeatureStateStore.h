@@ -28,6 +28,8 @@
 
 #include <memory>
 
+class QWidget;
+
 namespace Corvak {
 
 class FeatureStateStore : public QObject {
@@ -69,5 +71,9 @@ private:
     std::shared_ptr<AutoResearchStore> m_autoResearch;
     std::shared_ptr<RobinhoodHistoryExportModel> m_robinhoodExport;
 };
+
+// The window's store: a direct child of one of the widget's ancestors; null
+// outside a window.
+FeatureStateStore* windowFeatureState(QWidget* widget);
 
 } // namespace Corvak

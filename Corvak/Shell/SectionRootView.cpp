@@ -3,7 +3,9 @@
 #include "Corvak/Account/AccountDashboardRootView.h"
 #include "Corvak/FeatureGuide/FeatureGuideView.h"
 #include "Corvak/LiveSimulation/LiveSimulationStudioView.h"
+#include "Corvak/MeanReversion/MeanReversionFeatureView.h"
 #include "Corvak/OptionsPicker/OptionsPickerRootView.h"
+#include "Corvak/PriceAction/PriceActionFeatureView.h"
 #include "Corvak/Schwab/SchwabConnection.h"
 #include "Corvak/Schwab/SchwabConnectionPanel.h"
 #include "Corvak/StraddleStrangle/StraddleFeatureView.h"
@@ -99,6 +101,12 @@ SectionRootView::SectionRootView(AppSection section, AdminAccess access, QWidget
         break;
     case AppSection::straddleStrangle:
         content = new StraddleFeatureView(this);
+        break;
+    case AppSection::priceAction:
+        content = PriceActionFeatureView::section(this);
+        break;
+    case AppSection::meanReversion:
+        content = MeanReversionFeatureView::section(this);
         break;
     case AppSection::optionsPicker:
         content = new OptionsPickerRootView(schwabConnection(parent), this);

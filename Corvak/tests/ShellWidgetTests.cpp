@@ -5,6 +5,9 @@
 #include "platform/Clock/ManualClock.h"
 #include "testing/TemporaryFolder.h"
 #include "Corvak/FeatureGuide/FeatureGuideView.h"
+#include "Corvak/MeanReversion/MeanReversionDashboardView.h"
+#include "Corvak/MeanReversion/MeanReversionSettingsView.h"
+#include "Corvak/Schwab/SchwabConnectionViews.h"
 #include "Corvak/MainWindow.h"
 #include "Corvak/Shell/CorvakApp.h"
 #include "Corvak/Shell/FeatureSectionPicker.h"
@@ -383,8 +386,13 @@ TEST(SectionRootView, ReservedSectionsShowProgressContentOrNotice) {
     SectionRootView granted(AppSection::features, AdminAccess::granted);
     EXPECT_NE(granted.findChild<FeatureGuideView*>(), nullptr);
 
-    SectionRootView ordinary(AppSection::meanReversion, AdminAccess::denied);
+    SectionRootView ordinary(AppSection::tradeForensics, AdminAccess::denied);
     EXPECT_NE(ordinary.findChild<QWidget*>(QStringLiteral("sectionPlaceholder")), nullptr);
+
+    // Without a Schwab connection the Mean Reversion section says Schwab isn't set up.
+    SectionRootView meanReversion(AppSection::meanReversion, AdminAccess::denied);
+    EXPECT_NE(meanReversion.findChild<SchwabNotConfiguredView*>(), nullptr);
+    EXPECT_EQ(meanReversion.findChild<MeanReversionDashboardView*>(), nullptr);
 }
 
 TEST(FeatureGuideView, LoadsTheBundledGuideAndSendsWebLinksToTheBrowser) {

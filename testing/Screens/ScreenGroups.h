@@ -17,6 +17,7 @@ void registerShellScreens(ScreenRegistry& screens);
 void registerStudioScreens(ScreenRegistry& screens);
 void registerMeanReversionScreens(ScreenRegistry& screens);
 void registerStraddleScreens(ScreenRegistry& screens);
+void registerPriceActionScreens(ScreenRegistry& screens);
 void registerOptionsPickerScreens(ScreenRegistry& screens);
 void registerRobinhoodScreens(ScreenRegistry& screens);
 

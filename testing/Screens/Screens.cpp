@@ -339,6 +339,7 @@ void registerScreens(ScreenRegistry& screens) {
     registerStraddleScreens(screens);
     registerOptionsPickerScreens(screens);
     registerRobinhoodScreens(screens);
+    registerPriceActionScreens(screens);
 }
 
 } // namespace Screens

@@ -7,6 +7,9 @@
 #include "Corvak/MeanReversion/MRIConfigEditor.h"
 #include "Corvak/MeanReversion/MeanReversionDashboardView.h"
 #include "Corvak/MeanReversion/MeanReversionDisplay.h"
+#include "Corvak/MeanReversion/MeanReversionFeatureView.h"
+#include "Corvak/FeatureState/FeatureStateStore.h"
+#include "Corvak/Schwab/SchwabConnectionViews.h"
 #include "Corvak/MeanReversion/MeanReversionSettingsView.h"
 #include "Corvak/MeanReversion/OptionsView.h"
 #include "Corvak/MeanReversion/SymbolPicker.h"
@@ -63,14 +66,14 @@ protected:
     }
     void TearDown() override { QLocale::setDefault(QLocale::c()); }
 
-    std::unique_ptr<MeanReversionViewModel> makeViewModel() {
+    std::unique_ptr<MeanReversionViewModel> makeViewModel(QObject* parent = nullptr) {
         auto market = std::make_shared<MeanReversionCore::SchwabMarketDataService>(
             std::make_shared<MeanReversionCore::Testing::FakeTokenProvider>(), &network,
             MeanReversionCore::SchwabMarketDataService::Options{.baseAddress = schwab.apiOrigin().toStdString()});
         MeanReversionCore::TimeContext context;
         context.clock = &clock;
-        return std::make_unique<MeanReversionViewModel>(market, nullptr,
-                                                        MeanReversionCore::MeanReversionIndex::Configuration{}, context);
+        return std::make_unique<MeanReversionViewModel>(
+            market, nullptr, MeanReversionCore::MeanReversionIndex::Configuration{}, context, parent);
     }
 
     QStringList historySymbols() const {
@@ -274,3 +277,46 @@ TEST_F(MeanReversionViewTest, WithoutAReadingOptionsStayUnloadedAndStreamingNeed
 }
 
 } // namespace
+
+TEST_F(MeanReversionViewTest, TheSectionKeepsItsHolderInTheStoreAndLoadsOnlyWhileConnected) {
+    FeatureStateStore store;
+    bool connected = false;
+    int built = 0;
+    auto factory = [&](QObject* owner) {
+        ++built;
+        return makeViewModel(owner).release();
+    };
+    auto isConnected = [&] { return connected; };
+
+    auto first = std::make_unique<MeanReversionFeatureView>(&store, factory, isConnected);
+    first->show();
+    ASSERT_NE(first->dashboard(), nullptr);
+    ASSERT_NE(store.meanReversion(), nullptr);
+    auto* analysis = store.meanReversion()->mriViewModel.data();
+    EXPECT_EQ(first->dashboard()->viewModel(), analysis);
+    EXPECT_TRUE(historySymbols().isEmpty());
+
+    // The connection turning connected while shown loads the first symbol.
+    connected = true;
+    first->loadIfConnected();
+    ASSERT_TRUE(Testing::waitUntil([&] { return analysis->currentMRI().has_value() && !analysis->isLoading(); }));
+    EXPECT_EQ(historySymbols(), (QStringList{"SPY"}));
+
+    // Coming back to the section reuses the holder and loads its symbol again.
+    first.reset();
+    MeanReversionFeatureView second(&store, factory, isConnected);
+    second.show();
+    EXPECT_EQ(built, 1);
+    EXPECT_EQ(second.dashboard()->viewModel(), analysis);
+    ASSERT_TRUE(Testing::waitUntil([&] { return historySymbols().size() == 2 && !analysis->isLoading(); }));
+    EXPECT_EQ(historySymbols(), (QStringList{"SPY", "SPY"}));
+}
+
+TEST_F(MeanReversionViewTest, WithoutBrokerServicesTheSectionSaysSchwabIsNotSetUpAndKeepsNoHolder) {
+    FeatureStateStore store;
+    MeanReversionFeatureView view(&store, [](QObject*) { return nullptr; }, [] { return true; });
+    view.show();
+    EXPECT_EQ(view.dashboard(), nullptr);
+    EXPECT_NE(view.findChild<SchwabNotConfiguredView*>(), nullptr);
+    EXPECT_EQ(store.meanReversion(), nullptr);
+}
