@@ -87,7 +87,9 @@ TEST_F(ChartReadOutTest, HoveringReadsOutTheNearestBarAndLeavingClearsIt) {
     chart().setReadOutMode(ChartKit::ReadOutMode::hover);
     QSignalSpy changed(&chart(), &ChartKit::Chart::readOutChanged);
     QSignalSpy cleared(&chart(), &ChartKit::Chart::readOutCleared);
-    EXPECT_EQ(boxPixel().alpha(), 0) << "nothing is drawn there yet";
+    // Without a background of its own the chart shows what lies behind it there.
+    const QColor empty = boxPixel();
+    EXPECT_NE(empty, day.tooltip) << "nothing is drawn there yet";
 
     sendMouse(plot, QEvent::MouseMove, atBar(6), Qt::NoButton, Qt::NoButton);
     ASSERT_EQ(changed.count(), 1);
@@ -116,16 +118,17 @@ TEST_F(ChartReadOutTest, HoveringReadsOutTheNearestBarAndLeavingClearsIt) {
     QCoreApplication::sendEvent(plot, &leave);
     EXPECT_EQ(cleared.count(), 1);
     EXPECT_FALSE(chart().readOut().has_value());
-    EXPECT_EQ(boxPixel().alpha(), 0) << "the box is gone";
+    EXPECT_EQ(boxPixel(), empty) << "the box is gone";
 }
 
 TEST_F(ChartReadOutTest, AReadOutThatIsNotDrawnStillSignals) {
     chart().setReadOutMode(ChartKit::ReadOutMode::hover);
     chart().setReadOutDrawn(false);
     QSignalSpy changed(&chart(), &ChartKit::Chart::readOutChanged);
+    const QColor empty = boxPixel();
     sendMouse(plot, QEvent::MouseMove, atBar(6), Qt::NoButton, Qt::NoButton);
     EXPECT_EQ(changed.count(), 1);
-    EXPECT_EQ(boxPixel().alpha(), 0);
+    EXPECT_EQ(boxPixel(), empty);
 }
 
 TEST_F(ChartReadOutTest, AReadOutShowsTheNewValuesWhenTheDataChangesUnderIt) {
