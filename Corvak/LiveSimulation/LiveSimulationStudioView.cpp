@@ -18,7 +18,10 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QStackedLayout>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <QCoro/QCoroTimer>
 
 namespace Corvak {
 
@@ -165,6 +168,14 @@ void LiveSimulationStudioView::startHistoricalExport(HistoricalTradeExportFormat
     m_exportTask.start([self = QPointer(this), studio = m_attached,
                         format](Concurrency::CancellationToken token) -> QCoro::Task<> {
         auto prepared = co_await studio->prepareHistoricalExport(format);
+        // A package already built comes back before the click that asked for
+        // it returns; the result is still taken from the event loop, so the
+        // export reads as being prepared for the whole click and a second
+        // request in it is dropped.
+        QTimer turn;
+        turn.setSingleShot(true);
+        turn.start(0);
+        co_await qCoro(turn).waitForTimeout();
         if (token.isCancelled() || !self) {
             co_return;
         }
