@@ -55,21 +55,10 @@ public:
     void SetUp() override {
         SchwabTest::SetUp();
         auth = connectedAuthService();
-        auto client = factory().makeTraderClient(Corvak::tokenFunction(auth.get()));
-        ASSERT_TRUE(client.has_value());
-        Corvak::SchwabUserPreferencesService::Options preferenceOptions;
-        preferenceOptions.client = std::move(*client);
-        preferenceOptions.tokenProvider = Corvak::tokenFunction(auth.get());
-        preferenceOptions.transport = transport;
-        preferenceOptions.apiOrigin = schwab.apiOrigin().toStdString();
-        preferenceOptions.clock = &clock;
-        preferences = std::make_unique<Corvak::SchwabUserPreferencesService>(preferenceOptions);
-        Corvak::SchwabStreamingService::Options streamingOptions;
-        streamingOptions.tokenProvider = auth.get();
-        streamingOptions.infoProvider = preferences.get();
-        streamingOptions.clock = &clock;
-        streamingOptions.openTimeout = std::chrono::seconds(3);
-        streaming = std::make_unique<Corvak::SchwabStreamingService>(streamingOptions);
+        makeStreamingServices(auth.get(), preferences, streaming);
+        if (HasFatalFailure()) {
+            return;
+        }
 
         auto marketData = factory().makeMarketDataClient(Corvak::tokenFunction(auth.get()));
         ASSERT_TRUE(marketData.has_value());

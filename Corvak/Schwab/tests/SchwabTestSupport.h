@@ -5,6 +5,9 @@
 #pragma once
 
 #include "Corvak/Schwab/SchwabAuthService.h"
+#include "Corvak/Schwab/SchwabStreamingService.h"
+#include "Corvak/Schwab/SchwabTokenProvider.h"
+#include "Corvak/Schwab/SchwabUserPreferencesService.h"
 
 #include "SchwabAPIShared/SchwabAPIClientFactory.h"
 #include "platform/Backend/BackendClient.h"
@@ -145,6 +148,28 @@ protected:
         auth->updateSupabaseClient(backendClient.get());
         EXPECT_TRUE(Testing::waitUntil([&] { return auth->isConnected(); }));
         return auth;
+    }
+
+    // The preferences service (the streamer's connection info) and the streaming
+    // service over `auth`, as the app builds them against the fake broker.
+    void makeStreamingServices(Corvak::SchwabAuthService* auth,
+                               std::unique_ptr<Corvak::SchwabUserPreferencesService>& preferences,
+                               std::unique_ptr<Corvak::SchwabStreamingService>& streaming) {
+        auto client = factory().makeTraderClient(Corvak::tokenFunction(auth));
+        ASSERT_TRUE(client.has_value());
+        Corvak::SchwabUserPreferencesService::Options preferenceOptions;
+        preferenceOptions.client = std::move(*client);
+        preferenceOptions.tokenProvider = Corvak::tokenFunction(auth);
+        preferenceOptions.transport = transport;
+        preferenceOptions.apiOrigin = schwab.apiOrigin().toStdString();
+        preferenceOptions.clock = &clock;
+        preferences = std::make_unique<Corvak::SchwabUserPreferencesService>(preferenceOptions);
+        Corvak::SchwabStreamingService::Options streamingOptions;
+        streamingOptions.tokenProvider = auth;
+        streamingOptions.infoProvider = preferences.get();
+        streamingOptions.clock = &clock;
+        streamingOptions.openTimeout = std::chrono::seconds(3);
+        streaming = std::make_unique<Corvak::SchwabStreamingService>(streamingOptions);
     }
 
     std::shared_ptr<OpenAPIRuntime::ClientTransport> transport =

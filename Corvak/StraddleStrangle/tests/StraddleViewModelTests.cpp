@@ -45,21 +45,10 @@ protected:
         auth = connectedAuthService();
         const auto tokens = Corvak::tokenFunction(auth.get());
 
-        auto trader = factory().makeTraderClient(tokens);
-        ASSERT_TRUE(trader.has_value());
-        Corvak::SchwabUserPreferencesService::Options preferenceOptions;
-        preferenceOptions.client = std::move(*trader);
-        preferenceOptions.tokenProvider = tokens;
-        preferenceOptions.transport = transport;
-        preferenceOptions.apiOrigin = schwab.apiOrigin().toStdString();
-        preferenceOptions.clock = &clock;
-        preferences = std::make_unique<Corvak::SchwabUserPreferencesService>(preferenceOptions);
-        Corvak::SchwabStreamingService::Options streamingOptions;
-        streamingOptions.tokenProvider = auth.get();
-        streamingOptions.infoProvider = preferences.get();
-        streamingOptions.clock = &clock;
-        streamingOptions.openTimeout = std::chrono::seconds(3);
-        streaming = std::make_unique<Corvak::SchwabStreamingService>(streamingOptions);
+        makeStreamingServices(auth.get(), preferences, streaming);
+        if (HasFatalFailure()) {
+            return;
+        }
 
         auto marketData = factory().makeMarketDataClient(tokens);
         ASSERT_TRUE(marketData.has_value());
