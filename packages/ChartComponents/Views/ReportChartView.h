@@ -27,6 +27,9 @@ public:
     const LineSeriesEmphasis& emphasis() const { return emphasis_; }
     bool userHidAverageLine() const { return userHidAverageLine_; }
 
+    QSize sizeHint() const override { return {420, 340}; }
+    QSize minimumSizeHint() const override { return {280, 300}; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
