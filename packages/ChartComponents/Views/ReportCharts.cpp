@@ -14,6 +14,7 @@
 #include "ChartComponents/Views/ChartPanel.h"
 #include "ChartKit/Chart.h"
 #include "PeloxComponents/Theme/CurrentTheme.h"
+#include "PeloxComponents/Theme/SystemColors.h"
 
 namespace ChartComponents {
 
@@ -414,7 +415,7 @@ void paintPerformanceLevelBar(QPainter& painter, const QRectF& rect, const Perfo
         if (!rgba) return std::nullopt;
         return QColor::fromRgbF(rgba->red, rgba->green, rgba->blue, rgba->alpha);
     };
-    const QColor gray = theme.resolve(PeloxComponents::ThemeColor(QColor(142, 142, 147)));
+    const QColor gray = theme.resolve(PeloxComponents::SystemColors::gray());
     const QColor textColor = style.textColor.resolve(theme);
     const QColor primary = style.primaryColor.resolve(theme);
     const QFont caption = theme.font(FontRole::caption);
@@ -443,7 +444,7 @@ void paintPerformanceLevelBar(QPainter& painter, const QRectF& rect, const Perfo
         QPainterPath badgePath;
         badgePath.addRoundedRect(badgeRect, 4, 4);
         painter.fillPath(badgePath, levelColor(level).value_or(primary));
-        painter.setPen(QColor(255, 255, 255));
+        painter.setPen(theme.resolve(PeloxComponents::ThemeColor::white()));
         painter.setFont(captionMedium);
         painter.drawText(badgeRect, Qt::AlignCenter, badge);
 
@@ -490,15 +491,15 @@ void paintPerformanceLevelBar(QPainter& painter, const QRectF& rect, const Perfo
         arrow.lineTo(position + 5, y - 2);
         arrow.lineTo(position, y + 5);
         arrow.closeSubpath();
-        painter.fillPath(arrow, QColor(0, 0, 0));
-        painter.fillRect(QRectF(position - 1, y + 2, 2, 18), QColor(0, 0, 0));
+        painter.fillPath(arrow, theme.resolve(PeloxComponents::ThemeColor::black()));
+        painter.fillRect(QRectF(position - 1, y + 2, 2, 18), theme.resolve(PeloxComponents::ThemeColor::black()));
         const QRectF bubble(inner.left() + data.bubbleOffset(width), y + 15 + 8, 60, 24);
         QPainterPath bubblePath;
         bubblePath.addRoundedRect(bubble.translated(0, 1), 4, 4);
         painter.fillPath(bubblePath, QColor(0, 0, 0, 26));
         QPainterPath face;
         face.addRoundedRect(bubble, 4, 4);
-        painter.fillPath(face, QColor(255, 255, 255));
+        painter.fillPath(face, theme.resolve(PeloxComponents::ThemeColor::white()));
         painter.setFont(captionMedium);
         painter.setPen(primary);
         painter.drawText(bubble, Qt::AlignCenter, QString::asprintf("%lld", static_cast<long long>(data.currentScore)));
