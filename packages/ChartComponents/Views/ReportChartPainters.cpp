@@ -39,34 +39,41 @@ QWidget& reportChartScope() {
     return *scope;
 }
 
-ReportChartPainter reportChart(DonutChartData data, ChartStyle style) {
-    return [data = std::move(data), style](QPainter& painter, const QRectF& rect) {
-        paintDonutChart(painter, rect, data, style, reportChartScope());
+namespace {
+
+// A painter that draws `data` with `paint` in the report scope's theme.
+template <typename Data, typename Paint>
+ReportChartPainter painterFor(Data data, ChartStyle style, Paint paint) {
+    return [data = std::move(data), style = std::move(style), paint](QPainter& painter, const QRectF& rect) {
+        paint(painter, rect, data, style, reportChartScope());
     };
+}
+
+} // namespace
+
+ReportChartPainter reportChart(DonutChartData data, ChartStyle style) {
+    return painterFor(std::move(data), std::move(style),
+                      [](QPainter& p, const QRectF& r, const auto& d, const auto& s, QWidget& w) { paintDonutChart(p, r, d, s, w); });
 }
 
 ReportChartPainter reportChart(HorizontalBarChartData data, ChartStyle style) {
-    return [data = std::move(data), style](QPainter& painter, const QRectF& rect) {
-        paintHorizontalBarChart(painter, rect, data, style, reportChartScope());
-    };
+    return painterFor(std::move(data), std::move(style), [](QPainter& p, const QRectF& r, const auto& d, const auto& s,
+                                                            QWidget& w) { paintHorizontalBarChart(p, r, d, s, w); });
 }
 
 ReportChartPainter reportChart(LineChartData data, ChartStyle style) {
-    return [data = std::move(data), style](QPainter& painter, const QRectF& rect) {
-        paintLineChart(painter, rect, data, style, reportChartScope());
-    };
+    return painterFor(std::move(data), std::move(style),
+                      [](QPainter& p, const QRectF& r, const auto& d, const auto& s, QWidget& w) { paintLineChart(p, r, d, s, w); });
 }
 
 ReportChartPainter reportChart(RangeBarChartData data, ChartStyle style) {
-    return [data = std::move(data), style](QPainter& painter, const QRectF& rect) {
-        paintRangeBarChart(painter, rect, data, style, reportChartScope());
-    };
+    return painterFor(std::move(data), std::move(style), [](QPainter& p, const QRectF& r, const auto& d, const auto& s,
+                                                            QWidget& w) { paintRangeBarChart(p, r, d, s, w); });
 }
 
 ReportChartPainter reportChart(PerformanceLevelBarData data, ChartStyle style) {
-    return [data = std::move(data), style](QPainter& painter, const QRectF& rect) {
-        paintPerformanceLevelBar(painter, rect, data, style, reportChartScope());
-    };
+    return painterFor(std::move(data), std::move(style), [](QPainter& p, const QRectF& r, const auto& d, const auto& s,
+                                                            QWidget& w) { paintPerformanceLevelBar(p, r, d, s, w); });
 }
 
 } // namespace ChartComponents

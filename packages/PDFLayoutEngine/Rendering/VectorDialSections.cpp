@@ -16,10 +16,8 @@ double VectorGauge::rowStart(double left, double width) const {
 
 double VectorGauge::render(HybridPDFRenderer& renderer, double width) const {
     const double titleHeight = drawSectionTitle(renderer, title_, 12);
-    auto& page = renderer.ensurePage();
-    renderer.markPlacement();
-    const double top = renderer.currentY();
-    const double x0 = rowStart(renderer.config().margins.left, width);
+    const auto [page, top, left] = beginSectionBody(renderer);
+    const double x0 = rowStart(left, width);
     const double s = gaugeSize_;
     for (std::size_t i = 0; i < gauges_.size(); ++i) {
         const auto& gauge = gauges_[i];
@@ -66,10 +64,8 @@ std::vector<double> VectorTimeline::nodePositions(int count, double left, double
 double VectorTimeline::render(HybridPDFRenderer& renderer, double width) const {
     const double titleHeight = drawSectionTitle(renderer, title_, 12);
     if (events_.empty()) return titleHeight;
-    auto& page = renderer.ensurePage();
-    renderer.markPlacement();
-    const double left = renderer.config().margins.left;
-    const double y = renderer.currentY() - 30;
+    const auto [page, top, left] = beginSectionBody(renderer);
+    const double y = top - 30;
     recordLine(page, QPointF(left + 20, y), QPointF(left + width - 20, y), PDFColors::whiteLevel(0.85), 2);
     const auto xs = nodePositions(static_cast<int>(events_.size()), left, width);
     for (std::size_t i = 0; i < events_.size(); ++i) {

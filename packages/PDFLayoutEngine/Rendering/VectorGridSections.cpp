@@ -37,10 +37,7 @@ std::optional<QString> VectorHeatmap::cellText(const HeatmapCell& cell, bool sho
 
 double VectorHeatmap::render(HybridPDFRenderer& renderer, double) const {
     const double titleHeight = drawSectionTitle(renderer, title_, 12);
-    auto& page = renderer.ensurePage();
-    renderer.markPlacement();
-    const double top = renderer.currentY();
-    const double left = renderer.config().margins.left;
+    const auto [page, top, left] = beginSectionBody(renderer);
     const double c = cellSize_;
     const double gx = left + 80;
     for (int j = 0; j < columnLabels_.size(); ++j)
@@ -69,10 +66,7 @@ double VectorHeatmap::render(HybridPDFRenderer& renderer, double) const {
 
 double VectorSignatureBlock::render(HybridPDFRenderer& renderer, double) const {
     const double titleHeight = drawSectionTitle(renderer, title_, 16);
-    auto& page = renderer.ensurePage();
-    renderer.markPlacement();
-    const double top = renderer.currentY();
-    const double left = renderer.config().margins.left;
+    const auto [page, top, left] = beginSectionBody(renderer);
     const double d = lineWidth_;
     for (std::size_t i = 0; i < signatures_.size(); ++i) {
         const auto& slot = signatures_[i];

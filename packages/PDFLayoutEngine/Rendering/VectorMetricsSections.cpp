@@ -22,11 +22,9 @@ std::vector<double> VectorMetricCards::cardOrigins(int count, double left, doubl
 
 double VectorMetricCards::render(HybridPDFRenderer& renderer, double width) const {
     if (metrics_.empty()) return 0;
-    auto& page = renderer.ensurePage();
-    renderer.markPlacement();
-    const double top = renderer.currentY();
+    const auto [page, top, left] = beginSectionBody(renderer);
     double w = 0;
-    const auto origins = cardOrigins(static_cast<int>(metrics_.size()), renderer.config().margins.left, width,
+    const auto origins = cardOrigins(static_cast<int>(metrics_.size()), left, width,
                                      spacing_, &w);
     for (std::size_t i = 0; i < metrics_.size(); ++i) {
         const auto& metric = metrics_[i];
@@ -142,10 +140,7 @@ double VectorTable::render(HybridPDFRenderer& renderer, double width) const {
 
 double VectorProgressBars::render(HybridPDFRenderer& renderer, double width) const {
     const double titleHeight = drawSectionTitle(renderer, title_, 8);
-    auto& page = renderer.ensurePage();
-    if (!bars_.empty()) renderer.markPlacement();
-    const double top = renderer.currentY();
-    const double left = renderer.config().margins.left;
+    const auto [page, top, left] = beginSectionBody(renderer);
     const double track = width - labelWidth_ - 35 - 16;
     const double barX = left + labelWidth_ + 8;
     for (std::size_t i = 0; i < bars_.size(); ++i) {

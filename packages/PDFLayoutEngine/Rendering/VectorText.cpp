@@ -99,6 +99,12 @@ double drawSectionTitle(HybridPDFRenderer& renderer, const std::optional<QString
     return textHeight + gap;
 }
 
+SectionBody beginSectionBody(HybridPDFRenderer& renderer) {
+    auto& page = renderer.ensurePage();
+    renderer.markPlacement();
+    return {page, renderer.currentY(), renderer.config().margins.left};
+}
+
 void finishSectionBody(HybridPDFRenderer& renderer, double bodyHeight) { renderer.addSpace(bodyHeight); }
 
 QString wholeNumberText(double value) { return QString::asprintf("%.0f", value); }

@@ -73,6 +73,15 @@ void recordArc(RenderablePDFPage& page, QPointF centre, double radius, double st
 // block's height (0 without a title).
 double drawSectionTitle(HybridPDFRenderer& renderer, const std::optional<QString>& title, double gap);
 
+// Where a section's body starts: the current page (started when there is
+// none), marked as the section's first placement, the cursor and the left margin.
+struct SectionBody {
+    RenderablePDFPage& page;
+    double top;
+    double left;
+};
+SectionBody beginSectionBody(HybridPDFRenderer& renderer);
+
 // Lowers the cursor by a section body's height, starting a page when it falls
 // below the content.
 void finishSectionBody(HybridPDFRenderer& renderer, double bodyHeight);
