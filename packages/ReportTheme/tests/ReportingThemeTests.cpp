@@ -6,6 +6,10 @@
 #include "PeloxComponents/Theme/SystemColors.h"
 #include "ReportTheme/ReportDesignTokens.h"
 #include "ReportTheme/ReportingTheme.h"
+#include "ReportTheme/ReportingThemeLayoutCompat.h"
+#include "ReportTheme/ReportThemeKey.h"
+
+#include <QWidget>
 
 namespace ReportTheme {
 namespace {
@@ -53,6 +57,19 @@ TEST(ReportingThemeTests, IgnoresTheAppearanceAndSharesOneTypography) {
         EXPECT_EQ(font.weight, PeloxComponents::FontWeight::heavy);
         EXPECT_EQ(variant->typography()->headline().family, QStringLiteral("SF Pro Text"));
     }
+}
+
+TEST(ReportingThemeTests, SubtreesReadTheDefaultUntilAnAncestorSetsAnother) {
+    QWidget root;
+    auto* child = new QWidget(&root);
+    EXPECT_EQ(reportTheme(child)->id(), QStringLiteral("reporting-default"));
+    SharedInterfaces::setEnvironment<ReportThemeKey>(&root, ReportingTheme::highContrast());
+    EXPECT_EQ(reportTheme(child)->id(), QStringLiteral("reporting-high-contrast"));
+
+    const ReportingThemeLayoutCompat spacing(ReportingTheme::defaultTheme()->layout());
+    EXPECT_EQ(spacing.xs(), 4);
+    EXPECT_EQ(spacing.medium(), 12);
+    EXPECT_EQ(spacing.xxl(), 32);
 }
 
 TEST(ReportDesignTokensTests, FamilyFollowsTheSize) {
