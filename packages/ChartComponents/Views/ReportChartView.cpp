@@ -12,15 +12,16 @@ void ReportChartView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     const QRectF area = rect();
+    hitAreas_ = {};
     std::visit(
         [&](const auto& chart) {
             using T = std::decay_t<decltype(chart)>;
             if constexpr (std::is_same_v<T, DonutChartData>) paintDonutChart(painter, area, chart, style_, *this);
             if constexpr (std::is_same_v<T, HorizontalBarChartData>)
                 paintHorizontalBarChart(painter, area, chart, style_, *this);
-            if constexpr (std::is_same_v<T, LineChartData>) paintLineChart(painter, area, chart, style_, *this, emphasis_);
+            if constexpr (std::is_same_v<T, LineChartData>) paintLineChart(painter, area, chart, style_, *this, emphasis_, &hitAreas_);
             if constexpr (std::is_same_v<T, RangeBarChartData>)
-                paintRangeBarChart(painter, area, chart, style_, *this, userHidAverageLine_);
+                paintRangeBarChart(painter, area, chart, style_, *this, userHidAverageLine_, &hitAreas_);
             if constexpr (std::is_same_v<T, PerformanceLevelBarData>)
                 paintPerformanceLevelBar(painter, area, chart, style_, *this);
         },
@@ -28,17 +29,18 @@ void ReportChartView::paintEvent(QPaintEvent*) {
 }
 
 void ReportChartView::mouseReleaseEvent(QMouseEvent* event) {
-    // The interactive rows sit at the foot of the chart: the line chart's
-    // entries (left to right, in series order) and the range chart's switch.
+    // Clicks land where the last paint put the line chart's entries and the
+    // range chart's switch.
     const QPointF at = event->position();
-    if (at.y() < height() - 60) return;
     if (const auto* line = std::get_if<LineChartData>(&data_)) {
-        if (line->series.empty()) return;
-        const double slot = std::max(1.0, (width() - 24.0) / static_cast<double>(line->series.size()));
-        const auto index = std::min(line->series.size() - 1, static_cast<std::size_t>(std::max(0.0, at.x() - 12) / slot));
-        emphasis_.toggle(line->series[index].name);
-        update();
-    } else if (const auto* range = std::get_if<RangeBarChartData>(&data_); range && range->offersAverageSwitch()) {
+        for (std::size_t i = 0; i < hitAreas_.summaryEntries.size() && i < line->series.size(); ++i) {
+            if (hitAreas_.summaryEntries[i].contains(at)) {
+                emphasis_.toggle(line->series[i].name);
+                update();
+                return;
+            }
+        }
+    } else if (hitAreas_.averageSwitch && hitAreas_.averageSwitch->contains(at)) {
         userHidAverageLine_ = !userHidAverageLine_;
         update();
     }

@@ -26,6 +26,8 @@ public:
     const Data& data() const { return data_; }
     const LineSeriesEmphasis& emphasis() const { return emphasis_; }
     bool userHidAverageLine() const { return userHidAverageLine_; }
+    // Where the last paint put the clickable parts.
+    const ChartHitAreas& hitAreas() const { return hitAreas_; }
 
     QSize sizeHint() const override { return {420, 340}; }
     QSize minimumSizeHint() const override { return {280, 300}; }
@@ -39,6 +41,7 @@ private:
     ChartStyle style_;
     LineSeriesEmphasis emphasis_;
     bool userHidAverageLine_ = false;
+    ChartHitAreas hitAreas_;
 };
 
 } // namespace ChartComponents

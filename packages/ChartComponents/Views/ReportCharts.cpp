@@ -239,7 +239,7 @@ void paintHorizontalBarChart(QPainter& painter, const QRectF& rect, const Horizo
 }
 
 void paintLineChart(QPainter& painter, const QRectF& rect, const LineChartData& data, const ChartStyle& style,
-                    QWidget& scope, const LineSeriesEmphasis& emphasis) {
+                    QWidget& scope, const LineSeriesEmphasis& emphasis, ChartHitAreas* hitAreas) {
     const ResolvedTheme& theme = PeloxComponents::resolvedTheme(&scope);
     const QRectF content = paintChartPanel(painter, rect, theme, text(data.title), text(data.subtitle));
     if (!data.hasRenderableData()) {
@@ -316,13 +316,16 @@ void paintLineChart(QPainter& painter, const QRectF& rect, const LineChartData& 
             if (value)
                 paintTextLine(painter, text(*value), caption2, withOpacity(theme.color(ColorRole::secondaryText), opacity),
                               x + 12, y + nameHeight + 2, width);
+            if (hitAreas)
+                hitAreas->summaryEntries.push_back(
+                    QRectF(x, y, width + 12, nameHeight + 2 + lineHeight(caption2, painter)));
             x += width + 12 + 16;
         }
     }
 }
 
 void paintRangeBarChart(QPainter& painter, const QRectF& rect, const RangeBarChartData& data, const ChartStyle& style,
-                        QWidget& scope, bool userHidAverageLine) {
+                        QWidget& scope, bool userHidAverageLine, ChartHitAreas* hitAreas) {
     const ResolvedTheme& theme = PeloxComponents::resolvedTheme(&scope);
     const QRectF content = paintChartPanel(painter, rect, theme, text(data.title), text(data.subtitle));
     const QFont caption = theme.font(FontRole::caption);
@@ -389,8 +392,11 @@ void paintRangeBarChart(QPainter& painter, const QRectF& rect, const RangeBarCha
         const double knob = track.height() - 4;
         painter.drawEllipse(QRectF(userHidAverageLine ? track.left() + 2 : track.right() - 2 - knob, track.top() + 2, knob, knob));
         painter.restore();
-        paintTextLine(painter, QStringLiteral("Show Average Line"), caption, theme.color(ColorRole::primaryText),
-                      track.right() + 8, y, content.width() - track.width() - 8);
+        const QString label = QStringLiteral("Show Average Line");
+        paintTextLine(painter, label, caption, theme.color(ColorRole::primaryText), track.right() + 8, y,
+                      content.width() - track.width() - 8);
+        const double labelRight = track.right() + 8 + QFontMetricsF(caption, painter.device()).horizontalAdvance(label);
+        if (hitAreas) hitAreas->averageSwitch = QRectF(track.left(), y, labelRight - track.left(), height);
         y += height;
     }
     if (data.showSummary) {

@@ -8,6 +8,9 @@
 // When the data cannot be drawn the chart shows its one-sentence message in
 // place of the plot. UI thread only.
 
+#include <optional>
+#include <vector>
+
 #include <QRectF>
 
 #include "ChartComponents/DonutChartData.h"
@@ -26,10 +29,17 @@ void paintDonutChart(QPainter& painter, const QRectF& rect, const DonutChartData
                      QWidget& scope);
 void paintHorizontalBarChart(QPainter& painter, const QRectF& rect, const HorizontalBarChartData& data,
                              const ChartStyle& style, QWidget& scope);
+// The places a view answers clicks on, as the last paint laid them out: the
+// line chart's summary entries (in series order) and the range chart's switch.
+struct ChartHitAreas {
+    std::vector<QRectF> summaryEntries;
+    std::optional<QRectF> averageSwitch;
+};
+
 void paintLineChart(QPainter& painter, const QRectF& rect, const LineChartData& data, const ChartStyle& style,
-                    QWidget& scope, const LineSeriesEmphasis& emphasis = {});
+                    QWidget& scope, const LineSeriesEmphasis& emphasis = {}, ChartHitAreas* hitAreas = nullptr);
 void paintRangeBarChart(QPainter& painter, const QRectF& rect, const RangeBarChartData& data, const ChartStyle& style,
-                        QWidget& scope, bool userHidAverageLine = false);
+                        QWidget& scope, bool userHidAverageLine = false, ChartHitAreas* hitAreas = nullptr);
 void paintPerformanceLevelBar(QPainter& painter, const QRectF& rect, const PerformanceLevelBarData& data,
                               const ChartStyle& style, QWidget& scope);
 

@@ -58,24 +58,39 @@ TEST(ReportChartViewTests, SummaryEntriesToggleTheEmphasisAndTheSwitchHidesTheAv
     LineChartData line = LineChartData::sample([](int low, int) { return static_cast<double>(low); });
     ReportChartView lineView(line);
     lineView.resize(400, 320);
-    const int entryY = lineView.height() - 20;
-    QTest::mouseClick(&lineView, Qt::LeftButton, {}, QPoint(lineView.width() - 40, entryY));
+    lineView.grab();  // lays the entries out
+    ASSERT_EQ(lineView.hitAreas().summaryEntries.size(), 2u);
+    const QPoint firstEntry = lineView.hitAreas().summaryEntries[0].center().toPoint();
+    const QPoint secondEntry = lineView.hitAreas().summaryEntries[1].center().toPoint();
+    EXPECT_LT(firstEntry.x(), secondEntry.x());
+    EXPECT_GT(firstEntry.y(), lineView.height() / 2) << "the entries sit under the plot";
+    QTest::mouseClick(&lineView, Qt::LeftButton, {}, secondEntry);
     EXPECT_EQ(lineView.emphasis().highlightedSeries, std::optional<std::string>("Cupertino"));
-    QTest::mouseClick(&lineView, Qt::LeftButton, {}, QPoint(lineView.width() - 40, entryY));
+    QTest::mouseClick(&lineView, Qt::LeftButton, {}, firstEntry);
+    EXPECT_EQ(lineView.emphasis().highlightedSeries, std::optional<std::string>("San Francisco"));
+    QTest::mouseClick(&lineView, Qt::LeftButton, {}, firstEntry);
     EXPECT_FALSE(lineView.emphasis().highlightedSeries);
-    QTest::mouseClick(&lineView, Qt::LeftButton, {}, QPoint(lineView.width() - 40, 20));
+    QTest::mouseClick(&lineView, Qt::LeftButton, {}, QPoint(200, 120));
     EXPECT_FALSE(lineView.emphasis().highlightedSeries) << "a click on the plot changes nothing";
 
     RangeBarChartData range = RangeBarChartData::sample([](int low, int) { return static_cast<double>(low); });
     range.showGlobalAverage = true;
+    range.showSummary = false;
     ReportChartView rangeView(range);
     rangeView.resize(400, 420);
-    QTest::mouseClick(&rangeView, Qt::LeftButton, {}, QPoint(30, rangeView.height() - 30));
+    rangeView.grab();
+    ASSERT_TRUE(rangeView.hitAreas().averageSwitch);
+    const QPoint toggle = rangeView.hitAreas().averageSwitch->center().toPoint();
+    QTest::mouseClick(&rangeView, Qt::LeftButton, {}, toggle);
     EXPECT_TRUE(rangeView.userHidAverageLine());
+    QTest::mouseClick(&rangeView, Qt::LeftButton, {}, toggle);
+    EXPECT_FALSE(rangeView.userHidAverageLine());
     range.showOptions = false;
     ReportChartView fixedView(range);
     fixedView.resize(400, 420);
-    QTest::mouseClick(&fixedView, Qt::LeftButton, {}, QPoint(30, fixedView.height() - 30));
+    fixedView.grab();
+    EXPECT_FALSE(fixedView.hitAreas().averageSwitch);
+    QTest::mouseClick(&fixedView, Qt::LeftButton, {}, toggle);
     EXPECT_FALSE(fixedView.userHidAverageLine());
 }
 
