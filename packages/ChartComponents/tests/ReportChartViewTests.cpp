@@ -5,10 +5,15 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "ChartComponents/Views/ReportChartPainters.h"
 #include "ChartComponents/Views/ReportChartView.h"
+#include "PDFLayoutEngine/Rendering/ChartSection.h"
+#include "PDFLayoutEngine/Rendering/ReportPDFJob.h"
 #include "PeloxComponents/Theme/ThemeManager.h"
 #include "ReportTheme/ReportingTheme.h"
 
@@ -92,6 +97,54 @@ TEST(ReportChartViewTests, SummaryEntriesToggleTheEmphasisAndTheSwitchHidesTheAv
     EXPECT_FALSE(fixedView.hitAreas().averageSwitch);
     QTest::mouseClick(&fixedView, Qt::LeftButton, {}, toggle);
     EXPECT_FALSE(fixedView.userHidAverageLine());
+}
+
+// The size in pixels of every image of a PDF, page by page, as pdfimages lists them.
+std::vector<std::pair<int, QSize>> pdfImages(const QByteArray& pdf) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("report.pdf"));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(pdf);
+    file.close();
+    QProcess pdfimages;
+    pdfimages.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path});
+    EXPECT_TRUE(pdfimages.waitForFinished(30000));
+    std::vector<std::pair<int, QSize>> images;
+    const auto lines = QString::fromUtf8(pdfimages.readAllStandardOutput()).split(QLatin1Char('\n'));
+    for (const auto& line : lines.mid(2)) {
+        const auto fields = line.simplified().split(QLatin1Char(' '));
+        // page, num, type, width, height, …; the image rows, not their soft masks.
+        if (fields.size() > 4 && fields[2] == QLatin1String("image"))
+            images.push_back({fields[0].toInt(), QSize(fields[3].toInt(), fields[4].toInt())});
+    }
+    return images;
+}
+
+TEST(ReportChartPdfTests, ChartSectionsPlaceEachChartAsOneBitmapAtTheRenderScale) {
+    using namespace PDFLayoutEngine;
+    for (const double scale : {2.0, 4.0}) {
+        PDFPageConfig page = PDFPageConfig::letter();
+        page.renderScale = scale;
+        const auto draw = [](int low, int) { return static_cast<double>(low); };
+        std::vector<std::shared_ptr<const PDFSection>> sections = {
+            std::make_shared<ChartSection>("trend", QStringLiteral("Trend"), std::nullopt, 230, reportChart(LineChartData::sample(draw))),
+            std::make_shared<ChartSection>("metrics", QStringLiteral("Metrics"), std::nullopt, 260, reportChart(HorizontalBarChartData::sample())),
+            std::make_shared<ChartSection>("mix", QStringLiteral("Mix"), std::nullopt, 240, reportChart(DonutChartData::sample())),
+            std::make_shared<ChartSection>("range", QStringLiteral("Range"), std::nullopt, 260, reportChart(RangeBarChartData::sample(draw)))};
+        ReportPDFJob job(sections, {page, QStringLiteral("Charts"), QStringLiteral("Corvak"), {}, {}});
+        QSignalSpy finished(&job, &ReportPDFJob::finished);
+        job.start();
+        ASSERT_TRUE(finished.wait(30000));
+        const auto images = pdfImages(finished.first().first().toByteArray());
+        ASSERT_EQ(images.size(), 4u) << scale;
+        const int heights[] = {230, 260, 240, 260};
+        for (std::size_t i = 0; i < images.size(); ++i) {
+            EXPECT_EQ(images[i].second, QSize(int(504 * scale), int(heights[i] * scale))) << scale << " chart " << i;
+        }
+        EXPECT_EQ(images.front().first, 1);
+        EXPECT_EQ(images.back().first, 2) << "two charts to a page";
+    }
 }
 
 TEST(ReportChartViewTests, SummaryNumbersUseTheLocaleWithUpToTwoFractionDigits) {
