@@ -4,6 +4,7 @@
 #include "PeloxComponents/Theme/SystemColors.h"
 #include "PeloxComponents/Theme/ThemeGroupValues.h"
 #include "ReportTheme/ReportDesignTokens.h"
+#include "ReportTheme/ReportTokenFacades.h"
 
 namespace ReportTheme {
 
@@ -142,25 +143,22 @@ ColorsPointer highContrastColors() {
     return std::make_shared<const ValueThemeColors>(c);
 }
 
-ThemeFont custom(const QString& family, double size, FontWeight weight) { return {family, size, weight, FontDesign::standard}; }
-
-// The twelve text styles in the report families; every other role keeps the
-// contract's system-font default, which is the report look's too.
+// The twelve text styles are the typography tokens; every other role keeps
+// the contract's system-font default, which is the report look's too.
 TypographyPointer typography() {
-    namespace Family = AppleDesignSystem::Typography::FontFamily;
     ThemeTypographyValues t;
-    t.largeTitle = custom(Family::display, 34, FontWeight::regular);
-    t.title1 = custom(Family::display, 28, FontWeight::regular);
-    t.title2 = custom(Family::display, 22, FontWeight::regular);
-    t.title3 = custom(Family::text, 20, FontWeight::regular);
-    t.headline = custom(Family::text, 17, FontWeight::semibold);
-    t.body = custom(Family::text, 17, FontWeight::regular);
-    t.bodyEmphasized = custom(Family::text, 17, FontWeight::medium);
-    t.callout = custom(Family::text, 16, FontWeight::regular);
-    t.subheadline = custom(Family::text, 15, FontWeight::regular);
-    t.footnote = custom(Family::text, 13, FontWeight::regular);
-    t.caption = custom(Family::text, 12, FontWeight::regular);
-    t.caption2 = custom(Family::text, 11, FontWeight::regular);
+    t.largeTitle = TypographyTokens::largeTitle();
+    t.title1 = TypographyTokens::title1();
+    t.title2 = TypographyTokens::title2();
+    t.title3 = TypographyTokens::title3();
+    t.headline = TypographyTokens::headline();
+    t.body = TypographyTokens::body();
+    t.bodyEmphasized = TypographyTokens::bodyEmphasized();
+    t.callout = TypographyTokens::callout();
+    t.subheadline = TypographyTokens::subheadline();
+    t.footnote = TypographyTokens::footnote();
+    t.caption = TypographyTokens::caption();
+    t.caption2 = TypographyTokens::caption2();
     return std::make_shared<const ValueThemeTypography>(t);
 }
 

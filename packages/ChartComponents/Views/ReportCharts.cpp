@@ -517,7 +517,7 @@ void paintPerformanceLevelBar(QPainter& painter, const QRectF& rect, const Perfo
     y += paintTextLine(painter, QString::asprintf("%lld", static_cast<long long>(data.maxScore)), caption2,
                        withOpacity(textColor, 0.5), inner.left() + width / 2, y, width / 2, Qt::AlignRight) + 8;
 
-    // The legend: its label, then one chip per level, as far as the width goes.
+    // The legend: its label, then one chip per level, wrapping onto further lines.
     QFont legendFont = caption;
     legendFont.setWeight(QFont::Medium);
     const QString legendLabel = QStringLiteral("Performance Levels:");
@@ -529,7 +529,11 @@ void paintPerformanceLevelBar(QPainter& painter, const QRectF& rect, const Perfo
     for (const auto& level : data.levels) {
         const QString name = QString::fromStdString(level.name);
         const double chipWidth = 6 + 8 + 4 + QFontMetricsF(caption2, painter.device()).horizontalAdvance(name) + 6;
-        if (lx + chipWidth > inner.right()) break;
+        // A PDF cannot scroll, so chips that do not fit continue on the next line.
+        if (lx + chipWidth > inner.right() && lx > inner.left()) {
+            lx = inner.left();
+            y += rowHeight + 4;
+        }
         QPainterPath chip;
         chip.addRoundedRect(QRectF(lx, y, chipWidth, rowHeight), 4, 4);
         painter.fillPath(chip, withOpacity(style.backgroundColor.resolve(theme), 0.5));
