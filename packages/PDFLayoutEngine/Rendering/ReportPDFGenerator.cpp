@@ -8,8 +8,10 @@ ReportPDFGenerator::ReportPDFGenerator(std::vector<std::shared_ptr<const PDFSect
                                        ReportPDFConfig config)
     : sections_(std::move(sections)), config_(std::move(config)), renderer_(config_.pageConfig) {}
 
+void ReportPDFGenerator::beginDocument() { renderer_.startNewPage(); }
+
 tl::expected<QByteArray, PDFError> ReportPDFGenerator::generate() {
-    renderer_.startNewPage();
+    beginDocument();
     for (const auto& section : sections_) renderSection(*section);
     return finalizeDocument();
 }

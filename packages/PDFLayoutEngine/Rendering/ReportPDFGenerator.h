@@ -35,6 +35,8 @@ public:
     ReportPDFGenerator(std::vector<std::shared_ptr<const PDFSection>> sections, ReportPDFConfig config);
 
     tl::expected<QByteArray, PDFError> generate();
+    // Starts the first page; generate() does it itself.
+    void beginDocument();
     void renderSection(const PDFSection& section);
     tl::expected<QByteArray, PDFError> finalizeDocument();
 

@@ -16,59 +16,12 @@
 #include <qpdf/QPDFPageDocumentHelper.hh>
 
 #include "PDFLayoutEngine/Rendering/BasicSections.h"
+#include "PDFLayoutEngine/tests/PDFReadBack.h"
 #include "PDFLayoutEngine/Rendering/PDFDocumentBuilder.h"
 #include "PDFLayoutEngine/Rendering/ReportPDFGenerator.h"
 
 namespace PDFLayoutEngine {
 namespace {
-
-struct OutlineEntry {
-    QString title;
-    int page;
-    double y;
-};
-
-// A written report opened in QtPdf.
-class ReadBack {
-public:
-    explicit ReadBack(const QByteArray& bytes) {
-        path_ = dir_.filePath(QStringLiteral("report.pdf"));
-        QFile file(path_);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        file.close();
-        EXPECT_EQ(document_.load(path_), QPdfDocument::Error::None);
-    }
-
-    int pageCount() const { return document_.pageCount(); }
-    QString text(int page) {
-        QProcess pdftotext;
-        pdftotext.start(QStringLiteral("pdftotext"),
-                        {QStringLiteral("-f"), QString::number(page + 1), QStringLiteral("-l"),
-                         QString::number(page + 1), path_, QStringLiteral("-")});
-        EXPECT_TRUE(pdftotext.waitForFinished(30000));
-        return QString::fromUtf8(pdftotext.readAllStandardOutput());
-    }
-    QString meta(QPdfDocument::MetaDataField field) const { return document_.metaData(field).toString(); }
-
-    std::vector<OutlineEntry> outline() {
-        QPdfBookmarkModel model;
-        model.setDocument(&document_);
-        std::vector<OutlineEntry> entries;
-        for (int row = 0; row < model.rowCount(); ++row) {
-            const auto index = model.index(row, 0);
-            entries.push_back({index.data(int(QPdfBookmarkModel::Role::Title)).toString(),
-                               index.data(int(QPdfBookmarkModel::Role::Page)).toInt(),
-                               index.data(int(QPdfBookmarkModel::Role::Location)).toPointF().y()});
-        }
-        return entries;
-    }
-
-private:
-    QTemporaryDir dir_;
-    QString path_;
-    QPdfDocument document_;
-};
 
 std::shared_ptr<const PDFSection> text(const std::string& id, const QString& body,
                                        std::optional<std::string> outline = {}, bool canSplit = true) {

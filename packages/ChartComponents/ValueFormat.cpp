@@ -1,0 +1,58 @@
+#include "ChartComponents/ValueFormat.h"
+
+#include <cctype>
+#include <cstdio>
+#include <string_view>
+#include <vector>
+
+namespace ChartComponents {
+
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Reads up to two digits; false when a third follows.
+bool readShortNumber(std::string_view text, std::size_t& i) {
+    std::size_t digits = 0;
+    while (i < text.size() && isDigit(text[i])) {
+        ++i;
+        ++digits;
+    }
+    return digits <= 2;
+}
+
+} // namespace
+
+bool ValueFormat::isAcceptable(std::string_view format) {
+    int conversions = 0;
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        if (format[i] == '\0') return false;
+        if (format[i] != '%') continue;
+        ++i;
+        if (i < format.size() && format[i] == '%') continue;
+        while (i < format.size() && std::string_view("-+ #0").find(format[i]) != std::string_view::npos) ++i;
+        if (!readShortNumber(format, i)) return false;
+        if (i < format.size() && format[i] == '.') {
+            ++i;
+            if (!readShortNumber(format, i)) return false;
+        }
+        if (i >= format.size() || std::string_view("fFeEgGaA").find(format[i]) == std::string_view::npos) return false;
+        ++conversions;
+    }
+    return conversions == 1;
+}
+
+std::string_view ValueFormat::effective(std::string_view format) {
+    return isAcceptable(format) ? format : defaultFormat;
+}
+
+std::string ValueFormat::format(std::string_view format, double value) {
+    const std::string pattern(effective(format));
+    const int size = std::snprintf(nullptr, 0, pattern.c_str(), value);
+    if (size < 0) return {};
+    std::vector<char> buffer(static_cast<std::size_t>(size) + 1);
+    std::snprintf(buffer.data(), buffer.size(), pattern.c_str(), value);
+    return std::string(buffer.data(), static_cast<std::size_t>(size));
+}
+
+} // namespace ChartComponents
