@@ -13,6 +13,7 @@
 #include "PeloxPatternKit/EmptyStateView.h"
 #include "PeloxPatternKit/Templates/MetricWidget.h"
 #include "PeloxPatternKit/Widgets/WidgetBoard.h"
+#include "PeloxWidgetTheme/WidgetTheme.h"
 #include "platform/Symbols/SymbolLiteral.h"
 #include "platform/Symbols/Symbols.h"
 
@@ -122,14 +123,19 @@ QWidget* bucketList(const std::vector<TradeForensicsPositionBucket>& buckets, co
     return area;
 }
 
+// Five figures on two rows of two-column tiles: a one-column tile of the
+// board is too narrow at the window's default width to show a unit such as
+// "matched positions" beside its figure.
 QWidget* summaryBoard(const TradeForensicsKit::TradeForensicsDatasetSummary& summary, QWidget* parent) {
     auto* board = new PeloxPatternKit::WidgetBoard(parent);
     board->setObjectName(QStringLiteral("forensicsSummaryBoard"));
     for (const auto& tile : TradeForensicsTexts::tiles(summary)) {
         board->addWidget(new PeloxPatternKit::MetricWidget(tile.value, tile.unit, tile.alert, tile.detail, std::nullopt,
                                                            {}, board),
-                         PeloxPatternKit::WidgetBrick::sixth);
+                         PeloxPatternKit::WidgetBrick::regular);
     }
+    // The tiles draw with the dashboards' design theme, in compact density.
+    PeloxWidgetTheme::applyWidgetTheme(board);
     return board;
 }
 
