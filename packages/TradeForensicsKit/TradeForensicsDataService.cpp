@@ -192,30 +192,39 @@ std::optional<Clock::Instant> TradeForensicsDataService::eventDate(const SchwabC
     return transaction.settlementDate;
 }
 
+std::vector<TradeForensicsFinancials::AllocatedOptionItem>
+TradeForensicsDataService::validTradeLegs(const SchwabCachedTransaction& transaction) {
+    std::vector<TradeForensicsFinancials::AllocatedOptionItem> legs;
+    if (Text::code(transaction.type) != "TRADE") {
+        return legs;
+    }
+    const auto status = Text::code(transaction.status);
+    if (!status.empty() && status != "VALID") {
+        return legs;
+    }
+    auto allocated = TradeForensicsFinancials::allocateOptionCashFlows(transaction);
+    if (!allocated) {
+        return legs;
+    }
+    for (auto& leg : *allocated) {
+        const auto& item = *leg.item;
+        if (item.instrument && item.amount && std::fabs(*item.amount) > tolerance) {
+            legs.push_back(leg);
+        }
+    }
+    return legs;
+}
+
 std::vector<TradeForensicsOptionTradeRow>
 TradeForensicsDataService::projectTransaction(const SchwabCachedTransaction& transaction, const std::string& accountHash,
                                               const std::string& accountNumberMasked) {
     std::vector<TradeForensicsOptionTradeRow> rows;
-    if (Text::code(transaction.type) != "TRADE") {
-        return rows;
-    }
-    const auto status = Text::code(transaction.status);
-    if (!status.empty() && status != "VALID") {
-        return rows;
-    }
     const auto date = eventDate(transaction);
     if (!date) {
         return rows;
     }
-    const auto allocated = TradeForensicsFinancials::allocateOptionCashFlows(transaction);
-    if (!allocated) {
-        return rows;
-    }
-    for (const auto& leg : *allocated) {
+    for (const auto& leg : validTradeLegs(transaction)) {
         const auto& item = *leg.item;
-        if (!item.instrument || !item.amount || !(std::fabs(*item.amount) > tolerance)) {
-            continue;
-        }
         auto contract = OptionContracts::parseOptionContract(*item.instrument);
         if (!contract) {
             continue;

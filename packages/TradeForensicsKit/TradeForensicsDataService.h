@@ -25,6 +25,7 @@
 #pragma once
 
 #include "TradeForensicsKit/SchwabCachedTransaction.h"
+#include "TradeForensicsKit/TradeForensicsFinancials.h"
 #include "TradeForensicsKit/TradeForensicsModels.h"
 
 #include <optional>
@@ -51,7 +52,7 @@ struct SyncedAccountInfo {
 
 class TradeForensicsDataService {
 public:
-    static constexpr double tolerance = 0.0001;
+    static constexpr double tolerance = TradeForensicsFinancials::tolerance;
 
     struct Projection {
         std::vector<TradeForensicsOptionTradeRow> rows;
@@ -68,6 +69,12 @@ public:
 
     // Decodes one blob with the cache date rule; none when it does not decode.
     static std::optional<std::vector<SchwabCachedTransaction>> decodeTransactions(std::string_view blob);
+
+    // The option legs of a trade whose status is blank or "VALID", with their
+    // net cash, that have an instrument and a quantity; none for anything else.
+    // Both the dashboard and the export read trades through this.
+    static std::vector<TradeForensicsFinancials::AllocatedOptionItem>
+    validTradeLegs(const SchwabCachedTransaction& transaction);
 
     static Projection projectOptionTradeRows(std::span<const CachedHistoryRecord> records);
     static std::vector<TradeForensicsOptionTradeRow> projectTransaction(const SchwabCachedTransaction& transaction,

@@ -145,22 +145,8 @@ std::optional<Clock::Instant> ExportRow::eventDate() const {
 std::vector<ExportRow> TradeForensicsExportBundleWriter::rowsOfTransaction(const SchwabCachedTransaction& transaction,
                                                                            const CachedHistoryRecord& record) {
     std::vector<ExportRow> rows;
-    if (Text::code(transaction.type) != "TRADE") {
-        return rows;
-    }
-    const auto status = Text::code(transaction.status);
-    if (!status.empty() && status != "VALID") {
-        return rows;
-    }
-    const auto allocated = TradeForensicsFinancials::allocateOptionCashFlows(transaction);
-    if (!allocated) {
-        return rows;
-    }
-    for (const auto& leg : *allocated) {
+    for (const auto& leg : TradeForensicsDataService::validTradeLegs(transaction)) {
         const auto& item = *leg.item;
-        if (!item.instrument || !item.amount || !(std::fabs(*item.amount) > TradeForensicsFinancials::tolerance)) {
-            continue;
-        }
         const auto& instrument = *item.instrument;
         const auto contract = OptionContracts::resolve(instrument);
         ExportRow row;
