@@ -13,7 +13,25 @@ using namespace Fixtures;
 // transaction object.
 std::string optionTrade(const std::string& fields, const std::string& leg = R"({"instrument":{"assetType":"OPTION",
     "symbol":"SPY   240517C00500000"},"amount":1,"price":1.5,"positionEffect":"OPENING"})") {
-    return R"({"netAmount":-151.3,"transferItems":[)" + leg + "]," + fields + "}";
+    std::string text = R"({"netAmount":-151.3,"transferItems":[)";
+    text += leg;
+    text += "],";
+    text += fields;
+    text += "}";
+    return text;
+}
+
+// A JSON array of the given objects.
+std::string arrayOf(std::initializer_list<std::string> objects) {
+    std::string text(1, '[');
+    for (const auto& object : objects) {
+        if (text.size() > 1) {
+            text += ',';
+        }
+        text += object;
+    }
+    text += ']';
+    return text;
 }
 
 TradeForensicsDataService::Projection project(const std::vector<std::pair<std::string, std::string>>& accounts) {
@@ -52,7 +70,7 @@ TEST(Projection, FiltersTradesByTypeStatusAndDateButCountsEveryTransaction) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto projection = project({{"***1234", "[" + optionTrade(c.fields) + "]"}});
+        const auto projection = project({{"***1234", arrayOf({optionTrade(c.fields)})}});
         EXPECT_EQ(projection.totalProjectedRows, 1);
         EXPECT_EQ(projection.tradeRows, c.countsAsTrade ? 1 : 0);
         ASSERT_EQ(projection.rows.size(), c.givesRow ? 1u : 0u);
@@ -63,14 +81,12 @@ TEST(Projection, FiltersTradesByTypeStatusAndDateButCountsEveryTransaction) {
 }
 
 TEST(Projection, BuildsTheRowFromContractLegAndAllocation) {
-    const std::string blob = "[" +
-                             optionTrade(R"("type":"TRADE","activityId":987,"orderId":55,"positionId":77,
+    const std::string blob = arrayOf({optionTrade(R"("type":"TRADE","activityId":987,"orderId":55,"positionId":77,
                                  "tradeDate":"1970-01-01T00:01:40Z")",
                                          R"({"feeType":"COMMISSION","amount":-0.65,"cost":-0.65},
                                             {"instrument":{"assetType":"EQUITY","symbol":"SPY"},"amount":1,"price":500},
                                             {"instrument":{"assetType":"OPTION","symbol":"SPY   240517C00500000"},
-                                             "amount":1,"price":1.5,"positionEffect":" opening "})") +
-                             "]";
+                                             "amount":1,"price":1.5,"positionEffect":" opening "})")});
     const std::vector<CachedHistoryRecord> records{{"H1", "", std::string_view(blob)}};
     const auto projection = TradeForensicsDataService::projectOptionTradeRows(records);
     ASSERT_EQ(projection.rows.size(), 1u);
@@ -98,14 +114,12 @@ TEST(Projection, RowIdentifierTruncatesSecondsTowardZero) {
 }
 
 TEST(Projection, SkipsLegsThatAreNotOptionContractsOrHaveNoQuantity) {
-    const std::string blob = "[" +
-                             optionTrade(R"("type":"TRADE","tradeDate":"2024-05-01T14:00:00Z")",
+    const std::string blob = arrayOf({optionTrade(R"("type":"TRADE","tradeDate":"2024-05-01T14:00:00Z")",
                                          R"({"instrument":{"assetType":"OPTION","symbol":"A"},"amount":0.00005,"price":1},
                                             {"instrument":{"assetType":"OPTION","symbol":"B"},"amount":-2,"price":1,
                                              "positionEffect":"CLOSING"},
                                             {"instrument":{"assetType":"OPTION","symbol":"C"},"amount":1,"price":1,
-                                             "positionEffect":"AUTOMATIC"})") +
-                             "]";
+                                             "positionEffect":"AUTOMATIC"})")});
     const auto projection = project({{"***1", blob}});
     ASSERT_EQ(projection.rows.size(), 2u);
     EXPECT_EQ(projection.rows[0].symbol, "B");
@@ -115,10 +129,9 @@ TEST(Projection, SkipsLegsThatAreNotOptionContractsOrHaveNoQuantity) {
 }
 
 TEST(Projection, SortsByDateThenActivityIdAsText) {
-    const std::string blob = "[" + optionTrade(R"("type":"TRADE","activityId":9,"tradeDate":"2024-05-01T14:00:00Z")") +
-                             "," + optionTrade(R"("type":"TRADE","activityId":10,"tradeDate":"2024-05-01T14:00:00Z")") +
-                             "," + optionTrade(R"("type":"TRADE","activityId":1,"tradeDate":"2024-05-01T15:00:00Z")") +
-                             "]";
+    const std::string blob = arrayOf({optionTrade(R"("type":"TRADE","activityId":9,"tradeDate":"2024-05-01T14:00:00Z")"),
+                                      optionTrade(R"("type":"TRADE","activityId":10,"tradeDate":"2024-05-01T14:00:00Z")"),
+                                      optionTrade(R"("type":"TRADE","activityId":1,"tradeDate":"2024-05-01T15:00:00Z")")});
     const auto projection = project({{"***1", blob}});
     ASSERT_EQ(projection.rows.size(), 3u);
     EXPECT_EQ(projection.rows[0].activityIdentifier, "10");
@@ -127,8 +140,8 @@ TEST(Projection, SortsByDateThenActivityIdAsText) {
 }
 
 TEST(Projection, SkipsUndecodableRecordsAndNamesThem) {
-    const std::string good = "[" + optionTrade(R"("type":"TRADE","tradeDate":"2024-05-01T14:00:00Z")") + "]";
-    const std::string badDate = "[" + optionTrade(R"("type":"TRADE","tradeDate":"May the first")") + "]";
+    const std::string good = arrayOf({optionTrade(R"("type":"TRADE","tradeDate":"2024-05-01T14:00:00Z")")});
+    const std::string badDate = arrayOf({optionTrade(R"("type":"TRADE","tradeDate":"May the first")")});
     const std::string notJson = "[{";
     std::vector<CachedHistoryRecord> records{{"H1", "***1111", std::string_view(good)},
                                              {"H2", "***2222", std::string_view(badDate)},
