@@ -261,7 +261,15 @@ TradeForensicsWorkspaceView::TradeForensicsWorkspaceView(Options options, QWidge
     connect(m_model, &TradeForensicsViewModel::changed, this, &TradeForensicsWorkspaceView::refresh);
     connect(m_model, &TradeForensicsViewModel::exportProgressChanged, this,
             &TradeForensicsWorkspaceView::rebuildExportStatus);
+    themeDidChange();
     refresh();
+}
+
+void TradeForensicsWorkspaceView::themeDidChange() {
+    const auto& colour = theme().color(ColorRole::primaryText);
+    m_export->setIcon(Symbols::icon(QString::fromLatin1("square.and.arrow.up"_symbol), colour));
+    m_refresh->setIcon(Symbols::icon(QString::fromLatin1("arrow.clockwise"_symbol), colour));
+    Themed<QWidget>::themeDidChange();
 }
 
 void TradeForensicsWorkspaceView::showEvent(QShowEvent* event) {

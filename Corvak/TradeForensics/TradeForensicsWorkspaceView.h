@@ -57,6 +57,9 @@ public:
     TradeForensicsViewModel* viewModel() const { return m_model; }
     Page page() const { return m_page; }
 
+    // The toolbar's symbols take the theme's text colour.
+    void themeDidChange() override;
+
 protected:
     void showEvent(QShowEvent* event) override;
 
