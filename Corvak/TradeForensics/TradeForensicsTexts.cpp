@@ -128,8 +128,8 @@ QString updatedText(bool isLoading, const std::optional<Clock::Instant>& lastLoa
     if (!lastLoadedAt) {
         return {};
     }
-    const auto relative = AccountFormat::relativeText(*lastLoadedAt, now);
-    return QStringLiteral("Updated ") + (relative == QStringLiteral("now") ? QStringLiteral("just now") : relative);
+    // The same wording as the Account section's tables.
+    return QStringLiteral("Updated ") + AccountFormat::relativeText(*lastLoadedAt, now);
 }
 
 } // namespace Corvak::TradeForensicsTexts

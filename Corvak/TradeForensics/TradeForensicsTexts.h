@@ -8,7 +8,7 @@
 //   skippedRecordsText    the saved records that could not be read, by account
 //   statusLabel           the row's status words, symbol and tone
 //   wholeContracts        1.5 -> "1"; not finite or out of range -> "—"
-//   updatedText           "Updated 5 minutes ago", "Refreshing…"
+//   updatedText           "Updated 5 minutes ago", "Updated now", "Refreshing…" (the Account tables' wording)
 //
 // Grouped counts use the locale's grouping ("1,203"); plain counts are bare
 // digits ("1203"). Joined parts use " · " and running states end in "…".

@@ -106,7 +106,7 @@ TEST_F(TradeForensicsTexts_, SkippedRecordsAndUpdatedTimeRead) {
     const auto now = Clock::fromEpochMilliseconds(1'700'000'000'000);
     EXPECT_EQ(TradeForensicsTexts::updatedText(false, std::nullopt, now), QString());
     EXPECT_EQ(TradeForensicsTexts::updatedText(true, now, now), QStringLiteral("Refreshing\u2026"));
-    EXPECT_EQ(TradeForensicsTexts::updatedText(false, now - std::chrono::seconds(20), now), QStringLiteral("Updated just now"));
+    EXPECT_EQ(TradeForensicsTexts::updatedText(false, now - std::chrono::seconds(20), now), QStringLiteral("Updated now"));
     EXPECT_EQ(TradeForensicsTexts::updatedText(false, now - std::chrono::minutes(5), now),
               QStringLiteral("Updated 5 minutes ago"));
     EXPECT_EQ(TradeForensicsTexts::updatedText(false, now - std::chrono::hours(30), now), QStringLiteral("Updated yesterday"));
