@@ -9,6 +9,7 @@
 #include "Corvak/Schwab/SchwabConnection.h"
 #include "Corvak/Schwab/SchwabConnectionPanel.h"
 #include "Corvak/StraddleStrangle/StraddleFeatureView.h"
+#include "Corvak/TradeForensics/TradeForensicsWorkspaceView.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -110,6 +111,9 @@ SectionRootView::SectionRootView(AppSection section, AdminAccess access, QWidget
         break;
     case AppSection::optionsPicker:
         content = new OptionsPickerRootView(schwabConnection(parent), this);
+        break;
+    case AppSection::tradeForensics:
+        content = new TradeForensicsWorkspaceView(this);
         break;
     default:
         content = placeholder(section, this);

@@ -17,6 +17,7 @@
 #include "Corvak/Shell/SettingsWindow.h"
 #include "Corvak/Shell/SignInGateView.h"
 #include "Corvak/Shell/WindowRoot.h"
+#include "Corvak/TradeForensics/TradeForensicsWorkspaceView.h"
 #include "Corvak/Updates/FeedUpdater.h"
 
 #include "testing/TemporaryFolder.h"
@@ -386,8 +387,9 @@ TEST(SectionRootView, ReservedSectionsShowProgressContentOrNotice) {
     SectionRootView granted(AppSection::features, AdminAccess::granted);
     EXPECT_NE(granted.findChild<FeatureGuideView*>(), nullptr);
 
+    // Ordinary sections show their content whatever the administrator access.
     SectionRootView ordinary(AppSection::tradeForensics, AdminAccess::denied);
-    EXPECT_NE(ordinary.findChild<QWidget*>(QStringLiteral("sectionPlaceholder")), nullptr);
+    EXPECT_NE(ordinary.findChild<TradeForensicsWorkspaceView*>(), nullptr);
 
     // Without a Schwab connection the Mean Reversion section says Schwab isn't set up.
     SectionRootView meanReversion(AppSection::meanReversion, AdminAccess::denied);

@@ -21,5 +21,6 @@ void registerPriceActionScreens(ScreenRegistry& screens);
 void registerOptionsPickerScreens(ScreenRegistry& screens);
 void registerRobinhoodScreens(ScreenRegistry& screens);
 void registerReportScreens(ScreenRegistry& screens);
+void registerForensicsScreens(ScreenRegistry& screens);
 
 } // namespace Screens

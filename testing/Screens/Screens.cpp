@@ -341,6 +341,7 @@ void registerScreens(ScreenRegistry& screens) {
     registerRobinhoodScreens(screens);
     registerPriceActionScreens(screens);
     registerReportScreens(screens);
+    registerForensicsScreens(screens);
 }
 
 } // namespace Screens
