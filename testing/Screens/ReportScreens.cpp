@@ -1,6 +1,6 @@
 // Screens of the report charts and the vector report sections: the five
 // report charts as the application shows them (in the screen's theme), and a
-// sample report's first two pages (paper in either theme), laid out and
+// sample report's first three pages (paper in either theme), laid out and
 // replayed by the same code that writes the PDF.
 #include "testing/Screens/ScreenFixture.h"
 #include "testing/Screens/ScreenGroups.h"
@@ -29,7 +29,6 @@
 #include <QGridLayout>
 #include <QPainter>
 
-#include <random>
 
 namespace Screens {
 
@@ -38,22 +37,67 @@ namespace {
 using namespace ChartComponents;
 using namespace PDFLayoutEngine;
 
-// Whole-number draws for the samples, the same on every run.
-auto seededDraw() {
-    return [random = std::make_shared<std::mt19937>(11)](int low, int high) {
-        return static_cast<double>(std::uniform_int_distribution<int>(low, high)(*random));
-    };
-}
-
+// The charts carry what a run report of a short-dated options strategy shows:
+// cumulative P&L of two variants over ten sessions, P&L by underlying, trades
+// by exit reason, the spread of daily P&L per month and the run's score.
 LineChartData equityLine() {
-    LineChartData data = LineChartData::sample(seededDraw());
+    LineChartData data;
+    data.title = "Cumulative P&L";
+    data.subtitle = "Breakout against the VWAP-filtered variant";
+    const double baseline[] = {0, 180, 95, 310, 420, 365, 590, 540, 760, 905};
+    const double variant[] = {0, 140, 210, 260, 410, 480, 455, 620, 700, 810};
+    LineSeriesData first{"Breakout", {}, std::nullopt};
+    LineSeriesData second{"VWAP filter", {}, std::nullopt};
+    for (int session = 0; session < 10; ++session) {
+        first.dataPoints.push_back({double(session + 1), baseline[session], std::nullopt});
+        second.dataPoints.push_back({double(session + 1), variant[session], std::nullopt});
+    }
+    data.series = {first, second};
+    data.showYAxis = true;
+    data.lineWidth = 2.5;
+    data.symbolSize = 40;
+    data.interpolationMethod = InterpolationMethod::monotone;
+    data.valueFormat = "$%.0f";
     return data;
 }
 
-RangeBarChartData rangeSample() {
-    RangeBarChartData data = RangeBarChartData::sample(seededDraw());
-    data.showGlobalAverage = true;
+HorizontalBarChartData pnlBySymbol() {
+    HorizontalBarChartData data;
+    data.title = "P&L by underlying";
+    data.subtitle = "136 round trips";
+    data.items = {{"SPY", 2140, {}}, {"QQQ", 1210, {}}, {"NVDA", 640, {}}, {"TSLA", 380, {}}, {"AAPL", 220, {}}, {"IWM", 95, {}}};
+    data.highlightFirst = true;
+    data.valueFormat = "$%.0f";
     return data;
+}
+
+DonutChartData exitReasons() {
+    DonutChartData data;
+    data.title = "Exits";
+    data.segments = {{"Profit target", 58, {}}, {"Stop loss", 39, {}}, {"Time stop", 24, {}}, {"End of day", 15, {}}};
+    data.valueFormat = "%.0f trades";
+    return data;
+}
+
+RangeBarChartData dailyPnlRanges() {
+    RangeBarChartData data;
+    data.title = "Daily P&L by month ($)";
+    data.subtitle = "Worst and best session, average marked";
+    data.items = {{"Jul", -310, 420, 38, {}}, {"Aug", -260, 515, 61, {}}, {"Sep", -480, 380, -12, {}},
+                  {"Oct", -220, 610, 84, {}}, {"Nov", -350, 455, 27, {}}, {"Dec", -190, 390, 52, {}}};
+    data.showGlobalAverage = true;
+    data.valueFormat = "%.0f";
+    return data;
+}
+
+PerformanceLevelBarData strategyScore() {
+    return PerformanceLevelBarData::make(74, 0, 100,
+                                         {{"Unproven", 1, 0, 39, "#4D6E85"},
+                                          {"Weak", 2, 40, 54, "#FC473F"},
+                                          {"Fair", 3, 55, 69, "#F7C002"},
+                                          {"Good", 4, 70, 84, "#0071BC"},
+                                          {"Strong", 5, 85, 100, "#009391"}},
+                                         true, true, 5);
 }
 
 std::unique_ptr<QWidget> reportCharts(ScreenFixture& fixture) {
@@ -67,10 +111,10 @@ std::unique_ptr<QWidget> reportCharts(ScreenFixture& fixture) {
             grid->addWidget(view, row, column, 1, span);
         };
         add(equityLine(), 0, 0, "reportLineChart");
-        add(HorizontalBarChartData::sample(), 0, 1, "reportHorizontalBarChart");
-        add(DonutChartData::sample(), 0, 2, "reportDonutChart");
-        add(rangeSample(), 1, 0, "reportRangeBarChart", 2);
-        add(PerformanceLevelBarData::sample(), 1, 2, "reportPerformanceLevelBar");
+        add(pnlBySymbol(), 0, 1, "reportHorizontalBarChart");
+        add(exitReasons(), 0, 2, "reportDonutChart");
+        add(dailyPnlRanges(), 1, 0, "reportRangeBarChart", 2);
+        add(strategyScore(), 1, 2, "reportPerformanceLevelBar");
         grid->setRowStretch(0, 1);
         grid->setRowStretch(1, 1);
         return page;
@@ -89,18 +133,22 @@ std::vector<std::shared_ptr<const PDFSection>> sampleReport() {
                                     {QStringLiteral("Win rate"), QStringLiteral("61%"), QStringLiteral("83 of 136"), blue},
                                     {QStringLiteral("Max drawdown"), QStringLiteral("-7.4%"), QStringLiteral("Mar 12"), red}},
         70, 12));
-    s.push_back(std::make_shared<DualChartSection>("trend", QStringLiteral("Trend and outcomes"), std::nullopt, 210, 16,
-                                                   reportChart(equityLine()), reportChart(DonutChartData::sample())));
-    s.push_back(std::make_shared<DualChartSection>("metrics-charts", QStringLiteral("Metrics and ranges"), std::nullopt, 230, 16,
-                                                   reportChart(HorizontalBarChartData::sample()), reportChart(rangeSample())));
+    s.push_back(std::make_shared<DualChartSection>("trend", QStringLiteral("Trend and outcomes"), std::nullopt, 280, 16,
+                                                   reportChart(equityLine()), reportChart(exitReasons())));
+    s.push_back(std::make_shared<ChartSection>("symbols", QStringLiteral("By underlying"), std::nullopt, 260,
+                                               reportChart(pnlBySymbol())));
+    s.push_back(std::make_shared<ChartSection>("ranges", QStringLiteral("Daily ranges"), std::nullopt, 300,
+                                               reportChart(dailyPnlRanges())));
     s.push_back(std::make_shared<ChartSection>("level", QStringLiteral("Performance level"), std::nullopt, 150,
-                                               reportChart(PerformanceLevelBarData::sample())));
+                                               reportChart(strategyScore())));
     std::vector<std::vector<TableCell>> rows;
     const char* symbols[] = {"SPY 0DTE 512C", "SPY 0DTE 508P", "QQQ 0DTE 441C", "SPY 1DTE 515C", "IWM 0DTE 201P", "SPY 0DTE 510C"};
-    for (int i = 0; i < 6; ++i)
-        rows.push_back({TableCell::plain(QString::fromLatin1(symbols[i])), TableCell::bold(QStringLiteral("%1.%2").arg(120 - i * 37).arg(i * 7 % 10),
-                                                                                        i % 2 ? red : green),
-                        TableCell::badgeCell(i % 2 ? QStringLiteral("LOSS") : QStringLiteral("WIN"), i % 2 ? red : green)});
+    const double pnl[] = {120.0, -83.5, 46.4, -9.1, 28.8, -65.5};
+    for (int i = 0; i < 6; ++i) {
+        const bool win = pnl[i] > 0;
+        rows.push_back({TableCell::plain(QString::fromLatin1(symbols[i])), TableCell::bold(QString::number(pnl[i], 'f', 1), win ? green : red),
+                        TableCell::badgeCell(win ? QStringLiteral("WIN") : QStringLiteral("LOSS"), win ? green : red)});
+    }
     s.push_back(std::make_shared<VectorTable>(
         "trades", QStringLiteral("Trades"), std::nullopt,
         std::vector<TableColumn>{{QStringLiteral("Contract"), 0.5, Qt::AlignLeft}, {QStringLiteral("P&L"), 0.25, Qt::AlignRight},

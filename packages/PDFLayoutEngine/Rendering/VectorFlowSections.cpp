@@ -10,7 +10,8 @@
 namespace PDFLayoutEngine {
 
 double VectorComparisonBars::render(HybridPDFRenderer& renderer, double width) const {
-    const double titleHeight = drawSectionTitle(renderer, title_, 10);
+    const double titleHeight =
+        drawSectionTitle(renderer, title_, 10, comparisons_.empty() ? 0 : (showLegend_ ? 24 : 0) + rowHeight_);
     if (comparisons_.empty()) return titleHeight;
     renderer.ensurePage();
     const double left = renderer.config().margins.left;
@@ -89,7 +90,7 @@ void VectorHierarchy::drawItem(HybridPDFRenderer& renderer, RowPlacer& placer, c
 }
 
 double VectorHierarchy::render(HybridPDFRenderer& renderer, double width) const {
-    const double titleHeight = drawSectionTitle(renderer, title_, 10);
+    const double titleHeight = drawSectionTitle(renderer, title_, 10, items_.empty() ? 0 : rowHeight_);
     renderer.ensurePage();
     RowPlacer placer(renderer);
     for (const auto& item : items_) drawItem(renderer, placer, item, 0, width);
@@ -118,7 +119,7 @@ QString StatusStep::icon(StepStatus status) {
 }
 
 double VectorStatusFlow::render(HybridPDFRenderer& renderer, double width) const {
-    const double titleHeight = drawSectionTitle(renderer, title_, 12);
+    const double titleHeight = drawSectionTitle(renderer, title_, 12, steps_.empty() ? 0 : stepHeight_);
     renderer.ensurePage();
     const double left = renderer.config().margins.left;
     const double h = stepHeight_;

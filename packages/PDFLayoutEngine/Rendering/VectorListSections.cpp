@@ -16,7 +16,7 @@ QString VectorCardList::progressText(double progress) {
 }
 
 double VectorCardList::render(HybridPDFRenderer& renderer, double width) const {
-    const double titleHeight = drawSectionTitle(renderer, title_, 8);
+    const double titleHeight = drawSectionTitle(renderer, title_, 8, cards_.empty() ? 0 : cardHeight_ + cardSpacing_);
     renderer.ensurePage();
     const double left = renderer.config().margins.left;
     const double pitch = cardHeight_ + cardSpacing_;
@@ -63,7 +63,8 @@ VectorCheckList VectorCheckList::checked(std::string id, std::optional<QString> 
 }
 
 double VectorCheckList::render(HybridPDFRenderer& renderer, double width) const {
-    const double titleHeight = drawSectionTitle(renderer, title_, 8);
+    const double titleHeight =
+        drawSectionTitle(renderer, title_, 8, items_.empty() ? 0 : (backgroundColor_ ? 8 : 0) + rowHeight_);
     renderer.ensurePage();
     const double left = renderer.config().margins.left;
     const double padding = backgroundColor_ ? 8 : 0;

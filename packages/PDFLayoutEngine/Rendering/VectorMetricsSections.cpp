@@ -72,7 +72,7 @@ std::vector<VectorTable::ColumnPlacement> VectorTable::columnLayout(double width
 }
 
 double VectorTable::render(HybridPDFRenderer& renderer, double width) const {
-    const double titleHeight = drawSectionTitle(renderer, title_, 8);
+    const double titleHeight = drawSectionTitle(renderer, title_, 8, headerHeight_ + (rows_.empty() ? 0 : rowHeight_));
     renderer.ensurePage();
     const double left = renderer.config().margins.left;
     const auto layout = columnLayout(width, left);

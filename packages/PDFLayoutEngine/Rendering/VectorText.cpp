@@ -91,10 +91,17 @@ void recordArc(RenderablePDFPage& page, QPointF centre, double radius, double st
     });
 }
 
-double drawSectionTitle(HybridPDFRenderer& renderer, const std::optional<QString>& title, double gap) {
+double drawSectionTitle(HybridPDFRenderer& renderer, const std::optional<QString>& title, double gap, double keepWith) {
     if (!title) return 0;
-    const double textHeight = renderer.drawText(title->toUpper(), reportFont(14, QFont::Bold), PDFColors::black(),
-                                                Qt::AlignLeft, renderer.config().contentWidth());
+    const QString text = title->toUpper();
+    const QFont font = reportFont(14, QFont::Bold);
+    const double width = renderer.config().contentWidth();
+    // A title alone at the foot of a page, with its section's first row on the
+    // next, reads as an empty section: both move to the next page instead.
+    const bool pageHoldsSomething = renderer.currentY() < renderer.config().contentTop();
+    if (keepWith > 0 && pageHoldsSomething && !renderer.canFit(renderer.measureTextHeight(text, font, width) + gap + keepWith))
+        renderer.startNewPage();
+    const double textHeight = renderer.drawText(text, font, PDFColors::black(), Qt::AlignLeft, width);
     renderer.addSpace(gap);
     return textHeight + gap;
 }

@@ -69,9 +69,12 @@ void recordArc(RenderablePDFPage& page, QPointF centre, double radius, double st
 
 // The optional title block of a vector section: the title upper-cased in the
 // 14-point bold system font, black, across the content width, then `gap`
-// points, starting a page when the cursor falls below the content. Returns the
+// points, starting a page when the cursor falls below the content. With
+// `keepWith`, the height of the section's first row, the title moves to the
+// next page when that row would not fit below it on this one. Returns the
 // block's height (0 without a title).
-double drawSectionTitle(HybridPDFRenderer& renderer, const std::optional<QString>& title, double gap);
+double drawSectionTitle(HybridPDFRenderer& renderer, const std::optional<QString>& title, double gap,
+                        double keepWith = 0);
 
 // Where a section's body starts: the current page (started when there is
 // none), marked as the section's first placement, the cursor and the left margin.

@@ -245,6 +245,33 @@ TEST(VectorSectionTests, SplittableTablesAndListsContinueBetweenRowsAboveThePage
     EXPECT_EQ(pdf.meta(QPdfDocument::MetaDataField::Keywords), QStringLiteral("risk, table"));
 }
 
+// Spacers of every height that leaves the title room at the foot of the first
+// page but not its first row: the title must never stay behind on its own.
+TEST(VectorSectionTests, SectionTitleStaysWithItsFirstRow) {
+    const PDFPageConfig page = PDFPageConfig::letter();
+    const double content = page.contentTop() - page.contentBottom();
+    for (double left = 10; left <= 150; left += 6) {
+        const auto spacer = std::make_shared<SpacerSection>("spacer", content - left);
+        const auto table = std::make_shared<VectorTable>(
+            "trades", QStringLiteral("Trades"), std::nullopt,
+            std::vector<TableColumn>{{QStringLiteral("Symbol"), 0.5, Qt::AlignLeft}, {QStringLiteral("Value"), 0.3, Qt::AlignRight},
+                                     {QStringLiteral("Result"), 0.2, Qt::AlignHCenter}},
+            tableRows(3));
+        ReportPDFGenerator generator({spacer, table}, config());
+        const auto bytes = generator.generate();
+        ASSERT_TRUE(bytes);
+        ReadBack pdf(*bytes);
+        const auto title = rowWords(pdf, QStringLiteral("TRADES"));
+        const auto rows = rowWords(pdf, QStringLiteral("Row"));
+        ASSERT_EQ(title.size(), 1u) << left;
+        ASSERT_EQ(rows.size(), 3u) << left;
+        EXPECT_EQ(title.front().page, rows.front().page) << "space left: " << left;
+        const auto outline = pdf.outline();
+        ASSERT_EQ(outline.size(), 1u);
+        EXPECT_EQ(outline.front().page, title.front().page) << left;
+    }
+}
+
 TEST(VectorSectionTests, TallTextSectionContinuesOnTheNextPages) {
     QStringList lines;
     for (int i = 1; i <= 120; ++i) lines << QStringLiteral("Line%1 of the research notes.").arg(i, 3, 10, QLatin1Char('0'));
