@@ -20,13 +20,13 @@ bool isWellFormed(const StockResearchSnapshot& snapshot) {
     if (!finiteOrAbsent(snapshot.scoreBpsDay) || !finiteOrAbsent(snapshot.dollarsDay) ||
         !finiteOrAbsent(snapshot.maxDrawdownPct))
         return false;
-    if (snapshot.signals.size() > maximumStudySignals) return false;
+    if (snapshot.researchSignals.size() > maximumStudySignals) return false;
     std::set<std::string> familyIds;
     for (const auto& family : snapshot.featureFamilies) {
         if (!finiteOrAbsent(family.figure) || !familyIds.insert(family.id).second) return false;
     }
     std::set<std::string> signalIds;
-    for (const auto& signal : snapshot.signals) {
+    for (const auto& signal : snapshot.researchSignals) {
         if (signal.id.empty() || !finiteOrAbsent(signal.scoreBps) || !signalIds.insert(signal.id).second) return false;
     }
     return true;

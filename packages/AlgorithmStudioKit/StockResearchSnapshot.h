@@ -72,7 +72,8 @@ struct StockResearchSnapshot {
     std::optional<double> maxDrawdownPct;
     std::optional<std::int64_t> tradeCount;
     std::vector<StockResearchFeatureFamily> featureFamilies;
-    std::vector<StockResearchSignal> signals;
+    // "signals" in the file; named so the member does not collide with Qt's keyword.
+    std::vector<StockResearchSignal> researchSignals;
 
     using Self = StockResearchSnapshot;
     static constexpr std::string_view codingTypeName = "StockResearchSnapshot";
@@ -87,7 +88,7 @@ struct StockResearchSnapshot {
         Coding::field("indicatorLookbackMinutes", &Self::indicatorLookbackMinutes),
         Coding::field("scoreBpsDay", &Self::scoreBpsDay), Coding::field("dollarsDay", &Self::dollarsDay),
         Coding::field("maxDrawdownPct", &Self::maxDrawdownPct), Coding::field("tradeCount", &Self::tradeCount),
-        Coding::field("featureFamilies", &Self::featureFamilies), Coding::field("signals", &Self::signals));
+        Coding::field("featureFamilies", &Self::featureFamilies), Coding::field("signals", &Self::researchSignals));
 };
 
 // Decodes and validates; the error is the sentence for the user.

@@ -1,0 +1,31 @@
+#include "Corvak/AlgorithmStudio/WorkspaceSettingsStore.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+
+namespace Corvak {
+
+namespace {
+
+bool isExecutableFile(const std::string& path) {
+    const QFileInfo info(QString::fromStdString(path));
+    return info.isFile() && info.isExecutable();
+}
+
+} // namespace
+
+AlgorithmStudioKit::AlgorithmWorkspaceSettings loadWorkspaceSettings() {
+    const QSettings settings;
+    std::optional<std::string> stored;
+    if (settings.contains(workspaceSettingsKey)) stored = settings.value(workspaceSettingsKey).toByteArray().toStdString();
+    return AlgorithmStudioKit::loadedWorkspaceSettings(stored, QDir::homePath().toStdString(), isExecutableFile);
+}
+
+void storeWorkspaceSettings(const AlgorithmStudioKit::AlgorithmWorkspaceSettings& settings) {
+    const auto encoded = AlgorithmStudioKit::encodeWorkspaceSettings(settings);
+    if (encoded.empty()) return;
+    QSettings().setValue(workspaceSettingsKey, QByteArray::fromStdString(encoded));
+}
+
+} // namespace Corvak
