@@ -2,7 +2,11 @@
 
 #include "AlgorithmStudioKit/TextLines.h"
 
+#include "platform/Symbols/SymbolLiteral.h"
+
 namespace AlgorithmStudioKit {
+
+using namespace Symbols::Literals;
 
 std::string_view categoryTitle(AlgorithmCategory category) {
     switch (category) {
@@ -18,12 +22,12 @@ std::string_view categoryTitle(AlgorithmCategory category) {
 
 std::string_view categorySymbol(AlgorithmCategory category) {
     switch (category) {
-    case AlgorithmCategory::scoring: return "function";
-    case AlgorithmCategory::filtering: return "line.3.horizontal.decrease.circle";
-    case AlgorithmCategory::ranking: return "list.number";
-    case AlgorithmCategory::riskManagement: return "shield.checkered";
-    case AlgorithmCategory::dataProcessing: return "cpu";
-    case AlgorithmCategory::signalGeneration: return "waveform.path.ecg";
+    case AlgorithmCategory::scoring: return "function"_symbol;
+    case AlgorithmCategory::filtering: return "line.3.horizontal.decrease.circle"_symbol;
+    case AlgorithmCategory::ranking: return "list.number"_symbol;
+    case AlgorithmCategory::riskManagement: return "shield.checkered"_symbol;
+    case AlgorithmCategory::dataProcessing: return "cpu"_symbol;
+    case AlgorithmCategory::signalGeneration: return "waveform.path.ecg"_symbol;
     }
     return "";
 }
@@ -74,7 +78,7 @@ std::string_view explanationCaption(SimpleExplanation::Source source) {
 }
 
 std::string_view explanationSymbol(SimpleExplanation::Source source) {
-    return source == SimpleExplanation::Source::generated ? "apple.logo" : "book.closed";
+    return source == SimpleExplanation::Source::generated ? "apple.logo"_symbol : "book.closed"_symbol;
 }
 
 } // namespace AlgorithmStudioKit

@@ -1,6 +1,10 @@
 #include "AlgorithmStudioKit/RunVocabulary.h"
 
+#include "platform/Symbols/SymbolLiteral.h"
+
 namespace AlgorithmStudioKit {
+
+using namespace Symbols::Literals;
 
 std::string_view title(AlgorithmRunKind kind) {
     switch (kind) {
@@ -27,11 +31,11 @@ std::string_view title(AlgorithmRunStatus status) {
 
 std::string_view symbolName(AlgorithmRunStatus status) {
     switch (status) {
-    case AlgorithmRunStatus::queued: return "clock";
-    case AlgorithmRunStatus::running: return "bolt.circle";
-    case AlgorithmRunStatus::succeeded: return "checkmark.circle.fill";
-    case AlgorithmRunStatus::failed: return "xmark.octagon.fill";
-    case AlgorithmRunStatus::cancelled: return "stop.circle";
+    case AlgorithmRunStatus::queued: return "clock"_symbol;
+    case AlgorithmRunStatus::running: return "bolt.circle"_symbol;
+    case AlgorithmRunStatus::succeeded: return "checkmark.circle.fill"_symbol;
+    case AlgorithmRunStatus::failed: return "xmark.octagon.fill"_symbol;
+    case AlgorithmRunStatus::cancelled: return "stop.circle"_symbol;
     }
     return "";
 }
@@ -47,9 +51,9 @@ std::string_view title(AlgorithmDoctorCheckStatus status) {
 
 std::string_view symbolName(AlgorithmDoctorCheckStatus status) {
     switch (status) {
-    case AlgorithmDoctorCheckStatus::passed: return "checkmark.circle.fill";
-    case AlgorithmDoctorCheckStatus::warning: return "exclamationmark.triangle.fill";
-    case AlgorithmDoctorCheckStatus::failed: return "xmark.circle.fill";
+    case AlgorithmDoctorCheckStatus::passed: return "checkmark.circle.fill"_symbol;
+    case AlgorithmDoctorCheckStatus::warning: return "exclamationmark.triangle.fill"_symbol;
+    case AlgorithmDoctorCheckStatus::failed: return "xmark.circle.fill"_symbol;
     }
     return "";
 }
