@@ -7,6 +7,7 @@
 #include "AlgorithmStudioKit/StockResearchStudyImport.h"
 #include "Corvak/Persistence/AlgorithmArtifactRecord.h"
 #include "Corvak/Persistence/AlgorithmRunMetricSnapshot.h"
+#include "platform/Clock/SystemClock.h"
 #include "platform/Concurrency/RunOnWorker.h"
 #include "platform/Concurrency/Sleep.h"
 
@@ -775,6 +776,11 @@ void AlgorithmRunCoordinator::saveRedactedRunRecords() {
     if (auto saved = m_context->save(); !saved)
         qInfo().noquote() << "[AlgorithmStudio] Could not save redacted run records:"
                           << QString::fromStdString(saved.error().description);
+}
+
+std::shared_ptr<AlgorithmRunCoordinator> makeAlgorithmRunCoordinator(const ObjectStore::Container& mainStore) {
+    return std::make_shared<AlgorithmRunCoordinator>(std::make_shared<ObjectStore::Context>(mainStore),
+                                                     loadWorkspaceSettings(), Clock::SystemClock::shared());
 }
 
 } // namespace Corvak

@@ -31,6 +31,7 @@
 #include "ResearchProcess/PythonProcessService.h"
 #include "platform/Clock/TimeSource.h"
 #include "platform/Concurrency/TaskOwner.h"
+#include "platform/ObjectStore/Container.h"
 #include "platform/ObjectStore/Context.h"
 
 #include <QObject>
@@ -202,5 +203,9 @@ private:
     Concurrency::TaskOwner m_configTask;
     Concurrency::TaskOwner m_runTask; // last: cancelled first on destruction
 };
+
+// A coordinator over its own context on the main store, with the stored
+// workspace settings and the wall clock: what a window's feature state keeps.
+std::shared_ptr<AlgorithmRunCoordinator> makeAlgorithmRunCoordinator(const ObjectStore::Container& mainStore);
 
 } // namespace Corvak
