@@ -2,6 +2,7 @@
 
 #include "Corvak/AlgorithmStudio/WorkspaceSettingsStore.h"
 
+#include "AlgorithmStudioKit/LogFileFollower.h"
 #include "AlgorithmStudioKit/RunArguments.h"
 #include "AlgorithmStudioKit/RunArtifactsSnapshot.h"
 #include "AlgorithmStudioKit/StockResearchStudyImport.h"
@@ -47,10 +48,8 @@ std::string capitalized(std::string_view text) {
 } // namespace
 
 struct AlgorithmRunCoordinator::LogFollower {
-    QString path;
+    LogFileFollower file;
     ConsoleStream stream;
-    qint64 offset = 0;
-    LogLineAssembler assembler;
 };
 
 AlgorithmRunCoordinator::AlgorithmRunCoordinator(std::shared_ptr<ObjectStore::Context> context,
@@ -309,8 +308,8 @@ QCoro::Task<> AlgorithmRunCoordinator::followRunLogs(std::shared_ptr<ResearchPro
                                                      std::optional<RunRef> run) {
     QPointer<AlgorithmRunCoordinator> self(this);
     const Clock::TimeSource& clock = m_clock;
-    LogFollower out{execution->stdoutPath(), ConsoleStream::event};
-    LogFollower err{execution->stderrPath(), ConsoleStream::stderrStream};
+    LogFollower out{LogFileFollower(execution->stdoutPath().toStdString()), ConsoleStream::event};
+    LogFollower err{LogFileFollower(execution->stderrPath().toStdString()), ConsoleStream::stderrStream};
     while (execution->isRunning()) {
         pollRunLog(out, run, false);
         pollRunLog(err, run, false);
@@ -322,17 +321,7 @@ QCoro::Task<> AlgorithmRunCoordinator::followRunLogs(std::shared_ptr<ResearchPro
 }
 
 void AlgorithmRunCoordinator::pollRunLog(LogFollower& follower, const std::optional<RunRef>& run, bool last) {
-    std::vector<std::string> lines;
-    QFile file(follower.path);
-    if (file.open(QIODevice::ReadOnly) && file.seek(follower.offset)) {
-        const QByteArray bytes = file.readAll();
-        follower.offset += bytes.size();
-        lines = follower.assembler.feed(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    }
-    if (last) {
-        auto rest = follower.assembler.finish();
-        lines.insert(lines.end(), rest.begin(), rest.end());
-    }
+    const auto lines = follower.file.poll(last);
     if (lines.empty()) return;
     for (const auto& line : lines) takeLine(line, follower.stream, run);
     if (m_consoleEntries.size() > consoleEntryLimit)

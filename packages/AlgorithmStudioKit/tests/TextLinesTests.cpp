@@ -60,3 +60,27 @@ TEST(TextLinesTests, Utf8ValidityAndTrimming) {
 }
 
 } // namespace
+
+#include "AlgorithmStudioKit/LogFileFollower.h"
+#include "TempFolder.h"
+
+#include <fstream>
+
+namespace {
+
+TEST(TextLinesTests, FollowerReadsOnlyNewBytesAndWaitsForAFileThatIsNotThereYet) {
+    AlgorithmStudioKitTest::TempFolder folder;
+    AlgorithmStudioKit::LogFileFollower follower(folder.path() + "/stdout.log");
+    EXPECT_TRUE(follower.poll().empty());
+    EXPECT_EQ(follower.offset(), 0u);
+    std::ofstream log(folder.path() + "/stdout.log", std::ios::binary);
+    log << "first\nsec" << std::flush;
+    EXPECT_EQ(follower.poll(), Lines{"first"});
+    log << "ond\n" << std::flush;
+    EXPECT_EQ(follower.poll(), Lines{"second"});
+    EXPECT_EQ(follower.offset(), 13u);
+    log << "tail" << std::flush;
+    EXPECT_EQ(follower.poll(true), Lines{"tail"});
+}
+
+} // namespace
