@@ -52,19 +52,26 @@ QWidget* section(const QString& title, const QString& symbol, QWidget* parent, Q
     return box;
 }
 
-QWidget* parameterRow(const AlgorithmParameter& parameter, QWidget* parent) {
-    auto* row = new QWidget(parent);
+// The layout of a row whose first line is a name, a flexible gap of at least
+// 8 points and a value; callers add the lines below it.
+QVBoxLayout* nameValueRow(QWidget* row, const QString& name, StudioLabel* value) {
     auto* layout = new QVBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
     auto* line = new QHBoxLayout;
-    line->addWidget(label(text(parameter.name), FontRole::subheadline, ColorRole::primaryText, row));
+    line->addWidget(label(name, FontRole::subheadline, ColorRole::primaryText, row));
     line->addSpacing(8);
     line->addStretch(1);
-    auto* type = label(text(parameter.type), FontRole::caption, ColorRole::secondaryText, row);
-    type->setFont([&] { QFont f = type->font(); f.setFamily(QStringLiteral("monospace")); return f; }());
-    line->addWidget(type);
+    line->addWidget(value);
     layout->addLayout(line);
+    return layout;
+}
+
+QWidget* parameterRow(const AlgorithmParameter& parameter, QWidget* parent) {
+    auto* row = new QWidget(parent);
+    auto* type = label(text(parameter.type), FontRole::caption, ColorRole::secondaryText, row);
+    type->setMonospaced(true);
+    auto* layout = nameValueRow(row, text(parameter.name), type);
     layout->addWidget(label(text(parameter.description), FontRole::caption, ColorRole::secondaryText, row));
     if (parameter.example)
         layout->addWidget(label(QStringLiteral("Example: ") + text(*parameter.example), FontRole::caption,
@@ -100,7 +107,7 @@ QWidget* equationRow(const AlgorithmEquation& equation, QWidget* parent) {
     toggle->setObjectName(QStringLiteral("equationToggle"));
     layout->addWidget(toggle);
     auto* formula = label(text(equation.formula), FontRole::body, ColorRole::brandAccent, row, true);
-    formula->setFont([&] { QFont f = formula->font(); f.setFamily(QStringLiteral("monospace")); return f; }());
+    formula->setMonospaced(true);
     layout->addWidget(formula);
     auto* bodyLayout = new QVBoxLayout(body);
     bodyLayout->setContentsMargins(0, 0, 0, 0);
@@ -142,7 +149,7 @@ QWidget* stepRow(const AlgorithmStep& step, QWidget* parent) {
     layout->addLayout(top);
     if (step.pseudocode) {
         auto* code = label(text(*step.pseudocode), FontRole::caption, ColorRole::primaryText, row, true);
-        code->setFont([&] { QFont f = code->font(); f.setFamily(QStringLiteral("monospace")); return f; }());
+        code->setMonospaced(true);
         auto* toggle = disclosure(QStringLiteral("Code"), "chevron.left.forwardslash.chevron.right"_symbol, code, row);
         toggle->setObjectName(QStringLiteral("codeToggle"));
         layout->addWidget(toggle);
@@ -153,17 +160,10 @@ QWidget* stepRow(const AlgorithmStep& step, QWidget* parent) {
 
 QWidget* configFieldRow(const ConfigFieldReference& field, QWidget* parent) {
     auto* row = new QWidget(parent);
-    auto* layout = new QVBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(4);
-    auto* line = new QHBoxLayout;
-    line->addWidget(label(text(field.fieldName), FontRole::subheadline, ColorRole::primaryText, row));
-    line->addSpacing(8);
-    line->addStretch(1);
     auto* value = label(text(field.defaultValue), FontRole::caption, ColorRole::brandAccent, row);
+    value->setMonospaced(true);
     value->setAccessibleName(QStringLiteral("Default ") + text(field.defaultValue));
-    line->addWidget(value);
-    layout->addLayout(line);
+    auto* layout = nameValueRow(row, text(field.fieldName), value);
     layout->addWidget(label(text(field.description), FontRole::caption, ColorRole::secondaryText, row));
     layout->addWidget(label(text(field.configPath), FontRole::caption2, ColorRole::tertiaryText, row, true));
     return row;

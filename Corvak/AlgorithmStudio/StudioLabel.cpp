@@ -16,6 +16,11 @@ void StudioLabel::setRoles(PeloxComponents::FontRole font, PeloxComponents::Colo
     applyTheme();
 }
 
+void StudioLabel::setMonospaced(bool monospaced) {
+    m_monospaced = monospaced;
+    applyTheme();
+}
+
 void StudioLabel::themeDidChange() {
     applyTheme();
     Themed<QLabel>::themeDidChange();
@@ -23,7 +28,9 @@ void StudioLabel::themeDidChange() {
 
 void StudioLabel::applyTheme() {
     const auto& resolved = theme();
-    setFont(resolved.font(m_font));
+    QFont font = resolved.font(m_font);
+    if (m_monospaced) font.setStyleHint(QFont::Monospace), font.setFamily(QStringLiteral("monospace"));
+    setFont(font);
     QPalette palette = this->palette();
     palette.setColor(QPalette::WindowText, resolved.color(m_color));
     palette.setColor(QPalette::Text, resolved.color(m_color));

@@ -19,6 +19,8 @@ public:
 
     void setRoles(PeloxComponents::FontRole font, PeloxComponents::ColorRole color);
     PeloxComponents::ColorRole colorRole() const { return m_color; }
+    // Keeps the theme's size and weight in a fixed-pitch family (formulas, code, types).
+    void setMonospaced(bool monospaced);
     void themeDidChange() override;
 
 private:
@@ -26,6 +28,7 @@ private:
 
     PeloxComponents::FontRole m_font;
     PeloxComponents::ColorRole m_color;
+    bool m_monospaced = false;
 };
 
 } // namespace Corvak
