@@ -772,4 +772,9 @@ std::shared_ptr<AlgorithmRunCoordinator> makeAlgorithmRunCoordinator(const Objec
                                                      loadWorkspaceSettings(), Clock::SystemClock::shared());
 }
 
+RunArtifactsKey runArtifactsKey(const AlgorithmRunRecord& run) {
+    return {run.id, run.updatedAt, run.statusRaw, run.artifactDirectoryPath, run.stdoutLogPath, run.stderrLogPath,
+            run.reportMarkdownPath};
+}
+
 } // namespace Corvak

@@ -22,6 +22,7 @@
 
 #include "AlgorithmStudioKit/LaunchConfigurations.h"
 #include "AlgorithmStudioKit/RunArtifactJson.h"
+#include "AlgorithmStudioKit/RunArtifactsSnapshot.h"
 #include "AlgorithmStudioKit/RunVocabulary.h"
 #include "AlgorithmStudioKit/TextLines.h"
 #include "AlgorithmStudioKit/WorkspaceSettings.h"
@@ -203,6 +204,9 @@ private:
     Concurrency::TaskOwner m_configTask;
     Concurrency::TaskOwner m_runTask; // last: cancelled first on destruction
 };
+
+// The loadable state of a run record: a view loads its folder again when it changes.
+AlgorithmStudioKit::RunArtifactsKey runArtifactsKey(const AlgorithmRunRecord& run);
 
 // A coordinator over its own context on the main store, with the stored
 // workspace settings and the wall clock: what a window's feature state keeps.

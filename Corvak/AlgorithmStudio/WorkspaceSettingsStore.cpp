@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 
 namespace Corvak {
 
@@ -19,7 +20,16 @@ AlgorithmStudioKit::AlgorithmWorkspaceSettings loadWorkspaceSettings() {
     const QSettings settings;
     std::optional<std::string> stored;
     if (settings.contains(workspaceSettingsKey)) stored = settings.value(workspaceSettingsKey).toByteArray().toStdString();
-    return AlgorithmStudioKit::loadedWorkspaceSettings(stored, QDir::homePath().toStdString(), isExecutableFile);
+    auto loaded = AlgorithmStudioKit::loadedWorkspaceSettings(stored, QDir::homePath().toStdString(), isExecutableFile);
+    const QString checkout = qEnvironmentVariable(researchCheckoutVariable);
+    if (!stored && !checkout.isEmpty() && QFileInfo(checkout).isDir()) {
+        loaded.algorithmsRepositoryPath = checkout.toStdString();
+        loaded.defaultWorkingDirectoryPath = loaded.algorithmsRepositoryPath;
+        loaded.pythonExecutablePath = "python3";
+        loaded.artifactRootPath =
+            QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(QStringLiteral("AlgorithmStudio")).toStdString();
+    }
+    return loaded;
 }
 
 void storeWorkspaceSettings(const AlgorithmStudioKit::AlgorithmWorkspaceSettings& settings) {

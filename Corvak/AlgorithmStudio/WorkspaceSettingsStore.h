@@ -11,6 +11,9 @@
 namespace Corvak {
 
 inline const QString workspaceSettingsKey = QStringLiteral("corvak.algorithmStudio.workspaceSettings");
+// A research checkout to use when nothing is stored (the demonstration points
+// it at the fixture checkout); its runs' artifacts then go to the app's data folder.
+inline constexpr const char* researchCheckoutVariable = "CORVAK_RESEARCH_CHECKOUT";
 
 AlgorithmStudioKit::AlgorithmWorkspaceSettings loadWorkspaceSettings();
 void storeWorkspaceSettings(const AlgorithmStudioKit::AlgorithmWorkspaceSettings& settings);

@@ -91,6 +91,14 @@ TEST(RunPipelineTests, CandleFetchRunsEndToEndWithItsTokenOnlyInTheEnvironment) 
     EXPECT_NE(markdown.find("- bars: "), std::string::npos);
     EXPECT_EQ(readFile(*run->reportPDFPath).rfind("%PDF", 0), 0u);
 
+    // The run's folder loads for display.
+    const auto snapshot = RunArtifactsSnapshot::load(Corvak::runArtifactsKey(*run));
+    EXPECT_FALSE(snapshot.candles.empty());
+    EXPECT_EQ(snapshot.events.size(), coordinator.activeEvents().size());
+    EXPECT_EQ(snapshot.stdoutLines.size(), coordinator.activeEvents().size());
+    EXPECT_EQ(snapshot.reportMarkdown, markdown);
+    EXPECT_FALSE(snapshot.dailyRanges().empty());
+
     // Saved, not only held in the coordinator's context.
     auto saved = fixture.savedView()->fetch<Corvak::AlgorithmRunRecord>();
     ASSERT_EQ(saved->size(), 1u);
