@@ -147,6 +147,42 @@ TEST(RunPipelineTests, OnlyTheAppCancelsARunAScriptExitingFifteenHasFailed) {
     EXPECT_EQ(coordinator.statusMessage(), QStringLiteral("SPY Candles was cancelled."));
 }
 
+TEST(RunPipelineTests, ALineCutAcrossPollsInsideACharacterBecomesOneEvent) {
+    StudioFixture fixture;
+    fixture.setSwitches({{"FIXTURE_SPLIT_LINE", "1"}});
+    auto& coordinator = fixture.coordinator();
+    std::vector<QString> statuses;
+    QObject::connect(&coordinator, &Corvak::AlgorithmRunCoordinator::statusMessageChanged, &coordinator,
+                     [&] { statuses.push_back(coordinator.statusMessage()); });
+    QCoro::waitFor(coordinator.runDoctor());
+    const auto joined = std::count_if(coordinator.activeEvents().begin(), coordinator.activeEvents().end(),
+                                      [](const AlgorithmEvent& event) {
+                                          return event.kind == AlgorithmEventKind::phase && event.message == "Caf\u00e9 phase";
+                                      });
+    EXPECT_EQ(joined, 1);
+    for (const auto& event : coordinator.activeEvents())
+        EXPECT_EQ(event.message.find("\xEF\xBF\xBD"), std::string::npos) << "no half character: " << event.message;
+    EXPECT_NE(std::find(statuses.begin(), statuses.end(), QStringLiteral("Caf\u00e9 phase")), statuses.end());
+}
+
+TEST(RunPipelineTests, ACancelledStudyStageKeepsItsBudgetForResume) {
+    StudioFixture fixture;
+    fixture.setSwitches({{"FIXTURE_SLEEP_SECONDS", "30"}});
+    auto& coordinator = fixture.coordinator();
+    coordinator.setStockResearchConfiguration(
+        {StockResearchStage::run, checkoutPath().toStdString() + "/configs/stock_autoresearch/pilot.json", ""});
+    coordinator.startStockResearch();
+    ASSERT_TRUE(Testing::waitUntil([&] { return coordinator.statusMessage() == QStringLiteral("Waiting"); },
+                                   std::chrono::seconds(20)));
+    coordinator.cancelCurrentRun();
+    ASSERT_TRUE(Testing::waitUntil([&] { return !coordinator.isRunning(); }, std::chrono::seconds(20)));
+    const auto study = fixture.onlyRun();
+    EXPECT_EQ(study->statusRaw, "cancelled");
+    EXPECT_EQ(study->failureMessage, "Cancelled. The study's completed attempts and budget remain available for resume.");
+    EXPECT_EQ(coordinator.statusMessage(),
+              QStringLiteral("Cancelled \u00B7 NO EDGE. Process status does not establish an edge."));
+}
+
 TEST(RunPipelineTests, ConsoleAndEventListsStayBounded) {
     StudioFixture fixture;
     fixture.setSwitches({{"FIXTURE_EXTRA_EVENTS", "700"}, {"FIXTURE_RAW_LINE", "not an event"}});

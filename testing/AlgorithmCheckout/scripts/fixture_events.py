@@ -41,6 +41,17 @@ def behave():
     extra = int(os.environ.get("FIXTURE_EXTRA_EVENTS", "0"))
     for index in range(extra):
         emit("progress", "step %d" % index, progress=(index + 1) / max(extra, 1))
+    if os.environ.get("FIXTURE_SPLIT_LINE"):
+        # One event written in two pieces, cut inside a multi-byte character,
+        # with a pause longer than a poll between them.
+        line = json.dumps({"id": new_id(), "kind": "phase", "timestamp": now(), "message": "Caf\u00e9 phase"},
+                          ensure_ascii=False).encode("utf-8")
+        cut = line.index("\u00e9".encode("utf-8")) + 1
+        sys.stdout.buffer.write(line[:cut])
+        sys.stdout.flush()
+        time.sleep(0.7)
+        sys.stdout.buffer.write(line[cut:] + b"\n")
+        sys.stdout.flush()
     if os.environ.get("FIXTURE_RAW_LINE"):
         sys.stdout.write(os.environ["FIXTURE_RAW_LINE"] + "\n")
         sys.stdout.flush()
