@@ -15,7 +15,10 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
+
+#include <QCoro/QCoroTimer>
 
 #include <gtest/gtest.h>
 
@@ -120,6 +123,23 @@ Corvak::LanguageModelFactory answering(tl::expected<QString, Corvak::LanguageMod
     };
 }
 
+// Answers after a pause, counting its requests.
+class SlowModel : public Corvak::OnDeviceLanguageModel {
+public:
+    explicit SlowModel(int& requests) : m_requests(requests) {}
+    QCoro::Task<tl::expected<QString, Corvak::LanguageModelError>> respond(QString) override {
+        ++m_requests;
+        QTimer timer;
+        timer.setSingleShot(true);
+        timer.start(150);
+        co_await qCoro(timer).waitForTimeout();
+        co_return QStringLiteral("Slow answer");
+    }
+
+private:
+    int& m_requests;
+};
+
 QString caption(const Corvak::AlgorithmDetailView& view) {
     return view.findChild<Corvak::StudioLabel*>(QStringLiteral("explanationCaption"))->text();
 }
@@ -172,6 +192,28 @@ TEST(StudioViewTests, ExplanationComesFromTheModelOrTheBuiltInTextWithItsReason)
         view.setSelectedTab(DetailTab::config);
         EXPECT_TRUE(view.explanation()) << "switching tabs keeps the explanation";
     }
+}
+
+TEST(StudioViewTests, ClosingTheExplanationWhileItIsWrittenStoresNothingAndReopeningAsksAgain) {
+    int requests = 0;
+    Corvak::AlgorithmDetailView view(sampleAlgorithm(), [&requests]() -> tl::expected<std::unique_ptr<Corvak::OnDeviceLanguageModel>, Corvak::LanguageModelError> {
+        return std::make_unique<SlowModel>(requests);
+    });
+    auto* disclosure = view.findChild<QToolButton*>(QStringLiteral("explainSimply"));
+    disclosure->click();
+    EXPECT_TRUE(view.isGeneratingExplanation());
+    EXPECT_FALSE(view.findChild<QWidget*>(QStringLiteral("explanationProgress"))->isHidden());
+    disclosure->click();
+    EXPECT_FALSE(view.isGeneratingExplanation());
+    QTest::qWait(300);
+    EXPECT_FALSE(view.explanation()) << "the answer of a closed request is dropped";
+    disclosure->click();
+    ASSERT_TRUE(Testing::waitUntil([&] { return view.explanation().has_value(); }));
+    EXPECT_EQ(view.explanation()->text, "Slow answer");
+    EXPECT_EQ(requests, 2);
+    disclosure->click();
+    disclosure->click();
+    EXPECT_EQ(requests, 2) << "a stored explanation is shown again without a request";
 }
 
 } // namespace
