@@ -76,3 +76,20 @@ TEST(ResearchMarkdownTests, ExperimentRunsAreCutAtRunHeadingsAfterTheFirstLine) 
 }
 
 } // namespace
+
+#include "TempFolder.h"
+
+namespace {
+
+TEST(ResearchMarkdownTests, ACheckoutsDocumentsLoadIntoOneSnapshotAndMissingOnesGiveEmptyParts) {
+    AlgorithmStudioKitTest::TempFolder folder;
+    folder.write("Documentation/TRADING_STRATEGY.md", "### Results\n| Metric | Value |\n|-|-|\n| Trades | 42 |\n");
+    const auto key = ResearchKey::forCheckout(folder.path());
+    EXPECT_EQ(key.experimentLogPath, folder.path() + "/Documentation/experiments/EXPERIMENT_LOG.md");
+    const auto snapshot = ResearchSnapshot::load(key);
+    EXPECT_EQ(snapshot.championMetrics, (std::vector<ResearchMetric>{{"Trades", "42"}}));
+    EXPECT_TRUE(snapshot.experimentMarkdown.empty());
+    EXPECT_TRUE(snapshot.experiments.empty());
+}
+
+} // namespace
