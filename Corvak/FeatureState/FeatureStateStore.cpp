@@ -30,6 +30,7 @@ CORVAK_FEATURE_SLOT_SETTER(setMeanReversion, m_meanReversion, "meanReversion")
 CORVAK_FEATURE_SLOT_SETTER(setLiveSimulation, m_liveSimulation, "liveSimulation")
 CORVAK_FEATURE_SLOT_SETTER(setAutoResearch, m_autoResearch, "autoResearch")
 CORVAK_FEATURE_SLOT_SETTER(setRobinhoodExport, m_robinhoodExport, "robinhoodExport")
+CORVAK_FEATURE_SLOT_SETTER(setAlgorithmStudio, m_algorithmStudio, "algorithmStudio")
 
 #undef CORVAK_FEATURE_SLOT_SETTER
 
@@ -64,6 +65,12 @@ void FeatureStateStore::reset() {
     setStraddle(nullptr);
     setMeanReversion(nullptr);
     setLiveSimulation(nullptr);
+
+    // A research process still running is ended rather than left without anyone recording it.
+    if (m_algorithmStudio) {
+        m_algorithmStudio->cancelCurrentRun();
+    }
+    setAlgorithmStudio(nullptr);
 }
 
 FeatureStateStore* windowFeatureState(QWidget* widget) {

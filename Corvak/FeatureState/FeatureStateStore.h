@@ -14,6 +14,7 @@
 // Main thread only.
 #pragma once
 
+#include "Corvak/AlgorithmStudio/AlgorithmRunCoordinator.h"
 #include "Corvak/FeatureState/AutoResearchStore.h"
 #include "Corvak/FeatureState/MeanReversionFeatureViewModel.h"
 #include "Corvak/FeatureState/OpenInterestViewModel.h"
@@ -45,6 +46,8 @@ public:
     std::shared_ptr<LiveSimulationStudioViewModel> liveSimulation() const { return m_liveSimulation; }
     std::shared_ptr<AutoResearchStore> autoResearch() const { return m_autoResearch; }
     std::shared_ptr<RobinhoodHistoryExportModel> robinhoodExport() const { return m_robinhoodExport; }
+    // The algorithm studio's coordinator: its run, live console and Cancel outlive the section.
+    std::shared_ptr<AlgorithmRunCoordinator> algorithmStudio() const { return m_algorithmStudio; }
 
     void setOptionsPicker(std::shared_ptr<OptionsPickerViewModel> holder);
     void setOpenInterest(std::shared_ptr<OpenInterestViewModel> holder);
@@ -54,6 +57,7 @@ public:
     void setLiveSimulation(std::shared_ptr<LiveSimulationStudioViewModel> holder);
     void setAutoResearch(std::shared_ptr<AutoResearchStore> holder);
     void setRobinhoodExport(std::shared_ptr<RobinhoodHistoryExportModel> holder);
+    void setAlgorithmStudio(std::shared_ptr<AlgorithmRunCoordinator> holder);
 
     void reset();
 
@@ -70,6 +74,7 @@ private:
     std::shared_ptr<LiveSimulationStudioViewModel> m_liveSimulation;
     std::shared_ptr<AutoResearchStore> m_autoResearch;
     std::shared_ptr<RobinhoodHistoryExportModel> m_robinhoodExport;
+    std::shared_ptr<AlgorithmRunCoordinator> m_algorithmStudio;
 };
 
 // The window's store: a direct child of one of the widget's ancestors; null

@@ -1,4 +1,6 @@
 #include "Corvak/FeatureState/FeatureStateStore.h"
+#include "Corvak/Persistence/CorvakSchema.h"
+#include "platform/ObjectStore/Container.h"
 #include "Corvak/LiveSimulation/tests/LiveSimulationTestSupport.h"
 #include "Corvak/Navigation/AdminAccessModel.h"
 #include "Corvak/Shell/AdminAccessRefresher.h"
@@ -37,7 +39,7 @@ TEST(FeatureStateStore, ResetOfAnEmptyStoreWritesEverySlot) {
         written << write.first().toString();
     }
     EXPECT_EQ(written, (QStringList{"robinhoodExport", "autoResearch", "optionsPicker", "openInterest", "priceAction",
-                                  "straddle", "meanReversion", "liveSimulation"}));
+                                  "straddle", "meanReversion", "liveSimulation", "algorithmStudio"}));
 }
 
 TEST(FeatureStateStore, ResetStopsRunningWorkAndEmptiesTheSlots) {
@@ -100,6 +102,19 @@ TEST(FeatureStateStore, EveryWriteNotifiesAndHoldersSurvive) {
     store.setPriceAction(holder);
     EXPECT_EQ(writes.count(), 2);
     EXPECT_EQ(store.priceAction(), holder);
+}
+
+TEST(FeatureStateStore, TheAlgorithmStudioCoordinatorLivesWithTheWindow) {
+    auto container = ObjectStore::Container::open(SchemaV5::schema(), {.name = "CorvakData", .isStoredInMemoryOnly = true},
+                                                  CorvakMigrationPlan::plan());
+    ASSERT_TRUE(container);
+    FeatureStateStore store;
+    const auto coordinator = makeAlgorithmRunCoordinator(*container);
+    coordinator->setStatusMessage(QStringLiteral("Fetching"));
+    store.setAlgorithmStudio(coordinator);
+    EXPECT_EQ(store.algorithmStudio()->statusMessage(), QStringLiteral("Fetching")) << "the same holder comes back";
+    store.reset();
+    EXPECT_FALSE(store.algorithmStudio());
 }
 
 class SessionHandOverTest : public ::testing::Test {

@@ -22,5 +22,6 @@ void registerOptionsPickerScreens(ScreenRegistry& screens);
 void registerRobinhoodScreens(ScreenRegistry& screens);
 void registerReportScreens(ScreenRegistry& screens);
 void registerForensicsScreens(ScreenRegistry& screens);
+void registerAlgorithmScreens(ScreenRegistry& screens);
 
 } // namespace Screens

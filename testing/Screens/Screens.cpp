@@ -342,6 +342,7 @@ void registerScreens(ScreenRegistry& screens) {
     registerPriceActionScreens(screens);
     registerReportScreens(screens);
     registerForensicsScreens(screens);
+    registerAlgorithmScreens(screens);
 }
 
 } // namespace Screens

@@ -1,0 +1,97 @@
+#include "Corvak/AlgorithmStudio/AlgorithmLaunchSheet.h"
+
+#include "Corvak/AlgorithmStudio/AlgorithmBacktestForm.h"
+#include "Corvak/AlgorithmStudio/AlgorithmFetchCandlesForm.h"
+#include "Corvak/AlgorithmStudio/AlgorithmRunCoordinator.h"
+#include "Corvak/AlgorithmStudio/StockResearchLaunchForm.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace Corvak {
+
+using namespace AlgorithmStudioKit;
+
+AlgorithmLaunchSheet::AlgorithmLaunchSheet(AlgorithmLaunchKind kind, AlgorithmRunCoordinator& coordinator, QWidget* parent)
+    : QDialog(parent), m_kind(kind), m_coordinator(coordinator) {
+    setObjectName(QStringLiteral("algorithmLaunchSheet"));
+    setWindowTitle(QString::fromUtf8(launchSheetTitle(kind).data()));
+    setMinimumWidth(460);
+    resize(520, sizeHint().height());
+
+    switch (kind) {
+    case AlgorithmLaunchKind::fetchCandles: m_form = new AlgorithmFetchCandlesForm(coordinator, this); break;
+    case AlgorithmLaunchKind::backtest: m_form = new AlgorithmBacktestForm(coordinator, coordinator.configPaths(), this); break;
+    case AlgorithmLaunchKind::stockResearch: {
+        auto* form = new StockResearchLaunchForm(
+            coordinator, QString::fromStdString(coordinator.settings().algorithmsRepositoryPath), this);
+        connect(form, &StockResearchLaunchForm::readyChanged, this, [this](bool ready) {
+            m_stockConfigurationReady = ready;
+            refreshButton();
+        });
+        m_form = form;
+        break;
+    }
+    }
+    m_form->setObjectName(QStringLiteral("launchForm"));
+
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(m_form);
+    auto* cancel = new QPushButton(tr("Cancel"), this);
+    cancel->setObjectName(QStringLiteral("launchCancel"));
+    m_launch = new QPushButton(this);
+    m_launch->setObjectName(QStringLiteral("launchButton"));
+    m_launch->setDefault(true);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(cancel);
+    buttons->addWidget(m_launch);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(scroll, 1);
+    layout->addLayout(buttons);
+
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_launch, &QPushButton::clicked, this, &AlgorithmLaunchSheet::launch);
+    for (auto signal : {&AlgorithmRunCoordinator::isRunningChanged, &AlgorithmRunCoordinator::fetchCandlesConfigurationChanged,
+                        &AlgorithmRunCoordinator::backtestConfigurationChanged,
+                        &AlgorithmRunCoordinator::stockResearchConfigurationChanged})
+        connect(&coordinator, signal, this, &AlgorithmLaunchSheet::refreshButton);
+    refreshButton();
+}
+
+bool AlgorithmLaunchSheet::canLaunch() const {
+    LaunchSheetInputs inputs;
+    inputs.isRunning = m_coordinator.isRunning();
+    inputs.fetchCandles = m_coordinator.fetchCandlesConfiguration();
+    inputs.backtest = m_coordinator.backtestConfiguration();
+    inputs.stockResearch = m_coordinator.stockResearchConfiguration();
+    inputs.stockConfigurationReady = m_stockConfigurationReady;
+    return AlgorithmStudioKit::canLaunch(m_kind, inputs);
+}
+
+QString AlgorithmLaunchSheet::launchButtonTitle() const {
+    return QString::fromStdString(AlgorithmStudioKit::launchButtonTitle(m_kind, m_coordinator.stockResearchConfiguration().stage));
+}
+
+void AlgorithmLaunchSheet::refreshButton() {
+    m_launch->setText(launchButtonTitle());
+    m_launch->setEnabled(canLaunch());
+}
+
+void AlgorithmLaunchSheet::launch() {
+    if (!canLaunch()) return;
+    switch (m_kind) {
+    case AlgorithmLaunchKind::fetchCandles:
+        m_coordinator.startFetchCandlesInBackground(m_coordinator.fetchCandlesConfiguration());
+        break;
+    case AlgorithmLaunchKind::backtest: m_coordinator.startBacktestInBackground(m_coordinator.resolveCandlesPath()); break;
+    case AlgorithmLaunchKind::stockResearch: m_coordinator.startStockResearch(); break;
+    }
+    accept();
+}
+
+} // namespace Corvak

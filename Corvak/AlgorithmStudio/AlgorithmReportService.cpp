@@ -1,0 +1,158 @@
+#include "Corvak/AlgorithmStudio/AlgorithmReportService.h"
+
+#include "AlgorithmStudioKit/ReportChartData.h"
+#include "AlgorithmStudioKit/RunArguments.h"
+#include "AlgorithmStudioKit/RunArtifactsSnapshot.h"
+#include "Corvak/AlgorithmStudio/ReportChartSection.h"
+#include "PDFLayoutEngine/Rendering/BasicSections.h"
+#include "PDFLayoutEngine/Rendering/ReportPDFGenerator.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QLocale>
+#include <QSaveFile>
+#include <QTimeZone>
+
+namespace Corvak {
+
+namespace {
+
+using namespace AlgorithmStudioKit;
+using Sections = std::vector<std::shared_ptr<const PDFLayoutEngine::PDFSection>>;
+
+QDateTime localDateTime(Clock::Instant instant) {
+    return QDateTime::fromMSecsSinceEpoch(Clock::toEpochMilliseconds(instant)).toLocalTime();
+}
+
+tl::expected<void, QString> writeAtomically(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return tl::unexpected(file.errorString());
+    if (file.write(bytes) != bytes.size()) return tl::unexpected(file.errorString());
+    if (!file.commit()) return tl::unexpected(file.errorString());
+    return {};
+}
+
+tl::expected<ReportFiles, QString> writeReport(const QString& directory, const QString& markdown,
+                                               const Sections& sections, PDFLayoutEngine::ReportPDFConfig config) {
+    if (!QDir().mkpath(directory)) return tl::unexpected(QStringLiteral("The folder %1 could not be created.").arg(directory));
+    ReportFiles files{QDir(directory).filePath(QStringLiteral("report.md")), QDir(directory).filePath(QStringLiteral("report.pdf"))};
+    if (auto written = writeAtomically(files.markdownPath, markdown.toUtf8()); !written)
+        return tl::unexpected(written.error());
+    PDFLayoutEngine::ReportPDFGenerator generator(sections, std::move(config));
+    const auto pdf = generator.generate();
+    if (!pdf || !writeAtomically(files.pdfPath, *pdf)) return tl::unexpected(unableToRenderPDFMessage);
+    return files;
+}
+
+std::shared_ptr<const PDFLayoutEngine::PDFSection> text(std::string id, const QString& body, double size) {
+    return std::make_shared<PDFLayoutEngine::TextSection>(std::move(id), body, PDFLayoutEngine::reportFont(size),
+                                                          QColor(Qt::black), Qt::AlignLeft, std::nullopt, true, 50);
+}
+
+std::shared_ptr<const PDFLayoutEngine::PDFSection> header(std::string id, const QString& title,
+                                                          std::optional<QString> subtitle, std::string outline) {
+    return std::make_shared<PDFLayoutEngine::HeaderSection>(std::move(id), title, std::move(subtitle), std::move(outline));
+}
+
+template <typename Chart>
+void addChart(Sections& sections, std::string id, const std::optional<Chart>& chart, double height) {
+    if (chart) sections.push_back(std::make_shared<ReportChartSection>(std::move(id), *chart, height));
+}
+
+} // namespace
+
+RunReportInput AlgorithmReportService::reportInput(const AlgorithmRunRecord& run) {
+    return {run.title,         runKindFromStored(run.runKindRaw), runStatusFromStored(run.statusRaw),
+            run.updatedAt,     run.commandLine,                   run.artifactDirectoryPath,
+            run.symbol,        run.startDate,                     run.endDate,
+            run.failureMessage};
+}
+
+ComparisonReportInput AlgorithmReportService::reportInput(const AlgorithmComparisonRecord& comparison) {
+    return {comparison.title, comparison.updatedAt, comparison.baselineRunID.toString(),
+            comparison.candidateRunID.toString()};
+}
+
+ReportDateTexts AlgorithmReportService::localDates() {
+    return {[](Clock::Instant instant) {
+                const auto when = localDateTime(instant);
+                return QLocale::system().toString(when, QLocale::ShortFormat).toStdString();
+            },
+            [](Clock::Instant instant) {
+                return QLocale::system().toString(localDateTime(instant).date(), QLocale::ShortFormat).toStdString();
+            }};
+}
+
+Sections AlgorithmReportService::runPDFSections(const AlgorithmRunRecord& run, const std::optional<AlgorithmRunSummary>& summary,
+                                                const QString& markdown) {
+    const auto input = reportInput(run);
+    const QString kindTitle = QString::fromUtf8(title(input.kind).data(), static_cast<qsizetype>(title(input.kind).size()));
+    const auto candles = parseCandleTable(readTextFile(joinPath(run.artifactDirectoryPath, "candles.csv")));
+    const auto equity = parseCurveTable(readTextFile(joinPath(run.artifactDirectoryPath, "equity_curve.csv")));
+
+    Sections sections;
+    sections.push_back(std::make_shared<PDFLayoutEngine::GenericHeaderSection>(
+        QStringLiteral("Corvak"), QString::fromStdString(run.title),
+        summary ? QString::fromStdString(summary->title) : kindTitle));
+    sections.push_back(header("overview-header", QStringLiteral("Overview"),
+                              run.symbol ? QString::fromStdString(*run.symbol) : kindTitle, "Overview"));
+    sections.push_back(text("overview-text", QString::fromStdString(runDetailsText(input, summary, localDates())), 11));
+    addChart(sections, "trend-chart", trendChartData(input.kind, run.symbol, candles, equity), 230);
+    addChart(sections, "metrics-chart", keyMetricsChartData(summary), 260);
+    addChart(sections, "composition-chart", compositionChartData(input.kind, summary, candles), 240);
+    addChart(sections, "range-chart", dailyRangeChartData(candles), 260);
+    sections.push_back(header("markdown-header", QStringLiteral("Executive Summary"),
+                              QStringLiteral("Generated markdown snapshot"), "Executive Summary"));
+    sections.push_back(text("markdown-body", markdown, 10));
+    return sections;
+}
+
+Sections AlgorithmReportService::comparisonPDFSections(const AlgorithmComparisonRecord& comparison,
+                                                       const AlgorithmComparisonSummary& summary, const QString& markdown) {
+    Sections sections;
+    sections.push_back(std::make_shared<PDFLayoutEngine::GenericHeaderSection>(
+        QStringLiteral("Corvak"), QString::fromStdString(comparison.title), QStringLiteral("Historical run comparison")));
+    sections.push_back(header("comparison-overview-header", QStringLiteral("Comparison Overview"),
+                              QStringLiteral("Baseline vs candidate performance"), "Overview"));
+    sections.push_back(text("comparison-overview-text",
+                            QString::fromStdString(comparisonOverviewText(reportInput(comparison), summary, localDates())), 11));
+    addChart(sections, "comparison-deltas", comparisonDeltaChartData(summary), 280);
+    if (!summary.notes.empty()) {
+        sections.push_back(header("comparison-notes-header", QStringLiteral("Notes"), std::nullopt, "Notes"));
+        QStringList notes;
+        for (const auto& note : summary.notes) notes << QString::fromStdString(note);
+        sections.push_back(text("comparison-notes-text", notes.join(QLatin1Char('\n')), 11));
+    }
+    sections.push_back(header("comparison-markdown-header", QStringLiteral("Markdown Snapshot"), std::nullopt,
+                              "Markdown Snapshot"));
+    sections.push_back(text("comparison-markdown-body", markdown, 10));
+    return sections;
+}
+
+tl::expected<ReportFiles, QString> AlgorithmReportService::generateRunReport(const AlgorithmRunRecord& run,
+                                                                             const std::optional<AlgorithmRunSummary>& summary,
+                                                                             const QString& directory) const {
+    const auto input = reportInput(run);
+    const auto markdown = QString::fromStdString(runMarkdown(input, summary, localDates()));
+    PDFLayoutEngine::ReportPDFConfig config;
+    config.title = QString::fromStdString(run.title);
+    config.author = QStringLiteral("Corvak Algorithm Studio");
+    config.subject = summary ? QString::fromStdString(summary->title) : QString::fromUtf8(title(input.kind).data());
+    config.keywords << QString::fromUtf8(Coding::toString(input.kind).data());
+    if (run.symbol) config.keywords << QString::fromStdString(*run.symbol);
+    return writeReport(directory, markdown, runPDFSections(run, summary, markdown), std::move(config));
+}
+
+tl::expected<ReportFiles, QString> AlgorithmReportService::generateComparisonReport(
+    const AlgorithmComparisonRecord& comparison, const AlgorithmComparisonSummary& summary, const QString& directory) const {
+    const auto markdown = QString::fromStdString(comparisonMarkdown(reportInput(comparison), summary, localDates()));
+    PDFLayoutEngine::ReportPDFConfig config;
+    config.title = QString::fromStdString(comparison.title);
+    config.author = QStringLiteral("Corvak Algorithm Studio");
+    config.subject = QStringLiteral("Historical comparison");
+    config.keywords << QStringLiteral("comparison") << QString::fromStdString(comparison.baselineRunID.toString())
+                    << QString::fromStdString(comparison.candidateRunID.toString());
+    return writeReport(directory, markdown, comparisonPDFSections(comparison, summary, markdown), std::move(config));
+}
+
+} // namespace Corvak

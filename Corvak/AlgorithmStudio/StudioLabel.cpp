@@ -1,0 +1,40 @@
+#include "Corvak/AlgorithmStudio/StudioLabel.h"
+
+namespace Corvak {
+
+StudioLabel::StudioLabel(const QString& text, PeloxComponents::FontRole font, PeloxComponents::ColorRole color,
+                         QWidget* parent)
+    : Themed<QLabel>(text, parent), m_font(font), m_color(color) {
+    setTextFormat(Qt::PlainText);
+    setWordWrap(true);
+    applyTheme();
+}
+
+void StudioLabel::setRoles(PeloxComponents::FontRole font, PeloxComponents::ColorRole color) {
+    m_font = font;
+    m_color = color;
+    applyTheme();
+}
+
+void StudioLabel::setMonospaced(bool monospaced) {
+    m_monospaced = monospaced;
+    applyTheme();
+}
+
+void StudioLabel::themeDidChange() {
+    applyTheme();
+    Themed<QLabel>::themeDidChange();
+}
+
+void StudioLabel::applyTheme() {
+    const auto& resolved = theme();
+    QFont font = resolved.font(m_font);
+    if (m_monospaced) font.setStyleHint(QFont::Monospace), font.setFamily(QStringLiteral("monospace"));
+    setFont(font);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::WindowText, resolved.color(m_color));
+    palette.setColor(QPalette::Text, resolved.color(m_color));
+    setPalette(palette);
+}
+
+} // namespace Corvak

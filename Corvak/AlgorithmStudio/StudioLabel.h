@@ -1,0 +1,34 @@
+// A wrapping label in one of the theme's fonts and colours, read from the
+// theme whenever it changes. Text is always shown as plain text, since most of
+// what the studio shows comes from files of the research checkout.
+#pragma once
+
+#include "PeloxComponents/Theme/Themed.h"
+
+#include <QLabel>
+
+namespace Corvak {
+
+class StudioLabel : public PeloxComponents::Themed<QLabel> {
+    Q_OBJECT
+public:
+    explicit StudioLabel(const QString& text = {},
+                         PeloxComponents::FontRole font = PeloxComponents::FontRole::body,
+                         PeloxComponents::ColorRole color = PeloxComponents::ColorRole::primaryText,
+                         QWidget* parent = nullptr);
+
+    void setRoles(PeloxComponents::FontRole font, PeloxComponents::ColorRole color);
+    PeloxComponents::ColorRole colorRole() const { return m_color; }
+    // Keeps the theme's size and weight in a fixed-pitch family (formulas, code, types).
+    void setMonospaced(bool monospaced);
+    void themeDidChange() override;
+
+private:
+    void applyTheme();
+
+    PeloxComponents::FontRole m_font;
+    PeloxComponents::ColorRole m_color;
+    bool m_monospaced = false;
+};
+
+} // namespace Corvak

@@ -1,0 +1,219 @@
+// Wiring of the launch sheet, its forms and the algorithm detail page: what a
+// click or an edit changes in the coordinator, and which page a state shows.
+#include "AlgorithmStudioFixture.h"
+
+#include "Corvak/AlgorithmStudio/AlgorithmBacktestForm.h"
+#include "Corvak/AlgorithmStudio/AlgorithmDetailView.h"
+#include "Corvak/AlgorithmStudio/AlgorithmLaunchSheet.h"
+#include "Corvak/AlgorithmStudio/StockResearchLaunchForm.h"
+#include "Corvak/AlgorithmStudio/StudioLabel.h"
+#include "testing/WaitUntil.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <QCoro/QCoroTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace AlgorithmStudioTest;
+using namespace AlgorithmStudioKit;
+using Corvak::AlgorithmLaunchSheet;
+
+QPushButton* launchButton(AlgorithmLaunchSheet& sheet) {
+    return sheet.findChild<QPushButton*>(QStringLiteral("launchButton"));
+}
+
+TEST(StudioViewTests, FetchSheetEditsTheCoordinatorAndDisablesForABlankSymbol) {
+    StudioFixture fixture;
+    AlgorithmLaunchSheet sheet(AlgorithmLaunchKind::fetchCandles, fixture.coordinator());
+    EXPECT_EQ(sheet.windowTitle(), QStringLiteral("Fetch Candles"));
+    ASSERT_EQ(launchButton(sheet)->text(), QStringLiteral("Fetch"));
+    EXPECT_TRUE(launchButton(sheet)->isEnabled());
+    auto* symbol = sheet.findChild<QLineEdit*>(QStringLiteral("symbolField"));
+    symbol->selectAll();
+    QTest::keyClicks(symbol, QStringLiteral("  "));
+    EXPECT_EQ(fixture.coordinator().fetchCandlesConfiguration().symbol, "  ");
+    EXPECT_FALSE(launchButton(sheet)->isEnabled());
+    QTest::keyClicks(symbol, QStringLiteral("QQQ"));
+    EXPECT_TRUE(launchButton(sheet)->isEnabled());
+    sheet.findChild<QPushButton*>(QStringLiteral("launchCancel"))->click();
+    AlgorithmLaunchSheet reopened(AlgorithmLaunchKind::fetchCandles, fixture.coordinator());
+    EXPECT_EQ(reopened.findChild<QLineEdit*>(QStringLiteral("symbolField"))->text(), QStringLiteral("  QQQ"));
+}
+
+TEST(StudioViewTests, BacktestFormFillsOnlyTheChosenRow) {
+    StudioFixture fixture;
+    AlgorithmLaunchSheet sheet(AlgorithmLaunchKind::backtest, fixture.coordinator());
+    EXPECT_FALSE(launchButton(sheet)->isEnabled()) << "no strategy configuration chosen";
+    EXPECT_EQ(sheet.findChild<QComboBox*>(QStringLiteral("configPicker"))->currentText(), QStringLiteral("No configs found"));
+    auto* form = qobject_cast<Corvak::AlgorithmBacktestForm*>(sheet.form());
+    ASSERT_TRUE(form);
+    form->setFileChooser([](QWidget*) { return QStringLiteral("/data/options.json"); });
+    sheet.findChild<QWidget*>(QStringLiteral("optionsRow"))->findChild<QPushButton*>(QStringLiteral("chooseFile"))->click();
+    EXPECT_EQ(fixture.coordinator().backtestConfiguration().optionsPath, "/data/options.json");
+    EXPECT_EQ(fixture.coordinator().backtestConfiguration().candlesPath, "");
+    auto* clear = sheet.findChild<QWidget*>(QStringLiteral("optionsRow"))->findChild<QPushButton*>(QStringLiteral("clearFile"));
+    EXPECT_FALSE(clear->isHidden());
+    clear->click();
+    EXPECT_EQ(fixture.coordinator().backtestConfiguration().optionsPath, "");
+    EXPECT_TRUE(clear->isHidden());
+
+    QCoro::waitFor(fixture.coordinator().refreshConfigPaths());
+    AlgorithmLaunchSheet withConfigs(AlgorithmLaunchKind::backtest, fixture.coordinator());
+    EXPECT_TRUE(launchButton(withConfigs)->isEnabled());
+    EXPECT_EQ(withConfigs.findChild<QComboBox*>(QStringLiteral("configPicker"))->currentText(), QStringLiteral("breakout.json"));
+}
+
+TEST(StudioViewTests, StockSheetEnablesAfterItsCheckAndFollowsTheStage) {
+    StudioFixture fixture;
+    auto& coordinator = fixture.coordinator();
+    coordinator.setStockResearchConfiguration(
+        {StockResearchStage::audit, checkoutPath().toStdString() + "/configs/stock_autoresearch/pilot.json", ""});
+    AlgorithmLaunchSheet sheet(AlgorithmLaunchKind::stockResearch, coordinator);
+    EXPECT_EQ(launchButton(sheet)->text(), QStringLiteral("Audit"));
+    EXPECT_FALSE(launchButton(sheet)->isEnabled()) << "not before the check has finished";
+    ASSERT_TRUE(Testing::waitUntil([&] { return launchButton(sheet)->isEnabled(); }));
+    auto* form = qobject_cast<Corvak::StockResearchLaunchForm*>(sheet.form());
+    ASSERT_TRUE(form && form->preview());
+    EXPECT_EQ(form->preview()->symbols, "AAPL, MSFT");
+    EXPECT_TRUE(sheet.findChild<QWidget*>(QStringLiteral("existingStudyRow"))->isHidden());
+
+    sheet.findChild<QComboBox*>(QStringLiteral("stagePicker"))->setCurrentIndex(2);
+    EXPECT_EQ(coordinator.stockResearchConfiguration().stage, StockResearchStage::resume);
+    EXPECT_EQ(launchButton(sheet)->text(), QStringLiteral("Resume"));
+    EXPECT_FALSE(launchButton(sheet)->isEnabled());
+    EXPECT_FALSE(sheet.findChild<QWidget*>(QStringLiteral("existingStudyRow"))->isHidden());
+    ASSERT_TRUE(Testing::waitUntil([&] { return form->error().has_value(); }));
+    EXPECT_EQ(*form->error(), QStringLiteral("Choose the existing study folder to preserve its protocol and budget."));
+}
+
+AlgorithmDefinition sampleAlgorithm() {
+    AlgorithmDefinition algorithm;
+    algorithm.id = "delta-fit";
+    algorithm.name = "Delta Fit";
+    algorithm.category = AlgorithmCategory::riskManagement;
+    algorithm.shortDescription = "Scores how close a contract's delta is to the target.";
+    algorithm.overview = "Delta fit compares each contract's delta with the target delta.";
+    algorithm.steps = {{"s2", 12, "Score", "Map the gap to a score.", std::nullopt}, {"s1", 1, "Gap", "Take the gap.", "gap = |d - t|"}};
+    algorithm.staticExplanation = "It prefers contracts that move like the target.";
+    return algorithm;
+}
+
+class ScriptedModel : public Corvak::OnDeviceLanguageModel {
+public:
+    explicit ScriptedModel(tl::expected<QString, Corvak::LanguageModelError> answer) : m_answer(std::move(answer)) {}
+    QCoro::Task<tl::expected<QString, Corvak::LanguageModelError>> respond(QString) override { co_return m_answer; }
+
+private:
+    tl::expected<QString, Corvak::LanguageModelError> m_answer;
+};
+
+Corvak::LanguageModelFactory answering(tl::expected<QString, Corvak::LanguageModelError> answer) {
+    return [answer]() -> tl::expected<std::unique_ptr<Corvak::OnDeviceLanguageModel>, Corvak::LanguageModelError> {
+        return std::make_unique<ScriptedModel>(answer);
+    };
+}
+
+// Answers after a pause, counting its requests.
+class SlowModel : public Corvak::OnDeviceLanguageModel {
+public:
+    explicit SlowModel(int& requests) : m_requests(requests) {}
+    QCoro::Task<tl::expected<QString, Corvak::LanguageModelError>> respond(QString) override {
+        ++m_requests;
+        QTimer timer;
+        timer.setSingleShot(true);
+        timer.start(150);
+        co_await qCoro(timer).waitForTimeout();
+        co_return QStringLiteral("Slow answer");
+    }
+
+private:
+    int& m_requests;
+};
+
+QString caption(const Corvak::AlgorithmDetailView& view) {
+    return view.findChild<Corvak::StudioLabel*>(QStringLiteral("explanationCaption"))->text();
+}
+
+TEST(StudioViewTests, DetailPageShowsTheSelectedTabsSectionsInStoredOrder) {
+    Corvak::AlgorithmDetailView view(sampleAlgorithm());
+    EXPECT_EQ(view.findChild<Corvak::StudioLabel*>(QStringLiteral("categoryTitle"))->text(), QStringLiteral("Risk Management"));
+    EXPECT_TRUE(view.findChild<QGroupBox*>(QStringLiteral("section-Overview")));
+    EXPECT_FALSE(view.findChild<QGroupBox*>(QStringLiteral("section-Inputs"))) << "no empty Inputs section";
+    view.findChild<QTabBar*>(QStringLiteral("detailTabs"))->setCurrentIndex(1);
+    EXPECT_EQ(view.selectedTab(), DetailTab::equations);
+    auto* equations = view.findChild<QGroupBox*>(QStringLiteral("section-Equations"));
+    ASSERT_TRUE(equations);
+    bool emptySentence = false;
+    for (auto* label : equations->findChildren<Corvak::StudioLabel*>())
+        emptySentence |= label->text() == QStringLiteral("No equations are defined for this algorithm.");
+    EXPECT_TRUE(emptySentence);
+    view.setSelectedTab(DetailTab::steps);
+    const auto steps = view.findChildren<QWidget*>(QStringLiteral("stepRow"));
+    ASSERT_EQ(steps.size(), 2);
+    EXPECT_FALSE(steps[0]->findChild<QToolButton*>(QStringLiteral("codeToggle"))) << "no pseudocode, no Code disclosure";
+    EXPECT_TRUE(steps[1]->findChild<QToolButton*>(QStringLiteral("codeToggle")));
+    EXPECT_FALSE(view.findChild<QGroupBox*>(QStringLiteral("section-Equations")));
+}
+
+TEST(StudioViewTests, ExplanationComesFromTheModelOrTheBuiltInTextWithItsReason) {
+    struct Case {
+        Corvak::LanguageModelFactory factory;
+        QString text;
+        std::string_view caption;
+    };
+    const std::vector<Case> cases = {
+        {Corvak::unavailableLanguageModel(), QStringLiteral("It prefers contracts that move like the target."),
+         explanationCaption(SimpleExplanation::Source::unavailable)},
+        {answering(QStringLiteral("\n- One\n\n- Two \n")), QStringLiteral("- One\n\n- Two"),
+         explanationCaption(SimpleExplanation::Source::generated)},
+        {answering(QStringLiteral(" \n ")), QStringLiteral("It prefers contracts that move like the target."),
+         explanationCaption(SimpleExplanation::Source::emptyResponse)},
+        {answering(tl::unexpected(Corvak::LanguageModelError::generationFailed)),
+         QStringLiteral("It prefers contracts that move like the target."),
+         explanationCaption(SimpleExplanation::Source::generationFailed)},
+    };
+    for (const auto& c : cases) {
+        Corvak::AlgorithmDetailView view(sampleAlgorithm(), c.factory);
+        EXPECT_FALSE(view.explanation()) << "nothing is asked while the disclosure is closed";
+        view.findChild<QToolButton*>(QStringLiteral("explainSimply"))->click();
+        ASSERT_TRUE(Testing::waitUntil([&] { return view.explanation().has_value(); }));
+        EXPECT_EQ(view.findChild<Corvak::StudioLabel*>(QStringLiteral("explanationText"))->text(), c.text);
+        EXPECT_EQ(caption(view), QString::fromUtf8(c.caption.data(), static_cast<qsizetype>(c.caption.size())));
+        view.setSelectedTab(DetailTab::config);
+        EXPECT_TRUE(view.explanation()) << "switching tabs keeps the explanation";
+    }
+}
+
+TEST(StudioViewTests, ClosingTheExplanationWhileItIsWrittenStoresNothingAndReopeningAsksAgain) {
+    int requests = 0;
+    Corvak::AlgorithmDetailView view(sampleAlgorithm(), [&requests]() -> tl::expected<std::unique_ptr<Corvak::OnDeviceLanguageModel>, Corvak::LanguageModelError> {
+        return std::make_unique<SlowModel>(requests);
+    });
+    auto* disclosure = view.findChild<QToolButton*>(QStringLiteral("explainSimply"));
+    disclosure->click();
+    EXPECT_TRUE(view.isGeneratingExplanation());
+    EXPECT_FALSE(view.findChild<QWidget*>(QStringLiteral("explanationProgress"))->isHidden());
+    disclosure->click();
+    EXPECT_FALSE(view.isGeneratingExplanation());
+    QTest::qWait(300);
+    EXPECT_FALSE(view.explanation()) << "the answer of a closed request is dropped";
+    disclosure->click();
+    ASSERT_TRUE(Testing::waitUntil([&] { return view.explanation().has_value(); }));
+    EXPECT_EQ(view.explanation()->text, "Slow answer");
+    EXPECT_EQ(requests, 2);
+    disclosure->click();
+    disclosure->click();
+    EXPECT_EQ(requests, 2) << "a stored explanation is shown again without a request";
+}
+
+} // namespace

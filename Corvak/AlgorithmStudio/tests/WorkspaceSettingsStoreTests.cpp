@@ -1,0 +1,30 @@
+// The workspace settings in the user's settings: defaults, the round trip,
+// and the research checkout given by the environment when nothing is stored.
+#include "AlgorithmStudioFixture.h"
+
+#include "Corvak/AlgorithmStudio/WorkspaceSettingsStore.h"
+
+#include <QSettings>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(WorkspaceSettingsStoreTests, StoredSettingsComeBackAndTheEnvironmentOnlyFillsAnEmptyStore) {
+    Testing::TemporarySettings scope;
+    qputenv(Corvak::researchCheckoutVariable, AlgorithmStudioTest::checkoutPath().toUtf8());
+    const auto fromEnvironment = Corvak::loadWorkspaceSettings();
+    EXPECT_EQ(fromEnvironment.algorithmsRepositoryPath, AlgorithmStudioTest::checkoutPath().toStdString());
+    EXPECT_EQ(fromEnvironment.defaultWorkingDirectoryPath, fromEnvironment.algorithmsRepositoryPath);
+    EXPECT_EQ(fromEnvironment.claudeExecutablePath, "claude");
+
+    auto edited = fromEnvironment;
+    edited.algorithmsRepositoryPath = "/elsewhere";
+    edited.environmentFilePath = "/e/.env";
+    Corvak::storeWorkspaceSettings(edited);
+    EXPECT_TRUE(QSettings().value(Corvak::workspaceSettingsKey).toByteArray().startsWith("{\"algorithmsRepositoryPath\""));
+    EXPECT_EQ(Corvak::loadWorkspaceSettings(), edited);
+    qunsetenv(Corvak::researchCheckoutVariable);
+}
+
+} // namespace

@@ -1,0 +1,160 @@
+// The Markdown report, the PDF text blocks and the chart data.
+#include "AlgorithmStudioKit/ReportChartData.h"
+#include "AlgorithmStudioKit/RunReportText.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+using namespace AlgorithmStudioKit;
+
+ReportDateTexts fixedDates() {
+    return {[](Clock::Instant) { return std::string("DATETIME"); }, [](Clock::Instant) { return std::string("DAY"); }};
+}
+
+AlgorithmMetricValue metric(std::string name, double value, std::optional<std::string> detail = {}) {
+    return {ObjectStore::Uuid::random(), std::move(name), value, std::move(detail)};
+}
+
+TEST(ReportTextTests, NumberTextRoundsNearIntegersAndOtherwiseKeepsFourDecimals) {
+    struct Case {
+        double value;
+        const char* text;
+    };
+    for (const auto& c : {Case{3.0, "3"}, Case{2.99996, "3"}, Case{-0.00002, "0"}, Case{0.1, "0.1000"},
+                          Case{-7.25, "-7.2500"}, Case{-12.345678, "-12.3457"}, Case{42, "42"},
+                          Case{std::numeric_limits<double>::infinity(), "inf"}, Case{NAN, "nan"}})
+        EXPECT_EQ(reportNumberText(c.value), c.text) << c.value;
+    EXPECT_EQ(reportNumberText(1e19), "10000000000000000000");
+}
+
+TEST(ReportTextTests, RunWithoutSummaryHasOnlyTheRecordLines) {
+    RunReportInput run;
+    run.title = "SPY Candles";
+    run.kind = AlgorithmRunKind::fetchCandles;
+    run.status = AlgorithmRunStatus::succeeded;
+    run.commandLine = "python3 s.py";
+    run.artifactDirectoryPath = "/a/1";
+    run.symbol = "SPY";
+    run.startDate = Clock::Instant{};
+    run.failureMessage = "";
+    EXPECT_EQ(runMarkdown(run, std::nullopt, fixedDates()),
+              "# SPY Candles\n\n- Status: Succeeded\n- Run Kind: Fetch Candles\n- Generated: DATETIME\n"
+              "- Command: `python3 s.py`\n- Artifact Directory: `/a/1`\n- Symbol: `SPY`");
+}
+
+TEST(ReportTextTests, RunWithSummaryListsMetricsByNameAndContextByKey) {
+    RunReportInput run;
+    run.title = "Backtest b";
+    run.kind = AlgorithmRunKind::backtest;
+    run.status = AlgorithmRunStatus::failed;
+    run.startDate = Clock::Instant{};
+    run.endDate = Clock::Instant{};
+    run.failureMessage = "line one\nline two";
+    AlgorithmRunSummary summary;
+    summary.title = "Summary";
+    summary.numericMetrics = {metric("b", 1), metric("a", 0.5, "ratio"), metric("B", 2, "")};
+    summary.textMetrics = {{"note", ""}, {"Verdict", "PASS"}};
+    const auto text = runMarkdown(run, summary, fixedDates());
+    EXPECT_NE(text.find("- Range: DAY to DAY\n- Failure: line one\nline two\n\n## Metrics\n\n- B: 2\n- a: 0.5000 (ratio)\n- b: 1\n\n## Context\n\n- Verdict: PASS\n- note: "),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(text.back(), ' ');
+
+    summary.numericMetrics.clear();
+    summary.textMetrics.clear();
+    const auto bare = runMarkdown(run, summary, fixedDates());
+    EXPECT_EQ(bare.substr(bare.size() - 12), "\n## Metrics\n");
+
+    const auto details = runDetailsText(run, AlgorithmRunSummary{"", "S", {}, {}, {}, {{"k", "v"}, {"e", ""}}}, fixedDates());
+    EXPECT_EQ(details, "Status: Failed\nRun kind: Backtest\nGenerated: DATETIME\nArtifact directory: \n"
+                       "Date range: DAY to DAY\nSummary title: S\nk: v\nFailure: line one\nline two");
+}
+
+TEST(ReportTextTests, ComparisonMarkdownPrintsDeltasAsStored) {
+    ComparisonReportInput comparison{"Compare A vs B", Clock::Instant{}, "BASE", "CAND"};
+    AlgorithmComparisonSummary summary;
+    EXPECT_EQ(comparisonMarkdown(comparison, summary, fixedDates()),
+              "# Compare A vs B\n\n- Generated: DATETIME\n- Baseline Run: `BASE`\n- Candidate Run: `CAND`\n\n"
+              "## Metric Comparison\n");
+    summary.metrics = {{ObjectStore::Uuid::random(), "sharpe", 1, 1.5, 9}};
+    summary.notes = {"n1"};
+    EXPECT_NE(comparisonMarkdown(comparison, summary, fixedDates())
+                  .find("- sharpe: baseline 1, candidate 1.5000, delta 9\n\n## Notes\n\n- n1"),
+              std::string::npos);
+    EXPECT_EQ(comparisonOverviewText(comparison, summary, fixedDates()),
+              "Generated: DATETIME\nBaseline run ID: BASE\nCandidate run ID: CAND\nNote: n1");
+}
+
+TEST(ReportTextTests, DownsamplingKeepsEveryStepthPoint) {
+    const auto sized = [](std::size_t n) { return std::vector<int>(n); };
+    EXPECT_EQ(downsampleReportPoints(sized(239)).size(), 239u);
+    EXPECT_EQ(downsampleReportPoints(sized(240)).size(), 120u);
+    EXPECT_EQ(downsampleReportPoints(sized(1000)).size(), 125u);
+}
+
+TEST(ReportTextTests, ChartDataFollowsTheRunKind) {
+    std::vector<StudioCandlePoint> candles;
+    for (int i = 0; i < 10; ++i) {
+        char stamp[32];
+        std::snprintf(stamp, sizeof stamp, "2024-03-%02dT09:30:00", i + 1);
+        candles.push_back({stamp, 1, 2.0 + i, 1.0, 1.5, i < 2});
+    }
+    const auto trend = trendChartData(AlgorithmRunKind::fetchCandles, std::nullopt, candles, {});
+    ASSERT_TRUE(trend);
+    EXPECT_EQ(trend->subtitle, "Asset close prices");
+    EXPECT_EQ(trend->points.front().label, "2024-03-01T09:30");
+    EXPECT_FALSE(trendChartData(AlgorithmRunKind::backtest, "SPY", candles, {}));
+    EXPECT_FALSE(trendChartData(AlgorithmRunKind::doctor, "SPY", candles, {{"d", 1}}));
+
+    const auto bars = compositionChartData(AlgorithmRunKind::fetchCandles, std::nullopt, candles);
+    ASSERT_TRUE(bars);
+    EXPECT_EQ(bars->segments[0].label, "Trading");
+    EXPECT_EQ(bars->segments[0].value, 8);
+    EXPECT_EQ(bars->segments[1].value, 2);
+
+    const auto ranges = dailyRangeChartData(candles);
+    ASSERT_TRUE(ranges);
+    ASSERT_EQ(ranges->items.size(), 8u);
+    EXPECT_EQ(ranges->items.front().label, "2024-03-03");
+}
+
+TEST(ReportTextTests, TradeOutcomeMixReadsAWinRateAboveOneAsAPercentage) {
+    struct Case {
+        double trades;
+        double winRate;
+        double wins;
+        double losses;
+    };
+    for (const auto& c : {Case{20, 0.55, 11, 9}, Case{20, 55, 11, 9}, Case{3, 0.5, 2, 1}, Case{-4, 0.5, 0, 0}}) {
+        AlgorithmRunSummary summary;
+        summary.numericMetrics = {metric("total_trades", c.trades), metric("win_rate", c.winRate)};
+        const auto chart = compositionChartData(AlgorithmRunKind::backtest, summary, {});
+        ASSERT_TRUE(chart);
+        double wins = -1, losses = -1;
+        for (const auto& segment : chart->segments) (segment.label == "Wins" ? wins : losses) = segment.value;
+        EXPECT_EQ(wins, c.wins) << c.trades << " " << c.winRate;
+        EXPECT_EQ(losses, c.losses);
+    }
+    AlgorithmRunSummary partial;
+    partial.numericMetrics = {metric("total_trades", 3)};
+    EXPECT_FALSE(compositionChartData(AlgorithmRunKind::backtest, partial, {}));
+}
+
+TEST(ReportTextTests, KeyMetricsKeepTheEightLargestMagnitudesOrderedBySignedValue) {
+    AlgorithmRunSummary summary;
+    summary.title = "S";
+    for (int i = 1; i <= 12; ++i) summary.numericMetrics.push_back(metric("m" + std::to_string(i), i % 2 ? -i : i));
+    const auto chart = keyMetricsChartData(summary);
+    ASSERT_TRUE(chart);
+    ASSERT_EQ(chart->items.size(), 8u);
+    EXPECT_EQ(chart->items.front().name, "m12");
+    EXPECT_EQ(chart->items.back().name, "m11");
+    EXPECT_FALSE(keyMetricsChartData(std::nullopt));
+    EXPECT_FALSE(keyMetricsChartData(AlgorithmRunSummary{}));
+}
+
+} // namespace

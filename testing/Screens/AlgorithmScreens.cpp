@@ -1,0 +1,146 @@
+// Screens of the algorithm studio's launch sheet and algorithm detail page.
+// The sheets bind to a coordinator over an in-memory main store, pointed at
+// the fixture research checkout; the detail page shows a sample library entry
+// with its explanation open (the built-in text, as this platform has no
+// on-device model).
+#include "testing/Screens/ScreenFixture.h"
+#include "testing/Screens/ScreenGroups.h"
+#include "testing/Screens/ScreenRegistry.h"
+
+#include "Corvak/AlgorithmStudio/AlgorithmDetailView.h"
+#include "Corvak/AlgorithmStudio/AlgorithmLaunchSheet.h"
+#include "Corvak/AlgorithmStudio/AlgorithmRunCoordinator.h"
+#include "Corvak/Persistence/CorvakSchema.h"
+#include "platform/ObjectStore/Container.h"
+#include "testing/WaitUntil.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+
+#include <qcoro/qcorotask.h>
+
+namespace Screens {
+
+namespace {
+
+using namespace AlgorithmStudioKit;
+
+// A coordinator and the store it works in; it belongs to the screen's panel.
+class StudioHolder : public QObject {
+public:
+    StudioHolder(ScreenFixture& fixture, QObject* owner) : QObject(owner) {
+        auto opened = ObjectStore::Container::open(Corvak::SchemaV5::schema(),
+                                                   {.name = "CorvakData", .isStoredInMemoryOnly = true},
+                                                   Corvak::CorvakMigrationPlan::plan());
+        container = std::make_unique<ObjectStore::Container>(std::move(*opened));
+        AlgorithmWorkspaceSettings settings;
+        settings.algorithmsRepositoryPath = CORVAK_ALGORITHM_CHECKOUT;
+        settings.defaultWorkingDirectoryPath = settings.algorithmsRepositoryPath;
+        settings.pythonExecutablePath = "python3";
+        settings.artifactRootPath = folder.path().toStdString();
+        coordinator = std::make_unique<Corvak::AlgorithmRunCoordinator>(
+            std::make_shared<ObjectStore::Context>(*container), settings, fixture.clock());
+        QCoro::waitFor(coordinator->refreshConfigPaths());
+    }
+
+    Testing::TemporaryFolder folder;
+    std::unique_ptr<ObjectStore::Container> container;
+    std::unique_ptr<Corvak::AlgorithmRunCoordinator> coordinator;
+};
+
+QWidget* embedded(Corvak::AlgorithmLaunchSheet* sheet) {
+    sheet->setWindowFlags(Qt::Widget);
+    sheet->setMinimumWidth(0);
+    return sheet;
+}
+
+std::unique_ptr<QWidget> launchSheets(ScreenFixture& fixture) {
+    Corvak::AlgorithmLaunchSheet* stock = nullptr;
+    auto panel = fixture.panel([&](QWidget* parent) {
+        auto* row = new QWidget(parent);
+        auto* holder = new StudioHolder(fixture, row);
+        auto& coordinator = *holder->coordinator;
+        auto fetch = coordinator.fetchCandlesConfiguration();
+        fetch.startDate = ScreenFixture::fixedTime - std::chrono::days(21);
+        fetch.endDate = ScreenFixture::fixedTime;
+        coordinator.setFetchCandlesConfiguration(fetch);
+        auto* layout = new QHBoxLayout(row);
+        layout->setSpacing(16);
+        auto* left = new QWidget(row);
+        auto* column = new QVBoxLayout(left);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->addWidget(embedded(new Corvak::AlgorithmLaunchSheet(AlgorithmLaunchKind::fetchCandles, coordinator, left)), 3);
+        column->addWidget(embedded(new Corvak::AlgorithmLaunchSheet(AlgorithmLaunchKind::backtest, coordinator, left)), 2);
+        layout->addWidget(left, 1);
+        stock = new Corvak::AlgorithmLaunchSheet(AlgorithmLaunchKind::stockResearch, coordinator, row);
+        layout->addWidget(embedded(stock), 1);
+        return row;
+    });
+    // The stock form's check runs off the UI thread; the screen shows its result.
+    Testing::waitUntil([&] { return stock->findChild<QPushButton*>(QStringLiteral("launchButton"))->isEnabled(); });
+    return panel;
+}
+
+AlgorithmDefinition sampleDefinition() {
+    AlgorithmDefinition algorithm;
+    algorithm.id = "liquidity-score";
+    algorithm.name = "Liquidity Score";
+    algorithm.category = AlgorithmCategory::scoring;
+    algorithm.shortDescription = "Ranks option contracts by how easily they can be traded at a fair price.";
+    algorithm.overview =
+        "The liquidity score blends the bid-ask spread, traded volume and open interest of a contract into one number "
+        "between 0 and 1. Tight spreads and deep markets score high; wide spreads and thin markets score low.";
+    algorithm.inputs = {{"spread", "spreadPercent", "Double", "Bid-ask spread as a share of the mid price.", "0.8%"},
+                        {"volume", "volume", "Int", "Contracts traded today.", std::nullopt},
+                        {"oi", "openInterest", "Int", "Contracts held open at the last close.", "12,450"}};
+    algorithm.outputs = {{"score", "liquidityScore", "Double (0–1)", "The blended liquidity of the contract.", std::nullopt}};
+    algorithm.equations = {{"blend", "Liquidity blend", "L = w₁·(1 − s/sₘₐₓ) + w₂·log(1+v)/log(1+vₘₐₓ) + w₃·oi/oiₘₐₓ",
+                            "Each part is scaled to 0–1 and weighted.", {{"s", "s", "spread percent"}, {"v", "v", "volume"}}}};
+    algorithm.steps = {{"1", 1, "Scale the spread", "Divide by the largest spread allowed.", "s' = 1 - min(s / sMax, 1)"},
+                       {"2", 2, "Blend", "Weight the three parts and add them.", std::nullopt}};
+    algorithm.configFields = {{"maxSpread", "Maximum spread", "options.maxSpreadPercent", "Contracts above it score 0.", "5%", std::nullopt}};
+    algorithm.staticExplanation =
+        "• It checks how cheaply you could buy and sell a contract.\n• Busy contracts with small price gaps score best.\n"
+        "• Quiet contracts with big gaps score worst.";
+    return algorithm;
+}
+
+// Two pages side by side: the overview tab, and the equations tab with its
+// equation and the explanation open.
+std::unique_ptr<QWidget> detailPage(ScreenFixture& fixture) {
+    Corvak::AlgorithmDetailView* explained = nullptr;
+    auto panel = fixture.panel([&](QWidget* parent) {
+        auto* row = new QWidget(parent);
+        row->setMinimumHeight(720);
+        auto* layout = new QHBoxLayout(row);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(16);
+        const auto scrolled = [&](Corvak::AlgorithmDetailView* view) {
+            auto* scroll = new QScrollArea(row);
+            scroll->setWidgetResizable(true);
+            scroll->setFrameShape(QFrame::NoFrame);
+            scroll->setWidget(view);
+            layout->addWidget(scroll, 1);
+        };
+        scrolled(new Corvak::AlgorithmDetailView(sampleDefinition()));
+        explained = new Corvak::AlgorithmDetailView(sampleDefinition());
+        explained->setSelectedTab(DetailTab::equations);
+        scrolled(explained);
+        return row;
+    });
+    explained->findChild<QToolButton*>(QStringLiteral("equationToggle"))->click();
+    explained->findChild<QToolButton*>(QStringLiteral("explainSimply"))->click();
+    Testing::waitUntil([&] { return explained->explanation().has_value(); });
+    return panel;
+}
+
+} // namespace
+
+void registerAlgorithmScreens(ScreenRegistry& screens) {
+    screens.add(QStringLiteral("algorithm-launch-sheet"), ScreenRegistry::mainWindowSize, launchSheets);
+    screens.add(QStringLiteral("algorithm-detail"), ScreenRegistry::mainWindowSize, detailPage);
+}
+
+} // namespace Screens
