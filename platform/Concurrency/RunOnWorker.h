@@ -13,6 +13,11 @@
 //   result came in: a cancelled caller never receives work it gave up on.
 // - An exception thrown by the work is rethrown to the awaiter.
 // - An already cancelled token resolves with Cancelled without starting work.
+//
+// Name the work object and move it in (`auto work = [...]{...};
+// co_await runOnWorker(std::move(work), token);`): GCC 12 destroys a lambda
+// temporary written inside a co_await expression twice, which frees its
+// captures twice.
 #pragma once
 
 #include "platform/Concurrency/Cancelled.h"
