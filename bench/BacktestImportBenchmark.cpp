@@ -110,7 +110,8 @@ QCoro::Task<std::size_t> importOffTheCallingThread(const QStringList& files) {
     std::vector<LiveSimKit::VirtualPosition> positions;
     LiveSimStudioKit::ImportedRunMerge merge(loaded, {});
     for (const auto& path : files) {
-        auto read = co_await Concurrency::runOnWorker([path] { return Corvak::BacktestImporter::readPackageFile(path); });
+        auto work = [path] { return Corvak::BacktestImporter::readPackageFile(path); };
+        auto read = co_await Concurrency::runOnWorker(std::move(work));
         if (read && read->package) {
             merge.add(*read->package, loaded, positions);
         }

@@ -51,13 +51,30 @@ void BacktestImporter::importBacktests() {
 
 QCoro::Task<> BacktestImporter::runImport(QPointer<LiveSimulationStudioViewModel> studio,
                                           Concurrency::CancellationToken token) {
-    QString text;
-    const auto fresh = studio->m_backtestImportService.listImportableFiles(false);
-    if (!fresh.isEmpty()) {
-        const auto counts = co_await importPackageFiles(studio, fresh, true, token);
-        if (!counts || !studio) {
-            co_return;
+    // The new files, or when there are none those imported earlier.
+    QStringList files = studio->m_backtestImportService.listImportableFiles(false);
+    const bool fresh = !files.isEmpty();
+    if (!fresh) {
+        files = studio->m_backtestImportService.listImportableFiles(true);
+    }
+    std::optional<Counts> counts;
+    if (!files.isEmpty()) {
+        std::vector<PackageRead> reads;
+        reads.reserve(static_cast<std::size_t>(files.size()));
+        for (qsizetype i = 0; i < files.size(); ++i) {
+            studio->setImportState(true, QStringLiteral("Importing %1 of %2...").arg(i + 1).arg(files.size()));
+            auto work = [path = files[i]] { return readPackageFile(path); };
+            auto read = co_await Concurrency::runOnWorker(std::move(work), token);
+            if (!read || !studio) {
+                co_return;
+            }
+            reads.push_back(std::move(*read));
         }
+        counts = studio->m_backtestImporter->applyPackageFiles(files, std::move(reads), fresh);
+    }
+
+    QString text;
+    if (fresh) {
         studio->setAvailableBacktestImports(studio->m_backtestImportService.listImportableFiles(false));
         text = QString::fromStdString(LiveSimStudioKit::importedFilesStatus(counts->decoded, counts->failed));
         const auto& failedNames = studio->m_backtestImporter->m_failedNames;
@@ -65,41 +82,14 @@ QCoro::Task<> BacktestImporter::runImport(QPointer<LiveSimulationStudioViewModel
             text += QStringLiteral(": ") + failedNames.join(QStringLiteral(", "));
         }
     } else {
-        const auto earlier = studio->m_backtestImportService.listImportableFiles(true);
-        if (!earlier.isEmpty()) {
-            const auto counts = co_await importPackageFiles(studio, earlier, false, token);
-            if (!counts || !studio) {
-                co_return;
-            }
-            if (counts->added > 0) {
-                text = QString::fromStdString(LiveSimStudioKit::loadedPreviouslyImportedStatus(counts->added));
-            }
-        }
-        if (text.isEmpty()) {
+        if (counts && counts->added > 0) {
+            text = QString::fromStdString(LiveSimStudioKit::loadedPreviouslyImportedStatus(counts->added));
+        } else {
             text = studio->m_importedPackages.empty() ? QStringLiteral("No backtest files found")
                                                       : QStringLiteral("Previously imported backtests are already loaded");
         }
     }
     studio->setImportState(false, text);
-}
-
-QCoro::Task<std::optional<BacktestImporter::Counts>> BacktestImporter::importPackageFiles(
-    QPointer<LiveSimulationStudioViewModel> studio, QStringList files, bool markAsImported,
-    Concurrency::CancellationToken token) {
-    std::vector<PackageRead> reads;
-    reads.reserve(static_cast<std::size_t>(files.size()));
-    for (qsizetype i = 0; i < files.size(); ++i) {
-        if (!studio) {
-            co_return std::nullopt;
-        }
-        studio->setImportState(true, QStringLiteral("Importing %1 of %2...").arg(i + 1).arg(files.size()));
-        auto read = co_await Concurrency::runOnWorker([path = files[i]] { return readPackageFile(path); }, token);
-        if (!read || !studio) {
-            co_return std::nullopt;
-        }
-        reads.push_back(std::move(*read));
-    }
-    co_return studio->m_backtestImporter->applyPackageFiles(files, std::move(reads), markAsImported);
 }
 
 BacktestImporter::Counts BacktestImporter::applyPackageFiles(const QStringList& files, std::vector<PackageRead> reads,

@@ -71,12 +71,9 @@ public:
     void cancelChartRestore() { m_chartTask.cancel(); }
 
 private:
-    static QCoro::Task<> runImport(QPointer<LiveSimulationStudioViewModel> studio, Concurrency::CancellationToken token);
     // Reads the files off the main thread, then applies them to the studio;
     // nothing when cancelled (the studio went away or stopped its tasks).
-    static QCoro::Task<std::optional<Counts>> importPackageFiles(QPointer<LiveSimulationStudioViewModel> studio,
-                                                                 QStringList files, bool markAsImported,
-                                                                 Concurrency::CancellationToken token);
+    static QCoro::Task<> runImport(QPointer<LiveSimulationStudioViewModel> studio, Concurrency::CancellationToken token);
     Counts applyPackageFiles(const QStringList& files, std::vector<PackageRead> reads, bool markAsImported);
     void restoreImportedChart(const LiveSimStudioKit::ImportedBacktestReference& reference);
     void applyImportedChart(const std::vector<SignalKit::Candle>& candles,

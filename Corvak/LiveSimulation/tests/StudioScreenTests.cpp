@@ -16,6 +16,7 @@
 #include "Corvak/LiveSimulation/TradesBottomSheet.h"
 #include "LiveSimStudioKit/TradesSheetSummary.h"
 #include "PeloxPatternKit/Widgets/SummaryWidget.h"
+#include "PeloxPatternKit/Widgets/WidgetLabel.h"
 #include "LiveSimStudioKit/ConfigurationFormRules.h"
 #include "testing/TemporaryFolder.h"
 #include "Corvak/LiveSimulation/StudioResultsPanels.h"
@@ -488,7 +489,7 @@ TEST(StudioTradesSheetTest, TradeHistoryOpensTheSheetAndDoneClosesIt) {
     ASSERT_NE(card, nullptr);
     const auto summary = LiveSimStudioKit::TradesSheetSummary::of(studio->events().closedPositions());
     QStringList shown;
-    for (const auto* label : card->findChildren<QLabel*>()) {
+    for (const auto* label : card->findChildren<PeloxPatternKit::WidgetLabel*>()) {
         shown.append(label->text());
     }
     EXPECT_TRUE(shown.contains(QString::fromStdString(summary.hint()))) << shown.join(" | ").toStdString();
