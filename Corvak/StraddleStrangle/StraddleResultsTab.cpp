@@ -15,6 +15,7 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QTreeView>
@@ -100,13 +101,20 @@ StraddleResultsTab::StraddleResultsTab(StraddleViewModel* model, QWidget* parent
     m_trades->setUniformRowHeights(true);
     m_trades->header()->setSectionResizeMode(QHeaderView::Interactive);
     m_trades->header()->setStretchLastSection(true);
+    m_trades->setMinimumHeight(320);
     shownLayout->addWidget(m_trades, 2);
     m_noTrades = new PeloxComponents::ThemedText(QStringLiteral("No trades in this run."),
                                                  PeloxComponents::FontRole::body, PeloxComponents::ColorRole::secondaryText,
                                                  shown);
     m_noTrades->setObjectName(QStringLiteral("straddleNoTrades"));
     shownLayout->addWidget(m_noTrades);
-    m_pages->addWidget(shown);
+    // The whole page scrolls, so the cards keep their height on a short window.
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("straddleResultsScroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(shown);
+    m_pages->addWidget(scroll);
 
     connect(model, &StraddleViewModel::backtestChanged, this, &StraddleResultsTab::refresh);
     refresh();
