@@ -7,14 +7,25 @@
 #include "LiveSimStudioKit/TradesSheetSummary.h"
 #include "PeloxPatternKit/Widgets/SummaryWidget.h"
 #include "PeloxWidgetTheme/WidgetTheme.h"
+#include "platform/Symbols/SymbolLiteral.h"
+#include "platform/Symbols/Symbols.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
 namespace Corvak {
+
+using namespace Symbols::Literals;
+
+namespace {
+
+constexpr int emptySymbolSize = 40;
+
+} // namespace
 
 TradesBottomSheet::TradesBottomSheet(LiveSimulationStudioViewModel* studio, QWidget* parent)
     : Themed(parent), m_studio(studio) {
@@ -38,9 +49,9 @@ TradesBottomSheet::TradesBottomSheet(LiveSimulationStudioViewModel* studio, QWid
     m_empty->setObjectName(QStringLiteral("tradesSheetEmpty"));
     auto* empty = new QVBoxLayout(m_empty);
     empty->addStretch(1);
-    auto* symbol = studioLabel(QStringLiteral("\U0001F4C8"), StudioLabelStyle::title, m_empty);
-    symbol->setAlignment(Qt::AlignCenter);
-    empty->addWidget(symbol);
+    m_emptySymbol = new QLabel(m_empty);
+    m_emptySymbol->setFixedSize(emptySymbolSize, emptySymbolSize);
+    empty->addWidget(m_emptySymbol, 0, Qt::AlignCenter);
     auto* title = studioLabel(tr("No Trades Yet"), StudioLabelStyle::title, m_empty);
     title->setAlignment(Qt::AlignCenter);
     empty->addWidget(title);
@@ -73,6 +84,7 @@ TradesBottomSheet::TradesBottomSheet(LiveSimulationStudioViewModel* studio, QWid
 
     connect(studio, &LiveSimulationStudioViewModel::closedPositionsChanged, this, &TradesBottomSheet::rebuildSummary);
     rebuildSummary();
+    themeDidChange();
 }
 
 void TradesBottomSheet::rebuildSummary() {
@@ -100,6 +112,9 @@ void TradesBottomSheet::rebuildSummary() {
 
 void TradesBottomSheet::themeDidChange() {
     restyleStudioLabels(this, theme());
+    m_emptySymbol->setPixmap(Symbols::pixmap(QString::fromLatin1("chart.line.uptrend.xyaxis"_symbol), emptySymbolSize,
+                                             theme().color(PeloxComponents::ColorRole::secondaryText),
+                                             devicePixelRatioF()));
 }
 
 } // namespace Corvak

@@ -10,6 +10,7 @@
 
 #include <QWidget>
 
+class QLabel;
 class QStackedLayout;
 class QVBoxLayout;
 
@@ -33,6 +34,7 @@ private:
     LiveSimulationStudioViewModel* m_studio;
     QStackedLayout* m_pages;
     QWidget* m_empty;
+    QLabel* m_emptySymbol;
     QWidget* m_trades;
     QVBoxLayout* m_summary;
 };
