@@ -3,6 +3,7 @@
 #include "Corvak/DebugLog/DebugLogManager.h"
 #include "Corvak/LiveSimulation/LiveSimulationStudioViewModel.h"
 #include "LiveSimStudioKit/HistoricalRunExportFiles.h"
+#include "platform/Concurrency/RunOnWorker.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -19,64 +20,96 @@ const std::string chartFailurePrefix = "Imported trades loaded, but chart data c
 
 BacktestImporter::BacktestImporter(LiveSimulationStudioViewModel& studio) : m_studio(studio) {}
 
-void BacktestImporter::importBacktests() {
-    auto& studio = m_studio;
-    studio.setImportState(true, QStringLiteral("Scanning..."));
-    QString text;
-    const auto fresh = studio.m_backtestImportService.listImportableFiles(false);
-    if (!fresh.isEmpty()) {
-        const auto counts = importPackageFiles(fresh, true);
-        studio.setAvailableBacktestImports(studio.m_backtestImportService.listImportableFiles(false));
-        text = QString::fromStdString(LiveSimStudioKit::importedFilesStatus(counts.decoded, counts.failed));
-        if (!m_failedNames.isEmpty()) {
-            text += QStringLiteral(": ") + m_failedNames.join(QStringLiteral(", "));
-        }
-    } else {
-        const auto earlier = studio.m_backtestImportService.listImportableFiles(true);
-        if (!earlier.isEmpty()) {
-            const auto counts = importPackageFiles(earlier, false);
-            if (counts.added > 0) {
-                text = QString::fromStdString(LiveSimStudioKit::loadedPreviouslyImportedStatus(counts.added));
-            }
-        }
-        if (text.isEmpty()) {
-            text = studio.m_importedPackages.empty() ? QStringLiteral("No backtest files found")
-                                                     : QStringLiteral("Previously imported backtests are already loaded");
-        }
+BacktestImporter::PackageRead BacktestImporter::readPackageFile(const QString& path) {
+    const auto name = QFileInfo(path).fileName();
+    if (QFileInfo(path).size() > maxFileBytes) {
+        return {std::nullopt, QStringLiteral("[BacktestImport] Skipped %1: the file is larger than 50 MB.").arg(name)};
     }
-    studio.setImportState(false, text);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {std::nullopt, QStringLiteral("[BacktestImport] Failed to decode %1: %2").arg(name, file.errorString())};
+    }
+    const auto bytes = file.readAll();
+    auto package = LiveSimStudioKit::decodeExportPackage(std::string_view(bytes.constData(), bytes.size()));
+    if (!package) {
+        return {std::nullopt, QStringLiteral("[BacktestImport] Failed to decode %1: %2")
+                                  .arg(name, QString::fromStdString(package.error()))};
+    }
+    return {std::move(*package), {}};
 }
 
-BacktestImporter::Counts BacktestImporter::importPackageFiles(const QStringList& files, bool markAsImported) {
+void BacktestImporter::importBacktests() {
+    // A second press while the folder is being read is ignored.
+    if (m_importTask.isRunning()) {
+        return;
+    }
+    m_studio.setImportState(true, QStringLiteral("Scanning..."));
+    m_importTask.start([studio = QPointer(&m_studio)](Concurrency::CancellationToken token) {
+        return runImport(studio, std::move(token));
+    });
+}
+
+QCoro::Task<> BacktestImporter::runImport(QPointer<LiveSimulationStudioViewModel> studio,
+                                          Concurrency::CancellationToken token) {
+    // The new files, or when there are none those imported earlier.
+    QStringList files = studio->m_backtestImportService.listImportableFiles(false);
+    const bool fresh = !files.isEmpty();
+    if (!fresh) {
+        files = studio->m_backtestImportService.listImportableFiles(true);
+    }
+    std::optional<Counts> counts;
+    if (!files.isEmpty()) {
+        std::vector<PackageRead> reads;
+        reads.reserve(static_cast<std::size_t>(files.size()));
+        for (qsizetype i = 0; i < files.size(); ++i) {
+            studio->setImportState(true, QStringLiteral("Importing %1 of %2...").arg(i + 1).arg(files.size()));
+            auto work = [path = files[i]] { return readPackageFile(path); };
+            auto read = co_await Concurrency::runOnWorker(std::move(work), token);
+            if (!read || !studio) {
+                co_return;
+            }
+            reads.push_back(std::move(*read));
+        }
+        counts = studio->m_backtestImporter->applyPackageFiles(files, std::move(reads), fresh);
+    }
+
+    QString text;
+    if (fresh) {
+        studio->setAvailableBacktestImports(studio->m_backtestImportService.listImportableFiles(false));
+        text = QString::fromStdString(LiveSimStudioKit::importedFilesStatus(counts->decoded, counts->failed));
+        const auto& failedNames = studio->m_backtestImporter->m_failedNames;
+        if (!failedNames.isEmpty()) {
+            text += QStringLiteral(": ") + failedNames.join(QStringLiteral(", "));
+        }
+    } else {
+        if (counts && counts->added > 0) {
+            text = QString::fromStdString(LiveSimStudioKit::loadedPreviouslyImportedStatus(counts->added));
+        } else {
+            text = studio->m_importedPackages.empty() ? QStringLiteral("No backtest files found")
+                                                      : QStringLiteral("Previously imported backtests are already loaded");
+        }
+    }
+    studio->setImportState(false, text);
+}
+
+BacktestImporter::Counts BacktestImporter::applyPackageFiles(const QStringList& files, std::vector<PackageRead> reads,
+                                                             bool markAsImported) {
     auto& studio = m_studio;
     Counts counts;
     m_failedNames.clear();
     LiveSimStudioKit::ImportedRunMerge merge(studio.m_importedPackages, studio.m_events.closedPositions());
     std::vector<LiveSimKit::VirtualPosition> positions;
-    for (const auto& path : files) {
-        const auto name = QFileInfo(path).fileName();
-        auto fail = [&](const QString& message) {
-            studio.debugLog().error(message, QStringLiteral("Import"));
-            m_failedNames.append(name);
+    for (std::size_t i = 0; i < reads.size(); ++i) {
+        const auto& path = files[static_cast<qsizetype>(i)];
+        auto& read = reads[i];
+        if (!read.package) {
+            studio.debugLog().error(read.failure, QStringLiteral("Import"));
+            m_failedNames.append(QFileInfo(path).fileName());
             ++counts.failed;
-        };
-        QFile file(path);
-        if (QFileInfo(path).size() > maxFileBytes) {
-            fail(QStringLiteral("[BacktestImport] Skipped %1: the file is larger than 50 MB.").arg(name));
-            continue;
-        }
-        if (!file.open(QIODevice::ReadOnly)) {
-            fail(QStringLiteral("[BacktestImport] Failed to decode %1: %2").arg(name, file.errorString()));
-            continue;
-        }
-        const auto bytes = file.readAll();
-        const auto package = LiveSimStudioKit::decodeExportPackage(std::string_view(bytes.constData(), bytes.size()));
-        if (!package) {
-            fail(QStringLiteral("[BacktestImport] Failed to decode %1: %2").arg(name, QString::fromStdString(package.error())));
             continue;
         }
         ++counts.decoded;
-        if (merge.add(*package, studio.m_importedPackages, positions)) {
+        if (merge.add(*read.package, studio.m_importedPackages, positions)) {
             ++counts.added;
         }
         if (markAsImported) {

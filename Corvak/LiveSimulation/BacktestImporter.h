@@ -9,6 +9,11 @@
 // log ("[BacktestImport] ...", category "Import") and is named in the status
 // text, and it keeps its name, so it is offered again.
 //
+// The files are read and decoded one by one on a worker thread, so a folder
+// of large exports never holds up the window; meanwhile the import status
+// reads "Importing <n> of <total>..." and a second press is ignored. What the
+// packages change in the studio is applied on the main thread at the end.
+//
 // Loading ends with the restore: the newest run's symbol, timeframe, range,
 // sizing and presets become the studio's inputs (nothing is saved as
 // preferences then), its metrics replace the per-preset metrics, a run
@@ -25,6 +30,8 @@
 #include "platform/Concurrency/TaskOwner.h"
 #include "signals/market/Candle.h"
 
+#include <QCoro/QCoroTask>
+#include <QPointer>
 #include <QStringList>
 
 #include <optional>
@@ -45,16 +52,29 @@ public:
 
     static constexpr qint64 maxFileBytes = 50LL * 1024 * 1024;
 
+    // One package file read and decoded, or the line that says why not.
+    struct PackageRead {
+        std::optional<LiveSimStudioKit::HistoricalRunExportPackage> package;
+        QString failure;
+    };
+    // Touches nothing but the file, so it may run on any thread.
+    static PackageRead readPackageFile(const QString& path);
+
     explicit BacktestImporter(LiveSimulationStudioViewModel& studio);
 
     void importBacktests();
-    Counts importPackageFiles(const QStringList& files, bool markAsImported);
+    bool isImporting() const { return m_importTask.isRunning(); }
+    void cancelImport() { m_importTask.cancel(); }
     // Restores the studio from the loaded runs, the newest export first, or
     // with `chosenRun` (a run the user picked) standing in for the newest.
     void applyImportedBacktests(std::optional<SignalKit::Uuid> chosenRun = std::nullopt);
     void cancelChartRestore() { m_chartTask.cancel(); }
 
 private:
+    // Reads the files off the main thread, then applies them to the studio;
+    // nothing when cancelled (the studio went away or stopped its tasks).
+    static QCoro::Task<> runImport(QPointer<LiveSimulationStudioViewModel> studio, Concurrency::CancellationToken token);
+    Counts applyPackageFiles(const QStringList& files, std::vector<PackageRead> reads, bool markAsImported);
     void restoreImportedChart(const LiveSimStudioKit::ImportedBacktestReference& reference);
     void applyImportedChart(const std::vector<SignalKit::Candle>& candles,
                             const std::vector<LiveSimKit::VirtualPosition>& positions);
@@ -64,6 +84,7 @@ private:
     // The names of the files the last load skipped.
     QStringList m_failedNames;
     Concurrency::TaskOwner m_chartTask;
+    Concurrency::TaskOwner m_importTask;
 };
 
 } // namespace Corvak

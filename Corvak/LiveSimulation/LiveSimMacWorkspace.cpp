@@ -61,6 +61,11 @@ LiveSimMacWorkspace::LiveSimMacWorkspace(LiveSimulationStudioViewModel* studio, 
     }
     toolbar->addWidget(segments);
     toolbar->addStretch(1);
+    auto* tradeHistory = new QPushButton(tr("Trade History"), this);
+    tradeHistory->setObjectName(QStringLiteral("tradeHistoryButton"));
+    tradeHistory->setToolTip(tr("Show every closed trade with its summary"));
+    connect(tradeHistory, &QPushButton::clicked, this, &LiveSimMacWorkspace::tradeHistoryRequested);
+    toolbar->addWidget(tradeHistory);
     m_inspectorToggle = new QPushButton(this);
     m_inspectorToggle->setObjectName(QStringLiteral("inspectorToggle"));
     toolbar->addWidget(m_inspectorToggle);

@@ -80,6 +80,10 @@ void LiveSimulationStudioViewModel::start() {
         setStatus(SimulationStatusMessage::info("A/B evaluation is running. Please wait for completion."));
         return;
     }
+    if (isOptimizing()) {
+        setStatus(SimulationStatusMessage::info(optimizationRunningText));
+        return;
+    }
     persistPreferences();
     stop();
     resetRunState(m_inputs.mode == LiveSimMode::historical);
@@ -119,6 +123,12 @@ void LiveSimulationStudioViewModel::togglePause() {
 }
 
 void LiveSimulationStudioViewModel::stop() {
+    // Stop ends whatever drives the shared simulation service, an A/B
+    // evaluation included: stopping the service under it would end its side
+    // early and leave a result of half a run.
+    if (m_isRunningPathClearanceAB) {
+        stopPathClearanceAB();
+    }
     setRunFlags(false, false);
     m_runTask.cancel();
     if (m_activeSource) {
@@ -156,9 +166,14 @@ void LiveSimulationStudioViewModel::useLatestTradingSession() {
 void LiveSimulationStudioViewModel::cancelTasks() {
     m_runTask.cancel();
     m_backtestImporter->cancelChartRestore();
+    if (m_backtestImporter->isImporting()) {
+        m_backtestImporter->cancelImport();
+        setImportState(false, std::nullopt);
+    }
     // The evaluation has ended when this returns, so nothing else shares the
     // simulation service with it afterwards.
     m_pathClearanceABRunner->cancel();
+    cancelParameterOptimization();
     m_setUpPending = false;
     setRunFlags(false, false);
     setPathClearanceABState(false, std::nullopt);
@@ -394,10 +409,27 @@ QCoro::Task<std::shared_ptr<LiveSimKit::MarketDataSource>> LiveSimulationStudioV
 
 LiveSimKit::SimStream<LiveSimKit::OptimizationProgress> LiveSimulationStudioViewModel::runParameterOptimization(
     LiveSimKit::ParameterGrid grid, LiveSimKit::ExperimentScoringRule scoringRule) {
-    if (!servicesReady() || !m_deps.historicalDataProvider || !brokerReady()) {
+    const auto refused = [] {
         auto empty = LiveSimKit::makeSimStream<LiveSimKit::OptimizationProgress>();
         empty->finish();
         return empty;
+    };
+    if (!servicesReady() || !m_deps.historicalDataProvider || !brokerReady()) {
+        return refused();
+    }
+    // The search runs on the studio's one simulation service; a run or an
+    // A/B evaluation on it at the same time would stop or mix up its runs.
+    if (m_isRunningPathClearanceAB) {
+        setStatus(SimulationStatusMessage::failure("Stop the A/B run before optimizing parameters."));
+        return refused();
+    }
+    if (m_isRunning) {
+        setStatus(SimulationStatusMessage::failure("Stop the active simulation before optimizing parameters."));
+        return refused();
+    }
+    if (isOptimizing()) {
+        setStatus(SimulationStatusMessage::info(optimizationRunningText));
+        return refused();
     }
     SignalKit::StrategyConfig base = SignalKit::StrategyConfig::defaultMVP();
     if (!m_inputs.selectedPresetIDs.empty()) {
@@ -413,8 +445,14 @@ LiveSimKit::SimStream<LiveSimKit::OptimizationProgress> LiveSimulationStudioView
     };
     m_optimizer = std::make_unique<LiveSimKit::ParameterOptimizer>(m_liveSimService, std::move(factory),
                                                                    std::move(base), &clock(), m_ids);
-    return m_optimizer->optimize(m_inputs.selectedSymbol, m_inputs.timeframe, m_inputs.historicalStartDate,
-                                 m_inputs.historicalEndDate, std::move(grid), scoringRule);
+    m_optimizationStream = m_optimizer->optimize(m_inputs.selectedSymbol, m_inputs.timeframe,
+                                                 m_inputs.historicalStartDate, m_inputs.historicalEndDate,
+                                                 std::move(grid), scoringRule);
+    return m_optimizationStream;
+}
+
+bool LiveSimulationStudioViewModel::isOptimizing() const {
+    return m_optimizationStream && !m_optimizationStream->isClosed();
 }
 
 void LiveSimulationStudioViewModel::cancelParameterOptimization() {

@@ -8,6 +8,7 @@
 #include "Corvak/LiveSimulation/LiveSimulationStudioViewModel.h"
 #include "Corvak/LiveSimulation/ParameterOptimizationView.h"
 #include "Corvak/LiveSimulation/StudioLabels.h"
+#include "Corvak/LiveSimulation/TradesBottomSheet.h"
 #include "Corvak/Schwab/SchwabConnection.h"
 #include "Corvak/Schwab/SchwabConnectionViews.h"
 
@@ -27,16 +28,6 @@ namespace Corvak {
 
 namespace {
 
-// The window's store: a direct child of one of the widget's ancestors.
-FeatureStateStore* featureStateOf(QWidget* widget) {
-    for (QObject* ancestor = widget; ancestor; ancestor = ancestor->parent()) {
-        if (auto* store = ancestor->findChild<FeatureStateStore*>(QString(), Qt::FindDirectChildrenOnly)) {
-            return store;
-        }
-    }
-    return nullptr;
-}
-
 using LiveSimStudioKit::HistoricalTradeExportFormat;
 using LiveSimStudioKit::SimulationStatusMessage;
 
@@ -49,6 +40,25 @@ QString exportFilter(HistoricalTradeExportFormat format) {
 QString askForSavePath(QWidget* parent, const QString& proposedName, const QString& filter) {
     return QFileDialog::getSaveFileName(parent, QObject::tr("Export"),
                                         QDir::home().filePath(proposedName), filter);
+}
+
+// A sheet of the screen: a dialog of its own, opened over the window.
+QDialog* sheetDialog(const QString& name, const QString& title, QSize size, QWidget* parent) {
+    auto* dialog = new QDialog(parent);
+    dialog->setObjectName(name);
+    dialog->setWindowTitle(title);
+    dialog->resize(size);
+    return dialog;
+}
+
+// Closes a sheet later, since this may run inside the dialog's own closing
+// signal.
+void dismissSheet(QPointer<QDialog>& dialog) {
+    if (dialog) {
+        dialog->hide();
+        dialog->deleteLater();
+        dialog = nullptr;
+    }
 }
 
 QLabel* centred(QLabel* label) {
@@ -105,12 +115,13 @@ LiveSimulationStudioView::LiveSimulationStudioView(FeatureStateStore* featureSta
 
 LiveSimulationStudioView::~LiveSimulationStudioView() {
     delete m_optimizationDialog;
+    delete m_tradesDialog;
 }
 
 QWidget* LiveSimulationStudioView::section(QWidget* parent) {
     auto* connection = schwabConnection(parent);
     auto* auth = connection ? connection->authService() : nullptr;
-    auto* store = featureStateOf(parent);
+    auto* store = windowFeatureState(parent);
     auto factory = [connection, auth]() -> std::shared_ptr<LiveSimulationStudioViewModel> {
         if (!auth) {
             return nullptr;
@@ -131,6 +142,36 @@ LiveSimulationStudioViewModel* LiveSimulationStudioView::studio() const {
 
 QDialog* LiveSimulationStudioView::optimizationDialog() const {
     return m_optimizationDialog.data();
+}
+
+QDialog* LiveSimulationStudioView::tradesDialog() const {
+    return m_tradesDialog.data();
+}
+
+void LiveSimulationStudioView::setShowTradesSheet(bool shown) {
+    if (m_showTradesSheet == shown) {
+        return;
+    }
+    m_showTradesSheet = shown;
+    syncTradesSheet();
+}
+
+void LiveSimulationStudioView::syncTradesSheet() {
+    if (!m_showTradesSheet || !m_attached) {
+        dismissSheet(m_tradesDialog);
+        return;
+    }
+    if (m_tradesDialog) {
+        return;
+    }
+    auto* dialog = sheetDialog(QStringLiteral("tradesDialog"), tr("Trade History"), {520, 640}, this);
+    auto* layout = new QVBoxLayout(dialog);
+    auto* sheet = new TradesBottomSheet(m_attached, dialog);
+    layout->addWidget(sheet);
+    connect(sheet, &TradesBottomSheet::doneRequested, dialog, &QDialog::accept);
+    connect(dialog, &QDialog::finished, this, [this] { setShowTradesSheet(false); });
+    m_tradesDialog = dialog;
+    dialog->open();
 }
 
 ParameterOptimizationView* LiveSimulationStudioView::optimizationSheet() const {
@@ -206,6 +247,7 @@ void LiveSimulationStudioView::finishExport(const LiveSimStudioKit::HistoricalTr
         return;
     }
     m_attached->setStatus(SimulationStatusMessage::success("Exported " + QFileInfo(path).fileName().toStdString()));
+    m_revealer.reveal(QUrl::fromLocalFile(path));
 }
 
 void LiveSimulationStudioView::wireConfigurationForm() {
@@ -251,6 +293,8 @@ void LiveSimulationStudioView::attach(LiveSimulationStudioViewModel* studio) {
         disconnect(m_attached, nullptr, this, nullptr);
     }
     delete m_optimizationDialog;
+    delete m_tradesDialog;
+    m_showTradesSheet = false;
     if (m_workspace) {
         m_stack->removeWidget(m_workspace);
         delete m_workspace;
@@ -265,6 +309,7 @@ void LiveSimulationStudioView::attach(LiveSimulationStudioViewModel* studio) {
     connect(studio, &LiveSimulationStudioViewModel::importsChanged, this, &LiveSimulationStudioView::syncRunHistory);
     connect(m_workspace->inspector(), &LiveSimMacInspector::pageChanged, this,
             &LiveSimulationStudioView::wireConfigurationForm);
+    connect(m_workspace, &LiveSimMacWorkspace::tradeHistoryRequested, this, [this] { setShowTradesSheet(true); });
     wireConfigurationForm();
     selectContent();
     syncOptimizationSheet();
@@ -286,21 +331,13 @@ void LiveSimulationStudioView::syncOptimizationSheet() {
     const bool shown = studio && studio->showOptimization();
     if (!shown) {
         // Closing the sheet ends its run; nothing would read the progress.
-        // Later, since this may run inside the dialog's own closing signal.
-        if (m_optimizationDialog) {
-            m_optimizationDialog->hide();
-            m_optimizationDialog->deleteLater();
-            m_optimizationDialog = nullptr;
-        }
+        dismissSheet(m_optimizationDialog);
         return;
     }
     if (m_optimizationDialog) {
         return;
     }
-    auto* dialog = new QDialog(this);
-    dialog->setObjectName(QStringLiteral("optimizationDialog"));
-    dialog->setWindowTitle(tr("Parameter Optimization"));
-    dialog->resize(560, 640);
+    auto* dialog = sheetDialog(QStringLiteral("optimizationDialog"), tr("Parameter Optimization"), {560, 640}, this);
     auto* layout = new QVBoxLayout(dialog);
     layout->setContentsMargins(0, 0, 0, 0);
     const ParameterOptimizationView::Selection selection{QString::fromStdString(studio->selectedSymbol()),

@@ -6,12 +6,14 @@
 // - "Loading Live Simulation Studio…" until the state holder exists;
 // - "Live Simulation Unavailable" with the store's error when the
 //   simulation store cannot be opened;
-// - otherwise the workspace, and the parameter optimisation sheet while the
-//   studio's showOptimization is set (closing the sheet clears it).
+// - otherwise the workspace, the trades sheet while its flag is set, and the
+//   parameter optimisation sheet while the studio's showOptimization is set
+//   (closing either sheet clears its flag).
 //
 // It also carries the run-history actions of the configuration form: the
 // export of the last historical run (prepared by the studio, then saved
-// where the user chooses, atomically, with the outcome in the status line),
+// where the user chooses, atomically, with the outcome in the status line;
+// a saved file is then shown selected in the desktop's file manager),
 // the import of the import folder's exports, and the path-clearance A/B run.
 // Each showing lists the import folder again and reloads the runs imported
 // earlier.
@@ -20,6 +22,7 @@
 // required) for the main window.
 #pragma once
 
+#include "Corvak/Persistence/FileRevealer.h"
 #include "LiveSimStudioKit/HistoricalTradeExport.h"
 #include "platform/Concurrency/TaskOwner.h"
 
@@ -59,6 +62,12 @@ public:
     ParameterOptimizationView* optimizationSheet() const;
     QDialog* optimizationDialog() const;
 
+    // The trades sheet, presented while the flag is set (the workspace's
+    // "Trade History" button sets it; "Done" or closing the sheet clears it).
+    bool showTradesSheet() const { return m_showTradesSheet; }
+    void setShowTradesSheet(bool shown);
+    QDialog* tradesDialog() const;
+
     // Runs on every showing: makes the state holder when it is missing, then
     // lists the import folder and reloads the runs imported earlier.
     void prepareStudio();
@@ -69,6 +78,9 @@ public:
     using SavePathChooser =
         std::function<QString(QWidget* parent, const QString& proposedName, const QString& filter)>;
     void setSavePathChooser(SavePathChooser chooser) { m_chooseSavePath = std::move(chooser); }
+    // Shows a saved export selected in the desktop's file manager; the
+    // session bus's file manager unless replaced.
+    void setFileRevealer(FileRevealer revealer) { m_revealer = std::move(revealer); }
 
     // Prepares the last historical run's file in `format` and saves it where
     // the user chooses. Ignored while an export is being prepared.
@@ -82,6 +94,7 @@ private:
     void attach(LiveSimulationStudioViewModel* studio);
     void selectContent();
     void syncOptimizationSheet();
+    void syncTradesSheet();
     void wireConfigurationForm();
     void syncRunHistory();
     void finishExport(const LiveSimStudioKit::HistoricalTradeExportFile& file);
@@ -95,7 +108,10 @@ private:
     QPointer<LiveSimulationStudioViewModel> m_attached;
     LiveSimMacWorkspace* m_workspace = nullptr;
     QPointer<QDialog> m_optimizationDialog;
+    bool m_showTradesSheet = false;
+    QPointer<QDialog> m_tradesDialog;
     SavePathChooser m_chooseSavePath;
+    FileRevealer m_revealer;
     bool m_isPreparingExport = false;
     Concurrency::TaskOwner m_exportTask;
 };

@@ -83,6 +83,7 @@ LiveSimulationStudioViewModel::LiveSimulationStudioViewModel(LiveSimulationStudi
 
 LiveSimulationStudioViewModel::~LiveSimulationStudioViewModel() {
     m_runTask.cancel();
+    m_backtestImporter->cancelImport();
     m_backtestImporter->cancelChartRestore();
     m_pathClearanceABRunner->cancel();
     m_optimizer.reset();

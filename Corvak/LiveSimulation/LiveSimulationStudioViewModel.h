@@ -286,12 +286,18 @@ public:
     // The optimization sheet's hooks. The search runs the grid over the
     // historical range as it stands (not clipped to trading days) on the
     // studio's own simulation service, from the first selected preset's
-    // configuration; before the set-up the stream finishes at once.
+    // configuration; before the set-up the stream finishes at once. It is
+    // refused the same way, with a status, while a run or an A/B evaluation
+    // uses the simulation service or another search is under way.
     LiveSimKit::SimStream<LiveSimKit::OptimizationProgress> runParameterOptimization(
         LiveSimKit::ParameterGrid grid, LiveSimKit::ExperimentScoringRule scoringRule);
     // Stops the search under way: no further combination starts, the run in
     // progress completes and the progress stream then finishes.
     void cancelParameterOptimization();
+    // A search's progress stream is still open: its runs hold the service.
+    bool isOptimizing() const;
+    static constexpr const char* optimizationRunningText =
+        "Parameter optimization is running. Please wait for completion.";
     // Takes over the result's risk per trade and says so.
     void applyOptimalConfig(const LiveSimKit::OptimizationResult& result);
 
@@ -426,6 +432,7 @@ private:
     bool m_runStepsReplay = false;
     bool m_runStepMode = false;
     std::unique_ptr<LiveSimKit::ParameterOptimizer> m_optimizer;
+    LiveSimKit::SimStream<LiveSimKit::OptimizationProgress> m_optimizationStream;
 
     // The run-history operations; their tasks are cancelled before the rest.
     std::unique_ptr<BacktestImporter> m_backtestImporter;

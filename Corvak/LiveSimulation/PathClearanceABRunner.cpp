@@ -39,6 +39,10 @@ void PathClearanceABRunner::run() {
     if (studio.m_isRunningPathClearanceAB) {
         return;
     }
+    if (studio.isOptimizing()) {
+        studio.setStatus(SimulationStatusMessage::failure("Stop the parameter optimization before running A/B."));
+        return;
+    }
     if (!studio.servicesReady() || !studio.m_deps.historicalDataProvider) {
         studio.setStatus(
             SimulationStatusMessage::failure(PathClearanceABError{ErrorKind::servicesNotReady, {}}.description()));

@@ -2,18 +2,17 @@
 
 #include "Corvak/Account/AccountDashboardRootView.h"
 #include "Corvak/FeatureState/FeatureStateStore.h"
+#include "Corvak/MeanReversion/SymbolPicker.h"
 #include "Corvak/Schwab/SchwabAuthService.h"
 #include "Corvak/Schwab/SchwabConnection.h"
 #include "Corvak/Schwab/SchwabConnectionViews.h"
 #include "Corvak/Shell/FeatureSectionPicker.h"
-#include "Corvak/Shell/WindowRoot.h"
 #include "Corvak/StraddleStrangle/StraddleBacktestTab.h"
 #include "Corvak/StraddleStrangle/StraddleConfigTab.h"
 #include "Corvak/StraddleStrangle/StraddleLiveTab.h"
 #include "Corvak/StraddleStrangle/StraddleResultsTab.h"
 #include "Corvak/StraddleStrangle/StraddleTexts.h"
 #include "Corvak/StraddleStrangle/StraddleViewModel.h"
-#include "Corvak/TickerLogos/TickerSymbols.h"
 
 #include "MeanReversionCore/services/SchwabMarketDataService.h"
 
@@ -65,21 +64,8 @@ StraddleFeatureView::StraddleFeatureView(SchwabConnection* connection, FeatureSt
     layout->addWidget(gate);
 }
 
-namespace {
-
-FeatureStateStore* featureStateOf(QWidget* widget) {
-    for (; widget; widget = widget->parentWidget()) {
-        if (auto* root = qobject_cast<WindowRoot*>(widget)) {
-            return &root->featureState();
-        }
-    }
-    return nullptr;
-}
-
-} // namespace
-
 StraddleFeatureView::StraddleFeatureView(QWidget* parent)
-    : StraddleFeatureView(schwabConnection(parent), featureStateOf(parent), parent) {}
+    : StraddleFeatureView(schwabConnection(parent), windowFeatureState(parent), parent) {}
 
 StraddleFeatureView::~StraddleFeatureView() {
     if (m_model) {
@@ -94,26 +80,22 @@ QWidget* StraddleFeatureView::buildContent() {
     m_picker = new FeatureSectionPicker(QStringLiteral("Straddle View"), StraddleTexts::sectionTitles(), content);
     m_picker->setObjectName(QStringLiteral("straddleSectionPicker"));
     m_picker->setAccessibleName(QStringLiteral("Straddle View"));
-    m_symbol = new QLineEdit(m_model->selectedSymbol(), content);
-    m_symbol->setObjectName(QStringLiteral("straddleSymbolField"));
-    m_symbol->setPlaceholderText(QStringLiteral("Symbol"));
-    m_symbol->setAccessibleName(QStringLiteral("Symbol"));
-    m_symbol->setMaximumWidth(140);
-    auto* load = new QPushButton(QStringLiteral("Load"), content);
-    load->setObjectName(QStringLiteral("straddleSymbolLoad"));
+    // The symbol picker the mean-reversion views use: its sheet checks a
+    // typed symbol before it is stored, and picking one loads its quote.
+    auto* model = m_model.get();
+    m_symbol = new SymbolPicker(
+        {[model] { return model->selectedSymbol(); }, [model](const QString& symbol) { model->setSelectedSymbol(symbol); }},
+        [model](const QString&) { model->startLiveQuote(); }, content);
+    m_symbol->setObjectName(QStringLiteral("straddleSymbolPicker"));
     bar->addWidget(m_picker);
     bar->addStretch();
     bar->addWidget(m_symbol);
-    bar->addWidget(load);
     layout->addLayout(bar);
     m_tabSlot = new QVBoxLayout;
     layout->addLayout(m_tabSlot, 1);
 
     connect(m_picker, &FeatureSectionPicker::selectionChanged, this, &StraddleFeatureView::showSection);
-    connect(m_symbol, &QLineEdit::returnPressed, this, &StraddleFeatureView::pickSymbol);
-    connect(load, &QPushButton::clicked, this, &StraddleFeatureView::pickSymbol);
-    connect(m_model.get(), &StraddleViewModel::selectedSymbolChanged, this,
-            [this] { m_symbol->setText(m_model->selectedSymbol()); });
+    connect(model, &StraddleViewModel::selectedSymbolChanged, m_symbol, &SymbolPicker::refresh);
     connect(m_model.get(), &StraddleViewModel::saveSheetChanged, this, &StraddleFeatureView::syncSaveSheet);
     showSection(0);
     return content;
@@ -144,14 +126,6 @@ void StraddleFeatureView::showSection(int index) {
         break;
     }
     m_tabSlot->addWidget(m_tab);
-}
-
-void StraddleFeatureView::pickSymbol() {
-    if (!m_model) {
-        return;
-    }
-    m_model->setSelectedSymbol(TickerSymbols::normalize(m_symbol->text()));
-    m_model->startLiveQuote();
 }
 
 void StraddleFeatureView::showEvent(QShowEvent* event) {

@@ -1,6 +1,6 @@
 // The Straddle/Strangle section: behind the Schwab connection gate in its
 // live-data-only mode, the section picker (Live, Config, Backtest, Results),
-// the symbol field and the chosen tab, each tab built afresh on every switch
+// the symbol picker (the one the mean-reversion views use) and the chosen tab, each tab built afresh on every switch
 // over the one state holder kept in the window's feature state store.
 //
 // While the screen is shown and the Schwab sign-in is connected it loads the
@@ -18,7 +18,6 @@
 #include <memory>
 
 class QDialog;
-class QLineEdit;
 class QVBoxLayout;
 
 namespace Corvak {
@@ -27,6 +26,7 @@ class FeatureSectionPicker;
 class FeatureStateStore;
 class SchwabConnection;
 class StraddleViewModel;
+class SymbolPicker;
 
 class StraddleFeatureView : public QWidget {
     Q_OBJECT
@@ -39,9 +39,7 @@ public:
 
     StraddleViewModel* model() const { return m_model.get(); }
     void selectSection(int index);
-    // The symbol field's text, trimmed and upper-cased, becomes the symbol and
-    // its live quote loads.
-    void pickSymbol();
+    SymbolPicker* symbolPicker() const { return m_symbol; }
     QDialog* saveSheet() const { return m_saveSheet; }
 
 protected:
@@ -57,7 +55,7 @@ private:
     QPointer<SchwabConnection> m_connection;
     std::shared_ptr<StraddleViewModel> m_model;
     FeatureSectionPicker* m_picker = nullptr;
-    QLineEdit* m_symbol = nullptr;
+    SymbolPicker* m_symbol = nullptr;
     QVBoxLayout* m_tabSlot = nullptr;
     QWidget* m_tab = nullptr;
     QDialog* m_saveSheet = nullptr;

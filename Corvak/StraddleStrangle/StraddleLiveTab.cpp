@@ -1,24 +1,37 @@
 #include "Corvak/StraddleStrangle/StraddleLiveTab.h"
 
-#include "Corvak/Persistence/NumberFormatting.h"
 #include "Corvak/Schwab/SchwabStreamingService.h"
+#include "Corvak/StraddleStrangle/StraddleBoard.h"
 #include "Corvak/StraddleStrangle/StraddleTexts.h"
 #include "Corvak/StraddleStrangle/StraddleViewModel.h"
 
 #include "PeloxComponents/Theme/ThemedWidgets.h"
+#include "PeloxPatternKit/Widgets/WidgetBoard.h"
+#include "platform/Symbols/SymbolLiteral.h"
+#include "platform/Symbols/Symbols.h"
 
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace Corvak {
 
+using namespace Symbols::Literals;
+
 namespace {
 
 using PeloxComponents::ColorRole;
 using PeloxComponents::FontRole;
+
+constexpr int symbolSize = 16;
+// Marks the labels drawn in the theme's secondary text colour.
+constexpr const char* secondaryProperty = "straddleSecondary";
+constexpr int messageSymbolSize = 36;
 
 QLabel* plainLabel(QWidget* parent, const QString& name = {}) {
     auto* label = new QLabel(parent);
@@ -28,67 +41,158 @@ QLabel* plainLabel(QWidget* parent, const QString& name = {}) {
     return label;
 }
 
+QString statusSymbol(StraddleTexts::StreamStatusLevel level) {
+    switch (level) {
+    case StraddleTexts::StreamStatusLevel::live:
+        return QString::fromLatin1("dot.radiowaves.left.and.right"_symbol);
+    case StraddleTexts::StreamStatusLevel::waiting:
+        return QString::fromLatin1("hourglass"_symbol);
+    case StraddleTexts::StreamStatusLevel::offline:
+        break;
+    }
+    return QString::fromLatin1("bolt.horizontal.circle"_symbol);
+}
+
+ColorRole statusRole(StraddleTexts::StreamStatusLevel level) {
+    switch (level) {
+    case StraddleTexts::StreamStatusLevel::live:
+        return ColorRole::success;
+    case StraddleTexts::StreamStatusLevel::waiting:
+        return ColorRole::warning;
+    case StraddleTexts::StreamStatusLevel::offline:
+        break;
+    }
+    return ColorRole::error;
+}
+
 } // namespace
 
-StraddleLiveTab::StraddleLiveTab(StraddleViewModel* model, QWidget* parent) : QWidget(parent), m_model(model) {
+StraddleLiveTab::StraddleLiveTab(StraddleViewModel* model, QWidget* parent) : Themed(parent), m_model(model) {
     setObjectName(QStringLiteral("straddleLiveTab"));
     auto* layout = new QVBoxLayout(this);
+    layout->setSpacing(0);
+
     auto* top = new QHBoxLayout;
-    m_status = new PeloxComponents::ThemedText({}, FontRole::subheadline, ColorRole::secondaryText, this);
+    top->setContentsMargins(0, 12, 0, 12);
+    m_statusSymbol = new QLabel(this);
+    m_statusSymbol->setObjectName(QStringLiteral("straddleStreamSymbol"));
+    m_statusSymbol->setFixedSize(symbolSize, symbolSize);
+    m_status = new PeloxComponents::ThemedText({}, FontRole::callout, ColorRole::secondaryText, this);
     m_status->setObjectName(QStringLiteral("straddleStreamStatus"));
     m_status->setAccessibleName(QStringLiteral("Stream status"));
     m_refresh = new QPushButton(QStringLiteral("Refresh Chain"), this);
     m_refresh->setObjectName(QStringLiteral("straddleRefreshChain"));
+    top->addWidget(m_statusSymbol);
+    top->addSpacing(6);
     top->addWidget(m_status);
     top->addStretch();
+    top->addSpacing(8);
     top->addWidget(m_refresh);
     layout->addLayout(top);
 
     m_pages = new QStackedWidget(this);
+    // Page 0: loading.
+    auto* loading = new QWidget;
+    loading->setObjectName(QStringLiteral("straddleLiveLoading"));
+    auto* loadingLayout = new QVBoxLayout(loading);
+    loadingLayout->addStretch();
+    auto* busy = new QProgressBar(loading);
+    busy->setRange(0, 0);
+    busy->setMaximumWidth(240);
+    loadingLayout->addWidget(busy, 0, Qt::AlignCenter);
+    auto* fetching = plainLabel(loading);
+    fetching->setText(QStringLiteral("Fetching option chain…"));
+    fetching->setProperty(secondaryProperty, true);
+    fetching->setAlignment(Qt::AlignCenter);
+    loadingLayout->addWidget(fetching);
+    loadingLayout->addStretch();
+    m_pages->addWidget(loading);
+
+    // Page 1: a message with its symbol and action (error, no chain).
     auto* message = new QWidget;
     message->setObjectName(QStringLiteral("straddleLiveMessage"));
     auto* messageLayout = new QVBoxLayout(message);
     messageLayout->addStretch();
+    m_messageSymbol = new QLabel(message);
+    m_messageSymbol->setObjectName(QStringLiteral("straddleLiveMessageSymbol"));
+    m_messageSymbol->setFixedSize(messageSymbolSize, messageSymbolSize);
+    messageLayout->addWidget(m_messageSymbol, 0, Qt::AlignCenter);
     m_messageTitle = plainLabel(message, QStringLiteral("straddleLiveMessageTitle"));
     QFont bold;
     bold.setBold(true);
+    bold.setPointSizeF(bold.pointSizeF() * 1.2);
     m_messageTitle->setFont(bold);
     m_messageTitle->setAlignment(Qt::AlignCenter);
     m_message = plainLabel(message, QStringLiteral("straddleLiveMessageText"));
     m_message->setAlignment(Qt::AlignCenter);
+    m_message->setProperty(secondaryProperty, true);
+    m_messageAction = new QPushButton(message);
+    m_messageAction->setObjectName(QStringLiteral("straddleLiveMessageAction"));
+    m_messageAction->setDefault(true);
     messageLayout->addWidget(m_messageTitle);
     messageLayout->addWidget(m_message);
+    messageLayout->addWidget(m_messageAction, 0, Qt::AlignCenter);
     messageLayout->addStretch();
     m_pages->addWidget(message);
 
-    auto* quote = new QWidget;
-    quote->setObjectName(QStringLiteral("straddleLiveQuote"));
+    // Page 2: the quote.
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("straddleLiveQuote"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* quote = new QWidget(scroll);
     auto* quoteLayout = new QVBoxLayout(quote);
-    m_headline = plainLabel(quote, QStringLiteral("straddleLiveHeadline"));
-    QFont large;
-    large.setPointSizeF(large.pointSizeF() * 1.4);
-    large.setBold(true);
-    m_headline->setFont(large);
-    m_figures = plainLabel(quote, QStringLiteral("straddleLiveFigures"));
-    quoteLayout->addWidget(m_headline);
-    quoteLayout->addWidget(m_figures);
-    m_closedMarket = new PeloxComponents::ThemedText(
-        QStringLiteral("The market may be closed. Bids can read zero until streaming updates arrive."), FontRole::callout,
-        ColorRole::warning, quote);
+    quoteLayout->setContentsMargins(0, 0, 0, 12);
+    quoteLayout->setSpacing(16);
+    m_board = new QVBoxLayout;
+    m_board->setContentsMargins(0, 0, 0, 0);
+    quoteLayout->addLayout(m_board);
+
+    m_noContracts = new QWidget(quote);
+    m_noContracts->setObjectName(QStringLiteral("straddleNoContracts"));
+    auto* noContracts = new QVBoxLayout(m_noContracts);
+    auto* noContractsTitle = plainLabel(m_noContracts);
+    noContractsTitle->setText(QStringLiteral("No Contracts Near the Money"));
+    noContractsTitle->setFont(bold);
+    noContractsTitle->setAlignment(Qt::AlignCenter);
+    auto* noContractsText = plainLabel(m_noContracts);
+    noContractsText->setText(QStringLiteral("Try another symbol, or retry during market hours."));
+    noContractsText->setAlignment(Qt::AlignCenter);
+    noContractsText->setProperty(secondaryProperty, true);
+    noContracts->addWidget(noContractsTitle);
+    noContracts->addWidget(noContractsText);
+    quoteLayout->addWidget(m_noContracts);
+
+    m_closedMarket = new QWidget(quote);
     m_closedMarket->setObjectName(QStringLiteral("straddleClosedMarket"));
+    auto* closedRow = new QHBoxLayout(m_closedMarket);
+    closedRow->setContentsMargins(0, 0, 0, 0);
+    m_closedMarketSymbol = new QLabel(m_closedMarket);
+    m_closedMarketSymbol->setFixedSize(symbolSize, symbolSize);
+    const QString closedText =
+        QStringLiteral("The market may be closed. Bids can read zero until streaming updates arrive.");
+    auto* closedLabel = plainLabel(m_closedMarket);
+    closedLabel->setText(closedText);
+    closedLabel->setProperty(secondaryProperty, true);
+    m_closedMarket->setAccessibleName(closedText);
+    closedRow->addWidget(m_closedMarketSymbol, 0, Qt::AlignTop);
+    closedRow->addWidget(closedLabel, 1);
     quoteLayout->addWidget(m_closedMarket);
-    m_callLeg = plainLabel(quote, QStringLiteral("straddleCallLeg"));
-    m_putLeg = plainLabel(quote, QStringLiteral("straddlePutLeg"));
-    quoteLayout->addWidget(m_callLeg);
-    quoteLayout->addWidget(m_putLeg);
-    m_grid = new QGridLayout;
-    m_grid->setHorizontalSpacing(24);
-    quoteLayout->addLayout(m_grid);
+
+    auto* contracts = new QGroupBox(quote);
+    contracts->setObjectName(QStringLiteral("straddleContractGrid"));
+    m_contracts = contracts;
+    m_grid = new QGridLayout(contracts);
+    m_grid->setHorizontalSpacing(16);
+    m_grid->setVerticalSpacing(8);
+    quoteLayout->addWidget(contracts);
     quoteLayout->addStretch();
-    m_pages->addWidget(quote);
+    scroll->setWidget(quote);
+    m_pages->addWidget(scroll);
     layout->addWidget(m_pages, 1);
 
     connect(m_refresh, &QPushButton::clicked, model, &StraddleViewModel::startLiveQuote);
+    connect(m_messageAction, &QPushButton::clicked, model, &StraddleViewModel::startLiveQuote);
     connect(model, &StraddleViewModel::liveQuoteChanged, this, &StraddleLiveTab::refresh);
     connect(model, &StraddleViewModel::configChanged, this, &StraddleLiveTab::refresh);
     if (auto* streaming = model->streamingService()) {
@@ -97,111 +201,123 @@ StraddleLiveTab::StraddleLiveTab(StraddleViewModel* model, QWidget* parent) : QW
     refresh();
 }
 
+void StraddleLiveTab::themeDidChange() {
+    paintSymbols();
+}
+
+void StraddleLiveTab::paintSymbols() {
+    const auto& colours = theme();
+    const qreal ratio = devicePixelRatioF();
+    m_statusSymbol->setPixmap(Symbols::pixmap(m_statusSymbolName, symbolSize, colours.color(m_statusRole), ratio));
+    m_refresh->setIcon(Symbols::icon(QString::fromLatin1("arrow.clockwise"_symbol), colours.color(ColorRole::primaryText)));
+    m_closedMarketSymbol->setPixmap(Symbols::pixmap(QString::fromLatin1("moon.zzz"_symbol), symbolSize,
+                                                    colours.color(ColorRole::warning), ratio));
+    m_messageSymbol->setPixmap(Symbols::pixmap(m_messageSymbolName, messageSymbolSize,
+                                               colours.color(ColorRole::secondaryText), ratio));
+    for (auto* label : findChildren<QLabel*>()) {
+        if (label->property(secondaryProperty).toBool()) {
+            QPalette palette = label->palette();
+            palette.setColor(QPalette::WindowText, colours.color(ColorRole::secondaryText));
+            label->setPalette(palette);
+        }
+    }
+}
+
+void StraddleLiveTab::showMessage(const QString& symbol, const QString& title, const QString& text,
+                                  const QString& action) {
+    m_messageSymbolName = symbol;
+    m_messageTitle->setText(title);
+    m_message->setText(text);
+    m_messageAction->setText(action);
+    m_pages->setCurrentIndex(1);
+}
+
 void StraddleLiveTab::refresh() {
     const auto* streaming = m_model->streamingService();
     const auto status = StraddleTexts::streamStatus(
         streaming ? std::optional(streaming->state().label()) : std::nullopt,
         streaming && streaming->state().kind == StreamerConnectionState::Kind::connected, m_model->liveQuote());
     m_status->setText(status.text);
-    m_status->setColorRole(status.level == StraddleTexts::StreamStatusLevel::live      ? ColorRole::success
-                           : status.level == StraddleTexts::StreamStatusLevel::waiting ? ColorRole::warning
-                                                                                        : ColorRole::error);
-    m_status->setAccessibleDescription(m_status->text());
-    m_refresh->setEnabled(!m_model->isLoadingChain());
+    m_status->setAccessibleDescription(status.text);
+    m_statusSymbolName = statusSymbol(status.level);
+    m_statusRole = statusRole(status.level);
+    const bool loading = m_model->isLoadingChain();
+    m_refresh->setEnabled(!loading);
+    m_messageAction->setEnabled(!loading);
 
     const auto& quote = m_model->liveQuote();
-    if (m_model->isLoadingChain() && !quote) {
-        m_messageTitle->setText(QStringLiteral("Fetching option chain…"));
-        m_message->clear();
+    if (loading) {
         m_pages->setCurrentIndex(0);
-        return;
-    }
-    if (m_model->chainError()) {
-        m_messageTitle->setText(QStringLiteral("Option Chain Unavailable"));
-        m_message->setText(*m_model->chainError());
-        m_pages->setCurrentIndex(0);
-        return;
-    }
-    if (!quote) {
-        m_messageTitle->setText(QStringLiteral("No Live Chain"));
-        m_message->setText(QStringLiteral("Refresh to fetch live option prices for %1.").arg(m_model->selectedSymbol()));
-        m_pages->setCurrentIndex(0);
-        return;
-    }
-    if (!quote->callContract && !quote->putContract) {
-        m_messageTitle->setText(QStringLiteral("No Contracts Near the Money"));
-        m_message->setText(QStringLiteral("Try another symbol, or retry during market hours."));
-        m_pages->setCurrentIndex(0);
-        return;
-    }
-
-    const auto& config = m_model->config();
-    const auto figures = StraddleTexts::liveFigures(*quote, config.contractsPerLeg);
-    m_headline->setText(QStringLiteral("%1 last price %2").arg(quote->symbol, StraddleTexts::priceText(quote->underlyingPrice)));
-    // Each leg's streamed prices with the contract they belong to; a screen
-    // reader hears the leg and its three prices as one sentence.
-    const auto showLeg = [](QLabel* label, const QString& leg, const std::optional<SchwabKit::SchwabOptionContract>& contract,
-                            const std::optional<double>& mark, const std::optional<double>& bid,
-                            const std::optional<double>& ask) {
-        const QString name = contract && contract->symbol ? QStringLiteral("%1 · %2").arg(leg, QString::fromStdString(*contract->symbol))
-                                                           : QStringLiteral("No %1 contract found").arg(leg.toLower());
-        const QString prices[] = {StraddleTexts::quotePriceText(mark), StraddleTexts::quotePriceText(bid),
-                                  StraddleTexts::quotePriceText(ask)};
-        label->setText(QStringLiteral("%1: mark %2, bid %3, ask %4").arg(name, prices[0], prices[1], prices[2]));
-        label->setAccessibleName(
-            QStringLiteral("%1 contract. Mark %2, bid %3, ask %4").arg(leg, prices[0], prices[1], prices[2]));
-    };
-    showLeg(m_callLeg, QStringLiteral("Call"), quote->callContract, quote->callMark, quote->callBid, quote->callAsk);
-    showLeg(m_putLeg, QStringLiteral("Put"), quote->putContract, quote->putMark, quote->putBid, quote->putAsk);
-    m_figures->setText(
-        QStringLiteral("%1 · %2 per leg · Expires %3 (%4 days to expiry)\n"
-                       "Debit at ask %5 · Credit at bid %6\n"
-                       "Combined mark %7 · %8")
-            .arg(StraddleTexts::modeTitle(config.mode))
-            .arg(config.contractsPerLeg)
-            .arg(StraddleTexts::expirationText(quote->expirationDate))
-            .arg(quote->daysToExpiration)
-            .arg(StraddleTexts::dollarsText(figures.debitAtAsk), StraddleTexts::dollarsText(figures.creditAtBid),
-                 StraddleTexts::priceText(figures.combinedMark),
-                 figures.breakEvenMove ? QStringLiteral("±%1 to break even").arg(formatPercentOneDecimal(*figures.breakEvenMove))
-                                       : QStringLiteral("Waiting for both marks")));
-
-    m_closedMarket->setVisible(!StraddleTexts::hasLiveBid(*quote));
-    while (auto* item = m_grid->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-    QFont bold;
-    bold.setBold(true);
-    const QStringList headers{QStringLiteral("Contract"), QStringLiteral("Call"), QStringLiteral("Put")};
-    for (int column = 0; column < headers.size(); ++column) {
-        auto* header = plainLabel(this);
-        header->setText(headers[column]);
-        if (column > 0) {
-            header->setFont(bold);
-            header->setAlignment(Qt::AlignRight);
+    } else if (m_model->chainError()) {
+        showMessage(QString::fromLatin1("exclamationmark.triangle"_symbol), QStringLiteral("Option Chain Unavailable"),
+                    *m_model->chainError(), QStringLiteral("Retry"));
+    } else if (!quote) {
+        showMessage(QString::fromLatin1("chart.line.uptrend.xyaxis"_symbol), QStringLiteral("No Live Chain"),
+                    QStringLiteral("Refresh to fetch live option prices for %1.").arg(m_model->selectedSymbol()),
+                    QStringLiteral("Refresh Chain"));
+    } else {
+        while (auto* item = m_board->takeAt(0)) {
+            delete item->widget();
+            delete item;
         }
-        m_grid->addWidget(header, 0, column);
-    }
-    // Each row is one element for a screen reader: its label, then both legs.
-    const auto rows = StraddleTexts::contractGrid(*quote);
-    for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
-        const auto& values = rows[static_cast<std::size_t>(row)];
-        const QString accessible = StraddleTexts::contractGridAccessibleValue(values);
-        const QStringList cells{values.label, values.call.value_or(StraddleTexts::dash), values.put.value_or(StraddleTexts::dash)};
-        for (int column = 0; column < cells.size(); ++column) {
-            auto* cell = plainLabel(this);
-            cell->setText(cells[column]);
-            cell->setWordWrap(false);
-            cell->setAccessibleName(values.label);
-            cell->setAccessibleDescription(accessible);
-            if (column > 0) {
-                cell->setAlignment(Qt::AlignRight);
+        auto* board = makeStraddleBoard(StraddleTexts::quoteBoard(*quote, m_model->config()));
+        board->setObjectName(QStringLiteral("straddleQuoteBoard"));
+        m_board->addWidget(board);
+
+        const bool hasContract = quote->callContract || quote->putContract;
+        m_noContracts->setVisible(!hasContract);
+        m_closedMarket->setVisible(hasContract && !StraddleTexts::hasLiveBid(*quote));
+        m_contracts->setVisible(hasContract);
+        while (auto* item = m_grid->takeAt(0)) {
+            delete item->widget();
+            delete item;
+        }
+        if (hasContract) {
+            QFont headline;
+            headline.setBold(true);
+            const QStringList headers{QStringLiteral("Contract"), QStringLiteral("Call"), QStringLiteral("Put")};
+            for (int column = 0; column < headers.size(); ++column) {
+                auto* header = plainLabel(nullptr);
+                header->setText(headers[column]);
+                if (column == 0) {
+                    header->setProperty(secondaryProperty, true);
+                } else {
+                    header->setFont(headline);
+                    header->setAlignment(Qt::AlignRight);
+                }
+                m_grid->addWidget(header, 0, column);
             }
-            m_grid->addWidget(cell, row + 1, column);
+            auto* divider = new QFrame;
+            divider->setFrameShape(QFrame::HLine);
+            divider->setFrameShadow(QFrame::Sunken);
+            m_grid->addWidget(divider, 1, 0, 1, 3);
+            // Each row is one element for a screen reader: its label, then both legs.
+            const auto rows = StraddleTexts::contractGrid(*quote);
+            for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
+                const auto& values = rows[static_cast<std::size_t>(row)];
+                const QString accessible = StraddleTexts::contractGridAccessibleValue(values);
+                auto* label = plainLabel(nullptr);
+                label->setText(values.label);
+                label->setProperty(secondaryProperty, true);
+                label->setAccessibleName(values.label);
+                label->setAccessibleDescription(accessible);
+                m_grid->addWidget(label, row + 2, 0);
+                const QString cells[] = {values.call.value_or(StraddleTexts::dash), values.put.value_or(StraddleTexts::dash)};
+                for (int column = 0; column < 2; ++column) {
+                    auto* cell = plainLabel(nullptr);
+                    cell->setText(cells[column]);
+                    cell->setWordWrap(false);
+                    cell->setAlignment(Qt::AlignRight);
+                    cell->setAccessibleName(values.label);
+                    cell->setAccessibleDescription(accessible);
+                    m_grid->addWidget(cell, row + 2, column + 1);
+                }
+            }
+            m_grid->setColumnStretch(0, 1);
         }
+        m_pages->setCurrentIndex(2);
     }
-    m_pages->setCurrentIndex(1);
+    paintSymbols();
 }
 
 } // namespace Corvak

@@ -1,8 +1,16 @@
-// The live tab: the stream status, the underlying's last price, the cost of
-// the straddle at the ask and at the bid, the combined mark and the move it
-// takes to break even, and a grid of both contracts. "Refresh Chain" loads
-// the quote again; loading, failure and "no contracts" have their own pages.
+// The live tab: the stream status with its symbol and "Refresh Chain", then
+// the first state that applies: fetching the chain, the chain's error with
+// "Retry", the live quote, or "No Live Chain" with "Refresh Chain". The quote
+// shows as a board of widgets (the underlying's last price, the days to
+// expiry and the strikes; with a contract also the cost at the ask and the
+// bid, each leg's mark, bid and ask, and the combined mark with the move it
+// takes to break even), then the closed-market notice when no bid is live and
+// a grid of both contracts, or "No Contracts Near the Money" when neither leg
+// found one. What it shows comes from StraddleTexts; symbols come from the
+// icon table in the theme's colours.
 #pragma once
+
+#include "PeloxComponents/Theme/Themed.h"
 
 #include <QWidget>
 
@@ -10,6 +18,7 @@ class QGridLayout;
 class QLabel;
 class QPushButton;
 class QStackedWidget;
+class QVBoxLayout;
 
 namespace PeloxComponents {
 class ThemedText;
@@ -19,26 +28,36 @@ namespace Corvak {
 
 class StraddleViewModel;
 
-class StraddleLiveTab : public QWidget {
+class StraddleLiveTab : public PeloxComponents::Themed<QWidget> {
     Q_OBJECT
 public:
     explicit StraddleLiveTab(StraddleViewModel* model, QWidget* parent = nullptr);
+    void themeDidChange() override;
 
 private:
     void refresh();
+    void showMessage(const QString& symbol, const QString& title, const QString& text, const QString& action);
+    void paintSymbols();
 
     StraddleViewModel* m_model;
     QPushButton* m_refresh;
-    QStackedWidget* m_pages;
-    QLabel* m_message;
-    QLabel* m_messageTitle;
+    QLabel* m_statusSymbol;
     PeloxComponents::ThemedText* m_status;
-    QLabel* m_headline;
-    QLabel* m_figures;
-    PeloxComponents::ThemedText* m_closedMarket;
-    QLabel* m_callLeg;
-    QLabel* m_putLeg;
+    QStackedWidget* m_pages;
+    QLabel* m_messageSymbol;
+    QLabel* m_messageTitle;
+    QLabel* m_message;
+    QPushButton* m_messageAction;
+    QVBoxLayout* m_board;
+    QWidget* m_noContracts;
+    QWidget* m_closedMarket;
+    QLabel* m_closedMarketSymbol;
+    QWidget* m_contracts;
     QGridLayout* m_grid;
+    // The symbols shown now, repainted in the theme's colours.
+    QString m_statusSymbolName;
+    PeloxComponents::ColorRole m_statusRole{};
+    QString m_messageSymbolName;
 };
 
 } // namespace Corvak

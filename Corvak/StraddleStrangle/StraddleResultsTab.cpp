@@ -1,16 +1,21 @@
 #include "Corvak/StraddleStrangle/StraddleResultsTab.h"
 
 #include "Corvak/LiveSimulation/MarketToneLabel.h"
+#include "Corvak/StraddleStrangle/StraddleBoard.h"
 #include "Corvak/StraddleStrangle/StraddleEquityChart.h"
 #include "Corvak/StraddleStrangle/StraddleTexts.h"
 #include "Corvak/StraddleStrangle/StraddleViewModel.h"
 
 #include "PeloxComponents/Theme/ThemedWidgets.h"
+#include "PeloxPatternKit/Widgets/WidgetBoard.h"
+#include "platform/Symbols/SymbolLiteral.h"
+#include "platform/Symbols/Symbols.h"
 
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QTreeView>
@@ -20,7 +25,17 @@
 
 namespace Corvak {
 
-StraddleResultsTab::StraddleResultsTab(StraddleViewModel* model, QWidget* parent) : QWidget(parent), m_model(model) {
+using namespace Symbols::Literals;
+
+namespace {
+
+constexpr int symbolSize = 16;
+// The icon-table symbol a heading's icon label shows.
+constexpr const char* symbolProperty = "straddleSymbol";
+
+} // namespace
+
+StraddleResultsTab::StraddleResultsTab(StraddleViewModel* model, QWidget* parent) : Themed(parent), m_model(model) {
     setObjectName(QStringLiteral("straddleResultsTab"));
     auto* layout = new QVBoxLayout(this);
     m_pages = new QStackedWidget(this);
@@ -30,6 +45,10 @@ StraddleResultsTab::StraddleResultsTab(StraddleViewModel* model, QWidget* parent
     empty->setObjectName(QStringLiteral("straddleResultsEmpty"));
     auto* emptyLayout = new QVBoxLayout(empty);
     emptyLayout->addStretch();
+    auto* emptySymbol = new QLabel(empty);
+    emptySymbol->setProperty(symbolProperty, QString::fromLatin1("chart.bar.xaxis"_symbol));
+    emptySymbol->setFixedSize(symbolSize, symbolSize);
+    emptyLayout->addWidget(emptySymbol, 0, Qt::AlignCenter);
     auto* title = new QLabel(QStringLiteral("No Results"), empty);
     QFont bold;
     bold.setBold(true);
@@ -46,15 +65,30 @@ StraddleResultsTab::StraddleResultsTab(StraddleViewModel* model, QWidget* parent
     shown->setObjectName(QStringLiteral("straddleResultsShown"));
     auto* shownLayout = new QVBoxLayout(shown);
     shownLayout->setContentsMargins(0, 0, 0, 0);
-    m_tiles = new QGridLayout;
-    m_tiles->setHorizontalSpacing(24);
-    shownLayout->addLayout(m_tiles);
+    shownLayout->setSpacing(20);
+    m_cards = new QVBoxLayout;
+    m_cards->setContentsMargins(0, 0, 0, 0);
+    shownLayout->addLayout(m_cards);
+    // Each section under a heading with its symbol from the icon table.
+    const auto heading = [&](const QString& symbol, QLabel* title) {
+        auto* row = new QHBoxLayout;
+        auto* icon = new QLabel(shown);
+        icon->setProperty(symbolProperty, symbol);
+        icon->setFixedSize(symbolSize, symbolSize);
+        title->setFont(bold);
+        row->addWidget(icon);
+        row->addWidget(title);
+        row->addStretch(1);
+        shownLayout->addLayout(row);
+    };
+    heading(QString::fromLatin1("chart.xyaxis.line"_symbol), new QLabel(QStringLiteral("Equity Curve"), shown));
     m_chart = new StraddleEquityChart(shown);
     m_chart->setMinimumHeight(200);
+    m_chart->setAccessibleName(QStringLiteral("Equity curve"));
     shownLayout->addWidget(m_chart, 2);
     m_tradesTitle = new QLabel(shown);
-    m_tradesTitle->setFont(bold);
-    shownLayout->addWidget(m_tradesTitle);
+    m_tradesTitle->setObjectName(QStringLiteral("straddleTradesTitle"));
+    heading(QString::fromLatin1("list.bullet"_symbol), m_tradesTitle);
     // Each trade is a closed row that opens into its legs; the columns stay
     // resizable by dragging the header.
     m_tradeModel = new QStandardItemModel(this);
@@ -67,13 +101,20 @@ StraddleResultsTab::StraddleResultsTab(StraddleViewModel* model, QWidget* parent
     m_trades->setUniformRowHeights(true);
     m_trades->header()->setSectionResizeMode(QHeaderView::Interactive);
     m_trades->header()->setStretchLastSection(true);
+    m_trades->setMinimumHeight(320);
     shownLayout->addWidget(m_trades, 2);
     m_noTrades = new PeloxComponents::ThemedText(QStringLiteral("No trades in this run."),
                                                  PeloxComponents::FontRole::body, PeloxComponents::ColorRole::secondaryText,
                                                  shown);
     m_noTrades->setObjectName(QStringLiteral("straddleNoTrades"));
     shownLayout->addWidget(m_noTrades);
-    m_pages->addWidget(shown);
+    // The whole page scrolls, so the cards keep their height on a short window.
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("straddleResultsScroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(shown);
+    m_pages->addWidget(scroll);
 
     connect(model, &StraddleViewModel::backtestChanged, this, &StraddleResultsTab::refresh);
     refresh();
@@ -83,25 +124,16 @@ void StraddleResultsTab::refresh() {
     const auto& results = m_model->results();
     if (!results) {
         m_pages->setCurrentIndex(0);
+        paintSymbols();
         return;
     }
-    while (auto* item = m_tiles->takeAt(0)) {
+    while (auto* item = m_cards->takeAt(0)) {
         delete item->widget();
         delete item;
     }
-    using PeloxComponents::ColorRole;
-    using PeloxComponents::FontRole;
-    const auto tiles = StraddleTexts::resultTiles(results->metrics);
-    for (std::size_t k = 0; k < tiles.size(); ++k) {
-        const int row = static_cast<int>(k / 4) * 3;
-        const int column = static_cast<int>(k % 4);
-        m_tiles->addWidget(new PeloxComponents::ThemedText(tiles[k].title, FontRole::caption, ColorRole::secondaryText),
-                           row, column);
-        m_tiles->addWidget(new PeloxComponents::ThemedText(tiles[k].value, FontRole::title3, ColorRole::primaryText),
-                           row + 1, column);
-        m_tiles->addWidget(new PeloxComponents::ThemedText(tiles[k].hint, FontRole::caption, ColorRole::secondaryText),
-                           row + 2, column);
-    }
+    auto* board = makeStraddleBoard(StraddleTexts::resultCards(results->metrics));
+    board->setObjectName(QStringLiteral("straddleResultsBoard"));
+    m_cards->addWidget(board);
     m_chart->show(results->equityCurve);
 
     m_tradesTitle->setText(QStringLiteral("Trades (%1)").arg(results->trades.size()));
@@ -156,6 +188,21 @@ void StraddleResultsTab::refresh() {
     m_trades->resizeColumnToContents(0);
     m_trades->setColumnWidth(0, std::max(m_trades->columnWidth(0), labelWidth + 16));
     m_pages->setCurrentIndex(1);
+    paintSymbols();
+}
+
+void StraddleResultsTab::themeDidChange() {
+    paintSymbols();
+}
+
+void StraddleResultsTab::paintSymbols() {
+    const QColor colour = theme().color(PeloxComponents::ColorRole::primaryText);
+    for (auto* label : findChildren<QLabel*>()) {
+        const QString symbol = label->property(symbolProperty).toString();
+        if (!symbol.isEmpty()) {
+            label->setPixmap(Symbols::pixmap(symbol, symbolSize, colour, devicePixelRatioF()));
+        }
+    }
 }
 
 } // namespace Corvak

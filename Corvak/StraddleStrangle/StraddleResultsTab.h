@@ -1,11 +1,14 @@
-// The results tab: the last run's metric tiles, its equity curve and its
-// trades, each opening into both legs' entry, exit and P&L, or "No Results"
-// before a run.
+// The results tab: the last run's three metric cards (returns and risk,
+// trades, the call and put legs, each with its hint), its equity curve and
+// its trades, each opening into both legs' entry, exit and P&L, or "No
+// Results" before a run. The trade list's columns are resizable.
 #pragma once
+
+#include "PeloxComponents/Theme/Themed.h"
 
 #include <QWidget>
 
-class QGridLayout;
+class QVBoxLayout;
 class QLabel;
 class QStackedWidget;
 class QStandardItemModel;
@@ -16,17 +19,19 @@ namespace Corvak {
 class StraddleEquityChart;
 class StraddleViewModel;
 
-class StraddleResultsTab : public QWidget {
+class StraddleResultsTab : public PeloxComponents::Themed<QWidget> {
     Q_OBJECT
 public:
     explicit StraddleResultsTab(StraddleViewModel* model, QWidget* parent = nullptr);
+    void themeDidChange() override;
 
 private:
     void refresh();
+    void paintSymbols();
 
     StraddleViewModel* m_model;
     QStackedWidget* m_pages;
-    QGridLayout* m_tiles;
+    QVBoxLayout* m_cards;
     StraddleEquityChart* m_chart;
     QLabel* m_tradesTitle;
     QStandardItemModel* m_tradeModel;

@@ -72,42 +72,168 @@ QString profitFactorText(double profitFactor) {
     return std::isfinite(profitFactor) ? formatNumberTwoDecimals(profitFactor) : dash;
 }
 
-std::vector<Tile> resultTiles(const StraddleKit::StraddleMetrics& m) {
+std::vector<BoardCard> resultCards(const StraddleKit::StraddleMetrics& m) {
+    using PeloxPatternKit::WidgetBrick;
     const bool traded = m.totalTrades > 0;
-    const auto ratio = [&](double value) { return traded ? formatSignedPercentOneDecimal(value) : dash; };
-    return {
-        {QStringLiteral("Total return"), ratio(m.totalReturn),
-         QStringLiteral("Final equity %1").arg(formatDollarsWhole(m.finalEquity))},
-        {QStringLiteral("Annualized"), ratio(m.annualizedReturn), {}},
-        {QStringLiteral("Sharpe"), traded ? formatNumberTwoDecimals(m.sharpeRatio) : dash, {}},
-        {QStringLiteral("Max drawdown"), traded ? formatPercentOneDecimal(m.maxDrawdown) : dash, {}},
-        {QStringLiteral("Win rate"), traded ? formatPercentWhole(m.winRate) : dash,
-         QStringLiteral("%1 trades").arg(m.totalTrades)},
-        {QStringLiteral("Profit factor"), traded ? profitFactorText(m.profitFactor) : dash,
-         traded ? QStringLiteral("Average hold %1 bars").arg(std::llround(m.avgHoldingBars)) : QString()},
-        {QStringLiteral("Call wins"), traded ? formatPercentWhole(m.callWinRate) : dash,
-         traded ? QStringLiteral("Avg %1").arg(dollarsText(m.avgCallPnL)) : QString()},
-        {QStringLiteral("Put wins"), traded ? formatPercentWhole(m.putWinRate) : dash,
-         traded ? QStringLiteral("Avg %1").arg(dollarsText(m.avgPutPnL)) : QString()},
+    const QString noTrades = QStringLiteral("No trades in this run");
+    const auto ifTraded = [&](const QString& text) { return traded ? text : dash; };
+    BoardCard returns;
+    returns.brick = WidgetBrick::medium;
+    returns.name = QStringLiteral("straddleReturnsCard");
+    returns.stats = {{QStringLiteral("Total return"), formatSignedPercentOneDecimal(m.totalReturn)},
+                     {QStringLiteral("Annualized"), formatSignedPercentOneDecimal(m.annualizedReturn)},
+                     {QStringLiteral("Sharpe"), formatNumberTwoDecimals(m.sharpeRatio)},
+                     {QStringLiteral("Max drawdown"), formatPercentOneDecimal(m.maxDrawdown)}};
+    returns.hint = QStringLiteral("Final equity %1").arg(formatDollarsWhole(m.finalEquity));
+    BoardCard trades;
+    trades.name = QStringLiteral("straddleTradesCard");
+    trades.stats = {{QStringLiteral("Trades"), formatWholeNumber(m.totalTrades)},
+                    {QStringLiteral("Win rate"), ifTraded(formatPercentWhole(m.winRate))},
+                    {QStringLiteral("Profit factor"), ifTraded(profitFactorText(m.profitFactor))}};
+    trades.hint = traded ? QStringLiteral("Average hold %1 bars").arg(QLocale().toString(m.avgHoldingBars, 'f', 0))
+                         : noTrades;
+    BoardCard legs;
+    legs.name = QStringLiteral("straddleLegsCard");
+    legs.stats = {{QStringLiteral("Call wins"), ifTraded(formatPercentWhole(m.callWinRate))},
+                  {QStringLiteral("Put wins"), ifTraded(formatPercentWhole(m.putWinRate))}};
+    legs.hint = traded ? QStringLiteral("Average P&L: call %1, put %2").arg(pnlText(m.avgCallPnL), pnlText(m.avgPutPnL))
+                       : noTrades;
+    return {returns, trades, legs};
+}
+
+QString strikeText(double strike) {
+    // Two decimals at most, and no more than the strike needs.
+    const auto cents = std::llround(std::fabs(strike) * 100);
+    const int decimals = cents % 100 == 0 ? 0 : cents % 10 == 0 ? 1 : 2;
+    return formatDollars(strike, decimals);
+}
+
+namespace {
+
+LegPrices legPrices(const std::optional<SchwabKit::SchwabOptionContract>& contract, const std::optional<double>& bid,
+                    const std::optional<double>& ask, const std::optional<double>& mark) {
+    const auto resolve = [&](const std::optional<double>& quoted,
+                             std::optional<double> SchwabKit::SchwabOptionContract::*field) {
+        return quoted ? quoted : contract ? (*contract).*field : std::nullopt;
     };
+    return {resolve(bid, &SchwabKit::SchwabOptionContract::bid), resolve(ask, &SchwabKit::SchwabOptionContract::ask),
+            resolve(mark, &SchwabKit::SchwabOptionContract::mark)};
+}
+
+bool positive(const std::optional<double>& value) {
+    return value && *value > 0;
+}
+
+} // namespace
+
+LegPrices callPrices(const StraddleLiveQuote& quote) {
+    return legPrices(quote.callContract, quote.callBid, quote.callAsk, quote.callMark);
+}
+
+LegPrices putPrices(const StraddleLiveQuote& quote) {
+    return legPrices(quote.putContract, quote.putBid, quote.putAsk, quote.putMark);
 }
 
 LiveFigures liveFigures(const StraddleLiveQuote& quote, std::int64_t contractsPerLeg) {
     LiveFigures figures;
     const double shares = static_cast<double>(contractsPerLeg) * 100.0;
-    if (quote.callAsk && quote.putAsk) {
-        figures.debitAtAsk = (*quote.callAsk + *quote.putAsk) * shares;
+    const auto call = callPrices(quote);
+    const auto put = putPrices(quote);
+    if (positive(call.ask) && positive(put.ask)) {
+        figures.debitAtAsk = (*call.ask + *put.ask) * shares;
     }
-    if (quote.callBid && quote.putBid) {
-        figures.creditAtBid = (*quote.callBid + *quote.putBid) * shares;
+    if (positive(call.bid) && positive(put.bid)) {
+        figures.creditAtBid = (*call.bid + *put.bid) * shares;
     }
-    if (quote.callMark && quote.putMark) {
-        figures.combinedMark = *quote.callMark + *quote.putMark;
+    if (positive(call.mark) && positive(put.mark)) {
+        figures.combinedMark = *call.mark + *put.mark;
         if (quote.underlyingPrice > 0) {
             figures.breakEvenMove = *figures.combinedMark / quote.underlyingPrice;
         }
     }
     return figures;
+}
+
+std::vector<BoardCard> quoteBoard(const StraddleLiveQuote& quote, const StraddleKit::StraddleConfig& config) {
+    using PeloxPatternKit::WidgetBrick;
+    const QString mode = modeTitle(config.mode);
+    const QString contracts = QString::number(config.contractsPerLeg);
+    const bool hasContract = quote.callContract || quote.putContract;
+    std::vector<BoardCard> cards;
+
+    BoardCard underlying;
+    underlying.kind = BoardCard::Kind::metric;
+    underlying.brick = WidgetBrick::sixth;
+    underlying.name = QStringLiteral("straddleUnderlyingCard");
+    underlying.value = formatDollars(quote.underlyingPrice);
+    underlying.unit = QStringLiteral("%1 last price").arg(quote.symbol);
+    underlying.detail = QStringLiteral("%1 · %2 per leg").arg(mode, contracts);
+    cards.push_back(underlying);
+
+    BoardCard expiry;
+    expiry.kind = BoardCard::Kind::metric;
+    expiry.brick = WidgetBrick::sixth;
+    expiry.name = QStringLiteral("straddleExpiryCard");
+    if (hasContract) {
+        expiry.value = QString::number(quote.daysToExpiration);
+    }
+    expiry.unit = QStringLiteral("days to expiry");
+    expiry.detail = hasContract ? QStringLiteral("Expires %1").arg(expirationText(quote.expirationDate))
+                                : QStringLiteral("No expiration found");
+    cards.push_back(expiry);
+
+    BoardCard strikes;
+    strikes.name = QStringLiteral("straddleStrikesCard");
+    strikes.stats = {{QStringLiteral("Call strike"), strikeText(quote.callStrike)},
+                     {QStringLiteral("Put strike"), strikeText(quote.putStrike)},
+                     {QStringLiteral("Contracts"), contracts}};
+    strikes.hint = QStringLiteral("%1 at the nearest %2-day expiry").arg(mode).arg(config.dteAtEntry);
+    cards.push_back(strikes);
+    if (!hasContract) {
+        return cards;
+    }
+
+    const auto figures = liveFigures(quote, config.contractsPerLeg);
+    const auto wholeDollars = [](const std::optional<double>& value) {
+        return value ? formatDollarsWhole(*value) : dash;
+    };
+    BoardCard cost;
+    cost.name = QStringLiteral("straddleCostCard");
+    cost.stats = {{QStringLiteral("Debit at ask"), wholeDollars(figures.debitAtAsk)},
+                  {QStringLiteral("Credit at bid"), wholeDollars(figures.creditAtBid)}};
+    cost.hint = QStringLiteral("Both legs, %1 contracts each").arg(contracts);
+    cards.push_back(cost);
+
+    const auto leg = [&](const QString& title, const QString& name,
+                         const std::optional<SchwabKit::SchwabOptionContract>& contract, const LegPrices& prices) {
+        const QString mark = quotePriceText(prices.mark);
+        const QString bid = quotePriceText(prices.bid);
+        const QString ask = quotePriceText(prices.ask);
+        BoardCard card;
+        card.name = name;
+        card.stats = {{QStringLiteral("%1 mark").arg(title), mark}, {QStringLiteral("Bid"), bid}, {QStringLiteral("Ask"), ask}};
+        card.hint = contract && contract->symbol
+                        ? QStringLiteral("%1 · %2").arg(title, QString::fromStdString(*contract->symbol))
+                        : QStringLiteral("No %1 contract found").arg(title.toLower());
+        card.accessibleName = QStringLiteral("%1 contract. Mark %2, bid %3, ask %4").arg(title, mark, bid, ask);
+        return card;
+    };
+    cards.push_back(leg(QStringLiteral("Call"), QStringLiteral("straddleCallCard"), quote.callContract, callPrices(quote)));
+    cards.push_back(leg(QStringLiteral("Put"), QStringLiteral("straddlePutCard"), quote.putContract, putPrices(quote)));
+
+    BoardCard combined;
+    combined.kind = BoardCard::Kind::metric;
+    combined.brick = WidgetBrick::sixth;
+    combined.name = QStringLiteral("straddleCombinedMarkCard");
+    if (figures.combinedMark) {
+        combined.value = formatDollars(*figures.combinedMark);
+    }
+    combined.unit = QStringLiteral("combined mark");
+    combined.detail = figures.breakEvenMove
+                          ? QStringLiteral("±%1 to break even").arg(formatPercentOneDecimal(*figures.breakEvenMove))
+                          : QStringLiteral("Waiting for both marks");
+    cards.push_back(combined);
+    return cards;
 }
 
 QString expirationText(const QString& text) {
@@ -133,11 +259,6 @@ std::optional<double> spread(bool hasContract, const std::optional<double>& bid,
 std::vector<ContractGridRow> contractGrid(const StraddleLiveQuote& quote) {
     using Contract = std::optional<SchwabKit::SchwabOptionContract>;
     using Value = std::optional<QString>;
-    // The leg's own streamed price first, else the chain's.
-    const auto price = [](const std::optional<double>& quoted, const Contract& contract,
-                          std::optional<double> SchwabKit::SchwabOptionContract::*field) {
-        return quoted ? quoted : contract ? (*contract).*field : std::nullopt;
-    };
     const auto dollars = [](const std::optional<double>& value) -> Value {
         return value ? Value(formatDollars(*value)) : std::nullopt;
     };
@@ -151,7 +272,7 @@ std::vector<ContractGridRow> contractGrid(const StraddleLiveQuote& quote) {
     const auto points = [&](const std::optional<double>& value) -> Value {
         return value ? percent(*value / 100) : std::nullopt;
     };
-    const auto leg = [&](const Contract& contract, const std::optional<double>& bid, const std::optional<double>& ask) {
+    const auto leg = [&](const Contract& contract, const LegPrices& prices) {
         const auto field = [&](auto member) {
             return contract ? (*contract).*member : std::remove_cvref_t<decltype((*contract).*member)>{};
         };
@@ -164,12 +285,11 @@ std::vector<ContractGridRow> contractGrid(const StraddleLiveQuote& quote) {
             points(field(&SchwabKit::SchwabOptionContract::volatility)),
             number(field(&SchwabKit::SchwabOptionContract::openInterest)),
             number(field(&SchwabKit::SchwabOptionContract::totalVolume)),
-            percent(spread(contract.has_value(), price(bid, contract, &SchwabKit::SchwabOptionContract::bid),
-                           price(ask, contract, &SchwabKit::SchwabOptionContract::ask))),
+            percent(spread(contract.has_value(), prices.bid, prices.ask)),
         };
     };
-    const auto call = leg(quote.callContract, quote.callBid, quote.callAsk);
-    const auto put = leg(quote.putContract, quote.putBid, quote.putAsk);
+    const auto call = leg(quote.callContract, callPrices(quote));
+    const auto put = leg(quote.putContract, putPrices(quote));
     const QStringList labels{QStringLiteral("Last"),          QStringLiteral("Strike"), QStringLiteral("Delta"),
                              QStringLiteral("Implied volatility"), QStringLiteral("Open interest"),
                              QStringLiteral("Volume"),        QStringLiteral("Spread")};

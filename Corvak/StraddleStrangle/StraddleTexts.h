@@ -1,12 +1,15 @@
 // What the straddle tabs show, worked out without widgets so tables can test
-// it: section titles, the save sheet's summary, the results tiles, the live
-// quote's cost, combined mark and break-even move, and the trade rows. A figure
+// it: section titles, the save sheet's summary, the results cards, the live
+// quote board with its cost, combined mark and break-even move, and the trade
+// rows. A figure
 // that is absent or meaningless reads "—", never zero.
 #pragma once
 
 #include "Corvak/StraddleStrangle/StraddleLiveQuote.h"
 
 #include "LiveSimStudioKit/MarketTone.h"
+#include "PeloxPatternKit/Data/WidgetBrick.h"
+#include "StraddleKit/StraddleConfig.h"
 #include "StraddleKit/StraddleBacktestResults.h"
 #include "StraddleKit/StraddlePreset.h"
 
@@ -32,15 +35,51 @@ QString exitReasonTitle(StraddleKit::ExitReason reason);
 // localized: "+12.3%", "1.50", "20.0%", "50%", "12".
 std::vector<std::pair<QString, QString>> saveSummary(const StraddleKit::StraddleMetrics& metrics);
 
-struct Tile {
-    QString title;
-    QString value;
+// One card of a widget board: a metric (a value with its unit and a detail
+// line; an absent value reads "—") or a summary (label/value figures with a
+// hint line), with the width class it takes on the board.
+struct BoardCard {
+    enum class Kind { metric, summary };
+    Kind kind = Kind::summary;
+    PeloxPatternKit::WidgetBrick brick = PeloxPatternKit::WidgetBrick::regular;
+    // The card's object name, for tests and screens.
+    QString name;
+    std::optional<QString> value;
+    QString unit;
+    QString detail;
+    std::vector<std::pair<QString, QString>> stats;
     QString hint;
+    // What a screen reader says for the card; empty: the figures themselves.
+    QString accessibleName;
 };
-// The results tab's metric tiles.
-std::vector<Tile> resultTiles(const StraddleKit::StraddleMetrics& metrics);
+
+// The results tab's three cards: returns and risk (medium, always in full),
+// trades, and the call and put legs (these two read "—" and "No trades in
+// this run" when no trade was made).
+std::vector<BoardCard> resultCards(const StraddleKit::StraddleMetrics& metrics);
 QString profitFactorText(double profitFactor);
 
+// The live tab's quote board: the underlying's last price, the days to
+// expiry and the strikes, then (when a leg has a contract) the cost to open
+// both legs, each leg's mark, bid and ask, and the combined mark with the
+// move it takes to break even.
+std::vector<BoardCard> quoteBoard(const StraddleLiveQuote& quote, const StraddleKit::StraddleConfig& config);
+
+// A strike in dollars with as many decimals as it needs, up to two ($250,
+// $252.5).
+QString strikeText(double strike);
+
+// A leg's bid, ask and mark: the streamed value when there is one, else the
+// chain's value of the leg's contract.
+struct LegPrices {
+    std::optional<double> bid;
+    std::optional<double> ask;
+    std::optional<double> mark;
+};
+LegPrices callPrices(const StraddleLiveQuote& quote);
+LegPrices putPrices(const StraddleLiveQuote& quote);
+
+// Each figure needs both legs' price above zero.
 struct LiveFigures {
     // Both legs at the ask, all contracts (a debit).
     std::optional<double> debitAtAsk;
@@ -48,7 +87,8 @@ struct LiveFigures {
     std::optional<double> creditAtBid;
     // Call mark + put mark, per share.
     std::optional<double> combinedMark;
-    // Combined mark ÷ underlying price: the move either way that pays it back.
+    // Combined mark ÷ underlying price (above zero): the move either way
+    // that pays it back.
     std::optional<double> breakEvenMove;
 };
 LiveFigures liveFigures(const StraddleLiveQuote& quote, std::int64_t contractsPerLeg);

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 namespace Corvak {
 
@@ -364,18 +365,23 @@ QCoro::Task<> StraddleViewModel::subscribeLiveQuotes(QString underlying, std::op
     }
     stopRefreshLoop();
     log(QStringLiteral("Starting streaming session for underlying: %1").arg(underlying));
+    log(QStringLiteral("Streaming state before: %1").arg(streaming->state().label()));
     auto equity = streaming->subscribeEquity(underlying);
     co_await equity;
     if (!self || !streaming) {
         co_return;
     }
+    log(QStringLiteral("Streaming state after session start: %1").arg(streaming->state().label()));
 
     // Keys of the earlier quote that this one does not stream any more.
     QStringList keys;
     QStringList left;
-    for (const auto& [given, recorded] : {std::pair(callSymbol, &m_subscribedCall), std::pair(putSymbol, &m_subscribedPut)}) {
+    for (const auto& [given, recorded, leg] :
+         {std::tuple(callSymbol, &m_subscribedCall, QStringLiteral("call")),
+          std::tuple(putSymbol, &m_subscribedPut, QStringLiteral("put"))}) {
         if (given) {
             keys << *given;
+            log(QStringLiteral("Will subscribe to %1: %2").arg(leg, *given));
         }
         if (*recorded && *recorded != given) {
             left << **recorded;

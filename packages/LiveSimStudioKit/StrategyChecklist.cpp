@@ -79,7 +79,8 @@ StrategyChecklist StrategyChecklist::of(const std::map<SignalKit::Uuid, std::vec
     for (const auto& gate : found->second) {
         ChecklistRow row{gate, gateDefinition(gate.title), {}, {}};
         row.title = row.definition ? row.definition->title : titleCased(gate.title);
-        row.detail = gate.detail.value_or(gate.isMet ? "Met" : "Not met yet");
+        // A passed gate reads "Met" whatever it waited for before.
+        row.detail = gate.isMet ? "Met" : gate.detail.value_or("Not met yet");
         checklist.rows->push_back(std::move(row));
     }
     return checklist;

@@ -27,7 +27,7 @@ struct ChecklistRow {
     GateState gate;
     const GateDefinition* definition = nullptr;
     std::string title;  // the definition's title, else the key in title case
-    std::string detail; // the gate's detail, else "Met" / "Not met yet"
+    std::string detail; // "Met" once passed, else the gate's detail or "Not met yet"
 };
 
 struct StrategyChecklist {

@@ -97,7 +97,10 @@ unsigned StudioEventState::markGate(const SignalKit::Uuid& presetID, std::string
             if (state.isMet) {
                 return 0;
             }
+            // The waiting line ("Waiting for feed") no longer holds once
+            // the gate is passed.
             state.isMet = true;
+            state.detail.reset();
             return gatesChanged;
         }
     }

@@ -1,8 +1,8 @@
 // Screens of the live simulation studio's views after a historical run: the
 // event tape with one event open, the configuration form (its top, its
 // historical tools, and its A/B summary after an A/B run), the trade log's
-// closed-trade rows, the whole studio in each inspector tab, and the
-// parameter optimisation sheet after a search.
+// closed-trade rows, the trades sheet, the whole studio in each inspector tab,
+// and the parameter optimisation sheet after a search.
 #include "testing/Screens/ScreenFixture.h"
 #include "testing/Screens/ScreenGroups.h"
 #include "testing/Screens/ScreenRegistry.h"
@@ -18,6 +18,7 @@
 #include "Corvak/LiveSimulation/LiveSimulationStudioView.h"
 #include "Corvak/LiveSimulation/LiveSimulationStudioViewModel.h"
 #include "Corvak/LiveSimulation/ParameterOptimizationView.h"
+#include "Corvak/LiveSimulation/TradesBottomSheet.h"
 #include "testing/WaitUntil.h"
 
 #include <QLineEdit>
@@ -118,6 +119,20 @@ std::unique_ptr<QWidget> studioTrades(ScreenFixture& fixture) {
     return panel;
 }
 
+// The trades sheet over the run's closed trades: the summary, then the log.
+std::unique_ptr<QWidget> studioTradesSheet(ScreenFixture& fixture) {
+    auto owner = std::make_unique<QObject>();
+    auto* studio = historicalStudio(fixture, owner.get());
+    auto panel = fixture.panel([&](QWidget* parent) -> QWidget* {
+        auto* sheet = new Corvak::TradesBottomSheet(studio, parent);
+        sheet->setMinimumHeight(620);
+        return sheet;
+    });
+    owner.release()->setParent(panel.get());
+    fixture.settle();
+    return panel;
+}
+
 // The Live Simulation section after the run, its inspector on `tab`.
 std::unique_ptr<QWidget> studioWorkspace(ScreenFixture& fixture, LiveSimStudioKit::LiveSimInspectorTab tab) {
     auto owner = std::make_unique<QObject>();
@@ -194,6 +209,7 @@ void registerStudioScreens(ScreenRegistry& screens) {
     screens.add(QStringLiteral("studio-config-ab"), {420, 720},
                 [](ScreenFixture& f) { return studioConfig(f, false, true); });
     screens.add(QStringLiteral("studio-trades"), {560, 560}, studioTrades);
+    screens.add(QStringLiteral("studio-trades-sheet"), {560, 660}, studioTradesSheet);
 }
 
 } // namespace Screens

@@ -136,6 +136,7 @@ TEST(RunExportTest, ImportedRunsExportAsFallbackAndFetchTheirOwnCandles) {
               QByteArray::fromStdString(LiveSimStudioKit::encodeExportPackage(other).value()));
     h.candles->bars["QQQ"] = minuteBars(newYork(3, 10, 9, 30), 390, 400);
     studio->importBacktests();
+    ASSERT_TRUE(Testing::waitUntil([&] { return !studio->isImportingBacktest(); }));
     ASSERT_TRUE(Testing::waitUntil([&] { return !studio->events().candles().empty(); }));
     EXPECT_EQ(studio->selectedSymbol(), "QQQ");
     EXPECT_EQ(h.candles->asked.back(), "QQQ") << "the imported run's chart fetched its own symbol";
@@ -168,6 +169,7 @@ TEST(RunImportTest, TheUsersImportLoadsRenamesAndRestores) {
 
     // Nothing in the folder yet.
     studio->importBacktests();
+    ASSERT_TRUE(Testing::waitUntil([&] { return !studio->isImportingBacktest(); }));
     EXPECT_EQ(studio->importStatus(), "No backtest files found");
 
     writeFile(h.importFolder() + QStringLiteral("/run.json"),
@@ -184,6 +186,13 @@ TEST(RunImportTest, TheUsersImportLoadsRenamesAndRestores) {
     const auto closedBefore = studio->events().closedPositions().size();
     studio->setStartingCapital(1);
     studio->importBacktests();
+    // The files are read one by one off the main thread, with the progress
+    // in the status; a second press meanwhile changes nothing.
+    EXPECT_TRUE(studio->isImportingBacktest());
+    EXPECT_EQ(studio->importStatus(), "Importing 1 of 3...");
+    studio->importBacktests();
+    EXPECT_EQ(studio->importStatus(), "Importing 1 of 3...");
+    ASSERT_TRUE(Testing::waitUntil([&] { return !studio->isImportingBacktest(); }));
     const auto status = studio->importStatus().value_or(QString());
     EXPECT_TRUE(status.startsWith("Imported 1 backtest file, 2 failed: ")) << status.toStdString();
     EXPECT_TRUE(status.contains("broken.json") && status.contains("huge.json"));
@@ -223,12 +232,14 @@ TEST(RunImportTest, TheUsersImportLoadsRenamesAndRestores) {
     QFile::remove(h.importFolder() + QStringLiteral("/broken.json"));
     QFile::remove(h.importFolder() + QStringLiteral("/huge.json"));
     studio->importBacktests();
+    ASSERT_TRUE(Testing::waitUntil([&] { return !studio->isImportingBacktest(); }));
     EXPECT_EQ(studio->importStatus(), "Previously imported backtests are already loaded");
 
     // A new studio (a relaunch) loads the earlier imports on the user's import.
     auto relaunched = h.studio();
     EXPECT_TRUE(relaunched->importedBacktestPackages().empty()) << "showing the studio imports nothing";
     relaunched->importBacktests();
+    ASSERT_TRUE(Testing::waitUntil([&] { return !relaunched->isImportingBacktest(); }));
     EXPECT_EQ(relaunched->importStatus(), "Loaded 1 previously imported backtest");
     EXPECT_EQ(relaunched->events().closedPositions().size(), package.trades.size());
 }
@@ -243,6 +254,7 @@ TEST(RunImportTest, AFailedChartFetchIsReportedAndALaterOneClearsIt) {
               QByteArray::fromStdString(LiveSimStudioKit::encodeExportPackage(package).value()));
     h.candles->failing.insert("IWM");
     studio->importBacktests();
+    ASSERT_TRUE(Testing::waitUntil([&] { return !studio->isImportingBacktest(); }));
     ASSERT_TRUE(Testing::waitUntil([&] {
         return studio->statusText().startsWith("Imported trades loaded, but chart data could not be fetched: ");
     }));
@@ -252,6 +264,7 @@ TEST(RunImportTest, AFailedChartFetchIsReportedAndALaterOneClearsIt) {
     h.candles->failing.clear();
     h.candles->bars["IWM"] = minuteBars(newYork(3, 10, 9, 30), 390, 200);
     studio->importBacktests();
+    ASSERT_TRUE(Testing::waitUntil([&] { return !studio->isImportingBacktest(); }));
     ASSERT_TRUE(Testing::waitUntil([&] { return !studio->events().candles().empty(); }));
     EXPECT_FALSE(studio->status());
 }

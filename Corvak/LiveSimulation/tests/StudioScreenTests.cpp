@@ -13,6 +13,10 @@
 #include "Corvak/LiveSimulation/ParameterOptimizationView.h"
 #include "Corvak/LiveSimulation/PathClearanceABSummarySection.h"
 #include "Corvak/LiveSimulation/StudioTexts.h"
+#include "Corvak/LiveSimulation/TradesBottomSheet.h"
+#include "LiveSimStudioKit/TradesSheetSummary.h"
+#include "PeloxPatternKit/Widgets/SummaryWidget.h"
+#include "PeloxPatternKit/Widgets/WidgetLabel.h"
 #include "LiveSimStudioKit/ConfigurationFormRules.h"
 #include "testing/TemporaryFolder.h"
 #include "Corvak/LiveSimulation/StudioResultsPanels.h"
@@ -388,6 +392,9 @@ struct RunHistoryScreen {
     std::unique_ptr<LiveSimulationStudioView> view;
     QString chosen;
     QStringList proposed;
+    // Folders opened to show a saved file: no file manager answers on the
+    // test's bus under this name, so the reveal falls back to the folder.
+    QList<QUrl> revealedFolders;
 
     RunHistoryScreen() {
         auto studio = std::shared_ptr<LiveSimulationStudioViewModel>(finishedRun(h).release());
@@ -396,6 +403,12 @@ struct RunHistoryScreen {
             proposed.append(name + QStringLiteral(" | ") + filter);
             return chosen;
         });
+        view->setFileRevealer(Corvak::FileRevealer(
+            QStringLiteral("org.corvak.tests.NoFileManager%1").arg(QCoreApplication::applicationPid()),
+            [this](const QUrl& folder) {
+                revealedFolders.append(folder);
+                return true;
+            }));
         view->show();
     }
 
@@ -433,6 +446,7 @@ TEST(StudioRunHistoryTest, ExportSavesWhereTheUserChoosesAndReportsEachOutcome) 
         SCOPED_TRACE(c.status.toStdString());
         screen.chosen = c.chosen;
         screen.proposed.clear();
+        screen.revealedFolders.clear();
         auto* button = screen.control<QPushButton>(c.button);
         ASSERT_TRUE(button->isEnabled());
         button->click();
@@ -449,7 +463,60 @@ TEST(StudioRunHistoryTest, ExportSavesWhereTheUserChoosesAndReportsEachOutcome) 
         EXPECT_TRUE(QString::fromStdString(studio->status()->text).startsWith(c.status)) << studio->status()->text;
         EXPECT_EQ(!c.chosen.isEmpty() && c.kind == Kind::success, QFile::exists(c.chosen));
         EXPECT_TRUE(button->isEnabled());
+        // Only a saved file is shown in the file manager, in its own folder.
+        if (c.kind == Kind::success) {
+            ASSERT_TRUE(Testing::waitUntil([&] { return !screen.revealedFolders.isEmpty(); }));
+            EXPECT_EQ(screen.revealedFolders, QList<QUrl>{QUrl::fromLocalFile(folder.path())});
+        } else {
+            QTest::qWait(50);
+            EXPECT_TRUE(screen.revealedFolders.isEmpty());
+        }
     }
+}
+
+TEST(StudioTradesSheetTest, TradeHistoryOpensTheSheetAndDoneClosesIt) {
+    RunHistoryScreen screen;
+    auto* studio = screen.view->studio();
+    ASSERT_FALSE(studio->events().closedPositions().empty());
+    EXPECT_EQ(screen.view->tradesDialog(), nullptr);
+
+    child<QPushButton>(screen.view->workspace(), "tradeHistoryButton")->click();
+    EXPECT_TRUE(screen.view->showTradesSheet());
+    auto* dialog = screen.view->tradesDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(child(dialog, "tradesSheetList")->isHidden());
+    auto* card = child<PeloxPatternKit::SummaryWidget>(dialog, "tradesSheetSummary");
+    ASSERT_NE(card, nullptr);
+    const auto summary = LiveSimStudioKit::TradesSheetSummary::of(studio->events().closedPositions());
+    QStringList shown;
+    for (const auto* label : card->findChildren<PeloxPatternKit::WidgetLabel*>()) {
+        shown.append(label->text());
+    }
+    EXPECT_TRUE(shown.contains(QString::fromStdString(summary.hint()))) << shown.join(" | ").toStdString();
+    EXPECT_NE(dialog->findChild<Corvak::TradeLogView*>(), nullptr);
+
+    child<QPushButton>(dialog, "tradesSheetDone")->click();
+    EXPECT_FALSE(screen.view->showTradesSheet());
+    EXPECT_EQ(screen.view->tradesDialog(), nullptr);
+    // Opening it again builds a fresh sheet over the same trades.
+    screen.view->setShowTradesSheet(true);
+    ASSERT_NE(screen.view->tradesDialog(), nullptr);
+    screen.view->tradesDialog()->reject();
+    EXPECT_FALSE(screen.view->showTradesSheet());
+}
+
+TEST(StudioTradesSheetTest, BeforeAnyClosedTradeOnlyThePlaceholderShows) {
+    StudioHarness h;
+    auto studio = h.studio();
+    Corvak::TradesBottomSheet sheet(studio.get());
+    sheet.show();
+    EXPECT_TRUE(child(&sheet, "tradesSheetEmpty")->isVisible());
+    EXPECT_FALSE(child(&sheet, "tradesSheetList")->isVisible());
+    EXPECT_EQ(sheet.findChild<QWidget*>(QStringLiteral("tradesSheetSummary")), nullptr);
+    bool done = false;
+    QObject::connect(&sheet, &Corvak::TradesBottomSheet::doneRequested, [&] { done = true; });
+    child<QPushButton>(&sheet, "tradesSheetDone")->click();
+    EXPECT_TRUE(done);
 }
 
 TEST(StudioRunHistoryTest, TheFailureOfAPreparationNeverAsksWhereToSave) {
@@ -489,6 +556,10 @@ TEST(StudioRunHistoryTest, ImportListsTheFolderOnShowingAndNamesTheFilesItCouldN
     EXPECT_TRUE(studio->importedBacktestPackages().empty()) << "showing imports nothing";
 
     button->click();
+    // The files are read off the main thread; meanwhile the button waits.
+    EXPECT_TRUE(studio->isImportingBacktest());
+    EXPECT_FALSE(screen.control<QPushButton>("importButton")->isEnabled());
+    ASSERT_TRUE(Testing::waitUntil([&] { return !studio->isImportingBacktest(); }));
     EXPECT_EQ(studio->importedBacktestPackages().size(), 1u);
     auto* status = screen.control<QLabel>("importStatus");
     EXPECT_TRUE(status->isVisibleTo(screen.view.get()));

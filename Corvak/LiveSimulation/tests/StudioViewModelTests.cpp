@@ -406,6 +406,71 @@ TEST(StudioOptimizationTest, TheSearchRunsOnTheStudiosServiceOverTheHistoricalRa
     EXPECT_FALSE(studio->isRunning());
 }
 
+TEST(StudioOptimizationTest, DifferentRiskValuesSizeTheRunsDifferently) {
+    StudioHarness h;
+    h.engines.push_back(std::make_shared<EveryNthMinuteEngine>());
+    h.candles->bars["SPY"] = fridayAndMonday();
+    auto studio = h.studio();
+    auto grid = LiveSimKit::ParameterGrid::standard();
+    grid.riskPerTrade = {0.005, 0.02};
+    const auto progress = drain(studio->runParameterOptimization(grid, LiveSimKit::ExperimentScoringRule::totalPnL));
+    ASSERT_EQ(progress.size(), 2u);
+    const auto results = progress.back().allResults();
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_EQ(results[0].combination.riskPerTrade, 0.005);
+    EXPECT_EQ(results[1].combination.riskPerTrade, 0.02);
+    ASSERT_GT(results[0].totalTrades, 0);
+    EXPECT_EQ(results[0].totalTrades, results[1].totalTrades) << "the same signals either way";
+    // Four times the risk buys more contracts, so the same trades make a
+    // different P&L.
+    EXPECT_NE(results[0].totalPnL, results[1].totalPnL);
+}
+
+TEST(StudioSharedServiceTest, TheOptimizerTheABRunAndRunsNeverShareTheService) {
+    StudioHarness h;
+    h.engines.push_back(std::make_shared<EveryNthMinuteEngine>());
+    h.candles->bars["SPY"] = fridayAndMonday();
+    auto studio = h.studio();
+    studio->setMode(LiveSimMode::historical);
+
+    // While the A/B run holds the service, a search is refused with a status.
+    studio->runPathClearanceAB();
+    ASSERT_TRUE(studio->isRunningPathClearanceAB());
+    const auto refused =
+        drain(studio->runParameterOptimization(LiveSimKit::ParameterGrid::standard(),
+                                               LiveSimKit::ExperimentScoringRule::totalPnL));
+    EXPECT_TRUE(refused.empty());
+    EXPECT_FALSE(studio->isOptimizing());
+    EXPECT_EQ(studio->statusText(), "Stop the A/B run before optimizing parameters.");
+    EXPECT_EQ(statusKind(*studio), Status::Kind::failure);
+
+    // Stop ends the A/B run cleanly: no result, and nothing left running.
+    studio->stop();
+    EXPECT_FALSE(studio->isRunningPathClearanceAB());
+    EXPECT_FALSE(studio->pathClearanceABResult());
+    EXPECT_FALSE(studio->isRunning());
+
+    // While a search runs, the A/B run and a simulation are refused.
+    auto search = studio->runParameterOptimization(LiveSimKit::ParameterGrid::standard(),
+                                                   LiveSimKit::ExperimentScoringRule::totalPnL);
+    ASSERT_TRUE(studio->isOptimizing());
+    studio->runPathClearanceAB();
+    EXPECT_FALSE(studio->isRunningPathClearanceAB());
+    EXPECT_EQ(studio->statusText(), "Stop the parameter optimization before running A/B.");
+    studio->start();
+    EXPECT_FALSE(studio->isRunning());
+    EXPECT_EQ(studio->statusText(), QString::fromLatin1(Corvak::LiveSimulationStudioViewModel::optimizationRunningText));
+    const auto searched = drain(search);
+    ASSERT_EQ(searched.size(), 1u);
+    EXPECT_FALSE(studio->isOptimizing());
+
+    // Once the search has finished, the A/B run goes through to its result.
+    studio->runPathClearanceAB();
+    ASSERT_TRUE(studio->isRunningPathClearanceAB());
+    ASSERT_TRUE(Testing::waitUntil([&] { return !studio->isRunningPathClearanceAB(); }, std::chrono::seconds(60)));
+    EXPECT_TRUE(studio->pathClearanceABResult()) << studio->statusText().toStdString();
+}
+
 TEST(StudioTextsTest, CaptureSessionLabelsJoinStartAndEndWithAnEnDash) {
     OptionsDataKit::CaptureSession capture;
     capture.startedTs = Clock::toEpochMilliseconds(newYork(3, 5, 9, 30));

@@ -42,7 +42,7 @@ TEST_F(StraddleTextsTest, SaveSummaryUsesFixedFormatsWithTheSignOnReturns) {
     }
 }
 
-TEST_F(StraddleTextsTest, LiveFiguresNeedBothLegs) {
+TEST_F(StraddleTextsTest, LiveFiguresNeedBothLegsAboveZero) {
     StraddleLiveQuote quote;
     quote.underlyingPrice = 250;
     quote.callBid = 4.0;
@@ -57,14 +57,105 @@ TEST_F(StraddleTextsTest, LiveFiguresNeedBothLegs) {
     EXPECT_DOUBLE_EQ(*figures.combinedMark, 7.8);
     EXPECT_DOUBLE_EQ(*figures.breakEvenMove, 7.8 / 250);
 
-    quote.putMark.reset();
+    // A bid of zero (a closed market) and a missing ask are no price; the
+    // missing put mark falls back to the chain's mark of the put contract.
+    quote.putBid = 0;
     quote.putAsk.reset();
+    quote.putMark.reset();
+    SchwabKit::SchwabOptionContract put;
+    put.mark = 3.5;
+    quote.putContract = put;
     quote.underlyingPrice = 0;
     const auto partial = StraddleTexts::liveFigures(quote, 10);
     EXPECT_FALSE(partial.debitAtAsk);
-    EXPECT_FALSE(partial.combinedMark);
-    EXPECT_FALSE(partial.breakEvenMove);
-    EXPECT_TRUE(partial.creditAtBid);
+    EXPECT_FALSE(partial.creditAtBid);
+    ASSERT_TRUE(partial.combinedMark);
+    EXPECT_DOUBLE_EQ(*partial.combinedMark, 7.6);
+    EXPECT_FALSE(partial.breakEvenMove) << "no underlying price, no break-even move";
+}
+
+TEST_F(StraddleTextsTest, TheQuoteBoardShowsEveryWidgetInOrderWithItsTexts) {
+    using Kind = StraddleTexts::BoardCard::Kind;
+    using PeloxPatternKit::WidgetBrick;
+    StraddleKit::StraddleConfig config;
+    config.mode = StraddleKit::StraddleMode::strangle;
+    config.contractsPerLeg = 2;
+    config.dteAtEntry = 30;
+    SchwabKit::SchwabOptionContract call;
+    call.symbol = "SPY   250321C00252500";
+    StraddleLiveQuote quote;
+    quote.symbol = QStringLiteral("SPY");
+    quote.underlyingPrice = 250;
+    quote.callContract = call;
+    quote.callStrike = 252.5;
+    quote.putStrike = 250;
+    quote.expirationDate = QStringLiteral("2025-03-21:7");
+    quote.daysToExpiration = 7;
+    quote.callBid = 4.0;
+    quote.callAsk = 4.2;
+    quote.callMark = 4.1;
+    quote.putBid = 0;
+    quote.putAsk = 3.8;
+    quote.putMark = 3.9;
+
+    struct Expected {
+        const char* name;
+        Kind kind;
+        WidgetBrick brick;
+        std::vector<std::pair<const char*, const char*>> figures;  // metric: {value, unit}
+        const char* detailOrHint;
+    };
+    const std::vector<Expected> expected{
+        {"straddleUnderlyingCard", Kind::metric, WidgetBrick::sixth, {{"$250.00", "SPY last price"}},
+         "Strangle · 2 per leg"},
+        {"straddleExpiryCard", Kind::metric, WidgetBrick::sixth, {{"7", "days to expiry"}}, "Expires Mar 21, 2025"},
+        {"straddleStrikesCard", Kind::summary, WidgetBrick::regular,
+         {{"Call strike", "$252.5"}, {"Put strike", "$250"}, {"Contracts", "2"}}, "Strangle at the nearest 30-day expiry"},
+        {"straddleCostCard", Kind::summary, WidgetBrick::regular, {{"Debit at ask", "$1,600"}, {"Credit at bid", "—"}},
+         "Both legs, 2 contracts each"},
+        {"straddleCallCard", Kind::summary, WidgetBrick::regular,
+         {{"Call mark", "$4.10"}, {"Bid", "$4.00"}, {"Ask", "$4.20"}}, "Call · SPY   250321C00252500"},
+        {"straddlePutCard", Kind::summary, WidgetBrick::regular, {{"Put mark", "$3.90"}, {"Bid", "—"}, {"Ask", "$3.80"}},
+         "No put contract found"},
+        {"straddleCombinedMarkCard", Kind::metric, WidgetBrick::sixth, {{"$8.00", "combined mark"}},
+         "±3.2% to break even"},
+    };
+    const auto cards = StraddleTexts::quoteBoard(quote, config);
+    ASSERT_EQ(cards.size(), expected.size());
+    for (std::size_t k = 0; k < cards.size(); ++k) {
+        const auto& card = cards[k];
+        const auto& want = expected[k];
+        SCOPED_TRACE(want.name);
+        EXPECT_EQ(card.name, QString::fromLatin1(want.name));
+        EXPECT_EQ(card.kind, want.kind);
+        EXPECT_EQ(card.brick, want.brick);
+        if (want.kind == Kind::metric) {
+            EXPECT_EQ(card.value.value_or(StraddleTexts::dash), QString::fromUtf8(want.figures[0].first));
+            EXPECT_EQ(card.unit, QString::fromUtf8(want.figures[0].second));
+            EXPECT_EQ(card.detail, QString::fromUtf8(want.detailOrHint));
+        } else {
+            ASSERT_EQ(card.stats.size(), want.figures.size());
+            for (std::size_t f = 0; f < want.figures.size(); ++f) {
+                EXPECT_EQ(card.stats[f].first, QString::fromUtf8(want.figures[f].first));
+                EXPECT_EQ(card.stats[f].second, QString::fromUtf8(want.figures[f].second));
+            }
+            EXPECT_EQ(card.hint, QString::fromUtf8(want.detailOrHint));
+        }
+    }
+    EXPECT_EQ(cards[4].accessibleName, QStringLiteral("Call contract. Mark $4.10, bid $4.00, ask $4.20"));
+
+    // Without a contract on either leg: only the first three, with no expiry.
+    quote.callContract.reset();
+    const auto bare = StraddleTexts::quoteBoard(quote, config);
+    ASSERT_EQ(bare.size(), 3u);
+    EXPECT_FALSE(bare[1].value);
+    EXPECT_EQ(bare[1].detail, QStringLiteral("No expiration found"));
+    // Both marks needed for the combined mark.
+    quote.callContract = call;
+    quote.putMark.reset();
+    const auto waiting = StraddleTexts::quoteBoard(quote, config);
+    EXPECT_FALSE(waiting.back().value);
+    EXPECT_EQ(waiting.back().detail, QStringLiteral("Waiting for both marks"));
 }
 
 TEST_F(StraddleTextsTest, StreamStatusIsLiveOnlyWithABidAboveACent) {
@@ -261,16 +352,59 @@ TEST_F(StraddleTextsTest, TradeOpensIntoBothLegsUnderTheirHeadings) {
     }
 }
 
-TEST_F(StraddleTextsTest, ResultTilesShowDashesWithoutTradesAndInfinityForALosslessRun) {
+TEST_F(StraddleTextsTest, ResultCardsInOrderWithTheirHintsAndDashesWithoutTrades) {
+    using PeloxPatternKit::WidgetBrick;
+    using Figures = std::vector<std::pair<QString, QString>>;
+    StraddleKit::StraddleMetrics traded;
+    traded.totalReturn = 0.1234;
+    traded.annualizedReturn = -0.05;
+    traded.sharpeRatio = 1.234;
+    traded.maxDrawdown = 0.1234;
+    traded.finalEquity = 112340;
+    traded.totalTrades = 12;
+    traded.winRate = 0.5;
+    traded.profitFactor = std::numeric_limits<double>::infinity();
+    traded.avgHoldingBars = 6.6;
+    traded.callWinRate = 0.25;
+    traded.putWinRate = 0.75;
+    traded.avgCallPnL = 120;
+    traded.avgPutPnL = -45;
     StraddleKit::StraddleMetrics none;
     none.finalEquity = 100000;
-    for (const auto& tile : StraddleTexts::resultTiles(none)) {
-        EXPECT_EQ(tile.value, StraddleTexts::dash) << tile.title.toStdString();
+
+    struct Case {
+        StraddleKit::StraddleMetrics metrics;
+        std::vector<Figures> figures;
+        QStringList hints;
+    };
+    const Case cases[] = {
+        {traded,
+         {{{"Total return", "+12.3%"}, {"Annualized", "-5.0%"}, {"Sharpe", "1.23"}, {"Max drawdown", "12.3%"}},
+          {{"Trades", "12"}, {"Win rate", "50%"}, {"Profit factor", "∞"}},
+          {{"Call wins", "25%"}, {"Put wins", "75%"}}},
+         {"Final equity $112,340", "Average hold 7 bars", "Average P&L: call +$120, put -$45"}},
+        {none,
+         {{{"Total return", "0.0%"}, {"Annualized", "0.0%"}, {"Sharpe", "0.00"}, {"Max drawdown", "0.0%"}},
+          {{"Trades", "0"}, {"Win rate", "—"}, {"Profit factor", "—"}},
+          {{"Call wins", "—"}, {"Put wins", "—"}}},
+         {"Final equity $100,000", "No trades in this run", "No trades in this run"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hints[1].toStdString());
+        const auto cards = StraddleTexts::resultCards(c.metrics);
+        ASSERT_EQ(cards.size(), 3u);
+        EXPECT_EQ(cards[0].brick, WidgetBrick::medium);
+        EXPECT_EQ(cards[1].brick, WidgetBrick::regular);
+        EXPECT_EQ(cards[2].brick, WidgetBrick::regular);
+        for (std::size_t k = 0; k < cards.size(); ++k) {
+            EXPECT_EQ(cards[k].stats, c.figures[k]);
+            EXPECT_EQ(cards[k].hint, c.hints[static_cast<qsizetype>(k)]);
+        }
     }
-    EXPECT_EQ(StraddleTexts::profitFactorText(std::numeric_limits<double>::infinity()), QStringLiteral("∞"));
     EXPECT_EQ(StraddleTexts::profitFactorText(std::numeric_limits<double>::quiet_NaN()), StraddleTexts::dash);
-    EXPECT_EQ(StraddleTexts::profitFactorText(2), QStringLiteral("2.00"));
-    EXPECT_EQ(StraddleTexts::priceText(std::nullopt), StraddleTexts::dash);
+    EXPECT_EQ(StraddleTexts::strikeText(250), QStringLiteral("$250"));
+    EXPECT_EQ(StraddleTexts::strikeText(252.5), QStringLiteral("$252.5"));
+    EXPECT_EQ(StraddleTexts::strikeText(252.25), QStringLiteral("$252.25"));
 }
 
 } // namespace

@@ -203,6 +203,9 @@ TEST_F(StraddleViewModelTest, TabsShowTheRunsTradesAndTheQuotesContractDetails) 
     }
     EXPECT_EQ(legs, (QStringList{QStringLiteral("Call"), QStringLiteral("Put")}));
     EXPECT_EQ(trades->header()->sectionResizeMode(0), QHeaderView::Interactive);
+    for (const auto& card : Corvak::StraddleTexts::resultCards(model->results()->metrics)) {
+        EXPECT_NE(results.findChild<QWidget*>(card.name), nullptr) << card.name.toStdString();
+    }
 
     loadQuote();
     Corvak::StraddleLiveTab live(model.get());
@@ -210,6 +213,20 @@ TEST_F(StraddleViewModelTest, TabsShowTheRunsTradesAndTheQuotesContractDetails) 
     for (const auto* label : live.findChildren<QLabel*>()) {
         shown << label->text();
     }
+    // The board holds the cards the quote calls for, in their order.
+    auto* board = live.findChild<QWidget*>(QStringLiteral("straddleQuoteBoard"));
+    ASSERT_NE(board, nullptr);
+    QStringList cardNames;
+    for (const auto* card : board->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (card->objectName().endsWith(QStringLiteral("Card"))) {
+            cardNames << card->objectName();
+        }
+    }
+    QStringList expectedNames;
+    for (const auto& card : Corvak::StraddleTexts::quoteBoard(*model->liveQuote(), model->config())) {
+        expectedNames << card.name;
+    }
+    EXPECT_EQ(cardNames, expectedNames);
     const auto grid = Corvak::StraddleTexts::contractGrid(*model->liveQuote());
     for (const auto& row : grid) {
         EXPECT_TRUE(shown.contains(row.label)) << row.label.toStdString();

@@ -168,6 +168,9 @@ TEST_F(EventStateTest, SnapshotsDriveTheChartTheStatusAndTheStreamGates) {
     EXPECT_EQ(state.status()->kind, SimulationStatusMessage::Kind::info);
     EXPECT_TRUE(gateMet(a, 0));
     EXPECT_FALSE(gateMet(b, 0));
+    // The passed gate drops its waiting line; the waiting one keeps it.
+    EXPECT_EQ(state.gateStatesByPreset().at(a)[0].detail, std::nullopt);
+    EXPECT_EQ(state.gateStatesByPreset().at(b)[0].detail, "Waiting for feed");
 
     auto breakout = event(SimEventKind::snapshot);
     breakout.snapshot = snapshot(2500, 102);

@@ -1,10 +1,11 @@
 // What the studio's panels show: status rows, the gate checklist, the trade
-// log's order, the metrics strip and the metrics panel's texts.
+// log's order, the trades sheet's summary, the metrics strip and the metrics panel's texts.
 #include "LiveSimStudioKit/LiveSimInspectorTab.h"
 #include "LiveSimStudioKit/PresetMetricsTexts.h"
 #include "LiveSimStudioKit/StrategyChecklist.h"
 #include "LiveSimStudioKit/StudioStatusRows.h"
 #include "LiveSimStudioKit/TradeLogRows.h"
+#include "LiveSimStudioKit/TradesSheetSummary.h"
 
 #include <gtest/gtest.h>
 
@@ -78,7 +79,7 @@ TEST(StudioInspectorTab, RawValuesRoundTripAndRejectOthers) {
 
 TEST(StrategyChecklist, CounterRowsAndHintFollowTheChosenPreset) {
     auto gates = [](bool streamMet, bool signalMet) {
-        return std::vector<GateState>{{uuid(11), "stream", streamMet, std::nullopt},
+        return std::vector<GateState>{{uuid(11), "stream", streamMet, "Waiting for feed"},
                                       {uuid(12), "signal", signalMet, std::nullopt},
                                       {uuid(13), "order", false, "Waiting for a signal"},
                                       {uuid(14), "position", false, std::nullopt}};
@@ -98,12 +99,13 @@ TEST(StrategyChecklist, CounterRowsAndHintFollowTheChosenPreset) {
     }
     EXPECT_EQ(titles, (std::vector<std::string>{"Market Data Stream", "Signal Generation", "Order Placement",
                                                 "Position Entry"}));
-    EXPECT_EQ((*fresh.rows)[0].detail, "Not met yet");
+    EXPECT_EQ((*fresh.rows)[0].detail, "Waiting for feed");
+    EXPECT_EQ((*fresh.rows)[1].detail, "Not met yet");
     EXPECT_EQ((*fresh.rows)[2].detail, "Waiting for a signal");
 
     const auto progressed = StrategyChecklist::of(byPreset, uuid(2));
     EXPECT_EQ(progressed.counterText(), "2 of 4 met");
-    EXPECT_EQ((*progressed.rows)[0].detail, "Met");
+    EXPECT_EQ((*progressed.rows)[0].detail, "Met") << "a passed gate drops the line it waited with";
 }
 
 TEST(StrategyChecklist, UnknownGatesGetTitleCaseAndNoDefinition) {
@@ -134,6 +136,35 @@ TEST(TradeLogRows, NewestFirstStableWithOpenOnesLast) {
     EXPECT_EQ(order, (std::vector<std::int64_t>{3, 1, 5, 4, 2, 6}));
     EXPECT_EQ(tradeCountText(0), "0 trades");
     EXPECT_EQ(tradeCountText(1), "1 trade");
+}
+
+TEST(TradesSheetSummary, TotalsWinRateAndHintOverTheClosedTrades) {
+    using Stats = std::vector<std::pair<std::string, std::string>>;
+    struct Case {
+        std::vector<double> pnls;
+        Stats stats;
+        std::string hint;
+    };
+    const Case cases[] = {
+        {{}, {{"Total P&L", "$0.00"}, {"Win rate", "0%"}, {"Trades", "0"}}, "0 wins · 0 losses"},
+        // A trade at exactly 0 counts as a trade only; one of each stays plural.
+        {{50, -20, 0}, {{"Total P&L", "+$30.00"}, {"Win rate", "33%"}, {"Trades", "3"}}, "1 wins · 1 losses"},
+        // From 1,000 dollars up, in either direction, no cents.
+        {{600, 400}, {{"Total P&L", "+$1,000"}, {"Win rate", "100%"}, {"Trades", "2"}}, "2 wins · 0 losses"},
+        {{-999.5, -0.75, -0.5}, {{"Total P&L", "-$1,001"}, {"Win rate", "0%"}, {"Trades", "3"}}, "0 wins · 3 losses"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hint);
+        std::vector<LiveSimKit::VirtualPosition> closed;
+        for (const double pnl : c.pnls) {
+            LiveSimKit::VirtualPosition position;
+            position.realizedPnL = pnl;
+            closed.push_back(position);
+        }
+        const auto summary = TradesSheetSummary::of(closed);
+        EXPECT_EQ(summary.stats(), c.stats);
+        EXPECT_EQ(summary.hint(), c.hint);
+    }
 }
 
 namespace {
