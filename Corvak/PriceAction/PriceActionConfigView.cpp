@@ -63,15 +63,15 @@ public:
         line->addWidget(down);
         line->addWidget(up);
         form->addRow(row);
-        auto move = [this, read, write, low, high](int delta) {
-            Config config = m_model->strategyConfig();
+        auto move = [model = m_model, syncing = &m_syncing, read, write, low, high](int delta) {
+            Config config = model->strategyConfig();
             write(config, std::clamp(read(config) + delta, low, high));
-            m_model->setStrategyConfig(config);
+            model->setStrategyConfig(config);
         };
         QObject::connect(down, &QToolButton::clicked, row, [move, step] { move(-step); });
         QObject::connect(up, &QToolButton::clicked, row, [move, step] { move(step); });
-        m_syncs.push_back([this, label, down, up, read, title, low, high] {
-            const int value = read(m_model->strategyConfig());
+        m_syncs.push_back([model = m_model, syncing = &m_syncing, label, down, up, read, title, low, high] {
+            const int value = read(model->strategyConfig());
             label->setText(title + QString::number(value));
             down->setEnabled(value > low);
             up->setEnabled(value < high);
@@ -98,16 +98,16 @@ public:
         bar->setAccessibleName(title);
         column->addWidget(bar);
         form->addRow(row);
-        QObject::connect(bar, &QSlider::valueChanged, row, [this, write, low, step](int index) {
-            if (m_syncing) {
+        QObject::connect(bar, &QSlider::valueChanged, row, [model = m_model, syncing = &m_syncing, write, low, step](int index) {
+            if (*syncing) {
                 return;
             }
-            Config config = m_model->strategyConfig();
+            Config config = model->strategyConfig();
             write(config, low + index * step);
-            m_model->setStrategyConfig(config);
+            model->setStrategyConfig(config);
         });
-        m_syncs.push_back([this, bar, value, read, low, step] {
-            const double stored = read(m_model->strategyConfig());
+        m_syncs.push_back([model = m_model, syncing = &m_syncing, bar, value, read, low, step] {
+            const double stored = read(model->strategyConfig());
             value->setText(QLocale().toString(stored, 'f', 2));
             bar->setAccessibleDescription(value->text());
             bar->setValue(static_cast<int>(std::lround((stored - low) / step)));
@@ -119,15 +119,15 @@ public:
         auto* box = new QCheckBox(title);
         box->setObjectName(name);
         form->addRow(box);
-        QObject::connect(box, &QCheckBox::toggled, box, [this, write](bool on) {
-            if (m_syncing) {
+        QObject::connect(box, &QCheckBox::toggled, box, [model = m_model, syncing = &m_syncing, write](bool on) {
+            if (*syncing) {
                 return;
             }
-            Config config = m_model->strategyConfig();
+            Config config = model->strategyConfig();
             write(config, on);
-            m_model->setStrategyConfig(config);
+            model->setStrategyConfig(config);
         });
-        m_syncs.push_back([this, box, read] { box->setChecked(read(m_model->strategyConfig())); });
+        m_syncs.push_back([model = m_model, syncing = &m_syncing, box, read] { box->setChecked(read(model->strategyConfig())); });
     }
 
     // Segments, one per choice; no segment is checked when the stored value
@@ -151,13 +151,13 @@ public:
         }
         line->addStretch();
         form->addRow(title, row);
-        QObject::connect(group, &QButtonGroup::idClicked, row, [this, write, choices](int index) {
-            Config config = m_model->strategyConfig();
+        QObject::connect(group, &QButtonGroup::idClicked, row, [model = m_model, syncing = &m_syncing, write, choices](int index) {
+            Config config = model->strategyConfig();
             write(config, choices.at(static_cast<std::size_t>(index)).second);
-            m_model->setStrategyConfig(config);
+            model->setStrategyConfig(config);
         });
-        m_syncs.push_back([this, group, buttons, choices, read] {
-            const T stored = read(m_model->strategyConfig());
+        m_syncs.push_back([model = m_model, syncing = &m_syncing, group, buttons, choices, read] {
+            const T stored = read(model->strategyConfig());
             group->setExclusive(false);
             for (std::size_t i = 0; i < choices.size(); ++i) {
                 buttons[i]->setChecked(choices[i].second == stored);
@@ -175,13 +175,13 @@ public:
             combo->addItem(choice.first);
         }
         form->addRow(title, combo);
-        QObject::connect(combo, &QComboBox::activated, combo, [this, write, choices](int index) {
-            Config config = m_model->strategyConfig();
+        QObject::connect(combo, &QComboBox::activated, combo, [model = m_model, syncing = &m_syncing, write, choices](int index) {
+            Config config = model->strategyConfig();
             write(config, choices.at(static_cast<std::size_t>(index)).second);
-            m_model->setStrategyConfig(config);
+            model->setStrategyConfig(config);
         });
-        m_syncs.push_back([this, combo, choices, read] {
-            const T stored = read(m_model->strategyConfig());
+        m_syncs.push_back([model = m_model, syncing = &m_syncing, combo, choices, read] {
+            const T stored = read(model->strategyConfig());
             int index = -1;
             for (std::size_t i = 0; i < choices.size(); ++i) {
                 if (choices[i].second == stored) {
@@ -219,17 +219,17 @@ public:
         problem->hide();
         column->addWidget(problem);
         form->addRow(title, row);
-        auto show = [this, field, read] { field->setText(localeNumberText(read(m_model->strategyConfig()))); };
-        QObject::connect(field, &QLineEdit::editingFinished, field, [this, field, problem, write, show] {
+        auto show = [model = m_model, syncing = &m_syncing, field, read] { field->setText(localeNumberText(read(model->strategyConfig()))); };
+        QObject::connect(field, &QLineEdit::editingFinished, field, [model = m_model, syncing = &m_syncing, field, problem, write, show] {
             const auto typed = parseLocaleNumber(field->text());
             std::optional<QString> refused;
             if (!typed) {
                 refused = QObject::tr("“%1” is not a number.").arg(field->text());
             } else {
-                Config config = m_model->strategyConfig();
+                Config config = model->strategyConfig();
                 refused = write(config, *typed);
                 if (!refused) {
-                    m_model->setStrategyConfig(config);
+                    model->setStrategyConfig(config);
                 }
             }
             problem->setText(refused.value_or(QString()));

@@ -196,7 +196,7 @@ TEST_F(PriceActionOptionsTest, FailuresLeaveTheirTextAndNoChain) {
     EXPECT_TRUE(chainRequests().isEmpty());
     EXPECT_TRUE(model->optionsDiagnostics().isEmpty());
 
-    schwab.failNext(QStringLiteral("/marketdata/v1/chains"), 404);
+    schwab.failNext(QStringLiteral("/marketdata/v1/chains"), 404, 2, R"({"errors":[{"title":"Not Found"}]})");
     fetchAndWait(true);
     EXPECT_EQ(model->optionsDiagnostics(), "No option chain data available");
     EXPECT_FALSE(model->chainSnapshot().has_value());

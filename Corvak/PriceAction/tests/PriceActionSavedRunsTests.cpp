@@ -6,7 +6,10 @@
 #include "Corvak/Persistence/BacktestRun.h"
 #include "Corvak/Persistence/CorvakSchema.h"
 #include "Corvak/Persistence/PriceActionBacktestRun.h"
+#include "Corvak/Account/AccountDashboardRootView.h"
+#include "Corvak/PriceAction/PriceActionFeatureView.h"
 #include "Corvak/PriceAction/PriceActionHistoryView.h"
+#include "Corvak/PriceAction/SaveRunSheet.h"
 #include "Corvak/PriceAction/PriceActionTexts.h"
 #include "Corvak/PriceAction/PriceActionViewModel.h"
 #include "MeanReversionCore/services/SchwabMarketDataService.h"
@@ -22,10 +25,17 @@
 #include "testing/WaitUntil.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QLineEdit>
 #include <QNetworkAccessManager>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -70,7 +80,9 @@ protected:
     std::vector<Corvak::PriceActionBacktestRun> storedRuns() {
         ObjectStore::Context context(*store);
         std::vector<Corvak::PriceActionBacktestRun> runs;
-        for (const auto& run : *context.fetch<Corvak::PriceActionBacktestRun>()) {
+        const auto fetched = context.fetch<Corvak::PriceActionBacktestRun>();
+        EXPECT_TRUE(fetched.has_value());
+        for (const auto& run : fetched.value_or(std::vector<ObjectStore::Ref<Corvak::PriceActionBacktestRun>>())) {
             runs.push_back(*run);
         }
         return runs;
@@ -192,6 +204,50 @@ TEST_F(SavedRunsTest, TheHistoryFollowsTheStoreAndDeletesOnlyAfterConfirmation) 
     const auto left = storedRuns();
     ASSERT_EQ(left.size(), 1u);
     EXPECT_EQ(left.front().versionLabel, "third");
+}
+
+TEST_F(SavedRunsTest, ACancelledBacktestKeepsTheEarlierRun) {
+    backtestAndWait();
+    const auto earlier = model->backtestRun()->id;
+    model->setBacktestDays(7);
+    model->runBacktest();
+    EXPECT_TRUE(model->isBacktesting());
+    model->cancelBacktest();
+    EXPECT_FALSE(model->isBacktesting());
+    EXPECT_EQ(model->backtestProgress(), PriceActionViewModel::Progress::idle);
+    // Nothing of the cancelled run arrives later.
+    QTest::qWait(300);
+    EXPECT_EQ(model->backtestRun()->id, earlier);
+}
+
+TEST_F(SavedRunsTest, SaveResultsOpensTheSheetWhoseSaveWritesIntoTheWindowsStore) {
+    QWidget window;
+    Corvak::setMainStoreProvider(&window, [this] { return std::optional<ObjectStore::Container>(*store); });
+    auto* view = new Corvak::PriceActionFeatureView(model.get(), nullptr, &window);
+    window.resize(1240, 780);
+    window.show();
+    backtestAndWait();
+    view->tabs()->setCurrentIndex(3);
+    view->findChild<QPushButton*>(QStringLiteral("priceActionSaveResults"))->click();
+    ASSERT_NE(view->saveSheet(), nullptr);
+    auto* sheet = view->saveSheet();
+    EXPECT_EQ(sheet->labelField()->text(), "Run #1 - SPY");
+    sheet->labelField()->setText(QString());
+    EXPECT_FALSE(sheet->saveButton()->isEnabled());
+    sheet->labelField()->setText(QStringLiteral(" "));
+    EXPECT_TRUE(sheet->saveButton()->isEnabled());
+    sheet->notesField()->setPlainText(QStringLiteral("wider stops"));
+    sheet->saveButton()->click();
+    ASSERT_TRUE(Testing::waitUntil([&] { return view->saveSheet() == nullptr; }));
+    const auto runs = storedRuns();
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs.front().versionLabel, " ");
+    EXPECT_EQ(runs.front().notes, "wider stops");
+
+    view->tabs()->setCurrentIndex(Corvak::PriceActionFeatureView::historyTab);
+    auto* history = view->findChild<Corvak::PriceActionHistoryView*>();
+    ASSERT_NE(history, nullptr);
+    EXPECT_EQ(history->runs().size(), 1u);
 }
 
 TEST_F(SavedRunsTest, AMeanReversionRunIsSavedWithTheSettingsItRanWith) {
