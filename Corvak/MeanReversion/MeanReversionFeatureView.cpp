@@ -43,8 +43,10 @@ std::vector<std::pair<QString, QString>> summaryRows(const MeanReversionCore::Pe
 } // namespace
 
 MeanReversionFeatureView::MeanReversionFeatureView(FeatureStateStore* store, Factory factory,
-                                                   std::function<bool()> isConnected, QWidget* parent)
-    : QWidget(parent), m_store(store), m_factory(std::move(factory)), m_isConnected(std::move(isConnected)) {
+                                                   std::function<bool()> isConnected, QWidget* parent,
+                                                   const Clock::TimeSource* clock)
+    : QWidget(parent), m_store(store), m_factory(std::move(factory)), m_isConnected(std::move(isConnected)),
+      m_clock(clock) {
     setObjectName(QStringLiteral("meanReversionFeature"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -58,7 +60,8 @@ QWidget* MeanReversionFeatureView::section(QWidget* parent) {
         return connection && connection->authService() ? makeMeanReversionViewModel(*connection, owner) : nullptr;
     };
     auto isConnected = [connection] { return connection && connection->authService() && connection->authService()->isConnected(); };
-    auto* view = new MeanReversionFeatureView(windowFeatureState(parent), std::move(factory), std::move(isConnected));
+    auto* view = new MeanReversionFeatureView(windowFeatureState(parent), std::move(factory), std::move(isConnected),
+                                              nullptr, connection ? &connection->clock() : nullptr);
     if (connection) {
         connect(connection, &SchwabConnection::servicesChanged, view, &MeanReversionFeatureView::rebuild);
     }
@@ -88,7 +91,7 @@ void MeanReversionFeatureView::rebuild() {
     delete m_content;
     std::shared_ptr<MeanReversionFeatureViewModel> holder = m_store ? m_store->meanReversion() : m_ownHolder;
     if (!holder) {
-        holder = std::make_shared<MeanReversionFeatureViewModel>();
+        holder = std::make_shared<MeanReversionFeatureViewModel>(nullptr, m_clock);
     }
     if (!holder->mriViewModel && m_factory) {
         holder->mriViewModel = m_factory(holder.get());

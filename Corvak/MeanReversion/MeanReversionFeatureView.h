@@ -25,6 +25,10 @@
 #include <functional>
 #include <memory>
 
+namespace Clock {
+class TimeSource;
+}
+
 namespace MeanReversionCore {
 class MeanReversionViewModel;
 }
@@ -46,8 +50,9 @@ public:
     // The years of daily history a load asks for.
     static constexpr int historyYears = 5;
 
+    // `clock` dates saved runs (the system clock when null).
     MeanReversionFeatureView(FeatureStateStore* store, Factory factory, std::function<bool()> isConnected,
-                             QWidget* parent = nullptr);
+                             QWidget* parent = nullptr, const Clock::TimeSource* clock = nullptr);
 
     static QWidget* section(QWidget* parent);
 
@@ -79,6 +84,7 @@ private:
     std::shared_ptr<MeanReversionFeatureViewModel> m_ownHolder;
     Factory m_factory;
     std::function<bool()> m_isConnected;
+    const Clock::TimeSource* m_clock;
     QPointer<QWidget> m_content;
     QPointer<MeanReversionDashboardView> m_dashboard;
 };

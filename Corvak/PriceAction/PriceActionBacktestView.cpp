@@ -198,17 +198,17 @@ void PriceActionBacktestView::showRun() {
         {stat(tr("Avg R"), hasTrades ? formatNumberTwoDecimals(metrics.averageR) : dash),
          stat(tr("Median R"), hasTrades ? formatNumberTwoDecimals(metrics.medianR) : dash),
          stat(tr("Max DD"), formatNumberTwoDecimals(metrics.maxDrawdown))},
-        std::nullopt, true, WidgetBrick::regular, nullptr);
-    board->addWidget(ring, WidgetBrick::regular);
+        std::nullopt, true, WidgetBrick::medium, nullptr);
+    board->addWidget(ring, WidgetBrick::medium);
     const double change = run.endingEquity - run.startingEquity;
     const auto direction = change > 0   ? PeloxPatternKit::WidgetTrendDirection::better
                            : change < 0 ? PeloxPatternKit::WidgetTrendDirection::worse
                                         : PeloxPatternKit::WidgetTrendDirection::flat;
     auto* equity = new PeloxPatternKit::TrendWidget(
         formatDollarsWhole(run.endingEquity), tr("ending equity"), formatSignedCurrencyWhole(change), direction,
-        buildEquityPoints(run), tr("Started at ") + formatDollarsWhole(run.startingEquity), WidgetBrick::regular,
+        buildEquityPoints(run), tr("Started at ") + formatDollarsWhole(run.startingEquity), WidgetBrick::medium,
         nullptr);
-    board->addWidget(equity, WidgetBrick::regular);
+    board->addWidget(equity, WidgetBrick::medium);
     m_summary->addWidget(board);
 
     m_tradesTitle->setText(tr("Trades (%1)").arg(run.trades.size()));

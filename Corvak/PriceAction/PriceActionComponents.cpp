@@ -38,10 +38,9 @@ PriceActionPriceBar::PriceActionPriceBar(SchwabStreamingService* streaming, QWid
     m_price = new QLabel(this);
     m_price->setObjectName(QStringLiteral("priceActionLastPrice"));
     m_price->setTextFormat(Qt::PlainText);
-    QFont font = m_price->font();
-    font.setBold(true);
-    font.setPointSizeF(font.pointSizeF() * 1.15);
-    m_price->setFont(font);
+    QFont bold;
+    bold.setBold(true);
+    m_price->setFont(bold);
     row->addStretch();
     row->addWidget(m_price);
     if (m_streaming) {
@@ -58,7 +57,6 @@ void PriceActionPriceBar::setSymbol(const QString& symbol) {
     delete m_ticker;
     TickerSymbolLabel::Style style;
     style.logoSize = 18;
-    style.font = font();
     style.font.setBold(true);
     m_ticker = new TickerSymbolLabel(symbol, style, this);
     static_cast<QHBoxLayout*>(layout())->insertWidget(0, m_ticker);

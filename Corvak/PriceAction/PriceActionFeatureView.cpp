@@ -115,7 +115,7 @@ QWidget* liveTab(PriceActionViewModel* model, SchwabStreamingService* streaming,
         for (auto* tile : snapshotTiles(model->latestSnapshot())) {
             board->addWidget(tile);
         }
-        board->addWidget(signalTile(model->latestSignal(), PeloxPatternKit::WidgetBrick::regular));
+        board->addWidget(signalTile(model->latestSignal(), PeloxPatternKit::WidgetBrick::medium));
         boardColumn->insertWidget(0, board);
     };
 
@@ -216,6 +216,22 @@ PriceActionFeatureView::PriceActionFeatureView(PriceActionViewModel* viewModel, 
     followSaveSheet();
 }
 
+void PriceActionFeatureView::refreshWhenConnected(std::function<bool()> isConnected) {
+    m_isConnected = std::move(isConnected);
+    refreshIfConnected();
+}
+
+void PriceActionFeatureView::refreshIfConnected() {
+    if (isVisible() && m_isConnected && m_isConnected()) {
+        m_model->refreshLiveData();
+    }
+}
+
+void PriceActionFeatureView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    refreshIfConnected();
+}
+
 SaveRunSheet* PriceActionFeatureView::saveSheet() const {
     return m_saveSheet.data();
 }
@@ -289,7 +305,10 @@ QWidget* PriceActionFeatureView::section(QWidget* parent) {
                 store->setPriceAction(holder);
             }
         }
-        content = new PriceActionFeatureView(holder.get(), connection->streaming());
+        auto* view = new PriceActionFeatureView(holder.get(), connection->streaming());
+        view->refreshWhenConnected([auth = QPointer(auth)] { return auth && auth->isConnected(); });
+        QObject::connect(auth, &SchwabAuthService::stateChanged, view, &PriceActionFeatureView::refreshIfConnected);
+        content = view;
         if (!store) {
             // Outside a window the view keeps its holder itself.
             QObject::connect(content, &QObject::destroyed, [holder] {});

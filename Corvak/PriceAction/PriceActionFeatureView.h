@@ -13,12 +13,15 @@
 // start nothing when shown.
 //
 // section() takes the holder from the window's FeatureStateStore, building it
-// over the broker's services the first time; without a Schwab sign-in it
-// shows that Schwab isn't set up.
+// over the broker's services the first time, and refreshes the live data each
+// time the section shows while Schwab is connected (and when it connects);
+// without a Schwab sign-in it shows that Schwab isn't set up.
 #pragma once
 
 #include <QPointer>
 #include <QWidget>
+
+#include <functional>
 
 class QTabWidget;
 
@@ -39,9 +42,18 @@ public:
 
     static QWidget* section(QWidget* parent);
 
+    // Refreshes the live data whenever the view is shown, or the connection
+    // turns connected while it shows, and `isConnected` says so.
+    void refreshWhenConnected(std::function<bool()> isConnected);
+    void refreshIfConnected();
+
     QTabWidget* tabs() const { return m_tabs; }
+    PriceActionViewModel* model() const { return m_model; }
     // The open save sheet, or null.
     SaveRunSheet* saveSheet() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     void followSaveSheet();
@@ -52,6 +64,7 @@ private:
     QTabWidget* m_tabs;
     QWidget* m_historyHolder;
     QPointer<SaveRunSheet> m_saveSheet;
+    std::function<bool()> m_isConnected;
 };
 
 } // namespace Corvak

@@ -212,10 +212,7 @@ void PriceActionOptionsView::showRecommendation() {
 
     auto* board = new PeloxPatternKit::WidgetBoard(m_recommendation);
     board->setObjectName(QStringLiteral("priceActionBestPick"));
-    const QString right = best.parsed.isCall ? QStringLiteral("Call") : QStringLiteral("Put");
-    const QString detail = best.parsed.underlying + QLatin1Char(' ')
-        + QLocale().toCurrencyString(best.parsed.strike, QStringLiteral("$"), 2) + QLatin1Char(' ') + right
-        + QLatin1Char('\n') + best.expiryText;
+    const QString detail = best.parsed.contractLabel() + QLatin1Char('\n') + best.expiryText;
     auto* score = new PeloxPatternKit::ScoreRingWidget(
         display.score, {0, 100}, std::nullopt, tr("Score"), tierCaption(display), detail,
         {stat(tr("Bid"), best.bidText), stat(tr("Ask"), best.askText), stat(tr("Mid"), best.midText)}, std::nullopt,
@@ -232,7 +229,7 @@ void PriceActionOptionsView::showRecommendation() {
 
     if (!display.alternates.empty()) {
         auto* header = new QLabel(tr("Alternates"), m_recommendation);
-        QFont bold = header->font();
+        QFont bold;
         bold.setBold(true);
         header->setFont(bold);
         m_recommendationLayout->addWidget(header);
