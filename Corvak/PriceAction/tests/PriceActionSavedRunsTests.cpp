@@ -3,6 +3,10 @@
 // a saved record holds, the Price Action history following the store as runs
 // are saved and deleted after a confirmation, and the Mean Reversion save.
 #include "Corvak/FeatureState/MeanReversionFeatureViewModel.h"
+#include "Corvak/MeanReversion/MeanReversionDashboardView.h"
+#include "Corvak/MeanReversion/MeanReversionFeatureView.h"
+#include "Corvak/MeanReversion/MeanReversionSettingsView.h"
+#include "Corvak/Persistence/BacktestHistoryView.h"
 #include "Corvak/Persistence/BacktestRun.h"
 #include "Corvak/Persistence/CorvakSchema.h"
 #include "Corvak/Persistence/PriceActionBacktestRun.h"
@@ -290,6 +294,42 @@ TEST_F(SavedRunsTest, AMeanReversionRunIsSavedWithTheSettingsItRanWith) {
         Coding::decode<MeanReversionCore::MeanReversionIndex::Configuration>(saved.mriConfigData.string());
     ASSERT_TRUE(mri.has_value());
     EXPECT_EQ(*mri, ranWith);
+}
+
+TEST_F(SavedRunsTest, TheMeanReversionBacktestTabSavesAndItsHistoryListsTheRun) {
+    QWidget window;
+    Corvak::setMainStoreProvider(&window, [this] { return std::optional<ObjectStore::Container>(*store); });
+    auto factory = [this](QObject* owner) {
+        MeanReversionCore::TimeContext context;
+        context.clock = &clock;
+        return new MeanReversionCore::MeanReversionViewModel(
+            marketData(), nullptr, MeanReversionCore::MeanReversionIndex::Configuration{}, context, owner);
+    };
+    auto* view = new Corvak::MeanReversionFeatureView(nullptr, factory, [] { return false; }, &window, &clock);
+    window.resize(1240, 780);
+    window.show();
+    auto* save = view->findChild<QPushButton*>(QStringLiteral("meanReversionSaveResults"));
+    ASSERT_NE(save, nullptr);
+    EXPECT_TRUE(save->isHidden());
+
+    auto* analysis = view->holder()->mriViewModel.data();
+    analysis->setSymbol(QStringLiteral("SPY"));
+    analysis->runBacktest(2);
+    ASSERT_TRUE(Testing::waitUntil([&] { return analysis->backtestResults().has_value(); }, std::chrono::seconds(20)));
+    EXPECT_FALSE(save->isHidden());
+    save->click();
+    ASSERT_NE(view->saveSheet(), nullptr);
+    EXPECT_EQ(view->saveSheet()->labelField()->text(), QStringLiteral("Run #1 — SPY"));
+    view->saveSheet()->saveButton()->click();
+    ASSERT_TRUE(Testing::waitUntil([&] { return view->saveSheet() == nullptr; }));
+
+    auto* tabs = view->dashboard()->tabs();
+    tabs->setCurrentIndex(tabs->count() - 1);
+    EXPECT_EQ(tabs->tabText(tabs->currentIndex()), "History");
+    auto* history = view->findChild<Corvak::BacktestHistoryView*>();
+    ASSERT_NE(history, nullptr);
+    ASSERT_EQ(history->runs().size(), 1u);
+    EXPECT_EQ(history->runs().front()->runDate, friday);
 }
 
 } // namespace
