@@ -1,11 +1,10 @@
 #include "Corvak/FeatureState/MeanReversionFeatureViewModel.h"
 
 #include "Corvak/Persistence/BacktestRun.h"
+#include "Corvak/Persistence/SaveRecord.h"
 #include "MeanReversionCore/viewmodels/MeanReversionViewModel.h"
 #include "platform/Clock/TimeSource.h"
 #include "platform/Coding/Encoder.h"
-#include "platform/ObjectStore/Container.h"
-#include "platform/ObjectStore/Context.h"
 
 namespace Corvak {
 
@@ -83,10 +82,8 @@ bool MeanReversionFeatureViewModel::saveRun(const ObjectStore::Container& store)
     run.profitFactor = metrics.profitFactor;
     run.finalEquity = metrics.finalEquity;
 
-    ObjectStore::Context context(store);
-    context.insert(std::move(run));
-    if (auto saved = context.save(); !saved) {
-        m_saveError = QStringLiteral("The run couldn't be saved: %1").arg(QString::fromStdString(saved.error().description));
+    if (auto failure = saveNewRun(store, std::move(run))) {
+        m_saveError = std::move(failure);
         emit changed();
         return false;
     }

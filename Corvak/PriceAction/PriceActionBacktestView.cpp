@@ -2,6 +2,7 @@
 
 #include "Corvak/LiveSimulation/MarketToneLabel.h"
 #include "Corvak/Persistence/NumberFormatting.h"
+#include "Corvak/PriceAction/PriceActionComponents.h"
 #include "Corvak/PriceAction/PriceActionTexts.h"
 #include "Corvak/PriceAction/PriceActionViewModel.h"
 #include "PeloxPatternKit/EmptyStateView.h"
@@ -60,15 +61,8 @@ const QStringList tradeColumns = {QStringLiteral("Side"),  QStringLiteral("Strat
 PriceActionBacktestView::PriceActionBacktestView(PriceActionViewModel* model, QWidget* parent)
     : QWidget(parent), m_model(model) {
     setObjectName(QStringLiteral("priceActionBacktest"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    outer->addWidget(scroll);
-    auto* content = new QWidget(scroll);
-    scroll->setWidget(content);
-    auto* column = new QVBoxLayout(content);
+    auto* column = scrollingColumn(this);
+    auto* content = column->parentWidget();
     column->setSpacing(16);
 
     auto* controls = new QHBoxLayout;

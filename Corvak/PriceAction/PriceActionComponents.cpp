@@ -11,6 +11,8 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
 
 namespace Corvak {
 
@@ -78,6 +80,18 @@ void PriceActionPriceBar::updatePrice() {
         m_price->setForegroundRole(last ? QPalette::WindowText : QPalette::PlaceholderText);
         m_price->setAccessibleName(last ? tr("Last price %1").arg(text) : tr("No last price yet"));
     }
+}
+
+QVBoxLayout* scrollingColumn(QWidget* view) {
+    auto* outer = new QVBoxLayout(view);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(view);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    outer->addWidget(scroll);
+    auto* content = new QWidget(scroll);
+    scroll->setWidget(content);
+    return new QVBoxLayout(content);
 }
 
 std::vector<QWidget*> snapshotTiles(const std::optional<SignalKit::MarketStateSnapshot>& snapshot) {

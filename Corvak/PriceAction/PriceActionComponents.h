@@ -17,6 +17,7 @@
 #include <vector>
 
 class QLabel;
+class QVBoxLayout;
 
 namespace Corvak {
 
@@ -42,6 +43,9 @@ private:
 
 // The tiles of a snapshot, each marked with its brick.
 std::vector<QWidget*> snapshotTiles(const std::optional<SignalKit::MarketStateSnapshot>& snapshot);
+// Makes `view` a vertical scroll area and returns the layout of its content.
+QVBoxLayout* scrollingColumn(QWidget* view);
+
 // The confidence ring of the latest signal, or its placeholder.
 QWidget* signalTile(const std::optional<SignalKit::TradeSignal>& signal, PeloxPatternKit::WidgetBrick brick);
 

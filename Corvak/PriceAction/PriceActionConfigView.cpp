@@ -1,5 +1,6 @@
 #include "Corvak/PriceAction/PriceActionConfigView.h"
 
+#include "Corvak/PriceAction/PriceActionComponents.h"
 #include "Corvak/PriceAction/PriceActionTexts.h"
 #include "Corvak/PriceAction/PriceActionViewModel.h"
 
@@ -280,15 +281,8 @@ void presetSection(FormBuilder& build, QFormLayout* form, SignalKit::OptionConst
 PriceActionConfigView::PriceActionConfigView(PriceActionViewModel* model, QWidget* parent)
     : QWidget(parent), m_model(model) {
     setObjectName(QStringLiteral("priceActionConfig"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    outer->addWidget(scroll);
-    auto* content = new QWidget(scroll);
-    scroll->setWidget(content);
-    auto* column = new QVBoxLayout(content);
+    auto* column = scrollingColumn(this);
+    auto* content = column->parentWidget();
     FormBuilder build(model, m_syncs, m_syncing);
 
     // Strategy: the selection lives beside the configuration, not in it.

@@ -1,5 +1,6 @@
 #include "Corvak/PriceAction/PriceActionHistoryView.h"
 
+#include "Corvak/Persistence/DeleteRunsConfirmation.h"
 #include "Corvak/Persistence/NumberFormatting.h"
 #include "Corvak/PriceAction/PriceActionTexts.h"
 #include "Corvak/TickerLogos/TickerSymbolLabel.h"
@@ -212,29 +213,19 @@ void PriceActionHistoryView::requestDeletion(RunIds ids) {
         return;
     }
     m_pendingDeletion = std::move(ids);
-    const QString title = m_pendingDeletion.size() == 1 ? tr("Delete this saved run?")
-                                                        : tr("Delete %1 saved runs?").arg(m_pendingDeletion.size());
     if (m_confirmation) {
-        m_confirmation->setText(title);
+        m_confirmation->setText(deleteRunsTitle(m_pendingDeletion.size()));
         return;
     }
-    auto* dialog = new QMessageBox(QMessageBox::Warning, title, title, QMessageBox::NoButton, this);
-    dialog->setObjectName(QStringLiteral("priceActionDeleteConfirmation"));
-    dialog->setInformativeText(tr("Saved results and notes can't be recovered."));
-    auto* confirm = dialog->addButton(tr("Delete"), QMessageBox::DestructiveRole);
-    dialog->addButton(QMessageBox::Cancel);
-    dialog->setDefaultButton(QMessageBox::Cancel);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    m_confirmation = dialog;
-    connect(dialog, &QMessageBox::finished, this, [this, dialog, confirm] {
-        const bool confirmed = dialog->clickedButton() == confirm;
-        m_confirmation = nullptr;
-        if (confirmed) {
-            deletePendingRuns();
-        }
-        m_pendingDeletion.clear();
-    });
-    dialog->open();
+    m_confirmation = openDeleteRunsConfirmation(this, m_pendingDeletion.size(),
+                                                tr("Saved results and notes can't be recovered."), [this](bool confirmed) {
+                                                    m_confirmation = nullptr;
+                                                    if (confirmed) {
+                                                        deletePendingRuns();
+                                                    }
+                                                    m_pendingDeletion.clear();
+                                                });
+    m_confirmation->setObjectName(QStringLiteral("priceActionDeleteConfirmation"));
 }
 
 void PriceActionHistoryView::deletePendingRuns() {

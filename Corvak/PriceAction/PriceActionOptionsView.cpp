@@ -93,15 +93,8 @@ PriceActionOptionsView::PriceActionOptionsView(PriceActionViewModel* model, Schw
                                                QWidget* parent)
     : QWidget(parent), m_model(model) {
     setObjectName(QStringLiteral("priceActionOptions"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    outer->addWidget(scroll);
-    auto* content = new QWidget(scroll);
-    scroll->setWidget(content);
-    auto* column = new QVBoxLayout(content);
+    auto* column = scrollingColumn(this);
+    auto* content = column->parentWidget();
     column->setSpacing(16);
 
     m_priceBar = new PriceActionPriceBar(streaming, content);

@@ -2,6 +2,7 @@
 
 #include "Corvak/OptionsPicker/PickerSnapshot.h"
 #include "Corvak/Persistence/PriceActionBacktestRun.h"
+#include "Corvak/Persistence/SaveRecord.h"
 #include "Corvak/Schwab/SchwabOptionChainService.h"
 #include "Corvak/Schwab/SchwabStreamingService.h"
 #include "MeanReversionCore/services/MarketDataError.h"
@@ -9,28 +10,12 @@
 #include "options-expression/OptionsExpressionService.h"
 #include "platform/Clock/TimeSource.h"
 #include "platform/Coding/Encoder.h"
+#include "platform/Coding/Enumeration.h"
 #include "platform/Concurrency/RunOnWorker.h"
-#include "platform/ObjectStore/Context.h"
 
 #include <algorithm>
 
 namespace Corvak {
-
-namespace {
-
-std::string timeframeRaw(SignalKit::Timeframe timeframe) {
-    switch (timeframe) {
-    case SignalKit::Timeframe::m1:
-        return "m1";
-    case SignalKit::Timeframe::m5:
-        return "m5";
-    case SignalKit::Timeframe::m15:
-        return "m15";
-    }
-    return "m5";
-}
-
-} // namespace
 
 PriceActionViewModel::PriceActionViewModel(QObject* parent) : PriceActionViewModel(Services{}, parent) {
 }
@@ -387,7 +372,7 @@ bool PriceActionViewModel::saveRun(const ObjectStore::Container& store) {
     if (auto config = Coding::encode(run.config)) {
         record.configData = ObjectStore::Bytes(std::string_view(*config));
     }
-    record.timeframeRaw = timeframeRaw(run.timeframe);
+    record.timeframeRaw = std::string(Coding::toString(run.timeframe));
     record.strategySelectionRaw = std::string(rawValue(m_strategySelection));
     record.totalTrades = run.metrics.totalTrades;
     record.winRate = run.metrics.winRate;
@@ -397,10 +382,8 @@ bool PriceActionViewModel::saveRun(const ObjectStore::Container& store) {
     record.medianR = run.metrics.medianR;
     record.endingEquity = run.endingEquity;
 
-    ObjectStore::Context context(store);
-    context.insert(std::move(record));
-    if (auto saved = context.save(); !saved) {
-        m_saveError = QStringLiteral("The run couldn't be saved: %1").arg(QString::fromStdString(saved.error().description));
+    if (auto failure = saveNewRun(store, std::move(record))) {
+        m_saveError = std::move(failure);
         emit changed();
         return false;
     }
