@@ -187,7 +187,9 @@ void PriceActionBacktestView::showRun() {
     const QString dash = QStringLiteral("—");
     auto* ring = new PeloxPatternKit::ScoreRingWidget(
         hasTrades ? std::optional<double>(metrics.winRate * 100) : std::nullopt, {0, 100},
-        formatPercentWhole(metrics.winRate), tr("Win rate"), tr("%1 trades").arg(metrics.totalTrades),
+        // With trades the ring shows the score as a number; a percent sign
+        // makes the figure too wide for the ring.
+        hasTrades ? std::nullopt : std::optional<QString>(formatPercentWhole(metrics.winRate)), tr("Win rate"), tr("%1 trades").arg(metrics.totalTrades),
         hasTrades ? tr("Profit factor ") + formatNumberTwoDecimals(metrics.profitFactor) : tr("No trades in this run"),
         {stat(tr("Avg R"), hasTrades ? formatNumberTwoDecimals(metrics.averageR) : dash),
          stat(tr("Median R"), hasTrades ? formatNumberTwoDecimals(metrics.medianR) : dash),

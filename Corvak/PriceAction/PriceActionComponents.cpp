@@ -136,8 +136,10 @@ QWidget* signalTile(const std::optional<SignalKit::TradeSignal>& signal, WidgetB
         for (const auto& [label, value] : signalStats(*signal)) {
             stats.push_back(stat(label, value));
         }
-        tile = new PeloxPatternKit::ScoreRingWidget(signal->confidence * 100, {0, 100},
-                                                    confidenceText(signal->confidence), QStringLiteral("Confidence"),
+        // The ring shows the score as a number: a percent sign makes the
+        // figure too wide for the ring of a tile.
+        tile = new PeloxPatternKit::ScoreRingWidget(signal->confidence * 100, {0, 100}, std::nullopt,
+                                                    QStringLiteral("Confidence"),
                                                     sideText(signal->side), signalDetailText(*signal), std::move(stats),
                                                     std::nullopt, true, brick, nullptr);
     }

@@ -15,6 +15,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QSlider>
 #include <QToolButton>
@@ -131,8 +132,8 @@ public:
         m_syncs.push_back([model = m_model, syncing = &m_syncing, box, read] { box->setChecked(read(model->strategyConfig())); });
     }
 
-    // Segments, one per choice; no segment is checked when the stored value
-    // is none of them.
+    // Segments (radio buttons), one per choice; none is checked when the
+    // stored value is none of them.
     template <typename T>
     void segments(QFormLayout* form, const QString& title, std::vector<std::pair<QString, T>> choices,
                   std::function<T(const Config&)> read, std::function<void(Config&, T)> write, const QString& name) {
@@ -140,12 +141,10 @@ public:
         row->setObjectName(name);
         auto* line = new QHBoxLayout(row);
         line->setContentsMargins(0, 0, 0, 0);
-        line->setSpacing(0);
         auto* group = new QButtonGroup(row);
-        std::vector<QPushButton*> buttons;
+        std::vector<QRadioButton*> buttons;
         for (std::size_t i = 0; i < choices.size(); ++i) {
-            auto* button = new QPushButton(choices[i].first, row);
-            button->setCheckable(true);
+            auto* button = new QRadioButton(choices[i].first, row);
             group->addButton(button, static_cast<int>(i));
             line->addWidget(button);
             buttons.push_back(button);
@@ -292,11 +291,9 @@ PriceActionConfigView::PriceActionConfigView(PriceActionViewModel* model, QWidge
         row->setObjectName(QStringLiteral("priceActionConfigSelection"));
         auto* line = new QHBoxLayout(row);
         line->setContentsMargins(0, 0, 0, 0);
-        line->setSpacing(0);
         auto* group = new QButtonGroup(row);
         for (std::size_t i = 0; i < allStrategySelections.size(); ++i) {
-            auto* button = new QPushButton(displayName(allStrategySelections[i]), row);
-            button->setCheckable(true);
+            auto* button = new QRadioButton(displayName(allStrategySelections[i]), row);
             group->addButton(button, static_cast<int>(i));
             line->addWidget(button);
         }

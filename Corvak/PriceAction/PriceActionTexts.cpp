@@ -118,8 +118,12 @@ QString marketTimeText(Clock::Instant instant) {
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(local.time_since_epoch()).count();
     const QDateTime wall = QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC);
     const QLocale locale;
+    // Signals fall on whole minutes: the locale's short time without seconds
+    // (some locales' short form carries them).
+    QString timeFormat = locale.timeFormat(QLocale::ShortFormat);
+    timeFormat.remove(QStringLiteral(":ss"));
     return locale.toString(wall.date(), QStringLiteral("MMM d, yyyy")) + QStringLiteral(", ")
-        + locale.toString(wall.time(), QLocale::ShortFormat);
+        + locale.toString(wall.time(), timeFormat);
 }
 
 QString confidenceText(double confidence) {

@@ -2,8 +2,8 @@
 // Schwab connection to the fake broker's synthetic market: the Price Action
 // Live and Signals tabs after a refresh of SPY's minute bars, the Options tab
 // with a recommendation from the synthetic chain, the Backtest tab after a
-// run, the History tab with saved runs, the Config tab, and the Mean
-// Reversion History with saved runs.
+// run, the History tab with saved runs, the Config tab, the Mean Reversion
+// History with saved runs, and both sections in the demonstration window.
 #include "testing/Screens/ScreenFixture.h"
 #include "testing/Screens/ScreenGroups.h"
 #include "testing/Screens/ScreenRegistry.h"
@@ -146,6 +146,23 @@ std::unique_ptr<QWidget> meanReversionHistory(ScreenFixture& fixture) {
     return window;
 }
 
+// The demonstration window at a section: it loads its data from the fake
+// peers by itself when shown.
+std::function<std::unique_ptr<QWidget>(ScreenFixture&)> demoSection(Corvak::AppSection section) {
+    return [section](ScreenFixture& fixture) {
+        auto window = fixture.demoWindow(section);
+        if (auto* view = window->findChild<Corvak::PriceActionFeatureView*>(); view && view->model()) {
+            Testing::waitUntil([&] { return !view->model()->isLoading(); }, 30s);
+        }
+        if (auto* view = window->findChild<Corvak::MeanReversionFeatureView*>();
+            view && view->holder() && view->holder()->mriViewModel) {
+            Testing::waitUntil([&] { return !view->holder()->mriViewModel->isLoading(); }, 30s);
+        }
+        fixture.settle(1000ms);
+        return window;
+    };
+}
+
 } // namespace
 
 void registerPriceActionScreens(ScreenRegistry& screens) {
@@ -159,6 +176,8 @@ void registerPriceActionScreens(ScreenRegistry& screens) {
                 priceActionWindow(Corvak::PriceActionFeatureView::historyTab, saveRuns));
     screens.add(QStringLiteral("priceaction-config"), size, priceActionWindow(5, nullptr));
     screens.add(QStringLiteral("meanreversion-history"), size, meanReversionHistory);
+    screens.add(QStringLiteral("priceaction-demo"), size, demoSection(Corvak::AppSection::priceAction));
+    screens.add(QStringLiteral("meanreversion-demo"), size, demoSection(Corvak::AppSection::meanReversion));
 }
 
 } // namespace Screens

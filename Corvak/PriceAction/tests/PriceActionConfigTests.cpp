@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -130,7 +131,7 @@ TEST_F(PriceActionConfigViewTest, AStoredRiskOutsideItsBoundsIsShownAsItIsAndKep
 
 TEST_F(PriceActionConfigViewTest, SlippageSegmentsShowTheStoredBasisPointsAndStoreNoneForZero) {
     auto* slippage = find("slippage");
-    const auto buttons = slippage->findChildren<QPushButton*>();
+    const auto buttons = slippage->findChildren<QRadioButton*>();
     ASSERT_EQ(buttons.size(), 4);
     // The starting preset slips 3 bps: no segment matches.
     for (auto* button : buttons) {
