@@ -100,26 +100,31 @@ QWidget* liveTab(PriceActionViewModel* model, SchwabStreamingService* streaming,
     content->addWidget(unavailable);
     content->addWidget(scroll);
     column->addWidget(content, 1);
-    auto shown = std::make_shared<std::pair<std::optional<SignalKit::MarketStateSnapshot>,
-                                            std::optional<SignalKit::TradeSignal>>>();
-    auto* board = static_cast<PeloxPatternKit::WidgetBoard*>(nullptr);
-    auto rebuildBoard = [=]() mutable {
-        const auto now = std::make_pair(model->latestSnapshot(), model->latestSignal());
-        if (board && now == *shown) {
+    // What the board shows, shared by every copy of the update below.
+    struct Shown {
+        QPointer<PeloxPatternKit::WidgetBoard> board;
+        std::optional<SignalKit::MarketStateSnapshot> snapshot;
+        std::optional<SignalKit::TradeSignal> signal;
+    };
+    auto shown = std::make_shared<Shown>();
+    auto rebuildBoard = [=] {
+        if (shown->board && shown->snapshot == model->latestSnapshot() && shown->signal == model->latestSignal()) {
             return;
         }
-        *shown = now;
-        delete board;
-        board = new PeloxPatternKit::WidgetBoard(boardHolder);
+        shown->snapshot = model->latestSnapshot();
+        shown->signal = model->latestSignal();
+        delete shown->board;
+        auto* board = new PeloxPatternKit::WidgetBoard(boardHolder);
         board->setObjectName(QStringLiteral("priceActionTiles"));
-        for (auto* tile : snapshotTiles(model->latestSnapshot())) {
+        for (auto* tile : snapshotTiles(shown->snapshot)) {
             board->addWidget(tile);
         }
-        board->addWidget(signalTile(model->latestSignal(), PeloxPatternKit::WidgetBrick::medium));
+        board->addWidget(signalTile(shown->signal, PeloxPatternKit::WidgetBrick::medium));
         boardColumn->insertWidget(0, board);
+        shown->board = board;
     };
 
-    auto update = [=]() mutable {
+    auto update = [=] {
         priceBar->setSymbol(model->selectedSymbol());
         refresh->setEnabled(!model->isLoading());
         strategy->setCurrentIndex(static_cast<int>(model->strategySelection()));

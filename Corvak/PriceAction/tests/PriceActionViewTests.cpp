@@ -235,4 +235,24 @@ TEST(PriceActionBacktestView, TheLookbackIsBoundedAndAFailedRunShowsTheEmptyStat
     EXPECT_EQ(view.pageName(), "empty");
 }
 
+TEST(PriceActionFeatureView, TheLiveTabsTilesFollowTheLatestSnapshotAndSignal) {
+    PriceActionViewModel model;
+    PriceActionFeatureView view(&model);
+    view.resize(1240, 780);
+    view.show();
+    const auto boards = [&] { return view.findChildren<QWidget*>("priceActionTiles"); };
+    ASSERT_EQ(boards().size(), 1);
+    EXPECT_FALSE(boards().front()->findChild<QWidget*>("priceActionSignalTile")->accessibleName().contains("Short"));
+
+    SignalKit::MarketStateSnapshot snapshot;
+    snapshot.symbol = "SPY";
+    auto signal = signalAt(summer, SignalKit::TradeSide::short_, SignalKit::StrategyType::breakoutAcceptance,
+                           SignalKit::SignalState::confirmed, 0.7, 512);
+    model.applyEvaluation(snapshot, {signal});
+    ASSERT_TRUE(Testing::waitUntil([&] { return boards().size() == 1; }));
+    auto* tile = boards().front()->findChild<QWidget*>("priceActionSignalTile");
+    ASSERT_NE(tile, nullptr);
+    EXPECT_TRUE(tile->accessibleName().contains("Short")) << tile->accessibleName().toStdString();
+}
+
 } // namespace
