@@ -80,13 +80,23 @@ MeanReversionDashboardView::MeanReversionDashboardView(MeanReversionViewModel* v
     const QColor iconColor = palette().windowText().color();
     m_tabs->addTab(new LiveAnalysisView(viewModel, m_tabs),
                    Symbols::icon("waveform.path.ecg"_symbol, iconColor), QStringLiteral("Live"));
-    m_tabs->addTab(new BacktestView(viewModel, m_backtestResults, m_tabs),
-                   Symbols::icon("chart.line.uptrend.xyaxis"_symbol, iconColor), QStringLiteral("Backtest"));
+    m_backtestTab = new QWidget(m_tabs);
+    auto* backtestColumn = new QVBoxLayout(m_backtestTab);
+    backtestColumn->setContentsMargins(0, 0, 0, 0);
+    backtestColumn->setSpacing(0);
+    backtestColumn->addWidget(new BacktestView(viewModel, m_backtestResults, m_backtestTab), 1);
+    m_tabs->addTab(m_backtestTab, Symbols::icon("chart.line.uptrend.xyaxis"_symbol, iconColor),
+                   QStringLiteral("Backtest"));
     m_tabs->addTab(new SignalsView(viewModel, m_tabs), Symbols::icon("bell.badge"_symbol, iconColor),
                    QStringLiteral("Signals"));
     m_tabs->addTab(new OptionsView(viewModel, m_tabs),
                    Symbols::icon("dollarsign.circle"_symbol, iconColor), QStringLiteral("Options"));
     layout->addWidget(m_tabs, 1);
+}
+
+void MeanReversionDashboardView::addBacktestFooter(QWidget* footer) {
+    footer->setParent(m_backtestTab);
+    m_backtestTab->layout()->addWidget(footer);
 }
 
 void MeanReversionDashboardView::openSettings() {

@@ -45,11 +45,14 @@ public:
     // The open settings sheet, or null.
     MeanReversionSettingsView* settingsSheet() const { return m_settings; }
     void openSettings();
+    // Places a widget under the back-test view, in the Backtest tab.
+    void addBacktestFooter(QWidget* footer);
 
 private:
     MeanReversionCore::MeanReversionViewModel* m_viewModel;
     MeanReversionCore::BacktestResultsViewModel* m_backtestResults;
     QTabWidget* m_tabs;
+    QWidget* m_backtestTab;
     SymbolPicker* m_picker;
     QPointer<MeanReversionSettingsView> m_settings;
 };

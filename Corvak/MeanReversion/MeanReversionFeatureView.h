@@ -10,6 +10,11 @@
 //   history for the holder's symbol ("SPY" at first). Picking a symbol in the
 //   dashboard loads that symbol in any connection state.
 //
+// - The Backtest tab shows "Save Results" while the analysis holds a back-test
+//   result; it opens the save sheet, whose Save writes the run into the main
+//   store of the window (mainStoreProvider). The History tab lists the saved
+//   runs and is built anew each time it is chosen.
+//
 // section() wraps the view in the Schwab connection gate in its live-data-only
 // mode, with the window's connection and store.
 #pragma once
@@ -20,6 +25,10 @@
 #include <functional>
 #include <memory>
 
+namespace Clock {
+class TimeSource;
+}
+
 namespace MeanReversionCore {
 class MeanReversionViewModel;
 }
@@ -29,6 +38,7 @@ namespace Corvak {
 class FeatureStateStore;
 class MeanReversionDashboardView;
 class MeanReversionFeatureViewModel;
+class SaveRunSheet;
 
 class MeanReversionFeatureView final : public QWidget {
     Q_OBJECT
@@ -40,8 +50,9 @@ public:
     // The years of daily history a load asks for.
     static constexpr int historyYears = 5;
 
+    // `clock` dates saved runs (the system clock when null).
     MeanReversionFeatureView(FeatureStateStore* store, Factory factory, std::function<bool()> isConnected,
-                             QWidget* parent = nullptr);
+                             QWidget* parent = nullptr, const Clock::TimeSource* clock = nullptr);
 
     static QWidget* section(QWidget* parent);
 
@@ -53,15 +64,27 @@ public:
     // Takes or builds the holder again and replaces the content.
     void rebuild();
 
+    // The holder shown, or null while the not-set-up notice shows.
+    MeanReversionFeatureViewModel* holder() const;
+    SaveRunSheet* saveSheet() const;
+
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void followSaveSheet();
+    void save();
+    void showHistory();
+
     QPointer<FeatureStateStore> m_store;
+    QPointer<MeanReversionFeatureViewModel> m_holder;
+    QPointer<QWidget> m_historyHolder;
+    QPointer<SaveRunSheet> m_saveSheet;
     // The holder when there is no store (a view outside a window).
     std::shared_ptr<MeanReversionFeatureViewModel> m_ownHolder;
     Factory m_factory;
     std::function<bool()> m_isConnected;
+    const Clock::TimeSource* m_clock;
     QPointer<QWidget> m_content;
     QPointer<MeanReversionDashboardView> m_dashboard;
 };

@@ -107,6 +107,8 @@ ChainSnapshot buildChainSnapshot(const SchwabOptionChainResponse& chain, std::st
     result.summary = "Chain: " + std::to_string(contracts) + " contracts, spot=$" + printf("%.2f", spot)
         + "\nNil bid/zero bid: " + std::to_string(nilOrZeroBid) + ", nil delta: " + std::to_string(nilDelta)
         + ", nil DTE: " + std::to_string(nilDTE) + "\nSnapshot options: " + std::to_string(snapshot.options.size());
+    result.contractCount = contracts;
+    result.nilDeltaCount = nilDelta;
     return result;
 }
 

@@ -25,6 +25,9 @@ struct ChainSnapshot {
     OptionsExpressionKit::StreamerSnapshot snapshot;
     // "Chain: 12 contracts, spot=$500.00\nNil bid/zero bid: 1, nil delta: 0, nil DTE: 0\nSnapshot options: 12"
     std::string summary;
+    // Contracts with a symbol, and those of them without a delta.
+    long contractCount = 0;
+    long nilDeltaCount = 0;
 };
 
 // The underlying tick takes the analysed symbol; its last falls back to the

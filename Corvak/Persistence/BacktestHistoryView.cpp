@@ -2,6 +2,7 @@
 
 #include "Corvak/Persistence/BacktestCompareTable.h"
 #include "Corvak/Persistence/BacktestRunRow.h"
+#include "Corvak/Persistence/DeleteRunsConfirmation.h"
 
 #include "platform/ObjectStore/StoreChangeSignal.h"
 
@@ -268,29 +269,18 @@ void BacktestHistoryView::requestDeletion(RunSelection ids) {
     }
     m_pendingDeletion = std::move(ids);
     if (m_confirmation) {
-        m_confirmation->setText(m_pendingDeletion.size() == 1
-                                    ? tr("Delete this saved run?")
-                                    : tr("Delete %1 saved runs?").arg(m_pendingDeletion.size()));
+        m_confirmation->setText(deleteRunsTitle(m_pendingDeletion.size()));
         return;
     }
-    const QString title = m_pendingDeletion.size() == 1 ? tr("Delete this saved run?")
-                                                        : tr("Delete %1 saved runs?").arg(m_pendingDeletion.size());
-    auto* dialog = new QMessageBox(QMessageBox::Warning, title, title, QMessageBox::NoButton, this);
-    dialog->setInformativeText(tr("Saved results, settings and notes can't be recovered."));
-    auto* confirm = dialog->addButton(tr("Delete"), QMessageBox::DestructiveRole);
-    dialog->addButton(QMessageBox::Cancel);
-    dialog->setDefaultButton(QMessageBox::Cancel);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    m_confirmation = dialog;
-    connect(dialog, &QMessageBox::finished, this, [this, dialog, confirm] {
-        const bool confirmed = dialog->clickedButton() == confirm;
-        m_confirmation = nullptr;
-        if (confirmed) {
-            deletePendingRuns();
-        }
-        m_pendingDeletion.clear();
-    });
-    dialog->open();
+    m_confirmation = openDeleteRunsConfirmation(
+        this, m_pendingDeletion.size(), tr("Saved results, settings and notes can't be recovered."),
+        [this](bool confirmed) {
+            m_confirmation = nullptr;
+            if (confirmed) {
+                deletePendingRuns();
+            }
+            m_pendingDeletion.clear();
+        });
 }
 
 void BacktestHistoryView::deletePendingRuns() {

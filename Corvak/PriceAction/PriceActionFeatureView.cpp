@@ -1,8 +1,18 @@
 #include "Corvak/PriceAction/PriceActionFeatureView.h"
 
+#include "Corvak/Account/AccountDashboardRootView.h"
 #include "Corvak/FeatureState/FeatureStateStore.h"
+#include "Corvak/PriceAction/PriceActionBacktestView.h"
+#include "Corvak/PriceAction/PriceActionComponents.h"
+#include "Corvak/PriceAction/PriceActionConfigView.h"
+#include "Corvak/PriceAction/PriceActionHistoryView.h"
+#include "Corvak/PriceAction/PriceActionOptionsView.h"
 #include "Corvak/PriceAction/PriceActionSignalTable.h"
+#include "Corvak/PriceAction/PriceActionTexts.h"
 #include "Corvak/PriceAction/PriceActionViewModel.h"
+#include "Corvak/PriceAction/SaveRunSheet.h"
+#include "PeloxPatternKit/Widgets/WidgetBoard.h"
+#include "platform/ObjectStore/Container.h"
 #include "Corvak/Schwab/SchwabConnection.h"
 #include "Corvak/Schwab/SchwabConnectionViews.h"
 #include "MeanReversionCore/services/SchwabMarketDataService.h"
@@ -14,6 +24,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableView>
@@ -31,9 +42,11 @@ QLabel* plainLabel(const QString& text, QWidget* parent, const char* name) {
     return label;
 }
 
-QWidget* liveTab(PriceActionViewModel* model, QWidget* parent) {
+QWidget* liveTab(PriceActionViewModel* model, SchwabStreamingService* streaming, QWidget* parent) {
     auto* tab = new QWidget(parent);
     auto* column = new QVBoxLayout(tab);
+    auto* priceBar = new PriceActionPriceBar(streaming, tab);
+    column->addWidget(priceBar);
     auto* controls = new QHBoxLayout;
     auto* symbol = new QLineEdit(model->selectedSymbol(), tab);
     symbol->setObjectName(QStringLiteral("priceActionSymbol"));
@@ -73,14 +86,46 @@ QWidget* liveTab(PriceActionViewModel* model, QWidget* parent) {
     retry->setObjectName(QStringLiteral("priceActionRetry"));
     unavailableColumn->addWidget(retry, 0, Qt::AlignCenter);
     unavailableColumn->addStretch();
-    auto* latest = plainLabel({}, content, "priceActionLatestSignal");
-    latest->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    // The tiles are made again from each new snapshot and signal.
+    auto* scroll = new QScrollArea(content);
+    scroll->setObjectName(QStringLiteral("priceActionLiveBoard"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* boardHolder = new QWidget(scroll);
+    auto* boardColumn = new QVBoxLayout(boardHolder);
+    boardColumn->setContentsMargins(0, 0, 0, 0);
+    boardColumn->addStretch();
+    scroll->setWidget(boardHolder);
     content->addWidget(progress);
     content->addWidget(unavailable);
-    content->addWidget(latest);
+    content->addWidget(scroll);
     column->addWidget(content, 1);
+    // What the board shows, shared by every copy of the update below.
+    struct Shown {
+        QPointer<PeloxPatternKit::WidgetBoard> board;
+        std::optional<SignalKit::MarketStateSnapshot> snapshot;
+        std::optional<SignalKit::TradeSignal> signal;
+    };
+    auto shown = std::make_shared<Shown>();
+    auto rebuildBoard = [=] {
+        if (shown->board && shown->snapshot == model->latestSnapshot() && shown->signal == model->latestSignal()) {
+            return;
+        }
+        shown->snapshot = model->latestSnapshot();
+        shown->signal = model->latestSignal();
+        delete shown->board;
+        auto* board = new PeloxPatternKit::WidgetBoard(boardHolder);
+        board->setObjectName(QStringLiteral("priceActionTiles"));
+        for (auto* tile : snapshotTiles(shown->snapshot)) {
+            board->addWidget(tile);
+        }
+        board->addWidget(signalTile(shown->signal, PeloxPatternKit::WidgetBrick::medium));
+        boardColumn->insertWidget(0, board);
+        shown->board = board;
+    };
 
     auto update = [=] {
+        priceBar->setSymbol(model->selectedSymbol());
         refresh->setEnabled(!model->isLoading());
         strategy->setCurrentIndex(static_cast<int>(model->strategySelection()));
         if (!symbol->hasFocus()) {
@@ -92,10 +137,8 @@ QWidget* liveTab(PriceActionViewModel* model, QWidget* parent) {
             error->setText(*model->errorMessage());
             content->setCurrentWidget(unavailable);
         } else {
-            const auto& signal = model->latestSignal();
-            latest->setText(signal ? QObject::tr("Latest signal: ") + signalRowTexts(*signal).join(QStringLiteral(" · "))
-                                   : QObject::tr("No confirmed signal"));
-            content->setCurrentWidget(latest);
+            rebuildBoard();
+            content->setCurrentWidget(scroll);
         }
     };
     QObject::connect(model, &PriceActionViewModel::changed, tab, update);
@@ -121,7 +164,9 @@ QWidget* signalsTab(PriceActionViewModel* model, QWidget* parent) {
     table->setModel(rows);
     table->setSelectionMode(QAbstractItemView::NoSelection);
     table->verticalHeader()->hide();
-    table->horizontalHeader()->setStretchLastSection(true);
+    // Columns fit their texts and stay resizable; none is stretched.
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    table->horizontalHeader()->setStretchLastSection(false);
     auto* empty = new QWidget(tab);
     empty->setObjectName(QStringLiteral("priceActionNoSignals"));
     auto* column = new QVBoxLayout(empty);
@@ -149,14 +194,100 @@ QWidget* signalsTab(PriceActionViewModel* model, QWidget* parent) {
 
 } // namespace
 
-PriceActionFeatureView::PriceActionFeatureView(PriceActionViewModel* viewModel, QWidget* parent) : QWidget(parent) {
+PriceActionFeatureView::PriceActionFeatureView(PriceActionViewModel* viewModel, SchwabStreamingService* streaming,
+                                               QWidget* parent)
+    : QWidget(parent), m_model(viewModel) {
     setObjectName(QStringLiteral("priceActionFeature"));
     auto* layout = new QVBoxLayout(this);
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("priceActionTabs"));
-    m_tabs->addTab(liveTab(viewModel, m_tabs), tr("Live"));
+    m_tabs->addTab(liveTab(viewModel, streaming, m_tabs), tr("Live"));
     m_tabs->addTab(signalsTab(viewModel, m_tabs), tr("Signals"));
+    m_tabs->addTab(new PriceActionOptionsView(viewModel, streaming, m_tabs), tr("Options"));
+    m_tabs->addTab(new PriceActionBacktestView(viewModel, m_tabs), tr("Backtest"));
+    m_historyHolder = new QWidget(m_tabs);
+    m_historyHolder->setObjectName(QStringLiteral("priceActionHistoryHolder"));
+    auto* historyLayout = new QVBoxLayout(m_historyHolder);
+    historyLayout->setContentsMargins(0, 0, 0, 0);
+    m_tabs->addTab(m_historyHolder, tr("History"));
+    m_tabs->addTab(new PriceActionConfigView(viewModel, m_tabs), tr("Config"));
     layout->addWidget(m_tabs);
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index == historyTab) {
+            showHistory();
+        }
+    });
+    connect(viewModel, &PriceActionViewModel::changed, this, &PriceActionFeatureView::followSaveSheet);
+    followSaveSheet();
+}
+
+void PriceActionFeatureView::refreshWhenConnected(std::function<bool()> isConnected) {
+    m_isConnected = std::move(isConnected);
+    refreshIfConnected();
+}
+
+void PriceActionFeatureView::refreshIfConnected() {
+    if (isVisible() && m_isConnected && m_isConnected()) {
+        m_model->refreshLiveData();
+    }
+}
+
+void PriceActionFeatureView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    refreshIfConnected();
+}
+
+SaveRunSheet* PriceActionFeatureView::saveSheet() const {
+    return m_saveSheet.data();
+}
+
+void PriceActionFeatureView::showHistory() {
+    auto* layout = m_historyHolder->layout();
+    while (auto* item = layout->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    const auto* provider = mainStoreProvider(this);
+    const auto store = provider && *provider ? (*provider)() : std::nullopt;
+    if (store) {
+        layout->addWidget(new PriceActionHistoryView(*store, m_historyHolder));
+    } else {
+        auto* closed = plainLabel(tr("The saved runs can't be shown while the store isn't open."), m_historyHolder,
+                                  "priceActionHistoryUnavailable");
+        closed->setAlignment(Qt::AlignCenter);
+        layout->addWidget(closed);
+    }
+}
+
+void PriceActionFeatureView::followSaveSheet() {
+    if (m_model->showSaveSheet() && !m_saveSheet) {
+        std::optional<SaveRunSheet::Summary> summary;
+        if (const auto& run = m_model->backtestRun()) {
+            summary = SaveRunSheet::Summary{QString::fromStdString(run->symbol), saveSummaryRows(*run)};
+        }
+        m_saveSheet = new SaveRunSheet(m_model->pendingSaveLabel(), m_model->pendingSaveNotes(), summary,
+                                       tr("Optional notes..."), this);
+        m_saveSheet->setAttribute(Qt::WA_DeleteOnClose);
+        connect(m_saveSheet, &SaveRunSheet::labelEdited, m_model, &PriceActionViewModel::setPendingSaveLabel);
+        connect(m_saveSheet, &SaveRunSheet::notesEdited, m_model, &PriceActionViewModel::setPendingSaveNotes);
+        connect(m_saveSheet, &SaveRunSheet::saveRequested, this, &PriceActionFeatureView::save);
+        connect(m_saveSheet, &QDialog::rejected, m_model, [model = m_model] { model->setShowSaveSheet(false); });
+        m_saveSheet->open();
+    } else if (!m_model->showSaveSheet() && m_saveSheet) {
+        m_saveSheet->accept();
+    }
+}
+
+void PriceActionFeatureView::save() {
+    const auto* provider = mainStoreProvider(this);
+    const auto store = provider && *provider ? (*provider)() : std::nullopt;
+    if (!store) {
+        m_saveSheet->showProblem(tr("The store isn't open, so the run can't be saved."));
+        return;
+    }
+    if (!m_model->saveRun(*store) && m_model->saveError() && m_saveSheet) {
+        m_saveSheet->showProblem(*m_model->saveError());
+    }
 }
 
 QWidget* PriceActionFeatureView::section(QWidget* parent) {
@@ -172,12 +303,17 @@ QWidget* PriceActionFeatureView::section(QWidget* parent) {
             PriceActionViewModel::Services services;
             services.marketData = connection->meanReversionMarketData();
             services.streaming = connection->streaming();
+            services.optionChains = connection->optionChains();
+            services.clock = &connection->clock();
             holder = std::make_shared<PriceActionViewModel>(std::move(services));
             if (store) {
                 store->setPriceAction(holder);
             }
         }
-        content = new PriceActionFeatureView(holder.get());
+        auto* view = new PriceActionFeatureView(holder.get(), connection->streaming());
+        view->refreshWhenConnected([auth = QPointer(auth)] { return auth && auth->isConnected(); });
+        QObject::connect(auth, &SchwabAuthService::stateChanged, view, &PriceActionFeatureView::refreshIfConnected);
+        content = view;
         if (!store) {
             // Outside a window the view keeps its holder itself.
             QObject::connect(content, &QObject::destroyed, [holder] {});

@@ -1,45 +1,8 @@
 #include "Corvak/PriceAction/PriceActionSignalTable.h"
 
-#include "signals/time/MarketTimeZone.h"
-
-#include <QDateTime>
-
-#include <chrono>
+#include "Corvak/PriceAction/PriceActionTexts.h"
 
 namespace Corvak {
-
-namespace {
-
-QString sideText(SignalKit::TradeSide side) {
-    return side == SignalKit::TradeSide::long_ ? QStringLiteral("Long") : QStringLiteral("Short");
-}
-
-QString strategyText(SignalKit::StrategyType type) {
-    return type == SignalKit::StrategyType::breakoutAcceptance ? QStringLiteral("Breakout")
-                                                               : QStringLiteral("Mean Reversion");
-}
-
-QString stateText(SignalKit::SignalState state) {
-    switch (state) {
-    case SignalKit::SignalState::candidate:
-        return QStringLiteral("Candidate");
-    case SignalKit::SignalState::confirmed:
-        return QStringLiteral("Confirmed");
-    case SignalKit::SignalState::invalidated:
-        return QStringLiteral("Invalidated");
-    }
-    return {};
-}
-
-// The signal's time on the New York wall clock, where the session is read.
-QString timeText(Clock::Instant instant) {
-    // The wall-clock reading counted as if it were UTC, so Qt formats it unshifted.
-    const auto local = SignalKit::MarketTimeZone::newYork().toLocal(instant);
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(local.time_since_epoch()).count();
-    return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
-}
-
-} // namespace
 
 QStringList signalColumnTitles() {
     return {QStringLiteral("Side"),  QStringLiteral("Strategy"),   QStringLiteral("Time (ET)"),
@@ -49,10 +12,10 @@ QStringList signalColumnTitles() {
 QStringList signalRowTexts(const SignalKit::TradeSignal& signal) {
     return {sideText(signal.side),
             strategyText(signal.strategyType),
-            timeText(signal.timestamp),
-            stateText(signal.state),
-            QString::asprintf("%.0f%%", signal.confidence * 100),
-            QString::asprintf("%.2f", signal.triggerLevel.price)};
+            marketTimeText(signal.timestamp),
+            signalStateText(signal.state),
+            confidenceText(signal.confidence),
+            triggerText(signal.triggerLevel)};
 }
 
 void PriceActionSignalTableModel::setSignals(std::vector<SignalKit::TradeSignal> tradeSignals) {

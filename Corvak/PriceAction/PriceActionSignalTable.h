@@ -1,6 +1,7 @@
 // The Signals tab's list: every signal of the last evaluation, newest first,
 // one row each with the side, the engine, the New York time, the state, the
-// confidence and the trigger level. signalRowTexts says what a row shows; the
+// confidence and the trigger level. Times read on the market's clock in the
+// app's short date and time format. signalRowTexts says what a row shows; the
 // model only serves those texts to a table view.
 #pragma once
 

@@ -19,6 +19,12 @@
 //   signals; an empty history is no failure and clears them.
 // - latestSignal is the last confirmed signal; candidates and invalidated
 //   signals never are.
+// - The option chain is loaded once per symbol and kept as a chain snapshot;
+//   each recommendation lays the latest streamed quotes of that symbol over
+//   it. A new symbol drops the chain, and a chain of another underlying than
+//   the signal's is never scored.
+// - A saved run stores the configuration the back-test ran with, not the
+//   form's current values.
 //
 // Main thread only.
 #pragma once
@@ -29,9 +35,13 @@
 #include "MeanReversionCore/services/MarketDataSource.h"
 #include "platform/Concurrency/Generation.h"
 #include "platform/Concurrency/TaskOwner.h"
+#include "Corvak/OptionsPicker/LiveQuoteMerger.h"
+#include "options-expression/OptionPickerEngine.h"
+#include "options-expression/OptionRecommendation.h"
 #include "signals/config/StrategyConfig.h"
 #include "signals/market/MarketStateSnapshot.h"
 #include "signals/signal/TradeSignal.h"
+#include "SchwabKit/SchwabOptionChain.h"
 
 #include <QObject>
 #include <QPointer>
@@ -41,8 +51,17 @@
 #include <optional>
 #include <vector>
 
+namespace ObjectStore {
+class Container;
+}
+
+namespace Clock {
+class TimeSource;
+}
+
 namespace Corvak {
 
+class SchwabOptionChainService;
 class SchwabStreamingService;
 
 class PriceActionViewModel : public QObject {
@@ -52,13 +71,22 @@ public:
     static constexpr int liveDays = 5;
 
     // Where a running refresh stands, for the views' progress line.
-    enum class Progress { idle, loadingBars, buildingSnapshots };
+    enum class Progress { idle, loadingBars, buildingSnapshots, replaying };
+
+    // The days a back-test may cover.
+    static constexpr int minBacktestDays = 1;
+    static constexpr int maxBacktestDays = 10;
 
     struct Services {
         // The broker's price history.
         std::shared_ptr<MeanReversionCore::MarketDataSource> marketData;
         // The level-one stream the refresh subscribes the symbol on; optional.
         QPointer<SchwabStreamingService> streaming;
+        // Option chains for the recommendation; optional.
+        std::shared_ptr<SchwabOptionChainService> optionChains;
+        OptionsExpressionKit::OptionPickerEngine optionPickerEngine;
+        // The time saved runs carry; the system clock when absent.
+        const Clock::TimeSource* clock = nullptr;
     };
 
     // Without services a refresh reports that Schwab is not connected.
@@ -80,11 +108,36 @@ public:
     // with, which is what a saved run stores.
     const std::optional<BacktestKit::BacktestRun>& backtestRun() const { return m_backtestRun; }
     bool isBacktesting() const { return m_isBacktesting; }
+    // Where the running back-test stands; idle when none runs.
+    Progress backtestProgress() const { return m_backtestProgress; }
+    // The bars the running (or last) back-test loaded.
+    int backtestBarCount() const { return m_backtestBarCount; }
+
+    const std::optional<OptionsExpressionKit::OptionRecommendation>& optionsRecommendation() const {
+        return m_optionsRecommendation;
+    }
+    const QString& optionsDiagnostics() const { return m_optionsDiagnostics; }
+    bool isOptionsLoading() const { return m_isOptionsLoading; }
+    // The option chain held for the recommendation, as streaming-style ticks,
+    // and the symbol it was loaded for.
+    const std::optional<OptionsExpressionKit::StreamerSnapshot>& chainSnapshot() const { return m_merger.chain(); }
+    const QString& chainSymbol() const { return m_chainSymbol; }
+
+    bool showSaveSheet() const { return m_showSaveSheet; }
+    const QString& pendingSaveLabel() const { return m_pendingSaveLabel; }
+    const QString& pendingSaveNotes() const { return m_pendingSaveNotes; }
+    int savedRunCount() const { return m_savedRunCount; }
+    // Why the last save failed; cleared by the next preparation or success.
+    const std::optional<QString>& saveError() const { return m_saveError; }
 
     void setSelectedSymbol(const QString& symbol);
     void setStrategySelection(StrategySelection selection);
     void setStrategyConfig(const SignalKit::StrategyConfig& config);
+    // Clamped to 1...10.
     void setBacktestDays(int days);
+    void setShowSaveSheet(bool show);
+    void setPendingSaveLabel(const QString& label);
+    void setPendingSaveNotes(const QString& notes);
 
     // Loads the last five days of bars of the selected symbol and replaces
     // the snapshot and the signals; cancels a refresh still running.
@@ -94,6 +147,34 @@ public:
     // through fresh engines of the current selection on a worker thread; a
     // failure keeps the earlier run. Cancels a back-test still running.
     void runBacktest();
+    // Shows an evaluation's result, as a refresh ends: the snapshot of the
+    // newest bar and the signals of all bars (ascending time); the latest
+    // signal becomes the last confirmed one. The demo run uses it for
+    // evaluations it made from recorded bars.
+    void applyEvaluation(std::optional<SignalKit::MarketStateSnapshot> snapshot,
+                         std::vector<SignalKit::TradeSignal> tradeSignals);
+
+    // Stops a running back-test; the earlier run stays.
+    void cancelBacktest();
+
+    // Recommends an option of the latest signal's side. Uses the chain held
+    // for the signal's symbol; without one, loads it when asked to (and
+    // subscribes the nearest contracts for streaming), else ends with no
+    // change. Without a signal or snapshot the recommendation is cleared.
+    void fetchOptions(bool fetchChainIfMissing);
+
+    // The chain as streaming-style ticks for `symbol`, and the two-line
+    // diagnostics ("Chain: <n> contracts, spot=$<spot>" and "Nil delta: <n>").
+    static std::pair<OptionsExpressionKit::StreamerSnapshot, QString>
+    makeChainSnapshot(const SchwabKit::SchwabOptionChainResponse& chain, const QString& symbol);
+
+    // Proposes "Run #<n> - <symbol>" with empty notes and opens the save
+    // sheet; nothing without a back-test result.
+    void prepareSave();
+    // Stores the last back-test as a saved run in `store` and closes the
+    // sheet; false (with saveError) when it could not be written, and false
+    // without a result.
+    bool saveRun(const ObjectStore::Container& store);
 
     // The signals of a snapshot series under the current selection and
     // configuration, from fresh engines. Changes nothing.
@@ -113,10 +194,11 @@ private:
     template <typename T>
     void assign(T& field, T value);
     void cancelRefresh();
-    void cancelBacktest();
     void applyLive(LiveResult result);
     void finishRefresh(std::optional<QString> error);
     void finishBacktest(std::optional<QString> error);
+    void cancelOptions();
+    void finishOptions();
 
     Services m_services;
     LiveSimStudioKit::PriceActionSnapshotBuilder m_snapshotBuilder;
@@ -133,10 +215,24 @@ private:
     int m_backtestDays = 5;
     std::optional<BacktestKit::BacktestRun> m_backtestRun;
     bool m_isBacktesting = false;
+    Progress m_backtestProgress = Progress::idle;
+    int m_backtestBarCount = 0;
+    std::optional<OptionsExpressionKit::OptionRecommendation> m_optionsRecommendation;
+    QString m_optionsDiagnostics;
+    bool m_isOptionsLoading = false;
+    LiveQuoteMerger m_merger;
+    QString m_chainSymbol;
+    bool m_showSaveSheet = false;
+    QString m_pendingSaveLabel;
+    QString m_pendingSaveNotes;
+    int m_savedRunCount = 0;
+    std::optional<QString> m_saveError;
 
     Concurrency::Generation m_refreshGeneration;
     Concurrency::Generation m_backtestGeneration;
+    Concurrency::Generation m_optionsGeneration;
     // Last members: destroyed (and cancelled) first.
+    Concurrency::TaskOwner m_options;
     Concurrency::TaskOwner m_backtest;
     Concurrency::TaskOwner m_refresh;
 };

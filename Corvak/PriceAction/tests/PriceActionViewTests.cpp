@@ -1,12 +1,16 @@
 // What a signal row shows, by table, and how the Live and Signals tabs follow
 // the state holder. Widgets are found by object name.
+#include "Corvak/PriceAction/PriceActionBacktestView.h"
 #include "Corvak/PriceAction/PriceActionFeatureView.h"
+#include "Corvak/PriceAction/PriceActionOptionsView.h"
+#include "Corvak/PriceAction/PriceActionTexts.h"
 #include "Corvak/PriceAction/PriceActionSignalTable.h"
 #include "Corvak/PriceAction/PriceActionViewModel.h"
 #include "testing/WaitUntil.h"
 
 #include <QLabel>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableView>
@@ -36,7 +40,17 @@ SignalKit::TradeSignal signalAt(sys_seconds time, SignalKit::TradeSide side, Sig
 const sys_seconds summer = sys_days{2025y / July / 15} + 14h + 35min;
 const sys_seconds winter = sys_days{2025y / January / 15} + 14h + 35min;
 
-TEST(PriceActionSignalTable, RowTextsShowSideEngineNewYorkTimeStateConfidenceAndTrigger) {
+// Texts in US English for the tables below.
+class USLocale : public ::testing::Test {
+protected:
+    void SetUp() override { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    void TearDown() override { QLocale::setDefault(QLocale::c()); }
+};
+
+using PriceActionSignalTable = USLocale;
+using PriceActionTexts = USLocale;
+
+TEST_F(PriceActionSignalTable, RowTextsShowSideEngineNewYorkTimeStateConfidenceAndTrigger) {
     using SignalKit::SignalState;
     using SignalKit::StrategyType;
     using SignalKit::TradeSide;
@@ -46,11 +60,11 @@ TEST(PriceActionSignalTable, RowTextsShowSideEngineNewYorkTimeStateConfidenceAnd
     };
     const Case cases[] = {
         {signalAt(summer, TradeSide::long_, StrategyType::breakoutAcceptance, SignalState::confirmed, 0.7, 512.345),
-         {"Long", "Breakout", "2025-07-15 10:35", "Confirmed", "70%", "512.35"}},
+         {"Long", "Breakout", "Jul 15, 2025, 10:35 AM", "Confirmed", "70%", "PDH at 512.35"}},
         {signalAt(winter, TradeSide::short_, StrategyType::meanReversion, SignalState::candidate, 0.055, 98),
-         {"Short", "Mean Reversion", "2025-01-15 09:35", "Candidate", "6%", "98.00"}},
+         {"Short", "Mean Reversion", "Jan 15, 2025, 9:35 AM", "Candidate", "6%", "PDH at 98.00"}},
         {signalAt(winter, TradeSide::short_, StrategyType::meanReversion, SignalState::invalidated, 1, 0),
-         {"Short", "Mean Reversion", "2025-01-15 09:35", "Invalidated", "100%", "0.00"}},
+         {"Short", "Mean Reversion", "Jan 15, 2025, 9:35 AM", "Invalidated", "100%", "PDH at 0.00"}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(signalRowTexts(c.signal), c.texts);
@@ -58,15 +72,15 @@ TEST(PriceActionSignalTable, RowTextsShowSideEngineNewYorkTimeStateConfidenceAnd
     }
 }
 
-TEST(PriceActionSignalTable, RowsRunNewestFirst) {
+TEST_F(PriceActionSignalTable, RowsRunNewestFirst) {
     using namespace SignalKit;
     PriceActionSignalTableModel model;
     model.setSignals({signalAt(winter, TradeSide::long_, StrategyType::breakoutAcceptance, SignalState::confirmed, 0.1, 1),
                       signalAt(winter + 1min, TradeSide::long_, StrategyType::breakoutAcceptance, SignalState::confirmed, 0.2, 2),
                       signalAt(winter + 2min, TradeSide::long_, StrategyType::breakoutAcceptance, SignalState::confirmed, 0.3, 3)});
     ASSERT_EQ(model.rowCount(), 3);
-    EXPECT_EQ(model.index(0, 5).data().toString(), "3.00");
-    EXPECT_EQ(model.index(2, 5).data().toString(), "1.00");
+    EXPECT_EQ(model.index(0, 5).data().toString(), "PDH at 3.00");
+    EXPECT_EQ(model.index(2, 5).data().toString(), "PDH at 1.00");
     EXPECT_EQ(model.headerData(2, Qt::Horizontal).toString(), "Time (ET)");
 }
 
@@ -87,6 +101,158 @@ TEST(PriceActionFeatureView, ARefreshWithoutTheBrokerShowsItsErrorAndTheSignalsT
     EXPECT_EQ(error->text(), *model.errorMessage());
     EXPECT_TRUE(error->isVisible());
     EXPECT_TRUE(view.findChild<QPushButton*>("priceActionRefresh")->isEnabled());
+}
+
+} // namespace
+
+namespace {
+
+using namespace Corvak;
+
+SignalKit::Target target(const char* label, double price) {
+    return SignalKit::Target{label, price, 1};
+}
+
+TEST_F(PriceActionTexts, TheSignalTileShowsTheStateTriggerEntryStopAndFirstTarget) {
+    using namespace SignalKit;
+    auto signal = signalAt(summer, TradeSide::long_, StrategyType::breakoutAcceptance, SignalState::confirmed, 0.7, 512.34);
+    signal.stopModel = StopModel::atrBased(2);
+    signal.entryModel = EntryModel::reclaimHoldAfterPullback;
+    EXPECT_EQ(signalDetailText(signal), "Confirmed breakout · PDH at 512.34");
+    using Stats = std::vector<std::pair<QString, QString>>;
+    EXPECT_EQ(signalStats(signal), (Stats{{"Entry", "Reclaim + Pullback"}, {"Stop", "ATR × 2.00"}, {"Target", "—"}}));
+    signal.targets = {target("T1", 515.5), target("T2", 520)};
+    signal.stopModel = StopModel::vwapInvalidation();
+    EXPECT_EQ(signalStats(signal).back(), (std::pair<QString, QString>{"T1", "515.50"}));
+    EXPECT_EQ(signalStats(signal)[1].second, "VWAP");
+    signal.triggerLevel.type = KeyLevelType::orl;
+    signal.strategyType = StrategyType::meanReversion;
+    signal.state = SignalState::candidate;
+    EXPECT_EQ(signalDetailText(signal), "Candidate mean reversion · ORL at 512.34");
+}
+
+TEST_F(PriceActionTexts, SnapshotLinesAndVolumes) {
+    SignalKit::MarketStateSnapshot snapshot;
+    snapshot.symbol = "SPY";
+    snapshot.timeframe = SignalKit::Timeframe::m15;
+    snapshot.sessionState = SignalKit::SessionState::afterhours;
+    EXPECT_EQ(snapshotContextText(snapshot), "SPY · 15m · Afterhours session");
+    struct Case {
+        double now, average;
+        const char* text;
+    };
+    for (const Case c : {Case{1300, 1000, "1.3× average volume"}, Case{1300, 0, "No average volume yet"},
+                         Case{0, 500, "0.0× average volume"}}) {
+        EXPECT_EQ(volumeRatioText(c.now, c.average), c.text);
+    }
+    EXPECT_EQ(compactVolumeText(1'230'000), "1.2M");
+    EXPECT_EQ(compactVolumeText(850'000), "850K");
+    EXPECT_EQ(compactVolumeText(2'000'000), "2M");
+    EXPECT_EQ(compactVolumeText(640), "640");
+}
+
+TEST_F(PriceActionTexts, SignedFiguresCarryASignOnlyWhenNotZero) {
+    struct Case {
+        double value;
+        const char* currency;
+        const char* r;
+        const char* amount;
+    };
+    for (const Case c : {Case{250, "+$250", "+250.00R", "+250.00"}, Case{-1340, "-$1,340", "-1,340.00R", "-1,340.00"},
+                         Case{0, "$0", "0.00R", "0.00"}, Case{-0.001, "$0", "0.00R", "0.00"},
+                         Case{1.5, "+$2", "+1.50R", "+1.50"}}) {
+        EXPECT_EQ(formatSignedCurrencyWhole(c.value), c.currency) << c.value;
+        EXPECT_EQ(rMultipleText(c.value), c.r) << c.value;
+        EXPECT_EQ(signedAmountText(c.value), c.amount) << c.value;
+    }
+}
+
+TEST(PriceActionEquityCurve, OnePointPerExitTimeAfterTheStart) {
+    EXPECT_TRUE(buildEquityPoints(std::nullopt).empty());
+    BacktestKit::BacktestRun run;
+    run.startDate = winter;
+    run.startingEquity = 1000;
+    EXPECT_TRUE(buildEquityPoints(run).empty());
+
+    const auto trade = [](SignalKit::TradeSide side, double entry, double exit, sys_seconds at) {
+        BacktestKit::BacktestTrade t;
+        t.side = side;
+        t.entryPrice = entry;
+        t.exitPrice = exit;
+        t.quantity = 10;
+        t.exitTime = at;
+        return t;
+    };
+    // A short exiting below its entry gains; two exits at one moment make one point.
+    run.trades = {trade(SignalKit::TradeSide::short_, 100, 98, winter + 5min),
+                  trade(SignalKit::TradeSide::long_, 50, 49, winter + 9min),
+                  trade(SignalKit::TradeSide::long_, 50, 53, winter + 9min)};
+    const auto points = buildEquityPoints(run);
+    ASSERT_EQ(points.size(), 3u);
+    EXPECT_EQ(points[0].date, winter);
+    EXPECT_EQ(points[0].value, 1000);
+    EXPECT_EQ(points[1].value, 1020);
+    EXPECT_EQ(points[2].date, winter + 9min);
+    EXPECT_EQ(points[2].value, 1040);
+}
+
+TEST(PriceActionOptionsView, ThePagesFollowTheSignalAndTheRecommendationRun) {
+    PriceActionViewModel model;
+    PriceActionOptionsView view(&model, nullptr);
+    view.show();
+    EXPECT_EQ(view.pageName(), "noSignal");
+    EXPECT_FALSE(view.findChild<QWidget*>("priceActionDiagnosticsBox")->isVisible());
+
+    SignalKit::TradeSignal signal;
+    signal.symbol = "SPY";
+    signal.state = SignalKit::SignalState::confirmed;
+    model.applyEvaluation(SignalKit::MarketStateSnapshot{}, {signal});
+    EXPECT_EQ(view.pageName(), "noRecommendation");
+    view.findChild<QPushButton*>("priceActionFetchOptionsEmpty")->click();
+    ASSERT_TRUE(Testing::waitUntil([&] { return !model.isOptionsLoading(); }));
+    EXPECT_EQ(view.pageName(), "noRecommendation");
+    EXPECT_TRUE(view.findChild<QWidget*>("priceActionDiagnosticsBox")->isVisible());
+    EXPECT_EQ(view.findChild<QLabel*>("priceActionOptionsDiagnostics")->text(), model.optionsDiagnostics());
+    EXPECT_TRUE(view.findChild<QPushButton*>("priceActionFetchOptions")->isEnabled());
+}
+
+TEST(PriceActionBacktestView, TheLookbackIsBoundedAndAFailedRunShowsTheEmptyState) {
+    PriceActionViewModel model;
+    PriceActionBacktestView view(&model);
+    view.show();
+    EXPECT_EQ(view.pageName(), "empty");
+    auto* days = view.findChild<QSpinBox*>("priceActionBacktestDays");
+    days->setValue(10);
+    EXPECT_EQ(model.backtestDays(), 10);
+    days->setValue(11);
+    EXPECT_EQ(model.backtestDays(), 10);
+    model.setBacktestDays(0);
+    EXPECT_EQ(days->value(), 1);
+
+    view.findChild<QPushButton*>("priceActionRunBacktest")->click();
+    ASSERT_TRUE(Testing::waitUntil([&] { return !model.isBacktesting(); }));
+    EXPECT_TRUE(model.errorMessage().has_value());
+    EXPECT_EQ(view.pageName(), "empty");
+}
+
+TEST(PriceActionFeatureView, TheLiveTabsTilesFollowTheLatestSnapshotAndSignal) {
+    PriceActionViewModel model;
+    PriceActionFeatureView view(&model);
+    view.resize(1240, 780);
+    view.show();
+    const auto boards = [&] { return view.findChildren<QWidget*>("priceActionTiles"); };
+    ASSERT_EQ(boards().size(), 1);
+    EXPECT_FALSE(boards().front()->findChild<QWidget*>("priceActionSignalTile")->accessibleName().contains("Short"));
+
+    SignalKit::MarketStateSnapshot snapshot;
+    snapshot.symbol = "SPY";
+    auto signal = signalAt(summer, SignalKit::TradeSide::short_, SignalKit::StrategyType::breakoutAcceptance,
+                           SignalKit::SignalState::confirmed, 0.7, 512);
+    model.applyEvaluation(snapshot, {signal});
+    ASSERT_TRUE(Testing::waitUntil([&] { return boards().size() == 1; }));
+    auto* tile = boards().front()->findChild<QWidget*>("priceActionSignalTile");
+    ASSERT_NE(tile, nullptr);
+    EXPECT_TRUE(tile->accessibleName().contains("Short")) << tile->accessibleName().toStdString();
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Corvak/Schwab/SchwabAuthService.h"
+#include "Corvak/Schwab/SchwabOptionChainService.h"
 #include "Corvak/Schwab/SchwabStreamingService.h"
 #include "Corvak/Schwab/SchwabTokenProvider.h"
 #include "Corvak/Schwab/SchwabUserPreferencesService.h"
@@ -170,6 +171,24 @@ protected:
         streamingOptions.clock = &clock;
         streamingOptions.openTimeout = std::chrono::seconds(3);
         streaming = std::make_unique<Corvak::SchwabStreamingService>(streamingOptions);
+    }
+
+    // The option-chain service over `auth`, as the app builds it against the
+    // fake broker.
+    std::shared_ptr<Corvak::SchwabOptionChainService> makeOptionChainService(Corvak::SchwabAuthService* auth) {
+        const auto tokens = Corvak::tokenFunction(auth);
+        auto marketData = factory().makeMarketDataClient(tokens);
+        EXPECT_TRUE(marketData.has_value());
+        if (!marketData) {
+            return nullptr;
+        }
+        Corvak::SchwabOptionChainService::Options chainOptions;
+        chainOptions.client = std::make_shared<SchwabMarketDataAPI::Client>(std::move(*marketData));
+        chainOptions.tokenProvider = tokens;
+        chainOptions.transport = transport;
+        chainOptions.apiOrigin = schwab.apiOrigin().toStdString();
+        chainOptions.clock = &clock;
+        return std::make_shared<Corvak::SchwabOptionChainService>(std::move(chainOptions));
     }
 
     std::shared_ptr<OpenAPIRuntime::ClientTransport> transport =

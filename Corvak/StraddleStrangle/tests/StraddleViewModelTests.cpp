@@ -43,28 +43,17 @@ protected:
         SchwabTest::SetUp();
         schwab.serveSyntheticMarket(std::make_shared<Testing::SyntheticMarket>(), clock);
         auth = connectedAuthService();
-        const auto tokens = Corvak::tokenFunction(auth.get());
 
         makeStreamingServices(auth.get(), preferences, streaming);
         if (HasFatalFailure()) {
             return;
         }
-
-        auto marketData = factory().makeMarketDataClient(tokens);
-        ASSERT_TRUE(marketData.has_value());
-        Corvak::SchwabOptionChainService::Options chainOptions;
-        chainOptions.client = std::make_shared<SchwabMarketDataAPI::Client>(std::move(*marketData));
-        chainOptions.tokenProvider = tokens;
-        chainOptions.transport = transport;
-        chainOptions.apiOrigin = schwab.apiOrigin().toStdString();
-        chainOptions.clock = &clock;
-
         MeanReversionCore::SchwabMarketDataService::Options candleOptions;
         candleOptions.baseAddress = schwab.apiOrigin().toStdString();
         StraddleViewModel::Services services;
         services.marketData = std::make_shared<MeanReversionCore::SchwabMarketDataService>(
             std::make_shared<Corvak::MeanReversionTokenAdapter>(auth.get()), &network, candleOptions);
-        services.optionChains = std::make_shared<Corvak::SchwabOptionChainService>(std::move(chainOptions));
+        services.optionChains = makeOptionChainService(auth.get());
         services.streaming = streaming.get();
         services.clock = &clock;
         services.log = &log;

@@ -1,0 +1,230 @@
+#include "Corvak/PriceAction/PriceActionBacktestView.h"
+
+#include "Corvak/LiveSimulation/MarketToneLabel.h"
+#include "Corvak/Persistence/NumberFormatting.h"
+#include "Corvak/PriceAction/PriceActionComponents.h"
+#include "Corvak/PriceAction/PriceActionTexts.h"
+#include "Corvak/PriceAction/PriceActionViewModel.h"
+#include "PeloxPatternKit/EmptyStateView.h"
+#include "PeloxPatternKit/Templates/ScoreRingWidget.h"
+#include "PeloxPatternKit/Templates/TrendWidget.h"
+#include "PeloxPatternKit/Widgets/WidgetBoard.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace Corvak {
+
+namespace {
+
+using LiveSimStudioKit::MarketTone;
+using PeloxPatternKit::WidgetBrick;
+using PeloxPatternKit::WidgetStatItem;
+
+WidgetStatItem stat(const QString& label, const QString& value) {
+    return WidgetStatItem{label.toStdString(), value.toStdString()};
+}
+
+MarketTone toneOf(double value) {
+    return value > 0 ? MarketTone::bullish : value < 0 ? MarketTone::bearish : MarketTone::neutral;
+}
+
+QString stageText(PriceActionViewModel::Progress progress, int bars) {
+    const QString count = QLocale().toString(bars);
+    switch (progress) {
+    case PriceActionViewModel::Progress::buildingSnapshots:
+        return QObject::tr("Building snapshots for %1 bars…").arg(count);
+    case PriceActionViewModel::Progress::replaying:
+        return QObject::tr("Replaying %1 bars…").arg(count);
+    case PriceActionViewModel::Progress::loadingBars:
+    case PriceActionViewModel::Progress::idle:
+        break;
+    }
+    return QObject::tr("Loading bars…");
+}
+
+const QStringList tradeColumns = {QStringLiteral("Side"),  QStringLiteral("Strategy"), QStringLiteral("R"),
+                                  QStringLiteral("Entry"), QStringLiteral("Exit"),     QStringLiteral("Exit Reason"),
+                                  QStringLiteral("P&L")};
+
+} // namespace
+
+PriceActionBacktestView::PriceActionBacktestView(PriceActionViewModel* model, QWidget* parent)
+    : QWidget(parent), m_model(model) {
+    setObjectName(QStringLiteral("priceActionBacktest"));
+    auto* column = scrollingColumn(this);
+    auto* content = column->parentWidget();
+    column->setSpacing(16);
+
+    auto* controls = new QHBoxLayout;
+    controls->setSpacing(16);
+    controls->addWidget(new QLabel(tr("Lookback"), content));
+    m_days = new QSpinBox(content);
+    m_days->setObjectName(QStringLiteral("priceActionBacktestDays"));
+    m_days->setRange(PriceActionViewModel::minBacktestDays, PriceActionViewModel::maxBacktestDays);
+    m_days->setSuffix(tr(" days"));
+    m_days->setAccessibleName(tr("Lookback"));
+    controls->addWidget(m_days);
+    controls->addStretch();
+    m_run = new QPushButton(tr("Run Backtest"), content);
+    m_run->setObjectName(QStringLiteral("priceActionRunBacktest"));
+    m_run->setDefault(true);
+    controls->addWidget(m_run);
+    column->addLayout(controls);
+
+    m_pages = new QStackedWidget(content);
+    m_running = new QWidget(m_pages);
+    auto* runningColumn = new QVBoxLayout(m_running);
+    runningColumn->setContentsMargins(0, 24, 0, 24);
+    auto* bar = new QProgressBar(m_running);
+    bar->setRange(0, 0);
+    runningColumn->addWidget(bar);
+    m_progress = new QLabel(m_running);
+    m_progress->setObjectName(QStringLiteral("priceActionBacktestProgress"));
+    runningColumn->addWidget(m_progress, 0, Qt::AlignCenter);
+    m_cancel = new QPushButton(tr("Cancel"), m_running);
+    m_cancel->setObjectName(QStringLiteral("priceActionCancelBacktest"));
+    runningColumn->addWidget(m_cancel, 0, Qt::AlignCenter);
+    runningColumn->addStretch();
+
+    m_empty = new PeloxPatternKit::EmptyStateView(tr("No Backtest Yet"), QStringLiteral("clock.arrow.circlepath"),
+                                                  tr("Run a backtest to see results and trades."), nullptr, m_pages);
+
+    m_results = new QWidget(m_pages);
+    m_results->setObjectName(QStringLiteral("priceActionBacktestResults"));
+    auto* resultsColumn = new QVBoxLayout(m_results);
+    resultsColumn->setContentsMargins(0, 0, 0, 0);
+    resultsColumn->setSpacing(16);
+    m_summary = new QVBoxLayout;
+    resultsColumn->addLayout(m_summary);
+    m_tradesTitle = new QLabel(m_results);
+    QFont bold;
+    bold.setBold(true);
+    m_tradesTitle->setFont(bold);
+    resultsColumn->addWidget(m_tradesTitle);
+    m_trades = new QTableWidget(m_results);
+    m_trades->setObjectName(QStringLiteral("priceActionTrades"));
+    m_trades->setColumnCount(static_cast<int>(tradeColumns.size()));
+    m_trades->setHorizontalHeaderLabels(tradeColumns);
+    m_trades->verticalHeader()->hide();
+    m_trades->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_trades->setSelectionMode(QAbstractItemView::NoSelection);
+    m_trades->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    m_trades->setMinimumHeight(220);
+    resultsColumn->addWidget(m_trades);
+    m_noTrades = new QLabel(tr("No trades generated."), m_results);
+    m_noTrades->setForegroundRole(QPalette::PlaceholderText);
+    resultsColumn->addWidget(m_noTrades);
+    auto* save = new QPushButton(tr("Save Results"), m_results);
+    save->setObjectName(QStringLiteral("priceActionSaveResults"));
+    resultsColumn->addWidget(save, 0, Qt::AlignLeft);
+
+    m_pages->addWidget(m_running);
+    m_pages->addWidget(m_empty);
+    m_pages->addWidget(m_results);
+    column->addWidget(m_pages, 1);
+
+    connect(m_days, &QSpinBox::valueChanged, this, [this](int days) { m_model->setBacktestDays(days); });
+    connect(m_run, &QPushButton::clicked, this, [this] { m_model->runBacktest(); });
+    connect(m_cancel, &QPushButton::clicked, this, [this] { m_model->cancelBacktest(); });
+    connect(save, &QPushButton::clicked, this, [this] { m_model->prepareSave(); });
+    connect(m_model, &PriceActionViewModel::changed, this, &PriceActionBacktestView::refresh);
+    refresh();
+}
+
+QString PriceActionBacktestView::pageName() const {
+    QWidget* current = m_pages->currentWidget();
+    return current == m_running ? QStringLiteral("running")
+           : current == m_empty ? QStringLiteral("empty")
+                                : QStringLiteral("results");
+}
+
+QString PriceActionBacktestView::progressText() const {
+    return m_progress->text();
+}
+
+void PriceActionBacktestView::refresh() {
+    if (m_days->value() != m_model->backtestDays()) {
+        const QSignalBlocker blocker(m_days);
+        m_days->setValue(m_model->backtestDays());
+    }
+    m_run->setEnabled(!m_model->isBacktesting());
+    if (m_model->isBacktesting()) {
+        m_progress->setText(stageText(m_model->backtestProgress(), m_model->backtestBarCount()));
+        m_pages->setCurrentWidget(m_running);
+    } else if (!m_model->backtestRun()) {
+        m_pages->setCurrentWidget(m_empty);
+    } else {
+        showRun();
+        m_pages->setCurrentWidget(m_results);
+    }
+}
+
+void PriceActionBacktestView::showRun() {
+    const auto& run = *m_model->backtestRun();
+    const QString id = QString::fromStdString(run.id.toString());
+    if (m_shownRunId == id) {
+        return;
+    }
+    m_shownRunId = id;
+    while (auto* item = m_summary->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    const auto& metrics = run.metrics;
+    const bool hasTrades = metrics.totalTrades > 0;
+    auto* board = new PeloxPatternKit::WidgetBoard(m_results);
+    board->setObjectName(QStringLiteral("priceActionBacktestSummary"));
+    const QString dash = QStringLiteral("—");
+    auto* ring = new PeloxPatternKit::ScoreRingWidget(
+        hasTrades ? std::optional<double>(metrics.winRate * 100) : std::nullopt, {0, 100},
+        // With trades the ring shows the score as a number; a percent sign
+        // makes the figure too wide for the ring.
+        hasTrades ? std::nullopt : std::optional<QString>(formatPercentWhole(metrics.winRate)), tr("Win rate"), tr("%1 trades").arg(metrics.totalTrades),
+        hasTrades ? tr("Profit factor ") + formatNumberTwoDecimals(metrics.profitFactor) : tr("No trades in this run"),
+        {stat(tr("Avg R"), hasTrades ? formatNumberTwoDecimals(metrics.averageR) : dash),
+         stat(tr("Median R"), hasTrades ? formatNumberTwoDecimals(metrics.medianR) : dash),
+         stat(tr("Max DD"), formatNumberTwoDecimals(metrics.maxDrawdown))},
+        std::nullopt, true, WidgetBrick::medium, nullptr);
+    board->addWidget(ring, WidgetBrick::medium);
+    const double change = run.endingEquity - run.startingEquity;
+    const auto direction = change > 0   ? PeloxPatternKit::WidgetTrendDirection::better
+                           : change < 0 ? PeloxPatternKit::WidgetTrendDirection::worse
+                                        : PeloxPatternKit::WidgetTrendDirection::flat;
+    auto* equity = new PeloxPatternKit::TrendWidget(
+        formatDollarsWhole(run.endingEquity), tr("ending equity"), formatSignedCurrencyWhole(change), direction,
+        buildEquityPoints(run), tr("Started at ") + formatDollarsWhole(run.startingEquity), WidgetBrick::medium,
+        nullptr);
+    board->addWidget(equity, WidgetBrick::medium);
+    m_summary->addWidget(board);
+
+    m_tradesTitle->setText(tr("Trades (%1)").arg(run.trades.size()));
+    m_trades->setRowCount(static_cast<int>(run.trades.size()));
+    for (int row = 0; row < static_cast<int>(run.trades.size()); ++row) {
+        const auto& trade = run.trades[static_cast<std::size_t>(row)];
+        m_trades->setCellWidget(row, 0,
+                                new MarketToneLabel(sideText(trade.side), trade.side == SignalKit::TradeSide::long_
+                                                                              ? MarketTone::bullish
+                                                                              : MarketTone::bearish));
+        m_trades->setItem(row, 1, new QTableWidgetItem(strategyText(trade.strategyType)));
+        m_trades->setCellWidget(row, 2, new MarketToneLabel(rMultipleText(trade.rMultiple), toneOf(trade.rMultiple)));
+        m_trades->setItem(row, 3, new QTableWidgetItem(formatNumberTwoDecimals(trade.entryPrice)));
+        m_trades->setItem(row, 4, new QTableWidgetItem(formatNumberTwoDecimals(trade.exitPrice)));
+        m_trades->setItem(row, 5, new QTableWidgetItem(exitReasonText(trade.exitReason)));
+        m_trades->setCellWidget(row, 6, new MarketToneLabel(signedAmountText(trade.pnl()), toneOf(trade.pnl())));
+    }
+    m_trades->resizeColumnsToContents();
+    m_trades->setVisible(!run.trades.empty());
+    m_noTrades->setVisible(run.trades.empty());
+}
+
+} // namespace Corvak

@@ -1,0 +1,150 @@
+#include "Corvak/PriceAction/PriceActionComponents.h"
+
+#include "Corvak/Persistence/NumberFormatting.h"
+#include "Corvak/PriceAction/PriceActionTexts.h"
+#include "Corvak/Schwab/SchwabStreamingService.h"
+#include "Corvak/TickerLogos/TickerSymbolLabel.h"
+#include "PeloxPatternKit/Templates/MetricWidget.h"
+#include "PeloxPatternKit/Templates/ScoreRingWidget.h"
+#include "PeloxPatternKit/Widgets/SummaryWidget.h"
+#include "PeloxPatternKit/Widgets/WidgetBoard.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace Corvak {
+
+using PeloxPatternKit::WidgetBrick;
+using PeloxPatternKit::WidgetStatItem;
+
+namespace {
+
+WidgetStatItem stat(const QString& label, const QString& value) {
+    return WidgetStatItem{label.toStdString(), value.toStdString()};
+}
+
+QString levelText(const std::optional<double>& level) {
+    return level ? formatNumberTwoDecimals(*level) : QStringLiteral("—");
+}
+
+} // namespace
+
+PriceActionPriceBar::PriceActionPriceBar(SchwabStreamingService* streaming, QWidget* parent)
+    : QWidget(parent), m_streaming(streaming) {
+    setObjectName(QStringLiteral("priceActionPriceBar"));
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(10);
+    m_price = new QLabel(this);
+    m_price->setObjectName(QStringLiteral("priceActionLastPrice"));
+    m_price->setTextFormat(Qt::PlainText);
+    QFont bold;
+    bold.setBold(true);
+    m_price->setFont(bold);
+    row->addStretch();
+    row->addWidget(m_price);
+    if (m_streaming) {
+        connect(m_streaming, &SchwabStreamingService::snapshotChanged, this, &PriceActionPriceBar::updatePrice);
+    }
+    updatePrice();
+}
+
+void PriceActionPriceBar::setSymbol(const QString& symbol) {
+    if (symbol == m_symbol && m_ticker) {
+        return;
+    }
+    m_symbol = symbol;
+    delete m_ticker;
+    TickerSymbolLabel::Style style;
+    style.logoSize = 18;
+    style.font.setBold(true);
+    m_ticker = new TickerSymbolLabel(symbol, style, this);
+    static_cast<QHBoxLayout*>(layout())->insertWidget(0, m_ticker);
+    updatePrice();
+}
+
+QString PriceActionPriceBar::priceText() const {
+    return m_price->text();
+}
+
+void PriceActionPriceBar::updatePrice() {
+    // Only this section's symbol: the stream may also carry other screens'
+    // underlyings, whose prices must not show here.
+    const auto tick = m_streaming && !m_symbol.isEmpty() ? m_streaming->equityTick(m_symbol) : std::nullopt;
+    const auto last = tick ? tick->last : std::nullopt;
+    const QString text = last ? formatDollars(*last) : QStringLiteral("—");
+    if (text != m_price->text()) {
+        m_price->setText(text);
+        m_price->setForegroundRole(last ? QPalette::WindowText : QPalette::PlaceholderText);
+        m_price->setAccessibleName(last ? tr("Last price %1").arg(text) : tr("No last price yet"));
+    }
+}
+
+QVBoxLayout* scrollingColumn(QWidget* view) {
+    auto* outer = new QVBoxLayout(view);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(view);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    outer->addWidget(scroll);
+    auto* content = new QWidget(scroll);
+    scroll->setWidget(content);
+    return new QVBoxLayout(content);
+}
+
+std::vector<QWidget*> snapshotTiles(const std::optional<SignalKit::MarketStateSnapshot>& snapshot) {
+    if (!snapshot) {
+        auto* placeholder = new PeloxPatternKit::MetricWidget(std::nullopt, QStringLiteral("VWAP"), std::nullopt,
+                                                              QStringLiteral("Refresh to load a market snapshot"),
+                                                              std::nullopt, nullptr);
+        return {PeloxPatternKit::widgetBrick(placeholder, WidgetBrick::sixth)};
+    }
+    const auto& s = *snapshot;
+    auto* vwap = new PeloxPatternKit::MetricWidget(formatNumberTwoDecimals(s.vwap), QStringLiteral("VWAP"),
+                                                   std::nullopt, snapshotContextText(s), std::nullopt, nullptr);
+    std::optional<QString> rsi;
+    if (s.rsi14) {
+        rsi = QStringLiteral("RSI ") + QLocale().toString(*s.rsi14, 'f', 0);
+    }
+    auto* atr = new PeloxPatternKit::MetricWidget(formatNumberTwoDecimals(s.atr14), QStringLiteral("ATR (14)"),
+                                                  std::nullopt, rsi, std::nullopt, nullptr);
+    auto* levels = new PeloxPatternKit::SummaryWidget(
+        {stat(QStringLiteral("Prior high"), levelText(s.pdh)), stat(QStringLiteral("Prior low"), levelText(s.pdl)),
+         stat(QStringLiteral("Open high"), formatNumberTwoDecimals(s.orh)),
+         stat(QStringLiteral("Open low"), formatNumberTwoDecimals(s.orl))},
+        std::nullopt, std::nullopt, QStringLiteral("Prior-day and opening-range levels"), WidgetBrick::medium);
+    auto* volume = new PeloxPatternKit::SummaryWidget(
+        {stat(QStringLiteral("Volume now"), compactVolumeText(s.volumeNow)),
+         stat(QStringLiteral("Average"), compactVolumeText(s.volumeAvg))},
+        std::nullopt, std::nullopt, volumeRatioText(s.volumeNow, s.volumeAvg), WidgetBrick::regular);
+    return {PeloxPatternKit::widgetBrick(vwap, WidgetBrick::sixth), PeloxPatternKit::widgetBrick(atr, WidgetBrick::sixth),
+            PeloxPatternKit::widgetBrick(levels, WidgetBrick::medium),
+            PeloxPatternKit::widgetBrick(volume, WidgetBrick::regular)};
+}
+
+QWidget* signalTile(const std::optional<SignalKit::TradeSignal>& signal, WidgetBrick brick) {
+    QWidget* tile = nullptr;
+    if (!signal) {
+        tile = new PeloxPatternKit::ScoreRingWidget(
+            std::nullopt, {0, 100}, std::nullopt, QStringLiteral("Confidence"), QStringLiteral("no signal"),
+            QStringLiteral("No confirmed signal yet. Refresh live data to look for one."), {}, std::nullopt, true,
+            brick, nullptr);
+    } else {
+        std::vector<WidgetStatItem> stats;
+        for (const auto& [label, value] : signalStats(*signal)) {
+            stats.push_back(stat(label, value));
+        }
+        // The ring shows the score as a number: a percent sign makes the
+        // figure too wide for the ring of a tile.
+        tile = new PeloxPatternKit::ScoreRingWidget(signal->confidence * 100, {0, 100}, std::nullopt,
+                                                    QStringLiteral("Confidence"),
+                                                    sideText(signal->side), signalDetailText(*signal), std::move(stats),
+                                                    std::nullopt, true, brick, nullptr);
+    }
+    tile->setObjectName(QStringLiteral("priceActionSignalTile"));
+    return PeloxPatternKit::widgetBrick(tile, brick);
+}
+
+} // namespace Corvak

@@ -1,0 +1,52 @@
+// The small pieces the Price Action tabs share:
+// - the price strip: the section's symbol with its logo and that symbol's own
+//   streamed last price ("—" before one), never another symbol's;
+// - the snapshot tiles (VWAP, ATR, levels, volume; one VWAP placeholder
+//   without a snapshot) and the signal's confidence ring, for a widget board;
+// They read what they are given and start nothing.
+#pragma once
+
+#include "PeloxPatternKit/Data/WidgetBrick.h"
+#include "signals/market/MarketStateSnapshot.h"
+#include "signals/signal/TradeSignal.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <optional>
+#include <vector>
+
+class QLabel;
+class QVBoxLayout;
+
+namespace Corvak {
+
+class SchwabStreamingService;
+class TickerSymbolLabel;
+
+class PriceActionPriceBar final : public QWidget {
+    Q_OBJECT
+public:
+    PriceActionPriceBar(SchwabStreamingService* streaming, QWidget* parent = nullptr);
+
+    void setSymbol(const QString& symbol);
+    QString priceText() const;
+
+private:
+    void updatePrice();
+
+    QPointer<SchwabStreamingService> m_streaming;
+    QString m_symbol;
+    QWidget* m_ticker = nullptr;
+    QLabel* m_price;
+};
+
+// The tiles of a snapshot, each marked with its brick.
+std::vector<QWidget*> snapshotTiles(const std::optional<SignalKit::MarketStateSnapshot>& snapshot);
+// Makes `view` a vertical scroll area and returns the layout of its content.
+QVBoxLayout* scrollingColumn(QWidget* view);
+
+// The confidence ring of the latest signal, or its placeholder.
+QWidget* signalTile(const std::optional<SignalKit::TradeSignal>& signal, PeloxPatternKit::WidgetBrick brick);
+
+} // namespace Corvak

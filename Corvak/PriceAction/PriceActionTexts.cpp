@@ -1,0 +1,287 @@
+#include "Corvak/PriceAction/PriceActionTexts.h"
+
+#include "Corvak/Persistence/NumberFormatting.h"
+#include "Corvak/Persistence/PriceActionBacktestRun.h"
+#include "platform/Clock/Instant.h"
+#include "signals/time/MarketTimeZone.h"
+
+#include <QDateTime>
+#include <QLocale>
+
+#include <chrono>
+#include <cmath>
+
+namespace Corvak {
+
+namespace {
+
+const QString dot = QStringLiteral(" · ");
+
+// Zero when the value would print as zero at `decimals` digits, so no "-0.00".
+bool readsAsZero(double value, int decimals) {
+    return std::fabs(value) < 0.5 * std::pow(10.0, -decimals);
+}
+
+QString signedText(double value, int decimals) {
+    if (readsAsZero(value, decimals)) {
+        return QLocale().toString(0.0, 'f', decimals);
+    }
+    const QString magnitude = QLocale().toString(std::fabs(value), 'f', decimals);
+    return (value > 0 ? QStringLiteral("+") : QStringLiteral("-")) + magnitude;
+}
+
+} // namespace
+
+QString sideText(SignalKit::TradeSide side) {
+    return side == SignalKit::TradeSide::long_ ? QStringLiteral("Long") : QStringLiteral("Short");
+}
+
+QString strategyText(SignalKit::StrategyType type) {
+    return type == SignalKit::StrategyType::breakoutAcceptance ? QStringLiteral("Breakout")
+                                                               : QStringLiteral("Mean Reversion");
+}
+
+QString signalStateText(SignalKit::SignalState state) {
+    switch (state) {
+    case SignalKit::SignalState::candidate:
+        return QStringLiteral("Candidate");
+    case SignalKit::SignalState::confirmed:
+        return QStringLiteral("Confirmed");
+    case SignalKit::SignalState::invalidated:
+        return QStringLiteral("Invalidated");
+    }
+    return {};
+}
+
+QString entryModelText(SignalKit::EntryModel model) {
+    switch (model) {
+    case SignalKit::EntryModel::breakHold:
+        return QStringLiteral("Break + Hold");
+    case SignalKit::EntryModel::reclaimHoldAfterPullback:
+        return QStringLiteral("Reclaim + Pullback");
+    case SignalKit::EntryModel::rejectionBreakdown:
+        return QStringLiteral("Rejection + Breakdown");
+    }
+    return {};
+}
+
+QString stopModelText(const SignalKit::StopModel& model) {
+    switch (model.kind) {
+    case SignalKit::StopModel::Kind::atrBased:
+        return QStringLiteral("ATR × ") + formatNumberTwoDecimals(model.multiplier);
+    case SignalKit::StopModel::Kind::vwapInvalidation:
+        return QStringLiteral("VWAP");
+    case SignalKit::StopModel::Kind::levelInvalidation:
+        return QStringLiteral("Level");
+    }
+    return {};
+}
+
+QString keyLevelText(SignalKit::KeyLevelType type) {
+    return QString::fromStdString(SignalKit::upperCasedName(type));
+}
+
+QString triggerText(const SignalKit::KeyLevel& level) {
+    return keyLevelText(level.type) + QStringLiteral(" at ") + formatNumberTwoDecimals(level.price);
+}
+
+QString timeframeText(SignalKit::Timeframe timeframe) {
+    switch (timeframe) {
+    case SignalKit::Timeframe::m1:
+        return QStringLiteral("1m");
+    case SignalKit::Timeframe::m5:
+        return QStringLiteral("5m");
+    case SignalKit::Timeframe::m15:
+        return QStringLiteral("15m");
+    }
+    return {};
+}
+
+QString sessionText(SignalKit::SessionState session) {
+    switch (session) {
+    case SignalKit::SessionState::premarket:
+        return QStringLiteral("Premarket");
+    case SignalKit::SessionState::open:
+        return QStringLiteral("Open");
+    case SignalKit::SessionState::regular:
+        return QStringLiteral("Regular");
+    case SignalKit::SessionState::afterhours:
+        return QStringLiteral("Afterhours");
+    }
+    return {};
+}
+
+QString marketTimeText(Clock::Instant instant) {
+    // The New York wall-clock reading counted as if it were UTC, so Qt formats
+    // it unshifted whatever the machine's own zone.
+    const auto local = SignalKit::MarketTimeZone::newYork().toLocal(instant);
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(local.time_since_epoch()).count();
+    const QDateTime wall = QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC);
+    const QLocale locale;
+    // Signals fall on whole minutes: the locale's short time without seconds
+    // (some locales' short form carries them).
+    QString timeFormat = locale.timeFormat(QLocale::ShortFormat);
+    timeFormat.remove(QStringLiteral(":ss"));
+    return locale.toString(wall.date(), QStringLiteral("MMM d, yyyy")) + QStringLiteral(", ")
+        + locale.toString(wall.time(), timeFormat);
+}
+
+QString confidenceText(double confidence) {
+    return formatPercentWhole(confidence);
+}
+
+QString signalDetailText(const SignalKit::TradeSignal& signal) {
+    return signalStateText(signal.state) + QLatin1Char(' ') + strategyText(signal.strategyType).toLower() + dot
+        + triggerText(signal.triggerLevel);
+}
+
+std::vector<std::pair<QString, QString>> signalStats(const SignalKit::TradeSignal& signal) {
+    std::vector<std::pair<QString, QString>> stats{{QStringLiteral("Entry"), entryModelText(signal.entryModel)},
+                                                   {QStringLiteral("Stop"), stopModelText(signal.stopModel)}};
+    if (signal.targets.empty()) {
+        stats.emplace_back(QStringLiteral("Target"), QStringLiteral("—"));
+    } else {
+        const auto& first = signal.targets.front();
+        stats.emplace_back(QString::fromStdString(first.label), formatNumberTwoDecimals(first.price));
+    }
+    return stats;
+}
+
+QString snapshotContextText(const SignalKit::MarketStateSnapshot& snapshot) {
+    return QString::fromStdString(snapshot.symbol) + dot + timeframeText(snapshot.timeframe) + dot
+        + sessionText(snapshot.sessionState) + QStringLiteral(" session");
+}
+
+QString volumeRatioText(double volumeNow, double volumeAverage) {
+    if (!(volumeAverage > 0)) {
+        return QStringLiteral("No average volume yet");
+    }
+    return QLocale().toString(volumeNow / volumeAverage, 'f', 1) + QStringLiteral("× average volume");
+}
+
+QString compactVolumeText(double volume) {
+    const QLocale locale;
+    const double magnitude = std::fabs(volume);
+    struct Unit {
+        double size;
+        const char* suffix;
+    };
+    for (const Unit unit : {Unit{1e9, "B"}, Unit{1e6, "M"}, Unit{1e3, "K"}}) {
+        if (magnitude >= unit.size) {
+            QString text = locale.toString(volume / unit.size, 'f', 1);
+            const QString zero = locale.decimalPoint() + QLatin1Char('0');
+            if (text.endsWith(zero)) {
+                text.chop(zero.size());
+            }
+            return text + QLatin1String(unit.suffix);
+        }
+    }
+    return locale.toString(volume, 'f', 0);
+}
+
+QString formatSignedCurrencyWhole(double value) {
+    if (readsAsZero(value, 0)) {
+        return formatDollarsWhole(0);
+    }
+    return (value > 0 ? QStringLiteral("+") : QStringLiteral("-")) + formatDollarsWhole(std::fabs(value));
+}
+
+QString rMultipleText(double rMultiple) {
+    return signedText(rMultiple, 2) + QLatin1Char('R');
+}
+
+QString signedAmountText(double value) {
+    return signedText(value, 2);
+}
+
+QString exitReasonText(BacktestKit::BacktestTrade::ExitReason reason) {
+    using Reason = BacktestKit::BacktestTrade::ExitReason;
+    switch (reason) {
+    case Reason::targetHit:
+        return QStringLiteral("Target hit");
+    case Reason::stopHit:
+        return QStringLiteral("Stop hit");
+    case Reason::timeStop:
+        return QStringLiteral("Time stop");
+    case Reason::endOfData:
+        return QStringLiteral("End of data");
+    }
+    return {};
+}
+
+std::vector<PeloxPatternKit::WidgetTrendPoint> buildEquityPoints(const std::optional<BacktestKit::BacktestRun>& run) {
+    std::vector<PeloxPatternKit::WidgetTrendPoint> points;
+    if (!run || run->trades.empty()) {
+        return points;
+    }
+    double equity = run->startingEquity;
+    points.push_back({run->startDate, equity});
+    for (const auto& trade : run->trades) {
+        equity += trade.pnl();
+        if (points.back().date == trade.exitTime) {
+            points.back().value = equity;
+        } else {
+            points.push_back({trade.exitTime, equity});
+        }
+    }
+    return points;
+}
+
+QString savedRunMetricsLine(const PriceActionBacktestRun& run) {
+    return QStringLiteral("%1 trades").arg(run.totalTrades) + dot + QStringLiteral("Win ")
+        + formatPercentWhole(run.winRate) + dot + QStringLiteral("PF ") + formatNumberTwoDecimals(run.profitFactor)
+        + dot + QStringLiteral("Max DD ") + formatNumberTwoDecimals(run.maxDrawdown);
+}
+
+std::vector<std::pair<QString, QString>> saveSummaryRows(const BacktestKit::BacktestRun& run) {
+    const auto& metrics = run.metrics;
+    return {{QStringLiteral("Trades"), QString::number(metrics.totalTrades)},
+            {QStringLiteral("Win Rate"), QString::asprintf("%.0f%%", metrics.winRate * 100)},
+            {QStringLiteral("Profit Factor"), QString::asprintf("%.2f", metrics.profitFactor)},
+            {QStringLiteral("Max Drawdown"), QString::asprintf("%.2f", metrics.maxDrawdown)},
+            {QStringLiteral("Average R"), QString::asprintf("%.2f", metrics.averageR)}};
+}
+
+double riskPercentShown(const Coding::Decimal& fraction) {
+    return fraction.toDouble() * 100;
+}
+
+std::optional<Coding::Decimal> riskFractionFromPercent(double percent) {
+    if (!(percent >= minRiskPercent && percent <= maxRiskPercent)) {
+        return std::nullopt;
+    }
+    return decimalFromDouble(percent / 100);
+}
+
+int slippageBps(const SignalKit::SlippageModel& model) {
+    return model.kind == SignalKit::SlippageModel::Kind::fixedBps ? model.bps : 0;
+}
+
+SignalKit::SlippageModel slippageModelFromBps(int bps) {
+    return bps == 0 ? SignalKit::SlippageModel::none() : SignalKit::SlippageModel::fixedBps(bps);
+}
+
+std::optional<Coding::Decimal> decimalFromDouble(double value) {
+    auto decimal = Coding::Decimal::fromDouble(value);
+    if (!decimal) {
+        return std::nullopt;
+    }
+    return *decimal;
+}
+
+std::optional<double> parseLocaleNumber(const QString& text) {
+    bool ok = false;
+    const double value = QLocale().toDouble(text.trimmed(), &ok);
+    if (ok && std::isfinite(value)) {
+        return value;
+    }
+    return std::nullopt;
+}
+
+QString localeNumberText(double value) {
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return locale.toString(value, 'g', 15);
+}
+
+} // namespace Corvak

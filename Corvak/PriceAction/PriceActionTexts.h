@@ -1,0 +1,104 @@
+// What the Price Action screens show, as plain functions: the texts of a
+// signal's values, the snapshot tiles' lines, the back-test figures and equity
+// curve, the saved-run line, the save sheet's summary, and the configuration
+// form's conversions between what a field shows and what it stores.
+//
+// Numbers follow the user's current locale (QLocale's default) unless a text
+// says otherwise; the save sheet's summary is printf-style, always with a
+// decimal point.
+#pragma once
+
+#include "backtest/BacktestRun.h"
+#include "PeloxPatternKit/Data/WidgetTrendPoint.h"
+#include "platform/Clock/Instant.h"
+#include "platform/Coding/Decimal.h"
+#include "signals/config/ExecutionConfig.h"
+#include "signals/market/MarketStateSnapshot.h"
+#include "signals/signal/TradeSignal.h"
+
+#include <QString>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace Corvak {
+
+struct PriceActionBacktestRun;
+
+// "Long" / "Short".
+QString sideText(SignalKit::TradeSide side);
+// "Breakout" / "Mean Reversion".
+QString strategyText(SignalKit::StrategyType type);
+// "Candidate" / "Confirmed" / "Invalidated".
+QString signalStateText(SignalKit::SignalState state);
+// "Break + Hold" / "Reclaim + Pullback" / "Rejection + Breakdown".
+QString entryModelText(SignalKit::EntryModel model);
+// "ATR × 1.50", "VWAP", "Level".
+QString stopModelText(const SignalKit::StopModel& model);
+// "PDH", "ORL", ...
+QString keyLevelText(SignalKit::KeyLevelType type);
+// "PDH at 512.34".
+QString triggerText(const SignalKit::KeyLevel& level);
+// "1m" / "5m" / "15m".
+QString timeframeText(SignalKit::Timeframe timeframe);
+// "Premarket" / "Open" / "Regular" / "Afterhours".
+QString sessionText(SignalKit::SessionState session);
+// A signal's time on the market's (New York) clock, in the app's short date
+// and time format: "Mar 6, 2026, 10:15 AM" in US English.
+QString marketTimeText(Clock::Instant instant);
+// "72%".
+QString confidenceText(double confidence);
+
+// The signal tile's detail: "Confirmed breakout · PDH at 512.34".
+QString signalDetailText(const SignalKit::TradeSignal& signal);
+// The signal tile's figures: Entry, Stop and the first target (or "Target" "—").
+std::vector<std::pair<QString, QString>> signalStats(const SignalKit::TradeSignal& signal);
+
+// The VWAP tile's detail: "SPY · 5m · Regular session".
+QString snapshotContextText(const SignalKit::MarketStateSnapshot& snapshot);
+// "1.3× average volume", or "No average volume yet" without an average.
+QString volumeRatioText(double volumeNow, double volumeAverage);
+// "1.2M", "850K".
+QString compactVolumeText(double volume);
+
+// Whole dollars with a sign on every non-zero value: "+$250", "-$1,340", "$0".
+QString formatSignedCurrencyWhole(double value);
+// "+1.50R", "-1.00R", "0.00R".
+QString rMultipleText(double rMultiple);
+// "+125.40", "-37.50", "0.00".
+QString signedAmountText(double value);
+// "Target hit", "Stop hit", "Time stop", "End of data".
+QString exitReasonText(BacktestKit::BacktestTrade::ExitReason reason);
+
+// The equity after each exit, starting at the run's start; trades exiting at
+// the same moment make one point. Empty without trades.
+std::vector<PeloxPatternKit::WidgetTrendPoint> buildEquityPoints(const std::optional<BacktestKit::BacktestRun>& run);
+
+// "12 trades · Win 50% · PF 1.50 · Max DD 0.08".
+QString savedRunMetricsLine(const PriceActionBacktestRun& run);
+
+// The save sheet's summary rows after "Symbol": Trades, Win Rate, Profit
+// Factor, Max Drawdown, Average R.
+std::vector<std::pair<QString, QString>> saveSummaryRows(const BacktestKit::BacktestRun& run);
+
+// The configuration form's conversions.
+// "Max Risk %" shows the stored fraction times 100 and stores percent / 100.
+inline constexpr double minRiskPercent = 0.1;
+inline constexpr double maxRiskPercent = 100;
+double riskPercentShown(const Coding::Decimal& fraction);
+// The fraction to store for a typed percent; nothing outside 0.1...100.
+std::optional<Coding::Decimal> riskFractionFromPercent(double percent);
+// "Slippage" works on basis points: none is 0, fixedBps n is n; 0 stores none.
+int slippageBps(const SignalKit::SlippageModel& model);
+SignalKit::SlippageModel slippageModelFromBps(int bps);
+// A decimal field's typed number, stored as a decimal.
+std::optional<Coding::Decimal> decimalFromDouble(double value);
+// A number typed in the user's locale ("1,234.5" or "1.234,5"); nothing when
+// the text is no number.
+std::optional<double> parseLocaleNumber(const QString& text);
+// How a stored number reads in a field: the locale's format, without
+// trailing zeros.
+QString localeNumberText(double value);
+
+} // namespace Corvak

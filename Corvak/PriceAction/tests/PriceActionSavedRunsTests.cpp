@@ -1,0 +1,335 @@
+// Saved back-test runs of both sections against the fake broker's synthetic
+// market and a real (in-memory) main store: what the save sheet proposes, what
+// a saved record holds, the Price Action history following the store as runs
+// are saved and deleted after a confirmation, and the Mean Reversion save.
+#include "Corvak/FeatureState/MeanReversionFeatureViewModel.h"
+#include "Corvak/MeanReversion/MeanReversionDashboardView.h"
+#include "Corvak/MeanReversion/MeanReversionFeatureView.h"
+#include "Corvak/MeanReversion/MeanReversionSettingsView.h"
+#include "Corvak/Persistence/BacktestHistoryView.h"
+#include "Corvak/Persistence/BacktestRun.h"
+#include "Corvak/Persistence/CorvakSchema.h"
+#include "Corvak/Persistence/PriceActionBacktestRun.h"
+#include "Corvak/Account/AccountDashboardRootView.h"
+#include "Corvak/PriceAction/PriceActionFeatureView.h"
+#include "Corvak/PriceAction/PriceActionHistoryView.h"
+#include "Corvak/PriceAction/SaveRunSheet.h"
+#include "Corvak/PriceAction/PriceActionTexts.h"
+#include "Corvak/PriceAction/PriceActionViewModel.h"
+#include "MeanReversionCore/services/SchwabMarketDataService.h"
+#include "MeanReversionCore/testing/FakeTokenProvider.h"
+#include "MeanReversionCore/viewmodels/MeanReversionViewModel.h"
+#include "platform/Clock/ManualClock.h"
+#include "platform/Coding/Decoder.h"
+#include "platform/Coding/Iso8601.h"
+#include "platform/ObjectStore/Container.h"
+#include "platform/ObjectStore/Context.h"
+#include "testing/FakeSchwab/FakeSchwab.h"
+#include "testing/FakeSchwab/SyntheticMarket.h"
+#include "testing/WaitUntil.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QLineEdit>
+#include <QNetworkAccessManager>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Corvak::PriceActionViewModel;
+
+// A Friday afternoon in New York; the synthetic market has the week's bars.
+const Clock::Instant friday = *Coding::parseIso8601("2025-06-13T18:30:00Z", Coding::FractionalSeconds::forbidden);
+
+class SavedRunsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        schwab.serveSyntheticMarket(std::make_shared<Testing::SyntheticMarket>(), clock);
+        ObjectStore::Configuration configuration;
+        configuration.name = "PriceActionSavedRuns";
+        configuration.isStoredInMemoryOnly = true;
+        auto opened = ObjectStore::Container::open(Corvak::SchemaV5::schema(), configuration);
+        ASSERT_TRUE(opened.has_value());
+        store = std::make_unique<ObjectStore::Container>(std::move(*opened));
+
+        PriceActionViewModel::Services services;
+        services.marketData = marketData();
+        services.clock = &clock;
+        model = std::make_unique<PriceActionViewModel>(std::move(services));
+    }
+    void TearDown() override { QLocale::setDefault(QLocale::c()); }
+
+    std::shared_ptr<MeanReversionCore::SchwabMarketDataService> marketData() {
+        return std::make_shared<MeanReversionCore::SchwabMarketDataService>(
+            std::make_shared<MeanReversionCore::Testing::FakeTokenProvider>(), &network,
+            MeanReversionCore::SchwabMarketDataService::Options{.baseAddress = schwab.apiOrigin().toStdString()});
+    }
+
+    void backtestAndWait() {
+        model->runBacktest();
+        ASSERT_TRUE(Testing::waitUntil([&] { return !model->isBacktesting(); }, std::chrono::seconds(20)));
+        ASSERT_TRUE(model->backtestRun().has_value()) << model->errorMessage().value_or(QString()).toStdString();
+    }
+
+    std::vector<Corvak::PriceActionBacktestRun> storedRuns() {
+        ObjectStore::Context context(*store);
+        std::vector<Corvak::PriceActionBacktestRun> runs;
+        const auto fetched = context.fetch<Corvak::PriceActionBacktestRun>();
+        EXPECT_TRUE(fetched.has_value());
+        for (const auto& run : fetched.value_or(std::vector<ObjectStore::Ref<Corvak::PriceActionBacktestRun>>())) {
+            runs.push_back(*run);
+        }
+        return runs;
+    }
+
+    Clock::ManualClock clock{friday};
+    Testing::FakeSchwab schwab;
+    QNetworkAccessManager network;
+    std::unique_ptr<ObjectStore::Container> store;
+    std::unique_ptr<PriceActionViewModel> model;
+};
+
+TEST_F(SavedRunsTest, TheSheetProposesACountedLabelOnlyForAResult) {
+    model->prepareSave();
+    EXPECT_FALSE(model->showSaveSheet());
+    EXPECT_EQ(model->savedRunCount(), 0);
+    EXPECT_FALSE(model->saveRun(*store));
+    EXPECT_TRUE(storedRuns().empty());
+
+    backtestAndWait();
+    model->prepareSave();
+    EXPECT_TRUE(model->showSaveSheet());
+    EXPECT_EQ(model->pendingSaveLabel(), "Run #1 - SPY");
+    model->setPendingSaveNotes(QStringLiteral("typed"));
+    model->setShowSaveSheet(false);
+    model->prepareSave();
+    EXPECT_EQ(model->pendingSaveLabel(), "Run #2 - SPY");
+    EXPECT_TRUE(model->pendingSaveNotes().isEmpty());
+}
+
+TEST_F(SavedRunsTest, ASavedRunKeepsItsOwnSymbolTimeframeAndConfiguration) {
+    auto config = model->strategyConfig();
+    config.execution.timeframe = SignalKit::Timeframe::m5;
+    model->setStrategyConfig(config);
+    model->setBacktestDays(3);
+    backtestAndWait();
+    const auto run = *model->backtestRun();
+    const auto request = schwab.requestsTo(QStringLiteral("/marketdata/v1/pricehistory")).last();
+    EXPECT_EQ(request.queryValue(QStringLiteral("period")), "3");
+    EXPECT_EQ(request.queryValue(QStringLiteral("frequency")), "5");
+
+    // Everything the form holds now differs from what the run was made with.
+    auto later = config;
+    later.execution.timeframe = SignalKit::Timeframe::m15;
+    later.risk.target1RR = 3.3;
+    model->setStrategyConfig(later);
+    model->setStrategySelection(Corvak::StrategySelection::both);
+    model->setSelectedSymbol(QStringLiteral("QQQ"));
+    model->prepareSave();
+    EXPECT_EQ(model->pendingSaveLabel(), "Run #1 - QQQ");
+    model->setPendingSaveLabel(QStringLiteral("  "));
+    ASSERT_TRUE(model->saveRun(*store)) << model->saveError().value_or(QString()).toStdString();
+    EXPECT_FALSE(model->showSaveSheet());
+
+    const auto runs = storedRuns();
+    ASSERT_EQ(runs.size(), 1u);
+    const auto& saved = runs.front();
+    EXPECT_EQ(saved.symbol, "SPY");
+    EXPECT_EQ(saved.versionLabel, "  ");
+    EXPECT_EQ(saved.timeframeRaw, "m5");
+    EXPECT_EQ(saved.strategySelectionRaw, "both");
+    EXPECT_EQ(saved.runDate, friday);
+    EXPECT_EQ(saved.totalTrades, run.metrics.totalTrades);
+    EXPECT_EQ(saved.winRate, run.metrics.winRate);
+    EXPECT_EQ(saved.endingEquity, run.endingEquity);
+    const auto decoded = Coding::decode<SignalKit::StrategyConfig>(saved.configData.string());
+    ASSERT_TRUE(decoded.has_value());
+    EXPECT_EQ(*decoded, config);
+}
+
+TEST_F(SavedRunsTest, TheHistoryFollowsTheStoreAndDeletesOnlyAfterConfirmation) {
+    Corvak::PriceActionHistoryView history(*store);
+    history.resize(900, 600);
+    history.show();
+    EXPECT_TRUE(history.isShowingEmptyState());
+
+    backtestAndWait();
+    for (const char* label : {"first", "second", "third"}) {
+        model->prepareSave();
+        model->setPendingSaveLabel(QString::fromLatin1(label));
+        ASSERT_TRUE(model->saveRun(*store));
+        clock.advance(std::chrono::minutes(1));
+    }
+    // Saved elsewhere, listed at once, newest first.
+    ASSERT_TRUE(Testing::waitUntil([&] { return history.runs().size() == 3; }));
+    EXPECT_FALSE(history.isShowingEmptyState());
+    EXPECT_EQ(history.runs().front()->versionLabel, "third");
+    const auto* metrics = history.list()->itemWidget(history.list()->item(0))->findChild<QLabel*>(
+        QStringLiteral("priceActionHistoryMetrics"));
+    EXPECT_EQ(metrics->text(), Corvak::savedRunMetricsLine(*history.runs().front()));
+
+    // A row's own Delete asks for that run alone; Cancel keeps everything.
+    const auto third = history.runs()[0]->id;
+    const auto second = history.runs()[1]->id;
+    const auto first = history.runs()[2]->id;
+    history.setSelection({second, first});
+    history.requestDeletion({third});
+    ASSERT_NE(history.deleteConfirmation(), nullptr);
+    EXPECT_EQ(history.deleteConfirmation()->text(), "Delete this saved run?");
+    history.deleteConfirmation()->button(QMessageBox::Cancel)->click();
+    EXPECT_TRUE(Testing::waitUntil([&] { return history.deleteConfirmation() == nullptr; }));
+    EXPECT_TRUE(history.pendingDeletion().empty());
+    EXPECT_EQ(storedRuns().size(), 3u);
+
+    // The selection through the Delete key: plural title, and only those go.
+    history.list()->setFocus();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QCoreApplication::sendEvent(history.list(), &press);
+    ASSERT_NE(history.deleteConfirmation(), nullptr);
+    EXPECT_EQ(history.deleteConfirmation()->text(), "Delete 2 saved runs?");
+    for (auto* button : history.deleteConfirmation()->buttons()) {
+        if (button->text() == "Delete") {
+            button->click();
+        }
+    }
+    ASSERT_TRUE(Testing::waitUntil([&] { return history.runs().size() == 1; }));
+    EXPECT_EQ(history.runs().front()->id, third);
+    EXPECT_TRUE(history.selection().empty());
+    const auto left = storedRuns();
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left.front().versionLabel, "third");
+}
+
+TEST_F(SavedRunsTest, ACancelledBacktestKeepsTheEarlierRun) {
+    backtestAndWait();
+    const auto earlier = model->backtestRun()->id;
+    model->setBacktestDays(7);
+    model->runBacktest();
+    EXPECT_TRUE(model->isBacktesting());
+    model->cancelBacktest();
+    EXPECT_FALSE(model->isBacktesting());
+    EXPECT_EQ(model->backtestProgress(), PriceActionViewModel::Progress::idle);
+    // Nothing of the cancelled run arrives later.
+    QTest::qWait(300);
+    EXPECT_EQ(model->backtestRun()->id, earlier);
+}
+
+TEST_F(SavedRunsTest, SaveResultsOpensTheSheetWhoseSaveWritesIntoTheWindowsStore) {
+    QWidget window;
+    Corvak::setMainStoreProvider(&window, [this] { return std::optional<ObjectStore::Container>(*store); });
+    auto* view = new Corvak::PriceActionFeatureView(model.get(), nullptr, &window);
+    window.resize(1240, 780);
+    window.show();
+    backtestAndWait();
+    view->tabs()->setCurrentIndex(3);
+    view->findChild<QPushButton*>(QStringLiteral("priceActionSaveResults"))->click();
+    ASSERT_NE(view->saveSheet(), nullptr);
+    auto* sheet = view->saveSheet();
+    EXPECT_EQ(sheet->labelField()->text(), "Run #1 - SPY");
+    sheet->labelField()->setText(QString());
+    EXPECT_FALSE(sheet->saveButton()->isEnabled());
+    sheet->labelField()->setText(QStringLiteral(" "));
+    EXPECT_TRUE(sheet->saveButton()->isEnabled());
+    sheet->notesField()->setPlainText(QStringLiteral("wider stops"));
+    sheet->saveButton()->click();
+    ASSERT_TRUE(Testing::waitUntil([&] { return view->saveSheet() == nullptr; }));
+    const auto runs = storedRuns();
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs.front().versionLabel, " ");
+    EXPECT_EQ(runs.front().notes, "wider stops");
+
+    view->tabs()->setCurrentIndex(Corvak::PriceActionFeatureView::historyTab);
+    auto* history = view->findChild<Corvak::PriceActionHistoryView*>();
+    ASSERT_NE(history, nullptr);
+    EXPECT_EQ(history->runs().size(), 1u);
+}
+
+TEST_F(SavedRunsTest, AMeanReversionRunIsSavedWithTheSettingsItRanWith) {
+    MeanReversionCore::TimeContext context;
+    context.clock = &clock;
+    Corvak::MeanReversionFeatureViewModel holder(nullptr, &clock);
+    holder.mriViewModel = new MeanReversionCore::MeanReversionViewModel(
+        marketData(), nullptr, MeanReversionCore::MeanReversionIndex::Configuration{}, context, &holder);
+    auto* analysis = holder.mriViewModel.data();
+    holder.prepareSave();
+    EXPECT_FALSE(holder.showSaveSheet());
+
+    analysis->setSymbol(QStringLiteral("SPY"));
+    analysis->runBacktest(2);
+    ASSERT_TRUE(Testing::waitUntil([&] { return analysis->backtestResults().has_value(); }, std::chrono::seconds(20)))
+        << analysis->errorText().toStdString();
+    const auto ranWith = analysis->backtestResults()->mriConfiguration;
+    auto changed = analysis->mriConfig();
+    changed.meanPeriod += 7;
+    analysis->setMriConfig(changed);
+
+    holder.prepareSave();
+    EXPECT_EQ(holder.pendingSaveLabel(), QStringLiteral("Run #1 — SPY"));
+    holder.setShowSaveSheet(false);
+    holder.prepareSave();
+    EXPECT_EQ(holder.pendingSaveLabel(), QStringLiteral("Run #2 — SPY"));
+    ASSERT_TRUE(holder.saveRun(*store)) << holder.saveError().value_or(QString()).toStdString();
+    EXPECT_FALSE(holder.showSaveSheet());
+
+    ObjectStore::Context read(*store);
+    const auto runs = read.fetch<Corvak::BacktestRun>();
+    ASSERT_EQ(runs->size(), 1u);
+    const auto& saved = *(*runs)[0];
+    const auto& metrics = analysis->backtestResults()->metrics;
+    EXPECT_EQ(saved.symbol, "SPY");
+    EXPECT_EQ(saved.winRate, metrics.winRate);
+    EXPECT_EQ(saved.totalTrades, metrics.totalTrades);
+    EXPECT_FALSE(saved.resultsData.has_value());
+    const auto mri =
+        Coding::decode<MeanReversionCore::MeanReversionIndex::Configuration>(saved.mriConfigData.string());
+    ASSERT_TRUE(mri.has_value());
+    EXPECT_EQ(*mri, ranWith);
+}
+
+TEST_F(SavedRunsTest, TheMeanReversionBacktestTabSavesAndItsHistoryListsTheRun) {
+    QWidget window;
+    Corvak::setMainStoreProvider(&window, [this] { return std::optional<ObjectStore::Container>(*store); });
+    auto factory = [this](QObject* owner) {
+        MeanReversionCore::TimeContext context;
+        context.clock = &clock;
+        return new MeanReversionCore::MeanReversionViewModel(
+            marketData(), nullptr, MeanReversionCore::MeanReversionIndex::Configuration{}, context, owner);
+    };
+    auto* view = new Corvak::MeanReversionFeatureView(nullptr, factory, [] { return false; }, &window, &clock);
+    window.resize(1240, 780);
+    window.show();
+    auto* save = view->findChild<QPushButton*>(QStringLiteral("meanReversionSaveResults"));
+    ASSERT_NE(save, nullptr);
+    EXPECT_TRUE(save->isHidden());
+
+    auto* analysis = view->holder()->mriViewModel.data();
+    analysis->setSymbol(QStringLiteral("SPY"));
+    analysis->runBacktest(2);
+    ASSERT_TRUE(Testing::waitUntil([&] { return analysis->backtestResults().has_value(); }, std::chrono::seconds(20)));
+    EXPECT_FALSE(save->isHidden());
+    save->click();
+    ASSERT_NE(view->saveSheet(), nullptr);
+    EXPECT_EQ(view->saveSheet()->labelField()->text(), QStringLiteral("Run #1 — SPY"));
+    view->saveSheet()->saveButton()->click();
+    ASSERT_TRUE(Testing::waitUntil([&] { return view->saveSheet() == nullptr; }));
+
+    auto* tabs = view->dashboard()->tabs();
+    tabs->setCurrentIndex(tabs->count() - 1);
+    EXPECT_EQ(tabs->tabText(tabs->currentIndex()), "History");
+    auto* history = view->findChild<Corvak::BacktestHistoryView*>();
+    ASSERT_NE(history, nullptr);
+    ASSERT_EQ(history->runs().size(), 1u);
+    EXPECT_EQ(history->runs().front()->runDate, friday);
+}
+
+} // namespace
