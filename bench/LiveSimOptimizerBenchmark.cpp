@@ -9,6 +9,7 @@
 // CPU seconds per combination that stay the same on 8 workers as on one show
 // that the workers do not slow each other down.
 #include "support/ComparisonReporter.h"
+#include "support/CpuTime.h"
 #include "support/LiveSimFixture.h"
 
 #include "LiveSimKit/engine/runtime/ParameterOptimizer.h"
@@ -19,8 +20,6 @@
 
 #include <QCoreApplication>
 #include <QThread>
-
-#include <ctime>
 
 #include <benchmark/benchmark.h>
 
@@ -64,12 +63,6 @@ ParameterOptimizer::SimulationStack makeStack() {
     return ParameterOptimizer::SimulationStack{service, factory};
 }
 
-double processCpuSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
 // The CPU seconds the process spent in each run (all threads).
 std::map<int, double>& cpuSeconds() {
     static std::map<int, double> value;
@@ -85,7 +78,7 @@ void optimize(benchmark::State& state, int workers) {
     const auto& market = week();
     std::int64_t progressCount = 0;
     for (auto _ : state) {
-        const double cpuAtStart = processCpuSeconds();
+        const double cpuAtStart = BenchSupport::processCpuSeconds();
         ParameterOptimizer optimizer(&makeStack, workers, SignalKit::StrategyConfig::defaultMVP(), &clock(),
                                      std::make_shared<SignalKit::SequentialUuidSource>(1));
         auto stream = optimizer.optimize("SPY", SignalKit::Timeframe::m1, market.first, market.last,
@@ -108,7 +101,7 @@ void optimize(benchmark::State& state, int workers) {
         if (!values.empty()) {
             lastResults(workers) = values.back().allResults();
         }
-        cpuSeconds()[workers] = processCpuSeconds() - cpuAtStart;
+        cpuSeconds()[workers] = BenchSupport::processCpuSeconds() - cpuAtStart;
     }
     if (progressCount != 1000) {
         state.SkipWithError("the optimizer did not report 1,000 combinations");

@@ -1,8 +1,6 @@
 #include "LiveSimKit/store/InMemorySessionStore.h"
 
-#include "platform/Coding/Encoder.h"
-
-#include <cstdint>
+#include "platform/Coding/EncodableCheck.h"
 
 namespace LiveSimKit {
 
@@ -15,25 +13,27 @@ tl::expected<void, LiveSimStoreError> InMemorySessionStore::saveSession(const Li
 
 tl::expected<void, LiveSimStoreError> InMemorySessionStore::saveEvents(std::span<const SimEvent> events) {
     // Checked first and inserted together, so a batch that fails stores
-    // nothing of itself. The candles are left out of the check: their form is
-    // the candle series' own and a run's bars are finite.
+    // nothing of itself. The check walks the event without writing its JSON.
+    // The candles are left out of it: their form is the candle series' own
+    // and a run's bars are finite.
     for (const auto& event : events) {
-        // Only an event with a snapshot needs a copy to leave its candles out.
-        std::optional<SimEvent> stripped;
-        if (event.snapshot) {
-            stripped = event;
-            stripped->snapshot->candleSeries = {};
-        }
-        const auto json = Coding::encodeJson(stripped ? *stripped : event);
-        if (!json) {
+        const auto checked = Coding::checkEncodable<SignalKit::CandleSeries, SignalKit::Uuid>(event);
+        if (!checked) {
             return tl::unexpected(LiveSimStoreError{"The event " + std::to_string(event.seq) + " of session " +
                                                     event.sessionID.toString() + " could not be encoded at " +
-                                                    json.error().pathText() + ": " + json.error().debugDescription});
+                                                    checked.error().pathText() + ": " +
+                                                    checked.error().debugDescription});
         }
     }
     const std::lock_guard lock(mutex_);
     for (const auto& event : events) {
-        events_.try_emplace(std::make_pair(event.sessionID, event.seq), event);
+        auto& session = events_[event.sessionID];
+        // A run numbers its events upwards, so most go in at the end.
+        if (session.empty() || session.rbegin()->first < event.seq) {
+            session.emplace_hint(session.end(), event.seq, event);
+        } else {
+            session.try_emplace(event.seq, event);
+        }
     }
     ++commits_;
     return {};
@@ -42,9 +42,12 @@ tl::expected<void, LiveSimStoreError> InMemorySessionStore::saveEvents(std::span
 tl::expected<std::vector<SimEvent>, LiveSimStoreError> InMemorySessionStore::fetchEvents(const Uuid& sessionID) {
     const std::lock_guard lock(mutex_);
     std::vector<SimEvent> events;
-    for (auto it = events_.lower_bound({sessionID, INT64_MIN}); it != events_.end() && it->first.first == sessionID;
-         ++it) {
-        events.push_back(it->second);
+    const auto found = events_.find(sessionID);
+    if (found != events_.end()) {
+        events.reserve(found->second.size());
+        for (const auto& [seq, event] : found->second) {
+            events.push_back(event);
+        }
     }
     return events;
 }
@@ -71,7 +74,11 @@ std::vector<Uuid> InMemorySessionStore::sessionIDs() const {
 
 std::size_t InMemorySessionStore::eventCount() const {
     const std::lock_guard lock(mutex_);
-    return events_.size();
+    std::size_t count = 0;
+    for (const auto& [id, session] : events_) {
+        count += session.size();
+    }
+    return count;
 }
 
 std::int64_t InMemorySessionStore::commitCount() const {

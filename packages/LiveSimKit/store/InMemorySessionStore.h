@@ -1,8 +1,8 @@
 // A session store held in memory, for tools, benchmarks and tests that need a
 // store without a file. Events are kept as values (a snapshot's candles stay
-// shared with the run), but each is checked for a JSON form when saved, so an
-// event that a file store could not write (a number that is not finite)
-// fails the save here too. The keying rules of LiveSimSessionStore hold.
+// shared with the run), but each is checked for a JSON form when saved
+// (without writing it, Coding/EncodableCheck.h), so an event that a file
+// store could not write (a number that is not finite) fails the save here too. The keying rules of LiveSimSessionStore hold.
 // Calls are serialised by a lock.
 #pragma once
 
@@ -32,7 +32,8 @@ public:
 private:
     mutable std::mutex mutex_;
     std::map<Uuid, LiveSimSession> sessions_;
-    std::map<std::pair<Uuid, std::int64_t>, SimEvent> events_;
+    // Per session, by seq.
+    std::map<Uuid, std::map<std::int64_t, SimEvent>> events_;
     std::int64_t commits_ = 0;
 };
 
