@@ -143,7 +143,12 @@ void replayMonth(benchmark::State& state, bool recording) {
         last = replayOnce(recording, false, store);
         f.threadCpu.push_back(BenchSupport::threadCpuSeconds() - threadAtStart);
         f.processCpu.push_back(BenchSupport::processCpuSeconds() - processAtStart);
-        if (recording && store->eventCount() != last.events) {
+        // Letting go of the store is not part of the replay.
+        state.PauseTiming();
+        const bool complete = !recording || store->eventCount() == last.events;
+        store.reset();
+        state.ResumeTiming();
+        if (!complete) {
             state.SkipWithError("the store does not hold every event");
             return;
         }

@@ -55,7 +55,7 @@ void LiveSimRecorder::deliverIssues() {
 
 std::size_t LiveSimRecorder::pendingEventCount() const {
     const std::lock_guard lock(mutex_);
-    return appended_.size() + backlog_.size() + inFlight_;
+    return appended_.size() + backlogSize() + inFlight_;
 }
 
 std::size_t LiveSimRecorder::pendingSessionCount() const {
@@ -91,14 +91,30 @@ void LiveSimRecorder::handOff() {
     if (appended_.empty()) {
         return;
     }
-    backlog_.insert(backlog_.end(), std::make_move_iterator(appended_.begin()),
-                    std::make_move_iterator(appended_.end()));
-    appended_.clear();
-    held_.store(backlog_.size() + inFlight_, std::memory_order_relaxed);
+    if (backlogSize() == 0) {
+        // The usual case: the batch becomes the backlog without moving an
+        // event, and appending goes on in a buffer the writer gave back.
+        backlog_.swap(appended_);
+        backlogHead_ = 0;
+        appended_.clear();
+        if (appended_.capacity() < spare_.capacity()) {
+            appended_.swap(spare_);
+        }
+    } else {
+        backlog_.insert(backlog_.end(), std::make_move_iterator(appended_.begin()),
+                        std::make_move_iterator(appended_.end()));
+        appended_.clear();
+    }
+    held_.store(backlogSize() + inFlight_, std::memory_order_relaxed);
+}
+
+void LiveSimRecorder::compactBacklog() {
+    backlog_.erase(backlog_.begin(), backlog_.begin() + static_cast<std::ptrdiff_t>(backlogHead_));
+    backlogHead_ = 0;
 }
 
 void LiveSimRecorder::makeRoom(std::unique_lock<std::mutex>& lock) {
-    const auto full = [&] { return appended_.size() + backlog_.size() + inFlight_ >= backlogLimit_; };
+    const auto full = [&] { return appended_.size() + backlogSize() + inFlight_ >= backlogLimit_; };
     if (!full()) {
         return;
     }
@@ -112,7 +128,7 @@ void LiveSimRecorder::makeRoom(std::unique_lock<std::mutex>& lock) {
             return;
         }
     }
-    if (backlog_.empty() && appended_.empty()) {
+    if (backlogSize() == 0 && appended_.empty()) {
         // Everything is being written: what fails of it comes back.
         written_.wait(lock, [&] { return inFlight_ == 0; });
         if (!full()) {
@@ -121,10 +137,13 @@ void LiveSimRecorder::makeRoom(std::unique_lock<std::mutex>& lock) {
     }
     // The oldest event not being written goes.
     SimEvent oldest;
-    if (!backlog_.empty()) {
-        oldest = std::move(backlog_.front());
-        backlog_.pop_front();
-        held_.store(backlog_.size() + inFlight_, std::memory_order_relaxed);
+    if (backlogSize() > 0) {
+        oldest = std::move(backlog_[backlogHead_]);
+        ++backlogHead_;
+        if (backlogHead_ * 2 >= backlog_.size()) {
+            compactBacklog();
+        }
+        held_.store(backlogSize() + inFlight_, std::memory_order_relaxed);
         if (retained_.load(std::memory_order_relaxed) > 0) {
             retained_.fetch_sub(1, std::memory_order_relaxed);
         }
@@ -203,23 +222,31 @@ void LiveSimRecorder::writeOnce() {
     std::vector<SimEvent> batch;
     {
         const std::lock_guard lock(mutex_);
-        if (backlog_.empty()) {
+        if (backlogSize() == 0) {
             return;
         }
-        batch.assign(std::make_move_iterator(backlog_.begin()), std::make_move_iterator(backlog_.end()));
-        backlog_.clear();
+        compactBacklog();
+        batch.swap(backlog_);
         inFlight_ = batch.size();
         retained_.store(0, std::memory_order_relaxed);
     }
-    auto kept = writeEvents(std::move(batch));
+    auto kept = writeEvents(batch);
+    batch.clear();
     {
         // What failed goes back ahead of the events handed over meanwhile.
         const std::lock_guard lock(mutex_);
         failing_ = !kept.empty();
         retained_.store(kept.size(), std::memory_order_relaxed);
-        backlog_.insert(backlog_.begin(), std::make_move_iterator(kept.begin()), std::make_move_iterator(kept.end()));
+        if (!kept.empty()) {
+            compactBacklog();
+            backlog_.insert(backlog_.begin(), std::make_move_iterator(kept.begin()),
+                            std::make_move_iterator(kept.end()));
+        }
         inFlight_ = 0;
-        held_.store(backlog_.size(), std::memory_order_relaxed);
+        held_.store(backlogSize(), std::memory_order_relaxed);
+        if (spare_.capacity() < batch.capacity()) {
+            spare_.swap(batch);
+        }
     }
     if (writing_ == Writing::onWriterThread) {
         written_.notify_all();
@@ -248,7 +275,7 @@ void LiveSimRecorder::writeSessions() {
     }
 }
 
-std::vector<SimEvent> LiveSimRecorder::writeEvents(std::vector<SimEvent> batch) {
+std::vector<SimEvent> LiveSimRecorder::writeEvents(std::vector<SimEvent>& batch) {
     const auto saved = store_->saveEvents(batch);
     if (saved) {
         const std::lock_guard lock(mutex_);
@@ -261,7 +288,7 @@ std::vector<SimEvent> LiveSimRecorder::writeEvents(std::vector<SimEvent> batch) 
     // store cannot even commit, everything waits for the next flush.
     const auto probe = store_->saveEvents({});
     if (!probe) {
-        return batch;
+        return std::move(batch);
     }
     std::vector<bool> done(batch.size(), false);
     isolate(batch, 0, batch.size(), done, false);

@@ -46,7 +46,6 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -111,6 +110,9 @@ private:
 
     // Caller's side. The lock is held for the first two.
     void handOff();
+    // The lock is held.
+    std::size_t backlogSize() const { return backlog_.size() - backlogHead_; }
+    void compactBacklog();
     void makeRoom(std::unique_lock<std::mutex>& lock);
     void deliverIssues();
     // Asks for one write of everything handed over; with the writer thread,
@@ -121,8 +123,9 @@ private:
     void writerLoop();
     void writeOnce();
     void writeSessions();
-    // Writes `batch`; returns the events that are still to be written, in order.
-    std::vector<SimEvent> writeEvents(std::vector<SimEvent> batch);
+    // Writes `batch`; returns the events that are still to be written, in
+    // order (moved out of the batch).
+    std::vector<SimEvent> writeEvents(std::vector<SimEvent>& batch);
     // Writes batch[begin, end), whole when `attempt` and then by halves;
     // marks written (and dropped) events in `done`.
     void isolate(std::span<const SimEvent> batch, std::size_t begin, std::size_t end, std::vector<bool>& done,
@@ -144,9 +147,15 @@ private:
     std::condition_variable wake_;
     // Signals the caller: a write finished.
     std::condition_variable written_;
-    // Handed over and not yet written, oldest first; a failed batch goes back
-    // to its front.
-    std::deque<SimEvent> backlog_;
+    // Handed over and not yet written: backlog_[backlogHead_, end), oldest
+    // first; a failed batch goes back to its front. Batches move between the
+    // caller, the backlog and the writer as whole buffers, and the writer
+    // gives an emptied buffer back (spare_), so events are not moved one by
+    // one. Dropping the oldest moves backlogHead_ on; the vector is compacted
+    // when half of it lies before the head.
+    std::vector<SimEvent> backlog_;
+    std::size_t backlogHead_ = 0;
+    std::vector<SimEvent> spare_;
     // Events the writer took out of the backlog and is writing.
     std::size_t inFlight_ = 0;
     // backlog_ and inFlight_ together, and the failed events put back into

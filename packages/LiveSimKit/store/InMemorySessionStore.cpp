@@ -2,6 +2,8 @@
 
 #include "platform/Coding/EncodableCheck.h"
 
+#include <algorithm>
+
 namespace LiveSimKit {
 
 tl::expected<void, LiveSimStoreError> InMemorySessionStore::saveSession(const LiveSimSession& session) {
@@ -28,11 +30,16 @@ tl::expected<void, LiveSimStoreError> InMemorySessionStore::saveEvents(std::span
     const std::lock_guard lock(mutex_);
     for (const auto& event : events) {
         auto& session = events_[event.sessionID];
-        // A run numbers its events upwards, so most go in at the end.
-        if (session.empty() || session.rbegin()->first < event.seq) {
-            session.emplace_hint(session.end(), event.seq, event);
-        } else {
-            session.try_emplace(event.seq, event);
+        // A run numbers its events upwards, so nearly every event goes at the
+        // end; one that does not is put in its place unless its seq is held.
+        if (session.empty() || session.back().seq < event.seq) {
+            session.push_back(event);
+            continue;
+        }
+        const auto place = std::lower_bound(session.begin(), session.end(), event.seq,
+                                            [](const SimEvent& held, std::int64_t seq) { return held.seq < seq; });
+        if (place->seq != event.seq) {
+            session.insert(place, event);
         }
     }
     ++commits_;
@@ -41,15 +48,11 @@ tl::expected<void, LiveSimStoreError> InMemorySessionStore::saveEvents(std::span
 
 tl::expected<std::vector<SimEvent>, LiveSimStoreError> InMemorySessionStore::fetchEvents(const Uuid& sessionID) {
     const std::lock_guard lock(mutex_);
-    std::vector<SimEvent> events;
     const auto found = events_.find(sessionID);
-    if (found != events_.end()) {
-        events.reserve(found->second.size());
-        for (const auto& [seq, event] : found->second) {
-            events.push_back(event);
-        }
+    if (found == events_.end()) {
+        return std::vector<SimEvent>();
     }
-    return events;
+    return std::vector<SimEvent>(found->second.begin(), found->second.end());
 }
 
 std::optional<LiveSimSession> InMemorySessionStore::session(const Uuid& id) const {

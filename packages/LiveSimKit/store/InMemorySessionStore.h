@@ -9,10 +9,12 @@
 #include "LiveSimKit/store/LiveSimSessionStore.h"
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace LiveSimKit {
 
@@ -32,8 +34,8 @@ public:
 private:
     mutable std::mutex mutex_;
     std::map<Uuid, LiveSimSession> sessions_;
-    // Per session, by seq.
-    std::map<Uuid, std::map<std::int64_t, SimEvent>> events_;
+    // Per session, by ascending seq (a deque: growing never moves the events).
+    std::map<Uuid, std::deque<SimEvent>> events_;
     std::int64_t commits_ = 0;
 };
 
