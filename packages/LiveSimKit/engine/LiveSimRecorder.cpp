@@ -93,19 +93,29 @@ void LiveSimRecorder::handOff() {
     }
     if (backlogSize() == 0) {
         // The usual case: the batch becomes the backlog without moving an
-        // event, and appending goes on in a buffer the writer gave back.
+        // event.
         backlog_.swap(appended_);
         backlogHead_ = 0;
         appended_.clear();
-        if (appended_.capacity() < spare_.capacity()) {
-            appended_.swap(spare_);
-        }
     } else {
         backlog_.insert(backlog_.end(), std::make_move_iterator(appended_.begin()),
                         std::make_move_iterator(appended_.end()));
         appended_.clear();
     }
     held_.store(backlogSize() + inFlight_, std::memory_order_relaxed);
+}
+
+void LiveSimRecorder::recycle(std::vector<std::vector<SimEvent>>& spent) {
+    // Events are let go of on the thread that made them: freed on the writer
+    // thread, their memory would go back to the caller's allocator under a
+    // lock that the caller's own allocations wait for. The roomiest buffer is
+    // kept for the next batch.
+    for (auto& batch : spent) {
+        batch.clear();
+        if (appended_.capacity() < batch.capacity()) {
+            appended_.swap(batch);
+        }
+    }
 }
 
 void LiveSimRecorder::compactBacklog() {
@@ -168,11 +178,14 @@ void LiveSimRecorder::append(SimEvent event) {
     }
     appended_.push_back(std::move(event));
     if (static_cast<std::int64_t>(appended_.size() + retained_.load(std::memory_order_relaxed)) >= batchSize_) {
+        std::vector<std::vector<SimEvent>> spent;
         {
             const std::lock_guard lock(mutex_);
             handOff();
+            spent.swap(spent_);
         }
         requestWrite(false);
+        recycle(spent);
     }
     deliverIssues();
 }
@@ -231,7 +244,6 @@ void LiveSimRecorder::writeOnce() {
         retained_.store(0, std::memory_order_relaxed);
     }
     auto kept = writeEvents(batch);
-    batch.clear();
     {
         // What failed goes back ahead of the events handed over meanwhile.
         const std::lock_guard lock(mutex_);
@@ -244,9 +256,9 @@ void LiveSimRecorder::writeOnce() {
         }
         inFlight_ = 0;
         held_.store(backlogSize(), std::memory_order_relaxed);
-        if (spare_.capacity() < batch.capacity()) {
-            spare_.swap(batch);
-        }
+        // The written events go back to the caller's thread, which made
+        // them, to be let go of there (see recycle).
+        spent_.push_back(std::move(batch));
     }
     if (writing_ == Writing::onWriterThread) {
         written_.notify_all();

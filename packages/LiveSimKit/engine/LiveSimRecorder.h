@@ -115,6 +115,8 @@ private:
     void compactBacklog();
     void makeRoom(std::unique_lock<std::mutex>& lock);
     void deliverIssues();
+    // Lets go of written batches, keeping a buffer for appending.
+    void recycle(std::vector<std::vector<SimEvent>>& spent);
     // Asks for one write of everything handed over; with the writer thread,
     // waits for it only when `wait`.
     void requestWrite(bool wait);
@@ -149,13 +151,13 @@ private:
     std::condition_variable written_;
     // Handed over and not yet written: backlog_[backlogHead_, end), oldest
     // first; a failed batch goes back to its front. Batches move between the
-    // caller, the backlog and the writer as whole buffers, and the writer
-    // gives an emptied buffer back (spare_), so events are not moved one by
-    // one. Dropping the oldest moves backlogHead_ on; the vector is compacted
-    // when half of it lies before the head.
+    // caller, the backlog and the writer as whole buffers, so events are not
+    // moved one by one. Dropping the oldest moves backlogHead_ on; the vector
+    // is compacted when half of it lies before the head.
     std::vector<SimEvent> backlog_;
     std::size_t backlogHead_ = 0;
-    std::vector<SimEvent> spare_;
+    // Written batches, given back to the caller's thread.
+    std::vector<std::vector<SimEvent>> spent_;
     // Events the writer took out of the backlog and is writing.
     std::size_t inFlight_ = 0;
     // backlog_ and inFlight_ together, and the failed events put back into

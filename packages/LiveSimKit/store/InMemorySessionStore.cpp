@@ -6,6 +6,43 @@
 
 namespace LiveSimKit {
 
+namespace {
+
+template <typename T>
+std::unique_ptr<const T> box(const std::optional<T>& value) {
+    return value ? std::make_unique<const T>(*value) : nullptr;
+}
+
+template <typename T>
+std::optional<T> unbox(const std::unique_ptr<const T>& value) {
+    return value ? std::optional<T>(*value) : std::nullopt;
+}
+
+} // namespace
+
+InMemorySessionStore::KeptEvent::KeptEvent(const SimEvent& event)
+    : id(event.id), sessionID(event.sessionID), kind(event.kind), timestamp(event.timestamp), seq(event.seq),
+      symbol(event.symbol), message(event.message), snapshot(box(event.snapshot)), signal(box(event.signal)),
+      order(box(event.order)), fill(box(event.fill)), position(box(event.position)), metrics(box(event.metrics)) {}
+
+SimEvent InMemorySessionStore::KeptEvent::event() const {
+    SimEvent event;
+    event.id = id;
+    event.sessionID = sessionID;
+    event.kind = kind;
+    event.timestamp = timestamp;
+    event.seq = seq;
+    event.symbol = symbol;
+    event.snapshot = unbox(snapshot);
+    event.signal = unbox(signal);
+    event.order = unbox(order);
+    event.fill = unbox(fill);
+    event.position = unbox(position);
+    event.message = message;
+    event.metrics = unbox(metrics);
+    return event;
+}
+
 tl::expected<void, LiveSimStoreError> InMemorySessionStore::saveSession(const LiveSimSession& session) {
     const std::lock_guard lock(mutex_);
     sessions_.insert_or_assign(session.id, session);
@@ -33,13 +70,13 @@ tl::expected<void, LiveSimStoreError> InMemorySessionStore::saveEvents(std::span
         // A run numbers its events upwards, so nearly every event goes at the
         // end; one that does not is put in its place unless its seq is held.
         if (session.empty() || session.back().seq < event.seq) {
-            session.push_back(event);
+            session.emplace_back(event);
             continue;
         }
         const auto place = std::lower_bound(session.begin(), session.end(), event.seq,
-                                            [](const SimEvent& held, std::int64_t seq) { return held.seq < seq; });
+                                            [](const KeptEvent& held, std::int64_t seq) { return held.seq < seq; });
         if (place->seq != event.seq) {
-            session.insert(place, event);
+            session.emplace(place, event);
         }
     }
     ++commits_;
@@ -52,7 +89,12 @@ tl::expected<std::vector<SimEvent>, LiveSimStoreError> InMemorySessionStore::fet
     if (found == events_.end()) {
         return std::vector<SimEvent>();
     }
-    return std::vector<SimEvent>(found->second.begin(), found->second.end());
+    std::vector<SimEvent> events;
+    events.reserve(found->second.size());
+    for (const auto& kept : found->second) {
+        events.push_back(kept.event());
+    }
+    return events;
 }
 
 std::optional<LiveSimSession> InMemorySessionStore::session(const Uuid& id) const {
