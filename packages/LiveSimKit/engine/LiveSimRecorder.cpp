@@ -84,6 +84,7 @@ void LiveSimRecorder::recordSession(const LiveSimSession& session) {
     } else {
         requestWrite(false);
     }
+    recycle();
     deliverIssues();
 }
 
@@ -105,11 +106,16 @@ void LiveSimRecorder::handOff() {
     held_.store(backlogSize() + inFlight_, std::memory_order_relaxed);
 }
 
-void LiveSimRecorder::recycle(std::vector<std::vector<SimEvent>>& spent) {
+void LiveSimRecorder::recycle() {
     // Events are let go of on the thread that made them: freed on the writer
     // thread, their memory would go back to the caller's allocator under a
     // lock that the caller's own allocations wait for. The roomiest buffer is
     // kept for the next batch.
+    std::vector<std::vector<SimEvent>> spent;
+    {
+        const std::lock_guard lock(mutex_);
+        spent.swap(spent_);
+    }
     for (auto& batch : spent) {
         batch.clear();
         if (appended_.capacity() < batch.capacity()) {
@@ -178,14 +184,12 @@ void LiveSimRecorder::append(SimEvent event) {
     }
     appended_.push_back(std::move(event));
     if (static_cast<std::int64_t>(appended_.size() + retained_.load(std::memory_order_relaxed)) >= batchSize_) {
-        std::vector<std::vector<SimEvent>> spent;
         {
             const std::lock_guard lock(mutex_);
             handOff();
-            spent.swap(spent_);
         }
         requestWrite(false);
-        recycle(spent);
+        recycle();
     }
     deliverIssues();
 }
@@ -196,6 +200,7 @@ void LiveSimRecorder::flush() {
         handOff();
     }
     requestWrite(true);
+    recycle();
     deliverIssues();
 }
 

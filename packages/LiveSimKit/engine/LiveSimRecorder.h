@@ -116,7 +116,7 @@ private:
     void makeRoom(std::unique_lock<std::mutex>& lock);
     void deliverIssues();
     // Lets go of written batches, keeping a buffer for appending.
-    void recycle(std::vector<std::vector<SimEvent>>& spent);
+    void recycle();
     // Asks for one write of everything handed over; with the writer thread,
     // waits for it only when `wait`.
     void requestWrite(bool wait);
