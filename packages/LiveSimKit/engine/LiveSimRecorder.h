@@ -13,7 +13,8 @@
 //   header over the same way. flush hands over what is left and waits until
 //   the writer has tried everything handed over so far, so after the run's
 //   final flush the store holds every event it could take. The writer keeps
-//   the order of the events, and a store error reaches the issue handler and
+//   the order of the events (batches that waited for it go to the store in
+//   one transaction), and a store error reaches the issue handler and
 //   lastError() on the caller's thread (at its next append, flush or
 //   recordSession). Destroying the recorder writes what it still holds
 //   before the writer stops, so nothing accepted is left behind.
