@@ -109,8 +109,8 @@ void LiveSimRecorder::handOff() {
 void LiveSimRecorder::recycle() {
     // Events are let go of on the thread that made them: freed on the writer
     // thread, their memory would go back to the caller's allocator under a
-    // lock that the caller's own allocations wait for. The roomiest buffer is
-    // kept for the next batch.
+    // lock that the caller's own allocations wait for. While no event waits
+    // to be handed over, the roomiest buffer is kept for the next batch.
     std::vector<std::vector<SimEvent>> spent;
     {
         const std::lock_guard lock(mutex_);
@@ -118,7 +118,7 @@ void LiveSimRecorder::recycle() {
     }
     for (auto& batch : spent) {
         batch.clear();
-        if (appended_.capacity() < batch.capacity()) {
+        if (appended_.empty() && appended_.capacity() < batch.capacity()) {
             appended_.swap(batch);
         }
     }

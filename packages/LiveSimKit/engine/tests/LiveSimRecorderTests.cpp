@@ -388,6 +388,28 @@ TEST(LiveSimRecorderWriterThread, AFailingStoreKeepsTheBacklogBoundedAndAccounts
     EXPECT_EQ(stored.back(), 400) << "the newest event is never the one dropped";
 }
 
+TEST(LiveSimRecorderWriterThread, EventsNotYetHandedOverSurviveTheWritersReturnedBuffers) {
+    auto store = std::make_shared<WatchedStore>();
+    auto recorder = threadedRecorder(store, 50);
+    store->hold();
+    for (int seq = 1; seq <= 60; ++seq) {
+        recorder->append(event(seq));
+    }
+    store->release();
+    // The first batch is written and its buffer given back while ten events
+    // still wait for the next batch.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (recorder->pendingEventCount() > 10 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(recorder->pendingEventCount(), 10u);
+    LiveSimSession header;
+    header.id = session;
+    recorder->recordSession(header);
+    recorder->flush();
+    EXPECT_EQ(storedSeqs(*store), range(1, 60));
+}
+
 TEST(LiveSimRecorderWriterThread, GoingAwayWritesEverythingAcceptedAndTheLastHeader) {
     auto store = std::make_shared<WatchedStore>();
     store->setDelay(std::chrono::milliseconds(3));
