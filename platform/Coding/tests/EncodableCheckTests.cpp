@@ -22,12 +22,7 @@ TEST(EncodableCheckTests, FailsExactlyWhereWritingTheTextFails) {
         Everything value;
         bool encodable;
     };
-    auto with = [](auto change) {
-        Everything value;
-        value.pet = Cat{"Cat", 1};
-        change(value);
-        return value;
-    };
+    auto with = [](auto change) { return everythingWith(change); };
     const std::vector<Case> cases = {
         {"plain", with([](Everything&) {}), true},
         {"every member set",
@@ -74,9 +69,7 @@ TEST(EncodableCheckTests, FailsExactlyWhereWritingTheTextFails) {
 }
 
 TEST(EncodableCheckTests, TrustedTypesAreNotLookedAt) {
-    Everything value;
-    value.pet = Cat{"Cat", 1};
-    value.point = Point{std::numeric_limits<double>::quiet_NaN(), 0};
+    auto value = everythingWith([](Everything& v) { v.point = Point{std::numeric_limits<double>::quiet_NaN(), 0}; });
     EXPECT_FALSE(Coding::checkEncodable(value));
     EXPECT_TRUE(Coding::checkEncodable<Point>(value));
     value.real = std::numeric_limits<double>::infinity();
