@@ -9,6 +9,7 @@
 // CPU seconds per combination that stay the same on 8 workers as on one show
 // that the workers do not slow each other down.
 #include "support/ComparisonReporter.h"
+#include "support/CpuTime.h"
 #include "support/LiveSimFixture.h"
 
 #include "LiveSimKit/engine/runtime/ParameterOptimizer.h"
@@ -20,7 +21,8 @@
 #include <QCoreApplication>
 #include <QThread>
 
-#include <ctime>
+#include <algorithm>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -64,16 +66,19 @@ ParameterOptimizer::SimulationStack makeStack() {
     return ParameterOptimizer::SimulationStack{service, factory};
 }
 
-double processCpuSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-// The CPU seconds the process spent in each run (all threads).
-std::map<int, double>& cpuSeconds() {
-    static std::map<int, double> value;
+// The CPU seconds the process spent in each run (all threads), by workers;
+// the median of the repetitions.
+std::map<int, std::vector<double>>& cpuRuns() {
+    static std::map<int, std::vector<double>> value;
     return value;
+}
+std::map<int, double> cpuSeconds() {
+    std::map<int, double> medians;
+    for (auto [workers, runs] : cpuRuns()) {
+        std::sort(runs.begin(), runs.end());
+        medians[workers] = runs[runs.size() / 2];
+    }
+    return medians;
 }
 
 std::vector<OptimizationResult>& lastResults(int workers) {
@@ -85,7 +90,7 @@ void optimize(benchmark::State& state, int workers) {
     const auto& market = week();
     std::int64_t progressCount = 0;
     for (auto _ : state) {
-        const double cpuAtStart = processCpuSeconds();
+        const double cpuAtStart = BenchSupport::processCpuSeconds();
         ParameterOptimizer optimizer(&makeStack, workers, SignalKit::StrategyConfig::defaultMVP(), &clock(),
                                      std::make_shared<SignalKit::SequentialUuidSource>(1));
         auto stream = optimizer.optimize("SPY", SignalKit::Timeframe::m1, market.first, market.last,
@@ -108,7 +113,7 @@ void optimize(benchmark::State& state, int workers) {
         if (!values.empty()) {
             lastResults(workers) = values.back().allResults();
         }
-        cpuSeconds()[workers] = processCpuSeconds() - cpuAtStart;
+        cpuRuns()[workers].push_back(BenchSupport::processCpuSeconds() - cpuAtStart);
     }
     if (progressCount != 1000) {
         state.SkipWithError("the optimizer did not report 1,000 combinations");
@@ -139,18 +144,29 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     BenchSupport::ComparisonReporter::printSpeedupHeader("all cores", "one core");
     reporter.printSpeedup("1,000 combinations over a week (" + std::to_string(allCores) + " workers)",
-                          "OptimizeOnAllCores/iterations:1/real_time", "OptimizeOnOneCore/iterations:1/real_time");
+                          "OptimizeOnAllCores/iterations:1/real_time", "OptimizeOnOneCore/iterations:1/real_time",
+                          7);
+    const auto cpu = cpuSeconds();
     for (const auto& [workers, name] : {std::pair{allCores, "OptimizeOnAllCores/iterations:1/real_time"},
                                         std::pair{1, "OptimizeOnOneCore/iterations:1/real_time"}}) {
         const auto wall = reporter.seconds(name);
-        const auto cpu = cpuSeconds().find(workers);
-        if (!wall || cpu == cpuSeconds().end()) {
+        const auto found = cpu.find(workers);
+        if (!wall || found == cpu.end()) {
             continue;
         }
         std::printf("%d worker%s: CPU %.2f s over wall %.2f s (CPU/wall %.2f); %.1f ms CPU per combination; "
                     "%.1f combinations/s per worker\n",
-                    workers, workers == 1 ? "" : "s", cpu->second, *wall, cpu->second / *wall, cpu->second,
+                    workers, workers == 1 ? "" : "s", found->second, *wall, found->second / *wall, found->second,
                     1000 / *wall / workers);
+    }
+    // What a combination costs in CPU on every worker against one worker:
+    // the speed-up the workers would give with a core each, whatever else
+    // the machine runs meanwhile.
+    if (cpu.count(allCores) && cpu.count(1)) {
+        const double ratio = cpu.at(allCores) / cpu.at(1);
+        std::printf("CPU per combination on %d workers: %.0f%% of one worker's; with a core for every worker the "
+                    "speed-up is %.1fx\n",
+                    allCores, ratio * 100, allCores / ratio);
     }
     const bool identical = lastResults(allCores) == lastResults(1) && lastResults(1).size() == 1000;
     std::printf("results identical to the one-core run: %s\n", identical ? "yes" : "NO");

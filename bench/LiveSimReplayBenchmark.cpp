@@ -1,8 +1,12 @@
 // A historical replay at full speed: one month of one-minute bars (21
 // sessions, 8,190 bars) through the historical source and the simulation
 // service with 4 presets and both signal engines, recording every event into
-// a session store in batches of 50, beside the same replay without
-// recording. Prints events and bars per second.
+// a session store in batches of 50 (the recorder writing on its own thread,
+// as the application records), beside the same replay without recording.
+// Prints events and bars per second, and what recording costs: in wall time,
+// in CPU time of the replay's own thread, and in CPU time of the whole
+// process (the writer's work included), each against the replay without
+// recording of the same run.
 //
 // The hand-off of the events to their reader is measured on its own: the
 // events of one replay pushed through a stream to a reading task, so its
@@ -13,6 +17,7 @@
 // A run fails unless it processes every bar, trades, and (when recording)
 // leaves every event in the store.
 #include "support/ComparisonReporter.h"
+#include "support/CpuTime.h"
 #include "support/LiveSimFixture.h"
 
 #include "LiveSimKit/service/LiveSimService.h"
@@ -23,6 +28,9 @@
 
 #include <QCoreApplication>
 #include <QTimer>
+
+#include <algorithm>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -87,7 +95,19 @@ struct ReplayFigures {
     std::size_t events = 0;
     std::size_t positionsOpened = 0;
     std::size_t loopTurns = 0;
+    // CPU seconds of every replay: of the replay's thread, and of the process.
+    std::vector<double> threadCpu;
+    std::vector<double> processCpu;
 };
+
+double median(std::vector<double> values) {
+    if (values.empty()) {
+        return 0;
+    }
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
 std::map<bool, ReplayFigures>& figures() {
     static std::map<bool, ReplayFigures> value;
     return value;
@@ -96,7 +116,9 @@ std::map<bool, ReplayFigures>& figures() {
 Reading replayOnce(bool recording, bool keep, std::shared_ptr<InMemorySessionStore> store) {
     const auto& market = month();
     static const Clock::ManualClock time(market.last);
-    auto recorder = recording ? std::make_shared<LiveSimRecorder>(store, 50) : nullptr;
+    auto recorder = recording ? std::make_shared<LiveSimRecorder>(store, 50, LiveSimRecorder::defaultBacklogLimit,
+                                                                  LiveSimRecorder::Writing::onWriterThread)
+                              : nullptr;
     LiveSimService service(nullptr,
                            LiveSimService::Engines{std::make_shared<SignalKit::BreakoutAcceptanceSignalEngine>(),
                                                    std::make_shared<SignalKit::MeanReversionSignalEngine>()},
@@ -113,10 +135,20 @@ Reading replayOnce(bool recording, bool keep, std::shared_ptr<InMemorySessionSto
 void replayMonth(benchmark::State& state, bool recording) {
     const auto& market = month();
     Reading last;
+    auto& f = figures()[recording];
     for (auto _ : state) {
         auto store = std::make_shared<InMemorySessionStore>();
+        const double threadAtStart = BenchSupport::threadCpuSeconds();
+        const double processAtStart = BenchSupport::processCpuSeconds();
         last = replayOnce(recording, false, store);
-        if (recording && store->eventCount() != last.events) {
+        f.threadCpu.push_back(BenchSupport::threadCpuSeconds() - threadAtStart);
+        f.processCpu.push_back(BenchSupport::processCpuSeconds() - processAtStart);
+        // Letting go of the store is not part of the replay.
+        state.PauseTiming();
+        const bool complete = !recording || store->eventCount() == last.events;
+        store.reset();
+        state.ResumeTiming();
+        if (!complete) {
             state.SkipWithError("the store does not hold every event");
             return;
         }
@@ -129,7 +161,9 @@ void replayMonth(benchmark::State& state, bool recording) {
         state.SkipWithError("the replay made no trade");
         return;
     }
-    figures()[recording] = ReplayFigures{last.events, last.positionsOpened, last.loopTurns};
+    f.events = last.events;
+    f.positionsOpened = last.positionsOpened;
+    f.loopTurns = last.loopTurns;
     state.counters["bars/s"] =
         benchmark::Counter(static_cast<double>(last.snapshots), benchmark::Counter::kIsIterationInvariantRate);
     state.counters["events/s"] =
@@ -209,8 +243,22 @@ int main(int argc, char** argv) {
                     f.loopTurns, ComparisonReporter::durationText(*seconds / static_cast<double>(f.loopTurns + 1)).c_str(),
                     events / static_cast<double>(f.loopTurns + 1));
     }
-    if (withRecording && without) {
-        std::printf("  recording costs %.0f%% of the replay\n", (*withRecording / *without - 1) * 100);
+    const auto with = figures().find(true);
+    const auto bare = figures().find(false);
+    if (withRecording && without && with != figures().end() && bare != figures().end()) {
+        std::printf("  recording costs %.0f%% of the replay in wall time (%s against %s)\n",
+                    (*withRecording / *without - 1) * 100, ComparisonReporter::durationText(*withRecording).c_str(),
+                    ComparisonReporter::durationText(*without).c_str());
+        const double threadWith = median(with->second.threadCpu);
+        const double threadWithout = median(bare->second.threadCpu);
+        const double processWith = median(with->second.processCpu);
+        const double processWithout = median(bare->second.processCpu);
+        std::printf("  recording costs %.0f%% of the replay in CPU time of the replay's thread (%s against %s)\n",
+                    (threadWith / threadWithout - 1) * 100, ComparisonReporter::durationText(threadWith).c_str(),
+                    ComparisonReporter::durationText(threadWithout).c_str());
+        std::printf("  recording costs %.0f%% of the replay in CPU time of all threads (%s against %s)\n",
+                    (processWith / processWithout - 1) * 100, ComparisonReporter::durationText(processWith).c_str(),
+                    ComparisonReporter::durationText(processWithout).c_str());
     }
     const auto found = figures().find(false);
     if (handOff && without && found != figures().end()) {

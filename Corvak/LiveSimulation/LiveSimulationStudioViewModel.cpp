@@ -351,7 +351,11 @@ void LiveSimulationStudioViewModel::initializeServices() {
     }
 
     setStep(QStringLiteral("Building simulation engine..."));
-    auto recorder = std::make_shared<LiveSimKit::LiveSimRecorder>(m_sessionStore, 50);
+    // Recording writes on the recorder's own thread: a historical run at full
+    // speed never waits for the store file.
+    auto recorder = std::make_shared<LiveSimKit::LiveSimRecorder>(
+        m_sessionStore, 50, LiveSimKit::LiveSimRecorder::defaultBacklogLimit,
+        LiveSimKit::LiveSimRecorder::Writing::onWriterThread);
     m_replayService = std::make_shared<LiveSimKit::LiveSimReplayService>(m_sessionStore, clock());
     auto ids = m_ids;
     m_liveSimService = std::make_shared<LiveSimKit::LiveSimService>(

@@ -1,6 +1,7 @@
 // A console reporter that also keeps each benchmark's real time per
-// iteration, so a program can print its comparisons (fast path against its
-// reference) from the figures of the same run, after the usual table.
+// iteration (the median of the repetitions when repeated), so a program can
+// print its comparisons (fast path against its reference) from the figures of
+// the same run, after the usual table.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -17,8 +18,11 @@ class ComparisonReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const auto& run : runs) {
-            if (!run.error_occurred && run.run_type == Run::RT_Iteration) {
-                seconds_[run.benchmark_name()] =
+            // With repetitions the median stands for the benchmark (and is
+            // the only figure reported when only aggregates are).
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (!run.error_occurred && (run.run_type == Run::RT_Iteration || median)) {
+                seconds_[median ? run.run_name.str() : run.benchmark_name()] =
                     run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
             }
             if (run.error_occurred) {

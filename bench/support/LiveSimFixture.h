@@ -20,16 +20,30 @@ inline constexpr int barsPerDay = 390;
 inline constexpr int sessionStartUtcMinute = 14 * 60 + 30;
 inline constexpr std::size_t candleWindow = 2000;
 
+using SnapshotList = std::vector<SignalKit::MarketStateSnapshot>;
+
 struct LiveSimMarket {
     std::shared_ptr<const SyntheticMarket> market;
     Clock::Instant first{};
     Clock::Instant last{};
+    // The market's snapshots without their series, which every run's
+    // snapshots copy. Copying a snapshot that still held the market's series
+    // would take and drop a reference to the market's one candle storage each
+    // time: a count that the optimizer's workers, building their runs at the
+    // same time, would fight over. The application's builders make their
+    // snapshots from the bars of their own run.
+    std::shared_ptr<const SnapshotList> indicators;
 };
 
 inline LiveSimMarket makeLiveSimMarket(int days, std::uint64_t seed = 7) {
     auto market = std::make_shared<SyntheticMarket>(makeSyntheticMarket(days, barsPerDay, sessionStartUtcMinute, seed));
     const auto candles = market->candles.candles();
-    return LiveSimMarket{market, candles.front().timestamp, candles.back().timestamp};
+    auto indicators = std::make_shared<SnapshotList>();
+    indicators->reserve(market->snapshots.size());
+    for (const auto& snapshot : market->snapshots) {
+        indicators->push_back(snapshot.replacing(SignalKit::CandleSeries()));
+    }
+    return LiveSimMarket{market, candles.front().timestamp, candles.back().timestamp, std::move(indicators)};
 }
 
 class SyntheticBarProvider final : public LiveSimKit::HistoricalDataProvider {
@@ -49,8 +63,8 @@ private:
 
 class SyntheticSnapshotBuilder final : public LiveSimKit::SnapshotBuilder {
 public:
-    SyntheticSnapshotBuilder(std::shared_ptr<const SyntheticMarket> market, bool copyWindows)
-        : market_(std::move(market)), copyWindows_(copyWindows) {}
+    SyntheticSnapshotBuilder(std::shared_ptr<const SnapshotList> indicators, bool copyWindows)
+        : indicators_(std::move(indicators)), copyWindows_(copyWindows) {}
 
     std::vector<SignalKit::MarketStateSnapshot> buildSnapshot(const std::string&, SignalKit::Timeframe,
                                                               std::vector<SignalKit::Candle> candles,
@@ -58,21 +72,21 @@ public:
         // The bars handed in become the storage every window looks at.
         const SignalKit::CandleSeries series(std::move(candles));
         std::vector<SignalKit::MarketStateSnapshot> snapshots;
-        snapshots.reserve(market_->snapshots.size());
-        for (std::size_t i = 0; i < market_->snapshots.size() && i < series.size(); ++i) {
+        snapshots.reserve(indicators_->size());
+        for (std::size_t i = 0; i < indicators_->size() && i < series.size(); ++i) {
             const std::size_t begin = i + 1 > candleWindow ? i + 1 - candleWindow : 0;
             auto window = series.slice(begin, i + 1);
             if (copyWindows_) {
                 const auto view = window.candles();
                 window = SignalKit::CandleSeries(std::vector<SignalKit::Candle>(view.begin(), view.end()));
             }
-            snapshots.push_back(market_->snapshots[i].replacing(std::move(window)));
+            snapshots.push_back((*indicators_)[i].replacing(std::move(window)));
         }
         return snapshots;
     }
 
 private:
-    std::shared_ptr<const SyntheticMarket> market_;
+    std::shared_ptr<const SnapshotList> indicators_;
     bool copyWindows_;
 };
 
@@ -80,7 +94,7 @@ inline std::shared_ptr<LiveSimKit::HistoricalMarketDataSource> makeSyntheticSour
                                                                                    bool copyWindows = false) {
     return std::make_shared<LiveSimKit::HistoricalMarketDataSource>(
         std::make_shared<SyntheticBarProvider>(market.market),
-        std::make_shared<SyntheticSnapshotBuilder>(market.market, copyWindows),
+        std::make_shared<SyntheticSnapshotBuilder>(market.indicators, copyWindows),
         std::make_shared<LiveSimKit::InstantReplayClock>(), SignalKit::StrategyConfig{});
 }
 

@@ -98,12 +98,7 @@ TEST(EncoderTests, NonFiniteNumbersFailWithTheirCodingPath) {
         std::string path;
         std::string description;
     };
-    auto with = [](auto change) {
-        Everything value;
-        value.pet = Cat{"Cat", 1};
-        change(value);
-        return value;
-    };
+    auto with = [](auto change) { return everythingWith(change); };
     const std::vector<Case> cases = {
         {"double", with([&](Everything& v) { v.real = nan; }), "real", "Unable to encode Double.nan directly in JSON."},
         {"positive infinity", with([&](Everything& v) { v.real = infinity; }), "real",

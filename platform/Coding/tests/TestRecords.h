@@ -239,4 +239,13 @@ struct Everything {
         Coding::field("gaps", &Everything::gaps));
 };
 
+// An Everything that can be encoded (its one-of holds a case), then changed.
+template <typename Change>
+Everything everythingWith(Change change) {
+    Everything value;
+    value.pet = Cat{"Cat", 1};
+    change(value);
+    return value;
+}
+
 } // namespace CodingTestTypes

@@ -10,7 +10,11 @@ LiveSimModule LiveSimModule::make(std::shared_ptr<MarketDataStream> marketDataSt
                                   std::shared_ptr<LiveSimSessionStore> sessionStore,
                                   LiveSimService::BrokerFactory brokerFactory, const Clock::TimeSource* time) {
     const Clock::TimeSource& clock = time ? *time : Clock::SystemClock::shared();
-    auto recorder = std::make_shared<LiveSimRecorder>(sessionStore, recorderBatchSize);
+    // The recorder writes on a thread of its own, so a replay never waits for
+    // the store.
+    auto recorder = std::make_shared<LiveSimRecorder>(sessionStore, recorderBatchSize,
+                                                      LiveSimRecorder::defaultBacklogLimit,
+                                                      LiveSimRecorder::Writing::onWriterThread);
     auto replay = std::make_shared<LiveSimReplayService>(sessionStore, clock);
     auto service = std::make_shared<LiveSimService>(std::move(marketDataStream), std::move(signalEngines),
                                                     std::move(presetStore), sessionStore, std::move(brokerFactory),

@@ -1,7 +1,7 @@
 // Wires one complete simulation stack over one session store: the event
-// recorder (batches of 50), the replay service of stored sessions, and the
-// simulation service writing through that recorder, without an option-chain
-// provider. The studio builds its stack this way once.
+// recorder (batches of 50, written on the recorder's own thread), the replay
+// service of stored sessions, and the simulation service writing through that
+// recorder, without an option-chain provider. The studio builds its stack this way once.
 #pragma once
 
 #include "LiveSimKit/engine/LiveSimRecorder.h"

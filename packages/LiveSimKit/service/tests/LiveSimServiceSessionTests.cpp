@@ -119,6 +119,31 @@ TEST_F(LiveSimServiceSession, ANewSessionEndsTheRunningOneAndNumbersItsOwnEvents
     EXPECT_EQ(simulation->status(), LiveSimStatus::stopped);
 }
 
+TEST_F(LiveSimServiceSession, AStopMidRunLeavesEveryEventInTheStoreWhenTheRecorderWritesOnItsOwnThread) {
+    recorder = std::make_shared<LiveSimRecorder>(store, 50, LiveSimRecorder::defaultBacklogLimit,
+                                                 LiveSimRecorder::Writing::onWriterThread);
+    auto simulation = service();
+    std::vector<double> closes;
+    for (int minute = 0; minute < 45; ++minute) {
+        closes.push_back(50.0 + 0.01 * minute);
+    }
+    const auto run = session(LiveSimMode::historical, {presetA.id, presetB.id});
+    TestSupport::Collector<SimEvent> reader(simulation->start(run, std::make_shared<ListSource>(day(closes), true)));
+    ASSERT_TRUE(Testing::waitUntil([&] { return ofKind(*reader.values, SimEventKind::snapshot).size() == 45; }));
+    const auto delivered = reader.values->size();
+    simulation->stop();
+
+    // Every event the run published, the final metrics of both presets after
+    // the stop included, is stored once and in order as soon as stop returns.
+    const auto events = recorded(run.id);
+    ASSERT_EQ(events.size(), delivered + 2);
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        EXPECT_EQ(events[i].seq, static_cast<std::int64_t>(i + 1));
+    }
+    EXPECT_EQ(store->session(run.id)->status, LiveSimStatus::stopped);
+    EXPECT_EQ(recorder->pendingEventCount(), 0u);
+}
+
 // A reader that starts a session of its own as soon as its stream ends.
 QCoro::Task<> restartWhenEnded(SimStream<SimEvent> stream, LiveSimService* simulation, LiveSimSession next,
                                std::shared_ptr<MarketDataSource> source, std::shared_ptr<SimStream<SimEvent>> started) {

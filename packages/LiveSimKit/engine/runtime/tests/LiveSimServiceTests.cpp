@@ -199,11 +199,13 @@ TEST(LiveSimModule, WiresOneStackOverOneStore) {
     EXPECT_EQ(module.recorder->sessionStore(), store);
     EXPECT_EQ(module.replay->sessionStore(), store);
     EXPECT_EQ(module.recorder->batchSize(), 50);
+    EXPECT_EQ(module.recorder->writing(), LiveSimRecorder::Writing::onWriterThread);
     for (int seq = 1; seq <= 50; ++seq) {
         SimEvent event;
         event.seq = seq;
         module.recorder->append(event);
     }
+    module.recorder->flush();
     EXPECT_EQ(store->eventCount(), 50u);
 }
 
