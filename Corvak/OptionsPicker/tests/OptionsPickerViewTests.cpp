@@ -80,8 +80,17 @@ TEST_F(OptionsPickerViewTests, TabsFollowTheStateHolder) {
 
     OptionsExpressionKit::OptionRecommendation pick;
     pick.best.symbol = "SPY   240621C00505000";
+    pick.rationale = "Closest to the target delta";
     model->setRecommendation(pick);
     EXPECT_EQ(currentPage(scanner), "pick");
+    // "Why This Pick" opens over the rationale.
+    auto* why = scanner->findChild<QToolButton*>(QStringLiteral("scannerWhyThisPick"));
+    auto* rationale = scanner->findChild<QLabel*>(QStringLiteral("scannerRationale"));
+    ASSERT_TRUE(why && rationale);
+    EXPECT_TRUE(rationale->isHidden());
+    why->click();
+    EXPECT_FALSE(rationale->isHidden());
+    EXPECT_EQ(rationale->text(), "Closest to the target delta");
     const auto groupIndex = chainTab->tableModel()->index(0, 0);
     EXPECT_EQ(chainTab->tableModel()->index(0, Corvak::OptionChainTreeModel::badge, groupIndex).data().toString(), "Best");
 
