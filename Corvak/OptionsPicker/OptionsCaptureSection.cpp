@@ -166,8 +166,10 @@ OptionsCaptureSection::OptionsCaptureSection(QString symbol, OptionsCaptureManag
     m_exportLine->setWordWrap(true);
     m_exportLine->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_exportLine->setForegroundRole(QPalette::PlaceholderText);
-    for (QWidget* row : std::initializer_list<QWidget*>{m_restart, m_export, m_exportLine})
+    for (QWidget* row : std::initializer_list<QWidget*>{m_restart, m_export})
         actionsPart.rows->addWidget(row, 0, Qt::AlignLeft);
+    // The result line takes the whole width, so a long folder path wraps.
+    actionsPart.rows->addWidget(m_exportLine);
     layout->addWidget(actionsPart.widget);
 
     // The policy controls write the section's own fields.
