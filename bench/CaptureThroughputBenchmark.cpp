@@ -143,28 +143,9 @@ void PlainPreparedInsert(benchmark::State& state) {
         state.ResumeTiming();
         const auto written = database->withConnection([&](sqlite3* db) {
             SQLiteDatabase::exec(db, "BEGIN IMMEDIATE;");
-            SQLiteStatement insert(db,
-                                   "INSERT INTO option_quotes (symbol, expiry, right, strike, ts, bid, ask, mark, "
-                                   "last, volume, open_interest, iv, delta, gamma, theta, vega) VALUES "
-                                   "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?);",
-                                   "plain insert statement is nil");
+            SQLiteStatement insert(db, OptionsDataBench::optionQuoteInsertSQL, "plain insert statement is nil");
             for (const auto& quote : quotes) {
-                insert.bindText(1, quote.key.symbol);
-                insert.bindInt64(2, quote.key.expiryYYYYMMDD);
-                insert.bindText(3, quote.key.right == OptionRight::put ? "P" : "C");
-                insert.bindInt64(4, quote.key.strikeX1000);
-                insert.bindInt64(5, quote.ts);
-                insert.bindDouble(6, quote.bid);
-                insert.bindDouble(7, quote.ask);
-                insert.bindDouble(8, quote.mark);
-                insert.bindDouble(9, quote.last);
-                insert.bindOptionalInt64(10, quote.volume);
-                insert.bindOptionalInt64(11, quote.openInterest);
-                insert.bindDouble(12, quote.iv);
-                insert.bindDouble(13, quote.delta);
-                insert.bindDouble(14, quote.gamma);
-                insert.bindDouble(15, quote.theta);
-                insert.bindDouble(16, quote.vega);
+                OptionsDataBench::bindOptionQuote(insert, quote);
                 insert.run();
                 insert.reset();
             }

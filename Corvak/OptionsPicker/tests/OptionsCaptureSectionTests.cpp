@@ -29,33 +29,7 @@ using Corvak::OptionsCaptureManager;
 using Corvak::OptionsCaptureSection;
 using State = OptionsCaptureManager::State;
 
-class OptionsCaptureSectionTest : public BrokerServicesTest {
-public:
-    void SetUp() override {
-        BrokerServicesTest::SetUp();
-        OptionsCaptureManager::Options options;
-        options.databasePath = folder.filePath(QStringLiteral("marketdata.sqlite")).toStdString();
-        options.clock = &clock;
-        auto made = OptionsCaptureManager::make(options);
-        ASSERT_TRUE(made.has_value());
-        manager = std::move(*made);
-        manager->setServices(streaming.get(), chains, auth.get());
-    }
-
-    void TearDown() override {
-        if (manager)
-            run(manager->stop());
-    }
-
-    std::vector<OptionsDataKit::CaptureSession> sessions() {
-        auto listed = manager->sessionStore()->listSessions();
-        EXPECT_TRUE(listed.has_value());
-        return listed ? *listed : std::vector<OptionsDataKit::CaptureSession>{};
-    }
-
-    Testing::TemporaryFolder folder;
-    std::unique_ptr<OptionsCaptureManager> manager;
-};
+class OptionsCaptureSectionTest : public CaptureManagerTest {};
 
 TEST_F(OptionsCaptureSectionTest, TheSwitchFollowsTheManagerAndARestartUsesTheEditedPolicy) {
     OptionsCaptureSection section(QStringLiteral("spy"), manager.get());
