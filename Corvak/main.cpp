@@ -150,12 +150,12 @@ int main(int argc, char* argv[]) {
             }
         });
     }
-    if (!demo) {
-        // Quotes are captured into the user's capture database while the
-        // broker is connected; the demonstration records nothing.
-        if (auto database = OptionsDataKit::OptionsDataPaths::databaseURL()) {
-            session.schwab.captureDatabase = *database;
-        }
+    // Quotes are captured into the capture database while the broker is
+    // connected. The demonstration's data folder is its own temporary one, so
+    // its capture of the synthetic market is shown and exported there and
+    // removed on the way out; the user's capture database is never touched.
+    if (auto database = OptionsDataKit::OptionsDataPaths::databaseURL()) {
+        session.schwab.captureDatabase = *database;
     }
     Corvak::BackendFactory::setFactory(Corvak::BackendSession::factory(session));
     Corvak::CorvakApp::Options options;

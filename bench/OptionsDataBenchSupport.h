@@ -109,6 +109,31 @@ struct QuoteStream {
     }
 };
 
+// The sixteen values of an option quote, in the column order of
+// optionQuoteInsertSQL.
+inline constexpr const char* optionQuoteInsertSQL =
+    "INSERT INTO option_quotes (symbol, expiry, right, strike, ts, bid, ask, mark, last, volume, "
+    "open_interest, iv, delta, gamma, theta, vega) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?);";
+
+inline void bindOptionQuote(OptionsDataKit::SQLiteStatement& insert, const OptionsDataKit::OptionQuote& quote) {
+    insert.bindText(1, quote.key.symbol);
+    insert.bindInt64(2, quote.key.expiryYYYYMMDD);
+    insert.bindText(3, quote.key.right == OptionsDataKit::OptionRight::put ? "P" : "C");
+    insert.bindInt64(4, quote.key.strikeX1000);
+    insert.bindInt64(5, quote.ts);
+    insert.bindDouble(6, quote.bid);
+    insert.bindDouble(7, quote.ask);
+    insert.bindDouble(8, quote.mark);
+    insert.bindDouble(9, quote.last);
+    insert.bindOptionalInt64(10, quote.volume);
+    insert.bindOptionalInt64(11, quote.openInterest);
+    insert.bindDouble(12, quote.iv);
+    insert.bindDouble(13, quote.delta);
+    insert.bindDouble(14, quote.gamma);
+    insert.bindDouble(15, quote.theta);
+    insert.bindDouble(16, quote.vega);
+}
+
 // Writes `days` days of the stream into a new capture database at `path`,
 // in primary-key order and with the schema's indexes built after the rows, so
 // millions of rows take seconds. The lookup indexes are left out: the caller
@@ -126,11 +151,7 @@ inline std::int64_t generateCaptureDatabase(const std::filesystem::path& path, s
         for (const std::size_t table : {0u, 2u, 5u, 6u}) {
             SQLiteDatabase::exec(db, std::string(OptionsDataKit::OptionsDataSchema::statements[table]));
         }
-        OptionsDataKit::SQLiteStatement insert(
-            db,
-            "INSERT INTO option_quotes (symbol, expiry, right, strike, ts, bid, ask, mark, last, volume, "
-            "open_interest, iv, delta, gamma, theta, vega) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?);",
-            "generator statement is nil");
+        OptionsDataKit::SQLiteStatement insert(db, optionQuoteInsertSQL, "generator statement is nil");
         std::int64_t count = 0;
         SQLiteDatabase::exec(db, "BEGIN;");
         for (std::int64_t expiryDay = 0; expiryDay < days + QuoteStream::expiriesPerSample - 1; ++expiryDay) {
@@ -143,22 +164,7 @@ inline std::int64_t generateCaptureDatabase(const std::filesystem::path& path, s
                             const std::int64_t sample = day * QuoteStream::samplesPerDay + within;
                             const auto quote = QuoteStream::make(count, sample, expiryDay - day, strike, put)
                                                    .withDerivedMark();
-                            insert.bindText(1, quote.key.symbol);
-                            insert.bindInt64(2, quote.key.expiryYYYYMMDD);
-                            insert.bindText(3, put ? "P" : "C");
-                            insert.bindInt64(4, quote.key.strikeX1000);
-                            insert.bindInt64(5, quote.ts);
-                            insert.bindDouble(6, quote.bid);
-                            insert.bindDouble(7, quote.ask);
-                            insert.bindDouble(8, quote.mark);
-                            insert.bindDouble(9, quote.last);
-                            insert.bindOptionalInt64(10, quote.volume);
-                            insert.bindOptionalInt64(11, quote.openInterest);
-                            insert.bindDouble(12, quote.iv);
-                            insert.bindDouble(13, quote.delta);
-                            insert.bindDouble(14, quote.gamma);
-                            insert.bindDouble(15, quote.theta);
-                            insert.bindDouble(16, quote.vega);
+                            bindOptionQuote(insert, quote);
                             insert.run();
                             insert.reset();
                             if (++count % 200'000 == 0) {

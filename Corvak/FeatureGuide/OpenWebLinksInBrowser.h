@@ -1,8 +1,13 @@
-// The navigation rule of the in-app pages: a link the user activates whose
-// scheme is exactly "http" or "https" opens in the default browser and the page
-// stays where it is; every other navigation (anchors, relative files of the
-// page) goes ahead inside the page. The opener is injectable for tests.
+// The navigation rule of the in-app pages, the same one the web host applies:
+// the page's own loads, its reloads and anchors within the same document go
+// ahead; a link the user activates whose address is http or https (with a
+// host) opens in the default browser and the page stays where it is; every
+// other navigation (another scheme such as file or mail, another local
+// document, a form submission, a redirect, a step back or forward) is refused.
+// The opener is injectable for tests.
 #pragma once
+
+#include "platform/WebHost/LinkPolicy.h"
 
 #include <QUrl>
 
@@ -19,19 +24,22 @@ public:
 
     explicit OpenWebLinksInBrowser(Opener opener = systemBrowser()) : m_opener(std::move(opener)) {}
 
-    static bool isWebLink(const QUrl& url) {
-        return url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https");
+    static bool isWebLink(const QUrl& url) { return WebHost::isWebAddress(url); }
+
+    // The decision for one navigation; a web link is handed to the browser here.
+    WebHost::NavigationAction decidePolicy(const WebHost::NavigationRequest& request) const {
+        const auto action = WebHost::defaultNavigationAction(request);
+        if (action == WebHost::NavigationAction::openInBrowser && m_opener) {
+            m_opener(request.url);
+        }
+        return action;
     }
 
-    // True when the link was handed to the browser (the page must not follow it).
+    // A link clicked in a text page: true when it was handed to the browser
+    // (the page must not follow it).
     bool decide(const QUrl& url) const {
-        if (!isWebLink(url)) {
-            return false;
-        }
-        if (m_opener) {
-            m_opener(url);
-        }
-        return true;
+        return decidePolicy({url, WebHost::NavigationKind::linkClicked, true, {}}) ==
+               WebHost::NavigationAction::openInBrowser;
     }
 
 private:

@@ -114,8 +114,10 @@ public:
     // The chosen contracts and their subscriptions stay.
     QCoro::Task<> stop();
 
-    // The capture's own database, shared with its export.
+    // The capture's own database, shared with its export, and its file.
     std::shared_ptr<OptionsDataKit::SQLiteDatabase> database() const { return m_database; }
+    const std::filesystem::path& databasePath() const { return m_options.databasePath; }
+    const Clock::TimeSource& clock() const { return *m_clock; }
     std::shared_ptr<OptionsDataKit::CaptureSessionStore> sessionStore() const { return m_sessionStore; }
 
 signals:

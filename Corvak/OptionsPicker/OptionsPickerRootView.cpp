@@ -8,22 +8,25 @@
 #include "Corvak/OptionsPicker/OptionsCaptureManager.h"
 #include "Corvak/OptionsPicker/ScannerTabView.h"
 #include "Corvak/Schwab/SchwabAuthService.h"
+#include "Corvak/MeanReversion/SymbolPicker.h"
 #include "Corvak/Schwab/SchwabConnection.h"
+#include "Corvak/Schwab/SchwabStreamingService.h"
 
-#include <QComboBox>
+#include "platform/Symbols/SymbolLiteral.h"
+#include "platform/Symbols/Symbols.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace Corvak {
 
-QStringList OptionsPickerRootView::popularSymbols() {
-    return {QStringLiteral("SPY"), QStringLiteral("QQQ"), QStringLiteral("IWM"), QStringLiteral("AAPL"),
-            QStringLiteral("MSFT"), QStringLiteral("NVDA"), QStringLiteral("TSLA"), QStringLiteral("AMZN")};
-}
+using namespace Symbols::Literals;
 
 OptionsPickerRootView::OptionsPickerRootView(SchwabConnection* connection, QWidget* parent)
     : QWidget(parent), m_connection(connection) {
@@ -108,31 +111,23 @@ QWidget* OptionsPickerRootView::makeContent() {
     content->setObjectName(QStringLiteral("optionsPickerContent"));
     auto* column = new QVBoxLayout(content);
     auto* toolbar = new QHBoxLayout;
-    auto* symbol = new QComboBox(content);
-    symbol->setObjectName(QStringLiteral("optionsPickerSymbol"));
-    symbol->setEditable(true);
-    symbol->addItems(popularSymbols());
-    symbol->setCurrentText(m_model->selectedSymbol());
-    symbol->setInsertPolicy(QComboBox::NoInsert);
-    auto* analyze = new QPushButton(tr("Analyze"), content);
-    analyze->setObjectName(QStringLiteral("optionsPickerAnalyze"));
-    toolbar->addWidget(new QLabel(tr("Symbol"), content));
-    toolbar->addWidget(symbol);
-    toolbar->addWidget(analyze);
-    toolbar->addStretch();
-    column->addLayout(toolbar);
     OptionsPickerViewModel* model = m_model.get();
-    auto run = [model, symbol] { model->analyze(symbol->currentText()); };
-    connect(analyze, &QPushButton::clicked, content, run);
-    connect(symbol, &QComboBox::activated, content, run);
-    connect(symbol->lineEdit(), &QLineEdit::returnPressed, content, run);
-    connect(model, &OptionsPickerViewModel::changed, symbol, [model, symbol] {
-        if (!symbol->lineEdit()->hasFocus() && symbol->currentText() != model->selectedSymbol())
-            symbol->setCurrentText(model->selectedSymbol());
-    });
+    // The picker writes the chosen symbol into the state holder, then analyses it.
+    auto* symbol = new SymbolPicker({[model] { return model->selectedSymbol(); },
+                                     [model](const QString& chosen) { model->setSelectedSymbol(chosen); }},
+                                    [model](const QString& chosen) { model->analyze(chosen); }, content);
+    symbol->setObjectName(QStringLiteral("optionsPickerSymbol"));
+    connect(model, &OptionsPickerViewModel::changed, symbol, &SymbolPicker::refresh);
+    toolbar->addStretch();
+    toolbar->addWidget(symbol);
+    toolbar->addWidget(makeMoreMenu(content));
+    column->addLayout(toolbar);
 
     auto* tabs = new QTabWidget(content);
     tabs->setObjectName(QStringLiteral("optionsPickerTabs"));
+    // No pane of its own: the tabs' content stands on the section's background
+    // in every theme, as the other sections' content does.
+    tabs->setDocumentMode(true);
     tabs->addTab(new ScannerTabView(model, tabs), tr("Scanner"));
     tabs->addTab(new ChainTabView(model, tabs), tr("Chain"));
     auto* openContracts = new OpenInterestTabView(m_openInterest.get(), tabs);
@@ -153,6 +148,54 @@ QWidget* OptionsPickerRootView::makeContent() {
     });
     connect(tabs, &QTabWidget::currentChanged, openContracts, loadIfShowing);
     return content;
+}
+
+QToolButton* OptionsPickerRootView::makeMoreMenu(QWidget* parent) {
+    auto* more = new QToolButton(parent);
+    more->setObjectName(QStringLiteral("optionsPickerMore"));
+    more->setText(tr("More"));
+    more->setToolTip(tr("More"));
+    more->setIcon(Symbols::icon("ellipsis.circle"_symbol, palette().buttonText().color()));
+    more->setPopupMode(QToolButton::InstantPopup);
+    auto* menu = new QMenu(more);
+    auto* reconnect = menu->addAction(Symbols::icon("arrow.clockwise"_symbol, palette().text().color()),
+                                      tr("Reconnect Stream"));
+    reconnect->setObjectName(QStringLiteral("optionsPickerReconnectStream"));
+    auto* disconnect = menu->addAction(Symbols::icon("link"_symbol, palette().text().color()),
+                                       tr("Disconnect Schwab\u2026"));
+    disconnect->setObjectName(QStringLiteral("optionsPickerDisconnect"));
+    more->setMenu(menu);
+    connect(reconnect, &QAction::triggered, this, [this] { auto reconnecting = reconnectStream(); });
+    connect(disconnect, &QAction::triggered, this, &OptionsPickerRootView::confirmDisconnect);
+    return more;
+}
+
+QCoro::Task<> OptionsPickerRootView::reconnectStream() {
+    QPointer<SchwabStreamingService> streaming(m_connection ? m_connection->streaming() : nullptr);
+    if (!streaming)
+        co_return;
+    // The stream closes first; it opens again only when it has symbols to stream.
+    co_await streaming->disconnect();
+    if (streaming)
+        co_await streaming->resumeIfNeeded();
+}
+
+void OptionsPickerRootView::confirmDisconnect() {
+    if (m_disconnectConfirmation)
+        return;
+    m_disconnectConfirmation =
+        new QMessageBox(QMessageBox::Warning, tr("Disconnect Schwab?"),
+                        tr("Live quotes and account data stop until you sign in to Schwab again."),
+                        QMessageBox::Cancel, this);
+    m_disconnectConfirmation->setObjectName(QStringLiteral("optionsPickerDisconnectConfirmation"));
+    m_disconnectConfirmation->setAttribute(Qt::WA_DeleteOnClose);
+    auto* confirm = m_disconnectConfirmation->addButton(tr("Disconnect"), QMessageBox::DestructiveRole);
+    confirm->setObjectName(QStringLiteral("optionsPickerDisconnectConfirm"));
+    connect(confirm, &QAbstractButton::clicked, this, [this] {
+        if (auto* auth = m_connection ? m_connection->authService() : nullptr)
+            auto disconnecting = auth->disconnect();
+    });
+    m_disconnectConfirmation->open();
 }
 
 } // namespace Corvak

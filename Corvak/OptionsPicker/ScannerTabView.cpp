@@ -10,6 +10,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace Corvak {
@@ -79,8 +80,23 @@ ScannerTabView::ScannerTabView(OptionsPickerViewModel* model, QWidget* parent) :
     m_score = plainLabel(pick, QStringLiteral("scannerScore"));
     m_alternates = plainLabel(pick, QStringLiteral("scannerAlternates"));
     m_rationale = plainLabel(pick, QStringLiteral("scannerRationale"));
-    for (auto* label : {m_contract, m_details, m_score, m_alternates, m_rationale})
+    for (auto* label : {m_contract, m_details, m_score, m_alternates})
         pickLayout->addWidget(label);
+    // "Why This Pick" is a disclosure, collapsed at first, over the rationale.
+    m_whyThisPick = new QToolButton(pick);
+    m_whyThisPick->setObjectName(QStringLiteral("scannerWhyThisPick"));
+    m_whyThisPick->setText(tr("Why This Pick"));
+    m_whyThisPick->setCheckable(true);
+    m_whyThisPick->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_whyThisPick->setArrowType(Qt::RightArrow);
+    m_whyThisPick->setAutoRaise(true);
+    pickLayout->addWidget(m_whyThisPick);
+    pickLayout->addWidget(m_rationale);
+    m_rationale->setVisible(false);
+    connect(m_whyThisPick, &QToolButton::toggled, this, [this](bool open) {
+        m_whyThisPick->setArrowType(open ? Qt::DownArrow : Qt::RightArrow);
+        m_rationale->setVisible(open);
+    });
     pickLayout->addStretch();
     m_pages->addWidget(pick);
 
@@ -138,6 +154,9 @@ void ScannerTabView::refresh() {
                     + row.trailing.value_or(QString());
         m_alternates->setText(rows.isEmpty() ? QString() : tr("Alternates") + QLatin1Char('\n') + rows.join('\n'));
         m_rationale->setText(display->rationale);
+        // Without a pick there is nothing to explain.
+        m_whyThisPick->setVisible(display->hasPick);
+        m_rationale->setVisible(display->hasPick && m_whyThisPick->isChecked());
     }
     if (m_diagnostics->toPlainText() != m_model->diagnostics())
         m_diagnostics->setPlainText(m_model->diagnostics());

@@ -1,5 +1,6 @@
 // The scanner tab: the side picker, then by precedence the pick (contract,
-// prices, spread, delta, counts, score and tier, alternates, rationale), the
+// prices, spread, delta, counts, score and tier, alternates, and the
+// rationale inside a "Why This Pick" disclosure, collapsed at first), the
 // progress of an analysis, its error with "Try Again", or the prompt; the
 // diagnostics text below. Reads the state holder and follows its changes.
 #pragma once
@@ -11,6 +12,7 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QStackedWidget;
+class QToolButton;
 
 namespace Corvak {
 
@@ -20,6 +22,8 @@ class ScannerTabView final : public QWidget {
     Q_OBJECT
 public:
     explicit ScannerTabView(OptionsPickerViewModel* model, QWidget* parent = nullptr);
+
+    QToolButton* whyThisPick() const { return m_whyThisPick; }
 
     // Which page shows: "pick", "analyzing", "error" or "empty".
     static QString pageName(bool hasDisplay, bool isAnalyzing, bool hasError);
@@ -34,6 +38,7 @@ private:
     QLabel* m_details;
     QLabel* m_score;
     QLabel* m_alternates;
+    QToolButton* m_whyThisPick;
     QLabel* m_rationale;
     QLabel* m_error;
     QPlainTextEdit* m_diagnostics;

@@ -5,24 +5,11 @@
 // It lives as long as the back-end services and keeps what outlasts a user:
 // the browser sign-in session, the reminder center (in-app notice, desktop
 // notification where a notification service runs) and the broker transport.
-// The services of one back-end user are made when that user signs in
-// (setUser, a session hand-over step) and dropped on sign-out or a change of
-// user: the sign-in service, the broker clients built on its token, the user
-// preferences, option chain, account and streaming services, the candle
-// source and the mean-reversion market data with its token adapter. Dropping
-// first resets the sign-in service, so a sign-in in progress ends and the
-// pending reminder goes.
-//
-// When the user's Schwab sign-in becomes connected again, the streaming
-// service resumes (resumeIfNeeded): a stream paused for the sign-in, or one
-// that gave up, comes back with its remembered symbols.
-//
-// With a capture database it also owns the automatic quote capture
-// (OptionsCaptureManager), which outlives users: it is handed each user's
-// services, starts with its own symbol and policy whenever the sign-in
-// becomes connected while it is idle or failed, and stops when the user
-// changes. Without a database, or when it will not open, there is no capture
-// and everything else works.
+// The trading services themselves live in its SchwabServiceContainer, which
+// builds them for each signed-in back-end user (setUser, a session hand-over
+// step), resets them on a change of user, resumes the stream and starts the
+// automatic quote capture when the sign-in becomes connected. The getters
+// below read the container's current services.
 //
 // It is the URL router's Schwab target and hands a "corvak://schwab/callback"
 // to the current sign-in service; with no service the callback is dropped. A
@@ -69,6 +56,7 @@ class OptionsCaptureManager;
 class SchwabAccountService;
 class SchwabAuthService;
 class SchwabOptionChainService;
+class SchwabServiceContainer;
 class SchwabStreamingService;
 class SchwabUserPreferencesService;
 
@@ -100,7 +88,7 @@ public:
     // Makes the new user's services (dropping the previous user's first);
     // the same user again changes nothing.
     void setUser(std::optional<QUuid> userID);
-    std::optional<QUuid> userID() const { return m_userID; }
+    std::optional<QUuid> userID() const;
 
     // The current user's services; null while no back-end user is signed in.
     SchwabAuthService* authService() const;
@@ -112,7 +100,9 @@ public:
     std::shared_ptr<MeanReversionCore::SchwabTokenProvider> meanReversionTokens() const;
     std::shared_ptr<MeanReversionCore::SchwabMarketDataService> meanReversionMarketData() const;
     // The automatic quote capture; null without a capture database.
-    OptionsCaptureManager* captureManager() const { return m_capture.get(); }
+    OptionsCaptureManager* captureManager() const;
+    // The trading services' composition root.
+    SchwabServiceContainer& services() const { return *m_container; }
 
     WebAuthenticationSession& browserSession();
     ReconnectReminderCenter& reminders() { return *m_reminders; }
@@ -129,13 +119,7 @@ signals:
     void servicesChanged();
 
 private:
-    struct Services;
-
     SchwabConnection(const AppInfo::PropertyList& list, Backend::BackendClient& client, Options options);
-    void dropServices();
-    void makeServices();
-    static void resumeStreamingOnReconnect(SchwabAuthService& auth, SchwabStreamingService& streaming);
-    void startCaptureOnConnect(SchwabAuthService& auth);
 
     AppInfo::PropertyList m_list;
     QPointer<Backend::BackendClient> m_client;
@@ -145,9 +129,7 @@ private:
     std::shared_ptr<OpenAPIRuntime::ClientTransport> m_transport;
     std::unique_ptr<BrowserAuthenticationSession> m_browser;
     std::unique_ptr<ReconnectReminderCenter> m_reminders;
-    std::optional<QUuid> m_userID;
-    std::unique_ptr<OptionsCaptureManager> m_capture;
-    std::unique_ptr<Services> m_services;
+    std::unique_ptr<SchwabServiceContainer> m_container;
 };
 
 // The connection in the environment of a window and everything inside it

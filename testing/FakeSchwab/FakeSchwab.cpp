@@ -233,7 +233,14 @@ HttpResponse FakeSchwab::transactionsAnswer(const RecordedRequest& request, cons
 
 HttpResponse FakeSchwab::handleMarketData(const RecordedRequest& request, const QString& path) {
     if (path == QStringLiteral("/chains") && chains) {
-        return chains(request);
+        // The broker names every chain answer with its correlation id, which
+        // the typed client requires of a successful one; a test's own id stays.
+        auto answer = chains(request);
+        if (!hasHeader(answer.headers, "Schwab-Client-CorrelId")) {
+            answer = answer.withHeader("Schwab-Client-CorrelId",
+                                       QByteArray("fake-correl-") + QByteArray::number(++m_correlationCounter));
+        }
+        return answer;
     }
     if (path == QStringLiteral("/pricehistory") && priceHistory) {
         return priceHistory(request);

@@ -14,6 +14,8 @@
 //   answer the next N requests to a path prefix.
 // - market data "/marketdata/v1": chains, pricehistory, markets/equity and
 //   quotes, each scripted by the test or served from a SyntheticMarket.
+//   A chain answer carries a "Schwab-Client-CorrelId" header, as the
+//   broker's do, unless the script gave one of its own.
 // - a latency added to every REST answer, for the backfill benchmark, and
 //   more for chosen paths (a slow account).
 //
@@ -171,6 +173,7 @@ private:
     LoopbackHttpServer m_http;
     LoopbackWebSocketServer m_streamer;
     QList<Failure> m_failures;
+    int m_correlationCounter = 0;
     QList<StreamerRequest> m_streamerRequests;
 };
 

@@ -15,38 +15,12 @@ using namespace OptionsPickerTest;
 using Corvak::OptionsCaptureManager;
 using State = OptionsCaptureManager::State;
 
-class OptionsCaptureManagerTest : public OptionsPickerTest::BrokerServicesTest {
+class OptionsCaptureManagerTest : public OptionsPickerTest::CaptureManagerTest {
 public:
-    void SetUp() override {
-        BrokerServicesTest::SetUp();
-        OptionsCaptureManager::Options options;
-        options.databasePath = folder.filePath(QStringLiteral("marketdata.sqlite")).toStdString();
-        options.clock = &clock;
-        options.appVersion = "1.2.0";
-        options.build = "42";
-        auto made = OptionsCaptureManager::make(options);
-        ASSERT_TRUE(made.has_value());
-        manager = std::move(*made);
-        manager->setServices(streaming.get(), chains, auth.get());
-    }
-
-    void TearDown() override {
-        if (manager)
-            run(manager->stop());
-    }
-
-    std::vector<OptionsDataKit::CaptureSession> sessions() {
-        auto listed = manager->sessionStore()->listSessions();
-        EXPECT_TRUE(listed.has_value());
-        return listed ? *listed : std::vector<OptionsDataKit::CaptureSession>{};
-    }
-
     void failChains() {
         schwab.chains = [](const Testing::RecordedRequest&) { return HttpResponse::json(R"({"errors":[]})", 500); };
     }
 
-    Testing::TemporaryFolder folder;
-    std::unique_ptr<OptionsCaptureManager> manager;
     OptionsDataKit::CapturePolicy policy;
 };
 

@@ -1,12 +1,16 @@
 // What the Options Picker's service tests share: a connected sign-in against
-// the fake broker, the streaming and option-chain services over it, and a
-// chain answer around an underlying at 500.
+// the fake broker, the streaming and option-chain services over it, a chain
+// answer around an underlying at 500, and a capture manager over them.
 #pragma once
 
+#include "Corvak/OptionsPicker/OptionsCaptureManager.h"
 #include "Corvak/Schwab/SchwabOptionChainService.h"
 #include "Corvak/Schwab/SchwabStreamingService.h"
 #include "Corvak/Schwab/SchwabUserPreferencesService.h"
 #include "Corvak/Schwab/tests/SchwabTestSupport.h"
+
+#include "options-data/CaptureSessionStore.h"
+#include "testing/TemporaryFolder.h"
 
 namespace OptionsPickerTest {
 
@@ -76,6 +80,38 @@ public:
     std::unique_ptr<Corvak::SchwabUserPreferencesService> preferences;
     std::unique_ptr<Corvak::SchwabStreamingService> streaming;
     std::shared_ptr<Corvak::SchwabOptionChainService> chains;
+};
+
+// The broker services and a capture manager over them, recording into a real
+// capture database in a temporary folder.
+class CaptureManagerTest : public BrokerServicesTest {
+public:
+    void SetUp() override {
+        BrokerServicesTest::SetUp();
+        Corvak::OptionsCaptureManager::Options options;
+        options.databasePath = folder.filePath(QStringLiteral("marketdata.sqlite")).toStdString();
+        options.clock = &clock;
+        options.appVersion = "1.2.0";
+        options.build = "42";
+        auto made = Corvak::OptionsCaptureManager::make(options);
+        ASSERT_TRUE(made.has_value());
+        manager = std::move(*made);
+        manager->setServices(streaming.get(), chains, auth.get());
+    }
+
+    void TearDown() override {
+        if (manager)
+            run(manager->stop());
+    }
+
+    std::vector<OptionsDataKit::CaptureSession> sessions() {
+        auto listed = manager->sessionStore()->listSessions();
+        EXPECT_TRUE(listed.has_value());
+        return listed ? *listed : std::vector<OptionsDataKit::CaptureSession>{};
+    }
+
+    Testing::TemporaryFolder folder;
+    std::unique_ptr<Corvak::OptionsCaptureManager> manager;
 };
 
 } // namespace OptionsPickerTest

@@ -46,14 +46,19 @@ TEST_F(OptionsPickerViewModelTest, AnalysisLoadsBothChainsScoresAndStreams) {
     EXPECT_EQ(model->selectedSymbol(), "SPY");
     EXPECT_FALSE(model->analysisError());
 
-    const auto near = chainRequests(QStringLiteral("CALL"));
-    ASSERT_FALSE(near.isEmpty());
+    // One request each: the typed decoder reads the broker's body, so the raw
+    // fallback never runs.
+    QList<Testing::RecordedRequest> near;
+    for (const auto& request : chainRequests(QStringLiteral("CALL")))
+        if (request.queryValue("strikeCount") == "20")
+            near << request;
+    ASSERT_EQ(near.size(), 1);
     EXPECT_EQ(near[0].queryValue("symbol"), "SPY");
     EXPECT_EQ(near[0].queryValue("strikeCount"), "20");
     EXPECT_EQ(near[0].queryValue("range"), "NTM");
     EXPECT_EQ(near[0].queryValue("includeUnderlyingQuote"), "true");
     const auto whole = chainRequests(QStringLiteral("ALL"));
-    ASSERT_FALSE(whole.isEmpty());
+    ASSERT_EQ(whole.size(), 1);
     EXPECT_EQ(whole[0].queryValue("range"), "ALL");
     EXPECT_TRUE(whole[0].queryValue("strikeCount").isEmpty());
 

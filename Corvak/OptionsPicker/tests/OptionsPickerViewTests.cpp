@@ -2,7 +2,10 @@
 // by the state holder's state, and the controls that write back to it.
 #include "Corvak/FeatureState/OptionsPickerViewModel.h"
 #include "Corvak/FeatureState/OpenInterestViewModel.h"
+#include "Corvak/MeanReversion/MeanReversionControls.h"
+#include "Corvak/MeanReversion/SymbolPicker.h"
 #include "Corvak/OptionsPicker/ChainTabView.h"
+#include "Corvak/OptionsPicker/ConfigTabView.h"
 #include "Corvak/OptionsPicker/OpenInterestTabView.h"
 #include "Corvak/OptionsPicker/OptionChainTreeModel.h"
 #include "Corvak/OptionsPicker/OptionsPickerRootView.h"
@@ -10,9 +13,13 @@
 #include "testing/WaitUntil.h"
 
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QToolButton>
 #include <QStackedWidget>
 #include <QTabWidget>
 
@@ -73,8 +80,17 @@ TEST_F(OptionsPickerViewTests, TabsFollowTheStateHolder) {
 
     OptionsExpressionKit::OptionRecommendation pick;
     pick.best.symbol = "SPY   240621C00505000";
+    pick.rationale = "Closest to the target delta";
     model->setRecommendation(pick);
     EXPECT_EQ(currentPage(scanner), "pick");
+    // "Why This Pick" opens over the rationale.
+    auto* why = scanner->findChild<QToolButton*>(QStringLiteral("scannerWhyThisPick"));
+    auto* rationale = scanner->findChild<QLabel*>(QStringLiteral("scannerRationale"));
+    ASSERT_TRUE(why && rationale);
+    EXPECT_TRUE(rationale->isHidden());
+    why->click();
+    EXPECT_FALSE(rationale->isHidden());
+    EXPECT_EQ(rationale->text(), "Closest to the target delta");
     const auto groupIndex = chainTab->tableModel()->index(0, 0);
     EXPECT_EQ(chainTab->tableModel()->index(0, Corvak::OptionChainTreeModel::badge, groupIndex).data().toString(), "Best");
 
@@ -89,18 +105,74 @@ TEST_F(OptionsPickerViewTests, TabsFollowTheStateHolder) {
     EXPECT_EQ(model->selectedSymbol(), "QQQ");
 }
 
-TEST_F(OptionsPickerViewTests, ConfigWritesThresholdsAndResets) {
+TEST_F(OptionsPickerViewTests, ConfigWritesThresholdsPresetsAndWeightsAndResetsAfterConfirming) {
+    auto model = std::make_shared<OptionsPickerViewModel>();
+    Corvak::ConfigTabView view(model.get(), nullptr);
+    auto* spread = view.findChild<Corvak::SliderRow*>(QStringLiteral("configMaxSpread"));
+    auto* flow = view.findChild<Corvak::SliderRow*>(QStringLiteral("configWeightFlow"));
+    auto* highLiquidity = view.findChild<QRadioButton*>(QStringLiteral("configPreset-highLiquidity"));
+    auto* defaultPreset = view.findChild<QRadioButton*>(QStringLiteral("configPreset-defaultMVP"));
+    ASSERT_TRUE(spread && flow && highLiquidity && defaultPreset);
+    EXPECT_EQ(spread->valueText(), "8%");
+    EXPECT_TRUE(defaultPreset->isChecked());
+
+    // Sliders write the holder's configuration on their step grid.
+    spread->slider()->setValue(11);
+    EXPECT_EQ(model->strategyConfig().maxSpreadPct, 0.12);
+    EXPECT_EQ(spread->valueText(), "12%");
+    view.findChild<QPushButton*>(QStringLiteral("configRiskAggressive"))->click();
+    EXPECT_EQ(model->riskProfile(), SignalKit::RiskProfile::aggressive);
+    EXPECT_EQ(view.findChild<PeloxComponents::ThemedText*>(QStringLiteral("configRiskFooter"))->text(),
+              "Slightly OTM delta for higher potential return");
+    view.findChild<Corvak::StepperRow*>(QStringLiteral("configMinVolume"))
+        ->findChild<QToolButton*>(QStringLiteral("stepUp"))
+        ->click();
+    EXPECT_EQ(model->strategyConfig().minVolume, 60);
+
+    // A preset replaces the five weights; a weight moved off it clears the
+    // choice, and moved back exactly selects it again.
+    highLiquidity->click();
+    EXPECT_EQ(model->strategyConfig().weights, SignalKit::ScoringWeights::highLiquidity());
+    EXPECT_TRUE(highLiquidity->isChecked());
+    EXPECT_FALSE(defaultPreset->isChecked());
+    const int onPreset = flow->slider()->value();
+    flow->slider()->setValue(onPreset + 1);
+    EXPECT_EQ(model->strategyConfig().weights.flow, 0.3);
+    EXPECT_FALSE(highLiquidity->isChecked());
+    flow->slider()->setValue(onPreset);
+    EXPECT_TRUE(highLiquidity->isChecked());
+
+    // The reset waits for its confirmation, then restores every default.
+    view.findChild<QPushButton*>(QStringLiteral("configReset"))->click();
+    EXPECT_EQ(model->strategyConfig().maxSpreadPct, 0.12);
+    auto* confirmation = view.resetConfirmation();
+    ASSERT_TRUE(confirmation);
+    confirmation->findChild<QAbstractButton*>(QStringLiteral("configResetConfirm"))->click();
+    EXPECT_EQ(model->strategyConfig(), SignalKit::StrategyConfig{});
+    EXPECT_EQ(model->riskProfile(), SignalKit::RiskProfile::safe);
+    EXPECT_EQ(spread->valueText(), "8%");
+    EXPECT_TRUE(defaultPreset->isChecked());
+}
+
+TEST_F(OptionsPickerViewTests, TheToolbarsSymbolPickerAnalysesTheChosenSymbol) {
     auto model = std::make_shared<OptionsPickerViewModel>();
     OptionsPickerRootView view(model);
-    auto* spread = view.findChild<QDoubleSpinBox*>(QStringLiteral("configMaxSpread"));
-    ASSERT_TRUE(spread);
-    EXPECT_DOUBLE_EQ(spread->value(), 8.0);
-    spread->setValue(12.5);
-    emit spread->editingFinished();
-    EXPECT_DOUBLE_EQ(model->strategyConfig().maxSpreadPct, 0.125);
-    view.findChild<QPushButton*>(QStringLiteral("configReset"))->click();
-    EXPECT_DOUBLE_EQ(model->strategyConfig().maxSpreadPct, 0.08);
-    EXPECT_DOUBLE_EQ(spread->value(), 8.0);
+    auto* picker = view.findChild<Corvak::SymbolPicker*>(QStringLiteral("optionsPickerSymbol"));
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(picker->text(), "SPY");
+    picker->click();
+    ASSERT_TRUE(picker->sheet());
+    picker->sheet()->searchField()->setText(QStringLiteral("qqq"));
+    picker->sheet()->choose(0);
+    EXPECT_EQ(model->selectedSymbol(), "QQQ");
+    EXPECT_TRUE(model->analysisTask);
+    EXPECT_EQ(picker->text(), "QQQ");
+    // Without a connection the menu's disconnect confirms and does nothing.
+    ASSERT_TRUE(view.findChild<QToolButton*>(QStringLiteral("optionsPickerMore")));
+    view.confirmDisconnect();
+    ASSERT_TRUE(view.disconnectConfirmation());
+    view.disconnectConfirmation()->findChild<QAbstractButton*>(QStringLiteral("optionsPickerDisconnectConfirm"))->click();
+    EXPECT_TRUE(Testing::waitUntil([&] { return !view.disconnectConfirmation(); }));
 }
 
 } // namespace
