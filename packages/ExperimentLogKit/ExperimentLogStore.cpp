@@ -154,7 +154,10 @@ tl::expected<ExperimentLogEntry, ExperimentLogError> ExperimentLogStore::append(
 tl::expected<void, ExperimentLogError> ExperimentLogStore::writeAtomically(const std::filesystem::path& path,
                                                                           std::string_view text) {
     // The temporary file stands beside the page, so the rename stays on one volume.
-    auto pattern = (path.parent_path() / ("." + path.filename().string() + ".XXXXXX")).string();
+    std::string name = ".";
+    name += path.filename().string();
+    name += ".XXXXXX";
+    auto pattern = (path.parent_path() / name).string();
     const int descriptor = ::mkstemp(pattern.data());
     if (descriptor < 0) {
         return tl::unexpected(fileError(path, "write", errno));

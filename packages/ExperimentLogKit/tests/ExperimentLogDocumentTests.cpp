@@ -219,7 +219,10 @@ TEST(ExperimentLogDocument, SplittingAndJoiningLoseNothing) {
         const auto lines = Document::splitLines(page);
         std::string joined;
         for (std::size_t i = 0; i < lines.size(); ++i) {
-            joined += (i ? "\n" : "") + std::string(lines[i]);
+            if (i > 0) {
+                joined += '\n';
+            }
+            joined += lines[i];
         }
         EXPECT_EQ(joined, page);
     }
