@@ -54,11 +54,13 @@ QCoro::Task<> produce(std::shared_ptr<LanguageModelSession> session, QString pro
     // rest of the answer, while the model still runs to its end.
     const std::weak_ptr<FoundationModelsService::Stream> weakStream = stream;
     stream.reset();
-    const auto ended = co_await session->streamResponse(std::move(prompt), [weakStream](const QString& snapshot) {
+    // A named callback: GCC 12 destroys temporaries with captures in a co_await expression twice.
+    std::function<void(const QString&)> deliver = [weakStream](const QString& snapshot) {
         if (const auto target = weakStream.lock()) {
             target->push(snapshot);
         }
-    });
+    };
+    const auto ended = co_await session->streamResponse(std::move(prompt), std::move(deliver));
     if (const auto target = weakStream.lock()) {
         if (!ended) {
             target->push(tl::unexpected(FoundationModelsService::ServiceError::generationFailed(ended.error())));

@@ -61,13 +61,15 @@ QCoro::Task<std::optional<QString>> answer(QString prompt, std::shared_ptr<Langu
 QCoro::Task<QString> SimpleExplanationGenerator::explainAlgorithm(QString name, QString description, QString fallback,
                                                                   Settings settings,
                                                                   std::shared_ptr<LanguageModel> model) {
-    auto text = co_await answer(algorithmPrompt(name, description, settings), std::move(model));
+    auto prompt = algorithmPrompt(name, description, settings);
+    auto text = co_await answer(std::move(prompt), std::move(model));
     co_return text ? *text : fallbackExplanation(fallback, settings);
 }
 
 QCoro::Task<QString> SimpleExplanationGenerator::explainTerm(QString term, QString definition, QString fallback,
                                                              std::shared_ptr<LanguageModel> model) {
-    auto text = co_await answer(termPrompt(term, definition), std::move(model));
+    auto prompt = termPrompt(term, definition);
+    auto text = co_await answer(std::move(prompt), std::move(model));
     co_return text ? *text : fallback;
 }
 
