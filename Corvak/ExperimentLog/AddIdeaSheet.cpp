@@ -2,12 +2,15 @@
 
 #include "platform/Coding/Enumeration.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QVBoxLayout>
+#include <QSpacerItem>
+#include <QTextBlock>
+#include <QTextLayout>
 
 #include <algorithm>
 
@@ -49,24 +52,31 @@ QPlainTextEdit* textArea(const QString& objectName, const std::string& value, in
     const auto lines = [field](int count) {
         const auto margins = field->contentsMargins();
         return field->fontMetrics().lineSpacing() * count + 2 * static_cast<int>(field->document()->documentMargin()) +
-               margins.top() + margins.bottom();
+               2 * field->frameWidth() + margins.top() + margins.bottom() + 2;
     };
+    // Visual lines, wrapped ones included, as the document's layout has placed them.
     const auto fit = [field, lines, minimumLines, maximumLines] {
-        const int wanted = std::clamp(field->document()->lineCount(), minimumLines, maximumLines);
-        field->setFixedHeight(lines(wanted));
+        int shown = 0;
+        for (auto block = field->document()->begin(); block.isValid(); block = block.next()) {
+            shown += std::max(1, block.layout() ? block.layout()->lineCount() : 1);
+        }
+        field->setFixedHeight(lines(std::clamp(shown, minimumLines, maximumLines)));
     };
     fit();
-    QObject::connect(field, &QPlainTextEdit::textChanged, parent, [field, fit, changed = std::move(changed)] {
-        fit();
-        changed(field->toPlainText());
-    });
+    // The size changes with the text and with the width the lines wrap at.
+    // Queued, so every block has its lines placed by the time they are counted.
+    QObject::connect(field->document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, field,
+                     fit, Qt::QueuedConnection);
+    QObject::connect(field, &QPlainTextEdit::textChanged, parent,
+                     [field, changed = std::move(changed)] { changed(field->toPlainText()); });
     return field;
 }
 
 QWidget* ideaFields(const std::vector<ExperimentLogEntry>& buildsOn, Binding draft) {
     auto* fields = new QWidget;
-    auto* column = new QVBoxLayout(fields);
-    column->setContentsMargins(0, 0, 0, 0);
+    // One form, so every label lines up; the section headings span its columns.
+    auto* form = new QFormLayout(fields);
+    form->setContentsMargins(0, 0, 0, 0);
 
     const auto set = [draft](auto member) {
         return [draft, member](const QString& text) {
@@ -74,19 +84,16 @@ QWidget* ideaFields(const std::vector<ExperimentLogEntry>& buildsOn, Binding dra
         };
     };
 
-    column->addWidget(sectionHeading(QStringLiteral("Idea"), fields));
-    auto* idea = new QFormLayout;
-    idea->addRow(QStringLiteral("Title"),
+    form->addRow(sectionHeading(QStringLiteral("Idea"), fields));
+    form->addRow(QStringLiteral("Title"),
                  lineField(QStringLiteral("ideaTitle"), draft.value().title, {}, fields, set(&IdeaDraft::title)));
-    idea->addRow(QStringLiteral("What you expect, and why"),
+    form->addRow(QStringLiteral("What you expect, and why"),
                  textArea(QStringLiteral("ideaHypothesis"), draft.value().hypothesis, 3, 8, fields,
                           set(&IdeaDraft::hypothesis)));
-    idea->addRow(QStringLiteral("The one change"), textArea(QStringLiteral("ideaChange"), draft.value().change, 1, 4,
+    form->addRow(QStringLiteral("The one change"), textArea(QStringLiteral("ideaChange"), draft.value().change, 1, 4,
                                                             fields, set(&IdeaDraft::change)));
-    column->addLayout(idea);
 
-    column->addWidget(sectionHeading(QStringLiteral("How to test it"), fields));
-    auto* test = new QFormLayout;
+    form->addRow(sectionHeading(QStringLiteral("How to test it"), fields));
     auto* kind = new QComboBox(fields);
     kind->setObjectName(QStringLiteral("ideaKind"));
     for (const auto value : Coding::allCases<ExperimentLogEntry::Kind>()) {
@@ -100,8 +107,8 @@ QWidget* ideaFields(const std::vector<ExperimentLogEntry>& buildsOn, Binding dra
             value.kind = static_cast<ExperimentLogEntry::Kind>(kind->currentData().toInt());
         });
     });
-    test->addRow(QStringLiteral("Kind"), kind);
-    test->addRow(QStringLiteral("Symbols"), lineField(QStringLiteral("ideaSymbols"), draft.value().symbols,
+    form->addRow(QStringLiteral("Kind"), kind);
+    form->addRow(QStringLiteral("Symbols"), lineField(QStringLiteral("ideaSymbols"), draft.value().symbols,
                                                       QStringLiteral("META, TSLA"), fields, set(&IdeaDraft::symbols)));
     auto* parent = new QComboBox(fields);
     parent->setObjectName(QStringLiteral("ideaBuildsOn"));
@@ -115,23 +122,20 @@ QWidget* ideaFields(const std::vector<ExperimentLogEntry>& buildsOn, Binding dra
             value.parent = id.isValid() ? std::optional(id.toString().toStdString()) : std::nullopt;
         });
     });
-    test->addRow(QStringLiteral("Builds on"), parent);
-    test->addRow(QStringLiteral("Entry and exit rules"),
+    form->addRow(QStringLiteral("Builds on"), parent);
+    form->addRow(QStringLiteral("Entry and exit rules"),
                  textArea(QStringLiteral("ideaTradingRules"), draft.value().tradingRules, 2, 6, fields,
                           set(&IdeaDraft::tradingRules)));
-    column->addLayout(test);
 
-    auto* tagsForm = new QFormLayout;
-    tagsForm->addRow(QStringLiteral("Tags"), lineField(QStringLiteral("ideaTags"), draft.value().tags,
-                                                       QStringLiteral("exits, meta"), fields, set(&IdeaDraft::tags)));
-    column->addLayout(tagsForm);
+    form->addItem(new QSpacerItem(0, 8));
+    form->addRow(QStringLiteral("Tags"), lineField(QStringLiteral("ideaTags"), draft.value().tags,
+                                                   QStringLiteral("exits, meta"), fields, set(&IdeaDraft::tags)));
     auto* footer = new QLabel(QStringLiteral("Separate tags with commas. Use lowercase letters, numbers and hyphens."),
                               fields);
     footer->setObjectName(QStringLiteral("ideaTagsFooter"));
     footer->setWordWrap(true);
     footer->setForegroundRole(QPalette::PlaceholderText);
-    column->addWidget(footer);
-    column->addStretch();
+    form->addRow(QString(), footer);
     return fields;
 }
 

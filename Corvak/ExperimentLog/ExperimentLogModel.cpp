@@ -57,32 +57,35 @@ ExperimentLogModel::LoadResult ExperimentLogModel::load(const ExperimentLogStore
 
 void ExperimentLogModel::apply(const LoadResult& result) {
     Phase phase;
-    bool changedEntries = false;
+    std::vector<ExperimentLogKit::ExperimentLogEntry> entries;
+    bool changedText = false;
     if (const auto* loaded = std::get_if<Loaded>(&result)) {
         phase = Phase::ready();
-        changedEntries = loaded->entries != m_entries;
-        m_entries = loaded->entries;
+        entries = loaded->entries;
         if (loaded->html != m_html) {
             m_html = loaded->html;
             ++m_revision;
-            emit revisionChanged();
+            changedText = true;
         }
+    } else if (std::holds_alternative<RepositoryMissing>(result)) {
+        phase = Phase::missingRepository(pathText(m_store.repositoryPath()));
+    } else if (const auto* missing = std::get_if<LogMissing>(&result)) {
+        phase = Phase::noLog(missing->canCreate);
     } else {
-        changedEntries = !m_entries.empty();
-        m_entries.clear();
-        if (std::holds_alternative<RepositoryMissing>(result)) {
-            phase = Phase::missingRepository(pathText(m_store.repositoryPath()));
-        } else if (const auto* missing = std::get_if<LogMissing>(&result)) {
-            phase = Phase::noLog(missing->canCreate);
-        } else {
-            phase = Phase::unreadable(std::get<ReadFailed>(result).message);
-        }
+        phase = Phase::unreadable(std::get<ReadFailed>(result).message);
+    }
+    // Every field is set before anyone hears of a change, and only real changes are announced.
+    const bool changedEntries = entries != m_entries;
+    const bool changedPhase = phase != m_phase;
+    m_entries = std::move(entries);
+    m_phase = std::move(phase);
+    if (changedText) {
+        emit revisionChanged();
     }
     if (changedEntries) {
         emit entriesChanged();
     }
-    if (phase != m_phase) {
-        m_phase = phase;
+    if (changedPhase) {
         emit phaseChanged();
     }
 }

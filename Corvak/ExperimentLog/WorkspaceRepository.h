@@ -16,4 +16,8 @@ QString defaultPath();
 // The stored path, or defaultPath().
 QString algorithmsRepositoryPath();
 
+// Stores workspace settings whose checkout (and working folder) is `path`,
+// keeping the other paths of a stored document or taking their defaults.
+void useCheckout(const QString& path);
+
 } // namespace Corvak::WorkspaceRepository
