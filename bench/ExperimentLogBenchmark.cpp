@@ -124,7 +124,7 @@ void PlainAppend(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(PlainAppend)->Arg(10'000)->Arg(50'000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(PlainAppend)->Arg(10'000)->Arg(50'000)->Unit(benchmark::kMillisecond)->Iterations(50)->UseRealTime();
 
 } // namespace
 
@@ -135,7 +135,7 @@ int main(int argc, char** argv) {
     std::printf("\n%-36s %12s %12s %10s\n", "append one entry", "idea", "plain", "idea/plain");
     for (const char* entries : {"10000", "50000"}) {
         const auto idea = reporter.seconds(std::string("AppendIdea/") + entries + "/real_time");
-        const auto plain = reporter.seconds(std::string("PlainAppend/") + entries + "/real_time");
+        const auto plain = reporter.seconds(std::string("PlainAppend/") + entries + "/iterations:50/real_time");
         if (idea && plain) {
             std::printf("%-36s %12s %12s %9.1fx\n", (std::string("to a log of ") + entries + " entries").c_str(),
                         BenchSupport::ComparisonReporter::durationText(*idea).c_str(),

@@ -166,20 +166,31 @@ tl::expected<std::optional<std::string>, FormatError> appending(const std::vecto
     if (!decoded) {
         return tl::unexpected(std::move(decoded.error()));
     }
+    return appending(newEntries, std::move(*block), *decoded);
+}
+
+tl::expected<std::optional<std::string>, FormatError> appending(
+    const std::vector<ExperimentLogEntry>& newEntries, DataBlock block,
+    const std::vector<std::pair<std::size_t, ExperimentLogEntry>>& decoded) {
+    for (const auto& entry : newEntries) {
+        if (auto messages = entry.validate(); !messages.empty()) {
+            return tl::unexpected(FormatError::invalidEntry(std::move(messages)));
+        }
+    }
     if (newEntries.empty()) {
         return std::nullopt;
     }
     std::unordered_map<std::string_view, std::size_t> lineOfID;
     std::unordered_map<std::string_view, const ExperimentLogEntry*> storedByID;
-    for (const auto& [index, entry] : *decoded) {
+    for (const auto& [index, entry] : decoded) {
         lineOfID.emplace(entry.id, index);
         storedByID.emplace(entry.id, &entry);
     }
 
     // New lines live here; the deque keeps the views into them valid.
     std::deque<std::string> written;
-    auto& lines = block->lines;
-    auto insertion = block->closingIndex;
+    auto& lines = block.lines;
+    auto insertion = block.closingIndex;
     bool changed = false;
     for (const auto& entry : newEntries) {
         const auto line = lineOfID.find(entry.id);
@@ -195,12 +206,12 @@ tl::expected<std::optional<std::string>, FormatError> appending(const std::vecto
         }
         if (line != lineOfID.end()) {
             const auto index = line->second;
-            written.push_back((index == block->firstEntryIndex ? "" : ",") + *encoded);
+            written.push_back((index == block.firstEntryIndex ? "" : ",") + *encoded);
             lines[index] = written.back();
             // A later entry with this id compares with what now stands there.
             storedByID.erase(entry.id);
         } else {
-            written.push_back((insertion == block->firstEntryIndex ? "" : ",") + *encoded);
+            written.push_back((insertion == block.firstEntryIndex ? "" : ",") + *encoded);
             lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(insertion), written.back());
             lineOfID.emplace(std::string_view(entry.id), insertion);
             ++insertion;

@@ -67,4 +67,10 @@ std::string escapeForScript(char character);
 tl::expected<std::optional<std::string>, FormatError> appending(const std::vector<ExperimentLogEntry>& newEntries,
                                                                 std::string_view page);
 
+// appending for a page the caller has already located and decoded (so a
+// large log is parsed once): the same validation first, then the merge.
+tl::expected<std::optional<std::string>, FormatError> appending(
+    const std::vector<ExperimentLogEntry>& newEntries, DataBlock block,
+    const std::vector<std::pair<std::size_t, ExperimentLogEntry>>& decoded);
+
 } // namespace ExperimentLogKit::ExperimentLogDocument

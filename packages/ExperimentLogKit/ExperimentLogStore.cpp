@@ -130,16 +130,21 @@ tl::expected<ExperimentLogEntry, ExperimentLogError> ExperimentLogStore::append(
     if (!text) {
         return tl::unexpected(std::move(text.error()));
     }
-    auto existing = ExperimentLogDocument::entries(*text);
+    // The page is parsed once: its ids for the new entry, its lines for the merge.
+    auto block = ExperimentLogDocument::locateDataBlock(*text);
+    if (!block) {
+        return tl::unexpected(failure(std::move(block.error())));
+    }
+    auto existing = ExperimentLogDocument::decodeEntries(block->lines, block->firstEntryIndex, block->closingIndex);
     if (!existing) {
         return tl::unexpected(failure(std::move(existing.error())));
     }
     std::set<std::string> ids;
-    for (const auto& entry : *existing) {
+    for (const auto& [line, entry] : *existing) {
         ids.insert(entry.id);
     }
     auto entry = draft.makeEntry(now, ids);
-    auto merged = ExperimentLogDocument::appending({entry}, *text);
+    auto merged = ExperimentLogDocument::appending({entry}, std::move(*block), *existing);
     if (!merged) {
         return tl::unexpected(failure(std::move(merged.error())));
     }
