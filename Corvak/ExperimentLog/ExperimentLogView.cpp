@@ -34,14 +34,7 @@ constexpr qsizetype pageTextLimit = 2 * 1024 * 1024 - 4096;
 ExperimentLogView::Page webHostPage(QWidget* parent) {
     auto* view = new WebHost::WebView(parent);
     view->setObjectName(QStringLiteral("experimentLogPage"));
-    // The log's own files (styles, linked reports) open in the page; web links
-    // leave for the browser by the host's default rule.
-    view->setNavigationRule([](const WebHost::NavigationRequest& request) -> std::optional<WebHost::NavigationAction> {
-        if (request.url.isLocalFile()) {
-            return WebHost::NavigationAction::allow;
-        }
-        return std::nullopt;
-    });
+    view->setNavigationRule(&ExperimentLogView::navigationRule);
     return {view, &view->hostedPage()};
 }
 
@@ -85,11 +78,11 @@ ExperimentLogView::ExperimentLogView(std::unique_ptr<ExperimentLogModel> model, 
         return action;
     };
     m_addIdea = makeAction(QStringLiteral("addIdeaAction"), QStringLiteral("Add Idea"), "plus"_symbol,
-                          QStringLiteral("Add an experiment idea (⌘N)"));
+                          QStringLiteral("Add an experiment idea (Ctrl+N)"));
     m_addIdea->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
     connect(m_addIdea, &QAction::triggered, this, &ExperimentLogView::openNewIdeaSheet);
     auto* reload = makeAction(QStringLiteral("reloadAction"), QStringLiteral("Reload"), "arrow.clockwise"_symbol,
-                             QStringLiteral("Reload the experiment log (⌘R)"));
+                             QStringLiteral("Reload the experiment log (Ctrl+R)"));
     reload->setShortcut(QKeySequence(QStringLiteral("Ctrl+R")));
     connect(reload, &QAction::triggered, this, [this] { m_model->reload(); });
     auto* reveal = makeAction(QStringLiteral("showInFinderAction"), QStringLiteral("Show in Finder"), "folder"_symbol,
@@ -121,6 +114,14 @@ ExperimentLogView::ExperimentLogView(std::unique_ptr<ExperimentLogModel> model, 
 
 ExperimentLogView::~ExperimentLogView() {
     m_model->stopWatching();
+}
+
+std::optional<WebHost::NavigationAction> ExperimentLogView::navigationRule(const WebHost::NavigationRequest& request) {
+    // Only a link the user follows in the page itself: scripts and frames get no new file access.
+    if (request.url.isLocalFile() && request.kind == WebHost::NavigationKind::linkClicked && request.mainFrame) {
+        return WebHost::NavigationAction::allow;
+    }
+    return std::nullopt;
 }
 
 ExperimentLogView::Notice ExperimentLogView::notice(const Phase& phase) {

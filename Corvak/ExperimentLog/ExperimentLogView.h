@@ -16,11 +16,14 @@
 #include "Corvak/ExperimentLog/AddIdeaSheet.h"
 #include "Corvak/ExperimentLog/ExperimentLogModel.h"
 
+#include "platform/WebHost/LinkPolicy.h"
+
 #include <QPointer>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QLabel;
@@ -65,6 +68,10 @@ public:
     // What shows for a phase other than ready and loading.
     static Notice notice(const ExperimentLogModel::Phase& phase);
     static bool canAddIdea(const ExperimentLogModel::Phase& phase);
+    // The log's own files (styles, linked reports) open in the page; for
+    // everything else the host's default rule decides, so web links leave
+    // for the system browser.
+    static std::optional<WebHost::NavigationAction> navigationRule(const WebHost::NavigationRequest& request);
 
     void openNewIdeaSheet();
 

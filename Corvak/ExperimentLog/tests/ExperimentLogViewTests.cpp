@@ -68,6 +68,31 @@ TEST(ExperimentLogViewNotices, EachPhaseWithoutAPage) {
     EXPECT_FALSE(ExperimentLogView::canAddIdea(Phase::loading()));
 }
 
+TEST(ExperimentLogViewLinks, WebLinksLeaveForTheBrowserAndTheLogsFilesOpenInThePage) {
+    using WebHost::NavigationAction;
+    using WebHost::NavigationKind;
+    const QUrl page = QUrl::fromLocalFile(QStringLiteral("/checkout/Documentation/experiments/experiment-log/experiment-log.html"));
+    struct Case {
+        QUrl url;
+        NavigationKind kind;
+        NavigationAction expected;
+    };
+    const std::vector<Case> cases{
+        {QUrl(QStringLiteral("https://example.com/notes")), NavigationKind::linkClicked, NavigationAction::openInBrowser},
+        {QUrl(QStringLiteral("http://example.com/")), NavigationKind::linkClicked, NavigationAction::openInBrowser},
+        {QUrl::fromLocalFile(QStringLiteral("/checkout/reports/run-12/report.pdf")), NavigationKind::linkClicked,
+         NavigationAction::allow},
+        {page, NavigationKind::appLoad, NavigationAction::allow},
+        {QUrl::fromLocalFile(QStringLiteral("/etc/hosts")), NavigationKind::redirect, NavigationAction::block},
+        {QUrl(QStringLiteral("javascript:alert(1)")), NavigationKind::linkClicked, NavigationAction::block},
+    };
+    for (const auto& [url, kind, expected] : cases) {
+        const WebHost::NavigationRequest request{url, kind, true, page};
+        EXPECT_EQ(WebHost::decideNavigation(request, &ExperimentLogView::navigationRule), expected)
+            << url.toString().toStdString();
+    }
+}
+
 class ExperimentLogViewTest : public ::testing::Test {
 protected:
     std::unique_ptr<ExperimentLogView> makeView(const QString& checkout) {
