@@ -12,7 +12,9 @@
 //   the environment ("CORVAK_DEMO_EMAIL", "CORVAK_DEMO_PASSWORD");
 // - connecting Schwab again (after a disconnect) opens no browser: the fake
 //   broker's authorize page is answered at once with its callback link;
-// - the window title and a banner say that demonstration data is shown.
+// - the window title and a banner say that demonstration data is shown;
+// - the research checkout is the peers' small fixture checkout with an
+//   experiment log ("CORVAK_DEMO_RESEARCH_CHECKOUT").
 // The app itself links no test code: the peers run in their own process.
 #pragma once
 
@@ -61,6 +63,12 @@ bool isLoopback(const QUrl& url);
 // when unset), the Google sign-in endpoints and the update feed (which may be
 // empty). Empty when the demonstration may start.
 QStringList nonLoopbackHosts(const AppInfo::PropertyList& list);
+
+inline constexpr const char* researchCheckoutKey = "CORVAK_DEMO_RESEARCH_CHECKOUT";
+
+// Points the workspace settings at the peers' research checkout when the
+// environment names one; the demonstration's settings are its own temporary ones.
+void useResearchCheckout(const QProcessEnvironment& environment);
 
 // The demo user's credentials, when both are present and not empty.
 std::optional<Credentials> credentials(const QProcessEnvironment& environment);

@@ -1,9 +1,11 @@
 #include "Corvak/Shell/SectionRootView.h"
 
 #include "Corvak/Account/AccountDashboardRootView.h"
+#include "Corvak/ExperimentLog/ExperimentLogView.h"
 #include "Corvak/FeatureGuide/FeatureGuideView.h"
 #include "Corvak/LiveSimulation/LiveSimulationStudioView.h"
 #include "Corvak/MeanReversion/MeanReversionFeatureView.h"
+#include "Corvak/Navigation/AppNavigationModel.h"
 #include "Corvak/OptionsPicker/OptionsPickerRootView.h"
 #include "Corvak/PriceAction/PriceActionFeatureView.h"
 #include "Corvak/Schwab/SchwabConnection.h"
@@ -109,6 +111,20 @@ SectionRootView::SectionRootView(AppSection section, AdminAccess access, QWidget
     case AppSection::meanReversion:
         content = MeanReversionFeatureView::section(this);
         break;
+    case AppSection::experimentLog: {
+        auto* log = new ExperimentLogView(this);
+        // The notice's button switches this window to the Algorithm Studio section.
+        connect(log, &ExperimentLogView::openAlgorithmStudioRequested, this, [this] {
+            for (QObject* ancestor = this; ancestor; ancestor = ancestor->parent()) {
+                if (auto* navigation = ancestor->findChild<AppNavigationModel*>(QString(), Qt::FindDirectChildrenOnly)) {
+                    navigation->setSelectedSection(AppSection::algorithmStudio);
+                    return;
+                }
+            }
+        });
+        content = log;
+        break;
+    }
     case AppSection::optionsPicker:
         content = new OptionsPickerRootView(schwabConnection(parent), this);
         break;

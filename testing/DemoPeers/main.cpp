@@ -9,10 +9,13 @@
 // file, starts `corvak --demo` with those settings and stops this program
 // when the app exits.
 #include "testing/DemoPeers/DemoPeers.h"
+#include "testing/ExperimentLogCheckout/ExperimentLogCheckout.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QTimer>
 
@@ -37,8 +40,16 @@ int main(int argc, char* argv[]) {
     }
 
     Testing::DemoPeers peers;
+    // A research checkout with an experiment log, beside the settings file
+    // (inside the demonstration's own folder, so nothing outlives it).
+    auto environment = peers.environmentText();
+    const auto checkout = QFileInfo(parser.value(environmentFile)).absoluteDir().filePath(
+        QStringLiteral("Corvak_Algorithms"));
+    if (Testing::ExperimentLogCheckout::write(checkout)) {
+        environment += "CORVAK_DEMO_RESEARCH_CHECKOUT=" + checkout.toUtf8() + '\n';
+    }
     QSaveFile file(parser.value(environmentFile));
-    if (!file.open(QIODevice::WriteOnly) || file.write(peers.environmentText()) < 0 ||
+    if (!file.open(QIODevice::WriteOnly) || file.write(environment) < 0 ||
         !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) || !file.commit()) {
         std::fprintf(stderr, "corvak-demo-peers: cannot write %s: %s\n", qPrintable(file.fileName()),
                      qPrintable(file.errorString()));

@@ -1,0 +1,105 @@
+// The Experiment Log section: the research checkout's log page itself, shown
+// in the app's web host (the page's own scripts render it; http and https
+// links open in the system browser, files beside the page open in it), or a
+// notice saying why there is nothing to show, or a progress indicator during
+// the first read. Its toolbar adds an idea (Ctrl+N, only while the log is
+// shown or can be started from the template), reloads (Ctrl+R) and shows the
+// log in the file manager; the subtitle counts the entries while the page
+// shows.
+//
+// The view owns its model and page. It reads and starts watching when shown
+// and stops watching when hidden; the page is loaded again only when the
+// model's revision moves, so a reload that finds the same text keeps the
+// page and its scroll position. Main thread.
+#pragma once
+
+#include "Corvak/ExperimentLog/AddIdeaSheet.h"
+#include "Corvak/ExperimentLog/ExperimentLogModel.h"
+
+#include "platform/WebHost/LinkPolicy.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QAction;
+class QLabel;
+class QStackedLayout;
+
+namespace WebHost {
+class WebPage;
+}
+
+namespace Corvak {
+
+class ExperimentLogView : public QWidget {
+    Q_OBJECT
+public:
+    // What a notice shows for a phase without a page.
+    struct Notice {
+        QString symbol;
+        QString title;
+        QString text;
+        // "Open Algorithm Studio", "Show in Finder" or nothing.
+        QString button;
+        bool operator==(const Notice&) const = default;
+    };
+
+    // A web page and the widget that shows it.
+    struct Page {
+        QWidget* widget = nullptr;
+        WebHost::WebPage* page = nullptr;
+    };
+    using PageFactory = std::function<Page(QWidget* parent)>;
+
+    // The section as the app shows it: the checkout of the workspace settings,
+    // the app's web host.
+    explicit ExperimentLogView(QWidget* parent = nullptr);
+    ExperimentLogView(std::unique_ptr<ExperimentLogModel> model, const PageFactory& makePage,
+                      QWidget* parent = nullptr);
+    ~ExperimentLogView() override;
+
+    ExperimentLogModel& model() { return *m_model; }
+    AddIdeaSheet* ideaSheet() const { return m_sheet; }
+
+    // What shows for a phase other than ready and loading.
+    static Notice notice(const ExperimentLogModel::Phase& phase);
+    static bool canAddIdea(const ExperimentLogModel::Phase& phase);
+    // The log's own files (styles, linked reports) open in the page; for
+    // everything else the host's default rule decides, so web links leave
+    // for the system browser.
+    static std::optional<WebHost::NavigationAction> navigationRule(const WebHost::NavigationRequest& request);
+
+    void openNewIdeaSheet();
+
+signals:
+    // The notice's "Open Algorithm Studio" button: the window should switch to that section.
+    void openAlgorithmStudioRequested();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    // The toolbar's symbols in the palette's button text colour, again on every palette change.
+    void paintActionIcons();
+    void showPhase();
+    void showPageText();
+    QCoro::Task<> appear();
+
+    std::unique_ptr<ExperimentLogModel> m_model;
+    Page m_page;
+    QStackedLayout* m_stack = nullptr;
+    QWidget* m_loading = nullptr;
+    QWidget* m_notice = nullptr;
+    QLabel* m_subtitle = nullptr;
+    QAction* m_addIdea = nullptr;
+    QPointer<AddIdeaSheet> m_sheet;
+    qint64 m_shownRevision = -1;
+};
+
+} // namespace Corvak

@@ -1,0 +1,149 @@
+// Appending one idea to the experiment log: the store's whole path (lock,
+// read and parse every entry, check the ids, merge the line, replace the page
+// atomically) on logs of 10,000 and 50,000 entries, beside a plain append of
+// the same line to the same file. Every run checks that the page grew by the
+// new line, so a fast but wrong run fails.
+#include "support/ComparisonReporter.h"
+
+#include "ExperimentLogKit/ExperimentLogDocument.h"
+#include "ExperimentLogKit/ExperimentLogStore.h"
+
+#include "platform/Coding/Iso8601.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include <stdlib.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using ExperimentLogKit::ExperimentLogDocument::encodeEntryLine;
+using ExperimentLogKit::ExperimentLogEntry;
+using ExperimentLogKit::ExperimentLogStore;
+using ExperimentLogKit::IdeaDraft;
+
+Clock::Instant now() {
+    return *Coding::parseIso8601("2025-03-14T18:05:09Z", Coding::FractionalSeconds::forbidden);
+}
+
+IdeaDraft draft() {
+    IdeaDraft value;
+    value.title = "Fade the 0DTE open";
+    value.hypothesis = "Call premium overshoots in the first 15 minutes after a gap up.";
+    value.symbols = "SPY";
+    value.tradingRules = "Enter at 9:45, exit at 10:30.";
+    value.tags = "0dte, gaps";
+    return value;
+}
+
+// A checkout whose log holds `count` entries like the ones scripts write.
+struct Checkout {
+    fs::path root;
+    std::string page;
+
+    explicit Checkout(int count) {
+        char pattern[] = "/tmp/experiment-log-bench-XXXXXX";
+        root = ::mkdtemp(pattern);
+        page = "<html><body>\n" + std::string(ExperimentLogKit::ExperimentLogDocument::markerText) + "\n" +
+               std::string(ExperimentLogKit::ExperimentLogDocument::headerText) + "\n";
+        for (int i = 0; i < count; ++i) {
+            ExperimentLogEntry entry;
+            entry.id = "bt-" + std::to_string(i) + "-gap-fade";
+            entry.title = "Gap fade variant " + std::to_string(i);
+            entry.attemptedAt = "2025-03-05";
+            entry.recordedAt = "2025-03-05T21:40:02Z";
+            entry.source = ExperimentLogEntry::Source::script;
+            entry.hypothesis = "Opening gaps above 0.5% on SPY fill by 10:30 more often than not.";
+            entry.method = "Walk-forward back-test on one-minute bars.";
+            entry.formula = ExperimentLogEntry::Formula{.tradingRules = "Sell the gap at 9:35, cover by 10:30."};
+            entry.data = ExperimentLogEntry::DataScope{.symbol = "SPY", .train = 250, .test = 60};
+            entry.parameters = std::map<std::string, ExperimentLogKit::ParameterValue>{
+                {"minGapPct", ExperimentLogKit::ParameterValue::number(0.5 + i % 10 * 0.1)}};
+            entry.metrics = std::vector<ExperimentLogEntry::Metric>{
+                {.key = "sharpe", .label = "Sharpe", .value = 0.91, .unit = ExperimentLogEntry::MetricUnit::ratio}};
+            entry.gates = std::vector<ExperimentLogEntry::Gate>{{"Sharpe above 0.8", true, "0.91"}};
+            entry.verdict = ExperimentLogEntry::Verdict::success;
+            entry.verdictReason = "Both gates pass.";
+            page += (i == 0 ? "" : ",") + *encodeEntryLine(entry) + "\n";
+        }
+        page += "]}\n</script>\n</body></html>\n";
+        fs::create_directories(store().logFolder());
+        restore();
+    }
+    ~Checkout() {
+        std::error_code ignored;
+        fs::remove_all(root, ignored);
+    }
+
+    ExperimentLogStore store() const { return ExperimentLogStore(root); }
+    void restore() const { std::ofstream(store().logPath(), std::ios::binary | std::ios::trunc) << page; }
+    bool grew() const { return fs::file_size(store().logPath()) > page.size(); }
+};
+
+void AppendIdea(benchmark::State& state) {
+    const Checkout checkout(static_cast<int>(state.range(0)));
+    const auto store = checkout.store();
+    for (auto _ : state) {
+        state.PauseTiming();
+        checkout.restore();
+        state.ResumeTiming();
+        auto added = store.withLock([&] { return store.append(draft(), now()); });
+        if (!added) {
+            state.SkipWithError(added.error().description().c_str());
+            return;
+        }
+        state.PauseTiming();
+        if (!checkout.grew()) {
+            state.SkipWithError("the page did not grow");
+            return;
+        }
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(AppendIdea)->Arg(10'000)->Arg(50'000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void PlainAppend(benchmark::State& state) {
+    const Checkout checkout(static_cast<int>(state.range(0)));
+    const auto line = "," + *encodeEntryLine(draft().makeEntry(now(), {})) + "\n";
+    const auto path = checkout.store().logPath();
+    for (auto _ : state) {
+        state.PauseTiming();
+        checkout.restore();
+        state.ResumeTiming();
+        std::ofstream(path, std::ios::binary | std::ios::app) << line;
+        state.PauseTiming();
+        if (!checkout.grew()) {
+            state.SkipWithError("the page did not grow");
+            return;
+        }
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(PlainAppend)->Arg(10'000)->Arg(50'000)->Unit(benchmark::kMillisecond)->Iterations(50)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    BenchSupport::ComparisonReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::printf("\n%-36s %12s %12s %10s\n", "append one entry", "idea", "plain", "idea/plain");
+    for (const char* entries : {"10000", "50000"}) {
+        const auto idea = reporter.seconds(std::string("AppendIdea/") + entries + "/real_time");
+        const auto plain = reporter.seconds(std::string("PlainAppend/") + entries + "/iterations:50/real_time");
+        if (idea && plain) {
+            std::printf("%-36s %12s %12s %9.1fx\n", (std::string("to a log of ") + entries + " entries").c_str(),
+                        BenchSupport::ComparisonReporter::durationText(*idea).c_str(),
+                        BenchSupport::ComparisonReporter::durationText(*plain).c_str(), *idea / *plain);
+        }
+    }
+    std::printf("(an idea's append takes the lock, parses every entry for the ids, merges the line and replaces the "
+                "page atomically)\n");
+    benchmark::Shutdown();
+    return reporter.anyFailed() ? 1 : 0;
+}
