@@ -4,6 +4,9 @@
 #include "Corvak/RobinhoodWorkspace/RobinhoodViewParts.h"
 #include "Corvak/RobinhoodWorkspace/RobinhoodWorkspaceView.h"
 
+#include "platform/Symbols/SymbolLiteral.h"
+#include "platform/Symbols/Symbols.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
@@ -11,6 +14,8 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QVBoxLayout>
+
+using namespace Symbols::Literals;
 
 namespace Corvak {
 
@@ -21,18 +26,10 @@ using Kind = RobinhoodConnectionState::Kind;
 
 namespace {
 
-// The glyph standing for a symbol name; the name itself travels as the accessible name.
-QLabel* symbolLabel(const QString& name, const PeloxComponents::ResolvedTheme& theme, QWidget* parent, double scale = 1.0) {
-    static const QHash<QString, QString> glyphs{
-        {QStringLiteral("link.badge.plus"), QStringLiteral("🔗")},       {QStringLiteral("wifi.exclamationmark"), QStringLiteral("⚠")},
-        {QStringLiteral("checkmark.circle.fill"), QStringLiteral("✔")}, {QStringLiteral("xmark.circle"), QStringLiteral("✖")},
-        {QStringLiteral("exclamationmark.circle"), QStringLiteral("❗")},
-    };
-    auto* label = Parts::text(glyphs.value(name), theme, parent, FontRole::title2, ColorRole::secondaryText);
-    QFont font = label->font();
-    font.setPointSizeF(font.pointSizeF() * scale);
-    label->setFont(font);
-    label->setWordWrap(false);
+// The symbol's icon in the theme's secondary colour; the name travels as the accessible name.
+QLabel* symbolLabel(const QString& name, const PeloxComponents::ResolvedTheme& theme, QWidget* parent, int size) {
+    auto* label = new QLabel(parent);
+    label->setPixmap(Symbols::pixmap(name, size, theme.color(ColorRole::secondaryText), label->devicePixelRatioF()));
     label->setAccessibleName(name);
     return label;
 }
@@ -61,7 +58,7 @@ QWidget* robinhoodEmptyState(const QString& symbol, const QString& title, const 
     auto* column = new QVBoxLayout(panel);
     column->setSpacing(10);
     column->addStretch(1);
-    auto* glyph = symbolLabel(symbol, theme, panel, 1.6);
+    auto* glyph = symbolLabel(symbol, theme, panel, 40);
     column->addWidget(glyph, 0, Qt::AlignHCenter);
     auto* titleLabel = Parts::text(title, theme, panel, FontRole::title2);
     titleLabel->setObjectName(QStringLiteral("robinhoodEmptyTitle"));
@@ -70,8 +67,9 @@ QWidget* robinhoodEmptyState(const QString& symbol, const QString& title, const 
     auto* descriptionLabel = Parts::secondary(description, theme, panel, FontRole::body);
     descriptionLabel->setObjectName(QStringLiteral("robinhoodEmptyDescription"));
     descriptionLabel->setAlignment(Qt::AlignHCenter);
-    descriptionLabel->setMaximumWidth(520);
-    column->addWidget(descriptionLabel, 0, Qt::AlignHCenter);
+    // A wrapping label takes the column's width; the margins keep long descriptions readable.
+    column->setContentsMargins(120, 24, 120, 24);
+    column->addWidget(descriptionLabel);
     if (action) {
         action->setParent(panel);
         column->addWidget(action, 0, Qt::AlignHCenter);
@@ -173,7 +171,7 @@ void RobinhoodConnectionScreen::rebuild() {
         retry->setDefault(true);
         connect(retry, &QPushButton::clicked, this, [this] { startRefresh(m_service); });
         const auto reason = state.reason.isEmpty() ? QStringLiteral("Robinhood can't be reached right now.") : state.reason;
-        content = robinhoodEmptyState(QStringLiteral("wifi.exclamationmark"), QStringLiteral("Robinhood can't be reached"), reason, retry, theme, this);
+        content = robinhoodEmptyState("wifi.exclamationmark"_symbol, QStringLiteral("Robinhood can't be reached"), reason, retry, theme, this);
         content->setObjectName(QStringLiteral("robinhoodUnavailable"));
         break;
     }
@@ -197,7 +195,7 @@ void RobinhoodConnectionScreen::rebuild() {
         const bool again = state.kind == Kind::reconnectRequired;
         auto* button = new RobinhoodConnectButton(*m_service, again ? QStringLiteral("Sign In Again") : QStringLiteral("Sign In to Robinhood"),
                                                   m_signIn);
-        content = robinhoodEmptyState(QStringLiteral("link.badge.plus"), again ? QStringLiteral("Reconnect Robinhood") : QStringLiteral("Connect Robinhood"),
+        content = robinhoodEmptyState("link.badge.plus"_symbol, again ? QStringLiteral("Reconnect Robinhood") : QStringLiteral("Connect Robinhood"),
                                       again ? state.reason
                                             : QStringLiteral("Robinhood opens a separate account for this connection. Corvak can then read the "
                                                              "accounts, positions and history Robinhood exposes. Placing orders stays off."),
@@ -259,10 +257,10 @@ void RobinhoodConnectionStatusView::rebuild() {
     auto* labelRow = new QHBoxLayout(labelBox);
     labelRow->setContentsMargins(0, 0, 0, 0);
     const auto kind = m_service->state().kind;
-    const QString symbol = kind == Kind::connected                                        ? QStringLiteral("checkmark.circle.fill")
-                           : kind == Kind::reconnectRequired || kind == Kind::notConnected ? QStringLiteral("xmark.circle")
-                                                                                          : QStringLiteral("exclamationmark.circle");
-    labelRow->addWidget(symbolLabel(symbol, theme, labelBox, 0.6), 0, Qt::AlignTop);
+    const QString symbol = kind == Kind::connected                                        ? "checkmark.circle.fill"_symbol
+                           : kind == Kind::reconnectRequired || kind == Kind::notConnected ? "xmark.circle"_symbol
+                                                                                          : "exclamationmark.circle"_symbol;
+    labelRow->addWidget(symbolLabel(symbol, theme, labelBox, 18), 0, Qt::AlignTop);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
     texts->addWidget(Parts::text(QStringLiteral("Robinhood"), theme, labelBox));

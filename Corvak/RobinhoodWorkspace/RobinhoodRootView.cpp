@@ -4,8 +4,11 @@
 #include "Corvak/RobinhoodWorkspace/RobinhoodViewParts.h"
 
 #include "platform/Clock/SystemClock.h"
+#include "platform/Symbols/SymbolLiteral.h"
 
 #include <QVBoxLayout>
+
+using namespace Symbols::Literals;
 
 namespace Corvak {
 
@@ -31,7 +34,7 @@ void RobinhoodRootView::showUnavailable() {
         m_unavailable->hide();
         m_unavailable->deleteLater();
     }
-    m_unavailable = robinhoodEmptyState(QStringLiteral("link.badge.plus"), QStringLiteral("Robinhood isn't available"),
+    m_unavailable = robinhoodEmptyState("link.badge.plus"_symbol, QStringLiteral("Robinhood isn't available"),
                                         QStringLiteral("This window has no Robinhood connection."), nullptr, theme(), this);
     m_unavailable->setObjectName(QStringLiteral("robinhoodUnavailableHere"));
     layout()->addWidget(m_unavailable);

@@ -162,6 +162,11 @@ std::unique_ptr<QWidget> exportSection(ScreenFixture& fixture, Stage stage) {
 
 enum class WorkspaceScreen { overview, toolCard, history, catalog };
 
+// A section fills the whole window: the panel's closing stretch goes.
+void fillPanel(QWidget& panel) {
+    if (auto* layout = panel.layout(); layout && layout->count() > 1) delete layout->takeAt(layout->count() - 1);
+}
+
 std::unique_ptr<QWidget> connectScreen(ScreenFixture& fixture) {
     auto* peer = new RobinhoodPeer(ScreenFixture::fixedTime, false);
     auto panel = fixture.panel([&](QWidget* parent) -> QWidget* {
@@ -169,6 +174,7 @@ std::unique_ptr<QWidget> connectScreen(ScreenFixture& fixture) {
                                                      peer->clock, parent);
     });
     peer->setParent(panel.get());
+    fillPanel(*panel);
     fixture.settle();
     return panel;
 }
@@ -191,6 +197,7 @@ std::unique_ptr<QWidget> workspaceScreen(ScreenFixture& fixture, WorkspaceScreen
         return host;
     });
     peer->setParent(panel.get());
+    fillPanel(*panel);
     using RobinhoodKit::RobinhoodArea;
     switch (screen) {
     case WorkspaceScreen::overview: workspace->setArea(RobinhoodArea::overview); break;
