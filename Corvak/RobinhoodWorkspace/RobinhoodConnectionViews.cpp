@@ -231,18 +231,11 @@ QString RobinhoodConnectionStatusView::statusLine() const {
 
 void RobinhoodConnectionStatusView::askToDisconnect() {
     if (m_confirmation) return;
-    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Disconnect Robinhood?"), QStringLiteral("Disconnect Robinhood?"),
-                                QMessageBox::Cancel, this);
-    box->setObjectName(QStringLiteral("robinhoodStatusDisconnectConfirmation"));
-    box->setInformativeText(QStringLiteral("Corvak forgets this connection until you sign in to Robinhood again."));
-    auto* confirm = box->addButton(QStringLiteral("Disconnect"), QMessageBox::DestructiveRole);
-    confirm->setObjectName(QStringLiteral("robinhoodConfirmDisconnect"));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    connect(confirm, &QPushButton::clicked, this, [self = QPointer(this)] {
-        if (self && self->m_service) auto running = self->m_service->disconnect();
-    });
-    m_confirmation = box;
-    box->open();
+    m_confirmation = Parts::confirmDisconnect(this, QStringLiteral("robinhoodStatusDisconnectConfirmation"),
+                                              QStringLiteral("Corvak forgets this connection until you sign in to Robinhood again."),
+                                              [self = QPointer(this)] {
+                                                  if (self && self->m_service) auto running = self->m_service->disconnect();
+                                              });
 }
 
 void RobinhoodConnectionStatusView::themeDidChange() {

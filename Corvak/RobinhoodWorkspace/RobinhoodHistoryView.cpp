@@ -7,7 +7,6 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace Corvak {
@@ -24,17 +23,7 @@ const std::vector<RobinhoodHistoryView::Instrument>& RobinhoodHistoryView::instr
 RobinhoodHistoryView::RobinhoodHistoryView(RobinhoodAuthService& service, const Clock::TimeSource& clock, QWidget* parent)
     : Themed<QWidget>(parent), m_service(&service), m_clock(clock) {
     setObjectName(QStringLiteral("robinhoodHistoryView"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* inner = new QWidget(scroll);
-    m_column = new QVBoxLayout(inner);
-    m_column->setContentsMargins(16, 8, 16, 16);
-    m_column->addStretch(1);
-    scroll->setWidget(inner);
-    outer->addWidget(scroll);
+    m_column = Parts::scrollingColumn(this);
     connect(&service, &RobinhoodAuthService::toolsChanged, this, [this] {
         rebuild();
         reloadIfKeyChanged();
@@ -79,9 +68,7 @@ void RobinhoodHistoryView::themeDidChange() {
 }
 
 void RobinhoodHistoryView::rebuild() {
-    m_content = Parts::replaceContent(m_content, m_column, m_column->parentWidget(), 20);
-    m_column->removeWidget(m_content);
-    m_column->insertWidget(0, m_content);
+    m_content = Parts::replaceScrolledContent(m_content, m_column);
     auto* column = static_cast<QVBoxLayout*>(m_content->layout());
     m_header = nullptr;
     m_card = nullptr;

@@ -8,7 +8,6 @@
 #include "Corvak/Schwab/SchwabConnectionViews.h"
 
 #include <QLabel>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace Corvak {
@@ -40,17 +39,7 @@ QWidget* robinhoodStatusGroup(const RobinhoodAuthService& service, const Clock::
 RobinhoodReadList::RobinhoodReadList(RobinhoodAuthService& service, RobinhoodReadSection section, const Clock::TimeSource& clock, QWidget* parent)
     : Themed<QWidget>(parent), m_service(&service), m_section(section), m_clock(clock) {
     setObjectName(QStringLiteral("robinhoodReadList-") + QString::fromUtf8(RobinhoodKit::toString(section)));
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* inner = new QWidget(scroll);
-    m_column = new QVBoxLayout(inner);
-    m_column->setContentsMargins(16, 8, 16, 16);
-    m_column->addStretch(1);
-    scroll->setWidget(inner);
-    outer->addWidget(scroll);
+    m_column = Parts::scrollingColumn(this);
     connect(&service, &RobinhoodAuthService::toolsChanged, this, [this] {
         rebuild();
         reloadIfKeyChanged();
@@ -103,10 +92,7 @@ void RobinhoodReadList::themeDidChange() {
 }
 
 void RobinhoodReadList::rebuild() {
-    m_content = Parts::replaceContent(m_content, m_column, m_column->parentWidget(), 20);
-    // Keep the stretch last.
-    m_column->removeWidget(m_content);
-    m_column->insertWidget(0, m_content);
+    m_content = Parts::replaceScrolledContent(m_content, m_column);
     auto* column = static_cast<QVBoxLayout*>(m_content->layout());
     m_header = nullptr;
     m_cards.clear();

@@ -7,7 +7,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace Corvak {
@@ -17,17 +16,7 @@ using PeloxComponents::FontRole;
 
 RobinhoodToolCatalog::RobinhoodToolCatalog(RobinhoodAuthService& service, QWidget* parent) : Themed<QWidget>(parent), m_service(&service) {
     setObjectName(QStringLiteral("robinhoodToolCatalog"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* inner = new QWidget(scroll);
-    m_column = new QVBoxLayout(inner);
-    m_column->setContentsMargins(16, 8, 16, 16);
-    m_column->addStretch(1);
-    scroll->setWidget(inner);
-    outer->addWidget(scroll);
+    m_column = Parts::scrollingColumn(this);
     connect(&service, &RobinhoodAuthService::toolsChanged, this, &RobinhoodToolCatalog::rebuild);
     rebuild();
 }
@@ -37,9 +26,7 @@ void RobinhoodToolCatalog::themeDidChange() {
 }
 
 void RobinhoodToolCatalog::rebuild() {
-    m_content = Parts::replaceContent(m_content, m_column, m_column->parentWidget(), 20);
-    m_column->removeWidget(m_content);
-    m_column->insertWidget(0, m_content);
+    m_content = Parts::replaceScrolledContent(m_content, m_column);
     auto* column = static_cast<QVBoxLayout*>(m_content->layout());
     if (!m_service) return;
     const auto& theme = this->theme();

@@ -6,6 +6,9 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace Corvak {
@@ -112,6 +115,42 @@ QWidget* replaceContent(QWidget* old, QBoxLayout* layout, QWidget* parent, int s
     column->setSpacing(spacing);
     layout->addWidget(content);
     return content;
+}
+
+QVBoxLayout* scrollingColumn(QWidget* owner) {
+    auto* outer = new QVBoxLayout(owner);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(owner);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* inner = new QWidget(scroll);
+    auto* column = new QVBoxLayout(inner);
+    column->setContentsMargins(16, 8, 16, 16);
+    column->addStretch(1);
+    scroll->setWidget(inner);
+    outer->addWidget(scroll);
+    return column;
+}
+
+QWidget* replaceScrolledContent(QWidget* old, QVBoxLayout* column, int spacing) {
+    auto* content = replaceContent(old, column, column->parentWidget(), spacing);
+    // Above the closing stretch.
+    column->removeWidget(content);
+    column->insertWidget(0, content);
+    return content;
+}
+
+QMessageBox* confirmDisconnect(QWidget* parent, const QString& objectName, const QString& message, std::function<void()> confirmed) {
+    const auto title = QStringLiteral("Disconnect Robinhood?");
+    auto* box = new QMessageBox(QMessageBox::Warning, title, title, QMessageBox::Cancel, parent);
+    box->setObjectName(objectName);
+    box->setInformativeText(message);
+    auto* confirm = box->addButton(QStringLiteral("Disconnect"), QMessageBox::DestructiveRole);
+    confirm->setObjectName(QStringLiteral("robinhoodConfirmDisconnect"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(confirm, &QPushButton::clicked, box, std::move(confirmed));
+    box->open();
+    return box;
 }
 
 } // namespace RobinhoodViewParts

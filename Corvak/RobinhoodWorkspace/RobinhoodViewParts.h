@@ -21,6 +21,8 @@
 #include <QCoro/QCoroTask>
 
 class QLabel;
+class QMessageBox;
+class QVBoxLayout;
 class QWidget;
 class QBoxLayout;
 
@@ -68,6 +70,17 @@ QWidget* labelledRow(const QString& title, const QString& value, const PeloxComp
 // rows go into the returned widget's layout (a QVBoxLayout, spacing 8).
 QWidget* group(const QString& header, const QString& footer, const PeloxComponents::ResolvedTheme& theme, QWidget* parent,
                QBoxLayout** rows);
+
+// A frameless scroll area filling `owner`, with a padded column inside whose
+// last item is a stretch; put the content first (insertContent).
+QVBoxLayout* scrollingColumn(QWidget* owner);
+// Replaces `old` with a fresh container at the top of a scrolling column.
+QWidget* replaceScrolledContent(QWidget* old, QVBoxLayout* column, int spacing = 20);
+
+// A confirmation before disconnecting Robinhood: the title "Disconnect
+// Robinhood?", the message and one destructive "Disconnect" that runs
+// `confirmed`; the standard Cancel closes it without effect.
+QMessageBox* confirmDisconnect(QWidget* parent, const QString& objectName, const QString& message, std::function<void()> confirmed);
 
 // A container of a fresh vertical layout that replaces `old` in `layout` (the
 // old one is hidden and deleted later, since a button inside may still be in

@@ -4,6 +4,7 @@
 #include "Corvak/RobinhoodWorkspace/RobinhoodHistoryView.h"
 #include "Corvak/RobinhoodWorkspace/RobinhoodReadList.h"
 #include "Corvak/RobinhoodWorkspace/RobinhoodToolCatalog.h"
+#include "Corvak/RobinhoodWorkspace/RobinhoodViewParts.h"
 #include "Corvak/Shell/FeatureSectionPicker.h"
 
 #include "platform/Concurrency/Sleep.h"
@@ -142,22 +143,12 @@ void RobinhoodWorkspaceView::refresh() {
 
 void RobinhoodWorkspaceView::askToDisconnect() {
     if (m_confirmation) return;
-    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Disconnect Robinhood?"),
-                                QStringLiteral("Corvak forgets this connection. Disconnect the agent in the Robinhood app too if you want "
-                                               "Robinhood to stop offering it."),
-                                QMessageBox::Cancel, this);
-    box->setObjectName(QStringLiteral("robinhoodDisconnectConfirmation"));
-    box->setText(QStringLiteral("Disconnect Robinhood?"));
-    box->setInformativeText(QStringLiteral("Corvak forgets this connection. Disconnect the agent in the Robinhood app too if you want "
-                                           "Robinhood to stop offering it."));
-    auto* confirm = box->addButton(QStringLiteral("Disconnect"), QMessageBox::DestructiveRole);
-    confirm->setObjectName(QStringLiteral("robinhoodConfirmDisconnect"));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    connect(confirm, &QPushButton::clicked, this, [self = QPointer(this)] {
-        if (self && self->m_service) auto running = self->m_service->disconnect();
-    });
-    m_confirmation = box;
-    box->open();
+    m_confirmation = RobinhoodViewParts::confirmDisconnect(
+        this, QStringLiteral("robinhoodDisconnectConfirmation"),
+        QStringLiteral("Corvak forgets this connection. Disconnect the agent in the Robinhood app too if you want Robinhood to stop offering it."),
+        [self = QPointer(this)] {
+            if (self && self->m_service) auto running = self->m_service->disconnect();
+        });
 }
 
 void RobinhoodWorkspaceView::updateRefresh() {

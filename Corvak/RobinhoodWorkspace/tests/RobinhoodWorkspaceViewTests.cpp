@@ -13,6 +13,8 @@
 #include "Corvak/RobinhoodWorkspace/RobinhoodViewParts.h"
 #include "Corvak/RobinhoodWorkspace/RobinhoodWorkspaceView.h"
 
+#include "RobinhoodKit/RobinhoodRecords.h"
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -273,6 +275,68 @@ TEST_F(RobinhoodWorkspaceTest, HistoryAreaLoadsBarsForTheSelectedSymbolOrSaysItI
         for (const auto& tool : service->tools()) names += (names.empty() ? "" : ",") + tool.name;
         return names;
     }());
+}
+
+} // namespace
+
+namespace {
+
+class RobinhoodToolCardTest : public RobinhoodWorkspaceTest {};
+
+TEST_F(RobinhoodToolCardTest, LoadMoreJoinsEveryPageInOneRecord) {
+    robinhood.tools.append(FakeRobinhood::tool(QStringLiteral("get_alert_log"), {QStringLiteral("cursor"), QStringLiteral("kind")}));
+    robinhood.toolResults.insert(QStringLiteral("get_alert_log"), [](const Json& arguments) {
+        const auto cursor = arguments.value("cursor", std::string());
+        const int page = cursor.empty() ? 1 : std::stoi(cursor.substr(1));
+        Json result{{"results", Json::array({Json{{"id", "alert-" + std::to_string(page)}}})}};
+        if (page < 3) result["next_cursor"] = "p" + std::to_string(page + 1);
+        return FakeRobinhood::structured(result);
+    });
+    auto service = makeService();
+    signIn(*service, ada);
+    const auto& tools = service->tools();
+    const auto tool = std::find_if(tools.begin(), tools.end(), [](const auto& t) { return t.name == "get_alert_log"; });
+    ASSERT_NE(tool, tools.end());
+    Corvak::RobinhoodToolCard card(*service, *tool, std::nullopt, clock);
+    auto* kind = find<QLineEdit>(card, QStringLiteral("robinhoodField-kind"));
+    ASSERT_TRUE(kind);
+    QTest::keyClicks(kind, QStringLiteral("price"));
+    find<QPushButton>(card, QStringLiteral("robinhoodToolRun"))->click();
+    for (int pages = 1; pages < 3; ++pages) {
+        Testing::waitUntil([&] { return card.findChild<QPushButton*>(QStringLiteral("robinhoodReadMore")) != nullptr; });
+        auto* more = card.findChild<QPushButton*>(QStringLiteral("robinhoodReadMore"));
+        ASSERT_TRUE(more) << "no next page after page " << pages;
+        more->click();
+        Testing::waitUntil([&] { return calls(QStringLiteral("get_alert_log")) == pages + 1 && !card.records().front().isLoading; });
+    }
+    const auto records = card.records();
+    ASSERT_EQ(records.size(), 1u);
+    ASSERT_TRUE(records.front().value.has_value());
+    EXPECT_EQ(RobinhoodKit::records(*records.front().value)->size(), 3u);
+    EXPECT_FALSE(records.front().nextCursor.has_value());
+    EXPECT_FALSE(card.findChild<QPushButton*>(QStringLiteral("robinhoodReadMore")));
+    EXPECT_EQ(robinhood.callArguments(QStringLiteral("get_alert_log")).back().value("kind", ""), "price");
+}
+
+TEST_F(RobinhoodToolCardTest, RefusesToolsWhoseRequiredArgumentsAreNotSimpleFields) {
+    robinhood.tools.append(Json{{"name", "run_scan"},
+                                {"description", "Runs a scan."},
+                                {"inputSchema", Json{{"type", "object"},
+                                                     {"properties", Json{{"filters", Json{{"type", "object"}}}}},
+                                                     {"required", Json::array({"filters"})}}}});
+    auto service = makeService();
+    signIn(*service, ada);
+    const auto& tools = service->tools();
+    const auto tool = std::find_if(tools.begin(), tools.end(), [](const auto& t) { return t.name == "run_scan"; });
+    ASSERT_NE(tool, tools.end());
+    Corvak::RobinhoodToolCard card(*service, *tool, std::nullopt, clock);
+    auto* refusal = find<QLabel>(card, QStringLiteral("robinhoodToolRefusal"));
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->text(), QStringLiteral("Robinhood requires filters. Those aren't simple fields, so Corvak doesn't send this read."));
+    EXPECT_FALSE(find<QPushButton>(card, QStringLiteral("robinhoodToolRun")));
+    card.load();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(calls(QStringLiteral("run_scan")), 0);
 }
 
 } // namespace
