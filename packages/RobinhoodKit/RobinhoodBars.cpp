@@ -12,9 +12,21 @@ namespace RobinhoodKit::RobinhoodBars {
 
 namespace {
 
+// Whether `key`, lower-cased, equals `lowerKey`, without building the lower-cased
+// copy: bar arrays hold thousands of members, each looked at several times.
+bool lowersTo(std::string_view key, std::string_view lowerKey) {
+    return key.size() == lowerKey.size() && std::equal(key.begin(), key.end(), lowerKey.begin(), [](char a, char b) {
+               return std::tolower(static_cast<unsigned char>(a)) == b;
+           });
+}
+
+bool lowersToAny(std::string_view key, const std::vector<std::string_view>& lowerKeys) {
+    return std::any_of(lowerKeys.begin(), lowerKeys.end(), [&](std::string_view lower) { return lowersTo(key, lower); });
+}
+
 const RobinhoodValue* firstMember(const RobinhoodValue::Object& object, std::string_view lowerKey) {
     for (const auto& [key, value] : object) {
-        if (lowercased(key) == lowerKey) {
+        if (lowersTo(key, lowerKey)) {
             return &value;
         }
     }
@@ -118,8 +130,7 @@ std::vector<Series> series(const RobinhoodValue& value, const date::time_zone* z
 
 std::optional<double> number(const std::vector<std::string_view>& keys, const RobinhoodValue::Object& object) {
     for (const auto& [key, value] : object) {
-        const auto lower = lowercased(key);
-        if (std::find(keys.begin(), keys.end(), lower) == keys.end()) {
+        if (!lowersToAny(key, keys)) {
             continue;
         }
         if (const auto* x = value.asNumber()) {
@@ -173,7 +184,7 @@ std::optional<Clock::Instant> parseDate(std::string_view text, const date::time_
 std::optional<Clock::Instant> time(const RobinhoodValue::Object& object, const date::time_zone* zone) {
     static const std::vector<std::string_view> keys{"begins_at", "timestamp", "time", "date", "datetime", "t", "start_time", "interval_start"};
     for (const auto& [key, value] : object) {
-        if (std::find(keys.begin(), keys.end(), lowercased(key)) == keys.end()) {
+        if (!lowersToAny(key, keys)) {
             continue;
         }
         if (const auto* x = value.asNumber()) {
@@ -201,7 +212,12 @@ std::optional<Clock::Instant> time(const RobinhoodValue::Object& object, const d
 }
 
 std::optional<Bar> bar(const RobinhoodValue::Object& object, const date::time_zone* zone) {
-    const auto close = number({"close", "close_price", "c"}, object);
+    static const std::vector<std::string_view> closeKeys{"close", "close_price", "c"};
+    static const std::vector<std::string_view> openKeys{"open", "open_price", "o"};
+    static const std::vector<std::string_view> highKeys{"high", "high_price", "h"};
+    static const std::vector<std::string_view> lowKeys{"low", "low_price", "l"};
+    static const std::vector<std::string_view> volumeKeys{"volume", "v"};
+    const auto close = number(closeKeys, object);
     if (!close) {
         return std::nullopt;
     }
@@ -212,10 +228,10 @@ std::optional<Bar> bar(const RobinhoodValue::Object& object, const date::time_zo
     Bar result;
     result.time = *when;
     result.close = *close;
-    result.open = number({"open", "open_price", "o"}, object).value_or(*close);
-    result.high = number({"high", "high_price", "h"}, object).value_or(std::max(result.open, result.close));
-    result.low = number({"low", "low_price", "l"}, object).value_or(std::min(result.open, result.close));
-    result.volume = number({"volume", "v"}, object);
+    result.open = number(openKeys, object).value_or(*close);
+    result.high = number(highKeys, object).value_or(std::max(result.open, result.close));
+    result.low = number(lowKeys, object).value_or(std::min(result.open, result.close));
+    result.volume = number(volumeKeys, object);
     return result;
 }
 
