@@ -4,10 +4,12 @@
 // the read list, the history view and the catalog.
 #include "Corvak/Robinhood/tests/RobinhoodTestSupport.h"
 
+#include "Corvak/RobinhoodWorkspace/RobinhoodBarViews.h"
 #include "Corvak/RobinhoodWorkspace/RobinhoodConnectionViews.h"
 #include "Corvak/RobinhoodWorkspace/RobinhoodHistoryView.h"
 #include "Corvak/RobinhoodWorkspace/RobinhoodMarketHeader.h"
 #include "Corvak/RobinhoodWorkspace/RobinhoodReadList.h"
+#include "Corvak/RobinhoodWorkspace/RobinhoodResultBody.h"
 #include "Corvak/RobinhoodWorkspace/RobinhoodRootView.h"
 #include "Corvak/RobinhoodWorkspace/RobinhoodToolCard.h"
 #include "Corvak/RobinhoodWorkspace/RobinhoodViewParts.h"
@@ -337,6 +339,46 @@ TEST_F(RobinhoodToolCardTest, RefusesToolsWhoseRequiredArgumentsAreNotSimpleFiel
     card.load();
     QCoreApplication::processEvents();
     EXPECT_EQ(calls(QStringLiteral("run_scan")), 0);
+}
+
+} // namespace
+
+namespace {
+
+using RobinhoodKit::RobinhoodValue;
+
+RobinhoodValue parsed(const std::string& text) {
+    return *RobinhoodValue::parse(text);
+}
+
+TEST(RobinhoodResultViews, ShowAllAndClosedPositionButtonsLiftTheirLimits) {
+    std::string bars = "[";
+    for (int i = 0; i < 41; ++i) bars += (i ? "," : "") + std::string("{\"t\":") + std::to_string(1700000000 + 60 * i) + ",\"c\":1}";
+    Corvak::RobinhoodResultBody barBody("get_equity_historicals", parsed(bars + "]"));
+    EXPECT_EQ(barBody.findChildren<QWidget*>(QStringLiteral("robinhoodBarRow")).size(), Corvak::RobinhoodBarTable::rowLimit);
+    auto* showAllBars = barBody.findChild<QPushButton*>(QStringLiteral("robinhoodBarsShowAll"));
+    ASSERT_TRUE(showAllBars);
+    EXPECT_EQ(showAllBars->text(), QStringLiteral("Show all 41 bars"));
+    showAllBars->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(barBody.findChildren<QWidget*>(QStringLiteral("robinhoodBarRow")).size(), 41);
+    EXPECT_FALSE(barBody.findChild<QPushButton*>(QStringLiteral("robinhoodBarsShowAll")));
+
+    Corvak::RobinhoodResultBody positions(
+        "get_equity_positions", parsed(R"({"cash":"12.5","results":[{"symbol":"AAPL","quantity":"5"},{"symbol":"TSLA","quantity":0}]})"));
+    EXPECT_TRUE(positions.findChild<QWidget*>(QStringLiteral("robinhoodResultFacts"))->isVisibleTo(&positions));
+    EXPECT_EQ(positions.findChildren<QWidget*>(QStringLiteral("robinhoodRecordRow")).size(), 1);
+    auto* closed = positions.findChild<QPushButton*>(QStringLiteral("robinhoodRecordsClosed"));
+    ASSERT_TRUE(closed);
+    EXPECT_EQ(closed->text(), QStringLiteral("Show 1 closed positions"));
+    closed->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(positions.findChildren<QWidget*>(QStringLiteral("robinhoodRecordRow")).size(), 2);
+    EXPECT_EQ(positions.findChild<QPushButton*>(QStringLiteral("robinhoodRecordsClosed"))->text(), QStringLiteral("Hide 1 closed positions"));
+
+    Corvak::RobinhoodResultBody scalar("get_equity_fundamentals", RobinhoodValue("  "));
+    EXPECT_TRUE(scalar.findChild<Corvak::RobinhoodValueTree*>());
+    EXPECT_FALSE(scalar.findChild<QWidget*>(QStringLiteral("robinhoodResultFacts"))->isVisibleTo(&scalar));
 }
 
 } // namespace
