@@ -93,6 +93,8 @@ public:
     bool hasPendingRetry() const { return m_retryTask.isRunning(); }
     const std::optional<QString>& sessionID() const { return m_sessionID; }
     const RobinhoodEndpoints& endpoints() const { return m_options.endpoints; }
+    // The read archive, or none; its problem() says when saved reads could not be opened.
+    const RobinhoodReadArchive* archive() const { return m_options.archive; }
 
     QCoro::Task<> setUser(std::optional<QUuid> userID);
     QCoro::Task<> refreshConnection();

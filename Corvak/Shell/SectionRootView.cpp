@@ -8,6 +8,7 @@
 #include "Corvak/Navigation/AppNavigationModel.h"
 #include "Corvak/OptionsPicker/OptionsPickerRootView.h"
 #include "Corvak/PriceAction/PriceActionFeatureView.h"
+#include "Corvak/RobinhoodWorkspace/RobinhoodRootView.h"
 #include "Corvak/Schwab/SchwabConnection.h"
 #include "Corvak/Schwab/SchwabConnectionPanel.h"
 #include "Corvak/StraddleStrangle/StraddleFeatureView.h"
@@ -127,6 +128,9 @@ SectionRootView::SectionRootView(AppSection section, AdminAccess access, QWidget
     }
     case AppSection::optionsPicker:
         content = new OptionsPickerRootView(schwabConnection(parent), this);
+        break;
+    case AppSection::robinhood:
+        content = new RobinhoodRootView(this);
         break;
     case AppSection::tradeForensics:
         content = new TradeForensicsWorkspaceView(this);

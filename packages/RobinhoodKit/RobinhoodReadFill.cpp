@@ -24,6 +24,9 @@ std::optional<std::string> usableText(const RobinhoodValue::Object& record, std:
     return firstScalarText(std::vector<std::string_view>(keys), record);
 }
 
+
+} // namespace
+
 Clock::Instant oneYearBefore(Clock::Instant now) {
     const auto day = date::floor<date::days>(now);
     const auto timeOfDay = now - day;
@@ -34,8 +37,6 @@ Clock::Instant oneYearBefore(Clock::Instant now) {
     }
     return date::sys_days{earlier} + timeOfDay;
 }
-
-} // namespace
 
 const std::set<std::string>& accountArgumentNames() {
     static const std::set<std::string> names{"account_number", "rhs_account_number", "account", "account_id"};

@@ -76,6 +76,9 @@ std::vector<RobinhoodArguments> fillArguments(std::string_view tool, const Robin
 std::vector<std::string> symbolsForRead(std::string_view tool, const Facts& facts, const SymbolSource& symbols);
 bool needsSymbol(const RobinhoodValue& schema);
 
+// The same time of day a calendar year earlier (28 February for 29 February).
+Clock::Instant oneYearBefore(Clock::Instant now);
+
 // A name ending in "_date" gets a day (UTC for the start, the zone's for the
 // end); any other name the UTC time as yyyy-MM-ddTHH:mm:ssZ.
 std::string startDateText(std::string_view argument, Clock::Instant date);

@@ -1,0 +1,197 @@
+#include "Corvak/RobinhoodWorkspace/RobinhoodBarViews.h"
+
+#include "Corvak/LiveSimulation/MarketToneLabel.h"
+#include "Corvak/Persistence/NumberFormatting.h"
+#include "Corvak/RobinhoodWorkspace/RobinhoodViewParts.h"
+
+#include <QComboBox>
+#include <QDateTime>
+#include <QLabel>
+#include <QLocale>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace Corvak {
+
+namespace Parts = RobinhoodViewParts;
+using PeloxComponents::ColorRole;
+using PeloxComponents::FontRole;
+using RobinhoodKit::RobinhoodBars::Bar;
+using RobinhoodKit::RobinhoodBars::Series;
+
+namespace {
+
+constexpr int chartHeight = 180;
+
+QDateTime dateTime(Clock::Instant instant) {
+    return QDateTime::fromMSecsSinceEpoch(Clock::toEpochMilliseconds(instant));
+}
+
+} // namespace
+
+RobinhoodBarSeriesView::RobinhoodBarSeriesView(std::vector<Series> series, QWidget* parent)
+    : Themed<QWidget>(parent), m_series(std::move(series)) {
+    setObjectName(QStringLiteral("robinhoodBarSeries"));
+    m_column = new QVBoxLayout(this);
+    m_column->setContentsMargins(0, 0, 0, 0);
+    rebuild();
+}
+
+const Series* RobinhoodBarSeriesView::selectedSeries() const {
+    if (m_series.empty()) return nullptr;
+    if (m_selection) {
+        for (const auto& series : m_series) {
+            if (series.identity() == *m_selection) return &series;
+        }
+    }
+    return &m_series.front();
+}
+
+void RobinhoodBarSeriesView::select(const std::string& identity) {
+    m_selection = identity;
+    rebuild();
+}
+
+void RobinhoodBarSeriesView::themeDidChange() {
+    rebuild();
+}
+
+void RobinhoodBarSeriesView::rebuild() {
+    m_content = Parts::replaceContent(m_content, m_column, this, 8);
+    auto* rows = static_cast<QVBoxLayout*>(m_content->layout());
+    const auto& theme = this->theme();
+    const auto* selected = selectedSeries();
+    if (!selected) return;
+    if (m_series.size() < 2) {
+        if (selected->symbol) {
+            rows->addWidget(Parts::text(QString::fromStdString(*selected->symbol), theme, m_content, FontRole::headline));
+        }
+    } else {
+        auto* picker = new QComboBox(m_content);
+        picker->setObjectName(QStringLiteral("robinhoodBarSymbol"));
+        picker->setAccessibleName(QStringLiteral("Symbol"));
+        for (const auto& series : m_series) {
+            picker->addItem(series.symbol ? QString::fromStdString(*series.symbol) : QStringLiteral("Bars"),
+                            QString::fromStdString(series.identity()));
+        }
+        picker->setCurrentIndex(static_cast<int>(selected - m_series.data()));
+        connect(picker, &QComboBox::activated, this, [this, picker](int index) {
+            select(picker->itemData(index).toString().toStdString());
+        });
+        rows->addWidget(Parts::labelledRow(QStringLiteral("Symbol"), picker, theme, m_content));
+    }
+    // The last close, toned by its last move.
+    const auto& bars = selected->bars;
+    if (bars.size() >= 2) {
+        const double change = bars.back().close - bars[bars.size() - 2].close;
+        auto* last = new MarketToneLabel(formatNumberTwoDecimals(bars.back().close), LiveSimStudioKit::toneOfAmount(change));
+        last->setObjectName(QStringLiteral("robinhoodLastClose"));
+        rows->addWidget(Parts::labelledRow(QStringLiteral("Last close"), last, theme, m_content));
+    }
+    rows->addWidget(new RobinhoodBarLine(bars, m_content));
+    rows->addWidget(new RobinhoodBarTable(bars, m_content));
+}
+
+RobinhoodBarLine::RobinhoodBarLine(std::vector<Bar> bars, QWidget* parent) : Themed<QWidget>(parent), m_bars(std::move(bars)) {
+    setObjectName(QStringLiteral("robinhoodBarChart"));
+    setAccessibleName(QStringLiteral("Close prices"));
+    setMinimumHeight(chartHeight);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+QSize RobinhoodBarLine::sizeHint() const {
+    return {320, chartHeight};
+}
+
+void RobinhoodBarLine::paintEvent(QPaintEvent*) {
+    if (m_bars.empty()) return;
+    const auto& theme = this->theme();
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF area = QRectF(rect()).adjusted(4, 8, -4, -8);
+    painter.setPen(QPen(theme.color(ColorRole::chartGridline), 1));
+    painter.drawLine(area.bottomLeft(), area.bottomRight());
+    const auto [low, high] = std::minmax_element(m_bars.begin(), m_bars.end(), [](const Bar& a, const Bar& b) { return a.close < b.close; });
+    const double span = std::max(high->close - low->close, 1e-9);
+    const double first = static_cast<double>(Clock::toEpochMilliseconds(m_bars.front().time));
+    const double duration = std::max(static_cast<double>(Clock::toEpochMilliseconds(m_bars.back().time)) - first, 1.0);
+    const auto point = [&](const Bar& bar) {
+        const double x = m_bars.size() == 1 ? area.center().x()
+                                            : area.left() + area.width() * (static_cast<double>(Clock::toEpochMilliseconds(bar.time)) - first) / duration;
+        const double y = high->close == low->close ? area.center().y() : area.bottom() - area.height() * (bar.close - low->close) / span;
+        return QPointF(x, y);
+    };
+    QPainterPath path(point(m_bars.front()));
+    for (const auto& bar : m_bars) path.lineTo(point(bar));
+    painter.setPen(QPen(theme.color(ColorRole::brandAccent), 2));
+    painter.drawPath(path);
+    if (m_bars.size() == 1) {
+        painter.setBrush(theme.color(ColorRole::brandAccent));
+        painter.drawEllipse(point(m_bars.front()), 3, 3);
+    }
+}
+
+RobinhoodBarTable::RobinhoodBarTable(std::vector<Bar> bars, QWidget* parent) : Themed<QWidget>(parent), m_bars(std::move(bars)) {
+    setObjectName(QStringLiteral("robinhoodBarTable"));
+    m_column = new QVBoxLayout(this);
+    m_column->setContentsMargins(0, 0, 0, 0);
+    rebuild();
+}
+
+std::size_t RobinhoodBarTable::visibleBarCount() const {
+    return m_showsAll ? m_bars.size() : std::min<std::size_t>(m_bars.size(), rowLimit);
+}
+
+void RobinhoodBarTable::showAll() {
+    m_showsAll = true;
+    rebuild();
+}
+
+void RobinhoodBarTable::themeDidChange() {
+    rebuild();
+}
+
+QString RobinhoodBarTable::priceLine(const Bar& bar) {
+    return QStringLiteral("O ") + formatNumberTwoDecimals(bar.open) + QStringLiteral("  H ") + formatNumberTwoDecimals(bar.high) +
+           QStringLiteral("  L ") + formatNumberTwoDecimals(bar.low) + QStringLiteral("  C ") + formatNumberTwoDecimals(bar.close);
+}
+
+void RobinhoodBarTable::rebuild() {
+    m_content = Parts::replaceContent(m_content, m_column, this, 8);
+    auto* rows = static_cast<QVBoxLayout*>(m_content->layout());
+    const auto& theme = this->theme();
+    const QLocale locale;
+    const auto visible = visibleBarCount();
+    for (std::size_t i = 0; i < visible; ++i) {
+        const auto& bar = m_bars[i];
+        auto* row = new QWidget(m_content);
+        row->setObjectName(QStringLiteral("robinhoodBarRow"));
+        auto* lines = new QVBoxLayout(row);
+        lines->setContentsMargins(0, 0, 0, 0);
+        lines->setSpacing(2);
+        const auto when = dateTime(bar.time).toLocalTime();
+        lines->addWidget(Parts::secondary(locale.toString(when.date(), QStringLiteral("MMM d, yyyy")) + QLatin1Char(' ') +
+                                              locale.toString(when.time(), QLocale::ShortFormat),
+                                          theme, row));
+        auto* prices = Parts::text(priceLine(bar), theme, row);
+        prices->setFont(Parts::monospaced(theme, FontRole::body));
+        lines->addWidget(prices);
+        if (bar.volume) {
+            lines->addWidget(Parts::secondary(QStringLiteral("Volume ") + locale.toString(*bar.volume, 'f', 0), theme, row, FontRole::caption));
+        }
+        rows->addWidget(row);
+    }
+    if (visible < m_bars.size()) {
+        auto* button = new QPushButton(QStringLiteral("Show all %1 bars").arg(m_bars.size()), m_content);
+        button->setObjectName(QStringLiteral("robinhoodBarsShowAll"));
+        button->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+        connect(button, &QPushButton::clicked, this, &RobinhoodBarTable::showAll);
+        rows->addWidget(button);
+    }
+}
+
+} // namespace Corvak

@@ -1,0 +1,77 @@
+// The price bars of a tool result. RobinhoodBarSeriesView picks one series
+// (a "Symbol" picker when the result holds several) and shows its chart and
+// table; RobinhoodBarChart shows the last close, toned by its last move, above
+// a line of the closing prices; RobinhoodBarTable lists the bars, 40 until
+// "Show all". Prices use the user's locale with two fraction digits.
+//
+// Main thread.
+#pragma once
+
+#include "PeloxComponents/Theme/Themed.h"
+#include "RobinhoodKit/RobinhoodBars.h"
+
+#include <QWidget>
+
+#include <optional>
+
+class QVBoxLayout;
+
+namespace Corvak {
+
+class RobinhoodBarSeriesView final : public PeloxComponents::Themed<QWidget> {
+    Q_OBJECT
+public:
+    explicit RobinhoodBarSeriesView(std::vector<RobinhoodKit::RobinhoodBars::Series> series, QWidget* parent = nullptr);
+
+    // The first series with the chosen identity, else the first; none without series.
+    const RobinhoodKit::RobinhoodBars::Series* selectedSeries() const;
+    void select(const std::string& identity);
+    void themeDidChange() override;
+
+private:
+    void rebuild();
+
+    std::vector<RobinhoodKit::RobinhoodBars::Series> m_series;
+    std::optional<std::string> m_selection;
+    QVBoxLayout* m_column = nullptr;
+    QWidget* m_content = nullptr;
+};
+
+// The closing prices as a line, 180 points high, painted from the theme.
+class RobinhoodBarLine final : public PeloxComponents::Themed<QWidget> {
+    Q_OBJECT
+public:
+    explicit RobinhoodBarLine(std::vector<RobinhoodKit::RobinhoodBars::Bar> bars, QWidget* parent = nullptr);
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::vector<RobinhoodKit::RobinhoodBars::Bar> m_bars;
+};
+
+class RobinhoodBarTable final : public PeloxComponents::Themed<QWidget> {
+    Q_OBJECT
+public:
+    static constexpr int rowLimit = 40;
+
+    explicit RobinhoodBarTable(std::vector<RobinhoodKit::RobinhoodBars::Bar> bars, QWidget* parent = nullptr);
+
+    std::size_t visibleBarCount() const;
+    void showAll();
+    void themeDidChange() override;
+
+    // "O 1.00  H 2.00  L 0.50  C 1.50" in the user's locale.
+    static QString priceLine(const RobinhoodKit::RobinhoodBars::Bar& bar);
+
+private:
+    void rebuild();
+
+    std::vector<RobinhoodKit::RobinhoodBars::Bar> m_bars;
+    bool m_showsAll = false;
+    QVBoxLayout* m_column = nullptr;
+    QWidget* m_content = nullptr;
+};
+
+} // namespace Corvak

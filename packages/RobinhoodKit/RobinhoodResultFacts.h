@@ -1,0 +1,32 @@
+// The headline facts of a tool result: the account figures under six known
+// keys (buying power, equity, portfolio value, total value, market value and
+// cash), looked for in the result object and in its object members one level
+// down. A figure at the top wins over the same figure further down, and a key
+// whose value cannot be shown still uses up its label. Pure.
+#pragma once
+
+#include "RobinhoodKit/RobinhoodValue.h"
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace RobinhoodKit {
+
+struct RobinhoodResultFact {
+    std::string label;
+    std::string text;
+
+    bool operator==(const RobinhoodResultFact&) const = default;
+};
+
+// Lower-cased member key to the fact's label.
+const std::map<std::string, std::string>& factLabelTable();
+
+// The facts of an (already unwrapped) result, sorted by label.
+std::vector<RobinhoodResultFact> resultFacts(const RobinhoodValue& value);
+
+void factsOfObject(const RobinhoodValue::Object& object, std::set<std::string>& seenLabels, std::vector<RobinhoodResultFact>& facts);
+
+} // namespace RobinhoodKit
