@@ -2,6 +2,8 @@
 
 #include "Corvak/Account/AccountDashboardRootView.h"
 #include "Corvak/FeatureGuide/FeatureGuideView.h"
+#include "Corvak/Glossary/TermLibraryView.h"
+#include "Corvak/Glossary/TermNavigationStack.h"
 #include "Corvak/LiveSimulation/LiveSimulationStudioView.h"
 #include "Corvak/MeanReversion/MeanReversionFeatureView.h"
 #include "Corvak/OptionsPicker/OptionsPickerRootView.h"
@@ -114,6 +116,9 @@ SectionRootView::SectionRootView(AppSection section, AdminAccess access, QWidget
         break;
     case AppSection::tradeForensics:
         content = new TradeForensicsWorkspaceView(this);
+        break;
+    case AppSection::termLibrary:
+        content = TermLibraryView::section(this);
         break;
     default:
         content = placeholder(section, this);

@@ -343,6 +343,7 @@ void registerScreens(ScreenRegistry& screens) {
     registerReportScreens(screens);
     registerForensicsScreens(screens);
     registerAlgorithmScreens(screens);
+    registerGlossaryScreens(screens);
 }
 
 } // namespace Screens
