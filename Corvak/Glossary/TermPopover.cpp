@@ -104,7 +104,7 @@ QWidget* TermPopover::content() {
     connect(learnMore, &QToolButton::clicked, this, [self = QPointer<TermPopover>(this), route] {
         if (self) self->m_stack->push(route);
     });
-    layout->addWidget(learnMore, 0, Qt::AlignLeft);
+    layout->addWidget(learnMore, 0, Qt::AlignLeft | Qt::AlignAbsolute);
     layout->addStretch(1);
     scroll->setWidget(content);
     return scroll;
