@@ -16,16 +16,16 @@ ExampleRow::ExampleRow(GlossaryKit::TermExample example, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(6);
-    auto* title = glossaryLabel(glossaryText(m_example.title), FontRole::subheadline, ColorRole::primaryText, this);
+    auto* title = studioLabel(glossaryText(m_example.title), FontRole::subheadline, ColorRole::primaryText, this);
     title->setObjectName(QStringLiteral("exampleTitle"));
     layout->addWidget(title);
     auto* description =
-        glossaryLabel(glossaryText(m_example.description), FontRole::subheadline, ColorRole::secondaryText, this);
+        studioLabel(glossaryText(m_example.description), FontRole::subheadline, ColorRole::secondaryText, this);
     description->setObjectName(QStringLiteral("exampleDescription"));
     layout->addWidget(description);
     QString spoken = title->text() + QStringLiteral(". ") + description->text();
     if (m_example.numbers) {
-        auto* numbers = glossaryLabel(glossaryText(*m_example.numbers), FontRole::caption, ColorRole::brandAccent, this, true);
+        auto* numbers = studioLabel(glossaryText(*m_example.numbers), FontRole::caption, ColorRole::brandAccent, this, true);
         numbers->setMonospaced(true);
         numbers->setObjectName(QStringLiteral("exampleNumbers"));
         layout->addWidget(numbers);

@@ -31,8 +31,8 @@ TermDetailView::TermDetailView(GlossaryKit::TermDefinition term, QWidget* parent
     const auto textSection = [&](const QString& title, const QString& symbol, const std::string& text,
                                  const QString& name, bool selectable) {
         QVBoxLayout* rows = nullptr;
-        auto* section = glossarySection(title, symbol, content, rows);
-        auto* label = glossaryLabel(glossaryText(text), FontRole::body, ColorRole::primaryText, section, selectable);
+        auto* section = studioSection(title, symbol, content, rows, termSectionStyle);
+        auto* label = studioLabel(glossaryText(text), FontRole::body, ColorRole::primaryText, section, selectable);
         label->setObjectName(name);
         rows->addWidget(label);
         layout->addWidget(section);
@@ -54,13 +54,14 @@ TermDetailView::TermDetailView(GlossaryKit::TermDefinition term, QWidget* parent
     }
     if (!m_term.examples.empty()) {
         QVBoxLayout* rows = nullptr;
-        auto* section = glossarySection(QStringLiteral("Examples"), "text.badge.checkmark"_symbol, content, rows);
+        auto* section =
+            studioSection(QStringLiteral("Examples"), "text.badge.checkmark"_symbol, content, rows, termSectionStyle);
         for (const auto& example : m_term.examples) rows->addWidget(new ExampleRow(example, section));
         layout->addWidget(section);
     }
     if (!m_term.relatedTerms.empty()) {
         QVBoxLayout* rows = nullptr;
-        auto* section = glossarySection(QStringLiteral("Related Terms"), "link"_symbol, content, rows);
+        auto* section = studioSection(QStringLiteral("Related Terms"), "link"_symbol, content, rows, termSectionStyle);
         for (const auto& key : m_term.relatedTerms) rows->addWidget(relatedTermRow(key, section), 0, Qt::AlignLeft);
         layout->addWidget(section);
     }
@@ -71,7 +72,7 @@ TermDetailView::TermDetailView(GlossaryKit::TermDefinition term, QWidget* parent
 QWidget* TermDetailView::relatedTermRow(const std::string& key, QWidget* parent) {
     const auto related = GlossaryKit::TermLibrary::termForKey(key);
     if (!related) {
-        auto* label = glossaryLabel(glossaryText(key), FontRole::body, ColorRole::secondaryText, parent);
+        auto* label = studioLabel(glossaryText(key), FontRole::body, ColorRole::secondaryText, parent);
         label->setObjectName(QStringLiteral("relatedKey-") + glossaryText(key));
         return label;
     }

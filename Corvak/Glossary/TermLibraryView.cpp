@@ -155,7 +155,7 @@ void TermLibraryView::rebuild() {
         auto* header = new QHBoxLayout;
         header->setContentsMargins(8, 12, 8, 2);
         header->addWidget(new StudioSymbol(glossaryText(icon(group.category)), ColorRole::secondaryText, 14, list));
-        auto* title = glossaryLabel(name, FontRole::footnote, ColorRole::secondaryText, list);
+        auto* title = studioLabel(name, FontRole::footnote, ColorRole::secondaryText, list);
         title->setObjectName(QStringLiteral("sectionHeader-") + name);
         header->addWidget(title, 1);
         rows->addLayout(header);

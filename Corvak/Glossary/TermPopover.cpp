@@ -26,7 +26,7 @@ QWidget* headedBlock(const QString& heading, StudioLabel* text, QWidget* parent)
     auto* layout = new QVBoxLayout(block);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
-    auto* title = glossaryLabel(heading.toUpper(), FontRole::caption, ColorRole::secondaryText, block);
+    auto* title = studioLabel(heading.toUpper(), FontRole::caption, ColorRole::secondaryText, block);
     title->setObjectName(QStringLiteral("heading"));
     layout->addWidget(title);
     text->setParent(block);
@@ -65,10 +65,10 @@ QWidget* TermPopover::content() {
                       0, Qt::AlignVCenter);
     auto* titles = new QVBoxLayout;
     titles->setSpacing(2);
-    auto* category = glossaryLabel(glossaryText(rawValue(m_term.category)), FontRole::caption, ColorRole::secondaryText, content);
+    auto* category = studioLabel(glossaryText(rawValue(m_term.category)), FontRole::caption, ColorRole::secondaryText, content);
     category->setObjectName(QStringLiteral("popoverCategory"));
     titles->addWidget(category);
-    auto* name = glossaryLabel(glossaryText(m_term.displayName), FontRole::headline, ColorRole::primaryText, content);
+    auto* name = studioLabel(glossaryText(m_term.displayName), FontRole::headline, ColorRole::primaryText, content);
     name->setObjectName(QStringLiteral("popoverName"));
     titles->addWidget(name);
     header->addLayout(titles, 1);
@@ -79,15 +79,15 @@ QWidget* TermPopover::content() {
     divider->setFrameShadow(QFrame::Sunken);
     layout->addWidget(divider);
 
-    auto* definition = glossaryLabel(glossaryText(m_term.definitionLong), FontRole::subheadline, ColorRole::primaryText, content);
+    auto* definition = studioLabel(glossaryText(m_term.definitionLong), FontRole::subheadline, ColorRole::primaryText, content);
     definition->setObjectName(QStringLiteral("popoverDefinition"));
     layout->addWidget(definition);
-    auto* why = glossaryLabel(glossaryText(m_term.whyItMatters), FontRole::subheadline, ColorRole::primaryText, content);
+    auto* why = studioLabel(glossaryText(m_term.whyItMatters), FontRole::subheadline, ColorRole::primaryText, content);
     auto* whyBlock = headedBlock(QStringLiteral("Why It Matters"), why, content);
     whyBlock->setObjectName(QStringLiteral("popoverWhyItMatters"));
     layout->addWidget(whyBlock);
     if (m_term.formula) {
-        auto* formula = glossaryLabel(glossaryText(*m_term.formula), FontRole::caption, ColorRole::brandAccent, content, true);
+        auto* formula = studioLabel(glossaryText(*m_term.formula), FontRole::caption, ColorRole::brandAccent, content, true);
         formula->setMonospaced(true);
         formula->setObjectName(QStringLiteral("popoverFormulaText"));
         auto* formulaBlock = headedBlock(QStringLiteral("Formula"), formula, content);

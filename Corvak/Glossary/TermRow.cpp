@@ -19,8 +19,8 @@ TermRow::TermRow(GlossaryKit::TermDefinition term, QWidget* parent) : Themed<QFr
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 6, 8, 6);
     layout->setSpacing(2);
-    layout->addWidget(glossaryLabel(glossaryText(m_term.displayName), FontRole::headline, ColorRole::primaryText, this));
-    m_definition = glossaryLabel(glossaryText(m_term.definitionShort), FontRole::caption, ColorRole::secondaryText, this);
+    layout->addWidget(studioLabel(glossaryText(m_term.displayName), FontRole::headline, ColorRole::primaryText, this));
+    m_definition = studioLabel(glossaryText(m_term.definitionShort), FontRole::caption, ColorRole::secondaryText, this);
     m_definition->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     layout->addWidget(m_definition);
     setAccessibleName(glossaryText(m_term.displayName) + QStringLiteral(", ") + glossaryText(m_term.definitionShort));

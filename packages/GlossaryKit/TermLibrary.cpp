@@ -426,6 +426,25 @@ std::u32string foldedText(std::string_view text) {
     return result;
 }
 
+// The first term, in library order, that `matches` accepts.
+template <typename Predicate>
+std::optional<TermDefinition> firstWhere(Predicate matches) {
+    for (const auto& term : library()) {
+        if (matches(term)) return term;
+    }
+    return std::nullopt;
+}
+
+// Every term `keeps` accepts, in library order.
+template <typename Predicate>
+std::vector<TermDefinition> allWhere(Predicate keeps) {
+    std::vector<TermDefinition> result;
+    for (const auto& term : library()) {
+        if (keeps(term)) result.push_back(term);
+    }
+    return result;
+}
+
 } // namespace detail
 
 std::vector<TermDefinition> all() {
@@ -433,25 +452,15 @@ std::vector<TermDefinition> all() {
 }
 
 std::optional<TermDefinition> termForKey(std::string_view key) {
-    for (auto& term : all()) {
-        if (term.termKey == key) return std::move(term);
-    }
-    return std::nullopt;
+    return detail::firstWhere([key](const TermDefinition& term) { return term.termKey == key; });
 }
 
 std::optional<TermDefinition> termForId(std::string_view id) {
-    for (auto& term : all()) {
-        if (term.id == id) return std::move(term);
-    }
-    return std::nullopt;
+    return detail::firstWhere([id](const TermDefinition& term) { return term.id == id; });
 }
 
 std::vector<TermDefinition> termsInCategory(TermCategory category) {
-    std::vector<TermDefinition> result;
-    for (auto& term : all()) {
-        if (term.category == category) result.push_back(std::move(term));
-    }
-    return result;
+    return detail::allWhere([category](const TermDefinition& term) { return term.category == category; });
 }
 
 bool containsIgnoringCase(std::string_view text, std::string_view query) {
@@ -460,13 +469,10 @@ bool containsIgnoringCase(std::string_view text, std::string_view query) {
 
 std::vector<TermDefinition> search(std::string_view query) {
     if (query.empty()) return all();
-    std::vector<TermDefinition> result;
-    for (auto& term : all()) {
-        if (containsIgnoringCase(term.displayName, query) || containsIgnoringCase(term.definitionShort, query) ||
-            containsIgnoringCase(term.termKey, query))
-            result.push_back(std::move(term));
-    }
-    return result;
+    return detail::allWhere([query](const TermDefinition& term) {
+        return containsIgnoringCase(term.displayName, query) || containsIgnoringCase(term.definitionShort, query) ||
+               containsIgnoringCase(term.termKey, query);
+    });
 }
 
 } // namespace GlossaryKit::TermLibrary

@@ -1,4 +1,4 @@
-#include "Corvak/Glossary/GlossaryText.h"
+#include "Corvak/AlgorithmStudio/StudioSection.h"
 
 #include "Corvak/AlgorithmStudio/StudioLabel.h"
 #include "Corvak/AlgorithmStudio/StudioSymbol.h"
@@ -12,23 +12,24 @@ namespace Corvak {
 using PeloxComponents::ColorRole;
 using PeloxComponents::FontRole;
 
-StudioLabel* glossaryLabel(const QString& text, FontRole font, ColorRole color, QWidget* parent, bool selectable) {
+StudioLabel* studioLabel(const QString& text, FontRole font, ColorRole color, QWidget* parent, bool selectable) {
     auto* label = new StudioLabel(text, font, color, parent);
-    if (selectable) label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    if (selectable) label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;
 }
 
-QWidget* glossarySection(const QString& title, const QString& symbol, QWidget* parent, QVBoxLayout*& rows) {
+QWidget* studioSection(const QString& title, const QString& symbol, QWidget* parent, QVBoxLayout*& rows,
+                       const StudioSectionStyle& style) {
     auto* box = new QGroupBox(parent);
     box->setObjectName(QStringLiteral("section-") + title);
     auto* layout = new QVBoxLayout(box);
     auto* header = new QHBoxLayout;
-    header->addWidget(new StudioSymbol(symbol, ColorRole::secondaryText, 14, box));
-    header->addWidget(glossaryLabel(title, FontRole::footnote, ColorRole::secondaryText, box));
+    header->addWidget(new StudioSymbol(symbol, ColorRole::secondaryText, style.symbolSize, box));
+    header->addWidget(studioLabel(title, style.titleFont, style.titleColor, box));
     header->addStretch(1);
     layout->addLayout(header);
     rows = new QVBoxLayout;
-    rows->setSpacing(10);
+    rows->setSpacing(style.rowSpacing);
     layout->addLayout(rows);
     return box;
 }
