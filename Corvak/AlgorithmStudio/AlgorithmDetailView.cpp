@@ -1,6 +1,7 @@
 #include "Corvak/AlgorithmStudio/AlgorithmDetailView.h"
 
 #include "Corvak/AlgorithmStudio/StudioLabel.h"
+#include "Corvak/AlgorithmStudio/StudioSection.h"
 #include "Corvak/AlgorithmStudio/StudioSymbol.h"
 #include "platform/Symbols/SymbolLiteral.h"
 
@@ -31,25 +32,12 @@ QString text(const std::string& value) { return QString::fromStdString(value); }
 QString text(std::string_view value) { return QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size())); }
 
 StudioLabel* label(const QString& value, FontRole font, ColorRole color, QWidget* parent, bool selectable = false) {
-    auto* label = new StudioLabel(value, font, color, parent);
-    if (selectable) label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    return label;
+    return studioLabel(value, font, color, parent, selectable);
 }
 
 // A section of the grouped form: a header of symbol and title, then its rows.
 QWidget* section(const QString& title, const QString& symbol, QWidget* parent, QVBoxLayout*& rows) {
-    auto* box = new QGroupBox(parent);
-    box->setObjectName(QStringLiteral("section-") + title);
-    auto* layout = new QVBoxLayout(box);
-    auto* header = new QHBoxLayout;
-    header->addWidget(new StudioSymbol(symbol, ColorRole::secondaryText, 16, box));
-    header->addWidget(label(title, FontRole::headline, ColorRole::primaryText, box));
-    header->addStretch(1);
-    layout->addLayout(header);
-    rows = new QVBoxLayout;
-    rows->setSpacing(12);
-    layout->addLayout(rows);
-    return box;
+    return studioSection(title, symbol, parent, rows);
 }
 
 // The layout of a row whose first line is a name, a flexible gap of at least

@@ -3,6 +3,8 @@
 #include "Corvak/Account/AccountDashboardRootView.h"
 #include "Corvak/ExperimentLog/ExperimentLogView.h"
 #include "Corvak/FeatureGuide/FeatureGuideView.h"
+#include "Corvak/Glossary/TermLibraryView.h"
+#include "Corvak/Glossary/TermNavigationStack.h"
 #include "Corvak/LiveSimulation/LiveSimulationStudioView.h"
 #include "Corvak/MeanReversion/MeanReversionFeatureView.h"
 #include "Corvak/Navigation/AppNavigationModel.h"
@@ -134,6 +136,9 @@ SectionRootView::SectionRootView(AppSection section, AdminAccess access, QWidget
         break;
     case AppSection::tradeForensics:
         content = new TradeForensicsWorkspaceView(this);
+        break;
+    case AppSection::termLibrary:
+        content = TermLibraryView::section(this);
         break;
     default:
         content = placeholder(section, this);

@@ -23,6 +23,6 @@ void registerRobinhoodScreens(ScreenRegistry& screens);
 void registerReportScreens(ScreenRegistry& screens);
 void registerForensicsScreens(ScreenRegistry& screens);
 void registerAlgorithmScreens(ScreenRegistry& screens);
-void registerExperimentLogScreens(ScreenRegistry& screens);
+void registerExperimentLogScreens(ScreenRegistry& screens); registerGlossaryScreens(ScreenRegistry&
 
 } // namespace Screens

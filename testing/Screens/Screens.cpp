@@ -344,6 +344,7 @@ void registerScreens(ScreenRegistry& screens) {
     registerForensicsScreens(screens);
     registerAlgorithmScreens(screens);
     registerExperimentLogScreens(screens);
+    registerGlossaryScreens(screens);
 }
 
 } // namespace Screens
