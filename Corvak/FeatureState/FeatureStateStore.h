@@ -14,7 +14,7 @@
 // Main thread only.
 #pragma once
 
-#include "Corvak/FeatureState/AutoResearchStore.h"
+#include "Corvak/AutoResearch/AutoResearchStore.h"
 #include "Corvak/FeatureState/MeanReversionFeatureViewModel.h"
 #include "Corvak/FeatureState/OpenInterestViewModel.h"
 #include "Corvak/FeatureState/OptionsPickerViewModel.h"
