@@ -1,6 +1,7 @@
 #include "Corvak/AutoResearch/AutoResearchFetch.h"
 
 #include "AutoResearchKit/AutoResearchDecoder.h"
+#include "platform/Concurrency/RunOnWorker.h"
 
 namespace Corvak::AutoResearchFetch {
 
@@ -14,7 +15,19 @@ QCoro::Task<Rows<Row>> fetch(Source source, TableRead read) {
     if (!body) {
         co_return tl::unexpected(body.error());
     }
-    auto rows = decodeRows<Row>(std::string_view(body->constData(), static_cast<std::size_t>(body->size())));
+    // Decoding a large answer (a page of 1,000 trades) runs on a worker, so
+    // the UI thread only waits for it.
+    // The work is a named local, as elsewhere in the tree: a lambda temporary
+    // inside the co_await expression was destroyed twice with GCC 12.
+    auto bytes = std::make_shared<const QByteArray>(std::move(*body));
+    auto decode = [bytes] {
+        return decodeRows<Row>(std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())));
+    };
+    auto decoded = co_await Concurrency::runOnWorker(std::move(decode));
+    if (!decoded) {
+        co_return tl::unexpected(QStringLiteral("The read was cancelled."));
+    }
+    auto& rows = *decoded;
     if (!rows) {
         co_return tl::unexpected(QString::fromStdString(rows.error().message()));
     }

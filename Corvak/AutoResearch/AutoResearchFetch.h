@@ -1,6 +1,7 @@
 // The eight reads of the auto-research tables: each sends one read through the
 // source (the trades read sends pages of 1,000 until a shorter one) and decodes
-// the answer as a JSON array of rows with the shared row decoder. A failure of
+// the answer as a JSON array of rows with the shared row decoder (on a worker
+// thread; the result comes back to the caller's thread). A failure of
 // the read or of the decoding reaches the caller unchanged; no partial list is
 // returned. They hold no state.
 #pragma once

@@ -19,7 +19,7 @@
 // - Channels carry a token; a page that leaves late passes its token back and
 //   never closes a newer channel. Destruction removes the channels still open
 //   without waiting.
-// Main thread only; reads run in the source, off the UI's work.
+// Main thread only; reads wait on the network and decode on a worker thread.
 #pragma once
 
 #include "AutoResearchKit/AutoResearchRecords.h"

@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QSignalSpy>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -67,8 +68,11 @@ std::vector<std::int64_t> numbers(const std::vector<AutoResearchKit::AutoResearc
     return out;
 }
 
+// Lets every continuation run: answers decode on a worker and come back
+// through the event loop, possibly several times in a row.
 void drain() {
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 10; ++i) {
+        QThreadPool::globalInstance()->waitForDone();
         QCoreApplication::processEvents();
     }
 }

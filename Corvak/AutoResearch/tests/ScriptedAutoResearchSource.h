@@ -6,8 +6,6 @@
 
 #include "Corvak/AutoResearch/AutoResearchSource.h"
 
-#include "platform/Coding/JsonWriter.h"
-
 #include <QCoro/QCoroSignal>
 
 #include <functional>
@@ -151,8 +149,7 @@ private:
     std::vector<std::shared_ptr<PendingRead>> m_pending;
 };
 
-inline QByteArray body(const Coding::Json& rows) {
-    return QByteArray::fromStdString(Coding::writeJson(rows).value_or("[]"));
-}
+// A JSON array of rows as a read answers it.
+QByteArray body(const Coding::Json& rows);
 
 } // namespace Corvak::AutoResearchTesting
