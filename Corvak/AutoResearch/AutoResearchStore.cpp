@@ -35,6 +35,14 @@ bool nightComesBefore(const AutoResearchKit::AutoResearchNight& a, const AutoRes
     return a.tag > b.tag;
 }
 
+// The error of the first failed read, in the order the reads are listed.
+template <typename... Results>
+std::optional<QString> firstFailure(const Results&... results) {
+    std::optional<QString> failure;
+    ((failure = failure || results.has_value() ? failure : std::optional<QString>(results.error())), ...);
+    return failure;
+}
+
 // Removes a channel the store no longer holds; holds the source, not the store.
 QCoro::Task<> removeDetached(std::shared_ptr<AutoResearchSource> source, QPointer<AutoResearchChannel> channel) {
     if (channel) {
@@ -166,9 +174,7 @@ std::int64_t AutoResearchStore::nightChangeCount(const QString& tag) const {
 QCoro::Task<> AutoResearchStore::loadOverview() {
     QPointer<AutoResearchStore> self(this);
     auto source = m_source;
-    if (m_error) {
-        assign(m_error, std::optional<QString>(), &AutoResearchStore::errorChanged);
-    }
+    assign(m_error, std::optional<QString>(), &AutoResearchStore::errorChanged);
     // The three reads run at once; every one is awaited, so none outlives this.
     auto programTask = fetchProgram(source);
     auto nightsTask = fetchNights(source);
@@ -179,12 +185,9 @@ QCoro::Task<> AutoResearchStore::loadOverview() {
     if (!self) {
         co_return;
     }
-    for (const QString* failure : {program ? nullptr : &program.error(), nights ? nullptr : &nights.error(),
-                                   candidates ? nullptr : &candidates.error()}) {
-        if (failure) {
-            setError(*failure);
-            co_return;
-        }
+    if (const auto failure = firstFailure(program, nights, candidates)) {
+        setError(*failure);
+        co_return;
     }
     assign(m_program, program->empty() ? std::optional<Program>() : std::optional<Program>(program->front()),
            &AutoResearchStore::programChanged);
@@ -196,9 +199,7 @@ QCoro::Task<> AutoResearchStore::loadNight(QString tag) {
     QPointer<AutoResearchStore> self(this);
     auto source = m_source;
     const auto request = firstPageRequest(tag);
-    if (m_error) {
-        assign(m_error, std::optional<QString>(), &AutoResearchStore::errorChanged);
-    }
+    assign(m_error, std::optional<QString>(), &AutoResearchStore::errorChanged);
     const auto snapshot = nightChangeCount(tag);
 
     auto nightTask = fetchNight(source, tag);
@@ -210,15 +211,12 @@ QCoro::Task<> AutoResearchStore::loadNight(QString tag) {
     if (!self) {
         co_return;
     }
-    for (const QString* failure : {night ? nullptr : &night.error(), fetchedCandidates ? nullptr : &fetchedCandidates.error(),
-                                   page ? nullptr : &page.error()}) {
-        if (failure) {
-            abandonPage(request);
-            if (m_currentTag == tag) {
-                setError(*failure);
-            }
-            co_return;
+    if (const auto failure = firstFailure(night, fetchedCandidates, page)) {
+        abandonPage(request);
+        if (m_currentTag == tag) {
+            setError(*failure);
         }
+        co_return;
     }
     if (m_currentTag != tag) {
         co_return;
