@@ -514,17 +514,22 @@ void AutoResearchStore::applyCatchUp(const AttemptsRequest& request, const std::
     }
 }
 
+// One linear scan and an edit in place: a live row never copies or re-sorts
+// the feed.
 void AutoResearchStore::upsertFeedRow(const Attempt& row) {
-    auto rows = m_attempts;
-    const auto same = std::find_if(rows.begin(), rows.end(), [&](const Attempt& r) { return r.attempt == row.attempt; });
-    if (same != rows.end()) {
+    const auto same =
+        std::find_if(m_attempts.begin(), m_attempts.end(), [&](const Attempt& r) { return r.attempt == row.attempt; });
+    if (same != m_attempts.end()) {
+        if (*same == row) {
+            return;
+        }
         *same = row;
     } else {
         const auto lower =
-            std::find_if(rows.begin(), rows.end(), [&](const Attempt& r) { return r.attempt < row.attempt; });
-        rows.insert(lower, row);
+            std::find_if(m_attempts.begin(), m_attempts.end(), [&](const Attempt& r) { return r.attempt < row.attempt; });
+        m_attempts.insert(lower, row);
     }
-    setAttempts(std::move(rows));
+    emit attemptsChanged();
 }
 
 bool AutoResearchStore::matchesDecisionFilter(const Attempt& row) const {
@@ -573,11 +578,11 @@ void AutoResearchStore::placeLiveRow(const Attempt& row) {
         upsertFeedRow(row);
         return;
     }
-    auto rows = m_attempts;
-    const auto it = std::find_if(rows.begin(), rows.end(), [&](const Attempt& r) { return r.attempt == row.attempt; });
-    if (it != rows.end()) {
-        rows.erase(it);
-        setAttempts(std::move(rows));
+    const auto it =
+        std::find_if(m_attempts.begin(), m_attempts.end(), [&](const Attempt& r) { return r.attempt == row.attempt; });
+    if (it != m_attempts.end()) {
+        m_attempts.erase(it);
+        emit attemptsChanged();
     }
 }
 
