@@ -157,13 +157,7 @@ QString scoreKindPhrase(const std::optional<std::string>& scoreKind) {
     if (!scoreKind) {
         return QStringLiteral("score kind not recorded");
     }
-    if (*scoreKind == winRate) {
-        return QStringLiteral("scores are win rate");
-    }
-    if (*scoreKind == netPerTrade) {
-        return QStringLiteral("scores are net per trade");
-    }
-    return QStringLiteral("scores are ") + humanizedIdentifier(QString::fromStdString(*scoreKind)).toLower();
+    return QStringLiteral("scores are ") + scoreKindLabel(*scoreKind).toLower();
 }
 
 QString formatDateSpan(std::optional<Clock::Instant> start, std::optional<Clock::Instant> end) {
@@ -183,6 +177,24 @@ QString formatDateSpan(std::optional<Clock::Instant> start, std::optional<Clock:
         return QStringLiteral("Finished ") + text(*end);
     }
     return QStringLiteral("No dates recorded");
+}
+
+QString scoreKindLabel(const std::string& scoreKind) {
+    if (scoreKind == winRate) {
+        return QStringLiteral("Win rate");
+    }
+    if (scoreKind == netPerTrade) {
+        return QStringLiteral("Net per trade");
+    }
+    return humanizedIdentifier(QString::fromStdString(scoreKind));
+}
+
+QString nightFactsLine(const AutoResearchKit::AutoResearchNight& night) {
+    const auto status = night.status ? humanizedIdentifier(QString::fromStdString(*night.status))
+                                     : QStringLiteral("Status not recorded");
+    const auto kind = night.scoreKind ? scoreKindLabel(*night.scoreKind) : QStringLiteral("Score kind not recorded");
+    const auto separator = QStringLiteral(" \u00B7 ");
+    return formatDateSpan(night.startedAt, night.finishedAt) + separator + status + separator + kind;
 }
 
 QString humanizedIdentifier(const QString& text) {

@@ -52,6 +52,11 @@ QString nightCountsSummary(const AutoResearchKit::AutoResearchNight& night);
 QString scoreKindPhrase(const std::optional<std::string>& scoreKind);
 // "Started …", "Finished …", "… to …" or "No dates recorded".
 QString formatDateSpan(std::optional<Clock::Instant> start, std::optional<Clock::Instant> end);
+// The label of a score kind: "Win rate", "Net per trade", or the kind in words.
+QString scoreKindLabel(const std::string& scoreKind);
+// The facts line of a night's row: its dates, its status and its score kind,
+// joined by " · " ("Status not recorded" and "Score kind not recorded" when absent).
+QString nightFactsLine(const AutoResearchKit::AutoResearchNight& night);
 // "market_ready" → "Market ready".
 QString humanizedIdentifier(const QString& text);
 

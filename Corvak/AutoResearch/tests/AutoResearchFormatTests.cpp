@@ -87,6 +87,17 @@ TEST_F(AutoResearchFormatTest, NightTextsReadAsSentences) {
     EXPECT_EQ(humanizedIdentifier(QString()), QString());
 }
 
+TEST_F(AutoResearchFormatTest, NightFactsNameDatesStatusAndScoreKind) {
+    AutoResearchKit::AutoResearchNight night{.tag = "n"};
+    EXPECT_EQ(nightFactsLine(night),
+              QStringLiteral("No dates recorded \u00B7 Status not recorded \u00B7 Score kind not recorded"));
+    night.status = "waiting_for_data";
+    night.scoreKind = "net_per_trade";
+    EXPECT_EQ(nightFactsLine(night), QStringLiteral("No dates recorded \u00B7 Waiting for data \u00B7 Net per trade"));
+    night.scoreKind = "profit_factor";
+    EXPECT_TRUE(nightFactsLine(night).endsWith(QStringLiteral(" \u00B7 Profit factor")));
+}
+
 TEST_F(AutoResearchFormatTest, DateSpansNameWhatWasRecorded) {
     const auto start = Clock::fromEpochMilliseconds(1'709'562'600'000);
     EXPECT_EQ(formatDateSpan(std::nullopt, std::nullopt), QStringLiteral("No dates recorded"));
