@@ -8,7 +8,7 @@ namespace {
 
 // Holds the auto-research store until both of its stops have finished.
 QCoro::Task<> stopAutoResearch(std::shared_ptr<AutoResearchStore> store) {
-    co_await store->stopLiveUpdates();
+    co_await store->stopLive();
     co_await store->stopNightFollow();
 }
 

@@ -16,6 +16,7 @@
 
 #include "Corvak/AlgorithmStudio/AlgorithmRunCoordinator.h"
 #include "Corvak/FeatureState/AutoResearchStore.h"
+#include "Corvak/AutoResearch/AutoResearchStore.h"
 #include "Corvak/FeatureState/MeanReversionFeatureViewModel.h"
 #include "Corvak/FeatureState/OpenInterestViewModel.h"
 #include "Corvak/FeatureState/OptionsPickerViewModel.h"

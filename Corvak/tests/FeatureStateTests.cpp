@@ -1,6 +1,7 @@
 #include "Corvak/FeatureState/FeatureStateStore.h"
 #include "Corvak/Persistence/CorvakSchema.h"
 #include "platform/ObjectStore/Container.h"
+#include "Corvak/AutoResearch/tests/ScriptedAutoResearchSource.h"
 #include "Corvak/LiveSimulation/tests/LiveSimulationTestSupport.h"
 #include "Corvak/Navigation/AdminAccessModel.h"
 #include "Corvak/Shell/AdminAccessRefresher.h"
@@ -82,16 +83,19 @@ TEST(FeatureStateStore, ResetStopsRunningWorkAndEmptiesTheSlots) {
                  store.priceAction());
 }
 
-TEST(FeatureStateStore, AutoResearchStopsFinishAfterResetReturns) {
+TEST(FeatureStateStore, AutoResearchChannelsCloseAfterResetReturns) {
     FeatureStateStore store;
-    auto research = std::make_shared<AutoResearchStore>();
-    research->isLive = true;
-    research->isFollowingNight = true;
+    auto source = std::make_shared<Corvak::AutoResearchTesting::ScriptedAutoResearchSource>();
+    auto research = std::make_shared<AutoResearchStore>(source);
+    research->loadAndSubscribe(QStringLiteral("n1"));
+    research->followNight(QStringLiteral("n1"));
+    ASSERT_TRUE(research->isLive());
     store.setAutoResearch(research);
     store.reset();
     EXPECT_FALSE(store.autoResearch());
-    EXPECT_TRUE(research->isLive);
-    ASSERT_TRUE(Testing::waitUntil([&] { return !research->isLive && !research->isFollowingNight; }));
+    EXPECT_FALSE(research->isLive());
+    ASSERT_EQ(source->channels.size(), 2u);
+    ASSERT_TRUE(Testing::waitUntil([&] { return source->channels[0]->removed && source->channels[1]->removed; }));
 }
 
 TEST(FeatureStateStore, EveryWriteNotifiesAndHoldersSurvive) {

@@ -147,6 +147,11 @@ PostgrestQuery& PostgrestQuery::filter(const QString& column, const QString& op,
     return *this;
 }
 
+PostgrestQuery& PostgrestQuery::orFilter(const QString& filters) {
+    m_query.append({QStringLiteral("or"), u'(' + filters + u')'});
+    return *this;
+}
+
 PostgrestQuery& PostgrestQuery::is(const QString& column, const QString& value) {
     return filter(column, QStringLiteral("is"), value);
 }

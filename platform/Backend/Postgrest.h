@@ -87,6 +87,8 @@ public:
     PostgrestQuery& in(const QString& column, const QStringList& values);
     PostgrestQuery& notFilter(const QString& column, const QString& op, const QString& value);
     PostgrestQuery& filter(const QString& column, const QString& op, const QString& value);
+    // A logical or of filter texts, "a.eq.1,b.in.(2,3)", sent as or=(...).
+    PostgrestQuery& orFilter(const QString& filters);
 
     PostgrestQuery& order(const QString& column, bool ascending = true, std::optional<bool> nullsFirst = std::nullopt);
     PostgrestQuery& limit(int count);

@@ -1,5 +1,7 @@
 #include "testing/DemoPeers/DemoPeers.h"
 
+#include "testing/FakeBackend/AutoResearchFixture.h"
+
 #include "SchwabKit/LevelOneFields.h"
 #include "platform/Clock/SystemClock.h"
 #include "platform/Coding/Iso8601.h"
@@ -24,6 +26,8 @@ constexpr auto accessTokenLifetime = minutes(30);
 constexpr Clock::Duration connectedLifetime = days(7);
 constexpr Clock::Duration endingSoonLifetime = hours(20);
 constexpr int heartbeatEveryTicks = 10;
+// The running research night scores an attempt every this many ticks.
+constexpr int researchEveryTicks = 20;
 
 QString randomPassword() {
     // 128 random bits as hex: a fresh secret per run, known only to the two processes.
@@ -79,6 +83,13 @@ DemoPeers::DemoPeers(Options options, QObject* parent)
         m_ticker.setInterval(options.tickInterval);
         connect(&m_ticker, &QTimer::timeout, this, &DemoPeers::tick);
         m_ticker.start();
+        // The running research night scores a new attempt now and then, as a
+        // change on the realtime channels.
+        m_researchTicker.setInterval(options.tickInterval * researchEveryTicks);
+        connect(&m_researchTicker, &QTimer::timeout, this, [this] {
+            scoreAutoResearchAttempt(*m_backend, AutoResearchFixture{}.runningNight, ++m_researchAttempts);
+        });
+        m_researchTicker.start();
     }
 }
 
@@ -106,6 +117,8 @@ void DemoPeers::installBackend() {
                        {"google_scopes", nullptr},
                        {"google_token_expiry", nullptr}};
     m_backend->createTable(QStringLiteral("profiles"), {profile});
+    // The research loop's results, so the Auto Research section reads real tables.
+    seedAutoResearchTables(*m_backend);
     m_backend->createBucket(QStringLiteral("ticker-logos"));
     m_backend->createBucket(QStringLiteral("avatars"));
 }

@@ -4,7 +4,9 @@
 //   super administrator, so every section opens) and answering the Schwab
 //   token functions: connected, with a sign-in that lasts a week, until the
 //   app disconnects (and again after a new code exchange), or in the state a
-//   caller sets (setSchwabState, for the screens of the other states);
+//   caller sets (setSchwabState, for the screens of the other states), and the
+//   five auto-research tables, whose running night scores a new attempt every
+//   twenty ticks;
 // - the broker (FakeSchwab) serving a synthetic market (SyntheticMarket), a
 //   demo brokerage account with positions, orders and transactions, and a
 //   streamer whose level-one quotes for the subscribed symbols tick every
@@ -17,6 +19,7 @@
 // Lives on the thread that made it; needs its event loop to answer.
 #pragma once
 
+#include "testing/FakeBackend/AutoResearchFixture.h"
 #include "testing/FakeBackend/FakeBackend.h"
 #include "testing/FakeSchwab/FakeSchwab.h"
 #include "testing/FakeSchwab/SyntheticMarket.h"
@@ -110,6 +113,8 @@ private:
     qsizetype m_seenRequests = 0;
     int m_ticks = 0;
     QTimer m_ticker;
+    QTimer m_researchTicker;
+    int m_researchAttempts = AutoResearchFixture{}.runningAttempts;
 };
 
 } // namespace Testing

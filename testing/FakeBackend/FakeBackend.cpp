@@ -194,9 +194,55 @@ const QSet<QString>& reservedParameters() {
     return names;
 }
 
+// One "column.op.value" condition of a logical filter.
+bool matchesCondition(const Json& row, const QString& condition) {
+    const auto first = condition.indexOf(u'.');
+    if (first < 0) {
+        return false;
+    }
+    const auto rest = condition.mid(first + 1);
+    const auto dot = rest.indexOf(u'.', rest.startsWith(QStringLiteral("not.")) ? 4 : 0);
+    if (dot < 0) {
+        return false;
+    }
+    return matchesOperator(row, condition.left(first), rest.left(dot), rest.mid(dot + 1));
+}
+
+// or=(a.eq.1,b.in.(2,3)): the conditions split at the commas outside brackets.
+bool matchesAny(const Json& row, QString list) {
+    if (list.startsWith(u'(') && list.endsWith(u')')) {
+        list = list.mid(1, list.size() - 2);
+    }
+    int depth = 0;
+    QString current;
+    QStringList conditions;
+    for (const QChar c : list) {
+        if (c == u'(') {
+            ++depth;
+        } else if (c == u')') {
+            --depth;
+        }
+        if (c == u',' && depth == 0) {
+            conditions << current;
+            current.clear();
+        } else {
+            current += c;
+        }
+    }
+    conditions << current;
+    return std::any_of(conditions.begin(), conditions.end(),
+                       [&](const QString& condition) { return matchesCondition(row, condition); });
+}
+
 bool matchesFilters(const Json& row, const QUrlQuery& query) {
     for (const auto& [key, value] : query.queryItems(QUrl::FullyDecoded)) {
         if (reservedParameters().contains(key)) {
+            continue;
+        }
+        if (key == QStringLiteral("or")) {
+            if (!matchesAny(row, value)) {
+                return false;
+            }
             continue;
         }
         const auto dot = value.indexOf(u'.', value.startsWith(QStringLiteral("not.")) ? 4 : 0);
@@ -242,7 +288,9 @@ bool realtimeFilterMatches(const QString& filter, const Json& record) {
     if (equals < 0 || dot < 0) {
         return false;
     }
-    return matchesOperator(record, filter.left(equals), filter.mid(equals + 1, dot - equals - 1), filter.mid(dot + 1));
+    // Values taken from rows travel percent-encoded in realtime filters.
+    return matchesOperator(record, filter.left(equals), filter.mid(equals + 1, dot - equals - 1),
+                           QUrl::fromPercentEncoding(filter.mid(dot + 1).toUtf8()));
 }
 
 } // namespace
@@ -695,8 +743,20 @@ HttpResponse FakeBackend::handleRest(const RecordedRequest& request, const QStri
                     const auto parts = term.split(u'.');
                     const auto column = s(parts.value(0));
                     const bool descending = parts.contains(QStringLiteral("desc"));
-                    const auto left = a.contains(column) ? cellText(a[column]) : QString();
-                    const auto right = b.contains(column) ? cellText(b[column]) : QString();
+                    // PostgreSQL puts nulls last ascending and first descending
+                    // unless the term says otherwise.
+                    const bool nullsLast = parts.contains(QStringLiteral("nullslast")) ||
+                                           (!descending && !parts.contains(QStringLiteral("nullsfirst")));
+                    const bool leftNull = !a.contains(column) || a[column].is_null();
+                    const bool rightNull = !b.contains(column) || b[column].is_null();
+                    if (leftNull != rightNull) {
+                        return leftNull != nullsLast;
+                    }
+                    if (leftNull) {
+                        continue;
+                    }
+                    const auto left = cellText(a[column]);
+                    const auto right = cellText(b[column]);
                     int compare = 0;
                     if (a.contains(column) && a[column].is_number() && b.contains(column) && b[column].is_number()) {
                         const double l = a[column].get<double>();
@@ -950,6 +1010,24 @@ HttpResponse FakeBackend::handleFunction(const RecordedRequest& request, const Q
         return json(Json{{"error", "Function not found"}}, 404);
     }
     return (*it)(request);
+}
+
+void FakeBackend::upsertRow(const QString& table, const Coding::Json& row, const QStringList& keyColumns) {
+    auto& rows = m_tables[table];
+    const auto existing = std::find_if(rows.begin(), rows.end(), [&](const Json& stored) {
+        return std::all_of(keyColumns.begin(), keyColumns.end(), [&](const QString& column) {
+            const auto key = s(column);
+            return stored.contains(key) && row.contains(key) && stored[key] == row[key];
+        });
+    });
+    if (existing != rows.end() && !keyColumns.isEmpty()) {
+        const Json old = *existing;
+        *existing = row;
+        publishChange(table, QStringLiteral("UPDATE"), row, old);
+        return;
+    }
+    rows.append(row);
+    publishChange(table, QStringLiteral("INSERT"), row);
 }
 
 void FakeBackend::publishChange(const QString& table, const QString& type, const Coding::Json& record,

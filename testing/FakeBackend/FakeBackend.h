@@ -108,6 +108,10 @@ public:
     QList<Coding::Json> rows(const QString& table) const;
     // Every request to the table answers with this PostgREST error until cleared.
     void failTable(const QString& table, int status, const QString& code, const QString& message);
+    // Writes a row as the research loop would, outside the table API: it
+    // replaces the row with the same key columns (an UPDATE) or appends it (an
+    // INSERT), and announces the change to realtime subscribers.
+    void upsertRow(const QString& table, const Coding::Json& row, const QStringList& keyColumns);
     void clearFailure(const QString& table);
     void setRpc(const QString& function, RpcHandler handler);
 

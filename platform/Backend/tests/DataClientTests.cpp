@@ -74,6 +74,10 @@ TEST_F(DataClientTest, FilterOperatorsSelectTheRowsTheyName) {
         {"in", [](auto& q) { q.in(QStringLiteral("symbol"), {QStringLiteral("QQQ"), QStringLiteral("IWM")}); }, {2, 4}},
         {"in with a comma inside a value", [](auto& q) { q.in(QStringLiteral("note"), {QStringLiteral("a,b")}); }, {2}},
         {"not eq", [](auto& q) { q.notFilter(QStringLiteral("symbol"), QStringLiteral("eq"), QStringLiteral("SPY")); }, {2, 4}},
+        {"or with an in list", [](auto& q) { q.orFilter(QStringLiteral("qty.eq.12,id.in.(1,4)")); }, {1, 2, 4}},
+        {"or beside a filter",
+         [](auto& q) { q.eq(QStringLiteral("open"), QStringLiteral("true")).orFilter(QStringLiteral("qty.gt.6,symbol.eq.IWM")); },
+         {3}},
     };
     for (const auto& item : cases) {
         auto query = client->from(QStringLiteral("trades")).select();
@@ -85,6 +89,23 @@ TEST_F(DataClientTest, FilterOperatorsSelectTheRowsTheyName) {
     auto quoted = client->from(QStringLiteral("trades")).select().in(QStringLiteral("note"), {QStringLiteral("a,b"), QStringLiteral("say \"hi\"")});
     EXPECT_EQ(QUrlQuery(quoted.request().url).queryItemValue(QStringLiteral("note"), QUrl::FullyDecoded),
               QStringLiteral("in.(\"a,b\",\"say \\\"hi\\\"\")"));
+}
+
+TEST_F(DataClientTest, NullsSortWhereTheOrderingSays) {
+    auto ordered = [&](bool ascending, std::optional<bool> nullsFirst) {
+        auto result = run(client->from(QStringLiteral("trades"))
+                              .select()
+                              .order(QStringLiteral("note"), ascending, nullsFirst)
+                              .order(QStringLiteral("id"))
+                              .execute());
+        EXPECT_TRUE(result.has_value());
+        return result ? ids(result->data) : QList<int>();
+    };
+    EXPECT_EQ(ordered(false, false), (QList<int>{3, 2, 1, 4}));
+    EXPECT_EQ(ordered(true, true), (QList<int>{1, 4, 2, 3}));
+    // Without a word the database puts nulls last ascending, first descending.
+    EXPECT_EQ(ordered(true, std::nullopt), (QList<int>{2, 3, 1, 4}));
+    EXPECT_EQ(ordered(false, std::nullopt), (QList<int>{1, 4, 3, 2}));
 }
 
 TEST_F(DataClientTest, SingleReadsOneObjectAndReportsTheMissingRowCode) {

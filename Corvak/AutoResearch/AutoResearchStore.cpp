@@ -1,0 +1,926 @@
+#include "Corvak/AutoResearch/AutoResearchStore.h"
+
+#include "AutoResearchKit/AutoResearchDecoder.h"
+#include "Corvak/AutoResearch/AutoResearchFetch.h"
+
+#include <QUrl>
+
+#include <algorithm>
+
+namespace Corvak {
+
+using namespace AutoResearchFetch;
+
+namespace {
+
+const QString running = QStringLiteral("running");
+
+bool isFinished(const AutoResearchKit::AutoResearchNight& night) {
+    return night.status && QString::fromStdString(*night.status) != running;
+}
+
+QString q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// The nights order: dated nights first, latest start first; equal or missing
+// starts by tag descending.
+bool nightComesBefore(const AutoResearchKit::AutoResearchNight& a, const AutoResearchKit::AutoResearchNight& b) {
+    if (a.startedAt.has_value() != b.startedAt.has_value()) {
+        return a.startedAt.has_value();
+    }
+    if (a.startedAt && *a.startedAt != *b.startedAt) {
+        return *a.startedAt > *b.startedAt;
+    }
+    return a.tag > b.tag;
+}
+
+// The error of the first failed read, in the order the reads are listed.
+template <typename... Results>
+std::optional<QString> firstFailure(const Results&... results) {
+    std::optional<QString> failure;
+    ((failure = failure || results.has_value() ? failure : std::optional<QString>(results.error())), ...);
+    return failure;
+}
+
+// Removes a channel the store no longer holds; holds the source, not the store.
+QCoro::Task<> removeDetached(std::shared_ptr<AutoResearchSource> source, QPointer<AutoResearchChannel> channel) {
+    if (channel) {
+        co_await source->removeChannel(channel);
+    }
+}
+
+const QString tableAttempts = QString::fromLatin1(AutoResearchKit::attemptsTable);
+const QString tableNights = QString::fromLatin1(AutoResearchKit::nightsTable);
+
+} // namespace
+
+AutoResearchStore::AutoResearchStore(std::shared_ptr<AutoResearchSource> source, QObject* parent)
+    : QObject(parent), m_source(std::move(source)) {}
+
+AutoResearchStore::~AutoResearchStore() {
+    for (auto* held : {&m_subscription, &m_nightFollow}) {
+        if (!*held) {
+            continue;
+        }
+        *(*held)->cancelled = true;
+        for (const auto& connection : (*held)->connections) {
+            disconnect(connection);
+        }
+        removeDetached(m_source, (*held)->channel);
+        held->reset();
+    }
+}
+
+template <typename T>
+void AutoResearchStore::assign(T& field, T value, void (AutoResearchStore::*signal)()) {
+    if (field == value) {
+        return;
+    }
+    field = std::move(value);
+    emit(this->*signal)();
+}
+
+void AutoResearchStore::setError(const QString& text) {
+    assign(m_error, std::optional<QString>(text), &AutoResearchStore::errorChanged);
+}
+
+void AutoResearchStore::setSearchText(const QString& text) {
+    assign(m_searchText, text, &AutoResearchStore::searchTextChanged);
+}
+
+void AutoResearchStore::setAttempts(std::vector<Attempt> rows) {
+    assign(m_attempts, std::move(rows), &AutoResearchStore::attemptsChanged);
+}
+
+void AutoResearchStore::setPinned(std::int64_t number, const Attempt& row) {
+    const auto it = m_pinned.find(number);
+    if (it != m_pinned.end() && it->second == row) {
+        return;
+    }
+    m_pinned[number] = row;
+    emit pinnedChanged();
+}
+
+// Lookups ------------------------------------------------------------------
+
+std::optional<AutoResearchStore::Attempt> AutoResearchStore::attempt(std::int64_t number) const {
+    if (const auto it = m_pinned.find(number); it != m_pinned.end()) {
+        return it->second;
+    }
+    for (const auto& row : m_attempts) {
+        if (row.attempt == number) {
+            return row;
+        }
+    }
+    if (const auto it = m_liveRows.find(number); it != m_liveRows.end()) {
+        return it->second.row;
+    }
+    return std::nullopt;
+}
+
+std::vector<AutoResearchStore::Attempt> AutoResearchStore::filteredAttempts() const {
+    const auto query = m_searchText.trimmed();
+    if (query.isEmpty()) {
+        return m_attempts;
+    }
+    std::vector<Attempt> result;
+    auto contains = [&](const std::optional<std::string>& text) {
+        return text && q(*text).contains(query, Qt::CaseInsensitive);
+    };
+    for (const auto& row : m_attempts) {
+        if (contains(row.description) || contains(row.family) || contains(row.commit) ||
+            QString::number(row.attempt).contains(query, Qt::CaseInsensitive)) {
+            result.push_back(row);
+        }
+    }
+    return result;
+}
+
+std::vector<AutoResearchStore::Attempt> AutoResearchStore::pinnedKeeps() const {
+    std::vector<Attempt> keeps;
+    for (const auto& [number, row] : m_pinned) {
+        if (row.decision == Decision::keep) {
+            keeps.push_back(row);
+        }
+    }
+    return keeps; // the map is ordered by attempt number
+}
+
+const AutoResearchStore::Night* AutoResearchStore::nightWithTag(const QString& tag) const {
+    const auto text = tag.toStdString();
+    for (const auto& night : m_nights) {
+        if (night.tag == text) {
+            return &night;
+        }
+    }
+    return nullptr;
+}
+
+bool AutoResearchStore::isFinishedNightLoaded(const QString& tag) const {
+    if (m_currentTag != tag || !m_firstPageLanded || !m_firstPageLandedFinished) {
+        return false;
+    }
+    const auto* night = nightWithTag(tag);
+    return night && isFinished(*night);
+}
+
+std::int64_t AutoResearchStore::nightChangeCount(const QString& tag) const {
+    return m_nightChanges.value(tag, 0);
+}
+
+// Overview and night loading ---------------------------------------------
+
+QCoro::Task<> AutoResearchStore::loadOverview() {
+    QPointer<AutoResearchStore> self(this);
+    auto source = m_source;
+    assign(m_error, std::optional<QString>(), &AutoResearchStore::errorChanged);
+    // The three reads run at once; every one is awaited, so none outlives this.
+    auto programTask = fetchProgram(source);
+    auto nightsTask = fetchNights(source);
+    auto candidatesTask = fetchCandidates(source, std::nullopt);
+    auto program = co_await std::move(programTask);
+    auto nights = co_await std::move(nightsTask);
+    auto candidates = co_await std::move(candidatesTask);
+    if (!self) {
+        co_return;
+    }
+    if (const auto failure = firstFailure(program, nights, candidates)) {
+        setError(*failure);
+        co_return;
+    }
+    assign(m_program, program->empty() ? std::optional<Program>() : std::optional<Program>(program->front()),
+           &AutoResearchStore::programChanged);
+    assign(m_nights, std::move(*nights), &AutoResearchStore::nightsChanged);
+    assign(m_candidates, std::move(*candidates), &AutoResearchStore::candidatesChanged);
+}
+
+QCoro::Task<> AutoResearchStore::loadNight(QString tag) {
+    QPointer<AutoResearchStore> self(this);
+    auto source = m_source;
+    const auto request = firstPageRequest(tag);
+    assign(m_error, std::optional<QString>(), &AutoResearchStore::errorChanged);
+    const auto snapshot = nightChangeCount(tag);
+
+    auto nightTask = fetchNight(source, tag);
+    auto candidatesTask = fetchCandidates(source, tag);
+    auto pageTask = fetchAttemptsPage(source, request.query);
+    auto night = co_await std::move(nightTask);
+    auto fetchedCandidates = co_await std::move(candidatesTask);
+    auto page = co_await std::move(pageTask);
+    if (!self) {
+        co_return;
+    }
+    if (const auto failure = firstFailure(night, fetchedCandidates, page)) {
+        abandonPage(request);
+        if (m_currentTag == tag) {
+            setError(*failure);
+        }
+        co_return;
+    }
+    if (m_currentTag != tag) {
+        co_return;
+    }
+    std::optional<Night> fetchedNight;
+    if (!night->empty()) {
+        fetchedNight = night->front();
+        if (nightChangeCount(tag) == snapshot) {
+            upsertNight(*fetchedNight);
+        }
+    }
+
+    const auto text = tag.toStdString();
+    std::vector<Candidate> merged;
+    for (const auto& candidate : m_candidates) {
+        if (candidate.tag != text) {
+            merged.push_back(candidate);
+        }
+    }
+    merged.insert(merged.end(), fetchedCandidates->begin(), fetchedCandidates->end());
+    std::stable_sort(merged.begin(), merged.end(), [](const Candidate& a, const Candidate& b) {
+        return a.tag != b.tag ? a.tag < b.tag : a.attempt < b.attempt;
+    });
+    assign(m_candidates, std::move(merged), &AutoResearchStore::candidatesChanged);
+
+    applyPage(request, *page);
+
+    std::vector<std::int64_t> extra;
+    for (const auto& candidate : *fetchedCandidates) {
+        extra.push_back(candidate.attempt);
+    }
+    const auto best = fetchedNight ? fetchedNight->bestAttempt : std::nullopt;
+    co_await loadKeeps(tag, AutoResearchKit::keepsOrFilter(best, extra));
+    if (!self) {
+        co_return;
+    }
+    if (m_currentTag == tag && best) {
+        co_await loadTradesIfMissing(tag, *best);
+    }
+}
+
+QCoro::Task<> AutoResearchStore::loadAttempt(QString tag, std::int64_t number) {
+    QPointer<AutoResearchStore> self(this);
+    if (!m_currentTag) {
+        selectNight(tag);
+    }
+    if (m_currentTag != tag || attempt(number)) {
+        co_return;
+    }
+    const auto since = m_liveClock;
+    auto rows = co_await fetchAttempt(m_source, tag, number);
+    if (!self || m_currentTag != tag) {
+        co_return;
+    }
+    if (rows) {
+        pinFetchedRows(*rows, since);
+    } else {
+        setError(rows.error());
+    }
+}
+
+QCoro::Task<> AutoResearchStore::loadTrades(QString tag, std::int64_t attempt) {
+    if (!m_currentTag) {
+        selectNight(tag);
+    }
+    if (m_currentTag == tag) {
+        co_await loadTradesIfMissing(tag, attempt);
+    }
+}
+
+QCoro::Task<> AutoResearchStore::applyDecisionFilter(std::optional<Decision> decision, QString tag) {
+    if (!m_currentTag) {
+        selectNight(tag);
+    }
+    if (m_currentTag != tag) {
+        co_return;
+    }
+    changeDecisionFilter(decision);
+    const auto request = firstPageRequest(tag);
+    co_await loadPage(request);
+}
+
+// The attempts feed ----------------------------------------------------------
+
+void AutoResearchStore::selectNight(const QString& tag) {
+    if (m_currentTag == tag) {
+        return;
+    }
+    assign(m_currentTag, std::optional<QString>(tag), &AutoResearchStore::currentTagChanged);
+    ++m_feedGeneration;
+    setAttempts({});
+    assign(m_pinned, {}, &AutoResearchStore::pinnedChanged);
+    m_liveRows.clear();
+    emit liveRowsChanged();
+    assign(m_trades, {}, &AutoResearchStore::tradesChanged);
+    m_followedBest.reset();
+    assign(m_hasMoreAttempts, false, &AutoResearchStore::hasMoreAttemptsChanged);
+    m_pageCursor.reset();
+    m_serverTop.reset();
+    m_pendingFirstPage = false;
+    assign(m_isLoadingAttempts, false, &AutoResearchStore::isLoadingAttemptsChanged);
+    assign(m_firstPageLanded, false, &AutoResearchStore::firstPageLandedChanged);
+    assign(m_firstPageLandedFinished, false, &AutoResearchStore::firstPageLandedFinishedChanged);
+    setSearchText(QString());
+    assign(m_decisionFilter, std::optional<Decision>(), &AutoResearchStore::decisionFilterChanged);
+}
+
+void AutoResearchStore::changeDecisionFilter(std::optional<Decision> decision) {
+    assign(m_decisionFilter, decision, &AutoResearchStore::decisionFilterChanged);
+    ++m_feedGeneration;
+    setAttempts({});
+    assign(m_hasMoreAttempts, false, &AutoResearchStore::hasMoreAttemptsChanged);
+    m_pageCursor.reset();
+    m_serverTop.reset();
+    m_pendingFirstPage = false;
+    assign(m_isLoadingAttempts, false, &AutoResearchStore::isLoadingAttemptsChanged);
+    assign(m_firstPageLanded, false, &AutoResearchStore::firstPageLandedChanged);
+    assign(m_firstPageLandedFinished, false, &AutoResearchStore::firstPageLandedFinishedChanged);
+}
+
+std::optional<std::string> AutoResearchStore::decisionText() const {
+    if (!m_decisionFilter) {
+        return std::nullopt;
+    }
+    return std::string(Coding::toString(*m_decisionFilter));
+}
+
+AutoResearchStore::AttemptsRequest AutoResearchStore::firstPageRequest(const QString& tag) {
+    selectNight(tag);
+    ++m_feedGeneration;
+    assign(m_isLoadingAttempts, true, &AutoResearchStore::isLoadingAttemptsChanged);
+    m_pendingFirstPage = true;
+    return {{tag.toStdString(), std::nullopt, std::nullopt, decisionText(), AutoResearchKit::attemptsPageSize},
+            m_feedGeneration,
+            m_liveClock};
+}
+
+std::optional<AutoResearchStore::AttemptsRequest> AutoResearchStore::nextPageRequest(const QString& tag) {
+    if (!m_currentTag) {
+        selectNight(tag);
+    }
+    if (m_currentTag != tag || m_isLoadingAttempts) {
+        return std::nullopt;
+    }
+    assign(m_isLoadingAttempts, true, &AutoResearchStore::isLoadingAttemptsChanged);
+    return AttemptsRequest{{tag.toStdString(), m_pageCursor, std::nullopt, decisionText(), AutoResearchKit::attemptsPageSize},
+                           m_feedGeneration,
+                           m_liveClock};
+}
+
+std::optional<AutoResearchStore::AttemptsRequest> AutoResearchStore::catchUpRequest(const QString& tag) const {
+    if (m_currentTag != tag || !m_firstPageLanded || m_pendingFirstPage) {
+        return std::nullopt;
+    }
+    return AttemptsRequest{{tag.toStdString(), std::nullopt, m_serverTop, decisionText(), AutoResearchKit::attemptsPageSize},
+                           m_feedGeneration,
+                           m_liveClock};
+}
+
+QCoro::Task<> AutoResearchStore::loadPage(AttemptsRequest request) {
+    QPointer<AutoResearchStore> self(this);
+    auto rows = co_await fetchAttemptsPage(m_source, request.query);
+    if (!self) {
+        co_return;
+    }
+    if (rows) {
+        applyPage(request, *rows);
+    } else if (abandonPage(request)) {
+        setError(rows.error());
+    }
+}
+
+QCoro::Task<> AutoResearchStore::loadMore(QString tag) {
+    if (const auto request = nextPageRequest(tag)) {
+        co_await loadPage(*request);
+    }
+}
+
+void AutoResearchStore::applyPage(const AttemptsRequest& request, const std::vector<Attempt>& rows) {
+    if (request.generation != m_feedGeneration) {
+        return;
+    }
+    assign(m_isLoadingAttempts, false, &AutoResearchStore::isLoadingAttemptsChanged);
+    const bool firstPage = !request.query.before.has_value();
+    if (firstPage) {
+        m_pendingFirstPage = false;
+    }
+    mergePage(rows, firstPage, request.liveSince);
+}
+
+bool AutoResearchStore::abandonPage(const AttemptsRequest& request) {
+    if (request.generation != m_feedGeneration) {
+        return false;
+    }
+    assign(m_isLoadingAttempts, false, &AutoResearchStore::isLoadingAttemptsChanged);
+    if (!request.query.before) {
+        m_pendingFirstPage = false;
+    }
+    return true;
+}
+
+std::vector<const AutoResearchStore::LiveRow*> AutoResearchStore::freshLiveRows(std::int64_t liveSince) const {
+    std::vector<const LiveRow*> fresh;
+    for (const auto& [number, live] : m_liveRows) {
+        if (live.stamp > liveSince) {
+            fresh.push_back(&live);
+        }
+    }
+    return fresh;
+}
+
+std::vector<AutoResearchStore::Attempt> AutoResearchStore::mergeWithFresh(const std::vector<Attempt>& rows,
+                                                                          std::int64_t liveSince) const {
+    std::vector<Attempt> merged;
+    merged.reserve(rows.size());
+    for (const auto& row : rows) {
+        const auto it = m_liveRows.find(row.attempt);
+        merged.push_back(it != m_liveRows.end() && it->second.stamp > liveSince ? it->second.row : row);
+    }
+    return merged;
+}
+
+void AutoResearchStore::refreshPinnedFromPage(const std::vector<Attempt>& merged) {
+    for (const auto& row : merged) {
+        if (row.decision == Decision::keep || m_pinned.contains(row.attempt)) {
+            setPinned(row.attempt, row);
+        }
+    }
+}
+
+void AutoResearchStore::mergePage(const std::vector<Attempt>& rows, bool firstPage, std::int64_t liveSince) {
+    const auto merged = mergeWithFresh(rows, liveSince);
+    std::set<std::int64_t> numbers;
+    for (const auto& row : merged) {
+        numbers.insert(row.attempt);
+    }
+    const auto pageMin = numbers.empty() ? std::optional<std::int64_t>() : *numbers.begin();
+    const auto pageMax = numbers.empty() ? std::optional<std::int64_t>() : *numbers.rbegin();
+    const bool full = static_cast<int>(merged.size()) >= AutoResearchKit::attemptsPageSize;
+
+    std::vector<Attempt> combined;
+    if (firstPage) {
+        for (const auto* live : freshLiveRows(liveSince)) {
+            const auto number = live->row.attempt;
+            if (!numbers.contains(number) && (!full || (pageMin && number > *pageMin))) {
+                combined.push_back(live->row);
+            }
+        }
+    } else {
+        for (const auto& row : m_attempts) {
+            if (!numbers.contains(row.attempt)) {
+                combined.push_back(row);
+            }
+        }
+    }
+    combined.insert(combined.end(), merged.begin(), merged.end());
+    std::erase_if(combined, [this](const Attempt& row) { return !matchesDecisionFilter(row); });
+    std::stable_sort(combined.begin(), combined.end(),
+                     [](const Attempt& a, const Attempt& b) { return a.attempt > b.attempt; });
+    setAttempts(std::move(combined));
+
+    refreshPinnedFromPage(merged);
+
+    if (firstPage) {
+        m_pageCursor = pageMin;
+        m_serverTop = pageMax;
+        assign(m_firstPageLanded, true, &AutoResearchStore::firstPageLandedChanged);
+        const auto* night = m_currentTag ? nightWithTag(*m_currentTag) : nullptr;
+        assign(m_firstPageLandedFinished, night != nullptr && isFinished(*night),
+               &AutoResearchStore::firstPageLandedFinishedChanged);
+    } else if (pageMin && (!m_pageCursor || *pageMin < *m_pageCursor)) {
+        m_pageCursor = pageMin;
+    }
+    assign(m_hasMoreAttempts, full, &AutoResearchStore::hasMoreAttemptsChanged);
+}
+
+void AutoResearchStore::applyCatchUp(const AttemptsRequest& request, const std::vector<Attempt>& rows) {
+    if (request.generation != m_feedGeneration) {
+        return;
+    }
+    if (static_cast<int>(rows.size()) >= AutoResearchKit::attemptsPageSize) {
+        ++m_feedGeneration;
+        assign(m_isLoadingAttempts, false, &AutoResearchStore::isLoadingAttemptsChanged);
+        m_pendingFirstPage = false;
+        mergePage(rows, true, request.liveSince);
+        return;
+    }
+    const auto merged = mergeWithFresh(rows, request.liveSince);
+    for (const auto& row : merged) {
+        placeLiveRow(row);
+    }
+    refreshPinnedFromPage(merged);
+    for (const auto& row : merged) {
+        m_serverTop = m_serverTop ? std::max(*m_serverTop, row.attempt) : row.attempt;
+    }
+}
+
+// One linear scan and an edit in place: a live row never copies or re-sorts
+// the feed.
+void AutoResearchStore::upsertFeedRow(const Attempt& row) {
+    const auto same =
+        std::find_if(m_attempts.begin(), m_attempts.end(), [&](const Attempt& r) { return r.attempt == row.attempt; });
+    if (same != m_attempts.end()) {
+        if (*same == row) {
+            return;
+        }
+        *same = row;
+    } else {
+        const auto lower =
+            std::find_if(m_attempts.begin(), m_attempts.end(), [&](const Attempt& r) { return r.attempt < row.attempt; });
+        m_attempts.insert(lower, row);
+    }
+    emit attemptsChanged();
+}
+
+bool AutoResearchStore::matchesDecisionFilter(const Attempt& row) const {
+    return !m_decisionFilter || row.decision == *m_decisionFilter;
+}
+
+// Live changes and resync ----------------------------------------------------
+
+void AutoResearchStore::applyChange(const Change& change) {
+    if (const auto* night = std::get_if<Night>(&change.row)) {
+        const auto tag = q(night->tag);
+        m_nightChanges[tag] = nightChangeCount(tag) + 1;
+        upsertNight(*night);
+        followBestAttempt(*night);
+        return;
+    }
+    const auto& row = std::get<Attempt>(change.row);
+    if (m_currentTag && *m_currentTag != q(row.tag)) {
+        return;
+    }
+    ++m_liveClock;
+    m_liveRows[row.attempt] = LiveRow{m_liveClock, row};
+    emit liveRowsChanged();
+    refreshPinned(row);
+    const bool inFeed = std::any_of(m_attempts.begin(), m_attempts.end(),
+                                    [&](const Attempt& r) { return r.attempt == row.attempt; });
+    if (inFeed) {
+        placeLiveRow(row);
+        return;
+    }
+    if (m_hasMoreAttempts && m_pageCursor && row.attempt < *m_pageCursor) {
+        // Below the loaded part of the list: shown once its page is read.
+        return;
+    }
+    placeLiveRow(row);
+}
+
+void AutoResearchStore::refreshPinned(const Attempt& row) {
+    if (row.decision == Decision::keep || m_pinned.contains(row.attempt)) {
+        setPinned(row.attempt, row);
+    }
+}
+
+void AutoResearchStore::placeLiveRow(const Attempt& row) {
+    if (matchesDecisionFilter(row)) {
+        upsertFeedRow(row);
+        return;
+    }
+    const auto it =
+        std::find_if(m_attempts.begin(), m_attempts.end(), [&](const Attempt& r) { return r.attempt == row.attempt; });
+    if (it != m_attempts.end()) {
+        m_attempts.erase(it);
+        emit attemptsChanged();
+    }
+}
+
+void AutoResearchStore::followBestAttempt(const Night& night) {
+    const auto tag = q(night.tag);
+    if (!m_currentTag || *m_currentTag != tag || !night.bestAttempt) {
+        return;
+    }
+    const auto best = *night.bestAttempt;
+    if (m_trades.contains(best) || m_followedBest == best) {
+        return;
+    }
+    m_followedBest = best;
+    followBest(tag, best);
+}
+
+QCoro::Task<> AutoResearchStore::followBest(QString tag, std::int64_t best) {
+    QPointer<AutoResearchStore> self(this);
+    co_await loadAttempt(tag, best);
+    if (!self) {
+        co_return;
+    }
+    co_await loadTradesIfMissing(tag, best);
+    if (self && m_followedBest == best) {
+        m_followedBest.reset();
+    }
+}
+
+QCoro::Task<> AutoResearchStore::resyncNight(QString tag) {
+    QPointer<AutoResearchStore> self(this);
+    if (m_currentTag != tag) {
+        co_return;
+    }
+    if (const auto* night = nightWithTag(tag); night && isFinished(*night)) {
+        co_return;
+    }
+    if (const auto request = catchUpRequest(tag)) {
+        auto rows = co_await fetchAttemptsPage(m_source, request->query);
+        if (!self) {
+            co_return;
+        }
+        if (rows) {
+            applyCatchUp(*request, *rows);
+        } else if (request->generation == m_feedGeneration && m_currentTag == tag) {
+            setError(rows.error());
+        }
+    } else {
+        const auto first = firstPageRequest(tag);
+        co_await loadPage(first);
+        if (!self) {
+            co_return;
+        }
+    }
+    if (m_currentTag != tag) {
+        co_return;
+    }
+    co_await refreshNight(tag);
+    if (!self || m_currentTag != tag) {
+        co_return;
+    }
+    const auto* night = nightWithTag(tag);
+    const auto best = night ? night->bestAttempt : std::nullopt;
+    std::vector<std::int64_t> ids;
+    for (const auto& candidate : m_candidates) {
+        if (q(candidate.tag) == tag) {
+            ids.push_back(candidate.attempt);
+        }
+    }
+    co_await loadKeeps(tag, AutoResearchKit::keepsOrFilter(best, ids));
+    if (self && m_currentTag == tag && best) {
+        co_await loadTradesIfMissing(tag, *best);
+    }
+}
+
+// Keeps, trades and nights ---------------------------------------------------
+
+QCoro::Task<> AutoResearchStore::loadKeeps(QString tag, std::optional<std::string> orFilter) {
+    QPointer<AutoResearchStore> self(this);
+    if (m_currentTag != tag) {
+        co_return;
+    }
+    const auto since = m_liveClock;
+    auto rows = co_await fetchKeeps(m_source, tag, std::move(orFilter));
+    if (!self || m_currentTag != tag) {
+        co_return;
+    }
+    if (rows) {
+        pinFetchedRows(*rows, since);
+    } else {
+        setError(rows.error());
+    }
+}
+
+void AutoResearchStore::pinFetchedRows(const std::vector<Attempt>& rows, std::int64_t liveSince) {
+    for (const auto& row : rows) {
+        if (m_currentTag && *m_currentTag != q(row.tag)) {
+            continue;
+        }
+        const auto live = m_liveRows.find(row.attempt);
+        setPinned(row.attempt, live != m_liveRows.end() && live->second.stamp > liveSince ? live->second.row : row);
+    }
+}
+
+QCoro::Task<> AutoResearchStore::loadTradesIfMissing(QString tag, std::int64_t attempt) {
+    QPointer<AutoResearchStore> self(this);
+    if (m_currentTag != tag || m_trades.contains(attempt)) {
+        co_return;
+    }
+    auto rows = co_await fetchTrades(m_source, tag, attempt);
+    if (!self || m_currentTag != tag) {
+        co_return;
+    }
+    if (rows) {
+        m_trades[attempt] = std::move(*rows);
+        emit tradesChanged();
+    } else {
+        setError(rows.error());
+    }
+}
+
+QCoro::Task<> AutoResearchStore::refreshNight(QString tag) {
+    QPointer<AutoResearchStore> self(this);
+    const auto saved = nightChangeCount(tag);
+    auto rows = co_await fetchNight(m_source, tag);
+    if (!self) {
+        co_return;
+    }
+    if (!rows) {
+        setError(rows.error());
+        co_return;
+    }
+    if (nightChangeCount(tag) == saved && !rows->empty()) {
+        upsertNight(rows->front());
+    }
+}
+
+void AutoResearchStore::upsertNight(const Night& night) {
+    auto nights = m_nights;
+    const auto same = std::find_if(nights.begin(), nights.end(), [&](const Night& n) { return n.tag == night.tag; });
+    if (same != nights.end()) {
+        *same = night;
+    } else {
+        const auto after = std::find_if(nights.begin(), nights.end(),
+                                        [&](const Night& n) { return nightComesBefore(night, n); });
+        nights.insert(after, night);
+    }
+    assign(m_nights, std::move(nights), &AutoResearchStore::nightsChanged);
+}
+
+// Live channels ----------------------------------------------------------
+
+namespace {
+
+QString encodedTag(const QString& tag) {
+    return QString::fromLatin1(QUrl::toPercentEncoding(tag));
+}
+
+QString tokenId(const QUuid& id) {
+    return id.toString(QUuid::WithoutBraces).toUpper();
+}
+
+} // namespace
+
+QString AutoResearchStore::nightChannelName(const SubscriptionToken& token) {
+    return QStringLiteral("autoresearch:") + encodedTag(token.tag) + u':' + tokenId(token.id);
+}
+
+QString AutoResearchStore::nightFollowChannelName(const SubscriptionToken& token) {
+    return QStringLiteral("autoresearch-night:") + encodedTag(token.tag) + u':' + tokenId(token.id);
+}
+
+AutoResearchStore::SubscriptionToken AutoResearchStore::loadAndSubscribe(const QString& tag) {
+    selectNight(tag);
+    return openChannel(ChannelKind::night, tag);
+}
+
+AutoResearchStore::SubscriptionToken AutoResearchStore::followNight(const QString& tag) {
+    return openChannel(ChannelKind::nightFollow, tag);
+}
+
+namespace {
+
+// Joins a new channel after removing the one it replaces; on failure it shows
+// the error and closes the channel through its token, unless it was replaced.
+QCoro::Task<> activate(QPointer<AutoResearchStore> store, std::shared_ptr<AutoResearchSource> source,
+                       QPointer<AutoResearchChannel> old, QPointer<AutoResearchChannel> channel,
+                       std::shared_ptr<bool> cancelled,
+                       std::function<void(AutoResearchStore&, const QString&)> onFailure) {
+    if (old) {
+        co_await source->removeChannel(old);
+    }
+    if (*cancelled || !channel) {
+        co_return;
+    }
+    auto joined = co_await channel->subscribe();
+    if (joined) {
+        if (*cancelled && channel) {
+            co_await channel->unsubscribe();
+        }
+        co_return;
+    }
+    if (!store || *cancelled) {
+        co_return;
+    }
+    onFailure(*store, joined.error());
+}
+
+} // namespace
+
+AutoResearchStore::SubscriptionToken AutoResearchStore::openChannel(ChannelKind kind, const QString& tag) {
+    auto& held = slot(kind);
+    QPointer<AutoResearchChannel> old;
+    if (held) {
+        *held->cancelled = true;
+        for (const auto& connection : held->connections) {
+            disconnect(connection);
+        }
+        old = held->channel;
+    }
+    if (kind == ChannelKind::night) {
+        assign(m_isLive, false, &AutoResearchStore::isLiveChanged);
+    }
+    const SubscriptionToken token{tag, QUuid::createUuid()};
+    std::vector<AutoResearchChannelBinding> bindings;
+    if (kind == ChannelKind::night) {
+        bindings.push_back({tableAttempts, QStringLiteral("INSERT"), QStringLiteral("tag"), tag});
+        bindings.push_back({tableAttempts, QStringLiteral("UPDATE"), QStringLiteral("tag"), tag});
+    }
+    bindings.push_back({tableNights, QStringLiteral("INSERT"), QStringLiteral("tag"), tag});
+    bindings.push_back({tableNights, QStringLiteral("UPDATE"), QStringLiteral("tag"), tag});
+    const auto name = kind == ChannelKind::night ? nightChannelName(token) : nightFollowChannelName(token);
+    QPointer<AutoResearchChannel> channel = m_source->openChannel(name, bindings);
+
+    Subscription subscription{token, channel, std::make_shared<bool>(false), {}};
+    if (channel) {
+        subscription.connections.push_back(connect(channel, &AutoResearchChannel::statusChanged, this,
+                                                   [this, kind, token](AutoResearchChannel::Status status) {
+                                                       onStatus(kind, token, status);
+                                                   }));
+        subscription.connections.push_back(connect(channel, &AutoResearchChannel::rowChanged, this,
+                                                   [this, kind](int binding, const Coding::Json& record) {
+                                                       onRowChanged(kind, binding, record);
+                                                   }));
+    }
+    held = subscription;
+    activate(this, m_source, old, channel, subscription.cancelled,
+             [kind, token](AutoResearchStore& store, const QString& message) {
+                 store.setError(message);
+                 if (kind == ChannelKind::night) {
+                     store.unsubscribe(token);
+                 } else {
+                     store.unfollowNight(token);
+                 }
+             });
+    return token;
+}
+
+void AutoResearchStore::onStatus(ChannelKind kind, const SubscriptionToken& token, AutoResearchChannel::Status status) {
+    const auto& held = slot(kind);
+    if (!held || held->token != token) {
+        return;
+    }
+    const bool subscribed = status == AutoResearchChannel::Status::subscribed;
+    if (kind == ChannelKind::night) {
+        assign(m_isLive, subscribed, &AutoResearchStore::isLiveChanged);
+        if (subscribed) {
+            resyncNight(token.tag);
+        }
+    } else if (subscribed) {
+        refreshNight(token.tag);
+    }
+}
+
+void AutoResearchStore::onRowChanged(ChannelKind kind, int binding, const Coding::Json& record) {
+    // Night channel bindings: attempt inserts, attempt updates, night inserts,
+    // night updates; the night-follow channel has the last two only.
+    const bool attemptRow = kind == ChannelKind::night && binding < 2;
+    if (attemptRow) {
+        auto row = AutoResearchKit::decodeRow<Attempt>(record);
+        if (!row) {
+            setError(QString::fromStdString(row.error().message()));
+            return;
+        }
+        applyChange({std::move(*row)});
+        return;
+    }
+    auto night = AutoResearchKit::decodeRow<Night>(record);
+    if (!night) {
+        setError(QString::fromStdString(night.error().message()));
+        return;
+    }
+    if (kind == ChannelKind::night) {
+        applyChange({std::move(*night)});
+        return;
+    }
+    const auto tag = q(night->tag);
+    m_nightChanges[tag] = nightChangeCount(tag) + 1;
+    upsertNight(*night);
+}
+
+QCoro::Task<> AutoResearchStore::closeChannel(ChannelKind kind) {
+    auto& held = slot(kind);
+    if (!held) {
+        co_return;
+    }
+    auto closing = std::move(*held);
+    held.reset();
+    if (kind == ChannelKind::night) {
+        assign(m_isLive, false, &AutoResearchStore::isLiveChanged);
+    }
+    *closing.cancelled = true;
+    for (const auto& connection : closing.connections) {
+        disconnect(connection);
+    }
+    auto source = m_source;
+    if (closing.channel) {
+        co_await source->removeChannel(closing.channel);
+    }
+}
+
+QCoro::Task<> AutoResearchStore::unsubscribe(SubscriptionToken token) {
+    if (m_subscription && m_subscription->token == token) {
+        co_await closeChannel(ChannelKind::night);
+    }
+}
+
+QCoro::Task<> AutoResearchStore::unfollowNight(SubscriptionToken token) {
+    if (m_nightFollow && m_nightFollow->token == token) {
+        co_await closeChannel(ChannelKind::nightFollow);
+    }
+}
+
+QCoro::Task<> AutoResearchStore::stopLive() {
+    co_await closeChannel(ChannelKind::night);
+}
+
+QCoro::Task<> AutoResearchStore::stopNightFollow() {
+    co_await closeChannel(ChannelKind::nightFollow);
+}
+
+} // namespace Corvak

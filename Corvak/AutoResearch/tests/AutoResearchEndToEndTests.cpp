@@ -1,0 +1,126 @@
+// The store over the real back-end client against the fake back end: PostgREST
+// filters and paging, realtime join, changes, status and the resync after a
+// dropped connection, on the rows the research loop leaves.
+#include "Corvak/AutoResearch/AutoResearchStore.h"
+#include "Corvak/AutoResearch/BackendAutoResearchSource.h"
+
+#include "platform/Backend/tests/BackendFixture.h"
+#include "testing/FakeBackend/AutoResearchFixture.h"
+
+namespace {
+
+using namespace BackendTesting;
+using Corvak::AutoResearchStore;
+
+class AutoResearchEndToEnd : public BackendTest {
+protected:
+    void SetUp() override {
+        BackendTest::SetUp();
+        Testing::seedAutoResearchTables(fake, fixture);
+        signIn();
+        store = std::make_unique<AutoResearchStore>(std::make_shared<Corvak::BackendAutoResearchSource>(*client));
+    }
+    void TearDown() override { store.reset(); }
+
+    // Runs an operation of the store to its end.
+    void finish(QCoro::Task<> task) { ASSERT_TRUE(Concurrency::waitFor(std::move(task), 10s)); }
+
+    Testing::AutoResearchFixture fixture;
+    std::unique_ptr<AutoResearchStore> store;
+};
+
+TEST_F(AutoResearchEndToEnd, TheRunningNightLoadsAndFollowsItsRowsLive) {
+    finish(store->loadOverview());
+    ASSERT_FALSE(store->error()) << store->error()->toStdString();
+    ASSERT_TRUE(store->program());
+    EXPECT_EQ(store->program()->verdict, "promising");
+    ASSERT_EQ(store->nights().size(), 2u);
+    EXPECT_EQ(QString::fromStdString(store->nights().front().tag), fixture.runningNight);
+    EXPECT_EQ(store->candidates().size(), 3u);
+
+    const auto tag = fixture.runningNight;
+    const auto token = store->loadAndSubscribe(tag);
+    finish(store->loadNight(tag));
+    ASSERT_FALSE(store->error()) << store->error()->toStdString();
+    ASSERT_TRUE(Testing::waitUntil([&] { return store->isLive(); }));
+    EXPECT_EQ(store->attempts().size(), std::size_t(fixture.runningAttempts));
+    EXPECT_EQ(store->attempts().front().attempt, fixture.runningAttempts);
+    EXPECT_FALSE(store->hasMoreAttempts());
+    EXPECT_EQ(store->pinnedKeeps().size(), std::size_t(fixture.runningAttempts / 10));
+    ASSERT_TRUE(Testing::waitUntil([&] { return store->trades().contains(40); }));
+    EXPECT_EQ(store->trades().at(40).size(), std::size_t(fixture.tradesPerKeep));
+
+    // The loop scores a new attempt and turns an old one into a keep.
+    Testing::scoreAutoResearchAttempt(fake, tag, fixture.runningAttempts + 1);
+    Testing::scoreAutoResearchAttempt(fake, tag, 33, QStringLiteral("KEEP"));
+    ASSERT_TRUE(Testing::waitUntil([&] { return store->attempts().front().attempt == fixture.runningAttempts + 1; }));
+    ASSERT_TRUE(Testing::waitUntil([&] { return store->pinned().contains(33); }));
+    EXPECT_EQ(store->attempt(33)->decision, AutoResearchKit::AttemptDecision::keep);
+
+    // The connection drops; attempts scored meanwhile arrive with the resync.
+    const auto connection = fake.socket().connections().last().index;
+    fake.socket().abort(connection);
+    ASSERT_TRUE(Testing::waitUntil([&] { return !store->isLive(); }));
+    for (int number = fixture.runningAttempts + 2; number <= fixture.runningAttempts + 4; ++number) {
+        Testing::scoreAutoResearchAttempt(fake, tag, number);
+    }
+    ASSERT_TRUE(Testing::waitUntil([&] { return store->isLive(); }, 5s));
+    ASSERT_TRUE(Testing::waitUntil([&] { return store->attempts().front().attempt == fixture.runningAttempts + 4; }, 5s));
+    EXPECT_EQ(store->attempts().size(), std::size_t(fixture.runningAttempts + 4));
+    EXPECT_FALSE(store->error());
+
+    finish(store->unsubscribe(token));
+    EXPECT_FALSE(store->isLive());
+}
+
+TEST_F(AutoResearchEndToEnd, AFinishedNightPagesBy200AndFiltersOnTheServer) {
+    const auto tag = fixture.finishedNight;
+    finish(store->loadOverview());
+    finish(store->loadNight(tag));
+    EXPECT_EQ(store->attempts().size(), 200u);
+    EXPECT_TRUE(store->hasMoreAttempts());
+    EXPECT_TRUE(store->isFinishedNightLoaded(tag));
+    // The best attempt and both candidates' attempts are pinned beside the keeps.
+    EXPECT_TRUE(store->pinned().contains(120));
+    EXPECT_TRUE(store->pinned().contains(200));
+
+    finish(store->loadMore(tag));
+    EXPECT_EQ(store->attempts().size(), std::size_t(fixture.finishedAttempts));
+    EXPECT_FALSE(store->hasMoreAttempts());
+    EXPECT_EQ(store->attempts().back().attempt, 1);
+
+    finish(store->applyDecisionFilter(AutoResearchKit::AttemptDecision::keep, tag));
+    EXPECT_EQ(store->attempts().size(), std::size_t(fixture.finishedAttempts / 10));
+    for (const auto& row : store->attempts()) {
+        EXPECT_EQ(row.decision, AutoResearchKit::AttemptDecision::keep);
+    }
+}
+
+TEST_F(AutoResearchEndToEnd, TagsTravelPercentEncodedAndErrorsCarryNoSecrets) {
+    const QString odd = QStringLiteral("night&decision=eq.KEEP,x");
+    finish(store->loadNight(odd));
+    EXPECT_FALSE(store->error());
+    EXPECT_TRUE(store->attempts().empty());
+    const auto requests = fake.http().requests();
+    ASSERT_FALSE(requests.isEmpty());
+    bool sawTag = false;
+    for (const auto& request : requests) {
+        if (request.path.endsWith(QStringLiteral("autoresearch_attempts"))) {
+            EXPECT_EQ(request.query.queryItemValue(QStringLiteral("tag"), QUrl::FullyDecoded), QStringLiteral("eq.") + odd);
+            sawTag = true;
+        }
+    }
+    EXPECT_TRUE(sawTag);
+
+    fake.failTable(QStringLiteral("autoresearch_nights"), 500, QStringLiteral("XX000"), QStringLiteral("The database is down."));
+    finish(store->loadNight(fixture.finishedNight));
+    ASSERT_TRUE(store->error());
+    const auto text = *store->error();
+    EXPECT_TRUE(text.contains(QStringLiteral("The database is down."))) << text.toStdString();
+    EXPECT_FALSE(text.contains(fake.anonKey()));
+    EXPECT_FALSE(text.contains(accessToken()));
+    EXPECT_FALSE(text.contains(QStringLiteral("Bearer"), Qt::CaseInsensitive));
+    EXPECT_FALSE(text.contains(QStringLiteral("apikey"), Qt::CaseInsensitive));
+}
+
+} // namespace

@@ -1,0 +1,153 @@
+#include "testing/FakeBackend/AutoResearchFixture.h"
+
+#include "testing/FakeBackend/FakeBackend.h"
+
+#include <cmath>
+
+namespace Testing {
+
+namespace {
+
+using Json = Coding::Json;
+
+std::string s(const QString& text) {
+    return text.toStdString();
+}
+
+const QStringList attemptKey{QStringLiteral("tag"), QStringLiteral("attempt")};
+
+} // namespace
+
+Json autoResearchAttemptRow(const QString& tag, int number, const QString& decision) {
+    const bool kept = decision.isEmpty() ? number % 10 == 0 : decision == QStringLiteral("KEEP");
+    const auto text = decision.isEmpty() ? (kept ? QStringLiteral("KEEP") : QStringLiteral("DISCARD")) : decision;
+    // Smooth, deterministic figures that differ from attempt to attempt.
+    const double wave = std::sin(number * 0.7);
+    Json row = {{"tag", s(tag)},
+                {"attempt", number},
+                {"commit", QStringLiteral("c%1").arg(number * 7919 % 100000, 5, 10, QLatin1Char('0')).toStdString()},
+                {"scored_at", s(tag) + "T02:00:00Z"},
+                {"decision", s(text)},
+                {"score", std::round((0.8 + wave * 0.4) * 1000) / 1000},
+                {"win_rate", std::round((0.52 + wave * 0.08) * 1000) / 1000},
+                {"net_pnl", std::round(wave * 42000) / 100},
+                {"drawdown_pct", std::round((6 + wave * 3) * 100) / 100},
+                {"profit_factor", std::round((1.3 + wave * 0.3) * 100) / 100},
+                {"payoff", std::round((1.1 + wave * 0.2) * 100) / 100},
+                {"bootstrap_lo90", std::round((wave * 0.2) * 1000) / 1000},
+                {"trades", 40 + number % 17},
+                {"fold_wins", 3 + number % 3},
+                {"fold_total", 5},
+                {"guards",
+                 {{"min_trades", {{"pass", true}, {"detail", "40 trades or more"}}},
+                  {"drawdown", {{"pass", wave > -0.6}, {"detail", "drawdown under 10%"}}}}},
+                {"stress",
+                 {{"status", kept ? "passed" : "skipped"},
+                  {"worst", "slippage_x2"},
+                  {"inert", 0},
+                  {"n_variants", 2},
+                  {"failed", Json::array()},
+                  {"variants",
+                   {{"slippage_x2", {{"ok", true}, {"inert", false}, {"detail", "held"}, {"net_pnl", 120.5}}},
+                    {"late_entry", {{"ok", kept}, {"detail", kept ? "held" : "lost its edge"}}}}}}},
+                {"params", {{"lookback", 10 + number % 20}, {"threshold", 0.25 + (number % 4) * 0.05}, {"side", "calls"}}},
+                {"family", number % 2 == 0 ? "breakout" : "mean_reversion"},
+                {"description", QStringLiteral("Attempt %1 of night %2").arg(number).arg(tag).toStdString()},
+                {"has_trades", kept}};
+    return row;
+}
+
+Json autoResearchTradeRows(const QString& tag, int attempt, int count) {
+    Json rows = Json::array();
+    for (int seq = 1; seq <= count; ++seq) {
+        const double pnl = std::round(std::sin(seq * 1.3 + attempt) * 9000) / 100 + 12;
+        const int contracts = 1 + seq % 3;
+        rows.push_back({{"tag", s(tag)},
+                        {"attempt", attempt},
+                        {"seq", seq},
+                        {"session", QStringLiteral("2025-12-%1").arg(1 + seq % 28, 2, 10, QLatin1Char('0')).toStdString()},
+                        {"track", "main"},
+                        {"side", seq % 2 == 0 ? "call" : "put"},
+                        {"expiry", nullptr},
+                        {"strike", 590 + seq % 7},
+                        {"entry_minute", 30 + seq % 60},
+                        {"exit_minute", 120 + seq % 90},
+                        {"entry_price", 1.25},
+                        {"exit_price", 1.25 + pnl / (100.0 * contracts)},
+                        {"pnl", pnl},
+                        {"contracts", contracts},
+                        {"exit_reason", seq % 3 == 0 ? "stop" : "target"},
+                        {"extra", {{"slippage", 0.01}}}});
+    }
+    return rows;
+}
+
+void seedAutoResearchTables(FakeBackend& backend, const AutoResearchFixture& fixture) {
+    backend.createTable(QStringLiteral("autoresearch_program"),
+                        {Json{{"verdict", "promising"},
+                              {"reason", "Two nights kept attempts that held through the stress variants."},
+                              {"as_of", "2026-01-06T06:00:00Z"}}});
+
+    const auto night = [](const QString& tag, const char* status, int attempts, int best) {
+        Json row = {{"tag", s(tag)},
+                    {"status", status},
+                    {"score_kind", "sharpe_lo90"},
+                    {"verdict", std::string(status) == "running" ? "pending" : "keep best"},
+                    {"verdict_reason", "best attempt held every gate"},
+                    {"evaluator_commit", "e1a2b3c"},
+                    {"strategy_source", "strategies/breakout.py"},
+                    {"started_at", s(tag) + "T01:00:00Z"},
+                    {"budget_minutes", 480},
+                    {"attempts_total", attempts},
+                    {"keeps_total", attempts / 10},
+                    {"best_attempt", best},
+                    {"rules", {{"max_drawdown", "10%"}, {"min_trades", "40"}}}};
+        if (std::string(status) != "running") {
+            row["finished_at"] = s(tag) + "T09:00:00Z";
+        }
+        return row;
+    };
+    backend.createTable(QStringLiteral("autoresearch_nights"),
+                        {night(fixture.runningNight, "running", fixture.runningAttempts, 40),
+                         night(fixture.finishedNight, "finished", fixture.finishedAttempts, 120)});
+
+    QList<Json> attempts;
+    QList<Json> trades;
+    for (const auto& [tag, count] : {std::pair{fixture.finishedNight, fixture.finishedAttempts},
+                                     std::pair{fixture.runningNight, fixture.runningAttempts}}) {
+        for (int number = 1; number <= count; ++number) {
+            attempts.append(autoResearchAttemptRow(tag, number));
+            if (number % 10 == 0) {
+                for (const auto& trade : autoResearchTradeRows(tag, number, fixture.tradesPerKeep)) {
+                    trades.append(trade);
+                }
+            }
+        }
+    }
+    backend.createTable(QStringLiteral("autoresearch_attempts"), attempts);
+    backend.createTable(QStringLiteral("autoresearch_trades"), trades);
+
+    const auto candidate = [](const QString& tag, int attempt, const char* label, const char* last) {
+        return Json{{"tag", s(tag)},
+                    {"attempt", attempt},
+                    {"label", label},
+                    {"gates",
+                     {{"walk_forward", "pass"},
+                      {"out_of_sample", "pass"},
+                      {"bootstrap", "pass"},
+                      {"stress", "pass"},
+                      {"paper", last},
+                      {"live", "not_attempted"}}},
+                    {"notes", "Promoted by the nightly gate run."}};
+    };
+    backend.createTable(QStringLiteral("autoresearch_candidates"),
+                        {candidate(fixture.finishedNight, 120, "breakout-lb12", "fail"),
+                         candidate(fixture.finishedNight, 200, "breakout-lb20", "pass"),
+                         candidate(fixture.runningNight, 40, "mr-th30", "not_attempted")});
+}
+
+void scoreAutoResearchAttempt(FakeBackend& backend, const QString& tag, int number, const QString& decision) {
+    backend.upsertRow(QStringLiteral("autoresearch_attempts"), autoResearchAttemptRow(tag, number, decision), attemptKey);
+}
+
+} // namespace Testing

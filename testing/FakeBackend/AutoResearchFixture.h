@@ -1,0 +1,37 @@
+// The five auto-research tables of the fake back end, filled with the rows an
+// unattended research loop would leave: a programme verdict, a finished night
+// and a running one, each night's scored attempts (every tenth kept, with
+// guards, a stress test and parameters), candidates with their gates, and the
+// trades of the kept attempts. Rows that arrive later go through
+// FakeBackend::upsertRow, so realtime subscribers see them as changes.
+// Rows depend only on the spec, never on the clock.
+#pragma once
+
+#include "platform/Coding/Json.h"
+
+#include <QString>
+
+namespace Testing {
+
+class FakeBackend;
+
+struct AutoResearchFixture {
+    QString finishedNight = QStringLiteral("2026-01-05");
+    QString runningNight = QStringLiteral("2026-01-06");
+    int finishedAttempts = 240;
+    int runningAttempts = 60;
+    int tradesPerKeep = 24;
+};
+
+void seedAutoResearchTables(FakeBackend& backend, const AutoResearchFixture& fixture = {});
+
+// One attempt row of a night, as the loop writes it; decision "KEEP" for
+// every tenth attempt, "DISCARD" otherwise unless given.
+Coding::Json autoResearchAttemptRow(const QString& tag, int number, const QString& decision = {});
+Coding::Json autoResearchTradeRows(const QString& tag, int attempt, int count);
+
+// Scores one more attempt of the night: the row lands in the table and is
+// announced as an insert (or an update when the number exists).
+void scoreAutoResearchAttempt(FakeBackend& backend, const QString& tag, int number, const QString& decision = {});
+
+} // namespace Testing
