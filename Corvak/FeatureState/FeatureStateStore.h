@@ -15,7 +15,6 @@
 #pragma once
 
 #include "Corvak/AlgorithmStudio/AlgorithmRunCoordinator.h"
-#include "Corvak/FeatureState/AutoResearchStore.h"
 #include "Corvak/AutoResearch/AutoResearchStore.h"
 #include "Corvak/FeatureState/MeanReversionFeatureViewModel.h"
 #include "Corvak/FeatureState/OpenInterestViewModel.h"

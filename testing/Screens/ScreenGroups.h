@@ -23,6 +23,7 @@ void registerRobinhoodScreens(ScreenRegistry& screens);
 void registerReportScreens(ScreenRegistry& screens);
 void registerForensicsScreens(ScreenRegistry& screens);
 void registerAlgorithmScreens(ScreenRegistry& screens);
-void registerExperimentLogScreens(ScreenRegistry& screens); registerGlossaryScreens(ScreenRegistry&
+void registerExperimentLogScreens(ScreenRegistry& screens);
+void registerGlossaryScreens(ScreenRegistry& screens);
 
 } // namespace Screens
