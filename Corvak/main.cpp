@@ -113,7 +113,6 @@ int main(int argc, char* argv[]) {
                          Corvak::DemoMode::emailKey, Corvak::DemoMode::passwordKey);
             return 2;
         }
-        Corvak::DemoMode::useResearchCheckout(QProcessEnvironment::systemEnvironment());
         quitOnTerminationSignals(application);
         std::printf("[Demo] Demonstration data, folders under %s\n", qPrintable(demoFolder->path()));
         std::fflush(stdout);

@@ -1,6 +1,5 @@
 #include "Corvak/Demo/DemoMode.h"
 
-#include "Corvak/ExperimentLog/WorkspaceRepository.h"
 #include "Corvak/Schwab/SchwabOAuthConfig.h"
 
 #include "packages/PeloxAuth/AppConfig.h"
@@ -76,13 +75,6 @@ std::optional<Credentials> credentials(const QProcessEnvironment& environment) {
         return std::nullopt;
     }
     return found;
-}
-
-void useResearchCheckout(const QProcessEnvironment& environment) {
-    const auto checkout = environment.value(QString::fromLatin1(researchCheckoutKey));
-    if (!checkout.isEmpty()) {
-        WorkspaceRepository::useCheckout(checkout);
-    }
 }
 
 std::optional<QUrl> schwabSignInCallback(const QUrl& authorizePage) {

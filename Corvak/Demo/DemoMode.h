@@ -13,8 +13,9 @@
 // - connecting Schwab again (after a disconnect) opens no browser: the fake
 //   broker's authorize page is answered at once with its callback link;
 // - the window title and a banner say that demonstration data is shown;
-// - the research checkout is the peers' small fixture checkout with an
-//   experiment log ("CORVAK_DEMO_RESEARCH_CHECKOUT").
+// - the research checkout is a copy, in the demonstration's folder, of the
+//   fixture checkout with its scripts and an experiment log
+//   ("CORVAK_RESEARCH_CHECKOUT", read when no workspace settings are stored).
 // The app itself links no test code: the peers run in their own process.
 #pragma once
 
@@ -64,11 +65,6 @@ bool isLoopback(const QUrl& url);
 // empty). Empty when the demonstration may start.
 QStringList nonLoopbackHosts(const AppInfo::PropertyList& list);
 
-inline constexpr const char* researchCheckoutKey = "CORVAK_DEMO_RESEARCH_CHECKOUT";
-
-// Points the workspace settings at the peers' research checkout when the
-// environment names one; the demonstration's settings are its own temporary ones.
-void useResearchCheckout(const QProcessEnvironment& environment);
 
 // The demo user's credentials, when both are present and not empty.
 std::optional<Credentials> credentials(const QProcessEnvironment& environment);

@@ -1,7 +1,7 @@
 #include "Corvak/ExperimentLog/ExperimentLogView.h"
 
+#include "Corvak/AlgorithmStudio/WorkspaceSettingsStore.h"
 #include "Corvak/ExperimentLog/AddIdeaSheet.h"
-#include "Corvak/ExperimentLog/WorkspaceRepository.h"
 
 #include <PeloxPatternKit/EmptyStateView.h>
 
@@ -39,8 +39,9 @@ ExperimentLogView::Page webHostPage(QWidget* parent) {
 }
 
 std::unique_ptr<ExperimentLogModel> modelForWorkspace() {
-    const auto path = WorkspaceRepository::algorithmsRepositoryPath();
-    return std::make_unique<ExperimentLogModel>(ExperimentLogKit::ExperimentLogStore(path.toStdString()));
+    // The log lives in the research checkout the algorithm studio runs.
+    const auto path = loadWorkspaceSettings().algorithmsRepositoryPath;
+    return std::make_unique<ExperimentLogModel>(ExperimentLogKit::ExperimentLogStore(path));
 }
 
 } // namespace

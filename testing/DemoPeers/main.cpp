@@ -40,13 +40,14 @@ int main(int argc, char* argv[]) {
     }
 
     Testing::DemoPeers peers;
-    // A research checkout with an experiment log, beside the settings file
-    // (inside the demonstration's own folder, so nothing outlives it).
+    // The research checkout beside the settings file (inside the
+    // demonstration's own folder, so nothing outlives it): scripts/run copies
+    // the fixture checkout's scripts there, and the experiment log joins them.
     auto environment = peers.environmentText();
     const auto checkout = QFileInfo(parser.value(environmentFile)).absoluteDir().filePath(
         QStringLiteral("Corvak_Algorithms"));
     if (Testing::ExperimentLogCheckout::write(checkout)) {
-        environment += "CORVAK_DEMO_RESEARCH_CHECKOUT=" + checkout.toUtf8() + '\n';
+        environment += "CORVAK_RESEARCH_CHECKOUT=" + checkout.toUtf8() + '\n';
     }
     QSaveFile file(parser.value(environmentFile));
     if (!file.open(QIODevice::WriteOnly) || file.write(environment) < 0 ||

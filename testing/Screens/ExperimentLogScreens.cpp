@@ -5,9 +5,9 @@
 #include "testing/Screens/ScreenGroups.h"
 #include "testing/Screens/ScreenRegistry.h"
 
+#include "Corvak/AlgorithmStudio/WorkspaceSettingsStore.h"
 #include "Corvak/ExperimentLog/AddIdeaSheet.h"
 #include "Corvak/ExperimentLog/ExperimentLogView.h"
-#include "Corvak/ExperimentLog/WorkspaceRepository.h"
 #include "Corvak/Navigation/AppSection.h"
 #include "platform/WebHost/WebView.h"
 #include "testing/ExperimentLogCheckout/ExperimentLogCheckout.h"
@@ -30,7 +30,10 @@ QString checkout() {
     static Testing::TemporaryFolder folder;
     static const bool written = Testing::ExperimentLogCheckout::write(folder.path());
     (void)written;
-    Corvak::WorkspaceRepository::useCheckout(folder.path());
+    auto settings = Corvak::loadWorkspaceSettings();
+    settings.algorithmsRepositoryPath = folder.path().toStdString();
+    settings.defaultWorkingDirectoryPath = settings.algorithmsRepositoryPath;
+    Corvak::storeWorkspaceSettings(settings);
     return folder.path();
 }
 
