@@ -1,6 +1,7 @@
 #include "Corvak/Shell/SectionRootView.h"
 
 #include "Corvak/Account/AccountDashboardRootView.h"
+#include "Corvak/AlgorithmStudio/AlgorithmStudioSection.h"
 #include "Corvak/FeatureGuide/FeatureGuideView.h"
 #include "Corvak/LiveSimulation/LiveSimulationStudioView.h"
 #include "Corvak/MeanReversion/MeanReversionFeatureView.h"
@@ -111,6 +112,9 @@ SectionRootView::SectionRootView(AppSection section, AdminAccess access, QWidget
         break;
     case AppSection::optionsPicker:
         content = new OptionsPickerRootView(schwabConnection(parent), this);
+        break;
+    case AppSection::algorithmStudio:
+        content = algorithmStudioSection(this);
         break;
     case AppSection::tradeForensics:
         content = new TradeForensicsWorkspaceView(this);
