@@ -165,7 +165,7 @@ QPushButton* openPathButton(const QString& title, const std::string& path, QWidg
 }
 
 QPushButton* revealPathButton(const std::string& path, QWidget* parent) {
-    auto* button = new QPushButton(QStringLiteral("Show in Files"), parent);
+    auto* button = new QPushButton(QStringLiteral("Show in File Manager"), parent);
     button->setObjectName(QStringLiteral("revealButton"));
     QObject::connect(button, &QPushButton::clicked, button, [path] { revealStoredPath(path); });
     return button;
