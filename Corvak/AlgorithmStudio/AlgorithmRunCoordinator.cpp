@@ -513,6 +513,13 @@ void AlgorithmRunCoordinator::startInBackground(std::function<QCoro::Task<>()> w
     m_runTask.start([work = std::move(work)](Concurrency::CancellationToken) -> QCoro::Task<> { co_await work(); });
 }
 
+void AlgorithmRunCoordinator::runDoctorInBackground() {
+    QPointer<AlgorithmRunCoordinator> self(this);
+    startInBackground([self]() -> QCoro::Task<> {
+        if (self) co_await self->runDoctor();
+    });
+}
+
 void AlgorithmRunCoordinator::startFetchCandlesInBackground(FetchCandlesLaunchConfiguration configuration) {
     QPointer<AlgorithmRunCoordinator> self(this);
     startInBackground([self, configuration]() -> QCoro::Task<> {

@@ -130,6 +130,8 @@ public:
     QCoro::Task<> startComparison(RunRef baseline, RunRef candidate);
     void regenerateReport(const RunRef& run);
 
+    // Starts the doctor without a caller waiting for it (the studio's buttons).
+    void runDoctorInBackground();
     // Starts a fetch or back-test launch that no caller waits for (the launch sheet).
     void startFetchCandlesInBackground(AlgorithmStudioKit::FetchCandlesLaunchConfiguration configuration);
     void startBacktestInBackground(AlgorithmStudioKit::BacktestLaunchConfiguration configuration);

@@ -2,6 +2,7 @@
 
 #include "Corvak/Account/AccountDashboardRootView.h"
 #include "Corvak/ExperimentLog/ExperimentLogView.h"
+#include "Corvak/AlgorithmStudio/AlgorithmStudioSection.h"
 #include "Corvak/FeatureGuide/FeatureGuideView.h"
 #include "Corvak/Glossary/TermLibraryView.h"
 #include "Corvak/Glossary/TermNavigationStack.h"
@@ -133,6 +134,8 @@ SectionRootView::SectionRootView(AppSection section, AdminAccess access, QWidget
         break;
     case AppSection::robinhood:
         content = new RobinhoodRootView(this);
+    case AppSection::algorithmStudio:
+        content = algorithmStudioSection(this);
         break;
     case AppSection::tradeForensics:
         content = new TradeForensicsWorkspaceView(this);

@@ -1,4 +1,5 @@
 #include "AlgorithmStudioKit/ReportChartData.h"
+#include "AlgorithmStudioKit/StudioFormatting.h"
 
 #include <algorithm>
 #include <cmath>
@@ -86,8 +87,7 @@ std::optional<ReportDonutChart> compositionChartData(AlgorithmRunKind kind,
         const auto trades = find("total_trades");
         auto winRate = find("win_rate");
         if (!trades || !winRate) return std::nullopt;
-        if (*winRate > 1) *winRate /= 100;
-        const double wins = std::max(0.0, std::round(*trades * *winRate));
+        const double wins = std::max(0.0, std::round(*trades * winRateFraction(*winRate)));
         const double losses = std::max(0.0, *trades - wins);
         chart.title = "Trade Outcome Mix";
         chart.innerRadiusRatio = 0.62;

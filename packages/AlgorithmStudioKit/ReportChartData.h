@@ -8,6 +8,7 @@
 #include "AlgorithmStudioKit/ArtifactTables.h"
 #include "AlgorithmStudioKit/RunArtifactJson.h"
 #include "AlgorithmStudioKit/RunVocabulary.h"
+#include "AlgorithmStudioKit/StudioFormatting.h"
 
 #include <cstddef>
 #include <optional>
@@ -79,11 +80,7 @@ inline constexpr std::size_t reportPointLimit = 120;
 // At most 120 points: every step-th point from the first, step = count / 120.
 template <typename T>
 std::vector<T> downsampleReportPoints(const std::vector<T>& points) {
-    if (points.size() <= reportPointLimit) return points;
-    const std::size_t step = points.size() / reportPointLimit;
-    std::vector<T> kept;
-    for (std::size_t i = 0; i < points.size(); i += step) kept.push_back(points[i]);
-    return kept;
+    return thinned(points, reportPointLimit);
 }
 
 std::optional<ReportLineChart> trendChartData(AlgorithmRunKind kind, const std::optional<std::string>& symbol,

@@ -1,4 +1,5 @@
 #include "AlgorithmStudioKit/RunReportText.h"
+#include "AlgorithmStudioKit/StudioFormatting.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,21 +8,7 @@
 namespace AlgorithmStudioKit {
 
 std::string reportNumberText(double value) {
-    if (std::isfinite(value)) {
-        const double nearest = std::round(value);
-        if (std::fabs(value - nearest) < 0.0001) {
-            if (std::fabs(nearest) < 9.2e18) {
-                const auto integral = static_cast<long long>(nearest);
-                return std::to_string(integral == 0 ? 0LL : integral);
-            }
-            char text[400];
-            std::snprintf(text, sizeof text, "%.0f", nearest);
-            return text;
-        }
-    }
-    char text[400];
-    std::snprintf(text, sizeof text, "%.4f", value);
-    return text;
+    return formatMetricNumber(value);
 }
 
 namespace {

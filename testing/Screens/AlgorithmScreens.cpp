@@ -1,4 +1,6 @@
-// Screens of the algorithm studio's launch sheet and algorithm detail page.
+// Screens of the algorithm studio: its window on each pane, over runs that
+// the fixture research checkout really made, and its launch sheet and
+// algorithm detail page.
 // The sheets bind to a coordinator over an in-memory main store, pointed at
 // the fixture research checkout; the detail page shows a sample library entry
 // with its explanation open (the built-in text, as this platform has no
@@ -10,7 +12,12 @@
 #include "Corvak/AlgorithmStudio/AlgorithmDetailView.h"
 #include "Corvak/AlgorithmStudio/AlgorithmLaunchSheet.h"
 #include "Corvak/AlgorithmStudio/AlgorithmRunCoordinator.h"
+#include "Corvak/AlgorithmStudio/AlgorithmRunInspector.h"
+#include "Corvak/AlgorithmStudio/AlgorithmStudioBrowser.h"
+#include "Corvak/AlgorithmStudio/AlgorithmStudioInspector.h"
+#include "Corvak/AlgorithmStudio/AlgorithmStudioView.h"
 #include "Corvak/Persistence/CorvakSchema.h"
+#include "platform/Clock/SystemClock.h"
 #include "platform/ObjectStore/Container.h"
 #include "testing/WaitUntil.h"
 
@@ -30,7 +37,9 @@ using namespace AlgorithmStudioKit;
 // A coordinator and the store it works in; it belongs to the screen's panel.
 class StudioHolder : public QObject {
 public:
-    StudioHolder(ScreenFixture& fixture, QObject* owner) : QObject(owner) {
+    // Runs of the fixture checkout wait on the clock between log polls, so a
+    // holder that runs them uses the system clock (`runsScripts`).
+    StudioHolder(ScreenFixture& fixture, QObject* owner, bool runsScripts = false) : QObject(owner) {
         auto opened = ObjectStore::Container::open(Corvak::SchemaV5::schema(),
                                                    {.name = "CorvakData", .isStoredInMemoryOnly = true},
                                                    Corvak::CorvakMigrationPlan::plan());
@@ -41,7 +50,8 @@ public:
         settings.pythonExecutablePath = "python3";
         settings.artifactRootPath = folder.path().toStdString();
         coordinator = std::make_unique<Corvak::AlgorithmRunCoordinator>(
-            std::make_shared<ObjectStore::Context>(*container), settings, fixture.clock());
+            std::make_shared<ObjectStore::Context>(*container), settings,
+            runsScripts ? static_cast<const Clock::TimeSource&>(Clock::SystemClock::shared()) : fixture.clock());
         QCoro::waitFor(coordinator->refreshConfigPaths());
     }
 
@@ -136,9 +146,68 @@ std::unique_ptr<QWidget> detailPage(ScreenFixture& fixture) {
     return panel;
 }
 
+const QSize studioSize{1240, 780};
+
+// The studio window over a candle fetch, a back-test of it and their
+// comparison, on the given pane; `prepare` picks what the screen shows.
+std::unique_ptr<QWidget> studioWindow(ScreenFixture& fixture, StudioPane pane,
+                                      const std::function<void(Corvak::AlgorithmStudioView&)>& prepare = {}) {
+    Corvak::AlgorithmStudioView* studio = nullptr;
+    auto panel = fixture.panel([&](QWidget* parent) {
+        auto* holder = new StudioHolder(fixture, parent, true);
+        auto& coordinator = *holder->coordinator;
+        auto fetch = coordinator.fetchCandlesConfiguration();
+        fetch.symbol = "SPY";
+        fetch.startDate = ScreenFixture::fixedTime - std::chrono::days(14);
+        fetch.endDate = ScreenFixture::fixedTime;
+        QCoro::waitFor(coordinator.startFetchCandles(fetch));
+        QCoro::waitFor(coordinator.startBacktest(coordinator.resolveCandlesPath()));
+        const auto fetched = coordinator.latestRun(AlgorithmRunKind::fetchCandles);
+        const auto tested = coordinator.latestRun(AlgorithmRunKind::backtest);
+        if (fetched && tested) QCoro::waitFor(coordinator.startComparison(*fetched, *tested));
+        if (pane == StudioPane::settings) QCoro::waitFor(coordinator.runDoctor());
+        coordinator.setSelectedPane(pane);
+        std::shared_ptr<Corvak::AlgorithmRunCoordinator> borrowed(&coordinator, [](Corvak::AlgorithmRunCoordinator*) {});
+        studio = new Corvak::AlgorithmStudioView(borrowed, {}, parent);
+        studio->setMinimumSize(studioSize - QSize(40, 40));
+        return studio;
+    });
+    if (prepare) prepare(*studio);
+    Testing::waitUntil([&] { return studio->runSnapshot().has_value(); });
+    Testing::waitUntil([] { return false; }, std::chrono::milliseconds(300));
+    return panel;
+}
+
+std::unique_ptr<QWidget> studioRun(ScreenFixture& fixture) {
+    return studioWindow(fixture, StudioPane::runs);
+}
+
+std::unique_ptr<QWidget> studioConsole(ScreenFixture& fixture) {
+    return studioWindow(fixture, StudioPane::runs, [](Corvak::AlgorithmStudioView& studio) {
+        studio.inspector()->runInspector()->setTab(Corvak::AlgorithmRunInspectorTab::console);
+    });
+}
+
+std::unique_ptr<QWidget> studioComparison(ScreenFixture& fixture) {
+    return studioWindow(fixture, StudioPane::compare);
+}
+
+std::unique_ptr<QWidget> studioResearch(ScreenFixture& fixture) {
+    return studioWindow(fixture, StudioPane::research);
+}
+
+std::unique_ptr<QWidget> studioSettings(ScreenFixture& fixture) {
+    return studioWindow(fixture, StudioPane::settings);
+}
+
 } // namespace
 
 void registerAlgorithmScreens(ScreenRegistry& screens) {
+    screens.add(QStringLiteral("algostudio-run"), studioSize, studioRun);
+    screens.add(QStringLiteral("algostudio-console"), studioSize, studioConsole);
+    screens.add(QStringLiteral("algostudio-comparison"), studioSize, studioComparison);
+    screens.add(QStringLiteral("algostudio-research"), studioSize, studioResearch);
+    screens.add(QStringLiteral("algostudio-settings"), studioSize, studioSettings);
     screens.add(QStringLiteral("algorithm-launch-sheet"), ScreenRegistry::mainWindowSize, launchSheets);
     screens.add(QStringLiteral("algorithm-detail"), ScreenRegistry::mainWindowSize, detailPage);
 }

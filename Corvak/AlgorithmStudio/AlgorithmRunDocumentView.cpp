@@ -1,0 +1,269 @@
+#include "Corvak/AlgorithmStudio/AlgorithmRunDocumentView.h"
+
+#include "AlgorithmStudioKit/RunDocumentModel.h"
+#include "AlgorithmStudioKit/StudioFormatting.h"
+#include "Corvak/AlgorithmStudio/StudioCharts.h"
+#include "Corvak/AlgorithmStudio/StudioParts.h"
+#include "Corvak/AlgorithmStudio/StudioSymbol.h"
+#include "PeloxPatternKit/Templates/DistributionWidget.h"
+#include "PeloxPatternKit/Widgets/SummaryWidget.h"
+#include "PeloxPatternKit/Widgets/WidgetBoard.h"
+#include "platform/Symbols/SymbolLiteral.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QProgressBar>
+#include <QScrollArea>
+#include <QTime>
+#include <QVBoxLayout>
+
+namespace Corvak {
+
+using namespace AlgorithmStudioKit;
+using namespace Symbols::Literals;
+using PeloxComponents::ColorRole;
+using PeloxComponents::FontRole;
+
+namespace {
+
+ColorRole segmentColor(SegmentRole role) {
+    switch (role) {
+    case SegmentRole::info: return ColorRole::info;
+    case SegmentRole::tertiaryText: return ColorRole::tertiaryText;
+    case SegmentRole::success: return ColorRole::success;
+    case SegmentRole::error: return ColorRole::error;
+    }
+    return ColorRole::info;
+}
+
+QWidget* iconText(const QString& symbol, const QString& text, ColorRole color, QWidget* parent) {
+    auto* row = new QWidget(parent);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    layout->addWidget(new StudioSymbol(symbol, color, 14, row));
+    layout->addWidget(studioLabel(text, FontRole::callout, color, row, true));
+    return row;
+}
+
+QString statusLine(const AlgorithmRunRecord& run) {
+    QString status = QString::fromStdString(run.statusRaw);
+    if (!status.isEmpty()) status[0] = status[0].toUpper();
+    const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(run.updatedAt.time_since_epoch());
+    const auto time = QDateTime::fromMSecsSinceEpoch(milliseconds.count()).toLocalTime().time();
+    return status + QStringLiteral(" \u00b7 updated ") + QLocale().toString(time, QLocale::ShortFormat);
+}
+
+QWidget* section(const QString& title, const QString& symbol, QWidget* content, QWidget* parent) {
+    QVBoxLayout* rows = nullptr;
+    auto* box = studioSection(title, symbol, parent, rows);
+    content->setParent(box);
+    rows->addWidget(content);
+    return box;
+}
+
+} // namespace
+
+AlgorithmRunDocumentView::AlgorithmRunDocumentView(QWidget* parent) : Themed<QWidget>(parent) {
+    setObjectName(QStringLiteral("runDocument"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+}
+
+void AlgorithmRunDocumentView::show(const AlgorithmRunRecord& run, const std::optional<AlgorithmRunSummary>& summary,
+                                    const std::optional<RunArtifactsSnapshot>& snapshot,
+                                    const std::vector<AlgorithmEvent>& events) {
+    m_run = run;
+    m_summary = summary;
+    m_snapshot = snapshot;
+    m_events = events;
+    rebuild();
+}
+
+void AlgorithmRunDocumentView::themeDidChange() {
+    Themed<QWidget>::themeDidChange();
+    // Segment colours are taken from the theme when the board is made.
+    if (m_run) rebuild();
+}
+
+void AlgorithmRunDocumentView::rebuild() {
+    delete m_page;
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("runDocumentScroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    m_page = scroll;
+    layout()->addWidget(scroll);
+    auto* page = new QWidget(scroll);
+    auto* stack = new QVBoxLayout(page);
+    stack->setContentsMargins(20, 20, 20, 20);
+    stack->setSpacing(20);
+    scroll->setWidget(page);
+    if (!m_run) return;
+    const auto& run = *m_run;
+    const auto kind = runKindFromStored(run.runKindRaw);
+    const auto status = runStatusFromStored(run.statusRaw);
+
+    // Header.
+    auto* title = studioLabel(QString::fromStdString(run.title), FontRole::title2, ColorRole::primaryText, page, true);
+    title->setObjectName(QStringLiteral("runTitle"));
+    stack->addWidget(title);
+    auto* facts = new QHBoxLayout;
+    facts->setSpacing(14);
+    facts->addWidget(runStatusLabel(status, page));
+    facts->addWidget(studioLabel(studioText(AlgorithmStudioKit::title(kind)), FontRole::callout, ColorRole::secondaryText, page));
+    if (run.symbol && !run.symbol->empty())
+        facts->addWidget(iconText("tag"_symbol, QString::fromStdString(*run.symbol), ColorRole::secondaryText, page));
+    facts->addStretch(1);
+    stack->addLayout(facts);
+    auto* dates = new QHBoxLayout;
+    dates->setSpacing(14);
+    if (const auto range = formatDateRange(run.startDate, run.endDate))
+        dates->addWidget(iconText("calendar"_symbol, *range, ColorRole::secondaryText, page));
+    dates->addWidget(iconText("clock"_symbol, studioDateTime(run.updatedAt), ColorRole::secondaryText, page));
+    dates->addStretch(1);
+    stack->addLayout(dates);
+    if (status == AlgorithmRunStatus::running && run.progressValue) {
+        auto* progress = new QProgressBar(page);
+        progress->setObjectName(QStringLiteral("runProgress"));
+        progress->setAccessibleName(QStringLiteral("Run progress"));
+        progress->setRange(0, 1000);
+        progress->setValue(static_cast<int>(std::clamp(*run.progressValue, 0.0, 1.0) * 1000));
+        progress->setMaximumWidth(320);
+        stack->addWidget(progress);
+    }
+    if (status == AlgorithmRunStatus::failed && run.failureMessage && !run.failureMessage->empty()) {
+        auto* failure = iconText("exclamationmark.triangle.fill"_symbol, QString::fromStdString(*run.failureMessage),
+                                 ColorRole::error, page);
+        failure->setObjectName(QStringLiteral("runFailure"));
+        stack->addWidget(failure);
+    }
+
+    if (!m_snapshot) {
+        auto* loading = new QWidget(page);
+        loading->setObjectName(QStringLiteral("runArtifactsLoading"));
+        loading->setMinimumHeight(240);
+        auto* column = new QVBoxLayout(loading);
+        column->addStretch(1);
+        auto* busy = new QProgressBar(loading);
+        busy->setRange(0, 0);
+        busy->setMaximumWidth(240);
+        column->addWidget(busy, 0, Qt::AlignCenter);
+        column->addWidget(studioLabel(QStringLiteral("Loading run artifacts\u2026"), FontRole::callout,
+                                      ColorRole::secondaryText, loading),
+                          0, Qt::AlignCenter);
+        column->addStretch(1);
+        stack->addWidget(loading);
+        stack->addStretch(1);
+        return;
+    }
+    const auto& snapshot = *m_snapshot;
+
+    // Summary board.
+    const auto stats = runSummaryStats(kind, m_summary, snapshot.candles,
+                                       [](double value) { return wholeDollars(value).toStdString(); });
+    const auto composition = runComposition(kind, m_summary, snapshot.candles);
+    if (!stats.empty() || composition) {
+        auto* board = new PeloxPatternKit::WidgetBoard(page);
+        board->setObjectName(QStringLiteral("runSummaryBoard"));
+        if (!stats.empty()) {
+            std::vector<PeloxPatternKit::WidgetStatItem> items;
+            for (const auto& tile : stats) items.push_back({tile.label, tile.value});
+            auto* summary = new PeloxPatternKit::SummaryWidget(items, std::nullopt, std::nullopt, statusLine(run),
+                                                               PeloxPatternKit::WidgetBrick::medium, false, nullptr,
+                                                               nullptr, board);
+            summary->setObjectName(QStringLiteral("runSummaryStats"));
+            board->addWidget(summary, PeloxPatternKit::WidgetBrick::medium);
+        }
+        if (composition) {
+            std::vector<PeloxPatternKit::WidgetSegment> segments;
+            for (const auto& segment : composition->segments)
+                segments.push_back({QString::fromStdString(segment.id), QString::fromStdString(segment.label),
+                                    segment.value, theme().color(segmentColor(segment.role)), std::nullopt});
+            auto* split = new PeloxPatternKit::DistributionWidget(
+                QString::fromStdString(composition->value), QString::fromStdString(composition->unit), std::nullopt,
+                composition->context ? std::optional(QString::fromStdString(*composition->context)) : std::nullopt,
+                segments, QStringLiteral("Nothing measured yet."), PeloxPatternKit::WidgetBrick::regular, nullptr,
+                board);
+            split->setObjectName(QStringLiteral("runComposition"));
+            board->addWidget(split, PeloxPatternKit::WidgetBrick::regular);
+        }
+        stack->addWidget(board);
+    }
+
+    // Main chart.
+    const auto chartSymbol = QStringLiteral("chart.line.uptrend.xyaxis");
+    switch (runMainChart(kind, snapshot.candles, snapshot.equity)) {
+    case RunMainChart::closePrice:
+        stack->addWidget(section(QStringLiteral("Close Price"), chartSymbol, closePriceChart(snapshot.candles, nullptr), page));
+        break;
+    case RunMainChart::equity:
+        stack->addWidget(section(snapshot.benchmark.empty() ? QStringLiteral("Equity Curve")
+                                                            : QStringLiteral("Equity Curve vs. Benchmark"),
+                                 chartSymbol, equityChart(snapshot.equity, snapshot.benchmark, nullptr), page));
+        break;
+    case RunMainChart::unavailable:
+        stack->addWidget(section(QStringLiteral("Chart"), chartSymbol,
+                                 studioChartUnavailable(QStringLiteral("Once the run writes candles or an equity curve, it is charted here."),
+                                                        nullptr),
+                                 page));
+        break;
+    case RunMainChart::none:
+        break;
+    }
+
+    // Largest metrics and run progress, side by side when the page is wide enough.
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(16);
+    grid->setVerticalSpacing(16);
+    QWidget* metrics = nullptr;
+    if (const auto largest = largestMetrics(m_summary); !largest.empty()) {
+        std::vector<MetricBar> bars;
+        for (const auto& metric : largest)
+            bars.push_back({QString::fromStdString(metricDisplayName(metric.name)), metric.value,
+                            QString::fromStdString(formatMetricNumber(metric.value))});
+        metrics = metricBarChart(bars, nullptr);
+    } else {
+        metrics = studioChartUnavailable(QStringLiteral("This run has no summary metrics yet."), nullptr);
+    }
+    const auto points = runProgressPoints(m_events);
+    QWidget* progress = points.empty()
+                            ? studioChartUnavailable(QStringLiteral("This run did not report progress."), nullptr)
+                            : progressChart(points, nullptr);
+    const bool sideBySide = width() >= 2 * 328 + 16 + 40;
+    grid->addWidget(section(QStringLiteral("Largest Metrics"), QStringLiteral("chart.bar.xaxis"), metrics, page), 0, 0,
+                    Qt::AlignTop);
+    grid->addWidget(section(QStringLiteral("Run Progress"), QStringLiteral("waveform.path.ecg"), progress, page),
+                    sideBySide ? 0 : 1, sideBySide ? 1 : 0, Qt::AlignTop);
+    stack->addLayout(grid);
+
+    if (kind == AlgorithmRunKind::fetchCandles && !snapshot.candles.empty()) {
+        const auto ranges = snapshot.dailyRanges();
+        QWidget* content =
+            ranges.empty()
+                ? studioChartUnavailable(QStringLiteral("There are not enough post-warmup candles for a daily range."), nullptr)
+                : dailyRangeChart(ranges, nullptr);
+        stack->addWidget(section(QStringLiteral("Daily Range"), QStringLiteral("chart.bar.doc.horizontal"), content, page));
+    }
+
+    if (m_summary && !m_summary->textMetrics.empty()) {
+        auto* details = new QWidget;
+        auto* rows = new QVBoxLayout(details);
+        rows->setContentsMargins(0, 0, 0, 0);
+        rows->setSpacing(8);
+        std::size_t index = 0;
+        for (const auto& [key, value] : m_summary->textMetrics) {
+            rows->addWidget(labelValueRow(QString::fromStdString(metricDisplayName(key)), QString::fromStdString(value), details));
+            if (++index < m_summary->textMetrics.size()) {
+                auto* line = new QFrame(details);
+                line->setFrameShape(QFrame::HLine);
+                rows->addWidget(line);
+            }
+        }
+        stack->addWidget(section(QStringLiteral("Details"), QStringLiteral("list.bullet.rectangle"), details, page));
+    }
+    stack->addStretch(1);
+}
+
+} // namespace Corvak

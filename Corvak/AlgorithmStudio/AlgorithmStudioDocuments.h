@@ -1,0 +1,78 @@
+// The studio's three other documents. The comparison document picks two runs
+// for the coordinator to compare and shows a comparison's counts, change
+// chart and notes. The reports document shows the Markdown reports of the
+// selected run and comparison. The research document reads the checkout's
+// strategy document and experiment log off the UI thread and charts them.
+// Reports written by research scripts are shown as text; they are opened in
+// another application only from an explicit button.
+#pragma once
+
+#include "AlgorithmStudioKit/ResearchMarkdown.h"
+#include "Corvak/AlgorithmStudio/AlgorithmRunCoordinator.h"
+#include "platform/Concurrency/TaskOwner.h"
+
+#include <QWidget>
+
+#include <optional>
+#include <vector>
+
+class QComboBox;
+class QVBoxLayout;
+
+namespace Corvak {
+
+class AlgorithmComparisonDocumentView : public QWidget {
+    Q_OBJECT
+public:
+    explicit AlgorithmComparisonDocumentView(AlgorithmRunCoordinator& coordinator, QWidget* parent = nullptr);
+    void show(const std::vector<RunRef>& runs, const std::optional<ComparisonRef>& comparison,
+              const std::optional<AlgorithmStudioKit::AlgorithmComparisonSummary>& summary);
+
+private:
+    AlgorithmRunCoordinator& m_coordinator;
+    QWidget* m_page = nullptr;
+};
+
+class AlgorithmReportsDocumentView : public QWidget {
+    Q_OBJECT
+public:
+    explicit AlgorithmReportsDocumentView(QWidget* parent = nullptr);
+    void show(const std::optional<RunRef>& run, const std::optional<std::string>& runReport,
+              const std::optional<ComparisonRef>& comparison);
+
+signals:
+    void regenerateReport(const Corvak::RunRef& run);
+
+private:
+    void rebuild();
+
+    std::optional<RunRef> m_run;
+    std::optional<std::string> m_runReport;
+    std::optional<ComparisonRef> m_comparison;
+    std::optional<std::string> m_comparisonReportPath;
+    std::string m_comparisonReport;
+    Concurrency::TaskOwner m_load;
+    QWidget* m_page = nullptr;
+};
+
+class AlgorithmResearchDocumentView : public QWidget {
+    Q_OBJECT
+public:
+    explicit AlgorithmResearchDocumentView(QWidget* parent = nullptr);
+    // Reads the two documents of this checkout again when its path changed.
+    void show(const std::string& repository);
+    const std::optional<AlgorithmStudioKit::ResearchSnapshot>& snapshot() const { return m_snapshot; }
+
+signals:
+    void loaded();
+
+private:
+    void rebuild();
+
+    std::optional<AlgorithmStudioKit::ResearchKey> m_key;
+    std::optional<AlgorithmStudioKit::ResearchSnapshot> m_snapshot;
+    Concurrency::TaskOwner m_load;
+    QWidget* m_page = nullptr;
+};
+
+} // namespace Corvak

@@ -1,0 +1,231 @@
+// Wiring of the studio window over the fixture research checkout: the
+// browser's selection and pane picker, the documents they choose, the
+// inspector's pages and console, and the settings pane (saved on every
+// change, the doctor's report).
+#include "AlgorithmStudioFixture.h"
+
+#include "Corvak/AlgorithmStudio/AlgorithmRunConsole.h"
+#include "Corvak/AlgorithmStudio/AlgorithmRunInspector.h"
+#include "Corvak/AlgorithmStudio/AlgorithmStudioBrowser.h"
+#include "Corvak/AlgorithmStudio/AlgorithmStudioInspector.h"
+#include "Corvak/AlgorithmStudio/AlgorithmStudioSettingsView.h"
+#include "Corvak/AlgorithmStudio/AlgorithmStudioView.h"
+#include "Corvak/AlgorithmStudio/StudioLabel.h"
+#include "Corvak/AlgorithmStudio/WorkspaceSettingsStore.h"
+#include "testing/WaitUntil.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+
+#include <QCoro/QCoroTask>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace AlgorithmStudioTest;
+using namespace AlgorithmStudioKit;
+using namespace Corvak;
+
+FetchCandlesLaunchConfiguration fetchOf(const std::string& symbol) {
+    auto configuration = FetchCandlesLaunchConfiguration::defaults(Clock::fromEpochMilliseconds(1'741'046'400'000));
+    configuration.symbol = symbol;
+    configuration.frequency = 5;
+    configuration.warmupDays = 1;
+    return configuration;
+}
+
+std::shared_ptr<AlgorithmRunCoordinator> borrowed(StudioFixture& fixture) {
+    return {&fixture.coordinator(), [](AlgorithmRunCoordinator*) {}};
+}
+
+// Two candle fetches and a comparison of them, all real runs of the fixture checkout.
+void runTwoFetchesAndCompare(StudioFixture& fixture) {
+    auto& coordinator = fixture.coordinator();
+    QCoro::waitFor(coordinator.startFetchCandles(fetchOf("SPY")));
+    QCoro::waitFor(coordinator.startFetchCandles(fetchOf("QQQ")));
+    const auto runs = fixture.runs();
+    QCoro::waitFor(coordinator.startComparison(runs.front(), runs.back()));
+}
+
+RunRef newestRun(StudioFixture& fixture) {
+    auto runs = fixture.runs();
+    std::stable_sort(runs.begin(), runs.end(), [](const RunRef& a, const RunRef& b) { return a->createdAt > b->createdAt; });
+    return runs.front();
+}
+
+void waitForSnapshot(AlgorithmStudioView& view, const ObjectStore::Uuid& runID) {
+    ASSERT_TRUE(Testing::waitUntil([&] { return view.runSnapshot() && view.runSnapshot()->key.runID == runID; }));
+}
+
+TEST(StudioWindowTests, EmptyStoreShowsNoRunsYetWithItsFiveActions) {
+    StudioFixture fixture;
+    AlgorithmStudioView view(borrowed(fixture));
+    auto* empty = view.currentDocument();
+    ASSERT_EQ(empty->objectName(), QStringLiteral("runsEmptyState"));
+    EXPECT_TRUE(empty->findChild<QLabel*>() != nullptr);
+    const auto titles = [&] {
+        QStringList texts;
+        for (auto* label : empty->findChildren<QLabel*>()) texts << label->text();
+        return texts;
+    }();
+    EXPECT_TRUE(titles.contains(QStringLiteral("No Runs Yet")));
+    for (const char* name : {"emptyRunDoctor", "emptyFetchCandles", "emptyRunBacktest", "emptyStockResearch", "emptyOpenStudy"})
+        EXPECT_TRUE(empty->findChild<QPushButton*>(QString::fromUtf8(name))) << name;
+    EXPECT_TRUE(view.browser()->findChild<QWidget*>(QStringLiteral("noRunsText")));
+    EXPECT_TRUE(view.browser()->findChild<QWidget*>(QStringLiteral("noComparisonsText")));
+}
+
+TEST(StudioWindowTests, BrowserSelectionAndPanePickerChooseTheDocument) {
+    StudioFixture fixture;
+    runTwoFetchesAndCompare(fixture);
+    AlgorithmStudioView view(borrowed(fixture));
+    const auto newest = newestRun(fixture);
+    EXPECT_EQ(view.selection().browserSelection, AlgorithmStudioItem::run(newest->id));
+    EXPECT_EQ(view.currentDocument()->objectName(), QStringLiteral("runDocument"));
+    waitForSnapshot(view, newest->id);
+    EXPECT_FALSE(view.runSnapshot()->candles.empty()) << "the fixture's fetch writes candles";
+
+    // Clicking the comparison row switches to Compare.
+    auto* list = view.browser()->list();
+    for (int row = 0; row < list->count(); ++row)
+        if (list->itemWidget(list->item(row))->objectName() == QStringLiteral("comparisonRow"))
+            list->setCurrentRow(row);
+    EXPECT_EQ(view.coordinator().selectedPane(), StudioPane::compare);
+    EXPECT_EQ(view.currentDocument()->objectName(), QStringLiteral("comparisonDocument"));
+    EXPECT_TRUE(view.currentDocument()->findChild<QWidget*>(QStringLiteral("deltaChart")));
+
+    // The pane picker goes back to Runs and the remembered run.
+    auto* picker = view.findChild<QTabBar*>(QStringLiteral("workspacePicker"));
+    picker->setCurrentIndex(0);
+    EXPECT_EQ(view.selection().browserSelection, AlgorithmStudioItem::run(newest->id));
+    EXPECT_EQ(view.currentDocument()->objectName(), QStringLiteral("runDocument"));
+    picker->setCurrentIndex(3);
+    EXPECT_EQ(view.currentDocument()->objectName(), QStringLiteral("researchDocument"));
+    EXPECT_EQ(view.selection().browserSelection, AlgorithmStudioItem::run(newest->id)) << "Research keeps the selection";
+    picker->setCurrentIndex(4);
+    EXPECT_EQ(view.currentDocument()->objectName(), QStringLiteral("studioSettings"));
+}
+
+TEST(StudioWindowTests, SwitchingRunsDropsTheOtherRunsSnapshotAtOnce) {
+    StudioFixture fixture;
+    runTwoFetchesAndCompare(fixture);
+    AlgorithmStudioView view(borrowed(fixture));
+    const auto newest = newestRun(fixture);
+    waitForSnapshot(view, newest->id);
+    RunRef older = newest;
+    for (const auto& run : fixture.runs())
+        if (run->id != newest->id && run->runKindRaw == "fetch-candles") older = run;
+    ASSERT_NE(older->id, newest->id);
+    emit view.browser()->selectionChanged(AlgorithmStudioItem::run(older->id));
+    EXPECT_FALSE(view.runSnapshot()) << "no snapshot of another run is shown while the new one loads";
+    waitForSnapshot(view, older->id);
+}
+
+TEST(StudioWindowTests, BrowserContextMenuOffersTheRunsFiles) {
+    StudioFixture fixture;
+    runTwoFetchesAndCompare(fixture);
+    AlgorithmStudioView view(borrowed(fixture));
+    const auto run = newestRun(fixture);
+    std::unique_ptr<QMenu> menu(view.browser()->contextMenu(AlgorithmStudioItem::run(run->id), nullptr));
+    QStringList texts;
+    for (auto* action : menu->actions())
+        if (!action->isSeparator()) texts << action->text();
+    QStringList expected{QStringLiteral("Show in File Manager")};
+    if (run->reportMarkdownPath) expected << QStringLiteral("Open Markdown Report");
+    if (run->reportPDFPath) expected << QStringLiteral("Open PDF Report");
+    if (run->summaryData) expected << QStringLiteral("Regenerate Report");
+    EXPECT_EQ(texts, expected);
+    EXPECT_GT(texts.size(), 1) << "the fixture's fetch writes reports";
+}
+
+TEST(StudioWindowTests, InspectorPagesShowTheRunsMetricsFilesAndConsole) {
+    StudioFixture fixture;
+    runTwoFetchesAndCompare(fixture);
+    AlgorithmStudioView view(borrowed(fixture));
+    const auto run = newestRun(fixture);
+    waitForSnapshot(view, run->id);
+    auto* inspector = view.inspector()->runInspector();
+    auto* pages = inspector->findChild<QTabBar*>(QStringLiteral("inspectorPagePicker"));
+    ASSERT_EQ(pages->count(), 5);
+
+    pages->setCurrentIndex(4);
+    const auto& files = view.runSnapshot()->artifacts;
+    ASSERT_FALSE(files.empty());
+    auto* count = inspector->page()->findChild<QLabel*>(QStringLiteral("fileCount"));
+    ASSERT_TRUE(count);
+    EXPECT_EQ(count->text(), files.size() == 1 ? QStringLiteral("1 file") : QString::number(files.size()) + " files");
+    EXPECT_EQ(inspector->page()->findChildren<QWidget*>(QStringLiteral("artifactRow")).size(),
+              static_cast<qsizetype>(files.size()));
+
+    pages->setCurrentIndex(3);
+    auto* console = qobject_cast<AlgorithmRunConsole*>(inspector->page());
+    ASSERT_TRUE(console);
+    EXPECT_EQ(console->stream(), AlgorithmRunConsole::Stream::stdoutStream);
+    EXPECT_EQ(console->lines(), view.runSnapshot()->stdoutLines);
+    console->findChild<QTabBar*>(QStringLiteral("consoleStreamPicker"))->setCurrentIndex(1);
+    EXPECT_EQ(console->lines(), view.runSnapshot()->stderrLines);
+
+    // The page stays when another run is selected; the console starts at Output again.
+    RunRef other = run;
+    for (const auto& each : fixture.runs())
+        if (each->id != run->id) other = each;
+    emit view.browser()->selectionChanged(AlgorithmStudioItem::run(other->id));
+    EXPECT_EQ(inspector->tab(), AlgorithmRunInspectorTab::console);
+    auto* fresh = qobject_cast<AlgorithmRunConsole*>(inspector->page());
+    ASSERT_TRUE(fresh);
+    EXPECT_EQ(fresh->stream(), AlgorithmRunConsole::Stream::stdoutStream);
+}
+
+TEST(StudioWindowTests, ConsoleOfTheActiveRunReadsTheLiveEntries) {
+    StudioFixture fixture;
+    auto& coordinator = fixture.coordinator();
+    QCoro::waitFor(coordinator.startFetchCandles(fetchOf("SPY")));
+    const auto run = fixture.onlyRun();
+    RunArtifactsSnapshot snapshot;
+    snapshot.stdoutLines = {"from the file"};
+    AlgorithmRunConsole console(coordinator, run->id, snapshot);
+    EXPECT_EQ(console.lines(), std::vector<std::string>{"from the file"}) << "not the active run";
+    AlgorithmRunConsole other(coordinator, ObjectStore::Uuid::random(), std::nullopt);
+    EXPECT_TRUE(other.lines().empty());
+    EXPECT_TRUE(other.findChild<QWidget*>(QStringLiteral("consoleEmpty")));
+}
+
+TEST(StudioWindowTests, SettingsSaveOnEveryChangeAndShowTheDoctorReport) {
+    StudioFixture fixture;
+    auto& coordinator = fixture.coordinator();
+    auto settings = coordinator.settings();
+    settings.environmentFilePath = "/tmp/studio.env";
+    coordinator.setSettings(settings);
+    AlgorithmStudioSettingsView view(coordinator, [](AlgorithmStudioSettingsView::PathField, QWidget*) {
+        return std::optional<QString>(QStringLiteral("/chosen/checkout"));
+    });
+
+    view.findChild<QWidget*>(QStringLiteral("settingsRow-repository"))->findChild<QPushButton*>(QStringLiteral("chooseButton"))->click();
+    EXPECT_EQ(coordinator.settings().algorithmsRepositoryPath, "/chosen/checkout");
+    EXPECT_EQ(loadWorkspaceSettings().algorithmsRepositoryPath, "/chosen/checkout");
+
+    auto* environment = view.findChild<QWidget*>(QStringLiteral("settingsRow-environmentFile"));
+    environment->findChild<QPushButton*>(QStringLiteral("clearButton"))->click();
+    EXPECT_EQ(loadWorkspaceSettings().environmentFilePath, "");
+    environment = view.findChild<QWidget*>(QStringLiteral("settingsRow-environmentFile"));
+    EXPECT_FALSE(environment->findChild<QPushButton*>(QStringLiteral("clearButton")));
+    EXPECT_EQ(environment->findChild<QLabel*>(QStringLiteral("pathText"))->text(), QStringLiteral("None"));
+
+    settings = coordinator.settings();
+    settings.algorithmsRepositoryPath = checkoutPath().toStdString();
+    coordinator.setSettings(settings);
+    EXPECT_FALSE(view.findChild<QWidget*>(QStringLiteral("doctorReport")));
+    view.findChild<QPushButton*>(QStringLiteral("runDoctorButton"))->click();
+    ASSERT_TRUE(Testing::waitUntil([&] { return view.findChild<QWidget*>(QStringLiteral("doctorReport")) != nullptr; },
+                                   std::chrono::seconds(20)));
+    const auto& report = coordinator.doctorReport();
+    ASSERT_TRUE(report);
+    EXPECT_EQ(view.findChildren<QWidget*>(QStringLiteral("doctorCheck")).size(), static_cast<qsizetype>(report->checks.size()));
+}
+
+} // namespace

@@ -1,0 +1,80 @@
+// The studio's number and name texts, and the thinning of chart series.
+#include "AlgorithmStudioKit/StudioFormatting.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+using namespace AlgorithmStudioKit;
+
+constexpr double inf = std::numeric_limits<double>::infinity();
+
+struct NumberCase {
+    double value;
+    const char* text;
+};
+
+TEST(StudioFormattingTests, MetricNumberIsAnIntegerOnlyStrictlyWithinTheThreshold) {
+    for (const auto& c : {NumberCase{2.0, "2"}, NumberCase{2.00005, "2"}, NumberCase{2.99995, "3"},
+                          NumberCase{-3.0, "-3"}, NumberCase{2.5, "2.5000"}, NumberCase{1234.56789, "1234.5679"},
+                          NumberCase{-0.25, "-0.2500"}, NumberCase{0.0001, "0.0001"}, NumberCase{NAN, "nan"},
+                          NumberCase{inf, "inf"}, NumberCase{-inf, "-inf"}, NumberCase{-0.00002, "0"}})
+        EXPECT_EQ(formatMetricNumber(c.value), c.text) << c.value;
+}
+
+TEST(StudioFormattingTests, SignedNumberMarksPositivesOnlyAndKeepsThreeDecimals) {
+    for (const auto& c : {NumberCase{1.5, "+1.500"}, NumberCase{-1.5, "-1.500"}, NumberCase{3.0, "+3"},
+                          NumberCase{0, "0"}, NumberCase{0.00005, "+0"}, NumberCase{-0.00005, "0"},
+                          NumberCase{inf, "+inf"}, NumberCase{0.12345, "+0.123"}})
+        EXPECT_EQ(formatSignedMetricNumber(c.value), c.text) << c.value;
+}
+
+TEST(StudioFormattingTests, ValuesBeyondA64BitIntegerPrintWithoutDecimals) {
+    EXPECT_EQ(formatMetricNumber(1e19), "10000000000000000000");
+    EXPECT_EQ(formatSignedMetricNumber(-1e19), "-10000000000000000000");
+}
+
+TEST(StudioFormattingTests, MetricKeysReadAsTitles) {
+    struct Case {
+        const char* key;
+        const char* title;
+    };
+    for (const auto& c : {Case{"total_trades", "Total Trades"}, Case{"max-DRAWDOWN_pct", "Max Drawdown Pct"},
+                          Case{"net_pnl", "Net Pnl"}, Case{"x", "X"}, Case{"", ""}, Case{"a__b", "A  B"}})
+        EXPECT_EQ(metricDisplayName(c.key), c.title) << c.key;
+}
+
+TEST(StudioFormattingTests, WinRateAboveOneIsAlreadyAPercentage) {
+    for (const auto& c : {NumberCase{0.625, "62.5%"}, NumberCase{62.5, "62.5%"}, NumberCase{1, "100.0%"},
+                          NumberCase{1.5, "1.5%"}, NumberCase{0, "0.0%"}})
+        EXPECT_EQ(formatWinRate(c.value), c.text) << c.value;
+    EXPECT_DOUBLE_EQ(winRateFraction(62.5), 0.625);
+    EXPECT_DOUBLE_EQ(winRateFraction(0.4), 0.4);
+}
+
+TEST(StudioFormattingTests, FileCountIsSingularOnlyForOne) {
+    EXPECT_EQ(fileCountText(1), "1 file");
+    EXPECT_EQ(fileCountText(0), "0 files");
+    EXPECT_EQ(fileCountText(2), "2 files");
+}
+
+TEST(StudioFormattingTests, ThinningTakesEveryStepthPointFromTheFirst) {
+    struct Case {
+        std::size_t count;
+        std::size_t kept;
+        std::size_t last;
+    };
+    for (const auto& c : {Case{150, 150, 149}, Case{299, 299, 298}, Case{300, 150, 298}, Case{1000, 167, 996}})
+    {
+        const auto positions = thinnedPositions(c.count);
+        EXPECT_EQ(positions.size(), c.kept) << c.count;
+        EXPECT_EQ(positions.back(), c.last) << c.count;
+        EXPECT_EQ(positions.front(), 0u);
+    }
+    EXPECT_TRUE(thinnedPositions(0).empty());
+}
+
+} // namespace
