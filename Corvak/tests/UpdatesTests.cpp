@@ -11,6 +11,7 @@
 #include "testing/LoopbackHttpServer.h"
 #include "testing/TemporaryFolder.h"
 #include "testing/WaitUntil.h"
+#include "testing/WebEngineSandbox.h"
 
 #include <QLabel>
 #include <QNetworkAccessManager>
@@ -231,6 +232,7 @@ TEST(WhatsNewButton, FollowsTheReleaseStateAndOpensTheWindow) {
 }
 
 TEST(CorvakWhatsNewView, ShowsTheBundledChangelogOnTheUpdatesPage) {
+    Testing::runWebEngineWithoutSandbox();
     CorvakWhatsNewView view;
     ASSERT_FALSE(view.failure()) << view.failure()->toStdString();
     ASSERT_NE(view.updates(), nullptr);
@@ -254,6 +256,7 @@ TEST(CorvakWhatsNewView, AMissingOrBrokenChangelogExplainsItself) {
 }
 
 TEST(WhatsNewWindow, OpeningTwiceShowsOneWindow) {
+    Testing::runWebEngineWithoutSandbox();
     auto* first = WhatsNewWindow::open();
     auto* second = WhatsNewWindow::open();
     EXPECT_EQ(first, second);

@@ -8,6 +8,7 @@
 #include "UpdatesUI/UpdatesWebController.h"
 #include "platform/WebHost/WebView.h"
 #include "testing/WaitUntil.h"
+#include "testing/WebEngineSandbox.h"
 
 #include <gtest/gtest.h>
 
@@ -20,11 +21,7 @@ using namespace std::chrono_literals;
 
 class UpdatesViewTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        if (qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX")) {
-            qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-        }
-    }
+    static void SetUpTestSuite() { Testing::runWebEngineWithoutSandbox(); }
 
     std::optional<QString> pageText(const QString& script) {
         std::optional<QString> result;

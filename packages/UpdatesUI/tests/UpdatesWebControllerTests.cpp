@@ -8,6 +8,7 @@
 #include "platform/WebHost/WebView.h"
 #include "testing/FakeWebPage/FakeWebPage.h"
 #include "testing/WaitUntil.h"
+#include "testing/WebEngineSandbox.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -135,14 +136,9 @@ TEST(UpdatesWebController, StringLiteralsCannotEndEarly) {
     }
 }
 
-// Chromium will not start its sandbox as root, and tests run as root.
 class ReleaseShellTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        if (qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX")) {
-            qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-        }
-    }
+    static void SetUpTestSuite() { Testing::runWebEngineWithoutSandbox(); }
 
     std::optional<QVariant> evaluate(const QString& script) {
         std::optional<QVariant> result;
