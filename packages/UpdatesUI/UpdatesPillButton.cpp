@@ -125,9 +125,11 @@ QSize UpdatesPillButton::sizeHint() const {
     int width = symbol;
     int height = symbol;
     if (look.showsLabel) {
-        const QFontMetrics labelMetrics(pillFont(theme(), QFont::DemiBold));
-        width += spacing + labelMetrics.horizontalAdvance(m_label);
-        height = std::max(height, labelMetrics.height());
+        const QFontMetricsF labelMetrics(pillFont(theme(), QFont::DemiBold));
+        // Rounded up with a pixel to spare, so the label is never elided at
+        // its own size.
+        width += spacing + static_cast<int>(std::ceil(labelMetrics.horizontalAdvance(m_label))) + 1;
+        height = std::max(height, static_cast<int>(std::ceil(labelMetrics.height())));
     }
     // Room for the dot, which sits partly outside the capsule's corner.
     const int dotRoom = static_cast<int>(std::ceil(dotOffset + dotStroke / 2));
@@ -159,7 +161,8 @@ void UpdatesPillButton::paintEvent(QPaintEvent*) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(fill);
     painter.drawRoundedRect(capsule, capsule.height() / 2, capsule.height() / 2);
-    if (hasFocus()) {
+    // The focus ring only for keyboard focus, as the standard buttons do.
+    if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
         painter.setPen(QPen(current.resolve(current.states().focusRingColor()), current.states().focusRingWidth()));
         painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(capsule.adjusted(1, 1, -1, -1), capsule.height() / 2 - 1, capsule.height() / 2 - 1);
