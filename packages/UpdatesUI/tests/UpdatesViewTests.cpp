@@ -6,6 +6,7 @@
 #include "PeloxComponents/Theme/CurrentTheme.h"
 #include "PeloxComponents/tests/TestThemes.h"
 #include "UpdatesUI/UpdatesWebController.h"
+#include "UpdatesUI/tests/PageScript.h"
 #include "platform/WebHost/WebView.h"
 #include "testing/WaitUntil.h"
 #include "testing/WebEngineSandbox.h"
@@ -24,12 +25,8 @@ protected:
     static void SetUpTestSuite() { Testing::runWebEngineWithoutSandbox(); }
 
     std::optional<QString> pageText(const QString& script) {
-        std::optional<QString> result;
-        view.webView().hostedPage().runJavaScript(script, [&](const QVariant& value) { result = value.toString(); });
-        if (!Testing::waitUntil([&] { return result.has_value(); }, 20s)) {
-            return std::nullopt;
-        }
-        return result;
+        const auto result = UpdatesUITests::evaluate(view.webView().hostedPage(), script);
+        return result ? std::optional<QString>(result->toString()) : std::nullopt;
     }
 
     std::optional<QString> stylesheet() {

@@ -4,6 +4,7 @@
 // page does with what it receives (stylesheet, scheme, header, releases as
 // plain text).
 #include "UpdatesUI/UpdatesWebController.h"
+#include "UpdatesUI/tests/PageScript.h"
 
 #include "platform/WebHost/WebView.h"
 #include "testing/FakeWebPage/FakeWebPage.h"
@@ -141,12 +142,7 @@ protected:
     static void SetUpTestSuite() { Testing::runWebEngineWithoutSandbox(); }
 
     std::optional<QVariant> evaluate(const QString& script) {
-        std::optional<QVariant> result;
-        view.hostedPage().runJavaScript(script, [&](const QVariant& value) { result = value; });
-        if (!Testing::waitUntil([&] { return result.has_value(); }, 20s)) {
-            return std::nullopt;
-        }
-        return result;
+        return UpdatesUITests::evaluate(view.hostedPage(), script);
     }
 
     WebHost::WebView view;
