@@ -79,8 +79,8 @@ ChangelogFeature parseFeature(const QString& paragraph) {
 
 QList<ChangelogFeature> parseFeatures(const QString& body) {
     QList<ChangelogFeature> features;
-    for (const auto& piece : body.split(QStringLiteral("\n\n"))) {
-        auto paragraph = piece.trimmed();
+    for (const auto& block : body.split(QStringLiteral("\n\n"))) {
+        auto paragraph = block.trimmed();
         if (paragraph.isEmpty()) {
             continue;
         }

@@ -52,7 +52,7 @@ namespace ChangelogParser {
 
 tl::expected<QList<ChangelogEntry>, ChangelogError> entries(const ChangelogSource& source);
 
-// The pieces of the grammar, for callers and tests that need one step.
+// The steps of the grammar, for callers and tests that need only one.
 QList<ChangelogEntry> parseMarkdown(const QString& text);
 ChangelogCategory categorize(const QString& text);
 // The start of the named day in UTC, or none for a date no format reads.
