@@ -5,10 +5,10 @@
 namespace Corvak {
 
 WhatsNewButton::WhatsNewButton(std::function<void()> open, QWidget* parent, ReleaseShipper* releases)
-    : QPushButton(QStringLiteral("What's New"), parent), m_releases(releases ? releases : &ReleaseShipper::shared()) {
+    : UpdatesPillButton(QStringLiteral("What's New"), false, parent),
+      m_releases(releases ? releases : &ReleaseShipper::shared()) {
     setObjectName(QStringLiteral("whatsNewButton"));
-    setFlat(true);
-    connect(this, &QPushButton::clicked, this, [open = std::move(open)] {
+    connect(this, &QAbstractButton::clicked, this, [open = std::move(open)] {
         if (open) {
             open();
         }
@@ -18,10 +18,12 @@ WhatsNewButton::WhatsNewButton(std::function<void()> open, QWidget* parent, Rele
 }
 
 void WhatsNewButton::refresh() {
-    const auto version = m_releases->pendingVersion();
-    setText(m_releases->updateAvailable() ? QStringLiteral("What's New ●") : QStringLiteral("What's New"));
-    setToolTip(version ? QStringLiteral("Corvak %1 is available").arg(*version)
-                       : QStringLiteral("See what's new in Corvak"));
+    setUpdateAvailable(m_releases->updateAvailable());
+    if (const auto version = m_releases->pendingVersion()) {
+        setToolTip(QStringLiteral("Corvak %1 is available").arg(*version));
+    } else {
+        setToolTip(UpdatesUI::updatesPillLook(label(), updateAvailable()).toolTip);
+    }
 }
 
 } // namespace Corvak

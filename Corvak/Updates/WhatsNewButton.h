@@ -1,10 +1,10 @@
-// The "What's New" pill of the sidebar footer. It opens the "What's New"
-// window, marks itself while a newer version is known, and its help text names
-// that version ("Corvak <version> is available"; otherwise "See what's new in
-// Corvak").
+// The "What's New" pill of the sidebar footer: the updates pill labelled
+// "What's New" that opens the "What's New" window. It shows the update dot
+// while a newer version is known, and its help text then names that version
+// ("Corvak <version> is available"; otherwise the pill's own help text).
 #pragma once
 
-#include <QPushButton>
+#include "UpdatesUI/UpdatesPillButton.h"
 
 #include <functional>
 
@@ -12,7 +12,7 @@ namespace Corvak {
 
 class ReleaseShipper;
 
-class WhatsNewButton : public QPushButton {
+class WhatsNewButton : public UpdatesUI::UpdatesPillButton {
     Q_OBJECT
 public:
     explicit WhatsNewButton(std::function<void()> open, QWidget* parent = nullptr,

@@ -1,19 +1,19 @@
-// The content of the "What's New" window: the release history rendered from
-// the changelog among the application's resources ("CHANGELOG.md"), under the
-// eyebrow "What's New", the title "Updates" and the subtitle "Everything new in
-// Corvak, newest first.". A missing or unreadable changelog shows "Release
-// History Unavailable" with the reason, never an empty page. The history is
-// read once per view. Links to web sites open in the browser.
+// The content of the "What's New" window: the releases of the changelog among
+// the application's resources ("CHANGELOG.md") on the What's New page, under
+// the eyebrow "What's New", the title "Updates" and the subtitle "Everything
+// new in Corvak, newest first.". A missing or unreadable changelog shows
+// "Release History Unavailable" with the reason, never an empty page. The
+// changelog is read once per view.
 #pragma once
-
-#include "Corvak/FeatureGuide/OpenWebLinksInBrowser.h"
 
 #include <QString>
 #include <QWidget>
 
 #include <optional>
 
-class QTextBrowser;
+namespace UpdatesUI {
+class UpdatesView;
+}
 
 namespace Corvak {
 
@@ -23,16 +23,15 @@ public:
     static constexpr const char* defaultChangelogPath = ":/CHANGELOG.md";
 
     explicit CorvakWhatsNewView(QWidget* parent = nullptr);
-    CorvakWhatsNewView(const QString& changelogPath, OpenWebLinksInBrowser links, QWidget* parent = nullptr);
+    explicit CorvakWhatsNewView(const QString& changelogPath, QWidget* parent = nullptr);
 
-    // The reason the history is unavailable, or none when it rendered.
+    // The reason the history is unavailable, or none when it is shown.
     std::optional<QString> failure() const { return m_failure; }
-    // The rendered history (empty when unavailable).
-    QTextBrowser* history() const { return m_history; }
+    // The page with the history (null when unavailable).
+    UpdatesUI::UpdatesView* updates() const { return m_updates; }
 
 private:
-    OpenWebLinksInBrowser m_links;
-    QTextBrowser* m_history = nullptr;
+    UpdatesUI::UpdatesView* m_updates = nullptr;
     std::optional<QString> m_failure;
 };
 

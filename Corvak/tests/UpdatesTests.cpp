@@ -5,17 +5,17 @@
 #include "Corvak/Updates/VersionNumber.h"
 #include "Corvak/Updates/WhatsNewButton.h"
 #include "Corvak/WhatsNew/CorvakWhatsNewView.h"
-#include "Corvak/WhatsNew/MarkdownRenderer.h"
 #include "Corvak/WhatsNew/WhatsNewWindow.h"
+#include "UpdatesUI/UpdatesView.h"
 
 #include "testing/LoopbackHttpServer.h"
 #include "testing/TemporaryFolder.h"
 #include "testing/WaitUntil.h"
+#include "testing/WebEngineSandbox.h"
 
 #include <QLabel>
 #include <QNetworkAccessManager>
 #include <QSignalSpy>
-#include <QTextBrowser>
 
 #include <gtest/gtest.h>
 
@@ -178,7 +178,7 @@ TEST_F(FeedUpdaterTest, TheControllerRecordsAFoundUpdateForTheWhatsNewButton) {
     serve(QStringLiteral("/feed.json"), 200, R"({"version":"2.3.1","downloadURL":"https://example.com/x"})");
     ReleaseShipper releases;
     WhatsNewButton button({}, nullptr, &releases);
-    EXPECT_EQ(button.toolTip(), QStringLiteral("See what's new in Corvak"));
+    EXPECT_EQ(button.toolTip(), QStringLiteral("What's New — see the latest updates"));
     const auto feed = server.url(QStringLiteral("/feed.json"));
     CorvakUpdateController controller(
         std::make_unique<FeedUpdater>(network, [feed] { return feed; }, QStringLiteral("2.0"), &presenter), releases);
@@ -190,37 +190,73 @@ TEST_F(FeedUpdaterTest, TheControllerRecordsAFoundUpdateForTheWhatsNewButton) {
     EXPECT_TRUE(presenter.updates.isEmpty()); // the start-up check was quiet
 }
 
-TEST(MarkdownRenderer, RendersTablesAndDropsRawHtml) {
-    const auto html = MarkdownRenderer::toHtml(
-        QStringLiteral("# Title\n\n| a | b |\n|---|---|\n| 1 | 2 |\n\n~~old~~ <script>alert(1)</script>\n"));
-    EXPECT_TRUE(html.contains(QStringLiteral("<h1>Title</h1>")));
-    EXPECT_TRUE(html.contains(QStringLiteral("<table>")));
-    EXPECT_TRUE(html.contains(QStringLiteral("<del>old</del>")));
-    EXPECT_FALSE(html.contains(QStringLiteral("<script>")));
+TEST(ReleaseShipper, TellsObserversOnlyOfRealChanges) {
+    ReleaseShipper releases;
+    EXPECT_FALSE(releases.updateAvailable());
+    EXPECT_FALSE(releases.pendingVersion());
+    EXPECT_FALSE(releases.pendingReleaseNotes());
+    QSignalSpy changes(&releases, &ReleaseShipper::changed);
+
+    releases.setUpdateAvailable(true);
+    releases.setUpdateAvailable(true);
+    EXPECT_EQ(changes.count(), 1);
+    releases.setPendingVersion(QStringLiteral("2.0"));
+    releases.setPendingVersion(QStringLiteral("2.0"));
+    EXPECT_EQ(changes.count(), 2);
+    // None and an empty text are different values.
+    releases.setPendingReleaseNotes(QString());
+    EXPECT_EQ(changes.count(), 3);
+    releases.setPendingReleaseNotes(std::nullopt);
+    EXPECT_EQ(changes.count(), 4);
+
+    // A later report replaces version and notes; availability stays, silently.
+    changes.clear();
+    releases.recordUpdate(QStringLiteral("2.1"), QStringLiteral("Faster charts."));
+    EXPECT_EQ(changes.count(), 2);
+    EXPECT_TRUE(releases.updateAvailable());
+    EXPECT_EQ(releases.pendingVersion(), QStringLiteral("2.1"));
+    EXPECT_EQ(releases.pendingReleaseNotes(), QStringLiteral("Faster charts."));
 }
 
-TEST(CorvakWhatsNewView, RendersTheBundledChangelog) {
+TEST(WhatsNewButton, FollowsTheReleaseStateAndOpensTheWindow) {
+    ReleaseShipper releases;
+    int opened = 0;
+    WhatsNewButton button([&] { ++opened; }, nullptr, &releases);
+    EXPECT_EQ(button.label(), QStringLiteral("What's New"));
+    EXPECT_FALSE(button.updateAvailable());
+    button.click();
+    EXPECT_EQ(opened, 1);
+    releases.recordUpdate(QStringLiteral("3.0"), std::nullopt);
+    EXPECT_TRUE(button.updateAvailable());
+    EXPECT_EQ(button.toolTip(), QStringLiteral("Corvak 3.0 is available"));
+}
+
+TEST(CorvakWhatsNewView, ShowsTheBundledChangelogOnTheUpdatesPage) {
+    Testing::runWebEngineWithoutSandbox();
     CorvakWhatsNewView view;
     ASSERT_FALSE(view.failure()) << view.failure()->toStdString();
-    ASSERT_NE(view.history(), nullptr);
-    EXPECT_TRUE(view.history()->toPlainText().contains(QStringLiteral("0.1.0")));
-    EXPECT_NE(view.findChild<QLabel*>(QStringLiteral("title")), nullptr);
+    ASSERT_NE(view.updates(), nullptr);
+    EXPECT_NE(view.findChild<UpdatesUI::UpdatesView*>(QStringLiteral("updatesView")), nullptr);
 }
 
 TEST(CorvakWhatsNewView, AMissingOrBrokenChangelogExplainsItself) {
     Testing::TemporaryFolder folder;
     ASSERT_TRUE(folder.writeFile(QStringLiteral("bad.md"), QByteArray("\xff\xfe broken", 9)));
     for (const auto& path : {folder.filePath(QStringLiteral("missing.md")), folder.filePath(QStringLiteral("bad.md"))}) {
-        CorvakWhatsNewView view(path, OpenWebLinksInBrowser([](const QUrl&) {}));
+        CorvakWhatsNewView view(path);
         ASSERT_TRUE(view.failure());
-        EXPECT_EQ(view.history(), nullptr);
+        EXPECT_EQ(view.updates(), nullptr);
         auto* title = view.findChild<QLabel*>(QStringLiteral("unavailableTitle"));
         ASSERT_NE(title, nullptr);
         EXPECT_EQ(title->text(), QStringLiteral("Release History Unavailable"));
+        auto* description = view.findChild<QLabel*>(QStringLiteral("unavailableDescription"));
+        ASSERT_NE(description, nullptr);
+        EXPECT_EQ(description->text(), *view.failure());
     }
 }
 
 TEST(WhatsNewWindow, OpeningTwiceShowsOneWindow) {
+    Testing::runWebEngineWithoutSandbox();
     auto* first = WhatsNewWindow::open();
     auto* second = WhatsNewWindow::open();
     EXPECT_EQ(first, second);

@@ -25,5 +25,6 @@ void registerForensicsScreens(ScreenRegistry& screens);
 void registerAlgorithmScreens(ScreenRegistry& screens);
 void registerExperimentLogScreens(ScreenRegistry& screens);
 void registerGlossaryScreens(ScreenRegistry& screens);
+void registerWhatsNewScreens(ScreenRegistry& screens);
 
 } // namespace Screens

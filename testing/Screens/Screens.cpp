@@ -18,7 +18,6 @@
 #include "Corvak/Schwab/SchwabConnectionViews.h"
 #include "Corvak/Shell/SettingsWindow.h"
 #include "Corvak/MainWindow.h"
-#include "Corvak/WhatsNew/WhatsNewWindow.h"
 #include "Corvak/Shell/FeatureSectionPicker.h"
 #include "PeloxDesignSystem/WidgetGauges.h"
 #include "PeloxDesignSystem/WidgetSurface.h"
@@ -284,9 +283,6 @@ void registerScreens(ScreenRegistry& screens) {
     screens.add(QStringLiteral("settings"), {700, 500}, [](ScreenFixture& f) {
         return std::unique_ptr<QWidget>(new Corvak::SettingsWindow(&f.hostWindow()));
     });
-    screens.add(QStringLiteral("whats-new"), {820, 700}, [](ScreenFixture&) {
-        return std::unique_ptr<QWidget>(new Corvak::WhatsNewWindow);
-    });
     screens.add(QStringLiteral("demo"), main, [](ScreenFixture& f) { return f.demoWindow(AppSection::optionsPicker); });
     screens.add(QStringLiteral("sign-in"), main, [](ScreenFixture& f) { return f.signedOutWindow(); });
     screens.add(QStringLiteral("store-recovery"), main, [](ScreenFixture& f) { return f.storeRecoveryWindow(); });
@@ -345,6 +341,7 @@ void registerScreens(ScreenRegistry& screens) {
     registerAlgorithmScreens(screens);
     registerExperimentLogScreens(screens);
     registerGlossaryScreens(screens);
+    registerWhatsNewScreens(screens);
 }
 
 } // namespace Screens
