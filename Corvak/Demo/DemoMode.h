@@ -12,6 +12,8 @@
 //   the environment ("CORVAK_DEMO_EMAIL", "CORVAK_DEMO_PASSWORD");
 // - connecting Schwab again (after a disconnect) opens no browser: the fake
 //   broker's authorize page is answered at once with its callback link;
+// - connecting Robinhood opens no browser either: the fake Robinhood's
+//   authorize page is followed to the app's loopback listener;
 // - the window title and a banner say that demonstration data is shown.
 // The app itself links no test code: the peers run in their own process.
 #pragma once
@@ -29,6 +31,10 @@
 
 #include <functional>
 #include <optional>
+
+namespace Corvak {
+class RobinhoodConnection;
+}
 
 namespace Corvak::DemoMode {
 
@@ -72,6 +78,17 @@ std::optional<QUrl> schwabSignInCallback(const QUrl& authorizePage);
 // A browser opener for the Schwab sign-in that hands schwabSignInCallback's
 // link to `deliver` (after returning) instead of opening a browser.
 BrowserAuthenticationSession::Opener schwabSignInOpener(std::function<void(const QUrl&)> deliver);
+
+// A browser opener for sign-ins whose authorize page, on loopback, sends the
+// browser back to the app's loopback listener at once (the fake Robinhood):
+// it requests the page and follows its redirects while they stay on loopback,
+// as a browser would, without opening one. Pages elsewhere are refused.
+BrowserAuthenticationSession::Opener loopbackSignInOpener(QObject* context);
+
+// Signs the demo user in to Robinhood once, the first time the connection
+// finds a signed-in user with no saved sign-in, so the section opens on the
+// demo account's reads.
+void connectRobinhoodOnce(RobinhoodConnection& robinhood);
 
 // "Corvak — Demonstration Data".
 QString windowTitle();
