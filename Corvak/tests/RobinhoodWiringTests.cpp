@@ -128,10 +128,17 @@ TEST_F(RobinhoodWiringTest, TheLocalUserConnectsFromTheWindowsStatusRow) {
 
     auto* row = window.findChild<RobinhoodConnectionStatusView*>(QStringLiteral("robinhoodConnectionStatus"));
     ASSERT_NE(row, nullptr);
-    auto* status = row->findChild<QLabel*>(QStringLiteral("robinhoodStatusLine"));
-    ASSERT_NE(status, nullptr);
-    EXPECT_EQ(status->text(), QStringLiteral("Not connected"));
-    auto* connect = row->findChild<QPushButton*>(QStringLiteral("robinhoodSignIn"));
+    // The row rebuilds on every change of state; the newest content is the one shown.
+    const auto newest = [row]<typename T>(const char* name, T*) {
+        const auto found = row->findChildren<T*>(QString::fromLatin1(name));
+        return found.isEmpty() ? nullptr : found.last();
+    };
+    const auto statusIs = [&](const QString& text) {
+        auto* line = newest("robinhoodStatusLine", static_cast<QLabel*>(nullptr));
+        return line && line->text() == text;
+    };
+    ASSERT_TRUE(Testing::waitUntil([&] { return statusIs(QStringLiteral("Not connected")); }));
+    auto* connect = newest("robinhoodSignIn", static_cast<QPushButton*>(nullptr));
     ASSERT_NE(connect, nullptr);
     connect->click();
     ASSERT_TRUE(Testing::waitUntil([&] { return service.state().isConnected() && !service.isSigningIn(); }))
@@ -140,10 +147,7 @@ TEST_F(RobinhoodWiringTest, TheLocalUserConnectsFromTheWindowsStatusRow) {
     EXPECT_EQ(robinhood.registeredRedirects().size(), 1);
     EXPECT_TRUE(robinhood.registeredRedirects().value(0).startsWith(QStringLiteral("http://127.0.0.1:")))
         << "the sign-in returns to the loopback listener";
-    ASSERT_TRUE(Testing::waitUntil([&] {
-        auto* line = row->findChild<QLabel*>(QStringLiteral("robinhoodStatusLine"));
-        return line && line->text() == QStringLiteral("Connected");
-    }));
+    ASSERT_TRUE(Testing::waitUntil([&] { return statusIs(QStringLiteral("Connected")); }));
 
     // The section shows the connection's screens, not the window-without-Robinhood panel.
     root->navigation().setSelectedSection(AppSection::robinhood);
