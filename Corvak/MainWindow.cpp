@@ -5,6 +5,7 @@
 #include "Corvak/Demo/DemoBanner.h"
 #include "Corvak/Demo/DemoMode.h"
 #include "Corvak/Persistence/PersistenceController.h"
+#include "Corvak/RobinhoodWorkspace/RobinhoodViewParts.h"
 #include "Corvak/Schwab/SchwabConnection.h"
 #include "Corvak/Shell/AboutPanel.h"
 #include "Corvak/Shell/CorvakApp.h"
@@ -35,6 +36,10 @@ MainWindow::MainWindow(CorvakApp& app, QString windowID, CorvakUpdateController*
     // The Schwab connection reaches the views inside the window (before they are built).
     if (auto* backend = m_app.backend(); backend && backend->schwab) {
         setSchwabConnection(this, backend->schwab);
+    }
+    // So does the Robinhood connection; each window root adds its own feature-state store.
+    if (auto* robinhood = m_app.robinhood()) {
+        setRobinhoodWorkspaceEnvironment(this, robinhood->environment(nullptr));
     }
     // The main store reaches the Account section for the one-time move of
     // the account-history cache rows earlier versions kept there.

@@ -7,7 +7,7 @@
 // fresh temporary folders, with secrets in memory, against hosts that must all
 // be on loopback, signed in as the demo user; it opens the links it was
 // started with but neither offers them to nor takes any from another Corvak,
-// and a Schwab sign-in ends at once with the fake broker's callback.
+// and a Schwab or Robinhood sign-in ends at once at the fake broker.
 #include "Corvak/Account/BackendSession.h"
 #include "Corvak/Demo/DemoMode.h"
 #include "Corvak/Demo/DemoSignIn.h"
@@ -160,12 +160,21 @@ int main(int argc, char* argv[]) {
     Corvak::BackendFactory::setFactory(Corvak::BackendSession::factory(session));
     Corvak::CorvakApp::Options options;
     options.demo = demo;
+    if (demo) {
+        // The demonstration's Robinhood keeps its tokens in memory too, and
+        // its sign-in follows the fake's authorize page without a browser.
+        options.robinhood.secrets = session.secretStore;
+        options.robinhood.openBrowser = Corvak::DemoMode::loopbackSignInOpener(&application);
+    }
     // The main store opens with the app; while it cannot, the window shows the recovery screen.
     options.makeStore = [] {
         return std::make_unique<Corvak::PersistenceStoreStatus>(new Corvak::PersistenceController());
     };
     Corvak::CorvakApp app(std::move(options));
     running = &app;
+    if (demo && app.robinhood()) {
+        Corvak::DemoMode::connectRobinhoodOnce(*app.robinhood());
+    }
     Corvak::MainWindow window(app);
     window.show();
 

@@ -1,5 +1,7 @@
 #include "Corvak/Demo/DemoMode.h"
 
+#include "Corvak/RobinhoodWorkspace/RobinhoodConnection.h"
+#include "Corvak/RobinhoodWorkspace/RobinhoodViewParts.h"
 #include "Corvak/Schwab/SchwabOAuthConfig.h"
 
 #include "packages/PeloxAuth/AppConfig.h"
@@ -7,6 +9,10 @@
 #include <QDir>
 #include <QFile>
 #include <QHostAddress>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
 #include <QTimer>
 #include <QUrlQuery>
 
@@ -56,7 +62,7 @@ QStringList nonLoopbackHosts(const AppInfo::PropertyList& list) {
         {QStringLiteral("GOOGLE_SCOPE_HOST"), config.googleScopeHost},
     };
     QStringList problems;
-    for (const auto& [key, value] : hosts) {
+    for (const auto& [key, value] : hosts + RobinhoodConnection::hostSettings(list)) {
         if (!isLoopback(QUrl(value))) {
             problems << key + QStringLiteral(": ") + (value.isEmpty() ? QStringLiteral("(not set)") : value);
         }
@@ -102,6 +108,45 @@ BrowserAuthenticationSession::Opener schwabSignInOpener(std::function<void(const
         QTimer::singleShot(0, [deliver, link = *callback] { deliver(link); });
         return true;
     };
+}
+
+BrowserAuthenticationSession::Opener loopbackSignInOpener(QObject* context) {
+    return [context = QPointer<QObject>(context)](const QUrl& page) {
+        if (!context || !isLoopback(page)) {
+            return false;
+        }
+        // One request per sign-in; the manager goes with its reply.
+        auto* network = new QNetworkAccessManager(context);
+        QNetworkRequest request(page);
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+        auto* reply = network->get(request);
+        QObject::connect(reply, &QNetworkReply::redirected, reply, [reply](const QUrl& next) {
+            if (isLoopback(next)) {
+                emit reply->redirectAllowed();
+            } else {
+                reply->abort();
+            }
+        });
+        QObject::connect(reply, &QNetworkReply::finished, network, [network, reply] {
+            reply->deleteLater();
+            network->deleteLater();
+        });
+        return true;
+    };
+}
+
+void connectRobinhoodOnce(RobinhoodConnection& robinhood) {
+    auto& service = robinhood.service();
+    auto watch = std::make_shared<QMetaObject::Connection>();
+    const auto signIn = robinhood.environment(nullptr)->signIn;
+    *watch = QObject::connect(&service, &RobinhoodAuthService::stateChanged, &service, [watch, signIn, &service] {
+        if (service.state().kind != RobinhoodConnectionState::Kind::notConnected || !service.userID()) {
+            return;
+        }
+        QObject::disconnect(*watch);
+        // The sign-in's outcome shows through the service.
+        auto running = signIn(service);
+    });
 }
 
 QString windowTitle() {

@@ -16,6 +16,9 @@
 // - the research checkout is a copy, in the demonstration's folder, of the
 //   fixture checkout with its scripts and an experiment log
 //   ("CORVAK_RESEARCH_CHECKOUT", read when no workspace settings are stored).
+// - connecting Robinhood opens no browser either: the fake Robinhood's
+//   authorize page is followed to the app's loopback listener;
+// - the window title and a banner say that demonstration data is shown.
 // The app itself links no test code: the peers run in their own process.
 #pragma once
 
@@ -32,6 +35,10 @@
 
 #include <functional>
 #include <optional>
+
+namespace Corvak {
+class RobinhoodConnection;
+}
 
 namespace Corvak::DemoMode {
 
@@ -76,6 +83,17 @@ std::optional<QUrl> schwabSignInCallback(const QUrl& authorizePage);
 // A browser opener for the Schwab sign-in that hands schwabSignInCallback's
 // link to `deliver` (after returning) instead of opening a browser.
 BrowserAuthenticationSession::Opener schwabSignInOpener(std::function<void(const QUrl&)> deliver);
+
+// A browser opener for sign-ins whose authorize page, on loopback, sends the
+// browser back to the app's loopback listener at once (the fake Robinhood):
+// it requests the page and follows its redirects while they stay on loopback,
+// as a browser would, without opening one. Pages elsewhere are refused.
+BrowserAuthenticationSession::Opener loopbackSignInOpener(QObject* context);
+
+// Signs the demo user in to Robinhood once, the first time the connection
+// finds a signed-in user with no saved sign-in, so the section opens on the
+// demo account's reads.
+void connectRobinhoodOnce(RobinhoodConnection& robinhood);
 
 // "Corvak — Demonstration Data".
 QString windowTitle();

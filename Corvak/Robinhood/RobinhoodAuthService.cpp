@@ -3,11 +3,14 @@
 #include "RobinhoodKit/RobinhoodArgumentField.h"
 #include "RobinhoodKit/RobinhoodExportWaits.h"
 #include "platform/Clock/SystemClock.h"
+#include "platform/Concurrency/CancellationSource.h"
 #include "platform/Concurrency/Sleep.h"
+#include "platform/OAuth/LoopbackRedirectListener.h"
 #include "platform/OAuth/Pkce.h"
 #include "platform/OpenAPIRuntime/ServerURL.h"
 
 #include <QPointer>
+#include <QTimer>
 #include <QUrlQuery>
 
 #include <algorithm>
@@ -58,6 +61,12 @@ void RobinhoodAuthService::setSignInError(std::optional<QString> value) {
     if (m_signInError == value) return;
     m_signInError = std::move(value);
     emit signInErrorChanged();
+}
+
+void RobinhoodAuthService::setSigningIn(bool signingIn) {
+    if (m_isSigningIn == signingIn) return;
+    m_isSigningIn = signingIn;
+    emit signingInChanged();
 }
 
 void RobinhoodAuthService::setToolsError(std::optional<QString> value) {
@@ -513,6 +522,73 @@ QCoro::Task<> RobinhoodAuthService::handleRedirect(QUrl url) {
         co_return;
     }
     co_await exchangeCode(std::move(url));
+}
+
+namespace {
+
+// Waits beside the browser for the return to the loopback listener; a return
+// is kept in `into` and closes the browser (from the event loop, so the
+// browser's wait never ends inside this one).
+QCoro::Task<> awaitLoopbackReturn(std::shared_ptr<OAuth::LoopbackRedirectListener> listener, const Clock::TimeSource* clock,
+                                  Concurrency::CancellationToken token, std::shared_ptr<std::optional<QUrl>> into,
+                                  std::function<void()> closeBrowser) {
+    auto returned = co_await listener->waitForRedirect(*clock, RobinhoodAuthService::signInTimeout, token);
+    if (!returned || token.isCancelled()) co_return;
+    *into = *returned;
+    if (closeBrowser) QTimer::singleShot(0, listener.get(), closeBrowser);
+}
+
+} // namespace
+
+QCoro::Task<> RobinhoodAuthService::signIn(SignInBrowser browser) {
+    if (!m_userID) {
+        setSignInError(QStringLiteral("Waiting for your Corvak sign-in."));
+        co_return;
+    }
+    QPointer<RobinhoodAuthService> self(this);
+    nextGeneration();
+    setSigningIn(true);
+    setSignInError(std::nullopt);
+    auto listener = std::make_shared<OAuth::LoopbackRedirectListener>(QStringLiteral("/callback"));
+    if (!listener->listen()) {
+        co_await applyFailureWithStoredClient(
+            AuthError::temporarilyUnavailable("Corvak couldn't open a sign-in callback on this device."));
+        if (self) setSigningIn(false);
+        co_return;
+    }
+    const auto authorize = co_await beginSignIn(listener->redirectUri());
+    if (!self) co_return;
+    if (!authorize) {
+        m_pending.reset();
+        co_await applyFailureWithStoredClient(authorize.error());
+        listener->close();
+        if (self) setSigningIn(false);
+        co_return;
+    }
+    listener->setExpectedState(QUrlQuery(*authorize).queryItemValue(QStringLiteral("state")));
+
+    Concurrency::CancellationSource stopListening;
+    auto loopbackReturn = std::make_shared<std::optional<QUrl>>();
+    auto listening = awaitLoopbackReturn(listener, m_clock, stopListening.token(), loopbackReturn, browser.close);
+    const QUrl authorizeURL = *authorize;
+    tl::expected<QUrl, QString> shown = QUrl();
+    if (browser.authenticate) shown = co_await browser.authenticate(authorizeURL);
+    stopListening.cancel();
+    co_await std::move(listening);
+    listener->close();
+    if (!self) co_return;
+
+    // The first return decides: the listener's closes the browser, so a
+    // browser result then is its closing, not the user's.
+    std::optional<QUrl> callback = *loopbackReturn;
+    if (!callback && shown && !shown->isEmpty()) callback = *shown;
+    if (callback) {
+        co_await exchangeCode(*callback);
+    } else {
+        m_pending.reset();
+        if (!shown) co_await applyFailureWithStoredClient(AuthError::authorizationFailed(text(shown.error())));
+    }
+    if (self) setSigningIn(false);
 }
 
 QCoro::Task<> RobinhoodAuthService::exchangeCode(QUrl callbackURL) {

@@ -42,6 +42,7 @@
 
 #include <tl/expected.hpp>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -112,6 +113,24 @@ public:
     QCoro::Task<tl::expected<QUrl, AuthError>> beginSignIn(QUrl redirectURI);
     QCoro::Task<> handleRedirect(QUrl url) override;
 
+    // The browser half of an interactive sign-in.
+    struct SignInBrowser {
+        // Shows the authorize page and resolves with the redirect the browser
+        // was sent to, an empty URL when the user closed the sign-in, or the
+        // failure's description.
+        std::function<QCoro::Task<tl::expected<QUrl, QString>>(QUrl authorizeURL)> authenticate;
+        // Ends a running authenticate() as closed by the user.
+        std::function<void()> close;
+    };
+    // How long the loopback listener waits for the browser's return.
+    static constexpr std::chrono::minutes signInTimeout{5};
+    // The interactive sign-in: listens on 127.0.0.1 for the redirect, begins
+    // the sign-in for that address, shows the authorize page in the browser,
+    // and exchanges the code of the first redirect from either the listener
+    // or the browser (a return to the listener closes the browser). Failures
+    // end in signInError and the state; isSigningIn is true meanwhile.
+    QCoro::Task<> signIn(SignInBrowser browser);
+
     // Reads.
     std::optional<RobinhoodKit::RobinhoodReadRecord> readRecord(const std::string& tool,
                                                                 const RobinhoodKit::RobinhoodArguments& arguments) const;
@@ -152,6 +171,7 @@ signals:
     void readFactsChanged();
     void selectedSymbolChanged();
     void runningExportsChanged();
+    void signingInChanged();
 
 private:
     struct PendingSignIn {
@@ -185,6 +205,7 @@ private:
 
     void setState(RobinhoodConnectionState state);
     void setSignInError(std::optional<QString> text);
+    void setSigningIn(bool signingIn);
     void setToolsError(std::optional<QString> text);
     void setTools(std::vector<RobinhoodKit::RobinhoodTool> tools);
     void setReadFacts(RobinhoodKit::RobinhoodReadFill::Facts facts);

@@ -4,12 +4,12 @@
 #include "Corvak/Persistence/NumberFormatting.h"
 #include "Corvak/RobinhoodWorkspace/RobinhoodViewParts.h"
 
+#include "ChartKit/Chart.h"
+
 #include <QComboBox>
 #include <QDateTime>
 #include <QLabel>
 #include <QLocale>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -96,43 +96,36 @@ void RobinhoodBarSeriesView::rebuild() {
     rows->addWidget(new RobinhoodBarTable(bars, m_content));
 }
 
-RobinhoodBarLine::RobinhoodBarLine(std::vector<Bar> bars, QWidget* parent) : Themed<QWidget>(parent), m_bars(std::move(bars)) {
+RobinhoodBarLine::RobinhoodBarLine(const std::vector<Bar>& bars, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("robinhoodBarChart"));
     setAccessibleName(QStringLiteral("Close prices"));
     setMinimumHeight(chartHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_chart = new ChartKit::Chart(this);
+    m_chart->setObjectName(QStringLiteral("robinhoodBarLine"));
+    m_chart->setDateKeys();
+    m_chart->setValueAxis({.side = ChartKit::AxisSide::trailing, .format = [](double value) { return formatNumberTwoDecimals(value); }});
+    m_chart->setReadOutMode(ChartKit::ReadOutMode::hover);
+    layout->addWidget(m_chart);
+
+    std::vector<double> keys;
+    std::vector<double> closes;
+    keys.reserve(bars.size());
+    closes.reserve(bars.size());
+    for (const auto& bar : bars) {
+        keys.push_back(static_cast<double>(Clock::toEpochMilliseconds(bar.time)) / 1000.0);
+        closes.push_back(bar.close);
+    }
+    ChartKit::LineStyle style{.color = ChartKit::ChartColor::role(ColorRole::brandAccent), .width = 2.0};
+    // A single close has no line to draw: its marker shows it.
+    if (bars.size() == 1) style.marker = ChartKit::MarkerShape::circle;
+    m_chart->addLine(QStringLiteral("Close"), style).setData(keys, closes);
 }
 
 QSize RobinhoodBarLine::sizeHint() const {
     return {320, chartHeight};
-}
-
-void RobinhoodBarLine::paintEvent(QPaintEvent*) {
-    if (m_bars.empty()) return;
-    const auto& theme = this->theme();
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF area = QRectF(rect()).adjusted(4, 8, -4, -8);
-    painter.setPen(QPen(theme.color(ColorRole::chartGridline), 1));
-    painter.drawLine(area.bottomLeft(), area.bottomRight());
-    const auto [low, high] = std::minmax_element(m_bars.begin(), m_bars.end(), [](const Bar& a, const Bar& b) { return a.close < b.close; });
-    const double span = std::max(high->close - low->close, 1e-9);
-    const double first = static_cast<double>(Clock::toEpochMilliseconds(m_bars.front().time));
-    const double duration = std::max(static_cast<double>(Clock::toEpochMilliseconds(m_bars.back().time)) - first, 1.0);
-    const auto point = [&](const Bar& bar) {
-        const double x = m_bars.size() == 1 ? area.center().x()
-                                            : area.left() + area.width() * (static_cast<double>(Clock::toEpochMilliseconds(bar.time)) - first) / duration;
-        const double y = high->close == low->close ? area.center().y() : area.bottom() - area.height() * (bar.close - low->close) / span;
-        return QPointF(x, y);
-    };
-    QPainterPath path(point(m_bars.front()));
-    for (const auto& bar : m_bars) path.lineTo(point(bar));
-    painter.setPen(QPen(theme.color(ColorRole::brandAccent), 2));
-    painter.drawPath(path);
-    if (m_bars.size() == 1) {
-        painter.setBrush(theme.color(ColorRole::brandAccent));
-        painter.drawEllipse(point(m_bars.front()), 3, 3);
-    }
 }
 
 RobinhoodBarTable::RobinhoodBarTable(std::vector<Bar> bars, QWidget* parent) : Themed<QWidget>(parent), m_bars(std::move(bars)) {

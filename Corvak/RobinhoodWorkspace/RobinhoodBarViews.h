@@ -16,6 +16,10 @@
 
 class QVBoxLayout;
 
+namespace ChartKit {
+class Chart;
+}
+
 namespace Corvak {
 
 class RobinhoodBarSeriesView final : public PeloxComponents::Themed<QWidget> {
@@ -37,18 +41,18 @@ private:
     QWidget* m_content = nullptr;
 };
 
-// The closing prices as a line, 180 points high, painted from the theme.
-class RobinhoodBarLine final : public PeloxComponents::Themed<QWidget> {
+// The closing prices as a line chart, 180 points high, in the theme's accent
+// colour over dated keys; one bar shows as a single point.
+class RobinhoodBarLine final : public QWidget {
     Q_OBJECT
 public:
-    explicit RobinhoodBarLine(std::vector<RobinhoodKit::RobinhoodBars::Bar> bars, QWidget* parent = nullptr);
+    explicit RobinhoodBarLine(const std::vector<RobinhoodKit::RobinhoodBars::Bar>& bars, QWidget* parent = nullptr);
     QSize sizeHint() const override;
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
+    ChartKit::Chart& chart() { return *m_chart; }
 
 private:
-    std::vector<RobinhoodKit::RobinhoodBars::Bar> m_bars;
+    ChartKit::Chart* m_chart;
 };
 
 class RobinhoodBarTable final : public PeloxComponents::Themed<QWidget> {

@@ -101,6 +101,7 @@ RobinhoodConnectButton::RobinhoodConnectButton(RobinhoodAuthService& service, QS
     connect(m_button, &QPushButton::clicked, this, &RobinhoodConnectButton::signIn);
     connect(&service, &RobinhoodAuthService::stateChanged, this, &RobinhoodConnectButton::refresh);
     connect(&service, &RobinhoodAuthService::signInErrorChanged, this, &RobinhoodConnectButton::refresh);
+    connect(&service, &RobinhoodAuthService::signingInChanged, this, &RobinhoodConnectButton::refresh);
     refresh();
 }
 

@@ -8,9 +8,22 @@
 #include "PeloxComponents/Theme/ThemeManager.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QProcessEnvironment>
 
 namespace Corvak {
+
+namespace {
+
+// The hand-over step of the Robinhood connection: the session's user, or none.
+QCoro::Task<> handOverToRobinhood(QPointer<RobinhoodConnection> robinhood, std::optional<QUuid> userID,
+                                  Concurrency::CancellationToken token) {
+    if (robinhood && !token.isCancelled()) {
+        co_await robinhood->setUser(userID);
+    }
+}
+
+} // namespace
 
 CorvakApp::Options::Options()
     : testHost(isRunningUnderTests()), makeStore([] { return std::make_unique<ReadyStoreStatus>(); }),
@@ -72,6 +85,33 @@ CorvakApp::CorvakApp(Options options, QObject* parent) : QObject(parent), m_opti
 CorvakApp::~CorvakApp() {
     m_router.setAuthCallbackTarget(nullptr);
     m_router.setSchwabSignInTarget(nullptr);
+    m_router.setRobinhoodRedirectTarget(nullptr);
+    // The hand-over may still run a step against the connection.
+    m_sessionHandOver.reset();
+    m_robinhood.reset();
+}
+
+RobinhoodConnection* CorvakApp::robinhood() {
+    if (m_robinhoodMade) {
+        return m_robinhood.get();
+    }
+    m_robinhoodMade = true;
+    if (m_options.testHost) {
+        return nullptr;
+    }
+    auto options = m_options.robinhood;
+    if (options.appVersion.isEmpty()) {
+        options.appVersion = m_options.propertyList.string(QStringLiteral("CFBundleShortVersionString")).value_or(QString());
+    }
+    auto made = RobinhoodConnection::make(m_options.propertyList, std::move(options));
+    if (!made) {
+        m_robinhoodError = made.error();
+        DebugLogManager::shared().error(m_robinhoodError, QStringLiteral("Configuration"));
+        return nullptr;
+    }
+    m_robinhood = std::move(*made);
+    m_router.setRobinhoodRedirectTarget(m_robinhood.get());
+    return m_robinhood.get();
 }
 
 AppState& CorvakApp::appState() {
@@ -114,12 +154,21 @@ SessionHandOver& CorvakApp::sessionHandOver() {
         if (m_backend) {
             steps += m_backend->handOver;
         }
+        // Last: nothing else waits for the Robinhood connection to check in.
+        if (auto* connection = robinhood()) {
+            steps << [connection = QPointer<RobinhoodConnection>(connection)](std::optional<QUuid> userID,
+                                                                             Concurrency::CancellationToken token) {
+                return handOverToRobinhood(connection, userID, std::move(token));
+            };
+        }
         m_sessionHandOver = std::make_unique<SessionHandOver>(appState(), std::move(steps));
     }
     return *m_sessionHandOver;
 }
 
 void CorvakApp::openURL(const QUrl& url) {
+    // The Robinhood connection exists before its callback is routed.
+    robinhood();
     m_router.handleOpenURL(url);
     emit urlOpened(url);
 }

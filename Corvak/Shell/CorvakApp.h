@@ -14,10 +14,15 @@
 //   controller); by default the store counts as ready;
 // - back end: BackendFactory (see BackendServices.h) builds the session owner,
 //   profile load, super-administrator check and session hand-over steps;
-// - callbacks: router() takes the sign-in callback targets.
+// - callbacks: router() takes the sign-in callback targets;
+// - Robinhood: robinhood() is the one Robinhood connection of the process,
+//   built on first read (never in a test host), the router's Robinhood
+//   target, and handed each session's user (the local user without a back
+//   end, none after sign-out) as the last hand-over step.
 #pragma once
 
 #include "Corvak/Navigation/AdminAccessModel.h"
+#include "Corvak/RobinhoodWorkspace/RobinhoodConnection.h"
 #include "Corvak/Routing/UrlRouter.h"
 #include "Corvak/Shell/AppConfiguration.h"
 #include "Corvak/Shell/AppState.h"
@@ -54,6 +59,9 @@ public:
         // once with the local user id without a back end), before the back
         // end's own steps.
         QList<BackendServices::UserStep> handOverSteps;
+        // What the Robinhood connection works with (secrets, browser,
+        // transport, folders); the defaults are the desktop's.
+        RobinhoodConnectionOptions robinhood;
     };
 
     // Presence of "XCTestConfigurationFilePath" in the environment, read once.
@@ -75,6 +83,11 @@ public:
     BackendMode backendMode() const { return m_backendMode; }
     QString backendError() const { return m_backendError; }
     BackendServices* backend() { return m_backend ? &*m_backend : nullptr; }
+
+    // The Robinhood connection; null in a test host or when the configuration
+    // names an address it must not use (robinhoodError() says which).
+    RobinhoodConnection* robinhood();
+    QString robinhoodError() const { return m_robinhoodError; }
 
     UrlRouter& router() { return m_router; }
     SessionHandOver& sessionHandOver();
@@ -99,6 +112,9 @@ private:
     BackendMode m_backendMode = BackendMode::none;
     QString m_backendError;
     std::optional<BackendServices> m_backend;
+    std::unique_ptr<RobinhoodConnection> m_robinhood;
+    bool m_robinhoodMade = false;
+    QString m_robinhoodError;
     std::unique_ptr<SessionHandOver> m_sessionHandOver;
 };
 

@@ -1,5 +1,7 @@
 #include "Corvak/Shell/MainShellView.h"
 
+#include "Corvak/RobinhoodWorkspace/RobinhoodConnectionViews.h"
+#include "Corvak/RobinhoodWorkspace/RobinhoodViewParts.h"
 #include "Corvak/Schwab/SchwabConnection.h"
 #include "Corvak/Schwab/SchwabWindowNotices.h"
 #include "Corvak/Shell/SectionRootView.h"
@@ -74,6 +76,10 @@ MainShellView::MainShellView(AppNavigationModel& navigation, AdminAccessValue& a
     auto* footerLayout = new QVBoxLayout(footer);
     footerLayout->setContentsMargins(12, 8, 12, 8);
     footerLayout->setSpacing(8);
+    // The Robinhood connection row, whenever the window has a Robinhood connection.
+    if (const auto* robinhood = robinhoodWorkspaceEnvironment(this); robinhood && robinhood->service) {
+        footerLayout->addWidget(new RobinhoodConnectionStatusView(*robinhood->service, robinhood->signIn, footer));
+    }
     footerLayout->addWidget(new WhatsNewButton(std::move(openWhatsNew), footer), 0, Qt::AlignLeft);
     sidebarLayout->addWidget(footer);
     columns->addWidget(sidebarColumn);

@@ -1,5 +1,6 @@
 #include "Corvak/Shell/WindowRoot.h"
 
+#include "Corvak/RobinhoodWorkspace/RobinhoodViewParts.h"
 #include "Corvak/Shell/MainShellView.h"
 
 #include <QSettings>
@@ -12,6 +13,12 @@ WindowRoot::WindowRoot(AdminAccessValue* access, QString windowID, std::function
     : QWidget(parent), m_access(access), m_windowID(std::move(windowID)),
       m_navigation(new AppNavigationModel(this)), m_featureState(new FeatureStateStore(this)) {
     setObjectName(QStringLiteral("windowRoot"));
+    // The Robinhood views of this window keep their export in its feature-state store.
+    if (const auto* robinhood = robinhoodWorkspaceEnvironment(parent)) {
+        auto own = std::make_shared<RobinhoodWorkspaceEnvironment>(*robinhood);
+        own->featureState = m_featureState;
+        setRobinhoodWorkspaceEnvironment(this, std::move(own));
+    }
     auto& accessValue = m_access ? *m_access : m_deniedAccess;
     m_shell = new MainShellView(*m_navigation, accessValue, std::move(openWhatsNew), this);
     auto* layout = new QVBoxLayout(this);

@@ -68,10 +68,14 @@ protected:
         realtime.url = fake.realtimeUrl();
         session.realtime = realtime;
         options.backendFactory = BackendSession::factory(session);
+        options.robinhood.secrets = store;
+        options.robinhood.clock = &clock;
+        options.robinhood.archiveFolder = robinhoodFolder.filePath(QStringLiteral("archive")).toStdString();
         return options;
     }
 
     Testing::TemporarySettings settings;
+    Testing::TemporaryFolder robinhoodFolder;
     Clock::ManualClock clock{testStart};
     Testing::FakeBackend fake{clock};
     std::shared_ptr<OAuth::MemorySecretStore> store = std::make_shared<OAuth::MemorySecretStore>();
@@ -109,6 +113,9 @@ TEST_F(AccountGateTest, ThePasswordSignInOpensTheMainContentAndSignOutReturnsToT
         << "the window's task loads the profile row";
     EXPECT_EQ(SharedInterfaces::profileDataProvider(gate->windowRoot()), provider);
     ASSERT_TRUE(Testing::waitUntil([&] { return gate->access().value() == AdminAccess::granted; }));
+    ASSERT_NE(app.robinhood(), nullptr);
+    auto& robinhood = app.robinhood()->service();
+    ASSERT_TRUE(Testing::waitUntil([&] { return robinhood.userID() == userID; })) << "Robinhood follows the signed-in user";
 
     auto* account = window.menuBar()->findChild<QMenu*>(QStringLiteral("accountMenu"));
     ASSERT_NE(account, nullptr);
@@ -120,6 +127,8 @@ TEST_F(AccountGateTest, ThePasswordSignInOpensTheMainContentAndSignOutReturnsToT
     EXPECT_FALSE(app.appState().isAuthenticated());
     ASSERT_TRUE(Testing::waitUntil([&] { return provider->displayName() == QStringLiteral("Guest"); }));
     EXPECT_EQ(gate->access().value(), AdminAccess::denied);
+    ASSERT_TRUE(Testing::waitUntil([&] { return !robinhood.userID().has_value(); })) << "sign-out resets Robinhood";
+    EXPECT_EQ(robinhood.state(), RobinhoodConnectionState::checking());
 }
 
 TEST_F(AccountGateTest, TheSettingsAccountPaneUploadsAProfilePhoto) {

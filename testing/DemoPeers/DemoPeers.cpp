@@ -1,4 +1,5 @@
 #include "testing/DemoPeers/DemoPeers.h"
+#include "testing/DemoPeers/DemoRobinhood.h"
 
 #include "testing/FakeBackend/AutoResearchFixture.h"
 
@@ -73,12 +74,14 @@ DemoPeers::DemoPeers(Options options, QObject* parent)
     : QObject(parent),
       m_clock(options.clock ? options.clock : &static_cast<const Clock::TimeSource&>(Clock::SystemClock::shared())),
       m_backend(std::make_unique<FakeBackend>(*m_clock)), m_schwab(std::make_unique<FakeSchwab>()),
+      m_robinhood(std::make_unique<FakeRobinhood>(*m_clock)),
       m_market(std::make_shared<SyntheticMarket>(options.seed)),
       m_password(options.password.isEmpty() ? randomPassword() : options.password) {
     installBackend();
     installSchwabFunctions();
     m_schwab->serveSyntheticMarket(m_market, *m_clock);
     installAccount();
+    DemoRobinhood::install(*m_robinhood);
     if (options.tickInterval.count() > 0) {
         m_ticker.setInterval(options.tickInterval);
         connect(&m_ticker, &QTimer::timeout, this, &DemoPeers::tick);
@@ -474,6 +477,9 @@ QProcessEnvironment DemoPeers::environment() const {
         {QStringLiteral("SCHWAB_CLIENT_ID"), QStringLiteral("corvak-demo")},
         {QStringLiteral("SCHWAB_CALLBACK_URL"), QStringLiteral("corvak://schwab/callback")},
         {QStringLiteral("SCHWAB_API_ORIGIN"), origin},
+        {QStringLiteral("ROBINHOOD_AGENT_HOST"), m_robinhood->origin()},
+        {QStringLiteral("ROBINHOOD_WEB_HOST"), m_robinhood->origin()},
+        {QStringLiteral("ROBINHOOD_API_HOST"), m_robinhood->origin()},
         // The Google sign-in is switched off, but its hosts point here all the same.
         {QStringLiteral("GOOGLE_AUTHORIZATION_ENDPOINT"), backendUrl + QStringLiteral("/auth/v1/authorize")},
         {QStringLiteral("GOOGLE_TOKEN_ENDPOINT"), backendUrl + QStringLiteral("/auth/v1/token")},

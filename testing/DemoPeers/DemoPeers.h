@@ -10,7 +10,9 @@
 // - the broker (FakeSchwab) serving a synthetic market (SyntheticMarket), a
 //   demo brokerage account with positions, orders and transactions, and a
 //   streamer whose level-one quotes for the subscribed symbols tick every
-//   second (and a heartbeat every ten).
+//   second (and a heartbeat every ten);
+// - Robinhood (FakeRobinhood) with the demo account of DemoRobinhood, its
+//   authorize page approving every sign-in at once.
 //
 // environment() names every setting a demonstration app needs, each host
 // among them pointing at these peers, and the demo user's credentials. The
@@ -21,6 +23,7 @@
 
 #include "testing/FakeBackend/AutoResearchFixture.h"
 #include "testing/FakeBackend/FakeBackend.h"
+#include "testing/FakeRobinhood/FakeRobinhood.h"
 #include "testing/FakeSchwab/FakeSchwab.h"
 #include "testing/FakeSchwab/SyntheticMarket.h"
 
@@ -76,6 +79,7 @@ public:
 
     FakeBackend& backend() { return *m_backend; }
     FakeSchwab& schwab() { return *m_schwab; }
+    FakeRobinhood& robinhood() { return *m_robinhood; }
     SyntheticMarket& market() { return *m_market; }
     const Clock::TimeSource& clock() const { return *m_clock; }
 
@@ -105,6 +109,7 @@ private:
     const Clock::TimeSource* m_clock;
     std::unique_ptr<FakeBackend> m_backend;
     std::unique_ptr<FakeSchwab> m_schwab;
+    std::unique_ptr<FakeRobinhood> m_robinhood;
     std::shared_ptr<SyntheticMarket> m_market;
     QString m_password;
     QUuid m_userId;

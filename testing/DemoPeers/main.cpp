@@ -56,8 +56,9 @@ int main(int argc, char* argv[]) {
                      qPrintable(file.errorString()));
         return 1;
     }
-    std::printf("[DemoPeers] Back end %s, Schwab %s, streamer %s\n", qPrintable(peers.backend().url().toString()),
-                qPrintable(peers.schwab().apiOrigin()), qPrintable(peers.schwab().streamerUrl()));
+    std::printf("[DemoPeers] Back end %s, Schwab %s, streamer %s, Robinhood %s\n", qPrintable(peers.backend().url().toString()),
+                qPrintable(peers.schwab().apiOrigin()), qPrintable(peers.schwab().streamerUrl()),
+                qPrintable(peers.robinhood().origin()));
     std::fflush(stdout);
 
     // Ends with the process that started it, so no server outlives its demo.

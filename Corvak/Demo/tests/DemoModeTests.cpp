@@ -84,6 +84,9 @@ TEST(DemoModeTest, AHostElsewhereIsRefused) {
         {"GOOGLE_TOKEN_ENDPOINT", "https://oauth2.googleapis.com/token", false},
         {"UpdateFeedURL", "https://example.com/corvak/update.json", false},
         {"UpdateFeedURL", "http://127.0.0.1:9/update.json", true},
+        {"ROBINHOOD_AGENT_HOST", "", false}, // unset means the broker's own host
+        {"ROBINHOOD_WEB_HOST", "https://robinhood.com", false},
+        {"ROBINHOOD_API_HOST", "http://localhost:8443/", true},
     };
     for (const auto& c : cases) {
         auto environment = peers.environment();
@@ -192,7 +195,8 @@ TEST(DemoModeTest, ADemonstrationRunLeavesTheUsersFoldersAlone) {
     QString output;
     QString folder;
     // The demonstration says where its folders are, opens its main store
-    // there, signs the demo user in and asks for the Schwab session.
+    // there, signs the demo user in, asks for the Schwab session and
+    // connects Robinhood at the fake one (a code exchange, then the catalogue).
     const auto askedForSchwab = [&] {
         for (const auto& call : peers.backend().functionCalls()) {
             if (call.name == QStringLiteral("schwab-auth-session")) {
@@ -208,7 +212,7 @@ TEST(DemoModeTest, ADemonstrationRunLeavesTheUsersFoldersAlone) {
             folder = output.mid(at + 14).section(QLatin1Char('\n'), 0, 0).trimmed();
         }
         return !folder.isEmpty() && filesUnder(folder).join(QLatin1Char(' ')).contains(QStringLiteral("CorvakData")) &&
-               askedForSchwab();
+               askedForSchwab() && peers.robinhood().codeGrantCount() == 1 && peers.robinhood().listRequestCount() > 0;
     }, 20s);
     const auto userFiles = filesUnder(home.path());
     demo.terminate();

@@ -320,3 +320,58 @@ TEST_F(RobinhoodAuthServiceTest, DisconnectForgetsTheRefreshTokenButKeepsTheClie
 }
 
 } // namespace
+
+namespace {
+
+// A browser that answers the authorize page as scripted: approve it (the
+// fake's redirect), close it, or fail with a sentence.
+enum class BrowserAnswer { approve, close, fail };
+
+QCoro::Task<tl::expected<QUrl, QString>> answerPage(Testing::FakeRobinhood* robinhood, BrowserAnswer answer, QUrl page) {
+    if (answer == BrowserAnswer::approve) co_return robinhood->approve(page);
+    if (answer == BrowserAnswer::close) co_return QUrl();
+    co_return tl::unexpected(QStringLiteral("The browser could not be opened."));
+}
+
+TEST_F(RobinhoodAuthServiceTest, TheBrowserSignInEndsWithItsFirstAnswer) {
+    struct Case {
+        BrowserAnswer answer;
+        bool connects;
+        const char* error; // empty: none
+    };
+    const Case cases[] = {
+        {BrowserAnswer::approve, true, ""},
+        {BrowserAnswer::close, false, ""},
+        {BrowserAnswer::fail, false, "The browser could not be opened."},
+    };
+    for (const auto& c : cases) {
+        auto service = makeService();
+        run(service->setUser(QUuid::createUuid()));
+        const int grants = robinhood.codeGrantCount();
+        RobinhoodAuthService::SignInBrowser browser;
+        browser.authenticate = [this, answer = c.answer](QUrl page) { return answerPage(&robinhood, answer, std::move(page)); };
+        bool signingInMeanwhile = false;
+        QObject::connect(service.get(), &RobinhoodAuthService::signingInChanged, service.get(),
+                         [&] { signingInMeanwhile = signingInMeanwhile || service->isSigningIn(); });
+        run(service->signIn(browser));
+        EXPECT_TRUE(signingInMeanwhile);
+        EXPECT_FALSE(service->isSigningIn());
+        EXPECT_EQ(service->state().isConnected(), c.connects);
+        EXPECT_EQ(robinhood.codeGrantCount() - grants, c.connects ? 1 : 0);
+        EXPECT_EQ(service->signInError().value_or(QString()), QString::fromLatin1(c.error));
+        if (!c.connects) {
+            // Nothing waits any more: a late redirect finds the link expired.
+            run(service->handleRedirect(QUrl(QStringLiteral("corvak://robinhood/callback?code=c&state=s"))));
+            EXPECT_EQ(service->signInError().value_or(QString()),
+                      QStringLiteral("That Robinhood sign-in link has expired. Use Connect in Robinhood to sign in."));
+        }
+    }
+
+    // Without an app user nothing starts.
+    auto service = makeService();
+    run(service->signIn({}));
+    EXPECT_EQ(service->signInError().value_or(QString()), QStringLiteral("Waiting for your Corvak sign-in."));
+    EXPECT_FALSE(service->isSigningIn());
+}
+
+} // namespace
