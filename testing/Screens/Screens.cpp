@@ -343,6 +343,7 @@ void registerScreens(ScreenRegistry& screens) {
     registerReportScreens(screens);
     registerForensicsScreens(screens);
     registerAlgorithmScreens(screens);
+    registerOfflineScreens(screens);
 }
 
 } // namespace Screens
