@@ -133,7 +133,8 @@ OfflineUnauthenticatedView::OfflineUnauthenticatedView(std::function<void()> onR
         auto* retry = new QPushButton(tr("Check Connection"), this);
         retry->setObjectName(QStringLiteral("checkConnectionButton"));
         retry->setDefault(true);
-        retry->setMinimumHeight(32);
+        // The large control size: taller, with room on both sides of the title.
+        retry->setMinimumSize(retry->sizeHint() + QSize(32, 8));
         connect(retry, &QPushButton::clicked, this, [onRetry = std::move(onRetry)] { onRetry(); });
         column->addWidget(retry, 0, Qt::AlignHCenter);
     }

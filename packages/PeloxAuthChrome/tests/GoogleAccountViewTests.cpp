@@ -7,16 +7,12 @@
 #include "PeloxAuthChrome/GoogleAccountSettingsRow.h"
 #include "PeloxAuthChrome/GoogleAccountStatusCard.h"
 
-#include "packages/PeloxAuth/GoogleTokenManager.h"
 #include "packages/PeloxAuth/SocialAuthService.h"
 #include "packages/PeloxAuth/SupabaseAuthManager.h"
-#include "packages/PeloxAuth/UserLinkingService.h"
-#include "packages/PeloxAuth/tests/AuthFixture.h"
+#include "packages/PeloxAuth/tests/GoogleFixture.h"
 #include "platform/Backend/JsonText.h"
-#include "testing/FakeOAuthProvider/FakeOAuthProvider.h"
 
 #include <QMessageBox>
-#include <QNetworkAccessManager>
 #include <QPushButton>
 
 namespace {
@@ -26,23 +22,10 @@ using Json = Coding::Json;
 using PeloxAuthChrome::GoogleAccountConnection;
 using Testing::FakeOAuthProvider;
 
-class GoogleConnectionTest : public AuthTest {
+class GoogleConnectionTest : public GoogleAccountTest {
 protected:
     void SetUp() override {
-        AuthTest::SetUp();
-        settings.insert(QStringLiteral("GOOGLE_SCOPE_HOST"), QStringLiteral("https://scopes.example.com"));
-        makeClient();
-        linking = std::make_unique<PeloxAuth::UserLinkingService>(*config, &clock);
-        linking->configure(client.get());
-        OAuth::GoogleSignInConfiguration googleConfig;
-        googleConfig.client.authorizationEndpoint = provider.authorizationEndpoint();
-        googleConfig.client.tokenEndpoint = provider.tokenEndpoint();
-        googleConfig.client.clientId = provider.clientId;
-        googleConfig.client.useNonce = false;
-        googleConfig.store = keychain;
-        google = std::make_unique<OAuth::GoogleSignIn>(googleConfig, network, clock, provider.browser());
-        tokens = std::make_unique<PeloxAuth::GoogleTokenManager>(*google, keychain, *config, clock, [] { return true; });
-        ASSERT_TRUE(Testing::waitUntil([&] { return tokens->isRestored(); }));
+        GoogleAccountTest::SetUp();
         social = std::make_unique<PeloxAuth::SocialAuthService>(*client, nullptr, *google, *tokens, *linking, *config,
                                                                 clock, OAuth::BrowserOpener{}, [] { return true; });
         fake.createTable(QStringLiteral("profiles"), {Json{{"id", userId.toString(QUuid::WithoutBraces).toStdString()}}});
@@ -67,12 +50,6 @@ protected:
     }
 
     QUuid userId = QUuid::createUuid();
-    FakeOAuthProvider provider{clock};
-    QNetworkAccessManager network;
-    std::shared_ptr<OAuth::MemorySecretStore> keychain = std::make_shared<OAuth::MemorySecretStore>();
-    std::unique_ptr<OAuth::GoogleSignIn> google;
-    std::unique_ptr<PeloxAuth::GoogleTokenManager> tokens;
-    std::unique_ptr<PeloxAuth::UserLinkingService> linking;
     std::unique_ptr<PeloxAuth::SocialAuthService> social;
     std::unique_ptr<GoogleAccountConnection> connection;
     QList<bool> reported;
