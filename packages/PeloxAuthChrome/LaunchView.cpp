@@ -66,6 +66,16 @@ LaunchView::LaunchView(const PeloxAuth::AppConfig& config, std::function<void()>
     });
     m_complete.setSingleShot(true);
     connect(&m_complete, &QTimer::timeout, this, [this] {
+        // Animations lag behind their timers on a busy machine; the view hands
+        // over with everything in its final place.
+        m_entrance.stop();
+        m_progressFadeIn.stop();
+        m_fill.stop();
+        m_logoScale = 1;
+        m_logoOpacity = 1;
+        m_progressOpacity = 1;
+        m_progressValue = 1;
+        update();
         std::puts("LaunchView calling onComplete after animation");
         std::fflush(stdout);
         if (m_onComplete) {
