@@ -710,4 +710,8 @@ void LoopbackHttpServer::stop() {
     dropConnections();
 }
 
+bool LoopbackHttpServer::listenAgain() {
+    return d->listener.isListening() || d->listener.listen(QHostAddress::LocalHost, d->port);
+}
+
 } // namespace Testing

@@ -103,6 +103,9 @@ public:
 
     // Stops listening and aborts every connection. The records stay readable.
     void stop();
+    // After stop(), listens again on the same port, as a server that comes
+    // back; false when the port is taken meanwhile.
+    bool listenAgain();
 
 signals:
     void requestReceived(int sequence);

@@ -9,6 +9,7 @@
 #include "packages/PeloxAuth/GoogleTokenManager.h"
 #include "packages/PeloxAuth/NotificationCenter.h"
 #include "packages/PeloxAuth/ProfileService.h"
+#include "packages/PeloxAuth/ReachabilityMonitor.h"
 #include "packages/PeloxAuth/SupabaseAuthManager.h"
 #include "packages/PeloxAuth/SupabaseClientFactory.h"
 #include "packages/PeloxAuth/SupabaseProfileProvider.h"
@@ -85,6 +86,9 @@ BackendFactory::Result BackendSession::make(const AppConfiguration& configuratio
     }
     self.m_client = std::move(*client);
     PeloxAuth::UserLinkingService::shared().configure(self.m_client.get());
+    // "Check Connection" on the offline screen asks whether this back end's
+    // host answers, not only whether the system has a network path.
+    PeloxAuth::ReachabilityMonitor::shared().setHostProbe(QUrl(config.supabaseURL));
 
     self.m_auth = std::make_unique<PeloxAuth::SupabaseAuthManager>(*self.m_client, config, clock);
     self.m_profiles = std::make_unique<PeloxAuth::ProfileService>(*self.m_client, config, config.profileTableName,

@@ -72,4 +72,19 @@ void ReachabilityMonitor::applyPathStatus(bool online) {
     }
 }
 
+void ReachabilityMonitor::setHostProbe(QUrl address, std::chrono::milliseconds timeout) {
+    m_probe = std::make_unique<HostProbe>(std::move(address), timeout);
+    connect(m_probe.get(), &HostProbe::finished, this, [this](bool reachable) {
+        applyPathStatus(reachable && m_source->currentStatus() == PathStatus::satisfied);
+    });
+}
+
+void ReachabilityMonitor::checkAgain() {
+    if (m_probe) {
+        m_probe->probe();
+        return;
+    }
+    applyPathStatus(m_source->currentStatus() == PathStatus::satisfied);
+}
+
 } // namespace PeloxAuth

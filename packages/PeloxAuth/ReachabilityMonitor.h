@@ -14,7 +14,15 @@
 // and "local" need a connection, "disconnected" is unsatisfied). Where the
 // system offers no reachability backend the status is unknown and the path
 // counts as satisfied, so a missing backend never shows the user as offline.
+//
+// checkAgain() asks once more on request (the offline screen's "Check
+// Connection"): it re-reads the path source and, when a host probe is set,
+// also tries to reach the back end's host; the monitor is then online only
+// when the path is satisfied and the host answered. A path update from the
+// source still applies at once, as before.
 #pragma once
+
+#include "packages/PeloxAuth/HostProbe.h"
 
 #include <QObject>
 #include <QPointer>
@@ -60,11 +68,19 @@ public:
     // Applies one status, posting the restoration notice on false -> true.
     void applyPathStatus(bool online);
 
+    // Probes `address`'s host on every checkAgain() from now on.
+    void setHostProbe(QUrl address, std::chrono::milliseconds timeout = std::chrono::seconds(5));
+    const HostProbe* hostProbe() const { return m_probe.get(); }
+    // Asks the path source again and probes the host when one is set; the
+    // answer arrives through isOnlineChanged when it differs.
+    void checkAgain();
+
 signals:
     void isOnlineChanged(bool online);
 
 private:
     std::unique_ptr<PathSource> m_source;
+    std::unique_ptr<HostProbe> m_probe;
     bool m_isOnline = true;
 };
 

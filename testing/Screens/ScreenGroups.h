@@ -26,5 +26,6 @@ void registerAlgorithmScreens(ScreenRegistry& screens);
 void registerExperimentLogScreens(ScreenRegistry& screens);
 void registerGlossaryScreens(ScreenRegistry& screens);
 void registerWhatsNewScreens(ScreenRegistry& screens);
+void registerOfflineScreens(ScreenRegistry& screens);
 
 } // namespace Screens

@@ -342,6 +342,7 @@ void registerScreens(ScreenRegistry& screens) {
     registerExperimentLogScreens(screens);
     registerGlossaryScreens(screens);
     registerWhatsNewScreens(screens);
+    registerOfflineScreens(screens);
 }
 
 } // namespace Screens

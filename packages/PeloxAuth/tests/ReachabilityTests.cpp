@@ -1,6 +1,7 @@
 #include "packages/PeloxAuth/NotificationCenter.h"
 #include "packages/PeloxAuth/ReachabilityMonitor.h"
 
+#include "testing/LoopbackHttpServer.h"
 #include "testing/WaitUntil.h"
 
 #include <QCoreApplication>
@@ -20,6 +21,7 @@ public:
         m_status = status;
         emit pathChanged(status);
     }
+    void setStatusQuietly(PathStatus status) { m_status = status; }
 
 private:
     PathStatus m_status;
@@ -104,6 +106,66 @@ TEST(ReachabilityMonitor, UpdatesFromAnotherThreadAreAppliedOnTheMonitorsThreadI
 
     ASSERT_TRUE(Testing::waitUntil([&] { return recorder.restored == 1 && !monitor.isOnline(); }));
     EXPECT_EQ(applied, QThread::currentThread());
+}
+
+TEST(ReachabilityMonitor, CheckingAgainProbesTheBackEndsHostAsItGoesAwayAndComesBack) {
+    Testing::LoopbackHttpServer server;
+    auto source = std::make_unique<TestPathSource>(PathStatus::satisfied);
+    auto* raw = source.get();
+    PeloxAuth::ReachabilityMonitor monitor(std::move(source));
+    monitor.setHostProbe(server.baseUrl());
+    ASSERT_TRUE(monitor.isOnline());
+
+    // The system's path stays satisfied throughout: only the probe can tell.
+    server.stop();
+    monitor.checkAgain();
+    ASSERT_TRUE(Testing::waitUntil([&] { return !monitor.isOnline(); }));
+
+    // Asking while a probe runs starts no second one and changes nothing.
+    monitor.checkAgain();
+    monitor.checkAgain();
+    ASSERT_TRUE(Testing::waitUntil([&] { return !monitor.hostProbe()->isProbing(); }));
+    EXPECT_FALSE(monitor.isOnline());
+
+    Recorder recorder;
+    ASSERT_TRUE(server.listenAgain());
+    monitor.checkAgain();
+    ASSERT_TRUE(Testing::waitUntil([&] { return monitor.isOnline(); }));
+    EXPECT_EQ(recorder.restored, 1);
+    EXPECT_TRUE(server.requests().isEmpty()) << "the probe only connects; it sends no request";
+
+    // A host that answers does not make an unsatisfied path count as online.
+    raw->update(PathStatus::unsatisfied);
+    ASSERT_TRUE(Testing::waitUntil([&] { return !monitor.isOnline(); }));
+    monitor.checkAgain();
+    ASSERT_TRUE(Testing::waitUntil([&] { return !monitor.hostProbe()->isProbing(); }));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(monitor.isOnline());
+}
+
+TEST(ReachabilityMonitor, CheckingAgainWithoutAProbeRereadsThePath) {
+    auto source = std::make_unique<TestPathSource>(PathStatus::unsatisfied);
+    auto* raw = source.get();
+    PeloxAuth::ReachabilityMonitor monitor(std::move(source));
+    ASSERT_FALSE(monitor.isOnline());
+    // The source's status moved without an update reaching the monitor.
+    raw->setStatusQuietly(PathStatus::satisfied);
+    monitor.checkAgain();
+    EXPECT_TRUE(monitor.isOnline());
+}
+
+TEST(HostProbe, AnAddressWithoutAHostOrAClosedPortIsUnreachable) {
+    Testing::LoopbackHttpServer closed;
+    closed.stop();
+    for (const auto& address : {QUrl(QStringLiteral("file:///tmp")), closed.baseUrl()}) {
+        SCOPED_TRACE(address.toString().toStdString());
+        PeloxAuth::HostProbe probe(address);
+        std::optional<bool> answer;
+        QObject::connect(&probe, &PeloxAuth::HostProbe::finished, [&](bool reachable) { answer = reachable; });
+        probe.probe();
+        ASSERT_TRUE(Testing::waitUntil([&] { return answer.has_value(); }));
+        EXPECT_FALSE(*answer);
+    }
 }
 
 } // namespace
