@@ -12,12 +12,11 @@
 //   the environment ("CORVAK_DEMO_EMAIL", "CORVAK_DEMO_PASSWORD");
 // - connecting Schwab again (after a disconnect) opens no browser: the fake
 //   broker's authorize page is answered at once with its callback link;
-// - the window title and a banner say that demonstration data is shown;
-// - the research checkout is a copy, in the demonstration's folder, of the
-//   fixture checkout with its scripts and an experiment log
-//   ("CORVAK_RESEARCH_CHECKOUT", read when no workspace settings are stored).
 // - connecting Robinhood opens no browser either: the fake Robinhood's
 //   authorize page is followed to the app's loopback listener;
+// - the research checkout is a copy, in the demonstration's folder, of the
+//   fixture checkout with its scripts and an experiment log
+//   ("CORVAK_RESEARCH_CHECKOUT", read when no workspace settings are stored);
 // - the window title and a banner say that demonstration data is shown.
 // The app itself links no test code: the peers run in their own process.
 #pragma once

@@ -134,6 +134,7 @@ SectionRootView::SectionRootView(AppSection section, AdminAccess access, QWidget
         break;
     case AppSection::robinhood:
         content = new RobinhoodRootView(this);
+        break;
     case AppSection::algorithmStudio:
         content = algorithmStudioSection(this);
         break;
