@@ -24,28 +24,6 @@ QString studioText(std::string_view value) {
     return QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
 }
 
-StudioLabel* studioLabel(const QString& value, FontRole font, ColorRole color, QWidget* parent, bool selectable) {
-    auto* label = new StudioLabel(value, font, color, parent);
-    if (selectable) label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    return label;
-}
-
-QWidget* studioSection(const QString& title, const QString& symbol, QWidget* parent, QVBoxLayout*& rows) {
-    auto* box = new QGroupBox(parent);
-    box->setObjectName(QStringLiteral("section-") + title);
-    auto* layout = new QVBoxLayout(box);
-    auto* header = new QHBoxLayout;
-    header->addWidget(new StudioSymbol(symbol, ColorRole::secondaryText, 16, box));
-    header->addWidget(studioLabel(title, FontRole::headline, ColorRole::primaryText, box));
-    header->addStretch(1);
-    layout->addLayout(header);
-    layout->addSpacing(4);
-    rows = new QVBoxLayout;
-    rows->setSpacing(8);
-    layout->addLayout(rows);
-    return box;
-}
-
 QWidget* studioFormPage(QVBoxLayout*& column, const QString& name, int margin) {
     auto* scroll = new QScrollArea;
     scroll->setObjectName(name);

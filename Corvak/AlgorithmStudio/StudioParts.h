@@ -7,6 +7,7 @@
 
 #include "AlgorithmStudioKit/RunVocabulary.h"
 #include "Corvak/AlgorithmStudio/StudioLabel.h"
+#include "Corvak/AlgorithmStudio/StudioSection.h"
 #include "platform/Clock/Instant.h"
 
 #include <QString>
@@ -24,11 +25,6 @@ namespace Corvak {
 
 QString studioText(std::string_view value);
 
-StudioLabel* studioLabel(const QString& value, PeloxComponents::FontRole font, PeloxComponents::ColorRole color,
-                         QWidget* parent, bool selectable = false);
-
-// A titled box (headline label beside a symbol) whose rows go into `rows`.
-QWidget* studioSection(const QString& title, const QString& symbol, QWidget* parent, QVBoxLayout*& rows);
 
 // A scrolling page whose content column (margins `margin`) goes into `column`.
 QWidget* studioFormPage(QVBoxLayout*& column, const QString& name, int margin = 12);
