@@ -11,6 +11,7 @@
 #include "Corvak/Shell/SettingsWindow.h"
 #include "Corvak/Shell/SignInGateView.h"
 #include "Corvak/Shell/WindowRoot.h"
+#include "packages/PeloxAuthScreens/SignInView.h"
 
 #include "platform/Clock/ManualClock.h"
 #include "platform/OAuth/MemorySecretStore.h"
@@ -86,23 +87,31 @@ TEST_F(AccountGateTest, ThePasswordSignInOpensTheMainContentAndSignOutReturnsToT
     ASSERT_EQ(window.content().state(), MainWindowContent::State::gated);
     auto* gate = window.content().findChild<SignInGateView*>();
     ASSERT_NE(gate, nullptr);
-    auto* email = gate->findChild<QLineEdit*>(QStringLiteral("email"));
-    auto* password = gate->findChild<QLineEdit*>(QStringLiteral("password"));
-    auto* signIn = gate->findChild<QPushButton*>(QStringLiteral("signIn"));
-    ASSERT_TRUE(Testing::waitUntil([&] { return email->isVisible(); })) << "loading ends without a stored session";
+    // The sign-in screen is built when loading ends, and afresh after every sign-out.
+    const auto visibleSignIn = [&]() -> PeloxAuth::SignInView* {
+        for (auto* view : gate->findChildren<PeloxAuth::SignInView*>()) {
+            if (view->isVisible()) {
+                return view;
+            }
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(Testing::waitUntil([&] { return visibleSignIn() != nullptr; })) << "loading ends without a stored session";
+    auto* signInView = visibleSignIn();
     EXPECT_EQ(gate->windowRoot(), nullptr);
+    auto* email = signInView->findChild<QLineEdit*>(QStringLiteral("auth.email"));
+    auto* password = signInView->findChild<QLineEdit*>(QStringLiteral("auth.password"));
+    auto* signIn = signInView->findChild<QPushButton*>(QStringLiteral("auth.signIn"));
 
     email->setText(QStringLiteral("ada@example.com"));
     password->setText(QStringLiteral("wrong"));
     signIn->click();
-    auto* error = gate->findChild<QLabel*>(QStringLiteral("signInError"));
-    ASSERT_TRUE(Testing::waitUntil([&] { return !error->text().isEmpty(); }));
+    ASSERT_TRUE(Testing::waitUntil([&] { return !signInView->errorMessage().isEmpty(); }));
     EXPECT_EQ(gate->windowRoot(), nullptr);
 
     password->setText(QStringLiteral("right"));
     signIn->click();
     ASSERT_TRUE(Testing::waitUntil([&] { return gate->windowRoot() && gate->windowRoot()->isVisible(); }));
-    EXPECT_TRUE(error->text().isEmpty());
     EXPECT_TRUE(app.appState().isAuthenticated());
     const auto provider = app.backend()->profileProvider;
     ASSERT_TRUE(Testing::waitUntil([&] { return provider->displayName() == QStringLiteral("Ada King"); }))
@@ -116,7 +125,7 @@ TEST_F(AccountGateTest, ThePasswordSignInOpensTheMainContentAndSignOutReturnsToT
     EXPECT_EQ(account->actions().first()->text(), QStringLiteral("ada@example.com"));
     account->actions().last()->trigger(); // "Sign Out"
 
-    ASSERT_TRUE(Testing::waitUntil([&] { return gate->windowRoot() == nullptr && email->isVisible(); }));
+    ASSERT_TRUE(Testing::waitUntil([&] { return gate->windowRoot() == nullptr && visibleSignIn() != nullptr; }));
     EXPECT_FALSE(app.appState().isAuthenticated());
     ASSERT_TRUE(Testing::waitUntil([&] { return provider->displayName() == QStringLiteral("Guest"); }));
     EXPECT_EQ(gate->access().value(), AdminAccess::denied);

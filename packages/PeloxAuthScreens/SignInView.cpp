@@ -65,7 +65,8 @@ SignInView::SignInView(SupabaseAuthManager& auth, SignInActions actions, SocialS
     form->addWidget(m_signIn);
     connect(m_signIn, &QPushButton::clicked, this, &SignInView::signIn);
 
-    if (social.any()) {
+    // Social rows need the service that runs them.
+    if (social.any() && m_makeSocialAuth) {
         auto* divider = new PeloxComponents::ThemedText(tr("or"), FontRole::footnote, ColorRole::tertiaryText, m_form);
         form->addWidget(divider, 0, Qt::AlignHCenter);
         const auto addSocial = [&](const QString& text, const QString& name, auto action) {

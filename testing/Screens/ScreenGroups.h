@@ -23,5 +23,6 @@ void registerRobinhoodScreens(ScreenRegistry& screens);
 void registerReportScreens(ScreenRegistry& screens);
 void registerForensicsScreens(ScreenRegistry& screens);
 void registerAlgorithmScreens(ScreenRegistry& screens);
+void registerSignInScreens(ScreenRegistry& screens);
 
 } // namespace Screens

@@ -288,7 +288,6 @@ void registerScreens(ScreenRegistry& screens) {
         return std::unique_ptr<QWidget>(new Corvak::WhatsNewWindow);
     });
     screens.add(QStringLiteral("demo"), main, [](ScreenFixture& f) { return f.demoWindow(AppSection::optionsPicker); });
-    screens.add(QStringLiteral("sign-in"), main, [](ScreenFixture& f) { return f.signedOutWindow(); });
     screens.add(QStringLiteral("store-recovery"), main, [](ScreenFixture& f) { return f.storeRecoveryWindow(); });
 
     // The Schwab connection views in their states.
@@ -343,6 +342,7 @@ void registerScreens(ScreenRegistry& screens) {
     registerReportScreens(screens);
     registerForensicsScreens(screens);
     registerAlgorithmScreens(screens);
+    registerSignInScreens(screens);
 }
 
 } // namespace Screens

@@ -3,6 +3,7 @@
 // send is read back from the fake.
 #include "packages/PeloxAuth/ProfileService.h"
 #include "packages/PeloxAuth/ReachabilityMonitor.h"
+#include "packages/PeloxAuth/SocialAuthService.h"
 #include "packages/PeloxAuth/tests/AuthFixture.h"
 #include "packages/PeloxAuthScreens/AuthGateView.h"
 #include "packages/PeloxAuthScreens/EmailVerificationView.h"
@@ -112,7 +113,9 @@ TEST_F(AuthScreensTest, AnUnconfirmedAddressGoesToVerificationWhenTheCallerOffer
 TEST_F(AuthScreensTest, SignInRowsFollowTheCallerActionsAndSocialSwitches) {
     bool forgot = false;
     bool signUp = false;
-    SignInView view(*manager, {[&] { forgot = true; }, [&] { signUp = true; }, {}}, {false, true, false});
+    // The service is built on the first press of a social button; none is pressed here.
+    const SignInView::SocialAuthFactory unused = [] { return std::unique_ptr<SocialAuthService>(); };
+    SignInView view(*manager, {[&] { forgot = true; }, [&] { signUp = true; }, {}}, {false, true, false}, unused);
     click(view, "auth.forgotPassword");
     click(view, "auth.switchToSignUp");
     EXPECT_TRUE(forgot);
