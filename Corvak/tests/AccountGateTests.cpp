@@ -11,7 +11,10 @@
 #include "Corvak/Shell/SettingsWindow.h"
 #include "Corvak/Shell/SignInGateView.h"
 #include "Corvak/Shell/WindowRoot.h"
+#include "packages/PeloxAuth/SupabaseAuthManager.h"
+#include "packages/PeloxAuthScreens/SetNewPasswordView.h"
 #include "packages/PeloxAuthScreens/SignInView.h"
+#include "platform/Concurrency/WaitFor.h"
 
 #include "platform/Clock/ManualClock.h"
 #include "platform/OAuth/MemorySecretStore.h"
@@ -129,6 +132,34 @@ TEST_F(AccountGateTest, ThePasswordSignInOpensTheMainContentAndSignOutReturnsToT
     EXPECT_FALSE(app.appState().isAuthenticated());
     ASSERT_TRUE(Testing::waitUntil([&] { return provider->displayName() == QStringLiteral("Guest"); }));
     EXPECT_EQ(gate->access().value(), AdminAccess::denied);
+}
+
+TEST_F(AccountGateTest, AFollowedResetLinkShowsTheSetNewPasswordScreenUntilThePasswordIsSet) {
+    CorvakApp app(options());
+    MainWindow window(app);
+    window.show();
+    auto* gate = window.content().findChild<SignInGateView*>();
+    ASSERT_NE(gate, nullptr);
+    ASSERT_TRUE(Testing::waitUntil([&] { return !app.backend()->session->isLoading(); }));
+    auto* session = dynamic_cast<BackendSession*>(app.backend()->session.get());
+    ASSERT_NE(session, nullptr);
+
+    auto sent = Concurrency::waitFor(session->authManager().sendPasswordReset(QStringLiteral("ada@example.com")),
+                                     std::chrono::seconds(5));
+    ASSERT_TRUE(sent && sent->has_value());
+    auto followed = Concurrency::waitFor(session->handleAuthCallback(fake.mails().last().link), std::chrono::seconds(5));
+    ASSERT_TRUE(followed && *followed);
+    const auto recoveryScreen = [&] { return gate->findChild<PeloxAuth::SetNewPasswordView*>(); };
+    ASSERT_TRUE(Testing::waitUntil([&] { return recoveryScreen() && recoveryScreen()->isVisible(); }));
+    EXPECT_TRUE(gate->windowRoot() == nullptr || !gate->windowRoot()->isVisible())
+        << "the recovery session does not open the window content";
+
+    recoveryScreen()->findChild<QLineEdit*>(QStringLiteral("auth.newPassword"))->setText(QStringLiteral("a fresh one"));
+    recoveryScreen()->findChild<QLineEdit*>(QStringLiteral("auth.confirmPassword"))->setText(QStringLiteral("a fresh one"));
+    recoveryScreen()->findChild<QPushButton*>(QStringLiteral("auth.updatePassword"))->click();
+    ASSERT_TRUE(Testing::waitUntil([&] { return gate->windowRoot() && gate->windowRoot()->isVisible(); }))
+        << "the user update ends the recovery and the signed-in content follows";
+    EXPECT_EQ(fake.user(userID)->password, QStringLiteral("a fresh one"));
 }
 
 TEST_F(AccountGateTest, TheSettingsAccountPaneUploadsAProfilePhoto) {
