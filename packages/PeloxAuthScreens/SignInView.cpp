@@ -6,6 +6,7 @@
 #include "packages/PeloxAuthScreens/AuthScreenParts.h"
 #include "PeloxComponents/Theme/ThemedWidgets.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -58,6 +59,8 @@ SignInView::SignInView(SupabaseAuthManager& auth, SignInActions actions, SocialS
         form->addWidget(forgot, 0, Qt::AlignRight);
     }
     m_error = AuthScreenParts::messageLine(QStringLiteral("auth.error"), m_form);
+    m_error->setToolTip(tr("Click to dismiss"));
+    m_error->installEventFilter(this);
     form->addWidget(m_error);
     m_signIn = new QPushButton(tr("Sign In"), m_form);
     m_signIn->setObjectName(QStringLiteral("auth.signIn"));
@@ -160,6 +163,15 @@ void SignInView::signIn() {
         self->setError(description);
     });
     refresh();
+}
+
+bool SignInView::eventFilter(QObject* watched, QEvent* event) {
+    // A click on the message dismisses it.
+    if (watched == m_error && event->type() == QEvent::MouseButtonRelease) {
+        clearError();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void SignInView::clearError() {

@@ -63,6 +63,9 @@ public:
 signals:
     void stateChanged();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void setError(const QString& message);
     void refresh();

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QTest>
 
 using namespace PeloxAuth;
 using namespace AuthTesting;
@@ -80,6 +81,8 @@ TEST_F(AuthScreensTest, SignInShowsTheBackEndFailureThenSucceedsAndLeavesItsLoad
     EXPECT_TRUE(child<QLabel>(view, "auth.error")->isVisibleTo(&view));
     EXPECT_EQ(child<QLineEdit>(view, "auth.password")->text(), QStringLiteral("wrong")) << "fields keep their text";
     EXPECT_FALSE(view.errorMessage().contains(QStringLiteral("wrong"))) << "the password never reaches a message";
+    QTest::mouseClick(child<QLabel>(view, "auth.error"), Qt::LeftButton);
+    EXPECT_TRUE(view.errorMessage().isEmpty()) << "a click dismisses the message";
 
     type(view, "auth.password", QStringLiteral("right-one"));
     click(view, "auth.signIn");
