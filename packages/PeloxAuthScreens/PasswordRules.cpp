@@ -1,21 +1,14 @@
 #include "packages/PeloxAuthScreens/PasswordRules.h"
 
-#include <QTextBoundaryFinder>
+#include "SharedInterfaces/detail/TextRules.h"
+
 
 #include <algorithm>
 
 namespace PeloxAuth::PasswordRules {
 
 int graphemeCount(const QString& text) {
-    if (text.isEmpty()) {
-        return 0;
-    }
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    int count = 0;
-    while (finder.toNextBoundary() != -1) {
-        ++count;
-    }
-    return count;
+    return static_cast<int>(SharedInterfaces::detail::characterCount(text));
 }
 
 bool containsAsciiUppercase(const QString& text) {
