@@ -1,7 +1,11 @@
 #include "Corvak/Shell/SignInGateView.h"
 
+#include "Corvak/Account/BackendSession.h"
 #include "Corvak/Shell/CorvakApp.h"
 #include "Corvak/Shell/WindowRoot.h"
+#include "packages/PeloxAuth/SupabaseAuthManager.h"
+#include "packages/PeloxAuthScreens/SetNewPasswordView.h"
+#include "packages/PeloxAuthScreens/SignInPortal.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -31,6 +35,25 @@ SignInGateView::SignInGateView(CorvakApp& app, QString windowID, std::function<v
 
     m_form = new QWidget(this);
     m_form->setObjectName(QStringLiteral("signInForm"));
+    m_stack->addWidget(m_form);
+    // With the auth package's session owner the sign-in screens stand here;
+    // any other session owner gets the minimal e-mail and password form.
+    if (auto* backend = dynamic_cast<BackendSession*>(&m_session)) {
+        m_auth = &backend->authManager();
+        auto* layout = new QVBoxLayout(m_form);
+        layout->setContentsMargins(0, 0, 0, 0);
+        connect(m_auth, &PeloxAuth::SupabaseAuthManager::isPasswordRecoveryChanged, this, &SignInGateView::showContent);
+    } else {
+        buildMinimalForm();
+    }
+
+    connect(&m_session, &SessionOwner::changed, this, &SignInGateView::sessionChanged);
+    connect(&app.adminAccess(), &AdminAccessModel::answerChanged, &m_access, &AdminAccessValue::refresh);
+    // The reactions also run once with the initial session.
+    sessionChanged();
+}
+
+void SignInGateView::buildMinimalForm() {
     auto* outer = new QVBoxLayout(m_form);
     outer->addStretch();
     auto* column = new QWidget(m_form);
@@ -65,12 +88,12 @@ SignInGateView::SignInGateView(CorvakApp& app, QString windowID, std::function<v
     columnLayout->addWidget(m_signIn);
     outer->addWidget(column, 0, Qt::AlignHCenter);
     outer->addStretch();
-    m_stack->addWidget(m_form);
 
     const auto updateButton = [this] {
         m_signIn->setEnabled(!m_email->text().trimmed().isEmpty() && !m_password->text().isEmpty() &&
                              !m_session.isLoading());
     };
+    connect(&m_session, &SessionOwner::changed, this, updateButton);
     connect(m_email, &QLineEdit::textChanged, this, updateButton);
     connect(m_password, &QLineEdit::textChanged, this, updateButton);
     connect(m_signIn, &QPushButton::clicked, this, [this] {
@@ -79,12 +102,6 @@ SignInGateView::SignInGateView(CorvakApp& app, QString windowID, std::function<v
     });
     connect(m_password, &QLineEdit::returnPressed, m_signIn, &QPushButton::click);
     updateButton();
-
-    connect(&m_session, &SessionOwner::changed, this, &SignInGateView::sessionChanged);
-    connect(&m_session, &SessionOwner::changed, this, updateButton);
-    connect(&app.adminAccess(), &AdminAccessModel::answerChanged, &m_access, &AdminAccessValue::refresh);
-    // The reactions also run once with the initial session.
-    sessionChanged();
 }
 
 void SignInGateView::sessionChanged() {
@@ -101,15 +118,35 @@ void SignInGateView::sessionChanged() {
 }
 
 void SignInGateView::showContent() {
-    m_error->setText(m_session.errorText());
+    if (m_error) {
+        m_error->setText(m_session.errorText());
+    }
     if (m_session.isLoading()) {
         m_stack->setCurrentWidget(m_loading);
         return;
+    }
+    // A followed reset link signs the user in as well; the new password comes first.
+    if (m_auth && m_auth->isPasswordRecovery()) {
+        if (!m_recovery) {
+            m_recovery = new PeloxAuth::SetNewPasswordView(*m_auth, this);
+            m_stack->addWidget(m_recovery);
+        }
+        m_stack->setCurrentWidget(m_recovery);
+        return;
+    }
+    if (m_recovery) {
+        m_stack->removeWidget(m_recovery);
+        m_recovery->deleteLater();
     }
     if (m_session.isAuthenticated() && m_session.currentUserID()) {
         if (!m_windowRoot) {
             m_windowRoot = new WindowRoot(&m_access, m_windowID, m_openWhatsNew, this);
             m_stack->addWidget(m_windowRoot);
+        }
+        // The next signed-out visit starts with fresh sign-in screens.
+        if (m_portal) {
+            m_portal->deleteLater();
+            m_portal = nullptr;
         }
         m_stack->setCurrentWidget(m_windowRoot);
         return;
@@ -117,6 +154,10 @@ void SignInGateView::showContent() {
     if (m_windowRoot) {
         m_stack->removeWidget(m_windowRoot);
         delete m_windowRoot; // resets the window's feature state
+    }
+    if (m_auth && !m_portal) {
+        m_portal = new PeloxAuth::SignInPortal(*m_auth, nullptr, {}, {}, m_form);
+        m_form->layout()->addWidget(m_portal);
     }
     m_stack->setCurrentWidget(m_form);
 }

@@ -6,8 +6,10 @@
 // Around the content it runs the session reactions: on every change of the
 // session key (signed in and not loading, user id) the session hand-over, and,
 // keyed by the user id, the profile load and the super-administrator check
-// whose answer the window root sees as its access. The sign-in screens of the
-// auth subsystem replace the form. Main thread.
+// whose answer the window root sees as its access. With the auth package's
+// session owner the form is the sign-in portal (sign-in, sign-up, forgot
+// password) and a followed reset link shows the set-new-password screen.
+// Main thread.
 #pragma once
 
 #include "Corvak/Shell/AdminAccessRefresher.h"
@@ -26,6 +28,10 @@ class QLineEdit;
 class QPushButton;
 class QStackedLayout;
 
+namespace PeloxAuth {
+class SupabaseAuthManager;
+}
+
 namespace Corvak {
 
 class CorvakApp;
@@ -43,6 +49,7 @@ public:
 private:
     void sessionChanged();
     void showContent();
+    void buildMinimalForm();
 
     CorvakApp& m_app;
     SessionOwner& m_session;
@@ -56,10 +63,14 @@ private:
     QStackedLayout* m_stack;
     QWidget* m_loading;
     QWidget* m_form;
-    QLineEdit* m_email;
-    QLineEdit* m_password;
-    QPushButton* m_signIn;
-    QLabel* m_error;
+    // The auth package's session owner, when the session is one.
+    PeloxAuth::SupabaseAuthManager* m_auth = nullptr;
+    QPointer<QWidget> m_recovery;
+    QPointer<QWidget> m_portal;
+    QLineEdit* m_email = nullptr;
+    QLineEdit* m_password = nullptr;
+    QPushButton* m_signIn = nullptr;
+    QLabel* m_error = nullptr;
     QPointer<WindowRoot> m_windowRoot;
 };
 

@@ -11,6 +11,10 @@
 #include "Corvak/Shell/SettingsWindow.h"
 #include "Corvak/Shell/SignInGateView.h"
 #include "Corvak/Shell/WindowRoot.h"
+#include "packages/PeloxAuth/SupabaseAuthManager.h"
+#include "packages/PeloxAuthScreens/SetNewPasswordView.h"
+#include "packages/PeloxAuthScreens/SignInView.h"
+#include "platform/Concurrency/WaitFor.h"
 
 #include "platform/Clock/ManualClock.h"
 #include "platform/OAuth/MemorySecretStore.h"
@@ -90,23 +94,31 @@ TEST_F(AccountGateTest, ThePasswordSignInOpensTheMainContentAndSignOutReturnsToT
     ASSERT_EQ(window.content().state(), MainWindowContent::State::gated);
     auto* gate = window.content().findChild<SignInGateView*>();
     ASSERT_NE(gate, nullptr);
-    auto* email = gate->findChild<QLineEdit*>(QStringLiteral("email"));
-    auto* password = gate->findChild<QLineEdit*>(QStringLiteral("password"));
-    auto* signIn = gate->findChild<QPushButton*>(QStringLiteral("signIn"));
-    ASSERT_TRUE(Testing::waitUntil([&] { return email->isVisible(); })) << "loading ends without a stored session";
+    // The sign-in screen is built when loading ends, and afresh after every sign-out.
+    const auto visibleSignIn = [&]() -> PeloxAuth::SignInView* {
+        for (auto* view : gate->findChildren<PeloxAuth::SignInView*>()) {
+            if (view->isVisible()) {
+                return view;
+            }
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(Testing::waitUntil([&] { return visibleSignIn() != nullptr; })) << "loading ends without a stored session";
+    auto* signInView = visibleSignIn();
     EXPECT_EQ(gate->windowRoot(), nullptr);
+    auto* email = signInView->findChild<QLineEdit*>(QStringLiteral("auth.email"));
+    auto* password = signInView->findChild<QLineEdit*>(QStringLiteral("auth.password"));
+    auto* signIn = signInView->findChild<QPushButton*>(QStringLiteral("auth.signIn"));
 
     email->setText(QStringLiteral("ada@example.com"));
     password->setText(QStringLiteral("wrong"));
     signIn->click();
-    auto* error = gate->findChild<QLabel*>(QStringLiteral("signInError"));
-    ASSERT_TRUE(Testing::waitUntil([&] { return !error->text().isEmpty(); }));
+    ASSERT_TRUE(Testing::waitUntil([&] { return !signInView->errorMessage().isEmpty(); }));
     EXPECT_EQ(gate->windowRoot(), nullptr);
 
     password->setText(QStringLiteral("right"));
     signIn->click();
     ASSERT_TRUE(Testing::waitUntil([&] { return gate->windowRoot() && gate->windowRoot()->isVisible(); }));
-    EXPECT_TRUE(error->text().isEmpty());
     EXPECT_TRUE(app.appState().isAuthenticated());
     const auto provider = app.backend()->profileProvider;
     ASSERT_TRUE(Testing::waitUntil([&] { return provider->displayName() == QStringLiteral("Ada King"); }))
@@ -123,12 +135,40 @@ TEST_F(AccountGateTest, ThePasswordSignInOpensTheMainContentAndSignOutReturnsToT
     EXPECT_EQ(account->actions().first()->text(), QStringLiteral("ada@example.com"));
     account->actions().last()->trigger(); // "Sign Out"
 
-    ASSERT_TRUE(Testing::waitUntil([&] { return gate->windowRoot() == nullptr && email->isVisible(); }));
+    ASSERT_TRUE(Testing::waitUntil([&] { return gate->windowRoot() == nullptr && visibleSignIn() != nullptr; }));
     EXPECT_FALSE(app.appState().isAuthenticated());
     ASSERT_TRUE(Testing::waitUntil([&] { return provider->displayName() == QStringLiteral("Guest"); }));
     EXPECT_EQ(gate->access().value(), AdminAccess::denied);
     ASSERT_TRUE(Testing::waitUntil([&] { return !robinhood.userID().has_value(); })) << "sign-out resets Robinhood";
     EXPECT_EQ(robinhood.state(), RobinhoodConnectionState::checking());
+}
+
+TEST_F(AccountGateTest, AFollowedResetLinkShowsTheSetNewPasswordScreenUntilThePasswordIsSet) {
+    CorvakApp app(options());
+    MainWindow window(app);
+    window.show();
+    auto* gate = window.content().findChild<SignInGateView*>();
+    ASSERT_NE(gate, nullptr);
+    ASSERT_TRUE(Testing::waitUntil([&] { return !app.backend()->session->isLoading(); }));
+    auto* session = dynamic_cast<BackendSession*>(app.backend()->session.get());
+    ASSERT_NE(session, nullptr);
+
+    auto sent = Concurrency::waitFor(session->authManager().sendPasswordReset(QStringLiteral("ada@example.com")),
+                                     std::chrono::seconds(5));
+    ASSERT_TRUE(sent && sent->has_value());
+    auto followed = Concurrency::waitFor(session->handleAuthCallback(fake.mails().last().link), std::chrono::seconds(5));
+    ASSERT_TRUE(followed && *followed);
+    const auto recoveryScreen = [&] { return gate->findChild<PeloxAuth::SetNewPasswordView*>(); };
+    ASSERT_TRUE(Testing::waitUntil([&] { return recoveryScreen() && recoveryScreen()->isVisible(); }));
+    EXPECT_TRUE(gate->windowRoot() == nullptr || !gate->windowRoot()->isVisible())
+        << "the recovery session does not open the window content";
+
+    recoveryScreen()->findChild<QLineEdit*>(QStringLiteral("auth.newPassword"))->setText(QStringLiteral("a fresh one"));
+    recoveryScreen()->findChild<QLineEdit*>(QStringLiteral("auth.confirmPassword"))->setText(QStringLiteral("a fresh one"));
+    recoveryScreen()->findChild<QPushButton*>(QStringLiteral("auth.updatePassword"))->click();
+    ASSERT_TRUE(Testing::waitUntil([&] { return gate->windowRoot() && gate->windowRoot()->isVisible(); }))
+        << "the user update ends the recovery and the signed-in content follows";
+    EXPECT_EQ(fake.user(userID)->password, QStringLiteral("a fresh one"));
 }
 
 TEST_F(AccountGateTest, TheSettingsAccountPaneUploadsAProfilePhoto) {

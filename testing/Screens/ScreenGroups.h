@@ -27,5 +27,6 @@ void registerExperimentLogScreens(ScreenRegistry& screens);
 void registerGlossaryScreens(ScreenRegistry& screens);
 void registerWhatsNewScreens(ScreenRegistry& screens);
 void registerOfflineScreens(ScreenRegistry& screens);
+void registerSignInScreens(ScreenRegistry& screens);
 
 } // namespace Screens

@@ -284,7 +284,6 @@ void registerScreens(ScreenRegistry& screens) {
         return std::unique_ptr<QWidget>(new Corvak::SettingsWindow(&f.hostWindow()));
     });
     screens.add(QStringLiteral("demo"), main, [](ScreenFixture& f) { return f.demoWindow(AppSection::optionsPicker); });
-    screens.add(QStringLiteral("sign-in"), main, [](ScreenFixture& f) { return f.signedOutWindow(); });
     screens.add(QStringLiteral("store-recovery"), main, [](ScreenFixture& f) { return f.storeRecoveryWindow(); });
 
     // The Schwab connection views in their states.
@@ -343,6 +342,7 @@ void registerScreens(ScreenRegistry& screens) {
     registerGlossaryScreens(screens);
     registerWhatsNewScreens(screens);
     registerOfflineScreens(screens);
+    registerSignInScreens(screens);
 }
 
 } // namespace Screens

@@ -1,0 +1,70 @@
+// The gate in front of a window's content. It follows the session owner and
+// the network monitor and shows exactly one of five things (see AuthGateRule):
+// a progress indicator while the owner checks for a session, the
+// password-recovery content while a reset link is followed, the window content
+// when signed in (with the offline banner on top when the network is gone),
+// the offline notice for a signed-out user without network, and otherwise the
+// sign-in content. The gate holds no sign-in logic: the three kinds of content
+// come from the caller's factories, and each is built afresh when the gate
+// switches to it, so nothing of a signed-out user stays behind. Main thread.
+#pragma once
+
+#include "packages/PeloxAuthScreens/AuthGateRule.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+class QVBoxLayout;
+
+namespace PeloxAuth {
+
+class ReachabilityMonitor;
+class SupabaseAuthManager;
+
+class AuthGateView : public QWidget {
+    Q_OBJECT
+public:
+    using ContentFactory = std::function<QWidget*(QWidget* parent)>;
+
+    static constexpr const char* defaultOfflineBannerMessage = "Working offline — changes sync when you reconnect.";
+
+    // Without password-recovery content the gate shows nothing while a
+    // recovery link is followed.
+    AuthGateView(SupabaseAuthManager& auth, ReachabilityMonitor& reachability, bool showsOfflineChrome,
+                 QString offlineBannerMessage, ContentFactory authenticated, ContentFactory unauthenticated,
+                 ContentFactory passwordRecovery = {}, QWidget* parent = nullptr);
+
+    AuthGateChoice choice() const { return m_choice; }
+    // The widget shown for the current choice (the offline notice, the
+    // progress indicator or the caller's content).
+    QWidget* content() const { return m_content; }
+    QWidget* offlineBanner() const;
+    // How often the offline notice was rebuilt by its retry button.
+    int offlineRetryCount() const { return m_offlineRetryNonce; }
+
+signals:
+    void choiceChanged();
+
+private:
+    void update();
+    QWidget* build(AuthGateContent content);
+    QWidget* makeOfflineNotice();
+
+    SupabaseAuthManager& m_auth;
+    ReachabilityMonitor& m_reachability;
+    bool m_showsOfflineChrome;
+    ContentFactory m_authenticated;
+    ContentFactory m_unauthenticated;
+    ContentFactory m_passwordRecovery;
+    QVBoxLayout* m_layout;
+    QLabel* m_banner;
+    QPointer<QWidget> m_content;
+    AuthGateChoice m_choice;
+    bool m_built = false;
+    int m_offlineRetryNonce = 0;
+};
+
+} // namespace PeloxAuth

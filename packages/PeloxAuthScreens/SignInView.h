@@ -1,0 +1,94 @@
+// The e-mail and password sign-in screen. It signs in through the session
+// owner's back-end client and never switches to the signed-in content itself:
+// after a successful sign-in it shows "Welcome back!" and the auth gate takes
+// over once the session owner reports the session. A failure whose text says
+// "email not confirmed" goes to the caller's verification step when one is
+// given; any other failure is shown above the button, as the back end worded
+// it. Social buttons follow the configuration switches and run through the
+// shared social sign-in service (Google and Apple in the system browser).
+// Main thread.
+#pragma once
+
+#include "platform/Concurrency/TaskOwner.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace PeloxAuth {
+
+class AppConfig;
+class SocialAuthService;
+class SupabaseAuthManager;
+
+struct SignInActions {
+    std::function<void()> onForgotPassword;
+    std::function<void()> onSwitchToSignUp;
+    std::function<void()> onEmailVerificationNeeded;
+};
+
+struct SocialSwitches {
+    bool apple = false;
+    bool google = false;
+    bool github = false;
+
+    static SocialSwitches from(const AppConfig& config);
+    bool any() const { return apple || google || github; }
+};
+
+class SignInView : public QWidget {
+    Q_OBJECT
+public:
+    // Builds the social sign-in service on the first press of a social button.
+    using SocialAuthFactory = std::function<std::unique_ptr<SocialAuthService>()>;
+
+    SignInView(SupabaseAuthManager& auth, SignInActions actions, SocialSwitches social = {},
+               SocialAuthFactory makeSocialAuth = {}, QWidget* parent = nullptr);
+    ~SignInView() override;
+
+    bool isLoading() const { return m_isLoading; }
+    bool showsSuccess() const { return m_showSuccess; }
+    QString errorMessage() const { return m_errorMessage; }
+
+    // The sign-in button's action.
+    void signIn();
+    void clearError();
+
+signals:
+    void stateChanged();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void setError(const QString& message);
+    void refresh();
+    SocialAuthService& socialAuth();
+    void startGoogle();
+
+    SupabaseAuthManager& m_auth;
+    SignInActions m_actions;
+    SocialAuthFactory m_makeSocialAuth;
+    std::unique_ptr<SocialAuthService> m_socialAuth;
+    bool m_isLoading = false;
+    bool m_showSuccess = false;
+    QString m_errorMessage;
+
+    QWidget* m_header;
+    QWidget* m_form;
+    QWidget* m_success;
+    QLineEdit* m_email;
+    QLineEdit* m_password;
+    QLabel* m_error;
+    QPushButton* m_signIn;
+    Concurrency::TaskOwner m_task;
+    Concurrency::TaskOwner m_socialTask;
+};
+
+} // namespace PeloxAuth

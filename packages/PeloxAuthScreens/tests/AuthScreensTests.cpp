@@ -1,0 +1,346 @@
+// The sign-in screens and the gate against the fake hosted back end. The
+// screens are driven through their widgets (found by object name); what they
+// send is read back from the fake.
+#include "packages/PeloxAuth/ProfileService.h"
+#include "packages/PeloxAuth/ReachabilityMonitor.h"
+#include "packages/PeloxAuth/SocialAuthService.h"
+#include "packages/PeloxAuth/tests/AuthFixture.h"
+#include "packages/PeloxAuthScreens/AuthGateView.h"
+#include "packages/PeloxAuthScreens/EmailVerificationView.h"
+#include "packages/PeloxAuthScreens/ForgotPasswordView.h"
+#include "packages/PeloxAuthScreens/SetNewPasswordView.h"
+#include "packages/PeloxAuthScreens/SignInView.h"
+#include "packages/PeloxAuthScreens/SignUpView.h"
+#include "testing/TemporaryFolder.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTest>
+
+using namespace PeloxAuth;
+using namespace AuthTesting;
+
+namespace {
+
+template<typename T = QWidget>
+T* child(QWidget& root, const char* name) {
+    auto* found = root.findChild<T*>(QString::fromLatin1(name));
+    if (!found) {
+        ADD_FAILURE() << "no widget named " << name;
+        throw std::runtime_error("missing widget");
+    }
+    return found;
+}
+
+void type(QWidget& root, const char* name, const QString& text) {
+    child<QLineEdit>(root, name)->setText(text);
+}
+
+void click(QWidget& root, const char* name) {
+    child<QPushButton>(root, name)->click();
+}
+
+class AuthScreensTest : public AuthTest {
+protected:
+    void SetUp() override {
+        AuthTest::SetUp();
+        makeManager();
+        ASSERT_TRUE(settle());
+    }
+
+    int passwordGrants() {
+        int count = 0;
+        for (const auto& request : fake.http().requestsTo(QStringLiteral("/auth/v1/token"))) {
+            count += request.queryValue(QStringLiteral("grant_type")) == QStringLiteral("password");
+        }
+        return count;
+    }
+};
+
+TEST_F(AuthScreensTest, SignInShowsTheBackEndFailureThenSucceedsAndLeavesItsLoadingState) {
+    fake.addUser(QStringLiteral("ada@example.com"), QStringLiteral("right-one"));
+    SignInView view(*manager, {});
+    auto* button = child<QPushButton>(view, "auth.signIn");
+    EXPECT_FALSE(button->isEnabled());
+    type(view, "auth.email", QStringLiteral("ada@example.com"));
+    EXPECT_FALSE(button->isEnabled()) << "the password is still empty";
+    type(view, "auth.password", QStringLiteral("wrong"));
+    ASSERT_TRUE(button->isEnabled());
+
+    button->click();
+    view.signIn(); // a second press while the first runs starts nothing
+    EXPECT_TRUE(view.isLoading());
+    EXPECT_FALSE(button->isEnabled());
+    ASSERT_TRUE(Testing::waitUntil([&] { return !view.isLoading(); }));
+    EXPECT_EQ(passwordGrants(), 1);
+    EXPECT_FALSE(view.errorMessage().isEmpty());
+    EXPECT_TRUE(child<QLabel>(view, "auth.error")->isVisibleTo(&view));
+    EXPECT_EQ(child<QLineEdit>(view, "auth.password")->text(), QStringLiteral("wrong")) << "fields keep their text";
+    EXPECT_FALSE(view.errorMessage().contains(QStringLiteral("wrong"))) << "the password never reaches a message";
+    QTest::mouseClick(child<QLabel>(view, "auth.error"), Qt::LeftButton);
+    EXPECT_TRUE(view.errorMessage().isEmpty()) << "a click dismisses the message";
+
+    type(view, "auth.password", QStringLiteral("right-one"));
+    click(view, "auth.signIn");
+    EXPECT_TRUE(view.errorMessage().isEmpty()) << "a new sign-in clears the last failure";
+    ASSERT_TRUE(Testing::waitUntil([&] { return view.showsSuccess(); }));
+    EXPECT_FALSE(view.isLoading());
+    EXPECT_TRUE(child(view, "auth.success")->isVisibleTo(&view));
+    EXPECT_FALSE(child(view, "auth.signIn")->isVisibleTo(&view));
+    EXPECT_TRUE(Testing::waitUntil([&] { return manager->isAuthenticated(); }));
+}
+
+TEST_F(AuthScreensTest, AnUnconfirmedAddressGoesToVerificationWhenTheCallerOffersIt) {
+    fake.addUser(QStringLiteral("new@example.com"), QStringLiteral("secret-pw"), Coding::Json::object(), false);
+    int verificationCalls = 0;
+    SignInView routed(*manager, {{}, {}, [&] { ++verificationCalls; }});
+    type(routed, "auth.email", QStringLiteral("new@example.com"));
+    type(routed, "auth.password", QStringLiteral("secret-pw"));
+    click(routed, "auth.signIn");
+    ASSERT_TRUE(Testing::waitUntil([&] { return !routed.isLoading(); }));
+    EXPECT_EQ(verificationCalls, 1);
+    EXPECT_TRUE(routed.errorMessage().isEmpty());
+
+    SignInView unrouted(*manager, {});
+    type(unrouted, "auth.email", QStringLiteral("new@example.com"));
+    type(unrouted, "auth.password", QStringLiteral("secret-pw"));
+    click(unrouted, "auth.signIn");
+    ASSERT_TRUE(Testing::waitUntil([&] { return !unrouted.isLoading(); }));
+    EXPECT_TRUE(unrouted.errorMessage().contains(QStringLiteral("Email not confirmed"), Qt::CaseInsensitive));
+}
+
+TEST_F(AuthScreensTest, SignInRowsFollowTheCallerActionsAndSocialSwitches) {
+    bool forgot = false;
+    bool signUp = false;
+    // The service is built on the first press of a social button; none is pressed here.
+    const SignInView::SocialAuthFactory unused = [] { return std::unique_ptr<SocialAuthService>(); };
+    SignInView view(*manager, {[&] { forgot = true; }, [&] { signUp = true; }, {}}, {false, true, false}, unused);
+    click(view, "auth.forgotPassword");
+    click(view, "auth.switchToSignUp");
+    EXPECT_TRUE(forgot);
+    EXPECT_TRUE(signUp);
+    EXPECT_NE(view.findChild<QPushButton*>(QStringLiteral("auth.social.google")), nullptr);
+    EXPECT_EQ(view.findChild<QPushButton*>(QStringLiteral("auth.social.apple")), nullptr);
+    EXPECT_EQ(view.findChild<QPushButton*>(QStringLiteral("auth.social.github")), nullptr);
+
+    SignInView bare(*manager, {});
+    EXPECT_EQ(bare.findChild<QPushButton*>(QStringLiteral("auth.forgotPassword")), nullptr);
+    EXPECT_EQ(bare.findChild<QPushButton*>(QStringLiteral("auth.switchToSignUp")), nullptr);
+    EXPECT_EQ(bare.findChild<QPushButton*>(QStringLiteral("auth.social.google")), nullptr);
+}
+
+class SignUpTest : public AuthScreensTest {
+protected:
+    void fill(SignUpView& view, const QString& email) {
+        type(view, "auth.firstName", QStringLiteral("Ada"));
+        type(view, "auth.lastName", QStringLiteral("Lovelace"));
+        type(view, "auth.email", email);
+        type(view, "auth.password", QStringLiteral("Analytical1"));
+        type(view, "auth.confirmPassword", QStringLiteral("Analytical1"));
+    }
+
+    QString writePng() {
+        QImage image(40, 40, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        const auto path = folder.path() + QStringLiteral("/photo.png");
+        EXPECT_TRUE(image.save(path));
+        return path;
+    }
+
+    Testing::TemporaryFolder folder;
+};
+
+TEST_F(SignUpTest, AnAccountAwaitingConfirmationCarriesTheNamesAndAsksForVerification) {
+    fake.autoConfirmSignUps = false;
+    int verificationCalls = 0;
+    SignUpView view(*manager, nullptr, {{}, [&] { ++verificationCalls; }, {}});
+    EXPECT_FALSE(child(view, "auth.passwordRules")->isVisibleTo(&view));
+    fill(view, QStringLiteral("ada@example.com"));
+    EXPECT_TRUE(child(view, "auth.passwordRules")->isVisibleTo(&view));
+    ASSERT_TRUE(child<QPushButton>(view, "auth.createAccount")->isEnabled());
+
+    click(view, "auth.createAccount");
+    ASSERT_TRUE(Testing::waitUntil([&] { return view.showsSuccess(); }));
+    EXPECT_FALSE(view.isLoading());
+    EXPECT_EQ(verificationCalls, 1);
+    const auto user = fake.userByEmail(QStringLiteral("ada@example.com"));
+    ASSERT_TRUE(user.has_value());
+    EXPECT_FALSE(user->confirmed);
+    EXPECT_EQ(user->userMetadata.value("first_name", std::string()), "Ada");
+    EXPECT_EQ(user->userMetadata.value("last_name", std::string()), "Lovelace");
+}
+
+TEST_F(SignUpTest, ASignedInAccountUploadsThePickedPhoto) {
+    fake.createTable(QStringLiteral("profiles"));
+    fake.createBucket(QStringLiteral("avatars"));
+    QSettings settingsFile(folder.path() + QStringLiteral("/settings.ini"), QSettings::IniFormat);
+    ProfileService profile(*client, *config, config->profileTableName, config->profileSchema.selectFields(), clock,
+                           &settingsFile);
+    const auto photo = writePng();
+    int verificationCalls = 0;
+    SignUpView view(*manager, &profile,
+                    {{}, [&] { ++verificationCalls; }, [&](QWidget*) { return std::optional<QString>(photo); }});
+    click(view, "auth.avatar");
+    ASSERT_TRUE(view.avatarData().has_value());
+    EXPECT_FALSE(QImage::fromData(*view.avatarData()).isNull());
+    fill(view, QStringLiteral("grace@example.com"));
+    click(view, "auth.createAccount");
+    ASSERT_TRUE(Testing::waitUntil([&] { return view.showsSuccess(); }));
+    EXPECT_EQ(verificationCalls, 0) << "a signed-in account needs no verification step";
+    const auto user = fake.userByEmail(QStringLiteral("grace@example.com"));
+    ASSERT_TRUE(user.has_value());
+    const auto prefix = user->id.toString(QUuid::WithoutBraces).toLower() + QStringLiteral("/avatar_");
+    ASSERT_TRUE(Testing::waitUntil([&] {
+        for (const auto& request : fake.http().requests()) {
+            if (request.path.contains(QStringLiteral("/storage/v1/object/avatars/") + prefix)) {
+                return true;
+            }
+        }
+        return false;
+    }));
+}
+
+TEST_F(SignUpTest, AFailedSignUpShowsTheBackEndTextAndKeepsTheForm) {
+    fake.addUser(QStringLiteral("taken@example.com"), QStringLiteral("whatever1"));
+    SignUpView view(*manager, nullptr, {});
+    fill(view, QStringLiteral("taken@example.com"));
+    click(view, "auth.createAccount");
+    ASSERT_TRUE(Testing::waitUntil([&] { return !view.isLoading(); }));
+    EXPECT_FALSE(view.showsSuccess());
+    EXPECT_FALSE(view.errorMessage().isEmpty());
+    EXPECT_TRUE(child<QLabel>(view, "auth.error")->isVisibleTo(&view));
+    click(view, "auth.errorClose");
+    EXPECT_TRUE(view.errorMessage().isEmpty());
+    EXPECT_EQ(child<QLineEdit>(view, "auth.email")->text(), QStringLiteral("taken@example.com"));
+}
+
+TEST_F(AuthScreensTest, ResendSendsTheConfirmationOnceAndAFailureShowsItsAlert) {
+    fake.addUser(QStringLiteral("new@example.com"), QStringLiteral("pw-pw-pw"), Coding::Json::object(), false);
+    EmailVerificationView view(*manager, QStringLiteral("new@example.com"), {});
+    auto* resend = child<QPushButton>(view, "auth.resend");
+    resend->click();
+    EXPECT_FALSE(resend->isEnabled());
+    EXPECT_FALSE(child(view, "auth.back")->isEnabled()) << "back waits for the request";
+    ASSERT_TRUE(Testing::waitUntil([&] { return view.didResend(); }));
+    ASSERT_FALSE(fake.mails().isEmpty());
+    EXPECT_EQ(fake.mails().last().kind, QStringLiteral("signup"));
+    EXPECT_EQ(fake.mails().last().email, QStringLiteral("new@example.com"));
+    EXPECT_FALSE(resend->isEnabled()) << "one resend per screen";
+    EXPECT_TRUE(child(view, "auth.back")->isEnabled());
+
+    fake.http().route("POST", QStringLiteral("/auth/v1/resend"))
+        .respond(Testing::HttpResponse::json(R"({"error_code":"over_email_send_rate_limit","msg":"Too many mails"})", 429));
+    EmailVerificationView failing(*manager, QStringLiteral("new@example.com"), {});
+    click(failing, "auth.resend");
+    ASSERT_TRUE(Testing::waitUntil([&] { return !failing.isWorking(); }));
+    EXPECT_FALSE(failing.didResend());
+    EXPECT_FALSE(failing.errorMessage().isEmpty());
+    click(failing, "auth.alertOK");
+    EXPECT_TRUE(failing.errorMessage().isEmpty());
+    EXPECT_TRUE(child(failing, "auth.resend")->isEnabled());
+}
+
+TEST_F(AuthScreensTest, ForgotPasswordSendsTheTrimmedAddressAndKeepsTheHostsText) {
+    fake.addUser(QStringLiteral("ada@example.com"), QStringLiteral("pw-pw-pw"));
+    QString hostText;
+    ForgotPasswordView view(*manager, QStringLiteral(" \t"), {});
+    QObject::connect(&view, &ForgotPasswordView::emailEdited, [&](const QString& text) { hostText = text; });
+    auto* send = child<QPushButton>(view, "auth.sendResetLink");
+    EXPECT_FALSE(send->isEnabled()) << "blanks and tabs alone";
+    auto* field = child<QLineEdit>(view, "auth.email");
+    field->setText({});
+    field->insert(QStringLiteral("  ada@example.com\u00a0"));
+    EXPECT_EQ(hostText, QStringLiteral("  ada@example.com\u00a0"));
+    ASSERT_TRUE(send->isEnabled());
+    send->click();
+    ASSERT_TRUE(Testing::waitUntil([&] { return view.didSend(); }));
+    ASSERT_FALSE(fake.mails().isEmpty());
+    EXPECT_EQ(fake.mails().last().kind, QStringLiteral("recovery"));
+    EXPECT_EQ(fake.mails().last().email, QStringLiteral("ada@example.com"));
+    EXPECT_EQ(field->text(), QStringLiteral("  ada@example.com\u00a0"));
+    EXPECT_FALSE(field->isEnabled());
+    EXPECT_FALSE(send->isEnabled());
+}
+
+TEST_F(AuthScreensTest, RecoveryFlowSetsTheNewPasswordUnderTheRule) {
+    fake.addUser(QStringLiteral("ada@example.com"), QStringLiteral("old-password"));
+    ASSERT_TRUE(run(manager->sendPasswordReset(QStringLiteral("ada@example.com"))).has_value());
+    ASSERT_TRUE(run(manager->handleAuthCallback(fake.mails().last().link)));
+    ASSERT_TRUE(Testing::waitUntil([&] { return manager->isPasswordRecovery(); }));
+
+    SetNewPasswordView view(*manager);
+    auto* update = child<QPushButton>(view, "auth.updatePassword");
+    const QString emoji = QStringLiteral("\U0001F511");
+    type(view, "auth.newPassword", emoji.repeated(7));
+    type(view, "auth.confirmPassword", emoji.repeated(7));
+    EXPECT_FALSE(update->isEnabled()) << "seven characters, fourteen code units";
+    type(view, "auth.newPassword", QStringLiteral("caf\u00e9-au-lait"));
+    type(view, "auth.confirmPassword", QStringLiteral("cafe\u0301-au-lait"));
+    ASSERT_TRUE(update->isEnabled()) << "canonically equal confirmation";
+    update->click();
+    EXPECT_FALSE(child(view, "auth.newPassword")->isEnabled());
+    ASSERT_TRUE(Testing::waitUntil([&] { return !view.isWorking(); }));
+    EXPECT_EQ(view.successMessage(), QStringLiteral("Password updated successfully."));
+    EXPECT_TRUE(update->isEnabled()) << "the same password may be sent again";
+    EXPECT_EQ(fake.user(fake.userByEmail(QStringLiteral("ada@example.com"))->id)->password,
+              QStringLiteral("caf\u00e9-au-lait"));
+
+    ASSERT_TRUE(run(manager->signOut()).has_value());
+    update->click();
+    ASSERT_TRUE(Testing::waitUntil([&] { return !view.isWorking(); }));
+    EXPECT_FALSE(view.errorMessage().isEmpty()) << "no session to update";
+    EXPECT_EQ(view.successMessage(), QStringLiteral("Password updated successfully.")) << "the success row stays";
+}
+
+class TestPath final : public PathSource {
+public:
+    PathStatus currentStatus() const override { return PathStatus::satisfied; }
+};
+
+TEST_F(AuthScreensTest, TheGateFollowsTheSessionOwnerAndTheNetwork) {
+    ReachabilityMonitor reachability(std::make_unique<TestPath>());
+    int signInBuilds = 0;
+    AuthGateView gate(
+        *manager, reachability, true, QString::fromUtf8(AuthGateView::defaultOfflineBannerMessage),
+        [](QWidget* parent) {
+            auto* content = new QWidget(parent);
+            content->setObjectName(QStringLiteral("content"));
+            return content;
+        },
+        [&](QWidget* parent) {
+            ++signInBuilds;
+            return new SignInView(*manager, {}, {}, {}, parent);
+        });
+    EXPECT_EQ(gate.choice().content, AuthGateContent::signIn);
+    EXPECT_EQ(gate.content()->objectName(), QStringLiteral("signInView"));
+
+    reachability.applyPathStatus(false);
+    EXPECT_EQ(gate.content()->objectName(), QStringLiteral("auth.offlineNotice"));
+    auto* firstNotice = gate.content();
+    click(*gate.content(), "auth.checkConnection");
+    EXPECT_EQ(gate.offlineRetryCount(), 1);
+    EXPECT_NE(gate.content(), firstNotice) << "a retry rebuilds the notice";
+    EXPECT_EQ(gate.choice().content, AuthGateContent::offline);
+    reachability.applyPathStatus(true);
+    EXPECT_EQ(gate.choice().content, AuthGateContent::signIn);
+    EXPECT_EQ(signInBuilds, 2);
+
+    fake.addUser(QStringLiteral("ada@example.com"), QStringLiteral("pw-pw-pw"));
+    type(*gate.content(), "auth.email", QStringLiteral("ada@example.com"));
+    type(*gate.content(), "auth.password", QStringLiteral("pw-pw-pw"));
+    click(*gate.content(), "auth.signIn");
+    ASSERT_TRUE(Testing::waitUntil([&] { return gate.choice().content == AuthGateContent::authenticated; }));
+    EXPECT_EQ(gate.content()->objectName(), QStringLiteral("content"));
+    EXPECT_FALSE(gate.offlineBanner()->isVisibleTo(&gate));
+    reachability.applyPathStatus(false);
+    EXPECT_TRUE(gate.offlineBanner()->isVisibleTo(&gate));
+    EXPECT_EQ(gate.content()->objectName(), QStringLiteral("content")) << "the content stays in place";
+    reachability.applyPathStatus(true);
+    EXPECT_FALSE(gate.offlineBanner()->isVisibleTo(&gate));
+}
+
+} // namespace
