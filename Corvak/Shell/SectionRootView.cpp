@@ -1,6 +1,7 @@
 #include "Corvak/Shell/SectionRootView.h"
 
 #include "Corvak/Account/AccountDashboardRootView.h"
+#include "Corvak/AutoResearch/AutoResearchRootView.h"
 #include "Corvak/FeatureGuide/FeatureGuideView.h"
 #include "Corvak/LiveSimulation/LiveSimulationStudioView.h"
 #include "Corvak/MeanReversion/MeanReversionFeatureView.h"
@@ -91,7 +92,7 @@ SectionRootView::SectionRootView(AppSection section, AdminAccess access, QWidget
         content = superAdminGate(section, access, new FeatureGuideView(this), this);
         break;
     case AppSection::autoResearch:
-        content = superAdminGate(section, access, placeholder(section, this), this);
+        content = superAdminGate(section, access, AutoResearchRootView::section(this), this);
         break;
     case AppSection::account:
         content = accountSection(this);
