@@ -20,5 +20,6 @@ void registerStraddleScreens(ScreenRegistry& screens);
 void registerPriceActionScreens(ScreenRegistry& screens);
 void registerOptionsPickerScreens(ScreenRegistry& screens);
 void registerRobinhoodScreens(ScreenRegistry& screens);
+void registerAutoResearchScreens(ScreenRegistry& screens);
 
 } // namespace Screens

@@ -340,6 +340,7 @@ void registerScreens(ScreenRegistry& screens) {
     registerOptionsPickerScreens(screens);
     registerRobinhoodScreens(screens);
     registerPriceActionScreens(screens);
+    registerAutoResearchScreens(screens);
 }
 
 } // namespace Screens
