@@ -177,6 +177,11 @@ AutoResearchRowButton::AutoResearchRowButton(QWidget* parent) : Themed<QWidget>(
     setAttribute(Qt::WA_Hover);
 }
 
+void AutoResearchRowButton::mousePressEvent(QMouseEvent* event) {
+    // Taking the press makes the release come here, wherever on the row it was.
+    event->accept();
+}
+
 void AutoResearchRowButton::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
         emit clicked();
