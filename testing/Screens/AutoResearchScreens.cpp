@@ -5,6 +5,8 @@
 #include "testing/Screens/ScreenGroups.h"
 #include "testing/Screens/ScreenRegistry.h"
 
+#include "Corvak/AutoResearch/AutoResearchAttemptView.h"
+#include "Corvak/AutoResearch/AutoResearchNightView.h"
 #include "Corvak/AutoResearch/AutoResearchRootView.h"
 #include "Corvak/AutoResearch/BackendAutoResearchSource.h"
 #include "platform/Backend/BackendClient.h"
@@ -14,6 +16,8 @@
 #include "testing/FakeBackend/AutoResearchFixture.h"
 #include "testing/FakeBackend/FakeBackend.h"
 #include "testing/WaitUntil.h"
+
+#include <QBoxLayout>
 
 namespace Screens {
 
@@ -65,11 +69,24 @@ std::unique_ptr<QWidget> researchScreen(ScreenFixture& fixture, Page page) {
         return root;
     });
     peer->setParent(panel.get());
+    // The section fills the window, as it does in the app.
+    static_cast<QBoxLayout*>(panel->layout())->setStretchFactor(root, 1);
+    // Pages load when they come on screen, so the panel is shown while they load.
+    panel->resize(ScreenRegistry::mainWindowSize);
+    panel->show();
     Testing::waitUntil([&] { return root->hasLoaded() && root->bestRows().size() == 2; }, 10s);
     if (page == Page::night) {
         root->openNight(peer->fixture.finishedNight);
+        Testing::waitUntil([&] {
+            auto* night = qobject_cast<Corvak::AutoResearchNightView*>(root->currentPage());
+            return night && night->didLoad() && !root->store()->trades().empty();
+        }, 10s);
     } else if (page == Page::attempt) {
         root->openAttempt(peer->fixture.finishedNight, 40);
+        Testing::waitUntil([&] {
+            auto* attempt = qobject_cast<Corvak::AutoResearchAttemptView*>(root->currentPage());
+            return attempt && attempt->didLoad();
+        }, 10s);
     }
     fixture.settle(1500ms);
     return panel;
