@@ -186,13 +186,7 @@ QWidget* aboutContent(const AutoResearchAttempt& row) {
     form->addRow(new AutoResearchText(QStringLiteral("Commit"), FontRole::callout, ColorRole::secondaryText, box), commit);
     form->addRow(new AutoResearchText(QStringLiteral("Family"), FontRole::callout, ColorRole::secondaryText, box),
                  new AutoResearchText(fromStd(row.family), FontRole::callout, ColorRole::primaryText, box));
-    QString scored = autoResearchDash;
-    if (row.scoredAt) {
-        const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(row.scoredAt->time_since_epoch()).count();
-        const QLocale locale;
-        scored = locale.toString(QDateTime::fromMSecsSinceEpoch(milliseconds).toLocalTime(),
-                                 QStringLiteral("MMM d, yyyy ") + locale.timeFormat(QLocale::ShortFormat));
-    }
+    const auto scored = row.scoredAt ? autoResearchDateTime(*row.scoredAt) : autoResearchDash;
     form->addRow(new AutoResearchText(QStringLiteral("Scored"), FontRole::callout, ColorRole::secondaryText, box),
                  new AutoResearchText(scored, FontRole::callout, ColorRole::primaryText, box));
     box->layout()->addItem(form);

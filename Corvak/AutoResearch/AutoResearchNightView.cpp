@@ -56,9 +56,8 @@ QWidget* verdictSection(const AutoResearchNight& night, bool isLive) {
     line->addWidget(summary);
     static_cast<QVBoxLayout*>(content->layout())->addLayout(line);
     if (night.verdictReason && !night.verdictReason->empty()) {
-        auto* reason = new AutoResearchText(QString::fromStdString(*night.verdictReason), FontRole::body, ColorRole::primaryText, content);
+        auto* reason = researchProse(QString::fromStdString(*night.verdictReason), ColorRole::primaryText, content);
         reason->setObjectName(QStringLiteral("autoResearchVerdictReason"));
-        reason->setTextInteractionFlags(Qt::TextSelectableByMouse);
         content->layout()->addWidget(reason);
     } else {
         content->layout()->addWidget(secondaryText(running ? QStringLiteral("No verdict yet. This night is still running.")

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTimeZone>
 
@@ -209,6 +210,32 @@ QString equitySummary(const std::vector<AutoResearchKit::EquityPoint>& points) {
     return QStringLiteral("Equity curve of %1 trades. Cumulative P&L ends at %2, lowest %3, highest %4.")
         .arg(points.size())
         .arg(formatDollars(points.back().cumulative), formatDollars(lowest->cumulative), formatDollars(highest->cumulative));
+}
+
+bool isOpenableResearchLink(const QUrl& url) {
+    const auto scheme = url.scheme().toLower();
+    return url.isValid() && !url.host().isEmpty() && (scheme == QStringLiteral("http") || scheme == QStringLiteral("https"));
+}
+
+QString researchProseHtml(const QString& text) {
+    static const QRegularExpression link(QStringLiteral("\\[([^\\]\\n]+)\\]\\(([^)\\s]+)\\)"));
+    QString html;
+    qsizetype position = 0;
+    auto matches = link.globalMatch(text);
+    while (matches.hasNext()) {
+        const auto match = matches.next();
+        const QUrl url(match.captured(2), QUrl::StrictMode);
+        if (!isOpenableResearchLink(url)) {
+            continue;
+        }
+        html += text.mid(position, match.capturedStart() - position).toHtmlEscaped();
+        html += QStringLiteral("<a href=\"") + url.toString(QUrl::FullyEncoded).toHtmlEscaped() + QStringLiteral("\">") +
+                match.captured(1).toHtmlEscaped() + QStringLiteral("</a>");
+        position = match.capturedEnd();
+    }
+    html += text.mid(position).toHtmlEscaped();
+    // Line breaks and runs of blanks stay as written.
+    return QStringLiteral("<span style=\"white-space: pre-wrap\">") + html + QStringLiteral("</span>");
 }
 
 } // namespace Corvak

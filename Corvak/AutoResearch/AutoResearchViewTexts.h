@@ -9,6 +9,7 @@
 #include "LiveSimStudioKit/MarketTone.h"
 
 #include <QString>
+#include <QUrl>
 
 #include <cstdint>
 #include <optional>
@@ -91,5 +92,12 @@ QString tradeTimesLine(const AutoResearchKit::AutoResearchTrade& trade);
 QString equityHeader(std::size_t points, bool tenContracts);
 // The chart's accessible description of the curve.
 QString equitySummary(const std::vector<AutoResearchKit::EquityPoint>& points);
+
+// Research prose as rich text that shows only plain text and links: every
+// character is escaped, and only inline Markdown links to http or https
+// addresses ("[label](https://…)") become links; any other link stays as typed.
+QString researchProseHtml(const QString& text);
+// True for the addresses a research link may open: http and https only.
+bool isOpenableResearchLink(const QUrl& url);
 
 } // namespace Corvak

@@ -6,6 +6,7 @@
 #include "platform/Symbols/Symbols.h"
 
 #include <QDateTime>
+#include <QDesktopServices>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -31,14 +32,14 @@ QString fromStd(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-QString dateTimeText(Clock::Instant instant) {
+} // namespace
+
+QString autoResearchDateTime(Clock::Instant instant) {
     const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(instant.time_since_epoch()).count();
     const QLocale locale;
     return locale.toString(QDateTime::fromMSecsSinceEpoch(milliseconds).toLocalTime(),
                            QStringLiteral("MMM d, yyyy ") + locale.timeFormat(QLocale::ShortFormat));
 }
-
-} // namespace
 
 AutoResearchText::AutoResearchText(const QString& text, FontRole font, ColorRole color, QWidget* parent)
     : Themed<QLabel>(text, parent), m_font(font), m_color(color) {
@@ -65,6 +66,21 @@ void AutoResearchText::themeDidChange() {
     palette.setColor(QPalette::Text, theme().color(m_color));
     setPalette(palette);
     updateGeometry();
+}
+
+AutoResearchText* researchProse(const QString& text, ColorRole color, QWidget* parent) {
+    auto* label = new AutoResearchText({}, FontRole::body, color, parent);
+    label->setTextFormat(Qt::RichText);
+    label->setText(researchProseHtml(text));
+    label->setOpenExternalLinks(false);
+    label->setTextInteractionFlags(Qt::TextBrowserInteraction);
+    QObject::connect(label, &QLabel::linkActivated, label, [](const QString& link) {
+        const QUrl url(link, QUrl::StrictMode);
+        if (isOpenableResearchLink(url)) {
+            QDesktopServices::openUrl(url);
+        }
+    });
+    return label;
 }
 
 AutoResearchText* secondaryText(const QString& text, QWidget* parent) {
@@ -282,16 +298,15 @@ QWidget* autoResearchProgramRow(const AutoResearchKit::AutoResearchProgram& prog
     line->addWidget(new AutoResearchBadge(AutoResearchBadgeValue::status(program.verdict), row));
     line->addStretch(1);
     if (program.asOf) {
-        auto* asOf = new AutoResearchText(QStringLiteral("As of ") + dateTimeText(*program.asOf), FontRole::caption,
+        auto* asOf = new AutoResearchText(QStringLiteral("As of ") + autoResearchDateTime(*program.asOf), FontRole::caption,
                                           ColorRole::secondaryText, row);
         asOf->setWordWrap(false);
         line->addWidget(asOf);
     }
     layout->addLayout(line);
     if (program.reason && !program.reason->empty()) {
-        auto* reason = secondaryText(fromStd(*program.reason), row);
+        auto* reason = researchProse(fromStd(*program.reason), ColorRole::secondaryText, row);
         reason->setObjectName(QStringLiteral("autoResearchProgramReason"));
-        reason->setTextInteractionFlags(Qt::TextSelectableByMouse);
         reason->setVisible(false);
         auto* toggle = new QPushButton(QStringLiteral("Show reason"), row);
         toggle->setObjectName(QStringLiteral("autoResearchProgramToggle"));

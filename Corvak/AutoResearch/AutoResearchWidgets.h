@@ -22,6 +22,9 @@ class QVBoxLayout;
 
 namespace Corvak {
 
+// An abbreviated date and a short time in the user's locale and time zone.
+QString autoResearchDateTime(Clock::Instant instant);
+
 // A plain-text label in a theme font and colour, wrapped unless told otherwise.
 class AutoResearchText : public PeloxComponents::Themed<QLabel> {
     Q_OBJECT
@@ -36,6 +39,10 @@ private:
     PeloxComponents::ColorRole m_color;
     bool m_monospaced = false;
 };
+
+// Research prose: plain text whose inline http(s) Markdown links open in the
+// browser on an explicit click; nothing else in the text is markup.
+AutoResearchText* researchProse(const QString& text, PeloxComponents::ColorRole color, QWidget* parent = nullptr);
 
 // A secondary-style line: the look of every "nothing here" message.
 AutoResearchText* secondaryText(const QString& text, QWidget* parent = nullptr);

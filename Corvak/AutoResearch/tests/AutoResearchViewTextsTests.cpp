@@ -2,6 +2,8 @@
 // English (United States) locale.
 #include "Corvak/AutoResearch/AutoResearchViewTexts.h"
 
+#include "Corvak/AutoResearch/tests/UnitedStatesLocaleTest.h"
+
 #include <QLocale>
 
 #include <gtest/gtest.h>
@@ -17,15 +19,7 @@ using AutoResearchKit::StressResult;
 using AutoResearchKit::StressVariant;
 using LiveSimStudioKit::MarketTone;
 
-class AutoResearchViewTextsTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        previous = QLocale();
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    }
-    void TearDown() override { QLocale::setDefault(previous); }
-    QLocale previous;
-};
+using AutoResearchViewTextsTest = UnitedStatesLocaleTest;
 
 TEST_F(AutoResearchViewTextsTest, TheFeedCountPhraseNamesFilterSearchAndTotal) {
     struct Case {
@@ -166,6 +160,31 @@ TEST_F(AutoResearchViewTextsTest, EquityTextsDescribeTheCurve) {
     sized.extra = std::map<std::string, AutoResearchKit::AutoResearchJSON::Value>{
         {"bid_size_exit", AutoResearchKit::AutoResearchJSON::Value::number(3)}};
     EXPECT_TRUE(recordsQuoteSizes(sized));
+}
+
+TEST_F(AutoResearchViewTextsTest, ProseLinksOnlyHttpAddressesAndEscapesEverythingElse) {
+    struct Case {
+        QString text;
+        QString inner;
+    };
+    const std::vector<Case> cases{
+        {QStringLiteral("see [the run](https://example.com/r?a=1&b=2) now"),
+         QStringLiteral("see <a href=\"https://example.com/r?a=1&amp;b=2\">the run</a> now")},
+        {QStringLiteral("[x](javascript:alert(1)) <b>bold</b>"),
+         QStringLiteral("[x](javascript:alert(1)) &lt;b&gt;bold&lt;/b&gt;")},
+        {QStringLiteral("[file](file:///etc/passwd) and [ok](http://a.example)"),
+         QStringLiteral("[file](file:///etc/passwd) and <a href=\"http://a.example\">ok</a>")},
+        {QStringLiteral("[<i>label</i>](https://a.example/x)"),
+         QStringLiteral("<a href=\"https://a.example/x\">&lt;i&gt;label&lt;/i&gt;</a>")},
+        {QStringLiteral("[q](https://a.example/\"x)"), QStringLiteral("[q](https://a.example/&quot;x)")},
+    };
+    for (const auto& test : cases) {
+        EXPECT_EQ(researchProseHtml(test.text), QStringLiteral("<span style=\"white-space: pre-wrap\">") + test.inner +
+                                                    QStringLiteral("</span>"))
+            << test.text.toStdString();
+    }
+    EXPECT_FALSE(isOpenableResearchLink(QUrl(QStringLiteral("mailto:a@b.example"))));
+    EXPECT_TRUE(isOpenableResearchLink(QUrl(QStringLiteral("HTTPS://b.example/x"))));
 }
 
 } // namespace
