@@ -2,6 +2,7 @@
 
 #include "Corvak/AutoResearch/AutoResearchWidgets.h"
 
+#include <QGuiApplication>
 #include <QPointer>
 #include <QScrollBar>
 #include <QTimer>
@@ -57,11 +58,20 @@ void AutoResearchPage::scheduleRebuild() {
         return;
     }
     m_rebuildQueued = true;
-    QTimer::singleShot(0, this, [this] {
-        if (m_rebuildQueued) {
-            rebuildNow();
-        }
-    });
+    QTimer::singleShot(0, this, &AutoResearchPage::rebuildWhenIdle);
+}
+
+void AutoResearchPage::rebuildWhenIdle() {
+    if (!m_rebuildQueued) {
+        return;
+    }
+    // Redrawing between a press and its release would drop the click: wait
+    // until the buttons are up.
+    if (QGuiApplication::mouseButtons() != Qt::NoButton) {
+        QTimer::singleShot(30, this, &AutoResearchPage::rebuildWhenIdle);
+        return;
+    }
+    rebuildNow();
 }
 
 void AutoResearchPage::rebuildNow() {

@@ -40,6 +40,8 @@ protected:
     int extraLargeSpacing() const;
 
 private:
+    void rebuildWhenIdle();
+
     std::shared_ptr<AutoResearchStore> m_store;
     QWidget* m_content = nullptr;
     QVBoxLayout* m_outer = nullptr;

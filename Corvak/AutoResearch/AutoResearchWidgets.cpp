@@ -324,7 +324,10 @@ QWidget* autoResearchProgramRow(const AutoResearchKit::AutoResearchProgram& prog
 void clearLayout(QLayout* layout) {
     while (auto* item = layout->takeAt(0)) {
         if (auto* widget = item->widget()) {
+            // Out of the tree at once, so lookups by name find only the new
+            // rows; deleted later, as a signal of it may still be on the stack.
             widget->hide();
+            widget->setParent(nullptr);
             widget->deleteLater();
         } else if (auto* inner = item->layout()) {
             clearLayout(inner);

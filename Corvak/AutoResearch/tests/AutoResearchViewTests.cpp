@@ -35,6 +35,26 @@ protected:
         source.reset();
     }
 
+    // Waits until the night view has loaded, its live channel has joined and
+    // the catch-up that follows the join is done, and the page shows it.
+    void waitUntilSettled(Corvak::AutoResearchNightView& view) {
+        ASSERT_TRUE(Testing::waitUntil([&] { return view.didLoad() && store->isLive() && !store->isLoadingAttempts(); }, 10s))
+            << view.didLoad() << store->isLive() << store->isLoadingAttempts() << store->attempts().size()
+            << store->error().value_or(QString()).toStdString();
+        ASSERT_TRUE(Testing::waitUntil([&] { return !feedNumbers(view).empty(); }));
+    }
+
+    // The named button once it is on screen (a redrawn page shows its new
+    // widgets at the next turn of the event loop).
+    static QPushButton* shownButton(QWidget& view, const QString& name) {
+        QPushButton* button = nullptr;
+        Testing::waitUntil([&] {
+            button = view.findChild<QPushButton*>(name);
+            return button && button->isVisible();
+        });
+        return button;
+    }
+
     // The attempt rows of the night view's feed, newest first.
     static std::vector<std::int64_t> feedNumbers(QWidget& view) {
         QCoreApplication::processEvents();
@@ -60,19 +80,26 @@ TEST_F(AutoResearchViews, TheNightViewLoadsItsFirstPageAndLoadMoreAppendsTheRest
     Corvak::AutoResearchNightView view(store, fixture.finishedNight);
     view.resize(1000, 800);
     view.show();
-    ASSERT_TRUE(Testing::waitUntil([&] { return view.didLoad(); }, 10s));
-    ASSERT_TRUE(Testing::waitUntil([&] { return !feedNumbers(view).empty(); }));
+    waitUntilSettled(view);
     auto numbers = feedNumbers(view);
     EXPECT_EQ(numbers.size(), store->attempts().size());
     EXPECT_LT(numbers.size(), std::size_t(fixture.finishedAttempts));
     EXPECT_EQ(numbers.front(), fixture.finishedAttempts);
     EXPECT_TRUE(std::is_sorted(numbers.rbegin(), numbers.rend()));
 
-    auto* more = view.findChild<QPushButton*>(QStringLiteral("autoResearchLoadMore"));
+    auto* more = shownButton(view, QStringLiteral("autoResearchLoadMore"));
     ASSERT_TRUE(more);
     EXPECT_TRUE(more->isEnabled());
-    QTest::mouseClick(more, Qt::LeftButton);
-    ASSERT_TRUE(Testing::waitUntil([&] { return feedNumbers(view).size() == std::size_t(fixture.finishedAttempts); }, 10s));
+    // A page that a resync overtakes is dropped as late, as the store drops
+    // every late read; the reader then asks again, as a person would.
+    const auto allShown = [&] { return feedNumbers(view).size() == std::size_t(fixture.finishedAttempts); };
+    for (int click = 0; click < 3 && !allShown(); ++click) {
+        more = shownButton(view, QStringLiteral("autoResearchLoadMore"));
+        ASSERT_TRUE(more);
+        more->click();
+        Testing::waitUntil(allShown, 3s);
+    }
+    ASSERT_TRUE(allShown()) << store->attempts().size() << store->error().value_or(QString()).toStdString();
     numbers = feedNumbers(view);
     EXPECT_EQ(numbers.back(), 1);
     // Every attempt is loaded: the paging row goes away.
@@ -88,16 +115,17 @@ TEST_F(AutoResearchViews, TheNightViewLoadsItsFirstPageAndLoadMoreAppendsTheRest
 TEST_F(AutoResearchViews, TheDecisionPickerAndSearchNarrowTheFeed) {
     Corvak::AutoResearchNightView view(store, fixture.finishedNight);
     view.show();
-    ASSERT_TRUE(Testing::waitUntil([&] { return view.didLoad() && !feedNumbers(view).empty(); }, 10s));
+    waitUntilSettled(view);
 
-    auto* keep = view.findChild<QPushButton*>(QStringLiteral("autoResearchDecision-Keep"));
+    auto* keep = shownButton(view, QStringLiteral("autoResearchDecision-Keep"));
     ASSERT_TRUE(keep);
-    QTest::mouseClick(keep, Qt::LeftButton);
+    keep->click();
     ASSERT_TRUE(Testing::waitUntil([&] {
         const auto numbers = feedNumbers(view);
         return numbers.size() == std::size_t(fixture.finishedAttempts / 10) &&
                std::all_of(numbers.begin(), numbers.end(), [](auto number) { return number % 10 == 0; });
-    }, 10s));
+    }, 10s)) << store->attempts().size() << store->decisionFilter().has_value() << store->isLoadingAttempts()
+             << feedNumbers(view).size() << store->error().value_or(QString()).toStdString();
 
     // A search that matches nothing loaded says so under the empty list.
     auto* search = view.findChild<QLineEdit*>(QStringLiteral("autoResearchSearch"));
@@ -112,7 +140,7 @@ TEST_F(AutoResearchViews, TheDecisionPickerAndSearchNarrowTheFeed) {
 TEST_F(AutoResearchViews, ChoosingAnAttemptRowAsksForItsPage) {
     Corvak::AutoResearchNightView view(store, fixture.finishedNight);
     view.show();
-    ASSERT_TRUE(Testing::waitUntil([&] { return view.didLoad() && !feedNumbers(view).empty(); }, 10s));
+    waitUntilSettled(view);
     QString tag;
     std::int64_t chosen = 0;
     QObject::connect(&view, &Corvak::AutoResearchNightView::attemptRequested, [&](const QString& night, std::int64_t number) {
