@@ -22,6 +22,13 @@ using Corvak::AutoResearchStore;
 
 class AutoResearchViews : public BackendTest {
 protected:
+    // The views lay out whole pages between heartbeats; on a busy machine the
+    // fixture's 1 s realtime timeout then drops the socket mid-test.
+    void adjustOptions(Backend::ClientOptions& options) override {
+        options.realtime.heartbeatInterval = 500ms;
+        options.realtime.timeout = 10s;
+    }
+
     void SetUp() override {
         BackendTest::SetUp();
         Testing::seedAutoResearchTables(fake, fixture);
