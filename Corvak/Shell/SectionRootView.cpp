@@ -3,6 +3,7 @@
 #include "Corvak/Account/AccountDashboardRootView.h"
 #include "Corvak/ExperimentLog/ExperimentLogView.h"
 #include "Corvak/AlgorithmStudio/AlgorithmStudioSection.h"
+#include "Corvak/AutoResearch/AutoResearchRootView.h"
 #include "Corvak/FeatureGuide/FeatureGuideView.h"
 #include "Corvak/Glossary/TermLibraryView.h"
 #include "Corvak/Glossary/TermNavigationStack.h"
@@ -98,7 +99,7 @@ SectionRootView::SectionRootView(AppSection section, AdminAccess access, QWidget
         content = superAdminGate(section, access, new FeatureGuideView(this), this);
         break;
     case AppSection::autoResearch:
-        content = superAdminGate(section, access, placeholder(section, this), this);
+        content = superAdminGate(section, access, AutoResearchRootView::section(this), this);
         break;
     case AppSection::account:
         content = accountSection(this);

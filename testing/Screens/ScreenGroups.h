@@ -28,5 +28,6 @@ void registerGlossaryScreens(ScreenRegistry& screens);
 void registerWhatsNewScreens(ScreenRegistry& screens);
 void registerOfflineScreens(ScreenRegistry& screens);
 void registerSignInScreens(ScreenRegistry& screens);
+void registerAutoResearchScreens(ScreenRegistry& screens);
 
 } // namespace Screens

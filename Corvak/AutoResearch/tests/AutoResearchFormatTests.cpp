@@ -1,6 +1,8 @@
 // The section's shared formatting in an English (United States) locale.
 #include "Corvak/AutoResearch/AutoResearchFormat.h"
 
+#include "Corvak/AutoResearch/tests/UnitedStatesLocaleTest.h"
+
 #include <QLocale>
 
 #include <gtest/gtest.h>
@@ -10,15 +12,7 @@ namespace {
 using namespace Corvak;
 using LiveSimStudioKit::MarketTone;
 
-class AutoResearchFormatTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        previous = QLocale();
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    }
-    void TearDown() override { QLocale::setDefault(previous); }
-    QLocale previous;
-};
+using AutoResearchFormatTest = UnitedStatesLocaleTest;
 
 const std::optional<std::string> none;
 

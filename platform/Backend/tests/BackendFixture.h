@@ -55,9 +55,15 @@ class BackendTest : public ::testing::Test {
 protected:
     void SetUp() override { makeClient(); }
 
+    // Tests whose work outlasts the fixture's short realtime timings (whole
+    // views redrawing between heartbeats) lengthen them here.
+    virtual void adjustOptions(Backend::ClientOptions&) {}
+
     void makeClient() {
         client.reset();
-        auto made = Backend::BackendClient::make(optionsFor(fake, clock, store));
+        auto options = optionsFor(fake, clock, store);
+        adjustOptions(options);
+        auto made = Backend::BackendClient::make(options);
         ASSERT_TRUE(made.has_value());
         client = std::move(*made);
         ASSERT_TRUE(Concurrency::waitFor(client->auth().waitUntilLoaded()));

@@ -1,0 +1,299 @@
+#include "Corvak/AutoResearch/AutoResearchRootView.h"
+
+#include "Corvak/AutoResearch/AutoResearchAttemptView.h"
+#include "Corvak/AutoResearch/AutoResearchNightView.h"
+#include "Corvak/AutoResearch/AutoResearchPage.h"
+#include "Corvak/AutoResearch/AutoResearchWidgets.h"
+#include "Corvak/FeatureState/FeatureStateStore.h"
+
+#include "PeloxPatternKit/EmptyStateView.h"
+#include "PeloxPatternKit/PageSection.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace Corvak {
+
+namespace {
+
+using PeloxComponents::ColorRole;
+using PeloxComponents::FontRole;
+
+const auto emptyDescription = QStringLiteral(
+    "No research has been synced for this account. A night appears here when scripts/autoresearch_sync.py backfill "
+    "or the loop's attempt command writes it.");
+
+} // namespace
+
+// The list of the root: error, programme and nights.
+class AutoResearchRootView::NightList : public AutoResearchPage {
+public:
+    NightList(std::shared_ptr<AutoResearchStore> store, AutoResearchRootView* root)
+        : AutoResearchPage(std::move(store)), m_root(root) {
+        setObjectName(QStringLiteral("autoResearchRootList"));
+        auto* bar = new QHBoxLayout;
+        auto* title = new AutoResearchText(QStringLiteral("AutoResearch"), FontRole::title2, ColorRole::primaryText, this);
+        title->setWordWrap(false);
+        bar->addWidget(title);
+        bar->addStretch(1);
+        auto* refresh = new QPushButton(QStringLiteral("Refresh"), this);
+        refresh->setObjectName(QStringLiteral("autoResearchRefresh"));
+        connect(refresh, &QPushButton::clicked, root, &AutoResearchRootView::load);
+        bar->addWidget(refresh);
+        fixedHeader()->addLayout(bar);
+        rebuildNow();
+    }
+
+protected:
+    void rebuild(QVBoxLayout* page) override {
+        auto& store = this->store();
+        if (!m_root->m_hasLoaded && store.nights().empty() && !store.program()) {
+            page->addWidget(autoResearchProgress());
+            return;
+        }
+        if (store.nights().empty() && !store.program() && !store.error()) {
+            auto* empty = new PeloxPatternKit::EmptyStateView(QStringLiteral("No research synced"), QStringLiteral("flask"),
+                                                              emptyDescription);
+            empty->setObjectName(QStringLiteral("autoResearchEmpty"));
+            page->addWidget(empty);
+            return;
+        }
+        if (const auto& error = store.error() ? store.error() : m_root->m_bestRowsError) {
+            page->addWidget(autoResearchErrorRow(*error));
+        }
+        if (store.program()) {
+            page->addWidget(new PeloxPatternKit::PageSection(QStringLiteral("Program"), std::nullopt,
+                                                             autoResearchProgramRow(*store.program())));
+        }
+        auto* nights = new QWidget;
+        auto* column = new QVBoxLayout(nights);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(0);
+        if (store.nights().empty() && !store.error()) {
+            column->addWidget(secondaryText(emptyDescription, nights));
+        }
+        for (const auto& night : store.nights()) {
+            const auto tag = QString::fromStdString(night.tag);
+            const auto best = m_root->m_bestRows.contains(tag) ? std::optional(m_root->m_bestRows.value(tag)) : std::nullopt;
+            auto* row = autoResearchNightRow(night, best, nights);
+            connect(row, &AutoResearchRowButton::clicked, m_root, [root = m_root, tag] { root->openNight(tag); });
+            column->addWidget(row);
+        }
+        page->addWidget(new PeloxPatternKit::PageSection(QStringLiteral("Nights"), std::nullopt, nights));
+    }
+
+    void showEvent(QShowEvent* event) override {
+        AutoResearchPage::showEvent(event);
+        m_root->listShown(true);
+    }
+    void hideEvent(QHideEvent* event) override {
+        AutoResearchPage::hideEvent(event);
+        m_root->listShown(false);
+    }
+
+private:
+    AutoResearchRootView* m_root;
+};
+
+AutoResearchRootView::AutoResearchRootView(FeatureStateStore* featureState, SourceFactory sourceFactory, QWidget* parent)
+    : QWidget(parent), m_featureState(featureState), m_sourceFactory(std::move(sourceFactory)) {
+    setObjectName(QStringLiteral("autoResearchRoot"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_navigation = new QWidget(this);
+    auto* navigation = new QHBoxLayout(m_navigation);
+    m_back = new QPushButton(QStringLiteral("Back"), m_navigation);
+    m_back->setObjectName(QStringLiteral("autoResearchBack"));
+    connect(m_back, &QPushButton::clicked, this, &AutoResearchRootView::goBack);
+    navigation->addWidget(m_back);
+    navigation->addStretch(1);
+    m_navigation->hide();
+    layout->addWidget(m_navigation);
+    m_pages = new QStackedWidget(this);
+    layout->addWidget(m_pages, 1);
+    start();
+}
+
+AutoResearchRootView* AutoResearchRootView::section(QWidget* parent) {
+    return new AutoResearchRootView(windowFeatureState(parent), {}, parent);
+}
+
+AutoResearchRootView::~AutoResearchRootView() {
+    m_isShowing = false;
+    stopLiveFollow();
+}
+
+std::shared_ptr<AutoResearchStore> AutoResearchRootView::store() const {
+    return m_featureState ? m_featureState->autoResearch() : m_ownStore;
+}
+
+void AutoResearchRootView::start() {
+    if (!store()) {
+        m_source = m_sourceFactory ? m_sourceFactory() : nullptr;
+        if (!m_source) {
+            auto* missing = new PeloxPatternKit::EmptyStateView(QStringLiteral("Supabase isn't configured"), QStringLiteral("icloud.slash"),
+                                                                QStringLiteral("AutoResearch reads the research rows from Supabase."));
+            missing->setObjectName(QStringLiteral("autoResearchNotConfigured"));
+            m_pages->addWidget(missing);
+            return;
+        }
+        auto created = std::make_shared<AutoResearchStore>(m_source);
+        if (m_featureState) {
+            m_featureState->setAutoResearch(created);
+        } else {
+            m_ownStore = created;
+        }
+        m_hasLoaded = false;
+        m_bestRows.clear();
+    } else if (m_sourceFactory) {
+        m_source = m_sourceFactory();
+    }
+    m_list = new NightList(store(), this);
+    m_pages->addWidget(m_list);
+    // The running night's tag may change with every nights update.
+    connect(store().get(), &AutoResearchStore::nightsChanged, this, &AutoResearchRootView::syncLiveFollow);
+    load();
+}
+
+void AutoResearchRootView::load() {
+    if (store()) {
+        runLoad(QPointer(this));
+    }
+}
+
+QCoro::Task<> AutoResearchRootView::runLoad(QPointer<AutoResearchRootView> self) {
+    auto store = self->store();
+    // The load holds the store, so it completes whatever happens to the view.
+    co_await store->loadOverview();
+    if (!self) {
+        co_return;
+    }
+    self->m_hasLoaded = true;
+    self->m_list->scheduleRebuild();
+    co_await loadBestRows(self);
+    if (self) {
+        emit self->loadFinished();
+    }
+}
+
+QCoro::Task<> AutoResearchRootView::loadBestRows(QPointer<AutoResearchRootView> self) {
+    if (!self || !self->store() || !self->m_source) {
+        co_return;
+    }
+    const auto nights = self->store()->nights();
+    const auto source = self->m_source;
+    std::optional<QString> firstError;
+    bool recorded = false;
+    for (const auto& night : nights) {
+        if (!night.bestAttempt) {
+            continue;
+        }
+        const auto tag = QString::fromStdString(night.tag);
+        // A scratch store per night leaves the shared store's night, feed and error alone.
+        AutoResearchStore scratch(source);
+        co_await scratch.loadAttempt(tag, *night.bestAttempt);
+        if (!self) {
+            co_return;
+        }
+        if (const auto row = scratch.attempt(*night.bestAttempt)) {
+            self->m_bestRows.insert(tag, *row);
+        } else {
+            self->m_bestRows.remove(tag);
+        }
+        if (!recorded) {
+            firstError = scratch.error();
+            recorded = firstError.has_value();
+        }
+        self->m_list->scheduleRebuild();
+    }
+    self->m_bestRowsError = firstError;
+    self->m_list->scheduleRebuild();
+}
+
+void AutoResearchRootView::push(QWidget* page) {
+    m_pages->addWidget(page);
+    m_pages->setCurrentWidget(page);
+    m_navigation->setVisible(m_pages->count() > 1);
+}
+
+void AutoResearchRootView::openNight(const QString& tag) {
+    if (!store()) {
+        return;
+    }
+    auto* night = new AutoResearchNightView(store(), tag);
+    connect(night, &AutoResearchNightView::attemptRequested, this, &AutoResearchRootView::openAttempt);
+    push(night);
+}
+
+void AutoResearchRootView::openAttempt(const QString& tag, std::int64_t attempt) {
+    if (store()) {
+        push(new AutoResearchAttemptView(store(), tag, attempt));
+    }
+}
+
+void AutoResearchRootView::goBack() {
+    if (m_pages->count() <= 1) {
+        return;
+    }
+    auto* top = m_pages->widget(m_pages->count() - 1);
+    m_pages->setCurrentIndex(m_pages->count() - 2);
+    m_pages->removeWidget(top);
+    top->deleteLater();
+    m_navigation->setVisible(m_pages->count() > 1);
+}
+
+QWidget* AutoResearchRootView::currentPage() const {
+    return m_pages->currentWidget();
+}
+
+std::optional<QString> AutoResearchRootView::runningTag() const {
+    if (!store()) {
+        return std::nullopt;
+    }
+    for (const auto& night : store()->nights()) {
+        if (night.status == std::optional<std::string>("running")) {
+            return QString::fromStdString(night.tag);
+        }
+    }
+    return std::nullopt;
+}
+
+void AutoResearchRootView::listShown(bool shown) {
+    m_isShowing = shown;
+    if (shown) {
+        syncLiveFollow();
+    } else {
+        stopLiveFollow();
+    }
+}
+
+void AutoResearchRootView::syncLiveFollow() {
+    if (!m_isShowing || !store()) {
+        return;
+    }
+    const auto tag = runningTag();
+    if (!tag) {
+        stopLiveFollow();
+        return;
+    }
+    if (m_liveToken && m_liveToken->tag == *tag) {
+        return;
+    }
+    m_liveToken = store()->followNight(*tag);
+}
+
+void AutoResearchRootView::stopLiveFollow() {
+    if (!m_liveToken) {
+        return;
+    }
+    const auto token = *m_liveToken;
+    m_liveToken.reset();
+    if (auto current = store()) {
+        current->unfollowNight(token);
+    }
+}
+
+} // namespace Corvak

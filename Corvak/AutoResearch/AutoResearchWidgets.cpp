@@ -1,0 +1,339 @@
+#include "Corvak/AutoResearch/AutoResearchWidgets.h"
+
+#include "Corvak/AutoResearch/AutoResearchViewTexts.h"
+#include "Corvak/LiveSimulation/MarketToneLabel.h"
+
+#include "platform/Symbols/Symbols.h"
+
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace Corvak {
+
+namespace {
+
+using PeloxComponents::ColorRole;
+using PeloxComponents::FontRole;
+
+constexpr int badgeSymbolSize = 12;
+
+QString fromStd(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+QString autoResearchDateTime(Clock::Instant instant) {
+    const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(instant.time_since_epoch()).count();
+    const QLocale locale;
+    return locale.toString(QDateTime::fromMSecsSinceEpoch(milliseconds).toLocalTime(),
+                           QStringLiteral("MMM d, yyyy ") + locale.timeFormat(QLocale::ShortFormat));
+}
+
+AutoResearchText::AutoResearchText(const QString& text, FontRole font, ColorRole color, QWidget* parent)
+    : Themed<QLabel>(text, parent), m_font(font), m_color(color) {
+    setTextFormat(Qt::PlainText);
+    setWordWrap(true);
+    themeDidChange();
+}
+
+void AutoResearchText::setMonospaced(bool monospaced) {
+    m_monospaced = monospaced;
+    themeDidChange();
+}
+
+void AutoResearchText::themeDidChange() {
+    auto font = theme().font(m_font);
+    if (m_monospaced) {
+        const auto size = font.pointSizeF();
+        font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        font.setPointSizeF(size);
+    }
+    setFont(font);
+    auto palette = this->palette();
+    palette.setColor(QPalette::WindowText, theme().color(m_color));
+    palette.setColor(QPalette::Text, theme().color(m_color));
+    setPalette(palette);
+    updateGeometry();
+}
+
+AutoResearchText* researchProse(const QString& text, ColorRole color, QWidget* parent) {
+    auto* label = new AutoResearchText({}, FontRole::body, color, parent);
+    label->setTextFormat(Qt::RichText);
+    label->setText(researchProseHtml(text));
+    label->setOpenExternalLinks(false);
+    label->setTextInteractionFlags(Qt::TextBrowserInteraction);
+    QObject::connect(label, &QLabel::linkActivated, label, [](const QString& link) {
+        const QUrl url(link, QUrl::StrictMode);
+        if (isOpenableResearchLink(url)) {
+            QDesktopServices::openUrl(url);
+        }
+    });
+    return label;
+}
+
+AutoResearchText* secondaryText(const QString& text, QWidget* parent) {
+    auto* label = new AutoResearchText(text, FontRole::callout, ColorRole::secondaryText, parent);
+    label->setObjectName(QStringLiteral("autoResearchSecondaryText"));
+    return label;
+}
+
+AutoResearchBadge::AutoResearchBadge(AutoResearchBadgeValue value, QWidget* parent)
+    : Themed<QWidget>(parent), m_value(std::move(value)) {
+    setObjectName(QStringLiteral("autoResearchBadge"));
+    setAccessibleName(m_value.title);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+QSize AutoResearchBadge::sizeHint() const {
+    const QFontMetrics metrics(theme().font(FontRole::caption));
+    return {metrics.horizontalAdvance(m_value.title) + badgeSymbolSize + 4 + 16, std::max(metrics.height(), badgeSymbolSize) + 6};
+}
+
+void AutoResearchBadge::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const auto colour = MarketToneLabel::color(m_value.tone, theme());
+    auto fill = colour;
+    fill.setAlphaF(0.14);
+    QPainterPath capsule;
+    const QRectF bounds = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    capsule.addRoundedRect(bounds, bounds.height() / 2, bounds.height() / 2);
+    painter.fillPath(capsule, fill);
+    const auto symbol = Symbols::pixmap(m_value.systemImage, badgeSymbolSize, colour, devicePixelRatioF());
+    const int top = (height() - badgeSymbolSize) / 2;
+    painter.drawPixmap(QRect(8, top, badgeSymbolSize, badgeSymbolSize), symbol);
+    painter.setPen(colour);
+    painter.setFont(theme().font(FontRole::caption));
+    painter.drawText(rect().adjusted(8 + badgeSymbolSize + 4, 0, -8, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                     m_value.title);
+}
+
+QWidget* autoResearchProgress(QWidget* parent) {
+    auto* progress = new QProgressBar(parent);
+    progress->setObjectName(QStringLiteral("autoResearchProgress"));
+    progress->setRange(0, 0);
+    progress->setTextVisible(false);
+    progress->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    return progress;
+}
+
+QWidget* autoResearchErrorRow(const QString& message, QWidget* parent) {
+    auto* row = new QWidget(parent);
+    row->setObjectName(QStringLiteral("autoResearchErrorRow"));
+    auto* layout = new QVBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    auto* title = new QHBoxLayout;
+    title->setSpacing(6);
+    title->addWidget(new AutoResearchBadge({QStringLiteral("Couldn't load AutoResearch"),
+                                            QStringLiteral("exclamationmark.triangle"), LiveSimStudioKit::MarketTone::caution},
+                                           row));
+    title->addStretch();
+    layout->addLayout(title);
+    auto* text = secondaryText(message, row);
+    text->setObjectName(QStringLiteral("autoResearchErrorMessage"));
+    text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(text);
+    return row;
+}
+
+QWidget* autoResearchMissingRows(bool isLoading, bool failed, const QString& what, const QString& notArchived,
+                                 QWidget* parent) {
+    if (failed) {
+        auto* label = secondaryText(QStringLiteral("Couldn't load ") + what + u'.', parent);
+        label->setObjectName(QStringLiteral("autoResearchMissingFailed"));
+        return label;
+    }
+    if (isLoading) {
+        return autoResearchProgress(parent);
+    }
+    return secondaryText(notArchived, parent);
+}
+
+QWidget* autoResearchParamsTable(const std::map<std::string, AutoResearchKit::AutoResearchJSON::Value>& params,
+                                 QWidget* parent) {
+    auto* table = new QWidget(parent);
+    table->setObjectName(QStringLiteral("autoResearchParams"));
+    auto* grid = new QGridLayout(table);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(16);
+    grid->setVerticalSpacing(4);
+    int row = 0;
+    // std::map keeps the names in ascending order.
+    for (const auto& [name, value] : params) {
+        auto* key = new AutoResearchText(fromStd(name), FontRole::callout, ColorRole::secondaryText, table);
+        key->setMonospaced(true);
+        auto* text = new AutoResearchText(fromStd(AutoResearchKit::AutoResearchJSON::displayText(value)), FontRole::callout,
+                                          ColorRole::secondaryText, table);
+        text->setMonospaced(true);
+        text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        grid->addWidget(key, row, 0, Qt::AlignLeft | Qt::AlignTop);
+        grid->addWidget(text, row, 1, Qt::AlignLeft | Qt::AlignTop);
+        ++row;
+    }
+    grid->setColumnStretch(1, 1);
+    return table;
+}
+
+AutoResearchRowButton::AutoResearchRowButton(QWidget* parent) : Themed<QWidget>(parent) {
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_Hover);
+}
+
+void AutoResearchRowButton::mousePressEvent(QMouseEvent* event) {
+    // Taking the press makes the release come here, wherever on the row it was.
+    event->accept();
+}
+
+void AutoResearchRowButton::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+        emit clicked();
+    }
+}
+
+void AutoResearchRowButton::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space) {
+        emit clicked();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+AutoResearchRowButton* autoResearchAttemptRow(const AutoResearchKit::AutoResearchAttempt& attempt,
+                                              const std::optional<std::string>& scoreKind, QWidget* parent) {
+    auto* row = new AutoResearchRowButton(parent);
+    row->setObjectName(QStringLiteral("autoResearchAttemptRow-%1").arg(attempt.attempt));
+    row->setAccessibleName(QStringLiteral("Attempt %1").arg(attempt.attempt));
+    auto* layout = new QVBoxLayout(row);
+    layout->setContentsMargins(0, 8, 0, 0);
+    layout->setSpacing(4);
+    auto* line = new QHBoxLayout;
+    line->setSpacing(10);
+    line->addWidget(new AutoResearchText(u'#' + QString::number(attempt.attempt), FontRole::headline, ColorRole::primaryText, row));
+    line->addWidget(new AutoResearchBadge(AutoResearchBadgeValue::decision(attempt.decision), row));
+    auto* score = new AutoResearchText(formatScoreOrDash(attempt.score, scoreKind), FontRole::body, ColorRole::primaryText, row);
+    score->setWordWrap(false);
+    line->addWidget(score);
+    line->addStretch(1);
+    if (attempt.netPnl) {
+        auto* pnl = new MarketToneLabel(formatDollars(*attempt.netPnl), profitTone(*attempt.netPnl), row);
+        pnl->setObjectName(QStringLiteral("autoResearchAttemptPnl"));
+        line->addWidget(pnl);
+    }
+    layout->addLayout(line);
+    auto* detail = secondaryText(attemptRowDetail(attempt), row);
+    // At most two lines: the rest is cut.
+    detail->setMaximumHeight(detail->fontMetrics().lineSpacing() * 2 + 2);
+    layout->addWidget(detail);
+    auto* divider = new QFrame(row);
+    divider->setFrameShape(QFrame::HLine);
+    divider->setFrameShadow(QFrame::Plain);
+    layout->addSpacing(4);
+    layout->addWidget(divider);
+    return row;
+}
+
+AutoResearchRowButton* autoResearchNightRow(const AutoResearchKit::AutoResearchNight& night,
+                                            const std::optional<AutoResearchKit::AutoResearchAttempt>& best, QWidget* parent) {
+    auto* row = new AutoResearchRowButton(parent);
+    row->setObjectName(QStringLiteral("autoResearchNightRow-") + fromStd(night.tag));
+    row->setAccessibleName(fromStd(night.tag));
+    auto* layout = new QVBoxLayout(row);
+    layout->setContentsMargins(0, 6, 0, 6);
+    layout->setSpacing(4);
+    auto* line = new QHBoxLayout;
+    line->setSpacing(8);
+    line->addWidget(new AutoResearchText(fromStd(night.tag), FontRole::headline, ColorRole::primaryText, row));
+    line->addWidget(new AutoResearchBadge(AutoResearchBadgeValue::status(night.status), row));
+    line->addStretch(1);
+    auto* counts = new AutoResearchText(nightCountsSummary(night), FontRole::subheadline, ColorRole::secondaryText, row);
+    counts->setWordWrap(false);
+    line->addWidget(counts);
+    layout->addLayout(line);
+    layout->addWidget(secondaryText(nightFactsLine(night), row));
+    if (night.bestAttempt && best) {
+        auto text = QStringLiteral("Best #%1 \u00B7 %2").arg(*night.bestAttempt).arg(formatScoreOrDash(best->score, night.scoreKind));
+        if (best->netPnl) {
+            text += QStringLiteral(" \u00B7 ") + formatDollars(*best->netPnl);
+        }
+        if (best->description) {
+            text += QStringLiteral(" \u00B7 ") + fromStd(*best->description);
+        }
+        auto* line = new AutoResearchText(text, FontRole::callout, ColorRole::primaryText, row);
+        line->setObjectName(QStringLiteral("autoResearchNightBest"));
+        layout->addWidget(line);
+    } else if (night.bestAttempt) {
+        layout->addWidget(secondaryText(QStringLiteral("Best #%1").arg(*night.bestAttempt), row));
+    } else {
+        layout->addWidget(secondaryText(QStringLiteral("No best attempt"), row));
+    }
+    auto* divider = new QFrame(row);
+    divider->setFrameShape(QFrame::HLine);
+    divider->setFrameShadow(QFrame::Plain);
+    layout->addWidget(divider);
+    return row;
+}
+
+QWidget* autoResearchProgramRow(const AutoResearchKit::AutoResearchProgram& program, QWidget* parent) {
+    auto* row = new QWidget(parent);
+    row->setObjectName(QStringLiteral("autoResearchProgramRow"));
+    auto* layout = new QVBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(6);
+    auto* line = new QHBoxLayout;
+    line->setSpacing(8);
+    line->addWidget(new AutoResearchBadge(AutoResearchBadgeValue::status(program.verdict), row));
+    line->addStretch(1);
+    if (program.asOf) {
+        auto* asOf = new AutoResearchText(QStringLiteral("As of ") + autoResearchDateTime(*program.asOf), FontRole::caption,
+                                          ColorRole::secondaryText, row);
+        asOf->setWordWrap(false);
+        line->addWidget(asOf);
+    }
+    layout->addLayout(line);
+    if (program.reason && !program.reason->empty()) {
+        auto* reason = researchProse(fromStd(*program.reason), ColorRole::secondaryText, row);
+        reason->setObjectName(QStringLiteral("autoResearchProgramReason"));
+        reason->setVisible(false);
+        auto* toggle = new QPushButton(QStringLiteral("Show reason"), row);
+        toggle->setObjectName(QStringLiteral("autoResearchProgramToggle"));
+        toggle->setFlat(true);
+        QObject::connect(toggle, &QPushButton::clicked, row, [reason, toggle] {
+            reason->setVisible(!reason->isVisible());
+            toggle->setText(reason->isVisible() ? QStringLiteral("Hide reason") : QStringLiteral("Show reason"));
+        });
+        layout->addWidget(toggle, 0, Qt::AlignLeft);
+        layout->addWidget(reason);
+    }
+    return row;
+}
+
+void clearLayout(QLayout* layout) {
+    while (auto* item = layout->takeAt(0)) {
+        if (auto* widget = item->widget()) {
+            // Out of the tree at once, so lookups by name find only the new
+            // rows; deleted later, as a signal of it may still be on the stack.
+            widget->hide();
+            widget->setParent(nullptr);
+            widget->deleteLater();
+        } else if (auto* inner = item->layout()) {
+            clearLayout(inner);
+        }
+        delete item;
+    }
+}
+
+} // namespace Corvak
