@@ -1,6 +1,7 @@
 #include "Corvak/Shell/SectionRootView.h"
 
 #include "Corvak/Account/AccountDashboardRootView.h"
+#include "Corvak/AlgorithmStudio/AlgorithmLibraryView.h"
 #include "Corvak/AlgorithmStudio/AlgorithmStudioSection.h"
 #include "Corvak/FeatureGuide/FeatureGuideView.h"
 #include "Corvak/LiveSimulation/LiveSimulationStudioView.h"
@@ -115,6 +116,9 @@ SectionRootView::SectionRootView(AppSection section, AdminAccess access, QWidget
         break;
     case AppSection::algorithmStudio:
         content = algorithmStudioSection(this);
+        break;
+    case AppSection::algorithmLibrary:
+        content = new AlgorithmLibraryView(this);
         break;
     case AppSection::tradeForensics:
         content = new TradeForensicsWorkspaceView(this);
