@@ -44,14 +44,15 @@ public:
         auto* name = studioLabel(studioText(algorithm.name), FontRole::headline, ColorRole::primaryText, this);
         auto* description =
             studioLabel(studioText(algorithm.shortDescription), FontRole::caption, ColorRole::secondaryText, this);
-        description->setWordWrap(true);
-        // Two caption lines at most: the catalog's descriptions are single sentences.
-        description->setMaximumHeight(description->fontMetrics().lineSpacing() * 2 + 2);
+        // The catalog's short descriptions are single sentences: one line each,
+        // so every row has the same height however wide the list is.
         for (auto* label : {name, description}) {
+            label->setWordWrap(false);
             label->setAttribute(Qt::WA_TransparentForMouseEvents);
             layout->addWidget(label);
         }
-        setMinimumHeight(layout->sizeHint().height());
+        setToolTip(studioText(algorithm.shortDescription));
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     }
 
     QSize sizeHint() const override { return layout()->sizeHint(); }
@@ -139,12 +140,17 @@ AlgorithmLibraryView::AlgorithmLibraryView(QWidget* parent) : Themed<QWidget>(pa
     auto* backRow = new QHBoxLayout;
     backRow->setContentsMargins(8, 6, 8, 0);
     backRow->addWidget(back);
+    m_destinationTitle = studioLabel({}, FontRole::headline, ColorRole::primaryText, destinationPage);
+    m_destinationTitle->setObjectName(QStringLiteral("destinationTitle"));
+    m_destinationTitle->setWordWrap(false);
+    backRow->addSpacing(8);
+    backRow->addWidget(m_destinationTitle);
     backRow->addStretch(1);
     m_destinationHolder->addLayout(backRow);
     m_pages->addWidget(destinationPage);
 
     connect(m_search, &QLineEdit::textChanged, this, &AlgorithmLibraryView::setSearchText);
-    applyFilterIcon();
+    applyIcons();
     rebuildList();
 }
 
@@ -163,7 +169,7 @@ void AlgorithmLibraryView::setSelectedCategory(std::optional<AlgorithmCategory> 
     const auto title = category ? studioText(categoryTitle(*category)) : QStringLiteral("All Categories");
     if (auto* action = m_filter->menu()->findChild<QAction*>(QStringLiteral("category-") + title))
         action->setChecked(true);
-    applyFilterIcon();
+    applyIcons();
     rebuildList();
 }
 
@@ -176,9 +182,11 @@ void AlgorithmLibraryView::push(const AlgorithmLibraryRoute& route) {
         scroll->setObjectName(QStringLiteral("libraryDetailScroll"));
         scroll->setWidgetResizable(true);
         scroll->setFrameShape(QFrame::NoFrame);
+        m_destinationTitle->setText(studioText(algorithm->name));
         scroll->setWidget(new AlgorithmDetailView(std::move(*algorithm)));
         m_destination = scroll;
     } else {
+        m_destinationTitle->clear();
         m_destination = studioEmptyState(QStringLiteral("Algorithm Unavailable"), "questionmark.circle"_symbol,
                                          QStringLiteral("This algorithm is no longer in the library."), page);
         m_destination->setObjectName(QStringLiteral("algorithmUnavailable"));
@@ -195,11 +203,13 @@ void AlgorithmLibraryView::goBack() {
 }
 
 void AlgorithmLibraryView::themeDidChange() {
-    applyFilterIcon();
+    applyIcons();
     Themed<QWidget>::themeDidChange();
 }
 
-void AlgorithmLibraryView::applyFilterIcon() {
+void AlgorithmLibraryView::applyIcons() {
+    if (auto* back = findChild<QPushButton*>(QStringLiteral("libraryBack")))
+        back->setIcon(Symbols::icon("chevron.left"_symbol, theme().color(ColorRole::link)));
     const auto value = studioText(categoryFilterValue(m_category));
     m_filter->setIcon(Symbols::icon(studioText(categoryFilterSymbol(m_category)), theme().color(ColorRole::brandAccent)));
     m_filter->setAccessibleDescription(value);

@@ -21,6 +21,8 @@ class QVBoxLayout;
 
 namespace Corvak {
 
+class StudioLabel;
+
 // The value one list row pushes: the id of a catalog entry.
 struct AlgorithmLibraryRoute {
     std::string algorithmID;
@@ -46,7 +48,7 @@ public:
 
 private:
     void rebuildList();
-    void applyFilterIcon();
+    void applyIcons();
 
     QString m_searchText;
     std::optional<AlgorithmStudioKit::AlgorithmCategory> m_category;
@@ -58,6 +60,7 @@ private:
     QVBoxLayout* m_listHolder;
     QVBoxLayout* m_destinationHolder;
     QWidget* m_destination = nullptr;
+    StudioLabel* m_destinationTitle;
 };
 
 } // namespace Corvak

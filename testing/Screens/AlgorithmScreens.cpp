@@ -204,7 +204,11 @@ std::unique_ptr<QWidget> studioSettings(ScreenFixture& fixture) {
 
 // The library as its section shows it: every category with its entries.
 std::unique_ptr<QWidget> libraryList(ScreenFixture& fixture) {
-    return fixture.panel([](QWidget* parent) { return new Corvak::AlgorithmLibraryView(parent); });
+    return fixture.panel([](QWidget* parent) {
+        auto* library = new Corvak::AlgorithmLibraryView(parent);
+        library->setMinimumHeight(ScreenRegistry::mainWindowSize.height() - 60);
+        return library;
+    });
 }
 
 // An entry opened from the list, by clicking its row.
@@ -212,6 +216,7 @@ std::unique_ptr<QWidget> libraryDetail(ScreenFixture& fixture) {
     Corvak::AlgorithmLibraryView* library = nullptr;
     auto panel = fixture.panel([&](QWidget* parent) {
         library = new Corvak::AlgorithmLibraryView(parent);
+        library->setMinimumHeight(ScreenRegistry::mainWindowSize.height() - 60);
         return library;
     });
     library->findChild<QPushButton*>(QStringLiteral("algorithmRow-breakout-acceptance"))->click();
