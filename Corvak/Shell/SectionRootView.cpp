@@ -2,6 +2,7 @@
 
 #include "Corvak/Account/AccountDashboardRootView.h"
 #include "Corvak/ExperimentLog/ExperimentLogView.h"
+#include "Corvak/AlgorithmStudio/AlgorithmLibraryView.h"
 #include "Corvak/AlgorithmStudio/AlgorithmStudioSection.h"
 #include "Corvak/AutoResearch/AutoResearchRootView.h"
 #include "Corvak/FeatureGuide/FeatureGuideView.h"
@@ -138,6 +139,9 @@ SectionRootView::SectionRootView(AppSection section, AdminAccess access, QWidget
         break;
     case AppSection::algorithmStudio:
         content = algorithmStudioSection(this);
+        break;
+    case AppSection::algorithmLibrary:
+        content = new AlgorithmLibraryView(this);
         break;
     case AppSection::tradeForensics:
         content = new TradeForensicsWorkspaceView(this);

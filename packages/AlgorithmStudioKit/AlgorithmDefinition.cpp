@@ -32,6 +32,19 @@ std::string_view categorySymbol(AlgorithmCategory category) {
     return "";
 }
 
+const std::array<AlgorithmCategory, 6>& allCategories() {
+    static constexpr std::array<AlgorithmCategory, 6> categories{
+        AlgorithmCategory::scoring,        AlgorithmCategory::filtering,      AlgorithmCategory::ranking,
+        AlgorithmCategory::riskManagement, AlgorithmCategory::dataProcessing, AlgorithmCategory::signalGeneration};
+    return categories;
+}
+
+std::optional<AlgorithmCategory> categoryFromTitle(std::string_view title) {
+    for (auto category : allCategories())
+        if (categoryTitle(category) == title) return category;
+    return std::nullopt;
+}
+
 std::string_view detailTabTitle(DetailTab tab) {
     switch (tab) {
     case DetailTab::overview: return "Overview";

@@ -4,6 +4,7 @@
 // summary used whenever no generated explanation is available.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,11 @@ enum class AlgorithmCategory { scoring, filtering, ranking, riskManagement, data
 std::string_view categoryTitle(AlgorithmCategory category);
 // The symbol shown beside the category.
 std::string_view categorySymbol(AlgorithmCategory category);
+// The six categories in declaration order, which is also the order of the
+// library's sections and of its category filter.
+const std::array<AlgorithmCategory, 6>& allCategories();
+// The category whose title is exactly `title` (same case and spacing), if any.
+std::optional<AlgorithmCategory> categoryFromTitle(std::string_view title);
 
 struct AlgorithmParameter {
     std::string id;

@@ -4,13 +4,15 @@
 // The sheets bind to a coordinator over an in-memory main store, pointed at
 // the fixture research checkout; the detail page shows a sample library entry
 // with its explanation open (the built-in text, as this platform has no
-// on-device model).
+// on-device model). The library shows the built-in catalog, its list and one
+// entry opened from it.
 #include "testing/Screens/ScreenFixture.h"
 #include "testing/Screens/ScreenGroups.h"
 #include "testing/Screens/ScreenRegistry.h"
 
 #include "Corvak/AlgorithmStudio/AlgorithmDetailView.h"
 #include "Corvak/AlgorithmStudio/AlgorithmLaunchSheet.h"
+#include "Corvak/AlgorithmStudio/AlgorithmLibraryView.h"
 #include "Corvak/AlgorithmStudio/AlgorithmRunCoordinator.h"
 #include "Corvak/AlgorithmStudio/AlgorithmRunInspector.h"
 #include "Corvak/AlgorithmStudio/AlgorithmStudioBrowser.h"
@@ -200,6 +202,27 @@ std::unique_ptr<QWidget> studioSettings(ScreenFixture& fixture) {
     return studioWindow(fixture, StudioPane::settings);
 }
 
+// The library as its section shows it: every category with its entries.
+std::unique_ptr<QWidget> libraryList(ScreenFixture& fixture) {
+    return fixture.panel([](QWidget* parent) {
+        auto* library = new Corvak::AlgorithmLibraryView(parent);
+        library->setMinimumHeight(ScreenRegistry::mainWindowSize.height() - 60);
+        return library;
+    });
+}
+
+// An entry opened from the list, by clicking its row.
+std::unique_ptr<QWidget> libraryDetail(ScreenFixture& fixture) {
+    Corvak::AlgorithmLibraryView* library = nullptr;
+    auto panel = fixture.panel([&](QWidget* parent) {
+        library = new Corvak::AlgorithmLibraryView(parent);
+        library->setMinimumHeight(ScreenRegistry::mainWindowSize.height() - 60);
+        return library;
+    });
+    library->findChild<QPushButton*>(QStringLiteral("algorithmRow-breakout-acceptance"))->click();
+    return panel;
+}
+
 } // namespace
 
 void registerAlgorithmScreens(ScreenRegistry& screens) {
@@ -210,6 +233,8 @@ void registerAlgorithmScreens(ScreenRegistry& screens) {
     screens.add(QStringLiteral("algostudio-settings"), studioSize, studioSettings);
     screens.add(QStringLiteral("algorithm-launch-sheet"), ScreenRegistry::mainWindowSize, launchSheets);
     screens.add(QStringLiteral("algorithm-detail"), ScreenRegistry::mainWindowSize, detailPage);
+    screens.add(QStringLiteral("algolibrary"), ScreenRegistry::mainWindowSize, libraryList);
+    screens.add(QStringLiteral("algolibrary-detail"), ScreenRegistry::mainWindowSize, libraryDetail);
 }
 
 } // namespace Screens
