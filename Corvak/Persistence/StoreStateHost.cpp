@@ -30,7 +30,15 @@ void StoreStateHost::update() {
     if (m_current && wantContent == m_showingContent) {
         return; // the recovery screen follows the controller by itself; the content keeps its container
     }
-    delete m_current;
+    // The screen being replaced may be the one whose signal got us here (the
+    // recovery view's confirmation dialog reports its button while still on
+    // the stack), so it goes away once control is back in the event loop.
+    if (m_current) {
+        m_current->hide();
+        layout()->removeWidget(m_current);
+        m_current->setParent(nullptr);
+        m_current->deleteLater();
+    }
     if (wantContent) {
         m_current = m_makeContent ? m_makeContent(*container, this) : new QWidget(this);
     } else {
