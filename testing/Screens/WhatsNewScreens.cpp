@@ -10,7 +10,6 @@
 #include "UpdatesUI/UpdatesView.h"
 #include "UpdatesUI/UpdatesWebController.h"
 #include "testing/WaitUntil.h"
-#include "testing/WebEngineSandbox.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -23,7 +22,6 @@ using namespace std::chrono_literals;
 
 void registerWhatsNewScreens(ScreenRegistry& screens) {
     screens.add(QStringLiteral("whatsnew"), {820, 700}, [](ScreenFixture& fixture) {
-        Testing::runWebEngineWithoutSandbox();
         auto window = std::make_unique<Corvak::WhatsNewWindow>();
         // The page draws only once loaded and told its state.
         window->show();

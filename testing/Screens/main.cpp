@@ -14,6 +14,8 @@
 
 #include "PeloxComponents/Theme/ThemeManager.h"
 
+#include "testing/WebEngineSandbox.h"
+
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
@@ -25,6 +27,8 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    // Several screens host web pages, and the renderer may run as root.
+    Testing::runWebEngineWithoutSandbox();
     // Fresh folders for everything the app would keep, as the demonstration has.
     QTemporaryDir folders(QDir::temp().filePath(QStringLiteral("corvak-screens-XXXXXX")));
     if (!folders.isValid() || !Corvak::DemoMode::useFolders(folders.path())) {
