@@ -4,7 +4,7 @@
 // guards, a stress test and parameters), candidates with their gates, and the
 // trades of the kept attempts. Rows that arrive later go through
 // FakeBackend::upsertRow, so realtime subscribers see them as changes.
-// Rows depend only on the spec, never on the clock.
+// Rows depend only on the fixture's own fields, never on the clock.
 #pragma once
 
 #include "platform/Coding/Json.h"
