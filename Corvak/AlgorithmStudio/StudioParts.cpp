@@ -2,6 +2,7 @@
 
 #include "Corvak/AlgorithmStudio/StudioSymbol.h"
 #include "Corvak/Persistence/FileRevealer.h"
+#include "Corvak/Persistence/NumberFormatting.h"
 #include "PeloxPatternKit/EmptyStateView.h"
 
 #include <QDateTime>
@@ -106,9 +107,7 @@ std::optional<QString> formatDateRange(std::optional<Clock::Instant> start, std:
     return abbreviatedDate(localTime(*start).date()) + QStringLiteral(" \u2013 ") + abbreviatedDate(localTime(*end).date());
 }
 
-QString wholeDollars(double value) {
-    return QLocale().toCurrencyString(value, QStringLiteral("$"), 0);
-}
+QString wholeDollars(double value) { return formatDollarsWhole(value); }
 
 QWidget* labelValueRow(const QString& label, QWidget* value, QWidget* parent) {
     auto* row = new QWidget(parent);
