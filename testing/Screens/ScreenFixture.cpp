@@ -76,6 +76,16 @@ Corvak::CorvakApp::Options ScreenFixture::appOptions(bool withPeers) {
     session.schwab.desktopNotifications = false;
     session.schwab.openBrowser = [](const QUrl&) { return true; };
     options.backendFactory = Corvak::BackendSession::factory(session);
+    // A main store of its own, so the sections that save runs open as they do in the app.
+    Corvak::CorvakStorage::Options storage;
+    storage.applicationSupport = m_folder.filePath(QStringLiteral("store-%1").arg(m_storages.size() + 1));
+    storage.bundleIdentifier = QStringLiteral("com.peloxapps.corvak");
+    storage.clock = &m_clock;
+    storage.diagnostics = [](const QString&) {};
+    auto* opened = m_storages.emplace_back(std::make_unique<Corvak::CorvakStorage>(storage)).get();
+    options.makeStore = [opened] {
+        return std::make_unique<Corvak::PersistenceStoreStatus>(new Corvak::PersistenceController(*opened));
+    };
     return options;
 }
 

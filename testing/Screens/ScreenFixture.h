@@ -25,6 +25,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace Corvak {
 class CorvakStorage;
@@ -82,6 +83,8 @@ private:
     Testing::TemporarySettings m_settings;
     Testing::TemporaryFolder m_folder;
     Clock::ManualClock m_clock{fixedTime};
+    // One main store per app, each in a folder of its own under m_folder.
+    std::vector<std::unique_ptr<Corvak::CorvakStorage>> m_storages;
     std::unique_ptr<Testing::DemoPeers> m_peers;
     std::unique_ptr<Corvak::WebAuthenticationSession> m_browser;
     std::unique_ptr<Corvak::CorvakApp> m_app;
