@@ -44,8 +44,15 @@ void GoogleAccountConnection::connectAccount() {
         if (connected) {
             emit self->changed();
             emit self->statusChanged(true);
+            if (self) {
+                const bool hasEmail = connected->email && !connected->email->isEmpty();
+                emit self->connectFinished(hasEmail ? *connected->email : QStringLiteral("Unknown"));
+            }
         } else {
             self->fail(connected.error().description());
+            if (self) {
+                emit self->connectFinished(tl::unexpected(connected.error()));
+            }
         }
     });
 }

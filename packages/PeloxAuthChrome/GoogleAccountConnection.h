@@ -6,7 +6,9 @@
 // - connectAccount() runs the Google connection of the social sign-in bridge
 //   for the user; isConnecting is set before it starts and cleared on both
 //   outcomes. Success reports statusChanged(true); a failure shows its
-//   description in the error alert. A second press while one runs does nothing.
+//   description in the error alert. Either way connectFinished() carries the
+//   outcome: the Google account's e-mail ("Unknown" when it has none) or the
+//   error. A second press while one runs does nothing.
 // - disconnectAccount() first clears the Google columns of the user's profile
 //   row. Only when the back end has done so does it sign the Google client out,
 //   clear the stored tokens and report statusChanged(false); when the back end
@@ -18,6 +20,7 @@
 // Main thread.
 #pragma once
 
+#include "packages/PeloxAuth/AuthError.h"
 #include "platform/Concurrency/TaskOwner.h"
 
 #include <QObject>
@@ -64,6 +67,8 @@ signals:
     void changed();
     // True after a successful connection, false after a completed disconnection.
     void statusChanged(bool connected);
+    // The outcome of each connection: the connected account's e-mail, or why it failed.
+    void connectFinished(const PeloxAuth::Outcome<QString>& outcome);
 
 private:
     void fail(const QString& message);
