@@ -77,8 +77,13 @@ void GoogleAuthViewModel::follow() {
 }
 
 std::optional<QString> GoogleAuthViewModel::accessToken() const {
-    const auto& user = m_state.user();
-    if (!user || user->accessToken.isEmpty()) {
+    if (!m_state.isSignedIn()) {
+        return std::nullopt;
+    }
+    // As the sign-in holds it now: a refresh replaces the token in place.
+    const auto& held = m_google.currentUser();
+    const auto& user = held && held->userId == m_state.user()->userId ? held : m_state.user();
+    if (user->accessToken.isEmpty()) {
         return std::nullopt;
     }
     return user->accessToken;

@@ -220,7 +220,7 @@ TEST_F(GoogleLinkTest, DisconnectingRevokesTheGrantAndSignsOutWhateverGoogleAnsw
         EXPECT_FALSE(google->currentUser().has_value());
         const auto requests = provider.http().requestsTo(QStringLiteral("/revoke"));
         ASSERT_EQ(requests.size(), ++revocations);
-        EXPECT_EQ(QUrlQuery(QString::fromUtf8(requests.last().body)).queryItemValue(QStringLiteral("token")),
+        EXPECT_EQ(QUrlQuery(QString::fromUtf8(requests.last().body)).queryItemValue(QStringLiteral("token"), QUrl::FullyDecoded),
                   refreshToken);
     }
 }
@@ -257,6 +257,7 @@ TEST_F(GoogleLinkTest, HandsOutAValidAccessTokenOnlyWhileSignedIn) {
     EXPECT_EQ(refused.error().kind, GoogleAuthError::Kind::google);
     ASSERT_TRUE(refused.error().cause.has_value());
     EXPECT_EQ(refused.error().cause->kind, OAuth::OAuthError::Kind::invalidGrant);
+    EXPECT_FALSE(model->isSignedIn()) << "a dead grant signs the account out";
 }
 
 TEST_F(GoogleLinkTest, NoCallbackAddressBelongsToTheDesktopSignIn) {
