@@ -42,14 +42,13 @@ ConnectGoogleAccountButton::ConnectGoogleAccountButton(GoogleAccountConnection& 
         m_connection.connectAccount();
     });
     connect(&m_connection, &GoogleAccountConnection::changed, this, &ConnectGoogleAccountButton::refresh);
-    connect(&m_connection, &GoogleAccountConnection::connectFinished, this,
-            [this](const PeloxAuth::Outcome<QString>& outcome) {
-                m_errorMessage = outcome ? QString() : outcome.error().description();
-                if (m_onComplete) {
-                    m_onComplete(outcome);
-                }
-                refresh();
-            });
+    m_connection.observeConnections(this, [this](const PeloxAuth::Outcome<QString>& outcome) {
+        m_errorMessage = outcome ? QString() : outcome.error().description();
+        if (m_onComplete) {
+            m_onComplete(outcome);
+        }
+        refresh();
+    });
     refresh();
 }
 

@@ -23,8 +23,13 @@
 #include "packages/PeloxAuth/AuthError.h"
 #include "platform/Concurrency/TaskOwner.h"
 
+#include <QList>
 #include <QObject>
+#include <QPair>
+#include <QPointer>
 #include <QUuid>
+
+#include <functional>
 
 namespace OAuth {
 class GoogleSignIn;
@@ -63,15 +68,18 @@ public:
     // The alert's "OK": hides the error.
     void dismissError();
 
+    using ConnectionObserver = std::function<void(const PeloxAuth::Outcome<QString>&)>;
+    // Hears the outcome of each connection until `context` is gone.
+    void observeConnections(QObject* context, ConnectionObserver observer);
+
 signals:
     void changed();
     // True after a successful connection, false after a completed disconnection.
     void statusChanged(bool connected);
-    // The outcome of each connection: the connected account's e-mail, or why it failed.
-    void connectFinished(const PeloxAuth::Outcome<QString>& outcome);
 
 private:
     void fail(const QString& message);
+    void report(const PeloxAuth::Outcome<QString>& outcome);
 
     QUuid m_userId;
     PeloxAuth::SocialAuthService& m_social;
@@ -81,6 +89,7 @@ private:
     bool m_isConnecting = false;
     bool m_showError = false;
     QString m_errorMessage;
+    QList<QPair<QPointer<QObject>, ConnectionObserver>> m_observers;
     Concurrency::TaskOwner m_work; // last member: destroyed (and cancelled) first
 };
 
