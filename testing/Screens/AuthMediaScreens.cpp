@@ -21,6 +21,7 @@
 #include "packages/PeloxAuth/SupabaseAuthManager.h"
 #include "packages/PeloxAuth/UserLinkingService.h"
 #include "platform/AppInfo/PropertyList.h"
+#include "testing/LoopbackHttpServer.h"
 
 #include <QBuffer>
 #include <QHBoxLayout>
@@ -145,26 +146,30 @@ QByteArray demoAvatar() {
     return bytes;
 }
 
-// The cache, its folder and its network, kept for as long as the screen.
+// The cache, its folder and its network, and the picture host standing in for
+// the storage's public addresses, kept for as long as the screen.
 class AvatarCacheHolder : public QObject {
 public:
     AvatarCacheHolder(Clock::TimeSource& clock, QObject* parent)
         : QObject(parent), cache(folder.filePath(QStringLiteral("PeloxImageCache")), network, clock) {}
 
+    Testing::LoopbackHttpServer host;
     QTemporaryDir folder;
     QNetworkAccessManager network;
     PeloxAuthChrome::ImageCacheService cache;
 };
 
 std::unique_ptr<QWidget> avatars(ScreenFixture& f) {
-    auto& backend = f.peers().backend();
     const QString userFolder = f.peers().userId().toString(QUuid::WithoutBraces).toLower();
     const QString objectPath = userFolder + QStringLiteral("/avatar_1749816000.png");
-    backend.putObject(QStringLiteral("avatars"), objectPath, demoAvatar(), "image/png");
-    const QString publicRoot = backend.url().toString() + QStringLiteral("/storage/v1/object/public/avatars/");
+    const QByteArray picture = demoAvatar();
+    f.peers().backend().putObject(QStringLiteral("avatars"), objectPath, picture, "image/png");
 
     auto window = std::make_unique<PeloxComponents::ThemedSurface>(ColorRole::primaryBackground);
     auto* holder = new AvatarCacheHolder(f.clock(), window.get());
+    holder->host.route("GET", QStringLiteral("/storage/v1/object/public/avatars/") + objectPath)
+        .respond(Testing::HttpResponse::withStatus(200).withBody(picture, "image/png"));
+    const QString publicRoot = holder->host.baseUrl().toString() + QStringLiteral("/storage/v1/object/public/avatars/");
     auto* column = new QVBoxLayout(window.get());
     column->setContentsMargins(28, 28, 28, 28);
     column->setSpacing(20);
