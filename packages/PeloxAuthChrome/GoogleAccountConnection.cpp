@@ -44,8 +44,15 @@ void GoogleAccountConnection::connectAccount() {
         if (connected) {
             emit self->changed();
             emit self->statusChanged(true);
+            if (self) {
+                const bool hasEmail = connected->email && !connected->email->isEmpty();
+                self->report(hasEmail ? *connected->email : QStringLiteral("Unknown"));
+            }
         } else {
             self->fail(connected.error().description());
+            if (self) {
+                self->report(tl::unexpected(connected.error()));
+            }
         }
     });
 }
@@ -81,6 +88,21 @@ void GoogleAccountConnection::dismissError() {
         m_showError = false;
         emit changed();
     }
+}
+
+void GoogleAccountConnection::observeConnections(QObject* context, ConnectionObserver observer) {
+    m_observers.append({QPointer(context), std::move(observer)});
+}
+
+void GoogleAccountConnection::report(const PeloxAuth::Outcome<QString>& outcome) {
+    // An observer may add others or go away while it is told; tell a copy.
+    const auto observers = m_observers;
+    for (const auto& [context, observer] : observers) {
+        if (context && observer) {
+            observer(outcome);
+        }
+    }
+    m_observers.removeIf([](const auto& entry) { return entry.first.isNull(); });
 }
 
 void GoogleAccountConnection::fail(const QString& message) {

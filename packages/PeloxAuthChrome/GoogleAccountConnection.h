@@ -6,7 +6,9 @@
 // - connectAccount() runs the Google connection of the social sign-in bridge
 //   for the user; isConnecting is set before it starts and cleared on both
 //   outcomes. Success reports statusChanged(true); a failure shows its
-//   description in the error alert. A second press while one runs does nothing.
+//   description in the error alert. Either way connectFinished() carries the
+//   outcome: the Google account's e-mail ("Unknown" when it has none) or the
+//   error. A second press while one runs does nothing.
 // - disconnectAccount() first clears the Google columns of the user's profile
 //   row. Only when the back end has done so does it sign the Google client out,
 //   clear the stored tokens and report statusChanged(false); when the back end
@@ -18,10 +20,16 @@
 // Main thread.
 #pragma once
 
+#include "packages/PeloxAuth/AuthError.h"
 #include "platform/Concurrency/TaskOwner.h"
 
+#include <QList>
 #include <QObject>
+#include <QPair>
+#include <QPointer>
 #include <QUuid>
+
+#include <functional>
 
 namespace OAuth {
 class GoogleSignIn;
@@ -60,6 +68,10 @@ public:
     // The alert's "OK": hides the error.
     void dismissError();
 
+    using ConnectionObserver = std::function<void(const PeloxAuth::Outcome<QString>&)>;
+    // Hears the outcome of each connection until `context` is gone.
+    void observeConnections(QObject* context, ConnectionObserver observer);
+
 signals:
     void changed();
     // True after a successful connection, false after a completed disconnection.
@@ -67,6 +79,7 @@ signals:
 
 private:
     void fail(const QString& message);
+    void report(const PeloxAuth::Outcome<QString>& outcome);
 
     QUuid m_userId;
     PeloxAuth::SocialAuthService& m_social;
@@ -76,6 +89,7 @@ private:
     bool m_isConnecting = false;
     bool m_showError = false;
     QString m_errorMessage;
+    QList<QPair<QPointer<QObject>, ConnectionObserver>> m_observers;
     Concurrency::TaskOwner m_work; // last member: destroyed (and cancelled) first
 };
 
