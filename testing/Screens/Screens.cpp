@@ -344,6 +344,7 @@ void registerScreens(ScreenRegistry& screens) {
     registerOfflineScreens(screens);
     registerSignInScreens(screens);
     registerAutoResearchScreens(screens);
+    registerSplitAuthScreens(screens);
 }
 
 } // namespace Screens
