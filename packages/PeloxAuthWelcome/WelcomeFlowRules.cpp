@@ -4,6 +4,8 @@
 #include "packages/PeloxAuth/AuthError.h"
 #include "packages/PeloxAuthScreens/PasswordRules.h"
 
+#include "PeloxAuthDesktop/SplitAuthState.h"
+
 #include <QObject>
 
 namespace PeloxAuth {
@@ -133,10 +135,8 @@ bool isUnconfirmedAddress(const Error& error) {
 }
 
 std::optional<QUrl> legalPageAddress(const QString& setting) {
-    const QUrl url(setting, QUrl::StrictMode);
-    const auto scheme = url.scheme().toLower();
-    if (!url.isValid() || (scheme != QStringLiteral("http") && scheme != QStringLiteral("https")) ||
-        url.host().isEmpty()) {
+    QUrl url(setting, QUrl::StrictMode);
+    if (!PeloxAuthDesktop::isOpenableLegalAddress(url)) {
         return std::nullopt;
     }
     return url;
