@@ -42,11 +42,17 @@ void DesktopFormCard::themeDidChange() {
     Themed<QWidget>::themeDidChange();
 }
 
+void DesktopFormCard::setCompact(bool compact) {
+    m_compact = compact;
+    restyle();
+}
+
 void DesktopFormCard::restyle() {
     const auto& current = theme();
     const int padding = DesktopFormParts::points(current.layout().spacingLarge() + current.layout().spacingXS());
     m_rows->setContentsMargins(padding, padding, padding, padding);
-    m_rows->setSpacing(DesktopFormParts::points(current.layout().spacingLarge()));
+    m_rows->setSpacing(DesktopFormParts::points(m_compact ? current.layout().spacingMedium()
+                                                          : current.layout().spacingLarge()));
     if (auto* shadow = qobject_cast<QGraphicsDropShadowEffect*>(graphicsEffect())) {
         const auto large = current.shadows().large();
         shadow->setColor(current.resolve(large.color));

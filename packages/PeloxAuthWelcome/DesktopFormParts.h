@@ -24,6 +24,9 @@ public:
     explicit DesktopFormCard(QWidget* parent = nullptr);
 
     QVBoxLayout* rows() const { return m_rows; }
+    // Rows `spacingMedium` apart instead of `spacingLarge`, for a long form
+    // that must fit a laptop window.
+    void setCompact(bool compact);
     void themeDidChange() override;
 
 protected:
@@ -32,6 +35,7 @@ protected:
 private:
     void restyle();
     QVBoxLayout* m_rows;
+    bool m_compact = false;
 };
 
 // A text button in a theme colour and font, without frame.

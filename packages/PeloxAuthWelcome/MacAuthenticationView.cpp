@@ -17,6 +17,7 @@
 
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace PeloxAuth {
@@ -30,10 +31,22 @@ MacAuthenticationView::MacAuthenticationView(SupabaseAuthManager& auth, ProfileS
     setMinimumSize(minimumContentSize);
     m_backdrop = new AuthBackdrop(this);
     m_backdrop->lower();
-    auto* row = new QHBoxLayout(this);
+    // A window shorter than a screen scrolls the screen instead of cutting it off.
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("auth.scroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setAttribute(Qt::WA_TranslucentBackground);
+    scroll->viewport()->setAutoFillBackground(false);
+    auto* page = new QWidget(scroll);
+    page->setAutoFillBackground(false);
+    auto* row = new QHBoxLayout(page);
     row->setContentsMargins(24, 24, 24, 24);
     row->addStretch(1);
-    auto* column = new QWidget(this);
+    auto* column = new QWidget(page);
     column->setObjectName(QStringLiteral("auth.screenColumn"));
     column->setMaximumWidth(screenMaxWidth);
     column->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
@@ -41,6 +54,8 @@ MacAuthenticationView::MacAuthenticationView(SupabaseAuthManager& auth, ProfileS
     m_column->setContentsMargins(0, 0, 0, 0);
     row->addWidget(column, 100);
     row->addStretch(1);
+    scroll->setWidget(page);
+    outer->addWidget(scroll);
     present(AuthMode::welcome, std::nullopt);
 }
 
@@ -71,8 +86,7 @@ void MacAuthenticationView::present(AuthMode mode, std::optional<AuthFlowAnimati
         m_screen->hide();
         m_screen->deleteLater();
     }
-    delete m_transition;
-    m_transition = nullptr;
+    delete m_transition.data();
     m_mode = mode;
     auto* holder = new QWidget(m_column->parentWidget());
     holder->setObjectName(QStringLiteral("auth.screen"));

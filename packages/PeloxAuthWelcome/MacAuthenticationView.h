@@ -107,7 +107,7 @@ private:
     QVBoxLayout* m_column;
     QPointer<QWidget> m_screen;
     QPointer<MacWelcomeView> m_welcome;
-    PeloxDesignSystem::MotionAware* m_transition = nullptr;
+    QPointer<PeloxDesignSystem::MotionAware> m_transition;
     int m_socialRunning = 0;
     bool m_googleRunning = false;
     std::list<Concurrency::TaskOwner> m_appleSignIns;

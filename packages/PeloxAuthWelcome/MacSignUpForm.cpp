@@ -194,6 +194,7 @@ MacSignUpForm::MacSignUpForm(SupabaseAuthManager& authManager, ProfileService* p
     m_cardWrapper = new QVBoxLayout(wrapper);
     m_cardWrapper->setContentsMargins(0, 0, 0, 0);
     auto* card = new DesktopFormCard(wrapper);
+    card->setCompact(true);
     m_cardWrapper->addWidget(card);
     auto* rows = card->rows();
     const auto field = [&](MacEntryField* made, const char* name, const QString& initial) {

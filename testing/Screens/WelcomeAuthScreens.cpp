@@ -70,7 +70,8 @@ void typeInto(QWidget& root, const char* name, const QString& text) {
 } // namespace
 
 void registerWelcomeAuthScreens(ScreenRegistry& screens) {
-    constexpr QSize size = PeloxAuth::MacAuthenticationView::minimumContentSize;
+    // A laptop window; the flow itself lays out at no less than 960 by 640.
+    constexpr QSize size = ScreenRegistry::mainWindowSize;
     using PeloxAuth::AuthMode;
     screens.add(QStringLiteral("welcome-screen"), size, welcomeScreen(AuthMode::welcome, {}));
     screens.add(QStringLiteral("welcome-signin"), size, welcomeScreen(AuthMode::signIn, [](auto& view) {
