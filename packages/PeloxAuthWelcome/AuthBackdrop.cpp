@@ -42,7 +42,7 @@ void AuthBackdrop::paintEvent(QPaintEvent*) {
         painter.drawImage(target, m_picture);
     } else {
         const auto& current = theme();
-        const QSize meshSize = (size() / 8).expandedTo(QSize(8, 8));
+        const QSize meshSize = (size() / 4).expandedTo(QSize(8, 8));
         if (m_mesh.isNull() || m_meshFor != meshSize || m_meshTheme != current.serial()) {
             m_mesh = authBackdropMesh(current.color(ColorRole::brandPrimary), current.color(ColorRole::brandSecondary))
                          .render(meshSize, current.colorScheme());

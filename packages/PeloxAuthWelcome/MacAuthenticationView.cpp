@@ -42,7 +42,6 @@ MacAuthenticationView::MacAuthenticationView(SupabaseAuthManager& auth, ProfileS
     scroll->setAttribute(Qt::WA_TranslucentBackground);
     scroll->viewport()->setAutoFillBackground(false);
     auto* page = new QWidget(scroll);
-    page->setAutoFillBackground(false);
     auto* row = new QHBoxLayout(page);
     row->setContentsMargins(24, 24, 24, 24);
     row->addStretch(1);
@@ -55,6 +54,8 @@ MacAuthenticationView::MacAuthenticationView(SupabaseAuthManager& auth, ProfileS
     row->addWidget(column, 100);
     row->addStretch(1);
     scroll->setWidget(page);
+    // setWidget() fills the page; the backdrop must show through.
+    page->setAutoFillBackground(false);
     outer->addWidget(scroll);
     present(AuthMode::welcome, std::nullopt);
 }

@@ -119,9 +119,9 @@ MacEmailVerificationView::MacEmailVerificationView(SupabaseAuthManager& authMana
     m_resend = new WelcomeCapsuleButton(tr("Resend Email"), WelcomeButtonStyle::resend(), column);
     m_resend->setObjectName(QStringLiteral("verify.resend"));
     m_resend->setKeepsTitleWhileLoading(true);
-    m_resend->setMaximumWidth(320);
+    m_resend->setFixedWidth(320);
     connect(m_resend, &QAbstractButton::clicked, this, &MacEmailVerificationView::resend);
-    actions->addWidget(m_resend);
+    actions->addWidget(m_resend, 0, Qt::AlignHCenter);
     auto* back = new WelcomeLinkButton(tr("Back to Sign In"), column, FontRole::caption, 0.7, false);
     back->setObjectName(QStringLiteral("verify.back"));
     connect(back, &QAbstractButton::clicked, this, [this] {
