@@ -28,7 +28,9 @@ void registerGlossaryScreens(ScreenRegistry& screens);
 void registerWhatsNewScreens(ScreenRegistry& screens);
 void registerOfflineScreens(ScreenRegistry& screens);
 void registerSignInScreens(ScreenRegistry& screens);
+void registerWelcomeAuthScreens(ScreenRegistry& screens);
 void registerAutoResearchScreens(ScreenRegistry& screens);
 void registerAuthMediaScreens(ScreenRegistry& screens);
+void registerSplitAuthScreens(ScreenRegistry& screens);
 
 } // namespace Screens

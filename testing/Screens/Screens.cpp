@@ -343,8 +343,10 @@ void registerScreens(ScreenRegistry& screens) {
     registerWhatsNewScreens(screens);
     registerOfflineScreens(screens);
     registerSignInScreens(screens);
+    registerWelcomeAuthScreens(screens);
     registerAutoResearchScreens(screens);
     registerAuthMediaScreens(screens);
+    registerSplitAuthScreens(screens);
 }
 
 } // namespace Screens

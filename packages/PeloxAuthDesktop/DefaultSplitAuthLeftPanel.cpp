@@ -1,0 +1,203 @@
+#include "PeloxAuthDesktop/DefaultSplitAuthLeftPanel.h"
+
+#include "packages/PeloxAuth/AppConfig.h"
+#include "PeloxComponents/Background/ApplicationImages.h"
+
+#include <QPainter>
+#include <QTextOption>
+
+#include <cmath>
+#include <optional>
+
+namespace PeloxAuthDesktop {
+
+using PeloxComponents::ColorRole;
+using PeloxComponents::ColorScheme;
+using PeloxComponents::FontRole;
+using PeloxComponents::MeshGradientSpec;
+
+namespace {
+
+constexpr int logoSize = 80;
+constexpr int subtitleWidth = 260;
+constexpr double veilOpacity = 0.15;
+// The mesh is drawn at this fraction of the panel and scaled up.
+constexpr int meshScale = 4;
+
+double cross(QPointF a, QPointF b) {
+    return a.x() * b.y() - a.y() * b.x();
+}
+
+// The cell coordinates (u, v) of `p` inside the quadrilateral a (top left),
+// b (top right), c (bottom left), d (bottom right), by inverting the bilinear
+// map; nothing when p lies outside it.
+std::optional<QPointF> inverseBilinear(QPointF p, QPointF a, QPointF b, QPointF c, QPointF d) {
+    constexpr double tolerance = 1e-9;
+    const QPointF e = b - a;
+    const QPointF f = c - a;
+    const QPointF g = a - b + d - c;
+    const QPointF h = p - a;
+    const double k2 = cross(g, f);
+    const double k1 = cross(e, f) + cross(h, g);
+    const double k0 = cross(h, e);
+    const auto uFor = [&](double v) {
+        const double x = e.x() + g.x() * v;
+        const double y = e.y() + g.y() * v;
+        return std::abs(x) > std::abs(y) ? (h.x() - f.x() * v) / x : (h.y() - f.y() * v) / y;
+    };
+    const auto inside = [](double u, double v) {
+        constexpr double slack = 1e-6;
+        return u >= -slack && u <= 1 + slack && v >= -slack && v <= 1 + slack;
+    };
+    if (std::abs(k2) < tolerance) {
+        if (std::abs(k1) < tolerance) {
+            return std::nullopt;
+        }
+        const double v = -k0 / k1;
+        const double u = uFor(v);
+        return inside(u, v) ? std::optional(QPointF(u, v)) : std::nullopt;
+    }
+    const double discriminant = k1 * k1 - 4 * k0 * k2;
+    if (discriminant < 0) {
+        return std::nullopt;
+    }
+    const double root = std::sqrt(discriminant);
+    for (const double v : {(-k1 - root) / (2 * k2), (-k1 + root) / (2 * k2)}) {
+        const double u = uFor(v);
+        if (inside(u, v)) {
+            return QPointF(u, v);
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+DefaultSplitAuthLeftPanel::DefaultSplitAuthLeftPanel(QString backgroundImageName, const PeloxAuth::AppConfig& config,
+                                                     QWidget* parent)
+    : Themed<QWidget>(parent), m_backgroundImageName(std::move(backgroundImageName)), m_config(config) {
+    setObjectName(QStringLiteral("split.sidePanel"));
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setAccessibleName(title());
+    setAccessibleDescription(subtitle());
+}
+
+MeshGradientSpec DefaultSplitAuthLeftPanel::brandMesh(const PeloxComponents::Theme& theme) {
+    const auto colors = theme.colors();
+    const auto p = colors->brandPrimary();
+    const auto s = colors->brandSecondary();
+    MeshGradientSpec mesh;
+    mesh.points = {QPointF(0, 0),   QPointF(0.5, 0),   QPointF(1, 0),   QPointF(0, 0.5), QPointF(0.7, 0.4),
+                   QPointF(1, 0.5), QPointF(0, 1),     QPointF(0.5, 1), QPointF(1, 1)};
+    mesh.colors = {p.opacity(0.9), s.opacity(0.8), p.opacity(0.85), s.opacity(0.75), p,
+                   s.opacity(0.9), p.opacity(0.8), s.opacity(0.85), p.opacity(0.9)};
+    return mesh;
+}
+
+QColor DefaultSplitAuthLeftPanel::meshColorAt(const MeshGradientSpec& mesh, QPointF unit, ColorScheme scheme) {
+    // Find the cell of the moved grid that holds the point and its position in
+    // that cell, then blend as on the regular grid at that position.
+    const auto& pts = mesh.points;
+    for (int row = 0; row < 2; ++row) {
+        for (int column = 0; column < 2; ++column) {
+            const auto at = [&](int r, int c) { return pts[static_cast<std::size_t>(r * 3 + c)]; };
+            const auto cell = inverseBilinear(unit, at(row, column), at(row, column + 1), at(row + 1, column),
+                                              at(row + 1, column + 1));
+            if (cell) {
+                const QPointF grid((column + std::clamp(cell->x(), 0.0, 1.0)) / 2,
+                                   (row + std::clamp(cell->y(), 0.0, 1.0)) / 2);
+                return mesh.colorAt(grid, scheme);
+            }
+        }
+    }
+    return mesh.colorAt(unit, scheme);
+}
+
+bool DefaultSplitAuthLeftPanel::showsBackgroundPicture() const {
+    return !PeloxComponents::ApplicationImages::image(m_backgroundImageName).isNull();
+}
+
+QString DefaultSplitAuthLeftPanel::title() const {
+    return m_config.appName;
+}
+
+QString DefaultSplitAuthLeftPanel::subtitle() const {
+    return m_config.appDescription;
+}
+
+void DefaultSplitAuthLeftPanel::themeDidChange() {
+    m_mesh = {};
+    Themed<QWidget>::themeDidChange();
+}
+
+QImage DefaultSplitAuthLeftPanel::meshImage() {
+    const auto& resolved = theme();
+    const QSize size((width() + meshScale - 1) / meshScale, (height() + meshScale - 1) / meshScale);
+    if (m_mesh.isNull() || m_meshSize != size || m_meshTheme != resolved.serial()) {
+        const MeshGradientSpec mesh = brandMesh(resolved.theme());
+        QImage image(size.expandedTo(QSize(2, 2)), QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        const double w = image.width() - 1;
+        const double h = image.height() - 1;
+        for (int y = 0; y < image.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < image.width(); ++x) {
+                line[x] = meshColorAt(mesh, {x / w, y / h}, resolved.colorScheme()).rgba();
+            }
+        }
+        m_mesh = image;
+        m_meshSize = size;
+        m_meshTheme = resolved.serial();
+    }
+    return m_mesh;
+}
+
+void DefaultSplitAuthLeftPanel::paintEvent(QPaintEvent*) {
+    const auto& resolved = theme();
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QImage picture = PeloxComponents::ApplicationImages::image(m_backgroundImageName);
+    if (!picture.isNull()) {
+        // Fill the panel, keeping the aspect, centred and cropped.
+        const QSize scaled = picture.size().scaled(size(), Qt::KeepAspectRatioByExpanding);
+        painter.drawImage(QRect(QPoint((width() - scaled.width()) / 2, (height() - scaled.height()) / 2), scaled),
+                          picture);
+    } else {
+        painter.drawImage(rect(), meshImage());
+    }
+    painter.fillRect(rect(), QColor::fromRgbF(0, 0, 0, veilOpacity));
+
+    // The content column, centred as a whole.
+    const double spacing = resolved.layout().spacingSmall();
+    const QImage logo = PeloxComponents::ApplicationImages::image(m_config.logoImageName);
+    QFont titleFont = resolved.font(FontRole::largeTitle);
+    titleFont.setBold(true);
+    const QFont subtitleFont = resolved.font(FontRole::subheadline);
+    const int column = std::min(subtitleWidth, std::max(1, width() - 32));
+    const QRect subtitleBounds = QFontMetrics(subtitleFont).boundingRect(
+        QRect(0, 0, column, 10000), Qt::AlignHCenter | Qt::TextWordWrap, subtitle());
+    const int titleHeight = QFontMetrics(titleFont).height();
+    double total = titleHeight + spacing + subtitleBounds.height();
+    if (!logo.isNull()) {
+        total += logoSize + spacing;
+    }
+    double top = (height() - total) / 2;
+    if (!logo.isNull()) {
+        const QSize fitted = logo.size().scaled(logoSize, logoSize, Qt::KeepAspectRatio);
+        painter.drawImage(QRectF((width() - fitted.width()) / 2.0, top + (logoSize - fitted.height()) / 2.0,
+                                 fitted.width(), fitted.height()),
+                          logo);
+        top += logoSize + spacing;
+    }
+    painter.setPen(Qt::white);
+    painter.setFont(titleFont);
+    painter.drawText(QRectF(0, top, width(), titleHeight), Qt::AlignHCenter | Qt::AlignVCenter, title());
+    top += titleHeight + spacing;
+    painter.setPen(QColor::fromRgbF(1, 1, 1, 0.8F));
+    painter.setFont(subtitleFont);
+    painter.drawText(QRectF((width() - column) / 2.0, top, column, subtitleBounds.height() + 2),
+                     Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, subtitle());
+}
+
+} // namespace PeloxAuthDesktop
