@@ -3,6 +3,7 @@
 #include "Corvak/Account/BackendSession.h"
 #include "Corvak/Shell/CorvakApp.h"
 #include "Corvak/Shell/WindowRoot.h"
+#include "packages/PeloxAuth/SocialAuthService.h"
 #include "packages/PeloxAuth/SupabaseAuthManager.h"
 #include "packages/PeloxAuthScreens/SetNewPasswordView.h"
 #include "packages/PeloxAuthScreens/SignInPortal.h"
@@ -156,7 +157,16 @@ void SignInGateView::showContent() {
         delete m_windowRoot; // resets the window's feature state
     }
     if (m_auth && !m_portal) {
-        m_portal = new PeloxAuth::SignInPortal(*m_auth, nullptr, {}, {}, m_form);
+        // The social rows follow the configuration switches; their service is
+        // built from the back end on the first press.
+        auto* backend = dynamic_cast<BackendSession*>(&m_session);
+        QPointer<BackendSession> weakBackend(backend);
+        m_portal = new PeloxAuth::SignInPortal(*m_auth, &backend->profileService(),
+                                               PeloxAuth::SocialSwitches::from(backend->appConfig()),
+                                               [weakBackend]() -> std::unique_ptr<PeloxAuth::SocialAuthService> {
+                                                   return weakBackend ? weakBackend->makeSocialAuth() : nullptr;
+                                               },
+                                               m_form);
         m_form->layout()->addWidget(m_portal);
     }
     m_stack->setCurrentWidget(m_form);

@@ -28,6 +28,7 @@ void registerGlossaryScreens(ScreenRegistry& screens);
 void registerWhatsNewScreens(ScreenRegistry& screens);
 void registerOfflineScreens(ScreenRegistry& screens);
 void registerSignInScreens(ScreenRegistry& screens);
+void registerAuthTemplateScreens(ScreenRegistry& screens);
 void registerAutoResearchScreens(ScreenRegistry& screens);
 
 } // namespace Screens

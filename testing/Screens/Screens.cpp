@@ -343,6 +343,7 @@ void registerScreens(ScreenRegistry& screens) {
     registerWhatsNewScreens(screens);
     registerOfflineScreens(screens);
     registerSignInScreens(screens);
+    registerAuthTemplateScreens(screens);
     registerAutoResearchScreens(screens);
 }
 
