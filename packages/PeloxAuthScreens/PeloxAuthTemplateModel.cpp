@@ -64,9 +64,9 @@ const QString& PeloxAuthFieldSlots::operator[](PeloxAuthField::Kind kind) const 
     return username;
 }
 
-bool requiredFieldsFilled(const QList<PeloxAuthField>& fields, const PeloxAuthFieldSlots& slots) {
+bool requiredFieldsFilled(const QList<PeloxAuthField>& fields, const PeloxAuthFieldSlots& names) {
     for (const auto& field : fields) {
-        if (field.isRequired && slots[field.kind].trimmed().isEmpty()) {
+        if (field.isRequired && names[field.kind].trimmed().isEmpty()) {
             return false;
         }
     }
@@ -99,17 +99,17 @@ bool canSubmit(const PeloxEmailAuthConfiguration& configuration, PeloxAuthTempla
     }
     return PasswordRules::graphemeCount(form.password) >= configuration.minimumPasswordLength &&
            PasswordRules::canonicallyEqual(form.password, form.confirmPassword) &&
-           requiredFieldsFilled(configuration.signUpFields, form.slots);
+           requiredFieldsFilled(configuration.signUpFields, form.names);
 }
 
 PeloxSignUpRequest signUpRequest(const PeloxEmailAuthForm& form) {
     PeloxSignUpRequest request;
     request.email = form.email;
     request.password = form.password;
-    request.username = trimmedOrNone(form.slots.username);
-    request.firstName = trimmedOrNone(form.slots.firstName);
-    request.lastName = trimmedOrNone(form.slots.lastName);
-    request.displayName = trimmedOrNone(form.slots.displayName);
+    request.username = trimmedOrNone(form.names.username);
+    request.firstName = trimmedOrNone(form.names.firstName);
+    request.lastName = trimmedOrNone(form.names.lastName);
+    request.displayName = trimmedOrNone(form.names.displayName);
     return request;
 }
 
@@ -194,10 +194,10 @@ PeloxProfileSetupForm PeloxProfileSetupForm::seeded(const std::optional<PeloxPro
     if (!profile) {
         return form;
     }
-    form.slots.username = profile->username.value_or(QString());
-    form.slots.firstName = profile->firstName.value_or(QString());
-    form.slots.lastName = profile->lastName.value_or(QString());
-    form.slots.displayName = profile->displayName.value_or(QString());
+    form.names.username = profile->username.value_or(QString());
+    form.names.firstName = profile->firstName.value_or(QString());
+    form.names.lastName = profile->lastName.value_or(QString());
+    form.names.displayName = profile->displayName.value_or(QString());
     form.avatarURL = profile->avatarURL ? profile->avatarURL->toString(QUrl::FullyEncoded) : QString();
     return form;
 }
@@ -205,16 +205,16 @@ PeloxProfileSetupForm PeloxProfileSetupForm::seeded(const std::optional<PeloxPro
 namespace ProfileSetupRules {
 
 bool canSubmit(const PeloxProfileSetupConfiguration& configuration, const PeloxProfileSetupForm& form) {
-    return requiredFieldsFilled(configuration.fields, form.slots);
+    return requiredFieldsFilled(configuration.fields, form.names);
 }
 
 PeloxProfilePatch patch(QUuid userId, const PeloxProfileSetupForm& form) {
     PeloxProfilePatch patch;
     patch.id = userId;
-    patch.username = trimmedOrNone(form.slots.username);
-    patch.firstName = trimmedOrNone(form.slots.firstName);
-    patch.lastName = trimmedOrNone(form.slots.lastName);
-    patch.displayName = trimmedOrNone(form.slots.displayName);
+    patch.username = trimmedOrNone(form.names.username);
+    patch.firstName = trimmedOrNone(form.names.firstName);
+    patch.lastName = trimmedOrNone(form.names.lastName);
+    patch.displayName = trimmedOrNone(form.names.displayName);
     // Only a web address is stored as a picture's address: anything else
     // (a relative text, another scheme) is left out rather than written.
     if (const auto text = trimmedOrNone(form.avatarURL)) {

@@ -1,7 +1,7 @@
 // The values and rules behind the package's four screen templates (e-mail
 // sign-in and sign-up, password reset, profile set-up, permission education):
 // their configurations, the extra text fields of a form (PeloxAuthField), the
-// form's name slots, and the pure rules the templates apply: when a form may
+// form's name values, and the pure rules the templates apply: when a form may
 // be submitted, what a sign-up request or a profile patch carries, and which
 // social providers get a button. The templates own only the form; the rules
 // here are tested by table.
@@ -57,7 +57,7 @@ struct PeloxAuthFieldSlots {
 };
 
 // Whether every required field's slot holds more than white space.
-bool requiredFieldsFilled(const QList<PeloxAuthField>& fields, const PeloxAuthFieldSlots& slots);
+bool requiredFieldsFilled(const QList<PeloxAuthField>& fields, const PeloxAuthFieldSlots& names);
 // The text without white space and line breaks at either end; none when that
 // leaves nothing.
 std::optional<QString> trimmedOrNone(const QString& text);
@@ -90,7 +90,7 @@ struct PeloxEmailAuthForm {
     QString email;
     QString password;
     QString confirmPassword;
-    PeloxAuthFieldSlots slots;
+    PeloxAuthFieldSlots names;
 };
 
 namespace EmailAuthRules {
@@ -101,7 +101,7 @@ PeloxTemplateHeaderText header(const PeloxEmailAuthConfiguration& configuration,
 // confirmation and every required field filled.
 bool canSubmit(const PeloxEmailAuthConfiguration& configuration, PeloxAuthTemplateMode mode,
                const PeloxEmailAuthForm& form);
-// E-mail and password exactly as typed, the four name slots trimmed (absent
+// E-mail and password exactly as typed, the four name values trimmed (absent
 // when blank), no metadata.
 PeloxSignUpRequest signUpRequest(const PeloxEmailAuthForm& form);
 // The providers that get a button: Google, Apple, GitHub, in this order,
@@ -143,9 +143,9 @@ struct PeloxProfileSetupConfiguration {
     bool operator==(const PeloxProfileSetupConfiguration&) const = default;
 };
 
-// The profile set-up form: the four name slots and the avatar text.
+// The profile set-up form: the four name values and the avatar text.
 struct PeloxProfileSetupForm {
-    PeloxAuthFieldSlots slots;
+    PeloxAuthFieldSlots names;
     QString avatarURL;
 
     // Seeded from an existing profile: its names as they are, the avatar's

@@ -238,7 +238,7 @@ bool PeloxEmailAuthTemplate::canSubmit() const {
 }
 
 void PeloxEmailAuthTemplate::setSlot(PeloxAuthField::Kind kind, const QString& text) {
-    m_form.slots[kind] = text;
+    m_form.names[kind] = text;
     // Every field of the kind shows the slot's text.
     for (const auto& [field, input] : m_extraFields) {
         if (field.kind == kind) {
@@ -417,7 +417,7 @@ PeloxProfileSetupTemplate::PeloxProfileSetupTemplate(PeloxProfileSetupConfigurat
                                                   TextContentTypeBridge::name, KeyboardBridge::defaultKeyboard},
                                                  fields);
         input->setObjectName(QStringLiteral("template.field.") + field.id);
-        input->setText(m_form.slots[field.kind]);
+        input->setText(m_form.names[field.kind]);
         connect(input, &PeloxTemplateTextField::textEdited, this,
                 [this, kind = field.kind](const QString& text) { setSlot(kind, text); });
         fields->column()->addWidget(input);
@@ -453,7 +453,7 @@ bool PeloxProfileSetupTemplate::canSubmit() const {
 }
 
 void PeloxProfileSetupTemplate::setSlot(PeloxAuthField::Kind kind, const QString& text) {
-    m_form.slots[kind] = text;
+    m_form.names[kind] = text;
     for (const auto& [field, input] : m_fields) {
         if (field.kind == kind) {
             input->setText(text);

@@ -24,8 +24,8 @@ PeloxEmailAuthConfiguration configuration(QList<PeloxAuthField> signUpFields = {
     return value;
 }
 
-PeloxEmailAuthForm form(QString email, QString password, QString confirm = {}, PeloxAuthFieldSlots slots = {}) {
-    return {std::move(email), std::move(password), std::move(confirm), std::move(slots)};
+PeloxEmailAuthForm form(QString email, QString password, QString confirm = {}, PeloxAuthFieldSlots names = {}) {
+    return {std::move(email), std::move(password), std::move(confirm), std::move(names)};
 }
 
 TEST(EmailAuthRules, SubmissionNeedsAnAddressAPasswordAndInSignUpTheRest) {
@@ -160,10 +160,10 @@ TEST(PeloxAuthField, ReadyMadeFieldsAndSlots) {
     for (const auto& c : cases) {
         EXPECT_EQ(c.field, c.expected) << c.expected.id.toStdString();
     }
-    PeloxAuthFieldSlots slots;
-    slots[PeloxAuthField::Kind::lastName] = QStringLiteral("Lovelace");
-    EXPECT_EQ(slots.lastName, QStringLiteral("Lovelace"));
-    EXPECT_TRUE(slots.firstName.isEmpty());
+    PeloxAuthFieldSlots names;
+    names[PeloxAuthField::Kind::lastName] = QStringLiteral("Lovelace");
+    EXPECT_EQ(names.lastName, QStringLiteral("Lovelace"));
+    EXPECT_TRUE(names.firstName.isEmpty());
 }
 
 TEST(PasswordResetRules, TheSendButtonNeedsAnAtSignAndADot) {
@@ -211,9 +211,9 @@ TEST(ProfileSetupRules, SeedingAndTheSubmissionTest) {
     profile.firstName = QStringLiteral("Ada");
     profile.avatarURL = QUrl(QStringLiteral("https://cdn.example.com/ada.png"));
     const auto seeded = PeloxProfileSetupForm::seeded(profile);
-    EXPECT_EQ(seeded.slots.displayName, QStringLiteral(" The Countess "));
-    EXPECT_EQ(seeded.slots.firstName, QStringLiteral("Ada"));
-    EXPECT_TRUE(seeded.slots.lastName.isEmpty());
+    EXPECT_EQ(seeded.names.displayName, QStringLiteral(" The Countess "));
+    EXPECT_EQ(seeded.names.firstName, QStringLiteral("Ada"));
+    EXPECT_TRUE(seeded.names.lastName.isEmpty());
     EXPECT_EQ(seeded.avatarURL, QStringLiteral("https://cdn.example.com/ada.png"));
     EXPECT_EQ(PeloxProfileSetupForm::seeded(std::nullopt), PeloxProfileSetupForm{});
     // A display name with no field on screen still travels, trimmed.
@@ -227,7 +227,7 @@ TEST(ProfileSetupRules, SeedingAndTheSubmissionTest) {
     } cases[] = {{"", false}, {"  ", false}, {"Lovelace", true}};
     for (const auto& c : cases) {
         PeloxProfileSetupForm f;
-        f.slots.lastName = QString::fromLatin1(c.lastName);
+        f.names.lastName = QString::fromLatin1(c.lastName);
         EXPECT_EQ(ProfileSetupRules::canSubmit(config, f), c.expected) << c.lastName;
     }
     config.fields.clear();

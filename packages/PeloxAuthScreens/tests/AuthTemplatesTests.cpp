@@ -310,7 +310,7 @@ TEST_F(TemplatesTest, AFailedProfileSaveShowsItsSentenceAndKeepsTheEntries) {
     primary(view)->click();
     ASSERT_TRUE(Testing::waitUntil([&] { return !view.isWorking(); }));
     EXPECT_EQ(bannerText(view, "template.errorBanner"), errorDescription(AuthError::profileNotFound));
-    EXPECT_EQ(view.form().slots.username, QStringLiteral("ada"));
+    EXPECT_EQ(view.form().names.username, QStringLiteral("ada"));
     EXPECT_EQ(view.findChild<QWidget*>(QStringLiteral("template.avatarURL")), nullptr);
 }
 

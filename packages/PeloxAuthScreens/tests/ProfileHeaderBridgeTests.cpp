@@ -5,6 +5,7 @@
 #include "packages/PeloxAuth/ProfileService.h"
 #include "packages/PeloxAuth/tests/AuthFixture.h"
 #include "packages/PeloxAuthScreens/ProfileHeaderBridge.h"
+#include "platform/Backend/JsonText.h"
 #include "testing/TemporaryFolder.h"
 
 #include <QSettings>
@@ -95,7 +96,7 @@ protected:
 
     QString avatarColumn() {
         const auto rows = fake.rows(QStringLiteral("profiles"));
-        return rows.isEmpty() ? QString() : Backend::Json::text(rows.first(), "avatar_url");
+        return rows.isEmpty() ? QString() : Backend::Json::text(rows.first(), "avatar_url").value_or(QString());
     }
 
     int profileWrites() {
