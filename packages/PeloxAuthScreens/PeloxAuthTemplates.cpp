@@ -120,7 +120,6 @@ void PeloxTemplateBannerSlot::setMessage(const std::optional<QString>& message) 
     if (message && !m_banner) {
         m_banner = new PeloxTemplateBanner(*message, m_tone, this);
         layout()->addWidget(m_banner);
-        layout()->setAlignment(m_banner, Qt::AlignLeft);
     }
     setVisible(m_banner != nullptr);
 }

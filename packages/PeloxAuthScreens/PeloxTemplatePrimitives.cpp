@@ -258,7 +258,9 @@ PeloxTemplateBanner::PeloxTemplateBanner(QString message, PeloxTemplateBannerTon
     : Themed<QWidget>(parent), m_tone(tone) {
     setObjectName(tone == PeloxTemplateBannerTone::error ? QStringLiteral("template.errorBanner")
                                                          : QStringLiteral("template.successBanner"));
-    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+    // A wrapping message needs the width it is given to find its height, so
+    // the banner takes the column's width and sizes its height from it.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
     auto* row = new QHBoxLayout(this);
     m_symbol = new QLabel(this);
     row->addWidget(m_symbol, 0, Qt::AlignTop);

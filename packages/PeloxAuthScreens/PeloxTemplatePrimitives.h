@@ -6,7 +6,8 @@
 //   colour) at most 520 points wide, centred at the top;
 // - PeloxTemplateHeader: symbol badge, upper-cased eyebrow, title, subtitle;
 // - PeloxTemplateIcon: a symbol on a circle of the accent surface;
-// - PeloxTemplateBanner: an error or success message box, as wide as its text;
+// - PeloxTemplateBanner: an error or success message box across the column,
+//   its message wrapping onto as many lines as it needs;
 // - PeloxTemplateTextField: a labelled single-line input, plain or masked,
 //   whose symbol and border turn to the focus colours while it has focus;
 // - PeloxTemplatePrimaryButton: a full-width filled button with a loading
