@@ -10,6 +10,7 @@
 #include "packages/PeloxAuth/NotificationCenter.h"
 #include "packages/PeloxAuth/ProfileService.h"
 #include "packages/PeloxAuth/ReachabilityMonitor.h"
+#include "packages/PeloxAuth/SocialAuthService.h"
 #include "packages/PeloxAuth/SupabaseAuthManager.h"
 #include "packages/PeloxAuth/SupabaseClientFactory.h"
 #include "packages/PeloxAuth/SupabaseProfileProvider.h"
@@ -71,6 +72,7 @@ BackendFactory::Result BackendSession::make(const AppConfiguration& configuratio
         return BackendFactory::Result(*refusal);
     }
     const auto& clock = options.clock ? *options.clock : static_cast<const Clock::TimeSource&>(Clock::SystemClock::shared());
+    self.m_clock = &clock;
     self.m_secrets = options.secretStore ? options.secretStore : std::make_shared<OAuth::KeychainSecretStore>();
     self.m_network = std::make_unique<QNetworkAccessManager>();
 
@@ -168,6 +170,11 @@ BackendFactory::Result BackendSession::make(const AppConfiguration& configuratio
                          });
     };
     return BackendFactory::Result(std::move(services));
+}
+
+std::unique_ptr<PeloxAuth::SocialAuthService> BackendSession::makeSocialAuth() const {
+    return std::make_unique<PeloxAuth::SocialAuthService>(*m_client, nullptr, *m_google, *m_googleTokens,
+                                                          PeloxAuth::UserLinkingService::shared(), *m_config, *m_clock);
 }
 
 bool BackendSession::isAuthenticated() const {

@@ -53,6 +53,7 @@ class AppConfig;
 class AuthMenuState;
 class GoogleTokenManager;
 class ProfileService;
+class SocialAuthService;
 class SupabaseAuthManager;
 class SupabaseProfileProvider;
 }
@@ -98,6 +99,12 @@ public:
     PeloxAuth::GoogleTokenManager& googleTokens() const { return *m_googleTokens; }
     const std::shared_ptr<PeloxAuth::SupabaseProfileProvider>& profileProvider() const { return m_provider; }
     PeloxAuth::AuthMenuState& menuState() const { return *m_menuState; }
+    const PeloxAuth::AppConfig& appConfig() const { return *m_config; }
+    // A new social sign-in service on this back end's client, its Google
+    // sign-in and token manager, without a session owner attached (the
+    // session owner follows the client's sign-in by itself). Google and Apple
+    // run through the system browser.
+    std::unique_ptr<PeloxAuth::SocialAuthService> makeSocialAuth() const;
 
     QCoro::Task<bool> isSuperAdmin(QUuid userID);
 
@@ -106,6 +113,7 @@ private:
     void setSignInError(QString text);
 
     std::unique_ptr<PeloxAuth::AppConfig> m_config;
+    const Clock::TimeSource* m_clock = nullptr;
     std::unique_ptr<QNetworkAccessManager> m_network;
     std::shared_ptr<OAuth::SecretStore> m_secrets;
     std::unique_ptr<Backend::BackendClient> m_client;

@@ -3,6 +3,11 @@
 #include "Corvak/Account/BackendSession.h"
 #include "Corvak/Shell/CorvakApp.h"
 #include "Corvak/Shell/WindowRoot.h"
+#include "PeloxAuthChrome/OfflineStatusBanner.h"
+#include "PeloxAuthChrome/OfflineUnauthenticatedView.h"
+#include "packages/PeloxAuth/ReachabilityMonitor.h"
+#include "packages/PeloxAuth/SocialAuthService.h"
+#include "packages/PeloxAuthScreens/AuthGateView.h"
 #include "packages/PeloxAuth/SupabaseAuthManager.h"
 #include "packages/PeloxAuthScreens/SetNewPasswordView.h"
 #include "packages/PeloxAuthScreens/SignInPortal.h"
@@ -43,6 +48,11 @@ SignInGateView::SignInGateView(CorvakApp& app, QString windowID, std::function<v
         auto* layout = new QVBoxLayout(m_form);
         layout->setContentsMargins(0, 0, 0, 0);
         connect(m_auth, &PeloxAuth::SupabaseAuthManager::isPasswordRecoveryChanged, this, &SignInGateView::showContent);
+        m_reachability = &PeloxAuth::ReachabilityMonitor::shared();
+        connect(m_reachability, &PeloxAuth::ReachabilityMonitor::isOnlineChanged, this, &SignInGateView::showContent);
+        m_offlineBanner = new PeloxAuthChrome::OfflineStatusBanner(
+            QString::fromUtf8(PeloxAuth::AuthGateView::defaultOfflineBannerMessage), this);
+        m_offlineBanner->hide();
     } else {
         buildMinimalForm();
     }
@@ -51,6 +61,40 @@ SignInGateView::SignInGateView(CorvakApp& app, QString windowID, std::function<v
     connect(&app.adminAccess(), &AdminAccessModel::answerChanged, &m_access, &AdminAccessValue::refresh);
     // The reactions also run once with the initial session.
     sessionChanged();
+}
+
+void SignInGateView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    placeOfflineBanner();
+}
+
+void SignInGateView::placeOfflineBanner() {
+    if (!m_offlineBanner) {
+        return;
+    }
+    const QSize size = m_offlineBanner->sizeHint().boundedTo(QSize(width(), m_offlineBanner->sizeHint().height()));
+    m_offlineBanner->setGeometry((width() - size.width()) / 2, 0, size.width(), size.height());
+    m_offlineBanner->raise();
+}
+
+void SignInGateView::showOfflineScreen() {
+    // Each "Check Connection" builds the screen afresh and asks the monitor
+    // again; the form comes back when the monitor reports the network.
+    if (m_offline) {
+        m_stack->removeWidget(m_offline);
+        m_offline->deleteLater();
+    }
+    auto* offline = new PeloxAuthChrome::OfflineUnauthenticatedView(
+        [this] {
+            showOfflineScreen();
+            if (m_reachability) {
+                m_reachability->checkAgain();
+            }
+        },
+        this);
+    m_offline = offline;
+    m_stack->addWidget(offline);
+    m_stack->setCurrentWidget(offline);
 }
 
 void SignInGateView::buildMinimalForm() {
@@ -121,6 +165,12 @@ void SignInGateView::showContent() {
     if (m_error) {
         m_error->setText(m_session.errorText());
     }
+    const bool offline = m_reachability && !m_reachability->isOnline();
+    if (m_offlineBanner) {
+        m_offlineBanner->setVisible(offline && !m_session.isLoading() && m_session.isAuthenticated() &&
+                                    !(m_auth && m_auth->isPasswordRecovery()));
+        placeOfflineBanner();
+    }
     if (m_session.isLoading()) {
         m_stack->setCurrentWidget(m_loading);
         return;
@@ -155,8 +205,28 @@ void SignInGateView::showContent() {
         m_stack->removeWidget(m_windowRoot);
         delete m_windowRoot; // resets the window's feature state
     }
+    if (offline) {
+        if (!m_offline || m_stack->currentWidget() != m_offline) {
+            showOfflineScreen();
+        }
+        return;
+    }
+    if (m_offline) {
+        m_stack->removeWidget(m_offline);
+        m_offline->deleteLater();
+        m_offline = nullptr;
+    }
     if (m_auth && !m_portal) {
-        m_portal = new PeloxAuth::SignInPortal(*m_auth, nullptr, {}, {}, m_form);
+        // The social rows follow the configuration switches; their service is
+        // built from the back end on the first press.
+        auto* backend = dynamic_cast<BackendSession*>(&m_session);
+        QPointer<BackendSession> weakBackend(backend);
+        m_portal = new PeloxAuth::SignInPortal(*m_auth, &backend->profileService(),
+                                               PeloxAuth::SocialSwitches::from(backend->appConfig()),
+                                               [weakBackend]() -> std::unique_ptr<PeloxAuth::SocialAuthService> {
+                                                   return weakBackend ? weakBackend->makeSocialAuth() : nullptr;
+                                               },
+                                               m_form);
         m_form->layout()->addWidget(m_portal);
     }
     m_stack->setCurrentWidget(m_form);

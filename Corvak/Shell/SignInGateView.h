@@ -9,7 +9,11 @@
 // whose answer the window root sees as its access. With the auth package's
 // session owner the form is the sign-in portal (sign-in, sign-up, forgot
 // password) and a followed reset link shows the set-new-password screen.
-// Main thread.
+//
+// With that session owner the gate also follows the shared network monitor:
+// a signed-out user without network sees the offline screen (its "Check
+// Connection" asks the monitor again), and a signed-in user keeps the window
+// with the offline banner floating over its top edge. Main thread.
 #pragma once
 
 #include "Corvak/Shell/AdminAccessRefresher.h"
@@ -29,7 +33,11 @@ class QPushButton;
 class QStackedLayout;
 
 namespace PeloxAuth {
+class ReachabilityMonitor;
 class SupabaseAuthManager;
+}
+namespace PeloxAuthChrome {
+class OfflineStatusBanner;
 }
 
 namespace Corvak {
@@ -46,7 +54,12 @@ public:
     WindowRoot* windowRoot() const { return m_windowRoot; }
     AdminAccessValue& access() { return m_access; }
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void placeOfflineBanner();
+    void showOfflineScreen();
     void sessionChanged();
     void showContent();
     void buildMinimalForm();
@@ -67,6 +80,9 @@ private:
     PeloxAuth::SupabaseAuthManager* m_auth = nullptr;
     QPointer<QWidget> m_recovery;
     QPointer<QWidget> m_portal;
+    PeloxAuth::ReachabilityMonitor* m_reachability = nullptr;
+    QPointer<QWidget> m_offline;
+    PeloxAuthChrome::OfflineStatusBanner* m_offlineBanner = nullptr;
     QLineEdit* m_email = nullptr;
     QLineEdit* m_password = nullptr;
     QPushButton* m_signIn = nullptr;

@@ -11,6 +11,9 @@
 #include "Corvak/Shell/SettingsWindow.h"
 #include "Corvak/Shell/SignInGateView.h"
 #include "Corvak/Shell/WindowRoot.h"
+#include "PeloxAuthChrome/OfflineStatusBanner.h"
+#include "PeloxAuthChrome/OfflineUnauthenticatedView.h"
+#include "packages/PeloxAuth/ReachabilityMonitor.h"
 #include "packages/PeloxAuth/SupabaseAuthManager.h"
 #include "packages/PeloxAuthScreens/SetNewPasswordView.h"
 #include "packages/PeloxAuthScreens/SignInView.h"
@@ -31,6 +34,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -247,6 +251,83 @@ TEST_F(AccountGateTest, AnUnusableBackEndConfigurationShowsItsSentence) {
         ASSERT_TRUE(Testing::waitUntil([&] { return !log.logs().isEmpty(); })) << "the refusal is logged too";
         EXPECT_EQ(log.logs().last().message, app.backendError());
         EXPECT_EQ(log.logs().last().level, DebugLogEntry::LogLevel::error);
+    }
+}
+
+TEST_F(AccountGateTest, WithoutNetworkTheGateShowsTheOfflineScreenOrTheBannerOverTheWindow) {
+    CorvakApp app(options());
+    MainWindow window(app);
+    window.show();
+    auto* gate = window.content().findChild<SignInGateView*>();
+    ASSERT_NE(gate, nullptr);
+    const auto visible = [&]<typename T>(T*) -> T* {
+        for (auto* view : gate->findChildren<T*>()) {
+            if (view->isVisible()) {
+                return view;
+            }
+        }
+        return nullptr;
+    };
+    const auto signIn = [&] { return visible(static_cast<PeloxAuth::SignInView*>(nullptr)); };
+    const auto offlineScreen = [&] { return visible(static_cast<PeloxAuthChrome::OfflineUnauthenticatedView*>(nullptr)); };
+    const auto banner = [&] { return visible(static_cast<PeloxAuthChrome::OfflineStatusBanner*>(nullptr)); };
+    ASSERT_TRUE(Testing::waitUntil([&] { return signIn() != nullptr; }));
+
+    // The process-wide monitor, put back online whatever happens below.
+    auto& network = PeloxAuth::ReachabilityMonitor::shared();
+    const auto restore = qScopeGuard([&] { network.applyPathStatus(true); });
+    network.applyPathStatus(false);
+    ASSERT_NE(offlineScreen(), nullptr) << "signed out without network: the offline screen, not the form";
+    EXPECT_EQ(signIn(), nullptr);
+    EXPECT_EQ(banner(), nullptr);
+    network.applyPathStatus(true);
+    ASSERT_TRUE(Testing::waitUntil([&] { return signIn() != nullptr; }));
+    EXPECT_EQ(offlineScreen(), nullptr);
+
+    signIn()->findChild<QLineEdit*>(QStringLiteral("auth.email"))->setText(QStringLiteral("ada@example.com"));
+    signIn()->findChild<QLineEdit*>(QStringLiteral("auth.password"))->setText(QStringLiteral("right"));
+    signIn()->findChild<QPushButton*>(QStringLiteral("auth.signIn"))->click();
+    ASSERT_TRUE(Testing::waitUntil([&] { return gate->windowRoot() && gate->windowRoot()->isVisible(); }));
+    network.applyPathStatus(false);
+    ASSERT_NE(banner(), nullptr) << "signed in without network: the banner over the window";
+    EXPECT_TRUE(gate->windowRoot()->isVisible()) << "the window stays";
+    EXPECT_EQ(banner()->message(), QStringLiteral("Working offline — changes sync when you reconnect."));
+    network.applyPathStatus(true);
+    EXPECT_EQ(banner(), nullptr);
+}
+
+TEST_F(AccountGateTest, TheSignInScreenOffersTheSocialSignInsTheConfigurationSwitchesOn) {
+    const struct {
+        const char* name;
+        QJsonObject switches;
+        QStringList shown;
+    } cases[] = {
+        {"none", {}, {}},
+        {"Google", {{"SUPABASE_AUTH_GOOGLE_ENABLED", true}}, {"auth.social.google"}},
+        {"all three",
+         {{"SUPABASE_AUTH_APPLE_ENABLED", true},
+          {"SUPABASE_AUTH_GOOGLE_ENABLED", true},
+          {"SUPABASE_AUTH_GITHUB_ENABLED", true}},
+         {"auth.social.apple", "auth.social.google", "auth.social.github"}},
+    };
+    for (const auto& c : cases) {
+        CorvakApp app(options(c.switches));
+        MainWindow window(app);
+        window.show();
+        auto* gate = window.content().findChild<SignInGateView*>();
+        ASSERT_NE(gate, nullptr);
+        PeloxAuth::SignInView* view = nullptr;
+        ASSERT_TRUE(Testing::waitUntil([&] {
+            view = gate->findChild<PeloxAuth::SignInView*>();
+            return view != nullptr;
+        }));
+        QStringList shown;
+        for (const auto* name : {"auth.social.apple", "auth.social.google", "auth.social.github"}) {
+            if (view->findChild<QPushButton*>(QString::fromLatin1(name))) {
+                shown << QString::fromLatin1(name);
+            }
+        }
+        EXPECT_EQ(shown, c.shown) << c.name;
     }
 }
 

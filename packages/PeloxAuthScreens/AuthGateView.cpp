@@ -2,18 +2,15 @@
 
 #include "packages/PeloxAuth/ReachabilityMonitor.h"
 #include "packages/PeloxAuth/SupabaseAuthManager.h"
-#include "packages/PeloxAuthScreens/AuthScreenParts.h"
-#include "PeloxComponents/Theme/ThemedWidgets.h"
+#include "PeloxAuthChrome/OfflineStatusBanner.h"
+#include "PeloxAuthChrome/OfflineUnauthenticatedView.h"
+#include "PeloxDesignSystem/MotionAware.h"
 
-#include <QLabel>
+#include <QGraphicsOpacityEffect>
 #include <QProgressBar>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace PeloxAuth {
-
-using PeloxComponents::ColorRole;
-using PeloxComponents::FontRole;
 
 AuthGateView::AuthGateView(SupabaseAuthManager& auth, ReachabilityMonitor& reachability, bool showsOfflineChrome,
                            QString offlineBannerMessage, ContentFactory authenticated, ContentFactory unauthenticated,
@@ -25,13 +22,20 @@ AuthGateView::AuthGateView(SupabaseAuthManager& auth, ReachabilityMonitor& reach
     m_layout = new QVBoxLayout(this);
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(0);
-    m_banner = new QLabel(QStringLiteral("⚠ ") + offlineBannerMessage, this);
+
+    // The banner lies over the content, outside the layout, so the content
+    // never moves when it comes and goes.
+    m_banner = new PeloxAuthChrome::OfflineStatusBanner(std::move(offlineBannerMessage), this);
     m_banner->setObjectName(QStringLiteral("auth.offlineBanner"));
-    m_banner->setTextFormat(Qt::PlainText);
-    m_banner->setAlignment(Qt::AlignCenter);
-    m_banner->setContentsMargins(0, 8, 0, 4);
+    m_bannerOpacity = new QGraphicsOpacityEffect(m_banner);
+    m_bannerOpacity->setOpacity(0);
+    m_banner->setGraphicsEffect(m_bannerOpacity);
     m_banner->hide();
-    m_layout->addWidget(m_banner);
+    m_bannerMotion = new PeloxDesignSystem::MotionAware(this, PeloxComponents::ThemeAnimation::easeInOut(0.25), 0,
+                                                        [this](double progress) {
+                                                            m_bannerProgress = progress;
+                                                            placeBanner();
+                                                        });
 
     connect(&m_auth, &SupabaseAuthManager::isLoadingChanged, this, &AuthGateView::update);
     connect(&m_auth, &SupabaseAuthManager::isAuthenticatedChanged, this, &AuthGateView::update);
@@ -40,15 +44,28 @@ AuthGateView::AuthGateView(SupabaseAuthManager& auth, ReachabilityMonitor& reach
     update();
 }
 
-QWidget* AuthGateView::offlineBanner() const {
-    return m_banner;
+void AuthGateView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    placeBanner();
+}
+
+void AuthGateView::placeBanner() {
+    // Progress 0 is fully above the top edge and transparent, 1 in place
+    // (8 points down, which the banner's own shadow margin provides) and opaque.
+    const QSize size = m_banner->sizeHint().boundedTo(QSize(width(), m_banner->sizeHint().height()));
+    const int restingTop = 0;
+    const int top = restingTop - static_cast<int>((1.0 - m_bannerProgress) * size.height());
+    m_banner->setGeometry((width() - size.width()) / 2, top, size.width(), size.height());
+    m_bannerOpacity->setOpacity(m_bannerProgress);
+    m_banner->setVisible(m_bannerProgress > 0);
+    m_banner->raise();
 }
 
 void AuthGateView::update() {
     const auto choice = chooseAuthGateContent({m_auth.isLoading(), m_auth.isPasswordRecovery(),
                                                m_auth.isAuthenticated(), m_showsOfflineChrome,
                                                m_reachability.isOnline()});
-    m_banner->setVisible(choice.showsOfflineBanner);
+    m_bannerMotion->setValue(choice.showsOfflineBanner ? 1.0 : 0.0);
     if (m_built && choice.content == m_choice.content) {
         if (choice != m_choice) {
             m_choice = choice;
@@ -66,6 +83,7 @@ void AuthGateView::update() {
     m_content = build(choice.content);
     m_layout->addWidget(m_content, 1);
     m_content->show();
+    m_banner->raise();
     emit choiceChanged();
 }
 
@@ -97,31 +115,17 @@ QWidget* AuthGateView::build(AuthGateContent content) {
 }
 
 QWidget* AuthGateView::makeOfflineNotice() {
-    auto* notice = new QWidget(this);
-    notice->setObjectName(QStringLiteral("auth.offlineNotice"));
-    auto* outer = new QVBoxLayout(notice);
-    outer->addStretch();
-    auto* column = AuthScreenParts::centredColumn(notice, 420);
-    auto* layout = new QVBoxLayout(column);
-    layout->addWidget(AuthScreenParts::header(tr("You're offline"), {}, column));
-    auto* text = new QLabel(tr("Sign-in needs an internet connection. We'll bring you in the moment we're back "
-                               "online."),
-                            column);
-    text->setWordWrap(true);
-    text->setAlignment(Qt::AlignHCenter);
-    layout->addWidget(text);
-    auto* retry = new QPushButton(tr("Check Connection"), column);
-    retry->setObjectName(QStringLiteral("auth.checkConnection"));
-    layout->addWidget(retry, 0, Qt::AlignHCenter);
-    outer->addStretch();
-    // A retry does not change the rule; it only replaces the notice with a
-    // fresh one.
-    connect(retry, &QPushButton::clicked, this, [this] {
-        ++m_offlineRetryNonce;
-        m_built = false;
-        update();
-    });
-    return notice;
+    // A retry replaces the notice with a fresh one (its animation starts
+    // over) and asks the monitor again; the rule itself only changes when the
+    // monitor reports the network back.
+    return new PeloxAuthChrome::OfflineUnauthenticatedView(
+        [this] {
+            ++m_offlineRetryNonce;
+            m_built = false;
+            update();
+            m_reachability.checkAgain();
+        },
+        this);
 }
 
 } // namespace PeloxAuth

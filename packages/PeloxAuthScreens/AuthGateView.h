@@ -6,7 +6,13 @@
 // the offline notice for a signed-out user without network, and otherwise the
 // sign-in content. The gate holds no sign-in logic: the three kinds of content
 // come from the caller's factories, and each is built afresh when the gate
-// switches to it, so nothing of a signed-out user stays behind. Main thread.
+// switches to it, so nothing of a signed-out user stays behind.
+//
+// The offline banner floats over the top edge of the signed-in content (it
+// never pushes the content down) and slides in and out with a fade. The
+// offline notice's "Check Connection" rebuilds the notice and asks the
+// network monitor again; the gate moves on only when the monitor answers
+// online. Main thread.
 #pragma once
 
 #include "packages/PeloxAuthScreens/AuthGateRule.h"
@@ -16,8 +22,15 @@
 
 #include <functional>
 
-class QLabel;
+class QGraphicsOpacityEffect;
 class QVBoxLayout;
+
+namespace PeloxAuthChrome {
+class OfflineStatusBanner;
+}
+namespace PeloxDesignSystem {
+class MotionAware;
+}
 
 namespace PeloxAuth {
 
@@ -41,15 +54,19 @@ public:
     // The widget shown for the current choice (the offline notice, the
     // progress indicator or the caller's content).
     QWidget* content() const { return m_content; }
-    QWidget* offlineBanner() const;
+    PeloxAuthChrome::OfflineStatusBanner* offlineBanner() const { return m_banner; }
     // How often the offline notice was rebuilt by its retry button.
     int offlineRetryCount() const { return m_offlineRetryNonce; }
 
 signals:
     void choiceChanged();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void update();
+    void placeBanner();
     QWidget* build(AuthGateContent content);
     QWidget* makeOfflineNotice();
 
@@ -60,7 +77,10 @@ private:
     ContentFactory m_unauthenticated;
     ContentFactory m_passwordRecovery;
     QVBoxLayout* m_layout;
-    QLabel* m_banner;
+    PeloxAuthChrome::OfflineStatusBanner* m_banner;
+    QGraphicsOpacityEffect* m_bannerOpacity;
+    PeloxDesignSystem::MotionAware* m_bannerMotion;
+    double m_bannerProgress = 0;
     QPointer<QWidget> m_content;
     AuthGateChoice m_choice;
     bool m_built = false;

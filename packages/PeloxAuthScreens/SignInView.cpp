@@ -3,20 +3,133 @@
 #include "packages/PeloxAuth/AppConfig.h"
 #include "packages/PeloxAuth/SocialAuthService.h"
 #include "packages/PeloxAuth/SupabaseAuthManager.h"
-#include "packages/PeloxAuthScreens/AuthScreenParts.h"
-#include "PeloxComponents/Theme/ThemedWidgets.h"
+#include "packages/PeloxAuthScreens/AuthComponents.h"
+#include "platform/Symbols/SymbolLiteral.h"
+#include "platform/Symbols/Symbols.h"
 
 #include <QEvent>
+#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace PeloxAuth {
 
 using PeloxComponents::ColorRole;
-using PeloxComponents::FontRole;
+using PeloxComponents::FontWeight;
+using namespace Symbols::Literals;
+
+namespace {
+
+constexpr int formWidth = 340;
+
+// A message row: the text on a faint wash of its colour, with the tone's
+// symbol in front. Back-end texts are shown as plain text.
+class AuthMessageView : public PeloxComponents::Themed<QLabel> {
+public:
+    enum class Tone { success, error };
+
+    AuthMessageView(Tone tone, QWidget* parent) : Themed<QLabel>(parent), m_tone(tone) {
+        setTextFormat(Qt::PlainText);
+        setWordWrap(true);
+        setContentsMargins(40, 12, 14, 12);
+        themeDidChange();
+    }
+
+    void themeDidChange() override {
+        setFont(authFont(m_tone == Tone::success ? 17 : 14, m_tone == Tone::success ? FontWeight::semibold
+                                                                                     : FontWeight::medium));
+        QPalette palette = this->palette();
+        palette.setColor(QPalette::WindowText, theme().color(role()));
+        setPalette(palette);
+        Themed<QLabel>::themeDidChange();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QColor wash = theme().color(role());
+        wash.setAlphaF(0.12F);
+        QPainterPath shape;
+        shape.addRoundedRect(QRectF(rect()), 12, 12);
+        painter.fillPath(shape, wash);
+        constexpr int symbol = 18;
+        painter.drawPixmap(14, (height() - symbol) / 2,
+                           Symbols::pixmap(m_tone == Tone::success ? "checkmark.circle.fill"_symbol
+                                                                   : "exclamationmark.circle.fill"_symbol,
+                                           symbol, theme().color(role()), devicePixelRatioF()));
+        painter.end();
+        QLabel::paintEvent(event);
+    }
+
+private:
+    ColorRole role() const { return m_tone == Tone::success ? ColorRole::success : ColorRole::error; }
+    Tone m_tone;
+};
+
+// "Don't have an account?" followed by "Sign up", as one link.
+class SwitchToSignUpButton : public PeloxComponents::Themed<QPushButton> {
+public:
+    explicit SwitchToSignUpButton(QWidget* parent) : Themed<QPushButton>(parent) {
+        setFlat(true);
+        setCursor(Qt::PointingHandCursor);
+        setAccessibleName(question() + QLatin1Char(' ') + action());
+    }
+
+    QSize sizeHint() const override {
+        const QFontMetrics regular(authFont(17));
+        const QFontMetrics bold(authFont(17, FontWeight::semibold));
+        return {regular.horizontalAdvance(question()) + 4 + bold.horizontalAdvance(action()) + 8,
+                regular.height() + 8 + 8};
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const QFont regular = authFont(17);
+        const QFont bold = authFont(17, FontWeight::semibold);
+        const int first = QFontMetrics(regular).horizontalAdvance(question());
+        const int total = first + 4 + QFontMetrics(bold).horizontalAdvance(action());
+        const QRect text = rect().adjusted(0, 8, 0, 0);
+        int x = (width() - total) / 2;
+        painter.setOpacity(isDown() ? 0.7 : 1.0);
+        painter.setFont(regular);
+        painter.setPen(theme().color(ColorRole::secondaryText));
+        painter.drawText(QRect(x, text.top(), first + 1, text.height()), Qt::AlignVCenter | Qt::AlignLeft, question());
+        x += first + 4;
+        painter.setFont(bold);
+        painter.setPen(theme().color(ColorRole::brandPrimary));
+        painter.drawText(QRect(x, text.top(), width() - x, text.height()), Qt::AlignVCenter | Qt::AlignLeft, action());
+    }
+
+private:
+    static QString question() { return SignInView::tr("Don't have an account?"); }
+    static QString action() { return SignInView::tr("Sign up"); }
+};
+
+QWidget* signInHeader(QWidget* parent) {
+    auto* header = new QWidget(parent);
+    header->setObjectName(QStringLiteral("auth.header"));
+    auto* column = new QVBoxLayout(header);
+    column->setContentsMargins(0, 0, 0, 32);
+    column->setSpacing(8);
+    column->addWidget(new AuthSymbol(QString::fromLatin1("person.circle.fill"_symbol), 48, ColorRole::brandPrimary, header),
+                      0, Qt::AlignHCenter);
+    QFont title = authFont(30, FontWeight::bold);
+    column->addWidget(new AuthLabel(SignInView::tr("Welcome back"), title, ColorRole::primaryText, header), 0,
+                      Qt::AlignHCenter);
+    column->addWidget(
+        new AuthLabel(SignInView::tr("Sign in to your account"), authFont(16), ColorRole::secondaryText, header), 0,
+        Qt::AlignHCenter);
+    return header;
+}
+
+} // namespace
 
 SocialSwitches SocialSwitches::from(const AppConfig& config) {
     return {config.appleAuthEnabled, config.googleAuthEnabled, config.githubAuthEnabled};
@@ -27,82 +140,149 @@ SignInView::SignInView(SupabaseAuthManager& auth, SignInActions actions, SocialS
     : QWidget(parent), m_auth(auth), m_actions(std::move(actions)), m_makeSocialAuth(std::move(makeSocialAuth)) {
     setObjectName(QStringLiteral("signInView"));
     auto* outer = new QVBoxLayout(this);
-    outer->addStretch();
-    auto* column = AuthScreenParts::centredColumn(this, 340);
-    auto* layout = new QVBoxLayout(column);
-    layout->setSpacing(16);
+    outer->setContentsMargins(0, 0, 0, 20);
+    outer->setSpacing(0);
+    outer->addSpacing(40);
+    outer->addStretch(1);
 
-    m_header = AuthScreenParts::header(tr("Welcome back"), tr("Sign in to your account"), column);
-    layout->addWidget(m_header);
+    // Header, success message and form move and fade together.
+    m_body = new QWidget(this);
+    m_bodyLayout = new QVBoxLayout(m_body);
+    m_bodyLayout->setContentsMargins(0, 0, 0, 0);
+    m_bodyLayout->setSpacing(0);
+    m_header = signInHeader(m_body);
+    m_bodyLayout->addWidget(m_header, 0, Qt::AlignHCenter);
 
-    m_success = new PeloxComponents::ThemedText(tr("Welcome back!"), FontRole::title1, ColorRole::success, column);
-    m_success->setObjectName(QStringLiteral("auth.success"));
+    auto* success = new AuthMessageView(AuthMessageView::Tone::success, m_body);
+    success->setText(tr("Welcome back!"));
+    success->setAlignment(Qt::AlignCenter);
+    success->setObjectName(QStringLiteral("auth.success"));
+    m_success = success;
+    m_success->setFixedWidth(formWidth);
     m_success->hide();
-    layout->addWidget(m_success, 0, Qt::AlignHCenter);
+    m_bodyLayout->addWidget(m_success, 0, Qt::AlignHCenter);
 
-    m_form = new QWidget(column);
+    m_form = new QWidget(m_body);
+    m_form->setFixedWidth(formWidth);
     auto* form = new QVBoxLayout(m_form);
     form->setContentsMargins(0, 0, 0, 0);
-    form->setSpacing(16);
-    m_email = new QLineEdit(m_form);
-    m_email->setObjectName(QStringLiteral("auth.email"));
-    m_email->setPlaceholderText(tr("Email"));
-    form->addWidget(m_email);
-    m_password = new QLineEdit(m_form);
-    m_password->setObjectName(QStringLiteral("auth.password"));
-    m_password->setPlaceholderText(tr("Password"));
-    m_password->setEchoMode(QLineEdit::Password);
-    form->addWidget(m_password);
+    form->setSpacing(20);
+    auto* emailField = new ModernAuthTextField({tr("Email"), std::nullopt, false, true, false,
+                                                AuthTextContentType::username, QStringLiteral("auth.email")},
+                                               m_form);
+    m_email = emailField->input();
+    form->addWidget(emailField);
+    auto* passwordField = new ModernAuthTextField({tr("Password"), std::nullopt, true, false, false,
+                                                   AuthTextContentType::password, QStringLiteral("auth.password")},
+                                                  m_form);
+    m_password = passwordField->input();
+    form->addWidget(passwordField);
     if (m_actions.onForgotPassword) {
-        auto* forgot = AuthScreenParts::linkButton(tr("Forgot password?"), QStringLiteral("auth.forgotPassword"), m_form);
+        auto* forgot = new AuthTextButton(tr("Forgot password?"), authFont(14, FontWeight::medium),
+                                          ColorRole::brandPrimary, m_form);
+        forgot->setObjectName(QStringLiteral("auth.forgotPassword"));
         connect(forgot, &QPushButton::clicked, this, [this] { m_actions.onForgotPassword(); });
         form->addWidget(forgot, 0, Qt::AlignRight);
     }
-    m_error = AuthScreenParts::messageLine(QStringLiteral("auth.error"), m_form);
-    m_error->setToolTip(tr("Click to dismiss"));
-    m_error->installEventFilter(this);
+    auto* error = new AuthMessageView(AuthMessageView::Tone::error, m_form);
+    error->setObjectName(QStringLiteral("auth.error"));
+    error->setToolTip(tr("Click to dismiss"));
+    error->installEventFilter(this);
+    error->hide();
+    m_error = error;
     form->addWidget(m_error);
-    m_signIn = new QPushButton(tr("Sign In"), m_form);
+    m_signIn = new ModernPrimaryButton(tr("Sign In"), m_form);
     m_signIn->setObjectName(QStringLiteral("auth.signIn"));
     m_signIn->setDefault(true);
+    m_signInDimming = new QGraphicsOpacityEffect(m_signIn);
+    m_signIn->setGraphicsEffect(m_signInDimming);
     form->addWidget(m_signIn);
     connect(m_signIn, &QPushButton::clicked, this, &SignInView::signIn);
+    connect(emailField, &ModernAuthTextField::returnPressed, m_signIn, &QPushButton::click);
+    connect(passwordField, &ModernAuthTextField::returnPressed, m_signIn, &QPushButton::click);
 
     // Social rows need the service that runs them.
     if (social.any() && m_makeSocialAuth) {
-        auto* divider = new PeloxComponents::ThemedText(tr("or"), FontRole::footnote, ColorRole::tertiaryText, m_form);
-        form->addWidget(divider, 0, Qt::AlignHCenter);
-        const auto addSocial = [&](const QString& text, const QString& name, auto action) {
-            auto* button = new QPushButton(text, m_form);
+        auto* divider = new AuthDivider(m_form);
+        divider->setContentsMargins(0, 4, 0, 4);
+        form->addWidget(divider);
+        auto* socialColumn = new QVBoxLayout;
+        socialColumn->setSpacing(12);
+        const auto addSocial = [&](const QString& text, const char* symbol, const QString& name, auto action) {
+            auto* button = new ModernSecondaryButton(text, QString::fromLatin1(symbol), m_form);
             button->setObjectName(name);
             connect(button, &QPushButton::clicked, this, action);
-            form->addWidget(button);
+            socialColumn->addWidget(button);
         };
         if (social.apple) {
-            addSocial(tr("Sign in with Apple"), QStringLiteral("auth.social.apple"), [this] {
-                m_socialTask.start([self = QPointer(this), service = &socialAuth()](Concurrency::CancellationToken)
-                                       -> QCoro::Task<> { co_await service->signInWithApple(); });
-            });
-        }
-        if (social.google) {
-            addSocial(tr("Sign in with Google"), QStringLiteral("auth.social.google"), [this] { startGoogle(); });
-        }
-        if (social.github) {
-            addSocial(tr("Sign in with GitHub"), QStringLiteral("auth.social.github"), [this] {
-                m_socialTask.start([service = &socialAuth()](Concurrency::CancellationToken) -> QCoro::Task<> {
-                    co_await service->signInWithGitHub();
+            addSocial(tr("Sign in with Apple"), "apple.logo"_symbol, QStringLiteral("auth.social.apple"), [this] {
+                auto* service = socialAuth();
+                if (!service) {
+                    return;
+                }
+                m_socialTask.start([service = QPointer(service)](Concurrency::CancellationToken) -> QCoro::Task<> {
+                    if (service) {
+                        co_await service->signInWithApple();
+                    }
                 });
             });
         }
+        if (social.google) {
+            addSocial(tr("Sign in with Google"), "g.circle.fill"_symbol, QStringLiteral("auth.social.google"),
+                      [this] { startGoogle(); });
+        }
+        if (social.github) {
+            addSocial(tr("Sign in with GitHub"), "chevron.left.forwardslash.chevron.right"_symbol,
+                      QStringLiteral("auth.social.github"), [this] {
+                          auto* service = socialAuth();
+                          if (!service) {
+                              return;
+                          }
+                          m_socialTask.start([service = QPointer(service)](Concurrency::CancellationToken)
+                                                 -> QCoro::Task<> {
+                              if (service) {
+                                  co_await service->signInWithGitHub();
+                              }
+                          });
+                      });
+        }
+        form->addLayout(socialColumn);
     }
     if (m_actions.onSwitchToSignUp) {
-        auto* signUp = AuthScreenParts::linkButton(tr("Don't have an account? Sign up"),
-                                                   QStringLiteral("auth.switchToSignUp"), m_form);
+        auto* signUp = new SwitchToSignUpButton(m_form);
+        signUp->setObjectName(QStringLiteral("auth.switchToSignUp"));
         connect(signUp, &QPushButton::clicked, this, [this] { m_actions.onSwitchToSignUp(); });
         form->addWidget(signUp, 0, Qt::AlignHCenter);
     }
-    layout->addWidget(m_form);
-    outer->addStretch();
+    m_bodyLayout->addWidget(m_form, 0, Qt::AlignHCenter);
+    outer->addWidget(m_body, 0, Qt::AlignHCenter);
+    outer->addStretch(1);
+    outer->addSpacing(40);
+    m_footer = new AuthFooter({}, {}, this);
+    outer->addWidget(m_footer);
+
+    // Header and form rise 20 points while they fade in; the footer only fades.
+    auto* bodyOpacity = new QGraphicsOpacityEffect(m_body);
+    m_body->setGraphicsEffect(bodyOpacity);
+    auto* footerOpacity = new QGraphicsOpacityEffect(m_footer);
+    m_footer->setGraphicsEffect(footerOpacity);
+    new Entrance(this, PeloxComponents::ThemeAnimation::spring(0.6, 0.8), 200,
+                 [this, bodyOpacity = QPointer(bodyOpacity), footerOpacity = QPointer(footerOpacity)](double p) {
+                     const int offset = static_cast<int>(std::lround(20 * (1 - p)));
+                     m_bodyLayout->setContentsMargins(0, offset, 0, 0);
+                     if (p >= 1.0) {
+                         // In place: the widgets draw directly again.
+                         m_body->setGraphicsEffect(nullptr);
+                         m_footer->setGraphicsEffect(nullptr);
+                         return;
+                     }
+                     if (bodyOpacity) {
+                         bodyOpacity->setOpacity(p);
+                     }
+                     if (footerOpacity) {
+                         footerOpacity->setOpacity(p);
+                     }
+                 });
 
     connect(m_email, &QLineEdit::textChanged, this, &SignInView::refresh);
     connect(m_password, &QLineEdit::textChanged, this, &SignInView::refresh);
@@ -111,17 +291,33 @@ SignInView::SignInView(SupabaseAuthManager& auth, SignInActions actions, SocialS
 
 SignInView::~SignInView() = default;
 
-SocialAuthService& SignInView::socialAuth() {
-    if (!m_socialAuth) {
+SocialAuthService* SignInView::socialAuth() {
+    if (!m_socialAuth && m_makeSocialAuth) {
         m_socialAuth = m_makeSocialAuth();
+        if (m_socialAuth) {
+            // A browser sign-in that could not start says why here.
+            connect(m_socialAuth.get(), &SocialAuthService::errorChanged, this, [this] {
+                if (m_socialAuth && !m_socialAuth->errorMessage().isEmpty()) {
+                    setError(m_socialAuth->errorMessage());
+                }
+            });
+        }
     }
-    return *m_socialAuth;
+    return m_socialAuth.get();
 }
 
 void SignInView::startGoogle() {
-    m_socialTask.start([self = QPointer(this), service = &socialAuth()](Concurrency::CancellationToken token)
+    auto* service = socialAuth();
+    if (!service) {
+        return;
+    }
+    m_socialTask.start([self = QPointer(this), service = QPointer(service)](Concurrency::CancellationToken token)
                            -> QCoro::Task<> {
-        auto outcome = co_await service->signInWithGoogle();
+        if (!service) {
+            co_return;
+        }
+        auto pending = service->signInWithGoogle();
+        auto outcome = co_await std::move(pending);
         if (token.isCancelled() || !self) {
             co_return;
         }
@@ -140,7 +336,8 @@ void SignInView::signIn() {
     setError({});
     m_task.start([self = QPointer(this), email = m_email->text(),
                   password = m_password->text()](Concurrency::CancellationToken token) -> QCoro::Task<> {
-        auto result = co_await self->m_auth.client().auth().signInWithPassword(email, password);
+        auto pending = self->m_auth.client().auth().signInWithPassword(email, password);
+        auto result = co_await std::move(pending);
         if (token.isCancelled() || !self) {
             co_return;
         }
@@ -189,8 +386,11 @@ void SignInView::refresh() {
     m_success->setVisible(m_showSuccess);
     m_error->setText(m_errorMessage);
     m_error->setVisible(!m_errorMessage.isEmpty());
-    m_signIn->setText(m_isLoading ? tr("Signing in…") : tr("Sign In"));
-    m_signIn->setEnabled(!m_isLoading && !m_email->text().isEmpty() && !m_password->text().isEmpty());
+    // Emptiness is the plain character count: blanks alone count as filled.
+    const bool filled = !m_email->text().isEmpty() && !m_password->text().isEmpty();
+    m_signIn->setLoading(m_isLoading);
+    m_signIn->setActionEnabled(filled);
+    m_signInDimming->setOpacity(filled ? 1.0 : 0.6);
     emit stateChanged();
 }
 

@@ -5,8 +5,15 @@
 // "email not confirmed" goes to the caller's verification step when one is
 // given; any other failure is shown above the button, as the back end worded
 // it. Social buttons follow the configuration switches and run through the
-// shared social sign-in service (Google and Apple in the system browser).
-// Main thread.
+// shared social sign-in service (Google and Apple in the system browser); a
+// browser sign-in that cannot start shows the service's sentence above the
+// button instead of doing nothing.
+//
+// The screen is built from the auth package's controls: the header with its
+// symbol, the rounded fields, the brand-coloured button (dimmed to 60 % while
+// a field is empty), the "or" divider and the privacy and terms footer. Header
+// and form rise 20 points while they fade in, shortly after the screen is
+// first shown. Main thread.
 #pragma once
 
 #include "platform/Concurrency/TaskOwner.h"
@@ -17,9 +24,11 @@
 #include <functional>
 #include <memory>
 
+class QGraphicsOpacityEffect;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QVBoxLayout;
 
 namespace PeloxAuth {
 
@@ -69,7 +78,7 @@ protected:
 private:
     void setError(const QString& message);
     void refresh();
-    SocialAuthService& socialAuth();
+    SocialAuthService* socialAuth();
     void startGoogle();
 
     SupabaseAuthManager& m_auth;
@@ -83,10 +92,14 @@ private:
     QWidget* m_header;
     QWidget* m_form;
     QWidget* m_success;
+    QWidget* m_body;
+    QWidget* m_footer;
+    QVBoxLayout* m_bodyLayout;
     QLineEdit* m_email;
     QLineEdit* m_password;
     QLabel* m_error;
-    QPushButton* m_signIn;
+    class ModernPrimaryButton* m_signIn;
+    QGraphicsOpacityEffect* m_signInDimming;
     Concurrency::TaskOwner m_task;
     Concurrency::TaskOwner m_socialTask;
 };

@@ -29,6 +29,7 @@ void registerWhatsNewScreens(ScreenRegistry& screens);
 void registerOfflineScreens(ScreenRegistry& screens);
 void registerSignInScreens(ScreenRegistry& screens);
 void registerWelcomeAuthScreens(ScreenRegistry& screens);
+void registerAuthTemplateScreens(ScreenRegistry& screens);
 void registerAutoResearchScreens(ScreenRegistry& screens);
 void registerAuthMediaScreens(ScreenRegistry& screens);
 void registerSplitAuthScreens(ScreenRegistry& screens);

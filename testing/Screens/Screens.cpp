@@ -344,6 +344,7 @@ void registerScreens(ScreenRegistry& screens) {
     registerOfflineScreens(screens);
     registerSignInScreens(screens);
     registerWelcomeAuthScreens(screens);
+    registerAuthTemplateScreens(screens);
     registerAutoResearchScreens(screens);
     registerAuthMediaScreens(screens);
     registerSplitAuthScreens(screens);

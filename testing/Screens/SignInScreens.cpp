@@ -15,6 +15,7 @@
 #include "packages/PeloxAuthScreens/SignUpView.h"
 #include "PeloxComponents/Theme/CurrentTheme.h"
 #include "PeloxComponents/Theme/ThemeManager.h"
+#include "PeloxDesignSystem/AccessibilityEnvironment.h"
 
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -38,6 +39,8 @@ std::function<std::unique_ptr<QWidget>(ScreenFixture&)> authScreen(MakeScreen ma
             layout->addWidget(make(session->authManager(), window.get()));
         }
         PeloxComponents::withThemeManager(window.get(), PeloxComponents::ThemeManager::shared());
+        // The screens' entrance animations are drawn at their end.
+        SharedInterfaces::setEnvironment<PeloxDesignSystem::DesignSystemReduceMotionKey>(window.get(), true);
         return window;
     };
 }
@@ -51,8 +54,11 @@ void fill(QWidget& root, const char* name, const QString& text) {
 } // namespace
 
 void registerSignInScreens(ScreenRegistry& screens) {
-    screens.add(QStringLiteral("sign-in"), ScreenRegistry::mainWindowSize,
-                [](ScreenFixture& f) { return f.signedOutWindow(); });
+    screens.add(QStringLiteral("sign-in"), ScreenRegistry::mainWindowSize, [](ScreenFixture& f) {
+        auto window = f.signedOutWindow();
+        SharedInterfaces::setEnvironment<PeloxDesignSystem::DesignSystemReduceMotionKey>(window.get(), true);
+        return window;
+    });
     screens.add(QStringLiteral("signin"), signInWindowSize, authScreen([](auto& auth, QWidget* parent) {
                     // The social row is drawn; nothing presses it, so no service is built.
                     const auto noService = [] { return std::unique_ptr<PeloxAuth::SocialAuthService>(); };

@@ -5,6 +5,7 @@
 #include "packages/PeloxAuth/ReachabilityMonitor.h"
 #include "packages/PeloxAuth/SocialAuthService.h"
 #include "packages/PeloxAuth/tests/AuthFixture.h"
+#include "PeloxAuthChrome/OfflineStatusBanner.h"
 #include "packages/PeloxAuthScreens/AuthGateView.h"
 #include "packages/PeloxAuthScreens/EmailVerificationView.h"
 #include "packages/PeloxAuthScreens/ForgotPasswordView.h"
@@ -298,11 +299,14 @@ TEST_F(AuthScreensTest, RecoveryFlowSetsTheNewPasswordUnderTheRule) {
 
 class TestPath final : public PathSource {
 public:
-    PathStatus currentStatus() const override { return PathStatus::satisfied; }
+    PathStatus currentStatus() const override { return status; }
+    PathStatus status = PathStatus::satisfied;
 };
 
 TEST_F(AuthScreensTest, TheGateFollowsTheSessionOwnerAndTheNetwork) {
-    ReachabilityMonitor reachability(std::make_unique<TestPath>());
+    auto path = std::make_unique<TestPath>();
+    auto* source = path.get();
+    ReachabilityMonitor reachability(std::move(path));
     int signInBuilds = 0;
     AuthGateView gate(
         *manager, reachability, true, QString::fromUtf8(AuthGateView::defaultOfflineBannerMessage),
@@ -317,14 +321,16 @@ TEST_F(AuthScreensTest, TheGateFollowsTheSessionOwnerAndTheNetwork) {
         });
     EXPECT_EQ(gate.choice().content, AuthGateContent::signIn);
     EXPECT_EQ(gate.content()->objectName(), QStringLiteral("signInView"));
+    EXPECT_EQ(gate.offlineBanner()->message(), QStringLiteral("Working offline — changes sync when you reconnect."));
 
+    source->status = PathStatus::unsatisfied;
     reachability.applyPathStatus(false);
-    EXPECT_EQ(gate.content()->objectName(), QStringLiteral("auth.offlineNotice"));
+    EXPECT_EQ(gate.content()->objectName(), QStringLiteral("offlineUnauthenticatedView"));
     auto* firstNotice = gate.content();
-    click(*gate.content(), "auth.checkConnection");
+    click(*gate.content(), "checkConnectionButton");
     EXPECT_EQ(gate.offlineRetryCount(), 1);
     EXPECT_NE(gate.content(), firstNotice) << "a retry rebuilds the notice";
-    EXPECT_EQ(gate.choice().content, AuthGateContent::offline);
+    EXPECT_EQ(gate.choice().content, AuthGateContent::offline) << "the network is still gone";
     reachability.applyPathStatus(true);
     EXPECT_EQ(gate.choice().content, AuthGateContent::signIn);
     EXPECT_EQ(signInBuilds, 2);
@@ -337,10 +343,51 @@ TEST_F(AuthScreensTest, TheGateFollowsTheSessionOwnerAndTheNetwork) {
     EXPECT_EQ(gate.content()->objectName(), QStringLiteral("content"));
     EXPECT_FALSE(gate.offlineBanner()->isVisibleTo(&gate));
     reachability.applyPathStatus(false);
-    EXPECT_TRUE(gate.offlineBanner()->isVisibleTo(&gate));
+    EXPECT_TRUE(gate.choice().showsOfflineBanner);
+    EXPECT_TRUE(Testing::waitUntil([&] { return gate.offlineBanner()->isVisibleTo(&gate); }));
     EXPECT_EQ(gate.content()->objectName(), QStringLiteral("content")) << "the content stays in place";
+    EXPECT_EQ(gate.content()->geometry().top(), 0) << "the banner floats over the content";
     reachability.applyPathStatus(true);
-    EXPECT_FALSE(gate.offlineBanner()->isVisibleTo(&gate));
+    EXPECT_TRUE(Testing::waitUntil([&] { return !gate.offlineBanner()->isVisibleTo(&gate); }));
+}
+
+TEST_F(AuthScreensTest, CheckConnectionAsksTheMonitorAgainAndMovesOnOnlyWhenItAnswersOnline) {
+    // The path the monitor finds when the button is pressed decides.
+    const struct {
+        const char* name;
+        PathStatus atRetry;
+        AuthGateContent expected;
+    } cases[] = {
+        {"network back", PathStatus::satisfied, AuthGateContent::signIn},
+        {"still gone", PathStatus::unsatisfied, AuthGateContent::offline},
+        {"needs a connection", PathStatus::requiresConnection, AuthGateContent::offline},
+    };
+    for (const auto& c : cases) {
+        auto path = std::make_unique<TestPath>();
+        auto* source = path.get();
+        ReachabilityMonitor reachability(std::move(path));
+        reachability.applyPathStatus(false);
+        AuthGateView gate(
+            *manager, reachability, true, QStringLiteral("Offline"), [](QWidget* parent) { return new QWidget(parent); },
+            [](QWidget* parent) { return new QWidget(parent); });
+        ASSERT_EQ(gate.choice().content, AuthGateContent::offline) << c.name;
+        source->status = c.atRetry;
+        click(*gate.content(), "checkConnectionButton");
+        EXPECT_EQ(gate.choice().content, c.expected) << c.name;
+        EXPECT_EQ(gate.offlineRetryCount(), 1) << c.name;
+    }
+
+    // Without offline chrome the gate never shows the notice.
+    ReachabilityMonitor offline(std::make_unique<TestPath>());
+    offline.applyPathStatus(false);
+    AuthGateView plain(
+        *manager, offline, false, QStringLiteral("Offline"), [](QWidget* parent) { return new QWidget(parent); },
+        [](QWidget* parent) {
+            auto* content = new QWidget(parent);
+            content->setObjectName(QStringLiteral("signIn"));
+            return content;
+        });
+    EXPECT_EQ(plain.content()->objectName(), QStringLiteral("signIn"));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace PeloxComponents {
 
@@ -54,11 +55,81 @@ QRadialGradient RadialGradientSpec::toGradient(const QRectF& rect, ColorScheme s
     return gradient;
 }
 
+namespace {
+
+// The cell coordinates (u, v in 0...1) of `q` inside the bilinear patch with
+// corners a (top leading), b (top trailing), c (bottom leading) and d (bottom
+// trailing), found by Newton's method; none when q lies outside the patch.
+std::optional<QPointF> invertBilinear(QPointF a, QPointF b, QPointF c, QPointF d, QPointF q) {
+    double u = 0.5;
+    double v = 0.5;
+    for (int step = 0; step < 16; ++step) {
+        const QPointF p = (1 - u) * (1 - v) * a + u * (1 - v) * b + (1 - u) * v * c + u * v * d;
+        const QPointF r = p - q;
+        if (std::abs(r.x()) < 1e-9 && std::abs(r.y()) < 1e-9) {
+            break;
+        }
+        const QPointF du = (1 - v) * (b - a) + v * (d - c);
+        const QPointF dv = (1 - u) * (c - a) + u * (d - b);
+        const double determinant = du.x() * dv.y() - du.y() * dv.x();
+        if (std::abs(determinant) < 1e-12) {
+            return std::nullopt;
+        }
+        u -= (r.x() * dv.y() - r.y() * dv.x()) / determinant;
+        v -= (du.x() * r.y() - du.y() * r.x()) / determinant;
+    }
+    constexpr double tolerance = 1e-6;
+    if (u < -tolerance || u > 1 + tolerance || v < -tolerance || v > 1 + tolerance) {
+        return std::nullopt;
+    }
+    const QPointF p = (1 - u) * (1 - v) * a + u * (1 - v) * b + (1 - u) * v * c + u * v * d;
+    if (std::abs(p.x() - q.x()) > 1e-4 || std::abs(p.y() - q.y()) > 1e-4) {
+        return std::nullopt;
+    }
+    return QPointF(std::clamp(u, 0.0, 1.0), std::clamp(v, 0.0, 1.0));
+}
+
+bool isRegularGrid(const std::array<QPointF, 9>& points) {
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const QPointF expected(column * 0.5, row * 0.5);
+            const QPointF delta = points[static_cast<std::size_t>(row * 3 + column)] - expected;
+            if (std::abs(delta.x()) > 1e-9 || std::abs(delta.y()) > 1e-9) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 QColor MeshGradientSpec::colorAt(QPointF unit, ColorScheme scheme) const {
-    // The vertices are a regular 3-by-3 grid in the unit square; find the cell
-    // and blend its four corners with smoothed weights.
-    const double x = std::clamp(unit.x(), 0.0, 1.0) * 2;
-    const double y = std::clamp(unit.y(), 0.0, 1.0) * 2;
+    // Grid coordinates 0...2 in each direction. On the regular grid they are
+    // the unit point doubled; a moved vertex (a centre point pulled up and to
+    // the side) warps the cells, and the point is first located in the warped
+    // cell that holds it.
+    unit = QPointF(std::clamp(unit.x(), 0.0, 1.0), std::clamp(unit.y(), 0.0, 1.0));
+    double x = unit.x() * 2;
+    double y = unit.y() * 2;
+    if (!isRegularGrid(points)) {
+        const auto vertex = [&](int r, int c) { return points[static_cast<std::size_t>(r * 3 + c)]; };
+        for (int r = 0; r < 2; ++r) {
+            bool found = false;
+            for (int c = 0; c < 2; ++c) {
+                if (auto cell = invertBilinear(vertex(r, c), vertex(r, c + 1), vertex(r + 1, c), vertex(r + 1, c + 1),
+                                               unit)) {
+                    x = c + cell->x();
+                    y = r + cell->y();
+                    found = true;
+                    break;
+                }
+            }
+            if (found) {
+                break;
+            }
+        }
+    }
     const int column = std::min(static_cast<int>(x), 1);
     const int row = std::min(static_cast<int>(y), 1);
     const double u = smooth(x - column);

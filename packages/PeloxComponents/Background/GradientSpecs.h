@@ -49,7 +49,9 @@ struct RadialGradientSpec {
 };
 
 // A 3-by-3 mesh: vertex colours row by row from the top over the unit square,
-// smoothly interpolated, over a clear background.
+// smoothly interpolated, over a clear background. The vertices may move off
+// the regular grid (the outer ones along their edges); the cells then warp to
+// follow them, so a vertex's colour sits exactly at its point.
 struct MeshGradientSpec {
     std::array<QPointF, 9> points;
     std::array<ThemeColor, 9> colors;

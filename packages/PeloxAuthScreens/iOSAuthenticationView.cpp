@@ -1,0 +1,23 @@
+#include "packages/PeloxAuthScreens/iOSAuthenticationView.h"
+
+#include "PeloxComponents/Theme/ThemedWidgets.h"
+
+#include <QVBoxLayout>
+
+namespace PeloxAuth {
+
+iOSAuthenticationView::iOSAuthenticationView(SupabaseAuthManager& auth, ProfileService* profile, QWidget* parent)
+    : Themed<QWidget>(parent), m_auth(auth), m_profile(profile) {
+    setObjectName(QStringLiteral("iOSAuthenticationView"));
+    auto* layout = new QVBoxLayout(this);
+    auto* notice = new PeloxComponents::ThemedText(desktopNotice(), PeloxComponents::FontRole::body,
+                                                   PeloxComponents::ColorRole::secondaryText, this);
+    notice->setObjectName(QStringLiteral("auth.compactNotice"));
+    layout->addWidget(notice, 0, Qt::AlignCenter);
+}
+
+QString iOSAuthenticationView::desktopNotice() {
+    return tr("Please use MacAuthenticationView for macOS");
+}
+
+} // namespace PeloxAuth
