@@ -1,12 +1,12 @@
 #include "LiveSimKit/service/LiveSimService.h"
 
 #include "LiveSimKit/service/LiveSimServiceRun.h"
+#include "LiveSimKit/engine/runtime/EventLoopTurn.h"
 #include "platform/Clock/SystemClock.h"
 #include "platform/Concurrency/Sleep.h"
 
 #include <QElapsedTimer>
 #include <QPointer>
-#include <QTimer>
 
 #include <algorithm>
 #include <set>
@@ -17,20 +17,6 @@ namespace {
 
 constexpr std::string_view noPresetsText = "No presets available. Add presets to run a simulation.";
 constexpr std::string_view noReplayRequestText = "No replay request configured for historical mode.";
-
-// Lets the event loop of the current thread turn once (so the screen can
-// draw); a cancelled token ends the wait at once.
-QCoro::Task<> yieldToEventLoop(Concurrency::CancellationToken token) {
-    auto wake = makeSimStream<bool>();
-    std::weak_ptr<Concurrency::AsyncChannel<bool>> weak = wake;
-    QTimer::singleShot(0, [weak] {
-        if (const auto channel = weak.lock()) {
-            channel->push(true);
-        }
-    });
-    const auto woken = co_await wake->next(token);
-    static_cast<void>(woken);
-}
 
 } // namespace
 
@@ -180,30 +166,38 @@ QCoro::Task<> LiveSimService::runSession(QPointer<LiveSimService> self, std::sha
     }
 
     if (snapshots) {
-        // Snapshots already waiting are worked through for one slice (at least
-        // one snapshot), then the event loop turns; a wait for the next
-        // snapshot turns it anyway and starts a new slice.
+        // Snapshots are worked through for one slice (at least one snapshot),
+        // then the event loop turns. A wait for the next snapshot during which
+        // the loop turned starts a new slice; a producer that hands its
+        // snapshots over from inside its own call (it resumes this run
+        // directly) does not count as a turn, so such a run still yields.
         QElapsedTimer slice;
         slice.start();
+        EventLoopTurnMarker turn;
+        turn.arm();
         bool worked = false;
         for (;;) {
             if (token.isCancelled()) {
                 break;
             }
-            const bool waiting = snapshots->bufferedCount() == 0;
             const auto budget = self ? self->processingSlice_ : defaultProcessingSlice;
-            if (!waiting && worked && slice.nsecsElapsed() >= std::chrono::nanoseconds(budget).count()) {
-                auto yielding = yieldToEventLoop(token);
-                co_await yielding;
+            if (worked && slice.nsecsElapsed() >= std::chrono::nanoseconds(budget).count()) {
+                if (!turn.turned()) {
+                    auto yielding = yieldToEventLoop(token);
+                    co_await yielding;
+                }
                 slice.restart();
+                turn.arm();
                 worked = false;
                 if (token.isCancelled()) {
                     break;
                 }
             }
+            const bool waiting = snapshots->bufferedCount() == 0;
             auto snapshot = co_await snapshots->next(token);
-            if (waiting) {
+            if (waiting && turn.turned()) {
                 slice.restart();
+                turn.arm();
                 worked = false;
             }
             if (!snapshot) {
