@@ -7,7 +7,8 @@
 // wall time and the combinations each worker got through per second of CPU:
 // on a machine busy with other work the 8-worker wall time says little, but
 // CPU seconds per combination that stay the same on 8 workers as on one show
-// that the workers do not slow each other down.
+// that the workers do not slow each other down. A digest of every result's
+// figures closes the output, so two builds can be shown to find the same.
 #include "support/ComparisonReporter.h"
 #include "support/CpuTime.h"
 #include "support/LiveSimFixture.h"
