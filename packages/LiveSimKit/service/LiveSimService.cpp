@@ -166,13 +166,14 @@ QCoro::Task<> LiveSimService::runSession(QPointer<LiveSimService> self, std::sha
     }
 
     if (snapshots) {
-        // Snapshots are worked through for one slice (at least one snapshot),
-        // then the event loop turns. A wait for the next snapshot during which
-        // the loop turned starts a new slice; a producer that hands its
-        // snapshots over from inside its own call (it resumes this run
-        // directly) does not count as a turn, so such a run still yields.
-        QElapsedTimer slice;
-        slice.start();
+        // Snapshots are worked through for one slice (at least one snapshot:
+        // the time spent working them, not waiting for them), then the event
+        // loop turns. A turn of the loop for any other reason (a wait for the
+        // next snapshot, an answer awaited while working) starts a new slice;
+        // a producer that hands its snapshots over from inside its own call
+        // (it resumes this run directly) does not turn it, so such a run
+        // still yields once its slice is spent.
+        std::int64_t workedNanoseconds = 0;
         EventLoopTurnMarker turn;
         turn.arm();
         bool worked = false;
@@ -181,22 +182,21 @@ QCoro::Task<> LiveSimService::runSession(QPointer<LiveSimService> self, std::sha
                 break;
             }
             const auto budget = self ? self->processingSlice_ : defaultProcessingSlice;
-            if (worked && slice.nsecsElapsed() >= std::chrono::nanoseconds(budget).count()) {
+            if (worked && workedNanoseconds >= std::chrono::nanoseconds(budget).count()) {
                 if (!turn.turned()) {
                     auto yielding = yieldToEventLoop(token);
                     co_await yielding;
                 }
-                slice.restart();
+                workedNanoseconds = 0;
                 turn.arm();
                 worked = false;
                 if (token.isCancelled()) {
                     break;
                 }
             }
-            const bool waiting = snapshots->bufferedCount() == 0;
             auto snapshot = co_await snapshots->next(token);
-            if (waiting && turn.turned()) {
-                slice.restart();
+            if (turn.turned()) {
+                workedNanoseconds = 0;
                 turn.arm();
                 worked = false;
             }
@@ -216,8 +216,11 @@ QCoro::Task<> LiveSimService::runSession(QPointer<LiveSimService> self, std::sha
             if (cancelled || token.isCancelled()) {
                 break;
             }
+            QElapsedTimer working;
+            working.start();
             auto processing = run->processSnapshot(*snapshot);
             co_await processing;
+            workedNanoseconds += working.nsecsElapsed();
             worked = true;
         }
     }
