@@ -166,38 +166,30 @@ QCoro::Task<> LiveSimService::runSession(QPointer<LiveSimService> self, std::sha
     }
 
     if (snapshots) {
-        // Snapshots are worked through for one slice (at least one snapshot:
-        // the time spent working them, not waiting for them), then the event
-        // loop turns. A turn of the loop for any other reason (a wait for the
-        // next snapshot, an answer awaited while working) starts a new slice;
-        // a producer that hands its snapshots over from inside its own call
-        // (it resumes this run directly) does not turn it, so such a run
-        // still yields once its slice is spent.
-        std::int64_t workedNanoseconds = 0;
-        EventLoopTurnMarker turn;
-        turn.arm();
+        // Snapshots already waiting are worked through for one slice (at least
+        // one snapshot), then the event loop turns; a wait for the next
+        // snapshot turns it anyway and starts a new slice.
+        QElapsedTimer slice;
+        slice.start();
         bool worked = false;
         for (;;) {
             if (token.isCancelled()) {
                 break;
             }
+            const bool waiting = snapshots->bufferedCount() == 0;
             const auto budget = self ? self->processingSlice_ : defaultProcessingSlice;
-            if (worked && workedNanoseconds >= std::chrono::nanoseconds(budget).count()) {
-                if (!turn.turned()) {
-                    auto yielding = yieldToEventLoop(token);
-                    co_await yielding;
-                }
-                workedNanoseconds = 0;
-                turn.arm();
+            if (!waiting && worked && slice.nsecsElapsed() >= std::chrono::nanoseconds(budget).count()) {
+                auto yielding = yieldToEventLoop(token);
+                co_await yielding;
+                slice.restart();
                 worked = false;
                 if (token.isCancelled()) {
                     break;
                 }
             }
             auto snapshot = co_await snapshots->next(token);
-            if (turn.turned()) {
-                workedNanoseconds = 0;
-                turn.arm();
+            if (waiting) {
+                slice.restart();
                 worked = false;
             }
             if (!snapshot) {
@@ -216,11 +208,8 @@ QCoro::Task<> LiveSimService::runSession(QPointer<LiveSimService> self, std::sha
             if (cancelled || token.isCancelled()) {
                 break;
             }
-            QElapsedTimer working;
-            working.start();
             auto processing = run->processSnapshot(*snapshot);
             co_await processing;
-            workedNanoseconds += working.nsecsElapsed();
             worked = true;
         }
     }

@@ -18,13 +18,4 @@ QCoro::Task<> yieldToEventLoop(Concurrency::CancellationToken token) {
     static_cast<void>(woken);
 }
 
-void EventLoopTurnMarker::arm() {
-    turned_ = std::make_shared<bool>(false);
-    QTimer::singleShot(0, [weak = std::weak_ptr<bool>(turned_)] {
-        if (const auto turned = weak.lock()) {
-            *turned = true;
-        }
-    });
-}
-
 } // namespace LiveSimKit

@@ -320,30 +320,6 @@ TEST_F(LiveSimServiceSession, TheEventLoopTurnsBetweenSlicesOfWaitingSnapshots) 
     EXPECT_EQ(ofKind(recorded(SignalKit::SequentialUuidSource(2).next()), SimEventKind::snapshot).size(), 1u);
 }
 
-TEST_F(LiveSimServiceSession, AProducerThatResumesTheRunFromItsOwnCallStillGetsTheLoopTurned) {
-    // A source with its data at hand hands every snapshot over inside one
-    // call, each resuming the waiting run directly: the run's slice still
-    // ends after its budget, and what follows waits for the event loop.
-    struct Case {
-        std::chrono::milliseconds slice;
-        std::size_t workedInsideTheCall;
-    };
-    for (const auto& [slice, workedInsideTheCall] : {Case{0ms, 1}, Case{std::chrono::hours(1), 4}}) {
-        auto simulation = service();
-        simulation->setProcessingSlice(slice);
-        auto source = std::make_shared<ListSource>(std::vector<SignalKit::MarketStateSnapshot>{}, true);
-        TestSupport::Collector<SimEvent> reader(
-            simulation->start(session(LiveSimMode::historical, {presetA.id}), source));
-        for (const auto& snapshot : day({50.0, 50.1, 50.2, 50.3})) {
-            source->stream->push(snapshot);
-        }
-        source->stream->finish();
-        EXPECT_EQ(ofKind(*reader.values, SimEventKind::snapshot).size(), workedInsideTheCall) << slice.count();
-        ASSERT_TRUE(Testing::waitUntil([&] { return *reader.finished; }));
-        EXPECT_EQ(ofKind(*reader.values, SimEventKind::snapshot).size(), 4u) << slice.count();
-    }
-}
-
 // ---- Set-up --------------------------------------------------------------
 
 TEST_F(LiveSimServiceSession, PresetsComeByIdWithTheirOverridesElseAllStoredOnes) {
