@@ -7,7 +7,8 @@
 // wall time and the combinations each worker got through per second of CPU:
 // on a machine busy with other work the 8-worker wall time says little, but
 // CPU seconds per combination that stay the same on 8 workers as on one show
-// that the workers do not slow each other down.
+// that the workers do not slow each other down. A digest of every result's
+// figures closes the output, so two builds can be shown to find the same.
 #include "support/ComparisonReporter.h"
 #include "support/CpuTime.h"
 #include "support/LiveSimFixture.h"
@@ -22,6 +23,8 @@
 #include <QThread>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -79,6 +82,30 @@ std::map<int, double> cpuSeconds() {
         medians[workers] = runs[runs.size() / 2];
     }
     return medians;
+}
+
+// A fingerprint of every figure of every result (FNV-1a over the bits of
+// the values): equal across builds when a change leaves the results as they were.
+std::uint64_t digest(const std::vector<OptimizationResult>& results) {
+    std::uint64_t hash = 14695981039346656037ull;
+    const auto mix = [&hash](const void* data, std::size_t size) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < size; ++i) {
+            hash = (hash ^ bytes[i]) * 1099511628211ull;
+        }
+    };
+    for (const auto& result : results) {
+        mix(result.id.bytes.data(), result.id.bytes.size());
+        for (const std::int64_t count : {result.totalTrades, result.wins, result.losses}) {
+            mix(&count, sizeof count);
+        }
+        for (const double figure : {result.winRate, result.totalPnL, result.profitFactor, result.maxDrawdown,
+                                    result.sharpeRatio, result.returnPercent, result.combination.riskPerTrade,
+                                    result.combination.target1RR, result.combination.extensionATRMultiplier}) {
+            mix(&figure, sizeof figure);
+        }
+    }
+    return hash;
 }
 
 std::vector<OptimizationResult>& lastResults(int workers) {
@@ -167,6 +194,12 @@ int main(int argc, char** argv) {
         std::printf("CPU per combination on %d workers: %.0f%% of one worker's; with a core for every worker the "
                     "speed-up is %.1fx\n",
                     allCores, ratio * 100, allCores / ratio);
+    }
+    for (const int workers : {allCores, 1}) {
+        if (!lastResults(workers).empty()) {
+            std::printf("results digest on %d worker%s: %016llx\n", workers, workers == 1 ? "" : "s",
+                        static_cast<unsigned long long>(digest(lastResults(workers))));
+        }
     }
     const bool identical = lastResults(allCores) == lastResults(1) && lastResults(1).size() == 1000;
     std::printf("results identical to the one-core run: %s\n", identical ? "yes" : "NO");

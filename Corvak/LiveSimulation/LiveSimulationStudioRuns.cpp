@@ -7,6 +7,7 @@
 
 #include "Corvak/LiveSimulation/RecordedMarketDataSource.h"
 #include "Corvak/LiveSimulation/StudioTexts.h"
+#include "LiveSimKit/engine/runtime/EventLoopTurn.h"
 #include "LiveSimStudioKit/AppSnapshotBuilder.h"
 #include "signals/text/FixedText.h"
 
@@ -404,6 +405,12 @@ std::shared_ptr<LiveSimKit::MarketDataSource> LiveSimulationStudioViewModel::mak
 
 QCoro::Task<std::shared_ptr<LiveSimKit::MarketDataSource>> LiveSimulationStudioViewModel::makeOptimizerSource(
     LiveSimulationStudioDependencies::CandleProviderFactory providers, SignalKit::StrategyConfig config) {
+    // Every combination starts from the event loop: with candles that come at
+    // once a whole search would otherwise run inside the call that started
+    // it, and Stop, the screen and the recorder's hand-over would wait for
+    // its end.
+    auto turn = LiveSimKit::yieldToEventLoop();
+    co_await turn;
     co_return makeHistoricalSource(providers(), std::move(config));
 }
 

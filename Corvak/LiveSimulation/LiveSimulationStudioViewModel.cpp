@@ -351,10 +351,13 @@ void LiveSimulationStudioViewModel::initializeServices() {
     }
 
     setStep(QStringLiteral("Building simulation engine..."));
-    // The studio records on the caller's thread for now: with the writer
-    // thread a run over instantly answered candles never returns to the event
-    // loop, so the optimizer, the A/B run and Stop no longer interleave.
-    auto recorder = std::make_shared<LiveSimKit::LiveSimRecorder>(m_sessionStore, 50);
+    // Recording writes on the recorder's own thread: a historical run at full
+    // speed never waits for the store file. The runs themselves let the event
+    // loop turn between their steps, so Stop, the A/B run and the optimizer
+    // still interleave with them.
+    auto recorder = std::make_shared<LiveSimKit::LiveSimRecorder>(
+        m_sessionStore, 50, LiveSimKit::LiveSimRecorder::defaultBacklogLimit,
+        LiveSimKit::LiveSimRecorder::Writing::onWriterThread);
     m_replayService = std::make_shared<LiveSimKit::LiveSimReplayService>(m_sessionStore, clock());
     auto ids = m_ids;
     m_liveSimService = std::make_shared<LiveSimKit::LiveSimService>(

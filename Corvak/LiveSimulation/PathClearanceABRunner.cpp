@@ -3,6 +3,7 @@
 #include "Corvak/LiveSimulation/LiveSimulationStudioViewModel.h"
 #include "Corvak/LiveSimulation/StudioTexts.h"
 #include "LiveSimKit/engine/ConfigHasher.h"
+#include "LiveSimKit/engine/runtime/EventLoopTurn.h"
 #include "LiveSimStudioKit/PathClearanceFunnel.h"
 #include "LiveSimStudioKit/StudioInputs.h"
 #include "LiveSimStudioKit/StudioRunPlan.h"
@@ -131,6 +132,14 @@ QCoro::Task<> PathClearanceABRunner::evaluate(QPointer<LiveSimulationStudioViewM
 QCoro::Task<PathClearanceABRunner::Side> PathClearanceABRunner::runSide(
     QPointer<LiveSimulationStudioViewModel> studio, std::string label, SignalKit::StrategyConfig config,
     SignalKit::Uuid presetID, Clock::Instant start, Clock::Instant end, Concurrency::CancellationToken token) {
+    // Each side starts from the event loop, so a side over candles that come
+    // at once never runs inside the call that started the evaluation, and a
+    // Stop between the sides is seen before the next one begins.
+    auto turn = LiveSimKit::yieldToEventLoop(token);
+    co_await turn;
+    if (token.isCancelled() || !studio) {
+        co_return tl::unexpected(PathClearanceABError{ErrorKind::servicesNotReady, {}});
+    }
     LiveSimKit::MarketReplayRequest request;
     request.mode = LiveSimKit::MarketReplayMode::historical;
     request.symbols = {studio->m_inputs.selectedSymbol};

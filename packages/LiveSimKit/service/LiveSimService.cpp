@@ -1,12 +1,12 @@
 #include "LiveSimKit/service/LiveSimService.h"
 
 #include "LiveSimKit/service/LiveSimServiceRun.h"
+#include "LiveSimKit/engine/runtime/EventLoopTurn.h"
 #include "platform/Clock/SystemClock.h"
 #include "platform/Concurrency/Sleep.h"
 
 #include <QElapsedTimer>
 #include <QPointer>
-#include <QTimer>
 
 #include <algorithm>
 #include <set>
@@ -17,20 +17,6 @@ namespace {
 
 constexpr std::string_view noPresetsText = "No presets available. Add presets to run a simulation.";
 constexpr std::string_view noReplayRequestText = "No replay request configured for historical mode.";
-
-// Lets the event loop of the current thread turn once (so the screen can
-// draw); a cancelled token ends the wait at once.
-QCoro::Task<> yieldToEventLoop(Concurrency::CancellationToken token) {
-    auto wake = makeSimStream<bool>();
-    std::weak_ptr<Concurrency::AsyncChannel<bool>> weak = wake;
-    QTimer::singleShot(0, [weak] {
-        if (const auto channel = weak.lock()) {
-            channel->push(true);
-        }
-    });
-    const auto woken = co_await wake->next(token);
-    static_cast<void>(woken);
-}
 
 } // namespace
 

@@ -73,12 +73,13 @@ void LiveSimService::Run::managePositions(const Uuid& presetID, const SignalKit:
     const bool premiumStops = config != presetConfigs.end() && config->second.premiumExit.usePremiumStops;
     auto portfolio = portfolios.find(presetID);
 
-    // The pass works on a copy and writes the whole map back at the end.
-    const auto visiting = positions->second;
-    auto working = visiting;
-    for (const auto& [positionID, position] : visiting) {
-        auto marked = broker->second->markToMarket(position, snapshot);
-        working[positionID] = marked;
+    // The pass marks and closes the positions in place: nothing reads the
+    // preset's open positions while it runs, and a pass over a copy would
+    // copy every position twice a bar.
+    auto& open = positions->second;
+    for (auto entry = open.begin(); entry != open.end();) {
+        const Uuid positionID = entry->first;
+        auto marked = broker->second->markToMarket(entry->second, snapshot);
         const bool hit = shouldExitPosition(marked, snapshot);
 
         bool exits = false;
@@ -100,6 +101,8 @@ void LiveSimService::Run::managePositions(const Uuid& presetID, const SignalKit:
         }
 
         if (!exits) {
+            entry->second = marked;
+            ++entry;
             SimEvent event;
             event.kind = SimEventKind::positionUpdated;
             event.sessionID = marked.sessionID;
@@ -110,8 +113,8 @@ void LiveSimService::Run::managePositions(const Uuid& presetID, const SignalKit:
             publish(std::move(event));
             continue;
         }
+        entry = open.erase(entry);
         auto closed = closedPosition(std::move(marked), price, snapshot.timestamp);
-        working.erase(positionID);
         if (portfolio != portfolios.end()) {
             updatePortfolio(portfolio->second, closed, false, price, executionModel.commissionPerContract);
             portfolio->second.closedPositions.push_back(closed);
@@ -128,7 +131,6 @@ void LiveSimService::Run::managePositions(const Uuid& presetID, const SignalKit:
         event.position = std::move(closed);
         publish(std::move(event));
     }
-    openPositions[presetID] = std::move(working);
 }
 
 QCoro::Task<> LiveSimService::Run::evaluateSignals(const Uuid& presetID, const SignalKit::StrategyConfig& config,

@@ -95,13 +95,20 @@ QCoro::Task<> HistoricalMarketDataSource::produce(std::shared_ptr<State> state, 
             co_return;
         }
         auto built = state->builder->buildSnapshot(symbol, request.timeframe, std::move(*bars), state->config);
-        for (auto& snapshot : built) {
+        const auto dropped = [start, end](const SignalKit::MarketStateSnapshot& snapshot) {
             const bool inRange = snapshot.timestamp >= start && snapshot.timestamp <= end;
             const bool regular = snapshot.sessionState == SignalKit::SessionState::open ||
                                  snapshot.sessionState == SignalKit::SessionState::regular;
-            if (inRange && regular) {
-                merged.push_back(std::move(snapshot));
-            }
+            return !(inRange && regular);
+        };
+        // The snapshots kept close up in the builder's own list, in order; a
+        // single symbol's list then becomes the merged one, so no snapshot is
+        // moved into a growing second list.
+        built.erase(std::remove_if(built.begin(), built.end(), dropped), built.end());
+        if (merged.empty()) {
+            merged = std::move(built);
+        } else {
+            merged.insert(merged.end(), std::make_move_iterator(built.begin()), std::make_move_iterator(built.end()));
         }
     }
     // One symbol's snapshots come in time order already; sorting them anyway

@@ -336,8 +336,21 @@ QCoro::Task<OptimizationResult> ParameterOptimizer::runCombination(SimulationSta
     session.dataWindowStart = startDate;
     session.dataWindowEnd = endDate;
 
-    RunScorer scorer(applied.risk.accountEquity.toDouble());
+    // The source holds its first snapshot until the reader waits for the
+    // run's events: each event then goes straight to the reader instead of
+    // piling up in the stream while the run's first slice of work is done
+    // inside start().
+    source->pause();
     auto events = stack.service->start(session, source);
+    auto scoring = scoreEvents(std::move(events), applied.risk.accountEquity.toDouble());
+    source->resume();
+    OptimizationResult result = co_await scoring;
+    result.combination = combination;
+    co_return result;
+}
+
+QCoro::Task<OptimizationResult> ParameterOptimizer::scoreEvents(SimStream<SimEvent> events, double startingCapital) {
+    RunScorer scorer(startingCapital);
     for (;;) {
         auto event = co_await events->next();
         if (!event) {
@@ -345,9 +358,7 @@ QCoro::Task<OptimizationResult> ParameterOptimizer::runCombination(SimulationSta
         }
         scorer.add(*event);
     }
-    OptimizationResult result = scorer.optimizationResult();
-    result.combination = combination;
-    co_return result;
+    co_return scorer.optimizationResult();
 }
 
 } // namespace LiveSimKit
