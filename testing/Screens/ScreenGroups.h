@@ -29,5 +29,6 @@ void registerWhatsNewScreens(ScreenRegistry& screens);
 void registerOfflineScreens(ScreenRegistry& screens);
 void registerSignInScreens(ScreenRegistry& screens);
 void registerAutoResearchScreens(ScreenRegistry& screens);
+void registerStockResearchScreens(ScreenRegistry& screens);
 
 } // namespace Screens

@@ -344,6 +344,7 @@ void registerScreens(ScreenRegistry& screens) {
     registerOfflineScreens(screens);
     registerSignInScreens(screens);
     registerAutoResearchScreens(screens);
+    registerStockResearchScreens(screens);
 }
 
 } // namespace Screens
