@@ -12,11 +12,13 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLocale>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTableView>
+#include <QTimer>
 
 #include <cmath>
 
@@ -323,8 +325,10 @@ void StockResearchDocumentView::rebuild() {
     }
     }
     stack->addStretch(1);
-    m_page->adjustSize();
-    m_scroll->verticalScrollBar()->setValue(scrolled);
+    // The new page's height is known once the scroll area has laid it out.
+    QTimer::singleShot(0, m_scroll, [bar = QPointer(m_scroll->verticalScrollBar()), scrolled] {
+        if (bar) bar->setValue(scrolled);
+    });
 }
 
 QWidget* StockResearchDocumentView::headerSection(QWidget* parent) {

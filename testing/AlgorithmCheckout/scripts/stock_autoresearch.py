@@ -71,7 +71,7 @@ def display_projection(stage, verdict, symbols, attempts, config):
             signals.extend(session_signals(symbol, day, base, phase))
     study = config.get("study", {})
     research = {
-        "schemaVersion": 1, "stage": stage, "verdict": verdict.replace(" ", "_"),
+        "schemaVersion": 1, "stage": stage, "verdict": verdict,
         "verdictReason": "Net results after costs stay inside the noise band of the fixed baseline.",
         "coverageStatus": "complete", "protocolHash": "sha256:4f9c2a7d1e0b6c35a8e2f17d9b04c6e1",
         "attemptsCompleted": attempts, "attemptBudget": config.get("run", {}).get("max_attempts", 90),
