@@ -248,6 +248,7 @@ StockResearchDocumentView::StockResearchDocumentView(QWidget* parent, FolderReve
     m_scroll->setWidgetResizable(true);
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     layout->addWidget(m_scroll);
 }
 
@@ -401,7 +402,10 @@ QWidget* StockResearchDocumentView::verdictSection(const StockResearchSnapshot& 
     rows->addWidget(verdict);
     rows->addWidget(studioLabel(text(research.verdictReason), FontRole::body, ColorRole::primaryText, content, true));
     const auto dollars = [](double value) {
-        return QLocale().toCurrencyString(value, QStringLiteral("$"), 2).toStdString();
+        // The C locale has no currency form; US English stands in for it.
+        const QLocale locale = QLocale().language() == QLocale::C ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                                                   : QLocale();
+        return locale.toCurrencyString(value, QStringLiteral("$"), 2).toStdString();
     };
     for (const auto& row : verdictRows(research, dollars)) {
         QWidget* line = nullptr;
@@ -409,6 +413,8 @@ QWidget* StockResearchDocumentView::verdictSection(const StockResearchSnapshot& 
             auto* hash = studioLabel(text(row.value), FontRole::callout, ColorRole::secondaryText, content, true);
             hash->setWordWrap(false);
             hash->setToolTip(text(row.value));
+            // A long fingerprint gives way to the width instead of widening the page.
+            hash->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
             line = labelValueRow(text(row.label), hash, content);
         } else {
             line = labelValueRow(text(row.label), text(row.value), content);

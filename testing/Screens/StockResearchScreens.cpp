@@ -23,6 +23,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTableView>
+#include <QTimer>
 
 #include <qcoro/qcorotask.h>
 
@@ -109,9 +110,12 @@ std::unique_ptr<QWidget> studyEvidence(ScreenFixture& fixture) {
         ->setExpanded(true);
     document->findChild<QTableView*>(QStringLiteral("stockSignalTable"))->selectRow(3);
     Testing::waitUntil([] { return false; }, std::chrono::milliseconds(400));
-    auto* scroll = document->findChild<QScrollArea*>(QStringLiteral("stockResearchScroll"));
-    const auto* section = document->findChild<QWidget*>(QStringLiteral("stockSignalSection"));
-    scroll->verticalScrollBar()->setValue(section->mapTo(scroll->widget(), QPoint(0, 0)).y() - 12);
+    // Scrolled once the page is laid out in the shown window.
+    QTimer::singleShot(100, document, [document] {
+        auto* scroll = document->findChild<QScrollArea*>(QStringLiteral("stockResearchScroll"));
+        const auto* section = document->findChild<QWidget*>(QStringLiteral("stockSignalSection"));
+        scroll->verticalScrollBar()->setValue(section->mapTo(scroll->widget(), QPoint(0, 0)).y() - 12);
+    });
     return panel;
 }
 
