@@ -46,6 +46,14 @@ public:
         m_layout = new QBoxLayout(QBoxLayout::LeftToRight, this);
         m_layout->setContentsMargins(0, 0, 0, 0);
         m_layout->setSpacing(8);
+        // The row may always become a column, so it never asks for the width of a line.
+        m_layout->setSizeConstraint(QLayout::SetNoConstraint);
+    }
+
+    QSize minimumSizeHint() const override {
+        int widest = 0;
+        for (auto* widget : m_widgets) widest = std::max(widest, widget->sizeHint().width());
+        return {widest, m_layout->minimumSize().height()};
     }
 
     void add(QWidget* widget) {
@@ -283,6 +291,9 @@ void StockResearchDocumentView::rebuild() {
     auto* stack = new QVBoxLayout(m_page);
     stack->setContentsMargins(pageInset, pageInset, pageInset, pageInset);
     stack->setSpacing(sectionSpacing);
+    // The page takes the viewport's width; its parts wrap, stack or shrink into it.
+    stack->setSizeConstraint(QLayout::SetNoConstraint);
+    m_page->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_scroll->setWidget(m_page); // deletes the previous page
     if (!m_run) return;
 
@@ -414,7 +425,7 @@ QWidget* StockResearchDocumentView::verdictSection(const StockResearchSnapshot& 
             hash->setWordWrap(false);
             hash->setToolTip(text(row.value));
             // A long fingerprint gives way to the width instead of widening the page.
-            hash->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+            hash->setMinimumWidth(60);
             line = labelValueRow(text(row.label), hash, content);
         } else {
             line = labelValueRow(text(row.label), text(row.value), content);
