@@ -5,6 +5,7 @@
 #include "Corvak/AlgorithmStudio/StudioCharts.h"
 #include "Corvak/AlgorithmStudio/StudioParts.h"
 #include "Corvak/AlgorithmStudio/StudioSymbol.h"
+#include "Corvak/AlgorithmStudio/StockResearchDocumentView.h"
 #include "PeloxPatternKit/Templates/DistributionWidget.h"
 #include "PeloxPatternKit/Widgets/SummaryWidget.h"
 #include "PeloxPatternKit/Widgets/WidgetBoard.h"
@@ -69,15 +70,21 @@ AlgorithmRunDocumentView::AlgorithmRunDocumentView(QWidget* parent) : Themed<QWi
     setObjectName(QStringLiteral("runDocument"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    m_stockResearch = new StockResearchDocumentView(this);
+    m_stockResearch->hide();
+    layout->addWidget(m_stockResearch);
+    connect(m_stockResearch, &StockResearchDocumentView::continueRequested, this,
+            &AlgorithmRunDocumentView::continueStockResearch);
 }
 
 void AlgorithmRunDocumentView::show(const AlgorithmRunRecord& run, const std::optional<AlgorithmRunSummary>& summary,
                                     const std::optional<RunArtifactsSnapshot>& snapshot,
-                                    const std::vector<AlgorithmEvent>& events) {
+                                    const std::vector<AlgorithmEvent>& events, bool isRunning) {
     m_run = run;
     m_summary = summary;
     m_snapshot = snapshot;
     m_events = events;
+    m_isRunning = isRunning;
     rebuild();
 }
 
@@ -89,6 +96,13 @@ void AlgorithmRunDocumentView::themeDidChange() {
 
 void AlgorithmRunDocumentView::rebuild() {
     delete m_page;
+    m_page = nullptr;
+    if (m_run && runKindFromStored(m_run->runKindRaw) == AlgorithmRunKind::stockResearch) {
+        m_stockResearch->show(*m_run, m_snapshot, m_events, m_isRunning);
+        m_stockResearch->setVisible(true);
+        return;
+    }
+    m_stockResearch->setVisible(false);
     auto* scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("runDocumentScroll"));
     scroll->setWidgetResizable(true);

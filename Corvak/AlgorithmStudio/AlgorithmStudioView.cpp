@@ -116,6 +116,9 @@ AlgorithmStudioView::AlgorithmStudioView(std::shared_ptr<AlgorithmRunCoordinator
     });
     connect(m_browser, &AlgorithmStudioBrowser::regenerateReport, this, &AlgorithmStudioView::regenerate);
     connect(m_browser, &AlgorithmStudioBrowser::continueStockResearch, this, &AlgorithmStudioView::continueStudy);
+    connect(m_runDocument, &AlgorithmRunDocumentView::continueStockResearch, this, [this](StockResearchStage stage) {
+        if (const auto run = selectedRun()) continueStudy(*run, stage);
+    });
     connect(m_inspector, &AlgorithmStudioInspector::regenerateReport, this, &AlgorithmStudioView::regenerate);
     connect(m_reportsDocument, &AlgorithmReportsDocumentView::regenerateReport, this, &AlgorithmStudioView::regenerate);
     connect(&studio, &AlgorithmRunCoordinator::selectedPaneChanged, this, [this] {
@@ -327,7 +330,7 @@ void AlgorithmStudioView::refreshDocument() {
     switch (m_selection.pane) {
     case StudioPane::runs:
         if (run) {
-            m_runDocument->show(**run, summary, snapshot, events);
+            m_runDocument->show(**run, summary, snapshot, events, m_coordinator->isRunning());
             m_documents->setCurrentWidget(m_runDocument);
         } else {
             delete m_emptyRuns;

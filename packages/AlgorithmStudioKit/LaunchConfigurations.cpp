@@ -68,12 +68,15 @@ std::optional<std::string> StockResearchLaunchConfiguration::validationMessage()
 
 std::vector<std::string> StockResearchLaunchConfiguration::arguments(std::string_view repository,
                                                                      std::string_view outputDirectory) const {
-    return {joinPath(repository, "scripts/stock_autoresearch.py"),
+    // A folder path carries no trailing separator; the root stays "/".
+    std::string output(outputDirectory);
+    while (output.size() > 1 && output.back() == '/') output.pop_back();
+    return {stockResearchScriptPath(repository),
             std::string(Coding::toString(stage)),
             "--config",
             configPath,
             "--output-dir",
-            std::string(outputDirectory)};
+            std::move(output)};
 }
 
 namespace {

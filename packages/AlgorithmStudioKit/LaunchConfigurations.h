@@ -80,7 +80,7 @@ struct StockResearchLaunchConfiguration {
     // The first problem that keeps the values from launching, or none.
     std::optional<std::string> validationMessage() const;
     // The script path, the stage's verb, "--config", the path as entered,
-    // "--output-dir", the study folder.
+    // "--output-dir", the output folder without a trailing separator.
     std::vector<std::string> arguments(std::string_view repository, std::string_view outputDirectory) const;
 
     using Self = StockResearchLaunchConfiguration;

@@ -33,5 +33,6 @@ void registerAuthTemplateScreens(ScreenRegistry& screens);
 void registerAutoResearchScreens(ScreenRegistry& screens);
 void registerAuthMediaScreens(ScreenRegistry& screens);
 void registerSplitAuthScreens(ScreenRegistry& screens);
+void registerStockResearchScreens(ScreenRegistry& screens);
 
 } // namespace Screens

@@ -348,6 +348,7 @@ void registerScreens(ScreenRegistry& screens) {
     registerAutoResearchScreens(screens);
     registerAuthMediaScreens(screens);
     registerSplitAuthScreens(screens);
+    registerStockResearchScreens(screens);
 }
 
 } // namespace Screens

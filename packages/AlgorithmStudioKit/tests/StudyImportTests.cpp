@@ -12,8 +12,9 @@ using namespace AlgorithmStudioKit;
 using AlgorithmStudioKitTest::TempFolder;
 
 const char* research = R"({"schemaVersion":1,"stage":"run","verdict":"NO EDGE","verdictReason":"r","coverageStatus":"ok",
-"attemptsCompleted":3,"attemptBudget":90,"wallTimeSeconds":12.5,"symbols":["AAPL"],"featureFamilies":[{"id":"roc","name":"ROC"}],
-"signals":[{"id":"s1","symbol":"AAPL","timestamp":"t","direction":"long","scoreBps":1.5}]})";
+"attemptsCompleted":3,"attemptBudget":90,"wallTimeSeconds":12.5,"symbols":["AAPL"],
+"featureFamilies":[{"id":"A1","name":"ROC and speed","verdict":"inconclusive","detail":"d"}],
+"signals":[{"id":"s1","symbol":"AAPL","timestamp":"2025-03-03T14:30:00Z","close":187.5,"action":"hold","reason":"r"}]})";
 
 void writeStudy(const TempFolder& folder, const std::string& kind = "stock-autoresearch",
                 const std::string& status = "succeeded", const std::string& summaryKind = "stock-autoresearch") {
