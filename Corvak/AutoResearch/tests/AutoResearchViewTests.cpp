@@ -331,8 +331,9 @@ TEST_F(AutoResearchViews, TheSectionMakesItsStoreForTheSignedInUserAndDropsItOnA
     user.reset();
     access->refresh();
     ASSERT_TRUE(Testing::waitUntil([&] { return !featureState.autoResearch(); }));
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(root.findChild<QWidget*>(QStringLiteral("autoResearchRootList")));
+    // Signed out: the list goes and a progress indicator waits for a user.
+    EXPECT_TRUE(Testing::waitUntil([&] { return !root.findChild<QWidget*>(QStringLiteral("autoResearchRootList")); }));
+    EXPECT_TRUE(root.findChild<QProgressBar*>(QStringLiteral("autoResearchProgress")));
     EXPECT_GE(sources, 2);
 }
 
