@@ -1,6 +1,7 @@
 #include "Corvak/MainWindow.h"
 
 #include "Corvak/Account/AccountDashboardRootView.h"
+#include "Corvak/AutoResearch/AutoResearchAccess.h"
 #include "Corvak/DebugLog/DebugConsoleSheetContent.h"
 #include "Corvak/Demo/DemoBanner.h"
 #include "Corvak/Demo/DemoMode.h"
@@ -36,6 +37,20 @@ MainWindow::MainWindow(CorvakApp& app, QString windowID, CorvakUpdateController*
     // The Schwab connection reaches the views inside the window (before they are built).
     if (auto* backend = m_app.backend(); backend && backend->schwab) {
         setSchwabConnection(this, backend->schwab);
+    }
+    // So does the signed-in session's reader of the research tables.
+    if (auto* backend = m_app.backend(); backend && backend->autoResearchSource && backend->session) {
+        QPointer<SessionOwner> session(backend->session.get());
+        auto access = std::make_shared<AutoResearchAccess>(
+            [session]() -> std::optional<QUuid> {
+                if (!session || !session->isAuthenticated() || session->isLoading()) {
+                    return std::nullopt;
+                }
+                return session->currentUserID();
+            },
+            backend->autoResearchSource);
+        connect(session, &SessionOwner::changed, access.get(), &AutoResearchAccess::refresh);
+        setAutoResearchAccess(this, std::move(access));
     }
     // So does the Robinhood connection; each window root adds its own feature-state store.
     if (auto* robinhood = m_app.robinhood()) {

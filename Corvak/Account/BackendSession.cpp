@@ -1,6 +1,7 @@
 #include "Corvak/Account/BackendSession.h"
 
 #include "Corvak/AccountHistory/AccountDataScope.h"
+#include "Corvak/AutoResearch/BackendAutoResearchSource.h"
 #include "Corvak/Schwab/SchwabOAuthConfig.h"
 #include "Corvak/Shell/AppConfiguration.h"
 
@@ -131,6 +132,14 @@ BackendFactory::Result BackendSession::make(const AppConfiguration& configuratio
         co_return co_await weak->isSuperAdmin(userID);
     };
     services.profileProvider = self.m_provider;
+    // The research tables are read on the session's own client, so they are
+    // read as the signed-in user.
+    services.autoResearchSource = [weak]() -> std::shared_ptr<AutoResearchSource> {
+        if (!weak) {
+            return nullptr;
+        }
+        return std::make_shared<BackendAutoResearchSource>(weak->client());
+    };
     // The account history belongs to the signed-in user: activate on every
     // change of user, and not at all while nobody has signed in since launch.
     services.handOver << [lastSeen = std::make_shared<std::optional<QUuid>>()](

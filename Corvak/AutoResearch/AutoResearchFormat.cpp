@@ -1,8 +1,11 @@
 #include "Corvak/AutoResearch/AutoResearchFormat.h"
 
+#include "Corvak/Persistence/NumberFormatting.h"
+
 #include <QDateTime>
 #include <QHashFunctions>
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <cmath>
 
@@ -23,16 +26,10 @@ QString percent(double value, int fractionDigits) {
     return number(value * 100, fractionDigits) + QLocale().percent();
 }
 
-// US dollars in the user's locale: the dollar sign where dollars are the
-// locale's own money, "US$" elsewhere.
+// US dollars in the user's locale, written with "$" as on every other screen;
+// a loss reads with a minus sign, never in accounting brackets.
 QString dollars(double value) {
-    const QLocale locale;
-    const auto symbol = locale.currencySymbol(QLocale::CurrencyIsoCode) == QStringLiteral("USD")
-                            ? locale.currencySymbol(QLocale::CurrencySymbol)
-                            : QStringLiteral("US$");
-    // A loss reads with a minus sign, never in accounting brackets.
-    const auto text = locale.toCurrencyString(std::abs(value), symbol, 2);
-    return value < 0 ? locale.negativeSign() + text : text;
+    return formatDollars(value, 2);
 }
 
 QString withSign(double value, const QString& text) {
@@ -160,12 +157,21 @@ QString scoreKindPhrase(const std::optional<std::string>& scoreKind) {
     return QStringLiteral("scores are ") + scoreKindLabel(*scoreKind).toLower();
 }
 
+QString hourMinuteFormat(const QLocale& locale) {
+    auto format = locale.timeFormat(QLocale::ShortFormat);
+    // Some locales' short form carries seconds (and the C locale's does): drop
+    // them with the separator before them.
+    static const QRegularExpression seconds(QStringLiteral("[:.]\\s*ss?(\\.z+)?"));
+    format.remove(seconds);
+    return format;
+}
+
 QString formatDateSpan(std::optional<Clock::Instant> start, std::optional<Clock::Instant> end) {
     const auto text = [](Clock::Instant instant) {
         const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(instant.time_since_epoch()).count();
         const auto local = QDateTime::fromMSecsSinceEpoch(milliseconds).toLocalTime();
         const QLocale locale;
-        return locale.toString(local, QStringLiteral("MMM d, ") + locale.timeFormat(QLocale::ShortFormat));
+        return locale.toString(local, QStringLiteral("MMM d, ") + hourMinuteFormat(locale));
     };
     if (start && end) {
         return text(*start) + QStringLiteral(" to ") + text(*end);

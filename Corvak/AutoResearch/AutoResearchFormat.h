@@ -8,6 +8,7 @@
 #include "AutoResearchKit/AutoResearchRecords.h"
 #include "LiveSimStudioKit/MarketTone.h"
 
+#include <QLocale>
 #include <QString>
 #include <QtGlobal>
 
@@ -52,6 +53,8 @@ QString nightCountsSummary(const AutoResearchKit::AutoResearchNight& night);
 QString scoreKindPhrase(const std::optional<std::string>& scoreKind);
 // "Started …", "Finished …", "… to …" or "No dates recorded".
 QString formatDateSpan(std::optional<Clock::Instant> start, std::optional<Clock::Instant> end);
+// The locale's short time form with hours and minutes only ("h:mm AP", "HH:mm").
+QString hourMinuteFormat(const QLocale& locale);
 // The label of a score kind: "Win rate", "Net per trade", or the kind in words.
 QString scoreKindLabel(const std::string& scoreKind);
 // The facts line of a night's row: its dates, its status and its score kind,

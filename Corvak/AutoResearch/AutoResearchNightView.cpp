@@ -1,6 +1,8 @@
 #include "Corvak/AutoResearch/AutoResearchNightView.h"
 
+#include "Corvak/AutoResearch/AutoResearchCandidateCard.h"
 #include "Corvak/AutoResearch/AutoResearchEquityChart.h"
+#include "Corvak/AutoResearch/AutoResearchStrategyView.h"
 #include "Corvak/AutoResearch/AutoResearchViewTexts.h"
 #include "Corvak/AutoResearch/AutoResearchWidgets.h"
 
@@ -56,7 +58,7 @@ QWidget* verdictSection(const AutoResearchNight& night, bool isLive) {
     line->addWidget(summary);
     static_cast<QVBoxLayout*>(content->layout())->addLayout(line);
     if (night.verdictReason && !night.verdictReason->empty()) {
-        auto* reason = researchProse(QString::fromStdString(*night.verdictReason), ColorRole::primaryText, content);
+        auto* reason = new AutoResearchProse(QString::fromStdString(*night.verdictReason), content);
         reason->setObjectName(QStringLiteral("autoResearchVerdictReason"));
         content->layout()->addWidget(reason);
     } else {
@@ -205,56 +207,35 @@ void AutoResearchNightView::rebuild(QVBoxLayout* page) {
         if (entries.empty()) {
             content = autoResearchMissingRows(!m_didLoad, failed, QStringLiteral("the candidates"), notArchivedNight);
         } else {
-            content = stack(8);
+            auto* grid = new AutoResearchCardGrid(360, 16);
+            grid->setObjectName(QStringLiteral("autoResearchCandidates"));
             for (const auto* candidate : entries) {
                 const auto attempt = store.attempt(candidate->attempt);
-                auto* card = new AutoResearchRowButton(content);
-                card->setObjectName(QStringLiteral("autoResearchCandidate-%1").arg(candidate->attempt));
-                auto* cardLayout = new QVBoxLayout(card);
-                cardLayout->setContentsMargins(0, 4, 0, 4);
-                cardLayout->setSpacing(6);
-                auto* top = new QHBoxLayout;
-                top->setSpacing(8);
-                const auto value = attempt ? netPerTradeValue(*attempt, night->scoreKind) : std::nullopt;
-                top->addWidget(new AutoResearchText(value ? formatDollars(*value) : autoResearchDash, FontRole::headline,
-                                                    ColorRole::primaryText, card));
-                top->addWidget(new AutoResearchText(QStringLiteral("net per trade \u00B7 ") + QString::fromStdString(candidate->label) +
-                                                        QStringLiteral(" \u00B7 attempt ") + QString::number(candidate->attempt),
-                                                    FontRole::callout, ColorRole::secondaryText, card),
-                           1);
-                if (attempt) {
-                    top->addWidget(new AutoResearchBadge(AutoResearchBadgeValue::decision(attempt->decision), card));
-                } else if (failed) {
-                    top->addWidget(new AutoResearchBadge({QStringLiteral("Not loaded"), QStringLiteral("exclamationmark.triangle"),
-                                                          LiveSimStudioKit::MarketTone::caution},
-                                                         card));
-                }
-                cardLayout->addLayout(top);
-                auto* gates = new QHBoxLayout;
-                gates->setSpacing(6);
-                static const std::pair<const char*, const char*> gateKeys[] = {
-                    {"guards", "Guards"}, {"stress", "Stress"}, {"raw_quote_check", "Raw quotes"},
-                    {"cross_evaluator", "Cross-evaluator"}, {"sealed_window", "Sealed window"}, {"paper_trading", "Paper trading"}};
-                for (const auto& [key, name] : gateKeys) {
-                    const auto found = candidate->gates.find(key);
-                    const auto state = found == candidate->gates.end() ? AutoResearchKit::GateState::notAttempted : found->second;
-                    auto badge = AutoResearchBadgeValue::gate(state);
-                    badge.title = QString::fromLatin1(name) + QStringLiteral(": ") + badge.title.toLower();
-                    gates->addWidget(new AutoResearchBadge(badge, card));
-                }
-                gates->addStretch(1);
-                cardLayout->addLayout(gates);
-                if (candidate->notes) {
-                    cardLayout->addWidget(secondaryText(QString::fromStdString(*candidate->notes), card));
-                }
                 const auto number = candidate->attempt;
-                connect(card, &AutoResearchRowButton::clicked, this, [this, number] { emit attemptRequested(m_tag, number); });
-                content->layout()->addWidget(card);
+                auto* cell = stack(6);
+                auto* card = new AutoResearchCandidateCard(*candidate, attempt, night->scoreKind, !attempt && failed,
+                                                           [self = QPointer(this), number] {
+                                                               if (self) {
+                                                                   emit self->attemptRequested(self->m_tag, number);
+                                                               }
+                                                           });
+                cell->layout()->addWidget(card);
+                if (candidate->notes && !candidate->notes->empty()) {
+                    auto* notes = new AutoResearchText(QString::fromStdString(*candidate->notes), FontRole::caption,
+                                                       ColorRole::secondaryText, cell);
+                    notes->setObjectName(QStringLiteral("autoResearchCandidateNotes"));
+                    cell->layout()->addWidget(notes);
+                }
+                static_cast<QVBoxLayout*>(cell->layout())->addStretch(1);
+                grid->addCard(cell);
             }
+            content = grid;
         }
-        page->addWidget(new PageSection(QStringLiteral("Candidates"),
+        auto* section = new PageSection(QStringLiteral("Candidates"),
                                         QStringLiteral("Gates: guards, stress, raw quotes, cross-evaluator, sealed window, paper trading"),
-                                        content));
+                                        content);
+        section->setObjectName(QStringLiteral("autoResearchCandidatesSection"));
+        page->addWidget(section);
     }
 
     // The equity curve of the best attempt.
@@ -372,30 +353,17 @@ void AutoResearchNightView::rebuild(QVBoxLayout* page) {
 
     // The strategy of the best attempt.
     {
-        auto* content = stack(8);
-        if (best && best->params && !best->params->empty()) {
-            content->layout()->addWidget(autoResearchParamsTable(*best->params, content));
-        }
-        if (night->strategySource && !night->strategySource->empty()) {
-            auto* source = new AutoResearchText(QString::fromStdString(*night->strategySource), FontRole::callout,
-                                                ColorRole::primaryText, content);
-            source->setObjectName(QStringLiteral("autoResearchStrategySource"));
-            source->setMonospaced(true);
-            source->setWordWrap(false);
-            source->setTextInteractionFlags(Qt::TextSelectableByMouse);
-            content->layout()->addWidget(source);
-        }
-        if (content->layout()->count() == 0) {
-            const auto missing = night->status == std::optional<std::string>("running") && !night->bestAttempt
-                                     ? QStringLiteral("No best attempt yet. This night is still running.")
-                                     : notArchivedNight;
-            content->layout()->addWidget(
-                autoResearchMissingRows(bestMissing && !m_didLoad, bestMissing && failed, QStringLiteral("the strategy"), missing, content));
-        }
-        page->addWidget(new PageSection(QStringLiteral("Strategy"),
+        const auto missing = night->status == std::optional<std::string>("running") && !night->bestAttempt
+                                 ? QStringLiteral("No best attempt yet. This night is still running.")
+                                 : notArchivedNight;
+        auto* content = new AutoResearchStrategyView(best ? best->params : std::nullopt, night->strategySource,
+                                                     bestMissing && !m_didLoad, bestMissing && failed, missing);
+        auto* section = new PageSection(QStringLiteral("Strategy"),
                                         night->bestAttempt ? std::optional(QStringLiteral("Best attempt #") + QString::number(*night->bestAttempt))
                                                            : std::nullopt,
-                                        content));
+                                        content);
+        section->setObjectName(QStringLiteral("autoResearchStrategy"));
+        page->addWidget(section);
     }
 }
 

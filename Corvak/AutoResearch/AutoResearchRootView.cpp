@@ -1,5 +1,6 @@
 #include "Corvak/AutoResearch/AutoResearchRootView.h"
 
+#include "Corvak/AutoResearch/AutoResearchAccess.h"
 #include "Corvak/AutoResearch/AutoResearchAttemptView.h"
 #include "Corvak/AutoResearch/AutoResearchNightView.h"
 #include "Corvak/AutoResearch/AutoResearchPage.h"
@@ -12,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace Corvak {
@@ -99,6 +101,35 @@ private:
 
 AutoResearchRootView::AutoResearchRootView(FeatureStateStore* featureState, SourceFactory sourceFactory, QWidget* parent)
     : QWidget(parent), m_featureState(featureState), m_sourceFactory(std::move(sourceFactory)) {
+    buildFrame();
+    start();
+}
+
+AutoResearchRootView::AutoResearchRootView(FeatureStateStore* featureState, AutoResearchAccess* access, QWidget* parent)
+    : QWidget(parent), m_featureState(featureState), m_access(access), m_hasAccess(access != nullptr) {
+    buildFrame();
+    if (access) {
+        connect(access, &AutoResearchAccess::userChanged, this, [this] {
+            // The rows belong to the user who was signed in.
+            if (m_featureState) {
+                m_featureState->dropAutoResearch();
+            }
+            m_ownStore.reset();
+            restartSoon();
+        });
+    }
+    if (m_featureState) {
+        // Emptied by someone else (a change of user): start over.
+        connect(m_featureState, &FeatureStateStore::slotChanged, this, [this](const QString& slot) {
+            if (slot == QStringLiteral("autoResearch") && !store() && m_list) {
+                restartSoon();
+            }
+        });
+    }
+    start();
+}
+
+void AutoResearchRootView::buildFrame() {
     setObjectName(QStringLiteral("autoResearchRoot"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -114,11 +145,37 @@ AutoResearchRootView::AutoResearchRootView(FeatureStateStore* featureState, Sour
     layout->addWidget(m_navigation);
     m_pages = new QStackedWidget(this);
     layout->addWidget(m_pages, 1);
-    start();
 }
 
 AutoResearchRootView* AutoResearchRootView::section(QWidget* parent) {
-    return new AutoResearchRootView(windowFeatureState(parent), {}, parent);
+    return new AutoResearchRootView(windowFeatureState(parent), autoResearchAccess(parent), parent);
+}
+
+bool AutoResearchRootView::isConfigured() const {
+    return m_hasAccess ? static_cast<bool>(m_access) : static_cast<bool>(m_sourceFactory);
+}
+
+bool AutoResearchRootView::isSignedIn() const {
+    return m_hasAccess ? m_access && m_access->currentUser().has_value() : true;
+}
+
+std::shared_ptr<AutoResearchSource> AutoResearchRootView::makeSource() const {
+    if (m_hasAccess) {
+        return m_access ? m_access->makeSource() : nullptr;
+    }
+    return m_sourceFactory ? m_sourceFactory() : nullptr;
+}
+
+void AutoResearchRootView::restartSoon() {
+    if (m_restartQueued) {
+        return;
+    }
+    m_restartQueued = true;
+    // Later, not now: the window may be taking its content down.
+    QTimer::singleShot(0, this, [this] {
+        m_restartQueued = false;
+        start();
+    });
 }
 
 AutoResearchRootView::~AutoResearchRootView() {
@@ -131,13 +188,32 @@ std::shared_ptr<AutoResearchStore> AutoResearchRootView::store() const {
 }
 
 void AutoResearchRootView::start() {
+    // Every page of an earlier start goes (they belong to the store that went).
+    m_liveToken.reset();
+    m_isShowing = false;
+    disconnect(m_nightsConnection);
+    m_list = nullptr;
+    while (m_pages->count() > 0) {
+        auto* page = m_pages->widget(0);
+        m_pages->removeWidget(page);
+        page->deleteLater();
+    }
+    m_navigation->hide();
+    if (!isConfigured()) {
+        auto* missing = new PeloxPatternKit::EmptyStateView(QStringLiteral("Supabase isn't configured"), QStringLiteral("icloud.slash"),
+                                                            QStringLiteral("AutoResearch reads the research rows from Supabase."));
+        missing->setObjectName(QStringLiteral("autoResearchNotConfigured"));
+        m_pages->addWidget(missing);
+        return;
+    }
+    if (!isSignedIn()) {
+        m_pages->addWidget(autoResearchProgress(m_pages));
+        return;
+    }
     if (!store()) {
-        m_source = m_sourceFactory ? m_sourceFactory() : nullptr;
+        m_source = makeSource();
         if (!m_source) {
-            auto* missing = new PeloxPatternKit::EmptyStateView(QStringLiteral("Supabase isn't configured"), QStringLiteral("icloud.slash"),
-                                                                QStringLiteral("AutoResearch reads the research rows from Supabase."));
-            missing->setObjectName(QStringLiteral("autoResearchNotConfigured"));
-            m_pages->addWidget(missing);
+            m_pages->addWidget(autoResearchProgress(m_pages));
             return;
         }
         auto created = std::make_shared<AutoResearchStore>(m_source);
@@ -148,13 +224,16 @@ void AutoResearchRootView::start() {
         }
         m_hasLoaded = false;
         m_bestRows.clear();
-    } else if (m_sourceFactory) {
-        m_source = m_sourceFactory();
+    } else {
+        m_source = makeSource();
     }
     m_list = new NightList(store(), this);
     m_pages->addWidget(m_list);
     // The running night's tag may change with every nights update.
-    connect(store().get(), &AutoResearchStore::nightsChanged, this, &AutoResearchRootView::syncLiveFollow);
+    m_nightsConnection = connect(store().get(), &AutoResearchStore::nightsChanged, this, &AutoResearchRootView::syncLiveFollow);
+    if (isVisible()) {
+        listShown(true);
+    }
     load();
 }
 
@@ -171,6 +250,9 @@ QCoro::Task<> AutoResearchRootView::runLoad(QPointer<AutoResearchRootView> self)
     if (!self) {
         co_return;
     }
+    if (self->store() != store) {
+        co_return; // the store went while it loaded
+    }
     self->m_hasLoaded = true;
     self->m_list->scheduleRebuild();
     co_await loadBestRows(self);
@@ -183,7 +265,8 @@ QCoro::Task<> AutoResearchRootView::loadBestRows(QPointer<AutoResearchRootView> 
     if (!self || !self->store() || !self->m_source) {
         co_return;
     }
-    const auto nights = self->store()->nights();
+    const auto owner = self->store();
+    const auto nights = owner->nights();
     const auto source = self->m_source;
     std::optional<QString> firstError;
     bool recorded = false;
@@ -195,7 +278,7 @@ QCoro::Task<> AutoResearchRootView::loadBestRows(QPointer<AutoResearchRootView> 
         // A scratch store per night leaves the shared store's night, feed and error alone.
         AutoResearchStore scratch(source);
         co_await scratch.loadAttempt(tag, *night.bestAttempt);
-        if (!self) {
+        if (!self || !self->m_list || self->store() != owner) {
             co_return;
         }
         if (const auto row = scratch.attempt(*night.bestAttempt)) {
@@ -279,7 +362,7 @@ void AutoResearchRootView::syncLiveFollow() {
         stopLiveFollow();
         return;
     }
-    if (m_liveToken && m_liveToken->tag == *tag) {
+    if (m_liveToken && m_liveToken->tag == *tag && store()->nightFollowToken() == m_liveToken) {
         return;
     }
     m_liveToken = store()->followNight(*tag);

@@ -11,6 +11,7 @@
 #include "Corvak/AutoResearch/AutoResearchStore.h"
 
 #include <QHash>
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -22,6 +23,7 @@ class QStackedWidget;
 
 namespace Corvak {
 
+class AutoResearchAccess;
 class FeatureStateStore;
 
 class AutoResearchRootView : public QWidget {
@@ -30,11 +32,15 @@ public:
     // The source's reader, or none when the back end is not configured.
     using SourceFactory = std::function<std::shared_ptr<AutoResearchSource>()>;
 
+    // A view whose reader is always signed in (screens and tests).
     AutoResearchRootView(FeatureStateStore* featureState, SourceFactory sourceFactory, QWidget* parent = nullptr);
+    // A view over the window's session: no store while nobody is signed in; a
+    // change of user drops the store (the window does) and starts anew.
+    AutoResearchRootView(FeatureStateStore* featureState, AutoResearchAccess* access, QWidget* parent = nullptr);
     ~AutoResearchRootView() override;
     // The section's view in a window: the window's feature state holds the
-    // store. The window hands no back-end reader to views, so without a store
-    // already in the feature state the section says the back end isn't configured.
+    // store, made on the window's signed-in session; a window without a back
+    // end says the back end isn't configured.
     static AutoResearchRootView* section(QWidget* parent);
 
     std::shared_ptr<AutoResearchStore> store() const;
@@ -59,7 +65,13 @@ private:
 
     static QCoro::Task<> runLoad(QPointer<AutoResearchRootView> self);
     static QCoro::Task<> loadBestRows(QPointer<AutoResearchRootView> self);
+    void buildFrame();
     void start();
+    // Starts over once control is back in the event loop (the store went away).
+    void restartSoon();
+    bool isConfigured() const;
+    bool isSignedIn() const;
+    std::shared_ptr<AutoResearchSource> makeSource() const;
     void push(QWidget* page);
     void listShown(bool shown);
     void syncLiveFollow();
@@ -70,6 +82,10 @@ private:
     // The store when no window holds one (a view outside a window).
     std::shared_ptr<AutoResearchStore> m_ownStore;
     SourceFactory m_sourceFactory;
+    QPointer<AutoResearchAccess> m_access;
+    bool m_hasAccess = false;
+    bool m_restartQueued = false;
+    QMetaObject::Connection m_nightsConnection;
     std::shared_ptr<AutoResearchSource> m_source;
     QStackedWidget* m_pages = nullptr;
     QWidget* m_navigation = nullptr;

@@ -317,6 +317,8 @@ void AutoResearchStore::selectNight(const QString& tag) {
     m_pageCursor.reset();
     m_serverTop.reset();
     m_pendingFirstPage = false;
+    m_pagesAsked = 1;
+    m_pagesShown = 0;
     assign(m_isLoadingAttempts, false, &AutoResearchStore::isLoadingAttemptsChanged);
     assign(m_firstPageLanded, false, &AutoResearchStore::firstPageLandedChanged);
     assign(m_firstPageLandedFinished, false, &AutoResearchStore::firstPageLandedFinishedChanged);
@@ -332,6 +334,8 @@ void AutoResearchStore::changeDecisionFilter(std::optional<Decision> decision) {
     m_pageCursor.reset();
     m_serverTop.reset();
     m_pendingFirstPage = false;
+    m_pagesAsked = 1;
+    m_pagesShown = 0;
     assign(m_isLoadingAttempts, false, &AutoResearchStore::isLoadingAttemptsChanged);
     assign(m_firstPageLanded, false, &AutoResearchStore::firstPageLandedChanged);
     assign(m_firstPageLandedFinished, false, &AutoResearchStore::firstPageLandedFinishedChanged);
@@ -362,6 +366,7 @@ std::optional<AutoResearchStore::AttemptsRequest> AutoResearchStore::nextPageReq
         return std::nullopt;
     }
     assign(m_isLoadingAttempts, true, &AutoResearchStore::isLoadingAttemptsChanged);
+    m_pagesAsked = std::max(m_pagesAsked, m_pagesShown) + 1;
     return AttemptsRequest{{tag.toStdString(), m_pageCursor, std::nullopt, decisionText(), AutoResearchKit::attemptsPageSize},
                            m_feedGeneration,
                            m_liveClock};
@@ -405,6 +410,21 @@ void AutoResearchStore::applyPage(const AttemptsRequest& request, const std::vec
         m_pendingFirstPage = false;
     }
     mergePage(rows, firstPage, request.liveSince);
+    askAgainForDroppedPages();
+}
+
+// A feed restarted by a resync is shallower than the reader asked for; the
+// next page is read again (no further page is counted as asked).
+void AutoResearchStore::askAgainForDroppedPages() {
+    if (!m_currentTag || m_isLoadingAttempts || m_pendingFirstPage || !m_hasMoreAttempts || m_pagesShown >= m_pagesAsked) {
+        return;
+    }
+    assign(m_isLoadingAttempts, true, &AutoResearchStore::isLoadingAttemptsChanged);
+    const AttemptsRequest request{
+        {m_currentTag->toStdString(), m_pageCursor, std::nullopt, decisionText(), AutoResearchKit::attemptsPageSize},
+        m_feedGeneration,
+        m_liveClock};
+    loadPage(request);
 }
 
 bool AutoResearchStore::abandonPage(const AttemptsRequest& request) {
@@ -480,6 +500,7 @@ void AutoResearchStore::mergePage(const std::vector<Attempt>& rows, bool firstPa
 
     refreshPinnedFromPage(merged);
 
+    m_pagesShown = firstPage ? 1 : m_pagesShown + 1;
     if (firstPage) {
         m_pageCursor = pageMin;
         m_serverTop = pageMax;
@@ -502,6 +523,7 @@ void AutoResearchStore::applyCatchUp(const AttemptsRequest& request, const std::
         assign(m_isLoadingAttempts, false, &AutoResearchStore::isLoadingAttemptsChanged);
         m_pendingFirstPage = false;
         mergePage(rows, true, request.liveSince);
+        askAgainForDroppedPages();
         return;
     }
     const auto merged = mergeWithFresh(rows, request.liveSince);
@@ -901,6 +923,10 @@ QCoro::Task<> AutoResearchStore::closeChannel(ChannelKind kind) {
     if (closing.channel) {
         co_await source->removeChannel(closing.channel);
     }
+}
+
+std::optional<AutoResearchStore::SubscriptionToken> AutoResearchStore::nightFollowToken() const {
+    return m_nightFollow ? std::optional(m_nightFollow->token) : std::nullopt;
 }
 
 QCoro::Task<> AutoResearchStore::unsubscribe(SubscriptionToken token) {

@@ -16,6 +16,10 @@
 //   notifies on every write. Bookkeeping fields notify nobody.
 // - Failures end in error, the failure's description; only loadOverview() and
 //   loadNight() clear it.
+// - The feed keeps the depth the reader asked for: when a resync restarts the
+//   feed from a new first page (and drops a "Load more" page in flight as
+//   late), the store reads the next pages again until the feed is as deep as
+//   the reader asked. A night switch or a filter change starts over at one page.
 // - Channels carry a token; a page that leaves late passes its token back and
 //   never closes a newer channel. Destruction removes the channels still open
 //   without waiting.
@@ -103,6 +107,12 @@ public:
     std::int64_t feedGeneration() const { return m_feedGeneration; }
     std::optional<std::int64_t> pageCursor() const { return m_pageCursor; }
     std::optional<std::int64_t> serverTop() const { return m_serverTop; }
+    // Pages the reader asked for in this feed (the first counts) and pages
+    // merged since the feed's last first page.
+    int pagesAsked() const { return m_pagesAsked; }
+    int pagesShown() const { return m_pagesShown; }
+    // The token of the night follow, when one is open.
+    std::optional<SubscriptionToken> nightFollowToken() const;
 
     // Lookups.
     std::optional<Attempt> attempt(std::int64_t number) const;
@@ -189,6 +199,7 @@ private:
     std::vector<const LiveRow*> freshLiveRows(std::int64_t liveSince) const;
     std::vector<Attempt> mergeWithFresh(const std::vector<Attempt>& rows, std::int64_t liveSince) const;
     void mergePage(const std::vector<Attempt>& rows, bool firstPage, std::int64_t liveSince);
+    void askAgainForDroppedPages();
     void refreshPinnedFromPage(const std::vector<Attempt>& merged);
     void upsertFeedRow(const Attempt& row);
     bool matchesDecisionFilter(const Attempt& row) const;
@@ -227,6 +238,8 @@ private:
     std::optional<std::int64_t> m_pageCursor;
     std::optional<std::int64_t> m_serverTop;
     bool m_pendingFirstPage = false;
+    int m_pagesAsked = 1;
+    int m_pagesShown = 0;
     QHash<QString, std::int64_t> m_nightChanges;
     std::int64_t m_feedGeneration = 0;
     std::map<std::int64_t, LiveRow> m_liveRows;

@@ -115,12 +115,100 @@ QString nightScoreLabel(const std::optional<std::string>& scoreKind) {
     return scoreKind ? scoreKindLabel(*scoreKind) : QStringLiteral("Score");
 }
 
-MarketTone profitTone(double value) {
-    return value > 0 ? MarketTone::bullish : value < 0 ? MarketTone::bearish : MarketTone::neutral;
+const std::vector<std::string>& candidateGateKeys() {
+    static const std::vector<std::string> keys{"guards", "stress", "raw_quote_check", "cross_evaluator", "sealed_window",
+                                               "paper_trading"};
+    return keys;
 }
 
-QString formatDollars(double value) {
-    return formatScoreOrDash(value, std::string("net_per_trade"));
+QString gateDisplayName(const std::string& key) {
+    if (key == "raw_quote_check") {
+        return QStringLiteral("Raw quotes");
+    }
+    if (key == "cross_evaluator") {
+        return QStringLiteral("Cross-evaluator");
+    }
+    return humanizedIdentifier(QString::fromStdString(key));
+}
+
+AutoResearchKit::GateState candidateGateState(const AutoResearchKit::AutoResearchCandidate& candidate, const std::string& key) {
+    const auto found = candidate.gates.find(key);
+    return found == candidate.gates.end() ? AutoResearchKit::GateState::notAttempted : found->second;
+}
+
+QString candidateGatesSummary(const AutoResearchKit::AutoResearchCandidate& candidate) {
+    QStringList phrases;
+    for (const auto& key : candidateGateKeys()) {
+        phrases << gateDisplayName(key) + u' ' + AutoResearchBadgeValue::gate(candidateGateState(candidate, key)).title.toLower();
+    }
+    return phrases.join(QStringLiteral(", "));
+}
+
+std::vector<ResultValue> candidateMetrics(const std::optional<AutoResearchKit::AutoResearchAttempt>& attempt) {
+    if (!attempt) {
+        std::vector<ResultValue> dashes;
+        for (const auto* label : {"Win rate", "Trades", "Net P&L", "Drawdown", "Profit factor"}) {
+            dashes.push_back({QString::fromLatin1(label), autoResearchDash, std::nullopt});
+        }
+        return dashes;
+    }
+    return {
+        {QStringLiteral("Win rate"), formatPercentOrDash(attempt->winRate, 1), std::nullopt},
+        {QStringLiteral("Trades"), formatCountOrDash(attempt->trades), std::nullopt},
+        attempt->netPnl ? ResultValue{QStringLiteral("Net P&L"), formatDollars(*attempt->netPnl), profitTone(*attempt->netPnl)}
+                        : ResultValue{QStringLiteral("Net P&L"), autoResearchDash, std::nullopt},
+        {QStringLiteral("Drawdown"), formatPercentPointsOrDash(attempt->drawdownPct), std::nullopt},
+        {QStringLiteral("Profit factor"), formatNumberOrDash(attempt->profitFactor, 2), std::nullopt},
+    };
+}
+
+TrendArrow trendArrow(double value) {
+    if (value > 0) {
+        return {QStringLiteral("arrow.up.right"), MarketTone::bullish};
+    }
+    if (value < 0) {
+        return {QStringLiteral("arrow.down.right"), MarketTone::bearish};
+    }
+    return {QStringLiteral("minus"), MarketTone::neutral};
+}
+
+QString candidateCaption(const AutoResearchKit::AutoResearchCandidate& candidate) {
+    return QString::fromStdString(candidate.label) + QStringLiteral(" \u00B7 attempt ") + QString::number(candidate.attempt);
+}
+
+QString candidateSummary(const AutoResearchKit::AutoResearchCandidate& candidate,
+                         const std::optional<AutoResearchKit::AutoResearchAttempt>& attempt,
+                         const std::optional<std::string>& scoreKind, bool numbersFailed) {
+    const auto head = QString::fromStdString(candidate.label) + QStringLiteral(", attempt ") + QString::number(candidate.attempt);
+    const auto gates = QStringLiteral(" Gates: ") + candidateGatesSummary(candidate) + u'.';
+    if (!attempt) {
+        return head + (numbersFailed ? QStringLiteral(", numbers couldn't be loaded.") : QStringLiteral(", numbers loading.")) +
+               gates;
+    }
+    const auto perTrade = netPerTradeValue(*attempt, scoreKind);
+    const auto metrics = candidateMetrics(attempt);
+    return head + QStringLiteral(", ") + AutoResearchBadgeValue::decision(attempt->decision).title +
+           QStringLiteral(". Net per trade ") + (perTrade ? formatDollars(*perTrade) : autoResearchDash) +
+           QStringLiteral(", win rate ") + metrics[0].text + QStringLiteral(", ") + metrics[1].text +
+           QStringLiteral(" trades, net P&L ") + metrics[2].text + QStringLiteral(", drawdown ") + metrics[3].text +
+           QStringLiteral(", profit factor ") + metrics[4].text + u'.' + gates;
+}
+
+std::vector<ResultValue> nightBestParts(const AutoResearchKit::AutoResearchAttempt& best,
+                                        const std::optional<std::string>& scoreKind) {
+    std::vector<ResultValue> parts;
+    const auto score = formatScoreOrDash(best.score, scoreKind);
+    if (scoreKind == std::optional<std::string>("net_per_trade") && best.score) {
+        parts.push_back({QString(), score + QStringLiteral(" per trade"), profitTone(*best.score)});
+    } else if (scoreKind != std::optional<std::string>("win_rate")) {
+        parts.push_back({QString(), score, std::nullopt});
+    }
+    parts.push_back({QString(), formatPercentOrDash(best.winRate, 1) + QStringLiteral(" win rate"), std::nullopt});
+    return parts;
+}
+
+MarketTone profitTone(double value) {
+    return value > 0 ? MarketTone::bullish : value < 0 ? MarketTone::bearish : MarketTone::neutral;
 }
 
 QString formatCountOrDash(std::optional<std::int64_t> value) {
@@ -215,6 +303,76 @@ QString equitySummary(const std::vector<AutoResearchKit::EquityPoint>& points) {
 bool isOpenableResearchLink(const QUrl& url) {
     const auto scheme = url.scheme().toLower();
     return url.isValid() && !url.host().isEmpty() && (scheme == QStringLiteral("http") || scheme == QStringLiteral("https"));
+}
+
+std::optional<ProseBlock> proseBlock(const QString& chunk) {
+    const auto trimmed = chunk.trimmed();
+    if (trimmed.isEmpty()) {
+        return std::nullopt;
+    }
+    const auto spacesAndTabs = [](QString line) {
+        qsizetype start = 0;
+        qsizetype end = line.size();
+        while (start < end && (line[start] == u' ' || line[start] == u'\t')) {
+            ++start;
+        }
+        while (end > start && (line[end - 1] == u' ' || line[end - 1] == u'\t')) {
+            --end;
+        }
+        return line.mid(start, end - start);
+    };
+    QStringList lines;
+    for (const auto& line : trimmed.split(u'\n', Qt::SkipEmptyParts)) {
+        lines << spacesAndTabs(line);
+    }
+    if (std::any_of(lines.begin(), lines.end(), [](const QString& line) { return !line.startsWith(u'|'); })) {
+        return ProseBlock{ProseBlock::Kind::paragraph, trimmed, {}};
+    }
+    ProseBlock table{ProseBlock::Kind::table, {}, {}};
+    for (auto line : lines) {
+        const bool separator = std::all_of(line.begin(), line.end(), [](QChar c) {
+            return c == u'|' || c == u'-' || c == u':' || c == u' ';
+        });
+        if (separator) {
+            continue;
+        }
+        while (line.startsWith(u'|')) {
+            line.remove(0, 1);
+        }
+        while (line.endsWith(u'|')) {
+            line.chop(1);
+        }
+        QStringList cells;
+        for (const auto& cell : line.split(u'|')) {
+            cells << spacesAndTabs(cell);
+        }
+        table.rows.push_back(cells);
+    }
+    return table;
+}
+
+std::vector<ProseBlock> proseBlocks(const QString& text) {
+    std::vector<ProseBlock> blocks;
+    for (const auto& chunk : text.split(QStringLiteral("\n\n"))) {
+        if (auto block = proseBlock(chunk)) {
+            blocks.push_back(std::move(*block));
+        }
+    }
+    return blocks;
+}
+
+std::optional<QString> paramsCountDetail(const std::optional<std::map<std::string, AutoResearchKit::AutoResearchJSON::Value>>& params) {
+    if (!params) {
+        return std::nullopt;
+    }
+    return QString::number(params->size()) + QStringLiteral(" parameters");
+}
+
+std::optional<QString> sourceLinesDetail(const std::optional<std::string>& source) {
+    if (!source) {
+        return std::nullopt;
+    }
+    return QString::number(std::count(source->begin(), source->end(), '\n') + 1) + QStringLiteral(" lines");
 }
 
 QString researchProseHtml(const QString& text) {

@@ -5,13 +5,16 @@
 #pragma once
 
 #include "AutoResearchKit/AutoResearchRecords.h"
+#include "Corvak/Persistence/NumberFormatting.h"
 #include "AutoResearchKit/EquityCurve.h"
 #include "LiveSimStudioKit/MarketTone.h"
 
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -70,10 +73,39 @@ struct ResultValue {
 std::vector<ResultValue> attemptResultValues(const AutoResearchKit::AutoResearchAttempt& attempt,
                                              const std::optional<std::string>& scoreKind);
 
+// The gate keys a candidate card shows, in order.
+const std::vector<std::string>& candidateGateKeys();
+// "Raw quotes", "Cross-evaluator", else the key in words ("sealed_window" → "Sealed window").
+QString gateDisplayName(const std::string& key);
+// A key the candidate's map lacks counts as not attempted.
+AutoResearchKit::GateState candidateGateState(const AutoResearchKit::AutoResearchCandidate& candidate, const std::string& key);
+// "Guards passed, Stress failed, Raw quotes not attempted, …" over every card gate.
+QString candidateGatesSummary(const AutoResearchKit::AutoResearchCandidate& candidate);
+// The card's five labelled numbers; every value "—" without the attempt row.
+std::vector<ResultValue> candidateMetrics(const std::optional<AutoResearchKit::AutoResearchAttempt>& attempt);
+// The arrow before a per-trade result: up above zero, down below, flat at zero.
+struct TrendArrow {
+    QString systemImage;
+    LiveSimStudioKit::MarketTone tone = LiveSimStudioKit::MarketTone::neutral;
+    bool operator==(const TrendArrow&) const = default;
+};
+TrendArrow trendArrow(double value);
+// "<label> · attempt <n>", the caption of the card's metric.
+QString candidateCaption(const AutoResearchKit::AutoResearchCandidate& candidate);
+// The card read as one sentence by assistive technologies.
+QString candidateSummary(const AutoResearchKit::AutoResearchCandidate& candidate,
+                         const std::optional<AutoResearchKit::AutoResearchAttempt>& attempt,
+                         const std::optional<std::string>& scoreKind, bool numbersFailed);
+
+// What follows "Best #n" on a night row: the score by the night's kind (a
+// toned "… per trade" for net per trade, nothing for a win rate, else the
+// plain score), then "<rate> win rate".
+std::vector<ResultValue> nightBestParts(const AutoResearchKit::AutoResearchAttempt& best,
+                                        const std::optional<std::string>& scoreKind);
+
 // The tone of a profit: bullish above zero, bearish below, neutral at zero.
 LiveSimStudioKit::MarketTone profitTone(double value);
-// US dollars in the current locale.
-QString formatDollars(double value);
+// US dollars in the current locale are the shared formatDollars (NumberFormatting.h).
 // A whole number grouped in the current locale, or "—".
 QString formatCountOrDash(std::optional<std::int64_t> value);
 
@@ -92,6 +124,27 @@ QString tradeTimesLine(const AutoResearchKit::AutoResearchTrade& trade);
 QString equityHeader(std::size_t points, bool tenContracts);
 // The chart's accessible description of the curve.
 QString equitySummary(const std::vector<AutoResearchKit::EquityPoint>& points);
+
+// One block of research prose: a paragraph (inner line breaks kept) or a pipe
+// table (row 0 is the header; rows may differ in length).
+struct ProseBlock {
+    enum class Kind { paragraph, table };
+    Kind kind = Kind::paragraph;
+    QString text;
+    std::vector<QStringList> rows;
+    bool operator==(const ProseBlock&) const = default;
+};
+// The prose split at every blank line ("\n\n") into blocks; chunks of only
+// white space give none.
+std::vector<ProseBlock> proseBlocks(const QString& text);
+// One chunk: none when blank; a table when every non-empty line starts with
+// "|" (separator lines of "|", "-", ":" and spaces dropped), else a paragraph.
+std::optional<ProseBlock> proseBlock(const QString& chunk);
+
+// The strategy view's header details: "12 parameters" and "40 lines" (no
+// singular forms), none without parameters or source.
+std::optional<QString> paramsCountDetail(const std::optional<std::map<std::string, AutoResearchKit::AutoResearchJSON::Value>>& params);
+std::optional<QString> sourceLinesDetail(const std::optional<std::string>& source);
 
 // Research prose as rich text that shows only plain text and links: every
 // character is escaped, and only inline Markdown links to http or https

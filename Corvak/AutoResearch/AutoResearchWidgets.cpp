@@ -38,7 +38,12 @@ QString autoResearchDateTime(Clock::Instant instant) {
     const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(instant.time_since_epoch()).count();
     const QLocale locale;
     return locale.toString(QDateTime::fromMSecsSinceEpoch(milliseconds).toLocalTime(),
-                           QStringLiteral("MMM d, yyyy ") + locale.timeFormat(QLocale::ShortFormat));
+                           QStringLiteral("MMM d, yyyy ") + hourMinuteFormat(locale));
+}
+
+QString autoResearchDate(Clock::Instant instant) {
+    const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(instant.time_since_epoch()).count();
+    return QLocale().toString(QDateTime::fromMSecsSinceEpoch(milliseconds).toLocalTime().date(), QStringLiteral("MMM d, yyyy"));
 }
 
 AutoResearchText::AutoResearchText(const QString& text, FontRole font, ColorRole color, QWidget* parent)
@@ -256,30 +261,55 @@ AutoResearchRowButton* autoResearchNightRow(const AutoResearchKit::AutoResearchN
     layout->setSpacing(4);
     auto* line = new QHBoxLayout;
     line->setSpacing(8);
-    line->addWidget(new AutoResearchText(fromStd(night.tag), FontRole::headline, ColorRole::primaryText, row));
-    line->addWidget(new AutoResearchBadge(AutoResearchBadgeValue::status(night.status), row));
-    line->addStretch(1);
-    auto* counts = new AutoResearchText(nightCountsSummary(night), FontRole::subheadline, ColorRole::secondaryText, row);
-    counts->setWordWrap(false);
-    line->addWidget(counts);
-    layout->addLayout(line);
-    layout->addWidget(secondaryText(nightFactsLine(night), row));
-    if (night.bestAttempt && best) {
-        auto text = QStringLiteral("Best #%1 \u00B7 %2").arg(*night.bestAttempt).arg(formatScoreOrDash(best->score, night.scoreKind));
-        if (best->netPnl) {
-            text += QStringLiteral(" \u00B7 ") + formatDollars(*best->netPnl);
-        }
-        if (best->description) {
-            text += QStringLiteral(" \u00B7 ") + fromStd(*best->description);
-        }
-        auto* line = new AutoResearchText(text, FontRole::callout, ColorRole::primaryText, row);
-        line->setObjectName(QStringLiteral("autoResearchNightBest"));
-        layout->addWidget(line);
-    } else if (night.bestAttempt) {
-        layout->addWidget(secondaryText(QStringLiteral("Best #%1").arg(*night.bestAttempt), row));
-    } else {
-        layout->addWidget(secondaryText(QStringLiteral("No best attempt"), row));
+    auto* tag = new AutoResearchText(fromStd(night.tag), FontRole::headline, ColorRole::primaryText, row);
+    tag->setWordWrap(false);
+    line->addWidget(tag);
+    if (night.status == std::optional<std::string>("running")) {
+        line->addWidget(new AutoResearchBadge(AutoResearchBadgeValue::live(), row));
     }
+    line->addStretch(1);
+    line->addWidget(new AutoResearchBadge(AutoResearchBadgeValue::status(night.verdict), row));
+    layout->addLayout(line);
+    auto* facts = new AutoResearchText(nightFactsLine(night), FontRole::subheadline, ColorRole::secondaryText, row);
+    facts->setObjectName(QStringLiteral("autoResearchNightFacts"));
+    layout->addWidget(facts);
+
+    auto* counts = new QHBoxLayout;
+    counts->setSpacing(12);
+    auto* summary = new AutoResearchText(nightCountsSummary(night), FontRole::subheadline, ColorRole::primaryText, row);
+    summary->setWordWrap(false);
+    counts->addWidget(summary);
+    counts->addStretch(1);
+    if (!night.bestAttempt) {
+        auto* none = new AutoResearchText(QStringLiteral("No best attempt"), FontRole::subheadline, ColorRole::secondaryText, row);
+        none->setWordWrap(false);
+        counts->addWidget(none);
+    } else {
+        auto* bestLine = new QWidget(row);
+        bestLine->setObjectName(QStringLiteral("autoResearchNightBest"));
+        auto* parts = new QHBoxLayout(bestLine);
+        parts->setContentsMargins(0, 0, 0, 0);
+        parts->setSpacing(8);
+        auto* number = new AutoResearchText(QStringLiteral("Best #") + QString::number(*night.bestAttempt), FontRole::subheadline,
+                                            ColorRole::secondaryText, bestLine);
+        number->setWordWrap(false);
+        parts->addWidget(number);
+        if (best) {
+            for (const auto& part : nightBestParts(*best, night.scoreKind)) {
+                QWidget* shown = nullptr;
+                if (part.tone) {
+                    shown = new MarketToneLabel(part.text, *part.tone, bestLine);
+                } else {
+                    auto* text = new AutoResearchText(part.text, FontRole::subheadline, ColorRole::primaryText, bestLine);
+                    text->setWordWrap(false);
+                    shown = text;
+                }
+                parts->addWidget(shown);
+            }
+        }
+        counts->addWidget(bestLine);
+    }
+    layout->addLayout(counts);
     auto* divider = new QFrame(row);
     divider->setFrameShape(QFrame::HLine);
     divider->setFrameShadow(QFrame::Plain);
@@ -298,27 +328,70 @@ QWidget* autoResearchProgramRow(const AutoResearchKit::AutoResearchProgram& prog
     line->addWidget(new AutoResearchBadge(AutoResearchBadgeValue::status(program.verdict), row));
     line->addStretch(1);
     if (program.asOf) {
-        auto* asOf = new AutoResearchText(QStringLiteral("As of ") + autoResearchDateTime(*program.asOf), FontRole::caption,
+        auto* asOf = new AutoResearchText(QStringLiteral("As of ") + autoResearchDate(*program.asOf), FontRole::caption,
                                           ColorRole::secondaryText, row);
+        asOf->setObjectName(QStringLiteral("autoResearchProgramAsOf"));
         asOf->setWordWrap(false);
         line->addWidget(asOf);
     }
     layout->addLayout(line);
     if (program.reason && !program.reason->empty()) {
-        auto* reason = researchProse(fromStd(*program.reason), ColorRole::secondaryText, row);
+        // Folded to three lines until the reader unfolds it.
+        auto* reason = researchProse(fromStd(*program.reason), ColorRole::primaryText, row);
         reason->setObjectName(QStringLiteral("autoResearchProgramReason"));
-        reason->setVisible(false);
-        auto* toggle = new QPushButton(QStringLiteral("Show reason"), row);
+        const auto folded = [reason] { return reason->fontMetrics().lineSpacing() * 3 + 2; };
+        reason->setMaximumHeight(folded());
+        auto* toggle = new QPushButton(QStringLiteral("Show more"), row);
         toggle->setObjectName(QStringLiteral("autoResearchProgramToggle"));
         toggle->setFlat(true);
-        QObject::connect(toggle, &QPushButton::clicked, row, [reason, toggle] {
-            reason->setVisible(!reason->isVisible());
-            toggle->setText(reason->isVisible() ? QStringLiteral("Hide reason") : QStringLiteral("Show reason"));
+        QObject::connect(toggle, &QPushButton::clicked, row, [reason, toggle, folded] {
+            const bool expand = toggle->text() == QStringLiteral("Show more");
+            reason->setMaximumHeight(expand ? QWIDGETSIZE_MAX : folded());
+            toggle->setText(expand ? QStringLiteral("Show less") : QStringLiteral("Show more"));
         });
-        layout->addWidget(toggle, 0, Qt::AlignLeft);
         layout->addWidget(reason);
+        layout->addWidget(toggle, 0, Qt::AlignLeft);
     }
     return row;
+}
+
+AutoResearchCardGrid::AutoResearchCardGrid(int minimumWidth, int spacing, QWidget* parent)
+    : QWidget(parent), m_minimumWidth(minimumWidth), m_spacing(spacing), m_grid(new QGridLayout(this)) {
+    m_grid->setContentsMargins(0, 0, 0, 0);
+    m_grid->setHorizontalSpacing(spacing);
+    m_grid->setVerticalSpacing(spacing);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+}
+
+void AutoResearchCardGrid::addCard(QWidget* card) {
+    card->setParent(this);
+    m_cards.append(card);
+    arrange(std::max(1, m_columns));
+}
+
+void AutoResearchCardGrid::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const int columns = std::max(1, (width() + m_spacing) / (m_minimumWidth + m_spacing));
+    if (columns != m_columns) {
+        // Later: a layout must not be redone inside its own resize.
+        QMetaObject::invokeMethod(this, [this, columns] { arrange(columns); }, Qt::QueuedConnection);
+    }
+}
+
+void AutoResearchCardGrid::arrange(int columns) {
+    m_columns = columns;
+    for (auto* card : m_cards) {
+        m_grid->removeWidget(card);
+    }
+    for (int c = 0; c < m_grid->columnCount(); ++c) {
+        m_grid->setColumnStretch(c, 0);
+    }
+    for (int i = 0; i < m_cards.size(); ++i) {
+        m_grid->addWidget(m_cards[i], i / columns, i % columns, Qt::AlignTop);
+    }
+    for (int c = 0; c < columns; ++c) {
+        m_grid->setColumnStretch(c, 1);
+    }
 }
 
 void clearLayout(QLayout* layout) {

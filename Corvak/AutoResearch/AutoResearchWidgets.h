@@ -18,12 +18,15 @@
 #include <optional>
 #include <string>
 
+class QGridLayout;
 class QVBoxLayout;
 
 namespace Corvak {
 
 // An abbreviated date and a short time in the user's locale and time zone.
 QString autoResearchDateTime(Clock::Instant instant);
+// An abbreviated date without a time ("Mar 4, 2026").
+QString autoResearchDate(Clock::Instant instant);
 
 // A plain-text label in a theme font and colour, wrapped unless told otherwise.
 class AutoResearchText : public PeloxComponents::Themed<QLabel> {
@@ -102,6 +105,28 @@ AutoResearchRowButton* autoResearchNightRow(const AutoResearchKit::AutoResearchN
 
 // The programme's verdict, its as-of date and its reason, collapsed until asked.
 QWidget* autoResearchProgramRow(const AutoResearchKit::AutoResearchProgram& program, QWidget* parent = nullptr);
+
+// Cards in as many columns of at least `minimumWidth` as the width holds,
+// filled row by row, each column as wide as the others.
+class AutoResearchCardGrid : public QWidget {
+    Q_OBJECT
+public:
+    AutoResearchCardGrid(int minimumWidth, int spacing, QWidget* parent = nullptr);
+    void addCard(QWidget* card);
+    int columns() const { return m_columns; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void arrange(int columns);
+
+    int m_minimumWidth;
+    int m_spacing;
+    int m_columns = 0;
+    QList<QWidget*> m_cards;
+    QGridLayout* m_grid;
+};
 
 // Removes and deletes every item of a layout, nested layouts included.
 void clearLayout(QLayout* layout);

@@ -53,12 +53,10 @@ void FeatureStateStore::reset() {
         m_liveSimulation->cancelTasks();
     }
     if (m_autoResearch) {
-        // Not awaited: the stops finish after reset() has returned. The task
-        // holds the store; QCoro keeps a started task running on its own.
-        auto stopping = stopAutoResearch(m_autoResearch);
+        dropAutoResearch();
+    } else {
+        setAutoResearch(nullptr);
     }
-
-    setAutoResearch(nullptr);
     setOptionsPicker(nullptr);
     setOpenInterest(nullptr);
     setPriceAction(nullptr);
@@ -71,6 +69,16 @@ void FeatureStateStore::reset() {
         m_algorithmStudio->cancelCurrentRun();
     }
     setAlgorithmStudio(nullptr);
+}
+
+void FeatureStateStore::dropAutoResearch() {
+    if (!m_autoResearch) {
+        return;
+    }
+    // Not awaited: the stops finish after this has returned. The task holds
+    // the store; QCoro keeps a started task running on its own.
+    auto stopping = stopAutoResearch(m_autoResearch);
+    setAutoResearch(nullptr);
 }
 
 FeatureStateStore* windowFeatureState(QWidget* widget) {

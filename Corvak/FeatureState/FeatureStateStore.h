@@ -60,6 +60,10 @@ public:
     void setAlgorithmStudio(std::shared_ptr<AlgorithmRunCoordinator> holder);
 
     void reset();
+    // Stops the auto-research store's channels and empties its slot (the
+    // signed-in user changed: the next store reads as the new user). Nothing
+    // happens, and nobody is notified, when the slot is already empty.
+    void dropAutoResearch();
 
 signals:
     // The name of the slot written: "optionsPicker", "openInterest", ...

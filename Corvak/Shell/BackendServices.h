@@ -22,7 +22,10 @@
 //   Settings window (optional);
 // - schwab: the owner of the Schwab connection, when the build has a Schwab
 //   client id; the shell hands it the "corvak://schwab/callback" links and
-//   places it in every main window's environment (optional).
+//   places it in every main window's environment (optional);
+// - autoResearchSource: a reader of the research tables on the session's
+//   back-end client, for the Auto Research section of every main window
+//   (optional: without it the section says the back end isn't configured).
 #pragma once
 
 #include "Corvak/Shell/SessionOwner.h"
@@ -48,6 +51,7 @@ class QMenuBar;
 namespace Corvak {
 
 class AppConfiguration;
+class AutoResearchSource;
 class SchwabConnection;
 
 struct BackendServices {
@@ -61,6 +65,7 @@ struct BackendServices {
     std::function<void(QMenuBar& menuBar, QMenu& applicationMenu, QAction* afterAbout, std::function<void()> openSettings)>
         installAccountMenu;
     std::shared_ptr<SchwabConnection> schwab;
+    std::function<std::shared_ptr<AutoResearchSource>()> autoResearchSource;
 };
 
 class BackendFactory {

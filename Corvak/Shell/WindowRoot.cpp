@@ -1,5 +1,6 @@
 #include "Corvak/Shell/WindowRoot.h"
 
+#include "Corvak/AutoResearch/AutoResearchAccess.h"
 #include "Corvak/RobinhoodWorkspace/RobinhoodViewParts.h"
 #include "Corvak/Shell/MainShellView.h"
 
@@ -18,6 +19,11 @@ WindowRoot::WindowRoot(AdminAccessValue* access, QString windowID, std::function
         auto own = std::make_shared<RobinhoodWorkspaceEnvironment>(*robinhood);
         own->featureState = m_featureState;
         setRobinhoodWorkspaceEnvironment(this, std::move(own));
+    }
+    // The research rows belong to the signed-in user: another user starts
+    // with a new store.
+    if (auto* research = autoResearchAccess(parent)) {
+        connect(research, &AutoResearchAccess::userChanged, m_featureState, &FeatureStateStore::dropAutoResearch);
     }
     auto& accessValue = m_access ? *m_access : m_deniedAccess;
     m_shell = new MainShellView(*m_navigation, accessValue, std::move(openWhatsNew), this);

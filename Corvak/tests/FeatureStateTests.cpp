@@ -1,4 +1,6 @@
 #include "Corvak/FeatureState/FeatureStateStore.h"
+#include "Corvak/AutoResearch/AutoResearchAccess.h"
+#include "Corvak/Shell/WindowRoot.h"
 #include "Corvak/Persistence/CorvakSchema.h"
 #include "platform/ObjectStore/Container.h"
 #include "Corvak/AutoResearch/tests/ScriptedAutoResearchSource.h"
@@ -11,6 +13,7 @@
 #include "platform/AppInfo/PropertyList.h"
 #include "platform/Clock/ManualClock.h"
 #include "platform/Concurrency/Sleep.h"
+#include "testing/TemporarySettings.h"
 #include "testing/WaitUntil.h"
 
 #include <QSignalSpy>
@@ -96,6 +99,35 @@ TEST(FeatureStateStore, AutoResearchChannelsCloseAfterResetReturns) {
     EXPECT_FALSE(research->isLive());
     ASSERT_EQ(source->channels.size(), 2u);
     ASSERT_TRUE(Testing::waitUntil([&] { return source->channels[0]->removed && source->channels[1]->removed; }));
+}
+
+TEST(FeatureStateStore, AChangeOfSignedInUserDropsTheWindowsResearchStore) {
+    Testing::TemporarySettings settings;
+    QWidget window;
+    std::optional<QUuid> user = QUuid::createUuid();
+    auto access = std::make_shared<AutoResearchAccess>([&] { return user; }, [] { return nullptr; });
+    setAutoResearchAccess(&window, access);
+    auto* root = new WindowRoot(nullptr, QStringLiteral("feature-state-test"), {}, &window);
+    auto source = std::make_shared<Corvak::AutoResearchTesting::ScriptedAutoResearchSource>();
+    auto research = std::make_shared<AutoResearchStore>(source);
+    research->loadAndSubscribe(QStringLiteral("n1"));
+    root->featureState().setAutoResearch(research);
+
+    // The same user again (a refreshed token) keeps the store.
+    access->refresh();
+    EXPECT_EQ(root->featureState().autoResearch(), research);
+
+    user = QUuid::createUuid();
+    access->refresh();
+    EXPECT_FALSE(root->featureState().autoResearch());
+    ASSERT_EQ(source->channels.size(), 1u);
+    EXPECT_TRUE(Testing::waitUntil([&] { return source->channels[0]->removed; }));
+
+    // Signing out with no store changes nothing.
+    QSignalSpy writes(&root->featureState(), &FeatureStateStore::slotChanged);
+    user.reset();
+    access->refresh();
+    EXPECT_EQ(writes.count(), 0);
 }
 
 TEST(FeatureStateStore, EveryWriteNotifiesAndHoldersSurvive) {

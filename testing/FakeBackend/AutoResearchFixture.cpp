@@ -82,6 +82,24 @@ Json autoResearchTradeRows(const QString& tag, int attempt, int count) {
     return rows;
 }
 
+// The strategy the fixture's nights ran, as the loop archives it.
+const char* const strategySource = R"(from dataclasses import dataclass
+
+
+@dataclass
+class Params:
+    lookback: int = 12
+    breakout_pct: float = 0.35
+    stop_pct: float = 0.5
+
+
+def signal(bars, params: Params):
+    high = max(bar.high for bar in bars[-params.lookback:])
+    if bars[-1].close > high * (1 + params.breakout_pct / 100):
+        return "call"
+    return None
+)";
+
 void seedAutoResearchTables(FakeBackend& backend, const AutoResearchFixture& fixture) {
     backend.createTable(QStringLiteral("autoresearch_program"),
                         {Json{{"verdict", "promising"},
@@ -91,11 +109,14 @@ void seedAutoResearchTables(FakeBackend& backend, const AutoResearchFixture& fix
     const auto night = [](const QString& tag, const char* status, int attempts, int best) {
         Json row = {{"tag", s(tag)},
                     {"status", status},
-                    {"score_kind", "sharpe_lo90"},
-                    {"verdict", std::string(status) == "running" ? "pending" : "keep best"},
-                    {"verdict_reason", "best attempt held every gate"},
+                    {"score_kind", "net_per_trade"},
+                    {"verdict", std::string(status) == "running" ? "running" : "candidate"},
+                    {"verdict_reason", std::string(status) == "running"
+                                           ? ""
+                                           : "The best attempt held every guard and both stress variants.\n\n"
+                                             "| gate | result |\n|---|---|\n| guards | **pass** |\n| stress | pass |"},
                     {"evaluator_commit", "e1a2b3c"},
-                    {"strategy_source", "strategies/breakout.py"},
+                    {"strategy_source", strategySource},
                     {"started_at", s(tag) + "T01:00:00Z"},
                     {"budget_minutes", 480},
                     {"attempts_total", attempts},
@@ -132,12 +153,11 @@ void seedAutoResearchTables(FakeBackend& backend, const AutoResearchFixture& fix
                     {"attempt", attempt},
                     {"label", label},
                     {"gates",
-                     {{"walk_forward", "pass"},
-                      {"out_of_sample", "pass"},
-                      {"bootstrap", "pass"},
+                     {{"guards", "pass"},
                       {"stress", "pass"},
-                      {"paper", last},
-                      {"live", "not_attempted"}}},
+                      {"raw_quote_check", "pass"},
+                      {"cross_evaluator", last},
+                      {"sealed_window", "not_attempted"}}},
                     {"notes", "Promoted by the nightly gate run."}};
     };
     backend.createTable(QStringLiteral("autoresearch_candidates"),

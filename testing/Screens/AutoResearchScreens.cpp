@@ -18,6 +18,8 @@
 #include "testing/WaitUntil.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
+#include <QScrollBar>
 
 namespace Screens {
 
@@ -59,7 +61,18 @@ public:
     std::shared_ptr<Corvak::AutoResearchSource> source;
 };
 
-enum class Page { root, night, attempt };
+enum class Page { root, night, nightCandidates, nightStrategy, attempt };
+
+// Scrolls the night page so the named section starts at the top.
+void scrollTo(Corvak::AutoResearchNightView& night, const QString& section) {
+    QCoreApplication::processEvents();
+    night.rebuildNow();
+    QCoreApplication::processEvents();
+    if (auto* target = night.findChild<QWidget*>(section)) {
+        const auto top = target->mapTo(night.widget(), QPoint(0, 0)).y();
+        night.verticalScrollBar()->setValue(top - 8);
+    }
+}
 
 std::unique_ptr<QWidget> researchScreen(ScreenFixture& fixture, Page page) {
     auto* peer = new ResearchPeer(ScreenFixture::fixedTime);
@@ -75,12 +88,17 @@ std::unique_ptr<QWidget> researchScreen(ScreenFixture& fixture, Page page) {
     panel->resize(ScreenRegistry::mainWindowSize);
     panel->show();
     Testing::waitUntil([&] { return root->hasLoaded() && root->bestRows().size() == 2; }, 10s);
-    if (page == Page::night) {
+    if (page == Page::night || page == Page::nightCandidates || page == Page::nightStrategy) {
         root->openNight(peer->fixture.finishedNight);
         Testing::waitUntil([&] {
             auto* night = qobject_cast<Corvak::AutoResearchNightView*>(root->currentPage());
             return night && night->didLoad() && !root->store()->trades().empty();
         }, 10s);
+        if (auto* night = qobject_cast<Corvak::AutoResearchNightView*>(root->currentPage()); night && page != Page::night) {
+            fixture.settle(500ms);
+            scrollTo(*night, page == Page::nightStrategy ? QStringLiteral("autoResearchStrategy")
+                                                         : QStringLiteral("autoResearchCandidatesSection"));
+        }
     } else if (page == Page::attempt) {
         root->openAttempt(peer->fixture.finishedNight, 40);
         Testing::waitUntil([&] {
@@ -99,6 +117,10 @@ void registerAutoResearchScreens(ScreenRegistry& screens) {
                 [](ScreenFixture& f) { return researchScreen(f, Page::root); });
     screens.add(QStringLiteral("autoresearch-night"), ScreenRegistry::mainWindowSize,
                 [](ScreenFixture& f) { return researchScreen(f, Page::night); });
+    screens.add(QStringLiteral("autoresearch-night-candidates"), ScreenRegistry::mainWindowSize,
+                [](ScreenFixture& f) { return researchScreen(f, Page::nightCandidates); });
+    screens.add(QStringLiteral("autoresearch-night-strategy"), ScreenRegistry::mainWindowSize,
+                [](ScreenFixture& f) { return researchScreen(f, Page::nightStrategy); });
     screens.add(QStringLiteral("autoresearch-attempt"), ScreenRegistry::mainWindowSize,
                 [](ScreenFixture& f) { return researchScreen(f, Page::attempt); });
 }

@@ -1,6 +1,10 @@
 // The Auto Research views' wiring against the store over the real back-end
 // client and the fake back end with the research loop's fixture rows.
+#include "Corvak/AutoResearch/AutoResearchAccess.h"
 #include "Corvak/AutoResearch/AutoResearchAttemptView.h"
+#include "Corvak/AutoResearch/AutoResearchCandidateCard.h"
+#include "Corvak/AutoResearch/AutoResearchStrategyView.h"
+#include "Corvak/FeatureState/FeatureStateStore.h"
 #include "Corvak/AutoResearch/AutoResearchNightView.h"
 #include "Corvak/AutoResearch/AutoResearchRootView.h"
 #include "Corvak/AutoResearch/BackendAutoResearchSource.h"
@@ -12,7 +16,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QProgressBar>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QTest>
 
 namespace {
@@ -97,15 +103,9 @@ TEST_F(AutoResearchViews, TheNightViewLoadsItsFirstPageAndLoadMoreAppendsTheRest
     auto* more = shownButton(view, QStringLiteral("autoResearchLoadMore"));
     ASSERT_TRUE(more);
     EXPECT_TRUE(more->isEnabled());
-    // A page that a resync overtakes is dropped as late, as the store drops
-    // every late read; the reader then asks again, as a person would.
     const auto allShown = [&] { return feedNumbers(view).size() == std::size_t(fixture.finishedAttempts); };
-    for (int click = 0; click < 3 && !allShown(); ++click) {
-        more = shownButton(view, QStringLiteral("autoResearchLoadMore"));
-        ASSERT_TRUE(more);
-        more->click();
-        Testing::waitUntil(allShown, 3s);
-    }
+    more->click();
+    Testing::waitUntil(allShown, 10s);
     ASSERT_TRUE(allShown()) << store->attempts().size() << store->error().value_or(QString()).toStdString();
     numbers = feedNumbers(view);
     EXPECT_EQ(numbers.back(), 1);
@@ -218,6 +218,123 @@ TEST_F(AutoResearchViews, WithoutABackEndTheRootSaysSoAndMakesNoStore) {
     auto* missing = root.findChild<PeloxPatternKit::EmptyStateView*>(QStringLiteral("autoResearchNotConfigured"));
     ASSERT_TRUE(missing);
     EXPECT_EQ(missing->title(), QStringLiteral("Supabase isn't configured"));
+}
+
+TEST_F(AutoResearchViews, CandidateCardsShowTheirNumbersGatesAndOpenTheirAttempt) {
+    Corvak::AutoResearchNightView view(store, fixture.finishedNight);
+    view.resize(1200, 900);
+    view.show();
+    waitUntilSettled(view);
+    ASSERT_TRUE(Testing::waitUntil([&] {
+        auto* card = view.findChild<Corvak::AutoResearchCandidateCard*>(QStringLiteral("autoResearchCandidate-200"));
+        return card && card->accessibleName().contains(QStringLiteral(", Keep. Net per trade $"));
+    }, 10s));
+    auto* card = view.findChild<Corvak::AutoResearchCandidateCard*>(QStringLiteral("autoResearchCandidate-200"));
+    EXPECT_TRUE(card->accessibleName().startsWith(QStringLiteral("breakout-lb20, attempt 200, ")));
+    EXPECT_TRUE(card->accessibleName().endsWith(QStringLiteral("Gates: Guards passed, Stress passed, Raw quotes passed, "
+                                                              "Cross-evaluator passed, Sealed window not attempted, "
+                                                              "Paper trading not attempted.")));
+    EXPECT_TRUE(card->findChild<QWidget*>(QStringLiteral("autoResearchTrendArrow")));
+    EXPECT_EQ(card->findChildren<QWidget*>(QStringLiteral("autoResearchCandidateValue")).size(), 5);
+    EXPECT_EQ(card->findChildren<QWidget*>(QRegularExpression(QStringLiteral("^autoResearchGate-"))).size(), 6);
+    // Only this night's candidates have cards, each with its notes below.
+    EXPECT_FALSE(view.findChild<QWidget*>(QStringLiteral("autoResearchCandidate-40")));
+    EXPECT_EQ(view.findChildren<QLabel*>(QStringLiteral("autoResearchCandidateNotes")).size(), 2);
+
+    std::int64_t chosen = 0;
+    QObject::connect(&view, &Corvak::AutoResearchNightView::attemptRequested,
+                     [&](const QString&, std::int64_t number) { chosen = number; });
+    card->click();
+    EXPECT_EQ(chosen, 200);
+}
+
+TEST_F(AutoResearchViews, TheStrategySectionShowsTheBestAttemptsParamsAndTheSource) {
+    Corvak::AutoResearchNightView view(store, fixture.finishedNight);
+    view.resize(1200, 900);
+    view.show();
+    waitUntilSettled(view);
+    ASSERT_TRUE(Testing::waitUntil([&] { return view.findChild<QWidget*>(QStringLiteral("autoResearchParams")); }, 10s));
+    auto* strategy = view.findChild<QWidget*>(QStringLiteral("autoResearchStrategy"));
+    ASSERT_TRUE(strategy);
+    auto* count = strategy->findChild<QLabel*>(QStringLiteral("autoResearchParamsHeaderDetail"));
+    ASSERT_TRUE(count);
+    EXPECT_EQ(count->text(), QStringLiteral("3 parameters"));
+    auto* source = strategy->findChild<QScrollArea*>(QStringLiteral("autoResearchStrategySource"));
+    ASSERT_TRUE(source);
+    EXPECT_EQ(source->accessibleName(), QStringLiteral("Strategy source"));
+    auto* lines = strategy->findChild<QLabel*>(QStringLiteral("autoResearchSourceHeaderDetail"));
+    ASSERT_TRUE(lines);
+    EXPECT_TRUE(lines->text().endsWith(QStringLiteral(" lines")));
+    // The verdict reason's pipe table is drawn as a table.
+    EXPECT_TRUE(view.findChild<QWidget*>(QStringLiteral("autoResearchProseTable")));
+}
+
+// Which placeholder the strategy view shows for what it was given.
+TEST(AutoResearchStrategyViewStates, EachAbsentPartShowsItsPlaceholder) {
+    using Params = Corvak::AutoResearchStrategyView::Params;
+    struct Case {
+        const char* name;
+        std::optional<Params> params;
+        std::optional<std::string> source;
+        bool isLoading;
+        bool failed;
+        const char* paramsPart;
+        const char* sourcePart;
+    };
+    const Case cases[] = {
+        {"loading", std::nullopt, std::nullopt, true, false, "autoResearchProgress", "autoResearchSourceMissing"},
+        {"failed wins over loading", std::nullopt, "x = 1", true, true, "autoResearchMissingFailed", "autoResearchStrategySource"},
+        {"empty params and source", Params{}, std::string(), false, false, "autoResearchSecondaryText", "autoResearchSourceMissing"},
+        {"both present", Params{{"a", AutoResearchKit::AutoResearchJSON::Value(1.0)}}, "x = 1", false, false,
+         "autoResearchParams", "autoResearchStrategySource"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Corvak::AutoResearchStrategyView view(c.params, c.source, c.isLoading, c.failed, QStringLiteral("Not archived for this night."));
+        EXPECT_TRUE(view.findChild<QWidget*>(QString::fromLatin1(c.paramsPart)));
+        EXPECT_TRUE(view.findChild<QWidget*>(QString::fromLatin1(c.sourcePart)));
+        if (auto* missing = view.findChild<QLabel*>(QStringLiteral("autoResearchSourceMissing"))) {
+            EXPECT_EQ(missing->text(), QStringLiteral("Not archived for this night."));
+        }
+    }
+}
+
+// The section in a window: a store made on the signed-in session, none while
+// nobody is signed in, and a new one for another user.
+TEST_F(AutoResearchViews, TheSectionMakesItsStoreForTheSignedInUserAndDropsItOnAChange) {
+    Corvak::FeatureStateStore featureState;
+    std::optional<QUuid> user;
+    int sources = 0;
+    auto access = std::make_shared<Corvak::AutoResearchAccess>([&] { return user; },
+                                                                 [&] {
+                                                                     ++sources;
+                                                                     return std::shared_ptr<Corvak::AutoResearchSource>(source);
+                                                                 });
+    Corvak::AutoResearchRootView root(&featureState, access.get());
+    root.resize(1000, 800);
+    root.show();
+    EXPECT_FALSE(featureState.autoResearch());
+    EXPECT_FALSE(root.findChild<QWidget*>(QStringLiteral("autoResearchNotConfigured")));
+
+    user = QUuid::createUuid();
+    access->refresh();
+    ASSERT_TRUE(Testing::waitUntil([&] { return featureState.autoResearch() && root.hasLoaded(); }, 10s));
+    const auto first = featureState.autoResearch();
+    EXPECT_FALSE(first->nights().empty());
+
+    user = QUuid::createUuid();
+    access->refresh();
+    ASSERT_TRUE(Testing::waitUntil([&] { return featureState.autoResearch() && featureState.autoResearch() != first; }, 10s));
+    ASSERT_TRUE(Testing::waitUntil([&] { return root.hasLoaded(); }, 10s));
+    EXPECT_EQ(root.store(), featureState.autoResearch());
+
+    user.reset();
+    access->refresh();
+    ASSERT_TRUE(Testing::waitUntil([&] { return !featureState.autoResearch(); }));
+    // Signed out: the list goes and a progress indicator waits for a user.
+    EXPECT_TRUE(Testing::waitUntil([&] { return !root.findChild<QWidget*>(QStringLiteral("autoResearchRootList")); }));
+    EXPECT_TRUE(root.findChild<QProgressBar*>(QStringLiteral("autoResearchProgress")));
+    EXPECT_GE(sources, 2);
 }
 
 } // namespace

@@ -187,4 +187,189 @@ TEST_F(AutoResearchViewTextsTest, ProseLinksOnlyHttpAddressesAndEscapesEverythin
     EXPECT_TRUE(isOpenableResearchLink(QUrl(QStringLiteral("HTTPS://b.example/x"))));
 }
 
+
+namespace {
+
+ProseBlock paragraph(const QString& text) {
+    return {ProseBlock::Kind::paragraph, text, {}};
+}
+ProseBlock table(std::vector<QStringList> rows) {
+    return {ProseBlock::Kind::table, {}, std::move(rows)};
+}
+
+} // namespace
+
+TEST_F(AutoResearchViewTextsTest, ProseSplitsIntoParagraphsAndPipeTables) {
+    struct Case {
+        const char* name;
+        QString text;
+        std::vector<ProseBlock> expected;
+    };
+    const std::vector<Case> cases{
+        {"empty text", QString(), {}},
+        {"white space only", QStringLiteral(" \n\t\n "), {}},
+        {"four line feeds between two words", QStringLiteral("one\n\n\n\ntwo"), {paragraph("one"), paragraph("two")}},
+        {"one line feed keeps one paragraph", QStringLiteral("one\ntwo"), {paragraph(QStringLiteral("one\ntwo"))}},
+        {"inner indentation stays", QStringLiteral("  a\n    b  "), {paragraph(QStringLiteral("a\n    b"))}},
+        {"header, separator and a row", QStringLiteral("| A | B |\n|---|:-:|\n| 1 | 2 |"), {table({{"A", "B"}, {"1", "2"}})}},
+        {"no separator line", QStringLiteral("| A | B |\n| 1 | 2 |"), {table({{"A", "B"}, {"1", "2"}})}},
+        {"no closing pipe keeps the last cell", QStringLiteral("| A | B\n| 1 | 2"), {table({{"A", "B"}, {"1", "2"}})}},
+        {"two pipes make an empty cell", QStringLiteral("| A || B |"), {table({{"A", "", "B"}})}},
+        {"indented table lines", QStringLiteral("   | A |\n\t| 1 |"), {table({{"A"}, {"1"}})}},
+        {"a plain line among pipe lines", QStringLiteral("| A |\nplain\n| 1 |"), {paragraph(QStringLiteral("| A |\nplain\n| 1 |"))}},
+        {"a tab inside a separator keeps it a row", QStringLiteral("| A |\n|-\t-|"), {table({{"A"}, {"-\t-"}})}},
+        {"only separator lines", QStringLiteral("|---|\n| - |"), {table({})}},
+        {"a lone pipe", QStringLiteral("|"), {table({})}},
+        {"a backslash does not escape a pipe", QStringLiteral("| a\\| b |"), {table({{"a\\", "b"}})}},
+        {"paragraph then table", QStringLiteral("Verdict.\n\n| k | v |\n| x | 1 |"), {paragraph("Verdict."), table({{"k", "v"}, {"x", "1"}})}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        EXPECT_EQ(proseBlocks(test.text), test.expected);
+    }
+}
+
+TEST_F(AutoResearchViewTextsTest, StrategyHeadersCountParametersAndSourceLines) {
+    using Value = AutoResearchKit::AutoResearchJSON::Value;
+    using Params = std::map<std::string, Value>;
+    struct ParamsCase {
+        std::optional<Params> params;
+        std::optional<QString> expected;
+    };
+    const std::vector<ParamsCase> paramsCases{
+        {std::nullopt, std::nullopt},
+        {Params{}, QStringLiteral("0 parameters")},
+        {Params{{"a", Value(1.0)}}, QStringLiteral("1 parameters")},
+        {Params{{"a", Value(1.0)}, {"b", Value(true)}}, QStringLiteral("2 parameters")},
+    };
+    for (const auto& test : paramsCases) {
+        EXPECT_EQ(paramsCountDetail(test.params), test.expected);
+    }
+    struct SourceCase {
+        std::optional<std::string> source;
+        std::optional<QString> expected;
+    };
+    const std::vector<SourceCase> sourceCases{
+        {std::nullopt, std::nullopt},
+        {std::string(), QStringLiteral("1 lines")},
+        {std::string("import x"), QStringLiteral("1 lines")},
+        {std::string("a\nb\n"), QStringLiteral("3 lines")},
+        {std::string("\n\n\n"), QStringLiteral("4 lines")},
+    };
+    for (const auto& test : sourceCases) {
+        EXPECT_EQ(sourceLinesDetail(test.source), test.expected);
+    }
+}
+
+TEST_F(AutoResearchViewTextsTest, CandidateGatesReadInTheirFixedOrder) {
+    AutoResearchKit::AutoResearchCandidate candidate{"n", 12, "rsi-fade", {}, std::nullopt};
+    candidate.gates = {{"guards", AutoResearchKit::GateState::pass},
+                       {"stress", AutoResearchKit::GateState::pass},
+                       {"raw_quote_check", AutoResearchKit::GateState::fail},
+                       {"walk_forward", AutoResearchKit::GateState::pass}};
+    EXPECT_EQ(candidateGatesSummary(candidate),
+              QStringLiteral("Guards passed, Stress passed, Raw quotes failed, Cross-evaluator not attempted, "
+                             "Sealed window not attempted, Paper trading not attempted"));
+    const std::vector<std::pair<std::string, QString>> names{
+        {"guards", "Guards"},          {"stress", "Stress"},
+        {"raw_quote_check", "Raw quotes"}, {"cross_evaluator", "Cross-evaluator"},
+        {"sealed_window", "Sealed window"}, {"paper_trading", "Paper trading"}};
+    ASSERT_EQ(candidateGateKeys().size(), names.size());
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        EXPECT_EQ(candidateGateKeys()[i], names[i].first);
+        EXPECT_EQ(gateDisplayName(names[i].first), names[i].second);
+    }
+    EXPECT_EQ(candidateCaption(candidate), QStringLiteral("rsi-fade \u00B7 attempt 12"));
+}
+
+TEST_F(AutoResearchViewTextsTest, CandidateCardsSummariseTheirAttempt) {
+    AutoResearchKit::AutoResearchCandidate candidate{"n", 12, "rsi-fade", {{"guards", AutoResearchKit::GateState::pass}},
+                                                     std::nullopt};
+    const QString gates = QStringLiteral(" Gates: Guards passed, Stress not attempted, Raw quotes not attempted, "
+                                         "Cross-evaluator not attempted, Sealed window not attempted, Paper trading not attempted.");
+    AutoResearchAttempt full;
+    full.attempt = 12;
+    full.decision = AttemptDecision::keep;
+    full.score = 3.25;
+    full.netPnl = -1234.5;
+    full.trades = 1200;
+    full.winRate = 0.534;
+    full.drawdownPct = 12.5;
+    full.profitFactor = 1.456;
+    AutoResearchAttempt sparse;
+    sparse.attempt = 12;
+    sparse.decision = AttemptDecision::crash;
+    struct Case {
+        const char* name;
+        std::optional<AutoResearchAttempt> attempt;
+        std::optional<std::string> scoreKind;
+        bool failed;
+        QString expected;
+    };
+    const std::vector<Case> cases{
+        {"loading", std::nullopt, "net_per_trade", false, QStringLiteral("rsi-fade, attempt 12, numbers loading.") + gates},
+        {"failed", std::nullopt, "net_per_trade", true, QStringLiteral("rsi-fade, attempt 12, numbers couldn't be loaded.") + gates},
+        {"score is the per-trade value", full, "net_per_trade", false,
+         QStringLiteral("rsi-fade, attempt 12, Keep. Net per trade $3.25, win rate 53.4%, 1,200 trades, net P&L -$1,234.50, "
+                        "drawdown 12.5%, profit factor 1.46.") + gates},
+        {"totals give the per-trade value", full, "win_rate", false,
+         QStringLiteral("rsi-fade, attempt 12, Keep. Net per trade -$1.03, win rate 53.4%, 1,200 trades, net P&L -$1,234.50, "
+                        "drawdown 12.5%, profit factor 1.46.") + gates},
+        {"nothing recorded", sparse, std::nullopt, false,
+         QStringLiteral("rsi-fade, attempt 12, Crash. Net per trade \u2014, win rate \u2014, \u2014 trades, net P&L \u2014, "
+                        "drawdown \u2014, profit factor \u2014.") + gates},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        EXPECT_EQ(candidateSummary(candidate, test.attempt, test.scoreKind, test.failed), test.expected);
+    }
+
+    const auto metrics = candidateMetrics(full);
+    ASSERT_EQ(metrics.size(), 5u);
+    EXPECT_EQ(metrics[2], (ResultValue{QStringLiteral("Net P&L"), QStringLiteral("-$1,234.50"), MarketTone::bearish}));
+    for (const auto& value : candidateMetrics(std::nullopt)) {
+        EXPECT_EQ(value.text, QStringLiteral("\u2014")) << value.label.toStdString();
+        EXPECT_FALSE(value.tone);
+    }
+
+    EXPECT_EQ(trendArrow(0.01), (TrendArrow{QStringLiteral("arrow.up.right"), MarketTone::bullish}));
+    EXPECT_EQ(trendArrow(-0.01), (TrendArrow{QStringLiteral("arrow.down.right"), MarketTone::bearish}));
+    EXPECT_EQ(trendArrow(0), (TrendArrow{QStringLiteral("minus"), MarketTone::neutral}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AutoResearchViewTextsTest, ANightRowsBestAttemptReadsByScoreKind) {
+    AutoResearchAttempt best;
+    best.attempt = 17;
+    best.score = -2.5;
+    best.winRate = 0.61;
+    AutoResearchAttempt bare;
+    bare.attempt = 17;
+    struct Case {
+        const char* name;
+        AutoResearchAttempt best;
+        std::optional<std::string> scoreKind;
+        std::vector<ResultValue> expected;
+    };
+    const QString none;
+    const std::vector<Case> cases{
+        {"net per trade is toned", best, "net_per_trade",
+         {{none, QStringLiteral("-$2.50 per trade"), MarketTone::bearish}, {none, QStringLiteral("61.0% win rate"), std::nullopt}}},
+        {"a win rate shows only the rate", best, "win_rate", {{none, QStringLiteral("61.0% win rate"), std::nullopt}}},
+        {"another kind shows the plain score", best, "profit_factor",
+         {{none, QStringLiteral("-2.500"), std::nullopt}, {none, QStringLiteral("61.0% win rate"), std::nullopt}}},
+        {"net per trade without a score", bare, "net_per_trade",
+         {{none, QStringLiteral("\u2014"), std::nullopt}, {none, QStringLiteral("\u2014 win rate"), std::nullopt}}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        EXPECT_EQ(nightBestParts(test.best, test.scoreKind), test.expected);
+    }
+    best.score = 0;
+    EXPECT_EQ(nightBestParts(best, "net_per_trade").front().tone, MarketTone::neutral);
+}
+
 } // namespace
