@@ -187,7 +187,9 @@ public:
         auto* row = new QHBoxLayout(this);
         m_mark = new QLabel(this);
         row->addWidget(m_mark, 0, Qt::AlignVCenter);
-        m_text = new AuthLabel({}, FontRole::caption, QFont::Normal, ColorRole::primaryText, this, Qt::AlignLeft, true);
+        // A capsule keeps its natural width, so its line does not wrap.
+        m_text = new AuthLabel({}, FontRole::caption, QFont::Normal, ColorRole::primaryText, this, Qt::AlignLeft,
+                               !capsule);
         m_text->setObjectName(QStringLiteral("message"));
         row->addWidget(m_text, 1);
         setSizePolicy(capsule ? QSizePolicy::Maximum : QSizePolicy::Expanding, QSizePolicy::Preferred);
