@@ -36,7 +36,7 @@ public:
     // The mesh drawn without a background picture, in the theme's brand colours.
     static PeloxComponents::MeshGradientSpec brandMesh(const PeloxComponents::Theme& theme);
     // The mesh's colour at a unit point of the panel, with its vertices where
-    // the spec places them (not on a regular grid).
+    // the brand mesh places them (not on a regular grid).
     static QColor meshColorAt(const PeloxComponents::MeshGradientSpec& mesh, QPointF unit,
                               PeloxComponents::ColorScheme scheme);
     // Whether the panel draws a picture now (false: the mesh).
