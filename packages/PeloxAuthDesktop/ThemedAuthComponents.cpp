@@ -362,7 +362,9 @@ void MacPrimaryButton::paintEvent(QPaintEvent*) {
         paintSpinner(painter, Qt::white);
         return;
     }
-    painter.setPen(Qt::white);
+    // White on the neutral fill vanishes where that fill is near white (light
+    // themes), so an unavailable button's title takes the secondary text colour.
+    painter.setPen(m_buttonEnabled ? QColor(Qt::white) : resolved.color(ColorRole::secondaryText));
     painter.setFont(weighted(resolved.font(FontRole::subheadline), QFont::DemiBold));
     painter.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, text());
 }
