@@ -24,53 +24,6 @@ constexpr double veilOpacity = 0.15;
 // The mesh is drawn at this fraction of the panel and scaled up.
 constexpr int meshScale = 4;
 
-double cross(QPointF a, QPointF b) {
-    return a.x() * b.y() - a.y() * b.x();
-}
-
-// The cell coordinates (u, v) of `p` inside the quadrilateral a (top left),
-// b (top right), c (bottom left), d (bottom right), by inverting the bilinear
-// map; nothing when p lies outside it.
-std::optional<QPointF> inverseBilinear(QPointF p, QPointF a, QPointF b, QPointF c, QPointF d) {
-    constexpr double tolerance = 1e-9;
-    const QPointF e = b - a;
-    const QPointF f = c - a;
-    const QPointF g = a - b + d - c;
-    const QPointF h = p - a;
-    const double k2 = cross(g, f);
-    const double k1 = cross(e, f) + cross(h, g);
-    const double k0 = cross(h, e);
-    const auto uFor = [&](double v) {
-        const double x = e.x() + g.x() * v;
-        const double y = e.y() + g.y() * v;
-        return std::abs(x) > std::abs(y) ? (h.x() - f.x() * v) / x : (h.y() - f.y() * v) / y;
-    };
-    const auto inside = [](double u, double v) {
-        constexpr double slack = 1e-6;
-        return u >= -slack && u <= 1 + slack && v >= -slack && v <= 1 + slack;
-    };
-    if (std::abs(k2) < tolerance) {
-        if (std::abs(k1) < tolerance) {
-            return std::nullopt;
-        }
-        const double v = -k0 / k1;
-        const double u = uFor(v);
-        return inside(u, v) ? std::optional(QPointF(u, v)) : std::nullopt;
-    }
-    const double discriminant = k1 * k1 - 4 * k0 * k2;
-    if (discriminant < 0) {
-        return std::nullopt;
-    }
-    const double root = std::sqrt(discriminant);
-    for (const double v : {(-k1 - root) / (2 * k2), (-k1 + root) / (2 * k2)}) {
-        const double u = uFor(v);
-        if (inside(u, v)) {
-            return QPointF(u, v);
-        }
-    }
-    return std::nullopt;
-}
-
 } // namespace
 
 DefaultSplitAuthLeftPanel::DefaultSplitAuthLeftPanel(QString backgroundImageName, const PeloxAuth::AppConfig& config,
@@ -95,21 +48,7 @@ MeshGradientSpec DefaultSplitAuthLeftPanel::brandMesh(const PeloxComponents::The
 }
 
 QColor DefaultSplitAuthLeftPanel::meshColorAt(const MeshGradientSpec& mesh, QPointF unit, ColorScheme scheme) {
-    // Find the cell of the moved grid that holds the point and its position in
-    // that cell, then blend as on the regular grid at that position.
-    const auto& pts = mesh.points;
-    for (int row = 0; row < 2; ++row) {
-        for (int column = 0; column < 2; ++column) {
-            const auto at = [&](int r, int c) { return pts[static_cast<std::size_t>(r * 3 + c)]; };
-            const auto cell = inverseBilinear(unit, at(row, column), at(row, column + 1), at(row + 1, column),
-                                              at(row + 1, column + 1));
-            if (cell) {
-                const QPointF grid((column + std::clamp(cell->x(), 0.0, 1.0)) / 2,
-                                   (row + std::clamp(cell->y(), 0.0, 1.0)) / 2);
-                return mesh.colorAt(grid, scheme);
-            }
-        }
-    }
+    // The shared mesh places its moved vertices itself.
     return mesh.colorAt(unit, scheme);
 }
 

@@ -6,6 +6,7 @@
 
 #include "PeloxComponents/Theme/ThemeFont.h"
 #include "PeloxComponents/Theme/ThemeGroups.h"
+#include "PeloxComponents/Theme/ThemedWidgets.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
@@ -215,6 +216,21 @@ private:
 
 QWidget* symbolBadge(const QString& symbol, int symbolSize, int circle, QWidget* parent) {
     return new SymbolBadge(symbol, symbolSize, circle, parent);
+}
+
+ThemedLinkButton* addSwitchRow(QVBoxLayout* rows, const QString& prompt, const QString& linkTitle,
+                               const PeloxComponents::ResolvedTheme& theme, QWidget* card) {
+    const auto& values = theme.layout();
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, points(values.spacingXS()), 0, 0);
+    row->setSpacing(points(values.spacingXS()));
+    row->addStretch(1);
+    row->addWidget(new PeloxComponents::ThemedText(prompt, FontRole::body, ColorRole::secondaryText, card));
+    auto* link = new ThemedLinkButton(linkTitle, FontRole::body, FontWeight::semibold, ColorRole::brandPrimary, card);
+    row->addWidget(link);
+    row->addStretch(1);
+    rows->addLayout(row);
+    return link;
 }
 
 QAbstractButton* backLink(const QString& title, QWidget* parent) {

@@ -64,6 +64,11 @@ namespace DesktopFormParts {
 QWidget* header(QWidget* symbolArea, const QString& title, const QString& subtitle, QWidget* parent);
 // A symbol in white, optionally inside a translucent white circle of `circle` points.
 QWidget* symbolBadge(const QString& symbol, int symbolSize, int circle, QWidget* parent);
+// The centred "<prompt> <link>" row at the foot of a card, added to `rows`
+// (body text in the secondary colour, the link semibold in the brand colour,
+// `spacingXS` apart and below the row above); returns the link for wiring.
+ThemedLinkButton* addSwitchRow(QVBoxLayout* rows, const QString& prompt, const QString& linkTitle,
+                               const PeloxComponents::ResolvedTheme& theme, QWidget* card);
 // "Back" with a chevron, caption medium, white at 0.8.
 QAbstractButton* backLink(const QString& title, QWidget* parent);
 // A check symbol in the success colour and a caption line on a success-tinted panel.

@@ -72,23 +72,13 @@ MacSignInForm::MacSignInForm(SupabaseAuthManager& authManager, AuthCredentials& 
     m_submit->setObjectName(QStringLiteral("signIn.submit"));
     rows->addWidget(m_submit);
 
-    auto* switchRow = new QHBoxLayout;
-    switchRow->setContentsMargins(0, points(values.spacingXS()), 0, 0);
-    switchRow->setSpacing(points(values.spacingXS()));
-    switchRow->addStretch(1);
-    switchRow->addWidget(new PeloxComponents::ThemedText(tr("Don't have an account?"), FontRole::body,
-                                                         ColorRole::secondaryText, card));
-    auto* signUp = new ThemedLinkButton(tr("Sign up"), FontRole::body, FontWeight::semibold, ColorRole::brandPrimary,
-                                        card);
+    auto* signUp = DesktopFormParts::addSwitchRow(rows, tr("Don't have an account?"), tr("Sign up"), theme(), card);
     signUp->setObjectName(QStringLiteral("signIn.switchToSignUp"));
     connect(signUp, &QAbstractButton::clicked, this, [this] {
         if (!m_isLoading && m_actions.onSwitchToSignUp) {
             m_actions.onSwitchToSignUp();
         }
     });
-    switchRow->addWidget(signUp);
-    switchRow->addStretch(1);
-    rows->addLayout(switchRow);
     layout->addWidget(wrapper);
 
     layout->addSpacing(points(values.spacingMedium()));

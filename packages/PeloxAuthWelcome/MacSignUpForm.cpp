@@ -225,23 +225,13 @@ MacSignUpForm::MacSignUpForm(SupabaseAuthManager& authManager, ProfileService* p
     m_submit->setObjectName(QStringLiteral("signUp.submit"));
     rows->addWidget(m_submit);
 
-    auto* switchRow = new QHBoxLayout;
-    switchRow->setContentsMargins(0, points(values.spacingXS()), 0, 0);
-    switchRow->setSpacing(points(values.spacingXS()));
-    switchRow->addStretch(1);
-    switchRow->addWidget(new PeloxComponents::ThemedText(tr("Already have an account?"), FontRole::body,
-                                                         ColorRole::secondaryText, card));
-    auto* signIn = new ThemedLinkButton(tr("Sign in"), FontRole::body, FontWeight::semibold, ColorRole::brandPrimary,
-                                        card);
+    auto* signIn = DesktopFormParts::addSwitchRow(rows, tr("Already have an account?"), tr("Sign in"), theme(), card);
     signIn->setObjectName(QStringLiteral("signUp.switchToSignIn"));
     connect(signIn, &QAbstractButton::clicked, this, [this] {
         if (!m_isLoading && m_actions.onSwitchToSignIn) {
             m_actions.onSwitchToSignIn();
         }
     });
-    switchRow->addWidget(signIn);
-    switchRow->addStretch(1);
-    rows->addLayout(switchRow);
     layout->addWidget(wrapper);
 
     layout->addSpacing(points(values.spacingMedium()));
