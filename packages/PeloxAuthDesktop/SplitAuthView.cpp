@@ -6,12 +6,11 @@
 #include "PeloxComponents/Theme/ThemedWidgets.h"
 #include "PeloxDesignSystem/AccessibilityEnvironment.h"
 #include "packages/PeloxAuth/AppConfig.h"
+#include "packages/PeloxAuthScreens/AuthScreenParts.h"
 #include "platform/Symbols/SymbolLiteral.h"
 #include "platform/Symbols/Symbols.h"
 
 #include <QAbstractButton>
-#include <QFile>
-#include <QFileDialog>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QImage>
@@ -950,29 +949,12 @@ void SplitAuthView::showMode(AuthMode mode, std::optional<ModeAnimation> animati
 }
 
 void SplitAuthView::pickPhoto() {
-    std::optional<QString> path;
-    if (m_options.pickPhotoFile) {
-        path = m_options.pickPhotoFile(this);
-    } else {
-        const QString chosen = QFileDialog::getOpenFileName(this, tr("Choose a Profile Photo"), {},
-                                                            tr("Images (*.png *.jpg *.jpeg *.gif *.webp *.bmp)"));
-        if (!chosen.isEmpty()) {
-            path = chosen;
-        }
-    }
-    if (!path) {
+    // A file that cannot be read, or an empty one, leaves the current photo, silently.
+    auto data = PeloxAuth::AuthScreenParts::pickProfilePhoto(m_options.pickPhotoFile, this);
+    if (!data || data->isEmpty()) {
         return;
     }
-    QFile file(*path);
-    // A file that cannot be read leaves the current photo, silently.
-    if (!file.open(QIODevice::ReadOnly)) {
-        return;
-    }
-    QByteArray data = file.readAll();
-    if (data.isEmpty()) {
-        return;
-    }
-    m_state->setAvatarData(std::move(data));
+    m_state->setAvatarData(std::move(*data));
 }
 
 void SplitAuthView::refresh() {

@@ -2,6 +2,9 @@
 
 #include "PeloxComponents/Theme/ThemedWidgets.h"
 
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -55,6 +58,28 @@ QWidget* centredColumn(QWidget* parent, int maxWidth) {
         outer->addLayout(row);
     }
     return column;
+}
+
+std::optional<QByteArray> pickProfilePhoto(const PhotoFilePicker& pick, QWidget* owner) {
+    std::optional<QString> path;
+    if (pick) {
+        path = pick(owner);
+    } else {
+        const QString chosen = QFileDialog::getOpenFileName(
+            owner, QCoreApplication::translate("PeloxAuth", "Choose a Profile Photo"), {},
+            QCoreApplication::translate("PeloxAuth", "Images (*.png *.jpg *.jpeg *.gif *.webp *.heic *.bmp)"));
+        if (!chosen.isEmpty()) {
+            path = chosen;
+        }
+    }
+    if (!path) {
+        return std::nullopt;
+    }
+    QFile file(*path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    return file.readAll();
 }
 
 } // namespace PeloxAuth::AuthScreenParts

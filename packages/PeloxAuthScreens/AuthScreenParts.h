@@ -5,7 +5,11 @@
 
 #include "PeloxComponents/Theme/ResolvedTheme.h"
 
+#include <QByteArray>
 #include <QString>
+
+#include <functional>
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -19,5 +23,10 @@ QPushButton* linkButton(const QString& text, const QString& objectName, QWidget*
 // A centred column at most `maxWidth` wide inside `parent`, returned as the
 // widget to fill.
 QWidget* centredColumn(QWidget* parent, int maxWidth);
+
+// Asks for a profile photo file (the host's `pick`, else the file dialog)
+// and reads it: nothing when the user cancels or the file cannot be read.
+using PhotoFilePicker = std::function<std::optional<QString>(QWidget* parent)>;
+std::optional<QByteArray> pickProfilePhoto(const PhotoFilePicker& pick, QWidget* owner);
 
 } // namespace PeloxAuth::AuthScreenParts

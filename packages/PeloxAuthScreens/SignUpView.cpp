@@ -5,8 +5,6 @@
 #include "packages/PeloxAuthScreens/AuthScreenParts.h"
 #include "PeloxComponents/Theme/ThemedWidgets.h"
 
-#include <QFile>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
@@ -106,13 +104,6 @@ QLineEdit* addField(QVBoxLayout* layout, QWidget* parent, const QString& placeho
 SignUpView::SignUpView(SupabaseAuthManager& auth, ProfileService* profile, SignUpActions actions, QWidget* parent)
     : QWidget(parent), m_auth(auth), m_profile(profile), m_actions(std::move(actions)) {
     setObjectName(QStringLiteral("signUpView"));
-    if (!m_actions.pickPhotoFile) {
-        m_actions.pickPhotoFile = [](QWidget* owner) -> std::optional<QString> {
-            const auto path = QFileDialog::getOpenFileName(owner, tr("Choose a Profile Photo"), {},
-                                                           tr("Images (*.png *.jpg *.jpeg *.gif *.webp *.heic)"));
-            return path.isEmpty() ? std::nullopt : std::optional(path);
-        };
-    }
     auto* outer = new QVBoxLayout(this);
     outer->addStretch();
     auto* column = AuthScreenParts::centredColumn(this, 360);
@@ -214,16 +205,12 @@ bool SignUpView::isFormValid() const {
 }
 
 void SignUpView::pickPhoto() {
-    const auto path = m_actions.pickPhotoFile(this);
-    if (!path) {
-        return;
-    }
-    QFile file(*path);
     // A file that cannot be read leaves the current photo, silently.
-    if (!file.open(QIODevice::ReadOnly)) {
+    auto data = AuthScreenParts::pickProfilePhoto(m_actions.pickPhotoFile, this);
+    if (!data) {
         return;
     }
-    m_avatarData = file.readAll();
+    m_avatarData = std::move(*data);
     refresh();
 }
 

@@ -4,6 +4,7 @@
 #include "packages/PeloxAuth/AuthError.h"
 #include "packages/PeloxAuth/ProfileService.h"
 #include "packages/PeloxAuth/SupabaseAuthManager.h"
+#include "packages/PeloxAuthScreens/AuthScreenParts.h"
 #include "packages/PeloxAuthWelcome/AuthCredentials.h"
 #include "packages/PeloxAuthWelcome/DesktopFormParts.h"
 #include "packages/PeloxAuthWelcome/EntranceMotion.h"
@@ -19,8 +20,6 @@
 #include "PeloxComponents/Theme/ThemeGroups.h"
 #include "PeloxComponents/Theme/ThemedWidgets.h"
 
-#include <QFile>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLineEdit>
@@ -173,13 +172,6 @@ MacSignUpForm::MacSignUpForm(SupabaseAuthManager& authManager, ProfileService* p
     : Themed<QWidget>(parent), m_auth(authManager), m_profile(profile), m_config(config), m_credentials(credentials),
       m_actions(std::move(actions)) {
     setObjectName(QStringLiteral("signUpForm"));
-    if (!m_actions.pickPhotoFile) {
-        m_actions.pickPhotoFile = [](QWidget* owner) -> std::optional<QString> {
-            const auto path = QFileDialog::getOpenFileName(owner, tr("Choose a Profile Photo"), {},
-                                                           tr("Images (*.png *.jpg *.jpeg *.gif *.webp)"));
-            return path.isEmpty() ? std::nullopt : std::optional(path);
-        };
-    }
     const auto& values = theme().layout();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -275,16 +267,12 @@ bool MacSignUpForm::isSignUpFormValid() const {
 }
 
 void MacSignUpForm::pickPhoto() {
-    const auto path = m_actions.pickPhotoFile(this);
-    if (!path) {
-        return;
-    }
-    QFile file(*path);
     // A file that cannot be read keeps the picture there was.
-    if (!file.open(QIODevice::ReadOnly)) {
+    auto data = AuthScreenParts::pickProfilePhoto(m_actions.pickPhotoFile, this);
+    if (!data) {
         return;
     }
-    m_avatarData = file.readAll();
+    m_avatarData = std::move(*data);
     refresh();
 }
 
