@@ -1,14 +1,19 @@
 // The parameter optimizer over 1,000 combinations, each a historical replay
 // of one week of one-minute bars (5 sessions, 1,950 bars) through its own
-// simulation stack, on every core beside one core. The results of the two
-// runs must be identical and a run must report all 1,000 combinations.
+// simulation stack: on one worker per core, and on one worker, both as the
+// scheduler places it and pinned to each core in turn. The results of every
+// run must be identical and a run must report all 1,000 combinations.
 //
-// Beside the speed-up, each run prints the process's CPU time against its
-// wall time and the combinations each worker got through per second of CPU:
-// on a machine busy with other work the 8-worker wall time says little, but
-// CPU seconds per combination that stay the same on 8 workers as on one show
-// that the workers do not slow each other down. A digest of every result's
-// figures closes the output, so two builds can be shown to find the same.
+// The cores of a virtual machine need not be equally fast (a core sharing
+// its host core with another guest's busy thread runs well below one that
+// has it alone), and a single worker's time then depends on where it lands.
+// So the speed-up is given against a core of the machine's average speed
+// (the cores' combined rate over their count, from the pinned runs), beside
+// the unpinned run and the fastest core; the share of the cores' combined
+// speed the workers reach says what the parallel run leaves on the table.
+// Each run also prints its CPU time against its wall time, and a digest of
+// every result's figures closes the output, so two builds can be shown to
+// find the same.
 #include "support/ComparisonReporter.h"
 #include "support/CpuTime.h"
 #include "support/LiveSimFixture.h"
@@ -22,9 +27,13 @@
 #include <QCoreApplication>
 #include <QThread>
 
+#include <sched.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <map>
+#include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -44,6 +53,8 @@ const Clock::ManualClock& clock() {
 }
 
 // 10 × 10 × 10 = 1,000 combinations, all passing the filter.
+constexpr int combinations = 1000;
+
 ParameterGrid thousandCombinations() {
     auto grid = ParameterGrid::standard();
     grid.riskPerTrade = {0.001, 0.002, 0.003, 0.004, 0.005, 0.006, 0.007, 0.008, 0.009, 0.010};
@@ -69,19 +80,10 @@ ParameterOptimizer::SimulationStack makeStack() {
     return ParameterOptimizer::SimulationStack{service, factory};
 }
 
-// The CPU seconds the process spent in each run (all threads), by workers;
-// the median of the repetitions.
-std::map<int, std::vector<double>>& cpuRuns() {
-    static std::map<int, std::vector<double>> value;
+// The CPU seconds the process spent in each run (all threads), by run.
+std::map<std::string, double>& cpuSeconds() {
+    static std::map<std::string, double> value;
     return value;
-}
-std::map<int, double> cpuSeconds() {
-    std::map<int, double> medians;
-    for (auto [workers, runs] : cpuRuns()) {
-        std::sort(runs.begin(), runs.end());
-        medians[workers] = runs[runs.size() / 2];
-    }
-    return medians;
 }
 
 // A fingerprint of every figure of every result (FNV-1a over the bits of
@@ -108,12 +110,12 @@ std::uint64_t digest(const std::vector<OptimizationResult>& results) {
     return hash;
 }
 
-std::vector<OptimizationResult>& lastResults(int workers) {
-    static std::map<int, std::vector<OptimizationResult>> results;
-    return results[workers];
+std::map<std::string, std::vector<OptimizationResult>>& lastResults() {
+    static std::map<std::string, std::vector<OptimizationResult>> results;
+    return results;
 }
 
-void optimize(benchmark::State& state, int workers) {
+void optimize(benchmark::State& state, int workers, const std::string& run) {
     const auto& market = week();
     std::int64_t progressCount = 0;
     for (auto _ : state) {
@@ -138,71 +140,135 @@ void optimize(benchmark::State& state, int workers) {
             std::vector<OptimizationProgress>{});
         progressCount = static_cast<std::int64_t>(values.size());
         if (!values.empty()) {
-            lastResults(workers) = values.back().allResults();
+            lastResults()[run] = values.back().allResults();
         }
-        cpuRuns()[workers].push_back(BenchSupport::processCpuSeconds() - cpuAtStart);
+        cpuSeconds()[run] = BenchSupport::processCpuSeconds() - cpuAtStart;
     }
-    if (progressCount != 1000) {
+    if (progressCount != combinations) {
         state.SkipWithError("the optimizer did not report 1,000 combinations");
         return;
     }
-    state.counters["combinations/s"] = benchmark::Counter(1000, benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["combinations/s"] = benchmark::Counter(combinations, benchmark::Counter::kIsIterationInvariantRate);
     state.counters["workers"] = workers;
 }
 
+// The cores this process may run on.
+std::vector<int> allowedCores() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    std::vector<int> cores;
+    if (sched_getaffinity(0, sizeof set, &set) == 0) {
+        for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+            if (CPU_ISSET(cpu, &set)) {
+                cores.push_back(cpu);
+            }
+        }
+    }
+    return cores;
+}
+
+// One worker with the calling thread pinned to `cpu`: the worker thread the
+// optimizer starts inherits the pin. The thread's cores are restored after.
+void optimizeOnCore(benchmark::State& state, int cpu, const std::string& run) {
+    cpu_set_t before;
+    CPU_ZERO(&before);
+    sched_getaffinity(0, sizeof before, &before);
+    cpu_set_t only;
+    CPU_ZERO(&only);
+    CPU_SET(cpu, &only);
+    if (sched_setaffinity(0, sizeof only, &only) != 0) {
+        state.SkipWithError("could not pin the run to its core");
+        return;
+    }
+    optimize(state, 1, run);
+    sched_setaffinity(0, sizeof before, &before);
+}
+
 const int allCores = std::max(QThread::idealThreadCount(), 1);
+const std::string allCoresRun = "OptimizeOnAllCores";
+const std::string oneCoreRun = "OptimizeOnOneCore";
 
-void OptimizeOnAllCores(benchmark::State& state) {
-    optimize(state, allCores);
+std::string coreRun(int cpu) {
+    return "OptimizeOnCore/cpu:" + std::to_string(cpu);
 }
-void OptimizeOnOneCore(benchmark::State& state) {
-    optimize(state, 1);
+std::string reported(const std::string& run) {
+    return run + "/iterations:1/real_time";
 }
-
-BENCHMARK(OptimizeOnAllCores)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(OptimizeOnOneCore)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
+    const auto cores = allowedCores();
+    benchmark::RegisterBenchmark(allCoresRun.c_str(), [](benchmark::State& state) {
+        optimize(state, allCores, allCoresRun);
+    })->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark(oneCoreRun.c_str(), [](benchmark::State& state) {
+        optimize(state, 1, oneCoreRun);
+    })->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+    for (const int cpu : cores) {
+        benchmark::RegisterBenchmark(coreRun(cpu).c_str(), [cpu](benchmark::State& state) {
+            optimizeOnCore(state, cpu, coreRun(cpu));
+        })->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+    }
     BenchSupport::ComparisonReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+
+    // A core of average speed: the cores' combined rate over their count.
+    double rate = 0;
+    double fastest = 0;
+    std::string perCore;
+    int pinned = 0;
+    for (const int cpu : cores) {
+        if (const auto seconds = reporter.seconds(reported(coreRun(cpu)))) {
+            rate += 1 / *seconds;
+            fastest = fastest > 0 ? std::min(fastest, *seconds) : *seconds;
+            perCore += (perCore.empty() ? "" : ", ") + std::to_string(cpu) + ": " +
+                       BenchSupport::ComparisonReporter::durationText(*seconds);
+            ++pinned;
+        }
+    }
+    const auto wall = reporter.seconds(reported(allCoresRun));
+    const std::string label = std::to_string(allCores) + " workers vs 1";
     BenchSupport::ComparisonReporter::printSpeedupHeader("all cores", "one core");
-    reporter.printSpeedup("1,000 combinations over a week (" + std::to_string(allCores) + " workers)",
-                          "OptimizeOnAllCores/iterations:1/real_time", "OptimizeOnOneCore/iterations:1/real_time",
-                          7);
-    const auto cpu = cpuSeconds();
-    for (const auto& [workers, name] : {std::pair{allCores, "OptimizeOnAllCores/iterations:1/real_time"},
-                                        std::pair{1, "OptimizeOnOneCore/iterations:1/real_time"}}) {
-        const auto wall = reporter.seconds(name);
-        const auto found = cpu.find(workers);
-        if (!wall || found == cpu.end()) {
+    if (wall && pinned > 0) {
+        BenchSupport::ComparisonReporter::printSpeedupOf(label + ", core of average speed", *wall, pinned / rate, 7);
+    }
+    reporter.printSpeedup(label + ", unpinned", reported(allCoresRun), reported(oneCoreRun));
+    if (wall && fastest > 0) {
+        BenchSupport::ComparisonReporter::printSpeedupOf(label + ", fastest core", *wall, fastest);
+    }
+    if (pinned > 0) {
+        std::printf("one worker pinned to each core: %s\n", perCore.c_str());
+    }
+    if (wall && pinned == allCores) {
+        std::printf("the %d workers reach %.0f%% of the cores' combined speed\n", allCores,
+                    100 * (1 / *wall) / rate);
+    }
+    for (const auto& [run, workers] : {std::pair{allCoresRun, allCores}, std::pair{oneCoreRun, 1}}) {
+        const auto seconds = reporter.seconds(reported(run));
+        const auto cpu = cpuSeconds().find(run);
+        if (!seconds || cpu == cpuSeconds().end()) {
             continue;
         }
         std::printf("%d worker%s: CPU %.2f s over wall %.2f s (CPU/wall %.2f); %.1f ms CPU per combination; "
                     "%.1f combinations/s per worker\n",
-                    workers, workers == 1 ? "" : "s", found->second, *wall, found->second / *wall, found->second,
-                    1000 / *wall / workers);
+                    workers, workers == 1 ? "" : "s", cpu->second, *seconds, cpu->second / *seconds,
+                    cpu->second * 1e3 / combinations, combinations / *seconds / workers);
     }
-    // What a combination costs in CPU on every worker against one worker:
-    // the speed-up the workers would give with a core each, whatever else
-    // the machine runs meanwhile.
-    if (cpu.count(allCores) && cpu.count(1)) {
-        const double ratio = cpu.at(allCores) / cpu.at(1);
-        std::printf("CPU per combination on %d workers: %.0f%% of one worker's; with a core for every worker the "
-                    "speed-up is %.1fx\n",
-                    allCores, ratio * 100, allCores / ratio);
+    bool identical = true;
+    for (const auto& [run, results] : lastResults()) {
+        identical = identical && results.size() == combinations && results == lastResults().begin()->second;
     }
-    for (const int workers : {allCores, 1}) {
-        if (!lastResults(workers).empty()) {
-            std::printf("results digest on %d worker%s: %016llx\n", workers, workers == 1 ? "" : "s",
-                        static_cast<unsigned long long>(digest(lastResults(workers))));
+    for (const auto& run : {allCoresRun, oneCoreRun}) {
+        const auto found = lastResults().find(run);
+        if (found != lastResults().end()) {
+            std::printf("results digest, %s: %016llx\n", run.c_str(),
+                        static_cast<unsigned long long>(digest(found->second)));
         }
     }
-    const bool identical = lastResults(allCores) == lastResults(1) && lastResults(1).size() == 1000;
-    std::printf("results identical to the one-core run: %s\n", identical ? "yes" : "NO");
+    std::printf("results of all %zu runs identical: %s\n", lastResults().size(), identical ? "yes" : "NO");
     benchmark::Shutdown();
     return reporter.anyFailed() || !identical ? 1 : 0;
 }

@@ -45,11 +45,17 @@ public:
                       double target = 0) const {
         const auto a = seconds(fast);
         const auto b = seconds(reference);
-        if (!a || !b) {
-            return;
+        if (a && b) {
+            printSpeedupOf(label, *a, *b, target);
         }
-        const double ratio = *b / *a;
-        std::printf("%-44s %12s %12s %9.1fx", label.c_str(), durationText(*a).c_str(), durationText(*b).c_str(), ratio);
+    }
+
+    // The same for figures the program worked out from several benchmarks.
+    static void printSpeedupOf(const std::string& label, double fastSeconds, double referenceSeconds,
+                               double target = 0) {
+        const double ratio = referenceSeconds / fastSeconds;
+        std::printf("%-44s %12s %12s %9.1fx", label.c_str(), durationText(fastSeconds).c_str(),
+                    durationText(referenceSeconds).c_str(), ratio);
         if (target > 0) {
             std::printf("  (target %.0fx: %s)", target, ratio >= target ? "met" : "NOT MET");
         }

@@ -45,8 +45,13 @@ SimStream<SimEvent> LiveSimService::start(LiveSimSession session, std::shared_pt
     return begin(std::move(session), std::move(source), false);
 }
 
+SimStream<SimEvent> LiveSimService::start(LiveSimSession session, std::shared_ptr<MarketDataSource> source,
+                                          EventObserver observer) {
+    return begin(std::move(session), std::move(source), false, std::move(observer));
+}
+
 SimStream<SimEvent> LiveSimService::begin(LiveSimSession session, std::shared_ptr<MarketDataSource> source,
-                                          bool forward) {
+                                          bool forward, EventObserver observer) {
     // The session still running ends first; its own state is left to it. A
     // reader may answer the end of its stream by starting a session of its
     // own right then: that one is superseded as well.
@@ -64,6 +69,7 @@ SimStream<SimEvent> LiveSimService::begin(LiveSimSession session, std::shared_pt
     run->time = time_;
     run->ids = ids_;
     run->session = std::move(session);
+    run->observer = std::move(observer);
 
     // The stream's release is its termination: the service then stops the
     // session, if that session is still the newest.
@@ -232,17 +238,19 @@ void LiveSimService::Run::publish(SimEvent event) {
         event.sessionID = session.id;
     }
     event.seq = ++seq;
-    const auto stream = continuation.lock();
-    if (!recorder) {
-        if (stream) {
+    if (const auto stream = continuation.lock()) {
+        if (observer) {
+            observer(event);
+        } else if (recorder) {
+            stream->push(event);
+        } else {
             stream->push(std::move(event));
+            return;
         }
-        return;
     }
-    if (stream) {
-        stream->push(event);
+    if (recorder) {
+        recorder->append(std::move(event));
     }
-    recorder->append(std::move(event));
 }
 
 const std::string& LiveSimService::Run::presetMessage(const Uuid& presetID) {

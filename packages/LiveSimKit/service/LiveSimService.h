@@ -35,8 +35,9 @@
 // also while it is still being set up.
 //
 // Events are numbered 1, 2, 3, … within a session. Each goes to the stream
-// first (while the session still has one) and then to the recorder, in
-// number order; after a stop the remaining events still reach the recorder.
+// (or the observer the session was started with) first, while the session
+// still has its stream, and then to the recorder, in number order; after a
+// stop the remaining events still reach the recorder.
 //
 // Threads: a QObject of the thread it was made on (the application's main
 // thread); the steps, the stream, the recorder calls and the collaborators'
@@ -108,6 +109,15 @@ public:
     SimStream<SimEvent> events(LiveSimSession session);
     // A session over the given source (historical, recorded or replay runs).
     SimStream<SimEvent> start(LiveSimSession session, std::shared_ptr<MarketDataSource> source);
+    // The same, for a reader that only looks at each event once as it
+    // happens (a scorer): every event goes to `observer`, in number order,
+    // where it would have gone to the stream, and is never copied into it.
+    // The stream then carries no events and only tells the end of the
+    // session; letting go of it still stops the session, and the observer is
+    // not called once the stream is gone.
+    using EventObserver = std::function<void(const SimEvent&)>;
+    SimStream<SimEvent> start(LiveSimSession session, std::shared_ptr<MarketDataSource> source,
+                              EventObserver observer);
     // Status only: a paused session holds its next snapshot, looking again
     // every pauseCheckInterval on the time source. The source is not paused.
     void pause();
@@ -208,7 +218,8 @@ public:
     struct Run;
 
 private:
-    SimStream<SimEvent> begin(LiveSimSession session, std::shared_ptr<MarketDataSource> source, bool forward);
+    SimStream<SimEvent> begin(LiveSimSession session, std::shared_ptr<MarketDataSource> source, bool forward,
+                              EventObserver observer = {});
     void streamReleased(const std::weak_ptr<Run>& run);
     static QCoro::Task<> runSession(QPointer<LiveSimService> self, std::shared_ptr<Run> run,
                                     std::shared_ptr<MarketDataSource> source, bool forward,

@@ -36,6 +36,9 @@ struct LiveSimService::Run {
     // service hears of it and stops the session.
     LiveSimSession session;
     std::weak_ptr<Concurrency::AsyncChannel<SimEvent>> continuation;
+    // Takes the events in the stream's place when the session was started
+    // with one (start() with an observer).
+    EventObserver observer;
     bool stopRequested = false;
     bool ended = false;
     Concurrency::TaskOwner task;

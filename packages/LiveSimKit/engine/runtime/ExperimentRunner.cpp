@@ -2,6 +2,7 @@
 
 #include "LiveSimKit/engine/ConfigHasher.h"
 #include "LiveSimKit/engine/RunScorer.h"
+#include "LiveSimKit/engine/runtime/ScoredSession.h"
 #include "platform/Clock/SystemClock.h"
 
 #include <map>
@@ -144,15 +145,9 @@ QCoro::Task<RunResult> ExperimentRunner::runSingle(std::shared_ptr<Shared> share
     session.dataWindowStart = window.start;
     session.dataWindowEnd = window.end;
 
-    RunScorer scorer(preset.config.risk.accountEquity.toDouble());
-    auto events = shared->simService->start(session, source);
-    for (;;) {
-        auto event = co_await events->next();
-        if (!event) {
-            break;
-        }
-        scorer.add(*event);
-    }
+    auto scoring = scoreSession(*shared->simService, std::move(session), std::move(source),
+                                preset.config.risk.accountEquity.toDouble());
+    const RunScorer scorer = co_await scoring;
 
     RunResult result = scorer.runResult();
     result.id = shared->ids->next();

@@ -2,6 +2,7 @@
 
 #include "LiveSimKit/engine/ConfigHasher.h"
 #include "LiveSimKit/engine/RunScorer.h"
+#include "LiveSimKit/engine/runtime/ScoredSession.h"
 #include "platform/Clock/SystemClock.h"
 
 #include <QThread>
@@ -336,29 +337,12 @@ QCoro::Task<OptimizationResult> ParameterOptimizer::runCombination(SimulationSta
     session.dataWindowStart = startDate;
     session.dataWindowEnd = endDate;
 
-    // The source holds its first snapshot until the reader waits for the
-    // run's events: each event then goes straight to the reader instead of
-    // piling up in the stream while the run's first slice of work is done
-    // inside start().
-    source->pause();
-    auto events = stack.service->start(session, source);
-    auto scoring = scoreEvents(std::move(events), applied.risk.accountEquity.toDouble());
-    source->resume();
-    OptimizationResult result = co_await scoring;
+    auto scoring = scoreSession(*stack.service, std::move(session), std::move(source),
+                                applied.risk.accountEquity.toDouble());
+    const RunScorer scorer = co_await scoring;
+    OptimizationResult result = scorer.optimizationResult();
     result.combination = combination;
     co_return result;
-}
-
-QCoro::Task<OptimizationResult> ParameterOptimizer::scoreEvents(SimStream<SimEvent> events, double startingCapital) {
-    RunScorer scorer(startingCapital);
-    for (;;) {
-        auto event = co_await events->next();
-        if (!event) {
-            break;
-        }
-        scorer.add(*event);
-    }
-    co_return scorer.optimizationResult();
 }
 
 } // namespace LiveSimKit

@@ -81,8 +81,6 @@ public:
     struct Search;
 
 private:
-    // Reads a run's events to their end; the result's figures.
-    static QCoro::Task<OptimizationResult> scoreEvents(SimStream<SimEvent> events, double startingCapital);
     static QCoro::Task<> runOptimization(std::shared_ptr<Shared> shared, std::shared_ptr<Search> search,
                                          Concurrency::CancellationToken token);
 

@@ -3,13 +3,19 @@
 // stream, preset resolution with overrides, sessions without presets or
 // replay request, the gates between engines and presets, broker rejections,
 // quotes from the option-chain provider, premium exits, the session-end
-// close-out, and the event loop turning between batches of snapshots.
+// close-out, the event loop turning between batches of snapshots, and a
+// session whose events go to an observer instead of its stream.
 #include "ServiceFixtures.h"
 
 #include "testing/WaitUntil.h"
 #include "platform/Clock/ManualClock.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
 
 namespace LiveSimKit {
 namespace {
@@ -262,6 +268,47 @@ TEST_F(LiveSimServiceSession, ReleasingTheStreamStopsTheSession) {
     QCoreApplication::processEvents();
     EXPECT_EQ(simulation->status(), LiveSimStatus::running);
     EXPECT_FALSE(*newer.finished);
+}
+
+// What identifies an event in the order it came.
+std::vector<std::tuple<std::int64_t, SimEventKind, Uuid, std::optional<std::string>>> outline(const std::vector<SimEvent>& events) {
+    std::vector<std::tuple<std::int64_t, SimEventKind, Uuid, std::optional<std::string>>> rows;
+    for (const auto& event : events) {
+        rows.emplace_back(event.seq, event.kind, event.id, event.message);
+    }
+    return rows;
+}
+
+TEST_F(LiveSimServiceSession, AnObserverSeesEveryEventAStreamWouldAndTheStreamOnlyTellsTheEnd) {
+    engine->script[newYork(3, 7, 10, 0)] = longBreakout();
+    const auto closes = std::vector<double>{50.0, 50.2, 50.4, 50.1};
+    const auto streamed = TestSupport::drain(service()->start(session(LiveSimMode::historical, {presetA.id}, 1),
+                                                              std::make_shared<ListSource>(day(closes))));
+    ASSERT_FALSE(ofKind(streamed, SimEventKind::positionOpened).empty());
+
+    std::vector<SimEvent> observed;
+    const auto run = session(LiveSimMode::historical, {presetA.id}, 1);
+    const auto carried = TestSupport::drain(
+        service()->start(run, std::make_shared<ListSource>(day(closes)),
+                         [&observed](const SimEvent& event) { observed.push_back(event); }));
+    EXPECT_TRUE(carried.empty());
+    EXPECT_EQ(outline(observed), outline(streamed));
+    EXPECT_EQ(outline(recorded(run.id)), outline(observed));
+}
+
+TEST_F(LiveSimServiceSession, AnObserverHearsNothingOnceTheSessionIsStopped) {
+    auto simulation = service();
+    const auto run = session(LiveSimMode::historical, {presetA.id});
+    std::vector<SimEvent> observed;
+    auto stream = simulation->start(run, std::make_shared<ListSource>(day({50.0, 50.2}), /*open=*/true),
+                                    [&observed](const SimEvent& event) { observed.push_back(event); });
+    ASSERT_EQ(ofKind(observed, SimEventKind::snapshot).size(), 2u);
+    const auto heard = observed.size();
+    simulation->stop();
+    EXPECT_TRUE(TestSupport::drain(stream).empty());
+    // The final metrics went to the recorder only.
+    EXPECT_EQ(observed.size(), heard);
+    EXPECT_EQ(recorded(run.id).size(), heard + 1);
 }
 
 TEST_F(LiveSimServiceSession, AForwardSessionStoppedByTheUserKeepsItsPositions) {
