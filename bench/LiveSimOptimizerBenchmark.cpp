@@ -33,6 +33,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -185,8 +186,11 @@ void optimizeOnCore(benchmark::State& state, int cpu, const std::string& run) {
 }
 
 const int allCores = std::max(QThread::idealThreadCount(), 1);
-const std::string allCoresRun = "OptimizeOnAllCores";
 const std::string oneCoreRun = "OptimizeOnOneCore";
+
+std::string allCoresRun(int round) {
+    return "OptimizeOnAllCores/round:" + std::to_string(round);
+}
 
 std::string coreRun(int cpu) {
     return "OptimizeOnCore/cpu:" + std::to_string(cpu);
@@ -195,22 +199,35 @@ std::string reported(const std::string& run) {
     return run + "/iterations:1/real_time";
 }
 
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     const auto cores = allowedCores();
-    benchmark::RegisterBenchmark(allCoresRun.c_str(), [](benchmark::State& state) {
-        optimize(state, allCores, allCoresRun);
-    })->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+    const auto registerAllCores = [](int round) {
+        benchmark::RegisterBenchmark(allCoresRun(round).c_str(), [round](benchmark::State& state) {
+            optimize(state, allCores, allCoresRun(round));
+        })->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+    };
+    // The speed of the cores drifts while the pinned runs go one after the
+    // other, so a run on all cores follows each of them and the median of
+    // those stands for the parallel run.
+    registerAllCores(0);
     benchmark::RegisterBenchmark(oneCoreRun.c_str(), [](benchmark::State& state) {
         optimize(state, 1, oneCoreRun);
     })->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+    int rounds = 1;
     for (const int cpu : cores) {
         benchmark::RegisterBenchmark(coreRun(cpu).c_str(), [cpu](benchmark::State& state) {
             optimizeOnCore(state, cpu, coreRun(cpu));
         })->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+        registerAllCores(rounds++);
     }
     BenchSupport::ComparisonReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -229,39 +246,60 @@ int main(int argc, char** argv) {
             ++pinned;
         }
     }
-    const auto wall = reporter.seconds(reported(allCoresRun));
+    std::vector<double> walls;
+    std::vector<double> cpus;
+    for (int round = 0; round < rounds; ++round) {
+        const auto seconds = reporter.seconds(reported(allCoresRun(round)));
+        const auto cpu = cpuSeconds().find(allCoresRun(round));
+        if (seconds && cpu != cpuSeconds().end()) {
+            walls.push_back(*seconds);
+            cpus.push_back(cpu->second);
+        }
+    }
+    const std::optional<double> wall = walls.empty() ? std::nullopt : std::optional<double>(median(walls));
     const std::string label = std::to_string(allCores) + " workers vs 1";
     BenchSupport::ComparisonReporter::printSpeedupHeader("all cores", "one core");
     if (wall && pinned > 0) {
         BenchSupport::ComparisonReporter::printSpeedupOf(label + ", core of average speed", *wall, pinned / rate, 7);
     }
-    reporter.printSpeedup(label + ", unpinned", reported(allCoresRun), reported(oneCoreRun));
+    const auto unpinned = reporter.seconds(reported(oneCoreRun));
+    if (wall && unpinned) {
+        BenchSupport::ComparisonReporter::printSpeedupOf(label + ", unpinned", *wall, *unpinned);
+    }
     if (wall && fastest > 0) {
         BenchSupport::ComparisonReporter::printSpeedupOf(label + ", fastest core", *wall, fastest);
     }
     if (pinned > 0) {
         std::printf("one worker pinned to each core: %s\n", perCore.c_str());
     }
+    if (wall) {
+        std::printf("%d workers: median of %zu runs, %s to %s\n", allCores, walls.size(),
+                    BenchSupport::ComparisonReporter::durationText(*std::min_element(walls.begin(), walls.end()))
+                        .c_str(),
+                    BenchSupport::ComparisonReporter::durationText(*std::max_element(walls.begin(), walls.end()))
+                        .c_str());
+    }
     if (wall && pinned == allCores) {
         std::printf("the %d workers reach %.0f%% of the cores' combined speed\n", allCores,
                     100 * (1 / *wall) / rate);
     }
-    for (const auto& [run, workers] : {std::pair{allCoresRun, allCores}, std::pair{oneCoreRun, 1}}) {
-        const auto seconds = reporter.seconds(reported(run));
-        const auto cpu = cpuSeconds().find(run);
-        if (!seconds || cpu == cpuSeconds().end()) {
-            continue;
-        }
+    const auto printCpu = [](int workers, double cpu, double seconds) {
         std::printf("%d worker%s: CPU %.2f s over wall %.2f s (CPU/wall %.2f); %.1f ms CPU per combination; "
                     "%.1f combinations/s per worker\n",
-                    workers, workers == 1 ? "" : "s", cpu->second, *seconds, cpu->second / *seconds,
-                    cpu->second * 1e3 / combinations, combinations / *seconds / workers);
+                    workers, workers == 1 ? "" : "s", cpu, seconds, cpu / seconds, cpu * 1e3 / combinations,
+                    combinations / seconds / workers);
+    };
+    if (wall) {
+        printCpu(allCores, median(cpus), *wall);
+    }
+    if (const auto cpu = cpuSeconds().find(oneCoreRun); unpinned && cpu != cpuSeconds().end()) {
+        printCpu(1, cpu->second, *unpinned);
     }
     bool identical = true;
     for (const auto& [run, results] : lastResults()) {
         identical = identical && results.size() == combinations && results == lastResults().begin()->second;
     }
-    for (const auto& run : {allCoresRun, oneCoreRun}) {
+    for (const auto& run : {allCoresRun(0), oneCoreRun}) {
         const auto found = lastResults().find(run);
         if (found != lastResults().end()) {
             std::printf("results digest, %s: %016llx\n", run.c_str(),

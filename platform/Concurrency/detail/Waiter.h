@@ -60,6 +60,9 @@ public:
     // Settles with `cancelled()` once `token` is cancelled: at once when it
     // already is, otherwise from whichever thread cancels (hopping to ours).
     void settleOnCancel(const CancellationToken& token, Outcome (*cancelled)()) {
+        if (!token.canBeCancelled()) {
+            return; // nothing to register, and no callback to build for it
+        }
         m_cancellation = token.onCancelled([weak = this->weak_from_this(), cancelled] {
             auto self = weak.lock();
             if (!self) {

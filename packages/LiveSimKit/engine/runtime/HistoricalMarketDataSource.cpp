@@ -127,7 +127,7 @@ QCoro::Task<> HistoricalMarketDataSource::produce(std::shared_ptr<State> state, 
         }
         if (request.stepMode) {
             co_await state->pacing.waitForStepOrResume(token);
-        } else {
+        } else if (state->pacing.isPaused()) {
             co_await state->pacing.waitWhilePaused(token);
         }
         if (token.isCancelled()) {
