@@ -28,6 +28,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <map>
 #include <memory>
 
 namespace {
@@ -129,8 +130,18 @@ TradeSignal withoutId(TradeSignal signal) {
     return signal;
 }
 
-BacktestKit::BacktestSeries seriesOf(const SyntheticMarket& market) {
-    return BacktestKit::BacktestSeries{"SPY", Timeframe::m1, market.candles, market.snapshots};
+// The back-test's input, built once before anything is timed: a run reads its
+// series and does not copy it, so copying a year of snapshots into a fresh
+// series would time the fixture, not the back-test.
+const BacktestKit::BacktestSeries& seriesOf(const SyntheticMarket& market) {
+    static std::map<const SyntheticMarket*, BacktestKit::BacktestSeries> series;
+    auto found = series.find(&market);
+    if (found == series.end()) {
+        found = series.emplace(&market, BacktestKit::BacktestSeries{"SPY", Timeframe::m1, market.candles,
+                                                                     market.snapshots})
+                    .first;
+    }
+    return found->second;
 }
 
 BacktestKit::BacktestRun backtest(const SyntheticMarket& market, bool copying) {
@@ -275,7 +286,7 @@ int main(int argc, char** argv) {
     reporter.printSpeedup("back-test, 1 month of 1-minute bars", "BacktestViews/21/iterations:3",
                           "BacktestCopies/21/iterations:1");
     reporter.printSpeedup("back-test, 1 year of 1-minute bars", "BacktestViews/252/iterations:3",
-                          "BacktestCopies/252/iterations:1");
+                          "BacktestCopies/252/iterations:1", 10);
     std::printf("snapshot candle series, 1 year: %.1f MB shared, %.1f MB if every snapshot held a copy\n",
                 static_cast<double>(oneYear().candles.size() * sizeof(Candle)) / 1e6, copiedSeriesMegabytes(oneYear()));
     return reporter.anyFailed() ? 1 : 0;

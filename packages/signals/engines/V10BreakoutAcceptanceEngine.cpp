@@ -44,6 +44,97 @@ std::pair<std::int64_t, std::int64_t> entryWindow(const BreakoutAcceptanceConfig
             static_cast<std::int64_t>(settings.maxEntryHourUTC) * 60 + settings.maxEntryMinuteUTC};
 }
 
+// The gates a bar must pass before it is scored, as buildSignal applies them:
+// the trend bias it goes on with, or nothing when a gate shuts. Cheap and
+// pure, so the replay asks it first and builds a signal only for a bar that
+// passes (most held bars do not).
+[[gnu::always_inline]] inline std::optional<V10::TrendBias> gateBias(const SnapshotView& bar, const Candle& candle,
+                                                                     TradeSide direction,
+                                                                     const StrategyConfig& config) {
+    const auto& s = bar.snapshot();
+    const auto& settings = config.breakoutAcceptance;
+    const bool isLong = direction == TradeSide::long_;
+    const double close = candle.close;
+    const double open = candle.open;
+    const double vwap = s.vwap;
+    const double atr = s.atr14;
+
+    if (!(atr > 0)) {
+        return std::nullopt;
+    }
+    if (settings.minBodyRatio > 0 && s.bodyRatio && !(*s.bodyRatio >= settings.minBodyRatio)) {
+        return std::nullopt;
+    }
+    if (settings.requireBodyDirection && !(isLong ? close > open : close < open)) {
+        return std::nullopt;
+    }
+    if (settings.useRegimeFilter) {
+        const auto [regime, strength] = V10::classifyRegime(bar, settings);
+        if (settings.blockChoppyRegime && regime == V10::BreakoutRegime::choppy) {
+            return std::nullopt;
+        }
+        if (settings.blockHighVolRegime && regime == V10::BreakoutRegime::highVolatility) {
+            return std::nullopt;
+        }
+        if (isLong && regime == V10::BreakoutRegime::trendDown && strength > settings.regimeStrengthThreshold) {
+            return std::nullopt;
+        }
+        if (!isLong && regime == V10::BreakoutRegime::trendUp && strength > settings.regimeStrengthThreshold) {
+            return std::nullopt;
+        }
+    }
+    if (settings.useMRIFilter && settings.mriBlockRed && s.mri) {
+        const double redZoneLong = settings.mriRedZoneLong.value_or(settings.mriRedZone);
+        if (isLong ? *s.mri > redZoneLong : *s.mri < -settings.mriRedZone) {
+            return std::nullopt;
+        }
+    }
+    if (isLong ? close < vwap : close > vwap) {
+        return std::nullopt;
+    }
+    const V10::TrendBias bias = V10::trendBias(bar);
+    if (settings.requireRegime && (isLong ? bias == V10::TrendBias::bearish : bias == V10::TrendBias::bullish)) {
+        return std::nullopt;
+    }
+    if (settings.requireMomentum && s.roc10 && (isLong ? *s.roc10 < -0.1 : *s.roc10 > 0.1)) {
+        return std::nullopt;
+    }
+    if (s.rsi14 && (isLong ? *s.rsi14 > settings.rsiExtremeLong : *s.rsi14 < settings.rsiExtremeShort)) {
+        return std::nullopt;
+    }
+    if (settings.tsiConfirmation && s.tsi && s.tsiSignal) {
+        const bool confirmed = isLong ? (*s.tsi > 0 && *s.tsi > *s.tsiSignal) : (*s.tsi < 0 && *s.tsi < *s.tsiSignal);
+        if (!confirmed) {
+            return std::nullopt;
+        }
+    }
+    return bias;
+}
+
+// updateLevelStates, inlined into the replay's loop.
+[[gnu::always_inline]] inline void advanceLevels(const Candle& candle, std::array<V10::LevelState, 4>& states) {
+    for (V10::LevelState& state : states) {
+        if (state.signalEmitted) {
+            continue;
+        }
+        if (beyondLevel(state.direction, candle.close, state.price)) {
+            if (state.broke) {
+                state.acceptanceCount += 1;
+                state.breakoutHigh = std::max(state.breakoutHigh.value_or(candle.high), candle.high);
+                state.breakoutLow = std::min(state.breakoutLow.value_or(candle.low), candle.low);
+            } else {
+                state.broke = true;
+                state.acceptanceCount = 1;
+                state.breakoutHigh = candle.high;
+                state.breakoutLow = candle.low;
+            }
+        } else {
+            state.broke = false;
+            state.acceptanceCount = 0;
+        }
+    }
+}
+
 } // namespace
 
 std::int64_t V10BreakoutAcceptanceEngine::minuteOfDayUTC(Clock::Instant instant) {
@@ -153,8 +244,11 @@ std::optional<TradeSignal> V10BreakoutAcceptanceEngine::replayDay(const MarketSt
         if (!(atr > 0)) {
             continue;
         }
-        updateLevelStates(candle, candidates, states);
+        advanceLevels(candle, states);
 
+        // The gates depend on the bar and the direction only, so the two
+        // levels of a direction held on the same bar share one answer.
+        std::array<std::optional<bool>, 2> gatesOpen{};
         for (std::size_t k = 0; k < candidates.size(); ++k) {
             if (signalsToday >= settings.maxSignalsPerDay) {
                 break;
@@ -209,12 +303,19 @@ std::optional<TradeSignal> V10BreakoutAcceptanceEngine::replayDay(const MarketSt
                 continue;
             }
 
-            auto& emittedPrices = emittedLevelPrices[level.direction == TradeSide::long_ ? 0 : 1];
+            const std::size_t side = level.direction == TradeSide::long_ ? 0 : 1;
+            auto& emittedPrices = emittedLevelPrices[side];
             const double proximity = settings.proximityATR * atr;
             const bool tooClose = std::any_of(emittedPrices.begin(), emittedPrices.end(), [&](double price) {
                 return std::fabs(price - level.price) < proximity;
             });
             if (tooClose) {
+                continue;
+            }
+            if (!gatesOpen[side]) {
+                gatesOpen[side] = gateBias(bar, candle, level.direction, config).has_value();
+            }
+            if (!*gatesOpen[side]) {
                 continue;
             }
             const auto recent = recentCandles(dayCandles, index, settings.paMomentumLookback);
@@ -285,29 +386,9 @@ std::optional<TradeSignal> V10BreakoutAcceptanceEngine::evaluateDay(const Market
 }
 
 void V10BreakoutAcceptanceEngine::updateLevelStates(const Candle& candle,
-                                                    const std::array<CandidateLevel, 4>& candidates,
+                                                    const std::array<CandidateLevel, 4>& /*candidates*/,
                                                     std::array<LevelState, 4>& states) {
-    for (std::size_t k = 0; k < candidates.size(); ++k) {
-        LevelState& state = states[k];
-        if (state.signalEmitted) {
-            continue;
-        }
-        if (beyondLevel(state.direction, candle.close, state.price)) {
-            if (state.broke) {
-                state.acceptanceCount += 1;
-                state.breakoutHigh = std::max(state.breakoutHigh.value_or(candle.high), candle.high);
-                state.breakoutLow = std::min(state.breakoutLow.value_or(candle.low), candle.low);
-            } else {
-                state.broke = true;
-                state.acceptanceCount = 1;
-                state.breakoutHigh = candle.high;
-                state.breakoutLow = candle.low;
-            }
-        } else {
-            state.broke = false;
-            state.acceptanceCount = 0;
-        }
-    }
+    advanceLevels(candle, states);
 }
 
 std::span<const Candle> V10BreakoutAcceptanceEngine::recentCandles(std::span<const Candle> dayCandles,
@@ -330,60 +411,14 @@ std::optional<TradeSignal> V10BreakoutAcceptanceEngine::buildSignal(const Snapsh
     const TradeSide direction = level.direction;
     const bool isLong = direction == TradeSide::long_;
     const double close = candle.close;
-    const double open = candle.open;
     const double vwap = s.vwap;
     const double atr = s.atr14;
 
-    // Gates.
-    if (!(atr > 0)) {
+    const auto gated = gateBias(bar, candle, direction, config);
+    if (!gated) {
         return std::nullopt;
     }
-    if (settings.minBodyRatio > 0 && s.bodyRatio && !(*s.bodyRatio >= settings.minBodyRatio)) {
-        return std::nullopt;
-    }
-    if (settings.requireBodyDirection && !(isLong ? close > open : close < open)) {
-        return std::nullopt;
-    }
-    if (settings.useRegimeFilter) {
-        const auto [regime, strength] = classifyRegime(bar, settings);
-        if (settings.blockChoppyRegime && regime == BreakoutRegime::choppy) {
-            return std::nullopt;
-        }
-        if (settings.blockHighVolRegime && regime == BreakoutRegime::highVolatility) {
-            return std::nullopt;
-        }
-        if (isLong && regime == BreakoutRegime::trendDown && strength > settings.regimeStrengthThreshold) {
-            return std::nullopt;
-        }
-        if (!isLong && regime == BreakoutRegime::trendUp && strength > settings.regimeStrengthThreshold) {
-            return std::nullopt;
-        }
-    }
-    if (settings.useMRIFilter && settings.mriBlockRed && s.mri) {
-        const double redZoneLong = settings.mriRedZoneLong.value_or(settings.mriRedZone);
-        if (isLong ? *s.mri > redZoneLong : *s.mri < -settings.mriRedZone) {
-            return std::nullopt;
-        }
-    }
-    if (isLong ? close < vwap : close > vwap) {
-        return std::nullopt;
-    }
-    const TrendBias bias = trendBias(bar);
-    if (settings.requireRegime && (isLong ? bias == TrendBias::bearish : bias == TrendBias::bullish)) {
-        return std::nullopt;
-    }
-    if (settings.requireMomentum && s.roc10 && (isLong ? *s.roc10 < -0.1 : *s.roc10 > 0.1)) {
-        return std::nullopt;
-    }
-    if (s.rsi14 && (isLong ? *s.rsi14 > settings.rsiExtremeLong : *s.rsi14 < settings.rsiExtremeShort)) {
-        return std::nullopt;
-    }
-    if (settings.tsiConfirmation && s.tsi && s.tsiSignal) {
-        const bool confirmed = isLong ? (*s.tsi > 0 && *s.tsi > *s.tsiSignal) : (*s.tsi < 0 && *s.tsi < *s.tsiSignal);
-        if (!confirmed) {
-            return std::nullopt;
-        }
-    }
+    const TrendBias bias = *gated;
 
     // Score and reasons.
     std::vector<std::string> reasons;
