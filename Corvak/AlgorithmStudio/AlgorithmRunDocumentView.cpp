@@ -181,6 +181,10 @@ void AlgorithmRunDocumentView::rebuild() {
     if (!stats.empty() || composition) {
         auto* board = new PeloxPatternKit::WidgetBoard(page);
         board->setObjectName(QStringLiteral("runSummaryBoard"));
+        // The studio's document pane is seldom wide enough for the summary
+        // and the split side by side at sizes their texts fit; narrower, each
+        // takes a row of its own.
+        board->boardLayout()->setNarrowColumns(2, 800);
         if (!stats.empty()) {
             std::vector<PeloxPatternKit::WidgetStatItem> items;
             for (const auto& tile : stats) items.push_back({tile.label, tile.value});

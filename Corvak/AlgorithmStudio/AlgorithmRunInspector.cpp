@@ -4,6 +4,7 @@
 #include "AlgorithmStudioKit/StudioFormatting.h"
 #include "Corvak/AlgorithmStudio/AlgorithmRunConsole.h"
 #include "Corvak/AlgorithmStudio/StudioParts.h"
+#include "PeloxComponents/Theme/ThemedWidgets.h"
 #include "platform/Symbols/SymbolLiteral.h"
 
 #include <QHBoxLayout>
@@ -181,6 +182,7 @@ QWidget* AlgorithmRunInspector::timelinePage() {
         return studioEmptyState(QStringLiteral("No Events"), "waveform.path.ecg"_symbol,
                                 QStringLiteral("This run has not reported any events."), nullptr);
     auto* list = new QListWidget;
+    PeloxComponents::useSoftSelection(list);
     list->setObjectName(QStringLiteral("timelineList"));
     list->setSelectionMode(QAbstractItemView::NoSelection);
     const std::size_t first = m_events.size() > timelineLimit ? m_events.size() - timelineLimit : 0;

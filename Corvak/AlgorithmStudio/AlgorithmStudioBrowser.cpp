@@ -2,6 +2,7 @@
 
 #include "Corvak/AlgorithmStudio/StudioParts.h"
 #include "Corvak/AlgorithmStudio/StudioSymbol.h"
+#include "PeloxComponents/Theme/ThemedWidgets.h"
 #include "PeloxDesignSystem/OvalynIconView.h"
 #include "platform/Symbols/SymbolLiteral.h"
 
@@ -114,6 +115,7 @@ AlgorithmStudioBrowser::AlgorithmStudioBrowser(AlgorithmRunCoordinator& coordina
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);
     m_list->setFrameShape(QFrame::NoFrame);
+    PeloxComponents::useSoftSelection(m_list);
     layout->addWidget(m_list, 1);
 
     m_statusBar = new QWidget(this);

@@ -23,7 +23,7 @@ std::optional<std::pair<BacktestRunRef, BacktestRunRef>> comparisonPair(const st
 
 QString comparisonHint(const std::vector<BacktestRunRef>& runs, const RunSelection& selection) {
     if (runs.size() >= 2 && !comparisonPair(runs, selection)) {
-        return QStringLiteral("Select two runs to compare them. Hold Command to select more than one.");
+        return QStringLiteral("Select two runs to compare them. Hold Ctrl to select more than one.");
     }
     return {};
 }

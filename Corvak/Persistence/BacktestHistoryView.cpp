@@ -4,6 +4,7 @@
 #include "Corvak/Persistence/BacktestRunRow.h"
 #include "Corvak/Persistence/DeleteRunsConfirmation.h"
 
+#include "PeloxComponents/Theme/ThemedWidgets.h"
 #include "platform/ObjectStore/StoreChangeSignal.h"
 
 #include <QAction>
@@ -74,6 +75,7 @@ BacktestHistoryView::BacktestHistoryView(ObjectStore::Container container, QWidg
     auto* compareLayout = new QVBoxLayout(m_compareHolder);
     compareLayout->setContentsMargins(0, 0, 0, 0);
     m_list = new QTreeWidget(content);
+    PeloxComponents::useSoftSelection(m_list);
     m_list->setHeaderHidden(true);
     m_list->setColumnCount(1);
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);

@@ -4,6 +4,7 @@
 #include "Corvak/Persistence/NumberFormatting.h"
 #include "Corvak/PriceAction/PriceActionTexts.h"
 #include "Corvak/TickerLogos/TickerSymbolLabel.h"
+#include "PeloxComponents/Theme/ThemedWidgets.h"
 #include "PeloxPatternKit/EmptyStateView.h"
 #include "platform/ObjectStore/Context.h"
 #include "platform/ObjectStore/StoreChangeSignal.h"
@@ -90,6 +91,7 @@ PriceActionHistoryView::PriceActionHistoryView(ObjectStore::Container container,
     auto* empty = new PeloxPatternKit::EmptyStateView(tr("No Saved Runs"), QStringLiteral("tray"),
                                                       tr("Save a backtest run to see it here."), nullptr, m_pages);
     m_list = new QListWidget(m_pages);
+    PeloxComponents::useSoftSelection(m_list);
     m_list->setObjectName(QStringLiteral("priceActionHistoryList"));
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);

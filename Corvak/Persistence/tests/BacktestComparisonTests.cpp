@@ -115,7 +115,7 @@ TEST_F(BacktestComparisonTests, ThePairIsTheTwoSelectedRunsInListOrder) {
     const auto base = runs[1]->id;
     const auto wide = runs[2]->id;
     const auto gone = ObjectStore::Uuid::random();
-    const QString hint = QStringLiteral("Select two runs to compare them. Hold Command to select more than one.");
+    const QString hint = QStringLiteral("Select two runs to compare them. Hold Ctrl to select more than one.");
 
     struct Case {
         const char* description;

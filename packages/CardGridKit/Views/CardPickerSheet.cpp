@@ -1,6 +1,7 @@
 #include "CardGridKit/Views/CardPickerSheet.h"
 
 #include "PeloxComponents/Theme/ResolvedTheme.h"
+#include "PeloxComponents/Theme/ThemedWidgets.h"
 
 #include "platform/Symbols/SymbolLiteral.h"
 #include "platform/Symbols/Symbols.h"
@@ -175,6 +176,7 @@ CardPickerSheet::CardPickerSheet(std::shared_ptr<CardGridStore> store, Preview c
     m_noCards->setObjectName(QStringLiteral("noCards"));
     sections->addWidget(m_noCards);
     m_activeList = new QListWidget(body);
+    PeloxComponents::useSoftSelection(m_activeList);
     m_activeList->setObjectName(QStringLiteral("activeCards"));
     m_activeList->setDragDropMode(QAbstractItemView::InternalMove);
     m_activeList->setDefaultDropAction(Qt::MoveAction);

@@ -58,4 +58,13 @@ QPalette themePalette(const ResolvedTheme& theme) {
     return palette;
 }
 
+QColor softSelectionColor(const ResolvedTheme& theme) {
+    QColor window = theme.color(ColorRole::primaryBackground);
+    window.setAlpha(255);
+    const QColor base = over(theme.color(ColorRole::inputBackground), window);
+    QColor tint = theme.color(ColorRole::brandPrimary);
+    tint.setAlphaF(tint.alphaF() * 0.2f);
+    return over(tint, base);
+}
+
 } // namespace PeloxComponents

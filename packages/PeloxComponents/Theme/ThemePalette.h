@@ -17,4 +17,10 @@ class ResolvedTheme;
 
 QPalette themePalette(const ResolvedTheme& theme);
 
+// The fill of a selected row in an item view whose rows are widgets drawing
+// their own text in the theme's text colours: brandPrimary at a fifth of its
+// strength over the view's base (inputBackground), so that text stays
+// readable on the selected row in light and dark themes alike.
+QColor softSelectionColor(const ResolvedTheme& theme);
+
 } // namespace PeloxComponents

@@ -1,12 +1,75 @@
 #include "PeloxComponents/Theme/ThemedWidgets.h"
 
+#include "PeloxComponents/Theme/ThemePalette.h"
+
+#include <QAbstractItemView>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 
 #include <cmath>
+#include <utility>
 
 namespace PeloxComponents {
+
+namespace {
+
+// A hidden child of the view that re-colours the view's selection whenever
+// the theme it finds may have changed, including after the view moves, and
+// whenever a palette coming down from an ancestor has put the strong
+// highlight back.
+class SoftSelection final : public Themed<QWidget> {
+public:
+    explicit SoftSelection(QAbstractItemView* view) : Themed<QWidget>(view), m_view(view) {
+        setObjectName(QStringLiteral("softSelection"));
+        hide();
+        view->installEventFilter(this);
+        apply();
+    }
+
+    void themeDidChange() override { apply(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == m_view && (event->type() == QEvent::ParentChange || event->type() == QEvent::PaletteChange)) {
+            apply();
+        }
+        return Themed<QWidget>::eventFilter(watched, event);
+    }
+
+private:
+    void apply() {
+        const ResolvedTheme& current = theme();
+        const QColor fill = softSelectionColor(current);
+        const QColor text = current.color(ColorRole::primaryText);
+        QPalette palette = m_view->palette();
+        bool changed = false;
+        for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+            for (const auto& [role, color] : {std::pair{QPalette::Highlight, fill}, std::pair{QPalette::HighlightedText, text}}) {
+                if (palette.color(group, role) != color) {
+                    palette.setColor(group, role, color);
+                    changed = true;
+                }
+            }
+        }
+        // Setting the palette sends a palette change of its own; it finds
+        // nothing left to change.
+        if (changed) {
+            m_view->setPalette(palette);
+        }
+    }
+
+    QAbstractItemView* m_view;
+};
+
+} // namespace
+
+void useSoftSelection(QAbstractItemView* view) {
+    if (view != nullptr &&
+        view->findChild<QWidget*>(QStringLiteral("softSelection"), Qt::FindDirectChildrenOnly) == nullptr) {
+        new SoftSelection(view);
+    }
+}
 
 ThemedSurface::ThemedSurface(ColorRole fill, QWidget* parent) : Themed<QWidget>(parent), m_fill(fill) {}
 

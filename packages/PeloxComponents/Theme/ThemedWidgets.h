@@ -10,6 +10,8 @@
 
 #include <optional>
 
+class QAbstractItemView;
+
 namespace PeloxComponents {
 
 class ThemedSurface : public Themed<QWidget> {
@@ -57,5 +59,12 @@ private:
     FontRole m_font;
     ColorRole m_color;
 };
+
+// Gives `view` the soft selection of softSelectionColor (ThemePalette.h), with
+// the theme's primary text as its selected text, and keeps both with the
+// theme. For views whose rows are widgets of their own (setItemWidget): such
+// rows draw their text in the theme's text colours, which the strong brand
+// highlight would swallow.
+void useSoftSelection(QAbstractItemView* view);
 
 } // namespace PeloxComponents

@@ -5,6 +5,8 @@
 
 #include "PeloxComponents/Theme/CurrentTheme.h"
 #include "PeloxComponents/Theme/SystemColorScheme.h"
+#include "PeloxComponents/Theme/ThemeLibrary.h"
+#include "PeloxComponents/Theme/ThemePalette.h"
 #include "PeloxComponents/Theme/ThemeStyle.h"
 #include "PeloxComponents/Theme/ThemedWidgets.h"
 
@@ -13,12 +15,16 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -185,6 +191,49 @@ TEST_F(ThemedWindowTest, ASubtreeWithTheCurrentThemeFollowsTheSelectionButNotThe
     ASSERT_TRUE(repainted(panelSurface, before));
     EXPECT_EQ(pixelOf(panelSurface), moss);
     EXPECT_DOUBLE_EQ(panelSurface->theme().font(FontRole::body).pointSizeF(), 13 * qtPointsPerThemePoint);
+}
+
+TEST_F(ThemedWindowTest, ASoftSelectionFollowsTheThemeOfItsView) {
+    auto* list = new QListWidget;
+    list->addItems({QStringLiteral("One"), QStringLiteral("Two")});
+    useSoftSelection(list);
+    panel->layout()->addWidget(list);
+    const auto highlight = [list] { return list->palette().color(QPalette::Active, QPalette::Highlight); };
+    const auto selectedText = [list] { return list->palette().color(QPalette::Active, QPalette::HighlightedText); };
+
+    for (const QColor& brand : {QColor(10, 60, 200), QColor(180, 20, 120)}) {
+        ThemeDefinition definition = oneColorDefinition("ember", ember);
+        definition.colors.brandPrimary = brand;
+        definition.colors.onBrandPrimary = QColor(250, 250, 250);
+        setTheme(panel, BasicTheme::make(definition));
+        const ResolvedTheme& current = panelSurface->theme();
+        EXPECT_EQ(highlight(), softSelectionColor(current));
+        EXPECT_NE(highlight(), current.palette().color(QPalette::Highlight));
+        EXPECT_EQ(selectedText(), current.color(ColorRole::primaryText));
+        // Everything else still comes from the theme.
+        EXPECT_EQ(list->palette().color(QPalette::Base), current.palette().color(QPalette::Base));
+    }
+}
+
+// WCAG contrast of two opaque colours.
+double contrast(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& color) {
+        const auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) + 0.0722 * channel(color.blueF());
+    };
+    const double x = luminance(a);
+    const double y = luminance(b);
+    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+
+TEST(SoftSelection, TheDefaultThemesTextStaysReadableOnItAndItStandsOutFromTheRows) {
+    for (const auto scheme : {ColorScheme::light, ColorScheme::dark}) {
+        const ResolvedTheme theme(ThemeLibrary::defaultTheme(), scheme);
+        const QColor fill = softSelectionColor(theme);
+        const QColor base = theme.palette().color(QPalette::Base);
+        EXPECT_GE(contrast(theme.palette().color(QPalette::Text), fill), 4.5) << static_cast<int>(scheme);
+        EXPECT_GE(contrast(fill, base), 1.1) << static_cast<int>(scheme);
+    }
 }
 
 TEST(CurrentTheme, AReadWithoutAWidgetGivesTheBaselineThemeAndTheSameOneEachTime) {

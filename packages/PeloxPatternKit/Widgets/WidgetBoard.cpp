@@ -2,6 +2,7 @@
 
 #include "PeloxPatternKit/Data/WidgetBoardGeometry.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace PeloxPatternKit {
@@ -21,6 +22,16 @@ QWidget* widgetBrick(QWidget* widget, WidgetBrick brick) {
 WidgetBoardLayout::WidgetBoardLayout(int columns, QWidget* parent) : QLayout(parent), m_columns(columns) {
     setContentsMargins(0, 0, 0, 0);
     setSpacing(static_cast<int>(Geometry::spacing));
+}
+
+void WidgetBoardLayout::setNarrowColumns(int columns, int belowWidth) {
+    m_narrowColumns = std::max(columns, 1);
+    m_narrowBelow = belowWidth;
+    invalidate();
+}
+
+int WidgetBoardLayout::columnsAt(int width) const {
+    return m_narrowColumns > 0 && width < m_narrowBelow ? m_narrowColumns : m_columns;
 }
 
 WidgetBoardLayout::~WidgetBoardLayout() {
@@ -60,12 +71,12 @@ QSize WidgetBoardLayout::minimumSize() const {
 }
 
 int WidgetBoardLayout::heightForWidth(int width) const {
-    return static_cast<int>(std::ceil(Geometry::height(bricks(), m_columns, width)));
+    return static_cast<int>(std::ceil(Geometry::height(bricks(), columnsAt(width), width)));
 }
 
 void WidgetBoardLayout::setGeometry(const QRect& rect) {
     QLayout::setGeometry(rect);
-    const std::vector<Geometry::Frame> frames = Geometry::frames(bricks(), m_columns, rect.width());
+    const std::vector<Geometry::Frame> frames = Geometry::frames(bricks(), columnsAt(rect.width()), rect.width());
     for (qsizetype i = 0; i < m_items.size(); ++i) {
         const Geometry::Frame& frame = frames[static_cast<std::size_t>(i)];
         const QRectF placed(rect.left() + frame.x, rect.top() + frame.y, frame.width, frame.height);

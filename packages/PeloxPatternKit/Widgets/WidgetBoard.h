@@ -32,6 +32,12 @@ public:
     ~WidgetBoardLayout() override;
 
     int columns() const { return m_columns; }
+    // Below `belowWidth`, lays the children out on `columns` columns instead
+    // (on fewer than six every brick but a sixth takes a whole row), so cards
+    // designed for a wide board stay readable in a narrow pane.
+    void setNarrowColumns(int columns, int belowWidth);
+    // The columns the children take at a width.
+    int columnsAt(int width) const;
 
     void addItem(QLayoutItem* item) override;
     int count() const override { return static_cast<int>(m_items.size()); }
@@ -48,6 +54,8 @@ private:
     std::vector<WidgetBrick> bricks() const;
 
     int m_columns;
+    int m_narrowColumns = 0;
+    int m_narrowBelow = 0;
     QList<QLayoutItem*> m_items;
 };
 

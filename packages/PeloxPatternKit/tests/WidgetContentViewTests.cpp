@@ -1,7 +1,8 @@
 // Wiring of the widget board and the content templates: the board places its
-// children by brick, the summary's open and refresh actions, the quote and
-// spotlight buttons, the note editor's write-through and focus, launcher
-// tiles and the person widget's contact links.
+// children by brick (a narrow board one card a row), the summary's open and
+// refresh actions, the quote and spotlight buttons, the note editor's
+// write-through and focus, launcher tiles and the person widget's contact
+// links.
 #include "PeloxPatternKit/Widgets/LauncherWidget.h"
 #include "PeloxPatternKit/Widgets/NoteWidget.h"
 #include "PeloxPatternKit/Widgets/PersonWidget.h"
@@ -61,6 +62,26 @@ TEST_F(WidgetContentViewTest, BoardPlacesChildrenByTheirBricks) {
     EXPECT_EQ(children[3]->geometry(), QRect(0, 380, 1222, 366));
     EXPECT_EQ(children[4]->geometry(), QRect(0, 760, 398, 176));
     EXPECT_EQ(board->heightForWidth(1222), 936);
+}
+
+TEST_F(WidgetContentViewTest, ANarrowBoardGivesEachCardAWholeRow) {
+    auto* board = new WidgetBoard;
+    board->boardLayout()->setNarrowColumns(2, 800);
+    auto* summary = new QWidget;
+    auto* split = new QWidget;
+    board->addWidget(summary, WidgetBrick::medium);
+    board->addWidget(split, WidgetBrick::regular);
+    EXPECT_EQ(board->boardLayout()->columnsAt(799), 2);
+    EXPECT_EQ(board->boardLayout()->columnsAt(800), 6);
+    show(board, {500, 600});
+    EXPECT_EQ(summary->geometry(), QRect(0, 0, 500, 176));
+    EXPECT_EQ(split->geometry(), QRect(0, 190, 500, 176));
+    EXPECT_EQ(board->heightForWidth(500), 366);
+    // Wide enough, the two share a row again.
+    board->resize(1222, 600);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(summary->geometry(), QRect(0, 0, 810, 176));
+    EXPECT_EQ(board->heightForWidth(1222), 176);
 }
 
 TEST_F(WidgetContentViewTest, SummaryOpensOnlyWithoutARefreshAction) {
