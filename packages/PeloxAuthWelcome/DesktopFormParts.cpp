@@ -8,6 +8,7 @@
 #include "PeloxComponents/Theme/ThemeGroups.h"
 #include "PeloxComponents/Theme/ThemedWidgets.h"
 
+#include <QCoreApplication>
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -233,11 +234,31 @@ ThemedLinkButton* addSwitchRow(QVBoxLayout* rows, const QString& prompt, const Q
     return link;
 }
 
-QAbstractButton* backLink(const QString& title, QWidget* parent) {
-    auto* back = new WelcomeLinkButton(title, parent, FontRole::caption, 0.8, false);
-    back->setObjectName(QStringLiteral("form.back"));
-    back->setText(QStringLiteral("‹ ") + title);
-    return back;
+FormFoot addFormFoot(QVBoxLayout* layout, QWidget* wrapper, QVBoxLayout* rows, QWidget* card, const QString& prompt,
+                     const QString& linkTitle, const PeloxComponents::ResolvedTheme& theme, QObject* context,
+                     std::function<bool()> busy, std::function<void()> onSwitch, std::function<void()> onBack) {
+    const auto whenIdle = [busy](std::function<void()> action) {
+        return [busy, action = std::move(action)] {
+            if (!busy()) {
+                action();
+            }
+        };
+    };
+    FormFoot foot;
+    foot.switchLink = addSwitchRow(rows, prompt, linkTitle, theme, card);
+    QObject::connect(foot.switchLink, &QAbstractButton::clicked, context, whenIdle(std::move(onSwitch)));
+    layout->addWidget(wrapper);
+
+    layout->addSpacing(points(theme.layout().spacingMedium()));
+    const QString back = QCoreApplication::translate("PeloxAuth::DesktopFormParts", "Back");
+    auto* link = new WelcomeLinkButton(back, layout->parentWidget(), FontRole::caption, 0.8, false);
+    link->setObjectName(QStringLiteral("form.back"));
+    link->setText(QStringLiteral("‹ ") + back);
+    QObject::connect(link, &QAbstractButton::clicked, context, whenIdle(std::move(onBack)));
+    layout->addWidget(link, 0, Qt::AlignHCenter);
+    layout->addStretch(1);
+    foot.back = link;
+    return foot;
 }
 
 QWidget* confirmationLine(const QString& objectName, QWidget* parent) {

@@ -11,6 +11,8 @@
 #include <QAbstractButton>
 #include <QWidget>
 
+#include <functional>
+
 class QVBoxLayout;
 
 namespace PeloxAuth {
@@ -69,8 +71,18 @@ QWidget* symbolBadge(const QString& symbol, int symbolSize, int circle, QWidget*
 // `spacingXS` apart and below the row above); returns the link for wiring.
 ThemedLinkButton* addSwitchRow(QVBoxLayout* rows, const QString& prompt, const QString& linkTitle,
                                const PeloxComponents::ResolvedTheme& theme, QWidget* card);
-// "Back" with a chevron, caption medium, white at 0.8.
-QAbstractButton* backLink(const QString& title, QWidget* parent);
+// The foot both account forms end with: the "<prompt> <link>" row closing
+// the card (addSwitchRow), the card's `wrapper` added to `layout`, then, one
+// medium spacing below, a "Back" link (chevron, caption medium, white at
+// 0.8) and the stretch. Each link calls its action only while `busy` says
+// the form is not busy. Returns both links for naming and disabling.
+struct FormFoot {
+    ThemedLinkButton* switchLink = nullptr;
+    QAbstractButton* back = nullptr;
+};
+FormFoot addFormFoot(QVBoxLayout* layout, QWidget* wrapper, QVBoxLayout* rows, QWidget* card, const QString& prompt,
+                     const QString& linkTitle, const PeloxComponents::ResolvedTheme& theme, QObject* context,
+                     std::function<bool()> busy, std::function<void()> onSwitch, std::function<void()> onBack);
 // A check symbol in the success colour and a caption line on a success-tinted panel.
 QWidget* confirmationLine(const QString& objectName, QWidget* parent);
 void setConfirmationText(QWidget* line, const QString& text);

@@ -31,7 +31,6 @@ MacSignInForm::MacSignInForm(SupabaseAuthManager& authManager, AuthCredentials& 
                              SignInFormActions actions, QWidget* parent)
     : Themed<QWidget>(parent), m_auth(authManager), m_credentials(credentials), m_actions(std::move(actions)) {
     setObjectName(QStringLiteral("signInForm"));
-    const auto& values = theme().layout();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -72,25 +71,21 @@ MacSignInForm::MacSignInForm(SupabaseAuthManager& authManager, AuthCredentials& 
     m_submit->setObjectName(QStringLiteral("signIn.submit"));
     rows->addWidget(m_submit);
 
-    auto* signUp = DesktopFormParts::addSwitchRow(rows, tr("Don't have an account?"), tr("Sign up"), theme(), card);
-    signUp->setObjectName(QStringLiteral("signIn.switchToSignUp"));
-    connect(signUp, &QAbstractButton::clicked, this, [this] {
-        if (!m_isLoading && m_actions.onSwitchToSignUp) {
-            m_actions.onSwitchToSignUp();
-        }
-    });
-    layout->addWidget(wrapper);
-
-    layout->addSpacing(points(values.spacingMedium()));
-    auto* back = DesktopFormParts::backLink(tr("Back"), this);
-    connect(back, &QAbstractButton::clicked, this, [this] {
-        if (!m_isLoading && m_actions.onBack) {
-            m_actions.onBack();
-        }
-    });
-    layout->addWidget(back, 0, Qt::AlignHCenter);
-    layout->addStretch(1);
-    m_links = {forgot, signUp, back};
+    const auto foot = DesktopFormParts::addFormFoot(
+        layout, wrapper, rows, card, tr("Don't have an account?"), tr("Sign up"), theme(), this,
+        [this] { return m_isLoading; },
+        [this] {
+            if (m_actions.onSwitchToSignUp) {
+                m_actions.onSwitchToSignUp();
+            }
+        },
+        [this] {
+            if (m_actions.onBack) {
+                m_actions.onBack();
+            }
+        });
+    foot.switchLink->setObjectName(QStringLiteral("signIn.switchToSignUp"));
+    m_links = {forgot, foot.switchLink, foot.back};
 
     connect(m_email, &MacEntryField::textChanged, this, [this](const QString& text) {
         m_credentials.setEmail(text);

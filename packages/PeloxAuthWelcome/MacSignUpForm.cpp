@@ -172,7 +172,6 @@ MacSignUpForm::MacSignUpForm(SupabaseAuthManager& authManager, ProfileService* p
     : Themed<QWidget>(parent), m_auth(authManager), m_profile(profile), m_config(config), m_credentials(credentials),
       m_actions(std::move(actions)) {
     setObjectName(QStringLiteral("signUpForm"));
-    const auto& values = theme().layout();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -217,25 +216,21 @@ MacSignUpForm::MacSignUpForm(SupabaseAuthManager& authManager, ProfileService* p
     m_submit->setObjectName(QStringLiteral("signUp.submit"));
     rows->addWidget(m_submit);
 
-    auto* signIn = DesktopFormParts::addSwitchRow(rows, tr("Already have an account?"), tr("Sign in"), theme(), card);
-    signIn->setObjectName(QStringLiteral("signUp.switchToSignIn"));
-    connect(signIn, &QAbstractButton::clicked, this, [this] {
-        if (!m_isLoading && m_actions.onSwitchToSignIn) {
-            m_actions.onSwitchToSignIn();
-        }
-    });
-    layout->addWidget(wrapper);
-
-    layout->addSpacing(points(values.spacingMedium()));
-    auto* back = DesktopFormParts::backLink(tr("Back"), this);
-    connect(back, &QAbstractButton::clicked, this, [this] {
-        if (!m_isLoading && m_actions.onBack) {
-            m_actions.onBack();
-        }
-    });
-    layout->addWidget(back, 0, Qt::AlignHCenter);
-    layout->addStretch(1);
-    m_links = {signIn, back, m_avatar};
+    const auto foot = DesktopFormParts::addFormFoot(
+        layout, wrapper, rows, card, tr("Already have an account?"), tr("Sign in"), theme(), this,
+        [this] { return m_isLoading; },
+        [this] {
+            if (m_actions.onSwitchToSignIn) {
+                m_actions.onSwitchToSignIn();
+            }
+        },
+        [this] {
+            if (m_actions.onBack) {
+                m_actions.onBack();
+            }
+        });
+    foot.switchLink->setObjectName(QStringLiteral("signUp.switchToSignIn"));
+    m_links = {foot.switchLink, foot.back, m_avatar};
 
     for (auto* entry : {static_cast<MacEntryField*>(m_firstName), static_cast<MacEntryField*>(m_lastName),
                         static_cast<MacEntryField*>(m_confirm)}) {
