@@ -1,6 +1,6 @@
 #include "Corvak/Account/AccountSettingsPane.h"
 
-#include "packages/PeloxAuth/ProfileContract.h"
+#include "PeloxAuth/ProfileContract.h"
 
 #include <QFile>
 #include <QFileDialog>

@@ -4,7 +4,7 @@
 #include "Corvak/RobinhoodWorkspace/RobinhoodViewParts.h"
 #include "Corvak/Schwab/SchwabOAuthConfig.h"
 
-#include "packages/PeloxAuth/AppConfig.h"
+#include "PeloxAuth/AppConfig.h"
 
 #include <QDir>
 #include <QFile>

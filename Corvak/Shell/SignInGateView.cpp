@@ -5,12 +5,12 @@
 #include "Corvak/Shell/WindowRoot.h"
 #include "PeloxAuthChrome/OfflineStatusBanner.h"
 #include "PeloxAuthChrome/OfflineUnauthenticatedView.h"
-#include "packages/PeloxAuth/ReachabilityMonitor.h"
-#include "packages/PeloxAuth/SocialAuthService.h"
-#include "packages/PeloxAuthScreens/AuthGateView.h"
-#include "packages/PeloxAuth/SupabaseAuthManager.h"
-#include "packages/PeloxAuthScreens/SetNewPasswordView.h"
-#include "packages/PeloxAuthScreens/SignInPortal.h"
+#include "PeloxAuth/ReachabilityMonitor.h"
+#include "PeloxAuth/SocialAuthService.h"
+#include "PeloxAuthScreens/AuthGateView.h"
+#include "PeloxAuth/SupabaseAuthManager.h"
+#include "PeloxAuthScreens/SetNewPasswordView.h"
+#include "PeloxAuthScreens/SignInPortal.h"
 
 #include <QFormLayout>
 #include <QLabel>

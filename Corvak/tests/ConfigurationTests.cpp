@@ -3,7 +3,7 @@
 #include "Corvak/Shell/AppState.h"
 #include "Corvak/Routing/UrlRouter.h"
 
-#include "packages/PeloxAuth/AppConfig.h"
+#include "PeloxAuth/AppConfig.h"
 
 #include "platform/AppInfo/PropertyList.h"
 

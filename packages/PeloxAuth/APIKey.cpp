@@ -1,4 +1,4 @@
-#include "packages/PeloxAuth/APIKey.h"
+#include "PeloxAuth/APIKey.h"
 
 namespace PeloxAuth {
 

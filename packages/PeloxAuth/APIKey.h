@@ -4,7 +4,7 @@
 // show instead of the key.
 #pragma once
 
-#include "packages/PeloxAuth/APIKeyService.h"
+#include "PeloxAuth/APIKeyService.h"
 #include "platform/Clock/Instant.h"
 
 #include <QString>

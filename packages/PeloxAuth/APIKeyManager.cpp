@@ -1,6 +1,6 @@
-#include "packages/PeloxAuth/APIKeyManager.h"
+#include "PeloxAuth/APIKeyManager.h"
 
-#include "packages/PeloxAuth/APIKeyValidator.h"
+#include "PeloxAuth/APIKeyValidator.h"
 #include "platform/Backend/JsonText.h"
 #include "platform/Coding/JsonWriter.h"
 

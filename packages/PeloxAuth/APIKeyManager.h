@@ -17,8 +17,8 @@
 // Main thread.
 #pragma once
 
-#include "packages/PeloxAuth/APIKey.h"
-#include "packages/PeloxAuth/AuthError.h"
+#include "PeloxAuth/APIKey.h"
+#include "PeloxAuth/AuthError.h"
 #include "platform/Clock/TimeSource.h"
 #include "platform/Concurrency/TaskOwner.h"
 #include "platform/OAuth/SecretStore.h"

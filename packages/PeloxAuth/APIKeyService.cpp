@@ -1,4 +1,4 @@
-#include "packages/PeloxAuth/APIKeyService.h"
+#include "PeloxAuth/APIKeyService.h"
 #include "platform/Symbols/SymbolLiteral.h"
 
 using namespace Symbols::Literals;

@@ -1,4 +1,4 @@
-#include "packages/PeloxAuth/APIKeyValidator.h"
+#include "PeloxAuth/APIKeyValidator.h"
 #include "platform/Symbols/SymbolLiteral.h"
 
 #include <QRegularExpression>

@@ -4,7 +4,7 @@
 // is trimmed, prefixes are case-sensitive.
 #pragma once
 
-#include "packages/PeloxAuth/APIKeyService.h"
+#include "PeloxAuth/APIKeyService.h"
 
 #include <QColor>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "packages/PeloxAuth/AppConfig.h"
+#include "PeloxAuth/AppConfig.h"
 
 #include "platform/AppInfo/PropertyList.h"
 #include "platform/AppInfo/SecureAddress.h"

@@ -13,7 +13,7 @@
 // digits that fits 64 bits; anything else takes the default).
 #pragma once
 
-#include "packages/PeloxAuth/AuthContract.h"
+#include "PeloxAuth/AuthContract.h"
 
 #include <QColor>
 #include <QList>

@@ -1,6 +1,6 @@
-#include "packages/PeloxAuth/AuthCommands.h"
+#include "PeloxAuth/AuthCommands.h"
 
-#include "packages/PeloxAuth/NotificationCenter.h"
+#include "PeloxAuth/NotificationCenter.h"
 #include "platform/Symbols/SymbolLiteral.h"
 
 #include <QAction>

@@ -12,7 +12,7 @@
 // change. The commands rebuild whenever the menu state changes. Main thread.
 #pragma once
 
-#include "packages/PeloxAuth/AuthMenuState.h"
+#include "PeloxAuth/AuthMenuState.h"
 
 #include <QAction>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "packages/PeloxAuth/AuthContract.h"
+#include "PeloxAuth/AuthContract.h"
 #include "platform/Symbols/SymbolLiteral.h"
 
 using namespace Symbols::Literals;

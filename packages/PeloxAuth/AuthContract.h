@@ -5,8 +5,8 @@
 // interface PeloxAuthServicing.
 #pragma once
 
-#include "packages/PeloxAuth/AuthError.h"
-#include "packages/PeloxAuth/PeloxJSONValue.h"
+#include "PeloxAuth/AuthError.h"
+#include "PeloxAuth/PeloxJSONValue.h"
 #include "platform/Clock/Instant.h"
 
 #include <QList>

@@ -1,4 +1,4 @@
-#include "packages/PeloxAuth/AuthError.h"
+#include "PeloxAuth/AuthError.h"
 
 namespace PeloxAuth {
 

@@ -1,4 +1,4 @@
-#include "packages/PeloxAuth/AuthMenuState.h"
+#include "PeloxAuth/AuthMenuState.h"
 
 #include <QCoreApplication>
 

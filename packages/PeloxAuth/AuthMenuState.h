@@ -4,7 +4,7 @@
 // session owner's sign-in state or user. Main thread.
 #pragma once
 
-#include "packages/PeloxAuth/SupabaseAuthManager.h"
+#include "PeloxAuth/SupabaseAuthManager.h"
 
 #include <QObject>
 #include <QPointer>

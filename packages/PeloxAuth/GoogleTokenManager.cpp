@@ -1,4 +1,4 @@
-#include "packages/PeloxAuth/GoogleTokenManager.h"
+#include "PeloxAuth/GoogleTokenManager.h"
 
 #include <QGuiApplication>
 #include <QLoggingCategory>

@@ -17,9 +17,9 @@
 // Main thread.
 #pragma once
 
-#include "packages/PeloxAuth/AppConfig.h"
-#include "packages/PeloxAuth/AuthError.h"
-#include "packages/PeloxAuth/KeychainTokenStorage.h"
+#include "PeloxAuth/AppConfig.h"
+#include "PeloxAuth/AuthError.h"
+#include "PeloxAuth/KeychainTokenStorage.h"
 #include "platform/Clock/TimeSource.h"
 #include "platform/Concurrency/TaskOwner.h"
 #include "platform/OAuth/GoogleSignIn.h"

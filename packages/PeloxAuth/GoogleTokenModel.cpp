@@ -1,4 +1,4 @@
-#include "packages/PeloxAuth/GoogleTokenModel.h"
+#include "PeloxAuth/GoogleTokenModel.h"
 
 #include "platform/Backend/JsonText.h"
 

@@ -1,4 +1,4 @@
-#include "packages/PeloxAuth/HostProbe.h"
+#include "PeloxAuth/HostProbe.h"
 
 #include <QTcpSocket>
 

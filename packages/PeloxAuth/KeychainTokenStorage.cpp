@@ -1,4 +1,4 @@
-#include "packages/PeloxAuth/KeychainTokenStorage.h"
+#include "PeloxAuth/KeychainTokenStorage.h"
 
 #include "platform/Backend/JsonText.h"
 #include "platform/Coding/Iso8601.h"

@@ -1,4 +1,4 @@
-#include "packages/PeloxAuth/NotificationCenter.h"
+#include "PeloxAuth/NotificationCenter.h"
 
 namespace PeloxAuth {
 

@@ -1,4 +1,4 @@
-#include "packages/PeloxAuth/OnboardingConfiguration.h"
+#include "PeloxAuth/OnboardingConfiguration.h"
 
 namespace PeloxAuth {
 

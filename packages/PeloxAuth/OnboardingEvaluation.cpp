@@ -1,4 +1,4 @@
-#include "packages/PeloxAuth/OnboardingEvaluation.h"
+#include "PeloxAuth/OnboardingEvaluation.h"
 
 #include <QDateTime>
 

@@ -8,8 +8,8 @@
 // duplicate requirements are evaluated and reported twice.
 #pragma once
 
-#include "packages/PeloxAuth/AuthContract.h"
-#include "packages/PeloxAuth/ProfileContract.h"
+#include "PeloxAuth/AuthContract.h"
+#include "PeloxAuth/ProfileContract.h"
 
 #include <QList>
 #include <QSet>

@@ -1,4 +1,4 @@
-#include "packages/PeloxAuth/PeloxAuthPackage.h"
+#include "PeloxAuth/PeloxAuthPackage.h"
 #include "platform/Symbols/SymbolLiteral.h"
 
 using namespace Symbols::Literals;

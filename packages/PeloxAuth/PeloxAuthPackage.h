@@ -2,7 +2,7 @@
 // providers with their display names and symbols, and an authentication state.
 #pragma once
 
-#include "packages/PeloxAuth/AuthError.h"
+#include "PeloxAuth/AuthError.h"
 #include "platform/Backend/Session.h"
 
 #include <QList>

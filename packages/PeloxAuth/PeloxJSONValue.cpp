@@ -1,4 +1,4 @@
-#include "packages/PeloxAuth/PeloxJSONValue.h"
+#include "PeloxAuth/PeloxJSONValue.h"
 
 #include "platform/Coding/Hasher.h"
 #include "platform/Coding/JsonParser.h"

@@ -1,6 +1,6 @@
-#include "packages/PeloxAuth/PlatformSettingsManager.h"
+#include "PeloxAuth/PlatformSettingsManager.h"
 
-#include "packages/PeloxAuth/NotificationCenter.h"
+#include "PeloxAuth/NotificationCenter.h"
 #include "platform/Backend/JsonText.h"
 
 #include <QCoreApplication>

@@ -21,7 +21,7 @@
 // Main thread.
 #pragma once
 
-#include "packages/PeloxAuth/SettingsEnumerations.h"
+#include "PeloxAuth/SettingsEnumerations.h"
 
 #include <QByteArray>
 #include <QDateTime>

@@ -1,4 +1,4 @@
-#include "packages/PeloxAuth/ProfileContract.h"
+#include "PeloxAuth/ProfileContract.h"
 
 #include <QStringList>
 

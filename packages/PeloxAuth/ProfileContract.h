@@ -8,8 +8,8 @@
 // select clause, storage paths) are pure functions of them.
 #pragma once
 
-#include "packages/PeloxAuth/AuthError.h"
-#include "packages/PeloxAuth/PeloxJSONValue.h"
+#include "PeloxAuth/AuthError.h"
+#include "PeloxAuth/PeloxJSONValue.h"
 #include "platform/Clock/Instant.h"
 
 #include <QByteArray>

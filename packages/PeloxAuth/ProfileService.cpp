@@ -1,6 +1,6 @@
-#include "packages/PeloxAuth/ProfileService.h"
+#include "PeloxAuth/ProfileService.h"
 
-#include "packages/PeloxAuth/NotificationCenter.h"
+#include "PeloxAuth/NotificationCenter.h"
 #include "platform/Coding/JsonParser.h"
 #include "platform/Backend/JsonText.h"
 

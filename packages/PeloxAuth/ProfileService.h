@@ -17,10 +17,10 @@
 // Main thread only.
 #pragma once
 
-#include "packages/PeloxAuth/AppConfig.h"
-#include "packages/PeloxAuth/AuthError.h"
-#include "packages/PeloxAuth/ProfileContract.h"
-#include "packages/PeloxAuth/SupabaseUserProfile.h"
+#include "PeloxAuth/AppConfig.h"
+#include "PeloxAuth/AuthError.h"
+#include "PeloxAuth/ProfileContract.h"
+#include "PeloxAuth/SupabaseUserProfile.h"
 #include "platform/Backend/BackendClient.h"
 
 #include <QObject>

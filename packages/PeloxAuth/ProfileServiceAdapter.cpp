@@ -1,6 +1,6 @@
-#include "packages/PeloxAuth/ProfileServiceAdapter.h"
+#include "PeloxAuth/ProfileServiceAdapter.h"
 
-#include "packages/PeloxAuth/ProfileService.h"
+#include "PeloxAuth/ProfileService.h"
 #include "platform/Backend/JsonText.h"
 #include "platform/Clock/TimeSource.h"
 #include "platform/Coding/Iso8601.h"

@@ -13,9 +13,9 @@
 //   the update time.
 #pragma once
 
-#include "packages/PeloxAuth/AuthError.h"
-#include "packages/PeloxAuth/ProfileContract.h"
-#include "packages/PeloxAuth/SupabaseUserProfile.h"
+#include "PeloxAuth/AuthError.h"
+#include "PeloxAuth/ProfileContract.h"
+#include "PeloxAuth/SupabaseUserProfile.h"
 
 namespace PeloxAuth::ProfileAdapter {
 

@@ -1,6 +1,6 @@
-#include "packages/PeloxAuth/ReachabilityMonitor.h"
+#include "PeloxAuth/ReachabilityMonitor.h"
 
-#include "packages/PeloxAuth/NotificationCenter.h"
+#include "PeloxAuth/NotificationCenter.h"
 
 #include <QCoreApplication>
 #include <QNetworkInformation>

@@ -22,7 +22,7 @@
 // source still applies at once, as before.
 #pragma once
 
-#include "packages/PeloxAuth/HostProbe.h"
+#include "PeloxAuth/HostProbe.h"
 
 #include <QObject>
 #include <QPointer>

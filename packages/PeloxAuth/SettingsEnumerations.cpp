@@ -1,4 +1,4 @@
-#include "packages/PeloxAuth/SettingsEnumerations.h"
+#include "PeloxAuth/SettingsEnumerations.h"
 #include "platform/Symbols/SymbolLiteral.h"
 
 using namespace Symbols::Literals;

@@ -1,7 +1,7 @@
-#include "packages/PeloxAuth/SocialAuthService.h"
+#include "PeloxAuth/SocialAuthService.h"
 
-#include "packages/PeloxAuth/GoogleTokenModel.h"
-#include "packages/PeloxAuth/SupabaseAuthManager.h"
+#include "PeloxAuth/GoogleTokenModel.h"
+#include "PeloxAuth/SupabaseAuthManager.h"
 
 #include <QDesktopServices>
 

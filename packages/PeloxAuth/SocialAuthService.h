@@ -25,10 +25,10 @@
 // Main thread.
 #pragma once
 
-#include "packages/PeloxAuth/AppConfig.h"
-#include "packages/PeloxAuth/AuthError.h"
-#include "packages/PeloxAuth/GoogleTokenManager.h"
-#include "packages/PeloxAuth/UserLinkingService.h"
+#include "PeloxAuth/AppConfig.h"
+#include "PeloxAuth/AuthError.h"
+#include "PeloxAuth/GoogleTokenManager.h"
+#include "PeloxAuth/UserLinkingService.h"
 #include "platform/Backend/BackendClient.h"
 #include "platform/Concurrency/CancellationSource.h"
 #include "platform/OAuth/GoogleSignIn.h"

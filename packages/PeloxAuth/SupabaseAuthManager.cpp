@@ -1,4 +1,4 @@
-#include "packages/PeloxAuth/SupabaseAuthManager.h"
+#include "PeloxAuth/SupabaseAuthManager.h"
 
 #include "platform/Concurrency/AsyncChannel.h"
 #include "platform/Concurrency/CancellationSource.h"

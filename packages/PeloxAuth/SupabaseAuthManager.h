@@ -20,8 +20,8 @@
 // It also serves the headless contract PeloxAuthServicing.
 #pragma once
 
-#include "packages/PeloxAuth/AppConfig.h"
-#include "packages/PeloxAuth/AuthContract.h"
+#include "PeloxAuth/AppConfig.h"
+#include "PeloxAuth/AuthContract.h"
 #include "platform/Backend/BackendClient.h"
 #include "platform/Concurrency/TaskOwner.h"
 

@@ -1,4 +1,4 @@
-#include "packages/PeloxAuth/SupabaseClientFactory.h"
+#include "PeloxAuth/SupabaseClientFactory.h"
 
 #include "platform/Backend/JsonText.h"
 

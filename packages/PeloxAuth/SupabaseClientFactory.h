@@ -9,8 +9,8 @@
 // (service-role) key: such a key must never ship inside a desktop program.
 #pragma once
 
-#include "packages/PeloxAuth/AppConfig.h"
-#include "packages/PeloxAuth/AuthError.h"
+#include "PeloxAuth/AppConfig.h"
+#include "PeloxAuth/AuthError.h"
 #include "platform/Backend/BackendClient.h"
 
 #include <memory>

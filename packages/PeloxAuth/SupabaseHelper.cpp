@@ -1,6 +1,6 @@
-#include "packages/PeloxAuth/SupabaseHelper.h"
+#include "PeloxAuth/SupabaseHelper.h"
 
-#include "packages/PeloxAuth/SupabaseClientFactory.h"
+#include "PeloxAuth/SupabaseClientFactory.h"
 
 #include <cstdio>
 

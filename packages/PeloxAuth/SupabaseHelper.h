@@ -9,8 +9,8 @@
 // draws a three-line warning on standard output.
 #pragma once
 
-#include "packages/PeloxAuth/AppConfig.h"
-#include "packages/PeloxAuth/AuthError.h"
+#include "PeloxAuth/AppConfig.h"
+#include "PeloxAuth/AuthError.h"
 #include "platform/Backend/BackendClient.h"
 
 #include <memory>

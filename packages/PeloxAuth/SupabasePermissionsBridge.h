@@ -16,7 +16,7 @@
 // Nothing in the application starts a bridge. Main thread.
 #pragma once
 
-#include "packages/PeloxAuth/SupabaseAuthManager.h"
+#include "PeloxAuth/SupabaseAuthManager.h"
 #include "platform/Concurrency/Sleep.h"
 #include "platform/Concurrency/TaskOwner.h"
 

@@ -1,6 +1,6 @@
-#include "packages/PeloxAuth/SupabaseProfileProvider.h"
+#include "PeloxAuth/SupabaseProfileProvider.h"
 
-#include "packages/PeloxAuth/NotificationCenter.h"
+#include "PeloxAuth/NotificationCenter.h"
 
 #include <QDateTime>
 #include <QLocale>

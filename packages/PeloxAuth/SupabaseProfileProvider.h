@@ -26,9 +26,9 @@
 // Main thread only.
 #pragma once
 
-#include "packages/PeloxAuth/AuthError.h"
-#include "packages/PeloxAuth/ProfileService.h"
-#include "packages/PeloxAuth/SupabaseAuthManager.h"
+#include "PeloxAuth/AuthError.h"
+#include "PeloxAuth/ProfileService.h"
+#include "PeloxAuth/SupabaseAuthManager.h"
 
 #include "SharedInterfaces/ProfileDataProvider.h"
 

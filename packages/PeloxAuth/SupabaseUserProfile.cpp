@@ -1,4 +1,4 @@
-#include "packages/PeloxAuth/SupabaseUserProfile.h"
+#include "PeloxAuth/SupabaseUserProfile.h"
 
 #include "platform/Backend/JsonText.h"
 

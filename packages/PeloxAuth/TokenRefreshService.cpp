@@ -1,4 +1,4 @@
-#include "packages/PeloxAuth/TokenRefreshService.h"
+#include "PeloxAuth/TokenRefreshService.h"
 
 #include "platform/Concurrency/Sleep.h"
 #include "platform/OAuth/FormPost.h"

@@ -15,9 +15,9 @@
 // Lives on the main thread, where the sign-in and the token manager live.
 #pragma once
 
-#include "packages/PeloxAuth/AuthError.h"
-#include "packages/PeloxAuth/GoogleTokenManager.h"
-#include "packages/PeloxAuth/UserLinkingService.h"
+#include "PeloxAuth/AuthError.h"
+#include "PeloxAuth/GoogleTokenManager.h"
+#include "PeloxAuth/UserLinkingService.h"
 #include "platform/Concurrency/TaskOwner.h"
 
 #include <QObject>

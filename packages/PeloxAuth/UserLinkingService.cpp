@@ -1,4 +1,4 @@
-#include "packages/PeloxAuth/UserLinkingService.h"
+#include "PeloxAuth/UserLinkingService.h"
 
 #include "platform/Backend/JsonText.h"
 #include "platform/Clock/SystemClock.h"

@@ -17,9 +17,9 @@
 // start-up. Main thread.
 #pragma once
 
-#include "packages/PeloxAuth/AppConfig.h"
-#include "packages/PeloxAuth/AuthError.h"
-#include "packages/PeloxAuth/GoogleTokenModel.h"
+#include "PeloxAuth/AppConfig.h"
+#include "PeloxAuth/AuthError.h"
+#include "PeloxAuth/GoogleTokenModel.h"
 #include "platform/Backend/BackendClient.h"
 
 #include <QObject>

@@ -9,7 +9,7 @@
 #pragma once
 
 #include "PeloxComponents/Theme/Themed.h"
-#include "packages/PeloxAuth/AuthError.h"
+#include "PeloxAuth/AuthError.h"
 
 #include <QAbstractButton>
 

@@ -1,9 +1,9 @@
 #include "PeloxAuthChrome/GoogleAccountConnection.h"
 
-#include "packages/PeloxAuth/GoogleTokenManager.h"
-#include "packages/PeloxAuth/SocialAuthService.h"
-#include "packages/PeloxAuth/SupabaseAuthManager.h"
-#include "packages/PeloxAuth/UserLinkingService.h"
+#include "PeloxAuth/GoogleTokenManager.h"
+#include "PeloxAuth/SocialAuthService.h"
+#include "PeloxAuth/SupabaseAuthManager.h"
+#include "PeloxAuth/UserLinkingService.h"
 #include "platform/OAuth/GoogleSignIn.h"
 
 #include <QPointer>

@@ -20,7 +20,7 @@
 // Main thread.
 #pragma once
 
-#include "packages/PeloxAuth/AuthError.h"
+#include "PeloxAuth/AuthError.h"
 #include "platform/Concurrency/TaskOwner.h"
 
 #include <QList>

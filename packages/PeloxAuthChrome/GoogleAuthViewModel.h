@@ -27,7 +27,7 @@
 // Main thread.
 #pragma once
 
-#include "packages/PeloxAuth/GoogleTokenManager.h"
+#include "PeloxAuth/GoogleTokenManager.h"
 #include "platform/Concurrency/TaskOwner.h"
 #include "platform/OAuth/GoogleSignIn.h"
 

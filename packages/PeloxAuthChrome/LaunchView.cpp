@@ -1,7 +1,7 @@
 #include "PeloxAuthChrome/LaunchView.h"
 
 #include "PeloxComponents/Theme/SystemColors.h"
-#include "packages/PeloxAuth/AppConfig.h"
+#include "PeloxAuth/AppConfig.h"
 #include "platform/Symbols/SymbolLiteral.h"
 #include "platform/Symbols/Symbols.h"
 

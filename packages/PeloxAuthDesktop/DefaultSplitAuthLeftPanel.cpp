@@ -1,6 +1,6 @@
 #include "PeloxAuthDesktop/DefaultSplitAuthLeftPanel.h"
 
-#include "packages/PeloxAuth/AppConfig.h"
+#include "PeloxAuth/AppConfig.h"
 #include "PeloxComponents/Background/ApplicationImages.h"
 
 #include <QPainter>

@@ -1,9 +1,9 @@
 #include "PeloxAuthDesktop/SplitAuthState.h"
 
-#include "packages/PeloxAuth/AppConfig.h"
-#include "packages/PeloxAuth/ProfileService.h"
-#include "packages/PeloxAuth/SocialAuthService.h"
-#include "packages/PeloxAuth/SupabaseAuthManager.h"
+#include "PeloxAuth/AppConfig.h"
+#include "PeloxAuth/ProfileService.h"
+#include "PeloxAuth/SocialAuthService.h"
+#include "PeloxAuth/SupabaseAuthManager.h"
 
 #include <QDesktopServices>
 

@@ -27,7 +27,7 @@
 // Main thread. Its requests hold it weakly and end with it.
 #pragma once
 
-#include "packages/PeloxAuthScreens/PasswordRules.h"
+#include "PeloxAuthScreens/PasswordRules.h"
 #include "PeloxComponents/Theme/ResolvedTheme.h"
 #include "platform/Concurrency/TaskOwner.h"
 

@@ -5,8 +5,8 @@
 #include "PeloxAuthDesktop/ThemedAuthComponents.h"
 #include "PeloxComponents/Theme/ThemedWidgets.h"
 #include "PeloxDesignSystem/AccessibilityEnvironment.h"
-#include "packages/PeloxAuth/AppConfig.h"
-#include "packages/PeloxAuthScreens/AuthScreenParts.h"
+#include "PeloxAuth/AppConfig.h"
+#include "PeloxAuthScreens/AuthScreenParts.h"
 #include "platform/Symbols/SymbolLiteral.h"
 #include "platform/Symbols/Symbols.h"
 

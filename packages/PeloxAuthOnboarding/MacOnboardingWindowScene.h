@@ -8,7 +8,7 @@
 // Main thread.
 #pragma once
 
-#include "packages/PeloxAuth/OnboardingConfiguration.h"
+#include "PeloxAuth/OnboardingConfiguration.h"
 
 #include <QObject>
 #include <QPointer>

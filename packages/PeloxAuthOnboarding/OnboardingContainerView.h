@@ -7,7 +7,7 @@
 #pragma once
 
 #include "PeloxComponents/Theme/Themed.h"
-#include "packages/PeloxAuth/OnboardingConfiguration.h"
+#include "PeloxAuth/OnboardingConfiguration.h"
 
 #include <QWidget>
 

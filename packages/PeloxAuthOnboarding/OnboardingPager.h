@@ -14,7 +14,7 @@
 #pragma once
 
 #include "PeloxComponents/Theme/ResolvedTheme.h"
-#include "packages/PeloxAuth/OnboardingConfiguration.h"
+#include "PeloxAuth/OnboardingConfiguration.h"
 
 #include <QString>
 

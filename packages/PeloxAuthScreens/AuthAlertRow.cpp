@@ -1,4 +1,4 @@
-#include "packages/PeloxAuthScreens/AuthAlertRow.h"
+#include "PeloxAuthScreens/AuthAlertRow.h"
 
 #include "PeloxComponents/Theme/ThemedWidgets.h"
 

@@ -1,4 +1,4 @@
-#include "packages/PeloxAuthScreens/AuthBackdrop.h"
+#include "PeloxAuthScreens/AuthBackdrop.h"
 
 #include "PeloxComponents/ComponentRegistry/BrandConfiguration.h"
 #include "SharedInterfaces/Environment.h"

@@ -12,8 +12,8 @@
 // They own no data and call no service. Main thread.
 #pragma once
 
-#include "packages/PeloxAuthScreens/AuthComponentLook.h"
-#include "packages/PeloxAuthScreens/AuthControls.h"
+#include "PeloxAuthScreens/AuthComponentLook.h"
+#include "PeloxAuthScreens/AuthControls.h"
 
 #include <QImage>
 #include <QPushButton>

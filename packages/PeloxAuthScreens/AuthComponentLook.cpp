@@ -1,4 +1,4 @@
-#include "packages/PeloxAuthScreens/AuthComponentLook.h"
+#include "PeloxAuthScreens/AuthComponentLook.h"
 
 #include "PeloxComponents/ComponentRegistry/BrandConfiguration.h"
 #include "platform/Symbols/SymbolLiteral.h"

@@ -1,6 +1,6 @@
-#include "packages/PeloxAuthScreens/AuthComponents.h"
+#include "PeloxAuthScreens/AuthComponents.h"
 
-#include "packages/PeloxAuthScreens/AuthComponentLook.h"
+#include "PeloxAuthScreens/AuthComponentLook.h"
 #include "PeloxComponents/Theme/ThemedWidgets.h"
 #include "PeloxDesignSystem/MotionAware.h"
 #include "platform/Symbols/Symbols.h"

@@ -15,7 +15,7 @@
 // fixed system fonts. Titles and placeholders are shown verbatim. Main thread.
 #pragma once
 
-#include "packages/PeloxAuthScreens/AuthControls.h"
+#include "PeloxAuthScreens/AuthControls.h"
 
 #include <QLineEdit>
 #include <QPushButton>

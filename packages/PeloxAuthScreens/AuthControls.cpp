@@ -1,4 +1,4 @@
-#include "packages/PeloxAuthScreens/AuthControls.h"
+#include "PeloxAuthScreens/AuthControls.h"
 
 #include "PeloxDesignSystem/MotionAware.h"
 #include "platform/Symbols/Symbols.h"

@@ -1,4 +1,4 @@
-#include "packages/PeloxAuthScreens/AuthGateRule.h"
+#include "PeloxAuthScreens/AuthGateRule.h"
 
 namespace PeloxAuth {
 

@@ -1,7 +1,7 @@
-#include "packages/PeloxAuthScreens/AuthGateView.h"
+#include "PeloxAuthScreens/AuthGateView.h"
 
-#include "packages/PeloxAuth/ReachabilityMonitor.h"
-#include "packages/PeloxAuth/SupabaseAuthManager.h"
+#include "PeloxAuth/ReachabilityMonitor.h"
+#include "PeloxAuth/SupabaseAuthManager.h"
 #include "PeloxAuthChrome/OfflineStatusBanner.h"
 #include "PeloxAuthChrome/OfflineUnauthenticatedView.h"
 #include "PeloxDesignSystem/MotionAware.h"

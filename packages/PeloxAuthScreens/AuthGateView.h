@@ -15,7 +15,7 @@
 // online. Main thread.
 #pragma once
 
-#include "packages/PeloxAuthScreens/AuthGateRule.h"
+#include "PeloxAuthScreens/AuthGateRule.h"
 
 #include <QPointer>
 #include <QWidget>

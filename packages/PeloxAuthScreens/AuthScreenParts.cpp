@@ -1,4 +1,4 @@
-#include "packages/PeloxAuthScreens/AuthScreenParts.h"
+#include "PeloxAuthScreens/AuthScreenParts.h"
 
 #include "PeloxComponents/Theme/ThemedWidgets.h"
 

@@ -1,8 +1,8 @@
-#include "packages/PeloxAuthScreens/EmailVerificationView.h"
+#include "PeloxAuthScreens/EmailVerificationView.h"
 
-#include "packages/PeloxAuth/SupabaseAuthManager.h"
-#include "packages/PeloxAuthScreens/AuthAlertRow.h"
-#include "packages/PeloxAuthScreens/AuthScreenParts.h"
+#include "PeloxAuth/SupabaseAuthManager.h"
+#include "PeloxAuthScreens/AuthAlertRow.h"
+#include "PeloxAuthScreens/AuthScreenParts.h"
 #include "PeloxComponents/Theme/ThemedWidgets.h"
 
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "packages/PeloxAuthScreens/PasswordRules.h"
+#include "PeloxAuthScreens/PasswordRules.h"
 
 #include "SharedInterfaces/detail/TextRules.h"
 

@@ -1,6 +1,6 @@
-#include "packages/PeloxAuthScreens/PeloxAuthTemplateModel.h"
+#include "PeloxAuthScreens/PeloxAuthTemplateModel.h"
 
-#include "packages/PeloxAuthScreens/PasswordRules.h"
+#include "PeloxAuthScreens/PasswordRules.h"
 #include "platform/Symbols/SymbolLiteral.h"
 
 #include <QObject>

@@ -12,8 +12,8 @@
 // e-mail address is never trimmed.
 #pragma once
 
-#include "packages/PeloxAuth/AuthContract.h"
-#include "packages/PeloxAuth/ProfileContract.h"
+#include "PeloxAuth/AuthContract.h"
+#include "PeloxAuth/ProfileContract.h"
 
 #include <QList>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "packages/PeloxAuthScreens/PeloxAuthTemplates.h"
+#include "PeloxAuthScreens/PeloxAuthTemplates.h"
 
 #include "PeloxComponents/Theme/ThemeGroups.h"
 #include "platform/Symbols/SymbolLiteral.h"

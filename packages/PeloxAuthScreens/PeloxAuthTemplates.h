@@ -16,9 +16,9 @@
 // a template that goes away abandons the callback's answer. Main thread.
 #pragma once
 
-#include "packages/PeloxAuth/AuthError.h"
-#include "packages/PeloxAuthScreens/PeloxAuthTemplateModel.h"
-#include "packages/PeloxAuthScreens/PeloxTemplatePrimitives.h"
+#include "PeloxAuth/AuthError.h"
+#include "PeloxAuthScreens/PeloxAuthTemplateModel.h"
+#include "PeloxAuthScreens/PeloxTemplatePrimitives.h"
 #include "platform/Concurrency/TaskOwner.h"
 
 #include <QCoro/QCoroTask>

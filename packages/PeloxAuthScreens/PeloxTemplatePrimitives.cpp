@@ -1,4 +1,4 @@
-#include "packages/PeloxAuthScreens/PeloxTemplatePrimitives.h"
+#include "PeloxAuthScreens/PeloxTemplatePrimitives.h"
 
 #include "PeloxComponents/Theme/ThemeGroups.h"
 #include "PeloxComponents/Theme/ThemedWidgets.h"

@@ -18,7 +18,7 @@
 // Main thread.
 #pragma once
 
-#include "packages/PeloxAuthScreens/AuthControls.h"
+#include "PeloxAuthScreens/AuthControls.h"
 
 #include <QLabel>
 #include <QLineEdit>

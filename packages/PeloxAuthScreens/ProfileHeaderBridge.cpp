@@ -1,6 +1,6 @@
-#include "packages/PeloxAuthScreens/ProfileHeaderBridge.h"
+#include "PeloxAuthScreens/ProfileHeaderBridge.h"
 
-#include "packages/PeloxAuth/ProfileService.h"
+#include "PeloxAuth/ProfileService.h"
 
 #include <QBuffer>
 

@@ -14,8 +14,8 @@
 //   change. The service must outlive the header.
 #pragma once
 
-#include "packages/PeloxAuth/ProfileContract.h"
-#include "packages/SettingsKit/ProfileHeaderConfiguration.h"
+#include "PeloxAuth/ProfileContract.h"
+#include "SettingsKit/ProfileHeaderConfiguration.h"
 
 #include <QByteArray>
 #include <QImage>

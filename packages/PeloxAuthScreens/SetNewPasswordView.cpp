@@ -1,9 +1,9 @@
-#include "packages/PeloxAuthScreens/SetNewPasswordView.h"
+#include "PeloxAuthScreens/SetNewPasswordView.h"
 
-#include "packages/PeloxAuth/SupabaseAuthManager.h"
-#include "packages/PeloxAuthScreens/AuthAlertRow.h"
-#include "packages/PeloxAuthScreens/AuthScreenParts.h"
-#include "packages/PeloxAuthScreens/PasswordRules.h"
+#include "PeloxAuth/SupabaseAuthManager.h"
+#include "PeloxAuthScreens/AuthAlertRow.h"
+#include "PeloxAuthScreens/AuthScreenParts.h"
+#include "PeloxAuthScreens/PasswordRules.h"
 #include "PeloxComponents/Theme/ThemedWidgets.h"
 
 #include <QLineEdit>

@@ -1,7 +1,7 @@
-#include "packages/PeloxAuthScreens/SignInPortal.h"
+#include "PeloxAuthScreens/SignInPortal.h"
 
-#include "packages/PeloxAuthScreens/ForgotPasswordView.h"
-#include "packages/PeloxAuthScreens/SignUpView.h"
+#include "PeloxAuthScreens/ForgotPasswordView.h"
+#include "PeloxAuthScreens/SignUpView.h"
 
 #include <QVBoxLayout>
 

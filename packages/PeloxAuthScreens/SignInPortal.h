@@ -5,7 +5,7 @@
 // the auth gate does, once the session owner reports the session. Main thread.
 #pragma once
 
-#include "packages/PeloxAuthScreens/SignInView.h"
+#include "PeloxAuthScreens/SignInView.h"
 
 #include <QPointer>
 #include <QWidget>

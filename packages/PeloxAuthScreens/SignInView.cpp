@@ -1,9 +1,9 @@
-#include "packages/PeloxAuthScreens/SignInView.h"
+#include "PeloxAuthScreens/SignInView.h"
 
-#include "packages/PeloxAuth/AppConfig.h"
-#include "packages/PeloxAuth/SocialAuthService.h"
-#include "packages/PeloxAuth/SupabaseAuthManager.h"
-#include "packages/PeloxAuthScreens/AuthComponents.h"
+#include "PeloxAuth/AppConfig.h"
+#include "PeloxAuth/SocialAuthService.h"
+#include "PeloxAuth/SupabaseAuthManager.h"
+#include "PeloxAuthScreens/AuthComponents.h"
 #include "platform/Symbols/SymbolLiteral.h"
 #include "platform/Symbols/Symbols.h"
 

@@ -1,8 +1,8 @@
-#include "packages/PeloxAuthScreens/SignUpView.h"
+#include "PeloxAuthScreens/SignUpView.h"
 
-#include "packages/PeloxAuth/ProfileService.h"
-#include "packages/PeloxAuth/SupabaseAuthManager.h"
-#include "packages/PeloxAuthScreens/AuthScreenParts.h"
+#include "PeloxAuth/ProfileService.h"
+#include "PeloxAuth/SupabaseAuthManager.h"
+#include "PeloxAuthScreens/AuthScreenParts.h"
 #include "PeloxComponents/Theme/ThemedWidgets.h"
 
 #include <QHBoxLayout>

@@ -8,7 +8,7 @@
 // through the profile service, without waiting for it. Main thread.
 #pragma once
 
-#include "packages/PeloxAuthScreens/PasswordRules.h"
+#include "PeloxAuthScreens/PasswordRules.h"
 #include "platform/Concurrency/TaskOwner.h"
 
 #include <QByteArray>

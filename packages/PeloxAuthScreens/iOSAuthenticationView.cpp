@@ -1,4 +1,4 @@
-#include "packages/PeloxAuthScreens/iOSAuthenticationView.h"
+#include "PeloxAuthScreens/iOSAuthenticationView.h"
 
 #include "PeloxComponents/Theme/ThemedWidgets.h"
 

@@ -1,4 +1,4 @@
-#include "packages/PeloxAuthWelcome/AuthBackdrop.h"
+#include "PeloxAuthWelcome/AuthBackdrop.h"
 
 #include "PeloxComponents/Background/ApplicationImages.h"
 

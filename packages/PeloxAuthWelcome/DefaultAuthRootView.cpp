@@ -1,6 +1,6 @@
-#include "packages/PeloxAuthWelcome/DefaultAuthRootView.h"
+#include "PeloxAuthWelcome/DefaultAuthRootView.h"
 
-#include "packages/PeloxAuth/AppConfig.h"
+#include "PeloxAuth/AppConfig.h"
 
 #include "PeloxAuthDesktop/SplitAuthView.h"
 

@@ -5,8 +5,8 @@
 // other style. It keeps no state of its own. Main thread.
 #pragma once
 
-#include "packages/PeloxAuth/AppConfig.h"
-#include "packages/PeloxAuthWelcome/MacAuthenticationView.h"
+#include "PeloxAuth/AppConfig.h"
+#include "PeloxAuthWelcome/MacAuthenticationView.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
-#include "packages/PeloxAuthWelcome/DesktopFormParts.h"
+#include "PeloxAuthWelcome/DesktopFormParts.h"
 
-#include "packages/PeloxAuthWelcome/WelcomeControls.h"
+#include "PeloxAuthWelcome/WelcomeControls.h"
 #include "platform/Symbols/SymbolLiteral.h"
 #include "platform/Symbols/Symbols.h"
 

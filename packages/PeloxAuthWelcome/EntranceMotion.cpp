@@ -1,4 +1,4 @@
-#include "packages/PeloxAuthWelcome/EntranceMotion.h"
+#include "PeloxAuthWelcome/EntranceMotion.h"
 
 #include "PeloxComponents/Theme/CurrentTheme.h"
 #include "PeloxComponents/Theme/ThemeGroups.h"

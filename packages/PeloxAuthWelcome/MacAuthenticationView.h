@@ -18,7 +18,7 @@
 // the flow never leaves the sign-in screens by itself. Main thread.
 #pragma once
 
-#include "packages/PeloxAuthWelcome/WelcomeFlowRules.h"
+#include "PeloxAuthWelcome/WelcomeFlowRules.h"
 #include "platform/Concurrency/TaskOwner.h"
 
 #include "PeloxComponents/Theme/Themed.h"

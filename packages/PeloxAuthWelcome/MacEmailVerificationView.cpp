@@ -1,8 +1,8 @@
-#include "packages/PeloxAuthWelcome/MacEmailVerificationView.h"
+#include "PeloxAuthWelcome/MacEmailVerificationView.h"
 
-#include "packages/PeloxAuth/SupabaseAuthManager.h"
-#include "packages/PeloxAuthWelcome/EntranceMotion.h"
-#include "packages/PeloxAuthWelcome/WelcomeControls.h"
+#include "PeloxAuth/SupabaseAuthManager.h"
+#include "PeloxAuthWelcome/EntranceMotion.h"
+#include "PeloxAuthWelcome/WelcomeControls.h"
 #include "platform/Symbols/SymbolLiteral.h"
 #include "platform/Symbols/Symbols.h"
 

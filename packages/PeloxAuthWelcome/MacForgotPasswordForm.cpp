@@ -1,8 +1,8 @@
-#include "packages/PeloxAuthWelcome/MacForgotPasswordForm.h"
+#include "PeloxAuthWelcome/MacForgotPasswordForm.h"
 
-#include "packages/PeloxAuth/SupabaseAuthManager.h"
-#include "packages/PeloxAuthWelcome/AuthCredentials.h"
-#include "packages/PeloxAuthWelcome/DesktopFormParts.h"
+#include "PeloxAuth/SupabaseAuthManager.h"
+#include "PeloxAuthWelcome/AuthCredentials.h"
+#include "PeloxAuthWelcome/DesktopFormParts.h"
 #include "platform/Symbols/SymbolLiteral.h"
 
 #include "PeloxAuthDesktop/ThemedAuthComponents.h"

@@ -1,11 +1,11 @@
-#include "packages/PeloxAuthWelcome/MacSignInForm.h"
+#include "PeloxAuthWelcome/MacSignInForm.h"
 
-#include "packages/PeloxAuth/AuthError.h"
-#include "packages/PeloxAuth/SupabaseAuthManager.h"
-#include "packages/PeloxAuthWelcome/AuthCredentials.h"
-#include "packages/PeloxAuthWelcome/DesktopFormParts.h"
-#include "packages/PeloxAuthWelcome/EntranceMotion.h"
-#include "packages/PeloxAuthWelcome/WelcomeFlowRules.h"
+#include "PeloxAuth/AuthError.h"
+#include "PeloxAuth/SupabaseAuthManager.h"
+#include "PeloxAuthWelcome/AuthCredentials.h"
+#include "PeloxAuthWelcome/DesktopFormParts.h"
+#include "PeloxAuthWelcome/EntranceMotion.h"
+#include "PeloxAuthWelcome/WelcomeFlowRules.h"
 #include "platform/Symbols/SymbolLiteral.h"
 
 #include "PeloxAuthDesktop/ThemedAuthComponents.h"

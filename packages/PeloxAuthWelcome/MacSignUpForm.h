@@ -15,7 +15,7 @@
 // Main thread.
 #pragma once
 
-#include "packages/PeloxAuthScreens/PasswordRules.h"
+#include "PeloxAuthScreens/PasswordRules.h"
 #include "platform/Concurrency/TaskOwner.h"
 
 #include "PeloxComponents/Theme/Themed.h"

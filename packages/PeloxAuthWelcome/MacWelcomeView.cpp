@@ -1,10 +1,10 @@
-#include "packages/PeloxAuthWelcome/MacWelcomeView.h"
+#include "PeloxAuthWelcome/MacWelcomeView.h"
 
-#include "packages/PeloxAuth/AppConfig.h"
-#include "packages/PeloxAuth/AuthError.h"
-#include "packages/PeloxAuth/SupabaseAuthManager.h"
-#include "packages/PeloxAuthWelcome/EntranceMotion.h"
-#include "packages/PeloxAuthWelcome/WelcomeControls.h"
+#include "PeloxAuth/AppConfig.h"
+#include "PeloxAuth/AuthError.h"
+#include "PeloxAuth/SupabaseAuthManager.h"
+#include "PeloxAuthWelcome/EntranceMotion.h"
+#include "PeloxAuthWelcome/WelcomeControls.h"
 #include "platform/Coding/Json.h"
 #include "platform/Symbols/SymbolLiteral.h"
 

@@ -21,7 +21,7 @@
 // Main thread.
 #pragma once
 
-#include "packages/PeloxAuthWelcome/WelcomeFlowRules.h"
+#include "PeloxAuthWelcome/WelcomeFlowRules.h"
 #include "platform/Concurrency/TaskOwner.h"
 
 #include "PeloxComponents/Theme/Themed.h"

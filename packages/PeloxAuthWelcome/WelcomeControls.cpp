@@ -1,4 +1,4 @@
-#include "packages/PeloxAuthWelcome/WelcomeControls.h"
+#include "PeloxAuthWelcome/WelcomeControls.h"
 
 #include "PeloxComponents/Theme/ThemeFont.h"
 #include "PeloxComponents/Theme/ThemeGroups.h"

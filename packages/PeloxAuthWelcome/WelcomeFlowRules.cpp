@@ -1,8 +1,8 @@
-#include "packages/PeloxAuthWelcome/WelcomeFlowRules.h"
+#include "PeloxAuthWelcome/WelcomeFlowRules.h"
 
-#include "packages/PeloxAuth/AppConfig.h"
-#include "packages/PeloxAuth/AuthError.h"
-#include "packages/PeloxAuthScreens/PasswordRules.h"
+#include "PeloxAuth/AppConfig.h"
+#include "PeloxAuth/AuthError.h"
+#include "PeloxAuthScreens/PasswordRules.h"
 
 #include "PeloxAuthDesktop/SplitAuthState.h"
 

@@ -13,9 +13,9 @@
 #include "PeloxAuthDesktop/ThemedAuthComponents.h"
 #include "PeloxComponents/Theme/CurrentTheme.h"
 #include "PeloxComponents/Theme/ThemeManager.h"
-#include "packages/PeloxAuth/AppConfig.h"
-#include "packages/PeloxAuth/SocialAuthService.h"
-#include "packages/PeloxAuth/SupabaseAuthManager.h"
+#include "PeloxAuth/AppConfig.h"
+#include "PeloxAuth/SocialAuthService.h"
+#include "PeloxAuth/SupabaseAuthManager.h"
 #include "platform/AppInfo/PropertyList.h"
 #include "testing/WaitUntil.h"
 

@@ -7,11 +7,11 @@
 #include "testing/Screens/ScreenRegistry.h"
 
 #include "Corvak/Account/BackendSession.h"
-#include "packages/PeloxAuth/AppConfig.h"
-#include "packages/PeloxAuth/SocialAuthService.h"
-#include "packages/PeloxAuth/SupabaseAuthManager.h"
-#include "packages/PeloxAuthWelcome/AuthCredentials.h"
-#include "packages/PeloxAuthWelcome/MacAuthenticationView.h"
+#include "PeloxAuth/AppConfig.h"
+#include "PeloxAuth/SocialAuthService.h"
+#include "PeloxAuth/SupabaseAuthManager.h"
+#include "PeloxAuthWelcome/AuthCredentials.h"
+#include "PeloxAuthWelcome/MacAuthenticationView.h"
 #include "platform/AppInfo/PropertyList.h"
 
 #include "PeloxAuthDesktop/ThemedAuthComponents.h"

@@ -1,7 +1,7 @@
 #include "AuthFixture.h"
 
-#include "packages/PeloxAuth/APIKeyManager.h"
-#include "packages/PeloxAuth/APIKeyValidator.h"
+#include "PeloxAuth/APIKeyManager.h"
+#include "PeloxAuth/APIKeyValidator.h"
 #include "platform/Backend/JsonText.h"
 #include "platform/OAuth/KeychainSecretStore.h"
 

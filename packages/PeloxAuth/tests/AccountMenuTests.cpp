@@ -1,7 +1,7 @@
 #include "AuthFixture.h"
 
-#include "packages/PeloxAuth/AuthCommands.h"
-#include "packages/PeloxAuth/NotificationCenter.h"
+#include "PeloxAuth/AuthCommands.h"
+#include "PeloxAuth/NotificationCenter.h"
 
 #include <QAction>
 #include <QMenu>

@@ -3,9 +3,9 @@
 // secret store.
 #pragma once
 
-#include "packages/PeloxAuth/AppConfig.h"
-#include "packages/PeloxAuth/SupabaseAuthManager.h"
-#include "packages/PeloxAuth/SupabaseClientFactory.h"
+#include "PeloxAuth/AppConfig.h"
+#include "PeloxAuth/SupabaseAuthManager.h"
+#include "PeloxAuth/SupabaseClientFactory.h"
 #include "platform/AppInfo/PropertyList.h"
 #include "platform/Clock/ManualClock.h"
 #include "platform/Concurrency/WaitFor.h"

@@ -4,11 +4,11 @@
 // refresh, and the social sign-in roads.
 #include "GoogleFixture.h"
 
-#include "packages/PeloxAuth/GoogleTokenManager.h"
-#include "packages/PeloxAuth/KeychainTokenStorage.h"
-#include "packages/PeloxAuth/SocialAuthService.h"
-#include "packages/PeloxAuth/TokenRefreshService.h"
-#include "packages/PeloxAuth/UserLinkingService.h"
+#include "PeloxAuth/GoogleTokenManager.h"
+#include "PeloxAuth/KeychainTokenStorage.h"
+#include "PeloxAuth/SocialAuthService.h"
+#include "PeloxAuth/TokenRefreshService.h"
+#include "PeloxAuth/UserLinkingService.h"
 #include "platform/Backend/JsonText.h"
 
 #include <QUrlQuery>

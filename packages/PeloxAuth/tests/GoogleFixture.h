@@ -5,9 +5,9 @@
 
 #include "AuthFixture.h"
 
-#include "packages/PeloxAuth/GoogleTokenManager.h"
-#include "packages/PeloxAuth/KeychainTokenStorage.h"
-#include "packages/PeloxAuth/UserLinkingService.h"
+#include "PeloxAuth/GoogleTokenManager.h"
+#include "PeloxAuth/KeychainTokenStorage.h"
+#include "PeloxAuth/UserLinkingService.h"
 #include "platform/OAuth/GoogleSignIn.h"
 #include "testing/FakeOAuthProvider/FakeOAuthProvider.h"
 

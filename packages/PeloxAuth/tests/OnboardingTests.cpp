@@ -1,5 +1,5 @@
-#include "packages/PeloxAuth/OnboardingConfiguration.h"
-#include "packages/PeloxAuth/OnboardingEvaluation.h"
+#include "PeloxAuth/OnboardingConfiguration.h"
+#include "PeloxAuth/OnboardingEvaluation.h"
 
 #include <QDateTime>
 

@@ -1,7 +1,7 @@
 #include "AuthFixture.h"
 
-#include "packages/PeloxAuth/PeloxAuthPackage.h"
-#include "packages/PeloxAuth/SupabasePermissionsBridge.h"
+#include "PeloxAuth/PeloxAuthPackage.h"
+#include "PeloxAuth/SupabasePermissionsBridge.h"
 
 #include "SettingsKit/PermissionService.h"
 

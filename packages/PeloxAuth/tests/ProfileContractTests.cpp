@@ -1,8 +1,8 @@
 #include "AuthFixture.h"
 
-#include "packages/PeloxAuth/ProfileContract.h"
-#include "packages/PeloxAuth/ProfileService.h"
-#include "packages/PeloxAuth/ProfileServiceAdapter.h"
+#include "PeloxAuth/ProfileContract.h"
+#include "PeloxAuth/ProfileService.h"
+#include "PeloxAuth/ProfileServiceAdapter.h"
 #include "platform/Backend/JsonText.h"
 #include "testing/TemporaryFolder.h"
 

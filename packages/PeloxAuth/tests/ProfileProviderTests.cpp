@@ -1,8 +1,8 @@
 #include "AuthFixture.h"
 
-#include "packages/PeloxAuth/NotificationCenter.h"
-#include "packages/PeloxAuth/ProfileService.h"
-#include "packages/PeloxAuth/SupabaseProfileProvider.h"
+#include "PeloxAuth/NotificationCenter.h"
+#include "PeloxAuth/ProfileService.h"
+#include "PeloxAuth/SupabaseProfileProvider.h"
 #include "platform/Backend/JsonText.h"
 #include "testing/TemporaryFolder.h"
 

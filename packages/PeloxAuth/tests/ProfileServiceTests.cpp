@@ -1,7 +1,7 @@
 #include "AuthFixture.h"
 
-#include "packages/PeloxAuth/NotificationCenter.h"
-#include "packages/PeloxAuth/ProfileService.h"
+#include "PeloxAuth/NotificationCenter.h"
+#include "PeloxAuth/ProfileService.h"
 #include "platform/Backend/JsonText.h"
 #include "testing/TemporaryFolder.h"
 

@@ -1,5 +1,5 @@
-#include "packages/PeloxAuth/NotificationCenter.h"
-#include "packages/PeloxAuth/ReachabilityMonitor.h"
+#include "PeloxAuth/NotificationCenter.h"
+#include "PeloxAuth/ReachabilityMonitor.h"
 
 #include "testing/LoopbackHttpServer.h"
 #include "testing/WaitUntil.h"

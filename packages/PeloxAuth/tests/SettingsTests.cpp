@@ -1,6 +1,6 @@
-#include "packages/PeloxAuth/NotificationCenter.h"
-#include "packages/PeloxAuth/PlatformSettingsManager.h"
-#include "packages/PeloxAuth/SettingsEnumerations.h"
+#include "PeloxAuth/NotificationCenter.h"
+#include "PeloxAuth/PlatformSettingsManager.h"
+#include "PeloxAuth/SettingsEnumerations.h"
 
 #include "testing/TemporaryFolder.h"
 

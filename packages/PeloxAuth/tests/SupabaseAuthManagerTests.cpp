@@ -1,6 +1,6 @@
 #include "AuthFixture.h"
 
-#include "packages/PeloxAuth/SupabaseHelper.h"
+#include "PeloxAuth/SupabaseHelper.h"
 #include "platform/Backend/JsonText.h"
 
 #include <QCoreApplication>

@@ -7,9 +7,9 @@
 #include "PeloxAuthChrome/GoogleAccountSettingsRow.h"
 #include "PeloxAuthChrome/GoogleAccountStatusCard.h"
 
-#include "packages/PeloxAuth/SocialAuthService.h"
-#include "packages/PeloxAuth/SupabaseAuthManager.h"
-#include "packages/PeloxAuth/tests/GoogleFixture.h"
+#include "PeloxAuth/SocialAuthService.h"
+#include "PeloxAuth/SupabaseAuthManager.h"
+#include "PeloxAuth/tests/GoogleFixture.h"
 #include "platform/Backend/JsonText.h"
 
 #include <QMessageBox>

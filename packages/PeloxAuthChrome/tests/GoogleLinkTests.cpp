@@ -7,8 +7,8 @@
 #include "PeloxAuthChrome/GoogleAccountConnection.h"
 #include "PeloxAuthChrome/GoogleAuthViewModel.h"
 
-#include "packages/PeloxAuth/SocialAuthService.h"
-#include "packages/PeloxAuth/tests/GoogleFixture.h"
+#include "PeloxAuth/SocialAuthService.h"
+#include "PeloxAuth/tests/GoogleFixture.h"
 #include "platform/Backend/JsonText.h"
 
 #include <QTest>

@@ -2,7 +2,7 @@
 // completion called once per sequence, and never once the view is gone.
 #include "PeloxAuthChrome/LaunchView.h"
 
-#include "packages/PeloxAuth/AppConfig.h"
+#include "PeloxAuth/AppConfig.h"
 #include "platform/AppInfo/PropertyList.h"
 #include "testing/WaitUntil.h"
 

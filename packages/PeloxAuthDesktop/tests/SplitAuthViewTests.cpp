@@ -7,10 +7,10 @@
 #include "PeloxAuthDesktop/SplitAuthView.h"
 #include "PeloxAuthDesktop/ThemedAuthComponents.h"
 
-#include "packages/PeloxAuth/ProfileService.h"
-#include "packages/PeloxAuth/SocialAuthService.h"
-#include "packages/PeloxAuth/tests/AuthFixture.h"
-#include "packages/PeloxComponents/tests/TestThemes.h"
+#include "PeloxAuth/ProfileService.h"
+#include "PeloxAuth/SocialAuthService.h"
+#include "PeloxAuth/tests/AuthFixture.h"
+#include "PeloxComponents/tests/TestThemes.h"
 #include "testing/TemporaryFolder.h"
 
 #include <QAbstractButton>

@@ -6,7 +6,7 @@
 #include "PeloxAuthDesktop/ThemedAuthComponents.h"
 
 #include "PeloxComponents/Theme/CurrentTheme.h"
-#include "packages/PeloxComponents/tests/TestThemes.h"
+#include "PeloxComponents/tests/TestThemes.h"
 #include "testing/WaitUntil.h"
 
 #include <QCoreApplication>

@@ -3,12 +3,12 @@
 // wiring (the eye of a secure field, the loading primary button, the social
 // row's actions, the footer's links, the header's entrance and logo lookup),
 // plus the compact flow's notice against the fake back end.
-#include "packages/PeloxAuth/ProfileService.h"
-#include "packages/PeloxAuth/tests/AuthFixture.h"
-#include "packages/PeloxAuthScreens/AuthBackdrop.h"
-#include "packages/PeloxAuthScreens/AuthComponentLook.h"
-#include "packages/PeloxAuthScreens/AuthComponents.h"
-#include "packages/PeloxAuthScreens/iOSAuthenticationView.h"
+#include "PeloxAuth/ProfileService.h"
+#include "PeloxAuth/tests/AuthFixture.h"
+#include "PeloxAuthScreens/AuthBackdrop.h"
+#include "PeloxAuthScreens/AuthComponentLook.h"
+#include "PeloxAuthScreens/AuthComponents.h"
+#include "PeloxAuthScreens/iOSAuthenticationView.h"
 #include "PeloxComponents/ComponentRegistry/BrandConfiguration.h"
 #include "PeloxComponents/Theme/ThemedWidgets.h"
 #include "PeloxDesignSystem/AccessibilityEnvironment.h"

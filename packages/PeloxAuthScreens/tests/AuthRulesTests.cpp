@@ -1,6 +1,6 @@
 // The auth gate's five-way rule and the password rules, by table.
-#include "packages/PeloxAuthScreens/AuthGateRule.h"
-#include "packages/PeloxAuthScreens/PasswordRules.h"
+#include "PeloxAuthScreens/AuthGateRule.h"
+#include "PeloxAuthScreens/PasswordRules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,17 +1,17 @@
 // The sign-in screens and the gate against the fake hosted back end. The
 // screens are driven through their widgets (found by object name); what they
 // send is read back from the fake.
-#include "packages/PeloxAuth/ProfileService.h"
-#include "packages/PeloxAuth/ReachabilityMonitor.h"
-#include "packages/PeloxAuth/SocialAuthService.h"
-#include "packages/PeloxAuth/tests/AuthFixture.h"
+#include "PeloxAuth/ProfileService.h"
+#include "PeloxAuth/ReachabilityMonitor.h"
+#include "PeloxAuth/SocialAuthService.h"
+#include "PeloxAuth/tests/AuthFixture.h"
 #include "PeloxAuthChrome/OfflineStatusBanner.h"
-#include "packages/PeloxAuthScreens/AuthGateView.h"
-#include "packages/PeloxAuthScreens/EmailVerificationView.h"
-#include "packages/PeloxAuthScreens/ForgotPasswordView.h"
-#include "packages/PeloxAuthScreens/SetNewPasswordView.h"
-#include "packages/PeloxAuthScreens/SignInView.h"
-#include "packages/PeloxAuthScreens/SignUpView.h"
+#include "PeloxAuthScreens/AuthGateView.h"
+#include "PeloxAuthScreens/EmailVerificationView.h"
+#include "PeloxAuthScreens/ForgotPasswordView.h"
+#include "PeloxAuthScreens/SetNewPasswordView.h"
+#include "PeloxAuthScreens/SignInView.h"
+#include "PeloxAuthScreens/SignUpView.h"
 #include "testing/TemporaryFolder.h"
 
 #include <QBuffer>

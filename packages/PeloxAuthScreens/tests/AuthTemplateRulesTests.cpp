@@ -2,8 +2,8 @@
 // sign-up request and a profile patch carry, which providers get a button,
 // the header per mode, and how the primitives' banner and primary button look
 // for their inputs.
-#include "packages/PeloxAuthScreens/PeloxAuthTemplateModel.h"
-#include "packages/PeloxAuthScreens/PeloxTemplatePrimitives.h"
+#include "PeloxAuthScreens/PeloxAuthTemplateModel.h"
+#include "PeloxAuthScreens/PeloxTemplatePrimitives.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The four screen templates wired to the session owner of a fake hosted back
 // end (what they send is read back from the fake) or to callbacks a test
 // holds open, driven through their widgets.
-#include "packages/PeloxAuth/ProfileService.h"
-#include "packages/PeloxAuth/tests/AuthFixture.h"
-#include "packages/PeloxAuthScreens/PeloxAuthTemplates.h"
+#include "PeloxAuth/ProfileService.h"
+#include "PeloxAuth/tests/AuthFixture.h"
+#include "PeloxAuthScreens/PeloxAuthTemplates.h"
 #include "testing/TemporaryFolder.h"
 
 #include <QCoro/QCoroSignal>

@@ -2,9 +2,9 @@
 // form's hand-over of the chosen picture as JPEG, and the second form's
 // upload, recording and removal through the profile service against the fake
 // hosted back end.
-#include "packages/PeloxAuth/ProfileService.h"
-#include "packages/PeloxAuth/tests/AuthFixture.h"
-#include "packages/PeloxAuthScreens/ProfileHeaderBridge.h"
+#include "PeloxAuth/ProfileService.h"
+#include "PeloxAuth/tests/AuthFixture.h"
+#include "PeloxAuthScreens/ProfileHeaderBridge.h"
 #include "platform/Backend/JsonText.h"
 #include "testing/TemporaryFolder.h"
 

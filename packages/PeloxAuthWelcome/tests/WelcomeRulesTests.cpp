@@ -2,11 +2,11 @@
 // screens, the welcome screen's panels and switches, when its forms may be
 // sent, what a finished sign-up leads to, which failures mean an unconfirmed
 // address, which legal addresses may be opened, and the controls' tones.
-#include "packages/PeloxAuth/AppConfig.h"
-#include "packages/PeloxAuth/AuthError.h"
-#include "packages/PeloxAuth/tests/AuthFixture.h"
-#include "packages/PeloxAuthWelcome/WelcomeControls.h"
-#include "packages/PeloxAuthWelcome/WelcomeFlowRules.h"
+#include "PeloxAuth/AppConfig.h"
+#include "PeloxAuth/AuthError.h"
+#include "PeloxAuth/tests/AuthFixture.h"
+#include "PeloxAuthWelcome/WelcomeControls.h"
+#include "PeloxAuthWelcome/WelcomeFlowRules.h"
 
 #include <gtest/gtest.h>
 

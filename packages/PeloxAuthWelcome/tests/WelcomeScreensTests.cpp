@@ -1,11 +1,11 @@
 // The welcome-style flow's screens against the fake hosted back end: the
 // screens are driven through their widgets (found by object name) and what
 // they sent is read back from the fake.
-#include "packages/PeloxAuth/tests/AuthFixture.h"
-#include "packages/PeloxAuthWelcome/EntranceMotion.h"
-#include "packages/PeloxAuthWelcome/MacEmailVerificationView.h"
-#include "packages/PeloxAuthWelcome/MacWelcomeView.h"
-#include "packages/PeloxAuthWelcome/WelcomeControls.h"
+#include "PeloxAuth/tests/AuthFixture.h"
+#include "PeloxAuthWelcome/EntranceMotion.h"
+#include "PeloxAuthWelcome/MacEmailVerificationView.h"
+#include "PeloxAuthWelcome/MacWelcomeView.h"
+#include "PeloxAuthWelcome/WelcomeControls.h"
 
 #include "PeloxDesignSystem/AccessibilityEnvironment.h"
 #include "SharedInterfaces/Environment.h"

@@ -3,10 +3,10 @@
 // sign-in into the back end and never opens the e-mail form; a refused sign-in
 // shows its sentence while a declined one shows nothing; every Apple press
 // starts its own sign-in in the browser.
-#include "packages/PeloxAuth/SocialAuthService.h"
-#include "packages/PeloxAuth/tests/GoogleFixture.h"
-#include "packages/PeloxAuthWelcome/MacAuthenticationView.h"
-#include "packages/PeloxAuthWelcome/MacWelcomeView.h"
+#include "PeloxAuth/SocialAuthService.h"
+#include "PeloxAuth/tests/GoogleFixture.h"
+#include "PeloxAuthWelcome/MacAuthenticationView.h"
+#include "PeloxAuthWelcome/MacWelcomeView.h"
 
 #include "PeloxDesignSystem/AccessibilityEnvironment.h"
 #include "SharedInterfaces/Environment.h"
