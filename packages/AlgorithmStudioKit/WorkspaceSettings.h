@@ -31,7 +31,7 @@ struct AlgorithmWorkspaceSettings {
 
     using Self = AlgorithmWorkspaceSettings;
     static constexpr std::string_view codingTypeName = "AlgorithmWorkspaceSettings";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("algorithmsRepositoryPath", &Self::algorithmsRepositoryPath),
         Coding::field("pythonExecutablePath", &Self::pythonExecutablePath),
         Coding::field("claudeExecutablePath", &Self::claudeExecutablePath),

@@ -64,7 +64,7 @@ struct MacToast {
                                                                    {ToastStyle::horizontal, "Horizontal"}});
     }
     static constexpr std::string_view codingTypeName = "MacToast";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("id", &MacToast::id), Coding::field("toastStyle", &MacToast::toastStyle),
         Coding::field("symbol", &MacToast::symbol), Coding::field("title", &MacToast::title),
         Coding::field("subtitle", &MacToast::subtitle), Coding::field("anchor", &MacToast::anchor),

@@ -37,9 +37,9 @@ struct Note {
     double weight = 0;
     std::vector<Clock::Instant> times;
     bool operator==(const Note&) const = default;
-    static constexpr auto codingFields = std::make_tuple(Coding::field("text", &Note::text),
-                                                         Coding::field("weight", &Note::weight),
-                                                         Coding::field("times", &Note::times));
+    static constexpr auto codingFields = Coding::fields(Coding::field("text", &Note::text),
+                                                        Coding::field("weight", &Note::weight),
+                                                        Coding::field("times", &Note::times));
 };
 
 // A field of every kind the store maps.

@@ -47,7 +47,7 @@ struct QuoteEquity {
     std::optional<double> volatility;
 
     static constexpr std::string_view codingTypeName = "QuoteEquity";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("52WeekHigh", &QuoteEquity::_52WeekHigh), Coding::field("52WeekLow", &QuoteEquity::_52WeekLow),
         Coding::field("askMICId", &QuoteEquity::askMICId), Coding::field("askPrice", &QuoteEquity::askPrice),
         Coding::field("askSize", &QuoteEquity::askSize), Coding::field("askTime", &QuoteEquity::askTime),
@@ -90,7 +90,7 @@ struct QuoteForex {
     std::optional<std::int64_t> tradeTime;
 
     static constexpr std::string_view codingTypeName = "QuoteForex";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("52WeekHigh", &QuoteForex::_52WeekHigh), Coding::field("52WeekLow", &QuoteForex::_52WeekLow),
         Coding::field("askPrice", &QuoteForex::askPrice), Coding::field("askSize", &QuoteForex::askSize),
         Coding::field("bidPrice", &QuoteForex::bidPrice), Coding::field("bidSize", &QuoteForex::bidSize),
@@ -135,7 +135,7 @@ struct QuoteFuture {
     std::optional<std::int64_t> tradeTime;
 
     static constexpr std::string_view codingTypeName = "QuoteFuture";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("askMICId", &QuoteFuture::askMICId), Coding::field("askPrice", &QuoteFuture::askPrice),
         Coding::field("askSize", &QuoteFuture::askSize), Coding::field("askTime", &QuoteFuture::askTime),
         Coding::field("bidMICId", &QuoteFuture::bidMICId), Coding::field("bidPrice", &QuoteFuture::bidPrice),
@@ -182,7 +182,7 @@ struct QuoteFutureOption {
     std::optional<std::int64_t> tradeTime;
 
     static constexpr std::string_view codingTypeName = "QuoteFutureOption";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("askMICId", &QuoteFutureOption::askMICId),
         Coding::field("askPrice", &QuoteFutureOption::askPrice), Coding::field("askSize", &QuoteFutureOption::askSize),
         Coding::field("bidMICId", &QuoteFutureOption::bidMICId),
@@ -221,7 +221,7 @@ struct QuoteIndex {
     std::optional<std::int64_t> tradeTime;
 
     static constexpr std::string_view codingTypeName = "QuoteIndex";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("52WeekHigh", &QuoteIndex::_52WeekHigh), Coding::field("52WeekLow", &QuoteIndex::_52WeekLow),
         Coding::field("closePrice", &QuoteIndex::closePrice), Coding::field("highPrice", &QuoteIndex::highPrice),
         Coding::field("lastPrice", &QuoteIndex::lastPrice), Coding::field("lowPrice", &QuoteIndex::lowPrice),
@@ -244,7 +244,7 @@ struct QuoteMutualFund {
     std::optional<std::int64_t> tradeTime;
 
     static constexpr std::string_view codingTypeName = "QuoteMutualFund";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("52WeekHigh", &QuoteMutualFund::_52WeekHigh),
         Coding::field("52WeekLow", &QuoteMutualFund::_52WeekLow),
         Coding::field("closePrice", &QuoteMutualFund::closePrice), Coding::field("nAV", &QuoteMutualFund::nAV),
@@ -294,7 +294,7 @@ struct QuoteOption {
     std::optional<double> volatility;
 
     static constexpr std::string_view codingTypeName = "QuoteOption";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("52WeekHigh", &QuoteOption::_52WeekHigh), Coding::field("52WeekLow", &QuoteOption::_52WeekLow),
         Coding::field("askPrice", &QuoteOption::askPrice), Coding::field("askSize", &QuoteOption::askSize),
         Coding::field("bidPrice", &QuoteOption::bidPrice), Coding::field("bidSize", &QuoteOption::bidSize),

@@ -185,4 +185,18 @@ bool codingDecode(const Coding::Decoder& decoder, Index& out) {
     return decodeCase<UnlistedInstrument>(decoder, out.value1);
 }
 
+bool AccountsInstrument::writeCoding(Coding::Encoder& encoder, const AccountsInstrument& instrument) {
+    return encoder.encode(instrument.value);
+}
+
+bool AccountsInstrument::equalCoding(const AccountsInstrument& a, const AccountsInstrument& b,
+                                     Coding::TextComparison texts) {
+    return Coding::equal(a.value, b.value, texts);
+}
+
+void AccountsInstrument::hashCoding(Coding::Hasher& hasher, const AccountsInstrument& instrument,
+                                    Coding::TextComparison texts) {
+    Coding::hashAppend(hasher, instrument.value, texts);
+}
+
 } // namespace SchwabTraderAPI::Components::Schemas

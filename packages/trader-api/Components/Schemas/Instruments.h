@@ -57,7 +57,7 @@ struct UnlistedInstrument {
     std::optional<double> netChange;
 
     static constexpr std::string_view codingTypeName = "UnlistedInstrument";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("assetType", &UnlistedInstrument::assetType), Coding::field("cusip", &UnlistedInstrument::cusip),
         Coding::field("symbol", &UnlistedInstrument::symbol),
         Coding::field("description", &UnlistedInstrument::description),
@@ -82,10 +82,10 @@ struct AccountAPIOptionDeliverable {
 
     static constexpr std::string_view codingTypeName = "AccountAPIOptionDeliverable";
     static constexpr auto codingFields =
-        std::make_tuple(Coding::field("symbol", &AccountAPIOptionDeliverable::symbol),
-                        Coding::field("deliverableUnits", &AccountAPIOptionDeliverable::deliverableUnits),
-                        Coding::field("apiCurrencyType", &AccountAPIOptionDeliverable::apiCurrencyType),
-                        Coding::field("assetType", &AccountAPIOptionDeliverable::assetType));
+        Coding::fields(Coding::field("symbol", &AccountAPIOptionDeliverable::symbol),
+                       Coding::field("deliverableUnits", &AccountAPIOptionDeliverable::deliverableUnits),
+                       Coding::field("apiCurrencyType", &AccountAPIOptionDeliverable::apiCurrencyType),
+                       Coding::field("assetType", &AccountAPIOptionDeliverable::assetType));
 };
 
 // What an option position or order leg carries beyond its base record, as
@@ -101,11 +101,11 @@ struct AccountOptionDetails {
 
     static constexpr std::string_view codingTypeName = "AccountOptionDetails";
     static constexpr auto codingFields =
-        std::make_tuple(Coding::field("putCall", &AccountOptionDetails::putCall),
-                        Coding::field("underlyingSymbol", &AccountOptionDetails::underlyingSymbol),
-                        Coding::field("type", &AccountOptionDetails::_type),
-                        Coding::field("optionMultiplier", &AccountOptionDetails::optionMultiplier),
-                        Coding::field("optionDeliverables", &AccountOptionDetails::optionDeliverables));
+        Coding::fields(Coding::field("putCall", &AccountOptionDetails::putCall),
+                       Coding::field("underlyingSymbol", &AccountOptionDetails::underlyingSymbol),
+                       Coding::field("type", &AccountOptionDetails::_type),
+                       Coding::field("optionMultiplier", &AccountOptionDetails::optionMultiplier),
+                       Coding::field("optionDeliverables", &AccountOptionDetails::optionDeliverables));
 };
 
 struct AccountCashEquivalent : OpenAPIRuntime::AllOf<AccountsBaseInstrument> {
@@ -148,18 +148,25 @@ struct AccountsInstrument {
 
     friend bool codingDecode(const Coding::Decoder& decoder, AccountsInstrument& out);
     friend bool codingEncode(Coding::Encoder& encoder, const AccountsInstrument& instrument) {
-        return encoder.encode(instrument.value);
+        return writeCoding(encoder, instrument);
     }
     friend bool codingEqual(const AccountsInstrument& a, const AccountsInstrument& b, Coding::TextComparison texts) {
-        return Coding::equal(a.value, b.value, texts);
+        return equalCoding(a, b, texts);
     }
     friend void codingHashAppend(Coding::Hasher& hasher, const AccountsInstrument& instrument,
                                  Coding::TextComparison texts) {
-        Coding::hashAppend(hasher, instrument.value, texts);
+        hashCoding(hasher, instrument, texts);
     }
     friend bool operator==(const AccountsInstrument& a, const AccountsInstrument& b) {
-        return Coding::equal(a.value, b.value, textComparison);
+        return equalCoding(a, b, textComparison);
     }
+
+private:
+    // The coding itself, compiled once in the source file rather than in
+    // every file that includes this header.
+    static bool writeCoding(Coding::Encoder& encoder, const AccountsInstrument& instrument);
+    static bool equalCoding(const AccountsInstrument& a, const AccountsInstrument& b, Coding::TextComparison texts);
+    static void hashCoding(Coding::Hasher& hasher, const AccountsInstrument& instrument, Coding::TextComparison texts);
 };
 
 struct Future;
@@ -179,7 +186,8 @@ namespace detail {
 template <typename T, typename Variant>
 struct IsAlternative;
 template <typename T, typename... Alternatives>
-struct IsAlternative<T, std::variant<Alternatives...>> : std::bool_constant<(std::is_same_v<T, Alternatives> || ...)> {};
+struct IsAlternative<T, std::variant<Alternatives...>> : std::bool_constant<(std::is_same_v<T,
+                                                                             Alternatives> || ...)> {};
 
 } // namespace detail
 
@@ -285,12 +293,12 @@ struct TransactionAPIOptionDeliverable {
 
     static constexpr std::string_view codingTypeName = "TransactionAPIOptionDeliverable";
     static constexpr auto codingFields =
-        std::make_tuple(Coding::field("rootSymbol", &TransactionAPIOptionDeliverable::rootSymbol),
-                        Coding::field("strikePercent", &TransactionAPIOptionDeliverable::strikePercent),
-                        Coding::field("deliverableNumber", &TransactionAPIOptionDeliverable::deliverableNumber),
-                        Coding::field("deliverableUnits", &TransactionAPIOptionDeliverable::deliverableUnits),
-                        Coding::field("deliverable", &TransactionAPIOptionDeliverable::deliverable),
-                        Coding::field("assetType", &TransactionAPIOptionDeliverable::assetType));
+        Coding::fields(Coding::field("rootSymbol", &TransactionAPIOptionDeliverable::rootSymbol),
+                       Coding::field("strikePercent", &TransactionAPIOptionDeliverable::strikePercent),
+                       Coding::field("deliverableNumber", &TransactionAPIOptionDeliverable::deliverableNumber),
+                       Coding::field("deliverableUnits", &TransactionAPIOptionDeliverable::deliverableUnits),
+                       Coding::field("deliverable", &TransactionAPIOptionDeliverable::deliverable),
+                       Coding::field("assetType", &TransactionAPIOptionDeliverable::assetType));
 };
 
 } // namespace SchwabTraderAPI::Components::Schemas
