@@ -715,3 +715,5 @@ bool LoopbackHttpServer::listenAgain() {
 }
 
 } // namespace Testing
+
+#include "moc_LoopbackHttpServer.cpp"

@@ -278,3 +278,5 @@ bool LoopbackWebSocketServer::waitForClosed(int connection, std::chrono::millise
 }
 
 } // namespace Testing
+
+#include "moc_LoopbackWebSocketServer.cpp"

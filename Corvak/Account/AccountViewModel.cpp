@@ -431,3 +431,5 @@ QCoro::Task<> AccountViewModel::loadList(QPointer<AccountViewModel> self, Schwab
 }
 
 } // namespace Corvak
+
+#include "moc_AccountViewModel.cpp"

@@ -331,3 +331,5 @@ void AlgorithmResearchDocumentView::rebuild() {
 }
 
 } // namespace Corvak
+
+#include "moc_AlgorithmStudioDocuments.cpp"

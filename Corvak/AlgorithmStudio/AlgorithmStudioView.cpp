@@ -427,3 +427,5 @@ void AlgorithmStudioView::updateRunningControls() {
 }
 
 } // namespace Corvak
+
+#include "moc_AlgorithmStudioView.cpp"

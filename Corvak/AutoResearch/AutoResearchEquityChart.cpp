@@ -118,3 +118,5 @@ QWidget* autoResearchTradeRow(const AutoResearchKit::AutoResearchTrade& trade, Q
 }
 
 } // namespace Corvak
+
+#include "moc_AutoResearchEquityChart.cpp"

@@ -950,3 +950,5 @@ QCoro::Task<> AutoResearchStore::stopNightFollow() {
 }
 
 } // namespace Corvak
+
+#include "moc_AutoResearchStore.cpp"

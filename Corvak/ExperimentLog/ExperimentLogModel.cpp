@@ -162,3 +162,5 @@ void ExperimentLogModel::showInFinder() const {
 }
 
 } // namespace Corvak
+
+#include "moc_ExperimentLogModel.cpp"

@@ -257,3 +257,5 @@ void ExperimentLogView::paintActionIcons() {
 }
 
 } // namespace Corvak
+
+#include "moc_ExperimentLogView.cpp"

@@ -91,3 +91,5 @@ FeatureStateStore* windowFeatureState(QWidget* widget) {
 }
 
 } // namespace Corvak
+
+#include "moc_FeatureStateStore.cpp"

@@ -286,3 +286,5 @@ void OptionsPickerViewModel::rescoreWithLiveQuotes() {
 }
 
 } // namespace Corvak
+
+#include "moc_OptionsPickerViewModel.cpp"

@@ -710,3 +710,5 @@ void LiveSimConfigurationForm::themeDidChange() {
 }
 
 } // namespace Corvak
+
+#include "moc_LiveSimConfigurationForm.cpp"

@@ -146,3 +146,5 @@ void LiveSimMacWorkspace::refreshChart() {
 void LiveSimMacWorkspace::themeDidChange() {}
 
 } // namespace Corvak
+
+#include "moc_LiveSimMacWorkspace.cpp"

@@ -327,3 +327,5 @@ QWidget* PriceActionFeatureView::section(QWidget* parent) {
 }
 
 } // namespace Corvak
+
+#include "moc_PriceActionFeatureView.cpp"

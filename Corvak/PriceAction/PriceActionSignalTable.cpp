@@ -50,3 +50,5 @@ QVariant PriceActionSignalTableModel::headerData(int section, Qt::Orientation or
 }
 
 } // namespace Corvak
+
+#include "moc_PriceActionSignalTable.cpp"

@@ -394,3 +394,5 @@ bool PriceActionViewModel::saveRun(const ObjectStore::Container& store) {
 }
 
 } // namespace Corvak
+
+#include "moc_PriceActionViewModel.cpp"

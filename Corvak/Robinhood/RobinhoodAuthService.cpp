@@ -994,3 +994,5 @@ void RobinhoodAuthService::endExport() {
 }
 
 } // namespace Corvak
+
+#include "moc_RobinhoodAuthService.cpp"

@@ -49,3 +49,5 @@ RobinhoodHistoryExporter defaultRobinhoodHistoryExporter(std::filesystem::path e
 }
 
 } // namespace Corvak
+
+#include "moc_RobinhoodHistoryExportModel.cpp"

@@ -126,3 +126,5 @@ QCoro::Task<> RobinhoodConnection::handleRedirect(QUrl url) {
 }
 
 } // namespace Corvak
+
+#include "moc_RobinhoodConnection.cpp"

@@ -303,3 +303,5 @@ void RobinhoodConnectionStatusView::arrange() {
 }
 
 } // namespace Corvak
+
+#include "moc_RobinhoodConnectionViews.cpp"

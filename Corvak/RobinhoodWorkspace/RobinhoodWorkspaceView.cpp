@@ -161,3 +161,5 @@ void RobinhoodWorkspaceView::updateRefresh() {
 void RobinhoodWorkspaceView::themeDidChange() {}
 
 } // namespace Corvak
+
+#include "moc_RobinhoodWorkspaceView.cpp"

@@ -78,3 +78,5 @@ void ReconnectReminderCenter::deliver(const ReminderRequest& request) {
 }
 
 } // namespace Corvak
+
+#include "moc_ReconnectReminder.cpp"

@@ -157,3 +157,5 @@ SchwabConnection* schwabConnection(const QWidget* widget) {
 }
 
 } // namespace Corvak
+
+#include "moc_SchwabConnection.cpp"

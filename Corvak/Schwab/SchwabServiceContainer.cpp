@@ -216,3 +216,5 @@ std::shared_ptr<MeanReversionCore::SchwabMarketDataService> SchwabServiceContain
 }
 
 } // namespace Corvak
+
+#include "moc_SchwabServiceContainer.cpp"

@@ -854,3 +854,5 @@ void SchwabStreamingService::handleData(const QString& service, const std::vecto
 }
 
 } // namespace Corvak
+
+#include "moc_SchwabStreamingService.cpp"

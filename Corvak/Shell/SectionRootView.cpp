@@ -165,3 +165,5 @@ QString SectionRootView::superAdminNoticeText(AppSection section) {
 }
 
 } // namespace Corvak
+
+#include "moc_SectionRootView.cpp"

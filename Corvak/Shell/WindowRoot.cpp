@@ -115,3 +115,5 @@ void WindowRoot::handleAccessChange(AdminAccess current) {
 }
 
 } // namespace Corvak
+
+#include "moc_WindowRoot.cpp"

@@ -118,3 +118,5 @@ void StraddleBacktestTab::refresh() {
 }
 
 } // namespace Corvak
+
+#include "moc_StraddleBacktestTab.cpp"

@@ -222,3 +222,5 @@ void StraddleConfigTab::refresh() {
 }
 
 } // namespace Corvak
+
+#include "moc_StraddleConfigTab.cpp"

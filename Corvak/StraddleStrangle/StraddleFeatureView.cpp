@@ -232,3 +232,5 @@ void StraddleFeatureView::syncSaveSheet() {
 }
 
 } // namespace Corvak
+
+#include "moc_StraddleFeatureView.cpp"

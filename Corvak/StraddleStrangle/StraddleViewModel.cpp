@@ -498,3 +498,5 @@ void StraddleViewModel::log(const QString& message, bool warning) const {
 }
 
 } // namespace Corvak
+
+#include "moc_StraddleViewModel.cpp"

@@ -424,3 +424,5 @@ void TradeForensicsWorkspaceView::rebuildExportStatus() {
 }
 
 } // namespace Corvak
+
+#include "moc_TradeForensicsWorkspaceView.cpp"

@@ -152,3 +152,5 @@ QCoro::Task<FeedUpdater::Outcome> FeedUpdater::fetch(Concurrency::CancellationTo
 }
 
 } // namespace Corvak
+
+#include "moc_FeedUpdater.cpp"

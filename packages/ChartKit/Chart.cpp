@@ -605,3 +605,5 @@ void Chart::paintTo(QPainter& painter, const QRectF& target) {
 }
 
 } // namespace ChartKit
+
+#include "moc_Chart.cpp"

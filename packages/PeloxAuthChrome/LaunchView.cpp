@@ -194,3 +194,5 @@ void LaunchView::paintEvent(QPaintEvent*) {
 }
 
 } // namespace PeloxAuthChrome
+
+#include "moc_LaunchView.cpp"

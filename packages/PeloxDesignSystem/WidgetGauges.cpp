@@ -271,3 +271,5 @@ void WidgetStatRow::paintEvent(QPaintEvent*) {
 }
 
 } // namespace PeloxDesignSystem
+
+#include "moc_WidgetGauges.cpp"

@@ -239,3 +239,5 @@ void WidgetSurface::paintEvent(QPaintEvent*) {
 }
 
 } // namespace PeloxDesignSystem
+
+#include "moc_WidgetSurface.cpp"

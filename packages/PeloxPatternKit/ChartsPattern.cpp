@@ -102,3 +102,5 @@ void ChartsPattern::rebuild(const ChartSeriesSet& set, std::optional<double> mea
 }
 
 } // namespace PeloxPatternKit
+
+#include "moc_ChartsPattern.cpp"

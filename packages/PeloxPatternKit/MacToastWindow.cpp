@@ -199,3 +199,5 @@ void MacToastPresenter::open(const MacToast& toast) {
 }
 
 } // namespace PeloxPatternKit
+
+#include "moc_MacToastWindow.cpp"

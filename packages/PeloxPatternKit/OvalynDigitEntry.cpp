@@ -95,3 +95,5 @@ void OvalynDigitEntry::paintEvent(QPaintEvent* event) {
 }
 
 } // namespace PeloxPatternKit
+
+#include "moc_OvalynDigitEntry.cpp"

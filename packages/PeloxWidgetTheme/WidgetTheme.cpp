@@ -146,3 +146,5 @@ WidgetTheme* applyWidgetTheme(QWidget* root, DesignDensity density, std::optiona
 }
 
 } // namespace PeloxWidgetTheme
+
+#include "moc_WidgetTheme.cpp"

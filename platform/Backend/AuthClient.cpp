@@ -840,3 +840,5 @@ QCoro::Task<Result<User>> AuthClient::user(std::optional<QString> jwt) {
 }
 
 } // namespace Backend
+
+#include "moc_AuthClient.cpp"

@@ -198,3 +198,5 @@ QCoro::Task<OAuthResult<QUrl>> LoopbackRedirectListener::waitForRedirect(const C
 }
 
 } // namespace OAuth
+
+#include "moc_LoopbackRedirectListener.cpp"

@@ -178,3 +178,5 @@ void WebView::setNavigationRule(NavigationRule rule) {
 }
 
 } // namespace WebHost
+
+#include "moc_WebView.cpp"

@@ -1136,3 +1136,5 @@ void FakeBackend::handleSocketMessage(const WebSocketMessage& message) {
 }
 
 } // namespace Testing
+
+#include "moc_FakeBackend.cpp"

@@ -308,3 +308,5 @@ Coding::Json FakeRobinhood::textContent(const QString& text) {
 }
 
 } // namespace Testing
+
+#include "moc_FakeRobinhood.cpp"

@@ -52,3 +52,5 @@ void LineGraph::drawLinePlot(QCPPainter* painter, const QVector<QPointF>& lines)
 }
 
 } // namespace ChartKit
+
+#include "moc_LineGraph.cpp"

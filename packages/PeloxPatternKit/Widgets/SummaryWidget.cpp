@@ -101,3 +101,5 @@ SummaryWidget::SummaryWidget(std::vector<WidgetStatItem> stats, std::optional<QS
 }
 
 } // namespace PeloxPatternKit
+
+#include "moc_SummaryWidget.cpp"
