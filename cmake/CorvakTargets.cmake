@@ -13,6 +13,14 @@ include(GoogleTest)
 
 set(CORVAK_INCLUDE_ROOTS "${PROJECT_SOURCE_DIR}" "${PROJECT_SOURCE_DIR}/packages")
 
+# Programs link with mold when it is installed (scripts/install-deps installs
+# it): every test program links the large static libraries of the app, and
+# mold links them several times faster than the default linker.
+find_program(CORVAK_MOLD mold)
+if(CORVAK_MOLD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12.1)
+  add_link_options(-fuse-ld=mold)
+endif()
+
 # Qt's test library defines the absolute source and build folders of every test
 # target (for QFINDTESTDATA, which no test here uses). Those paths would differ
 # between checkout folders and make the compiler cache miss every Qt test file
