@@ -5,6 +5,7 @@
 #pragma once
 
 #include "market-data-api/Components/Schemas/SchemaValue.h"
+#include "platform/Coding/RecordInstances.h"
 
 #include <cstdint>
 #include <optional>
@@ -50,3 +51,6 @@ struct CandleList {
 };
 
 } // namespace SchwabMarketDataAPI::Components::Schemas
+
+CODING_EXTERN_RECORD(SchwabMarketDataAPI::Components::Schemas::Candle);
+CODING_EXTERN_RECORD(SchwabMarketDataAPI::Components::Schemas::CandleList);

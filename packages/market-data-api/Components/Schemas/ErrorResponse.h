@@ -5,6 +5,7 @@
 #pragma once
 
 #include "market-data-api/Components/Schemas/SchemaValue.h"
+#include "platform/Coding/RecordInstances.h"
 
 #include <cstdint>
 #include <optional>
@@ -56,3 +57,7 @@ struct ErrorResponse {
 };
 
 } // namespace SchwabMarketDataAPI::Components::Schemas
+
+CODING_EXTERN_RECORD(SchwabMarketDataAPI::Components::Schemas::ErrorSource);
+CODING_EXTERN_RECORD(SchwabMarketDataAPI::Components::Schemas::_Error);
+CODING_EXTERN_RECORD(SchwabMarketDataAPI::Components::Schemas::ErrorResponse);

@@ -8,6 +8,7 @@
 
 #include "market-data-api/Components/Schemas/SchemaValue.h"
 #include "market-data-api/Components/Schemas/ExpirationType.h"
+#include "platform/Coding/RecordInstances.h"
 
 #include <cstdint>
 #include <optional>
@@ -50,3 +51,6 @@ struct ExpirationChain {
 };
 
 } // namespace SchwabMarketDataAPI::Components::Schemas
+
+CODING_EXTERN_RECORD(SchwabMarketDataAPI::Components::Schemas::Expiration);
+CODING_EXTERN_RECORD(SchwabMarketDataAPI::Components::Schemas::ExpirationChain);

@@ -6,6 +6,7 @@
 
 #include "market-data-api/Components/Schemas/SchemaValue.h"
 #include "platform/OpenAPIRuntime/AdditionalProperties.h"
+#include "platform/Coding/RecordInstances.h"
 
 #include <cstdint>
 #include <optional>
@@ -79,3 +80,6 @@ struct Hours {
 };
 
 } // namespace SchwabMarketDataAPI::Components::Schemas
+
+CODING_EXTERN_RECORD(SchwabMarketDataAPI::Components::Schemas::Interval);
+CODING_EXTERN_RECORD(SchwabMarketDataAPI::Components::Schemas::Hours);

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "market-data-api/Components/Schemas/SchemaValue.h"
+#include "platform/Coding/RecordInstances.h"
 
 #include <cstdint>
 #include <optional>
@@ -392,3 +393,8 @@ struct InstrumentResponse {
 };
 
 } // namespace SchwabMarketDataAPI::Components::Schemas
+
+CODING_EXTERN_RECORD(SchwabMarketDataAPI::Components::Schemas::Instrument);
+CODING_EXTERN_RECORD(SchwabMarketDataAPI::Components::Schemas::Bond);
+CODING_EXTERN_RECORD(SchwabMarketDataAPI::Components::Schemas::FundamentalInst);
+CODING_EXTERN_RECORD(SchwabMarketDataAPI::Components::Schemas::InstrumentResponse);

@@ -24,6 +24,7 @@
 #include "market-data-api/Components/Schemas/SchemaValue.h"
 #include "market-data-api/Components/Schemas/ExpirationType.h"
 #include "platform/OpenAPIRuntime/AdditionalProperties.h"
+#include "platform/Coding/RecordInstances.h"
 
 #include <cstdint>
 #include <optional>
@@ -318,3 +319,9 @@ struct OptionChain {
 };
 
 } // namespace SchwabMarketDataAPI::Components::Schemas
+
+CODING_EXTERN_RECORD(SchwabMarketDataAPI::Components::Schemas::OptionDeliverables);
+CODING_EXTERN_RECORD(SchwabMarketDataAPI::Components::Schemas::OptionContract);
+CODING_EXTERN_RECORD(SchwabMarketDataAPI::Components::Schemas::OptionContractMap);
+CODING_EXTERN_RECORD(SchwabMarketDataAPI::Components::Schemas::Underlying);
+CODING_EXTERN_RECORD(SchwabMarketDataAPI::Components::Schemas::OptionChain);

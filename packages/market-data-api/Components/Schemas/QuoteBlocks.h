@@ -7,6 +7,7 @@
 #pragma once
 
 #include "market-data-api/Components/Schemas/SchemaValue.h"
+#include "platform/Coding/RecordInstances.h"
 
 #include <cstdint>
 #include <optional>
@@ -321,3 +322,11 @@ struct QuoteOption {
 };
 
 } // namespace SchwabMarketDataAPI::Components::Schemas
+
+CODING_EXTERN_RECORD(SchwabMarketDataAPI::Components::Schemas::QuoteEquity);
+CODING_EXTERN_RECORD(SchwabMarketDataAPI::Components::Schemas::QuoteForex);
+CODING_EXTERN_RECORD(SchwabMarketDataAPI::Components::Schemas::QuoteFuture);
+CODING_EXTERN_RECORD(SchwabMarketDataAPI::Components::Schemas::QuoteFutureOption);
+CODING_EXTERN_RECORD(SchwabMarketDataAPI::Components::Schemas::QuoteIndex);
+CODING_EXTERN_RECORD(SchwabMarketDataAPI::Components::Schemas::QuoteMutualFund);
+CODING_EXTERN_RECORD(SchwabMarketDataAPI::Components::Schemas::QuoteOption);

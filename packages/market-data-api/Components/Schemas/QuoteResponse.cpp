@@ -90,3 +90,8 @@ void QuoteResponseObject::hashCoding(Coding::Hasher& hasher, const QuoteResponse
 }
 
 } // namespace SchwabMarketDataAPI::Components::Schemas
+
+CODING_INSTANTIATE_RECORD(SchwabMarketDataAPI::Components::Schemas::QuoteError);
+CODING_INSTANTIATE_RECORD(SchwabMarketDataAPI::Components::Schemas::QuoteRequest);
+CODING_INSTANTIATE_RECORD(SchwabMarketDataAPI::Components::Schemas::QuoteResponseObject);
+CODING_INSTANTIATE_RECORD(SchwabMarketDataAPI::Components::Schemas::QuoteResponse);

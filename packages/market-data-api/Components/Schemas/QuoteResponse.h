@@ -25,6 +25,7 @@
 #include "market-data-api/Components/Schemas/QuoteResponses.h"
 #include "market-data-api/Components/Schemas/SchemaValue.h"
 #include "platform/OpenAPIRuntime/AdditionalProperties.h"
+#include "platform/Coding/RecordInstances.h"
 
 #include <cstdint>
 #include <optional>
@@ -109,3 +110,8 @@ struct QuoteResponse : OpenAPIRuntime::AdditionalProperties<QuoteResponseObject>
 };
 
 } // namespace SchwabMarketDataAPI::Components::Schemas
+
+CODING_EXTERN_RECORD(SchwabMarketDataAPI::Components::Schemas::QuoteError);
+CODING_EXTERN_RECORD(SchwabMarketDataAPI::Components::Schemas::QuoteRequest);
+CODING_EXTERN_RECORD(SchwabMarketDataAPI::Components::Schemas::QuoteResponseObject);
+CODING_EXTERN_RECORD(SchwabMarketDataAPI::Components::Schemas::QuoteResponse);

@@ -7,6 +7,7 @@
 #include "market-data-api/Components/Schemas/SchemaValue.h"
 #include "market-data-api/Components/Schemas/QuoteBlocks.h"
 #include "market-data-api/Components/Schemas/ReferenceBlocks.h"
+#include "platform/Coding/RecordInstances.h"
 
 #include <cstdint>
 #include <optional>
@@ -177,3 +178,11 @@ struct MutualFundResponse {
 };
 
 } // namespace SchwabMarketDataAPI::Components::Schemas
+
+CODING_EXTERN_RECORD(SchwabMarketDataAPI::Components::Schemas::EquityResponse);
+CODING_EXTERN_RECORD(SchwabMarketDataAPI::Components::Schemas::OptionResponse);
+CODING_EXTERN_RECORD(SchwabMarketDataAPI::Components::Schemas::ForexResponse);
+CODING_EXTERN_RECORD(SchwabMarketDataAPI::Components::Schemas::FutureResponse);
+CODING_EXTERN_RECORD(SchwabMarketDataAPI::Components::Schemas::FutureOptionResponse);
+CODING_EXTERN_RECORD(SchwabMarketDataAPI::Components::Schemas::IndexResponse);
+CODING_EXTERN_RECORD(SchwabMarketDataAPI::Components::Schemas::MutualFundResponse);

@@ -12,6 +12,7 @@
 #include "market-data-api/Components/Schemas/SchemaValue.h"
 #include "market-data-api/Components/Schemas/ExpirationType.h"
 #include "platform/Clock/Instant.h"
+#include "platform/Coding/RecordInstances.h"
 
 #include <cstdint>
 #include <optional>
@@ -285,3 +286,14 @@ struct ExtendedMarket {
 };
 
 } // namespace SchwabMarketDataAPI::Components::Schemas
+
+CODING_EXTERN_RECORD(SchwabMarketDataAPI::Components::Schemas::ReferenceEquity);
+CODING_EXTERN_RECORD(SchwabMarketDataAPI::Components::Schemas::ReferenceForex);
+CODING_EXTERN_RECORD(SchwabMarketDataAPI::Components::Schemas::ReferenceFuture);
+CODING_EXTERN_RECORD(SchwabMarketDataAPI::Components::Schemas::ReferenceFutureOption);
+CODING_EXTERN_RECORD(SchwabMarketDataAPI::Components::Schemas::ReferenceIndex);
+CODING_EXTERN_RECORD(SchwabMarketDataAPI::Components::Schemas::ReferenceMutualFund);
+CODING_EXTERN_RECORD(SchwabMarketDataAPI::Components::Schemas::ReferenceOption);
+CODING_EXTERN_RECORD(SchwabMarketDataAPI::Components::Schemas::Fundamental);
+CODING_EXTERN_RECORD(SchwabMarketDataAPI::Components::Schemas::RegularMarket);
+CODING_EXTERN_RECORD(SchwabMarketDataAPI::Components::Schemas::ExtendedMarket);

@@ -21,3 +21,16 @@ void SecuritiesAccount::hashCoding(Coding::Hasher& hasher, const SecuritiesAccou
 }
 
 } // namespace SchwabTraderAPI::Components::Schemas
+
+CODING_INSTANTIATE_RECORD(SchwabTraderAPI::Components::Schemas::Position);
+CODING_INSTANTIATE_RECORD(SchwabTraderAPI::Components::Schemas::SecuritiesAccountBase);
+CODING_INSTANTIATE_RECORD(SchwabTraderAPI::Components::Schemas::MarginInitialBalance);
+CODING_INSTANTIATE_RECORD(SchwabTraderAPI::Components::Schemas::MarginBalance);
+CODING_INSTANTIATE_RECORD(SchwabTraderAPI::Components::Schemas::CashInitialBalance);
+CODING_INSTANTIATE_RECORD(SchwabTraderAPI::Components::Schemas::CashBalance);
+CODING_INSTANTIATE_RECORD(SchwabTraderAPI::Components::Schemas::MarginAccountValue2Payload);
+CODING_INSTANTIATE_RECORD(SchwabTraderAPI::Components::Schemas::CashAccountValue2Payload);
+CODING_INSTANTIATE_RECORD(SchwabTraderAPI::Components::Schemas::MarginAccount);
+CODING_INSTANTIATE_RECORD(SchwabTraderAPI::Components::Schemas::CashAccount);
+CODING_INSTANTIATE_RECORD(SchwabTraderAPI::Components::Schemas::SecuritiesAccount);
+CODING_INSTANTIATE_RECORD(SchwabTraderAPI::Components::Schemas::Account);

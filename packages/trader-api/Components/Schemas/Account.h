@@ -12,6 +12,7 @@
 #include "trader-api/Components/Schemas/Instruments.h"
 #include "platform/Coding/Discriminated.h"
 #include "platform/OpenAPIRuntime/AllOf.h"
+#include "platform/Coding/RecordInstances.h"
 
 #include <cstdint>
 #include <optional>
@@ -368,3 +369,16 @@ struct Account {
 };
 
 } // namespace SchwabTraderAPI::Components::Schemas
+
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::Position);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::SecuritiesAccountBase);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::MarginInitialBalance);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::MarginBalance);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::CashInitialBalance);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::CashBalance);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::MarginAccountValue2Payload);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::CashAccountValue2Payload);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::MarginAccount);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::CashAccount);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::SecuritiesAccount);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::Account);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "trader-api/Components/Schemas/SchemaValue.h"
+#include "platform/Coding/RecordInstances.h"
 
 #include <cstdint>
 #include <optional>
@@ -98,3 +99,6 @@ struct AccountsBaseInstrument {
 };
 
 } // namespace SchwabTraderAPI::Components::Schemas
+
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::TransactionBaseInstrument);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::AccountsBaseInstrument);

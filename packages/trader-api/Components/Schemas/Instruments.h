@@ -32,6 +32,7 @@
 #include "trader-api/Components/Schemas/OrderEnumerations.h"
 #include "trader-api/Components/Schemas/SchemaValue.h"
 #include "platform/OpenAPIRuntime/AllOf.h"
+#include "platform/Coding/RecordInstances.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -186,8 +187,7 @@ namespace detail {
 template <typename T, typename Variant>
 struct IsAlternative;
 template <typename T, typename... Alternatives>
-struct IsAlternative<T, std::variant<Alternatives...>> : std::bool_constant<(std::is_same_v<T,
-                                                                             Alternatives> || ...)> {};
+struct IsAlternative<T, std::variant<Alternatives...>> : std::bool_constant<(std::is_same_v<T, Alternatives> || ...)> {};
 
 } // namespace detail
 
@@ -302,3 +302,26 @@ struct TransactionAPIOptionDeliverable {
 };
 
 } // namespace SchwabTraderAPI::Components::Schemas
+
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::UnlistedInstrument);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::AccountAPIOptionDeliverable);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::AccountOptionDetails);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::AccountCashEquivalent);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::AccountEquity);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::AccountFixedIncome);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::AccountMutualFund);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::AccountOption);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::AccountsInstrument);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::TransactionCashEquivalent);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::CollectiveInvestment);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::Currency);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::TransactionEquity);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::TransactionFixedIncome);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::Forex);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::TransactionMutualFund);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::TransactionOption);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::Product);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::Future);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::Index);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::TransactionAPIOptionDeliverable);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::TransactionInstrument);

@@ -15,6 +15,7 @@
 #include "trader-api/Components/Schemas/OrderStrategy.h"
 #include "platform/Clock/Instant.h"
 #include "platform/OpenAPIRuntime/CopyOnWriteBox.h"
+#include "platform/Coding/RecordInstances.h"
 
 #include <cstdint>
 #include <optional>
@@ -196,3 +197,9 @@ struct PreviewOrder {
 };
 
 } // namespace SchwabTraderAPI::Components::Schemas
+
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::OrderStorage);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::Order);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::OrderRequestStorage);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::OrderRequest);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::PreviewOrder);

@@ -8,6 +8,7 @@
 #include "trader-api/Components/Schemas/Instruments.h"
 #include "trader-api/Components/Schemas/OrderEnumerations.h"
 #include "platform/Clock/Instant.h"
+#include "platform/Coding/RecordInstances.h"
 
 #include <cstdint>
 #include <optional>
@@ -135,3 +136,7 @@ struct OrderActivity {
 };
 
 } // namespace SchwabTraderAPI::Components::Schemas
+
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::OrderLegCollection);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::ExecutionLeg);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::OrderActivity);

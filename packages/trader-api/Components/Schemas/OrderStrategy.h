@@ -8,6 +8,7 @@
 #include "trader-api/Components/Schemas/SchemaValue.h"
 #include "trader-api/Components/Schemas/OrderEnumerations.h"
 #include "platform/Clock/Instant.h"
+#include "platform/Coding/RecordInstances.h"
 
 #include <cstdint>
 #include <optional>
@@ -273,3 +274,16 @@ struct CommissionAndFee {
 };
 
 } // namespace SchwabTraderAPI::Components::Schemas
+
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::OrderBalance);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::OrderLeg);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::OrderStrategy);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::OrderValidationDetail);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::OrderValidationResult);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::CommissionValue);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::CommissionLeg);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::Commission);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::FeeValue);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::FeeLeg);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::Fees);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::CommissionAndFee);

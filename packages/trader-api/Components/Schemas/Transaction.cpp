@@ -69,3 +69,7 @@ bool codingDecode(const Coding::Decoder& decoder, Transaction& out) {
 }
 
 } // namespace SchwabTraderAPI::Components::Schemas
+
+CODING_INSTANTIATE_RECORD(SchwabTraderAPI::Components::Schemas::UserDetails);
+CODING_INSTANTIATE_RECORD(SchwabTraderAPI::Components::Schemas::TransferItem);
+CODING_INSTANTIATE_RECORD(SchwabTraderAPI::Components::Schemas::Transaction);

@@ -17,6 +17,7 @@
 #include "trader-api/Components/Schemas/SchemaValue.h"
 #include "trader-api/Components/Schemas/Instruments.h"
 #include "platform/Clock/Instant.h"
+#include "platform/Coding/RecordInstances.h"
 
 #include <cstdint>
 #include <optional>
@@ -218,3 +219,7 @@ struct Transaction {
 };
 
 } // namespace SchwabTraderAPI::Components::Schemas
+
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::UserDetails);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::TransferItem);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::Transaction);

@@ -25,3 +25,12 @@ void UserPreferences::hashCoding(Coding::Hasher& hasher, const UserPreferences& 
 }
 
 } // namespace SchwabTraderAPI::Components::Schemas
+
+CODING_INSTANTIATE_RECORD(SchwabTraderAPI::Components::Schemas::UserPreferenceAccount);
+CODING_INSTANTIATE_RECORD(SchwabTraderAPI::Components::Schemas::StreamerInfo);
+CODING_INSTANTIATE_RECORD(SchwabTraderAPI::Components::Schemas::Offer);
+CODING_INSTANTIATE_RECORD(SchwabTraderAPI::Components::Schemas::UserPreference);
+CODING_INSTANTIATE_RECORD(SchwabTraderAPI::Components::Schemas::UserPreferences);
+CODING_INSTANTIATE_RECORD(SchwabTraderAPI::Components::Schemas::AccountNumberHash);
+CODING_INSTANTIATE_RECORD(SchwabTraderAPI::Components::Schemas::ServiceError);
+CODING_INSTANTIATE_RECORD(SchwabTraderAPI::Components::Schemas::DateParam);

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "trader-api/Components/Schemas/SchemaValue.h"
+#include "platform/Coding/RecordInstances.h"
 
 #include <cstdint>
 #include <optional>
@@ -132,3 +133,12 @@ struct DateParam {
 };
 
 } // namespace SchwabTraderAPI::Components::Schemas
+
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::UserPreferenceAccount);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::StreamerInfo);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::Offer);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::UserPreference);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::UserPreferences);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::AccountNumberHash);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::ServiceError);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::DateParam);
