@@ -186,6 +186,13 @@ function(corvak_add_library name kind)
   set_target_properties(${name} PROPERTIES CORVAK_KIND ${kind})
 endfunction()
 
+# Test programs compile their own code with -Og rather than the release -O3:
+# a test file's code runs briefly, and at -O3 about a third of its compile time
+# goes to optimizing it. The libraries a test links keep the release flags, so
+# what is tested is what ships. (-Og keeps __OPTIMIZE__ defined, so the files
+# still take the precompiled header built with -O3.)
+set(CORVAK_TEST_OPTIMIZATION $<$<NOT:$<CONFIG:Debug>>:-Og>)
+
 # Tests of a QT library link the Qt test main (a QApplication on the offscreen
 # platform); kit tests use the plain gtest main. Each test case is its own CTest
 # test, so CTest runs them in parallel.
@@ -193,7 +200,7 @@ function(corvak_add_test name)
   cmake_parse_arguments(ARG "QT" "" "SOURCES;DEPENDS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_include_directories(${name} PRIVATE ${CORVAK_INCLUDE_ROOTS})
-  target_compile_options(${name} PRIVATE ${CORVAK_WARNINGS})
+  target_compile_options(${name} PRIVATE ${CORVAK_WARNINGS} ${CORVAK_TEST_OPTIMIZATION})
   if(ARG_QT)
     target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} CorvakTestMain GTest::gmock)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
