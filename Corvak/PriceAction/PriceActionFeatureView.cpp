@@ -11,6 +11,7 @@
 #include "Corvak/PriceAction/PriceActionTexts.h"
 #include "Corvak/PriceAction/PriceActionViewModel.h"
 #include "Corvak/PriceAction/SaveRunSheet.h"
+#include "Corvak/Schwab/SchwabStreamingService.h"
 #include "PeloxPatternKit/Widgets/WidgetBoard.h"
 #include "platform/ObjectStore/Container.h"
 #include "Corvak/Schwab/SchwabConnection.h"

@@ -1,5 +1,6 @@
 #include "Corvak/Schwab/SchwabStreamingService.h"
 
+#include "Corvak/Schwab/SchwabPreferencesError.h"
 #include "Corvak/DebugLog/DebugLogManager.h"
 #include "Corvak/Schwab/SchwabAuthFailure.h"
 

@@ -15,6 +15,7 @@
 #include "Corvak/StraddleStrangle/StraddleViewModel.h"
 
 #include "MeanReversionCore/services/SchwabMarketDataService.h"
+#include "platform/ObjectStore/Container.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
