@@ -248,3 +248,5 @@ QCoro::Task<RobinhoodReplyResult<std::vector<RobinhoodTool>>> RobinhoodAgentClie
 }
 
 } // namespace RobinhoodKit
+
+#include "moc_RobinhoodAgentClient.cpp"
