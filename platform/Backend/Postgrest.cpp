@@ -126,7 +126,10 @@ PostgrestQuery& PostgrestQuery::select(const QString& columns, std::optional<Cou
 PostgrestQuery& PostgrestQuery::insert(const Coding::Json& values, Returning returning, std::optional<CountOption> count) {
     m_method = "POST";
     m_body = values;
-    m_prefer << returningText(returning);
+    // A database function answers with its result; there is no row to return.
+    if (!m_rpc) {
+        m_prefer << returningText(returning);
+    }
     if (count) {
         m_prefer << countText(*count);
     }

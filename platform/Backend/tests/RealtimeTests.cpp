@@ -62,11 +62,12 @@ TEST_F(RealtimeTest, JoiningSendsTheSubscriptionsAndTheUsersToken) {
 TEST_F(RealtimeTest, TheSocketOpensOnlyWithTheKeyAndOnlyAtTheRealtimePath) {
     auto opens = [&](const QString& pathAndQuery) {
         QWebSocket socket;
+        bool ended = false;
+        QObject::connect(&socket, &QWebSocket::disconnected, [&ended] { ended = true; });
         QUrl url(fake.url().toString() + pathAndQuery);
         url.setScheme(QStringLiteral("ws"));
         socket.open(url);
-        Testing::waitUntil([&] { return socket.state() == QAbstractSocket::ConnectedState ||
-                                        socket.state() == QAbstractSocket::UnconnectedState; });
+        Testing::waitUntil([&] { return socket.state() == QAbstractSocket::ConnectedState || ended; });
         return socket.state() == QAbstractSocket::ConnectedState;
     };
     const auto key = fake.anonKey();

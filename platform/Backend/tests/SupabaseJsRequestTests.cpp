@@ -32,6 +32,10 @@ struct Case {
     std::function<QCoro::Task<>(Backend::BackendClient&)> call;
     // Set where our path differs from supabase-js's on purpose.
     const char* ourPath = nullptr;
+    // Our requests before the compared ones (the start of a sign-in).
+    int skip = 0;
+    // A query item we send and supabase-js does not, on purpose.
+    const char* ourExtraItem = nullptr;
 };
 
 template<typename T>
@@ -44,7 +48,7 @@ Canonical canonicalBody(Canonical body) {
         for (auto it = body.begin(); it != body.end();) {
             it = it->is_null() ? body.erase(it) : std::next(it);
         }
-        for (const char* name : {"code_challenge", "code_verifier"}) {
+        for (const char* name : {"code_challenge", "code_verifier", "refresh_token"}) {
             if (body.contains(name) && body[name].is_string()) {
                 body[name] = "<pkce>";
             }
@@ -161,7 +165,7 @@ TEST_P(SupabaseJsRequestTest, OurRequestIsTheOneSupabaseJsSends) {
 
     ASSERT_TRUE(Concurrency::waitFor(item.call(*client), 5000ms)) << item.name;
 
-    const auto requests = fake.http().requests().mid(before);
+    const auto requests = fake.http().requests().mid(before + item.skip);
     const auto expected = fixture["requests"];
     ASSERT_EQ(static_cast<std::size_t>(requests.size()), expected.size())
         << item.name << ": " << fixture["call"].get<std::string>();
@@ -171,6 +175,12 @@ TEST_P(SupabaseJsRequestTest, OurRequestIsTheOneSupabaseJsSends) {
         if (item.ourPath) {
             EXPECT_EQ(mine["path"], item.ourPath);
             mine["path"] = reference["path"];
+        }
+        if (item.ourExtraItem) {
+            auto& query = mine["query"];
+            const auto extra = std::find_if(query.begin(), query.end(), [&](const auto& pair) { return pair[0] == item.ourExtraItem; });
+            ASSERT_NE(extra, query.end()) << item.ourExtraItem;
+            query.erase(extra);
         }
         EXPECT_EQ(mine, reference) << item.name << ": " << fixture["call"].get<std::string>() << "\n ours:        "
                                    << mine.dump() << "\n supabase-js: " << reference.dump();
@@ -198,7 +208,8 @@ const Case cases[] = {
      [](auto& c) -> QCoro::Task<> {
          co_await c.auth().signInWithOTP(email, redirect);
          co_await c.auth().exchangeCodeForSession(QStringLiteral("code-1"));
-     }},
+     },
+     nullptr, 1},
     {"auth-refresh", true, [](auto& c) { return ignore(c.auth().refreshSession()); }},
     {"auth-get-user", true, [](auto& c) { return ignore(c.auth().user()); }},
     {"auth-update-user", true,
@@ -206,7 +217,9 @@ const Case cases[] = {
          Backend::UserAttributes attributes;
          attributes.data = Json{{"plan", "pro"}};
          return ignore(c.auth().update(attributes));
-     }},
+     },
+     // Ours names the app's address for the confirmation of an e-mail change.
+     nullptr, 0, "redirect_to"},
     {"auth-sign-out", true, [](auto& c) { return ignore(c.auth().signOut()); }},
 
     {"rest-select-filters", true,
