@@ -63,7 +63,11 @@ TEST_F(RealtimeTest, TheSocketOpensOnlyWithTheKeyAndOnlyAtTheRealtimePath) {
     auto opens = [&](const QString& pathAndQuery) {
         QWebSocket socket;
         bool ended = false;
-        QObject::connect(&socket, &QWebSocket::disconnected, [&ended] { ended = true; });
+        // A refused handshake reports an error, or a drop back to unconnected.
+        QObject::connect(&socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), [&ended] { ended = true; });
+        QObject::connect(&socket, &QWebSocket::stateChanged, [&ended](QAbstractSocket::SocketState state) {
+            ended = ended || state == QAbstractSocket::UnconnectedState;
+        });
         QUrl url(fake.url().toString() + pathAndQuery);
         url.setScheme(QStringLiteral("ws"));
         socket.open(url);

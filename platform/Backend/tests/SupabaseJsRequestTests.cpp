@@ -13,11 +13,13 @@
 // new on every run.
 #include "BackendFixture.h"
 
-#include "platform/OAuth/Pkce.h"
-
 #include <QFile>
 
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <functional>
+#include <map>
 
 namespace {
 
@@ -133,9 +135,10 @@ protected:
             headers[header.name.toLower().toStdString()] = QString::fromUtf8(header.value);
         }
         const auto bearer = headers["authorization"].mid(7);
-        headers["authorization"] = bearer == fake.anonKey()              ? QStringLiteral("Bearer <anon>")
-                                   : fake.isAccessTokenValid(bearer) ? QStringLiteral("Bearer <user>")
-                                                                     : headers["authorization"];
+        const bool user = !bearer.isEmpty() && (bearer == signedInToken || fake.isAccessTokenValid(bearer));
+        headers["authorization"] = bearer == fake.anonKey() ? QStringLiteral("Bearer <anon>")
+                                   : user                   ? QStringLiteral("Bearer <user>")
+                                                            : headers["authorization"];
         Canonical body;
         if (!request.body.isEmpty()) {
             body = headers["content-type"].contains(QStringLiteral("json"))
@@ -144,7 +147,14 @@ protected:
         }
         return canonical(QString::fromLatin1(request.method), request.path, query, headers, body);
     }
+
+    // The token of the session the case starts with (a sign-out ends it).
+    QString signedInToken;
 };
+
+void PrintTo(const Case& item, std::ostream* os) {
+    *os << item.name;
+}
 
 TEST_P(SupabaseJsRequestTest, OurRequestIsTheOneSupabaseJsSends) {
     const auto& item = GetParam();
@@ -160,6 +170,7 @@ TEST_P(SupabaseJsRequestTest, OurRequestIsTheOneSupabaseJsSends) {
     fake.setFunction(QStringLiteral("echo"), [](const Testing::RecordedRequest&) { return Testing::HttpResponse::json("{}"); });
     if (item.signedIn) {
         signIn();
+        signedInToken = accessToken();
     }
     const auto before = fake.http().requestCount();
 

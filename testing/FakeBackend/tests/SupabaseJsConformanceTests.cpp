@@ -61,14 +61,14 @@ protected:
         return run;
     }
 
-    QList<Testing::RecordedRequest> requestsTo(const QString& path) const { return fake.http().requestsTo(path); }
+    QList<Testing::RecordedRequest> requestsTo(const QString& path) { return fake.http().requestsTo(path); }
 
     Clock::ManualClock clock{Clock::fromEpochMilliseconds(1'767'225'600'000)};
     Testing::FakeBackend fake{clock};
 };
 
 // The script's results are compared whole, so a missing or extra field shows.
-#define EXPECT_STEP(run, name, expected) EXPECT_EQ((run).step(QStringLiteral(name)), (expected)) << (run).transcript()
+#define EXPECT_STEP(run, name, expected) EXPECT_EQ((run).step(QString::fromLatin1(name)), (expected)) << (run).transcript()
 
 TEST_F(SupabaseJsConformance, AuthWithPkceMailsPasswordsRefreshAndUserUpdates) {
     fake.autoConfirmSignUps = false;
