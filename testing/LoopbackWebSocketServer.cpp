@@ -8,6 +8,7 @@
 
 #include <QHostAddress>
 #include <QNetworkRequest>
+#include <QTcpSocket>
 #include <QWebSocket>
 #include <QWebSocketServer>
 
@@ -228,6 +229,10 @@ void LoopbackWebSocketServer::abort(int connection) {
         // abort() may or may not report the disconnection itself; ending twice is harmless.
         d->ended(connection);
     }
+}
+
+void LoopbackWebSocketServer::adopt(QTcpSocket* socket) {
+    d->server.handleConnection(socket);
 }
 
 void LoopbackWebSocketServer::stop() {

@@ -27,6 +27,8 @@
 #include <functional>
 #include <memory>
 
+class QTcpSocket;
+
 namespace Testing {
 
 class LoopbackWebSocketServer : public QObject {
@@ -67,6 +69,11 @@ public:
                const QString& reason = {});
     // Cuts the TCP connection without a closing handshake.
     void abort(int connection);
+    // Takes over a TCP connection whose WebSocket handshake has not been read
+    // yet (one another server on this computer accepted), answers the
+    // handshake and records the connection like one accepted here. It owns
+    // the socket from then on.
+    void adopt(QTcpSocket* socket);
     // Stops listening and aborts every connection. The records stay readable.
     void stop();
 
