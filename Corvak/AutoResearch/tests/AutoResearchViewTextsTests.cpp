@@ -1,8 +1,11 @@
 // What the Auto Research views compute before laying anything out, in an
 // English (United States) locale.
+#include "Corvak/AutoResearch/AutoResearchEquityChart.h"
 #include "Corvak/AutoResearch/AutoResearchViewTexts.h"
 
 #include "Corvak/AutoResearch/tests/UnitedStatesLocaleTest.h"
+
+#include "ChartKit/Chart.h"
 
 #include <QLocale>
 
@@ -160,6 +163,23 @@ TEST_F(AutoResearchViewTextsTest, EquityTextsDescribeTheCurve) {
     sized.extra = std::map<std::string, AutoResearchKit::AutoResearchJSON::Value>{
         {"bid_size_exit", AutoResearchKit::AutoResearchJSON::Value::number(3)}};
     EXPECT_TRUE(recordsQuoteSizes(sized));
+}
+
+// The amounts are US dollars: a locale whose currency is the euro still
+// labels the axis with "$", in its own separators.
+TEST(AutoResearchEquityChartTest, TheValueAxisLabelsDollarsInALocaleOfAnotherCurrency) {
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    AutoResearchTrade trade;
+    trade.pnl = 1250;
+    {
+        const AutoResearchEquityChart chart({trade});
+        const auto* plot = chart.findChild<ChartKit::Chart*>(QStringLiteral("autoResearchEquityPlot"));
+        ASSERT_TRUE(plot);
+        EXPECT_EQ(plot->valueText(-1234), QStringLiteral("-1.234\u00A0$"));
+        EXPECT_EQ(plot->valueText(0), QStringLiteral("0\u00A0$"));
+    }
+    QLocale::setDefault(previous);
 }
 
 TEST_F(AutoResearchViewTextsTest, ProseLinksOnlyHttpAddressesAndEscapesEverythingElse) {
