@@ -401,9 +401,14 @@ void LiveSimConfigurationForm::build() {
     m_exportSection = section(tr("Export"), QStringLiteral("exportSection"));
     auto* exportColumn = new QVBoxLayout(m_exportSection);
     auto* exportRow = new QHBoxLayout;
-    m_exportCSV = new QPushButton(tr("Export CSV"), m_exportSection);
+    using LiveSimStudioKit::HistoricalTradeExportFormat;
+    const auto exportTitle = [](HistoricalTradeExportFormat format) {
+        const auto title = LiveSimStudioKit::exportButtonTitle(format);
+        return QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size()));
+    };
+    m_exportCSV = new QPushButton(exportTitle(HistoricalTradeExportFormat::csv), m_exportSection);
     m_exportCSV->setObjectName(QStringLiteral("exportCSV"));
-    m_exportJSON = new QPushButton(tr("Export JSON"), m_exportSection);
+    m_exportJSON = new QPushButton(exportTitle(HistoricalTradeExportFormat::json), m_exportSection);
     m_exportJSON->setObjectName(QStringLiteral("exportJSON"));
     exportRow->addWidget(m_exportCSV);
     exportRow->addWidget(m_exportJSON);

@@ -198,6 +198,8 @@ TEST(ConfigurationFormTest, SectionsFollowTheModeAndTheRun) {
     EXPECT_TRUE(child<QWidget>(form, "speedSlider")->isVisibleTo(&form));
     EXPECT_FALSE(child<QWidget>(form, "pauseButton")->isEnabled());
     EXPECT_EQ(child<QPushButton>(form, "startButton")->text(), QStringLiteral("Start"));
+    EXPECT_EQ(child<QPushButton>(form, "exportCSV")->text(), QStringLiteral("Export Trades (CSV)"));
+    EXPECT_EQ(child<QPushButton>(form, "exportJSON")->text(), QStringLiteral("Export Trades (JSON)"));
 }
 
 } // namespace
