@@ -7,6 +7,8 @@
 
 #include "ChartKit/Chart.h"
 
+#include <qcustomplot.h>
+
 #include <QLocale>
 
 #include <gtest/gtest.h>
@@ -170,16 +172,28 @@ TEST_F(AutoResearchViewTextsTest, EquityTextsDescribeTheCurve) {
 TEST(AutoResearchEquityChartTest, TheValueAxisLabelsDollarsInALocaleOfAnotherCurrency) {
     const QLocale previous;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    AutoResearchTrade trade;
-    trade.pnl = 1250;
+    AutoResearchTrade loss;
+    loss.pnl = -1500;
+    AutoResearchTrade gain;
+    gain.pnl = 4000;
+    QStringList labels;
     {
-        const AutoResearchEquityChart chart({trade});
-        const auto* plot = chart.findChild<ChartKit::Chart*>(QStringLiteral("autoResearchEquityPlot"));
+        AutoResearchEquityChart chart({loss, gain});
+        chart.resize(600, 320);
+        auto* chartView = chart.findChild<ChartKit::Chart*>(QStringLiteral("autoResearchEquityPlot"));
+        ASSERT_TRUE(chartView);
+        auto* plot = chartView->findChild<QCustomPlot*>();
         ASSERT_TRUE(plot);
-        EXPECT_EQ(plot->valueText(-1234), QStringLiteral("-1.234\u00A0$"));
-        EXPECT_EQ(plot->valueText(0), QStringLiteral("0\u00A0$"));
+        plot->replot();
+        labels = plot->yAxis->tickVectorLabels(); // the value axis, on the leading side
     }
     QLocale::setDefault(previous);
+    ASSERT_FALSE(labels.isEmpty());
+    for (const auto& label : labels) {
+        EXPECT_TRUE(label.endsWith(QStringLiteral("\u00A0$"))) << label.toStdString();
+    }
+    EXPECT_TRUE(labels.contains(QStringLiteral("-1.000\u00A0$")) || labels.contains(QStringLiteral("2.000\u00A0$")))
+        << labels.join(u' ').toStdString();
 }
 
 TEST_F(AutoResearchViewTextsTest, ProseLinksOnlyHttpAddressesAndEscapesEverythingElse) {

@@ -5,6 +5,8 @@
 #include "Corvak/LiveSimulation/MarketToneLabel.h"
 #include "LiveSimulationTestSupport.h"
 
+#include "testing/DefaultLocale.h"
+
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -124,6 +126,7 @@ TEST(ConfigurationFormTest, TodayBeforeTheOpenSaysTheSessionHasNotStarted) {
 }
 
 TEST(ConfigurationFormTest, SliderValuesAreSavedOnceTheySettle) {
+    const Testing::DefaultLocale english;
     StudioHarness harness;
     auto studio = harness.studio();
     LiveSimConfigurationForm form(studio.get());
