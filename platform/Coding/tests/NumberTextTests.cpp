@@ -37,7 +37,9 @@ TEST(NumberTextTests, FixedAndPrintfTextsWriteAPointUnderACommaDecimalLocale) {
         {"a dollar sign", Coding::printfText("$%.2f", 575), "$575.00"},
         {"a suffix", Coding::printfText("%.1fM", 1.26), "1.3M"},
         {"exponent form", Coding::printfText("%.2e", 12345.0), "1.23e+04"},
-        {"a long text past the first buffer", Coding::printfText("%.1f", 1e200).substr(0, 3), "100"},
+        // 2^500 has 151 digits, past the first buffer.
+        {"a long text", Coding::printfText("%.1f", std::ldexp(1.0, 500)).substr(0, 5), "32733"},
+        {"a long text's end", Coding::printfText("%.1f", std::ldexp(1.0, 500)).substr(149), "76.0"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.text, c.expected) << c.name;
