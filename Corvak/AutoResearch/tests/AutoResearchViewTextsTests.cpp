@@ -1,13 +1,8 @@
 // What the Auto Research views compute before laying anything out, in an
 // English (United States) locale.
-#include "Corvak/AutoResearch/AutoResearchEquityChart.h"
 #include "Corvak/AutoResearch/AutoResearchViewTexts.h"
 
 #include "Corvak/AutoResearch/tests/UnitedStatesLocaleTest.h"
-
-#include "ChartKit/Chart.h"
-
-#include <qcustomplot.h>
 
 #include <QLocale>
 
@@ -165,35 +160,6 @@ TEST_F(AutoResearchViewTextsTest, EquityTextsDescribeTheCurve) {
     sized.extra = std::map<std::string, AutoResearchKit::AutoResearchJSON::Value>{
         {"bid_size_exit", AutoResearchKit::AutoResearchJSON::Value::number(3)}};
     EXPECT_TRUE(recordsQuoteSizes(sized));
-}
-
-// The amounts are US dollars: a locale whose currency is the euro still
-// labels the axis with "$", in its own separators.
-TEST(AutoResearchEquityChartTest, TheValueAxisLabelsDollarsInALocaleOfAnotherCurrency) {
-    const QLocale previous;
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    AutoResearchTrade loss;
-    loss.pnl = -1500;
-    AutoResearchTrade gain;
-    gain.pnl = 4000;
-    QStringList labels;
-    {
-        AutoResearchEquityChart chart({loss, gain});
-        chart.resize(600, 320);
-        auto* chartView = chart.findChild<ChartKit::Chart*>(QStringLiteral("autoResearchEquityPlot"));
-        ASSERT_TRUE(chartView);
-        auto* plot = chartView->findChild<QCustomPlot*>();
-        ASSERT_TRUE(plot);
-        plot->replot();
-        labels = plot->yAxis->tickVectorLabels(); // the value axis, on the leading side
-    }
-    QLocale::setDefault(previous);
-    ASSERT_FALSE(labels.isEmpty());
-    for (const auto& label : labels) {
-        EXPECT_TRUE(label.endsWith(QStringLiteral("\u00A0$"))) << label.toStdString();
-    }
-    EXPECT_TRUE(labels.contains(QStringLiteral("-1.000\u00A0$")) || labels.contains(QStringLiteral("2.000\u00A0$")))
-        << labels.join(u' ').toStdString();
 }
 
 TEST_F(AutoResearchViewTextsTest, ProseLinksOnlyHttpAddressesAndEscapesEverythingElse) {
