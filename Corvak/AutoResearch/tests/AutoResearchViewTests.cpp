@@ -253,6 +253,8 @@ TEST_F(AutoResearchViews, WithoutABackEndTheRootSaysSoAndMakesNoStore) {
 }
 
 TEST_F(AutoResearchViews, CandidateCardsShowTheirNumbersGatesAndOpenTheirAttempt) {
+    // The cards' spoken names read their amounts in United States English.
+    const Testing::DefaultLocale english;
     Corvak::AutoResearchNightView view(store, fixture.finishedNight);
     view.resize(1200, 900);
     view.show();
