@@ -26,6 +26,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <clocale>
 #include <csignal>
 #include <cstdio>
 #include <memory>
@@ -93,6 +94,11 @@ int main(int argc, char* argv[]) {
     }
 
     QApplication application(argc, argv);
+    // QApplication hands the user's locale to the C library too. Shown texts
+    // take the locale from QLocale; the C library keeps the C locale's numbers,
+    // so no printf or strtod anywhere (ours or a library's) writes or reads
+    // "0,5" where a file, a wire or a fixed pattern means 0.5.
+    std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName(QStringLiteral("Corvak"));
     QApplication::setOrganizationName(QStringLiteral("Corvak"));
     QApplication::setApplicationVersion(QStringLiteral(CORVAK_VERSION));

@@ -86,8 +86,8 @@ ExperimentLogView::ExperimentLogView(std::unique_ptr<ExperimentLogModel> model, 
                              QStringLiteral("Reload the experiment log (Ctrl+R)"));
     reload->setShortcut(QKeySequence(QStringLiteral("Ctrl+R")));
     connect(reload, &QAction::triggered, this, [this] { m_model->reload(); });
-    auto* reveal = makeAction(QStringLiteral("showInFinderAction"), QStringLiteral("Show in Finder"), "folder"_symbol,
-                             QStringLiteral("Show the experiment log in Finder"));
+    auto* reveal = makeAction(QStringLiteral("showInFinderAction"), QStringLiteral("Show in File Manager"), "folder"_symbol,
+                             QStringLiteral("Show the experiment log in the file manager"));
     connect(reveal, &QAction::triggered, this, [this] { m_model->showInFinder(); });
     column->addWidget(toolbar);
 
@@ -141,7 +141,7 @@ ExperimentLogView::Notice ExperimentLogView::notice(const Phase& phase) {
                 {}};
     case Phase::Kind::unreadable:
         return {"exclamationmark.triangle"_symbol, QStringLiteral("The experiment log couldn't be read"), phase.text,
-                QStringLiteral("Show in Finder")};
+                QStringLiteral("Show in File Manager")};
     case Phase::Kind::loading:
     case Phase::Kind::ready:
         break;

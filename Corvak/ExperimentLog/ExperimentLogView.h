@@ -43,7 +43,7 @@ public:
         QString symbol;
         QString title;
         QString text;
-        // "Open Algorithm Studio", "Show in Finder" or nothing.
+        // "Open Algorithm Studio", "Show in File Manager" or nothing.
         QString button;
         bool operator==(const Notice&) const = default;
     };

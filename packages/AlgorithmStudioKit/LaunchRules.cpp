@@ -2,8 +2,8 @@
 
 #include "AlgorithmStudioKit/TextLines.h"
 #include "platform/Coding/JsonParser.h"
+#include "platform/Coding/NumberText.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -87,9 +87,7 @@ StockResearchPreviewResult loadStockResearchPreview(const StockResearchLaunchCon
             wallSeconds = wall->get<double>();
         if (const auto demo = run->find("demo"); demo != run->end() && demo->is_boolean()) preview.isDemo = demo->get<bool>();
     }
-    char hours[32];
-    std::snprintf(hours, sizeof hours, "%.1f", wallSeconds / 3600.0);
-    preview.budget = std::to_string(attempts) + " attempts \u00B7 " + hours + " hours";
+    preview.budget = std::to_string(attempts) + " attempts \u00B7 " + Coding::fixedText(wallSeconds / 3600.0, 1) + " hours";
     return {preview, std::nullopt};
 }
 

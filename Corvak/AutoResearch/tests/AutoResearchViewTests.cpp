@@ -3,14 +3,17 @@
 #include "Corvak/AutoResearch/AutoResearchAccess.h"
 #include "Corvak/AutoResearch/AutoResearchAttemptView.h"
 #include "Corvak/AutoResearch/AutoResearchCandidateCard.h"
+#include "Corvak/AutoResearch/AutoResearchEquityChart.h"
 #include "Corvak/AutoResearch/AutoResearchStrategyView.h"
 #include "Corvak/FeatureState/FeatureStateStore.h"
 #include "Corvak/AutoResearch/AutoResearchNightView.h"
 #include "Corvak/AutoResearch/AutoResearchRootView.h"
 #include "Corvak/AutoResearch/BackendAutoResearchSource.h"
 
+#include "ChartKit/Chart.h"
 #include "PeloxPatternKit/EmptyStateView.h"
 #include "platform/Backend/tests/BackendFixture.h"
+#include "testing/DefaultLocale.h"
 #include "testing/FakeBackend/AutoResearchFixture.h"
 
 #include <QLabel>
@@ -20,6 +23,8 @@
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QTest>
+
+#include <qcustomplot.h>
 
 namespace {
 
@@ -88,6 +93,33 @@ protected:
     std::shared_ptr<Corvak::BackendAutoResearchSource> source;
     std::shared_ptr<AutoResearchStore> store;
 };
+
+// The amounts are US dollars: a locale whose currency is the euro still
+// labels the axis with "$", in its own separators.
+TEST(AutoResearchEquityChartTest, TheValueAxisLabelsDollarsInALocaleOfAnotherCurrency) {
+    AutoResearchKit::AutoResearchTrade loss;
+    loss.pnl = -1500;
+    AutoResearchKit::AutoResearchTrade gain;
+    gain.pnl = 4000;
+    QStringList labels;
+    {
+        const Testing::DefaultLocale german(QLocale(QLocale::German, QLocale::Germany));
+        Corvak::AutoResearchEquityChart chart({loss, gain});
+        chart.resize(600, 320);
+        auto* chartView = chart.findChild<ChartKit::Chart*>(QStringLiteral("autoResearchEquityPlot"));
+        ASSERT_TRUE(chartView);
+        auto* plot = chartView->findChild<QCustomPlot*>();
+        ASSERT_TRUE(plot);
+        plot->replot();
+        labels = plot->yAxis->tickVectorLabels(); // the value axis, on the leading side
+    }
+    ASSERT_FALSE(labels.isEmpty());
+    for (const auto& label : labels) {
+        EXPECT_TRUE(label.endsWith(QStringLiteral("\u00A0$"))) << label.toStdString();
+    }
+    EXPECT_TRUE(labels.contains(QStringLiteral("-1.000\u00A0$")) || labels.contains(QStringLiteral("2.000\u00A0$")))
+        << labels.join(u' ').toStdString();
+}
 
 TEST_F(AutoResearchViews, TheNightViewLoadsItsFirstPageAndLoadMoreAppendsTheRest) {
     Corvak::AutoResearchNightView view(store, fixture.finishedNight);
@@ -221,6 +253,8 @@ TEST_F(AutoResearchViews, WithoutABackEndTheRootSaysSoAndMakesNoStore) {
 }
 
 TEST_F(AutoResearchViews, CandidateCardsShowTheirNumbersGatesAndOpenTheirAttempt) {
+    // The cards' spoken names read their amounts in United States English.
+    const Testing::DefaultLocale english;
     Corvak::AutoResearchNightView view(store, fixture.finishedNight);
     view.resize(1200, 900);
     view.show();

@@ -57,7 +57,7 @@ TEST(ExperimentLogViewNotices, EachPhaseWithoutAPage) {
          false},
         {Phase::unreadable(QStringLiteral("Line 3: must start with {")),
          {QStringLiteral("exclamationmark.triangle"), QStringLiteral("The experiment log couldn't be read"),
-          QStringLiteral("Line 3: must start with {"), QStringLiteral("Show in Finder")},
+          QStringLiteral("Line 3: must start with {"), QStringLiteral("Show in File Manager")},
          false},
     };
     for (const auto& [phase, expected, canAdd] : cases) {

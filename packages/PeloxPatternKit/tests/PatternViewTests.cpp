@@ -10,6 +10,8 @@
 #include "PeloxDesignSystem/AccessibilityEnvironment.h"
 #include "testing/WaitUntil.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -144,6 +146,25 @@ TEST(OvalynDigitEntryTest, FiltersEveryWayTextArrives) {
     EXPECT_EQ(changes.count(), 1);
     entry.setCode(QString::fromUtf8("\xEF\xBC\x91\xEF\xBC\x92" "9"));
     EXPECT_EQ(entry.code(), "9");
+
+    // QLineEdit's own paths are filtered too, and a clean text is written once.
+    entry.setText(QStringLiteral("ab12cd34"));
+    EXPECT_EQ(entry.code(), "1234");
+    changes.clear();
+    entry.setText(QStringLiteral("9876"));
+    EXPECT_EQ(entry.code(), "9876");
+    EXPECT_EQ(changes.count(), 1);
+    entry.insert(QStringLiteral("5x6-7"));
+    EXPECT_EQ(entry.code(), "987656");
+    entry.clear();
+    QGuiApplication::clipboard()->setText(QStringLiteral("12 34-56 78"));
+    entry.paste();
+    EXPECT_EQ(entry.code(), "123456");
+    entry.setText(QStringLiteral("12"));
+    entry.setCursorPosition(1);
+    QTest::keyClicks(&entry, QStringLiteral("a"));
+    EXPECT_EQ(entry.code(), "12");
+    EXPECT_EQ(entry.cursorPosition(), 1) << "the caret stays where the refused letter went";
 
     EXPECT_EQ(entry.borderWidth(), 0);
     SharedInterfaces::setEnvironment<PeloxDesignSystem::DesignSystemIncreasedContrastKey>(&window, true);

@@ -95,6 +95,14 @@ struct PersonWithAge {
     static const ObjectStore::EntityDescription& storeEntity();
 };
 
+// ... and as another later version declares it, with a real that has a
+// fraction as its default.
+struct PersonWithHeight {
+    std::string name;
+    double height = 1.75;
+    static const ObjectStore::EntityDescription& storeEntity();
+};
+
 // What the save child writes: a payload whose encoding can stop the process
 // in the middle of a save (see SaveChild.cpp).
 struct Payload {
