@@ -169,6 +169,28 @@ TEST_F(ChartReadOutTest, PressModeReadsOutWhileTheButtonIsDown) {
     EXPECT_FALSE(chart().readOut().has_value());
 }
 
+TEST_F(ChartReadOutTest, KeySelectionReportsThePressedKeyUnsnappedUntilRelease) {
+    chart().setKeySelection(true);
+    QSignalSpy selected(&chart(), &ChartKit::Chart::keySelected);
+    sendMouse(plot, QEvent::MouseMove, atBar(2), Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(selected.count(), 0) << "hovering selects nothing";
+
+    const double between = (plot->xAxis->coordToPixel(bars[2].key) + plot->xAxis->coordToPixel(bars[3].key)) / 2;
+    sendMouse(plot, QEvent::MouseButtonPress, QPointF(between, 100), Qt::LeftButton, Qt::LeftButton);
+    ASSERT_EQ(selected.count(), 1);
+    const double key = selected.at(0).at(0).toDouble();
+    EXPECT_GT(key, bars[2].key + 10);
+    EXPECT_LT(key, bars[3].key - 10);
+    EXPECT_FALSE(chart().readOut().has_value()) << "no read-out without a read-out mode";
+
+    sendMouse(plot, QEvent::MouseMove, atBar(8), Qt::NoButton, Qt::LeftButton);
+    ASSERT_EQ(selected.count(), 2);
+    EXPECT_NEAR(selected.at(1).at(0).toDouble(), bars[8].key, 30);
+    sendMouse(plot, QEvent::MouseButtonRelease, atBar(8), Qt::LeftButton, Qt::NoButton);
+    sendMouse(plot, QEvent::MouseMove, atBar(9), Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(selected.count(), 2) << "moving after the release selects nothing";
+}
+
 class ChartThemeTest : public ::testing::Test {
 protected:
     ChartHost host;
@@ -271,6 +293,33 @@ TEST_F(ChartThemeTest, AHorizontalChartListsCategoriesDownwardsAndReadsOutByRow)
     const ChartKit::ValueRange shown = chart.valueAxisRange();
     EXPECT_LE(shown.lower, 0);
     EXPECT_GE(shown.upper, 9);
+}
+
+TEST_F(ChartThemeTest, LabelOnlyAxesTakeTheGivenTextLookAndPixelPadding) {
+    auto& chart = *host.chart;
+    chart.setNumericKeys({.gridLines = false, .marks = false});
+    chart.setValueAxis({.gridLines = false, .marks = false});
+    chart.setValueMargin(0);
+    const double keys[] = {0, 5, 10};
+    const double values[] = {0, 50, 100};
+    chart.addPoints(QStringLiteral("Points")).setData(keys, values);
+    const QColor ink(10, 120, 60);
+    chart.setTextLook(ChartKit::ChartTextLook{.font = QFont(), .color = ChartKit::ChartColor::exact(ink)});
+    host.show();
+    QCustomPlot* plot = plotOf(&chart);
+    EXPECT_EQ(plot->xAxis->tickLabelColor(), ink);
+    EXPECT_EQ(plot->yAxis->tickLabelColor(), ink);
+    EXPECT_EQ(plot->xAxis->basePen().style(), Qt::NoPen);
+    EXPECT_EQ(plot->yAxis->tickPen().style(), Qt::NoPen);
+    EXPECT_EQ(chart.keyAxisRange(), (ChartKit::ValueRange{0, 10}));
+
+    chart.setPlotPadding(12);
+    ChartHost::settle();
+    const QRect area = plot->axisRect()->rect();
+    EXPECT_NEAR(plot->xAxis->coordToPixel(0) - area.left(), 12, 3);
+    EXPECT_NEAR(area.right() - plot->xAxis->coordToPixel(10), 12, 3);
+    EXPECT_NEAR(area.bottom() - plot->yAxis->coordToPixel(0), 12, 3);
+    EXPECT_NEAR(plot->yAxis->coordToPixel(100) - area.top(), 12, 3);
 }
 
 } // namespace
