@@ -4,6 +4,8 @@
 #include "Corvak/StraddleStrangle/StraddleTexts.h"
 #include "Corvak/StraddleStrangle/StraddleViewModel.h"
 #include "Corvak/TickerLogos/TickerSymbolLabel.h"
+#include "PeloxComponents/Theme/CurrentTheme.h"
+#include "PeloxComponents/Theme/ResolvedTheme.h"
 #include "PeloxPatternKit/EmptyStateView.h"
 #include "PeloxPatternKit/Widgets/WidgetBoard.h"
 #include "platform/Symbols/SymbolLiteral.h"
@@ -29,8 +31,13 @@ void makeLarge(QPushButton* button) {
     button->setIconSize(QSize(16, 16));
 }
 
+// The icon in the colour the button draws its text in: the default button's
+// text sits on the primary fill.
 void setSymbol(QPushButton* button, const char* symbol) {
-    button->setIcon(Symbols::icon(QString::fromLatin1(symbol), button->palette().buttonText().color()));
+    const auto& theme = PeloxComponents::resolvedTheme(button);
+    const auto role = button->isDefault() ? PeloxComponents::ColorRole::onButtonPrimary
+                                          : PeloxComponents::ColorRole::primaryText;
+    button->setIcon(Symbols::icon(QString::fromLatin1(symbol), theme.color(role)));
 }
 
 } // namespace
@@ -82,6 +89,8 @@ StraddleBacktestTab::StraddleBacktestTab(StraddleViewModel* model, QWidget* pare
     m_save->setObjectName(QStringLiteral("straddleSaveButton"));
     makeLarge(m_save);
     m_resultsColumn->addWidget(m_save, 0, Qt::AlignLeft);
+    // Room left over stays under the button, not between the board and it.
+    m_resultsColumn->addStretch(1);
     m_column->addWidget(m_results);
     m_column->addStretch();
 
