@@ -322,4 +322,30 @@ TEST_F(ChartThemeTest, LabelOnlyAxesTakeTheGivenTextLookAndPixelPadding) {
     EXPECT_NEAR(plot->yAxis->coordToPixel(100) - area.top(), 12, 3);
 }
 
+TEST_F(ChartThemeTest, ANewLineStyleRepaintsTheLineAtOnce) {
+    auto& chart = *host.chart;
+    chart.setNumericKeys({});
+    const double keys[] = {0, 1, 2, 3};
+    const double values[] = {1, 1, 1, 1};
+    auto& line = chart.addLine(QStringLiteral("Level"), {.width = 8});
+    line.setData(keys, values);
+    host.show();
+    const auto count = [](const QImage& image, const QColor& colour) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                n += image.pixelColor(x, y).rgb() == colour.rgb() ? 1 : 0;
+            }
+        }
+        return n;
+    };
+    EXPECT_GT(count(host.render(), day.series), 500);
+    // Without a theme change the new colour shows on the next paint.
+    const QColor other(40, 160, 90);
+    line.setStyle({.color = ChartKit::ChartColor::exact(other), .width = 8});
+    const QImage restyled = host.render();
+    EXPECT_GT(count(restyled, other), 500);
+    EXPECT_EQ(count(restyled, day.series), 0);
+}
+
 } // namespace
