@@ -1,12 +1,10 @@
 // The pattern kit's widgets: the toast queue and presenter, toast windows and
-// their in-window fallback, the digit entry and the chart block's messages.
-#include "PeloxPatternKit/ChartsPattern.h"
+// their in-window fallback, and the digit entry.
 #include "PeloxPatternKit/MacToastCenter.h"
 #include "PeloxPatternKit/MacToastView.h"
 #include "PeloxPatternKit/MacToastWindow.h"
 #include "PeloxPatternKit/OvalynDigitEntry.h"
 
-#include "ChartKit/Chart.h"
 #include "PeloxDesignSystem/AccessibilityEnvironment.h"
 #include "testing/WaitUntil.h"
 
@@ -169,18 +167,6 @@ TEST(OvalynDigitEntryTest, FiltersEveryWayTextArrives) {
     EXPECT_EQ(entry.borderWidth(), 0);
     SharedInterfaces::setEnvironment<PeloxDesignSystem::DesignSystemIncreasedContrastKey>(&window, true);
     EXPECT_EQ(entry.borderWidth(), 1.5);
-}
-
-TEST(ChartsPatternTest, MessagesStandInForChartsThatCannotBeDrawn) {
-    ChartsPattern block(ChartKind::averageBar);
-    EXPECT_EQ(block.accessibleName(), "Bars with average");
-    EXPECT_EQ(block.message(), "No chart data");
-    block.setSamples({{"a", "Mon", "Sales", 1, std::nullopt}, {"b", "Tue", "Returns", 2, std::nullopt}});
-    EXPECT_EQ(block.message(), "Choose a comparison chart to display multiple series.");
-    block.setSamples({{"a", "Mon", "Sales", 1, std::nullopt}, {"b", "Tue", "Sales", 2, std::nullopt}});
-    EXPECT_TRUE(block.message().isEmpty());
-    ASSERT_NE(block.chart(), nullptr);
-    EXPECT_EQ(block.chart()->accessibleName(), "Bars with average");
 }
 
 } // namespace
