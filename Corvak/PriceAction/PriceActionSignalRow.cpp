@@ -313,3 +313,5 @@ void PriceActionSignalList::setSignals(const std::vector<SignalKit::TradeSignal>
 }
 
 } // namespace Corvak
+
+#include "moc_PriceActionSignalRow.cpp"
