@@ -49,7 +49,8 @@ QStringList argumentsOf(int argc, char* argv[]) {
 // reads them; the folder goes when the demonstration ends.
 std::unique_ptr<QTemporaryDir> useDemoFolders() {
     auto folder = std::make_unique<QTemporaryDir>(QDir::temp().filePath(QStringLiteral("corvak-demo-XXXXXX")));
-    if (!folder->isValid() || !Corvak::DemoMode::useFolders(folder->path())) {
+    if (!folder->isValid() || !Corvak::DemoMode::useFolders(folder->path()) ||
+        !Corvak::DemoMode::useResearchCheckout(folder->path())) {
         std::fprintf(stderr, "[Demo] Cannot make the demonstration folders under %s\n", qPrintable(QDir::tempPath()));
         return nullptr;
     }

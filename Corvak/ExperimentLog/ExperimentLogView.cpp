@@ -118,7 +118,8 @@ ExperimentLogView::~ExperimentLogView() {
 }
 
 std::optional<WebHost::NavigationAction> ExperimentLogView::navigationRule(const WebHost::NavigationRequest& request) {
-    // Only a link the user follows in the page itself: scripts and frames get no new file access.
+    // Only a link the user clicks in the page itself: what a script opens is
+    // "scripted" and frames are not the main frame, so neither reaches a file.
     if (request.url.isLocalFile() && request.kind == WebHost::NavigationKind::linkClicked && request.mainFrame) {
         return WebHost::NavigationAction::allow;
     }

@@ -85,6 +85,10 @@ TEST(ExperimentLogViewLinks, WebLinksLeaveForTheBrowserAndTheLogsFilesOpenInTheP
         {page, NavigationKind::appLoad, NavigationAction::allow},
         {QUrl::fromLocalFile(QStringLiteral("/etc/hosts")), NavigationKind::redirect, NavigationAction::block},
         {QUrl(QStringLiteral("javascript:alert(1)")), NavigationKind::linkClicked, NavigationAction::block},
+        // What the page's script opens without a click goes nowhere.
+        {QUrl::fromLocalFile(QStringLiteral("/home/user/.ssh/id_ed25519")), NavigationKind::scripted,
+         NavigationAction::block},
+        {QUrl(QStringLiteral("https://example.com/collect?notes=x")), NavigationKind::scripted, NavigationAction::block},
     };
     for (const auto& [url, kind, expected] : cases) {
         const WebHost::NavigationRequest request{url, kind, true, page};
