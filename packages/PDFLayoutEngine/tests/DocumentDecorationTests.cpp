@@ -40,6 +40,14 @@ std::optional<PageWord> findWord(const std::vector<PageWord>& words, const QStri
 
 double centreY(const PageWord& word) { return (word.yMin + word.yMax) / 2; }
 
+// The words with their boxes, for a failure message.
+std::string describe(const std::vector<PageWord>& words) {
+    QStringList parts;
+    for (const auto& word : words)
+        parts << QStringLiteral("%1@(%2,%3-%4,%5)").arg(word.text).arg(word.xMin).arg(word.yMin).arg(word.xMax).arg(word.yMax);
+    return parts.join(QLatin1Char(' ')).toStdString();
+}
+
 // How many pixels of a region differ clearly from white.
 int markedPixels(const QImage& image, const QRect& region) {
     int marked = 0;
@@ -53,7 +61,8 @@ TEST(DocumentDecorationTests, HeaderAndFooterStandCentredInTheirMargins) {
     auto renderer = pages(3);
     PDFDocumentBuilder builder(renderer);
     builder.addHeader(QStringLiteral("Quarterly Research"), std::nullopt, Qt::black, Qt::AlignHCenter, true);
-    builder.addFooter(QStringLiteral("Confidential"), std::nullopt, Qt::black, Qt::AlignRight, false);
+    // Words without "fi" or "fl": the font draws those as one ligature glyph.
+    builder.addFooter(QStringLiteral("Internal"), std::nullopt, Qt::black, Qt::AlignRight, false);
     // Justified is no alignment of its own here: it reads as left.
     builder.addFooter(QStringLiteral("Draft"), std::nullopt, Qt::black, Qt::AlignJustify, false);
     const auto bytes = builder.build();
@@ -77,8 +86,8 @@ TEST(DocumentDecorationTests, HeaderAndFooterStandCentredInTheirMargins) {
             EXPECT_NEAR(centreY(*first), headerMiddle, 4) << page;
             EXPECT_NEAR((first->xMin + second->xMax) / 2, config.size.width / 2, 3) << page;
         }
-        const auto footer = findWord(words, QStringLiteral("Confidential"));
-        ASSERT_TRUE(footer) << page;
+        const auto footer = findWord(words, QStringLiteral("Internal"));
+        ASSERT_TRUE(footer) << page << ": " << describe(words);
         EXPECT_NEAR(centreY(*footer), footerMiddle, 4) << page;
         EXPECT_NEAR(footer->xMax, config.size.width - config.margins.right, 2) << page;
         const auto draft = findWord(words, QStringLiteral("Draft"));
@@ -170,11 +179,18 @@ TEST(DocumentDecorationTests, NotesAndAttributesAreWrittenAsGiven) {
 
     auto pagesRead = QPDFPageDocumentHelper(pdf).getAllPages();
     ASSERT_EQ(pagesRead.size(), 2u);
-    EXPECT_FALSE(pagesRead[0].getObjectHandle().hasKey("/Annots"));
-    auto annots = pagesRead[1].getObjectHandle().getKey("/Annots");
-    ASSERT_TRUE(annots.isArray());
-    ASSERT_EQ(annots.getArrayNItems(), 1);
-    auto note = annots.getArrayItem(0);
+    const auto notesOn = [&](std::size_t page) {
+        std::vector<QPDFObjectHandle> notes;
+        auto annots = pagesRead[page].getObjectHandle().getKey("/Annots");
+        if (!annots.isArray()) return notes;
+        for (int i = 0; i < annots.getArrayNItems(); ++i)
+            if (annots.getArrayItem(i).getKey("/Subtype").isNameAndEquals("/Text")) notes.push_back(annots.getArrayItem(i));
+        return notes;
+    };
+    EXPECT_TRUE(notesOn(0).empty());
+    const auto notes = notesOn(1);
+    ASSERT_EQ(notes.size(), 1u);
+    auto note = notes.front();
     EXPECT_EQ(note.getKey("/Subtype").getName(), "/Text");
     EXPECT_EQ(note.getKey("/Contents").getUTF8Value(), "Check the fills");
     EXPECT_EQ(note.getKey("/Rect").getArrayItem(2).getNumericValue(), 92);

@@ -12,6 +12,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QPdfBookmarkModel>
 #include <QPdfDocument>
 #include <QProcess>
@@ -76,10 +77,16 @@ public:
     QString path() const { return path_; }
     QString meta(QPdfDocument::MetaDataField field) const { return document_.metaData(field).toString(); }
 
-    // The page drawn at one pixel per point.
+    // The page drawn at one pixel per point on white paper (QtPdf leaves
+    // what the page does not paint transparent).
     QImage image(int page) {
         const QSizeF points = document_.pagePointSize(page);
-        return document_.render(page, points.toSize());
+        const QImage drawn = document_.render(page, points.toSize());
+        QImage paper(drawn.size(), QImage::Format_RGB32);
+        paper.fill(Qt::white);
+        QPainter painter(&paper);
+        painter.drawImage(0, 0, drawn);
+        return paper;
     }
 
     // The top-level entries, or the entries under the top-level entry `parent`.
