@@ -66,7 +66,6 @@ std::vector<double> indexKeys(std::size_t count) {
 QWidget* section(const QString& title, const QString& symbol, QWidget* content, QWidget* parent) {
     QVBoxLayout* rows = nullptr;
     auto* box = studioSection(title, symbol, parent, rows);
-    box->setObjectName(QStringLiteral("section-") + title);
     content->setParent(box);
     rows->addWidget(content);
     return box;

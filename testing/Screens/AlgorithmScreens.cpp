@@ -26,6 +26,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 
 #include <qcoro/qcorotask.h>
@@ -198,6 +199,18 @@ std::unique_ptr<QWidget> studioResearch(ScreenFixture& fixture) {
     return studioWindow(fixture, StudioPane::research);
 }
 
+// The research document scrolled to its end: the milestones and the source documents.
+std::unique_ptr<QWidget> studioResearchEnd(ScreenFixture& fixture) {
+    auto panel = studioWindow(fixture, StudioPane::research);
+    QScrollArea* page = nullptr;
+    Testing::waitUntil([&] { return (page = panel->findChild<QScrollArea*>(QStringLiteral("researchPage"))) != nullptr; });
+    if (page) {
+        page->widget()->adjustSize();
+        page->verticalScrollBar()->setValue(page->verticalScrollBar()->maximum());
+    }
+    return panel;
+}
+
 std::unique_ptr<QWidget> studioSettings(ScreenFixture& fixture) {
     return studioWindow(fixture, StudioPane::settings);
 }
@@ -230,6 +243,7 @@ void registerAlgorithmScreens(ScreenRegistry& screens) {
     screens.add(QStringLiteral("algostudio-console"), studioSize, studioConsole);
     screens.add(QStringLiteral("algostudio-comparison"), studioSize, studioComparison);
     screens.add(QStringLiteral("algostudio-research"), studioSize, studioResearch);
+    screens.add(QStringLiteral("algostudio-research-end"), studioSize, studioResearchEnd);
     screens.add(QStringLiteral("algostudio-settings"), studioSize, studioSettings);
     screens.add(QStringLiteral("algorithm-launch-sheet"), ScreenRegistry::mainWindowSize, launchSheets);
     screens.add(QStringLiteral("algorithm-detail"), ScreenRegistry::mainWindowSize, detailPage);

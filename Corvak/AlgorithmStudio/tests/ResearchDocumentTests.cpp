@@ -4,6 +4,7 @@
 // old one only once it has been read.
 #include "Corvak/AlgorithmStudio/AlgorithmResearchDocumentView.h"
 #include "Corvak/AlgorithmStudio/StudioLabel.h"
+#include "PeloxPatternKit/Widgets/WidgetLabel.h"
 #include "testing/TemporaryFolder.h"
 #include "testing/WaitUntil.h"
 
@@ -60,9 +61,11 @@ void writeStrategyOnly(const Testing::TemporaryFolder& folder) {
     write(folder.filePath(QStringLiteral("Documentation/experiments/EXPERIMENT_LOG.md")), "\n   \n");
 }
 
+// Every text the page shows: its labels and the widget cards' own labels.
 QStringList labelTexts(const QWidget& root) {
     QStringList texts;
     for (const auto* label : root.findChildren<QLabel*>()) texts << label->text();
+    for (const auto* label : root.findChildren<PeloxPatternKit::WidgetLabel*>()) texts << label->text();
     return texts;
 }
 
