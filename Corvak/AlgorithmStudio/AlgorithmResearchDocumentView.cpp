@@ -17,7 +17,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -221,6 +223,10 @@ void AlgorithmResearchDocumentView::resizeEvent(QResizeEvent* event) {
 }
 
 void AlgorithmResearchDocumentView::rebuild() {
+    // A rebuild (another document picked, a resize, a theme change) keeps the
+    // reader where they were on the page.
+    int scrolled = 0;
+    if (auto* previous = qobject_cast<QScrollArea*>(m_page)) scrolled = previous->verticalScrollBar()->value();
     delete m_page;
     m_page = nullptr;
     if (!m_snapshot) {
@@ -410,6 +416,10 @@ void AlgorithmResearchDocumentView::rebuild() {
     }
     stack->addWidget(section(QStringLiteral("Source Documents"), QStringLiteral("doc.text"), sources, page));
     stack->addStretch(1);
+    if (scrolled > 0) {
+        // The new page has its height once it has been laid out.
+        QTimer::singleShot(0, scroll, [scroll, scrolled] { scroll->verticalScrollBar()->setValue(scrolled); });
+    }
 }
 
 } // namespace Corvak

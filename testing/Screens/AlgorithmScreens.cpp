@@ -202,12 +202,13 @@ std::unique_ptr<QWidget> studioResearch(ScreenFixture& fixture) {
 // The research document scrolled to its end: the milestones and the source documents.
 std::unique_ptr<QWidget> studioResearchEnd(ScreenFixture& fixture) {
     auto panel = studioWindow(fixture, StudioPane::research);
+    panel->resize(studioSize);
     QScrollArea* page = nullptr;
-    Testing::waitUntil([&] { return (page = panel->findChild<QScrollArea*>(QStringLiteral("researchPage"))) != nullptr; });
-    if (page) {
-        page->widget()->adjustSize();
-        page->verticalScrollBar()->setValue(page->verticalScrollBar()->maximum());
-    }
+    Testing::waitUntil([&] {
+        page = panel->findChild<QScrollArea*>(QStringLiteral("researchPage"));
+        return page != nullptr && page->verticalScrollBar()->maximum() > 0;
+    });
+    if (page) page->verticalScrollBar()->setValue(page->verticalScrollBar()->maximum());
     return panel;
 }
 

@@ -1,6 +1,7 @@
 #include "PDFLayoutEngine/Rendering/PDFDocumentBuilder.h"
 
 #include <algorithm>
+#include <charconv>
 #include <exception>
 
 #include <QLinearGradient>
@@ -39,11 +40,20 @@ QString pageNumberText(const QString& format, int page, int count) {
 
 std::string utf8(const QString& text) { return text.toUtf8().toStdString(); }
 
+// A PDF number with `decimals` decimals and a point whatever the process
+// locale (libqpdf formats through the C library, which a Qt application sets
+// to the user's locale: "0,8" would read back as 0).
+QPDFObjectHandle real(double value, int decimals) {
+    char buffer[64];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    return QPDFObjectHandle::newReal(std::string(buffer, written.ptr));
+}
+
 // A destination showing the page with the given y at the top of the view.
 QPDFObjectHandle destination(const std::vector<QPDFPageObjectHelper>& pages, int pageIndex, double y) {
     return QPDFObjectHandle::newArray({pages.at(static_cast<std::size_t>(pageIndex)).getObjectHandle(),
                                        QPDFObjectHandle::newName("/XYZ"), QPDFObjectHandle::newInteger(0),
-                                       QPDFObjectHandle::newReal(y, 2), QPDFObjectHandle::newNull()});
+                                       detail::real(y, 2), QPDFObjectHandle::newNull()});
 }
 
 } // namespace detail
@@ -279,13 +289,13 @@ tl::expected<QByteArray, PDFError> PDFDocumentBuilder::build() const {
             annotation.replaceKey("/Type", QPDFObjectHandle::newName("/Annot"));
             annotation.replaceKey("/Subtype", QPDFObjectHandle::newName("/Text"));
             annotation.replaceKey("/Rect", QPDFObjectHandle::newArray({
-                QPDFObjectHandle::newReal(note.rect.x(), 2), QPDFObjectHandle::newReal(note.rect.y(), 2),
-                QPDFObjectHandle::newReal(note.rect.x() + note.rect.width(), 2),
-                QPDFObjectHandle::newReal(note.rect.y() + note.rect.height(), 2)}));
+                detail::real(note.rect.x(), 2), detail::real(note.rect.y(), 2),
+                detail::real(note.rect.x() + note.rect.width(), 2),
+                detail::real(note.rect.y() + note.rect.height(), 2)}));
             annotation.replaceKey("/Contents", QPDFObjectHandle::newUnicodeString(detail::utf8(note.text)));
-            annotation.replaceKey("/C", QPDFObjectHandle::newArray({QPDFObjectHandle::newReal(note.color.redF(), 3),
-                                                                    QPDFObjectHandle::newReal(note.color.greenF(), 3),
-                                                                    QPDFObjectHandle::newReal(note.color.blueF(), 3)}));
+            annotation.replaceKey("/C", QPDFObjectHandle::newArray({detail::real(note.color.redF(), 3),
+                                                                    detail::real(note.color.greenF(), 3),
+                                                                    detail::real(note.color.blueF(), 3)}));
             if (!page.hasKey("/Annots")) page.replaceKey("/Annots", QPDFObjectHandle::newArray());
             page.getKey("/Annots").appendItem(pdf.makeIndirectObject(annotation));
         }
@@ -296,9 +306,9 @@ tl::expected<QByteArray, PDFError> PDFDocumentBuilder::build() const {
             annotation.replaceKey("/Type", QPDFObjectHandle::newName("/Annot"));
             annotation.replaceKey("/Subtype", QPDFObjectHandle::newName("/Link"));
             annotation.replaceKey("/Rect", QPDFObjectHandle::newArray({
-                QPDFObjectHandle::newReal(link.rect.x(), 2), QPDFObjectHandle::newReal(link.rect.y(), 2),
-                QPDFObjectHandle::newReal(link.rect.x() + link.rect.width(), 2),
-                QPDFObjectHandle::newReal(link.rect.y() + link.rect.height(), 2)}));
+                detail::real(link.rect.x(), 2), detail::real(link.rect.y(), 2),
+                detail::real(link.rect.x() + link.rect.width(), 2),
+                detail::real(link.rect.y() + link.rect.height(), 2)}));
             annotation.replaceKey("/Border", QPDFObjectHandle::parse("[0 0 0]"));
             if (link.targetPage >= 0) {
                 annotation.replaceKey("/Dest", detail::destination(pages, link.targetPage, link.targetY));
