@@ -19,11 +19,11 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace Corvak {
 
@@ -417,8 +417,14 @@ void AlgorithmResearchDocumentView::rebuild() {
     stack->addWidget(section(QStringLiteral("Source Documents"), QStringLiteral("doc.text"), sources, page));
     stack->addStretch(1);
     if (scrolled > 0) {
-        // The new page has its height once it has been laid out.
-        QTimer::singleShot(0, scroll, [scroll, scrolled] { scroll->verticalScrollBar()->setValue(scrolled); });
+        // The new page grows to its height over a few layout passes: follow
+        // the scroll range until it reaches the old position.
+        auto* bar = scroll->verticalScrollBar();
+        auto following = std::make_shared<QMetaObject::Connection>();
+        *following = connect(bar, &QScrollBar::rangeChanged, bar, [bar, scrolled, following](int, int maximum) {
+            bar->setValue(scrolled);
+            if (maximum >= scrolled) QObject::disconnect(*following);
+        });
     }
 }
 

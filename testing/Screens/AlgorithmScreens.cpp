@@ -208,6 +208,10 @@ std::unique_ptr<QWidget> studioResearchEnd(ScreenFixture& fixture) {
         page = panel->findChild<QScrollArea*>(QStringLiteral("researchPage"));
         return page != nullptr && page->verticalScrollBar()->maximum() > 0;
     });
+    // The charts settle their heights over a few turns of the event loop.
+    Testing::waitUntil([] { return false; }, std::chrono::milliseconds(300));
+    // Found again: a resize may have rebuilt the page meanwhile.
+    page = panel->findChild<QScrollArea*>(QStringLiteral("researchPage"));
     if (page) page->verticalScrollBar()->setValue(page->verticalScrollBar()->maximum());
     return panel;
 }

@@ -40,9 +40,8 @@ QString pageNumberText(const QString& format, int page, int count) {
 
 std::string utf8(const QString& text) { return text.toUtf8().toStdString(); }
 
-// A PDF number with `decimals` decimals and a point whatever the process
-// locale (libqpdf formats through the C library, which a Qt application sets
-// to the user's locale: "0,8" would read back as 0).
+// A PDF number with `decimals` decimals and a decimal point whatever the
+// process locale, which a Qt application sets to the user's.
 QPDFObjectHandle real(double value, int decimals) {
     char buffer[64];
     const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);

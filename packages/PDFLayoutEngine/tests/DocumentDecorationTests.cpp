@@ -193,8 +193,10 @@ TEST(DocumentDecorationTests, NotesAndAttributesAreWrittenAsGiven) {
     auto note = notes.front();
     EXPECT_EQ(note.getKey("/Subtype").getName(), "/Text");
     EXPECT_EQ(note.getKey("/Contents").getUTF8Value(), "Check the fills");
-    EXPECT_EQ(note.getKey("/Rect").getArrayItem(2).getNumericValue(), 92);
-    EXPECT_NEAR(note.getKey("/C").getArrayItem(1).getNumericValue(), 0.8, 0.001);
+    // The numbers as written: libqpdf reads them back through the C library,
+    // which follows the process locale, so their text is compared.
+    EXPECT_EQ(note.getKey("/Rect").getArrayItem(2).getRealValue(), "92.00");
+    EXPECT_EQ(note.getKey("/C").getArrayItem(1).getRealValue(), "0.800");
 }
 
 TEST(DocumentDecorationTests, OutlineHasASecondLevelUnderAnEntry) {
