@@ -202,7 +202,9 @@ std::unique_ptr<QWidget> studioResearch(ScreenFixture& fixture) {
 // The research document scrolled to its end: the milestones and the source documents.
 std::unique_ptr<QWidget> studioResearchEnd(ScreenFixture& fixture) {
     auto panel = studioWindow(fixture, StudioPane::research);
+    // Shown at its size first, so the page has its laid-out height to scroll.
     panel->resize(studioSize);
+    panel->show();
     QScrollArea* page = nullptr;
     Testing::waitUntil([&] {
         page = panel->findChild<QScrollArea*>(QStringLiteral("researchPage"));
