@@ -429,3 +429,5 @@ void AlgorithmResearchDocumentView::rebuild() {
 }
 
 } // namespace Corvak
+
+#include "moc_AlgorithmResearchDocumentView.cpp"
