@@ -142,7 +142,7 @@ TEST(LaunchRulesTests, ExplanationsFallBackToTheBuiltInTextWithTheirReason) {
     EXPECT_EQ(generated.source, SimpleExplanation::Source::generated);
     const auto empty = explanationFromAnswer(algorithm, " \n\t");
     EXPECT_EQ(empty.text, "Built-in.");
-    EXPECT_EQ(explanationCaption(empty.source), "Apple Intelligence returned no text, so this is Corvak's built-in summary");
+    EXPECT_EQ(explanationCaption(empty.source), "The on-device language model returned no text, so this is Corvak's built-in summary");
     EXPECT_EQ(explanationSymbol(SimpleExplanation::Source::unavailable), "book.closed");
     EXPECT_EQ(categorySymbol(AlgorithmCategory::riskManagement), "shield.checkered");
     EXPECT_EQ(detailTabFromTitle("Config"), DetailTab::config);
