@@ -16,6 +16,7 @@
 #include "Corvak/RobinhoodWorkspace/RobinhoodWorkspaceView.h"
 
 #include "RobinhoodKit/RobinhoodRecords.h"
+#include "testing/TemporarySettings.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -78,6 +79,9 @@ protected:
             if (authorize) co_await target.handleRedirect(robinhood.approve(*authorize));
         };
     }
+
+    // The workspace keeps its area in the settings: each test has settings of its own.
+    Testing::TemporarySettings settings;
 };
 
 TEST_F(RobinhoodWorkspaceTest, PicksTheScreenByConnectionState) {
