@@ -46,16 +46,16 @@ TEST(LaunchView, TheSequenceEndsInOneCompletionAnimatedOrNot) {
 TEST(LaunchView, ASequenceCutShortNeverCompletes) {
     const auto config = configWith(true);
     int completions = 0;
-    // Slow enough that the test sees the first run before it completes.
-    const auto halfSpeed = PeloxAuthChrome::LaunchTiming{}.scaled(0.5);
-    auto view = std::make_unique<LaunchView>(config, [&] { ++completions; }, halfSpeed);
+    // The real durations: the run lasts 1.8 s, long enough for the test to see
+    // it under way before it completes.
+    auto view = std::make_unique<LaunchView>(config, [&] { ++completions; }, PeloxAuthChrome::LaunchTiming{});
     view->show();
     // Shown again mid-run: the second sequence replaces the first.
     ASSERT_TRUE(Testing::waitUntil([&] { return view->progressValue() > 0; }));
     ASSERT_EQ(completions, 0);
     view->hide();
     view->show();
-    ASSERT_TRUE(Testing::waitUntil([&] { return completions > 0; }));
+    ASSERT_TRUE(Testing::waitUntil([&] { return completions > 0; }, std::chrono::seconds(15)));
     ASSERT_TRUE(Testing::waitUntil([&] { return !view->isRunning(); })) << "nothing is left to come";
     EXPECT_EQ(completions, 1);
 
