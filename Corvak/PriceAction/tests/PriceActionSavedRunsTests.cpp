@@ -37,10 +37,10 @@
 #include <QMessageBox>
 #include <QLineEdit>
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -262,8 +262,9 @@ TEST_F(SavedRunsTest, ACancelledBacktestKeepsTheEarlierRun) {
     model->cancelBacktest();
     EXPECT_FALSE(model->isBacktesting());
     EXPECT_EQ(model->backtestProgress(), PriceActionViewModel::Progress::idle);
-    // Nothing of the cancelled run arrives later.
-    QTest::qWait(300);
+    // Nothing of the cancelled run arrives later: its request has ended and
+    // the run has seen that, once the manager holds no reply.
+    ASSERT_TRUE(Testing::waitUntil([&] { return network.findChildren<QNetworkReply*>().isEmpty(); }));
     EXPECT_EQ(model->backtestRun()->id, earlier);
 }
 
