@@ -11,6 +11,8 @@
 #include "Corvak/Account/BackendSession.h"
 #include "Corvak/Demo/DemoMode.h"
 #include "Corvak/Demo/DemoSignIn.h"
+#include "Corvak/LiveSimulation/LiveSimPresetStore.h"
+#include "Corvak/LiveSimulation/LiveSimStoreLocation.h"
 #include "Corvak/MainWindow.h"
 #include "Corvak/Routing/SingleInstance.h"
 #include "Corvak/Persistence/PersistenceController.h"
@@ -168,6 +170,9 @@ int main(int argc, char* argv[]) {
     if (auto database = OptionsDataKit::OptionsDataPaths::databaseURL()) {
         session.schwab.captureDatabase = *database;
     }
+    // The trading services own the simulation stack over the shared "livesim" store.
+    session.schwab.liveSimStore = [] { return Corvak::liveSimStoreLocation(); };
+    session.schwab.presetBundles = Corvak::LiveSimPresetStore::BundleLocations::standard();
     Corvak::BackendFactory::setFactory(Corvak::BackendSession::factory(session));
     Corvak::CorvakApp::Options options;
     options.demo = demo;

@@ -185,13 +185,14 @@ TEST(LoopbackWebSocketServer, EndsConnectionsTheWayTheTestAsks) {
         // A closing handshake gives the client its code and reason; an abort
         // gives it a socket error and no close frame.
         bool handshake;
-        Code code;
+        // The code's number: an application's code lies outside Qt's enumeration.
+        int code;
         QString reason;
     };
     const std::vector<Case> cases = {
         {"close with an application code",
-         [](LoopbackWebSocketServer& server) { server.close(0, Code(4001), QStringLiteral("session replaced")); },
-         true, Code(4001), QStringLiteral("session replaced")},
+         [](LoopbackWebSocketServer& server) { server.close(0, 4001, QStringLiteral("session replaced")); },
+         true, 4001, QStringLiteral("session replaced")},
         {"close going away", [](LoopbackWebSocketServer& server) { server.close(0, Code::CloseCodeGoingAway); }, true,
          Code::CloseCodeGoingAway, QString()},
         {"abort", [](LoopbackWebSocketServer& server) { server.abort(0); }, false,
@@ -210,7 +211,7 @@ TEST(LoopbackWebSocketServer, EndsConnectionsTheWayTheTestAsks) {
         ASSERT_TRUE(Testing::waitUntil([&] { return client.disconnected; }));
         if (c.handshake) {
             EXPECT_TRUE(client.errors.isEmpty());
-            EXPECT_EQ(client.socket.closeCode(), c.code);
+            EXPECT_EQ(static_cast<int>(client.socket.closeCode()), c.code);
             EXPECT_EQ(client.socket.closeReason(), c.reason);
         } else {
             EXPECT_EQ(client.errors, QList({QAbstractSocket::RemoteHostClosedError}));

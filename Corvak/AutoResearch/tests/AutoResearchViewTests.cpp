@@ -33,10 +33,14 @@ using Corvak::AutoResearchStore;
 
 class AutoResearchViews : public BackendTest {
 protected:
-    // The views lay out whole pages between heartbeats; on a busy machine the
-    // fixture's 1 s realtime timeout then drops the socket mid-test.
+    // The views lay out whole pages on the thread that also answers and reads
+    // the heartbeats. The client gives the connection up when the next
+    // heartbeat is due before the last answer was read, so on a busy machine
+    // short intervals dropped the socket mid-test; these tests check no
+    // heartbeat and run with the app's own interval, and the fixture's 1 s
+    // realtime timeout is lengthened likewise.
     void adjustOptions(Backend::ClientOptions& options) override {
-        options.realtime.heartbeatInterval = 500ms;
+        options.realtime.heartbeatInterval = Backend::ClientOptions{}.realtime.heartbeatInterval;
         options.realtime.timeout = 10s;
     }
 

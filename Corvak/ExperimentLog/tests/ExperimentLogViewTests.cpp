@@ -9,13 +9,14 @@
 #include "testing/WaitUntil.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTest>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -152,7 +153,9 @@ TEST_F(ExperimentLogViewTest, ShowsThePageWithTheLogFileAsBaseAndReloadsOnlyOnCh
     EXPECT_TRUE(Testing::waitUntil([&] { return view->model().isWatching(); }));
 
     view->findChild<QAction*>(QStringLiteral("reloadAction"))->trigger();
-    QTest::qWait(200);
+    // The read runs on a worker thread and comes back through the event queue.
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::sendPostedEvents();
     EXPECT_EQ(m_page->loads(), 1) << "an unchanged log keeps the page";
 
     view->hide();

@@ -276,7 +276,7 @@ TEST_F(RobinhoodAuthServiceTest, AStaleAttemptsFailureLeavesTheNewerConnectionAl
     ASSERT_FALSE(tools.empty());
     run(std::move(staleRun));
     // The stale attempt's refusal arrives after the newer connection is up.
-    QTest::qWait(400);
+    ASSERT_TRUE(Testing::waitUntil([&] { return nothingInFlight(); }));
 
     EXPECT_TRUE(service->state().isConnected());
     EXPECT_EQ(service->tools(), tools);
@@ -291,7 +291,7 @@ TEST_F(RobinhoodAuthServiceTest, AStaleAttemptsFailureLeavesTheNewerConnectionAl
     ASSERT_TRUE(Testing::waitUntil([&] { return robinhood.initializeVersions().size() > versionsBefore; }));
     run(service->setUser(grace));
     run(std::move(staleRefresh));
-    QTest::qWait(400);
+    ASSERT_TRUE(Testing::waitUntil([&] { return nothingInFlight(); }));
     EXPECT_TRUE(service->state().isConnected());
     EXPECT_FALSE(service->tools().empty());
     EXPECT_FALSE(service->toolsError().has_value());

@@ -10,7 +10,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTest>
 
 #include <date/tz.h>
 
@@ -222,10 +221,12 @@ TEST_F(RobinhoodHistoryExportTest, PausesOnTheClockBeforeEveryCallButTheFirst) {
         out->emplace(co_await e->run(*s, {}));
     }(&exporter, service.get(), &result);
     ASSERT_TRUE(Testing::waitUntil([&] { return robinhood.calledTools().size() == 1; }));
-    QTest::qWait(100);
+    // The run sleeps on the clock before the next call: move the clock once it does.
+    const auto pauseEnd = clock.now() + 250ms;
+    ASSERT_TRUE(Testing::waitUntil([&] { return clock.hasPendingDeadline(pauseEnd); }));
     EXPECT_EQ(robinhood.calledTools().size(), 1);
     clock.advance(249ms);
-    QTest::qWait(50);
+    EXPECT_TRUE(clock.hasPendingDeadline(pauseEnd)) << "the pause goes on until its end";
     EXPECT_EQ(robinhood.calledTools().size(), 1);
     clock.advance(1ms);
     ASSERT_TRUE(Testing::waitUntil([&] { return robinhood.calledTools().size() == 2; }));
@@ -541,9 +542,10 @@ TEST_F(RobinhoodHistoryExportTest, WaitsTheBrokersRetryAfterCappedElseTwoSeconds
             out->emplace(co_await e->run(*s, {}));
         }(&exporter, service.get(), &result);
         ASSERT_TRUE(Testing::waitUntil([&] { return robinhood.calledTools().size() == calls + 1; }));
-        QTest::qWait(100);
+        const auto waitEnd = clock.now() + wait;
+        ASSERT_TRUE(Testing::waitUntil([&] { return clock.hasPendingDeadline(waitEnd); }));
         clock.advance(wait - 1ms);
-        QTest::qWait(50);
+        EXPECT_TRUE(clock.hasPendingDeadline(waitEnd)) << "the wait goes on until its end";
         EXPECT_EQ(robinhood.calledTools().size(), calls + 1);
         clock.advance(1ms);
         ASSERT_TRUE(Testing::waitUntil([&] { return result.has_value(); }));
@@ -562,7 +564,8 @@ TEST_F(RobinhoodHistoryExportTest, CancellingDuringARateLimitWaitEndsItAtOnce) {
                       auto* out) -> QCoro::Task<> { out->emplace(co_await e->run(*s, {}, token)); }(&exporter, service.get(), cancel.token(), &result);
     ASSERT_TRUE(Testing::waitUntil([&] { return robinhood.calledTools().size() == 1; }));
     EXPECT_EQ(service->runningExports(), 1);
-    QTest::qWait(50);
+    const auto waitEnd = clock.now() + 60s;
+    ASSERT_TRUE(Testing::waitUntil([&] { return clock.hasPendingDeadline(waitEnd); }));
     cancel.cancel();
     ASSERT_TRUE(Testing::waitUntil([&] { return result.has_value(); }));
     ASSERT_TRUE(result->has_value());

@@ -17,6 +17,7 @@
 
 #include "RobinhoodKit/RobinhoodRecords.h"
 #include "platform/Concurrency/AsyncChannel.h"
+#include "testing/TemporarySettings.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -79,6 +80,9 @@ protected:
             if (authorize) co_await target.handleRedirect(robinhood.approve(*authorize));
         };
     }
+
+    // The workspace keeps its area in the settings: each test has settings of its own.
+    Testing::TemporarySettings settings;
 };
 
 TEST_F(RobinhoodWorkspaceTest, PicksTheScreenByConnectionState) {

@@ -5,7 +5,7 @@
 //
 // Each area runs testing/Conformance/supabase-js-conformance.mjs once, with
 // Node.js, against a fresh fake on 127.0.0.1.
-#include "NodeScript.h"
+#include "testing/NodeScript.h"
 
 #include "platform/Clock/ManualClock.h"
 #include "platform/Coding/JsonParser.h"

@@ -21,10 +21,9 @@
 #include "platform/OAuth/Pkce.h"
 #include "platform/OpenAPIRuntime/QtNetworkTransport.h"
 #include "testing/FakeRobinhood/FakeRobinhood.h"
+#include "testing/NodeScript.h"
 #include "testing/WaitUntil.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUrlQuery>
@@ -53,12 +52,11 @@ class ReferenceServer {
 public:
     // Empty when it started; otherwise what is missing, in a sentence.
     QString start(const QUrl& introspection) {
-        const QString folder = QStringLiteral(ROBINHOOD_CONFORMANCE_DIR);
-        const QString node = QStandardPaths::findExecutable(QStringLiteral("node"));
-        if (node.isEmpty()) return QStringLiteral("Node.js (node) is not on PATH; the conformance tests need it.");
-        if (!QFileInfo(folder + QStringLiteral("/node_modules/@modelcontextprotocol/sdk/package.json")).exists()) {
-            return QStringLiteral("The MCP SDK is not installed: run `npm ci` in %1 (scripts/install-deps does).").arg(folder);
+        const QString folder = ConformanceTesting::conformanceFolder();
+        if (const auto problem = ConformanceTesting::nodeProblem(folder)) {
+            return *problem;
         }
+        const QString node = QStandardPaths::findExecutable(QStringLiteral("node"));
         m_process.setWorkingDirectory(folder);
         m_process.setProcessChannelMode(QProcess::SeparateChannels);
         m_process.start(node, {folder + QStringLiteral("/mcp-server.mjs"), QStringLiteral("--introspect"), introspection.toString()});

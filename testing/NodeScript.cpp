@@ -1,4 +1,4 @@
-#include "NodeScript.h"
+#include "testing/NodeScript.h"
 
 #include "platform/Coding/JsonParser.h"
 #include "platform/Coding/JsonWriter.h"

@@ -1,6 +1,6 @@
 // The folder is compiled into this file alone, so a checkout in another folder
 // rebuilds one small file and the compiler cache keeps every other one.
-#include "NodeScript.h"
+#include "testing/NodeScript.h"
 
 namespace ConformanceTesting {
 
