@@ -10,6 +10,7 @@
 
 #include <QCoro/QCoroSignal>
 
+#include <atomic>
 #include <map>
 #include <set>
 
@@ -51,12 +52,21 @@ void copyInto(PermissionDefinitionRecord& record, const PermissionDefinitionDTO&
     record.disabledAt = definition.disabledAt;
 }
 
+bool sameValues(const PermissionDefinitionRecord& a, const PermissionDefinitionRecord& b) {
+    return a.displayName == b.displayName && a.section == b.section &&
+           a.permissionDescription == b.permissionDescription && a.isEnabled == b.isEnabled &&
+           a.disabledBy == b.disabledBy && a.disabledAt == b.disabledAt;
+}
+
 } // namespace
 
 // What a change handler holds: it may be called on any thread after the
 // service is gone, so it reaches the service only through the main thread.
+// A burst of notifications that arrives before the main thread gets to the
+// first one schedules a single refresh.
 struct PermissionService::Relay {
     QPointer<PermissionService> service;
+    std::atomic<bool> scheduled{false};
 };
 
 PermissionService::PermissionService(PermissionModel model, std::shared_ptr<PermissionPersistence> persistence,
@@ -242,7 +252,13 @@ std::optional<PermissionError> PermissionService::persistToCache() {
         const std::string key = definition.key.toStdString();
         noted.insert(key);
         if (const auto found = byKey.find(key); found != byKey.end()) {
-            copyInto(found->second.edit(), definition);
+            // Rows that did not change are left alone, so a steady catalogue
+            // costs no writes.
+            PermissionDefinitionRecord updated = *found->second;
+            copyInto(updated, definition);
+            if (!sameValues(updated, *found->second)) {
+                copyInto(found->second.edit(), definition);
+            }
         } else {
             PermissionDefinitionRecord record;
             record.key = key;
@@ -277,12 +293,13 @@ QCoro::Task<> PermissionService::subscribeToRealtime(QUuid userId, std::uint64_t
     const std::weak_ptr<Relay> relay = m_relay;
     auto handler = [relay] {
         const auto held = relay.lock();
-        if (!held) {
+        if (!held || held->scheduled.exchange(true)) {
             return;
         }
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
             [held] {
+                held->scheduled = false;
                 if (held->service) {
                     held->service->refresh();
                 }

@@ -64,9 +64,21 @@ TEST_F(ServiceFixture, RecordsFollowTheCatalogueAndSurviveReset) {
     auto service = makeService();
     ASSERT_TRUE(Concurrency::waitFor(service->start(alice)));
     gateway->definitions.pop_back();
+    gateway->definitions[1].isEnabled = false;
+    gateway->definitions[1].disabledBy = bob;
     gateway->overrides[alice] = {grant(alice, "pages.edit")};
     ASSERT_TRUE(Concurrency::waitFor(service->refresh()));
     EXPECT_EQ(cachedKeys(), (QStringList{"admin.manage_users", "pages.edit", "view.dashboard"}));
+    {
+        ObjectStore::Context reader(*container);
+        using ObjectStore::key;
+        const auto edited = reader.fetchFirst(ObjectStore::FetchDescriptor<SettingsKit::PermissionDefinitionRecord>().where(
+            key(&SettingsKit::PermissionDefinitionRecord::key) == std::string("pages.edit")));
+        ASSERT_TRUE(edited.has_value() && edited->has_value());
+        EXPECT_FALSE((**edited)->isEnabled);
+        EXPECT_EQ((**edited)->disabledBy, SettingsKit::toStoreUuid(bob));
+    }
+    EXPECT_FALSE(service->has(Permission::editPages));
     // Gone from the catalogue, yet protected and the admin role's own.
     EXPECT_TRUE(service->has(Permission::manageGlobalPages));
     EXPECT_EQ(service->permissionDefinitions().size(), 3u);

@@ -82,25 +82,34 @@ TEST_F(ServiceFixture, AResultForAUserNoLongerServedIsDropped) {
     }
 }
 
-TEST_F(ServiceFixture, ABurstOfNotificationsCostsAtMostTwoRefreshes) {
+TEST_F(ServiceFixture, ABurstOfNotificationsCostsOneRefreshOrOneMoreWhileOneIsInFlight) {
     gateway->roles[alice] = QStringLiteral("user");
     auto service = makeService();
     ASSERT_TRUE(Concurrency::waitFor(service->start(alice)));
     ASSERT_EQ(service->refreshesStarted(), 1);
 
-    gateway->roles[alice] = QStringLiteral("admin");
-    gateway->holding = true;
+    // A burst before the main thread gets to it: one refresh.
+    gateway->roles[alice] = QStringLiteral("editor");
     gateway->notifyFromAnotherThread(50);
-    ASSERT_TRUE(Testing::waitUntil([&] { return service->refreshesStarted() == 2; }));
+    ASSERT_TRUE(Testing::waitUntil([&] { return service->has(Permission::editPages); }));
     QCoreApplication::processEvents();
+    EXPECT_EQ(service->refreshesStarted(), 2);
+
+    // A burst while a refresh waits for the back end: one more after it.
+    gateway->holding = true;
+    gateway->notifyFromAnotherThread();
+    ASSERT_TRUE(Testing::waitUntil([&] { return service->refreshesStarted() == 3; }));
+    gateway->roles[alice] = QStringLiteral("admin");
+    for (int i = 0; i < 5; ++i) {
+        gateway->notifyFromAnotherThread(10);
+        QCoreApplication::processEvents();
+    }
     gateway->holding = false;
     gateway->release();
     ASSERT_TRUE(Testing::waitUntil([&] { return service->has(Permission::manageUsers); }));
-    ASSERT_TRUE(Testing::waitUntil([&] {
-        QCoreApplication::processEvents();
-        return service->refreshesStarted() >= 2 && gateway->roleFetches == service->refreshesStarted();
-    }));
-    EXPECT_LE(service->refreshesStarted(), 3);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(service->refreshesStarted(), 4);
+    EXPECT_EQ(gateway->roleFetches, 4);
 }
 
 TEST_F(ServiceFixture, AFailedUserSubscriptionIsReportedAndTheGlobalOneNotTried) {
