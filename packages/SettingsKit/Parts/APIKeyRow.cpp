@@ -3,6 +3,7 @@
 #include "SettingsKit/Parts/SettingsRows.h"
 #include "SettingsKit/Parts/SettingsText.h"
 
+#include "PeloxAuth/APIKey.h"
 #include "platform/Symbols/SymbolLiteral.h"
 #include "platform/Symbols/Symbols.h"
 
@@ -30,6 +31,10 @@ int rounded(double points) {
 }
 
 } // namespace
+
+StoredAPIKey storedAPIKey(const PeloxAuth::APIKey& key) {
+    return {key.maskedKey(), key.updatedAt};
+}
 
 APIKeyRowState apiKeyRowState(bool isEditing, bool hasStoredKey) {
     if (isEditing) {

@@ -29,6 +29,10 @@ class QPushButton;
 class QTimer;
 class QToolButton;
 
+namespace PeloxAuth {
+struct APIKey;
+}
+
 namespace SettingsKit {
 
 class SettingsText;
@@ -48,6 +52,10 @@ struct StoredAPIKey {
     QString maskedKey;
     Clock::Instant updatedAt;
 };
+
+// What the row shows of a key the keyring holds: only its masked form and
+// when it was saved; the key text itself never reaches the row.
+StoredAPIKey storedAPIKey(const PeloxAuth::APIKey& key);
 
 enum class APIKeyRowState { editing, configured, notConfigured };
 

@@ -11,6 +11,8 @@
 
 #include "Pictures.h"
 
+#include "PeloxAuth/APIKey.h"
+
 #include "platform/Clock/ManualClock.h"
 #include "testing/LoopbackHttpServer.h"
 #include "testing/TemporaryFolder.h"
@@ -94,6 +96,13 @@ TEST_F(PartsWidgetTest, TheAPIKeyRowShowsItsThreeStatesAndEachButtonCallsOneCall
     EXPECT_EQ(validations, 0) << "an empty text is never judged";
     EXPECT_FALSE(apiKeySaveEnabled(QStringLiteral("nope"), service));
     EXPECT_TRUE(apiKeySaveEnabled(QStringLiteral("sk-123"), service));
+
+    const auto record = PeloxAuth::APIKey::make(PeloxAuth::APIKeyService::github, QStringLiteral("ghp_abcdefgh1234"),
+                                                true, Clock::fromEpochMilliseconds(1'000));
+    const StoredAPIKey shown = storedAPIKey(record);
+    EXPECT_EQ(shown.maskedKey, record.maskedKey());
+    EXPECT_FALSE(shown.maskedKey.contains(QStringLiteral("abcdefgh")));
+    EXPECT_EQ(shown.updatedAt, record.updatedAt);
 
     QStringList calls;
     APIKeyRow::Callbacks callbacks{[&] { calls << "edit"; }, [&] { calls << "save"; }, [&] { calls << "cancel"; },
