@@ -84,8 +84,10 @@ APIKeyRow::APIKeyRow(APIKeyServiceDescriptor service, std::optional<StoredAPIKey
     summary->setObjectName(QStringLiteral("apiKeySummary"));
     summary->setWordWrap(true);
     summary->setMaximumHeight(summary->fontMetrics().lineSpacing() * 2 + 1);
+    texts->addStretch(1);
     texts->addWidget(name);
     texts->addWidget(summary);
+    texts->addStretch(1);
     layout->addLayout(texts, 1);
     // The elapsed time keeps counting while the row is shown.
     m_ticker->setInterval(std::chrono::seconds(30));
@@ -178,18 +180,20 @@ void APIKeyRow::rebuildTrailing() {
         auto* menuButton = new QToolButton(m_trailing);
         menuButton->setObjectName(QStringLiteral("apiKeyMenu"));
         menuButton->setAutoRaise(true);
-        menuButton->setPopupMode(QToolButton::InstantPopup);
         menuButton->setIcon(Symbols::icon("ellipsis.circle"_symbol, theme().color(ColorRole::secondaryText)));
         menuButton->setIconSize({16, 16});
         menuButton->setAccessibleName(tr("Key actions"));
         auto* menu = new QMenu(menuButton);
+        menu->setObjectName(QStringLiteral("apiKeyMenuActions"));
         QAction* edit = menu->addAction(tr("Edit"));
         edit->setObjectName(QStringLiteral("apiKeyEdit"));
         QAction* remove = menu->addAction(tr("Delete"));
         remove->setObjectName(QStringLiteral("apiKeyDelete"));
         // The destructive choice in the theme's error colour.
         remove->setIcon(Symbols::icon("trash"_symbol, theme().color(ColorRole::error)));
-        menuButton->setMenu(menu);
+        // Opened by hand, so the button shows the symbol alone, without an arrow.
+        connect(menuButton, &QToolButton::clicked, menu,
+                [menuButton, menu] { menu->popup(menuButton->mapToGlobal(QPoint(0, menuButton->height()))); });
         connect(edit, &QAction::triggered, this, [this] {
             if (m_callbacks.onEdit) m_callbacks.onEdit();
         });

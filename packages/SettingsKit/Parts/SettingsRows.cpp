@@ -185,6 +185,7 @@ SettingsRow::SettingsRow(const QString& title, const std::optional<QString>& sub
     titleText->setObjectName(QStringLiteral("settingsRowTitle"));
     titleText->setWeight(QFont::Medium);
     titleText->setWordWrap(true);
+    m_texts->addStretch(1);
     m_texts->addWidget(titleText);
     if (subtitle) {
         auto* subtitleText = new SettingsText(*subtitle, FontRole::caption, ColorRole::secondaryText, this);
@@ -195,6 +196,7 @@ SettingsRow::SettingsRow(const QString& title, const std::optional<QString>& sub
         subtitleText->setMinimumHeight(subtitleText->fontMetrics().height());
         m_texts->addWidget(subtitleText);
     }
+    m_texts->addStretch(1);
     m_layout->addLayout(m_texts, 1);
     if (m_content) {
         m_content->setParent(this);

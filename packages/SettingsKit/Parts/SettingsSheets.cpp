@@ -2,6 +2,8 @@
 
 #include "SettingsKit/Parts/SettingsText.h"
 
+#include "PeloxComponents/Theme/ThemedWidgets.h"
+
 #include <QClipboard>
 #include <QColorDialog>
 #include <QFontDatabase>
@@ -32,10 +34,9 @@ int rounded(double points) {
     return static_cast<int>(std::lround(points));
 }
 
-QFrame* divider(QWidget* parent) {
-    auto* line = new QFrame(parent);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Plain);
+QWidget* divider(QWidget* parent) {
+    auto* line = new PeloxComponents::ThemedSurface(ColorRole::separator, parent);
+    line->setFixedHeight(1);
     return line;
 }
 

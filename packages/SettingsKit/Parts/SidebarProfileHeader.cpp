@@ -5,6 +5,7 @@
 #include "SettingsKit/Parts/ProfileInitials.h"
 #include "SettingsKit/Parts/SettingsText.h"
 
+#include "PeloxDesignSystem/DesignTheme.h"
 #include "platform/Symbols/SymbolLiteral.h"
 #include "platform/Symbols/Symbols.h"
 
@@ -96,7 +97,8 @@ void ProfilePicture::paintEvent(QPaintEvent*) {
         font.setPixelSize(static_cast<int>(std::lround(m_size * 0.4)));
         font.setBold(true);
         painter.setFont(font);
-        painter.setPen(Qt::white);
+        // White as a rule; dark where the brand colour is too light for white.
+        painter.setPen(PeloxDesignSystem::readableColor(Qt::white, brand));
         painter.drawText(frame, Qt::AlignCenter, m_initials);
     }
     if (m_hoverLevel > 0) {

@@ -130,7 +130,8 @@ TEST_F(PartsWidgetTest, TheAPIKeyRowShowsItsThreeStatesAndEachButtonCallsOneCall
     auto* updated = row.findChild<QLabel*>(QStringLiteral("apiKeyUpdated"));
     ASSERT_NE(updated, nullptr);
     EXPECT_EQ(updated->text(), QStringLiteral("Updated 5 minutes ago"));
-    auto* menu = row.findChild<QToolButton*>(QStringLiteral("apiKeyMenu"))->menu();
+    ASSERT_NE(row.findChild<QToolButton*>(QStringLiteral("apiKeyMenu")), nullptr);
+    auto* menu = row.findChild<QMenu*>(QStringLiteral("apiKeyMenuActions"));
     ASSERT_NE(menu, nullptr);
     menu->findChild<QAction*>(QStringLiteral("apiKeyDelete"))->trigger();
     menu->findChild<QAction*>(QStringLiteral("apiKeyEdit"))->trigger();
