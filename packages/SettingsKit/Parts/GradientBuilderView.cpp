@@ -1,6 +1,7 @@
 #include "SettingsKit/Parts/GradientBuilderView.h"
 
 #include "SettingsKit/Parts/GradientModel.h"
+#include "SettingsKit/Document/Settings.h"
 #include "SettingsKit/Parts/SettingsSheets.h"
 #include "SettingsKit/Parts/SettingsText.h"
 
@@ -12,6 +13,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -76,6 +78,44 @@ QToolButton* symbolButton(const QString& symbol, const QColor& color, int size, 
 }
 
 } // namespace
+
+GradientSettingsBinding GradientSettingsBinding::of(Settings& store) {
+    QPointer<Settings> guarded(&store);
+    return {
+        [guarded] {
+            QStringList colors;
+            if (guarded) {
+                for (const std::string& text : guarded->preferences().appearance.gradientColors) {
+                    colors.append(QString::fromStdString(text));
+                }
+            }
+            return colors;
+        },
+        [guarded](const QStringList& colors) {
+            if (!guarded) return;
+            guarded->update([&](SettingsData& document) {
+                document.appearance.gradientColors.clear();
+                for (const QString& text : colors) {
+                    document.appearance.gradientColors.push_back(text.toStdString());
+                }
+            });
+        },
+        [guarded] { return guarded ? guarded->preferences().appearance.gradientAngle : 0.0; },
+        [guarded](double angle) {
+            if (guarded) guarded->update([angle](SettingsData& document) { document.appearance.gradientAngle = angle; });
+        },
+        [guarded] {
+            if (guarded && guarded->preferences().appearance.backgroundMode != BackgroundMode::gradient) {
+                guarded->update([](SettingsData& document) { document.appearance.backgroundMode = BackgroundMode::gradient; });
+            }
+        },
+    };
+}
+
+GradientBuilderView::GradientBuilderView(Settings& store, QWidget* parent)
+    : GradientBuilderView(GradientSettingsBinding::of(store), parent) {
+    connect(&store, &Settings::preferencesChanged, this, &GradientBuilderView::refreshAngle);
+}
 
 GradientBuilderView::GradientBuilderView(GradientSettingsBinding binding, QWidget* parent)
     : Themed<QWidget>(parent), m_binding(std::move(binding)), m_stops(GradientStops::initial()),

@@ -24,6 +24,7 @@ class QSlider;
 
 namespace SettingsKit {
 
+class Settings;
 class SettingsText;
 
 // Where the gradient is kept: the appearance section of the settings document.
@@ -34,6 +35,9 @@ struct GradientSettingsBinding {
     std::function<void(double)> setGradientAngle;
     // Switches the background mode to the gradient unless it is already.
     std::function<void()> useGradientMode;
+
+    // The appearance section of the store's document; each setter is one change.
+    static GradientSettingsBinding of(Settings& store);
 };
 
 class GradientBuilderView : public PeloxComponents::Themed<QWidget> {
@@ -44,6 +48,8 @@ public:
     using ColorChooser = std::function<std::optional<QColor>(const QColor& current, QWidget* parent)>;
 
     explicit GradientBuilderView(GradientSettingsBinding binding, QWidget* parent = nullptr);
+    // Over the shared settings document; follows its angle as it changes.
+    explicit GradientBuilderView(Settings& store, QWidget* parent = nullptr);
 
     const QList<QColor>& stops() const { return m_stops; }
     void setColorChooser(ColorChooser chooser) { m_chooseColor = std::move(chooser); }

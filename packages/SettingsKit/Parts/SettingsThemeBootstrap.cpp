@@ -6,6 +6,8 @@
 #include "PeloxComponents/ThemeMarketplace/ThemePersistenceManager.h"
 
 #include <QDir>
+#include <QEvent>
+#include <QWidget>
 
 namespace SettingsKit {
 
@@ -65,6 +67,27 @@ ThemeLibrary::ThemeEntry SettingsThemeBootstrap::fallbackEntry() {
 
 void SettingsThemeBootstrap::registerFallbackTheme(ThemeLibrary& library) {
     library.registerEntry(fallbackEntry());
+}
+
+namespace {
+
+class ThemeBootstrapOnShow final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            SettingsThemeBootstrap::registerAllThemes();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+void bootstrapSettingsThemes(QWidget* window) {
+    window->installEventFilter(new ThemeBootstrapOnShow(window));
 }
 
 } // namespace SettingsKit

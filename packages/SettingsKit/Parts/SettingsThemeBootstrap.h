@@ -19,6 +19,8 @@
 
 #include <functional>
 
+class QWidget;
+
 namespace PeloxComponents {
 class DesignTokenLoader;
 class ThemePersistenceManager;
@@ -49,5 +51,8 @@ public:
     static void registerFallbackTheme(PeloxComponents::ThemeLibrary& library);
     static PeloxComponents::ThemeLibrary::ThemeEntry fallbackEntry();
 };
+
+// Runs registerAllThemes() each time the window comes on screen.
+void bootstrapSettingsThemes(QWidget* window);
 
 } // namespace SettingsKit

@@ -3,6 +3,10 @@
 // slider and label, and the switch to the gradient mode on every edit.
 #include "SettingsKit/Parts/GradientBuilderView.h"
 
+#include "SettingsKit/Document/Settings.h"
+
+#include "platform/Clock/ManualClock.h"
+#include "testing/TemporaryFolder.h"
 #include "testing/TemporarySettings.h"
 
 #include <QLabel>
@@ -75,6 +79,26 @@ TEST_F(GradientBuilderTest, TheSliderStoresTheAngleInStepsOfFifteenAndTheLabelFo
     view.refreshAngle();
     EXPECT_TRUE(label->text().startsWith(QStringLiteral("22")));
     EXPECT_EQ(modeSwitches, 1) << "a change made elsewhere is only shown";
+}
+
+TEST_F(GradientBuilderTest, OverTheSettingsDocumentEditsLandInItsAppearanceSection) {
+    Testing::TemporaryFolder folder;
+    Clock::ManualClock clock(Clock::fromEpochMilliseconds(1'749'830'400'000));
+    SettingsKit::Settings store(folder.path(), clock);
+    store.update([](SettingsKit::SettingsData& document) {
+        document.appearance.backgroundMode = SettingsKit::BackgroundMode::solid;
+        document.appearance.gradientColors = {"#FF0000", "#00FF00"};
+    });
+    GradientBuilderView view(store);
+    view.show();
+    view.findChild<QToolButton*>(QStringLiteral("gradientStopAdd"))->click();
+    const auto& appearance = store.preferences().appearance;
+    EXPECT_EQ(appearance.gradientColors, (std::vector<std::string>{"#FF0000", "#00FF00", "#00FF00"}));
+    EXPECT_EQ(appearance.backgroundMode, SettingsKit::BackgroundMode::gradient);
+
+    auto* label = view.findChild<QLabel*>(QStringLiteral("gradientAngleLabel"));
+    store.update([](SettingsKit::SettingsData& document) { document.appearance.gradientAngle = 90; });
+    EXPECT_TRUE(label->text().startsWith(QStringLiteral("90")));
 }
 
 } // namespace
