@@ -4,6 +4,7 @@
 #include "SettingsKit/Parts/SettingsText.h"
 
 #include "PeloxAuth/APIKey.h"
+#include "PeloxComponents/Theme/CurrentTheme.h"
 #include "platform/Symbols/SymbolLiteral.h"
 #include "platform/Symbols/Symbols.h"
 
@@ -23,14 +24,6 @@ namespace SettingsKit {
 using PeloxComponents::ColorRole;
 using PeloxComponents::FontRole;
 using namespace Symbols::Literals;
-
-namespace {
-
-int rounded(double points) {
-    return static_cast<int>(std::lround(points));
-}
-
-} // namespace
 
 StoredAPIKey storedAPIKey(const PeloxAuth::APIKey& key) {
     return {key.maskedKey(), key.updatedAt};
@@ -69,31 +62,20 @@ QString elapsedText(Clock::Instant then, Clock::Instant now) {
 
 APIKeyRow::APIKeyRow(APIKeyServiceDescriptor service, std::optional<StoredAPIKey> storedKey, bool isEditing,
                      Callbacks callbacks, const Clock::TimeSource& clock, QWidget* parent)
-    : Themed<QWidget>(parent), m_service(std::move(service)), m_storedKey(std::move(storedKey)),
-      m_isEditing(isEditing), m_callbacks(std::move(callbacks)), m_clock(clock), m_ticker(new QTimer(this)) {
+    : QWidget(parent), m_service(std::move(service)), m_storedKey(std::move(storedKey)), m_isEditing(isEditing),
+      m_callbacks(std::move(callbacks)), m_clock(clock), m_ticker(new QTimer(this)) {
     setObjectName(QStringLiteral("apiKeyRow"));
-    auto* layout = new QHBoxLayout(this);
-    auto* badge = new SettingsIconBadge(m_service.iconName, m_service.badgeColor, this);
-    badge->setObjectName(QStringLiteral("apiKeyBadge"));
-    layout->addWidget(badge, 0, Qt::AlignVCenter);
-    auto* texts = new QVBoxLayout;
-    auto* name = new SettingsText(m_service.displayName, FontRole::body, ColorRole::primaryText, this);
-    name->setObjectName(QStringLiteral("apiKeyName"));
-    name->setWeight(QFont::Medium);
-    auto* summary = new SettingsText(m_service.summary, FontRole::caption, ColorRole::secondaryText, this);
-    summary->setObjectName(QStringLiteral("apiKeySummary"));
-    summary->setWordWrap(true);
-    summary->setMaximumHeight(summary->fontMetrics().lineSpacing() * 2 + 1);
-    texts->addStretch(1);
-    texts->addWidget(name);
-    texts->addWidget(summary);
-    texts->addStretch(1);
-    layout->addLayout(texts, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    // The row's look is the settings row's: badge, name, summary of at most two lines.
+    m_row = new SettingsRow(m_service.displayName, m_service.summary, m_service.iconName, m_service.badgeColor,
+                            nullptr, this);
+    m_row->setObjectName(QStringLiteral("apiKeyRowLayout"));
+    layout->addWidget(m_row);
     // The elapsed time keeps counting while the row is shown.
     m_ticker->setInterval(std::chrono::seconds(30));
     connect(m_ticker, &QTimer::timeout, this, &APIKeyRow::refreshUpdatedText);
     rebuildTrailing();
-    themeDidChange();
 }
 
 APIKeyRow::~APIKeyRow() = default;
@@ -117,13 +99,11 @@ void APIKeyRow::setEditingKey(const QString& text) {
 }
 
 void APIKeyRow::rebuildTrailing() {
-    delete m_trailing;
     m_field = nullptr;
     m_save = nullptr;
     m_updated = nullptr;
     m_ticker->stop();
-    m_trailing = new QWidget(this);
-    auto* rowLayout = static_cast<QHBoxLayout*>(layout());
+    m_trailing = new QWidget;
 
     switch (state()) {
     case APIKeyRowState::editing: {
@@ -180,7 +160,7 @@ void APIKeyRow::rebuildTrailing() {
         auto* menuButton = new QToolButton(m_trailing);
         menuButton->setObjectName(QStringLiteral("apiKeyMenu"));
         menuButton->setAutoRaise(true);
-        menuButton->setIcon(Symbols::icon("ellipsis.circle"_symbol, theme().color(ColorRole::secondaryText)));
+        menuButton->setIcon(Symbols::icon("ellipsis.circle"_symbol, PeloxComponents::resolvedTheme(this).color(ColorRole::secondaryText)));
         menuButton->setIconSize({16, 16});
         menuButton->setAccessibleName(tr("Key actions"));
         auto* menu = new QMenu(menuButton);
@@ -190,7 +170,7 @@ void APIKeyRow::rebuildTrailing() {
         QAction* remove = menu->addAction(tr("Delete"));
         remove->setObjectName(QStringLiteral("apiKeyDelete"));
         // The destructive choice in the theme's error colour.
-        remove->setIcon(Symbols::icon("trash"_symbol, theme().color(ColorRole::error)));
+        remove->setIcon(Symbols::icon("trash"_symbol, PeloxComponents::resolvedTheme(this).color(ColorRole::error)));
         // Opened by hand, so the button shows the symbol alone, without an arrow.
         connect(menuButton, &QToolButton::clicked, menu,
                 [menuButton, menu] { menu->popup(menuButton->mapToGlobal(QPoint(0, menuButton->height()))); });
@@ -221,23 +201,13 @@ void APIKeyRow::rebuildTrailing() {
         break;
     }
     }
-    rowLayout->addWidget(m_trailing, 0, Qt::AlignVCenter);
-    themeDidChange();
+    m_row->setContent(m_trailing);
 }
 
 void APIKeyRow::refreshUpdatedText() {
     if (m_updated && m_storedKey) {
         m_updated->setText(tr("Updated ") + elapsedText(m_storedKey->updatedAt, m_clock.now()));
     }
-}
-
-void APIKeyRow::themeDidChange() {
-    auto* rowLayout = layout();
-    const int large = rounded(theme().layout().spacingLarge());
-    const int medium = rounded(theme().layout().spacingMedium());
-    rowLayout->setSpacing(large);
-    rowLayout->setContentsMargins(large, medium, large, medium);
-    Themed<QWidget>::themeDidChange();
 }
 
 } // namespace SettingsKit

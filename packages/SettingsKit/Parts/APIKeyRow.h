@@ -35,6 +35,7 @@ struct APIKey;
 
 namespace SettingsKit {
 
+class SettingsRow;
 class SettingsText;
 
 struct APIKeyServiceDescriptor {
@@ -64,7 +65,7 @@ bool apiKeySaveEnabled(const QString& editingKey, const APIKeyServiceDescriptor&
 // "just now", "1 minute ago", "5 hours ago", "3 days ago" (the user's numerals).
 QString elapsedText(Clock::Instant then, Clock::Instant now);
 
-class APIKeyRow : public PeloxComponents::Themed<QWidget> {
+class APIKeyRow : public QWidget {
     Q_OBJECT
 
 public:
@@ -87,8 +88,6 @@ public:
     QString editingKey() const;
     void setEditingKey(const QString& text);
 
-    void themeDidChange() override;
-
 Q_SIGNALS:
     void editingKeyChanged(const QString& text);
 
@@ -101,6 +100,7 @@ private:
     bool m_isEditing;
     Callbacks m_callbacks;
     const Clock::TimeSource& m_clock;
+    SettingsRow* m_row = nullptr;
     QWidget* m_trailing = nullptr;
     QLineEdit* m_field = nullptr;
     QPushButton* m_save = nullptr;

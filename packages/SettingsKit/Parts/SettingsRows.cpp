@@ -175,20 +175,25 @@ void SettingsSection::themeDidChange() {
 
 SettingsRow::SettingsRow(const QString& title, const std::optional<QString>& subtitle, const QString& icon,
                          const QColor& iconColor, QWidget* content, QWidget* parent)
-    : Themed<QWidget>(parent), m_layout(new QHBoxLayout(this)), m_texts(new QVBoxLayout), m_content(content) {
+    : Themed<QWidget>(parent), m_layout(new QHBoxLayout(this)), m_texts(nullptr), m_content(content) {
+    // The texts sit in a box of their own, centred beside a taller content.
+    auto* texts = new QWidget(this);
+    texts->setObjectName(QStringLiteral("settingsRowTexts"));
+    texts->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    m_texts = new QVBoxLayout(texts);
+    m_texts->setContentsMargins(0, 0, 0, 0);
     setObjectName(QStringLiteral("settingsRow"));
     auto* badge = new SettingsIconBadge(icon, iconColor, this);
     badge->setObjectName(QStringLiteral("settingsRowBadge"));
     m_layout->addWidget(badge, 0, Qt::AlignVCenter);
 
-    auto* titleText = new SettingsText(title, FontRole::body, ColorRole::primaryText, this);
+    auto* titleText = new SettingsText(title, FontRole::body, ColorRole::primaryText, texts);
     titleText->setObjectName(QStringLiteral("settingsRowTitle"));
     titleText->setWeight(QFont::Medium);
     titleText->setWordWrap(true);
-    m_texts->addStretch(1);
     m_texts->addWidget(titleText);
     if (subtitle) {
-        auto* subtitleText = new SettingsText(*subtitle, FontRole::caption, ColorRole::secondaryText, this);
+        auto* subtitleText = new SettingsText(*subtitle, FontRole::caption, ColorRole::secondaryText, texts);
         subtitleText->setObjectName(QStringLiteral("settingsRowSubtitle"));
         subtitleText->setWordWrap(true);
         // At most two lines.
@@ -196,13 +201,26 @@ SettingsRow::SettingsRow(const QString& title, const std::optional<QString>& sub
         subtitleText->setMinimumHeight(subtitleText->fontMetrics().height());
         m_texts->addWidget(subtitleText);
     }
-    m_texts->addStretch(1);
-    m_layout->addLayout(m_texts, 1);
+    m_layout->addWidget(texts, 1, Qt::AlignVCenter);
     if (m_content) {
         m_content->setParent(this);
         m_layout->addWidget(m_content, 0, Qt::AlignVCenter);
     }
     themeDidChange();
+}
+
+void SettingsRow::setContent(QWidget* content) {
+    if (m_content) {
+        m_layout->removeWidget(m_content);
+        m_content->hide();
+        m_content->deleteLater();
+    }
+    m_content = content;
+    if (m_content) {
+        m_content->setParent(this);
+        m_layout->addWidget(m_content, 0, Qt::AlignVCenter);
+        m_content->show();
+    }
 }
 
 void SettingsRow::themeDidChange() {

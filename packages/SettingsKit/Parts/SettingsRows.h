@@ -120,6 +120,8 @@ public:
                 const QColor& iconColor, QWidget* content = nullptr, QWidget* parent = nullptr);
 
     QWidget* content() const { return m_content; }
+    // Replaces the trailing content (the old one is deleted).
+    void setContent(QWidget* content);
 
     void themeDidChange() override;
 
