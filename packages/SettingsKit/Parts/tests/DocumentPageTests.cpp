@@ -4,6 +4,7 @@
 #include "SettingsKit/Parts/InAppWebView.h"
 #include "SettingsKit/Parts/SettingsDocumentPage.h"
 
+#include "testing/LoopbackHttpServer.h"
 #include "testing/TemporarySettings.h"
 #include "testing/WaitUntil.h"
 
@@ -91,6 +92,31 @@ TEST(DocumentPageTest, AnHtmlDocumentLoadsInTheWebHostAndTheSpinnerGoesAway) {
     ASSERT_NE(spinner, nullptr);
     EXPECT_FALSE(spinner->isVisible());
     EXPECT_FALSE(page.document()->initialUrl().has_value());
+}
+
+TEST(DocumentPageTest, AnAddressLoadsAndANewAddressLoadsIntoTheSamePage) {
+    if (qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX")) {
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    }
+    Testing::TemporarySettings settings;
+    Testing::LoopbackHttpServer server;
+    ASSERT_TRUE(server.isListening());
+    server.route("GET", "/privacy").respond(Testing::HttpResponse{}.withBody("<h1>Privacy</h1>", "text/html"));
+    server.route("GET", "/terms").respond(Testing::HttpResponse{}.withBody("<h1>Terms</h1>", "text/html"));
+    SettingsKit::SettingsDocumentPage page(server.url("/privacy"), QStringLiteral("<p>ignored</p>"), QStringLiteral("None"),
+                                           QStringLiteral("None"));
+    page.resize(600, 400);
+    page.show();
+    ASSERT_NE(page.document(), nullptr);
+    EXPECT_EQ(page.document()->initialUrl(), server.url("/privacy"));
+    ASSERT_TRUE(Testing::waitUntil([&] { return server.requestsTo(QStringLiteral("/privacy")).size() == 1; },
+                                   std::chrono::seconds(30)));
+    ASSERT_TRUE(Testing::waitUntil([&] { return !page.document()->isLoading(); }, std::chrono::seconds(30)));
+    auto* engine = page.document()->webView();
+    page.setUrl(server.url("/terms"));
+    ASSERT_TRUE(Testing::waitUntil([&] { return server.requestsTo(QStringLiteral("/terms")).size() == 1; },
+                                   std::chrono::seconds(30)));
+    EXPECT_EQ(page.document()->webView(), engine);
 }
 
 } // namespace

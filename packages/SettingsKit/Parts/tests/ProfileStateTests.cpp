@@ -60,6 +60,20 @@ TEST_F(ProfileStateTest, ANewStateIsAGuestWithNothingBusy) {
     EXPECT_FALSE(state->values().isAuthenticated);
 }
 
+TEST_F(ProfileStateTest, DatesShowInTheUsersLanguageAndAbsentDatesShowNothing) {
+    const auto state = makeState();
+    EXPECT_FALSE(state->memberSinceText().has_value());
+    provider->createdValue = Clock::fromEpochMilliseconds(1'749'830'400'000);
+    state->setProvider(provider);
+    const auto english = state->memberSinceText(QLocale(QLocale::English, QLocale::UnitedStates));
+    const auto german = state->memberSinceText(QLocale(QLocale::German, QLocale::Germany));
+    ASSERT_TRUE(english && german);
+    // 13 June 2025 (the 14th east of UTC+8): the month first in English, the day first in German.
+    EXPECT_TRUE(english->startsWith(QStringLiteral("6/"))) << english->toStdString();
+    EXPECT_TRUE(german->contains(QStringLiteral(".06."))) << german->toStdString();
+    EXPECT_FALSE(state->lastSignInText().has_value());
+}
+
 TEST_F(ProfileStateTest, TheProviderIsMirroredAndReReadAndAnUnchangedReReadNotifiesNoOne) {
     const auto state = makeState(20ms);
     state->setProvider(provider);
