@@ -73,21 +73,28 @@ namespace {
 
 class ThemeBootstrapOnShow final : public QObject {
 public:
-    using QObject::QObject;
+    ThemeBootstrapOnShow(QObject* parent, std::function<void()> registration)
+        : QObject(parent), m_registration(std::move(registration)) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show) {
-            SettingsThemeBootstrap::registerAllThemes();
+        if (watched == parent() && event->type() == QEvent::Show) {
+            m_registration();
         }
         return QObject::eventFilter(watched, event);
     }
+
+private:
+    std::function<void()> m_registration;
 };
 
 } // namespace
 
-void bootstrapSettingsThemes(QWidget* window) {
-    window->installEventFilter(new ThemeBootstrapOnShow(window));
+void bootstrapSettingsThemes(QWidget* window, std::function<void()> registration) {
+    if (!registration) {
+        registration = [] { SettingsThemeBootstrap::registerAllThemes(); };
+    }
+    window->installEventFilter(new ThemeBootstrapOnShow(window, std::move(registration)));
 }
 
 } // namespace SettingsKit

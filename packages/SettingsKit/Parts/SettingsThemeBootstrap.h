@@ -52,7 +52,8 @@ public:
     static PeloxComponents::ThemeLibrary::ThemeEntry fallbackEntry();
 };
 
-// Runs registerAllThemes() each time the window comes on screen.
-void bootstrapSettingsThemes(QWidget* window);
+// Runs `registration` (by default registerAllThemes()) each time the window
+// comes on screen.
+void bootstrapSettingsThemes(QWidget* window, std::function<void()> registration = {});
 
 } // namespace SettingsKit

@@ -10,6 +10,7 @@
 #include "testing/TemporaryFolder.h"
 
 #include <QFile>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -86,6 +87,21 @@ TEST_F(ThemeBootstrapTest, SourcesRegisterInPrecedenceOrderAndASecondRunAddsNoth
     EXPECT_EQ(names(), (QStringList{"ocean=Main Ocean", "forest=Forest", "dune=Dune", "moss=Moss"}));
     SettingsThemeBootstrap::registerAllThemes(sources());
     EXPECT_EQ(library.entries().size(), 4);
+}
+
+TEST_F(ThemeBootstrapTest, AWindowRegistersTheThemesEachTimeItComesOnScreen) {
+    QWidget window;
+    int runs = 0;
+    SettingsKit::bootstrapSettingsThemes(&window, [&] {
+        ++runs;
+        SettingsThemeBootstrap::registerAllThemes(sources());
+    });
+    EXPECT_EQ(runs, 0);
+    window.show();
+    window.hide();
+    window.show();
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(library.entries().size(), 1);
 }
 
 } // namespace
