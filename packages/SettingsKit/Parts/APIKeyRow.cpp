@@ -4,7 +4,6 @@
 #include "SettingsKit/Parts/SettingsText.h"
 
 #include "PeloxAuth/APIKey.h"
-#include "PeloxComponents/Theme/CurrentTheme.h"
 #include "platform/Symbols/SymbolLiteral.h"
 #include "platform/Symbols/Symbols.h"
 
@@ -62,7 +61,7 @@ QString elapsedText(Clock::Instant then, Clock::Instant now) {
 
 APIKeyRow::APIKeyRow(APIKeyServiceDescriptor service, std::optional<StoredAPIKey> storedKey, bool isEditing,
                      Callbacks callbacks, const Clock::TimeSource& clock, QWidget* parent)
-    : QWidget(parent), m_service(std::move(service)), m_storedKey(std::move(storedKey)), m_isEditing(isEditing),
+    : Themed<QWidget>(parent), m_service(std::move(service)), m_storedKey(std::move(storedKey)), m_isEditing(isEditing),
       m_callbacks(std::move(callbacks)), m_clock(clock), m_ticker(new QTimer(this)) {
     setObjectName(QStringLiteral("apiKeyRow"));
     auto* layout = new QVBoxLayout(this);
@@ -102,6 +101,8 @@ void APIKeyRow::rebuildTrailing() {
     m_field = nullptr;
     m_save = nullptr;
     m_updated = nullptr;
+    m_menuButton = nullptr;
+    m_deleteAction = nullptr;
     m_ticker->stop();
     m_trailing = new QWidget;
 
@@ -160,7 +161,6 @@ void APIKeyRow::rebuildTrailing() {
         auto* menuButton = new QToolButton(m_trailing);
         menuButton->setObjectName(QStringLiteral("apiKeyMenu"));
         menuButton->setAutoRaise(true);
-        menuButton->setIcon(Symbols::icon("ellipsis.circle"_symbol, PeloxComponents::resolvedTheme(this).color(ColorRole::secondaryText)));
         menuButton->setIconSize({16, 16});
         menuButton->setAccessibleName(tr("Key actions"));
         auto* menu = new QMenu(menuButton);
@@ -169,8 +169,8 @@ void APIKeyRow::rebuildTrailing() {
         edit->setObjectName(QStringLiteral("apiKeyEdit"));
         QAction* remove = menu->addAction(tr("Delete"));
         remove->setObjectName(QStringLiteral("apiKeyDelete"));
-        // The destructive choice in the theme's error colour.
-        remove->setIcon(Symbols::icon("trash"_symbol, PeloxComponents::resolvedTheme(this).color(ColorRole::error)));
+        m_menuButton = menuButton;
+        m_deleteAction = remove;
         // Opened by hand, so the button shows the symbol alone, without an arrow.
         connect(menuButton, &QToolButton::clicked, menu,
                 [menuButton, menu] { menu->popup(menuButton->mapToGlobal(QPoint(0, menuButton->height()))); });
@@ -202,6 +202,18 @@ void APIKeyRow::rebuildTrailing() {
     }
     }
     m_row->setContent(m_trailing);
+    themeDidChange();
+}
+
+void APIKeyRow::themeDidChange() {
+    if (m_menuButton) {
+        m_menuButton->setIcon(Symbols::icon("ellipsis.circle"_symbol, theme().color(ColorRole::secondaryText)));
+    }
+    if (m_deleteAction) {
+        // The destructive choice in the theme's error colour.
+        m_deleteAction->setIcon(Symbols::icon("trash"_symbol, theme().color(ColorRole::error)));
+    }
+    Themed<QWidget>::themeDidChange();
 }
 
 void APIKeyRow::refreshUpdatedText() {

@@ -26,6 +26,7 @@
 
 class QLineEdit;
 class QPushButton;
+class QAction;
 class QTimer;
 class QToolButton;
 
@@ -65,7 +66,7 @@ bool apiKeySaveEnabled(const QString& editingKey, const APIKeyServiceDescriptor&
 // "just now", "1 minute ago", "5 hours ago", "3 days ago" (the user's numerals).
 QString elapsedText(Clock::Instant then, Clock::Instant now);
 
-class APIKeyRow : public QWidget {
+class APIKeyRow : public PeloxComponents::Themed<QWidget> {
     Q_OBJECT
 
 public:
@@ -88,6 +89,8 @@ public:
     QString editingKey() const;
     void setEditingKey(const QString& text);
 
+    void themeDidChange() override;
+
 Q_SIGNALS:
     void editingKeyChanged(const QString& text);
 
@@ -105,6 +108,8 @@ private:
     QLineEdit* m_field = nullptr;
     QPushButton* m_save = nullptr;
     SettingsText* m_updated = nullptr;
+    QToolButton* m_menuButton = nullptr;
+    QAction* m_deleteAction = nullptr;
     QString m_editingKey;
     QTimer* m_ticker;
 };

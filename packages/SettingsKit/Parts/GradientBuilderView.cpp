@@ -166,7 +166,6 @@ GradientBuilderView::GradientBuilderView(GradientSettingsBinding binding, QWidge
     connect(m_slider, &QSlider::valueChanged, this, [this](int step) { setAngle(step * 15.0); });
 
     refreshAngle();
-    rebuildStops();
     themeDidChange();
 }
 
@@ -289,6 +288,8 @@ void GradientBuilderView::themeDidChange() {
     auto* outer = static_cast<QVBoxLayout*>(layout());
     outer->setSpacing(rounded(theme().layout().spacingLarge()));
     m_stopRow->setSpacing(rounded(theme().layout().spacingMedium()));
+    // The stop buttons' symbols take the theme's colours.
+    rebuildStops();
     Themed<QWidget>::themeDidChange();
 }
 
