@@ -352,6 +352,7 @@ void registerScreens(ScreenRegistry& screens) {
     registerAuthMediaScreens(screens);
     registerSplitAuthScreens(screens);
     registerStockResearchScreens(screens);
+    registerSettingsPartsScreens(screens);
 }
 
 } // namespace Screens
