@@ -35,7 +35,7 @@ SharedInterfaces::BasicAppModule SettingsModule::descriptor() {
         QStringLiteral("settings"), QStringLiteral("Settings"), QStringLiteral("Application settings and preferences"),
         QStringLiteral("1.0.0"), QString::fromLatin1("gearshape.fill"_symbol), ModuleCategory::systemTools, false,
         {Platform::iOS, Platform::macOS}, {}, QStringLiteral("Pelox"), QStringLiteral("MIT"), QStringLiteral("1.0.0"),
-        [] { return AnyView::of<SettingsEmbeddedView>(); }, [] { say("Settings module activated"); },
+        [] { return AnyView([](QWidget* parent) -> QWidget* { return new SettingsEmbeddedView(std::nullopt, parent); }); }, [] { say("Settings module activated"); },
         [] { say("Settings module deactivated"); });
 }
 

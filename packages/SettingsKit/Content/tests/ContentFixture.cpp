@@ -27,6 +27,7 @@ void resetSettingsConfiguration() {
     configuration.setShowAppearance(true);
     configuration.setShowsSendFeedback(true);
     configuration.setLegalDocuments(std::nullopt, std::nullopt, std::nullopt, std::nullopt);
+    configuration.setUsesAppleStandardEULA(true);
     configuration.setSupportInfo(std::nullopt, std::nullopt, std::nullopt, std::nullopt);
     configuration.assignPermissionProviders({});
     configuration.setProfileProvider(nullptr);

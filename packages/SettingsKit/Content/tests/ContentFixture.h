@@ -12,6 +12,12 @@
 
 #include <QStringList>
 
+#include <ostream>
+
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
 namespace SettingsKit::Testing {
 
 class ContentTest : public ::testing::Test {

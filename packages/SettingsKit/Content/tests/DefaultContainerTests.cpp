@@ -1,19 +1,23 @@
 // The default container over the shared settings configuration: which page
 // entries are listed, where registered pages stand, the action entries, and
-// the embedded single-column list.
+// the embedded single-column list, and the settings module.
 #include "ContentFixture.h"
 
 #include "SettingsKit/Content/DefaultSettingsContainer.h"
+#include "SettingsKit/Content/SettingsModule.h"
 #include "SettingsKit/Content/SettingsActionEntry.h"
 #include "SettingsKit/Content/SettingsPageEntry.h"
 #include "SettingsKit/Content/SingleColumnSettingsStyle.h"
 
 #include "SettingsKit/Permissions/SettingsConfiguration.h"
 
+#include "SharedInterfaces/ModuleRegistry.h"
 #include "SharedInterfaces/PermissionEvaluating.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLineEdit>
+#include <QUrlQuery>
 #include <QTest>
 
 namespace SettingsKit::Testing {
@@ -46,15 +50,13 @@ TEST_F(ContentTest, WithNothingConfiguredOnlyTheAlwaysPagesShow) {
     auto& configuration = SettingsConfiguration::shared();
     configuration.setShowProfileInList(false);
     configuration.setShowAppearance(false);
+    configuration.setUsesAppleStandardEULA(false);
     EXPECT_EQ(listedPages(), (QStringList{"General", "Privacy & Security", "Delete Data", "About"}));
     EXPECT_EQ(listedGroups(), (QStringList{"Preferences", "Privacy & Legal", "Support"}));
 }
 
 TEST_F(ContentTest, EachPageFollowsItsConditionAndItsDefinition) {
-    giveEveryPageAView();
     auto& configuration = SettingsConfiguration::shared();
-    configuration.setShowProfileInList(false);
-    configuration.setShowAppearance(false);
     struct Row {
         const char* name;
         std::function<void()> change;
@@ -82,12 +84,15 @@ TEST_F(ContentTest, EachPageFollowsItsConditionAndItsDefinition) {
          {"General", "Privacy & Security", "Privacy Policy", "Delete Data", "About"}},
         {"general switched off", [&] { configuration.setPage(Name::general, false); },
          {"Privacy & Security", "Delete Data", "About"}},
+        {"the standard licence counts as terms of service", [&] { configuration.setUsesAppleStandardEULA(true); },
+         {"General", "Privacy & Security", "Terms of Service", "Delete Data", "About"}},
     };
     for (const auto& row : rows) {
         resetSettingsConfiguration();
         giveEveryPageAView();
         configuration.setShowProfileInList(false);
         configuration.setShowAppearance(false);
+        configuration.setUsesAppleStandardEULA(false);
         row.change();
         EXPECT_EQ(listedPages(), row.pages) << row.name;
     }
@@ -133,8 +138,11 @@ TEST_F(ContentTest, RegisteredPagesStandBetweenSupportAndDeveloperToolsBySection
     add("guarded", "Guarded", QStringLiteral("Workshop"), true, QStringLiteral("admin.tools"));
     EXPECT_EQ(listedGroups(), (QStringList{"Preferences", "Privacy & Legal", "Support", "Loose", "Unnamed too",
                                            "Workshop", "Developer Tools"}));
-    EXPECT_EQ(titles(RegisteredSettingsPages::pages(QStringLiteral("Workshop"), SettingsContext::defaults())),
-              (QStringList{"Tools", "Guarded"}));
+    QStringList workshop;
+    for (const auto& page : RegisteredSettingsPages::pages(QStringLiteral("Workshop"), SettingsContext::defaults())) {
+        workshop.append(page.name);
+    }
+    EXPECT_EQ(workshop, (QStringList{"Tools", "Guarded"}));
     EXPECT_TRUE(RegisteredSettingsPages::pages(QStringLiteral("workshop"), SettingsContext::defaults()).empty());
 
     // The context's evaluator guards pages that need a permission.
@@ -170,7 +178,7 @@ TEST_F(ContentTest, SendFeedbackNeedsAnAddressAndTheSwitchAndOpensTheMailEveryCl
     ASSERT_EQ(opened.size(), 2);
     EXPECT_EQ(opened[0].scheme(), "mailto");
     EXPECT_TRUE(opened[0].toString().startsWith("mailto:help@example.com?subject="));
-    EXPECT_TRUE(opened[0].toString().contains("%20Feedback"));
+    EXPECT_TRUE(QUrlQuery(opened[0]).queryItemValue("subject", QUrl::FullyDecoded).endsWith(" Feedback"));
 }
 
 TEST_F(ContentTest, ShareAppCopiesTheLinkWhileTheSharePageIsListed) {
@@ -210,6 +218,24 @@ TEST_F(ContentTest, TheEmbeddedListIsOneColumnWithoutSearchAndFollowsTheConfigur
     SettingsConfiguration::shared().setShowDeveloperSettings(true);
     QCoreApplication::processEvents();
     EXPECT_TRUE(links().contains("Developer"));
+}
+
+TEST_F(ContentTest, TheModuleDescribesSettingsAndRegistersOnce) {
+    const auto module = SettingsModule::descriptor();
+    EXPECT_EQ(module.id(), "settings");
+    EXPECT_EQ(module.name(), "Settings");
+    EXPECT_EQ(module.description(), "Application settings and preferences");
+    EXPECT_EQ(module.icon(), "gearshape.fill");
+    EXPECT_EQ(module.category(), SharedInterfaces::ModuleCategory::systemTools);
+    EXPECT_FALSE(module.requiresAuth());
+    EXPECT_FALSE(module.view().isEmpty());
+    SettingsModule::shared();
+    SettingsModule::shared();
+    int registered = 0;
+    for (const auto& each : SharedInterfaces::ModuleRegistry::shared().modules()) {
+        registered += each->id() == "settings" ? 1 : 0;
+    }
+    EXPECT_EQ(registered, 1);
 }
 
 } // namespace
