@@ -55,6 +55,7 @@ void SettingsWindow::showEvent(QShowEvent* event) {
         m_content = m_contentView.make(this);
         if (m_content != nullptr) {
             layout()->addWidget(m_content);
+            m_content->show();
         }
     }
     if (!m_centred) {

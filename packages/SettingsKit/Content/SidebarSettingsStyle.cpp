@@ -241,6 +241,7 @@ void SidebarContainer::setConfiguration(const SettingsContainerConfiguration& co
         column->addWidget(content);
     }
     column->addStretch(1);
+    surface->show();
     m_listContent = surface;
 
     if (pagesChanged) {
@@ -290,6 +291,7 @@ void SidebarContainer::showDetail() {
     m_detail = m_selection.selectedGroup ? new SettingsDetailPage(*m_selection.selectedGroup, m_context, m_detailColumn)
                                          : selectPrompt(m_detailColumn);
     m_detailColumn->layout()->addWidget(m_detail);
+    m_detail->show();
 }
 
 bool SidebarContainer::eventFilter(QObject* watched, QEvent* event) {
