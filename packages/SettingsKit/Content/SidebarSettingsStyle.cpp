@@ -237,6 +237,8 @@ void SidebarContainer::setConfiguration(const SettingsContainerConfiguration& co
     column->setContentsMargins(6, 0, 6, 8);
     column->setSpacing(0);
     m_list->setWidget(surface);
+    // The list shows the sidebar's own background (setWidget turns filling on).
+    surface->setAutoFillBackground(false);
     if (QWidget* content = m_configuration.content ? m_configuration.content(m_context, surface) : nullptr) {
         column->addWidget(content);
     }
@@ -344,6 +346,7 @@ SettingsDetailPage::SettingsDetailPage(const SettingsGroupConfiguration& configu
     auto* column = new QVBoxLayout(holder);
     column->setContentsMargins(0, 0, 0, 16);
     scroll->setWidget(holder);
+    holder->setAutoFillBackground(false);
     layout->addWidget(scroll, 1);
     if (QWidget* content = configuration.content ? configuration.content(context, holder) : nullptr) {
         column->addWidget(content);

@@ -75,6 +75,7 @@ void fillList(QScrollArea* list, const std::function<QWidget*(QWidget* parent)>&
     column->setContentsMargins(12, 8, 12, 12);
     column->setSpacing(0);
     list->setWidget(holder);
+    holder->setAutoFillBackground(false);
     if (QWidget* content = make ? make(holder) : nullptr) {
         column->addWidget(content);
     }
