@@ -35,5 +35,6 @@ void registerAutoResearchScreens(ScreenRegistry& screens);
 void registerAuthMediaScreens(ScreenRegistry& screens);
 void registerSplitAuthScreens(ScreenRegistry& screens);
 void registerStockResearchScreens(ScreenRegistry& screens);
+void registerSettingsPartsScreens(ScreenRegistry& screens);
 
 } // namespace Screens

@@ -349,6 +349,7 @@ void registerScreens(ScreenRegistry& screens) {
     registerAuthMediaScreens(screens);
     registerSplitAuthScreens(screens);
     registerStockResearchScreens(screens);
+    registerSettingsPartsScreens(screens);
 }
 
 } // namespace Screens

@@ -31,6 +31,7 @@
 #include <QImage>
 #include <QLocale>
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 
 #include <chrono>
@@ -143,6 +144,12 @@ private:
     std::optional<QUrl> m_lastAvatarURL;
     QTimer m_refreshTimer;
     Concurrency::TaskOwner m_imageLoad; // last member: destroyed (and cancelled) first
+};
+
+// The profile state in the widget environment, for the profile pages.
+struct ProfileStateKey {
+    using Value = QPointer<ProfileState>;
+    static Value defaultValue() { return nullptr; }
 };
 
 } // namespace SettingsKit

@@ -2,6 +2,8 @@
 
 #include "SettingsKit/Document/SearchKeywords.h"
 
+#include "SharedInterfaces/Environment.h"
+
 #include <array>
 
 namespace SettingsKit {
@@ -72,6 +74,14 @@ size_t qHash(const SettingsPage& page, size_t seed) noexcept {
         seed = qHash(*page.icon, seed);
     }
     return qHashMulti(seed, page.isSetting, page.settingName);
+}
+
+void setSettingsPageRequest(QWidget* widget, std::optional<SettingsPageRequest> request) {
+    SharedInterfaces::setEnvironment<SettingsPageRequestKey>(widget, std::move(request));
+}
+
+std::optional<SettingsPageRequest> settingsPageRequest(const QWidget* widget) {
+    return SharedInterfaces::environment<SettingsPageRequestKey>(widget);
 }
 
 std::optional<SettingsPageRequest> pendingRequest(const std::optional<SettingsPageRequest>& request,

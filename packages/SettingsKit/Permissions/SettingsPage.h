@@ -14,6 +14,8 @@
 #include <optional>
 #include <vector>
 
+class QWidget;
+
 namespace SettingsKit {
 
 // The platform's standard named colours; a window turns them into its palette.
@@ -141,6 +143,15 @@ struct SettingsPageRequest {
 inline size_t qHash(const SettingsPageRequest& request, size_t seed = 0) noexcept {
     return qHashMulti(seed, request.title, request.id);
 }
+
+// The request carried in the widget environment: a host sets it on (or
+// above) an open settings window to make it show a page; absent by default.
+struct SettingsPageRequestKey {
+    using Value = std::optional<SettingsPageRequest>;
+    static Value defaultValue() { return std::nullopt; }
+};
+void setSettingsPageRequest(QWidget* widget, std::optional<SettingsPageRequest> request);
+std::optional<SettingsPageRequest> settingsPageRequest(const QWidget* widget);
 
 // The request when there is one that has not been applied yet (its id differs
 // from appliedId; no applied id differs from every id).

@@ -1,5 +1,7 @@
 #include "SettingsKit/Permissions/SettingsPage.h"
 
+#include <QWidget>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -93,6 +95,15 @@ TEST(PendingRequest, AppliesEachRequestOnce) {
     }
     const SettingsPageRequest again{QStringLiteral("About"), QUuid::createUuid()};
     EXPECT_NE(again, request);
+}
+
+TEST(SettingsPageRequest, TravelsDownTheWidgetTree) {
+    QWidget window;
+    auto* page = new QWidget(&window);
+    EXPECT_FALSE(SettingsKit::settingsPageRequest(page).has_value());
+    const SettingsPageRequest request{QStringLiteral("Permissions"), QUuid::createUuid()};
+    SettingsKit::setSettingsPageRequest(&window, request);
+    EXPECT_EQ(SettingsKit::settingsPageRequest(page), request);
 }
 
 } // namespace
