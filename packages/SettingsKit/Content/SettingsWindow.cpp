@@ -1,5 +1,6 @@
 #include "SettingsKit/Content/SettingsWindow.h"
 
+#include "SettingsKit/Parts/SettingsThemeBootstrap.h"
 #include "SettingsKit/Permissions/SettingsConfiguration.h"
 
 #include "PeloxComponents/Theme/CurrentTheme.h"
@@ -31,6 +32,8 @@ SettingsWindow::SettingsWindow(QString id, MakeProvider makeProvider, SharedInte
         SharedInterfaces::setProfileDataProvider(this, nullptr);
     }
     PeloxComponents::withThemeManager(this, PeloxComponents::ThemeManager::shared());
+    // Every theme the application offers is registered each time the window comes on screen.
+    bootstrapSettingsThemes(this);
 }
 
 SettingsWindow::~SettingsWindow() {

@@ -7,7 +7,8 @@
 // an outer window set, from the start) and into the shared settings
 // configuration. Without a way to make one, the environment passes through
 // unchanged and the configuration is not touched. The content draws with the
-// shared theme manager.
+// shared theme manager, and every time the window comes on screen the themes
+// the application offers are registered.
 //
 // openSettingsWindowAction() is the application menu's "Settings…" entry,
 // Ctrl+, by default.

@@ -2,6 +2,7 @@
 
 #include "SettingsKit/Content/SidebarRowLabel.h"
 
+#include "SettingsKit/Parts/SidebarProfileHeader.h"
 #include "SettingsKit/Permissions/SettingsConfiguration.h"
 
 #include "PeloxComponents/Theme/ThemedWidgets.h"
@@ -213,6 +214,9 @@ void SidebarContainer::setConfiguration(const SettingsContainerConfiguration& co
     m_context = context;
     m_context.sidebarChrome = m_chrome;
     m_context.sidebarBadgeColor = m_badgeColor;
+    if (!m_configured) {
+        placeProfileHeader();
+    }
 
     m_searchField->parentWidget()->setVisible(m_configuration.searchText.has_value());
     if (m_configuration.searchText) {
@@ -251,6 +255,25 @@ void SidebarContainer::setConfiguration(const SettingsContainerConfiguration& co
     }
     m_configured = true;
     refreshSelectionMarks();
+}
+
+void SidebarContainer::placeProfileHeader() {
+    // Only the native look shows the signed-in user above the list.
+    if (m_chrome != SidebarChrome::native || !m_context.profileHeaderConfiguration || m_context.hidesSidebarProfile) {
+        return;
+    }
+    auto* header = new QWidget(m_sidebarLayout->parentWidget());
+    header->setObjectName(QStringLiteral("settingsProfileHeader"));
+    auto* column = new QVBoxLayout(header);
+    column->setContentsMargins(0, 4, 0, 8);
+    column->addWidget(new SidebarProfileHeader(*m_context.profileHeaderConfiguration, header));
+    auto* divider = new QFrame(header);
+    divider->setObjectName(QStringLiteral("settingsProfileDivider"));
+    divider->setFrameShape(QFrame::HLine);
+    divider->setFrameShadow(QFrame::Sunken);
+    column->addWidget(divider);
+    m_sidebarLayout->insertWidget(0, header);
+    m_header = header;
 }
 
 void SidebarContainer::setPageRequest(std::optional<SettingsPageRequest> request) {

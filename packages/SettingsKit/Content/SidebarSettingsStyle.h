@@ -93,6 +93,8 @@ public:
     QLineEdit* searchField() const { return m_searchField; }
     QSplitter* splitter() const { return m_splitter; }
     QWidget* detailPage() const { return m_detail; }
+    // The signed-in user's header above the list (native chrome only), or null.
+    QWidget* profileHeader() const { return m_header; }
 
     void activateRow(const SettingsGroupConfiguration& tag) override;
     std::optional<SettingsGroupConfiguration> selectedRow() const override { return m_selection.selectedGroup; }
@@ -107,6 +109,7 @@ private:
     void runSelectionUpdate();
     void select(const std::optional<SettingsGroupConfiguration>& group);
     void showDetail();
+    void placeProfileHeader();
 
     SidebarChrome m_chrome;
     SidebarBadgeColor m_badgeColor;
@@ -117,6 +120,7 @@ private:
     std::optional<SettingsPageRequest> m_pageRequest;
     QSplitter* m_splitter = nullptr;
     QVBoxLayout* m_sidebarLayout = nullptr;
+    QWidget* m_header = nullptr;
     QLineEdit* m_searchField = nullptr;
     QScrollArea* m_list = nullptr;
     QWidget* m_listContent = nullptr;

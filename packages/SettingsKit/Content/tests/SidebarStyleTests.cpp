@@ -172,6 +172,42 @@ TEST_F(SidebarContainerTest, APageRequestSelectsItsPageOnce) {
     EXPECT_EQ(container->selectedGroup()->title, "Notifications");
 }
 
+TEST_F(ContentTest, OnlyTheNativeChromeShowsTheProfileHeaderAndOnlyWhenNotHidden) {
+    ProfileHeaderConfiguration profile;
+    profile.name = QStringLiteral("Ada King");
+    profile.email = QStringLiteral("ada@example.com");
+    struct Row {
+        const char* name;
+        SidebarChrome chrome;
+        bool withProfile;
+        bool hidden;
+        bool shows;
+    };
+    const std::vector<Row> rows = {
+        {"native with a profile", SidebarChrome::native, true, false, true},
+        {"native, hidden", SidebarChrome::native, true, true, false},
+        {"native without a profile", SidebarChrome::native, false, false, false},
+        {"brand chrome", SidebarChrome::pelox, true, false, false},
+    };
+    for (const auto& row : rows) {
+        auto context = SettingsContext::defaults();
+        context.style = std::make_shared<SidebarSettingsStyle>(row.chrome, SidebarBadgeColor::page, false);
+        if (row.withProfile) {
+            context.profileHeaderConfiguration = profile;
+        }
+        context.hidesSidebarProfile = row.hidden;
+        SettingsView view(std::make_shared<FixedContainer>(), context);
+        auto* container = qobject_cast<SidebarContainer*>(view.containerWidget());
+        ASSERT_NE(container, nullptr) << row.name;
+        EXPECT_EQ(container->profileHeader() != nullptr, row.shows) << row.name;
+        if (row.shows) {
+            EXPECT_NE(container->profileHeader()->findChild<QWidget*>("settingsProfileDivider"), nullptr);
+        }
+        // The native sidebar can be collapsed when the style keeps the toggle, and starts 250 wide.
+        EXPECT_TRUE(container->splitter()->childrenCollapsible()) << row.name;
+    }
+}
+
 TEST(SidebarStyleTest, WidthsAndTheFlagConstructor) {
     EXPECT_EQ(SidebarSettingsStyle::sidebarWidth(SidebarChrome::pelox), 244);
     EXPECT_EQ(SidebarSettingsStyle::sidebarWidth(SidebarChrome::native), 250);
