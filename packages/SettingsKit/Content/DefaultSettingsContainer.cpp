@@ -9,6 +9,7 @@
 
 #include "PeloxComponents/Theme/ThemeManager.h"
 
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace SettingsKit {
@@ -26,13 +27,6 @@ SettingsContentPointer pages(std::initializer_list<Name> names) {
     return B::block(std::move(entries));
 }
 
-// Rebuilds `target` whenever the shared settings configuration or the theme changes.
-template <typename Target>
-void followChanges(Target* target) {
-    QObject::connect(&SettingsConfiguration::shared(), &SettingsConfiguration::changed, target, &Target::refresh);
-    QObject::connect(&PeloxComponents::ThemeManager::shared(), &PeloxComponents::ThemeManager::changed, target,
-                     &Target::refresh);
-}
 
 } // namespace
 
@@ -59,9 +53,7 @@ SettingsView* DefaultSettingsContainer::makeView(std::optional<ProfileHeaderConf
     context.profileHeaderConfiguration = profileConfiguration;
     context.hidesSidebarProfile = hideSidebarProfile;
     auto container = std::make_shared<DefaultSettingsContainer>(std::move(profileConfiguration), hideSidebarProfile);
-    auto* view = new SettingsView(std::move(container), std::move(context), parent);
-    followChanges(view);
-    return view;
+    return new SettingsView(std::move(container), std::move(context), parent);
 }
 
 SettingsEmbeddedView::SettingsEmbeddedView(std::optional<ProfileHeaderConfiguration> profileConfiguration,
@@ -73,7 +65,21 @@ SettingsEmbeddedView::SettingsEmbeddedView(std::optional<ProfileHeaderConfigurat
     m_container = new SingleColumnContainer(this);
     layout->addWidget(m_container);
     refresh();
-    followChanges(this);
+    connect(&SettingsConfiguration::shared(), &SettingsConfiguration::changed, this,
+            &SettingsEmbeddedView::scheduleRefresh);
+    connect(&PeloxComponents::ThemeManager::shared(), &PeloxComponents::ThemeManager::changed, this,
+            &SettingsEmbeddedView::scheduleRefresh);
+}
+
+void SettingsEmbeddedView::scheduleRefresh() {
+    if (m_refreshPending) {
+        return;
+    }
+    m_refreshPending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_refreshPending = false;
+        refresh();
+    });
 }
 
 void SettingsEmbeddedView::refresh() {

@@ -30,8 +30,7 @@ public:
 
     SettingsContentPointer settingsBody() const override;
 
-    // The settings view over a default container, with its profile header in
-    // the context; it follows every change of the shared settings configuration.
+    // The settings view over a default container, with its profile header in the context.
     static SettingsView* makeView(std::optional<ProfileHeaderConfiguration> profileConfiguration,
                                   bool hideSidebarProfile, SettingsContext context, QWidget* parent = nullptr);
 
@@ -50,10 +49,13 @@ public:
 
 public slots:
     void refresh();
+    // Refreshes once control returns to the event loop.
+    void scheduleRefresh();
 
 private:
     std::optional<ProfileHeaderConfiguration> m_profileConfiguration;
     SingleColumnContainer* m_container = nullptr;
+    bool m_refreshPending = false;
 };
 
 } // namespace SettingsKit

@@ -4,11 +4,15 @@
 #include "SettingsKit/Content/SettingsPageRow.h"
 #include "SettingsKit/Content/SidebarRowLabel.h"
 
+#include "SettingsKit/Permissions/SettingsConfiguration.h"
+
+#include "PeloxComponents/Theme/ThemeManager.h"
 #include "PeloxPatternKit/EmptyStateView.h"
 
 #include "platform/Symbols/SymbolLiteral.h"
 
 #include <QPointer>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace SettingsKit {
@@ -115,6 +119,20 @@ SettingsView::SettingsView(std::shared_ptr<const SettingsContainer> container, S
     layout->setContentsMargins(0, 0, 0, 0);
     m_containerWidget = m_context.style->makeContainer(containerConfiguration(), m_context, this);
     layout->addWidget(m_containerWidget);
+    connect(&SettingsConfiguration::shared(), &SettingsConfiguration::changed, this, &SettingsView::scheduleRefresh);
+    connect(&PeloxComponents::ThemeManager::shared(), &PeloxComponents::ThemeManager::changed, this,
+            &SettingsView::scheduleRefresh);
+}
+
+void SettingsView::scheduleRefresh() {
+    if (m_refreshPending) {
+        return;
+    }
+    m_refreshPending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_refreshPending = false;
+        refresh();
+    });
 }
 
 void SettingsView::setSearchText(const QString& text) {

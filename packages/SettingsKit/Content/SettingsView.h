@@ -4,8 +4,9 @@
 // text is not empty, and hands title, content, the search text, the
 // navigation path and the pages to the style of its context, which makes the
 // screen (SettingsContainerWidget). The view keeps that widget and gives it a
-// new configuration after every keystroke and whenever refresh() is called
-// (the settings configuration changed), so the screen's own state survives.
+// new configuration after every keystroke, and once after any burst of
+// changes of the shared settings configuration or the theme (on the next turn
+// of the event loop), so the screen's own state survives.
 //
 // While a search runs, the content is one result section per hit (the group
 // row and, unless the hit is a link, its items, each tagged with the group's
@@ -60,8 +61,10 @@ public:
     SettingsContainerConfiguration containerConfiguration();
 
 public slots:
-    // Builds the content again and hands it to the screen.
+    // Builds the content again and hands it to the screen, now.
     void refresh();
+    // Does so once control returns to the event loop, however often it is asked before.
+    void scheduleRefresh();
 
 signals:
     void searchTextChanged(const QString& text);
@@ -72,6 +75,7 @@ private:
     QString m_searchText;
     SettingsNavigationPath m_navigationPath;
     SettingsContainerWidget* m_containerWidget = nullptr;
+    bool m_refreshPending = false;
 };
 
 } // namespace SettingsKit

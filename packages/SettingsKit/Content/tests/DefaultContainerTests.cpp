@@ -14,6 +14,8 @@
 #include "SharedInterfaces/ModuleRegistry.h"
 #include "SharedInterfaces/PermissionEvaluating.h"
 
+#include "testing/WaitUntil.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -216,8 +218,7 @@ TEST_F(ContentTest, TheEmbeddedListIsOneColumnWithoutSearchAndFollowsTheConfigur
     EXPECT_TRUE(links().contains("General"));
     EXPECT_FALSE(links().contains("Developer"));
     SettingsConfiguration::shared().setShowDeveloperSettings(true);
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(links().contains("Developer"));
+    EXPECT_TRUE(::Testing::waitUntil([&] { return links().contains("Developer"); }));
 }
 
 TEST_F(ContentTest, TheModuleDescribesSettingsAndRegistersOnce) {

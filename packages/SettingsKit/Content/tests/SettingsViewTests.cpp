@@ -7,7 +7,11 @@
 #include "SettingsKit/Content/SettingsView.h"
 #include "SettingsKit/Content/SidebarSettingsStyle.h"
 
+#include "SettingsKit/Permissions/SettingsConfiguration.h"
+
 #include "PeloxPatternKit/EmptyStateView.h"
+
+#include "testing/WaitUntil.h"
 
 #include <QLabel>
 
@@ -111,6 +115,34 @@ TEST_F(ContentTest, TheViewHandsTheStyleTheBodyTheHitsOrTheNoResultsView) {
     EXPECT_EQ(none->title(), "No Results for \"abc\"");
     EXPECT_EQ(none->systemImage(), "magnifyingglass");
     EXPECT_EQ(none->message(), "Check the spelling or try a different search");
+}
+
+// Counts how often the view asks for its content.
+class CountingContainer final : public SettingsContainer {
+public:
+    mutable int bodies = 0;
+    SettingsContentPointer settingsBody() const override {
+        ++bodies;
+        return sampleBody();
+    }
+};
+
+TEST_F(ContentTest, ABurstOfConfigurationChangesRebuildsTheViewOnce) {
+    auto container = std::make_shared<CountingContainer>();
+    SettingsView view(container, SettingsContext::defaults());
+    const int before = container->bodies;
+    auto& configuration = SettingsConfiguration::shared();
+    configuration.setSupportEmail(QStringLiteral("help@example.com"));
+    configuration.setShowsSendFeedback(false);
+    configuration.setShowsSendFeedback(true);
+    EXPECT_EQ(container->bodies, before);
+    EXPECT_TRUE(::Testing::waitUntil([&] { return container->bodies == before + 1; }));
+    // Nothing else is left pending.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(container->bodies, before + 1);
+    // Typing rebuilds at once.
+    view.setSearchText("gen");
+    EXPECT_EQ(container->bodies, before + 2);
 }
 
 } // namespace
