@@ -133,7 +133,10 @@ void MainWindow::buildMenus(CorvakUpdateController& updates) {
             SharedInterfaces::setProfileDataProvider(this, backend->profileProvider);
         }
         if (backend->installAccountMenu) {
-            backend->installAccountMenu(*menuBar(), *application, about, [this] { SettingsWindow::open(this); });
+            // The account menu's settings entry opens the Account page.
+            backend->installAccountMenu(*menuBar(), *application, about, [this] {
+                SettingsWindow::open(this, SettingsKit::SettingsPageRequest{QStringLiteral("Account"), QUuid::createUuid()});
+            });
         }
     }
 }

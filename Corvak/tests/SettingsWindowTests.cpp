@@ -20,9 +20,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSettings>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace Corvak {
 namespace {
@@ -79,7 +82,11 @@ TEST_F(SettingsWindowTest, TheMenuEntryOpensOneSettingsWindowWithCorvaksPages) {
     window = mainWindow->findChild<SettingsWindow*>();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->objectName(), "settings");
-    EXPECT_EQ(window->size(), QSize(800, 940));
+    // 800 by 940, lower where the screen has no room for it.
+    EXPECT_EQ(window->width(), 800);
+    EXPECT_GE(window->height(), 600);
+    EXPECT_LE(window->height(), 940);
+    EXPECT_LE(window->frameGeometry().height(), std::max(window->screen()->availableGeometry().height(), 600));
     open->trigger();
     EXPECT_EQ(mainWindow->findChildren<SettingsWindow*>().size(), 1);
     ASSERT_NE(window->settingsView(), nullptr);

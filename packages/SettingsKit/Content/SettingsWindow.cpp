@@ -12,6 +12,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace SettingsKit {
 
 SettingsWindow::SettingsWindow(QString id, MakeProvider makeProvider, SharedInterfaces::AnyView content,
@@ -32,6 +34,10 @@ SettingsWindow::SettingsWindow(QString id, MakeProvider makeProvider, SharedInte
         SharedInterfaces::setProfileDataProvider(this, nullptr);
     }
     PeloxComponents::withThemeManager(this, PeloxComponents::ThemeManager::shared());
+    auto* close = new QAction(tr("Close"), this);
+    close->setShortcuts({QKeySequence::Close, QKeySequence(Qt::Key_Escape)});
+    connect(close, &QAction::triggered, this, &QWidget::close);
+    addAction(close);
     // Every theme the application offers is registered each time the window comes on screen.
     bootstrapSettingsThemes(this);
 }
@@ -64,6 +70,11 @@ void SettingsWindow::showEvent(QShowEvent* event) {
     if (!m_centred) {
         m_centred = true;
         if (QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
+            // A screen lower than the default height gets a window that fits it.
+            const int room = screen->availableGeometry().height() - (frameGeometry().height() - height());
+            if (room < height()) {
+                resize(width(), std::max(minimumHeight(), room));
+            }
             QRect frame = frameGeometry();
             frame.moveCenter(screen->availableGeometry().center());
             move(frame.topLeft());

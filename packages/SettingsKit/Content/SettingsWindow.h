@@ -1,6 +1,7 @@
 // The Settings window a host opens: a single window under an id ("settings"
-// for the standard one), 800 by 940 at first and centred, at least 800 by 600,
-// at most 900 wide, never opened at launch or restored from the last run.
+// for the standard one), 800 by 940 at first (lower on a screen that has no
+// room for it) and centred, at least 800 by 600, at most 900 wide, never
+// opened at launch or restored from the last run. Ctrl+W or Escape closes it.
 //
 // Its root makes the host's profile source once, the first time the window is
 // shown, keeps it, places it into the window's environment (hiding any source
