@@ -17,16 +17,21 @@
 namespace SettingsKit {
 
 SettingsWindow::SettingsWindow(QString id, MakeProvider makeProvider, SharedInterfaces::AnyView content,
-                               QWidget* parent)
+                               QWidget* parent, Form form)
     : QWidget(parent, Qt::Window),
       m_id(std::move(id)),
       m_makeProvider(std::move(makeProvider)),
       m_contentView(std::move(content)) {
     setObjectName(m_id);
     setWindowTitle(tr("Settings"));
-    setMinimumSize(minimumContentSize);
-    setMaximumWidth(maximumContentWidth);
-    resize(defaultSize);
+    if (form == Form::workspace) {
+        setMinimumSize(workspaceMinimumSize);
+        resize(workspaceDefaultSize);
+    } else {
+        setMinimumSize(minimumContentSize);
+        setMaximumWidth(maximumContentWidth);
+        resize(defaultSize);
+    }
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     // Until the window's own source is made, pages below see none, not an outer window's.

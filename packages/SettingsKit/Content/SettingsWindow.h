@@ -11,6 +11,9 @@
 // shared theme manager, and every time the window comes on screen the themes
 // the application offers are registered.
 //
+// The workspace form is a larger window a host opens under an id of its own:
+// 900 by 780 at first, at least 580 by 620, as large as the user likes.
+//
 // openSettingsWindowAction() is the application menu's "Settings…" entry,
 // Ctrl+, by default.
 #pragma once
@@ -37,12 +40,16 @@ class SettingsWindow : public QWidget {
 public:
     using MakeProvider = std::function<std::shared_ptr<SharedInterfaces::ProfileDataProvider>()>;
 
+    enum class Form { standard, workspace };
+
     static constexpr QSize defaultSize{800, 940};
     static constexpr QSize minimumContentSize{800, 600};
     static constexpr int maximumContentWidth = 900;
+    static constexpr QSize workspaceDefaultSize{900, 780};
+    static constexpr QSize workspaceMinimumSize{580, 620};
 
     SettingsWindow(QString id, MakeProvider makeProvider, SharedInterfaces::AnyView content,
-                   QWidget* parent = nullptr);
+                   QWidget* parent = nullptr, Form form = Form::standard);
     // Takes the window's profile source back out of the shared configuration,
     // which would otherwise keep pointing at it.
     ~SettingsWindow() override;

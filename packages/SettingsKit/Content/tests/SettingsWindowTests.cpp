@@ -28,6 +28,15 @@ TEST_F(ContentTest, TheWindowHasItsIdSizeAndLimits) {
     EXPECT_EQ(window.content()->objectName(), "page:Body");
 }
 
+TEST_F(ContentTest, TheWorkspaceFormIsLargerAndGrowsWithoutBound) {
+    SettingsWindow window(QStringLiteral("settings-workspace"), {}, pageView("Body"), nullptr,
+                          SettingsWindow::Form::workspace);
+    EXPECT_EQ(window.objectName(), "settings-workspace");
+    EXPECT_EQ(window.size(), QSize(900, 780));
+    EXPECT_EQ(window.minimumSize(), QSize(580, 620));
+    EXPECT_EQ(window.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+}
+
 TEST_F(ContentTest, TheMenuEntryReadsSettingsWithAnEllipsisAndCtrlComma) {
     QObject owner;
     int opened = 0;
