@@ -26,6 +26,7 @@ void registerAlgorithmScreens(ScreenRegistry& screens);
 void registerExperimentLogScreens(ScreenRegistry& screens);
 void registerGlossaryScreens(ScreenRegistry& screens);
 void registerWhatsNewScreens(ScreenRegistry& screens);
+void registerSettingsScreens(ScreenRegistry& screens);
 void registerOfflineScreens(ScreenRegistry& screens);
 void registerSignInScreens(ScreenRegistry& screens);
 void registerWelcomeAuthScreens(ScreenRegistry& screens);
