@@ -51,4 +51,12 @@ void LineGraph::drawLinePlot(QCPPainter* painter, const QVector<QPointF>& lines)
     }
 }
 
+void LineGraph::drawScatterPlot(QCPPainter* painter, const QVector<QPointF>& scatters,
+                                const QCPScatterStyle& style) const {
+    applyScattersAntialiasingHint(painter);
+    if (!m_sprites.draw(*painter, scatters, style, mPen)) {
+        QCPGraph::drawScatterPlot(painter, scatters, style);
+    }
+}
+
 } // namespace ChartKit

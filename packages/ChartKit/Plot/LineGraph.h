@@ -1,5 +1,6 @@
-// The plot graph the chart's lines, areas and bands draw with: QCustomPlot's
-// graph, with a faster way to stroke a dense line on screen.
+// The plot graph the chart's lines, areas, bands and points draw with:
+// QCustomPlot's graph, with a faster way to stroke a dense line on screen and
+// its markers copied from sprites on screen (MarkerSprites.h).
 //
 // Qt strokes one antialiased polyline of thousands of points as one large
 // outline, which costs several milliseconds per line. A dense line (more
@@ -10,6 +11,8 @@
 // stopped, so neither dashes nor overlaps show. Sparse lines and vector
 // output (PDF) keep the single polyline with proper joins.
 #pragma once
+
+#include "ChartKit/Plot/MarkerSprites.h"
 
 #include <qcustomplot.h>
 
@@ -28,9 +31,12 @@ public:
 
 protected:
     void drawLinePlot(QCPPainter* painter, const QVector<QPointF>& lines) const override;
+    void drawScatterPlot(QCPPainter* painter, const QVector<QPointF>& scatters,
+                         const QCPScatterStyle& style) const override;
 
 private:
     mutable QVector<QLineF> m_segments;
+    mutable MarkerSprites m_sprites;
 };
 
 } // namespace ChartKit
