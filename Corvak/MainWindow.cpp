@@ -136,3 +136,5 @@ void MainWindow::buildMenus(CorvakUpdateController& updates) {
 }
 
 } // namespace Corvak
+
+#include "moc_MainWindow.cpp"

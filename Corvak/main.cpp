@@ -11,6 +11,8 @@
 #include "Corvak/Account/BackendSession.h"
 #include "Corvak/Demo/DemoMode.h"
 #include "Corvak/Demo/DemoSignIn.h"
+#include "Corvak/LiveSimulation/LiveSimPresetStore.h"
+#include "Corvak/LiveSimulation/LiveSimStoreLocation.h"
 #include "Corvak/MainWindow.h"
 #include "Corvak/Routing/SingleInstance.h"
 #include "Corvak/Persistence/PersistenceController.h"
@@ -26,6 +28,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <clocale>
 #include <csignal>
 #include <cstdio>
 #include <memory>
@@ -48,7 +51,8 @@ QStringList argumentsOf(int argc, char* argv[]) {
 // reads them; the folder goes when the demonstration ends.
 std::unique_ptr<QTemporaryDir> useDemoFolders() {
     auto folder = std::make_unique<QTemporaryDir>(QDir::temp().filePath(QStringLiteral("corvak-demo-XXXXXX")));
-    if (!folder->isValid() || !Corvak::DemoMode::useFolders(folder->path())) {
+    if (!folder->isValid() || !Corvak::DemoMode::useFolders(folder->path()) ||
+        !Corvak::DemoMode::useResearchCheckout(folder->path())) {
         std::fprintf(stderr, "[Demo] Cannot make the demonstration folders under %s\n", qPrintable(QDir::tempPath()));
         return nullptr;
     }
@@ -93,6 +97,11 @@ int main(int argc, char* argv[]) {
     }
 
     QApplication application(argc, argv);
+    // QApplication hands the user's locale to the C library too. Shown texts
+    // take the locale from QLocale; the C library keeps the C locale's numbers,
+    // so no printf or strtod anywhere (ours or a library's) writes or reads
+    // "0,5" where a file, a wire or a fixed pattern means 0.5.
+    std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName(QStringLiteral("Corvak"));
     QApplication::setOrganizationName(QStringLiteral("Corvak"));
     QApplication::setApplicationVersion(QStringLiteral(CORVAK_VERSION));
@@ -157,6 +166,9 @@ int main(int argc, char* argv[]) {
     if (auto database = OptionsDataKit::OptionsDataPaths::databaseURL()) {
         session.schwab.captureDatabase = *database;
     }
+    // The trading services own the simulation stack over the shared "livesim" store.
+    session.schwab.liveSimStore = [] { return Corvak::liveSimStoreLocation(); };
+    session.schwab.presetBundles = Corvak::LiveSimPresetStore::BundleLocations::standard();
     Corvak::BackendFactory::setFactory(Corvak::BackendSession::factory(session));
     Corvak::CorvakApp::Options options;
     options.demo = demo;

@@ -31,7 +31,7 @@ struct Fundamental {
     std::optional<Clock::Instant> nextDivPayDate;
 
     static constexpr std::string_view codingTypeName = "Fundamental";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("peRatio", &Fundamental::peRatio), Coding::field("divYield", &Fundamental::divYield),
         Coding::field("eps", &Fundamental::eps), Coding::field("sharesOutstanding", &Fundamental::sharesOutstanding),
         Coding::field("nextDivPayDate", &Fundamental::nextDivPayDate));
@@ -62,7 +62,7 @@ struct Quote {
     std::vector<std::string> tags;
 
     static constexpr std::string_view codingTypeName = "Quote";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("symbol", &Quote::symbol), Coding::field("description", &Quote::description),
         Coding::field("assetMainType", &Quote::assetMainType), Coding::field("exchange", &Quote::exchange),
         Coding::field("bidPrice", &Quote::bidPrice), Coding::field("askPrice", &Quote::askPrice),

@@ -103,7 +103,7 @@ void Export100Pages(benchmark::State& state) {
     exporter.pause = 0s;
     exporter.clock = &clock;
     for (auto _ : state) {
-        exporter.exportsFolder = std::filesystem::path(folder.path().toStdString()) / QUuid::createUuid().toString().toStdString();
+        exporter.dataFolder = std::filesystem::path(folder.path().toStdString()) / QUuid::createUuid().toString().toStdString();
         const auto result = Concurrency::waitFor(exporter.run(service, {}), 60000ms);
         if (!result || !*result || (*result)->pageCount != historyPages + 1 ||
             (*result)->status != Corvak::RobinhoodExportResult::Status::complete) {

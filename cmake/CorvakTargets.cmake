@@ -13,6 +13,14 @@ include(GoogleTest)
 
 set(CORVAK_INCLUDE_ROOTS "${PROJECT_SOURCE_DIR}" "${PROJECT_SOURCE_DIR}/packages")
 
+# Programs link with mold when it is installed (scripts/install-deps installs
+# it): every test program links the large static libraries of the app, and
+# mold links them several times faster than the default linker.
+find_program(CORVAK_MOLD mold)
+if(CORVAK_MOLD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12.1)
+  add_link_options(-fuse-ld=mold)
+endif()
+
 # Qt's test library defines the absolute source and build folders of every test
 # target (for QFINDTESTDATA, which no test here uses). Those paths would differ
 # between checkout folders and make the compiler cache miss every Qt test file
@@ -178,6 +186,13 @@ function(corvak_add_library name kind)
   set_target_properties(${name} PROPERTIES CORVAK_KIND ${kind})
 endfunction()
 
+# Test programs compile their own code with -Og rather than the release -O3:
+# a test file's code runs briefly, and at -O3 about a third of its compile time
+# goes to optimizing it. The libraries a test links keep the release flags, so
+# what is tested is what ships. (-Og keeps __OPTIMIZE__ defined, so the files
+# still take the precompiled header built with -O3.)
+set(CORVAK_TEST_OPTIMIZATION $<$<NOT:$<CONFIG:Debug>>:-Og>)
+
 # Tests of a QT library link the Qt test main (a QApplication on the offscreen
 # platform); kit tests use the plain gtest main. Each test case is its own CTest
 # test, so CTest runs them in parallel.
@@ -185,7 +200,7 @@ function(corvak_add_test name)
   cmake_parse_arguments(ARG "QT" "" "SOURCES;DEPENDS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_include_directories(${name} PRIVATE ${CORVAK_INCLUDE_ROOTS})
-  target_compile_options(${name} PRIVATE ${CORVAK_WARNINGS})
+  target_compile_options(${name} PRIVATE ${CORVAK_WARNINGS} ${CORVAK_TEST_OPTIMIZATION})
   if(ARG_QT)
     target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} CorvakTestMain GTest::gmock)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)

@@ -11,9 +11,11 @@
 // timers take the socket as their context, so they die with it.
 #include "testing/LoopbackHttpServer.h"
 
+#include "testing/LoopbackWebSocketServer.h"
 #include "testing/WaitUntil.h"
 
 #include <QHostAddress>
+#include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -279,6 +281,8 @@ struct LoopbackHttpServer::Private {
         bool closing = false;
         // The socket is closed or aborted; nothing more is written.
         bool gone = false;
+        // The first request's head has been looked at for a WebSocket handshake.
+        bool inspected = false;
         std::deque<std::shared_ptr<Exchange>> queue;
     };
 
@@ -291,6 +295,9 @@ struct LoopbackHttpServer::Private {
 
     void accept();
     void read(std::shared_ptr<Connection> connection);
+    // True when the connection went to the WebSocket server, or when its
+    // first head has not fully arrived yet and nothing may be read.
+    bool handOverWebSocket(const std::shared_ptr<Connection>& connection);
     void enqueue(std::shared_ptr<Connection> connection, std::shared_ptr<Exchange> exchange);
     void pump(std::shared_ptr<Connection> connection);
     void startStream(std::shared_ptr<Connection> connection, std::shared_ptr<Exchange> exchange);
@@ -308,7 +315,39 @@ struct LoopbackHttpServer::Private {
     std::vector<std::shared_ptr<Connection>> connections;
     std::vector<OpenStream> openStreams;
     int acceptedConnections = 0;
+    Predicate acceptsWebSocket;
+    QPointer<LoopbackWebSocketServer> webSockets;
 };
+
+bool LoopbackHttpServer::Private::handOverWebSocket(const std::shared_ptr<Connection>& connection) {
+    if (connection->inspected || !webSockets) {
+        return false;
+    }
+    // Peek, so the WebSocket server reads the handshake itself.
+    const QByteArray head = connection->socket->peek(detail::maximumHeadSize);
+    if (!head.contains("\r\n\r\n") && head.size() < detail::maximumHeadSize) {
+        return true;
+    }
+    connection->inspected = true;
+    const detail::ParseOutcome outcome = detail::parseRequest(head);
+    if (!outcome.headComplete) {
+        return false;
+    }
+    const RecordedRequest& request = outcome.request;
+    const bool upgrade = request.method == "GET" && detail::hasToken(request.headerValues("Upgrade"), "websocket") &&
+                         detail::hasToken(request.headerValues("Connection"), "upgrade");
+    if (!upgrade || !acceptsWebSocket || !acceptsWebSocket(request)) {
+        return false;
+    }
+    QTcpSocket* socket = connection->socket;
+    connection->gone = true;
+    connection->closing = true;
+    std::erase(connections, connection);
+    QObject::disconnect(socket, nullptr, socket, nullptr);
+    socket->setParent(nullptr);
+    webSockets->adopt(socket);
+    return true;
+}
 
 void LoopbackHttpServer::Private::accept() {
     while (listener.hasPendingConnections()) {
@@ -340,6 +379,9 @@ void LoopbackHttpServer::Private::read(std::shared_ptr<Connection> connection) {
     }
     if (connection->closing) {
         connection->socket->readAll();
+        return;
+    }
+    if (handOverWebSocket(connection)) {
         return;
     }
     connection->buffer += connection->socket->readAll();
@@ -710,8 +752,15 @@ void LoopbackHttpServer::stop() {
     dropConnections();
 }
 
+void LoopbackHttpServer::forwardWebSockets(Predicate accepts, LoopbackWebSocketServer& sockets) {
+    d->acceptsWebSocket = std::move(accepts);
+    d->webSockets = &sockets;
+}
+
 bool LoopbackHttpServer::listenAgain() {
     return d->listener.isListening() || d->listener.listen(QHostAddress::LocalHost, d->port);
 }
 
 } // namespace Testing
+
+#include "moc_LoopbackHttpServer.cpp"

@@ -31,6 +31,8 @@
 
 namespace Testing {
 
+class LoopbackWebSocketServer;
+
 class LoopbackHttpServer : public QObject {
     Q_OBJECT
     struct Private;
@@ -100,6 +102,14 @@ public:
     void closeStreams();
     // Aborts every open connection, as a network failure would; the server keeps listening.
     void dropConnections();
+
+    // Serves WebSockets on this server's own port, as a back end that serves
+    // its socket on the same origin as its HTTP API does: a connection whose
+    // first request is a WebSocket handshake (GET with "Upgrade: websocket")
+    // that `accepts` takes is handed, unread, to `sockets`, which records it
+    // and speaks to it from then on. The handshake is not recorded here. A
+    // handshake `accepts` refuses is answered by the routes like any request.
+    void forwardWebSockets(Predicate accepts, LoopbackWebSocketServer& sockets);
 
     // Stops listening and aborts every connection. The records stay readable.
     void stop();

@@ -8,6 +8,7 @@
 
 #include <QHostAddress>
 #include <QNetworkRequest>
+#include <QTcpSocket>
 #include <QWebSocket>
 #include <QWebSocketServer>
 
@@ -111,7 +112,7 @@ void LoopbackWebSocketServer::Private::ended(int connection) {
     QObject::disconnect(socket, nullptr, socket, nullptr);
     peer.record.closed = true;
     if (peer.closingHandshake && !peer.aborted) {
-        peer.record.closeCode = socket->closeCode();
+        peer.record.closeCode = static_cast<int>(socket->closeCode());
         peer.record.closeReason = socket->closeReason();
     } else {
         peer.record.closeCode = QWebSocketProtocol::CloseCodeAbnormalDisconnection;
@@ -215,9 +216,10 @@ void LoopbackWebSocketServer::sendToAll(const WebSocketMessage& message) {
     }
 }
 
-void LoopbackWebSocketServer::close(int connection, QWebSocketProtocol::CloseCode code, const QString& reason) {
+void LoopbackWebSocketServer::close(int connection, int code, const QString& reason) {
     if (QWebSocket* socket = d->openSocket(connection)) {
-        socket->close(code, reason);
+        // Qt takes every code, an application's too, through its enumeration type.
+        socket->close(static_cast<QWebSocketProtocol::CloseCode>(code), reason);
     }
 }
 
@@ -228,6 +230,10 @@ void LoopbackWebSocketServer::abort(int connection) {
         // abort() may or may not report the disconnection itself; ending twice is harmless.
         d->ended(connection);
     }
+}
+
+void LoopbackWebSocketServer::adopt(QTcpSocket* socket) {
+    d->server.handleConnection(socket);
 }
 
 void LoopbackWebSocketServer::stop() {
@@ -278,3 +284,5 @@ bool LoopbackWebSocketServer::waitForClosed(int connection, std::chrono::millise
 }
 
 } // namespace Testing
+
+#include "moc_LoopbackWebSocketServer.cpp"

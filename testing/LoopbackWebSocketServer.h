@@ -27,6 +27,8 @@
 #include <functional>
 #include <memory>
 
+class QTcpSocket;
+
 namespace Testing {
 
 class LoopbackWebSocketServer : public QObject {
@@ -62,11 +64,16 @@ public:
     // False when the connection is not open.
     bool send(int connection, const WebSocketMessage& message);
     void sendToAll(const WebSocketMessage& message);
-    // Starts the closing handshake with this code and reason.
-    void close(int connection, QWebSocketProtocol::CloseCode code = QWebSocketProtocol::CloseCodeNormal,
-               const QString& reason = {});
+    // Starts the closing handshake with this code (one of Qt's CloseCode
+    // values or an application's own, 4000 to 4999) and reason.
+    void close(int connection, int code = QWebSocketProtocol::CloseCodeNormal, const QString& reason = {});
     // Cuts the TCP connection without a closing handshake.
     void abort(int connection);
+    // Takes over a TCP connection whose WebSocket handshake has not been read
+    // yet (one another server on this computer accepted), answers the
+    // handshake and records the connection like one accepted here. It owns
+    // the socket from then on.
+    void adopt(QTcpSocket* socket);
     // Stops listening and aborts every connection. The records stay readable.
     void stop();
 

@@ -3,13 +3,24 @@
 // runs, so widget, network and coroutine tests all have an application and an
 // event loop to work with.
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    // A home of the program's own for the files the standard locations and the
+    // default settings name: test programs run side by side (CTest starts many
+    // at once) and would otherwise read and write each other's settings. It
+    // outlives the application, which may still write settings as it goes.
+    const QTemporaryDir home(QDir::tempPath() + QStringLiteral("/corvak-test-home-XXXXXX"));
+    if (home.isValid()) {
+        qputenv("HOME", QFile::encodeName(home.path()));
     }
     // Settings and standard locations go to test folders, never the user's own.
     QStandardPaths::setTestModeEnabled(true);

@@ -28,7 +28,9 @@ struct RecordedWebSocketConnection {
     // After `closed`: the code and reason of the closing handshake, whichever
     // side started it; an end without one (an abort by either side) reads as
     // CloseCodeAbnormalDisconnection (1006), as RFC 6455 section 7.1.5 prescribes.
-    QWebSocketProtocol::CloseCode closeCode = QWebSocketProtocol::CloseCodeNormal;
+    // The code is kept as its number: the codes applications define (4000 to
+    // 4999, RFC 6455 section 7.4.2) lie outside Qt's CloseCode enumeration.
+    int closeCode = QWebSocketProtocol::CloseCodeNormal;
     QString closeReason;
 
     QByteArray header(QByteArrayView name) const { return headerValue(headers, name); }

@@ -223,3 +223,5 @@ void AccountBalanceHistoryBoard::setHistory(const std::vector<AccountBalancePoin
 }
 
 } // namespace Corvak
+
+#include "moc_AccountBoards.cpp"

@@ -66,3 +66,5 @@ void AccountDashboardRootView::showEvent(QShowEvent* event) {
 }
 
 } // namespace Corvak
+
+#include "moc_AccountDashboardRootView.cpp"

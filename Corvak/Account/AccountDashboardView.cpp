@@ -431,3 +431,5 @@ void AccountDashboardView::refresh() {
 }
 
 } // namespace Corvak
+
+#include "moc_AccountDashboardView.cpp"

@@ -247,3 +247,5 @@ AccountTransactionDetailForm::AccountTransactionDetailForm(const AccountTransact
 }
 
 } // namespace Corvak
+
+#include "moc_AccountDetailForms.cpp"

@@ -74,3 +74,5 @@ void AccountEmptyState::refreshIcon() {
 }
 
 } // namespace Corvak
+
+#include "moc_AccountEmptyState.cpp"

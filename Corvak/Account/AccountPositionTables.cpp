@@ -150,3 +150,5 @@ QStringList AccountClosedPositionsTable::rowIDs() const {
 }
 
 } // namespace Corvak
+
+#include "moc_AccountPositionTables.cpp"

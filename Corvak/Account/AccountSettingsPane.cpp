@@ -134,3 +134,5 @@ void AccountSettingsPane::uploadPhoto(const QString& path) {
 }
 
 } // namespace Corvak
+
+#include "moc_AccountSettingsPane.cpp"

@@ -202,3 +202,5 @@ void setUpAccountTable(QTableView& view, const std::vector<std::pair<int, int>>&
 }
 
 } // namespace Corvak
+
+#include "moc_AccountTableModel.cpp"

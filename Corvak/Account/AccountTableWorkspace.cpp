@@ -476,3 +476,5 @@ QWidget* AccountTransactionsTableWorkspace::makeDetail(int sourceRow) {
 }
 
 } // namespace Corvak
+
+#include "moc_AccountTableWorkspace.cpp"

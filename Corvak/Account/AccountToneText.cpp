@@ -53,3 +53,5 @@ void AccountToneText::paintEvent(QPaintEvent*) {
 }
 
 } // namespace Corvak
+
+#include "moc_AccountToneText.cpp"

@@ -195,9 +195,11 @@ QCoro::Task<> AccountViewModel::loadAccounts(SchwabAccountService* service, bool
     }
     assign(m_accounts, std::move(*accounts));
     recordSnapshot(m_accounts);
-    refreshHistory();
     setSelection(AccountSelection::all());
     assign(m_selectedAccountDetail, std::optional<Schemas::Account>());
+    // Read after the selection returned to all accounts, so the boards under
+    // "All Accounts" never show the history of the account picked before.
+    refreshHistory();
     co_await loadSelectedTab(service, forceRefresh);
     if (!self) {
         co_return;
@@ -431,3 +433,5 @@ QCoro::Task<> AccountViewModel::loadList(QPointer<AccountViewModel> self, Schwab
 }
 
 } // namespace Corvak
+
+#include "moc_AccountViewModel.cpp"

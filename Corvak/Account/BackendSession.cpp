@@ -269,3 +269,5 @@ QCoro::Task<bool> BackendSession::isSuperAdmin(QUuid userID) {
 }
 
 } // namespace Corvak
+
+#include "moc_BackendSession.cpp"

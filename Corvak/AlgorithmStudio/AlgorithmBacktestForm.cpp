@@ -88,3 +88,5 @@ void AlgorithmBacktestForm::refresh() {
 }
 
 } // namespace Corvak
+
+#include "moc_AlgorithmBacktestForm.cpp"

@@ -345,3 +345,5 @@ void AlgorithmDetailView::showExplanation() {
 }
 
 } // namespace Corvak
+
+#include "moc_AlgorithmDetailView.cpp"

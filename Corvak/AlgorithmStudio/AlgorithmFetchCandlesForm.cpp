@@ -96,3 +96,5 @@ void AlgorithmFetchCandlesForm::write() {
 }
 
 } // namespace Corvak
+
+#include "moc_AlgorithmFetchCandlesForm.cpp"

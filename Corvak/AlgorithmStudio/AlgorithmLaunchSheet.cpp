@@ -95,3 +95,5 @@ void AlgorithmLaunchSheet::launch() {
 }
 
 } // namespace Corvak
+
+#include "moc_AlgorithmLaunchSheet.cpp"

@@ -254,3 +254,5 @@ void AlgorithmLibraryView::rebuildList() {
 }
 
 } // namespace Corvak
+
+#include "moc_AlgorithmLibraryView.cpp"

@@ -102,3 +102,5 @@ void AlgorithmRunConsole::refresh() {
 }
 
 } // namespace Corvak
+
+#include "moc_AlgorithmRunConsole.cpp"

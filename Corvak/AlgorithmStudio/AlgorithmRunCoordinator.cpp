@@ -785,3 +785,5 @@ RunArtifactsKey runArtifactsKey(const AlgorithmRunRecord& run) {
 }
 
 } // namespace Corvak
+
+#include "moc_AlgorithmRunCoordinator.cpp"

@@ -285,3 +285,5 @@ void AlgorithmRunDocumentView::rebuild() {
 }
 
 } // namespace Corvak
+
+#include "moc_AlgorithmRunDocumentView.cpp"

@@ -260,3 +260,5 @@ QWidget* AlgorithmRunInspector::artifactsPage() {
 }
 
 } // namespace Corvak
+
+#include "moc_AlgorithmRunInspector.cpp"

@@ -247,3 +247,5 @@ void AlgorithmStudioBrowser::updateStatusBar() {
 }
 
 } // namespace Corvak
+
+#include "moc_AlgorithmStudioBrowser.cpp"

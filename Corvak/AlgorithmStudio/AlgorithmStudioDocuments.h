@@ -1,13 +1,13 @@
 // The studio's three other documents. The comparison document picks two runs
 // for the coordinator to compare and shows a comparison's counts, change
 // chart and notes. The reports document shows the Markdown reports of the
-// selected run and comparison. The research document reads the checkout's
-// strategy document and experiment log off the UI thread and charts them.
+// selected run and comparison. The research document has a file of its own
+// (AlgorithmResearchDocumentView.h).
 // Reports written by research scripts are shown as text; they are opened in
 // another application only from an explicit button.
 #pragma once
 
-#include "AlgorithmStudioKit/ResearchMarkdown.h"
+#include "Corvak/AlgorithmStudio/AlgorithmResearchDocumentView.h"
 #include "Corvak/AlgorithmStudio/AlgorithmRunCoordinator.h"
 #include "platform/Concurrency/TaskOwner.h"
 
@@ -51,26 +51,6 @@ private:
     std::optional<ComparisonRef> m_comparison;
     std::optional<std::string> m_comparisonReportPath;
     std::string m_comparisonReport;
-    Concurrency::TaskOwner m_load;
-    QWidget* m_page = nullptr;
-};
-
-class AlgorithmResearchDocumentView : public QWidget {
-    Q_OBJECT
-public:
-    explicit AlgorithmResearchDocumentView(QWidget* parent = nullptr);
-    // Reads the two documents of this checkout again when its path changed.
-    void show(const std::string& repository);
-    const std::optional<AlgorithmStudioKit::ResearchSnapshot>& snapshot() const { return m_snapshot; }
-
-signals:
-    void loaded();
-
-private:
-    void rebuild();
-
-    std::optional<AlgorithmStudioKit::ResearchKey> m_key;
-    std::optional<AlgorithmStudioKit::ResearchSnapshot> m_snapshot;
     Concurrency::TaskOwner m_load;
     QWidget* m_page = nullptr;
 };

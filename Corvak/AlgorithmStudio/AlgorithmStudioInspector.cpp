@@ -187,3 +187,5 @@ QWidget* AlgorithmStudioInspector::tipsPane() {
 }
 
 } // namespace Corvak
+
+#include "moc_AlgorithmStudioInspector.cpp"

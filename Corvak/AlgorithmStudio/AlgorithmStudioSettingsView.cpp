@@ -214,3 +214,5 @@ void AlgorithmStudioSettingsView::rebuildReport() {
 }
 
 } // namespace Corvak
+
+#include "moc_AlgorithmStudioSettingsView.cpp"

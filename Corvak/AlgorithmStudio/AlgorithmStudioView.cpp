@@ -217,7 +217,7 @@ void AlgorithmStudioView::buildToolbar(QWidget* bar) {
         row->addWidget(made);
         return made;
     };
-    m_doctor = button(QStringLiteral("Run Doctor"), "runDoctorAction", QStringLiteral("Check the environment (\u21e7\u2318D)"));
+    m_doctor = button(QStringLiteral("Run Doctor"), "runDoctorAction", QStringLiteral("Check the environment (Ctrl+Shift+D)"));
     connect(m_doctor, &QPushButton::clicked, m_coordinator.get(), &AlgorithmRunCoordinator::runDoctorInBackground);
     auto* doctorShortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D), this);
     connect(doctorShortcut, &QShortcut::activated, this, [this] {
@@ -230,12 +230,12 @@ void AlgorithmStudioView::buildToolbar(QWidget* bar) {
     m_cancel = button(QStringLiteral("Cancel Run"), "cancelRunAction", QStringLiteral("Cancel the running job"));
     connect(m_cancel, &QPushButton::clicked, this, &AlgorithmStudioView::cancelRun);
     row->addSpacing(12);
-    m_inspectorToggle = button(QStringLiteral("Hide Inspector"), "inspectorToggle", QStringLiteral("Hide Inspector (\u2325\u2318I)"));
+    m_inspectorToggle = button(QStringLiteral("Hide Inspector"), "inspectorToggle", QStringLiteral("Hide Inspector (Ctrl+Alt+I)"));
     const auto toggle = [this] {
         m_inspector->setVisible(!m_inspector->isVisibleTo(this));
         const bool shown = m_inspector->isVisibleTo(this);
         m_inspectorToggle->setText(shown ? QStringLiteral("Hide Inspector") : QStringLiteral("Show Inspector"));
-        m_inspectorToggle->setToolTip(m_inspectorToggle->text() + QStringLiteral(" (\u2325\u2318I)"));
+        m_inspectorToggle->setToolTip(m_inspectorToggle->text() + QStringLiteral(" (Ctrl+Alt+I)"));
     };
     connect(m_inspectorToggle, &QPushButton::clicked, this, toggle);
     auto* inspectorShortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_I), this);
@@ -427,3 +427,5 @@ void AlgorithmStudioView::updateRunningControls() {
 }
 
 } // namespace Corvak
+
+#include "moc_AlgorithmStudioView.cpp"

@@ -79,3 +79,5 @@ void FileRow::setPath(const QString& path) {
 }
 
 } // namespace Corvak
+
+#include "moc_LaunchFormParts.cpp"

@@ -2,13 +2,13 @@
 
 #include "PDFLayoutEngine/Rendering/BasicSections.h"
 #include "PDFLayoutEngine/Rendering/HybridPDFRenderer.h"
+#include "platform/Coding/NumberText.h"
 
 #include <QPainter>
 #include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace Corvak {
 
@@ -24,10 +24,9 @@ const QColor ink(0x1C, 0x1C, 0x1E);
 const QColor grid(0xE5, 0xE5, 0xEA);
 const QColor negative(0xD7, 0x3A, 0x49);
 
+// The report is a file: its numbers keep a point whatever the user's locale.
 QString formatted(const std::string& format, double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, format.empty() ? "%.2f" : format.c_str(), value);
-    return QString::fromUtf8(text);
+    return QString::fromStdString(Coding::printfText(format.empty() ? "%.2f" : format.c_str(), value));
 }
 
 void drawSubtitle(QPainter& painter, QRectF& area, const std::string& subtitle) {

@@ -625,3 +625,5 @@ void StockResearchDocumentView::refreshReason() {
 }
 
 } // namespace Corvak
+
+#include "moc_StockResearchDocumentView.cpp"

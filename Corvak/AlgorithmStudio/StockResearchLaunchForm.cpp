@@ -160,3 +160,5 @@ void StockResearchLaunchForm::showState() {
 }
 
 } // namespace Corvak
+
+#include "moc_StockResearchLaunchForm.cpp"

@@ -38,3 +38,5 @@ void StudioLabel::applyTheme() {
 }
 
 } // namespace Corvak
+
+#include "moc_StudioLabel.cpp"

@@ -25,8 +25,8 @@ QWidget* studioSection(const QString& title, const QString& symbol, QWidget* par
     auto* layout = new QVBoxLayout(box);
     auto* header = new QHBoxLayout;
     header->addWidget(new StudioSymbol(symbol, ColorRole::secondaryText, style.symbolSize, box));
-    header->addWidget(studioLabel(title, style.titleFont, style.titleColor, box));
-    header->addStretch(1);
+    // The title takes the rest of the row, so it wraps only when the box is too narrow for it.
+    header->addWidget(studioLabel(title, style.titleFont, style.titleColor, box), 1);
     layout->addLayout(header);
     rows = new QVBoxLayout;
     rows->setSpacing(style.rowSpacing);

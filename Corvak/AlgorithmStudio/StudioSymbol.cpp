@@ -42,3 +42,5 @@ void StudioSymbol::paintEvent(QPaintEvent*) {
 }
 
 } // namespace Corvak
+
+#include "moc_StudioSymbol.cpp"

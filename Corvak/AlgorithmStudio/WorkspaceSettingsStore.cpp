@@ -20,14 +20,14 @@ AlgorithmStudioKit::AlgorithmWorkspaceSettings loadWorkspaceSettings() {
     const QSettings settings;
     std::optional<std::string> stored;
     if (settings.contains(workspaceSettingsKey)) stored = settings.value(workspaceSettingsKey).toByteArray().toStdString();
-    auto loaded = AlgorithmStudioKit::loadedWorkspaceSettings(stored, QDir::homePath().toStdString(), isExecutableFile);
+    const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    auto loaded = AlgorithmStudioKit::loadedWorkspaceSettings(stored, QDir::homePath().toStdString(),
+                                                              dataFolder.toStdString(), isExecutableFile);
     const QString checkout = qEnvironmentVariable(researchCheckoutVariable);
     if (!stored && !checkout.isEmpty() && QFileInfo(checkout).isDir()) {
         loaded.algorithmsRepositoryPath = checkout.toStdString();
         loaded.defaultWorkingDirectoryPath = loaded.algorithmsRepositoryPath;
         loaded.pythonExecutablePath = "python3";
-        loaded.artifactRootPath =
-            QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(QStringLiteral("AlgorithmStudio")).toStdString();
     }
     return loaded;
 }

@@ -35,3 +35,5 @@ AutoResearchAccess* autoResearchAccess(const QWidget* widget) {
 }
 
 } // namespace Corvak
+
+#include "moc_AutoResearchAccess.cpp"

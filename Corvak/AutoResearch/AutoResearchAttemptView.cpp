@@ -329,3 +329,5 @@ void AutoResearchAttemptView::rebuild(QVBoxLayout* page) {
 }
 
 } // namespace Corvak
+
+#include "moc_AutoResearchAttemptView.cpp"

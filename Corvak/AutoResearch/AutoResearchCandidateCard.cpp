@@ -123,3 +123,5 @@ AutoResearchCandidateCard::AutoResearchCandidateCard(const AutoResearchKit::Auto
 }
 
 } // namespace Corvak
+
+#include "moc_AutoResearchCandidateCard.cpp"

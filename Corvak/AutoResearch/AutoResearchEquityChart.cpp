@@ -3,6 +3,7 @@
 #include "Corvak/AutoResearch/AutoResearchViewTexts.h"
 #include "Corvak/AutoResearch/AutoResearchWidgets.h"
 #include "Corvak/LiveSimulation/MarketToneLabel.h"
+#include "Corvak/Persistence/NumberFormatting.h"
 
 #include "ChartKit/Chart.h"
 
@@ -53,9 +54,8 @@ AutoResearchEquityChart::AutoResearchEquityChart(std::vector<AutoResearchKit::Au
     m_chart->setObjectName(QStringLiteral("autoResearchEquityPlot"));
     m_chart->setMinimumHeight(240);
     m_chart->setNumericKeys({.desiredTickCount = 6, .gridLines = false});
-    m_chart->setValueAxis({.format = [](double value) {
-        return QLocale().toCurrencyString(value, QLocale().currencySymbol(QLocale::CurrencySymbol), 0);
-    }});
+    // The amounts are US dollars: "$" whatever the locale's own currency.
+    m_chart->setValueAxis({.format = [](double value) { return formatDollarsWhole(value); }});
     auto& breakEven = m_chart->addRules({}, {.color = ChartKit::ChartColor::role(ColorRole::secondaryText), .width = 1});
     const double zero = 0;
     breakEven.setData(std::span(&zero, 1), {QStringLiteral("Break-even")});
@@ -118,3 +118,5 @@ QWidget* autoResearchTradeRow(const AutoResearchKit::AutoResearchTrade& trade, Q
 }
 
 } // namespace Corvak
+
+#include "moc_AutoResearchEquityChart.cpp"

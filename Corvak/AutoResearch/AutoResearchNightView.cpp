@@ -368,3 +368,5 @@ void AutoResearchNightView::rebuild(QVBoxLayout* page) {
 }
 
 } // namespace Corvak
+
+#include "moc_AutoResearchNightView.cpp"

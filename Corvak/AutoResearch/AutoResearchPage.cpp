@@ -84,3 +84,5 @@ void AutoResearchPage::rebuildNow() {
 }
 
 } // namespace Corvak
+
+#include "moc_AutoResearchPage.cpp"

@@ -380,3 +380,5 @@ void AutoResearchRootView::stopLiveFollow() {
 }
 
 } // namespace Corvak
+
+#include "moc_AutoResearchRootView.cpp"

@@ -973,3 +973,5 @@ QCoro::Task<> AutoResearchStore::stopNightFollow() {
 }
 
 } // namespace Corvak
+
+#include "moc_AutoResearchStore.cpp"

@@ -150,3 +150,5 @@ AutoResearchProse::AutoResearchProse(const QString& text, QWidget* parent) : QWi
 }
 
 } // namespace Corvak
+
+#include "moc_AutoResearchStrategyView.cpp"

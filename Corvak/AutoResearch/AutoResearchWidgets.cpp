@@ -410,3 +410,5 @@ void clearLayout(QLayout* layout) {
 }
 
 } // namespace Corvak
+
+#include "moc_AutoResearchWidgets.cpp"

@@ -219,3 +219,5 @@ void DebugConsoleSheetContent::render() {
 }
 
 } // namespace Corvak
+
+#include "moc_DebugConsoleSheetContent.cpp"

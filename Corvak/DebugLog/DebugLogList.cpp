@@ -68,3 +68,5 @@ void DebugLogList::setEntries(const QList<DebugLogEntry>& entries) {
 }
 
 } // namespace Corvak
+
+#include "moc_DebugLogList.cpp"

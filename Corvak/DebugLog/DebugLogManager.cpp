@@ -64,3 +64,5 @@ void DebugLogManager::setConsoleExpanded(bool expanded) {
 }
 
 } // namespace Corvak
+
+#include "moc_DebugLogManager.cpp"

@@ -152,3 +152,5 @@ void DebugLogRow::paintEvent(QPaintEvent* event) {
 }
 
 } // namespace Corvak
+
+#include "moc_DebugLogRow.cpp"

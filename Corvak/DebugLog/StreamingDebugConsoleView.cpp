@@ -146,3 +146,5 @@ void StreamingDebugConsoleView::render() {
 }
 
 } // namespace Corvak
+
+#include "moc_StreamingDebugConsoleView.cpp"

@@ -21,3 +21,5 @@ QString DemoBanner::text() const {
 }
 
 } // namespace Corvak
+
+#include "moc_DemoBanner.cpp"

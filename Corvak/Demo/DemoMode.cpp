@@ -1,5 +1,6 @@
 #include "Corvak/Demo/DemoMode.h"
 
+#include "Corvak/AlgorithmStudio/WorkspaceSettingsStore.h"
 #include "Corvak/RobinhoodWorkspace/RobinhoodConnection.h"
 #include "Corvak/RobinhoodWorkspace/RobinhoodViewParts.h"
 #include "Corvak/Schwab/SchwabOAuthConfig.h"
@@ -8,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -37,6 +39,18 @@ bool useFolders(const QString& base) {
         }
         qputenv(name.toLatin1().constData(), QFile::encodeName(path));
     }
+    return true;
+}
+
+bool useResearchCheckout(const QString& base) {
+    if (QFileInfo(qEnvironmentVariable(researchCheckoutVariable)).isDir()) {
+        return true;
+    }
+    const QString own = QDir(base).filePath(QStringLiteral("research-checkout"));
+    if (!QDir().mkpath(own)) {
+        return false;
+    }
+    qputenv(researchCheckoutVariable, QFile::encodeName(own));
     return true;
 }
 

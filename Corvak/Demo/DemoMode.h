@@ -16,7 +16,9 @@
 //   authorize page is followed to the app's loopback listener;
 // - the research checkout is a copy, in the demonstration's folder, of the
 //   fixture checkout with its scripts and an experiment log
-//   ("CORVAK_RESEARCH_CHECKOUT", read when no workspace settings are stored);
+//   ("CORVAK_RESEARCH_CHECKOUT", read when no workspace settings are stored),
+//   or an empty folder of the demonstration when that is missing, never the
+//   user's own checkout;
 // - the window title and a banner say that demonstration data is shown.
 // The app itself links no test code: the peers run in their own process.
 #pragma once
@@ -61,6 +63,15 @@ QList<QPair<QString, QString>> folderVariables(const QString& base);
 // for this process; call it before anything reads them (before the
 // application object). False when a folder cannot be made.
 bool useFolders(const QString& base);
+
+// The research checkout of a demonstration run: the folder
+// CORVAK_RESEARCH_CHECKOUT names (scripts/run --demo copies the fixture
+// checkout there), or, when the variable is unset or names no folder, a new
+// empty folder "research-checkout" under `base`, which the variable then
+// names. So the studio, the Experiment Log and trade forensics never fall back
+// to the user's own checkout. Call it with useFolders, before the workspace
+// settings are read. False when the folder cannot be made.
+bool useResearchCheckout(const QString& base);
 
 // True for a URL whose host is a loopback address or "localhost".
 bool isLoopback(const QUrl& url);

@@ -28,3 +28,5 @@ void DemoSignIn::sessionChanged() {
 }
 
 } // namespace Corvak
+
+#include "moc_DemoSignIn.cpp"

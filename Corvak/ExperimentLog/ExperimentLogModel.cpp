@@ -6,6 +6,7 @@
 
 #include "platform/Clock/SystemClock.h"
 #include "platform/Concurrency/RunOnWorker.h"
+#include "platform/Concurrency/Sleep.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -25,11 +26,7 @@ QString pathText(const std::filesystem::path& path) {
 } // namespace
 
 ExperimentLogModel::ExperimentLogModel(ExperimentLogStore store, const Clock::TimeSource* clock, QObject* parent)
-    : QObject(parent), m_store(std::move(store)), m_clock(clock ? clock : &Clock::SystemClock::shared()) {
-    m_pendingReload.setSingleShot(true);
-    m_pendingReload.setInterval(reloadDelay);
-    connect(&m_pendingReload, &QTimer::timeout, this, [this] { reload(); });
-}
+    : QObject(parent), m_store(std::move(store)), m_clock(clock ? clock : &Clock::SystemClock::shared()) {}
 
 ExperimentLogModel::~ExperimentLogModel() {
     stopWatching();
@@ -123,12 +120,19 @@ void ExperimentLogModel::startWatching() {
 void ExperimentLogModel::stopWatching() {
     delete m_watcher;
     m_watcher = nullptr;
-    m_pendingReload.stop();
+    m_pendingReload.cancel();
 }
 
 void ExperimentLogModel::scheduleReload() {
-    // A restart moves the deadline: a burst of events ends in one reload.
-    m_pendingReload.start();
+    // A new wait replaces (cancels) the one before, so the deadline moves with
+    // every event and a burst of events ends in one reload.
+    m_pendingReload.start([self = QPointer(this), clock = m_clock](Concurrency::CancellationToken token) -> QCoro::Task<> {
+        const bool slept = co_await Concurrency::sleep(*clock, reloadDelay, token);
+        if (!slept || token.isCancelled() || !self) {
+            co_return;
+        }
+        self->reload();
+    });
 }
 
 tl::expected<ExperimentLogKit::ExperimentLogEntry, ExperimentLogKit::ExperimentLogError>
@@ -162,3 +166,5 @@ void ExperimentLogModel::showInFinder() const {
 }
 
 } // namespace Corvak
+
+#include "moc_ExperimentLogModel.cpp"

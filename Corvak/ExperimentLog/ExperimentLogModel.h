@@ -6,7 +6,7 @@
 // take no lock and are not ordered against each other (the last to finish
 // wins). While watching, any change to the log folder's entries (a script
 // writing a new page and moving it over the old one) reloads the log 0.3 s
-// after the last event. Adding an idea takes the log's lock, which may wait
+// after the last event, measured on the model's clock. Adding an idea takes the log's lock, which may wait
 // up to half a second behind a script, so it runs on a worker thread too
 // (appendIdea) and reports back through ideaAdded. Main thread.
 #pragma once
@@ -16,12 +16,12 @@
 #include "ExperimentLogKit/IdeaDraft.h"
 
 #include "platform/Clock/TimeSource.h"
+#include "platform/Concurrency/TaskOwner.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QTimer>
 
 #include <tl/expected.hpp>
 
@@ -67,7 +67,8 @@ public:
 
     static constexpr std::chrono::milliseconds reloadDelay{300};
 
-    // `clock` (the wall clock when null) stamps added ideas; it must outlive the model.
+    // `clock` (the wall clock when null) stamps added ideas and times the wait
+    // before a reload; it must outlive the model.
     explicit ExperimentLogModel(ExperimentLogKit::ExperimentLogStore store, const Clock::TimeSource* clock = nullptr,
                                 QObject* parent = nullptr);
     ~ExperimentLogModel() override;
@@ -118,7 +119,8 @@ private:
     QString m_html;
     qint64 m_revision = 0;
     QFileSystemWatcher* m_watcher = nullptr;
-    QTimer m_pendingReload;
+    // The wait for a quiet moment before a reload; last, so it is cancelled first.
+    Concurrency::TaskOwner m_pendingReload;
 };
 
 } // namespace Corvak

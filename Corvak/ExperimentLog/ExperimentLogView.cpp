@@ -86,8 +86,8 @@ ExperimentLogView::ExperimentLogView(std::unique_ptr<ExperimentLogModel> model, 
                              QStringLiteral("Reload the experiment log (Ctrl+R)"));
     reload->setShortcut(QKeySequence(QStringLiteral("Ctrl+R")));
     connect(reload, &QAction::triggered, this, [this] { m_model->reload(); });
-    auto* reveal = makeAction(QStringLiteral("showInFinderAction"), QStringLiteral("Show in Finder"), "folder"_symbol,
-                             QStringLiteral("Show the experiment log in Finder"));
+    auto* reveal = makeAction(QStringLiteral("showInFinderAction"), QStringLiteral("Show in File Manager"), "folder"_symbol,
+                             QStringLiteral("Show the experiment log in the file manager"));
     connect(reveal, &QAction::triggered, this, [this] { m_model->showInFinder(); });
     column->addWidget(toolbar);
 
@@ -118,7 +118,8 @@ ExperimentLogView::~ExperimentLogView() {
 }
 
 std::optional<WebHost::NavigationAction> ExperimentLogView::navigationRule(const WebHost::NavigationRequest& request) {
-    // Only a link the user follows in the page itself: scripts and frames get no new file access.
+    // Only a link the user clicks in the page itself: what a script opens is
+    // "scripted" and frames are not the main frame, so neither reaches a file.
     if (request.url.isLocalFile() && request.kind == WebHost::NavigationKind::linkClicked && request.mainFrame) {
         return WebHost::NavigationAction::allow;
     }
@@ -141,7 +142,7 @@ ExperimentLogView::Notice ExperimentLogView::notice(const Phase& phase) {
                 {}};
     case Phase::Kind::unreadable:
         return {"exclamationmark.triangle"_symbol, QStringLiteral("The experiment log couldn't be read"), phase.text,
-                QStringLiteral("Show in Finder")};
+                QStringLiteral("Show in File Manager")};
     case Phase::Kind::loading:
     case Phase::Kind::ready:
         break;
@@ -257,3 +258,5 @@ void ExperimentLogView::paintActionIcons() {
 }
 
 } // namespace Corvak
+
+#include "moc_ExperimentLogView.cpp"

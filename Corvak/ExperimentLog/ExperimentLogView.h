@@ -43,7 +43,7 @@ public:
         QString symbol;
         QString title;
         QString text;
-        // "Open Algorithm Studio", "Show in Finder" or nothing.
+        // "Open Algorithm Studio", "Show in File Manager" or nothing.
         QString button;
         bool operator==(const Notice&) const = default;
     };
@@ -68,9 +68,10 @@ public:
     // What shows for a phase other than ready and loading.
     static Notice notice(const ExperimentLogModel::Phase& phase);
     static bool canAddIdea(const ExperimentLogModel::Phase& phase);
-    // The log's own files (styles, linked reports) open in the page; for
-    // everything else the host's default rule decides, so web links leave
-    // for the system browser.
+    // A local file the user clicks a link to (a linked report) opens in the
+    // page; for everything else the host's default rule decides, so web links
+    // the user clicks leave for the system browser and nothing a script opens
+    // by itself goes anywhere.
     static std::optional<WebHost::NavigationAction> navigationRule(const WebHost::NavigationRequest& request);
 
     void openNewIdeaSheet();

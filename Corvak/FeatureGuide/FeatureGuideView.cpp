@@ -104,3 +104,5 @@ void FeatureGuideView::showNotice(const QString& title, const QString& descripti
 }
 
 } // namespace Corvak
+
+#include "moc_FeatureGuideView.cpp"

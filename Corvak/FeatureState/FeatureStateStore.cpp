@@ -1,5 +1,15 @@
 #include "Corvak/FeatureState/FeatureStateStore.h"
 
+#include "Corvak/AlgorithmStudio/AlgorithmRunCoordinator.h"
+#include "Corvak/AutoResearch/AutoResearchStore.h"
+#include "Corvak/FeatureState/MeanReversionFeatureViewModel.h"
+#include "Corvak/FeatureState/OpenInterestViewModel.h"
+#include "Corvak/FeatureState/OptionsPickerViewModel.h"
+#include "Corvak/LiveSimulation/LiveSimulationStudioViewModel.h"
+#include "Corvak/PriceAction/PriceActionViewModel.h"
+#include "Corvak/Robinhood/RobinhoodHistoryExportModel.h"
+#include "Corvak/StraddleStrangle/StraddleViewModel.h"
+
 #include <QWidget>
 
 namespace Corvak {
@@ -91,3 +101,5 @@ FeatureStateStore* windowFeatureState(QWidget* widget) {
 }
 
 } // namespace Corvak
+
+#include "moc_FeatureStateStore.cpp"

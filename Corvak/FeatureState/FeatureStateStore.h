@@ -14,16 +14,6 @@
 // Main thread only.
 #pragma once
 
-#include "Corvak/AlgorithmStudio/AlgorithmRunCoordinator.h"
-#include "Corvak/AutoResearch/AutoResearchStore.h"
-#include "Corvak/FeatureState/MeanReversionFeatureViewModel.h"
-#include "Corvak/FeatureState/OpenInterestViewModel.h"
-#include "Corvak/FeatureState/OptionsPickerViewModel.h"
-#include "Corvak/LiveSimulation/LiveSimulationStudioViewModel.h"
-#include "Corvak/PriceAction/PriceActionViewModel.h"
-#include "Corvak/Robinhood/RobinhoodHistoryExportModel.h"
-#include "Corvak/StraddleStrangle/StraddleViewModel.h"
-
 #include <QObject>
 #include <QString>
 
@@ -32,6 +22,16 @@
 class QWidget;
 
 namespace Corvak {
+
+class AlgorithmRunCoordinator;
+class AutoResearchStore;
+class MeanReversionFeatureViewModel;
+class OpenInterestViewModel;
+class OptionsPickerViewModel;
+class LiveSimulationStudioViewModel;
+class PriceActionViewModel;
+class RobinhoodHistoryExportModel;
+class StraddleViewModel;
 
 class FeatureStateStore : public QObject {
     Q_OBJECT

@@ -94,3 +94,5 @@ bool MeanReversionFeatureViewModel::saveRun(const ObjectStore::Container& store)
 }
 
 } // namespace Corvak
+
+#include "moc_MeanReversionFeatureViewModel.cpp"

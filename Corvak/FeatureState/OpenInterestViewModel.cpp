@@ -128,3 +128,5 @@ QCoro::Task<> OpenInterestViewModel::load(Concurrency::CancellationToken token) 
 }
 
 } // namespace Corvak
+
+#include "moc_OpenInterestViewModel.cpp"

@@ -139,7 +139,7 @@ QCoro::Task<> OptionsPickerViewModel::runAnalysis(QString symbol, Concurrency::C
         if (!self)
             co_return;
         co_await streaming->subscribeEquity(symbol);
-        if (!self)
+        if (!self || token.isCancelled())
             co_return;
     }
 
@@ -198,23 +198,26 @@ QCoro::Task<> OptionsPickerViewModel::runAnalysis(QString symbol, Concurrency::C
         co_await streaming->subscribeOptionSymbols(list);
         if (!self)
             co_return;
+        // What the stream now carries is noted even for a cancelled analysis,
+        // so the next symbol's analysis unsubscribes it; nothing else of a
+        // cancelled analysis is kept.
         for (const auto& key : streaming->optionKeys())
             if (list.contains(key))
                 m_streamedOptions.insert(key);
+        if (token.isCancelled())
+            co_return;
     }
     m_streamedSymbol = symbol;
 
     auto candidates = co_await chains->fetchNearTermCandidates(symbol, m_side, 14);
-    if (!self)
+    // A newer analysis owns the state now: a late list or error is dropped.
+    if (!self || token.isCancelled())
         co_return;
     if (!candidates) {
-        if (!token.isCancelled())
-            fail(QString::fromStdString(candidates.error().text()));
+        fail(QString::fromStdString(candidates.error().text()));
         co_return;
     }
     m_candidateSymbols = *candidates;
-    if (token.isCancelled())
-        co_return;
     startScoring();
     m_isAnalyzing = false;
     emit changed();
@@ -286,3 +289,5 @@ void OptionsPickerViewModel::rescoreWithLiveQuotes() {
 }
 
 } // namespace Corvak
+
+#include "moc_OptionsPickerViewModel.cpp"

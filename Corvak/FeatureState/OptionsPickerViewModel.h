@@ -10,7 +10,8 @@
 // candidate symbols; then the scoring loop merges the streamed quotes of the
 // analysed underlying into the snapshot and scores again every 2.5 seconds.
 // A new analysis cancels the running one and its loop; a cancelled run
-// changes nothing after its next check. When the symbol changes, the option
+// checks its cancellation after every wait and writes nothing once it is
+// cancelled (it only notes the contracts it got streamed). When the symbol changes, the option
 // contracts streamed for the previous symbol are unsubscribed (the quote
 // capture's own contracts stay), so the streamed set does not grow.
 //

@@ -35,3 +35,5 @@ ExampleRow::ExampleRow(GlossaryKit::TermExample example, QWidget* parent)
 }
 
 } // namespace Corvak
+
+#include "moc_ExampleRow.cpp"

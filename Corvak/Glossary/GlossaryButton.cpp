@@ -37,3 +37,5 @@ void GlossaryButton::applyTheme() {
 }
 
 } // namespace Corvak
+
+#include "moc_GlossaryButton.cpp"

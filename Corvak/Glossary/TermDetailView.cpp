@@ -89,3 +89,5 @@ QWidget* TermDetailView::relatedTermRow(const std::string& key, QWidget* parent)
 }
 
 } // namespace Corvak
+
+#include "moc_TermDetailView.cpp"

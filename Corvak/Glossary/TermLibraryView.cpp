@@ -174,3 +174,5 @@ void TermLibraryView::rebuild() {
 }
 
 } // namespace Corvak
+
+#include "moc_TermLibraryView.cpp"

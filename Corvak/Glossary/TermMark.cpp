@@ -47,3 +47,5 @@ void TermMark::press() {
 }
 
 } // namespace Corvak
+
+#include "moc_TermMark.cpp"

@@ -83,3 +83,5 @@ void TermNavigationStack::showCurrent() {
 }
 
 } // namespace Corvak
+
+#include "moc_TermNavigationStack.cpp"

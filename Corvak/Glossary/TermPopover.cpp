@@ -111,3 +111,5 @@ QWidget* TermPopover::content() {
 }
 
 } // namespace Corvak
+
+#include "moc_TermPopover.cpp"

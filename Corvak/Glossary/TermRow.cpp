@@ -55,3 +55,5 @@ void TermRow::keyPressEvent(QKeyEvent* event) {
 }
 
 } // namespace Corvak
+
+#include "moc_TermRow.cpp"

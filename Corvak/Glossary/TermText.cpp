@@ -86,3 +86,5 @@ InlineTermText::InlineTermText(const QString& text, const QString& termKey, QWid
     : TermMarkText(termKey, text, Style::inlineRun, parent) {}
 
 } // namespace Corvak
+
+#include "moc_TermText.cpp"

@@ -36,3 +36,5 @@ QWidget* termTooltip(QWidget* view, const QString& termKey) {
 }
 
 } // namespace Corvak
+
+#include "moc_TermTooltipModifier.cpp"

@@ -621,3 +621,5 @@ QString CandlestickChartView::volumeAccessibleValue(const CandlestickChartModel&
 }
 
 } // namespace Corvak
+
+#include "moc_CandlestickChartView.cpp"

@@ -193,3 +193,5 @@ void ClosedTradeRow::themeDidChange() {
 }
 
 } // namespace Corvak
+
+#include "moc_ClosedTradeRow.cpp"

@@ -105,3 +105,5 @@ QString EventTapeModel::timeText(Clock::Instant instant) {
 }
 
 } // namespace Corvak
+
+#include "moc_EventTapeModel.cpp"

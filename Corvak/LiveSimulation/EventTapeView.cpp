@@ -325,3 +325,5 @@ void EventTapeView::themeDidChange() {
 }
 
 } // namespace Corvak
+
+#include "moc_EventTapeView.cpp"

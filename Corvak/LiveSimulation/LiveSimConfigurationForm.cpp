@@ -400,15 +400,22 @@ void LiveSimConfigurationForm::build() {
     // Export.
     m_exportSection = section(tr("Export"), QStringLiteral("exportSection"));
     auto* exportColumn = new QVBoxLayout(m_exportSection);
-    auto* exportRow = new QHBoxLayout;
-    m_exportCSV = new QPushButton(tr("Export CSV"), m_exportSection);
+    // One button a row, so the titles fit the narrowest inspector.
+    using LiveSimStudioKit::HistoricalTradeExportFormat;
+    const auto exportTitle = [](HistoricalTradeExportFormat format) {
+        const auto title = LiveSimStudioKit::exportButtonTitle(format);
+        return QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size()));
+    };
+    m_exportCSV = new QPushButton(exportTitle(HistoricalTradeExportFormat::csv), m_exportSection);
     m_exportCSV->setObjectName(QStringLiteral("exportCSV"));
-    m_exportJSON = new QPushButton(tr("Export JSON"), m_exportSection);
+    m_exportJSON = new QPushButton(exportTitle(HistoricalTradeExportFormat::json), m_exportSection);
     m_exportJSON->setObjectName(QStringLiteral("exportJSON"));
-    exportRow->addWidget(m_exportCSV);
-    exportRow->addWidget(m_exportJSON);
-    exportRow->addStretch(1);
-    exportColumn->addLayout(exportRow);
+    for (auto* button : {m_exportCSV, m_exportJSON}) {
+        auto* row = new QHBoxLayout;
+        row->addWidget(button);
+        row->addStretch(1);
+        exportColumn->addLayout(row);
+    }
     m_preparingExport = captionLabel(tr("Preparing export\u2026"), m_exportSection);
     m_preparingExport->setObjectName(QStringLiteral("preparingExport"));
     exportColumn->addWidget(m_preparingExport);
@@ -710,3 +717,5 @@ void LiveSimConfigurationForm::themeDidChange() {
 }
 
 } // namespace Corvak
+
+#include "moc_LiveSimConfigurationForm.cpp"

@@ -153,3 +153,5 @@ void LiveSimMacInspector::themeDidChange() {
 }
 
 } // namespace Corvak
+
+#include "moc_LiveSimMacInspector.cpp"

@@ -128,7 +128,7 @@ void LiveSimMacWorkspace::setShowInspector(bool shown) {
     m_showInspector = shown;
     m_inspector->setVisible(shown);
     m_inspectorToggle->setText(shown ? tr("Hide Inspector") : tr("Show Inspector"));
-    m_inspectorToggle->setToolTip(shown ? tr("Hide Inspector (\u2325\u23180)") : tr("Show Inspector (\u2325\u23180)"));
+    m_inspectorToggle->setToolTip(shown ? tr("Hide Inspector (Ctrl+Alt+0)") : tr("Show Inspector (Ctrl+Alt+0)"));
 }
 
 void LiveSimMacWorkspace::refreshMode() {
@@ -146,3 +146,5 @@ void LiveSimMacWorkspace::refreshChart() {
 void LiveSimMacWorkspace::themeDidChange() {}
 
 } // namespace Corvak
+
+#include "moc_LiveSimMacWorkspace.cpp"

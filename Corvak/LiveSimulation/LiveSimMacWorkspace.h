@@ -1,6 +1,6 @@
 // The studio's main surface: a toolbar with the simulation-mode switch, the
 // "Trade History" button (which asks the screen for the trades sheet) and the
-// inspector toggle (⌥⌘0), a main column with the status rows (only while
+// inspector toggle (Ctrl+Alt+0), a main column with the status rows (only while
 // the studio sets up or has a status), the metrics strip and the chart, and
 // the inspector pane on the trailing side, 280 to 420 points wide.
 //

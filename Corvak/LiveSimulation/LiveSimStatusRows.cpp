@@ -123,3 +123,5 @@ void LiveSimStatusRows::themeDidChange() {
 }
 
 } // namespace Corvak
+
+#include "moc_LiveSimStatusRows.cpp"

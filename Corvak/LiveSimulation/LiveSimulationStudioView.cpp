@@ -378,3 +378,5 @@ void LiveSimulationStudioView::syncOptimizationSheet() {
 }
 
 } // namespace Corvak
+
+#include "moc_LiveSimulationStudioView.cpp"

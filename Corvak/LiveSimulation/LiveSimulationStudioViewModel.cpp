@@ -526,3 +526,5 @@ bool LiveSimulationStudioViewModel::storedCandlesCover(const HistoricalRunContex
 }
 
 } // namespace Corvak
+
+#include "moc_LiveSimulationStudioViewModel.cpp"

@@ -98,3 +98,5 @@ QCoro::Task<> MRIStreamingAdapter::sample(
 }
 
 } // namespace Corvak
+
+#include "moc_MRIStreamingAdapter.cpp"

@@ -74,3 +74,5 @@ void MarketToneLabel::updateAccessibleName() {
 }
 
 } // namespace Corvak
+
+#include "moc_MarketToneLabel.cpp"

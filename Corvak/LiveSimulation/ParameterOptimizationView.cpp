@@ -390,3 +390,5 @@ void ParameterOptimizationView::themeDidChange() {
 }
 
 } // namespace Corvak
+
+#include "moc_ParameterOptimizationView.cpp"

@@ -189,3 +189,5 @@ void PathClearanceABSummarySection::themeDidChange() {
 }
 
 } // namespace Corvak
+
+#include "moc_PathClearanceABSummarySection.cpp"

@@ -129,3 +129,5 @@ QCoro::Task<> RecordedMarketDataSource::produce(std::shared_ptr<State> state, Li
 }
 
 } // namespace Corvak
+
+#include "moc_RecordedMarketDataSource.cpp"

@@ -374,3 +374,5 @@ void StrategyChecklistView::themeDidChange() {
 }
 
 } // namespace Corvak
+
+#include "moc_StudioResultsPanels.cpp"

@@ -118,3 +118,5 @@ void TradesBottomSheet::themeDidChange() {
 }
 
 } // namespace Corvak
+
+#include "moc_TradesBottomSheet.cpp"

@@ -234,3 +234,5 @@ void BacktestConfigCard::refresh() {
 }
 
 } // namespace Corvak
+
+#include "moc_BacktestConfigCard.cpp"

@@ -178,3 +178,5 @@ void BacktestResultPanels::setContents(const BacktestPanelContents& contents) {
 }
 
 } // namespace Corvak
+
+#include "moc_BacktestResultPanels.cpp"

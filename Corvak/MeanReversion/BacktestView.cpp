@@ -77,3 +77,5 @@ void BacktestView::resultsArrived() {
 }
 
 } // namespace Corvak
+
+#include "moc_BacktestView.cpp"

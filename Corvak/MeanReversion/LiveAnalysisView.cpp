@@ -348,3 +348,5 @@ void LiveAnalysisView::showHistory() {
 }
 
 } // namespace Corvak
+
+#include "moc_LiveAnalysisView.cpp"

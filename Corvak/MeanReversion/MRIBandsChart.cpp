@@ -61,3 +61,5 @@ void MRIBandsChart::setHistory(std::span<const MeanReversionCore::MeanReversionI
 }
 
 } // namespace Corvak
+
+#include "moc_MRIBandsChart.cpp"

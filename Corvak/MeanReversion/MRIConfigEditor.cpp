@@ -161,3 +161,5 @@ void MRIConfigEditor::refresh() {
 }
 
 } // namespace Corvak
+
+#include "moc_MRIConfigEditor.cpp"

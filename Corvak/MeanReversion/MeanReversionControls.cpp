@@ -158,3 +158,5 @@ void SliderRow::setValue(double value, const QString& text) {
 QString SliderRow::valueText() const { return m_value->text(); }
 
 } // namespace Corvak
+
+#include "moc_MeanReversionControls.cpp"

@@ -126,3 +126,5 @@ MeanReversionViewModel* makeMeanReversionViewModel(SchwabConnection& connection,
 }
 
 } // namespace Corvak
+
+#include "moc_MeanReversionDashboardView.cpp"

@@ -206,3 +206,5 @@ void MeanReversionFeatureView::showEvent(QShowEvent* event) {
 }
 
 } // namespace Corvak
+
+#include "moc_MeanReversionFeatureView.cpp"

@@ -62,3 +62,5 @@ void MeanReversionSettingsView::render() {
 }
 
 } // namespace Corvak
+
+#include "moc_MeanReversionSettingsView.cpp"

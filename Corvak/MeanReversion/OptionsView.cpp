@@ -85,3 +85,5 @@ void OptionsView::setRecommendations(std::vector<MeanReversionCore::OptionRecomm
 }
 
 } // namespace Corvak
+
+#include "moc_OptionsView.cpp"

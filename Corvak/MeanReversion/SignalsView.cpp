@@ -76,3 +76,5 @@ void SignalsView::render() {
 }
 
 } // namespace Corvak
+
+#include "moc_SignalsView.cpp"

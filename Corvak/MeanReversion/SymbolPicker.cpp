@@ -130,3 +130,5 @@ void SymbolPicker::select(const QString& symbol) {
 }
 
 } // namespace Corvak
+
+#include "moc_SymbolPicker.cpp"

@@ -20,3 +20,5 @@ AdminAccess AdminAccessModel::access(const std::optional<QUuid>& userID) const {
 }
 
 } // namespace Corvak
+
+#include "moc_AdminAccessModel.cpp"

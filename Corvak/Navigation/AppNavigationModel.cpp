@@ -104,3 +104,5 @@ void AppNavigationModel::restore(AppSection section) {
 }
 
 } // namespace Corvak
+
+#include "moc_AppNavigationModel.cpp"

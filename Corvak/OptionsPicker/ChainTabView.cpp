@@ -107,3 +107,5 @@ void ChainTabView::refresh() {
 }
 
 } // namespace Corvak
+
+#include "moc_ChainTabView.cpp"

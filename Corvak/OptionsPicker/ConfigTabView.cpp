@@ -226,3 +226,5 @@ void ConfigTabView::refresh() {
 }
 
 } // namespace Corvak
+
+#include "moc_ConfigTabView.cpp"

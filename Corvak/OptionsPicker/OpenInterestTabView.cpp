@@ -118,3 +118,5 @@ void OpenInterestTabView::refresh() {
 }
 
 } // namespace Corvak
+
+#include "moc_OpenInterestTabView.cpp"

@@ -166,3 +166,5 @@ QVariant OptionChainTreeModel::headerData(int section, Qt::Orientation orientati
 }
 
 } // namespace Corvak
+
+#include "moc_OptionChainTreeModel.cpp"

@@ -204,3 +204,5 @@ QCoro::Task<> OptionsCaptureManager::refreshCapturedContracts() {
 }
 
 } // namespace Corvak
+
+#include "moc_OptionsCaptureManager.cpp"

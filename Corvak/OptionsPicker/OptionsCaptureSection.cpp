@@ -302,3 +302,5 @@ void OptionsCaptureSection::refresh() {
 }
 
 } // namespace Corvak
+
+#include "moc_OptionsCaptureSection.cpp"

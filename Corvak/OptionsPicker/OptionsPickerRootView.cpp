@@ -199,3 +199,5 @@ void OptionsPickerRootView::confirmDisconnect() {
 }
 
 } // namespace Corvak
+
+#include "moc_OptionsPickerRootView.cpp"

@@ -1,9 +1,10 @@
 #include "Corvak/OptionsPicker/PickerSnapshot.h"
 
+#include "platform/Coding/NumberText.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace Corvak {
 
@@ -14,10 +15,9 @@ using SchwabKit::SchwabOptionChainResponse;
 
 namespace {
 
+// The snapshot's texts are read by people and tools alike: a point whatever the locale.
 std::string printf(const char* format, double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, format, value);
-    return text;
+    return Coding::printfText(format, value);
 }
 
 // The shortest text that reads back as the same number, with at least one

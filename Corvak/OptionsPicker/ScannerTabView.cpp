@@ -163,3 +163,5 @@ void ScannerTabView::refresh() {
 }
 
 } // namespace Corvak
+
+#include "moc_ScannerTabView.cpp"

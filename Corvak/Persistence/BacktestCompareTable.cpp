@@ -100,3 +100,5 @@ QLabel* BacktestCompareTable::valueLabel(std::size_t row, int side) const { retu
 QLabel* BacktestCompareTable::metricLabel(std::size_t row) const { return m_metricLabels.at(row); }
 
 } // namespace Corvak
+
+#include "moc_BacktestCompareTable.cpp"

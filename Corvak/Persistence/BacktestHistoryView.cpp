@@ -311,3 +311,5 @@ void BacktestHistoryView::deletePendingRuns() {
 }
 
 } // namespace Corvak
+
+#include "moc_BacktestHistoryView.cpp"

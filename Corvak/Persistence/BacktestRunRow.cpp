@@ -126,3 +126,5 @@ BacktestRunDetails::BacktestRunDetails(const BacktestRun& run, QWidget* parent) 
 }
 
 } // namespace Corvak
+
+#include "moc_BacktestRunRow.cpp"

@@ -13,6 +13,10 @@
 // as in US English, with the minus sign before the dollar sign.
 //   formatRunDate                  "Mar 5, 2026"
 //   formatWholeNumber              1234 -> "1234", no grouping
+//
+// Texts that leave the app (files, the clipboard, wire values) or have a fixed
+// pattern never follow the locale: they come from Coding::fixedText and
+// Coding::printfText (platform/Coding/NumberText.h).
 #pragma once
 
 #include "platform/Clock/Instant.h"

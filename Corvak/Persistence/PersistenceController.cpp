@@ -65,3 +65,5 @@ void PersistenceController::publish(State state) {
 }
 
 } // namespace Corvak
+
+#include "moc_PersistenceController.cpp"

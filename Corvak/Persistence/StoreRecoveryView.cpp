@@ -139,3 +139,5 @@ void StoreRecoveryView::confirmFreshStart() {
 }
 
 } // namespace Corvak
+
+#include "moc_StoreRecoveryView.cpp"

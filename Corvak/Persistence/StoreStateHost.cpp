@@ -50,3 +50,5 @@ void StoreStateHost::update() {
 }
 
 } // namespace Corvak
+
+#include "moc_StoreStateHost.cpp"

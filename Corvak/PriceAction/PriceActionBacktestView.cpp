@@ -228,3 +228,5 @@ void PriceActionBacktestView::showRun() {
 }
 
 } // namespace Corvak
+
+#include "moc_PriceActionBacktestView.cpp"

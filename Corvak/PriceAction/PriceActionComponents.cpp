@@ -148,3 +148,5 @@ QWidget* signalTile(const std::optional<SignalKit::TradeSignal>& signal, WidgetB
 }
 
 } // namespace Corvak
+
+#include "moc_PriceActionComponents.cpp"

@@ -458,3 +458,5 @@ void PriceActionConfigView::requestReset() {
 }
 
 } // namespace Corvak
+
+#include "moc_PriceActionConfigView.cpp"

@@ -7,19 +7,21 @@
 #include "Corvak/PriceAction/PriceActionConfigView.h"
 #include "Corvak/PriceAction/PriceActionHistoryView.h"
 #include "Corvak/PriceAction/PriceActionOptionsView.h"
-#include "Corvak/PriceAction/PriceActionSignalTable.h"
+#include "Corvak/PriceAction/PriceActionSignalRow.h"
 #include "Corvak/PriceAction/PriceActionTexts.h"
 #include "Corvak/PriceAction/PriceActionViewModel.h"
 #include "Corvak/PriceAction/SaveRunSheet.h"
+#include "Corvak/Schwab/SchwabStreamingService.h"
+#include "PeloxPatternKit/EmptyStateView.h"
 #include "PeloxPatternKit/Widgets/WidgetBoard.h"
 #include "platform/ObjectStore/Container.h"
+#include "platform/Symbols/SymbolLiteral.h"
 #include "Corvak/Schwab/SchwabConnection.h"
 #include "Corvak/Schwab/SchwabConnectionViews.h"
 #include "MeanReversionCore/services/SchwabMarketDataService.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -27,12 +29,13 @@
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabWidget>
-#include <QTableView>
 #include <QVBoxLayout>
 
 namespace Corvak {
 
 namespace {
+
+using namespace Symbols::Literals;
 
 QLabel* plainLabel(const QString& text, QWidget* parent, const char* name) {
     auto* label = new QLabel(text, parent);
@@ -158,33 +161,19 @@ QWidget* liveTab(PriceActionViewModel* model, SchwabStreamingService* streaming,
 
 QWidget* signalsTab(PriceActionViewModel* model, QWidget* parent) {
     auto* tab = new QStackedWidget(parent);
-    auto* table = new QTableView(tab);
-    table->setObjectName(QStringLiteral("priceActionSignalTable"));
-    auto* rows = new PriceActionSignalTableModel(table);
-    table->setModel(rows);
-    table->setSelectionMode(QAbstractItemView::NoSelection);
-    table->verticalHeader()->hide();
-    // Columns fit their texts and stay resizable; none is stretched.
-    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    table->horizontalHeader()->setStretchLastSection(false);
-    auto* empty = new QWidget(tab);
-    empty->setObjectName(QStringLiteral("priceActionNoSignals"));
-    auto* column = new QVBoxLayout(empty);
-    column->addStretch();
-    column->addWidget(new QLabel(QObject::tr("No Signals Yet"), empty), 0, Qt::AlignCenter);
-    column->addWidget(new QLabel(QObject::tr("Refresh live data or adjust the strategy settings to generate signals."), empty),
-                      0, Qt::AlignCenter);
-    auto* refresh = new QPushButton(QObject::tr("Refresh Live Data"), empty);
+    auto* list = new PriceActionSignalList(tab);
+    auto* refresh = new QPushButton(QObject::tr("Refresh Live Data"));
     refresh->setObjectName(QStringLiteral("priceActionSignalsRefresh"));
-    column->addWidget(refresh, 0, Qt::AlignCenter);
-    column->addStretch();
-    tab->addWidget(table);
+    auto* empty = new PeloxPatternKit::EmptyStateView(
+        QObject::tr("No Signals Yet"), QString::fromLatin1("bolt.badge.clock"_symbol),
+        QObject::tr("Refresh live data or adjust the strategy settings to generate signals."), refresh, tab);
+    empty->setObjectName(QStringLiteral("priceActionNoSignals"));
+    tab->addWidget(list);
     tab->addWidget(empty);
     auto update = [=] {
-        rows->setSignals(model->tradeSignals());
-        table->resizeColumnsToContents();
+        list->setSignals(model->tradeSignals());
         refresh->setEnabled(!model->isLoading());
-        tab->setCurrentWidget(model->tradeSignals().empty() ? empty : static_cast<QWidget*>(table));
+        tab->setCurrentWidget(model->tradeSignals().empty() ? static_cast<QWidget*>(empty) : list);
     };
     QObject::connect(model, &PriceActionViewModel::changed, tab, update);
     QObject::connect(refresh, &QPushButton::clicked, tab, [model] { model->refreshLiveData(); });
@@ -327,3 +316,5 @@ QWidget* PriceActionFeatureView::section(QWidget* parent) {
 }
 
 } // namespace Corvak
+
+#include "moc_PriceActionFeatureView.cpp"

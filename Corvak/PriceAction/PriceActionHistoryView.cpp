@@ -260,3 +260,5 @@ void PriceActionHistoryView::deletePendingRuns() {
 }
 
 } // namespace Corvak
+
+#include "moc_PriceActionHistoryView.cpp"

@@ -248,3 +248,5 @@ void PriceActionOptionsView::showRecommendation() {
 }
 
 } // namespace Corvak
+
+#include "moc_PriceActionOptionsView.cpp"

@@ -169,8 +169,11 @@ void PriceActionViewModel::runBacktest() {
             self->finishBacktest(QStringLiteral("Schwab is not connected."));
             co_return;
         }
+        // The run is made of what was chosen when it started: a selection or
+        // configuration changed while the bars load belongs to the next run.
         const auto symbol = self->m_selectedSymbol.toStdString();
         const auto config = self->m_strategyConfig;
+        const auto selection = self->m_strategySelection;
         auto answer = co_await self->m_services.marketData->getPriceHistory(
             symbol, minuteBarRequest(config, self->m_backtestDays), token);
         if (!current()) {
@@ -199,7 +202,7 @@ void PriceActionViewModel::runBacktest() {
             co_return;
         }
         self->assign(self->m_backtestProgress, Progress::replaying);
-        auto replay = [engines = enginesFor(self->m_strategySelection), config,
+        auto replay = [engines = enginesFor(selection), config,
                        series = std::move(*series)](Concurrency::CancellationToken) {
             return BacktestKit::BacktestRunner(engines).run(series, config);
         };
@@ -207,6 +210,7 @@ void PriceActionViewModel::runBacktest() {
         if (!run || !current()) {
             co_return;
         }
+        self->m_backtestSelection = selection;
         self->assign(self->m_backtestRun, std::optional<BacktestKit::BacktestRun>(std::move(*run)));
         self->finishBacktest(std::nullopt);
     });
@@ -348,7 +352,10 @@ void PriceActionViewModel::prepareSave() {
         return;
     }
     ++m_savedRunCount;
-    m_pendingSaveLabel = QStringLiteral("Run #%1 - %2").arg(m_savedRunCount).arg(m_selectedSymbol);
+    // The label names the run's own symbol, which the selection may have
+    // left since.
+    m_pendingSaveLabel =
+        QStringLiteral("Run #%1 - %2").arg(m_savedRunCount).arg(QString::fromStdString(m_backtestRun->symbol));
     m_pendingSaveNotes.clear();
     m_saveError.reset();
     m_showSaveSheet = true;
@@ -373,7 +380,7 @@ bool PriceActionViewModel::saveRun(const ObjectStore::Container& store) {
         record.configData = ObjectStore::Bytes(std::string_view(*config));
     }
     record.timeframeRaw = std::string(Coding::toString(run.timeframe));
-    record.strategySelectionRaw = std::string(rawValue(m_strategySelection));
+    record.strategySelectionRaw = std::string(rawValue(m_backtestSelection));
     record.totalTrades = run.metrics.totalTrades;
     record.winRate = run.metrics.winRate;
     record.profitFactor = run.metrics.profitFactor;
@@ -394,3 +401,5 @@ bool PriceActionViewModel::saveRun(const ObjectStore::Container& store) {
 }
 
 } // namespace Corvak
+
+#include "moc_PriceActionViewModel.cpp"

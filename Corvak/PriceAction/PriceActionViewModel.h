@@ -23,8 +23,9 @@
 //   each recommendation lays the latest streamed quotes of that symbol over
 //   it. A new symbol drops the chain, and a chain of another underlying than
 //   the signal's is never scored.
-// - A saved run stores the configuration the back-test ran with, not the
-//   form's current values.
+// - A back-test is made of the symbol, selection and configuration chosen
+//   when it started; a saved run stores those and its label names that
+//   symbol, not the form's current values.
 //
 // Main thread only.
 #pragma once
@@ -168,8 +169,8 @@ public:
     static std::pair<OptionsExpressionKit::StreamerSnapshot, QString>
     makeChainSnapshot(const SchwabKit::SchwabOptionChainResponse& chain, const QString& symbol);
 
-    // Proposes "Run #<n> - <symbol>" with empty notes and opens the save
-    // sheet; nothing without a back-test result.
+    // Proposes "Run #<n> - <symbol>" (the run's symbol) with empty notes and
+    // opens the save sheet; nothing without a back-test result.
     void prepareSave();
     // Stores the last back-test as a saved run in `store` and closes the
     // sheet; false (with saveError) when it could not be written, and false
@@ -214,6 +215,8 @@ private:
     std::vector<SignalKit::TradeSignal> m_signals;
     int m_backtestDays = 5;
     std::optional<BacktestKit::BacktestRun> m_backtestRun;
+    // The engines m_backtestRun was made with.
+    StrategySelection m_backtestSelection = StrategySelection::breakoutAcceptance;
     bool m_isBacktesting = false;
     Progress m_backtestProgress = Progress::idle;
     int m_backtestBarCount = 0;

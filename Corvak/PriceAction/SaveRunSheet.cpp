@@ -83,3 +83,5 @@ void SaveRunSheet::showProblem(const QString& text) {
 }
 
 } // namespace Corvak
+
+#include "moc_SaveRunSheet.cpp"

@@ -2,6 +2,7 @@
 
 #include "RobinhoodKit/RobinhoodArgumentField.h"
 #include "RobinhoodKit/RobinhoodExportWaits.h"
+#include "RobinhoodKit/client/RobinhoodAgentClient.h"
 #include "platform/Clock/SystemClock.h"
 #include "platform/Concurrency/CancellationSource.h"
 #include "platform/Concurrency/Sleep.h"
@@ -47,7 +48,14 @@ RobinhoodExportError exportErrorOf(const RobinhoodAuthError& error) {
 RobinhoodAuthService::RobinhoodAuthService(OpenAPIRuntime::ClientTransport& transport, RobinhoodCredentialStore& credentials,
                                            Options options, QObject* parent)
     : QObject(parent), m_transport(transport), m_credentials(credentials), m_options(std::move(options)),
-      m_clock(m_options.clock ? m_options.clock : &Clock::SystemClock::shared()), m_retryDelay(m_options.retryDelay) {}
+      m_clock(m_options.clock ? m_options.clock : &Clock::SystemClock::shared()), m_retryDelay(m_options.retryDelay) {
+    RobinhoodAgentClient::Options agent;
+    agent.endpoint = text(m_options.endpoints.agentURL().toString(QUrl::FullyEncoded));
+    agent.clientVersion = text(m_options.clientVersion);
+    agent.clock = m_clock;
+    agent.maximumToolPages = maximumCataloguePages;
+    m_agent = std::make_unique<RobinhoodAgentClient>(m_transport, std::move(agent));
+}
 
 RobinhoodAuthService::~RobinhoodAuthService() = default;
 
@@ -98,9 +106,19 @@ void RobinhoodAuthService::nextGeneration() {
     m_retryTask.cancel();
 }
 
+std::optional<QString> RobinhoodAuthService::sessionID() const {
+    const auto& id = m_agent->session().sessionID();
+    return id ? std::optional<QString>(qtext(*id)) : std::nullopt;
+}
+
+std::optional<QString> RobinhoodAuthService::protocolVersion() const {
+    const auto& version = m_agent->session().protocolVersion();
+    return version ? std::optional<QString>(qtext(*version)) : std::nullopt;
+}
+
 void RobinhoodAuthService::resetSession() {
     m_accessToken.reset();
-    m_sessionID.reset();
+    m_agent->close();
     setTools({});
     setToolsError(std::nullopt);
     if (!m_reads.empty()) {
@@ -149,26 +167,60 @@ QCoro::Task<bool> RobinhoodAuthService::refreshAccessToken(int generation) {
         co_return false;
     }
     const QUuid userID = *m_userID;
-    const auto stored = co_await m_credentials.load(userID);
+    auto grant = co_await grantFromStoredRefresh(userID);
     if (!self || generation != m_generation) co_return false;
-    if (!stored || !stored->refreshToken || stored->refreshToken->isEmpty()) {
+    if (!grant) {
         resetSession();
         setState(RobinhoodConnectionState::notConnected());
         co_return true;
     }
-    auto token = co_await postForm(RobinhoodOAuth::refreshGrant(text(*stored->refreshToken), text(stored->clientID),
-                                                                text(m_options.endpoints.agentURL().toString())));
-    if (!self || generation != m_generation) co_return false;
-    if (!token) {
-        co_await applyConnectionFailure(token.error(), userID, stored->clientID);
+    const auto stored = grant->stored;
+    if (!grant->token) {
+        co_await applyConnectionFailure(grant->token.error(), userID, stored.clientID);
         co_return true;
     }
-    auto established = co_await establishConnection(*token, stored->clientID, stored->refreshToken, userID, generation);
+    const Token token = *grant->token;
+    auto established = co_await establishConnection(token, stored.clientID, stored.refreshToken, userID, generation);
     if (!self) co_return false;
     if (!established && generation == m_generation) {
-        co_await applyConnectionFailure(established.error(), userID, stored->clientID);
+        co_await applyConnectionFailure(established.error(), userID, stored.clientID);
     }
     co_return true;
+}
+
+QCoro::Task<std::optional<RobinhoodAuthService::Grant>> RobinhoodAuthService::grantFromStoredRefresh(QUuid userID) {
+    QPointer<RobinhoodAuthService> self(this);
+    // One grant at a time: with rotating refresh tokens, a second grant sent
+    // with the token the first one replaced would be refused.
+    auto guard = co_await m_grants.lock();
+    if (!self || !guard) co_return std::nullopt;
+    const auto stored = co_await m_credentials.load(userID);
+    if (!self) co_return std::nullopt;
+    if (!stored || !stored->refreshToken || stored->refreshToken->isEmpty()) co_return std::nullopt;
+    auto token = co_await postForm(RobinhoodOAuth::refreshGrant(text(*stored->refreshToken), text(stored->clientID),
+                                                                text(m_options.endpoints.agentURL().toString())));
+    if (!self) co_return std::nullopt;
+    if (token && token->refreshToken && !token->refreshToken->empty()) {
+        const RobinhoodStoredCredentials rotated{stored->clientID, qtext(*token->refreshToken)};
+        if (!co_await m_credentials.save(rotated, userID)) {
+            co_return Grant{*stored, tl::unexpected(AuthError::keychainFailed())};
+        }
+    }
+    co_return Grant{*stored, std::move(token)};
+}
+
+QCoro::Task<tl::expected<RobinhoodAgentAccess, RobinhoodAuthService::AuthError>> RobinhoodAuthService::renewAccess(int generation) {
+    QPointer<RobinhoodAuthService> self(this);
+    const auto ended = AuthError::temporarilyUnavailable(RobinhoodAgentClient::closedText);
+    if (generation != m_generation || !m_userID) co_return tl::unexpected(ended);
+    auto grant = co_await grantFromStoredRefresh(*m_userID);
+    if (!self || generation != m_generation) co_return tl::unexpected(ended);
+    if (!grant) co_return tl::unexpected(AuthError::reauthenticationRequired(robinhoodSignInAgainText));
+    if (!grant->token) co_return tl::unexpected(grant->token.error());
+    const Token& token = *grant->token;
+    m_accessToken = qtext(token.accessToken);
+    setState(RobinhoodConnectionState::connected(token.expiresAt));
+    co_return RobinhoodAgentAccess{token.accessToken, token.expiresAt};
 }
 
 QCoro::Task<tl::expected<void, RobinhoodAuthError>> RobinhoodAuthService::establishConnection(Token token, QString clientID,
@@ -187,7 +239,7 @@ QCoro::Task<tl::expected<void, RobinhoodAuthError>> RobinhoodAuthService::establ
     }
     if (generation != m_generation) co_return {};
     m_accessToken = qtext(token.accessToken);
-    auto opened = co_await initializeSession(*m_accessToken, generation);
+    auto opened = co_await initializeSession(token, generation);
     if (!self) co_return {};
     if (!opened) {
         const auto error = asAuthError(opened.error());
@@ -322,90 +374,21 @@ RobinhoodAuthService::postForm(RobinhoodOAuth::FormPairs pairs) {
     co_return RobinhoodOAuth::decodeTokenResponse(reply->status, reply->body, m_clock->now());
 }
 
-QCoro::Task<tl::expected<RobinhoodAuthService::HttpReply, RobinhoodAuthService::AuthError>>
-RobinhoodAuthService::sendRPC(std::string method, std::optional<RobinhoodValue> params, bool expectsReply) {
-    if (!m_accessToken) {
-        co_return tl::unexpected(AuthError::reauthenticationRequired(robinhoodSignInAgainText));
-    }
-    std::optional<long long> id;
-    if (expectsReply) id = ++m_rpcID;
-    OpenAPIRuntime::HttpFields headers{{"Content-Type", "application/json"},
-                                       {"Accept", "application/json, text/event-stream"},
-                                       {"Authorization", "Bearer " + text(*m_accessToken)}};
-    if (m_sessionID) headers.append("Mcp-Session-Id", text(*m_sessionID));
+QCoro::Task<tl::expected<void, RobinhoodReplyError>> RobinhoodAuthService::initializeSession(Token token, int generation) {
     QPointer<RobinhoodAuthService> self(this);
-    auto reply = co_await post(m_options.endpoints.agentURL(), std::move(headers), RobinhoodRpc::requestBody(method, id, params));
-    if (self && reply) {
-        if (auto session = RobinhoodRpc::header("mcp-session-id", reply->headers); session && !session->empty()) {
-            m_sessionID = qtext(*session);
-        }
-    }
-    co_return reply;
-}
-
-QCoro::Task<tl::expected<void, RobinhoodReplyError>> RobinhoodAuthService::initializeSession(QString accessToken, int generation) {
-    QPointer<RobinhoodAuthService> self(this);
-    m_accessToken = accessToken;
-    m_sessionID.reset();
-    const auto fail = [](AuthError error) { return tl::unexpected(RobinhoodReplyError{std::move(error), {}}); };
-    bool fallbackAllowed = true;
-    std::string version = RobinhoodRpc::protocolVersion;
-    const QString clientVersion = m_options.clientVersion.isEmpty() ? QStringLiteral("1") : m_options.clientVersion;
-    while (true) {
-        RobinhoodValue::Object params{
-            {"protocolVersion", RobinhoodValue(version)},
-            {"capabilities", RobinhoodValue(RobinhoodValue::Object{})},
-            {"clientInfo", RobinhoodValue(RobinhoodValue::Object{{"name", RobinhoodValue("Corvak")},
-                                                                  {"version", RobinhoodValue(text(clientVersion))}})}};
-        auto reply = co_await sendRPC("initialize", RobinhoodValue(std::move(params)), true);
-        if (!self || generation != m_generation) co_return {};
-        if (!reply) co_return fail(reply.error());
-        auto messages = RobinhoodRpc::parseMessages(reply->status, reply->headers, reply->body);
-        if (!messages) co_return tl::unexpected(messages.error());
-        if (messages->empty()) co_return fail(AuthError::invalidResponse());
-        const auto error = std::find_if(messages->begin(), messages->end(), [](const auto& m) { return m.errorMessage.has_value(); });
-        if (error == messages->end()) break;
-        const bool aboutProtocol = error->errorCode == -32602 || lowercased(*error->errorMessage).find("protocol") != std::string::npos;
-        if (fallbackAllowed && aboutProtocol) {
-            fallbackAllowed = false;
-            m_sessionID.reset();
-            version = RobinhoodRpc::fallbackProtocolVersion;
-            continue;
-        }
-        co_return fail(AuthError::temporarilyUnavailable(*error->errorMessage));
-    }
-    auto notice = co_await sendRPC("notifications/initialized", std::nullopt, false);
+    m_accessToken = qtext(token.accessToken);
+    auto renew = [self, generation]() -> QCoro::Task<RobinhoodAgentClient::AccessResult> {
+        if (!self) co_return tl::unexpected(AuthError::temporarilyUnavailable(RobinhoodAgentClient::closedText));
+        co_return co_await self->renewAccess(generation);
+    };
+    RobinhoodAgentAccess access{token.accessToken, token.expiresAt};
+    auto opened = co_await m_agent->open(std::move(access), std::move(renew));
     if (!self || generation != m_generation) co_return {};
-    if (!notice) co_return fail(notice.error());
-    if (auto parsed = RobinhoodRpc::parseMessages(notice->status, notice->headers, notice->body); !parsed) {
-        co_return tl::unexpected(parsed.error());
-    }
-    std::vector<RobinhoodTool> listed;
-    std::optional<std::string> cursor;
-    for (int page = 1;; ++page) {
-        RobinhoodValue::Object params;
-        if (cursor) params.emplace("cursor", RobinhoodValue(*cursor));
-        auto reply = co_await sendRPC("tools/list", RobinhoodValue(std::move(params)), true);
-        if (!self || generation != m_generation) co_return {};
-        if (!reply) co_return fail(reply.error());
-        auto messages = RobinhoodRpc::parseMessages(reply->status, reply->headers, reply->body);
-        if (!messages) co_return tl::unexpected(messages.error());
-        if (messages->empty()) co_return fail(AuthError::invalidResponse());
-        cursor.reset();
-        for (const auto& message : *messages) {
-            if (message.errorMessage) co_return fail(AuthError::temporarilyUnavailable(*message.errorMessage));
-            listed.insert(listed.end(), message.tools.begin(), message.tools.end());
-            if (message.nextCursor) cursor = message.nextCursor;
-        }
-        if (!cursor || page >= maximumCataloguePages) break;
-    }
-    // The first tool of each name stays, in the order the endpoint listed them.
-    std::vector<RobinhoodTool> unique;
-    std::set<std::string> names;
-    for (auto& tool : listed) {
-        if (names.insert(tool.name).second) unique.push_back(std::move(tool));
-    }
-    setTools(std::move(unique));
+    if (!opened) co_return tl::unexpected(opened.error());
+    auto listed = co_await m_agent->listTools();
+    if (!self || generation != m_generation) co_return {};
+    if (!listed) co_return tl::unexpected(listed.error());
+    setTools(std::move(*listed));
     setToolsError(std::nullopt);
     co_return {};
 }
@@ -500,7 +483,7 @@ tl::expected<QString, RobinhoodAuthService::AuthError> RobinhoodAuthService::han
     return *code;
 }
 
-QCoro::Task<tl::expected<QUrl, RobinhoodAuthService::AuthError>> RobinhoodAuthService::beginSignIn(QUrl redirectURI) {
+QCoro::Task<tl::expected<QUrl, RobinhoodAuthService::AuthError>> RobinhoodAuthService::beginSignIn(QUrl redirectURI, QString state) {
     if (!m_userID) co_return tl::unexpected(AuthError::corvakSessionUnavailable());
     nextGeneration();
     setSignInError(std::nullopt);
@@ -509,12 +492,15 @@ QCoro::Task<tl::expected<QUrl, RobinhoodAuthService::AuthError>> RobinhoodAuthSe
     if (!self) co_return tl::unexpected(AuthError::corvakSessionUnavailable());
     if (!clientID) co_return tl::unexpected(clientID.error());
     const auto pkce = OAuth::Pkce::generate();
-    const QString state = QUuid::createUuid().toString(QUuid::WithoutBraces).toLower();
+    if (state.isEmpty()) state = QUuid::createUuid().toString(QUuid::WithoutBraces).toLower();
     m_pending = PendingSignIn{state, pkce.verifier, *clientID, redirectURI};
     co_return authorizeURL(*clientID, redirectURI, state, pkce.challenge);
 }
 
 QCoro::Task<> RobinhoodAuthService::handleRedirect(QUrl url) {
+    // The listener's page forwards the browser here with the return it took.
+    const QString state = QUrlQuery(url).queryItemValue(QStringLiteral("state"), QUrl::FullyDecoded);
+    if (!m_pending && !state.isEmpty() && state == m_takenSignInState) co_return;
     if (!m_pending) {
         if (!m_state.isConnected()) {
             setSignInError(QStringLiteral("That Robinhood sign-in link has expired. Use Connect in Robinhood to sign in."));
@@ -540,6 +526,31 @@ QCoro::Task<> awaitLoopbackReturn(std::shared_ptr<OAuth::LoopbackRedirectListene
 
 } // namespace
 
+QByteArray RobinhoodAuthService::loopbackConnectedPage(const QUrl& redirect) {
+    // The app's callback address with the same query items, decoded and encoded again.
+    QUrl app = RobinhoodEndpoints::appCallbackURL();
+    QUrlQuery items;
+    items.setQueryItems(QUrlQuery(redirect).queryItems(QUrl::FullyDecoded));
+    if (!items.isEmpty()) app.setQuery(items);
+    QString target = app.toString(QUrl::FullyEncoded);
+    target.replace(QLatin1Char('&'), QStringLiteral("&amp;"));
+    target.replace(QLatin1Char('"'), QStringLiteral("&quot;"));
+    return "<!doctype html>\n<html><head><meta charset=\"utf-8\"><title>Connected</title>\n"
+           "<meta http-equiv=\"refresh\" content=\"0;url=" +
+           target.toUtf8() + "\">\n</head><body><p>Corvak is connected. You can close this window.</p></body></html>";
+}
+
+QByteArray RobinhoodAuthService::loopbackNotFoundPage() {
+    return QByteArrayLiteral("<!doctype html><html><body><p>Corvak couldn't read that sign-in response.</p></body></html>");
+}
+
+void RobinhoodAuthService::cancelSignIn() {
+    if (!m_isSigningIn) return;
+    if (m_stopSignIn) m_stopSignIn->cancel();
+    // Closed from the event loop, never inside the caller's own signal.
+    if (auto close = m_closeSignInBrowser) QTimer::singleShot(0, this, close);
+}
+
 QCoro::Task<> RobinhoodAuthService::signIn(SignInBrowser browser) {
     if (!m_userID) {
         setSignInError(QStringLiteral("Waiting for your Corvak sign-in."));
@@ -549,31 +560,52 @@ QCoro::Task<> RobinhoodAuthService::signIn(SignInBrowser browser) {
     nextGeneration();
     setSigningIn(true);
     setSignInError(std::nullopt);
+    auto stop = std::make_shared<Concurrency::CancellationSource>();
+    m_stopSignIn = stop;
+    m_closeSignInBrowser = browser.close;
+    const auto finish = [this, stop] {
+        if (m_stopSignIn == stop) {
+            m_stopSignIn.reset();
+            m_closeSignInBrowser = {};
+        }
+        setSigningIn(false);
+    };
+    // The state exists before the listener listens: a return that comes
+    // before the authorize page was even shown, or without this state, never
+    // counts, so nobody on this computer can spoil the sign-in by guessing the port.
+    const QString state = QUuid::createUuid().toString(QUuid::WithoutBraces).toLower();
     auto listener = std::make_shared<OAuth::LoopbackRedirectListener>(QStringLiteral("/callback"));
+    listener->setExpectedState(state);
+    listener->setPages(&RobinhoodAuthService::loopbackConnectedPage, loopbackNotFoundPage());
     if (!listener->listen()) {
         co_await applyFailureWithStoredClient(
             AuthError::temporarilyUnavailable("Corvak couldn't open a sign-in callback on this device."));
-        if (self) setSigningIn(false);
+        if (self) finish();
         co_return;
     }
-    const auto authorize = co_await beginSignIn(listener->redirectUri());
+    const auto authorize = co_await beginSignIn(listener->redirectUri(), state);
     if (!self) co_return;
+    if (stop->token().isCancelled()) {
+        m_pending.reset();
+        listener->close();
+        finish();
+        co_return;
+    }
     if (!authorize) {
         m_pending.reset();
         co_await applyFailureWithStoredClient(authorize.error());
         listener->close();
-        if (self) setSigningIn(false);
+        if (self) finish();
         co_return;
     }
-    listener->setExpectedState(QUrlQuery(*authorize).queryItemValue(QStringLiteral("state")));
 
-    Concurrency::CancellationSource stopListening;
     auto loopbackReturn = std::make_shared<std::optional<QUrl>>();
-    auto listening = awaitLoopbackReturn(listener, m_clock, stopListening.token(), loopbackReturn, browser.close);
+    auto listening = awaitLoopbackReturn(listener, m_clock, stop->token(), loopbackReturn, browser.close);
     const QUrl authorizeURL = *authorize;
     tl::expected<QUrl, QString> shown = QUrl();
     if (browser.authenticate) shown = co_await browser.authenticate(authorizeURL);
-    stopListening.cancel();
+    const bool cancelled = stop->token().isCancelled();
+    stop->cancel();
     co_await std::move(listening);
     listener->close();
     if (!self) co_return;
@@ -581,14 +613,14 @@ QCoro::Task<> RobinhoodAuthService::signIn(SignInBrowser browser) {
     // The first return decides: the listener's closes the browser, so a
     // browser result then is its closing, not the user's.
     std::optional<QUrl> callback = *loopbackReturn;
-    if (!callback && shown && !shown->isEmpty()) callback = *shown;
+    if (!callback && !cancelled && shown && !shown->isEmpty()) callback = *shown;
     if (callback) {
         co_await exchangeCode(*callback);
     } else {
         m_pending.reset();
-        if (!shown) co_await applyFailureWithStoredClient(AuthError::authorizationFailed(text(shown.error())));
+        if (!shown && !cancelled) co_await applyFailureWithStoredClient(AuthError::authorizationFailed(text(shown.error())));
     }
-    if (self) setSigningIn(false);
+    if (self) finish();
 }
 
 QCoro::Task<> RobinhoodAuthService::exchangeCode(QUrl callbackURL) {
@@ -597,6 +629,7 @@ QCoro::Task<> RobinhoodAuthService::exchangeCode(QUrl callbackURL) {
     const QUuid userID = *m_userID;
     const PendingSignIn pending = *m_pending;
     m_pending.reset();
+    m_takenSignInState = pending.state;
     const int generation = m_generation;
     auto code = handleCallback(callbackURL, pending.state, pending.redirectURI);
     if (!code) {
@@ -729,14 +762,10 @@ QCoro::Task<> RobinhoodAuthService::startRead(std::string tool, RobinhoodArgumen
     storeRead(keepExisting(RobinhoodReadRecord{key, tool, true, std::nullopt, {}, {}, sent, {}}));
     const int generation = m_generation;
     RobinhoodValue::Object params{{"name", RobinhoodValue(tool)}, {"arguments", RobinhoodValue(sent)}};
-    auto reply = co_await sendRPC("tools/call", RobinhoodValue(std::move(params)), true);
+    const std::string method = "tools/call";
+    std::optional<RobinhoodValue> request = RobinhoodValue(std::move(params));
+    auto messages = co_await m_agent->request(method, std::move(request));
     if (!self || generation != m_generation) co_return;
-    RobinhoodReplyResult<std::vector<RobinhoodRPCMessage>> messages = tl::unexpected(RobinhoodReplyError{});
-    if (reply) {
-        messages = RobinhoodRpc::parseMessages(reply->status, reply->headers, reply->body);
-    } else {
-        messages = tl::unexpected(RobinhoodReplyError{reply.error(), {}});
-    }
     if (!messages) {
         const auto& error = messages.error();
         if (error.authError && error.authError->endsAuthorization()) {
@@ -747,14 +776,18 @@ QCoro::Task<> RobinhoodAuthService::startRead(std::string tool, RobinhoodArgumen
         co_return;
     }
     std::optional<RobinhoodCallPayload> result;
-    for (const auto& message : *messages) {
-        if (message.callResult) {
-            result = message.callResult;
+    std::optional<std::string> refusal;
+    for (const auto& exchange : *messages) {
+        if (exchange.message.callResult) {
+            result = exchange.message.callResult;
             break;
         }
+        if (!refusal && exchange.message.errorMessage) refusal = exchange.message.errorMessage;
     }
     if (!result) {
-        storeRead(keepExisting(RobinhoodReadRecord{key, tool, false, AuthError::invalidResponse().errorDescription(), {}, {}, sent, {}}));
+        // A JSON-RPC error shows the agent's own message.
+        storeRead(keepExisting(RobinhoodReadRecord{key, tool, false, refusal.value_or(AuthError::invalidResponse().errorDescription()),
+                                                   {}, {}, sent, {}}));
         co_return;
     }
     if (result->isError) {
@@ -921,8 +954,9 @@ RobinhoodAuthService::exportCall(std::string tool, RobinhoodArguments arguments,
     }
     QPointer<RobinhoodAuthService> self(this);
     RobinhoodValue::Object params{{"name", RobinhoodValue(tool)}, {"arguments", RobinhoodValue(arguments)}};
-    const std::optional<RobinhoodValue> request = RobinhoodValue(std::move(params));
-    auto reply = co_await sendRPC("tools/call", request, true);
+    std::optional<RobinhoodValue> request = RobinhoodValue(std::move(params));
+    const std::string method = "tools/call";
+    auto reply = co_await m_agent->send(method, std::move(request));
     if (!self || generation != m_generation) co_return tl::unexpected(RobinhoodExportError::sessionEnded());
     // A transport or reply failure that ends the saved authorization is
     // applied to the connection, then passed on; others only end the call.
@@ -934,22 +968,29 @@ RobinhoodAuthService::exportCall(std::string tool, RobinhoodArguments arguments,
         co_return tl::unexpected(refused);
     }
     if (failure) co_return tl::unexpected(exportErrorOf(*failure));
+    // The client has already renewed the token after a 401 and the session
+    // after a 404 (or a 400 about the session) once: what comes back now stands.
     const int status = reply->status;
+    const bool aboutSession = RobinhoodMcpSession::refusal(status, reply->headers, reply->body, true) ==
+                              RobinhoodMcpSession::Refusal::sessionEnded;
+    if (status == 404 || (status == 400 && aboutSession)) {
+        co_return fail(Kind::robinhood, "Robinhood refused " + tool + " (HTTP " + std::to_string(status) +
+                                            ") again after Corvak reopened the session.");
+    }
     if (status == 400) {
         const auto refusal = RobinhoodRpc::refusalMessage(reply->headers, reply->body);
-        if (refusal && !QString::fromStdString(*refusal).contains(QLatin1String("session"), Qt::CaseInsensitive)) {
-            co_return fail(Kind::robinhood, "Robinhood refused " + tool + " (HTTP 400): " + *refusal);
-        }
-        co_return tl::unexpected(RobinhoodExportError::sessionRejected(400));
+        co_return fail(Kind::robinhood, "Robinhood refused " + tool + " (HTTP 400)" + (refusal ? ": " + *refusal : "."));
     }
-    if (status == 404) co_return tl::unexpected(RobinhoodExportError::sessionRejected(404));
     if (status == 429) {
         const auto retryAfter = RobinhoodRpc::header("retry-after", reply->headers);
         co_return tl::unexpected(RobinhoodExportError::rateLimited(RobinhoodExportWaits::parseRetryAfterSeconds(retryAfter)));
     }
-    // A 401 often means only that the access token ran out early: the export
-    // refreshes once before the connection is given up (refuseExportAccess).
-    if (status == 401) co_return fail(Kind::accessRejected, robinhoodSignInAgainText);
+    if (status == 401) {
+        // Refused again with a freshly renewed token: the authorization is over.
+        const auto refused = AuthError::reauthenticationRequired(robinhoodSignInAgainText);
+        auto stop = co_await refuseExportAccess(generation, refused);
+        co_return tl::unexpected(stop);
+    }
     if (status >= 400 && status <= 499) {
         co_return fail(Kind::robinhood, "Robinhood refused " + tool + " (HTTP " + std::to_string(status) + ").");
     }
@@ -994,3 +1035,5 @@ void RobinhoodAuthService::endExport() {
 }
 
 } // namespace Corvak
+
+#include "moc_RobinhoodAuthService.cpp"

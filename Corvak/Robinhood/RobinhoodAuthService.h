@@ -10,6 +10,13 @@
 //   a stale result without writing anything: a stale attempt's failure never
 //   clears the catalogue or error of a newer connection.
 // - Callers of refreshConnection() within one generation share one token request.
+// - The agent session lives in one RobinhoodAgentClient that the workspace's
+//   reads and the export both call: an access token that runs out, or that the
+//   agent refuses (401), is renewed once with the stored refresh token and the
+//   call is sent again; a new sign-in is asked for only when Robinhood refuses
+//   that refresh grant (or refuses the fresh token too). A session the agent
+//   ended (404) is opened anew by the client. Token grants never overlap, so a
+//   rotated refresh token is always the one sent next.
 // - A temporary failure schedules one retry on the injected clock, waiting 5,
 //   10, 20, ... up to 120 seconds; an established connection resets the wait to 5.
 // - Only tools that are readable and not denied are ever called (both guards,
@@ -32,7 +39,10 @@
 #include "RobinhoodKit/RobinhoodReadRecord.h"
 #include "RobinhoodKit/RobinhoodRpc.h"
 #include "RobinhoodKit/RobinhoodToolGuards.h"
+#include "RobinhoodKit/client/RobinhoodAgentClient.h"
 #include "platform/Clock/TimeSource.h"
+#include "platform/Concurrency/AsyncMutex.h"
+#include "platform/Concurrency/CancellationSource.h"
 #include "platform/Concurrency/SharedFuture.h"
 #include "platform/Concurrency/TaskOwner.h"
 #include "platform/OpenAPIRuntime/ClientTransport.h"
@@ -43,6 +53,7 @@
 #include <tl/expected.hpp>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -92,7 +103,9 @@ public:
     int generation() const { return m_generation; }
     Clock::Duration retryDelay() const { return m_retryDelay; }
     bool hasPendingRetry() const { return m_retryTask.isRunning(); }
-    const std::optional<QString>& sessionID() const { return m_sessionID; }
+    // The agent session's id and negotiated protocol version, when a session is open.
+    std::optional<QString> sessionID() const;
+    std::optional<QString> protocolVersion() const;
     const RobinhoodEndpoints& endpoints() const { return m_options.endpoints; }
     // The read archive, or none; its problem() says when saved reads could not be opened.
     const RobinhoodReadArchive* archive() const { return m_options.archive; }
@@ -108,9 +121,10 @@ public:
     tl::expected<QString, AuthError> handleCallback(const QUrl& url, const QString& expectedState, const QUrl& redirectURI) const;
     static bool sameCallbackAddress(const QUrl& a, const QUrl& b);
 
-    // Starts a sign-in for `redirectURI` (registers, makes PKCE and state) and
-    // returns the authorize URL; the redirect then goes to handleRedirect().
-    QCoro::Task<tl::expected<QUrl, AuthError>> beginSignIn(QUrl redirectURI);
+    // Starts a sign-in for `redirectURI` (registers, makes PKCE and, unless
+    // given, the state) and returns the authorize URL; the redirect then goes
+    // to handleRedirect().
+    QCoro::Task<tl::expected<QUrl, AuthError>> beginSignIn(QUrl redirectURI, QString state = {});
     QCoro::Task<> handleRedirect(QUrl url) override;
 
     // The browser half of an interactive sign-in.
@@ -124,12 +138,24 @@ public:
     };
     // How long the loopback listener waits for the browser's return.
     static constexpr std::chrono::minutes signInTimeout{5};
-    // The interactive sign-in: listens on 127.0.0.1 for the redirect, begins
-    // the sign-in for that address, shows the authorize page in the browser,
-    // and exchanges the code of the first redirect from either the listener
-    // or the browser (a return to the listener closes the browser). Failures
-    // end in signInError and the state; isSigningIn is true meanwhile.
+    // The interactive sign-in: makes the state, listens on 127.0.0.1 for the
+    // redirect (a return without that state never counts, however early it
+    // comes), begins the sign-in for that address, shows the authorize page
+    // in the browser, and exchanges the code of the first redirect from
+    // either the listener or the browser (a return to the listener closes the
+    // browser). The listener's page forwards the browser to the app's
+    // callback address, which brings the app forward; that second delivery
+    // of the same return is ignored. Failures end in signInError and the
+    // state; isSigningIn is true meanwhile.
     QCoro::Task<> signIn(SignInBrowser browser);
+    // Ends the running sign-in as the user closing it: the browser's wait and
+    // the listener stop, no message is shown.
+    void cancelSignIn();
+
+    // The pages of the loopback listener: the return that counts gets a page
+    // that forwards the browser to the app's callback with the same query.
+    static QByteArray loopbackConnectedPage(const QUrl& redirect);
+    static QByteArray loopbackNotFoundPage();
 
     // Reads.
     std::optional<RobinhoodKit::RobinhoodReadRecord> readRecord(const std::string& tool,
@@ -187,9 +213,16 @@ private:
     QCoro::Task<tl::expected<void, AuthError>> establishConnection(Token token, QString clientID,
                                                                    std::optional<QString> previousRefreshToken, QUuid userID,
                                                                    int generation);
-    QCoro::Task<tl::expected<void, RobinhoodKit::RobinhoodReplyError>> initializeSession(QString accessToken, int generation);
-    QCoro::Task<tl::expected<HttpReply, AuthError>> sendRPC(std::string method, std::optional<RobinhoodKit::RobinhoodValue> params,
-                                                             bool expectsReply);
+    QCoro::Task<tl::expected<void, RobinhoodKit::RobinhoodReplyError>> initializeSession(Token token, int generation);
+    // The refresh grant with the stored refresh token (the rotated one saved),
+    // for the agent client's renewals: the new access token, or the refusal.
+    QCoro::Task<tl::expected<RobinhoodKit::RobinhoodAgentAccess, AuthError>> renewAccess(int generation);
+    // The stored credentials and the refresh grant made with them, one grant at a time.
+    struct Grant {
+        RobinhoodStoredCredentials stored;
+        tl::expected<Token, AuthError> token;
+    };
+    QCoro::Task<std::optional<Grant>> grantFromStoredRefresh(QUuid userID);
     QCoro::Task<> applyConnectionFailure(AuthError error, QUuid userID, QString clientID);
     QCoro::Task<> applyFailureWithStoredClient(AuthError error);
     QCoro::Task<> exchangeCode(QUrl callbackURL);
@@ -228,12 +261,19 @@ private:
     std::optional<QUuid> m_userID;
     std::optional<PendingSignIn> m_pending;
     std::optional<QString> m_accessToken;
-    std::optional<QString> m_sessionID;
-    long long m_rpcID = 0;
     int m_generation = 0;
     Clock::Duration m_retryDelay;
     int m_refreshGeneration = -1;
+    // The state of the sign-in whose return was taken last: the browser's
+    // forward of that same return to the app's address is no expired link.
+    QString m_takenSignInState;
+    // The running interactive sign-in's stop and its browser's close.
+    std::shared_ptr<Concurrency::CancellationSource> m_stopSignIn;
+    std::function<void()> m_closeSignInBrowser;
     int m_runningExports = 0;
+
+    std::unique_ptr<RobinhoodKit::RobinhoodAgentClient> m_agent;
+    Concurrency::AsyncMutex m_grants;
 
     // Last members: cancelled first on destruction.
     Concurrency::SharedFuture<bool> m_refresh;

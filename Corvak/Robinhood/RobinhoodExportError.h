@@ -16,10 +16,6 @@ struct RobinhoodExportError {
         unsupportedArguments,
         // HTTP 429; `retryAfter` holds the broker's wait when it sent one.
         rateLimited,
-        // The agent refused the session (HTTP 404, or a 400 about the session); `status` holds the code.
-        sessionRejected,
-        // The agent refused the access token (HTTP 401): the token may just have run out.
-        accessRejected,
         // Robinhood couldn't be reached or answered with a server error.
         unavailable,
         robinhood,
@@ -54,9 +50,6 @@ struct RobinhoodExportError {
     }
     static RobinhoodExportError rateLimited(std::optional<std::chrono::milliseconds> retryAfter) {
         return {Kind::rateLimited, "Robinhood is limiting requests (HTTP 429).", 429, retryAfter};
-    }
-    static RobinhoodExportError sessionRejected(int status) {
-        return {Kind::sessionRejected, "Robinhood didn't recognise this session (HTTP " + std::to_string(status) + ").", status};
     }
     static RobinhoodExportError stopped(std::string reason) { return {Kind::stop, std::move(reason)}; }
 };

@@ -12,8 +12,9 @@
 #include "platform/Coding/JsonWriter.h"
 #include "platform/Concurrency/Sleep.h"
 
+#include "TradeForensicsKit/AtomicTextFile.h"
+
 #include <QPointer>
-#include <QSaveFile>
 
 #include <date/date.h>
 
@@ -45,12 +46,13 @@ std::string compactText(const Json& json) {
     return Coding::writeJson(json, options).value_or("null");
 }
 
-tl::expected<void, QString> writeAtomically(const fs::path& path, const std::string& text) {
-    QSaveFile file(QString::fromStdString(path.string()));
-    if (!file.open(QIODevice::WriteOnly)) return tl::unexpected(file.errorString());
-    if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()) || !file.commit()) {
-        return tl::unexpected(file.errorString());
-    }
+// An owner-only file put in place whole, never written through a link.
+tl::expected<void, QString> writeAtomically(const TradeForensicsKit::FolderHandle& folder, const fs::path& folderPath,
+                                            const std::string& name, const std::string& text) {
+    auto file = TradeForensicsKit::AtomicTextFile::create(folder, folderPath, name);
+    if (!file) return tl::unexpected(QString::fromStdString(file.error().message));
+    file->write(text);
+    if (auto committed = file->commit(); !committed) return tl::unexpected(QString::fromStdString(committed.error().message));
     return {};
 }
 
@@ -142,9 +144,10 @@ struct PageStop {
 
 class ExportRun {
 public:
-    ExportRun(const RobinhoodHistoryExporter& exporter, RobinhoodAuthService& service, int generation, fs::path directory,
+    ExportRun(const RobinhoodHistoryExporter& exporter, RobinhoodAuthService& service, int generation,
+              const TradeForensicsKit::FolderHandle& folder, fs::path directory,
               std::function<void(const RobinhoodExportProgress&)> progress, Concurrency::CancellationToken cancel)
-        : m_exporter(exporter), m_service(&service), m_generation(generation), m_directory(std::move(directory)),
+        : m_exporter(exporter), m_service(&service), m_generation(generation), m_folder(folder), m_directory(std::move(directory)),
           m_progress(std::move(progress)), m_cancel(std::move(cancel)), m_clock(exporter.clock ? *exporter.clock : Clock::SystemClock::shared()),
           m_startedAt(m_clock.now()) {}
 
@@ -164,7 +167,6 @@ private:
 
     QCoro::Task<tl::expected<void, RobinhoodExportError>> work();
     QCoro::Task<Reply> call(std::string tool, RobinhoodArguments arguments, ManifestRead* read);
-    QCoro::Task<tl::expected<void, RobinhoodExportError>> reopen();
     QCoro::Task<tl::expected<Outcome, RobinhoodExportError>> readPages(std::string tool, RobinhoodValue schema,
                                                                       std::optional<std::string> account,
                                                                       RobinhoodArguments arguments, std::string file,
@@ -188,6 +190,7 @@ private:
     const RobinhoodHistoryExporter& m_exporter;
     QPointer<RobinhoodAuthService> m_service;
     int m_generation;
+    const TradeForensicsKit::FolderHandle& m_folder;
     fs::path m_directory;
     std::function<void(const RobinhoodExportProgress&)> m_progress;
     Concurrency::CancellationToken m_cancel;
@@ -198,7 +201,6 @@ private:
     std::vector<ManifestRead> m_reads;
     std::map<std::string, std::vector<std::string>> m_fileEntries;
     std::vector<std::string> m_files;
-    std::map<std::string, int> m_writtenVersion;
     std::map<std::string, RobinhoodValue> m_toolSchemas;
     std::map<std::string, Outcome> m_positionReads;
     std::map<std::string, std::vector<std::string>> m_tradedSymbols;
@@ -240,9 +242,7 @@ tl::expected<void, QString> ExportRun::writeFile(const std::string& file) {
     const auto entries = m_fileEntries.find(file);
     if (entries == m_fileEntries.end()) return {};
     const auto text = RobinhoodExportMasking::maskText(RobinhoodExportMasking::pageFileText(entries->second), m_registry.masks());
-    if (auto written = writeAtomically(m_directory / file, text); !written) return written;
-    m_writtenVersion[file] = m_registry.maskVersion();
-    return {};
+    return writeAtomically(m_folder, m_directory, file, text);
 }
 
 void ExportRun::dropFile(const std::string& file, const std::string& reason) {
@@ -332,64 +332,18 @@ QCoro::Task<tl::expected<ExportRun::Outcome, RobinhoodExportError>> ExportRun::r
     co_return outcome;
 }
 
-// Reopening keeps the generation: a refresh never starts a new connection. A
-// connection that is gone, belongs to someone else now or lists no tools ends the export.
-QCoro::Task<tl::expected<void, RobinhoodExportError>> ExportRun::reopen() {
-    if (!m_service) co_return tl::unexpected(RobinhoodExportError::sessionEnded());
-    co_await m_service->refreshConnection();
-    if (!m_service) co_return tl::unexpected(RobinhoodExportError::sessionEnded());
-    const auto session = m_service->exportSession();
-    if (!session) {
-        const auto& state = m_service->state();
-        if (state.kind == RobinhoodConnectionState::Kind::reconnectRequired || state.kind == RobinhoodConnectionState::Kind::unavailable) {
-            co_return tl::unexpected(RobinhoodExportError::connectionLost(state.reason.toStdString()));
-        }
-        co_return tl::unexpected(RobinhoodExportError::sessionEnded());
-    }
-    if (*session != m_generation) co_return tl::unexpected(RobinhoodExportError::sessionEnded());
-    if (m_service->tools().empty()) {
-        co_return tl::unexpected(RobinhoodExportError::connectionLost(
-            m_service->toolsError().value_or(QStringLiteral("Robinhood listed no tools")).toStdString()));
-    }
-    co_return {};
-}
-
-// One tool call of the export, kept alive across the connection's events: the
-// access token is refreshed shortly before it runs out, a refused session or
-// access token gets one reopen, and rate limiting or an unreachable server is
-// waited out a bounded number of times on the exporter's clock.
+// One tool call of the export. The agent client keeps the connection alive
+// (it renews a token that runs out or is refused, and reopens a session the
+// agent ended); this waits out rate limiting or an unreachable server a
+// bounded number of times on the exporter's clock.
 QCoro::Task<ExportRun::Reply> ExportRun::call(std::string tool, RobinhoodArguments arguments, ManifestRead* read) {
     using Kind = RobinhoodExportError::Kind;
     int attempt = 0;
-    bool reopened = false;
     while (true) {
         if (!m_service) co_return tl::unexpected(RobinhoodExportError::sessionEnded());
-        const auto& state = m_service->state();
-        if (state.isConnected() && state.accessExpiresAt && *state.accessExpiresAt - m_clock.now() < std::chrono::seconds(60)) {
-            auto opened = co_await reopen();
-            if (!opened) co_return tl::unexpected(opened.error());
-        }
         auto reply = co_await m_service->exportCall(tool, arguments, m_generation);
         if (reply) co_return reply;
         const RobinhoodExportError error = reply.error();
-        if (error.kind == Kind::sessionRejected || error.kind == Kind::accessRejected) {
-            if (!reopened) {
-                reopened = true;
-                auto opened = co_await reopen();
-                if (!opened) co_return tl::unexpected(opened.error());
-                continue;
-            }
-            if (error.kind == Kind::sessionRejected) {
-                co_return tl::unexpected(RobinhoodExportError{
-                    Kind::robinhood, "Robinhood refused " + tool + " (HTTP " + std::to_string(error.status) +
-                                         ") again after Corvak reopened the session."});
-            }
-            // A fresh access token refused as well: the authorization is over.
-            if (!m_service) co_return tl::unexpected(RobinhoodExportError::sessionEnded());
-            const auto refused = AuthError::reauthenticationRequired(robinhoodSignInAgainText);
-            auto stop = co_await m_service->refuseExportAccess(m_generation, refused);
-            co_return tl::unexpected(stop);
-        }
         if (error.kind != Kind::rateLimited && error.kind != Kind::unavailable) co_return tl::unexpected(error);
         std::string reason = "Robinhood kept limiting requests (HTTP 429)";
         if (error.kind == Kind::unavailable) {
@@ -468,9 +422,6 @@ QCoro::Task<tl::expected<std::pair<std::vector<std::string>, std::set<std::strin
                 const std::optional<std::string> purpose = "Open positions: the symbols " + tool + " is read for";
                 auto outcome = co_await readPages(name, schema, account, arguments, file, purpose);
                 if (!outcome) co_return tl::unexpected(outcome.error());
-                if (auto written = writeFile(file); !written) {
-                    co_return tl::unexpected(RobinhoodExportError::stopped(written.error().toStdString()));
-                }
                 m_positionReads[key] = std::move(*outcome);
             }
         }
@@ -532,7 +483,6 @@ QCoro::Task<tl::expected<void, RobinhoodExportError>> ExportRun::readTool(Robinh
             }
         }
     }
-    if (auto written = writeFile(file); !written) co_return tl::unexpected(RobinhoodExportError::stopped(written.error().toStdString()));
     co_return {};
 }
 
@@ -563,7 +513,6 @@ QCoro::Task<tl::expected<void, RobinhoodExportError>> ExportRun::work() {
     if (m_registry.accounts().empty()) {
         co_return stopWith("get_accounts returned no account number Corvak recognises (account_number), so no other read was sent.");
     }
-    if (auto written = writeFile(accountsFile); !written) co_return stopWith(written.error().toStdString());
     std::vector<std::string> tools;
     for (const auto& tool : m_exporter.tools) {
         if (std::find(tools.begin(), tools.end(), tool) == tools.end()) tools.push_back(tool);
@@ -612,9 +561,8 @@ QCoro::Task<tl::expected<RobinhoodExportResult, QString>> ExportRun::execute(QSt
     if (m_registry.accounts().empty() && m_registry.masks().empty()) {
         for (const auto& file : std::vector<std::string>(m_files)) dropFile(file, unmaskedDrop);
     }
+    // Every identifier of the run is known now: each file is masked with all of them and written once.
     for (const auto& file : m_files) {
-        const auto written = m_writtenVersion.find(file);
-        if (written != m_writtenVersion.end() && written->second == m_registry.maskVersion()) continue;
         if (auto result = writeFile(file); !result) co_return tl::unexpected(result.error());
     }
 
@@ -660,7 +608,9 @@ QCoro::Task<tl::expected<RobinhoodExportResult, QString>> ExportRun::execute(QSt
     const auto text = Coding::writeJson(manifest, options);
     if (!text) co_return tl::unexpected(QString::fromStdString(text.error().debugDescription));
     const auto manifestPath = m_directory / "manifest.json";
-    if (auto written = writeAtomically(manifestPath, RobinhoodExportMasking::maskText(*text + "\n", m_registry.masks())); !written) {
+    if (auto written = writeAtomically(m_folder, m_directory, "manifest.json",
+                                       RobinhoodExportMasking::maskText(*text + "\n", m_registry.masks()));
+        !written) {
         co_return tl::unexpected(written.error());
     }
 
@@ -694,20 +644,11 @@ const char* RobinhoodExportResult::statusText(Status status) {
     return "stopped";
 }
 
-tl::expected<std::pair<QString, fs::path>, QString> RobinhoodHistoryExporter::makeBundle(const QString& prefix) const {
-    std::error_code error;
-    fs::create_directories(exportsFolder, error);
-    if (error) return tl::unexpected(QString::fromStdString(error.message()));
-    const auto now = std::chrono::floor<std::chrono::seconds>((clock ? *clock : Clock::SystemClock::shared()).now());
-    const QString stamp = QString::fromStdString(date::format("%Y%m%d_%H%M%S", now));
-    const QString base = prefix + QLatin1Char('_') + stamp;
-    for (int n = 1; n <= 1000; ++n) {
-        const QString name = n == 1 ? base : base + QStringLiteral("_%1").arg(n);
-        const auto folder = exportsFolder / name.toStdString();
-        if (fs::create_directory(folder, error)) return std::make_pair(name, folder);
-        if (error) return tl::unexpected(QString::fromStdString(error.message()));
-    }
-    return tl::unexpected(QStringLiteral("File exists"));
+tl::expected<TradeForensicsKit::ExportFolders::Bundle, QString> RobinhoodHistoryExporter::makeBundle(const QString& prefix) const {
+    const auto now = (clock ? *clock : Clock::SystemClock::shared()).now();
+    auto bundle = TradeForensicsKit::ExportFolders::makeBundleDirectory(dataFolder, prefix.toStdString(), now);
+    if (!bundle) return tl::unexpected(QString::fromStdString(bundle.error().message));
+    return std::move(*bundle);
 }
 
 QCoro::Task<tl::expected<RobinhoodExportResult, QString>> RobinhoodHistoryExporter::run(
@@ -725,8 +666,9 @@ QCoro::Task<tl::expected<RobinhoodExportResult, QString>> RobinhoodHistoryExport
         }
     } running{&service};
     service.beginExport();
-    ExportRun exportRun(*this, service, *generation, bundle->second, std::move(progress), std::move(cancel));
-    auto result = co_await exportRun.execute(bundle->first);
+    const TradeForensicsKit::ExportFolders::Bundle folder = std::move(*bundle);
+    ExportRun exportRun(*this, service, *generation, folder.folder, folder.directory, std::move(progress), std::move(cancel));
+    auto result = co_await exportRun.execute(QString::fromStdString(folder.bundleID));
     co_return result;
 }
 

@@ -7,16 +7,20 @@
 // - Every call goes through the service's exportCall, which checks the
 //   allowlist, the deny list and the catalogue first: a write tool is never
 //   sent, whatever the settings or the catalogue list.
-// - Each call refreshes an access token that runs out within a minute, reopens
-//   the connection once when Robinhood refuses the session or the token, and
+// - Each call goes through the connection's one agent client, which renews an
+//   access token that runs out within a minute or is refused once, and opens
+//   a new session once when Robinhood ended the old one; the export itself
 //   waits out rate limiting or an unreachable server up to `retries` times
 //   (Robinhood's Retry-After capped at two minutes, else 2, 4, 8 ... seconds)
 //   on the exporter's clock. A connection that can't be kept under the same
 //   generation ends the export.
-// - Pages are kept unmasked in memory; every file is masked as a whole just
-//   before it is written, with every identifier registered so far, and files
-//   written before the mask list grew are written again at the end. When no
-//   identifier was recognised at all, no page file is written.
+// - Pages are kept unmasked in memory and no file is written until the last
+//   read is done, so every identifier of the run is known before the first
+//   file is written: each file is masked as a whole with all of them and
+//   written once. When no identifier was recognised at all, no page file is.
+// - The folders and files are made as the trade-forensics export makes them:
+//   owner-only, each folder below the data folder opened without following a
+//   link, each file written beside its name and renamed into place.
 // - Each history tool is read once per account, for the symbols held now and
 //   traded in the exported orders when it needs a symbol, with its optional
 //   arguments widened to all history and narrowed when Robinhood refuses them
@@ -35,6 +39,7 @@
 #include "Corvak/Robinhood/RobinhoodExportError.h"
 
 #include "RobinhoodKit/RobinhoodAccountIdentifiers.h"
+#include "TradeForensicsKit/ExportFolders.h"
 #include "platform/Concurrency/CancellationToken.h"
 
 #include <QCoro/QCoroTask>
@@ -94,8 +99,9 @@ struct RobinhoodHistoryExporter {
     const Clock::TimeSource* clock = nullptr;
     // The zone of the end day of date arguments; the system's when null.
     const date::time_zone* zone = nullptr;
-    // The folder that export folders are made in.
-    std::filesystem::path exportsFolder;
+    // The user's data folder; export folders are made in its
+    // "Corvak/TradeForensics/exports".
+    std::filesystem::path dataFolder;
     // "<short version> (<build>)" for the manifest.
     QString appVersion = QStringLiteral("unknown (unknown)");
 
@@ -105,7 +111,7 @@ struct RobinhoodHistoryExporter {
                                                                   Concurrency::CancellationToken cancel = {}) const;
 
     // A new folder "<prefix>_yyyyMMdd_HHmmss" in the exports folder, "_2", "_3" ... when taken.
-    tl::expected<std::pair<QString, std::filesystem::path>, QString> makeBundle(const QString& prefix) const;
+    tl::expected<TradeForensicsKit::ExportFolders::Bundle, QString> makeBundle(const QString& prefix) const;
 };
 
 } // namespace Corvak

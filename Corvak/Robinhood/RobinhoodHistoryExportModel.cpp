@@ -37,15 +37,17 @@ void RobinhoodHistoryExportModel::setPhase(Phase phase) {
     emit phaseChanged();
 }
 
-RobinhoodHistoryExporter defaultRobinhoodHistoryExporter(std::filesystem::path exportsFolder, QString appVersion) {
+RobinhoodHistoryExporter defaultRobinhoodHistoryExporter(std::filesystem::path dataFolder, QString appVersion) {
     RobinhoodHistoryExporter exporter;
     exporter.tools = {"get_option_orders", "get_equity_orders", "get_pnl_trade_history", "get_realized_pnl", "get_equity_tax_lots"};
     exporter.pageCap = 5000;
     exporter.pause = std::chrono::milliseconds(250);
     exporter.retries = 5;
-    exporter.exportsFolder = std::move(exportsFolder);
+    exporter.dataFolder = std::move(dataFolder);
     exporter.appVersion = std::move(appVersion);
     return exporter;
 }
 
 } // namespace Corvak
+
+#include "moc_RobinhoodHistoryExportModel.cpp"

@@ -53,7 +53,8 @@ private:
 };
 
 // The settings the export section starts with: every history tool, 5000 pages
-// per read, 250 ms between calls, 5 waits per call, folders under `exportsFolder`.
-RobinhoodHistoryExporter defaultRobinhoodHistoryExporter(std::filesystem::path exportsFolder, QString appVersion);
+// per read, 250 ms between calls, 5 waits per call, folders under the exports
+// folder of the trade-forensics tree in `dataFolder`.
+RobinhoodHistoryExporter defaultRobinhoodHistoryExporter(std::filesystem::path dataFolder, QString appVersion);
 
 } // namespace Corvak

@@ -5,8 +5,8 @@ namespace Corvak::RobinhoodHistoryExportTexts {
 QString footer() {
     return QStringLiteral(
         "Writes every page of option and stock orders, trade-by-trade and realized P&L, and tax lots, for each account, to "
-        "files on this Mac as Robinhood sent them. Account numbers are cut to their last four digits. Nothing is saved to "
-        "iCloud. Transfers, dividends and option expirations aren't included: Robinhood offers no read for them.");
+        "files on this computer as Robinhood sent them. Account numbers are cut to their last four digits. Nothing is "
+        "uploaded anywhere. Transfers, dividends and option expirations aren't included: Robinhood offers no read for them.");
 }
 
 QString progressLabel(const RobinhoodExportProgress& progress) {

@@ -20,7 +20,7 @@ inline const QString startTitle = QStringLiteral("Export Order History");
 inline const QString againTitle = QStringLiteral("Export Again");
 inline const QString retryTitle = QStringLiteral("Try Again");
 inline const QString cancelTitle = QStringLiteral("Cancel");
-inline const QString revealTitle = QStringLiteral("Show in Finder");
+inline const QString revealTitle = QStringLiteral("Show in File Manager");
 inline const QString startHelp = QStringLiteral("Read every page of your Robinhood order history and write it to files");
 inline const QString cancelHelp =
     QStringLiteral("Stop now. The pages already read are written to the folder; the page being read is dropped.");

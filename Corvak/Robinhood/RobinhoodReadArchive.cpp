@@ -68,7 +68,7 @@ ObjectStore::Container RobinhoodReadArchive::open() {
                                              ObjectStore::CloudDatabase::privateDatabase(cloudContainer)};
     auto opened = ObjectStore::Container::open(schema, configuration);
     if (!opened) {
-        print(QStringLiteral("[RobinhoodSavedData] iCloud sync unavailable, opening saved Robinhood data without sync: ") +
+        print(QStringLiteral("[RobinhoodSavedData] cloud sync unavailable, opening saved Robinhood data without sync: ") +
               QString::fromStdString(opened.error().description));
         configuration.cloudDatabase = ObjectStore::CloudDatabase::none();
         opened = ObjectStore::Container::open(schema, configuration);

@@ -195,3 +195,5 @@ void RobinhoodHistoryExportSection::rebuild() {
 }
 
 } // namespace Corvak
+
+#include "moc_RobinhoodHistoryExportSection.cpp"

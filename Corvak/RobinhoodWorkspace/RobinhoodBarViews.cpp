@@ -188,3 +188,5 @@ void RobinhoodBarTable::rebuild() {
 }
 
 } // namespace Corvak
+
+#include "moc_RobinhoodBarViews.cpp"

@@ -4,7 +4,6 @@
 #include "Corvak/Robinhood/RobinhoodHistoryExportModel.h"
 #include "Corvak/RobinhoodWorkspace/RobinhoodViewParts.h"
 
-#include "TradeForensicsKit/ExportFolders.h"
 #include "platform/AppInfo/SecureAddress.h"
 #include "platform/Clock/SystemClock.h"
 #include "platform/OAuth/KeychainSecretStore.h"
@@ -106,12 +105,10 @@ std::shared_ptr<RobinhoodWorkspaceEnvironment> RobinhoodConnection::environment(
     environment->signIn = [browser = QPointer<BrowserAuthenticationSession>(m_browser.get())](RobinhoodAuthService& service) {
         return signInWithBrowser(browser, service);
     };
-    environment->makeExporter = [folder = m_options.exportsFolder, version = m_options.appVersion] {
+    environment->makeExporter = [folder = m_options.exportsDataFolder, version = m_options.appVersion] {
         // The default place is found when an export starts, not before.
-        const auto exports = !folder.empty() ? folder
-                                             : TradeForensicsKit::ExportFolders::rootPath(
-                                                   CorvakStorage::standard().legacyDirectory().toStdString()) / "exports";
-        return defaultRobinhoodHistoryExporter(exports, version);
+        const auto data = !folder.empty() ? folder : std::filesystem::path(CorvakStorage::standard().legacyDirectory().toStdString());
+        return defaultRobinhoodHistoryExporter(data, version);
     };
     environment->clock = m_clock;
     return environment;
@@ -126,3 +123,5 @@ QCoro::Task<> RobinhoodConnection::handleRedirect(QUrl url) {
 }
 
 } // namespace Corvak
+
+#include "moc_RobinhoodConnection.cpp"

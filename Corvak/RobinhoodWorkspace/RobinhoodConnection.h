@@ -58,9 +58,9 @@ struct RobinhoodConnectionOptions {
     std::shared_ptr<OAuth::SecretStore> secrets;
     // The read archive's folder; the app's store folder when none.
     std::optional<std::filesystem::path> archiveFolder;
-    // Where order-history exports are made; when empty, the exports folder of
-    // the Trade Forensics folder in the user's data folder.
-    std::filesystem::path exportsFolder;
+    // The data folder whose Trade Forensics exports folder order-history
+    // exports are made in; the user's data folder when empty.
+    std::filesystem::path exportsDataFolder;
     // The "clientInfo" version and the export manifest's app version.
     QString appVersion;
     // Automatic retries after a temporary failure.

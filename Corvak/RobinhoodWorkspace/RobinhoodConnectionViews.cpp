@@ -88,17 +88,31 @@ RobinhoodConnectButton::RobinhoodConnectButton(RobinhoodAuthService& service, QS
     m_button->setObjectName(QStringLiteral("robinhoodSignIn"));
     m_button->setDefault(true);
     column->addWidget(m_button, 0, Qt::AlignHCenter);
+    // While the browser is open: the spinner, and Cancel beside it (the
+    // browser can't tell the app that its tab was closed).
+    auto* waiting = new QHBoxLayout;
+    waiting->setSpacing(10);
+    waiting->addStretch(1);
     m_busy = new QProgressBar(this);
     m_busy->setObjectName(QStringLiteral("robinhoodSigningIn"));
     m_busy->setRange(0, 0);
     m_busy->setTextVisible(false);
     m_busy->setMaximumWidth(120);
-    column->addWidget(m_busy, 0, Qt::AlignHCenter);
+    waiting->addWidget(m_busy, 0, Qt::AlignVCenter);
+    m_cancel = new QPushButton(tr("Cancel"), this);
+    m_cancel->setObjectName(QStringLiteral("robinhoodCancelSignIn"));
+    m_cancel->setToolTip(tr("Stop waiting for the Robinhood sign-in in the browser"));
+    waiting->addWidget(m_cancel, 0, Qt::AlignVCenter);
+    waiting->addStretch(1);
+    column->addLayout(waiting);
     m_error = Parts::secondary({}, theme(), this);
     m_error->setObjectName(QStringLiteral("robinhoodSignInError"));
     m_error->setAlignment(Qt::AlignHCenter);
     column->addWidget(m_error);
     connect(m_button, &QPushButton::clicked, this, &RobinhoodConnectButton::signIn);
+    connect(m_cancel, &QPushButton::clicked, this, [this] {
+        if (m_service) m_service->cancelSignIn();
+    });
     connect(&service, &RobinhoodAuthService::stateChanged, this, &RobinhoodConnectButton::refresh);
     connect(&service, &RobinhoodAuthService::signInErrorChanged, this, &RobinhoodConnectButton::refresh);
     connect(&service, &RobinhoodAuthService::signingInChanged, this, &RobinhoodConnectButton::refresh);
@@ -123,6 +137,7 @@ void RobinhoodConnectButton::refresh() {
     m_button->setVisible(!signingIn);
     m_button->setEnabled(!signingIn && static_cast<bool>(m_signIn));
     m_busy->setVisible(signingIn);
+    m_cancel->setVisible(signingIn);
     const auto error = m_service ? m_service->signInError() : std::nullopt;
     m_error->setText(error.value_or(QString()));
     m_error->setVisible(error.has_value());
@@ -303,3 +318,5 @@ void RobinhoodConnectionStatusView::arrange() {
 }
 
 } // namespace Corvak
+
+#include "moc_RobinhoodConnectionViews.cpp"

@@ -1,6 +1,6 @@
 // The views between having no Robinhood connection and the workspace.
-// RobinhoodConnectButton runs the browser sign-in (a spinner while it runs,
-// the last failure under it); RobinhoodConnectView explains the connection or
+// RobinhoodConnectButton runs the browser sign-in (a spinner with Cancel
+// beside it while it runs, the last failure under it); RobinhoodConnectView explains the connection or
 // asks to sign in again; RobinhoodConnectionScreen picks the workspace, the
 // unavailable panel with "Retry", the connection check or the connect view by
 // the service's state; RobinhoodConnectionStatusView is the compact status row
@@ -50,6 +50,7 @@ private:
     RobinhoodSignIn m_signIn;
     QPushButton* m_button = nullptr;
     QProgressBar* m_busy = nullptr;
+    QPushButton* m_cancel = nullptr;
     QLabel* m_error = nullptr;
 };
 

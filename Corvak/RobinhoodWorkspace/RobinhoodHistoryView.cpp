@@ -109,3 +109,5 @@ void RobinhoodHistoryView::rebuild() {
 }
 
 } // namespace Corvak
+
+#include "moc_RobinhoodHistoryView.cpp"

@@ -157,3 +157,5 @@ void RobinhoodMarketHeader::rebuild() {
 }
 
 } // namespace Corvak
+
+#include "moc_RobinhoodMarketHeader.cpp"

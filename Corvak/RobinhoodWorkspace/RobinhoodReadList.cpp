@@ -129,3 +129,5 @@ void RobinhoodReadList::rebuild() {
 }
 
 } // namespace Corvak
+
+#include "moc_RobinhoodReadList.cpp"

@@ -97,3 +97,5 @@ void RobinhoodRecordListView::rebuild() {
 }
 
 } // namespace Corvak
+
+#include "moc_RobinhoodRecordListView.cpp"

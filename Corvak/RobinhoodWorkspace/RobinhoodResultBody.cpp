@@ -148,3 +148,5 @@ void RobinhoodValueTree::rebuild() {
 }
 
 } // namespace Corvak
+
+#include "moc_RobinhoodResultBody.cpp"

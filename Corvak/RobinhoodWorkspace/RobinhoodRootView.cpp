@@ -41,3 +41,5 @@ void RobinhoodRootView::showUnavailable() {
 }
 
 } // namespace Corvak
+
+#include "moc_RobinhoodRootView.cpp"

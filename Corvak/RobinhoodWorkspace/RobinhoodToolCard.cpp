@@ -257,3 +257,5 @@ void RobinhoodToolCard::rebuildRecords() {
 }
 
 } // namespace Corvak
+
+#include "moc_RobinhoodToolCard.cpp"

@@ -81,3 +81,5 @@ void RobinhoodToolCatalog::rebuild() {
 }
 
 } // namespace Corvak
+
+#include "moc_RobinhoodToolCatalog.cpp"

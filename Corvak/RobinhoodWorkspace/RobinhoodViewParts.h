@@ -43,6 +43,8 @@ struct RobinhoodWorkspaceEnvironment {
     std::function<RobinhoodHistoryExporter()> makeExporter;
     // The clock of search pauses and relative dates; the system clock when none.
     const Clock::TimeSource* clock = nullptr;
+    // The window the views are in: each window keeps its own chosen area.
+    QString windowID;
 };
 
 void setRobinhoodWorkspaceEnvironment(QWidget* widget, std::shared_ptr<RobinhoodWorkspaceEnvironment> environment);

@@ -31,13 +31,28 @@ QStringList areaTitles() {
 
 } // namespace
 
-RobinhoodArea RobinhoodWorkspaceView::storedArea() {
-    const auto raw = QSettings().value(QString::fromLatin1(areaSettingKey)).toString().toStdString();
+QString RobinhoodWorkspaceView::areaKey(const QString& windowID) {
+    const QString key = QString::fromLatin1(areaSettingKey);
+    return windowID.isEmpty() ? key : QStringLiteral("windows/%1/%2").arg(windowID, key);
+}
+
+RobinhoodArea RobinhoodWorkspaceView::storedArea(const QString& windowID) {
+    const auto raw = QSettings().value(areaKey(windowID)).toString().toStdString();
     return RobinhoodKit::robinhoodAreaFromRawValue(raw).value_or(RobinhoodArea::overview);
 }
 
+namespace {
+
+QString windowOf(const QWidget* parent) {
+    const auto* environment = robinhoodWorkspaceEnvironment(parent);
+    return environment ? environment->windowID : QString();
+}
+
+} // namespace
+
 RobinhoodWorkspaceView::RobinhoodWorkspaceView(RobinhoodAuthService& service, const Clock::TimeSource& clock, QWidget* parent)
-    : Themed<QWidget>(parent), m_service(&service), m_clock(clock), m_area(storedArea()) {
+    : Themed<QWidget>(parent), m_service(&service), m_clock(clock), m_areaKey(areaKey(windowOf(parent))),
+      m_area(storedArea(windowOf(parent))) {
     setObjectName(QStringLiteral("robinhoodWorkspace"));
     m_column = new QVBoxLayout(this);
     m_column->setContentsMargins(0, 0, 0, 0);
@@ -78,7 +93,7 @@ RobinhoodWorkspaceView::RobinhoodWorkspaceView(RobinhoodAuthService& service, co
 void RobinhoodWorkspaceView::setArea(RobinhoodArea area) {
     if (area == m_area && m_areaView) return;
     m_area = area;
-    QSettings().setValue(QString::fromLatin1(areaSettingKey), QString::fromUtf8(RobinhoodKit::rawValue(area)));
+    QSettings().setValue(m_areaKey, QString::fromUtf8(RobinhoodKit::rawValue(area)));
     m_picker->setSelectedIndex(static_cast<int>(area));
     showArea();
 }
@@ -161,3 +176,5 @@ void RobinhoodWorkspaceView::updateRefresh() {
 void RobinhoodWorkspaceView::themeDidChange() {}
 
 } // namespace Corvak
+
+#include "moc_RobinhoodWorkspaceView.cpp"

@@ -49,8 +49,11 @@ public:
     void refresh();
     void askToDisconnect();
 
+    // Where a window keeps its chosen area: "windows/<id>/robinhood.area", or
+    // "robinhood.area" for views outside any window.
+    static QString areaKey(const QString& windowID);
     // The area remembered for the window, overview for a missing or unknown value.
-    static RobinhoodKit::RobinhoodArea storedArea();
+    static RobinhoodKit::RobinhoodArea storedArea(const QString& windowID = {});
 
     void themeDidChange() override;
 
@@ -61,6 +64,8 @@ private:
 
     QPointer<RobinhoodAuthService> m_service;
     const Clock::TimeSource& m_clock;
+    // The window's key of the chosen area, found through the window's environment.
+    QString m_areaKey;
     RobinhoodKit::RobinhoodArea m_area;
     RobinhoodKit::RobinhoodSymbolSearch m_search;
     QVBoxLayout* m_column = nullptr;

@@ -168,3 +168,5 @@ void SingleInstance::read(QLocalSocket* socket) {
 }
 
 } // namespace Corvak
+
+#include "moc_SingleInstance.cpp"

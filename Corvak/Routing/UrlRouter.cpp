@@ -85,3 +85,5 @@ UrlRouter::Route UrlRouter::handleOpenURL(const QUrl& url) {
 }
 
 } // namespace Corvak
+
+#include "moc_UrlRouter.cpp"

@@ -14,9 +14,8 @@ namespace {
 
 constexpr const char* notificationService = "org.freedesktop.Notifications";
 
-// Sends a desktop notification when a notification service is on the session bus.
-void notifyDesktop(const ReminderRequest& request) {
-    auto bus = QDBusConnection::sessionBus();
+// Sends a desktop notification when a notification service is on the bus.
+void notifyDesktop(const QDBusConnection& bus, const ReminderRequest& request) {
     if (!bus.isConnected() || bus.interface() == nullptr ||
         !bus.interface()->isServiceRegistered(QString::fromLatin1(notificationService)).value()) {
         return;
@@ -33,7 +32,15 @@ void notifyDesktop(const ReminderRequest& request) {
 
 ReconnectReminderCenter::ReconnectReminderCenter(const Clock::TimeSource& clock, bool useDesktopNotifications,
                                                  QObject* parent)
-    : QObject(parent), m_clock(clock), m_useDesktopNotifications(useDesktopNotifications) {}
+    : QObject(parent), m_clock(clock) {
+    if (useDesktopNotifications) {
+        m_notificationBus = QDBusConnection::sessionBus();
+    }
+}
+
+ReconnectReminderCenter::ReconnectReminderCenter(const Clock::TimeSource& clock, QDBusConnection notificationBus,
+                                                 QObject* parent)
+    : QObject(parent), m_clock(clock), m_notificationBus(std::move(notificationBus)) {}
 
 ReconnectReminderCenter::~ReconnectReminderCenter() = default;
 
@@ -72,9 +79,11 @@ void ReconnectReminderCenter::remove(const QString& identifier) {
 
 void ReconnectReminderCenter::deliver(const ReminderRequest& request) {
     emit reminderDelivered(request);
-    if (m_useDesktopNotifications) {
-        notifyDesktop(request);
+    if (m_notificationBus) {
+        notifyDesktop(*m_notificationBus, request);
     }
 }
 
 } // namespace Corvak
+
+#include "moc_ReconnectReminder.cpp"

@@ -6,8 +6,8 @@
 // implementation, ReconnectReminderCenter, waits on the injected clock until
 // the reminder's minute and then shows it in two ways: as an in-app notice
 // (the `reminderDelivered` signal, which the window shows while the app runs)
-// and, where a notification service is on the session bus
-// (org.freedesktop.Notifications), as a desktop notification. The fire time
+// and, where a notification service (org.freedesktop.Notifications) is on the
+// session bus, or on the bus the center was given, as a desktop notification. The fire time
 // is the reminder's minute with the seconds dropped, as a calendar trigger
 // would match it. Main thread.
 #pragma once
@@ -16,11 +16,13 @@
 #include "platform/Clock/TimeSource.h"
 #include "platform/Concurrency/TaskOwner.h"
 
+#include <QDBusConnection>
 #include <QHash>
 #include <QObject>
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace Corvak {
 
@@ -44,8 +46,12 @@ public:
 class ReconnectReminderCenter final : public QObject, public ReminderCenter {
     Q_OBJECT
 public:
+    // Desktop notifications go to the session bus, unless turned off.
     explicit ReconnectReminderCenter(const Clock::TimeSource& clock, bool useDesktopNotifications = true,
                                      QObject* parent = nullptr);
+    // Desktop notifications go to the notification service on `notificationBus`.
+    ReconnectReminderCenter(const Clock::TimeSource& clock, QDBusConnection notificationBus,
+                            QObject* parent = nullptr);
     ~ReconnectReminderCenter() override;
 
     bool schedule(const ReminderRequest& request) override;
@@ -62,7 +68,8 @@ private:
     void deliver(const ReminderRequest& request);
 
     const Clock::TimeSource& m_clock;
-    bool m_useDesktopNotifications;
+    // Where desktop notifications go; none when they are off.
+    std::optional<QDBusConnection> m_notificationBus;
     QHash<QString, ReminderRequest> m_pending;
     QHash<QString, std::shared_ptr<Concurrency::TaskOwner>> m_waits;
 };

@@ -750,3 +750,5 @@ QStringList SchwabAccountService::decodingFailureLines(const OpenAPIRuntime::Err
 }
 
 } // namespace Corvak
+
+#include "moc_SchwabAccountService.cpp"

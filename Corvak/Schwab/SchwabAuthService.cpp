@@ -485,3 +485,5 @@ void SchwabAuthService::resetSession() {
 }
 
 } // namespace Corvak
+
+#include "moc_SchwabAuthService.cpp"

@@ -64,6 +64,9 @@ SchwabConnection::SchwabConnection(const AppInfo::PropertyList& list, Backend::B
     context.network = m_network.get();
     context.transport = m_transport;
     context.reminders = m_reminders.get();
+    context.liveSimStore = std::move(options.liveSimStore);
+    context.presetBundles = std::move(options.presetBundles);
+    context.debugLog = options.debugLog;
     m_container = std::make_unique<SchwabServiceContainer>(std::move(context), std::move(capture));
     connect(m_container.get(), &SchwabServiceContainer::servicesChanged, this, &SchwabConnection::servicesChanged);
 }
@@ -157,3 +160,5 @@ SchwabConnection* schwabConnection(const QWidget* widget) {
 }
 
 } // namespace Corvak
+
+#include "moc_SchwabConnection.cpp"

@@ -22,6 +22,7 @@
 
 #include "Corvak/Routing/CallbackTargets.h"
 #include "Corvak/Schwab/ReconnectReminder.h"
+#include "Corvak/Schwab/SchwabServiceContainer.h"
 #include "Corvak/Schwab/WebAuthenticationSession.h"
 
 #include "platform/AppInfo/PropertyList.h"
@@ -51,6 +52,7 @@ class ClientTransport;
 
 namespace Corvak {
 
+class DebugLogManager;
 class HistoricalMarketData;
 class OptionsCaptureManager;
 class SchwabAccountService;
@@ -71,6 +73,12 @@ struct SchwabConnectionOptions {
     std::shared_ptr<OpenAPIRuntime::ClientTransport> transport;
     // The automatic quote capture's database; none: no automatic capture.
     std::optional<std::filesystem::path> captureDatabase;
+    // The shared simulation session store and the preset bundles of the
+    // simulation stack; without a store there is no simulation stack.
+    SchwabServiceContext::LiveSimStoreOpener liveSimStore;
+    LiveSimPresetStore::BundleLocations presetBundles;
+    // Where broker responses are logged; the shared log when null.
+    DebugLogManager* debugLog = nullptr;
 };
 
 class SchwabConnection final : public QObject, public SchwabSignInTarget {

@@ -70,3 +70,5 @@ void SchwabConnectionPanel::refreshError() {
 }
 
 } // namespace Corvak
+
+#include "moc_SchwabConnectionPanel.cpp"

@@ -488,3 +488,5 @@ void SchwabConnectionStatusView::refresh() {
 }
 
 } // namespace Corvak
+
+#include "moc_SchwabConnectionViews.cpp"

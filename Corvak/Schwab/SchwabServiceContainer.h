@@ -11,6 +11,21 @@
 // info from the preferences. The automatic quote capture and the option
 // picker engine are built once and outlive users.
 //
+// Built once as well, when the shared "livesim" session store opens: the
+// simulation stack over that store (the event recorder in batches of 50, the
+// replay of stored sessions, the built-in presets, and the simulation
+// service with breakout acceptance then mean reversion, a simulated broker
+// per execution model, the live market data of the current user's market
+// data and stream, built with the first preset's configuration, and option
+// quotes from the current user's chains). A store that does not open leaves
+// the four simulation services absent and everything else as it is.
+//
+// The container also installs the broker clients' response log: a client
+// built with response logging hands each response here, and the in-app log
+// gets "[<operation id>] <status> — <body>" (the body's first 1000
+// characters and "... [truncated]" when longer) at debug level, category
+// "SchwabAPI". The application's clients log no responses.
+//
 // It reacts to two outside events:
 // - a change of the back-end user (updateSupabaseClient): the leaving user's
 //   services are reset and dropped (the sign-in in progress ends, the stream
@@ -28,6 +43,7 @@
 // Main thread.
 #pragma once
 
+#include "Corvak/LiveSimulation/LiveSimPresetStore.h"
 #include "options-expression/OptionPickerEngine.h"
 #include "platform/AppInfo/PropertyList.h"
 #include "platform/Clock/TimeSource.h"
@@ -37,8 +53,13 @@
 #include <QPointer>
 #include <QUuid>
 
+#include <tl/expected.hpp>
+
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 
 class QNetworkAccessManager;
 
@@ -55,9 +76,16 @@ class ClientTransport;
 namespace SchwabKit {
 class SchwabConnectionState;
 }
+namespace LiveSimKit {
+class LiveSimRecordStore;
+class LiveSimRecorder;
+class LiveSimReplayService;
+class LiveSimService;
+}
 
 namespace Corvak {
 
+class DebugLogManager;
 class HistoricalMarketData;
 class OptionsCaptureManager;
 class ReconnectReminderCenter;
@@ -76,7 +104,23 @@ struct SchwabServiceContext {
     QNetworkAccessManager* network = nullptr;
     std::shared_ptr<OpenAPIRuntime::ClientTransport> transport;
     ReconnectReminderCenter* reminders = nullptr;
+    using LiveSimStoreOpener =
+        std::function<tl::expected<std::shared_ptr<LiveSimKit::LiveSimRecordStore>, std::string>()>;
+
+    // Opens the shared simulation session store; without it, or when it
+    // fails, there is no simulation stack.
+    LiveSimStoreOpener liveSimStore;
+    // Where the simulation's preset bundles are read; the built-in presets
+    // alone when none.
+    LiveSimPresetStore::BundleLocations presetBundles;
+    // Where response log lines go; the shared log when null.
+    DebugLogManager* debugLog = nullptr;
 };
+
+// The in-app log line of one broker response: "[<operation id>] <status> — "
+// and the body, whose first 1000 characters are kept, followed by
+// "... [truncated]", when it is longer.
+QString schwabResponseLogMessage(std::string_view operationId, int status, std::string_view body);
 
 class SchwabServiceContainer final : public QObject {
     Q_OBJECT
@@ -108,13 +152,22 @@ public:
     // The contract picker; it holds no state, so one serves every screen.
     const OptionsExpressionKit::OptionPickerEngine& engine() const { return m_engine; }
 
+    // The simulation stack; all null when the session store did not open.
+    std::shared_ptr<LiveSimKit::LiveSimRecordStore> liveSimSessionStore() const;
+    std::shared_ptr<LiveSimKit::LiveSimRecorder> liveSimRecorder() const;
+    std::shared_ptr<LiveSimKit::LiveSimReplayService> liveSimReplayService() const;
+    std::shared_ptr<LiveSimKit::LiveSimService> liveSimService() const;
+
 signals:
     // The services were made or dropped.
     void servicesChanged();
 
 private:
     struct Services;
+    struct Simulation;
 
+    void installResponseLog();
+    void makeSimulation();
     void dropServices();
     void makeServices();
     void followConnection(SchwabAuthService& auth);
@@ -124,6 +177,7 @@ private:
     OptionsExpressionKit::OptionPickerEngine m_engine;
     std::unique_ptr<OptionsCaptureManager> m_capture;
     std::unique_ptr<Services> m_services;
+    std::unique_ptr<Simulation> m_simulation;
 };
 
 } // namespace Corvak

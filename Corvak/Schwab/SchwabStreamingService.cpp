@@ -1,5 +1,6 @@
 #include "Corvak/Schwab/SchwabStreamingService.h"
 
+#include "Corvak/Schwab/SchwabPreferencesError.h"
 #include "Corvak/DebugLog/DebugLogManager.h"
 #include "Corvak/Schwab/SchwabAuthFailure.h"
 
@@ -854,3 +855,5 @@ void SchwabStreamingService::handleData(const QString& service, const std::vecto
 }
 
 } // namespace Corvak
+
+#include "moc_SchwabStreamingService.cpp"

@@ -35,7 +35,7 @@
 #pragma once
 
 #include "Corvak/Schwab/SchwabTokenProvider.h"
-#include "Corvak/Schwab/SchwabUserPreferencesService.h"
+#include "Corvak/Schwab/SchwabStreamerInfoProvider.h"
 #include "Corvak/Schwab/StreamerConnectionState.h"
 
 #include "SchwabKit/StreamerMessages.h"

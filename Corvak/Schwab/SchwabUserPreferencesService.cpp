@@ -319,3 +319,5 @@ SchwabUserPreferencesService::streamerConnectionInfo() {
 }
 
 } // namespace Corvak
+
+#include "moc_SchwabUserPreferencesService.cpp"

@@ -20,6 +20,7 @@
 #pragma once
 
 #include "Corvak/Schwab/SchwabPreferencesError.h"
+#include "Corvak/Schwab/SchwabStreamerInfoProvider.h"
 
 #include "SchwabAPIShared/TokenProvider.h"
 #include "platform/Clock/TimeSource.h"
@@ -37,28 +38,6 @@
 #include <vector>
 
 namespace Corvak {
-
-struct SchwabStreamerConnectionInfo {
-    QUrl websocketURL;
-    QString schwabClientCustomerId;
-    QString schwabClientCorrelId;
-    QString schwabClientChannel;
-    QString schwabClientFunctionId;
-
-    bool operator==(const SchwabStreamerConnectionInfo&) const = default;
-};
-
-class SchwabStreamerInfoProvider {
-public:
-    virtual ~SchwabStreamerInfoProvider() = default;
-    virtual QCoro::Task<tl::expected<SchwabStreamerConnectionInfo, OpenAPIRuntime::Error>> streamerConnectionInfo() = 0;
-};
-
-// Stands in where no preferences service exists: always unauthorized.
-class FallbackStreamerInfoProvider final : public SchwabStreamerInfoProvider {
-public:
-    QCoro::Task<tl::expected<SchwabStreamerConnectionInfo, OpenAPIRuntime::Error>> streamerConnectionInfo() override;
-};
 
 using SchwabAccount = SchwabTraderAPI::Components::Schemas::UserPreferenceAccount;
 using SchwabStreamerInfo = SchwabTraderAPI::Components::Schemas::StreamerInfo;

@@ -146,3 +146,5 @@ void SchwabWindowNotices::showReminder(const ReminderRequest& request) {
 }
 
 } // namespace Corvak
+
+#include "moc_SchwabWindowNotices.cpp"

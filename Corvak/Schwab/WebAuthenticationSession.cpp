@@ -109,3 +109,5 @@ QCoro::Task<> expireAfter(std::shared_ptr<BrowserAuthenticationSession::Pending>
 } // namespace
 
 } // namespace Corvak
+
+#include "moc_WebAuthenticationSession.cpp"

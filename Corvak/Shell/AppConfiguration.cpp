@@ -112,3 +112,5 @@ bool AppConfiguration::isSupabaseConfigured() const {
 }
 
 } // namespace Corvak
+
+#include "moc_AppConfiguration.cpp"

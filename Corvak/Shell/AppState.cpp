@@ -24,3 +24,5 @@ void AppState::setAuthManager(SessionOwner* owner) {
 }
 
 } // namespace Corvak
+
+#include "moc_AppState.cpp"

@@ -180,3 +180,5 @@ void CorvakApp::openURLs(const QList<QUrl>& urls) {
 }
 
 } // namespace Corvak
+
+#include "moc_CorvakApp.cpp"

@@ -93,3 +93,5 @@ void FeatureSectionPicker::setSelectedIndex(int index) {
 }
 
 } // namespace Corvak
+
+#include "moc_FeatureSectionPicker.cpp"

@@ -226,3 +226,5 @@ void MainShellView::updateHistoryButtons() {
 }
 
 } // namespace Corvak
+
+#include "moc_MainShellView.cpp"

@@ -101,3 +101,5 @@ void MainWindowContent::rebuild() {
 }
 
 } // namespace Corvak
+
+#include "moc_MainWindowContent.cpp"

@@ -20,3 +20,5 @@ QWidget* PersistenceStoreStatus::makeRecoveryView(QWidget* parent) {
 }
 
 } // namespace Corvak
+
+#include "moc_PersistenceStoreStatus.cpp"

@@ -18,6 +18,7 @@
 #include "Corvak/Schwab/SchwabConnectionPanel.h"
 #include "Corvak/StraddleStrangle/StraddleFeatureView.h"
 #include "Corvak/TradeForensics/TradeForensicsWorkspaceView.h"
+#include "PeloxWidgetTheme/WidgetTheme.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -153,7 +154,26 @@ SectionRootView::SectionRootView(AppSection section, AdminAccess access, QWidget
         content = placeholder(section, this);
         break;
     }
+    if (usesWidgetTheme(section)) {
+        PeloxWidgetTheme::applyWidgetTheme(content);
+    }
     layout->addWidget(content);
+}
+
+bool SectionRootView::usesWidgetTheme(AppSection section) {
+    switch (section) {
+    case AppSection::liveSimulation:
+    case AppSection::priceAction:
+    case AppSection::straddleStrangle:
+    case AppSection::optionsPicker:
+    case AppSection::account:
+    case AppSection::tradeForensics:
+    case AppSection::algorithmStudio:
+    case AppSection::autoResearch:
+        return true;
+    default:
+        return false;
+    }
 }
 
 QString SectionRootView::navigationTitle() const {
@@ -165,3 +185,5 @@ QString SectionRootView::superAdminNoticeText(AppSection section) {
 }
 
 } // namespace Corvak
+
+#include "moc_SectionRootView.cpp"

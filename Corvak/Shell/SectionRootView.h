@@ -3,6 +3,12 @@
 // The Account section starts with the Schwab connection's status (from the
 // window's environment; "Schwab Isn't Set Up" without one) above the account
 // dashboard.
+// The dashboards and workspaces (Live Simulation, Price Action,
+// Straddle/Strangle, Options Picker, Account, Trade Forensics, Algorithm
+// Studio with its documents, AutoResearch) draw on the widget theme: the
+// compact design theme derived from the user's kit theme and widget-surface
+// preferences, installed on the section's content so every board, widget
+// surface, chart block and results panel inside takes it.
 // The two super-administrator sections stand behind a gate that shows a
 // progress indicator while the access is `checking`, the content when
 // `granted` and the notice "Super admins only" when `denied`, wherever the
@@ -27,6 +33,8 @@ public:
 
     // The description of the "Super admins only" notice for `section`.
     static QString superAdminNoticeText(AppSection section);
+    // Whether the section's content carries the widget theme.
+    static bool usesWidgetTheme(AppSection section);
 
 private:
     AppSection m_section;

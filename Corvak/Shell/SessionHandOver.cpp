@@ -32,3 +32,5 @@ void SessionHandOver::run(std::optional<QUuid> userID) {
 }
 
 } // namespace Corvak
+
+#include "moc_SessionHandOver.cpp"

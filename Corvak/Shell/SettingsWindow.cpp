@@ -68,3 +68,5 @@ SettingsWindow::SettingsWindow(QWidget* parent) : QDialog(parent) {
 }
 
 } // namespace Corvak
+
+#include "moc_SettingsWindow.cpp"

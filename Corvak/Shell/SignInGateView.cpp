@@ -233,3 +233,5 @@ void SignInGateView::showContent() {
 }
 
 } // namespace Corvak
+
+#include "moc_SignInGateView.cpp"

@@ -18,6 +18,7 @@ WindowRoot::WindowRoot(AdminAccessValue* access, QString windowID, std::function
     if (const auto* robinhood = robinhoodWorkspaceEnvironment(parent)) {
         auto own = std::make_shared<RobinhoodWorkspaceEnvironment>(*robinhood);
         own->featureState = m_featureState;
+        own->windowID = m_windowID;
         setRobinhoodWorkspaceEnvironment(this, std::move(own));
     }
     // The research rows belong to the signed-in user: another user starts
@@ -115,3 +116,5 @@ void WindowRoot::handleAccessChange(AdminAccess current) {
 }
 
 } // namespace Corvak
+
+#include "moc_WindowRoot.cpp"

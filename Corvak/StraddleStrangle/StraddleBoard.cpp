@@ -1,6 +1,7 @@
 #include "Corvak/StraddleStrangle/StraddleBoard.h"
 
 #include "PeloxPatternKit/Templates/MetricWidget.h"
+#include "PeloxPatternKit/Templates/TrendWidget.h"
 #include "PeloxPatternKit/Widgets/SummaryWidget.h"
 #include "PeloxPatternKit/Widgets/WidgetBoard.h"
 #include "PeloxWidgetTheme/WidgetTheme.h"
@@ -17,6 +18,9 @@ PeloxPatternKit::WidgetBoard* makeStraddleBoard(const std::vector<StraddleTexts:
         if (card.kind == StraddleTexts::BoardCard::Kind::metric) {
             widget = new PeloxPatternKit::MetricWidget(card.value, card.unit, std::nullopt, card.detail, std::nullopt,
                                                        nullptr, board);
+        } else if (card.kind == StraddleTexts::BoardCard::Kind::trend) {
+            widget = new PeloxPatternKit::TrendWidget(card.value, card.unit, card.change, card.direction, card.points,
+                                                      card.detail, card.brick, nullptr, board);
         } else {
             std::vector<PeloxPatternKit::WidgetStatItem> stats;
             for (const auto& [label, value] : card.stats) {

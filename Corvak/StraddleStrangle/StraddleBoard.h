@@ -1,4 +1,4 @@
-// The widget board of the straddle tabs: each card as a metric or summary
+// The widget board of the straddle tabs: each card as a metric, trend or summary
 // widget marked with its width class, on the compact widget theme.
 #pragma once
 

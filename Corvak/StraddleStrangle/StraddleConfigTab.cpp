@@ -118,13 +118,15 @@ StraddleConfigTab::StraddleConfigTab(StraddleViewModel* model, QWidget* parent) 
         m_readers.push_back([this, box, member] { box->setChecked(m_model->config().*member); });
     };
 
-    auto* presetForm = group(left, QStringLiteral("Preset"));
+    // The preset row stands first, without a heading of its own.
+    auto* presetForm = group(left, QString());
     m_preset = new QComboBox(content);
     m_preset->setObjectName(QStringLiteral("straddlePresetPicker"));
     for (const auto preset : Coding::allCases<StraddleKit::StraddlePreset>()) {
         m_preset->addItem(StraddleTexts::presetTitle(preset));
     }
     m_preset->addItem(QStringLiteral("Custom"));
+    m_preset->setAccessibleName(QStringLiteral("Preset"));
     presetForm->addRow(QStringLiteral("Preset"), m_preset);
     m_presetNote = new QLabel(content);
     m_presetNote->setWordWrap(true);
@@ -138,13 +140,14 @@ StraddleConfigTab::StraddleConfigTab(StraddleViewModel* model, QWidget* parent) 
         });
     });
 
-    auto* strategy = group(left, QStringLiteral("Strategy"));
+    auto* strategy = group(left, QStringLiteral("Mode"));
     auto* mode = new QComboBox(content);
     mode->setObjectName(QStringLiteral("straddleModePicker"));
     for (const auto value : Coding::allCases<StraddleKit::StraddleMode>()) {
         mode->addItem(StraddleTexts::modeTitle(value));
     }
-    strategy->addRow(QStringLiteral("Mode"), mode);
+    strategy->addRow(QStringLiteral("Strategy"), mode);
+    mode->setAccessibleName(QStringLiteral("Strategy"));
     connect(mode, &QComboBox::currentIndexChanged, this, [write](int index) {
         write([&](StraddleConfig& c) { c.mode = Coding::allCases<StraddleKit::StraddleMode>()[std::size_t(index)]; });
     });
@@ -156,6 +159,8 @@ StraddleConfigTab::StraddleConfigTab(StraddleViewModel* model, QWidget* parent) 
     for (const auto value : Coding::allCases<StraddleKit::LevelsMode>()) {
         levelsMode->addItem(StraddleTexts::levelsTitle(value));
     }
+    levelsMode->setObjectName(QStringLiteral("straddleLevelsPicker"));
+    levelsMode->setAccessibleName(QStringLiteral("Levels"));
     levels->addRow(QStringLiteral("Levels"), levelsMode);
     connect(levelsMode, &QComboBox::currentIndexChanged, this, [write](int index) {
         write([&](StraddleConfig& c) { c.levelsMode = Coding::allCases<StraddleKit::LevelsMode>()[std::size_t(index)]; });
@@ -178,6 +183,11 @@ StraddleConfigTab::StraddleConfigTab(StraddleViewModel* model, QWidget* parent) 
     auto* debounce = group(right, QStringLiteral("Debounce"));
     addCount(debounce, {"Confirm bars", &StraddleConfig::confirmBars, 1, 10, " bars"});
     addCount(debounce, {"No exit in first bars", &StraddleConfig::noExitFirstBars, 0, 10, " bars"});
+    auto* debounceNote = new QLabel(QStringLiteral("Bars an exit must hold before it fires, and bars after entry with no exits."),
+                                    content);
+    debounceNote->setObjectName(QStringLiteral("straddleDebounceFooter"));
+    debounceNote->setWordWrap(true);
+    debounce->addRow(debounceNote);
 
     auto* premium = group(right, QStringLiteral("Premium Estimation"));
     addNumber(premium, {"ATR-to-IV multiplier", &StraddleConfig::atrToIVMultiplier, 0.1, 5, 0.1, 2, ""});
@@ -222,3 +232,5 @@ void StraddleConfigTab::refresh() {
 }
 
 } // namespace Corvak
+
+#include "moc_StraddleConfigTab.cpp"

@@ -46,3 +46,5 @@ void StraddleEquityChart::show(const std::vector<StraddleKit::StraddleEquityPoin
 }
 
 } // namespace Corvak
+
+#include "moc_StraddleEquityChart.cpp"

@@ -15,6 +15,7 @@
 #include "Corvak/StraddleStrangle/StraddleViewModel.h"
 
 #include "MeanReversionCore/services/SchwabMarketDataService.h"
+#include "platform/ObjectStore/Container.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -232,3 +233,5 @@ void StraddleFeatureView::syncSaveSheet() {
 }
 
 } // namespace Corvak
+
+#include "moc_StraddleFeatureView.cpp"

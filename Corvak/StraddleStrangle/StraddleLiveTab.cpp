@@ -321,3 +321,5 @@ void StraddleLiveTab::refresh() {
 }
 
 } // namespace Corvak
+
+#include "moc_StraddleLiveTab.cpp"

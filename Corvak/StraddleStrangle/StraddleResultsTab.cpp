@@ -206,3 +206,5 @@ void StraddleResultsTab::paintSymbols() {
 }
 
 } // namespace Corvak
+
+#include "moc_StraddleResultsTab.cpp"

@@ -101,6 +101,56 @@ std::vector<BoardCard> resultCards(const StraddleKit::StraddleMetrics& m) {
     return {returns, trades, legs};
 }
 
+std::vector<PeloxPatternKit::WidgetTrendPoint> makeTrendPoints(const std::vector<StraddleKit::StraddleEquityPoint>& curve) {
+    std::vector<PeloxPatternKit::WidgetTrendPoint> points;
+    const std::size_t n = curve.size();
+    if (n == 0) {
+        return points;
+    }
+    const std::size_t step = n < 120 ? 1 : n / 120;
+    for (std::size_t index = 0; index < n; index += step) {
+        points.push_back({curve[index].date, curve[index].equity});
+    }
+    if (points.back().date != curve.back().date) {
+        points.push_back({curve.back().date, curve.back().equity});
+    }
+    return points;
+}
+
+QString noBacktestText(const QString& symbol) {
+    return QStringLiteral("Run a backtest on %1 to see its return, risk and trades.").arg(symbol);
+}
+
+std::vector<BoardCard> backtestCards(const StraddleKit::StraddleBacktestResults& results,
+                                     std::vector<PeloxPatternKit::WidgetTrendPoint> points) {
+    using PeloxPatternKit::WidgetBrick;
+    using PeloxPatternKit::WidgetTrendDirection;
+    const auto& m = results.metrics;
+    const bool traded = m.totalTrades > 0;
+    BoardCard trend;
+    trend.kind = BoardCard::Kind::trend;
+    trend.brick = WidgetBrick::medium;
+    trend.name = QStringLiteral("straddleEquityTrend");
+    trend.value = formatSignedPercentOneDecimal(m.totalReturn);
+    trend.unit = QStringLiteral("total return");
+    trend.change = QStringLiteral("Final ") + formatDollarsWhole(m.finalEquity);
+    trend.direction = m.totalReturn > 0   ? WidgetTrendDirection::better
+                      : m.totalReturn < 0 ? WidgetTrendDirection::worse
+                                          : WidgetTrendDirection::flat;
+    trend.points = std::move(points);
+    trend.detail = QString::fromStdString(results.symbol) + QStringLiteral(" · ") + formatWholeNumber(m.totalTrades) +
+                   QStringLiteral(" trades");
+    BoardCard summary;
+    summary.brick = WidgetBrick::regular;
+    summary.name = QStringLiteral("straddleRiskSummary");
+    summary.stats = {{QStringLiteral("Win rate"), traded ? formatPercentWhole(m.winRate) : dash},
+                     {QStringLiteral("Max drawdown"), formatPercentOneDecimal(m.maxDrawdown)},
+                     {QStringLiteral("Sharpe"), formatNumberTwoDecimals(m.sharpeRatio)}};
+    summary.hint = traded ? QStringLiteral("Profit factor ") + profitFactorText(m.profitFactor)
+                          : QStringLiteral("No trades in this run");
+    return {trend, summary};
+}
+
 QString strikeText(double strike) {
     // Two decimals at most, and no more than the strike needs.
     const auto cents = std::llround(std::fabs(strike) * 100);

@@ -9,6 +9,7 @@
 
 #include "LiveSimStudioKit/MarketTone.h"
 #include "PeloxPatternKit/Data/WidgetBrick.h"
+#include "PeloxPatternKit/Data/WidgetTrendPoint.h"
 #include "StraddleKit/StraddleConfig.h"
 #include "StraddleKit/StraddleBacktestResults.h"
 #include "StraddleKit/StraddlePreset.h"
@@ -39,7 +40,7 @@ std::vector<std::pair<QString, QString>> saveSummary(const StraddleKit::Straddle
 // line; an absent value reads "—") or a summary (label/value figures with a
 // hint line), with the width class it takes on the board.
 struct BoardCard {
-    enum class Kind { metric, summary };
+    enum class Kind { metric, summary, trend };
     Kind kind = Kind::summary;
     PeloxPatternKit::WidgetBrick brick = PeloxPatternKit::WidgetBrick::regular;
     // The card's object name, for tests and screens.
@@ -51,6 +52,11 @@ struct BoardCard {
     QString hint;
     // What a screen reader says for the card; empty: the figures themselves.
     QString accessibleName;
+    // A trend: the value, unit and detail above, the change line with its
+    // direction and the curve's points.
+    std::optional<QString> change;
+    PeloxPatternKit::WidgetTrendDirection direction = PeloxPatternKit::WidgetTrendDirection::flat;
+    std::vector<PeloxPatternKit::WidgetTrendPoint> points;
 };
 
 // The results tab's three cards: returns and risk (medium, always in full),
@@ -58,6 +64,20 @@ struct BoardCard {
 // this run" when no trade was made).
 std::vector<BoardCard> resultCards(const StraddleKit::StraddleMetrics& metrics);
 QString profitFactorText(double profitFactor);
+
+// The back-test tab's equity trend: every point below 240 points; from 240
+// on every (n / 120)-th point from the first, then the curve's last point
+// when the sampling missed its date. So a trend holds at most 239 points.
+std::vector<PeloxPatternKit::WidgetTrendPoint> makeTrendPoints(const std::vector<StraddleKit::StraddleEquityPoint>& curve);
+// The back-test tab's empty state: "Run a backtest on SPY to see its return,
+// risk and trades."
+QString noBacktestText(const QString& symbol);
+// The back-test tab's board: the equity trend with the total return, the
+// final equity and "SPY · 12 trades" (medium), then win rate, drawdown and
+// Sharpe with the profit factor (regular; "—" and "No trades in this run"
+// for a run without trades).
+std::vector<BoardCard> backtestCards(const StraddleKit::StraddleBacktestResults& results,
+                                     std::vector<PeloxPatternKit::WidgetTrendPoint> points);
 
 // The live tab's quote board: the underlying's last price, the days to
 // expiry and the strikes, then (when a leg has a contract) the cost to open

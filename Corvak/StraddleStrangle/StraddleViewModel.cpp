@@ -17,6 +17,9 @@
 #include "platform/ObjectStore/Container.h"
 #include "platform/ObjectStore/Context.h"
 
+#include <QLocale>
+#include <QStringList>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -37,6 +40,74 @@ std::optional<QString> requestSymbol(const QString& typed) {
         return std::nullopt;
     }
     return symbol;
+}
+
+// A number as the chain diagnostics write it: the shortest decimal that reads
+// back as the same double, with ".0" on whole numbers (250.0), never in the
+// user's locale.
+QString diagnosticNumber(double value) {
+    if (!std::isfinite(value)) {
+        return std::isnan(value) ? QStringLiteral("nan") : value > 0 ? QStringLiteral("inf") : QStringLiteral("-inf");
+    }
+    const double magnitude = std::abs(value);
+    if (magnitude >= 1e16 || (magnitude < 1e-4 && value != 0)) {
+        return QString::number(value, 'g', QLocale::FloatingPointShortest);
+    }
+    QString text = QString::number(value, 'f', QLocale::FloatingPointShortest);
+    if (!text.contains(QLatin1Char('.'))) {
+        text += QStringLiteral(".0");
+    }
+    return text;
+}
+
+QString diagnosticNumber(const std::optional<double>& value, double missing) {
+    return diagnosticNumber(value.value_or(missing));
+}
+
+} // namespace
+
+QStringList StraddleViewModel::chainDiagnostics(const QString& symbol, const SchwabKit::SchwabOptionChainResponse& chain) {
+    const auto& underlying = chain.underlying;
+    const auto quoteField = [&](std::optional<double> SchwabKit::SchwabUnderlyingQuote::*field) {
+        return diagnosticNumber(underlying ? (*underlying).*field : std::nullopt, -1.0);
+    };
+    QStringList lines = {
+        QStringLiteral("Option chain response for %1:").arg(symbol),
+        QStringLiteral("  underlyingPrice: %1").arg(diagnosticNumber(chain.underlyingPrice, -1.0)),
+        QStringLiteral("  underlying.last: %1").arg(quoteField(&SchwabKit::SchwabUnderlyingQuote::last)),
+        QStringLiteral("  underlying.bid: %1").arg(quoteField(&SchwabKit::SchwabUnderlyingQuote::bid)),
+        QStringLiteral("  underlying.ask: %1").arg(quoteField(&SchwabKit::SchwabUnderlyingQuote::ask)),
+        QStringLiteral("  callExpDateMap count: %1").arg(chain.callExpDateMap ? chain.callExpDateMap->size() : 0),
+        QStringLiteral("  putExpDateMap count: %1").arg(chain.putExpDateMap ? chain.putExpDateMap->size() : 0)};
+    if (chain.putExpDateMap) {
+        for (const auto& [expiration, strikes] : *chain.putExpDateMap) {
+            lines << QStringLiteral("  PUT expDate: %1").arg(QString::fromStdString(expiration));
+            int shown = 0;
+            for (const auto& [strike, contracts] : strikes) {
+                if (shown++ == 3) {
+                    break;
+                }
+                for (const auto& contract : contracts) {
+                    lines << QStringLiteral("    strike=%1 bid=%2 ask=%3 mark=%4 delta=%5")
+                                 .arg(QString::fromStdString(strike), diagnosticNumber(contract.bid, -1.0),
+                                      diagnosticNumber(contract.ask, -1.0), diagnosticNumber(contract.mark, -1.0),
+                                      diagnosticNumber(contract.delta, -999.0));
+                }
+            }
+        }
+    }
+    return lines;
+}
+
+namespace {
+
+// ["A", "B"]: the subscribed option symbols in bracketed list form.
+QString bracketedList(const QStringList& symbols) {
+    QStringList quoted;
+    for (const QString& symbol : symbols) {
+        quoted << QLatin1Char('"') + symbol + QLatin1Char('"');
+    }
+    return QLatin1Char('[') + quoted.join(QStringLiteral(", ")) + QLatin1Char(']');
 }
 
 QString invalidSymbolText(const QString& typed) {
@@ -292,7 +363,9 @@ QCoro::Task<> StraddleViewModel::loadLiveQuote(Concurrency::CancellationToken to
         emit liveQuoteChanged();
         co_return;
     }
-    log(QStringLiteral("Option chain response for %1:").arg(*symbol));
+    for (const QString& line : chainDiagnostics(m_selectedSymbol, *chain)) {
+        log(line);
+    }
     std::optional<double> price = chain->underlyingPrice;
     if (!price && chain->underlying && chain->underlying->last) {
         price = chain->underlying->last;
@@ -303,7 +376,7 @@ QCoro::Task<> StraddleViewModel::loadLiveQuote(Concurrency::CancellationToken to
         emit liveQuoteChanged();
         co_return;
     }
-    log(QStringLiteral("  Using underlyingPrice: %1").arg(*price));
+    log(QStringLiteral("  Using underlyingPrice: %1").arg(diagnosticNumber(*price)));
 
     // The settings as they stand once the chain is here.
     const auto& config = m_config;
@@ -405,7 +478,7 @@ QCoro::Task<> StraddleViewModel::subscribeLiveQuotes(QString underlying, std::op
     if (!self || !streaming) {
         co_return;
     }
-    log(QStringLiteral("Subscribed to streaming for: %1, state: %2").arg(keys.join(QStringLiteral(", ")),
+    log(QStringLiteral("Subscribed to streaming for: %1, state: %2").arg(bracketedList(keys),
                                                                           streaming->state().label()));
     // A screen that went away while this load ran wants no refresh.
     if (m_screenActive) {
@@ -498,3 +571,5 @@ void StraddleViewModel::log(const QString& message, bool warning) const {
 }
 
 } // namespace Corvak
+
+#include "moc_StraddleViewModel.cpp"

@@ -41,6 +41,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
@@ -125,6 +126,13 @@ public:
     // The contract of `map` whose strike is within 5 % of `target` and that
     // expires within 1 to dteAtEntry + 30 days, preferring priced ones (bid
     // above 0.01), the nearest expiry to dteAtEntry, then the nearest strike.
+    // The lines a received chain writes to the log: the underlying's price,
+    // last, bid and ask (-1.0 when missing), the expiration counts, and for
+    // every put expiration the contracts of its first three strikes (-1.0
+    // for a missing price, -999.0 for a missing delta). Numbers are the
+    // shortest decimal that reads back the same ("250.0").
+    static QStringList chainDiagnostics(const QString& symbol, const SchwabKit::SchwabOptionChainResponse& chain);
+
     static std::optional<SchwabKit::SchwabOptionContract>
     selectContract(const std::optional<SchwabKit::SchwabExpirationMap>& map, std::int64_t dteAtEntry, double target);
 

@@ -55,3 +55,5 @@ void TickerLogoIcon::paintEvent(QPaintEvent*) {
 }
 
 } // namespace Corvak
+
+#include "moc_TickerLogoIcon.cpp"

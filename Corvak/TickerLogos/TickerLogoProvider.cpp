@@ -194,3 +194,5 @@ void TickerLogoProvider::store(const QString& cacheKey, const QImage& image, boo
 }
 
 } // namespace Corvak
+
+#include "moc_TickerLogoProvider.cpp"

@@ -31,3 +31,5 @@ TickerSymbolLabel::TickerSymbolLabel(const QString& symbol, Style style, QWidget
 }
 
 } // namespace Corvak
+
+#include "moc_TickerSymbolLabel.cpp"

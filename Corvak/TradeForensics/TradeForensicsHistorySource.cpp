@@ -3,22 +3,18 @@
 #include "Corvak/AccountHistory/AccountDataScope.h"
 #include "Corvak/AccountHistory/AccountHistoryStore.h"
 #include "Corvak/AccountHistory/SyncedSchwabAccountRecord.h"
+#include "Corvak/AlgorithmStudio/WorkspaceSettingsStore.h"
 #include "Corvak/Persistence/CorvakStorage.h"
 #include "Corvak/Persistence/SchwabAccountHistoryCacheRecord.h"
 
 #include "platform/ObjectStore/Context.h"
 
-#include <QDir>
-#include <QSettings>
-
 namespace Corvak {
-
-const char* const TradeForensicsHistorySource::checkoutSettingKey = "TradeForensics/researchCheckoutPath";
 
 TradeForensicsHistorySource::Access TradeForensicsHistorySource::capture(AccountHistoryStore& stores,
                                                                          const AccountDataScope& scope) {
     return {stores.cacheContainer().container, stores.syncContainer().container, scope.owner(),
-            scope.cacheBelongsToCurrentUser()};
+            scope.cacheBelongsToCurrentUser(), loadWorkspaceSettings().algorithmsRepositoryPath};
 }
 
 TradeForensicsHistorySource::History TradeForensicsHistorySource::read(const Access& access) {
@@ -73,9 +69,7 @@ TradeForensicsKit::TradeForensicsDashboardData TradeForensicsHistorySource::load
 TradeForensicsKit::TradeForensicsExportSettings TradeForensicsHistorySource::exportSettings(const Access& access) {
     TradeForensicsKit::TradeForensicsExportSettings settings;
     settings.dataFolder = CorvakStorage::standard().legacyDirectory().toStdString();
-    const auto checkout =
-        QSettings().value(QString::fromLatin1(checkoutSettingKey), QDir::home().filePath(QStringLiteral("corvak-research")));
-    settings.researchCheckoutPath = checkout.toString().toStdString();
+    settings.researchCheckoutPath = access.researchCheckoutPath;
     settings.sourceStorePath = access.cache.configuration().url.string();
     return settings;
 }

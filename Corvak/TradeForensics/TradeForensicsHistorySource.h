@@ -7,7 +7,8 @@
 //   could not be emptied is never read.
 //
 // capture() runs on the main thread, where the scope lives, and takes the
-// owner and the two containers; read() then runs on any thread, in store
+// owner, the two containers and the research checkout the workspace settings
+// name; read() then runs on any thread, in store
 // contexts of its own, and only reads. A store that cannot be read gives no
 // records, without a message (the section shows the stores' open failure).
 #pragma once
@@ -49,6 +50,8 @@ public:
         ObjectStore::Container sync;
         std::string ownerUserID;
         bool cacheIsOwners = false;
+        // The research checkout of the algorithm studio's workspace settings.
+        std::string researchCheckoutPath;
     };
 
     // Main thread.
@@ -59,14 +62,13 @@ public:
     // Any thread: the dashboard with the limits the section shows (12 and 12).
     static TradeForensicsKit::TradeForensicsDashboardData loadDashboard(const Access& access);
 
-    // The export's settings: the user's data folder, the research checkout
-    // (setting "TradeForensics/researchCheckoutPath", default ~/corvak-research)
-    // and the cache store's file.
+    // The export's settings: the user's data folder ($XDG_DATA_HOME or
+    // ~/.local/share), the research checkout the algorithm studio runs (its
+    // workspace setting, with its default) and the cache store's file.
     static TradeForensicsKit::TradeForensicsExportSettings exportSettings(const Access& access);
 
     static constexpr std::size_t recentLimit = 12;
     static constexpr std::size_t reviewLimit = 12;
-    static const char* const checkoutSettingKey;
 };
 
 } // namespace Corvak

@@ -67,7 +67,7 @@ QString updatedText(bool isLoading, const std::optional<Clock::Instant>& lastLoa
 inline const QString explanation =
     QStringLiteral("Export writes the option trades as CSV files for the trade-pairing scripts.");
 inline const QString exportHelp = QStringLiteral("Write the option trades as CSV files for the trade-pairing scripts");
-inline const QString refreshHelp = QStringLiteral("Reload saved account history (\u2318R)");
+inline const QString refreshHelp = QStringLiteral("Reload saved account history (Ctrl+R)");
 inline const QString noAccounts = QStringLiteral("No synced accounts yet.");
 
 } // namespace Corvak::TradeForensicsTexts

@@ -146,3 +146,5 @@ void TradeForensicsViewModel::exportOptionTrades() {
 }
 
 } // namespace Corvak
+
+#include "moc_TradeForensicsViewModel.cpp"

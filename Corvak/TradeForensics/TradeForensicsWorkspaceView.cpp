@@ -401,7 +401,7 @@ void TradeForensicsWorkspaceView::rebuildExportStatus() {
             note->setObjectName(QStringLiteral("forensicsExportSkipped"));
             m_exportColumn->addWidget(note);
         }
-        auto* reveal = new QPushButton(QStringLiteral("Show in Finder"), box);
+        auto* reveal = new QPushButton(QStringLiteral("Show in File Manager"), box);
         reveal->setObjectName(QStringLiteral("forensicsShowInFinder"));
         const auto directory = QString::fromStdString(last->directory.string());
         connect(reveal, &QPushButton::clicked, this, [this, directory] {
@@ -424,3 +424,5 @@ void TradeForensicsWorkspaceView::rebuildExportStatus() {
 }
 
 } // namespace Corvak
+
+#include "moc_TradeForensicsWorkspaceView.cpp"

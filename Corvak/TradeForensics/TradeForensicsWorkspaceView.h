@@ -11,7 +11,7 @@
 // load) and "Refresh" (Ctrl+R, off while a load runs). A banner at the bottom
 // names an account-history store that could not be opened.
 //
-// "Show in Finder" reveals the last export's folder in the desktop's file
+// "Show in File Manager" reveals the last export's folder in the desktop's file
 // manager (FileRevealer). Broker and account texts are shown as plain text.
 // Main thread only.
 #pragma once

@@ -48,3 +48,5 @@ void CorvakUpdateController::refreshCanCheck() {
 }
 
 } // namespace Corvak
+
+#include "moc_CorvakUpdateController.cpp"

@@ -137,6 +137,16 @@ QCoro::Task<FeedUpdater::Outcome> FeedUpdater::fetch(Concurrency::CancellationTo
     if (!isWebAddress(download)) {
         co_return QStringLiteral("The update feed's download address is not a web address.");
     }
+    // The page the user is sent to for the new version: read in clear text it
+    // could be swapped on the way, so it follows the feed's own rule.
+    if (AppInfo::SecureAddress::refusal(QStringLiteral("The update feed's download address"), download)) {
+        const auto refusal = QStringLiteral("The update feed's download address uses http to %1. Only an https "
+                                            "download page is opened (http only on this computer: 127.0.0.1, ::1 "
+                                            "or localhost).")
+                                 .arg(download.host());
+        DebugLogManager::shared().error(refusal, QStringLiteral("Updates"));
+        co_return refusal;
+    }
     if (!order) {
         co_return QStringLiteral("This build's version \"%1\" cannot be compared with the feed's.")
             .arg(m_currentVersion);
@@ -152,3 +162,5 @@ QCoro::Task<FeedUpdater::Outcome> FeedUpdater::fetch(Concurrency::CancellationTo
 }
 
 } // namespace Corvak
+
+#include "moc_FeedUpdater.cpp"

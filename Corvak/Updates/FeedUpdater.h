@@ -4,8 +4,8 @@
 // feed's address is a setting ("updates/feedURL", default the property-list
 // key "UpdateFeedURL"); only http and https feeds are used, plain http only on
 // this computer (AppInfo::SecureAddress; a refused feed is logged and its
-// sentence is the check's failure), and only an http or https download page is
-// ever opened.
+// sentence is the check's failure), and the download page the feed names
+// follows the same rule: https anywhere, plain http only on this computer.
 //
 // Rules it keeps:
 // - A check may start while a feed is configured and no check is running;

@@ -10,3 +10,5 @@ ReleaseShipper& ReleaseShipper::shared() {
 }
 
 } // namespace Corvak
+
+#include "moc_ReleaseShipper.cpp"

@@ -16,8 +16,8 @@ struct FeedRecord {
 
     static constexpr std::string_view codingTypeName = "UpdateFeed";
     static constexpr auto codingFields =
-        std::make_tuple(Coding::field("version", &FeedRecord::version), Coding::field("notes", &FeedRecord::notes),
-                        Coding::field("downloadURL", &FeedRecord::downloadURL));
+        Coding::fields(Coding::field("version", &FeedRecord::version), Coding::field("notes", &FeedRecord::notes),
+                       Coding::field("downloadURL", &FeedRecord::downloadURL));
 };
 
 } // namespace

@@ -27,3 +27,5 @@ void WhatsNewButton::refresh() {
 }
 
 } // namespace Corvak
+
+#include "moc_WhatsNewButton.cpp"

@@ -42,3 +42,5 @@ CorvakWhatsNewView::CorvakWhatsNewView(const QString& changelogPath, QWidget* pa
 }
 
 } // namespace Corvak
+
+#include "moc_CorvakWhatsNewView.cpp"

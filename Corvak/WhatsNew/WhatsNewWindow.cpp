@@ -40,3 +40,5 @@ WhatsNewWindow::WhatsNewWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 } // namespace Corvak
+
+#include "moc_WhatsNewWindow.cpp"

@@ -51,7 +51,7 @@ protected:
         options.robinhood.clock = &clock;
         options.robinhood.secrets = secrets;
         options.robinhood.archiveFolder = folder.filePath(QStringLiteral("store")).toStdString();
-        options.robinhood.exportsFolder = folder.filePath(QStringLiteral("exports")).toStdString();
+        options.robinhood.exportsDataFolder = folder.filePath(QStringLiteral("data")).toStdString();
         options.robinhood.automaticallyRetries = false;
         // The fake's authorize page approves at once and sends the "browser" to the app's listener.
         options.robinhood.openBrowser = DemoMode::loopbackSignInOpener(&browserContext);

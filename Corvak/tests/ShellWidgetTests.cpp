@@ -9,6 +9,7 @@
 #include "Corvak/MeanReversion/MeanReversionSettingsView.h"
 #include "Corvak/Schwab/SchwabConnectionViews.h"
 #include "Corvak/MainWindow.h"
+#include "Corvak/PriceAction/PriceActionViewModel.h"
 #include "Corvak/Shell/CorvakApp.h"
 #include "Corvak/Shell/FeatureSectionPicker.h"
 #include "Corvak/Shell/MainShellView.h"

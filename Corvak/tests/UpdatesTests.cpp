@@ -101,6 +101,13 @@ TEST_F(FeedUpdaterTest, OutcomesOfEveryFeedHaveASentence) {
          QStringLiteral("The update feed names the version \"two\", which is not a version number.")},
         {200, R"({"version":"2.0","downloadURL":"file:///etc/passwd"})", std::nullopt,
          QStringLiteral("The update feed's download address is not a web address.")},
+        // The download page follows the feed's own rule: https anywhere, plain http only on this computer.
+        {200, R"({"version":"2.0","downloadURL":"http://downloads.example.com/corvak-2.0.deb"})", std::nullopt,
+         QStringLiteral("The update feed's download address uses http to downloads.example.com")},
+        {200, R"({"version":"1.0","downloadURL":"HTTP://downloads.example.com/corvak-1.0.deb"})", std::nullopt,
+         QStringLiteral("The update feed's download address uses http to downloads.example.com")},
+        {200, R"({"version":"2.0","downloadURL":"http://127.0.0.1:8080/corvak-2.0.deb"})", QStringLiteral("2.0"), {}},
+        {200, R"({"version":"2.0","downloadURL":"http://localhost/corvak-2.0.deb"})", QStringLiteral("2.0"), {}},
     };
     int index = 0;
     for (const auto& testCase : cases) {

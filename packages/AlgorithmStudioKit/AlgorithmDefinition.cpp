@@ -79,13 +79,13 @@ SimpleExplanation fallbackExplanation(const AlgorithmDefinition& algorithm, Simp
 
 std::string_view explanationCaption(SimpleExplanation::Source source) {
     switch (source) {
-    case SimpleExplanation::Source::generated: return "Generated on-device with Apple Intelligence";
+    case SimpleExplanation::Source::generated: return "Generated on this computer by the on-device language model";
     case SimpleExplanation::Source::unavailable:
-        return "Apple Intelligence isn't available on this device, so this is Corvak's built-in summary";
+        return "No on-device language model is available, so this is Corvak's built-in summary";
     case SimpleExplanation::Source::generationFailed:
         return "On-device generation failed, so this is Corvak's built-in summary";
     case SimpleExplanation::Source::emptyResponse:
-        return "Apple Intelligence returned no text, so this is Corvak's built-in summary";
+        return "The on-device language model returned no text, so this is Corvak's built-in summary";
     }
     return "";
 }

@@ -31,7 +31,7 @@ struct FetchCandlesLaunchConfiguration {
 
     using Self = FetchCandlesLaunchConfiguration;
     static constexpr std::string_view codingTypeName = "FetchCandlesLaunchConfiguration";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("symbol", &Self::symbol), Coding::field("startDate", &Self::startDate),
         Coding::field("endDate", &Self::endDate), Coding::field("frequency", &Self::frequency),
         Coding::field("extendedHours", &Self::extendedHours), Coding::field("warmupDays", &Self::warmupDays));
@@ -45,7 +45,7 @@ struct BacktestLaunchConfiguration {
 
     using Self = BacktestLaunchConfiguration;
     static constexpr std::string_view codingTypeName = "BacktestLaunchConfiguration";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("configPath", &Self::configPath), Coding::field("candlesPath", &Self::candlesPath),
         Coding::field("optionsPath", &Self::optionsPath), Coding::field("disableOptions", &Self::disableOptions));
 };
@@ -86,8 +86,8 @@ struct StockResearchLaunchConfiguration {
     using Self = StockResearchLaunchConfiguration;
     static constexpr std::string_view codingTypeName = "StockResearchLaunchConfiguration";
     static constexpr auto codingFields =
-        std::make_tuple(Coding::field("stage", &Self::stage), Coding::field("configPath", &Self::configPath),
-                        Coding::field("existingStudyPath", &Self::existingStudyPath));
+        Coding::fields(Coding::field("stage", &Self::stage), Coding::field("configPath", &Self::configPath),
+                       Coding::field("existingStudyPath", &Self::existingStudyPath));
 };
 
 // JSON forms. Configuration dates are seconds since 2001-01-01 (the stored

@@ -2,8 +2,9 @@
 
 #include "AlgorithmStudioKit/TextLines.h"
 #include "platform/Coding/JsonParser.h"
+#include "platform/Coding/NumberText.h"
 
-#include <cstdio>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -69,12 +70,17 @@ StockResearchPreviewResult loadStockResearchPreview(const StockResearchLaunchCon
         if (!preview.symbols.empty()) preview.symbols += ", ";
         preview.symbols += symbol.get<std::string>();
     }
+    // The window is declared only by a "study" of texts alone with both ends
+    // given and not empty; anything less needs the coverage audit.
     preview.history = "Coverage audit required";
     if (const auto study = json->find("study"); study != json->end() && study->is_object()) {
-        const auto start = study->find("start");
-        const auto end = study->find("end");
-        if (start != study->end() && start->is_string() && end != study->end() && end->is_string())
-            preview.history = start->get<std::string>() + " to " + end->get<std::string>();
+        const bool allTexts = std::all_of(study->begin(), study->end(), [](const auto& value) { return value.is_string(); });
+        const auto field = [&](const char* key) {
+            const auto found = study->find(key);
+            return found != study->end() ? found->get<std::string>() : std::string();
+        };
+        if (allTexts && !field("start").empty() && !field("end").empty())
+            preview.history = field("start") + " to " + field("end");
     }
     if (const auto sources = json->find("sources"); sources != json->end() && sources->is_array())
         preview.sourceCount = static_cast<int>(sources->size());
@@ -87,9 +93,7 @@ StockResearchPreviewResult loadStockResearchPreview(const StockResearchLaunchCon
             wallSeconds = wall->get<double>();
         if (const auto demo = run->find("demo"); demo != run->end() && demo->is_boolean()) preview.isDemo = demo->get<bool>();
     }
-    char hours[32];
-    std::snprintf(hours, sizeof hours, "%.1f", wallSeconds / 3600.0);
-    preview.budget = std::to_string(attempts) + " attempts \u00B7 " + hours + " hours";
+    preview.budget = std::to_string(attempts) + " attempts \u00B7 " + Coding::fixedText(wallSeconds / 3600.0, 1) + " hours";
     return {preview, std::nullopt};
 }
 

@@ -43,7 +43,7 @@ struct AlgorithmEvent {
 
     using Self = AlgorithmEvent;
     static constexpr std::string_view codingTypeName = "AlgorithmEvent";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("id", &Self::id), Coding::field("kind", &Self::kind),
         Coding::field("timestamp", &Self::timestamp), Coding::field("phase", &Self::phase),
         Coding::field("message", &Self::message), Coding::field("progress", &Self::progress),
@@ -61,8 +61,8 @@ struct AlgorithmMetricValue {
     using Self = AlgorithmMetricValue;
     static constexpr std::string_view codingTypeName = "AlgorithmMetricValue";
     static constexpr auto codingFields =
-        std::make_tuple(Coding::field("id", &Self::id), Coding::field("name", &Self::name),
-                        Coding::field("value", &Self::value), Coding::field("detail", &Self::detail));
+        Coding::fields(Coding::field("id", &Self::id), Coding::field("name", &Self::name),
+                       Coding::field("value", &Self::value), Coding::field("detail", &Self::detail));
 };
 
 struct AlgorithmRunSummary {
@@ -76,7 +76,7 @@ struct AlgorithmRunSummary {
 
     using Self = AlgorithmRunSummary;
     static constexpr std::string_view codingTypeName = "AlgorithmRunSummary";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("kind", &Self::kind), Coding::field("title", &Self::title),
         Coding::field("symbol", &Self::symbol), Coding::field("generatedAt", &Self::generatedAt),
         Coding::field("numericMetrics", &Self::numericMetrics), Coding::field("textMetrics", &Self::textMetrics));
@@ -92,7 +92,7 @@ struct AlgorithmComparisonMetric {
 
     using Self = AlgorithmComparisonMetric;
     static constexpr std::string_view codingTypeName = "AlgorithmComparisonMetric";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("id", &Self::id), Coding::field("name", &Self::name), Coding::field("baseline", &Self::baseline),
         Coding::field("candidate", &Self::candidate), Coding::field("delta", &Self::delta));
 };
@@ -107,7 +107,7 @@ struct AlgorithmComparisonSummary {
 
     using Self = AlgorithmComparisonSummary;
     static constexpr std::string_view codingTypeName = "AlgorithmComparisonSummary";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("title", &Self::title), Coding::field("baselineRunID", &Self::baselineRunID),
         Coding::field("candidateRunID", &Self::candidateRunID), Coding::field("generatedAt", &Self::generatedAt),
         Coding::field("metrics", &Self::metrics), Coding::field("notes", &Self::notes));
@@ -122,8 +122,8 @@ struct AlgorithmDoctorCheck {
     using Self = AlgorithmDoctorCheck;
     static constexpr std::string_view codingTypeName = "AlgorithmDoctorCheck";
     static constexpr auto codingFields =
-        std::make_tuple(Coding::field("id", &Self::id), Coding::field("name", &Self::name),
-                        Coding::field("status", &Self::status), Coding::field("detail", &Self::detail));
+        Coding::fields(Coding::field("id", &Self::id), Coding::field("name", &Self::name),
+                       Coding::field("status", &Self::status), Coding::field("detail", &Self::detail));
 };
 
 struct AlgorithmDoctorReport {
@@ -133,7 +133,7 @@ struct AlgorithmDoctorReport {
     using Self = AlgorithmDoctorReport;
     static constexpr std::string_view codingTypeName = "AlgorithmDoctorReport";
     static constexpr auto codingFields =
-        std::make_tuple(Coding::field("generatedAt", &Self::generatedAt), Coding::field("checks", &Self::checks));
+        Coding::fields(Coding::field("generatedAt", &Self::generatedAt), Coding::field("checks", &Self::checks));
 };
 
 // The options every artifact file above is read and written with.

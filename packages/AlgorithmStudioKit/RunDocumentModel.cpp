@@ -1,10 +1,10 @@
 #include "AlgorithmStudioKit/RunDocumentModel.h"
 
 #include "AlgorithmStudioKit/StudioFormatting.h"
+#include "platform/Coding/NumberText.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <set>
 
@@ -28,9 +28,7 @@ bool hasNumericMetrics(const std::optional<AlgorithmRunSummary>& summary) {
 }
 
 std::string fixed(const char* format, double value) {
-    char text[400];
-    std::snprintf(text, sizeof text, format, value);
-    return text;
+    return Coding::printfText(format, value);
 }
 
 } // namespace

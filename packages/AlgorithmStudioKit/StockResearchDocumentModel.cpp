@@ -1,25 +1,17 @@
 #include "AlgorithmStudioKit/StockResearchDocumentModel.h"
 
 #include "AlgorithmStudioKit/RunArtifactsSnapshot.h"
+#include "platform/Coding/NumberText.h"
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 
 namespace AlgorithmStudioKit {
 
 namespace {
 
 std::string printed(const char* format, double value) {
-    char buffer[64];
-    const int length = std::snprintf(buffer, sizeof buffer, format, value);
-    if (length < 0) return {};
-    if (static_cast<std::size_t>(length) < sizeof buffer) return std::string(buffer, static_cast<std::size_t>(length));
-    // Very large values need more room than the buffer gives.
-    std::string text(static_cast<std::size_t>(length) + 1, '\0');
-    std::snprintf(text.data(), text.size(), format, value);
-    text.pop_back();
-    return text;
+    return Coding::printfText(format, value);
 }
 
 std::string_view cut(std::string_view text, std::size_t from, std::size_t length) {

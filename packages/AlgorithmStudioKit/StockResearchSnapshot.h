@@ -49,9 +49,9 @@ struct StockResearchFamily {
     using Self = StockResearchFamily;
     static constexpr std::string_view codingTypeName = "StockResearchFamily";
     static constexpr auto codingFields =
-        std::make_tuple(Coding::field("id", &Self::id), Coding::field("name", &Self::name),
-                        Coding::field("scoreBpsDay", &Self::scoreBpsDay), Coding::field("verdict", &Self::verdict),
-                        Coding::field("detail", &Self::detail));
+        Coding::fields(Coding::field("id", &Self::id), Coding::field("name", &Self::name),
+                       Coding::field("scoreBpsDay", &Self::scoreBpsDay), Coding::field("verdict", &Self::verdict),
+                       Coding::field("detail", &Self::detail));
 };
 
 // The decisions a signal may carry; the first four are entries and exits.
@@ -79,7 +79,7 @@ struct StockResearchSignal {
 
     using Self = StockResearchSignal;
     static constexpr std::string_view codingTypeName = "StockResearchSignal";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("id", &Self::id), Coding::field("symbol", &Self::symbol),
         Coding::field("timestamp", &Self::timestamp), Coding::field("close", &Self::close),
         Coding::field("action", &Self::action), Coding::field("reason", &Self::reason), Coding::field("roc", &Self::roc),
@@ -117,7 +117,7 @@ struct StockResearchSnapshot {
 
     using Self = StockResearchSnapshot;
     static constexpr std::string_view codingTypeName = "StockResearchSnapshot";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("schemaVersion", &Self::schemaVersion), Coding::field("stage", &Self::stage),
         Coding::field("verdict", &Self::verdict), Coding::field("verdictReason", &Self::verdictReason),
         Coding::field("coverageStatus", &Self::coverageStatus), Coding::field("protocolHash", &Self::protocolHash),

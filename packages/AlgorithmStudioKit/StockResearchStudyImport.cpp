@@ -16,7 +16,7 @@ struct RunnerState {
 
     using Self = RunnerState;
     static constexpr std::string_view codingTypeName = "StockResearchStudyImport.RunnerState";
-    static constexpr auto codingFields = std::make_tuple(Coding::field("status", &Self::status));
+    static constexpr auto codingFields = Coding::fields(Coding::field("status", &Self::status));
 };
 
 template <typename T>

@@ -27,7 +27,7 @@ struct StockResearchStudyManifest {
 
     using Self = StockResearchStudyManifest;
     static constexpr std::string_view codingTypeName = "StockResearchStudyImport.Manifest";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("kind", &Self::kind), Coding::field("status", &Self::status), Coding::field("title", &Self::title));
 };
 

@@ -1,8 +1,9 @@
 #include "AlgorithmStudioKit/StudioFormatting.h"
 
+#include "platform/Coding/NumberText.h"
+
 #include <cctype>
 #include <cmath>
-#include <cstdio>
 
 namespace AlgorithmStudioKit {
 
@@ -19,14 +20,10 @@ std::string integralOrFixed(double value, int decimals) {
                 const auto integral = static_cast<long long>(nearest);
                 return std::to_string(integral == 0 ? 0LL : integral);
             }
-            char text[400];
-            std::snprintf(text, sizeof text, "%.0f", nearest);
-            return text;
+            return Coding::fixedText(nearest, 0);
         }
     }
-    char text[400];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    return text;
+    return Coding::fixedText(value, decimals);
 }
 
 } // namespace
@@ -65,9 +62,7 @@ double winRatePercent(double rate) {
 }
 
 std::string formatWinRate(double rate) {
-    char text[400];
-    std::snprintf(text, sizeof text, "%.1f%%", winRatePercent(rate));
-    return text;
+    return Coding::fixedText(winRatePercent(rate), 1) + "%";
 }
 
 std::string fileCountText(std::size_t count) {

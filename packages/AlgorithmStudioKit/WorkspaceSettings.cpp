@@ -38,22 +38,25 @@ std::string probeInterpreter(std::string_view home, const ExecutableCheck& isExe
     return "python3";
 }
 
-AlgorithmWorkspaceSettings defaultWorkspaceSettings(std::string_view home, const ExecutableCheck& isExecutable) {
+std::string defaultArtifactRootPath(std::string_view dataFolder) { return joinPath(dataFolder, "Corvak/AlgorithmStudio"); }
+
+AlgorithmWorkspaceSettings defaultWorkspaceSettings(std::string_view home, std::string_view dataFolder,
+                                                    const ExecutableCheck& isExecutable) {
     AlgorithmWorkspaceSettings settings;
     settings.algorithmsRepositoryPath = defaultRepositoryPath(home);
     settings.defaultWorkingDirectoryPath = settings.algorithmsRepositoryPath;
     settings.pythonExecutablePath = probeInterpreter(home, isExecutable);
     settings.claudeExecutablePath = "claude";
-    settings.artifactRootPath = joinPath(home, "Library/Application Support/Corvak/AlgorithmStudio");
+    settings.artifactRootPath = defaultArtifactRootPath(dataFolder);
     settings.environmentFilePath = "";
     return settings;
 }
 
 AlgorithmWorkspaceSettings loadedWorkspaceSettings(const std::optional<std::string>& stored, std::string_view home,
-                                                   const ExecutableCheck& isExecutable) {
-    if (!stored) return defaultWorkspaceSettings(home, isExecutable);
+                                                   std::string_view dataFolder, const ExecutableCheck& isExecutable) {
+    if (!stored) return defaultWorkspaceSettings(home, dataFolder, isExecutable);
     auto decoded = Coding::decode<AlgorithmWorkspaceSettings>(*stored);
-    if (!decoded) return defaultWorkspaceSettings(home, isExecutable);
+    if (!decoded) return defaultWorkspaceSettings(home, dataFolder, isExecutable);
     auto settings = std::move(*decoded);
     if (settings.pythonExecutablePath.find('/') != std::string::npos && !isExecutable(settings.pythonExecutablePath))
         settings.pythonExecutablePath = probeInterpreter(home, isExecutable);

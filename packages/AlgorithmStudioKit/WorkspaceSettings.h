@@ -31,7 +31,7 @@ struct AlgorithmWorkspaceSettings {
 
     using Self = AlgorithmWorkspaceSettings;
     static constexpr std::string_view codingTypeName = "AlgorithmWorkspaceSettings";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("algorithmsRepositoryPath", &Self::algorithmsRepositoryPath),
         Coding::field("pythonExecutablePath", &Self::pythonExecutablePath),
         Coding::field("claudeExecutablePath", &Self::claudeExecutablePath),
@@ -51,13 +51,20 @@ std::string defaultRepositoryPath(std::string_view home);
 // Python 3.11, then the bare "python3", which is always accepted.
 std::string probeInterpreter(std::string_view home, const ExecutableCheck& isExecutable);
 
-AlgorithmWorkspaceSettings defaultWorkspaceSettings(std::string_view home, const ExecutableCheck& isExecutable);
+// The default artifact root: "Corvak/AlgorithmStudio" in the user's data
+// folder (the XDG data folder, ~/.local/share), beside the app's other files.
+std::string defaultArtifactRootPath(std::string_view dataFolder);
+
+// The defaults: the checkout and working folder under `home`, the probed
+// interpreter, "claude", the artifact root in `dataFolder`, no environment file.
+AlgorithmWorkspaceSettings defaultWorkspaceSettings(std::string_view home, std::string_view dataFolder,
+                                                    const ExecutableCheck& isExecutable);
 
 // The settings a stored document gives: the defaults when there is none or it
 // does not decode; otherwise the stored values, with an interpreter path that
 // holds "/" and is no longer executable replaced by the probe's result.
 AlgorithmWorkspaceSettings loadedWorkspaceSettings(const std::optional<std::string>& stored, std::string_view home,
-                                                   const ExecutableCheck& isExecutable);
+                                                   std::string_view dataFolder, const ExecutableCheck& isExecutable);
 
 std::string encodeWorkspaceSettings(const AlgorithmWorkspaceSettings& settings);
 

@@ -54,9 +54,9 @@ struct AutoResearchProgram {
 
     bool operator==(const AutoResearchProgram&) const = default;
     static constexpr std::string_view codingTypeName = "AutoResearchProgram";
-    static constexpr auto codingFields = std::make_tuple(Coding::field("verdict", &AutoResearchProgram::verdict),
-                                                         Coding::field("reason", &AutoResearchProgram::reason),
-                                                         Coding::field("as_of", &AutoResearchProgram::asOf));
+    static constexpr auto codingFields = Coding::fields(Coding::field("verdict", &AutoResearchProgram::verdict),
+                                                        Coding::field("reason", &AutoResearchProgram::reason),
+                                                        Coding::field("as_of", &AutoResearchProgram::asOf));
 };
 
 struct AutoResearchNight {
@@ -77,7 +77,7 @@ struct AutoResearchNight {
 
     bool operator==(const AutoResearchNight&) const = default;
     static constexpr std::string_view codingTypeName = "AutoResearchNight";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("tag", &AutoResearchNight::tag), Coding::field("status", &AutoResearchNight::status),
         Coding::field("verdict", &AutoResearchNight::verdict), Coding::field("rules", &AutoResearchNight::rules),
         Coding::field("score_kind", &AutoResearchNight::scoreKind),
@@ -99,7 +99,7 @@ struct GuardResult {
     bool operator==(const GuardResult&) const = default;
     static constexpr std::string_view codingTypeName = "GuardResult";
     static constexpr auto codingFields =
-        std::make_tuple(Coding::field("pass", &GuardResult::pass), Coding::field("detail", &GuardResult::detail));
+        Coding::fields(Coding::field("pass", &GuardResult::pass), Coding::field("detail", &GuardResult::detail));
 };
 
 struct StressVariant {
@@ -112,7 +112,7 @@ struct StressVariant {
 
     bool operator==(const StressVariant&) const = default;
     static constexpr std::string_view codingTypeName = "StressVariant";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("ok", &StressVariant::ok), Coding::defaulted("inert", &StressVariant::inert),
         Coding::field("detail", &StressVariant::detail), Coding::field("net_pnl", &StressVariant::netPnl),
         Coding::field("win_rate", &StressVariant::winRate), Coding::field("trades", &StressVariant::trades));
@@ -129,7 +129,7 @@ struct StressResult {
 
     bool operator==(const StressResult&) const = default;
     static constexpr std::string_view codingTypeName = "StressResult";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("status", &StressResult::status), Coding::field("worst", &StressResult::worst),
         Coding::field("inert", &StressResult::inert), Coding::field("n_variants", &StressResult::nVariants),
         Coding::defaulted("failed", &StressResult::failed), Coding::defaulted("variants", &StressResult::variants));
@@ -160,7 +160,7 @@ struct AutoResearchAttempt {
 
     bool operator==(const AutoResearchAttempt&) const = default;
     static constexpr std::string_view codingTypeName = "AutoResearchAttempt";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("tag", &AutoResearchAttempt::tag), Coding::field("attempt", &AutoResearchAttempt::attempt),
         Coding::field("commit", &AutoResearchAttempt::commit), Coding::field("decision", &AutoResearchAttempt::decision),
         Coding::field("score", &AutoResearchAttempt::score), Coding::field("payoff", &AutoResearchAttempt::payoff),
@@ -187,7 +187,7 @@ struct AutoResearchCandidate {
 
     bool operator==(const AutoResearchCandidate&) const = default;
     static constexpr std::string_view codingTypeName = "AutoResearchCandidate";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("tag", &AutoResearchCandidate::tag), Coding::field("attempt", &AutoResearchCandidate::attempt),
         Coding::field("label", &AutoResearchCandidate::label), Coding::field("gates", &AutoResearchCandidate::gates),
         Coding::field("notes", &AutoResearchCandidate::notes));
@@ -212,7 +212,7 @@ struct AutoResearchTrade {
 
     bool operator==(const AutoResearchTrade&) const = default;
     static constexpr std::string_view codingTypeName = "AutoResearchTrade";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("attempt", &AutoResearchTrade::attempt), Coding::field("seq", &AutoResearchTrade::seq),
         Coding::field("session", &AutoResearchTrade::session), Coding::field("track", &AutoResearchTrade::track),
         Coding::field("side", &AutoResearchTrade::side), Coding::field("expiry", &AutoResearchTrade::expiry),

@@ -31,8 +31,8 @@ struct CardPlacement {
 
     static constexpr std::string_view codingTypeName = "CardPlacement";
     static constexpr auto codingFields =
-        std::make_tuple(Coding::field("id", &CardPlacement::id), Coding::field("size", &CardPlacement::size),
-                        Coding::field("sortOrder", &CardPlacement::sortOrder));
+        Coding::fields(Coding::field("id", &CardPlacement::id), Coding::field("size", &CardPlacement::size),
+                       Coding::field("sortOrder", &CardPlacement::sortOrder));
 
     // The content type under which a placement's JSON is dragged.
     static constexpr std::string_view contentType = "com.pelox.cardgridkit.card-placement";

@@ -1,7 +1,8 @@
 #include "CardGridKit/NumberLocale.h"
 
+#include "platform/Coding/NumberText.h"
+
 #include <cmath>
-#include <cstdio>
 #include <map>
 
 namespace CardGridKit {
@@ -32,10 +33,8 @@ struct Digits {
 };
 
 Digits digitsOf(double value, int fractionDigits) {
-    char buffer[400];
-    std::snprintf(buffer, sizeof buffer, "%.*f", fractionDigits, std::fabs(value));
     Digits digits;
-    std::string text(buffer);
+    const std::string text = Coding::fixedText(std::fabs(value), fractionDigits < 0 ? 0 : fractionDigits);
     const auto dot = text.find('.');
     digits.whole = dot == std::string::npos ? text : text.substr(0, dot);
     digits.fraction = dot == std::string::npos ? std::string() : text.substr(dot + 1);
@@ -79,10 +78,13 @@ std::string NumberLocale::currency(double value, std::string_view code, int frac
         return nonFinite(value, *this);
     }
     const std::string amount = number(std::fabs(value), fractionDigits);
-    const std::string symbol = symbolFor(code);
-    const std::string& gap = currencyGap;
-    const std::string body = currencySymbolFirst ? symbol + gap + amount : amount + gap + symbol;
     const bool negative = value < 0 && amount.find_first_not_of("0" + decimalPoint + groupSeparator) != std::string::npos;
+    return placeCurrency(amount, code, negative);
+}
+
+std::string NumberLocale::placeCurrency(const std::string& amount, std::string_view code, bool negative) const {
+    const std::string symbol = symbolFor(code);
+    const std::string body = currencySymbolFirst ? symbol + currencyGap + amount : amount + currencyGap + symbol;
     return negative ? minusSign + body : body;
 }
 

@@ -5,7 +5,8 @@
 // use the fixed English locale.
 //
 // Rounding is the platform formatter's default: to the nearest representable
-// digit, ties to even on the binary value (printf's rule).
+// digit, ties to even on the binary value (printf's rule). The digits never
+// depend on the C library's locale, which a Qt program takes from the user.
 #pragma once
 
 #include <functional>
@@ -18,6 +19,7 @@ struct NumberLocale {
     std::string groupSeparator = ",";
     std::string decimalPoint = ".";
     std::string minusSign = "-";
+    std::string plusSign = "+";
     int groupSize = 3;
     // Where the currency symbol stands ("$1,234" or "1.234 €").
     bool currencySymbolFirst = true;
@@ -35,6 +37,9 @@ struct NumberLocale {
     std::string number(double value, int fractionDigits) const;
     // The value as an amount of the currency, with exactly `fractionDigits` digits.
     std::string currency(double value, std::string_view code, int fractionDigits) const;
+    // A written amount (digits and any suffix, no sign) with the currency's
+    // symbol where the locale puts it, and the minus sign when `negative`.
+    std::string placeCurrency(const std::string& amount, std::string_view code, bool negative) const;
     std::string symbolFor(std::string_view code) const;
 };
 

@@ -32,8 +32,8 @@ struct DonutSegment {
 
     static constexpr std::string_view codingTypeName = "DonutChartData.Segment";
     static constexpr auto codingFields =
-        std::make_tuple(Coding::field("label", &DonutSegment::label), Coding::field("value", &DonutSegment::value),
-                        Coding::field("detail", &DonutSegment::detail));
+        Coding::fields(Coding::field("label", &DonutSegment::label), Coding::field("value", &DonutSegment::value),
+                       Coding::field("detail", &DonutSegment::detail));
 };
 
 struct DonutChartData {
@@ -70,7 +70,7 @@ struct DonutChartData {
     std::size_t paletteIndex(std::size_t index) const;
 
     static constexpr std::string_view codingTypeName = "DonutChartData";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("segments", &DonutChartData::segments), Coding::field("title", &DonutChartData::title),
         Coding::field("innerRadiusRatio", &DonutChartData::innerRadiusRatio),
         Coding::field("segmentSpacing", &DonutChartData::segmentSpacing),

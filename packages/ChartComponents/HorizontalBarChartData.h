@@ -28,9 +28,9 @@ struct HorizontalBarItem {
 
     static constexpr std::string_view codingTypeName = "HorizontalBarChartData.Item";
     static constexpr auto codingFields =
-        std::make_tuple(Coding::field("name", &HorizontalBarItem::name),
-                        Coding::field("value", &HorizontalBarItem::value),
-                        Coding::field("detail", &HorizontalBarItem::detail));
+        Coding::fields(Coding::field("name", &HorizontalBarItem::name),
+                       Coding::field("value", &HorizontalBarItem::value),
+                       Coding::field("detail", &HorizontalBarItem::detail));
 };
 
 struct HorizontalBarChartData {
@@ -65,7 +65,7 @@ struct HorizontalBarChartData {
     bool isEmphasised(std::size_t index) const;
 
     static constexpr std::string_view codingTypeName = "HorizontalBarChartData";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("items", &HorizontalBarChartData::items), Coding::field("title", &HorizontalBarChartData::title),
         Coding::field("subtitle", &HorizontalBarChartData::subtitle),
         Coding::field("showXAxis", &HorizontalBarChartData::showXAxis),

@@ -28,8 +28,8 @@ struct LineDataPoint {
 
     static constexpr std::string_view codingTypeName = "LineChartData.DataPoint";
     static constexpr auto codingFields =
-        std::make_tuple(Coding::field("x", &LineDataPoint::x), Coding::field("y", &LineDataPoint::y),
-                        Coding::field("label", &LineDataPoint::label));
+        Coding::fields(Coding::field("x", &LineDataPoint::x), Coding::field("y", &LineDataPoint::y),
+                       Coding::field("label", &LineDataPoint::label));
 };
 
 struct LineSeriesData {
@@ -39,9 +39,9 @@ struct LineSeriesData {
 
     static constexpr std::string_view codingTypeName = "LineChartData.Series";
     static constexpr auto codingFields =
-        std::make_tuple(Coding::field("name", &LineSeriesData::name),
-                        Coding::field("dataPoints", &LineSeriesData::dataPoints),
-                        Coding::field("color", &LineSeriesData::color));
+        Coding::fields(Coding::field("name", &LineSeriesData::name),
+                       Coding::field("dataPoints", &LineSeriesData::dataPoints),
+                       Coding::field("color", &LineSeriesData::color));
 };
 
 enum class InterpolationMethod { linear, monotone, catmullRom, cardinal, stepStart, stepCenter, stepEnd };
@@ -85,7 +85,7 @@ struct LineChartData {
     std::optional<std::string> lastValueText(std::size_t index) const;
 
     static constexpr std::string_view codingTypeName = "LineChartData";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("series", &LineChartData::series), Coding::field("title", &LineChartData::title),
         Coding::field("subtitle", &LineChartData::subtitle), Coding::field("showXAxis", &LineChartData::showXAxis),
         Coding::field("showYAxis", &LineChartData::showYAxis), Coding::field("showLegend", &LineChartData::showLegend),

@@ -41,10 +41,10 @@ struct LevelSegment {
 
     static constexpr std::string_view codingTypeName = "LevelSegment";
     static constexpr auto codingFields =
-        std::make_tuple(Coding::field("name", &LevelSegment::name), Coding::field("level", &LevelSegment::level),
-                        Coding::field("minScore", &LevelSegment::minScore),
-                        Coding::field("maxScore", &LevelSegment::maxScore),
-                        Coding::field("colorHex", &LevelSegment::colorHex));
+        Coding::fields(Coding::field("name", &LevelSegment::name), Coding::field("level", &LevelSegment::level),
+                       Coding::field("minScore", &LevelSegment::minScore),
+                       Coding::field("maxScore", &LevelSegment::maxScore),
+                       Coding::field("colorHex", &LevelSegment::colorHex));
 };
 
 struct PerformanceLevelBarData {
@@ -73,7 +73,7 @@ struct PerformanceLevelBarData {
     double bubbleOffset(double width) const;
 
     static constexpr std::string_view codingTypeName = "PerformanceLevelBarData";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("currentScore", &PerformanceLevelBarData::currentScore),
         Coding::field("minScore", &PerformanceLevelBarData::minScore),
         Coding::field("maxScore", &PerformanceLevelBarData::maxScore),

@@ -31,9 +31,9 @@ struct RangeBarItem {
 
     static constexpr std::string_view codingTypeName = "RangeBarChartData.Item";
     static constexpr auto codingFields =
-        std::make_tuple(Coding::field("label", &RangeBarItem::label), Coding::field("min", &RangeBarItem::min),
-                        Coding::field("max", &RangeBarItem::max), Coding::field("average", &RangeBarItem::average),
-                        Coding::field("detail", &RangeBarItem::detail));
+        Coding::fields(Coding::field("label", &RangeBarItem::label), Coding::field("min", &RangeBarItem::min),
+                       Coding::field("max", &RangeBarItem::max), Coding::field("average", &RangeBarItem::average),
+                       Coding::field("detail", &RangeBarItem::detail));
 };
 
 struct RangeBarChartData {
@@ -65,7 +65,7 @@ struct RangeBarChartData {
     bool showsAverageLine(bool userHidAverageLine) const { return showGlobalAverage && !userHidAverageLine; }
 
     static constexpr std::string_view codingTypeName = "RangeBarChartData";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("items", &RangeBarChartData::items), Coding::field("title", &RangeBarChartData::title),
         Coding::field("subtitle", &RangeBarChartData::subtitle),
         Coding::field("showXAxis", &RangeBarChartData::showXAxis),

@@ -1,9 +1,9 @@
 #include "ChartComponents/ValueFormat.h"
 
+#include "platform/Coding/NumberText.h"
+
 #include <cctype>
-#include <cstdio>
 #include <string_view>
-#include <vector>
 
 namespace ChartComponents {
 
@@ -48,11 +48,7 @@ std::string_view ValueFormat::effective(std::string_view format) {
 
 std::string ValueFormat::format(std::string_view format, double value) {
     const std::string pattern(effective(format));
-    const int size = std::snprintf(nullptr, 0, pattern.c_str(), value);
-    if (size < 0) return {};
-    std::vector<char> buffer(static_cast<std::size_t>(size) + 1);
-    std::snprintf(buffer.data(), buffer.size(), pattern.c_str(), value);
-    return std::string(buffer.data(), static_cast<std::size_t>(size));
+    return Coding::printfText(pattern.c_str(), value);
 }
 
 } // namespace ChartComponents

@@ -5,7 +5,9 @@
 // exactly one floating-point conversion (flags, a width and a precision of at
 // most two digits each, then f, F, e, E, g, G, a or A) and nothing else printf
 // would read except the literal "%%"; any other format (no conversion, two,
-// "%s", "%n", "*", a length modifier) falls back to the default format.
+// "%s", "%n", "*", a length modifier) falls back to the default format. The
+// number is written in the C locale (a point, no grouping) whatever the
+// process locale, as the format's author wrote it.
 
 #include <string>
 #include <string_view>

@@ -132,6 +132,19 @@ void Chart::setValueMargin(double fraction) {
     seriesChanged();
 }
 
+void Chart::setPlotPadding(double pixels) {
+    m_plotPadding = std::max(0.0, pixels);
+    seriesChanged();
+}
+
+void Chart::resizeEvent(QResizeEvent* event) {
+    Themed<QWidget>::resizeEvent(event);
+    // Padding in pixels is a different share of the ranges at another size.
+    if (m_plotPadding > 0) {
+        seriesChanged();
+    }
+}
+
 void Chart::setValueRangeIncludesZero(bool includesZero) {
     m_valueIncludesZero = includesZero;
     seriesChanged();
@@ -200,15 +213,31 @@ void Chart::setLegend(LegendPlacement placement) {
     QCPLegend* legend = m_plot->legend;
     if (legend->layout() != nullptr) {
         legend->layout()->take(legend);
-        m_plot->plotLayout()->simplify();
     }
+    if (m_legendRow != nullptr) {
+        m_plot->plotLayout()->remove(m_legendRow);
+        m_legendRow = nullptr;
+    }
+    m_plot->plotLayout()->simplify();
+    const bool underneath = placement == LegendPlacement::below || placement == LegendPlacement::belowLeading;
     legend->setVisible(placement != LegendPlacement::hidden);
-    legend->setFillOrder(placement == LegendPlacement::below ? QCPLayoutGrid::foColumnsFirst
-                                                             : QCPLayoutGrid::foRowsFirst);
+    legend->setFillOrder(underneath ? QCPLayoutGrid::foColumnsFirst : QCPLayoutGrid::foRowsFirst);
     switch (placement) {
     case LegendPlacement::below:
         m_plot->plotLayout()->addElement(1, 0, legend);
         m_plot->plotLayout()->setRowStretchFactor(1, 0.001);
+        break;
+    case LegendPlacement::belowLeading:
+        // The legend takes the width of its entries; an empty element takes
+        // the rest of the row.
+        m_legendRow = new QCPLayoutGrid;
+        m_plot->plotLayout()->addElement(1, 0, m_legendRow);
+        m_plot->plotLayout()->setRowStretchFactor(1, 0.001);
+        m_legendRow->addElement(0, 0, legend);
+        m_legendRow->addElement(0, 1, new QCPLayoutElement(m_plot));
+        m_legendRow->setColumnStretchFactor(0, 0.001);
+        m_legendRow->setColumnStretchFactor(1, 1);
+        m_legendRow->setColumnSpacing(0);
         break;
     case LegendPlacement::topTrailing:
         m_plot->axisRect()->insetLayout()->addElement(legend, Qt::AlignTop | Qt::AlignRight);
@@ -221,6 +250,16 @@ void Chart::setLegend(LegendPlacement placement) {
     }
     m_themeDirty = true;
     legendChanged();
+}
+
+void Chart::setTextLook(std::optional<ChartTextLook> look) {
+    m_textLook = std::move(look);
+    m_themeDirty = true;
+    m_plot->replot(QCustomPlot::rpQueuedReplot);
+}
+
+void Chart::setKeySelection(bool enabled) {
+    m_keySelection = enabled;
 }
 
 void Chart::setReadOutMode(ReadOutMode mode) {
@@ -314,6 +353,8 @@ void Chart::bindAxes() {
         }
     }
     clearReadOut();
+    // Which axes draw their line and ticks follows the options just bound.
+    m_themeDirty = true;
     seriesChanged();
 }
 
@@ -380,10 +421,26 @@ void Chart::applyRanges() {
     } else if (m_keyKind == KeyKind::category) {
         keys = ValueRange{-0.5, static_cast<double>(std::max<qsizetype>(m_categoryOptions.labels.size(), 1)) - 0.5};
     }
+    // Widens a range so `m_plotPadding` pixels stay free at each end of an
+    // axis `length` pixels long.
+    const auto padPixels = [this](ValueRange range, double length) {
+        if (m_plotPadding <= 0 || length <= 2 * m_plotPadding + 1) {
+            return range;
+        }
+        const double perPixel = range.span() / (length - 2 * m_plotPadding);
+        return ValueRange{range.lower - perPixel * m_plotPadding, range.upper + perPixel * m_plotPadding};
+    };
+    const auto axisLength = [](const QCPAxis* axis) {
+        const QRect rect = axis->axisRect()->rect();
+        return static_cast<double>(axis->orientation() == Qt::Horizontal ? rect.width() : rect.height());
+    };
     if (keys) {
         if (keys->span() <= 0) {
             const double half = m_keyKind == KeyKind::date ? singleDateHalfWidth : singleKeyHalfWidth;
             keys = ValueRange{keys->lower - half, keys->upper + half};
+        }
+        if (m_keyKind == KeyKind::numeric && !m_fixedKeyRange) {
+            keys = padPixels(*keys, axisLength(keyAxis()));
         }
         keyAxis()->setRange(keys->lower, keys->upper);
     }
@@ -401,6 +458,9 @@ void Chart::applyRanges() {
             const double half = std::max(std::abs(values->lower) * 0.01, singleKeyHalfWidth);
             values = ValueRange{values->lower - half, values->upper + half};
         }
+        if (!m_fixedValueRange) {
+            values = padPixels(*values, axisLength(valueAxis()));
+        }
         valueAxis()->setRange(values->lower, values->upper);
     }
 }
@@ -412,11 +472,14 @@ void Chart::applyTheme() {
     for (QCPAxis* axis : {m_plot->xAxis, m_plot->yAxis, m_plot->xAxis2, m_plot->yAxis2}) {
         styleAxis(*axis, current);
     }
+    applyAxisMarks(current);
     m_plot->setBackground(m_background ? QBrush(m_background->resolve(current)) : QBrush(Qt::NoBrush));
 
     QCPLegend* legend = m_plot->legend;
-    const QFont legendFont = chartFont(current.theme().typography()->chart()->legendLabel());
-    const QColor legendText = current.color(ColorRole::chartAxisLabel);
+    const QFont legendFont =
+        m_textLook ? m_textLook->font : chartFont(current.theme().typography()->chart()->legendLabel());
+    const QColor legendText =
+        m_textLook ? m_textLook->color.resolve(current) : current.color(ColorRole::chartAxisLabel);
     legend->setFont(legendFont);
     legend->setTextColor(legendText);
     // Inside the plot the legend sits on the tooltip surface so the series
@@ -425,7 +488,8 @@ void Chart::applyTheme() {
     legend->setBrush(inside ? QBrush(ChartColor::role(ColorRole::chartTooltipBackground, 0.9).resolve(current))
                             : QBrush(Qt::NoBrush));
     legend->setBorderPen(Qt::NoPen);
-    const double spacing = current.theme().charts()->legendSpacing();
+    const double spacing = m_textLook && m_textLook->legendSpacing ? *m_textLook->legendSpacing
+                                                                   : current.theme().charts()->legendSpacing();
     legend->setColumnSpacing(static_cast<int>(spacing));
     for (int index = 0; index < legend->itemCount(); ++index) {
         legend->item(index)->setFont(legendFont);
@@ -444,6 +508,37 @@ void Chart::applyTheme() {
     }
 }
 
+bool Chart::keyAxisMarks() const {
+    switch (m_keyKind) {
+    case KeyKind::date:
+        return m_dateOptions.marks;
+    case KeyKind::category:
+        return m_categoryOptions.marks;
+    case KeyKind::numeric:
+        return m_keyOptions.marks;
+    }
+    return true;
+}
+
+void Chart::applyAxisMarks(const ResolvedTheme& theme) {
+    const auto apply = [&](QCPAxis& axis, bool marks) {
+        if (!marks) {
+            axis.setBasePen(Qt::NoPen);
+            axis.setTickPen(Qt::NoPen);
+            axis.setTickLengthOut(0);
+        }
+        if (m_textLook) {
+            const QColor color = m_textLook->color.resolve(theme);
+            axis.setTickLabelColor(color);
+            axis.setLabelColor(color);
+            axis.setTickLabelFont(m_textLook->font);
+            axis.setLabelFont(m_textLook->font);
+        }
+    };
+    apply(*keyAxis(), keyAxisMarks());
+    apply(*valueAxis(), m_valueOptions.marks);
+}
+
 void Chart::rebuildLegend() {
     m_legendDirty = false;
     QCPLegend* legend = m_plot->legend;
@@ -453,7 +548,7 @@ void Chart::rebuildLegend() {
             series->plottables().front()->addToLegend(legend);
         }
     }
-    if (m_legendPlacement == LegendPlacement::below) {
+    if (m_legendPlacement == LegendPlacement::below || m_legendPlacement == LegendPlacement::belowLeading) {
         legend->setWrap(std::max(legend->itemCount(), 1));
     }
     // New items take their font and colour from the theme.
@@ -461,6 +556,9 @@ void Chart::rebuildLegend() {
 }
 
 void Chart::pointerMoved(QMouseEvent* event) {
+    if (m_pressed && event->buttons().testFlag(Qt::LeftButton)) {
+        selectKeyAt(event->position().x(), event->position().y());
+    }
     const bool follow = m_readOutMode == ReadOutMode::hover ||
                         (m_readOutMode == ReadOutMode::press && m_pressed && event->buttons().testFlag(Qt::LeftButton));
     if (follow) {
@@ -469,11 +567,22 @@ void Chart::pointerMoved(QMouseEvent* event) {
 }
 
 void Chart::pointerPressed(QMouseEvent* event) {
-    if (m_readOutMode == ReadOutMode::none || event->button() != Qt::LeftButton) {
+    if (event->button() != Qt::LeftButton) {
         return;
     }
     m_pressed = true;
-    showReadOutAt(event->position().x(), event->position().y());
+    selectKeyAt(event->position().x(), event->position().y());
+    if (m_readOutMode != ReadOutMode::none) {
+        showReadOutAt(event->position().x(), event->position().y());
+    }
+}
+
+void Chart::selectKeyAt(double pixelX, double pixelY) {
+    if (!m_keySelection) {
+        return;
+    }
+    const QCPAxis* keys = keyAxis();
+    emit keySelected(keys->pixelToCoord(keys->orientation() == Qt::Horizontal ? pixelX : pixelY));
 }
 
 void Chart::pointerReleased(QMouseEvent* event) {
@@ -605,3 +714,5 @@ void Chart::paintTo(QPainter& painter, const QRectF& target) {
 }
 
 } // namespace ChartKit
+
+#include "moc_Chart.cpp"

@@ -48,6 +48,7 @@
 
 #include "PeloxComponents/Theme/Themed.h"
 
+#include <QFont>
 #include <QLocale>
 #include <QStringList>
 #include <QTimeZone>
@@ -60,8 +61,10 @@
 #include <vector>
 
 class QCPAxis;
+class QCPLayoutGrid;
 class QCustomPlot;
 class QMouseEvent;
+class QResizeEvent;
 class QPainter;
 
 namespace ChartKit {
@@ -77,7 +80,9 @@ enum class ChartOrientation { vertical, horizontal };
 // horizontal chart's value axis), trailing is right (or top).
 enum class AxisSide { leading, trailing };
 
-enum class LegendPlacement { hidden, topLeading, topTrailing, below };
+// below: under the plot, the entries spread across its width; belowLeading:
+// under the plot, the entries side by side from the leading edge.
+enum class LegendPlacement { hidden, topLeading, topTrailing, below, belowLeading };
 
 // hover: the read-out follows the pointer and goes when it leaves; press: it
 // shows while a button is down (a click or a drag) and goes on release.
@@ -87,6 +92,8 @@ struct DateAxisOptions {
     int desiredTickCount = 8;
     bool gridLines = true;
     bool visible = true;
+    // The axis line and its tick marks; without them the axis is its labels.
+    bool marks = true;
     QTimeZone zone = newYorkTimeZone();
     QLocale locale;
 };
@@ -95,6 +102,8 @@ struct NumericAxisOptions {
     int desiredTickCount = 6;
     bool gridLines = true;
     bool visible = true;
+    // The axis line and its tick marks; without them the axis is its labels.
+    bool marks = true;
     AxisSide side = AxisSide::leading;
     // The text of a tick value and of read-out values; the plot's own
     // number format when empty.
@@ -102,9 +111,25 @@ struct NumericAxisOptions {
 };
 
 struct CategoryAxisOptions {
+    // One per category; an empty text leaves that category unlabelled.
     QStringList labels;
     bool gridLines = false;
     bool visible = true;
+    // The axis line and its tick marks; without them the axis is its labels.
+    bool marks = true;
+};
+
+// The font and colour of the chart's texts (axis labels, legend, rule
+// labels) for a chart that takes them from another theme value than its
+// own, such as a design-system component; the theme's chart fonts and axis
+// label colour when none.
+struct ChartTextLook {
+    QFont font;
+    ChartColor color;
+    // Rule labels; the look's colour when none.
+    std::optional<ChartColor> ruleLabelColor;
+    // Pixels between legend entries; the theme's legend spacing when none.
+    std::optional<double> legendSpacing;
 };
 
 class Chart : public PeloxComponents::Themed<QWidget> {
@@ -129,6 +154,10 @@ public:
     void setValueRange(std::optional<ValueRange> range);
     void setValueMargin(double fraction);
     void setValueRangeIncludesZero(bool includesZero);
+    // Pixels kept free inside the plot at both ends of the value axis and of
+    // a numeric key axis, beyond the automatic ranges, so marks at the ends
+    // keep their whole symbol (0, none, by default).
+    void setPlotPadding(double pixels);
     // The ranges the axes show, with every pending change laid out.
     ValueRange keyAxisRange();
     ValueRange valueAxisRange();
@@ -149,6 +178,14 @@ public:
     void setBarFill(double fraction);
 
     void setLegend(LegendPlacement placement);
+
+    void setTextLook(std::optional<ChartTextLook> look);
+    const std::optional<ChartTextLook>& textLook() const { return m_textLook; }
+
+    // Key selection: while the left button is down (a click or a drag) the
+    // chart emits keySelected() with the key under the pointer, unsnapped,
+    // for a screen that picks an entry itself. Off by default.
+    void setKeySelection(bool enabled);
 
     void setReadOutMode(ReadOutMode mode);
     // Whether the chart draws the read-out itself (a rule through the entry
@@ -173,6 +210,7 @@ public:
 signals:
     void readOutChanged(const ChartKit::ReadOut& readOut);
     void readOutCleared();
+    void keySelected(double key);
 
 private:
     friend class Series;
@@ -199,12 +237,15 @@ private:
     void layOutBars();
     void applyRanges();
     void applyTheme();
+    void applyAxisMarks(const PeloxComponents::ResolvedTheme& theme);
+    bool keyAxisMarks() const;
     void rebuildLegend();
 
     void pointerMoved(QMouseEvent* event);
     void pointerPressed(QMouseEvent* event);
     void pointerReleased(QMouseEvent* event);
     void showReadOutAt(double pixelX, double pixelY);
+    void selectKeyAt(double pixelX, double pixelY);
     // Reads out the entry nearest the pointer's key; true when that changed
     // what the read-out shows.
     bool updateReadOut();
@@ -214,9 +255,12 @@ private:
     QString keyText(double key) const;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
     QCustomPlot* m_plot = nullptr;
     ReadOutLayer* m_readOutLayer = nullptr;
+    // The row under the plot that holds a leading legend and the room after it.
+    QCPLayoutGrid* m_legendRow = nullptr;
     std::vector<std::unique_ptr<Series>> m_series;
 
     KeyKind m_keyKind = KeyKind::numeric;
@@ -229,12 +273,15 @@ private:
     std::optional<ValueRange> m_fixedValueRange;
     double m_valueMargin = 0.05;
     bool m_valueIncludesZero = false;
+    double m_plotPadding = 0;
     BarMode m_barMode = BarMode::grouped;
     double m_barFill = 0.8;
     LegendPlacement m_legendPlacement = LegendPlacement::hidden;
     ReadOutMode m_readOutMode = ReadOutMode::none;
     const Series* m_readOutSource = nullptr;
     std::optional<ChartColor> m_background;
+    std::optional<ChartTextLook> m_textLook;
+    bool m_keySelection = false;
 
     std::optional<ReadOut> m_readOut;
     double m_pointerKey = 0;

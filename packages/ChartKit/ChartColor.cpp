@@ -7,11 +7,17 @@ namespace ChartKit {
 using PeloxComponents::ColorRole;
 
 ChartColor ChartColor::role(ColorRole role, double opacity) {
-    return ChartColor(false, role, 0, opacity);
+    return ChartColor(Source::role, role, 0, opacity);
 }
 
 ChartColor ChartColor::series(int index, double opacity) {
-    return ChartColor(true, ColorRole::brandPrimary, index, opacity);
+    return ChartColor(Source::palette, ColorRole::brandPrimary, index, opacity);
+}
+
+ChartColor ChartColor::exact(const QColor& color, double opacity) {
+    ChartColor result(Source::exact, ColorRole::brandPrimary, 0, opacity);
+    result.m_exact = color;
+    return result;
 }
 
 ChartColor ChartColor::withOpacity(double opacity) const {
@@ -21,8 +27,8 @@ ChartColor ChartColor::withOpacity(double opacity) const {
 }
 
 QColor ChartColor::resolve(const PeloxComponents::ResolvedTheme& theme) const {
-    QColor color = theme.color(m_role);
-    if (m_fromPalette) {
+    QColor color = m_source == Source::exact ? m_exact : theme.color(m_role);
+    if (m_source == Source::palette) {
         const QList<QColor>& palette = theme.chartPalette();
         if (!palette.isEmpty()) {
             const auto size = static_cast<int>(palette.size());

@@ -3,6 +3,10 @@
 // of its chart palette, at an opacity. The chart resolves it against the
 // theme it draws with each time the theme changes, so every element follows
 // theme and mode switches.
+//
+// A component that draws from another theme value (the design system's chart
+// palette) hands the colour that value resolved to with exact(); it gives
+// the chart the colour again whenever that theme changes.
 #pragma once
 
 #include "PeloxComponents/Theme/ResolvedTheme.h"
@@ -18,6 +22,8 @@ public:
     // Entry `index` of the theme's chart palette, counted round the palette;
     // the brand colour when a theme has no palette.
     static ChartColor series(int index, double opacity = 1);
+    // A colour another theme value already resolved.
+    static ChartColor exact(const QColor& color, double opacity = 1);
 
     ChartColor withOpacity(double opacity) const;
     double opacity() const { return m_opacity; }
@@ -27,10 +33,13 @@ public:
     bool operator==(const ChartColor&) const = default;
 
 private:
-    ChartColor(bool fromPalette, PeloxComponents::ColorRole role, int index, double opacity)
-        : m_fromPalette(fromPalette), m_role(role), m_index(index), m_opacity(opacity) {}
+    enum class Source { role, palette, exact };
 
-    bool m_fromPalette = false;
+    ChartColor(Source source, PeloxComponents::ColorRole role, int index, double opacity)
+        : m_source(source), m_role(role), m_index(index), m_opacity(opacity) {}
+
+    Source m_source = Source::role;
+    QColor m_exact;
     PeloxComponents::ColorRole m_role = PeloxComponents::ColorRole::brandPrimary;
     int m_index = 0;
     double m_opacity = 1;

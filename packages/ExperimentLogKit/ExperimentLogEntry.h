@@ -124,9 +124,9 @@ struct ExperimentLogEntry {
         std::optional<std::string> notes;
         static constexpr std::string_view codingTypeName = "Formula";
         static constexpr auto codingFields =
-            std::make_tuple(Coding::field("target", &Formula::target), Coding::field("features", &Formula::features),
-                            Coding::field("tradingRules", &Formula::tradingRules),
-                            Coding::field("notes", &Formula::notes));
+            Coding::fields(Coding::field("target", &Formula::target), Coding::field("features", &Formula::features),
+                           Coding::field("tradingRules", &Formula::tradingRules),
+                           Coding::field("notes", &Formula::notes));
     };
 
     struct DataScope {
@@ -137,7 +137,7 @@ struct ExperimentLogEntry {
         std::optional<std::int64_t> test;
         std::optional<std::string> notes;
         static constexpr std::string_view codingTypeName = "DataScope";
-        static constexpr auto codingFields = std::make_tuple(
+        static constexpr auto codingFields = Coding::fields(
             Coding::field("symbol", &DataScope::symbol), Coding::field("window", &DataScope::window),
             Coding::field("train", &DataScope::train), Coding::field("validation", &DataScope::validation),
             Coding::field("test", &DataScope::test), Coding::field("notes", &DataScope::notes));
@@ -151,7 +151,7 @@ struct ExperimentLogEntry {
         bool higherIsBetter = true;
         std::optional<MetricSplit> split;
         static constexpr std::string_view codingTypeName = "Metric";
-        static constexpr auto codingFields = std::make_tuple(
+        static constexpr auto codingFields = Coding::fields(
             Coding::field("key", &Metric::key), Coding::field("label", &Metric::label),
             Coding::field("value", &Metric::value), Coding::field("unit", &Metric::unit),
             Coding::field("higherIsBetter", &Metric::higherIsBetter), Coding::field("split", &Metric::split));
@@ -162,7 +162,7 @@ struct ExperimentLogEntry {
         bool passed = false;
         std::string detail;
         static constexpr std::string_view codingTypeName = "Gate";
-        static constexpr auto codingFields = std::make_tuple(
+        static constexpr auto codingFields = Coding::fields(
             Coding::field("name", &Gate::name), Coding::field("passed", &Gate::passed),
             Coding::field("detail", &Gate::detail));
     };
@@ -173,7 +173,7 @@ struct ExperimentLogEntry {
         std::optional<std::string> command;
         std::optional<std::string> runID;
         static constexpr std::string_view codingTypeName = "Evidence";
-        static constexpr auto codingFields = std::make_tuple(
+        static constexpr auto codingFields = Coding::fields(
             Coding::field("reports", &Evidence::reports), Coding::field("commit", &Evidence::commit),
             Coding::field("command", &Evidence::command), Coding::field("runID", &Evidence::runID));
     };
@@ -201,7 +201,7 @@ struct ExperimentLogEntry {
     std::optional<ReviewStatus> reviewStatus;
 
     static constexpr std::string_view codingTypeName = "ExperimentLogEntry";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("id", &ExperimentLogEntry::id), Coding::field("title", &ExperimentLogEntry::title),
         Coding::field("attemptedAt", &ExperimentLogEntry::attemptedAt),
         Coding::field("recordedAt", &ExperimentLogEntry::recordedAt),

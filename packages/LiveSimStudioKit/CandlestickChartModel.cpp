@@ -1,8 +1,9 @@
 #include "LiveSimStudioKit/CandlestickChartModel.h"
 
+#include "platform/Coding/NumberText.h"
+
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace LiveSimStudioKit {
 
@@ -13,12 +14,6 @@ constexpr double minimumSpan = 0.01;
 
 bool isLevel(ChartOverlayRole role) {
     return role == ChartOverlayRole::resistance || role == ChartOverlayRole::support;
-}
-
-std::string printed(const char* format, double value) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, format, value);
-    return buffer;
 }
 
 // The finite bars in time order; the input is copied unchanged when it is
@@ -238,18 +233,18 @@ std::string CandlestickChartModel::accessibilitySummary() const {
 
 std::string formatChartPrice(double value) {
     if (value >= 1000) {
-        return printed("%.0f", value);
+        return Coding::printfText("%.0f", value);
     }
     if (value >= 100) {
-        return printed("%.1f", value);
+        return Coding::printfText("%.1f", value);
     }
-    return printed("%.2f", value);
+    return Coding::printfText("%.2f", value);
 }
 
 std::string formatSignedPercent(double fraction) {
     const double percent = fraction * 100;
     // The sign shows except on a value that prints as zero.
-    const std::string text = printed("%.2f", percent);
+    const std::string text = Coding::printfText("%.2f", percent);
     if (text == "0.00" || text == "-0.00") {
         return "0.00%";
     }
@@ -258,12 +253,12 @@ std::string formatSignedPercent(double fraction) {
 
 std::string formatCompactCount(double value) {
     if (value >= 1'000'000) {
-        return printed("%.1fM", value / 1'000'000);
+        return Coding::printfText("%.1fM", value / 1'000'000);
     }
     if (value >= 1000) {
-        return printed("%.0fK", value / 1000);
+        return Coding::printfText("%.0fK", value / 1000);
     }
-    return printed("%.0f", value);
+    return Coding::printfText("%.0f", value);
 }
 
 std::string candlePriceText(const SignalKit::Candle& candle) {

@@ -2,21 +2,15 @@
 
 #include "LiveSimStudioKit/CandlestickChartModel.h"
 #include "LiveSimStudioKit/StudioFormatters.h"
+#include "platform/Coding/NumberText.h"
 
 #include <cmath>
-#include <cstdio>
 
 namespace LiveSimStudioKit {
 
 namespace {
 
 bool isLong(const LiveSimKit::VirtualPosition& position) { return position.side == LiveSimKit::PositionSide::long_; }
-
-std::string printed(const char* format, double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, format, value);
-    return text;
-}
 
 std::string optionTypeText(const LiveSimKit::VirtualPosition& position) {
     if (!position.optionType) {
@@ -53,13 +47,13 @@ std::string tradeDetailsText(const LiveSimKit::VirtualPosition& position, const 
         "Trade",
         "Symbol: " + summary.rowSymbol,
         "OptionType: " + optionTypeText(position),
-        "Strike: " + (position.strike ? printed("%.2f", *position.strike) : std::string("N/A")),
+        "Strike: " + (position.strike ? Coding::printfText("%.2f", *position.strike) : std::string("N/A")),
         std::string("Side: ") + (isLong(position) ? "LONG" : "SHORT"),
         "Contracts: " + std::to_string(position.contracts),
-        "Entry: " + printed("%.2f", position.entryPrice),
-        "Exit: " + printed("%.2f", position.lastPrice),
-        "PnL: " + printed("%+.2f", position.realizedPnL),
-        "Return: " + printed("%+.2f%%", summary.returnFraction * 100),
+        "Entry: " + Coding::printfText("%.2f", position.entryPrice),
+        "Exit: " + Coding::printfText("%.2f", position.lastPrice),
+        "PnL: " + Coding::printfText("%+.2f", position.realizedPnL),
+        "Return: " + Coding::printfText("%+.2f%%", summary.returnFraction * 100),
         "Opened: " + dateTime(context, position.openedAt),
         "Closed: " + (position.closedAt ? dateTime(context, *position.closedAt) : std::string("Open")),
     };

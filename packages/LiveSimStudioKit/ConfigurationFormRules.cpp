@@ -1,9 +1,10 @@
 #include "LiveSimStudioKit/ConfigurationFormRules.h"
 
+#include "platform/Coding/NumberText.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <cstdio>
 #include <utility>
 
 namespace LiveSimStudioKit {
@@ -102,9 +103,7 @@ std::string speedLabel(double speed) {
     if (speed >= 100) {
         return "Max";
     }
-    char text[32];
-    std::snprintf(text, sizeof text, "%.0fx", speed);
-    return text;
+    return Coding::fixedText(speed, 0) + "x";
 }
 
 std::string importButtonTitle(std::size_t newFiles) {

@@ -2,9 +2,9 @@
 
 #include "LiveSimStudioKit/CandlestickChartModel.h"
 #include "LiveSimStudioKit/StudioFormatters.h"
+#include "platform/Coding/NumberText.h"
 
 #include <cctype>
-#include <cstdio>
 
 namespace LiveSimStudioKit {
 
@@ -85,9 +85,7 @@ void fillRows(const LiveSimKit::VirtualFill& fill, Table& table) {
         table.add("Option Type", optionTypeText(*fill.optionType));
     }
     if (fill.strike) {
-        char strike[64];
-        std::snprintf(strike, sizeof strike, "$%.2f", *fill.strike);
-        table.add("Strike", strike);
+        table.add("Strike", Coding::printfText("$%.2f", *fill.strike));
     }
     table.add("Fill Price", table.cents(fill.price));
     table.add("Total Value", table.cents(fill.notional()));

@@ -4,24 +4,17 @@
 #include "platform/Coding/Encoder.h"
 #include "platform/Coding/Enumeration.h"
 #include "platform/Coding/Iso8601.h"
+#include "platform/Coding/NumberText.h"
 
 #include <cmath>
-#include <cstdio>
 
 namespace LiveSimStudioKit {
 
 namespace {
 
+// "%.6f" with a point whatever the locale; every not-a-number is "nan".
 std::string real(double value) {
-    if (std::isnan(value)) {
-        return "nan";
-    }
-    if (std::isinf(value)) {
-        return value > 0 ? "inf" : "-inf";
-    }
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.6f", value);
-    return buffer;
+    return std::isnan(value) ? std::string("nan") : Coding::fixedText(value, 6);
 }
 
 std::string real(const std::optional<double>& value) {

@@ -38,7 +38,7 @@ struct HistoricalRunExportMetadata {
 
     using Self = HistoricalRunExportMetadata;
     static constexpr std::string_view codingTypeName = "HistoricalRunExportMetadata";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("runID", &Self::runID), Coding::field("exportedAt", &Self::exportedAt),
         Coding::field("mode", &Self::mode), Coding::field("symbol", &Self::symbol),
         Coding::field("timeframe", &Self::timeframe), Coding::field("runStartedAt", &Self::runStartedAt),
@@ -60,7 +60,7 @@ struct HistoricalRunExportSettings {
 
     using Self = HistoricalRunExportSettings;
     static constexpr std::string_view codingTypeName = "HistoricalRunExportSettings";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("startingCapital", &Self::startingCapital),
         Coding::field("riskPerTradePercent", &Self::riskPerTradePercent),
         Coding::field("minContracts", &Self::minContracts), Coding::field("maxContracts", &Self::maxContracts),
@@ -79,8 +79,8 @@ struct HistoricalRunExportPresetConfig {
     using Self = HistoricalRunExportPresetConfig;
     static constexpr std::string_view codingTypeName = "HistoricalRunExportPresetConfig";
     static constexpr auto codingFields =
-        std::make_tuple(Coding::field("presetID", &Self::presetID), Coding::field("presetName", &Self::presetName),
-                        Coding::field("configHash", &Self::configHash), Coding::field("config", &Self::config));
+        Coding::fields(Coding::field("presetID", &Self::presetID), Coding::field("presetName", &Self::presetName),
+                       Coding::field("configHash", &Self::configHash), Coding::field("config", &Self::config));
 };
 
 struct HistoricalRunExportMarketContext {
@@ -103,7 +103,7 @@ struct HistoricalRunExportMarketContext {
 
     using Self = HistoricalRunExportMarketContext;
     static constexpr std::string_view codingTypeName = "HistoricalRunExportMarketContext";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("snapshotTimestamp", &Self::snapshotTimestamp),
         Coding::field("candleTimestamp", &Self::candleTimestamp), Coding::field("open", &Self::open),
         Coding::field("high", &Self::high), Coding::field("low", &Self::low), Coding::field("close", &Self::close),
@@ -155,7 +155,7 @@ struct HistoricalRunExportTrade {
 
     using Self = HistoricalRunExportTrade;
     static constexpr std::string_view codingTypeName = "HistoricalRunExportTrade";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("tradeID", &Self::tradeID), Coding::field("sessionID", &Self::sessionID),
         Coding::field("presetID", &Self::presetID), Coding::field("presetName", &Self::presetName),
         Coding::field("signalID", &Self::signalID), Coding::field("entryOrderID", &Self::entryOrderID),
@@ -194,7 +194,7 @@ struct HistoricalRunExportSummary {
 
     using Self = HistoricalRunExportSummary;
     static constexpr std::string_view codingTypeName = "HistoricalRunExportSummary";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("totalTrades", &Self::totalTrades), Coding::field("wins", &Self::wins),
         Coding::field("losses", &Self::losses), Coding::field("winRate", &Self::winRate),
         Coding::field("totalRealizedPnL", &Self::totalRealizedPnL), Coding::field("avgWin", &Self::avgWin),
@@ -216,7 +216,7 @@ struct HistoricalRunExportPackage {
 
     using Self = HistoricalRunExportPackage;
     static constexpr std::string_view codingTypeName = "HistoricalRunExportPackage";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("runMetadata", &Self::runMetadata), Coding::field("runSettings", &Self::runSettings),
         Coding::field("presetConfigs", &Self::presetConfigs), Coding::field("trades", &Self::trades),
         Coding::field("summary", &Self::summary), Coding::field("notes", &Self::notes));

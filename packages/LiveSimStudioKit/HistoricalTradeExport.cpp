@@ -2,6 +2,18 @@
 
 namespace LiveSimStudioKit {
 
+std::string_view exportButtonTitle(HistoricalTradeExportFormat format) {
+    switch (format) {
+    case HistoricalTradeExportFormat::csv:
+        return "Export Trades (CSV)";
+    case HistoricalTradeExportFormat::json:
+        return "Export Trades (JSON)";
+    case HistoricalTradeExportFormat::rawCSV:
+        return "Export Candles (CSV)";
+    }
+    return "Export Trades (CSV)";
+}
+
 std::string_view toString(HistoricalTradeExportFormat format) {
     switch (format) {
     case HistoricalTradeExportFormat::csv:

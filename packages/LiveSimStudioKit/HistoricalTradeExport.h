@@ -16,6 +16,9 @@ enum class HistoricalTradeExportFormat { csv, json, rawCSV };
 std::string_view toString(HistoricalTradeExportFormat format);
 std::optional<HistoricalTradeExportFormat> historicalTradeExportFormatFromString(std::string_view text);
 const std::vector<HistoricalTradeExportFormat>& allHistoricalTradeExportFormats();
+// The title of the format's export button: "Export Trades (CSV)",
+// "Export Trades (JSON)", "Export Candles (CSV)".
+std::string_view exportButtonTitle(HistoricalTradeExportFormat format);
 
 struct HistoricalTradeExportFile {
     // The proposed file name, extension included.

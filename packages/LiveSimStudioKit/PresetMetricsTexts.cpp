@@ -67,7 +67,7 @@ std::vector<MetricsFigure> emptyMetricsStripFigures(double startingCapital, cons
 std::vector<MetricsFigure> presetWidgetStats(const LiveSimKit::SimMetrics& metrics,
                                              const CardGridKit::NumberLocale& locale) {
     return {
-        {"Equity", formatCurrencyWhole(metrics.equity, locale), std::nullopt},
+        {"Equity", formatCompactCurrency(metrics.equity, locale), std::nullopt},
         {"Realized P&L", formatSignedCurrency(metrics.realizedPnL, locale), std::nullopt},
         {"Win rate", formatWholePercent(metrics.winRate, locale), std::nullopt},
         {"Trades", std::to_string(metrics.totalTrades), std::nullopt},

@@ -3,13 +3,22 @@
 // locale (CardGridViews::numberLocale() of the current QLocale); tests use the
 // fixed English one.
 //
+//   formatCurrencyDigits    exactly the given number of fraction digits
 //   formatCurrency          $1,234 from 1000 in magnitude, else $12.50
 //   formatCurrencyCents     always two digits: $1,234.50
 //   formatCurrencyWhole     no fraction digits: $1,235
 //   formatSignedCurrency    as formatCurrency with the sign always, except on
-//                           zero: +$12.50, -$1,234, $0.00
+//                           an amount that shows as zero: +$12.50, -$1,234,
+//                           $0.00 (for 0.004 and -0.004 too)
+//   formatCompactCurrency   from 10,000 in magnitude three significant digits
+//                           and a thousands, millions, billions or trillions
+//                           suffix: $12.3K, -$25.0K, $1.23M; below, whole
+//                           dollars: $9,999
 //   formatWholePercent      a fraction as a whole percentage: 0.55 -> 55%
 //   formatDurationMinutes   seconds as whole minutes: 45m, 2h 5m
+//
+// The compact suffixes are the English K, M, B and T in every locale; the
+// locale decides the decimal mark, the grouping and where "$" stands.
 //
 // A signed percentage and a compact volume are the chart's own
 // (formatSignedPercent, formatCompactCount in CandlestickChartModel.h).
@@ -21,6 +30,8 @@
 
 namespace LiveSimStudioKit {
 
+std::string formatCurrencyDigits(int fractionDigits, double value,
+                                 const CardGridKit::NumberLocale& locale = CardGridKit::NumberLocale::english());
 std::string formatCurrency(double value, const CardGridKit::NumberLocale& locale = CardGridKit::NumberLocale::english());
 std::string formatCurrencyCents(double value,
                                 const CardGridKit::NumberLocale& locale = CardGridKit::NumberLocale::english());
@@ -28,6 +39,8 @@ std::string formatCurrencyWhole(double value,
                                 const CardGridKit::NumberLocale& locale = CardGridKit::NumberLocale::english());
 std::string formatSignedCurrency(double value,
                                  const CardGridKit::NumberLocale& locale = CardGridKit::NumberLocale::english());
+std::string formatCompactCurrency(double value,
+                                  const CardGridKit::NumberLocale& locale = CardGridKit::NumberLocale::english());
 std::string formatWholePercent(double fraction,
                                const CardGridKit::NumberLocale& locale = CardGridKit::NumberLocale::english());
 // Seconds that are not finite or do not fit the minute count give "—".

@@ -79,7 +79,7 @@ struct PersistedPreferences {
 
     using Self = PersistedPreferences;
     static constexpr std::string_view codingTypeName = "PersistedPreferences";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::defaulted("schemaVersion", &Self::schemaVersion), Coding::defaulted("modeRawValue", &Self::modeRawValue),
         Coding::defaulted("replaySpeed", &Self::replaySpeed),
         Coding::field("historicalStartDate", &Self::historicalStartDate),

@@ -46,7 +46,7 @@ struct StrategyConfigOverrides {
 
     using Self = StrategyConfigOverrides;
     static constexpr std::string_view codingTypeName = "StrategyConfigOverrides";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("breakoutAcceptance", &Self::breakoutAcceptance),
         Coding::field("meanReversion", &Self::meanReversion));
 };
@@ -62,7 +62,7 @@ struct TierBMetricsSnapshot {
 
     using Self = TierBMetricsSnapshot;
     static constexpr std::string_view codingTypeName = "TierBMetricsSnapshot";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("totalTrades", &Self::totalTrades), Coding::field("winRate", &Self::winRate),
         Coding::field("profitFactor", &Self::profitFactor), Coding::field("maxDrawdown", &Self::maxDrawdown),
         Coding::field("totalPnL", &Self::totalPnL));
@@ -77,7 +77,7 @@ struct TierBOptimizedPreset {
 
     using Self = TierBOptimizedPreset;
     static constexpr std::string_view codingTypeName = "TierBOptimizedPreset";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("name", &Self::name), Coding::field("overrides", &Self::overrides),
         Coding::field("metrics", &Self::metrics));
 };
@@ -94,7 +94,7 @@ struct TierBOptimizationConstraints {
 
     using Self = TierBOptimizationConstraints;
     static constexpr std::string_view codingTypeName = "TierBOptimizationConstraints";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("minWinRate", &Self::minWinRate), Coding::field("preferredWinRate", &Self::preferredWinRate),
         Coding::field("minProfitFactor", &Self::minProfitFactor), Coding::field("minTrades", &Self::minTrades),
         Coding::field("maxDrawdownPct", &Self::maxDrawdownPct),
@@ -120,7 +120,7 @@ struct TierBOptimizationBundle {
 
     using Self = TierBOptimizationBundle;
     static constexpr std::string_view codingTypeName = "TierBOptimizationBundle";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("version", &Self::version), Coding::field("createdAt", &Self::createdAt),
         Coding::field("symbol", &Self::symbol), Coding::field("timeframe", &Self::timeframe),
         Coding::field("startDate", &Self::startDate), Coding::field("endDate", &Self::endDate),

@@ -7,7 +7,7 @@ QString FoundationModelsService::ServiceError::description() const {
     case Kind::generationFailed:
         return QStringLiteral("Generation failed: ") + detail;
     case Kind::notAvailable:
-        return QStringLiteral("Apple Intelligence is not available on this device");
+        return QStringLiteral("No on-device language model is available on this computer");
     case Kind::sessionCreationFailed:
         return QStringLiteral("Failed to create AI session");
     }

@@ -260,3 +260,5 @@ QString APIKeyManager::exportKeyInfo() const {
 }
 
 } // namespace PeloxAuth
+
+#include "moc_APIKeyManager.cpp"

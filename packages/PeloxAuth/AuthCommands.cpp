@@ -116,3 +116,5 @@ void AuthCommands::rebuild() {
 }
 
 } // namespace PeloxAuth
+
+#include "moc_AuthCommands.cpp"

@@ -21,3 +21,5 @@ void AuthMenuState::setAuthManager(SupabaseAuthManager* manager) {
 }
 
 } // namespace PeloxAuth
+
+#include "moc_AuthMenuState.cpp"

@@ -263,3 +263,5 @@ QCoro::Task<Outcome<void>> GoogleTokenManager::refreshTokensIfNeeded() {
 }
 
 } // namespace PeloxAuth
+
+#include "moc_GoogleTokenManager.cpp"

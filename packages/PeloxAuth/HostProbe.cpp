@@ -48,3 +48,5 @@ void HostProbe::finish(bool reachable) {
 }
 
 } // namespace PeloxAuth
+
+#include "moc_HostProbe.cpp"

@@ -12,3 +12,5 @@ void NotificationCenter::post(const QString& name, const QVariant& object) {
 }
 
 } // namespace PeloxAuth
+
+#include "moc_NotificationCenter.cpp"

@@ -137,3 +137,5 @@ bool PlatformSettingsManager::importSettings(const QByteArray& bytes) {
 }
 
 } // namespace PeloxAuth
+
+#include "moc_PlatformSettingsManager.cpp"

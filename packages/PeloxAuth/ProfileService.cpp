@@ -261,3 +261,5 @@ QCoro::Task<Outcome<QString>> ProfileService::uploadAvatar(QByteArray imageData,
 }
 
 } // namespace PeloxAuth
+
+#include "moc_ProfileService.cpp"

@@ -88,3 +88,5 @@ void ReachabilityMonitor::checkAgain() {
 }
 
 } // namespace PeloxAuth
+
+#include "moc_ReachabilityMonitor.cpp"

@@ -181,3 +181,5 @@ QCoro::Task<> SocialAuthService::signInWithApple() {
 }
 
 } // namespace PeloxAuth
+
+#include "moc_SocialAuthService.cpp"

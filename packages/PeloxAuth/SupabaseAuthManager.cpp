@@ -456,3 +456,5 @@ QCoro::Task<Outcome<std::optional<PeloxAuthenticatedUser>>> SupabaseAuthManager:
 }
 
 } // namespace PeloxAuth
+
+#include "moc_SupabaseAuthManager.cpp"

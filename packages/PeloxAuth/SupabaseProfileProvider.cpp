@@ -379,3 +379,5 @@ SupabaseProfileProvider::Result<void> SupabaseProfileProvider::refreshProfile() 
 }
 
 } // namespace PeloxAuth
+
+#include "moc_SupabaseProfileProvider.cpp"

@@ -164,3 +164,5 @@ QCoro::Task<Outcome<RefreshedToken>> refreshAccessToken(QNetworkAccessManager& n
 } // namespace GoogleTokenRefresher
 
 } // namespace PeloxAuth
+
+#include "moc_TokenRefreshService.cpp"

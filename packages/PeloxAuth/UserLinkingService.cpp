@@ -162,3 +162,5 @@ QCoro::Task<Outcome<bool>> UserLinkingService::hasGoogleCredentials(QUuid userId
 }
 
 } // namespace PeloxAuth
+
+#include "moc_UserLinkingService.cpp"

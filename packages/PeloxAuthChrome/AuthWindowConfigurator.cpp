@@ -95,3 +95,5 @@ QWidget* flushAuthWindow(QWidget* view) {
 }
 
 } // namespace PeloxAuthChrome
+
+#include "moc_AuthWindowConfigurator.cpp"

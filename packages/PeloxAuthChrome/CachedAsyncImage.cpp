@@ -130,3 +130,5 @@ void CachedAsyncImage::paintEvent(QPaintEvent*) {
 }
 
 } // namespace PeloxAuthChrome
+
+#include "moc_CachedAsyncImage.cpp"

@@ -140,3 +140,5 @@ void ConnectGoogleAccountButton::paintEvent(QPaintEvent*) {
 }
 
 } // namespace PeloxAuthChrome
+
+#include "moc_ConnectGoogleAccountButton.cpp"

@@ -112,3 +112,5 @@ void GoogleAccountConnection::fail(const QString& message) {
 }
 
 } // namespace PeloxAuthChrome
+
+#include "moc_GoogleAccountConnection.cpp"

@@ -94,3 +94,5 @@ void GoogleAccountSettingsRow::themeDidChange() {
 }
 
 } // namespace PeloxAuthChrome
+
+#include "moc_GoogleAccountSettingsRow.cpp"

@@ -130,3 +130,5 @@ void GoogleAccountStatusCard::themeDidChange() {
 }
 
 } // namespace PeloxAuthChrome
+
+#include "moc_GoogleAccountStatusCard.cpp"

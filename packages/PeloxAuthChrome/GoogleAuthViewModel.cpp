@@ -210,3 +210,5 @@ QCoro::Task<GoogleAuthResult<QString>> GoogleAuthViewModel::validAccessToken() {
 }
 
 } // namespace PeloxAuthChrome
+
+#include "moc_GoogleAuthViewModel.cpp"

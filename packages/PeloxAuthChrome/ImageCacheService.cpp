@@ -295,3 +295,5 @@ QCoro::Task<ImageCacheService::LoadResult> ImageCacheService::load(QUrl url, Con
 }
 
 } // namespace PeloxAuthChrome
+
+#include "moc_ImageCacheService.cpp"

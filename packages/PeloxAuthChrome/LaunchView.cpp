@@ -113,6 +113,14 @@ void LaunchView::start() {
     update();
 }
 
+bool LaunchView::isRunning() const {
+    const auto running = [](const QVariantAnimation& animation) {
+        return animation.state() == QAbstractAnimation::Running;
+    };
+    return running(m_entrance) || running(m_progressFadeIn) || running(m_fill) || m_progressDelay.isActive() ||
+           m_complete.isActive();
+}
+
 void LaunchView::startProgressRun() {
     m_fill.setDuration(m_timing.progressFill);
     m_fill.start();
@@ -194,3 +202,5 @@ void LaunchView::paintEvent(QPaintEvent*) {
 }
 
 } // namespace PeloxAuthChrome
+
+#include "moc_LaunchView.cpp"

@@ -59,6 +59,9 @@ public:
 
     // Starts the sequence afresh; the view does so itself each time it is shown.
     void start();
+    // True while a step of the sequence is still to come (an animation runs or
+    // a delayed step waits); false once it has completed or stopped.
+    bool isRunning() const;
 
     QSize sizeHint() const override { return {480, 420}; }
 

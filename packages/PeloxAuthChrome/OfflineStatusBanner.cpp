@@ -122,3 +122,5 @@ void OfflineStatusBanner::paintEvent(QPaintEvent*) {
 }
 
 } // namespace PeloxAuthChrome
+
+#include "moc_OfflineStatusBanner.cpp"

@@ -149,3 +149,5 @@ void OfflineUnauthenticatedView::paintEvent(QPaintEvent*) {
 }
 
 } // namespace PeloxAuthChrome
+
+#include "moc_OfflineUnauthenticatedView.cpp"

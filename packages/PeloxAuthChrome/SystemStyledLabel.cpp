@@ -44,3 +44,5 @@ void SystemStyledLabel::restyleAll(QWidget* root, const PeloxComponents::Resolve
 }
 
 } // namespace PeloxAuthChrome
+
+#include "moc_SystemStyledLabel.cpp"

@@ -140,3 +140,5 @@ void DefaultSplitAuthLeftPanel::paintEvent(QPaintEvent*) {
 }
 
 } // namespace PeloxAuthDesktop
+
+#include "moc_DefaultSplitAuthLeftPanel.cpp"

@@ -16,3 +16,5 @@ MacSplitAuthView::MacSplitAuthView(PeloxAuth::SupabaseAuthManager& auth, PeloxAu
 }
 
 } // namespace PeloxAuthDesktop
+
+#include "moc_MacSplitAuthView.cpp"

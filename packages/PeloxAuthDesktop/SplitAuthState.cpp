@@ -379,3 +379,5 @@ void SplitAuthState::openLegalURL(const QString& address) {
 }
 
 } // namespace PeloxAuthDesktop
+
+#include "moc_SplitAuthState.cpp"

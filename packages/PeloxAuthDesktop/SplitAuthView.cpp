@@ -1011,3 +1011,5 @@ void SplitAuthView::refresh() {
 }
 
 } // namespace PeloxAuthDesktop
+
+#include "moc_SplitAuthView.cpp"

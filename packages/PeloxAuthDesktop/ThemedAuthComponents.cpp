@@ -523,3 +523,5 @@ void MacErrorBanner::paintEvent(QPaintEvent*) {
 }
 
 } // namespace PeloxAuthDesktop
+
+#include "moc_ThemedAuthComponents.cpp"

@@ -62,3 +62,5 @@ void MacOnboardingGradientPage::paintEvent(QPaintEvent*) {
 }
 
 } // namespace PeloxAuthOnboarding
+
+#include "moc_MacOnboardingGradientPage.cpp"

@@ -588,3 +588,5 @@ void MacOnboardingView::paintPageText(QPainter& painter, const QRectF& area, int
 }
 
 } // namespace PeloxAuthOnboarding
+
+#include "moc_MacOnboardingView.cpp"

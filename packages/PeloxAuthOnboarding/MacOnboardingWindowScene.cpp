@@ -65,3 +65,5 @@ void MacOnboardingWindowScene::close() {
 }
 
 } // namespace PeloxAuthOnboarding
+
+#include "moc_MacOnboardingWindowScene.cpp"

@@ -28,3 +28,5 @@ void OnboardingContainerView::end() {
 }
 
 } // namespace PeloxAuthOnboarding
+
+#include "moc_OnboardingContainerView.cpp"

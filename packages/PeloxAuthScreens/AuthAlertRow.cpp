@@ -42,3 +42,5 @@ QString AuthAlertRow::message() const {
 }
 
 } // namespace PeloxAuth
+
+#include "moc_AuthAlertRow.cpp"

@@ -267,3 +267,5 @@ ModernSocialAuthRow::ModernSocialAuthRow(std::function<void()> onApple, std::fun
 }
 
 } // namespace PeloxAuth
+
+#include "moc_AuthBackdrop.cpp"

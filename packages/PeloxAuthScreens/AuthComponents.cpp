@@ -352,3 +352,5 @@ AuthFooter::AuthFooter(std::function<void()> onPrivacy, std::function<void()> on
 }
 
 } // namespace PeloxAuth
+
+#include "moc_AuthComponents.cpp"

@@ -199,3 +199,5 @@ void AuthSpinner::paint(QPainter& painter, const QRectF& area, const QColor& col
 }
 
 } // namespace PeloxAuth
+
+#include "moc_AuthControls.cpp"

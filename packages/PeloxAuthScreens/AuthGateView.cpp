@@ -129,3 +129,5 @@ QWidget* AuthGateView::makeOfflineNotice() {
 }
 
 } // namespace PeloxAuth
+
+#include "moc_AuthGateView.cpp"

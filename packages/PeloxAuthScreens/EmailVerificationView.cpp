@@ -89,3 +89,5 @@ void EmailVerificationView::refresh() {
 }
 
 } // namespace PeloxAuth
+
+#include "moc_EmailVerificationView.cpp"

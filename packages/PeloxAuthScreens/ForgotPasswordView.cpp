@@ -89,3 +89,5 @@ void ForgotPasswordView::refresh() {
 }
 
 } // namespace PeloxAuth
+
+#include "moc_ForgotPasswordView.cpp"

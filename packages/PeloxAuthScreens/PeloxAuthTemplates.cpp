@@ -524,3 +524,5 @@ PeloxPermissionEducationTemplate::PeloxPermissionEducationTemplate(PeloxPermissi
 }
 
 } // namespace PeloxAuth
+
+#include "moc_PeloxAuthTemplates.cpp"

@@ -512,3 +512,5 @@ void PeloxTemplateSecondaryButton::paintEvent(QPaintEvent*) {
 }
 
 } // namespace PeloxAuth
+
+#include "moc_PeloxTemplatePrimitives.cpp"

@@ -94,3 +94,5 @@ void SetNewPasswordView::refresh() {
 }
 
 } // namespace PeloxAuth
+
+#include "moc_SetNewPasswordView.cpp"

@@ -47,3 +47,5 @@ void SignInPortal::showPage(Page page) {
 }
 
 } // namespace PeloxAuth
+
+#include "moc_SignInPortal.cpp"

@@ -395,3 +395,5 @@ void SignInView::refresh() {
 }
 
 } // namespace PeloxAuth
+
+#include "moc_SignInView.cpp"

@@ -290,3 +290,5 @@ void SignUpView::refresh() {
 }
 
 } // namespace PeloxAuth
+
+#include "moc_SignUpView.cpp"

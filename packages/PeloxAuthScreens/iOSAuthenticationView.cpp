@@ -21,3 +21,5 @@ QString iOSAuthenticationView::desktopNotice() {
 }
 
 } // namespace PeloxAuth
+
+#include "moc_iOSAuthenticationView.cpp"

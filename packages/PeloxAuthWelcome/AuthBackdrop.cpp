@@ -57,3 +57,5 @@ void AuthBackdrop::paintEvent(QPaintEvent*) {
 }
 
 } // namespace PeloxAuth
+
+#include "moc_AuthBackdrop.cpp"

@@ -31,3 +31,5 @@ DefaultAuthRootView::DefaultAuthRootView(SupabaseAuthManager& auth, ProfileServi
 }
 
 } // namespace PeloxAuth
+
+#include "moc_DefaultAuthRootView.cpp"

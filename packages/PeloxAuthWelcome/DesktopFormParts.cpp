@@ -278,3 +278,5 @@ void setConfirmationText(QWidget* line, const QString& text) {
 } // namespace DesktopFormParts
 
 } // namespace PeloxAuth
+
+#include "moc_DesktopFormParts.cpp"

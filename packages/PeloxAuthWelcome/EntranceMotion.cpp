@@ -65,3 +65,5 @@ void EntranceMotion::apply(double progress) {
 }
 
 } // namespace PeloxAuth
+
+#include "moc_EntranceMotion.cpp"

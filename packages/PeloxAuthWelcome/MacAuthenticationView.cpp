@@ -220,3 +220,5 @@ void MacAuthenticationView::signInWithGoogle() {
 }
 
 } // namespace PeloxAuth
+
+#include "moc_MacAuthenticationView.cpp"

@@ -181,3 +181,5 @@ void MacEmailVerificationView::refresh() {
 }
 
 } // namespace PeloxAuth
+
+#include "moc_MacEmailVerificationView.cpp"

@@ -114,3 +114,5 @@ void MacForgotPasswordForm::refresh() {
 }
 
 } // namespace PeloxAuth
+
+#include "moc_MacForgotPasswordForm.cpp"

@@ -158,3 +158,5 @@ void MacSignInForm::refresh() {
 }
 
 } // namespace PeloxAuth
+
+#include "moc_MacSignInForm.cpp"

@@ -353,3 +353,5 @@ void MacSignUpForm::refresh() {
 }
 
 } // namespace PeloxAuth
+
+#include "moc_MacSignUpForm.cpp"

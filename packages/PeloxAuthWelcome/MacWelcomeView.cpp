@@ -400,3 +400,5 @@ void MacWelcomeView::refresh() {
 }
 
 } // namespace PeloxAuth
+
+#include "moc_MacWelcomeView.cpp"

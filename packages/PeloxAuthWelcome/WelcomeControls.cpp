@@ -435,3 +435,5 @@ void WelcomeText::restyle() {
 }
 
 } // namespace PeloxAuth
+
+#include "moc_WelcomeControls.cpp"

@@ -281,3 +281,5 @@ void BrandButton::paintEvent(QPaintEvent*) {
 }
 
 } // namespace PeloxDesignSystem
+
+#include "moc_ButtonStyles.cpp"

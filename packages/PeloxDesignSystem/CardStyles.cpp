@@ -140,3 +140,5 @@ void CardButton::paintEvent(QPaintEvent*) {
 }
 
 } // namespace PeloxDesignSystem
+
+#include "moc_CardStyles.cpp"

@@ -111,3 +111,5 @@ void BrandSeparator::paintEvent(QPaintEvent*) {
 }
 
 } // namespace PeloxDesignSystem
+
+#include "moc_CardSurface.cpp"

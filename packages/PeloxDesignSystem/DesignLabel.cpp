@@ -77,3 +77,5 @@ void DesignLabel::applyLook() {
 }
 
 } // namespace PeloxDesignSystem
+
+#include "moc_DesignLabel.cpp"

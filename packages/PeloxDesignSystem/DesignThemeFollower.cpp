@@ -50,3 +50,5 @@ bool DesignThemeFollower::eventFilter(QObject* watched, QEvent* event) {
 }
 
 } // namespace PeloxDesignSystem
+
+#include "moc_DesignThemeFollower.cpp"

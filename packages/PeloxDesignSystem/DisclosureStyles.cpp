@@ -161,3 +161,5 @@ void BrandTextLabel::setControlSize(ControlSize size) {
 }
 
 } // namespace PeloxDesignSystem
+
+#include "moc_DisclosureStyles.cpp"

@@ -337,3 +337,5 @@ void BrandSwitch::paintEvent(QPaintEvent*) {
 }
 
 } // namespace PeloxDesignSystem
+
+#include "moc_FieldStyles.cpp"

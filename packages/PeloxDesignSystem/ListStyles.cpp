@@ -222,3 +222,5 @@ void brandTableTreatment(QTableView* table) {
 }
 
 } // namespace PeloxDesignSystem
+
+#include "moc_ListStyles.cpp"

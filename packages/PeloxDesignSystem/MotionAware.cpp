@@ -56,3 +56,5 @@ void MotionAware::setValue(double value) {
 }
 
 } // namespace PeloxDesignSystem
+
+#include "moc_MotionAware.cpp"

@@ -129,3 +129,5 @@ void OvalynTextEditor::applyLook() {
 }
 
 } // namespace PeloxDesignSystem
+
+#include "moc_OvalynControlStyles.cpp"

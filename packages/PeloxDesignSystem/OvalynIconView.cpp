@@ -93,3 +93,5 @@ void OvalynIconView::paintEvent(QPaintEvent*) {
 }
 
 } // namespace PeloxDesignSystem
+
+#include "moc_OvalynIconView.cpp"

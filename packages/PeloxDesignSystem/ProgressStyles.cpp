@@ -218,3 +218,5 @@ void BrandProgressTrack::paintEvent(QPaintEvent*) {
 }
 
 } // namespace PeloxDesignSystem
+
+#include "moc_ProgressStyles.cpp"

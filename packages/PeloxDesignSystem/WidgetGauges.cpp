@@ -331,3 +331,5 @@ void WidgetStatRow::paintEvent(QPaintEvent*) {
 }
 
 } // namespace PeloxDesignSystem
+
+#include "moc_WidgetGauges.cpp"

@@ -263,3 +263,5 @@ void WidgetSurface::paintCard(QPainter& painter, const DesignTheme& theme, const
 }
 
 } // namespace PeloxDesignSystem
+
+#include "moc_WidgetSurface.cpp"

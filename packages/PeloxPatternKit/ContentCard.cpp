@@ -109,3 +109,5 @@ void ContentCard::designThemeDidChange() {
 }
 
 } // namespace PeloxPatternKit
+
+#include "moc_ContentCard.cpp"

@@ -152,3 +152,5 @@ void ListNavigationAccessory::designThemeDidChange() {
 }
 
 } // namespace PeloxPatternKit
+
+#include "moc_ContentListRow.cpp"

@@ -93,3 +93,5 @@ void ContentThumbnail::paintEvent(QPaintEvent*) {
 }
 
 } // namespace PeloxPatternKit
+
+#include "moc_ContentThumbnail.cpp"

@@ -102,3 +102,5 @@ bool DataTableProxy::lessThan(const QModelIndex& left, const QModelIndex& right)
 }
 
 } // namespace PeloxPatternKit
+
+#include "moc_DataTableProxy.cpp"

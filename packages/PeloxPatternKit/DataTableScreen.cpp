@@ -257,3 +257,5 @@ void DataTableScreen::choose(const QModelIndex& proxyIndex) {
 }
 
 } // namespace PeloxPatternKit
+
+#include "moc_DataTableScreen.cpp"

@@ -128,3 +128,5 @@ void EditSheetBase::closeEvent(QCloseEvent* event) {
 }
 
 } // namespace PeloxPatternKit
+
+#include "moc_EditSheet.cpp"

@@ -93,3 +93,5 @@ EmptyStateView* noItemsState(const QString& query, const QString& systemImage, Q
 }
 
 } // namespace PeloxPatternKit
+
+#include "moc_EmptyStateView.cpp"

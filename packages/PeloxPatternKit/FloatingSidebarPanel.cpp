@@ -276,3 +276,5 @@ void FloatingSidebarPanel::paintEvent(QPaintEvent*) {
 }
 
 } // namespace PeloxPatternKit
+
+#include "moc_FloatingSidebarPanel.cpp"

@@ -60,3 +60,5 @@ void HeadingRow::updateArrangement() {
 }
 
 } // namespace PeloxPatternKit
+
+#include "moc_HeadingRow.cpp"

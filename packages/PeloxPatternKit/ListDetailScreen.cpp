@@ -307,3 +307,5 @@ void ListDetailScreen::dropPath() {
 }
 
 } // namespace PeloxPatternKit
+
+#include "moc_ListDetailScreen.cpp"

@@ -79,3 +79,5 @@ QSize ListRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModel
 }
 
 } // namespace PeloxPatternKit
+
+#include "moc_ListRowDelegate.cpp"

@@ -37,3 +37,5 @@ LoadingStateView::LoadingStateView(const char* textKey, QWidget* parent)
           parent) {}
 
 } // namespace PeloxPatternKit
+
+#include "moc_LoadingStateView.cpp"

@@ -25,3 +25,5 @@ void MacToastCenter::clear() {
 }
 
 } // namespace PeloxPatternKit
+
+#include "moc_MacToastCenter.cpp"

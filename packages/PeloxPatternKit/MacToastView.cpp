@@ -164,3 +164,5 @@ void MacToastView::paintEvent(QPaintEvent*) {
 }
 
 } // namespace PeloxPatternKit
+
+#include "moc_MacToastView.cpp"

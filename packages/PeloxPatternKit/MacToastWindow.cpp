@@ -89,8 +89,7 @@ void MacToastHost::start() {
     QAccessibleEvent announcement(m_view, QAccessible::Alert);
     QAccessible::updateAccessibility(&announcement);
     // The wait starts with the fade-in, so the duration includes it.
-    const int wait = std::max(0, static_cast<int>(std::lround(m_toast.dismissDuration * 1000)));
-    QTimer::singleShot(wait, this, [this] { dismiss(); });
+    QTimer::singleShot(m_toast.displayMilliseconds(), this, [this] { dismiss(); });
 }
 
 void MacToastHost::dismiss() {
@@ -199,3 +198,5 @@ void MacToastPresenter::open(const MacToast& toast) {
 }
 
 } // namespace PeloxPatternKit
+
+#include "moc_MacToastWindow.cpp"

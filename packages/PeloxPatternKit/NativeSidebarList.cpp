@@ -253,3 +253,5 @@ void NativeSidebarList::changeEvent(QEvent* event) {
 }
 
 } // namespace PeloxPatternKit
+
+#include "moc_NativeSidebarList.cpp"

@@ -121,3 +121,5 @@ void OnboardingFlow::render() {
 }
 
 } // namespace PeloxPatternKit
+
+#include "moc_OnboardingFlow.cpp"

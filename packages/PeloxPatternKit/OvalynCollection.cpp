@@ -159,3 +159,5 @@ void OvalynCollection::designThemeDidChange() {
 }
 
 } // namespace PeloxPatternKit
+
+#include "moc_OvalynCollection.cpp"

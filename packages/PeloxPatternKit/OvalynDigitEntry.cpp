@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+
 namespace PeloxPatternKit {
 
 using PeloxDesignSystem::DesignTheme;
@@ -28,15 +30,24 @@ OvalynDigitEntry::OvalynDigitEntry(const QString& title, DigitCodeLength length,
     setFrame(false);
     setTextMargins(20, 18, 20, 18);
     setAttribute(Qt::WA_MacShowFocusRect, false);
-    // Every edit goes through the filter; the filtered text replaces it when it differs.
-    connect(this, &QLineEdit::textEdited, this, [this](const QString& edited) { setCode(edited); });
+    // Every change of the text, typed, pasted, dropped, undone or set through
+    // QLineEdit's own setText or insert, goes through the filter; the filtered
+    // text replaces it when it differs, and a clean text causes no write.
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& changed) { setCode(changed); });
     applyTheme();
 }
 
 void OvalynDigitEntry::setCode(const QString& code) {
     const QString clean = sanitize(code, m_length);
-    if (clean != text()) {
-        setText(clean);
+    if (clean == text()) {
+        return;
+    }
+    // The caret stays after the digits that stood before it.
+    const bool edited = code == text();
+    const auto caret = sanitize(code.left(cursorPosition()), m_length).size();
+    setText(clean);
+    if (edited) {
+        setCursorPosition(static_cast<int>(std::min(caret, clean.size())));
     }
 }
 
@@ -95,3 +106,5 @@ void OvalynDigitEntry::paintEvent(QPaintEvent* event) {
 }
 
 } // namespace PeloxPatternKit
+
+#include "moc_OvalynDigitEntry.cpp"

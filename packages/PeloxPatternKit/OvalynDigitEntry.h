@@ -2,7 +2,8 @@
 // kit's pill: the digits centred on the theme's fill in a rounded rectangle of
 // radius 30, a 1.5-point border in the input tint while focused, or in the
 // text colour with increased contrast. Whatever reaches it, typed, pasted or
-// set by the caller, is filtered to its leading ASCII digits 0 to 9.
+// set by the caller (setCode, or QLineEdit's setText and insert), is filtered
+// to its leading ASCII digits 0 to 9.
 #pragma once
 
 #include "PeloxPatternKit/Data/DigitCode.h"

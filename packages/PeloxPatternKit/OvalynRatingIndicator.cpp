@@ -63,3 +63,5 @@ void OvalynRatingIndicator::paintEvent(QPaintEvent*) {
 }
 
 } // namespace PeloxPatternKit
+
+#include "moc_OvalynRatingIndicator.cpp"

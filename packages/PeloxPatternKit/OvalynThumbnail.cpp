@@ -104,3 +104,5 @@ void OvalynThumbnail::paintEvent(QPaintEvent*) {
 }
 
 } // namespace PeloxPatternKit
+
+#include "moc_OvalynThumbnail.cpp"

@@ -121,3 +121,5 @@ void OvalynToastMessage::paintEvent(QPaintEvent*) {
 }
 
 } // namespace PeloxPatternKit
+
+#include "moc_OvalynToastMessage.cpp"

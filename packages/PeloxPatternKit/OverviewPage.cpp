@@ -74,3 +74,5 @@ void OverviewPage::paintEvent(QPaintEvent* event) {
 }
 
 } // namespace PeloxPatternKit
+
+#include "moc_OverviewPage.cpp"

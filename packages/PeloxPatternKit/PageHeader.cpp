@@ -14,3 +14,5 @@ PageHeader::PageHeader(const QString& title, const std::optional<QString>& subti
 }
 
 } // namespace PeloxPatternKit
+
+#include "moc_PageHeader.cpp"

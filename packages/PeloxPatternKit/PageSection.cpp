@@ -56,3 +56,5 @@ void PageSection::applySpacing() {
 }
 
 } // namespace PeloxPatternKit
+
+#include "moc_PageSection.cpp"

@@ -68,3 +68,5 @@ double PageSectionActionButton::glyphSide() const {
 }
 
 } // namespace PeloxPatternKit
+
+#include "moc_PageSectionActionButton.cpp"

@@ -112,3 +112,5 @@ void ProgressTracker::designThemeDidChange() {
 }
 
 } // namespace PeloxPatternKit
+
+#include "moc_ProgressTracker.cpp"

@@ -234,3 +234,5 @@ void SidebarAppShell::updateColumnVisibility() {
 }
 
 } // namespace PeloxPatternKit
+
+#include "moc_SidebarAppShell.cpp"

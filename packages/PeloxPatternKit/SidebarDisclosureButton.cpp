@@ -82,3 +82,5 @@ void SidebarDisclosureButton::paintEvent(QPaintEvent*) {
 }
 
 } // namespace PeloxPatternKit
+
+#include "moc_SidebarDisclosureButton.cpp"

@@ -57,3 +57,5 @@ void TabAppShell::setSelection(const QString& id) {
 }
 
 } // namespace PeloxPatternKit
+
+#include "moc_TabAppShell.cpp"

@@ -372,3 +372,5 @@ void TimelineStepRow::paintEvent(QPaintEvent*) {
 }
 
 } // namespace PeloxPatternKit
+
+#include "moc_TimelineStepper.cpp"

@@ -106,3 +106,5 @@ void ValidatedForm::setMessages(const QStringList& messages) {
 }
 
 } // namespace PeloxPatternKit
+
+#include "moc_ValidatedForm.cpp"

@@ -43,3 +43,5 @@ WidgetAppearancePreference& WidgetAppearancePreference::notifier() {
 }
 
 } // namespace PeloxWidgetTheme
+
+#include "moc_WidgetAppearancePreference.cpp"

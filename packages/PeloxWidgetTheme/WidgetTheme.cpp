@@ -152,3 +152,5 @@ WidgetTheme* applyWidgetTheme(QWidget* root, DesignDensity density, std::optiona
 }
 
 } // namespace PeloxWidgetTheme
+
+#include "moc_WidgetTheme.cpp"

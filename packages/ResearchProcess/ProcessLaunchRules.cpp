@@ -37,6 +37,17 @@ QString quotedWord(const QString& word) {
     return QLatin1Char('\'') + quoted + QLatin1Char('\'');
 }
 
+bool namesASecret(const QString& name) {
+    static const QStringList words{QStringLiteral("TOKEN"),      QStringLiteral("SECRET"), QStringLiteral("PASSWORD"),
+                                   QStringLiteral("PASSWD"),     QStringLiteral("PASS"),   QStringLiteral("PASSPHRASE"),
+                                   QStringLiteral("KEY"),        QStringLiteral("APIKEY"), QStringLiteral("AUTH"),
+                                   QStringLiteral("CREDENTIAL"), QStringLiteral("CREDENTIALS")};
+    for (const auto& part : name.split(QLatin1Char('_'), Qt::SkipEmptyParts)) {
+        if (words.contains(part, Qt::CaseInsensitive)) return true;
+    }
+    return false;
+}
+
 } // namespace detail
 
 std::vector<std::pair<QString, QString>> parseEnvironmentFile(const QString& text) {
@@ -60,6 +71,14 @@ std::vector<std::pair<QString, QString>> parseEnvironmentFile(const QString& tex
     }
     takeLine();
     return variables;
+}
+
+std::vector<QString> environmentFileSecrets(const std::vector<std::pair<QString, QString>>& variables) {
+    std::vector<QString> secrets;
+    for (const auto& [name, value] : variables) {
+        if (value.size() >= 8 || (value.size() >= 6 && detail::namesASecret(name))) secrets.push_back(value);
+    }
+    return secrets;
 }
 
 QString displayCommandLine(const QString& executablePath, const QStringList& arguments) {

@@ -19,6 +19,14 @@ namespace ResearchProcess {
 // "export" and "$" are not interpreted.
 std::vector<std::pair<QString, QString>> parseEnvironmentFile(const QString& text);
 
+// The values of an environment file that its children's logs must not show:
+// every value of at least 8 characters, and one of at least 6 whose name has
+// a part (between "_") TOKEN, SECRET, PASSWORD, PASSWD, PASS, PASSPHRASE,
+// KEY, APIKEY, AUTH, CREDENTIAL or CREDENTIALS, in any letter case. Shorter
+// values ("1", "true", "info") are not secrets: replacing them would wipe
+// ordinary words and numbers from every log and break its JSON lines.
+std::vector<QString> environmentFileSecrets(const std::vector<std::pair<QString, QString>>& variables);
+
 // The program and its arguments for display, each word quoted for a POSIX
 // shell unless it is made only of letters, marks, digits and "-_./:".
 QString displayCommandLine(const QString& executablePath, const QStringList& arguments);

@@ -4,12 +4,22 @@
 // and a layered environment (this process's environment, then the optional
 // environment file, then the secret variables), and hands back the record of
 // the running child. The child is started from an argument vector, never
-// through a shell; its standard output and error go straight into the log
-// files, so callers follow the logs by path while it runs.
+// through a shell. Its standard output and error come back through pipes and
+// this process writes them into the log files as they come, so callers
+// follow the logs by path while it runs.
 //
 // Secrets reach the child only through its environment: the displayed
-// command line holds the program and its arguments alone, and neither the
-// environment file nor any variable is ever logged.
+// command line holds the program and its arguments alone, neither the
+// environment file nor any variable is ever logged, and every secret value
+// (each secret variable, and the environment file's values that
+// environmentFileSecrets picks) is replaced by "[redacted]" before the
+// child's output reaches a log, so no secret is ever on disk in a log.
+//
+// The output folder, and each folder above it that the launch makes, is
+// owner-only (rwx------) and so are the logs (rw-------): a run's output is
+// the user's alone, whatever the umask. When the application quits, every
+// child still running is stopped (SIGTERM, then SIGKILL after 5 s) and its
+// logs are finished, since nothing would write them after this process.
 //
 // Launches and the records live on the main thread; waiting for the exit
 // suspends the caller's coroutine and never blocks the thread.

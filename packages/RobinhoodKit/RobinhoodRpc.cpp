@@ -136,6 +136,11 @@ RobinhoodRPCMessage RobinhoodRPCMessage::fromValue(const RobinhoodValue& object)
             message.nextCursor = *text;
         }
     }
+    if (const auto version = resultFields.find("protocolVersion"); version != resultFields.end()) {
+        if (const auto* text = version->second.asString(); text && !text->empty()) {
+            message.protocolVersion = *text;
+        }
+    }
     message.callResult = RobinhoodCallPayload::fromResult(result->second);
     return message;
 }
@@ -168,14 +173,14 @@ std::vector<std::string> parseEventStream(std::string_view text) {
     std::vector<std::string> data;
     bool inEvent = false;
     const auto endEvent = [&] {
-        if (!data.empty()) {
-            std::string joined;
-            for (std::size_t index = 0; index < data.size(); ++index) {
-                if (index > 0) {
-                    joined += '\n';
-                }
-                joined += data[index];
+        std::string joined;
+        for (std::size_t index = 0; index < data.size(); ++index) {
+            if (index > 0) {
+                joined += '\n';
             }
+            joined += data[index];
+        }
+        if (!joined.empty()) {
             texts.push_back(std::move(joined));
         }
         data.clear();

@@ -50,6 +50,8 @@ struct RobinhoodRPCMessage {
     std::vector<RobinhoodTool> tools;
     std::optional<std::string> nextCursor;
     std::optional<RobinhoodCallPayload> callResult;
+    // The "protocolVersion" of a result, as an "initialize" result carries it.
+    std::optional<std::string> protocolVersion;
 
     bool operator==(const RobinhoodRPCMessage&) const = default;
 
@@ -95,6 +97,9 @@ RobinhoodReplyResult<std::vector<RobinhoodRPCMessage>> parseMessages(int status,
 std::optional<std::string> refusalMessage(const RobinhoodHeaders& headers, std::string_view body);
 
 std::vector<std::string> messageTexts(std::string_view body, std::string_view contentType);
+// The data of each event, in order. An event whose data is empty (a server's
+// priming event, "data: " alone) is not dispatched, as the HTML standard's
+// event-stream reader does; comments, "id:", "event:" and "retry:" are ignored.
 std::vector<std::string> parseEventStream(std::string_view text);
 RobinhoodReplyResult<RobinhoodRPCExchange> exchangeFromText(std::string text);
 

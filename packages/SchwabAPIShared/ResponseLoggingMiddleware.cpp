@@ -18,13 +18,13 @@ ResponseLoggingMiddleware::Observer& observer() {
     return installed;
 }
 
-// The first `count` user-perceived characters of a UTF-8 text, or nothing
-// when it has no more than that.
-std::optional<std::string> firstCharacters(const std::string& text, std::size_t count) {
+} // namespace
+
+std::optional<std::string> firstCharacters(std::string_view text, std::size_t count) {
     if (text.size() <= count) {
         return std::nullopt; // every character takes at least one byte
     }
-    const QString string = QString::fromStdString(text);
+    const QString string = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     QTextBoundaryFinder boundaries(QTextBoundaryFinder::Grapheme, string);
     std::size_t seen = 0;
     while (boundaries.toNextBoundary() != -1) {
@@ -37,8 +37,6 @@ std::optional<std::string> firstCharacters(const std::string& text, std::size_t 
     }
     return std::nullopt;
 }
-
-} // namespace
 
 ResponseLoggingMiddleware::ResponseLoggingMiddleware(LineSink sink) : sink_(std::move(sink)) {
     if (!sink_) {

@@ -23,10 +23,15 @@
 #include "platform/OpenAPIRuntime/ClientMiddleware.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace SchwabAPIShared {
+
+// The first `count` user-perceived characters of a UTF-8 text, or nothing
+// when it has no more than that.
+std::optional<std::string> firstCharacters(std::string_view text, std::size_t count);
 
 class ResponseLoggingMiddleware final : public OpenAPIRuntime::ClientMiddleware {
 public:

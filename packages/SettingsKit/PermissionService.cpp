@@ -29,3 +29,5 @@ QCoro::Task<> PermissionService::reset() {
 }
 
 } // namespace SettingsKit
+
+#include "moc_PermissionService.cpp"

@@ -213,3 +213,5 @@ std::vector<ValidationError> ModuleRegistry::validateModule(const AppModule& mod
 }
 
 } // namespace SharedInterfaces
+
+#include "moc_ModuleRegistry.cpp"

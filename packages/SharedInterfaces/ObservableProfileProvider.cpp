@@ -74,3 +74,5 @@ std::optional<Clock::Instant> ObservableProfileProvider::lastSignInAt() const {
 }
 
 } // namespace SharedInterfaces
+
+#include "moc_ObservableProfileProvider.cpp"

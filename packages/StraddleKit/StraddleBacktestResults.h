@@ -31,7 +31,7 @@ struct StraddleBacktestResults {
     bool operator==(const StraddleBacktestResults&) const = default;
 
     static constexpr std::string_view codingTypeName = "StraddleBacktestResults";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("trades", &StraddleBacktestResults::trades),
         Coding::field("equityCurve", &StraddleBacktestResults::equityCurve),
         Coding::field("metrics", &StraddleBacktestResults::metrics),

@@ -61,7 +61,7 @@ struct StraddleConfig {
     bool operator==(const StraddleConfig&) const = default;
 
     static constexpr std::string_view codingTypeName = "StraddleConfig";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("mode", &StraddleConfig::mode),
         Coding::field("strangleOffset", &StraddleConfig::strangleOffset),
         Coding::field("confirmBars", &StraddleConfig::confirmBars),

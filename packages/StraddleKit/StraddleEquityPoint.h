@@ -22,7 +22,7 @@ struct StraddleEquityPoint {
     bool operator==(const StraddleEquityPoint&) const = default;
 
     static constexpr std::string_view codingTypeName = "StraddleEquityPoint";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("id", &StraddleEquityPoint::id), Coding::field("date", &StraddleEquityPoint::date),
         Coding::field("equity", &StraddleEquityPoint::equity),
         Coding::field("drawdown", &StraddleEquityPoint::drawdown),

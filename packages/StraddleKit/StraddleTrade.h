@@ -54,7 +54,7 @@ struct StraddleTrade {
     bool operator==(const StraddleTrade&) const = default;
 
     static constexpr std::string_view codingTypeName = "StraddleTrade";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("id", &StraddleTrade::id), Coding::field("entryDate", &StraddleTrade::entryDate),
         Coding::field("entrySpot", &StraddleTrade::entrySpot), Coding::field("callStrike", &StraddleTrade::callStrike),
         Coding::field("putStrike", &StraddleTrade::putStrike),

@@ -29,7 +29,7 @@ struct SchwabCachedInstrument {
     std::optional<Clock::Instant> expirationDate;
 
     static constexpr std::string_view codingTypeName = "SchwabCachedInstrument";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("assetType", &SchwabCachedInstrument::assetType),
         Coding::field("symbol", &SchwabCachedInstrument::symbol),
         Coding::field("description", &SchwabCachedInstrument::description),
@@ -48,7 +48,7 @@ struct SchwabCachedTransferItem {
     std::optional<std::string> feeType;
 
     static constexpr std::string_view codingTypeName = "SchwabCachedTransferItem";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("amount", &SchwabCachedTransferItem::amount),
         Coding::field("price", &SchwabCachedTransferItem::price), Coding::field("cost", &SchwabCachedTransferItem::cost),
         Coding::field("instrument", &SchwabCachedTransferItem::instrument),
@@ -71,7 +71,7 @@ struct SchwabCachedTransaction {
     std::optional<std::int64_t> positionId;
 
     static constexpr std::string_view codingTypeName = "SchwabCachedTransaction";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("netAmount", &SchwabCachedTransaction::netAmount),
         Coding::field("time", &SchwabCachedTransaction::time),
         Coding::field("tradeDate", &SchwabCachedTransaction::tradeDate),

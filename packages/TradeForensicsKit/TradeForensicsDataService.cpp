@@ -6,6 +6,7 @@
 
 #include "platform/Coding/DatePattern.h"
 #include "platform/Coding/Decoder.h"
+#include "platform/Coding/NumberText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -286,9 +287,8 @@ TradeForensicsDataService::BucketKey TradeForensicsDataService::bucketKey(const 
     }
     std::string strike = "unknown";
     if (row.strike) {
-        char buffer[64];
-        std::snprintf(buffer, sizeof buffer, "%.3f", *row.strike);
-        strike = buffer;
+        // Bucket ids land in the export bundle: a point whatever the locale.
+        strike = Coding::fixedText(*row.strike, 3);
     }
     const std::string expiration = row.expiration ? contractKeyDate().format(*row.expiration) : std::string("unknown");
     return {"contract:" + row.accountHash + ":" + (row.underlying.empty() ? row.symbol : row.underlying) + ":" +

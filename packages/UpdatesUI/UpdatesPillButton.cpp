@@ -193,3 +193,5 @@ void UpdatesPillButton::paintEvent(QPaintEvent*) {
 }
 
 } // namespace UpdatesUI
+
+#include "moc_UpdatesPillButton.cpp"

@@ -81,3 +81,5 @@ void UpdatesView::pushState() {
 }
 
 } // namespace UpdatesUI
+
+#include "moc_UpdatesView.cpp"

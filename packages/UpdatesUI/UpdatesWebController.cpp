@@ -122,3 +122,5 @@ void UpdatesWebController::sendEntries(const QList<ChangelogEntry>& entries) {
 }
 
 } // namespace UpdatesUI
+
+#include "moc_UpdatesWebController.cpp"

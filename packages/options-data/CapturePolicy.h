@@ -30,7 +30,7 @@ struct CapturePolicy {
     bool alwaysCaptureTradedContracts = false;
 
     static constexpr std::string_view codingTypeName = "CapturePolicy";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("sampleIntervalMs", &CapturePolicy::sampleIntervalMs),
         Coding::field("dteMin", &CapturePolicy::dteMin), Coding::field("dteMax", &CapturePolicy::dteMax),
         Coding::field("maxStrikeDistancePct", &CapturePolicy::maxStrikeDistancePct),

@@ -28,7 +28,7 @@ struct CaptureSession {
     std::optional<std::string> notes;
 
     static constexpr std::string_view codingTypeName = "CaptureSession";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("id", &CaptureSession::id), Coding::field("startedTs", &CaptureSession::startedTs),
         Coding::field("endedTs", &CaptureSession::endedTs),
         Coding::field("sampleIntervalMs", &CaptureSession::sampleIntervalMs),

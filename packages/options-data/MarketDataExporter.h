@@ -64,7 +64,7 @@ struct UnderlyingExportRow {
     std::optional<double> ask;
     std::optional<double> volume;
 
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("symbol", &UnderlyingExportRow::symbol), Coding::field("ts", &UnderlyingExportRow::ts),
         Coding::field("last", &UnderlyingExportRow::last), Coding::field("bid", &UnderlyingExportRow::bid),
         Coding::field("ask", &UnderlyingExportRow::ask), Coding::field("volume", &UnderlyingExportRow::volume));
@@ -89,7 +89,7 @@ struct OptionExportRow {
     std::optional<double> theta;
     std::optional<double> vega;
 
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("symbol", &OptionExportRow::symbol),
         Coding::field("expiryYYYYMMDD", &OptionExportRow::expiryYYYYMMDD),
         Coding::field("right", &OptionExportRow::right), Coding::field("strikeX1000", &OptionExportRow::strikeX1000),

@@ -39,7 +39,7 @@ struct OptionContractKey {
     auto operator<=>(const OptionContractKey&) const = default;
 
     static constexpr std::string_view codingTypeName = "OptionContractKey";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("symbol", &OptionContractKey::symbol),
         Coding::field("expiryYYYYMMDD", &OptionContractKey::expiryYYYYMMDD),
         Coding::field("right", &OptionContractKey::right),

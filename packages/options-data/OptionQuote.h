@@ -40,7 +40,7 @@ struct OptionQuote {
     }
 
     static constexpr std::string_view codingTypeName = "OptionQuote";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("key", &OptionQuote::key), Coding::field("ts", &OptionQuote::ts),
         Coding::field("bid", &OptionQuote::bid), Coding::field("ask", &OptionQuote::ask),
         Coding::field("mark", &OptionQuote::mark), Coding::field("last", &OptionQuote::last),

@@ -2,6 +2,7 @@
 
 #include "options-data/SQLiteStatement.h"
 #include "options-data/TimeUtils.h"
+#include "platform/Coding/NumberText.h"
 
 #include <algorithm>
 #include <chrono>
@@ -368,7 +369,7 @@ OptionsQuoteStore::Result<std::optional<OptionQuoteLookupResult>> OptionsQuoteSt
     const auto requestedStrike = thousandths(strike);
     if (!requestedStrike) {
         return tl::unexpected(Error{Error::Kind::invalidArgument,
-                                    joinText({"the strike ", std::to_string(strike), " is not a price the store can look up"})});
+                                    joinText({"the strike ", Coding::fixedText(strike, 3), " is not a price the store can look up"})});
     }
     const Window window = windowAround(time, timeToleranceMs);
     const std::int64_t tolerance = toleranceThousandths(strikeTolerance);
@@ -383,7 +384,7 @@ OptionsQuoteStore::Result<std::optional<OptionQuoteLookupResult>> OptionsQuoteSt
     const auto requestedStrike = thousandths(strike);
     if (!requestedStrike) {
         return tl::unexpected(Error{Error::Kind::invalidArgument,
-                                    joinText({"the strike ", std::to_string(strike), " is not a price the store can look up"})});
+                                    joinText({"the strike ", Coding::fixedText(strike, 3), " is not a price the store can look up"})});
     }
     const std::int64_t S = *requestedStrike;
     const Window window = windowAround(time, timeToleranceMs);

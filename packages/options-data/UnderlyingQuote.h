@@ -22,7 +22,7 @@ struct UnderlyingQuote {
     std::optional<double> volume;
 
     static constexpr std::string_view codingTypeName = "UnderlyingQuote";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("symbol", &UnderlyingQuote::symbol), Coding::field("ts", &UnderlyingQuote::ts),
         Coding::field("last", &UnderlyingQuote::last), Coding::field("bid", &UnderlyingQuote::bid),
         Coding::field("ask", &UnderlyingQuote::ask), Coding::field("volume", &UnderlyingQuote::volume));

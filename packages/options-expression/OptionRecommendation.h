@@ -56,7 +56,7 @@ struct OptionPickerConstraints {
 
     using Self = OptionPickerConstraints;
     static constexpr std::string_view codingTypeName = "OptionPickerConstraints";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("preferITM", &Self::preferITM), Coding::field("deltaMin", &Self::deltaMin),
         Coding::field("deltaMax", &Self::deltaMax), Coding::field("dteMin", &Self::dteMin),
         Coding::field("dteMax", &Self::dteMax), Coding::field("maxBidAskSpreadPct", &Self::maxBidAskSpreadPct),

@@ -810,6 +810,13 @@ QCoro::Task<Result<void>> AuthClient::resend(QString email, ResendType type, std
     body["email"] = Json::toStd(email);
     body["type"] = type == ResendType::signup ? "signup" : "email_change";
     body["gotrue_meta_security"] = security(captchaToken);
+    // The new mail's link must carry a code this client can exchange, as the
+    // sign-up's did: without a challenge the server puts the tokens into the
+    // address, which a PKCE client refuses, and the user stays signed out.
+    if (const auto challenge = co_await prepareCodeChallenge(false)) {
+        body["code_challenge"] = Json::toStd(*challenge);
+        body["code_challenge_method"] = "s256";
+    }
     Items query;
     if (const auto redirect = redirectText(redirectTo); !redirect.isEmpty()) {
         query.append({QStringLiteral("redirect_to"), redirect});
@@ -840,3 +847,5 @@ QCoro::Task<Result<User>> AuthClient::user(std::optional<QString> jwt) {
 }
 
 } // namespace Backend
+
+#include "moc_AuthClient.cpp"

@@ -108,3 +108,5 @@ StorageBucket BackendClient::storage(const QString& bucket) const {
 }
 
 } // namespace Backend
+
+#include "moc_BackendClient.cpp"

@@ -65,7 +65,11 @@ QCoro::Task<Result<HttpReply>> Http::send(HttpRequest request, Concurrency::Canc
         networkRequest.setRawHeader(header.first, header.second);
     }
     QNetworkReply* reply = nullptr;
-    if (request.body.isEmpty() && (request.method == "GET" || request.method == "HEAD")) {
+    if (request.method == "HEAD") {
+        // Only Qt's own HEAD knows that the answer's Content-Length announces
+        // no body; sent as a custom verb it would wait for those bytes.
+        reply = m_network->head(networkRequest);
+    } else if (request.body.isEmpty() && request.method == "GET") {
         reply = m_network->sendCustomRequest(networkRequest, request.method);
     } else {
         reply = m_network->sendCustomRequest(networkRequest, request.method, request.body);

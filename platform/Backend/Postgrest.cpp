@@ -38,6 +38,32 @@ QString listValue(const QString& value) {
     return u'"' + escaped + u'"';
 }
 
+// The columns of a bulk write: every key of every row, in the order they first
+// appear, quoted. PostgREST reads an array by the keys of its first row and
+// refuses rows with other keys (PGRST102) unless `columns` names them all;
+// with it, a row without a listed key writes null (or the column's default).
+std::optional<QString> bulkColumns(const Coding::Json& values) {
+    if (!values.is_array()) {
+        return std::nullopt;
+    }
+    QStringList columns;
+    for (const auto& row : values) {
+        if (!row.is_object()) {
+            continue;
+        }
+        for (const auto& [key, value] : row.items()) {
+            const auto quoted = u'"' + Json::toQt(key) + u'"';
+            if (!columns.contains(quoted)) {
+                columns << quoted;
+            }
+        }
+    }
+    if (columns.isEmpty()) {
+        return std::nullopt;
+    }
+    return columns.join(u',');
+}
+
 QString cleanSelect(const QString& columns) {
     QString out;
     bool quoted = false;
@@ -100,9 +126,15 @@ PostgrestQuery& PostgrestQuery::select(const QString& columns, std::optional<Cou
 PostgrestQuery& PostgrestQuery::insert(const Coding::Json& values, Returning returning, std::optional<CountOption> count) {
     m_method = "POST";
     m_body = values;
-    m_prefer << returningText(returning);
+    // A database function answers with its result; there is no row to return.
+    if (!m_rpc) {
+        m_prefer << returningText(returning);
+    }
     if (count) {
         m_prefer << countText(*count);
+    }
+    if (const auto columns = m_rpc ? std::nullopt : bulkColumns(values)) {
+        m_query.append({QStringLiteral("columns"), *columns});
     }
     return *this;
 }
@@ -119,6 +151,9 @@ PostgrestQuery& PostgrestQuery::upsert(const Coding::Json& values, const QString
     }
     if (!onConflict.isEmpty()) {
         m_query.append({QStringLiteral("on_conflict"), cleanSelect(onConflict)});
+    }
+    if (const auto columns = bulkColumns(values)) {
+        m_query.append({QStringLiteral("columns"), *columns});
     }
     return *this;
 }

@@ -62,7 +62,9 @@ public:
     // Reads: select() sets the columns and, optionally, asks for a total count.
     PostgrestQuery& select(const QString& columns = QStringLiteral("*"), std::optional<CountOption> count = std::nullopt,
                            bool head = false);
-    // Writes: values is an object or an array of objects.
+    // Writes: values is an object or an array of objects. An array is sent
+    // with `columns` naming every key of its rows, so rows may differ in keys;
+    // a row without one of them writes null there.
     PostgrestQuery& insert(const Coding::Json& values, Returning returning = Returning::representation,
                            std::optional<CountOption> count = std::nullopt);
     PostgrestQuery& upsert(const Coding::Json& values, const QString& onConflict = {}, bool ignoreDuplicates = false,

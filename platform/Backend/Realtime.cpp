@@ -462,3 +462,5 @@ void RealtimeClient::onText(const QString& text) {
 } // namespace Backend
 
 #include "Realtime.moc"
+
+#include "moc_Realtime.cpp"

@@ -1,5 +1,6 @@
 #include "platform/Clock/ManualClock.h"
 
+#include <algorithm>
 #include <atomic>
 #include <vector>
 
@@ -54,6 +55,25 @@ void ManualClock::unobserve(ObserverId id) const {
     removed->active = false;
     // `removed` may hold the last reference to a callback that is running right
     // now (an observer removing itself); the notification keeps its own copy.
+}
+
+std::vector<Instant> ManualClock::pendingDeadlines() const {
+    std::vector<Instant> deadlines;
+    {
+        std::lock_guard lock(m_mutex);
+        for (const auto& [id, observer] : m_observers) {
+            if (observer->deadline && observer->active) {
+                deadlines.push_back(*observer->deadline);
+            }
+        }
+    }
+    std::sort(deadlines.begin(), deadlines.end());
+    return deadlines;
+}
+
+bool ManualClock::hasPendingDeadline(Instant deadline) const {
+    const auto deadlines = pendingDeadlines();
+    return std::find(deadlines.begin(), deadlines.end(), deadline) != deadlines.end();
 }
 
 bool ManualClock::set(Instant instant) {

@@ -40,6 +40,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 namespace Clock {
 
@@ -63,6 +64,13 @@ public:
     // Moves the clock forward by `step`, stepping through the deadlines on the
     // way. Returns false, changing nothing, when `step` is negative.
     bool advance(Duration step);
+
+    // The instants that registered sleepers wait for, earliest first (one entry
+    // per sleeper). A test waits until a task has gone to sleep on the clock
+    // before it moves the clock past the task's deadline.
+    std::vector<Instant> pendingDeadlines() const;
+    // True while a registered sleeper waits for `deadline`.
+    bool hasPendingDeadline(Instant deadline) const;
 
 private:
     struct Observer;

@@ -250,7 +250,7 @@ bool decodeRecord(const Json& json, T& out, const CodingPathNode* path, Decoding
     }
     return [&]<std::size_t... I>(std::index_sequence<I...>) {
         return ([&] {
-            constexpr auto& field = std::get<I>(T::codingFields);
+            constexpr auto& field = fieldAt<I>(T::codingFields);
             using FieldType = std::remove_cvref_t<decltype(field)>;
             return decodeMember<FieldType::policy>(values[I], out.*(field.member), field.name, path, context);
         }() && ...);

@@ -40,7 +40,7 @@ struct EncodableChecker {
         } else if constexpr (Record<T>) {
             return [&]<std::size_t... I>(std::index_sequence<I...>) {
                 return ([&] {
-                    constexpr auto& field = std::get<I>(T::codingFields);
+                    constexpr auto& field = fieldAt<I>(T::codingFields);
                     const CodingPathNode node(path, field.name);
                     return check(value.*(field.member), &node);
                 }() && ...);

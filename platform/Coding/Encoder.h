@@ -143,7 +143,7 @@ bool encodeRecord(const T& value, Json& out, const CodingPathNode* path, Encodin
     members.reserve(Table::count);
     return [&]<std::size_t... I>(std::index_sequence<I...>) {
         return ([&] {
-            constexpr auto& field = std::get<I>(T::codingFields);
+            constexpr auto& field = fieldAt<I>(T::codingFields);
             const auto& member = value.*(field.member);
             const CodingPathNode node(path, field.name);
             if constexpr (IsOptional<std::remove_cvref_t<decltype(member)>>::value) {

@@ -113,7 +113,7 @@ bool equal(const T& a, const T& b, TextComparison texts) {
     if constexpr (detail::HasEqualityHook<T>) {
         return static_cast<bool>(codingEqual(a, b, texts));
     } else if constexpr (Record<T>) {
-        return std::apply(
+        return applyFields(
             [&](const auto&... fields) { return (equal(a.*(fields.member), b.*(fields.member), texts) && ...); },
             T::codingFields);
     } else if constexpr (detail::IsOptional<T>::value) {

@@ -7,7 +7,7 @@
 //         std::optional<std::int32_t> askSize;
 //         std::string symbol;
 //         static constexpr std::string_view codingTypeName = "QuoteEquity";
-//         static constexpr auto codingFields = std::make_tuple(
+//         static constexpr auto codingFields = Coding::fields(
 //             Coding::field("52WeekHigh", &QuoteEquity::_52WeekHigh),
 //             Coding::field("askSize", &QuoteEquity::askSize),
 //             Coding::field("symbol", &QuoteEquity::symbol));
@@ -33,7 +33,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
-#include <tuple>
 #include <type_traits>
 #include <utility>
 
@@ -67,6 +66,64 @@ constexpr auto defaulted(std::string_view name, Member Owner::*member) {
     return Field<Owner, Member, policy>{name, member};
 }
 
+// The list of a record's fields, made by Coding::fields(...). It is a flat
+// aggregate of its fields, not a std::tuple: a record has up to a few dozen
+// fields of distinct types, and every file that sees a record instantiates
+// its table, so the table is kept cheap to compile. Read it with
+// fieldAt<I>(list), applyFields(function, list) and FieldList::size.
+namespace detail {
+
+template <std::size_t Index, typename F>
+struct FieldSlot {
+    F field;
+};
+
+template <typename Indices, typename... Fields>
+struct FieldListBase;
+
+template <std::size_t... Indices, typename... Fields>
+struct FieldListBase<std::index_sequence<Indices...>, Fields...> : FieldSlot<Indices, Fields>... {
+    constexpr explicit FieldListBase(Fields... fields) : FieldSlot<Indices, Fields>{fields}... {}
+
+    template <typename Function>
+    constexpr decltype(auto) apply(Function&& function) const {
+        return std::forward<Function>(function)(static_cast<const FieldSlot<Indices, Fields>&>(*this).field...);
+    }
+};
+
+// Picks the slot of an index among the list's bases; the field type is
+// deduced from the one base that has that index.
+template <std::size_t Index, typename F>
+constexpr const F& fieldInSlot(const FieldSlot<Index, F>& slot) {
+    return slot.field;
+}
+
+} // namespace detail
+
+template <typename... Fields>
+struct FieldList : detail::FieldListBase<std::index_sequence_for<Fields...>, Fields...> {
+    static constexpr std::size_t size = sizeof...(Fields);
+    using detail::FieldListBase<std::index_sequence_for<Fields...>, Fields...>::FieldListBase;
+};
+
+template <typename... Fields>
+constexpr FieldList<Fields...> fields(Fields... list) {
+    return FieldList<Fields...>(list...);
+}
+
+// The field at an index of a record's list.
+template <std::size_t Index, typename... Fields>
+constexpr const auto& fieldAt(const FieldList<Fields...>& list) {
+    return detail::fieldInSlot<Index>(list);
+}
+
+// Calls the function with every field of the list, in table order, and
+// returns what it returns (as std::apply does for a tuple).
+template <typename Function, typename... Fields>
+constexpr decltype(auto) applyFields(Function&& function, const FieldList<Fields...>& list) {
+    return list.apply(std::forward<Function>(function));
+}
+
 namespace detail {
 
 template <typename T>
@@ -75,15 +132,15 @@ template <typename Owner, typename Member, FieldPolicy Policy>
 struct IsField<Field<Owner, Member, Policy>> : std::true_type {};
 
 template <typename T>
-struct IsFieldTuple : std::false_type {};
+struct IsFieldList : std::false_type {};
 template <typename... Fields>
-struct IsFieldTuple<std::tuple<Fields...>> : std::bool_constant<(IsField<Fields>::value && ...)> {};
+struct IsFieldList<FieldList<Fields...>> : std::bool_constant<(IsField<Fields>::value && ...)> {};
 
 } // namespace detail
 
 template <typename T>
 concept Record = requires { T::codingFields; } &&
-                 detail::IsFieldTuple<std::remove_cvref_t<decltype(T::codingFields)>>::value;
+                 detail::IsFieldList<std::remove_cvref_t<decltype(T::codingFields)>>::value;
 
 namespace detail {
 
@@ -92,11 +149,11 @@ namespace detail {
 // whether the names are distinct.
 template <Record T>
 struct FieldTable {
-    static constexpr std::size_t count = std::tuple_size_v<std::remove_cvref_t<decltype(T::codingFields)>>;
+    static constexpr std::size_t count = std::remove_cvref_t<decltype(T::codingFields)>::size;
 
     static constexpr std::array<std::string_view, count> names =
-        std::apply([](const auto&... fields) { return std::array<std::string_view, count>{fields.name...}; },
-                   T::codingFields);
+        applyFields([](const auto&... fields) { return std::array<std::string_view, count>{fields.name...}; },
+                    T::codingFields);
 
     static constexpr std::array<std::uint16_t, count> sortedOrder = [] {
         std::array<std::uint16_t, count> order{};

@@ -74,8 +74,8 @@ void hashAppend(Hasher& hasher, const T& value, TextComparison texts) {
     if constexpr (detail::HasHashHook<T>) {
         codingHashAppend(hasher, value, texts);
     } else if constexpr (Record<T>) {
-        std::apply([&](const auto&... fields) { (hashAppend(hasher, value.*(fields.member), texts), ...); },
-                   T::codingFields);
+        applyFields([&](const auto&... fields) { (hashAppend(hasher, value.*(fields.member), texts), ...); },
+                    T::codingFields);
     } else if constexpr (detail::IsOptional<T>::value) {
         if (!value) {
             hasher.combineUInt8(0);

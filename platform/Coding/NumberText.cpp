@@ -1,8 +1,12 @@
 #include "platform/Coding/NumberText.h"
 
 #include <charconv>
+#include <clocale>
 #include <cmath>
+#include <cstdio>
 #include <string_view>
+
+#include <locale.h>
 
 namespace Coding {
 
@@ -81,6 +85,44 @@ bool appendDouble(std::string& out, double value, bool wholeNumberSuffix) {
 }
 
 } // namespace detail
+
+std::string fixedText(double value, int decimals) {
+    if (std::isnan(value)) {
+        return std::signbit(value) ? "-nan" : "nan";
+    }
+    if (std::isinf(value)) {
+        return value < 0 ? "-inf" : "inf";
+    }
+    // A negative precision means printf's default of six; the buffer holds the
+    // largest double (309 digits before the point) with up to 800 decimals.
+    const int precision = decimals < 0 ? 6 : (decimals > 800 ? 800 : decimals);
+    char buffer[1200];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, precision);
+    if (result.ec != std::errc()) {
+        return "nan";
+    }
+    return std::string(buffer, result.ptr);
+}
+
+std::string printfText(const char* format, double value) {
+    // The C library's printf reads the calling thread's locale; for the call
+    // that thread uses the C locale (newlocale cannot fail for "C"), and its
+    // own locale is put back before returning.
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    const locale_t previous = uselocale(cLocale);
+    std::string text;
+    char buffer[128];
+    const int length = std::snprintf(buffer, sizeof buffer, format, value);
+    if (length >= 0 && static_cast<std::size_t>(length) < sizeof buffer) {
+        text.assign(buffer, static_cast<std::size_t>(length));
+    } else if (length >= 0) {
+        text.resize(static_cast<std::size_t>(length) + 1);
+        std::snprintf(text.data(), text.size(), format, value);
+        text.resize(static_cast<std::size_t>(length));
+    }
+    uselocale(previous);
+    return text;
+}
 
 std::optional<std::string> formatDouble(double value, DoubleFormat format) {
     std::string text;

@@ -156,3 +156,5 @@ QCoro::Task<OAuthResult<TokenResponse>> AuthorizationCodeClient::tokenRequest(QL
 }
 
 } // namespace OAuth
+
+#include "moc_AuthorizationCodeClient.cpp"

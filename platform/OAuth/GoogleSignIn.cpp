@@ -277,3 +277,5 @@ QCoro::Task<> GoogleSignIn::signOut() {
 }
 
 } // namespace OAuth
+
+#include "moc_GoogleSignIn.cpp"

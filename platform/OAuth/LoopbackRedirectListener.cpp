@@ -133,13 +133,13 @@ void LoopbackRedirectListener::read(QTcpSocket* socket) {
         m_expectedState.isEmpty() ||
         QUrlQuery(target).queryItemValue(QStringLiteral("state"), QUrl::FullyDecoded) == m_expectedState;
     if (method != "GET" || !target.isValid() || target.path() != m_path || !stateMatches || m_received) {
-        answer(socket, 404, notFoundPage);
+        answer(socket, 404, m_notFoundPage.isEmpty() ? notFoundPage : m_notFoundPage);
         return;
     }
     m_received = true;
     QUrl full = redirectUri();
     full.setQuery(target.query(QUrl::FullyEncoded), QUrl::StrictMode);
-    answer(socket, 200, closePage);
+    answer(socket, 200, m_returnPage ? m_returnPage(full) : closePage);
     // Queued: the waiting sign-in may end and drop this listener, which must
     // not happen inside this socket's readyRead.
     QMetaObject::invokeMethod(this, [this, full] { m_redirects.push(full); }, Qt::QueuedConnection);
@@ -198,3 +198,5 @@ QCoro::Task<OAuthResult<QUrl>> LoopbackRedirectListener::waitForRedirect(const C
 }
 
 } // namespace OAuth
+
+#include "moc_LoopbackRedirectListener.cpp"

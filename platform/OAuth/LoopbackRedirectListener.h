@@ -33,6 +33,7 @@
 #include <QUrl>
 
 #include <chrono>
+#include <functional>
 
 #include <QCoro/QCoroTask>
 
@@ -57,6 +58,13 @@ public:
     // The "state" a return must carry to count (RFC 6749 section 10.12);
     // empty accepts any.
     void setExpectedState(QString state) { m_expectedState = std::move(state); }
+    // The page the return that counts gets (built from its full address) and
+    // the page every other request gets; short pages of the listener's own
+    // when not set.
+    void setPages(std::function<QByteArray(const QUrl& redirect)> returnPage, QByteArray notFoundPage) {
+        m_returnPage = std::move(returnPage);
+        m_notFoundPage = std::move(notFoundPage);
+    }
 
     QCoro::Task<OAuthResult<QUrl>> waitForRedirect(const Clock::TimeSource& clock, Clock::Duration timeout,
                                                    Concurrency::CancellationToken token = {});
@@ -76,6 +84,8 @@ private:
 
     QString m_path;
     QString m_expectedState;
+    std::function<QByteArray(const QUrl&)> m_returnPage;
+    QByteArray m_notFoundPage;
     QTcpServer* m_server;
     Concurrency::AsyncChannel<QUrl> m_redirects;
     bool m_received = false;

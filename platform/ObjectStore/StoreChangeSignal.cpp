@@ -32,3 +32,5 @@ StoreChangeSignal::StoreChangeSignal(const Container& container, QObject* parent
 }
 
 } // namespace ObjectStore
+
+#include "moc_StoreChangeSignal.cpp"

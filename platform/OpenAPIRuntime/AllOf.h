@@ -51,7 +51,7 @@ struct AllOf<Value1, Value2> {
         if (!encoder.encode(value.value1)) {
             return false;
         }
-        return std::apply(
+        return Coding::applyFields(
             [&](const auto&... fields) { return (encoder.encode(fields.name, value.value2.*(fields.member)) && ...); },
             Value2::codingFields);
     }

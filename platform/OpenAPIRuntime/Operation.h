@@ -76,8 +76,8 @@ struct Undocumented {
     std::int64_t statusCode = 0;
     UndocumentedPayload payload;
 
-    static constexpr auto codingFields = std::make_tuple(Coding::field("statusCode", &Undocumented::statusCode),
-                                                         Coding::field("payload", &Undocumented::payload));
+    static constexpr auto codingFields = Coding::fields(Coding::field("statusCode", &Undocumented::statusCode),
+                                                        Coding::field("payload", &Undocumented::payload));
 };
 
 // What an operation's serializer gives the client: the request and its body.
@@ -188,7 +188,7 @@ tl::expected<std::string, Error> renderPath(std::string_view pathTemplate, const
     std::string rendered(pathTemplate);
     std::size_t searchFrom = 0;
     tl::expected<void, Error> status;
-    std::apply(
+    Coding::applyFields(
         [&](const auto&... fields) {
             auto fill = [&](const auto& field) {
                 if (!status) {
@@ -221,7 +221,7 @@ tl::expected<void, Error> appendQuery(std::string& path, const Query& query, con
         path += '=';
         status = detail::appendUriValue(path, value, configuration);
     };
-    std::apply(
+    Coding::applyFields(
         [&](const auto&... fields) {
             auto append = [&](const auto& field) {
                 if (!status) {
@@ -322,7 +322,7 @@ template <Coding::Record Headers>
 tl::expected<Headers, Error> readHeaders(const HttpFields& headerFields) {
     Headers headers{};
     tl::expected<void, Error> status;
-    std::apply(
+    Coding::applyFields(
         [&](const auto&... fields) {
             auto read = [&](const auto& field) {
                 if (!status) {

@@ -36,6 +36,9 @@ NavigationAction defaultNavigationAction(const NavigationRequest& request) {
     case NavigationKind::other:
         return !request.mainFrame && isInlineFrameContent(request.url) ? NavigationAction::allow
                                                                        : NavigationAction::block;
+    case NavigationKind::scripted:
+        return request.mainFrame && isSameDocument(request.url, request.currentUrl) ? NavigationAction::allow
+                                                                                     : NavigationAction::block;
     case NavigationKind::formSubmitted:
     case NavigationKind::backForward:
     case NavigationKind::redirect:

@@ -1,10 +1,12 @@
 // Where a hosted page may go. The host loads a page, and the page stays: a
-// link to an http or https address opens in the system browser instead, the
-// page's own anchors and reloads are allowed, and every other navigation
-// (other schemes, form submissions, script redirects, history steps away) is
-// refused. A screen that needs more (say, links between the pages of one
-// local help book) installs a rule of its own, which decides first; where it
-// gives no answer the default rule applies.
+// link the user clicks to an http or https address opens in the system
+// browser instead, the page's own anchors and reloads are allowed, and every
+// other navigation (other schemes, form submissions, redirects, history steps
+// away, and any link or window a script opens without the user's click) is
+// refused. So a page can send nothing out by opening the browser on its own.
+// A screen that needs more (say, links between the pages of one local help
+// book) installs a rule of its own, which decides first; where it gives no
+// answer the default rule applies.
 #pragma once
 
 #include <QUrl>
@@ -17,13 +19,17 @@ namespace WebHost {
 enum class NavigationKind {
     // A load the app asked for (WebPage::setHtml or load).
     appLoad,
+    // A link the user followed with a click or a key press.
     linkClicked,
     formSubmitted,
     backForward,
     reload,
     redirect,
-    // A link or script that asks for a new window.
+    // A link the user clicked that asks for a new window.
     newWindow,
+    // A link followed or a window opened with no click or key press of the
+    // user before it: the page's script asked for it.
+    scripted,
     other,
 };
 

@@ -28,3 +28,5 @@ QString messageScript(const QString& type, const QJsonValue& payload) {
 }
 
 } // namespace WebHost
+
+#include "moc_PageBridge.cpp"

@@ -39,3 +39,5 @@ void WebPage::startWaiting() {
 }
 
 } // namespace WebHost
+
+#include "moc_WebPage.cpp"

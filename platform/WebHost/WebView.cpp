@@ -2,16 +2,23 @@
 
 #include "platform/WebHost/PageBridge.h"
 
+#include <QChildEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLoggingCategory>
+#include <QPointer>
 #include <QWebChannel>
 #include <QWebEngineNewWindowRequest>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
+#include <QWebEngineSettings>
+
+#include <deque>
 
 namespace WebHost {
 
@@ -32,11 +39,113 @@ QString resourceText(const QString& path) {
     return QString::fromUtf8(file.readAll());
 }
 
-// One off-the-record profile for all hosted pages, kept until the application ends.
+// How long after the user's click or key press a link or window request still
+// counts as the user's: the engine's own limit for user activation.
+constexpr qint64 userActionWindowMs = 5000;
+
+// One off-the-record profile for all hosted pages, kept until the application
+// ends. A page shown from a local file (the experiment log of a checkout) may
+// not read other local files, and no script opens a window by itself: with
+// the engine's defaults such a page could read any file of the user and hand
+// it to a new window's address.
 QWebEngineProfile* sharedProfile() {
-    static QWebEngineProfile* profile = new QWebEngineProfile(QCoreApplication::instance());
+    static QWebEngineProfile* profile = [] {
+        auto* made = new QWebEngineProfile(QCoreApplication::instance());
+        made->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
+        made->settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+        return made;
+    }();
     return profile;
 }
+
+// The user's own input in a view and in the widgets the engine puts inside
+// it: each mouse click, and each Return, Enter or Space (which follow a
+// focused link), leaves a mark. A link or window request within the window
+// above of a mark counts as the user's and takes the oldest mark, so one
+// click lets one request through; a script makes no input events, so what a
+// page opens by itself finds none.
+class UserActions final : public QObject {
+public:
+    explicit UserActions(QWidget* view) : QObject(view) {
+        m_clock.start();
+        watch(view);
+    }
+
+    // True, taking its mark, when the user clicked or pressed a key just before.
+    bool take() {
+        dropExpiredMarks();
+        if (m_marks.empty()) {
+            return false;
+        }
+        m_marks.pop_front();
+        return true;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::ChildAdded:
+        case QEvent::ChildPolished:
+            if (QObject* child = static_cast<QChildEvent*>(event)->child(); child && child->isWidgetType()) {
+                watch(child);
+            }
+            break;
+        case QEvent::MouseButtonRelease:
+            mark(*static_cast<QInputEvent*>(event));
+            break;
+        case QEvent::KeyPress:
+            switch (static_cast<QKeyEvent*>(event)->key()) {
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+            case Qt::Key_Space:
+                mark(*static_cast<QInputEvent*>(event));
+                break;
+            default:
+                break;
+            }
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    // Installing again moves the filter to the front; it never runs twice.
+    void watch(QObject* object) {
+        object->installEventFilter(this);
+        for (QObject* child : object->children()) {
+            if (child->isWidgetType()) {
+                watch(child);
+            }
+        }
+    }
+
+    // Only input from the window system counts, nothing the app itself sends;
+    // an event that a widget passes on to its parent leaves one mark.
+    void mark(const QInputEvent& event) {
+        if (!event.spontaneous() || (event.type() == m_lastType && event.timestamp() == m_lastTimestamp)) {
+            return;
+        }
+        m_lastType = event.type();
+        m_lastTimestamp = event.timestamp();
+        dropExpiredMarks();
+        m_marks.push_back(m_clock.elapsed());
+    }
+
+    void dropExpiredMarks() {
+        const qint64 now = m_clock.elapsed();
+        while (!m_marks.empty() && now - m_marks.front() > userActionWindowMs) {
+            m_marks.pop_front();
+        }
+    }
+
+    QElapsedTimer m_clock;
+    // When the user's marks were left, oldest first.
+    std::deque<qint64> m_marks;
+    QEvent::Type m_lastType = QEvent::None;
+    quint64 m_lastTimestamp = 0;
+};
 
 // The channel library and the bridge, as one script that runs in the page's
 // own world before its scripts, in the main frame only.
@@ -81,12 +190,17 @@ void carryOut(NavigationAction action, const QUrl& url) {
 
 // The engine page: applies the link policy to every navigation and window
 // request. A typed navigation counts as the app's own load only while one the
-// app asked for is pending, so nothing the page does can pass for it.
+// app asked for is pending, so nothing the page does can pass for it; a link
+// or window counts as the user's only right after the user's click or key
+// press in the view, otherwise it is the page's script's.
 class WebView::EnginePage final : public QWebEnginePage {
 public:
-    explicit EnginePage(QObject* parent) : QWebEnginePage(sharedProfile(), parent) {
+    explicit EnginePage(QWidget* view) : QWebEnginePage(sharedProfile(), view), m_userActions(new UserActions(view)) {
         connect(this, &QWebEnginePage::newWindowRequested, this, [this](QWebEngineNewWindowRequest& request) {
-            const NavigationRequest asked{request.requestedUrl(), NavigationKind::newWindow, true, url()};
+            const bool userStarted = request.isUserInitiated() && takeUserAction();
+            const NavigationRequest asked{request.requestedUrl(),
+                                          userStarted ? NavigationKind::newWindow : NavigationKind::scripted, true,
+                                          url()};
             // Not opening the request in a page of ours leaves the window uncreated.
             carryOut(decideNavigation(asked, rule), asked.url);
         });
@@ -102,6 +216,9 @@ protected:
             appLoadPending = false;
             kind = NavigationKind::appLoad;
         }
+        if (kind == NavigationKind::linkClicked && !takeUserAction()) {
+            kind = NavigationKind::scripted;
+        }
         const NavigationRequest request{target, kind, isMainFrame, url()};
         const NavigationAction action = decideNavigation(request, rule);
         if (action == NavigationAction::block) {
@@ -110,6 +227,11 @@ protected:
         carryOut(action, target);
         return action == NavigationAction::allow;
     }
+
+private:
+    bool takeUserAction() { return m_userActions && m_userActions->take(); }
+
+    QPointer<UserActions> m_userActions;
 };
 
 // The WebPage a screen uses, over the engine page, its channel and bridge.
@@ -178,3 +300,5 @@ void WebView::setNavigationRule(NavigationRule rule) {
 }
 
 } // namespace WebHost
+
+#include "moc_WebView.cpp"

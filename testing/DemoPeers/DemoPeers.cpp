@@ -555,3 +555,5 @@ void DemoPeers::tick() {
 }
 
 } // namespace Testing
+
+#include "moc_DemoPeers.cpp"

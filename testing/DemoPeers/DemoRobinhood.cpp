@@ -20,7 +20,9 @@ void install(FakeRobinhood& robinhood) {
     robinhood.tools.clear();
     robinhood.toolResults.clear();
     const auto add = [&](const char* name, const char* description, Json inputSchema) {
-        robinhood.tools.append(Json{{"name", name}, {"description", description}, {"inputSchema", std::move(inputSchema)}});
+        // Every demo tool answers with structured content, so each declares an output schema.
+        robinhood.tools.append(Json{{"name", name}, {"description", description}, {"inputSchema", std::move(inputSchema)},
+                                    {"outputSchema", Json{{"type", "object"}}}});
     };
     const Json text{{"type", "string"}};
     const Json byAccount = objectSchema(Json{{"account_number", text}}, Json::array({"account_number"}));

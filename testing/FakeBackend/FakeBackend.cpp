@@ -52,6 +52,46 @@ QString text(const Json& object, const char* key) {
     return it != object.end() && it->is_string() ? q(it->get<std::string>()) : QString();
 }
 
+using QueryItems = QList<QPair<QString, QString>>;
+
+// The query of a request read as the back end's servers read it: form
+// encoding, where "+" is a space and only "%2B" is a plus. (A plain QUrlQuery
+// keeps "+" as it is, so a value that supabase-js sends as "a+b" for "a b"
+// would not match.)
+QueryItems formItems(const RecordedRequest& request) {
+    QueryItems items;
+    const auto start = request.target.indexOf('?');
+    if (start < 0) {
+        return items;
+    }
+    for (QByteArray part : request.target.mid(start + 1).split('&')) {
+        if (part.isEmpty()) {
+            continue;
+        }
+        part.replace('+', ' ');
+        const auto equals = part.indexOf('=');
+        const auto key = equals < 0 ? part : part.left(equals);
+        const auto value = equals < 0 ? QByteArray() : part.mid(equals + 1);
+        items.append({QUrl::fromPercentEncoding(key), QUrl::fromPercentEncoding(value)});
+    }
+    return items;
+}
+
+// The first value of a query parameter, form-decoded.
+QString param(const RecordedRequest& request, const QString& key) {
+    for (const auto& [name, value] : formItems(request)) {
+        if (name == key) {
+            return value;
+        }
+    }
+    return {};
+}
+
+bool hasParam(const RecordedRequest& request, const QString& key) {
+    const auto items = formItems(request);
+    return std::any_of(items.begin(), items.end(), [&](const auto& item) { return item.first == key; });
+}
+
 HttpResponse json(const Json& body, int status = 200) {
     return HttpResponse::json(bytes(body), status);
 }
@@ -252,9 +292,9 @@ struct RowFilter {
     std::string text;
 };
 
-std::vector<RowFilter> rowFilters(const QUrlQuery& query) {
+std::vector<RowFilter> rowFilters(const QueryItems& query) {
     std::vector<RowFilter> filters;
-    for (const auto& [key, value] : query.queryItems(QUrl::FullyDecoded)) {
+    for (const auto& [key, value] : query) {
         if (reservedParameters().contains(key)) {
             continue;
         }
@@ -332,7 +372,7 @@ bool matchesFilters(const Json& row, const std::vector<RowFilter>& filters) {
     return std::all_of(filters.begin(), filters.end(), [&](const RowFilter& filter) { return matchesFilter(row, filter); });
 }
 
-bool matchesFilters(const Json& row, const QUrlQuery& query) {
+bool matchesFilters(const Json& row, const QueryItems& query) {
     return matchesFilters(row, rowFilters(query));
 }
 
@@ -350,9 +390,11 @@ Json project(const Json& row, const QString& select) {
 }
 
 bool preferHas(const RecordedRequest& request, const QString& item) {
-    for (const auto& part : QString::fromUtf8(request.header("Prefer")).split(u',')) {
-        if (part.trimmed() == item) {
-            return true;
+    for (const auto& field : request.headerValues("Prefer")) {
+        for (const auto& part : QString::fromUtf8(field).split(u',')) {
+            if (part.trimmed() == item) {
+                return true;
+            }
         }
     }
     return false;
@@ -390,10 +432,14 @@ struct FakeBackend::ReadCache {
 namespace {
 
 // The filters and order of a read, without its paging.
-QString readShape(QUrlQuery query) {
-    query.removeAllQueryItems(QStringLiteral("offset"));
-    query.removeAllQueryItems(QStringLiteral("limit"));
-    return query.toString(QUrl::FullyEncoded);
+QString readShape(const QueryItems& query) {
+    QString shape;
+    for (const auto& [key, value] : query) {
+        if (key != QStringLiteral("offset") && key != QStringLiteral("limit")) {
+            shape += key + u'\0' + value + u'\0';
+        }
+    }
+    return shape;
 }
 
 } // namespace
@@ -409,6 +455,14 @@ FakeBackend::FakeBackend(const Clock::TimeSource& clock, QObject* parent)
         .respondWith([this](const RecordedRequest& request) { return handle(request); });
     m_socket.onMessage([](const WebSocketMessage&) { return true; },
                        [this](const WebSocketMessage& message, LoopbackWebSocketServer&) { handleSocketMessage(message); });
+    // Realtime lives on the back end's own origin, as the client derives it
+    // from the back end's address; the gateway wants the key in the address.
+    m_http.forwardWebSockets(
+        [this](const RecordedRequest& request) {
+            return request.path == QStringLiteral("/realtime/v1/websocket") &&
+                   param(request, QStringLiteral("apikey")) == m_anonKey;
+        },
+        m_socket);
 }
 
 FakeBackend::~FakeBackend() = default;
@@ -418,7 +472,9 @@ QUrl FakeBackend::url() const {
 }
 
 QUrl FakeBackend::realtimeUrl() const {
-    return m_socket.url(QStringLiteral("/realtime/v1/websocket"));
+    QUrl url = m_http.url(QStringLiteral("/realtime/v1/websocket"));
+    url.setScheme(QStringLiteral("ws"));
+    return url;
 }
 
 qint64 FakeBackend::nowSeconds() const {
@@ -524,7 +580,7 @@ void FakeBackend::sendMail(const QString& kind, const User& user, const Recorded
     Mail mail;
     mail.kind = kind;
     mail.email = user.email;
-    mail.redirectTo = request.queryValue(QStringLiteral("redirect_to"));
+    mail.redirectTo = param(request, QStringLiteral("redirect_to"));
     mail.otp = QString::number(100000 + (++m_counter % 900000));
     m_otps.insert(mail.email.toLower() + u'|' + mail.otp, user.id);
     const auto challenge = text(body, "code_challenge");
@@ -572,14 +628,17 @@ std::optional<QUuid> FakeBackend::bearerUser(const RecordedRequest& request, boo
 }
 
 HttpResponse FakeBackend::handle(const RecordedRequest& request) {
-    // The browser opens the authorize address without the key, as the real gateway allows.
-    const bool open = request.path == QStringLiteral("/auth/v1/authorize");
+    // The browser opens the authorize address, public objects and signed
+    // addresses without the key, as the real gateway allows.
+    const bool open = request.path == QStringLiteral("/auth/v1/authorize") ||
+                      (request.method == "GET" && (request.path.startsWith(QStringLiteral("/storage/v1/object/public/")) ||
+                                                   request.path.startsWith(QStringLiteral("/storage/v1/object/sign/"))));
     if (!open && QString::fromUtf8(request.header("apikey")) != m_anonKey) {
         return json(Json{{"message", "No API key found in request"}}, 401);
     }
     const auto& path = request.path;
     if (path.startsWith(QStringLiteral("/auth/v1/"))) {
-        return handleAuth(request, path.mid(8));
+        return withAuthApiVersion(request, handleAuth(request, path.mid(8)));
     }
     if (path.startsWith(QStringLiteral("/rest/v1/"))) {
         return handleRest(request, path.mid(9));
@@ -593,11 +652,29 @@ HttpResponse FakeBackend::handle(const RecordedRequest& request) {
     return HttpResponse::withStatus(404);
 }
 
+// A client that names the auth API version 2024-01-01 (supabase-js does) gets
+// errors as {"code": <error code>, "message": ...} and the version in the
+// answer; one that names none (ours) gets {"code": <status>, "error_code",
+// "msg"}, as the auth server answers either.
+HttpResponse FakeBackend::withAuthApiVersion(const RecordedRequest& request, HttpResponse response) {
+    const auto version = request.header("X-Supabase-Api-Version");
+    if (version.isEmpty() || version < QByteArrayLiteral("2024-01-01")) {
+        return response;
+    }
+    if (response.status >= 400) {
+        if (const auto body = parse(response.body); body && body->is_object() && body->contains("error_code")) {
+            const Json versioned = {{"code", (*body)["error_code"]}, {"message", body->value("msg", std::string())}};
+            response.body = bytes(versioned);
+        }
+    }
+    return response.withHeader("X-Supabase-Api-Version", "2024-01-01");
+}
+
 HttpResponse FakeBackend::handleAuth(const RecordedRequest& request, const QString& path) {
     const auto body = parse(request.body).value_or(Json::object());
     const auto method = request.method;
     if (path == QStringLiteral("/token") && method == "POST") {
-        const auto grantType = request.queryValue(QStringLiteral("grant_type"));
+        const auto grantType = param(request, QStringLiteral("grant_type"));
         if (grantType == QStringLiteral("password")) {
             const auto user = userByEmail(text(body, "email"));
             if (!user || user->password != text(body, "password")) {
@@ -703,9 +780,9 @@ HttpResponse FakeBackend::handleAuth(const RecordedRequest& request, const QStri
         if (!user) {
             return authError(400, QStringLiteral("validation_failed"), QStringLiteral("No OAuth user is set up"));
         }
-        QUrl target(request.queryValue(QStringLiteral("redirect_to")));
+        QUrl target(param(request, QStringLiteral("redirect_to")));
         QUrlQuery query(target);
-        const auto challenge = request.queryValue(QStringLiteral("code_challenge"));
+        const auto challenge = param(request, QStringLiteral("code_challenge"));
         query.addQueryItem(QStringLiteral("code"), newCode(user->id, challenge, QStringLiteral("oauth")));
         target.setQuery(query);
         return HttpResponse::withStatus(302).withHeader("Location", target.toString(QUrl::FullyEncoded).toUtf8());
@@ -738,7 +815,7 @@ HttpResponse FakeBackend::handleAuth(const RecordedRequest& request, const QStri
         if (!userId) {
             return authError(expired ? 401 : 403, QStringLiteral("session_not_found"), QStringLiteral("Session not found"));
         }
-        const auto scope = request.queryValue(QStringLiteral("scope"));
+        const auto scope = param(request, QStringLiteral("scope"));
         if (scope == QStringLiteral("local")) {
             const auto token = QString::fromUtf8(request.header("Authorization")).mid(7);
             m_accessTokens[token].revoked = true;
@@ -801,12 +878,40 @@ HttpResponse FakeBackend::handleRest(const RecordedRequest& request, const QStri
                               QStringLiteral("Could not find the table 'public.%1' in the schema cache").arg(table));
     }
     auto& rows = m_tables[table];
-    if (request.method != "GET" && request.method != "HEAD") {
+    const auto query = formItems(request);
+    const auto select = param(request, QStringLiteral("select"));
+    const bool single = request.header("Accept").contains("vnd.pgrst.object+json");
+    const bool reads = request.method == "GET" || request.method == "HEAD";
+    if (!reads) {
         m_readCache.reset();
     }
-    const auto select = request.queryValue(QStringLiteral("select"));
-    const bool single = request.header("Accept").contains("vnd.pgrst.object+json");
-    const bool representation = preferHas(request, QStringLiteral("return=representation")) || request.method == "GET";
+    // HEAD answers as GET does, without the body (the server leaves it out).
+    const bool representation = preferHas(request, QStringLiteral("return=representation")) || reads;
+
+    // Reads always carry their range ("0-3/*" uncounted, "*/0" when empty);
+    // a counted read that is only part of the total answers 206.
+    auto answerRead = [&](QList<Json> result, qint64 offset, std::optional<qint64> total) {
+        if (single && result.size() != 1) {
+            return postgrestError(406, QStringLiteral("PGRST116"),
+                                  QStringLiteral("JSON object requested, multiple (or no) rows returned"),
+                                  QStringLiteral("The result contains %1 rows").arg(result.size()));
+        }
+        const bool partial = total && !single && result.size() < *total;
+        HttpResponse response;
+        if (single) {
+            response = json(project(result.front(), select), 200);
+        } else {
+            Json array = Json::array();
+            for (const auto& row : result) {
+                array.push_back(project(row, select));
+            }
+            response = json(array, partial ? 206 : 200);
+        }
+        const auto totalText = total ? QString::number(*total) : QStringLiteral("*");
+        const auto range = result.isEmpty() ? QStringLiteral("*/%1").arg(totalText)
+                                            : QStringLiteral("%1-%2/%3").arg(offset).arg(offset + result.size() - 1).arg(totalText);
+        return response.withHeader("Content-Range", range.toUtf8());
+    };
 
     auto answerRows = [&](QList<Json> result, int status, std::optional<qint64> total) {
         if (single && result.size() != 1) {
@@ -833,26 +938,29 @@ HttpResponse FakeBackend::handleRest(const RecordedRequest& request, const QStri
         }
         return response;
     };
-    const bool wantsCount = preferHas(request, QStringLiteral("count=exact"));
+    // The fake's planned and estimated counts are exact.
+    const bool wantsCount = preferHas(request, QStringLiteral("count=exact")) ||
+                            preferHas(request, QStringLiteral("count=planned")) ||
+                            preferHas(request, QStringLiteral("count=estimated"));
 
     if (request.method == "GET" || request.method == "HEAD") {
         // The filters and sort terms are read once, and the rows are matched
         // and ordered by reference: only the rows of the answer are copied.
-        const QString shape = readShape(request.query);
+        const QString shape = readShape(query);
         const bool cached = m_readCache && m_readCache->table == table && m_readCache->shape == shape &&
                             m_readCache->rows == rows.constData() && m_readCache->rowCount == rows.size();
         QList<const Json*> result;
         if (cached) {
             result = m_readCache->matches;
         } else {
-            const auto filters = rowFilters(request.query);
+            const auto filters = rowFilters(query);
             for (const auto& row : std::as_const(rows)) {
                 if (matchesFilters(row, filters)) {
                     result.append(&row);
                 }
             }
         }
-        const auto order = request.queryValue(QStringLiteral("order"));
+        const auto order = param(request, QStringLiteral("order"));
         if (!cached && !order.isEmpty()) {
             struct SortTerm {
                 std::string column;
@@ -922,13 +1030,13 @@ HttpResponse FakeBackend::handleRest(const RecordedRequest& request, const QStri
             m_readCache = std::make_unique<ReadCache>(ReadCache{table, shape, rows.constData(), rows.size(), result});
         }
         const qint64 total = result.size();
-        const int offset = request.queryValue(QStringLiteral("offset")).toInt();
-        const auto limitText = request.queryValue(QStringLiteral("limit"));
+        const int offset = param(request, QStringLiteral("offset")).toInt();
+        const auto limitText = param(request, QStringLiteral("limit"));
         QList<Json> page;
         for (const Json* row : result.mid(offset, limitText.isEmpty() ? -1 : limitText.toInt())) {
             page.append(*row);
         }
-        return answerRows(std::move(page), 200, wantsCount ? std::optional<qint64>(total) : std::nullopt);
+        return answerRead(std::move(page), offset, wantsCount ? std::optional<qint64>(total) : std::nullopt);
     }
 
     const auto parsedBody = parse(request.body);
@@ -939,14 +1047,54 @@ HttpResponse FakeBackend::handleRest(const RecordedRequest& request, const QStri
         QList<Json> incoming;
         if (parsedBody->is_array()) {
             for (const auto& item : *parsedBody) {
+                if (!item.is_object()) {
+                    return postgrestError(400, QStringLiteral("PGRST102"), QStringLiteral("Empty or invalid json"));
+                }
                 incoming.append(item);
             }
         } else {
             incoming.append(*parsedBody);
         }
+        // PostgREST writes the columns `columns` names, a row without one of
+        // them writing null there. Without it, the columns are the keys of
+        // the first row, and a row with other keys is refused.
+        if (hasParam(request, QStringLiteral("columns"))) {
+            QStringList columns;
+            for (auto column : param(request, QStringLiteral("columns")).split(u',', Qt::SkipEmptyParts)) {
+                column = column.trimmed();
+                if (column.size() >= 2 && column.startsWith(u'"') && column.endsWith(u'"')) {
+                    column = column.mid(1, column.size() - 2);
+                }
+                columns << column;
+            }
+            for (auto& item : incoming) {
+                Json row = Json::object();
+                for (const auto& column : columns) {
+                    const auto key = s(column);
+                    row[key] = item.contains(key) ? item[key] : Json();
+                }
+                item = std::move(row);
+            }
+        } else if (!incoming.isEmpty()) {
+            QStringList firstKeys;
+            for (const auto& [key, value] : incoming.front().items()) {
+                firstKeys << q(key);
+            }
+            firstKeys.sort();
+            for (const auto& item : incoming) {
+                QStringList keys;
+                for (const auto& [key, value] : item.items()) {
+                    keys << q(key);
+                }
+                keys.sort();
+                if (keys != firstKeys) {
+                    return postgrestError(400, QStringLiteral("PGRST102"), QStringLiteral("All object keys must match"));
+                }
+            }
+        }
         const bool merge = preferHas(request, QStringLiteral("resolution=merge-duplicates"));
         const bool ignore = preferHas(request, QStringLiteral("resolution=ignore-duplicates"));
-        auto conflictColumns = request.queryValue(QStringLiteral("on_conflict")).split(u',', Qt::SkipEmptyParts);
+        auto conflictColumns = param(request, QStringLiteral("on_conflict")).split(u',', Qt::SkipEmptyParts);
         if (conflictColumns.isEmpty()) {
             conflictColumns << QStringLiteral("id");
         }
@@ -995,7 +1143,7 @@ HttpResponse FakeBackend::handleRest(const RecordedRequest& request, const QStri
         }
         QList<Json> written;
         for (auto& row : rows) {
-            if (matchesFilters(row, request.query)) {
+            if (matchesFilters(row, query)) {
                 const Json old = row;
                 for (const auto& [key, value] : parsedBody->items()) {
                     row[key] = value;
@@ -1009,7 +1157,7 @@ HttpResponse FakeBackend::handleRest(const RecordedRequest& request, const QStri
     if (request.method == "DELETE") {
         QList<Json> removed;
         for (auto it = rows.begin(); it != rows.end();) {
-            if (matchesFilters(*it, request.query)) {
+            if (matchesFilters(*it, query)) {
                 removed.append(*it);
                 publishChange(table, QStringLiteral("DELETE"), Json::object(), *it);
                 it = rows.erase(it);
@@ -1050,6 +1198,20 @@ HttpResponse FakeBackend::handleStorage(const RecordedRequest& request, const QS
     };
     if (path.startsWith(publicPrefix) && request.method == "GET") {
         const auto [bucket, objectPath] = splitBucket(path.mid(publicPrefix.size()));
+        if (const auto stored = object(bucket, objectPath)) {
+            return HttpResponse::withStatus(200).withBody(stored->data, stored->contentType);
+        }
+        return storageError(400, QStringLiteral("404"), QStringLiteral("not_found"), QStringLiteral("Object not found"));
+    }
+    // A signed address is its own permission.
+    const QString signPrefix = QStringLiteral("/object/sign/");
+    if (path.startsWith(signPrefix) && request.method == "GET") {
+        const auto [bucket, objectPath] = splitBucket(path.mid(signPrefix.size()));
+        const auto token = param(request, QStringLiteral("token"));
+        const auto signedFor = m_signedTokens.constFind(token);
+        if (token.isEmpty() || signedFor == m_signedTokens.constEnd() || *signedFor != bucket + u'/' + objectPath) {
+            return storageError(400, QStringLiteral("400"), QStringLiteral("InvalidSignature"), QStringLiteral("The signature is invalid"));
+        }
         if (const auto stored = object(bucket, objectPath)) {
             return HttpResponse::withStatus(200).withBody(stored->data, stored->contentType);
         }
@@ -1104,7 +1266,9 @@ HttpResponse FakeBackend::handleStorage(const RecordedRequest& request, const QS
         if (!object(bucket, objectPath)) {
             return storageError(400, QStringLiteral("404"), QStringLiteral("not_found"), QStringLiteral("Object not found"));
         }
-        const auto signedUrl = QStringLiteral("/object/sign/%1/%2?token=signed-%3").arg(bucket, objectPath).arg(++m_counter);
+        const auto token = QStringLiteral("signed-%1").arg(++m_counter);
+        m_signedTokens.insert(token, bucket + u'/' + objectPath);
+        const auto signedUrl = QStringLiteral("/object/sign/%1/%2?token=%3").arg(bucket, objectPath, token);
         return json(Json{{"signedURL", s(signedUrl)}});
     }
     if (path.startsWith(QStringLiteral("/object/")) && request.method == "DELETE") {
@@ -1205,11 +1369,8 @@ void FakeBackend::publishChange(const QString& table, const QString& type, const
                      {"old_record", oldRecord},
                      {"columns", Json::array()},
                      {"errors", nullptr}};
-        Json message = {{"topic", s(channel.topic)},
-                        {"event", "postgres_changes"},
-                        {"payload", {{"ids", ids}, {"data", data}}},
-                        {"ref", nullptr}};
-        m_socket.send(channel.connection, WebSocketMessage::text(QString::fromUtf8(bytes(message))));
+        sendFrame(channel.connection, {}, {}, channel.topic, QStringLiteral("postgres_changes"),
+                  Json{{"ids", ids}, {"data", data}});
     }
 }
 
@@ -1223,22 +1384,61 @@ int FakeBackend::joinedChannelCount() const {
     return count;
 }
 
+bool FakeBackend::speaksArrays(int connection) const {
+    const auto connections = m_socket.connections();
+    if (connection < 0 || connection >= connections.size()) {
+        return false;
+    }
+    return connections[connection].query.queryItemValue(QStringLiteral("vsn")).startsWith(u'2');
+}
+
+// Protocol 1.0.0 frames are objects {topic, event, payload, ref}; 2.0.0 frames
+// (supabase-js's default) are arrays [join_ref, ref, topic, event, payload].
+// Each connection is answered in the protocol its address asked for ("vsn").
+void FakeBackend::sendFrame(int connection, const QString& joinRef, const QString& ref, const QString& topic,
+                            const QString& event, const Coding::Json& payload) {
+    auto orNull = [](const QString& value) { return value.isEmpty() ? Json() : Json(s(value)); };
+    Json frame;
+    if (speaksArrays(connection)) {
+        frame = Json::array({orNull(joinRef), orNull(ref), s(topic), s(event), payload});
+    } else {
+        frame = Json{{"topic", s(topic)}, {"event", s(event)}, {"payload", payload}, {"ref", orNull(ref)}};
+    }
+    m_socket.send(connection, WebSocketMessage::text(QString::fromUtf8(bytes(frame))));
+}
+
 void FakeBackend::handleSocketMessage(const WebSocketMessage& message) {
     const auto parsed = parse(message.payload);
-    if (!parsed || !parsed->is_object()) {
+    if (!parsed) {
         return;
     }
     const auto& msg = *parsed;
-    const auto topic = text(msg, "topic");
-    const auto event = text(msg, "event");
-    const auto ref = text(msg, "ref");
-    const Json payload = msg.contains("payload") ? msg["payload"] : Json::object();
+    QString joinRef;
+    QString ref;
+    QString topic;
+    QString event;
+    Json payload = Json::object();
+    auto textAt = [](const Json& value) { return value.is_string() ? q(value.get<std::string>()) : QString(); };
+    if (msg.is_array() && msg.size() == 5) {
+        joinRef = textAt(msg[0]);
+        ref = textAt(msg[1]);
+        topic = textAt(msg[2]);
+        event = textAt(msg[3]);
+        payload = msg[4];
+    } else if (msg.is_object()) {
+        joinRef = text(msg, "join_ref");
+        ref = text(msg, "ref");
+        topic = text(msg, "topic");
+        event = text(msg, "event");
+        if (msg.contains("payload")) {
+            payload = msg["payload"];
+        }
+    } else {
+        return;
+    }
     auto reply = [&](const Json& response, const QString& status = QStringLiteral("ok")) {
-        Json answer = {{"topic", s(topic)},
-                       {"event", "phx_reply"},
-                       {"payload", {{"status", s(status)}, {"response", response}}},
-                       {"ref", s(ref)}};
-        m_socket.send(message.connection, WebSocketMessage::text(QString::fromUtf8(bytes(answer))));
+        sendFrame(message.connection, joinRef, ref, topic, QStringLiteral("phx_reply"),
+                  Json{{"status", s(status)}, {"response", response}});
     };
     if (topic == QStringLiteral("phoenix") && event == QStringLiteral("heartbeat")) {
         ++m_heartbeats;
@@ -1248,11 +1448,11 @@ void FakeBackend::handleSocketMessage(const WebSocketMessage& message) {
         return;
     }
     if (event == QStringLiteral("phx_join")) {
-        Channel channel{message.connection, topic, text(msg, "join_ref"), {}};
+        Channel channel{message.connection, topic, joinRef, {}};
         if (payload.contains("access_token")) {
             const auto token = text(payload, "access_token");
             m_realtimeTokens << token;
-            if (!token.isEmpty() && !isAccessTokenValid(token)) {
+            if (!token.isEmpty() && token != m_anonKey && !isAccessTokenValid(token)) {
                 reply(Json{{"reason", "Invalid token"}}, QStringLiteral("error"));
                 return;
             }
@@ -1274,6 +1474,14 @@ void FakeBackend::handleSocketMessage(const WebSocketMessage& message) {
                          m_channels.end());
         m_channels.append(channel);
         reply(Json{{"postgres_changes", changes}});
+        if (!channel.subscriptions.isEmpty()) {
+            // The server confirms the database subscription once it is in place.
+            sendFrame(message.connection, joinRef, {}, topic, QStringLiteral("system"),
+                      Json{{"channel", s(topic.mid(topic.indexOf(u':') + 1))},
+                           {"extension", "postgres_changes"},
+                           {"message", "Subscribed to PostgreSQL"},
+                           {"status", "ok"}});
+        }
         return;
     }
     if (event == QStringLiteral("phx_leave")) {
@@ -1289,3 +1497,5 @@ void FakeBackend::handleSocketMessage(const WebSocketMessage& message) {
 }
 
 } // namespace Testing
+
+#include "moc_FakeBackend.cpp"

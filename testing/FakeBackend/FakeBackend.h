@@ -4,7 +4,14 @@
 // reads and updates, sign-out), PostgREST tables held in memory with the
 // filters, ordering, ranges, counts, single-object reads, inserts, upserts,
 // updates, deletes and RPC the client uses, storage buckets, edge functions,
-// and a realtime socket (Phoenix channels with postgres-changes).
+// and a realtime socket (Phoenix channels with postgres-changes, in the
+// protocol versions 1.0.0 and 2.0.0) on the same origin, at
+// "/realtime/v1/websocket".
+//
+// It reads requests as the real servers do: a "+" in a query is a space,
+// HEAD answers as GET without the body, a counted read that is part of the
+// total answers 206, and a bulk write whose rows differ in keys is refused
+// unless "columns" names them.
 //
 // Sessions expire by the injected clock, so a test moves a ManualClock to make
 // an access token expire. Mails the server would send are kept in an outbox
@@ -79,6 +86,8 @@ public:
     ~FakeBackend() override;
 
     QUrl url() const;
+    // ws://127.0.0.1:PORT/realtime/v1/websocket, the address a client derives
+    // from url() (the key goes into its query).
     QUrl realtimeUrl() const;
     QString anonKey() const { return m_anonKey; }
     LoopbackHttpServer& http() { return m_http; }
@@ -178,10 +187,14 @@ private:
 
     HttpResponse handle(const RecordedRequest& request);
     HttpResponse handleAuth(const RecordedRequest& request, const QString& path);
+    static HttpResponse withAuthApiVersion(const RecordedRequest& request, HttpResponse response);
     HttpResponse handleRest(const RecordedRequest& request, const QString& path);
     HttpResponse handleStorage(const RecordedRequest& request, const QString& path);
     HttpResponse handleFunction(const RecordedRequest& request, const QString& path);
     void handleSocketMessage(const WebSocketMessage& message);
+    bool speaksArrays(int connection) const;
+    void sendFrame(int connection, const QString& joinRef, const QString& ref, const QString& topic,
+                   const QString& event, const Coding::Json& payload);
 
     Coding::Json userJson(const User& user) const;
     Coding::Json sessionJson(const QUuid& userId);
@@ -210,6 +223,8 @@ private:
     QHash<QString, Failure> m_failures;
     QHash<QString, RpcHandler> m_rpcs;
     QMap<QString, QMap<QString, StoredObject>> m_buckets;
+    // Signed-address tokens and the "bucket/path" each opens.
+    QHash<QString, QString> m_signedTokens;
     QHash<QString, FunctionHandler> m_functions;
     QList<FunctionCall> m_functionCalls;
     QList<Channel> m_channels;

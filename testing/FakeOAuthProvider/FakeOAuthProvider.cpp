@@ -185,3 +185,5 @@ HttpResponse FakeOAuthProvider::token(const RecordedRequest& request) {
 }
 
 } // namespace Testing
+
+#include "moc_FakeOAuthProvider.cpp"

@@ -3,6 +3,8 @@
 #include <QCryptographicHash>
 #include <QUrlQuery>
 
+#include <algorithm>
+
 namespace Testing {
 
 namespace {
@@ -25,6 +27,12 @@ Json rpcError(const Json& id, int code, const std::string& message) {
     return Json{{"jsonrpc", "2.0"}, {"id", id}, {"error", {{"code", code}, {"message", message}}}};
 }
 
+// A refusal of the transport itself, which has no request id.
+HttpResponse transportError(int status, int code, const std::string& message) {
+    return HttpResponse::json(jsonBytes(Json{{"jsonrpc", "2.0"}, {"error", {{"code", code}, {"message", message}}}, {"id", nullptr}}),
+                              status);
+}
+
 Json rpcResult(const Json& id, Json result) {
     return Json{{"jsonrpc", "2.0"}, {"id", id}, {"result", std::move(result)}};
 }
@@ -37,7 +45,20 @@ FakeRobinhood::FakeRobinhood(const Clock::TimeSource& clock, QObject* parent) : 
     });
     m_http.route("GET", QStringLiteral("/oauth")).respondWith([this](const RecordedRequest& r) { return authorize(r); });
     m_http.route("POST", QStringLiteral("/oauth2/token/")).respondWith([this](const RecordedRequest& r) { return token(r); });
+    // Token introspection (RFC 7662), for an agent endpoint run outside this fake.
+    m_http.route("POST", QStringLiteral("/oauth2/introspect/")).respondWith([this](const RecordedRequest& r) {
+        const auto token = formValue(QUrlQuery(QString::fromUtf8(r.body)), QStringLiteral("token"));
+        const auto expiry = m_accessTokens.constFind(token);
+        const bool active = expiry != m_accessTokens.constEnd() && *expiry > nowSeconds();
+        Json answer{{"active", active}};
+        if (active) answer["exp"] = *expiry;
+        return HttpResponse::json(jsonBytes(answer));
+    });
     m_http.route("POST", QStringLiteral("/mcp/trading")).respondWith([this](const RecordedRequest& r) { return agent(r); });
+    // No stream of server-initiated messages and no session deletion are offered.
+    for (const char* method : {"GET", "DELETE"}) {
+        m_http.route(method, QStringLiteral("/mcp/trading")).respond(HttpResponse::withStatus(405).withHeader("Allow", "POST"));
+    }
 }
 
 FakeRobinhood::~FakeRobinhood() = default;
@@ -72,7 +93,7 @@ HttpResponse FakeRobinhood::registration(const RecordedRequest& request) {
     Json answer{{"client_id", clientID.toStdString()},
                 {"redirect_uris", body["redirect_uris"]},
                 {"token_endpoint_auth_method", "none"}};
-    return HttpResponse::json(jsonBytes(answer), 201);
+    return HttpResponse::json(jsonBytes(answer), 201).delayedBy(registrationDelay);
 }
 
 QUrl FakeRobinhood::redirectFor(const QUrlQuery& query, bool approved) {
@@ -198,14 +219,26 @@ void FakeRobinhood::endSessions() {
     m_sessions.clear();
 }
 
-HttpResponse FakeRobinhood::rpcReply(const Json& message, QByteArray sessionID) const {
+QString FakeRobinhood::issueAccessToken() {
+    const auto access = QStringLiteral("rh-access-%1").arg(++m_counter);
+    m_accessTokens.insert(access, nowSeconds() + accessTokenLifetimeSeconds);
+    return access;
+}
+
+HttpResponse FakeRobinhood::rpcReply(const Json& message, QByteArray sessionID, const Json& progressToken) {
     HttpResponse response;
     if (eventStreamReplies) {
-        // A progress notice first, as a streaming server may send, then the reply.
-        const Json notice{{"jsonrpc", "2.0"}, {"method", "notifications/progress"}, {"params", {{"progress", 1}}}};
-        response = HttpResponse::eventStream(EventStream()
-                                                 .send({.event = "message", .data = jsonBytes(notice)})
-                                                 .send({.event = "message", .data = jsonBytes(message)}));
+        // A priming event (an id, no data) and a keep-alive comment open the
+        // stream, as resumable servers send them; then the messages, each with an id.
+        EventStream stream;
+        stream.sendRaw("id: " + QByteArray::number(++m_eventID) + "\ndata: \n\n");
+        stream.sendRaw(ServerSentEvent::comment("keep-alive"));
+        if (!progressToken.is_null()) {
+            const Json notice{{"jsonrpc", "2.0"}, {"method", "notifications/progress"}, {"params", {{"progressToken", progressToken}, {"progress", 1}}}};
+            stream.send({.event = "message", .data = jsonBytes(notice), .id = QByteArray::number(++m_eventID)});
+        }
+        stream.send({.event = "message", .data = jsonBytes(message), .id = QByteArray::number(++m_eventID)});
+        response = HttpResponse::eventStream(std::move(stream));
     } else {
         response = HttpResponse::json(jsonBytes(message));
     }
@@ -227,6 +260,7 @@ HttpResponse FakeRobinhood::agent(const RecordedRequest& request) {
     }
     if (method == "initialize") m_initializeVersions << QString::fromStdString(params.value("protocolVersion", ""));
     if (method == "tools/list") ++m_listRequests;
+    m_versionHeaders << QString::fromLatin1(request.header("MCP-Protocol-Version"));
     for (qsizetype i = 0; i < m_scripted.size(); ++i) {
         const bool forThisTool = m_scripted[i].tool.isEmpty() || m_scripted[i].tool == calledTool;
         if ((m_scripted[i].method.isEmpty() || m_scripted[i].method.toStdString() == method) && forThisTool) {
@@ -240,15 +274,24 @@ HttpResponse FakeRobinhood::agent(const RecordedRequest& request) {
     if (expiry == m_accessTokens.constEnd() || *expiry <= nowSeconds()) {
         return unauthorized();
     }
+    const auto accept = request.header("Accept");
+    if (!accept.contains("application/json") || !accept.contains("text/event-stream")) {
+        return transportError(406, -32000, "Not Acceptable: Client must accept both application/json and text/event-stream");
+    }
+    if (!request.header("Content-Type").contains("application/json")) {
+        return transportError(415, -32000, "Unsupported Media Type: Content-Type must be application/json");
+    }
     if (!message.is_object() || message.value("jsonrpc", "") != "2.0" || method.empty()) {
-        return HttpResponse::json(jsonBytes(rpcError(id, -32600, "Invalid request")), 400);
+        return transportError(400, -32700, "Parse error: Invalid JSON-RPC message");
     }
 
     if (method == "initialize") {
-        const auto version = QString::fromStdString(params.value("protocolVersion", ""));
-        if (!protocolVersions.contains(version)) {
-            return rpcReply(rpcError(id, -32602, "Unsupported protocol version: " + version.toStdString()));
+        if (request.hasHeader("Mcp-Session-Id")) {
+            return transportError(400, -32600, "Invalid Request: Server already initialized");
         }
+        // The version asked for when spoken here, else this server's newest.
+        auto version = QString::fromStdString(params.value("protocolVersion", ""));
+        if (!protocolVersions.contains(version)) version = protocolVersions.value(0);
         const auto session = QStringLiteral("rh-session-%1").arg(++m_counter);
         m_sessions.insert(session);
         Json result{{"protocolVersion", version.toStdString()},
@@ -258,11 +301,18 @@ HttpResponse FakeRobinhood::agent(const RecordedRequest& request) {
     }
     const auto session = QString::fromLatin1(request.header("Mcp-Session-Id"));
     if (session.isEmpty()) {
-        return HttpResponse::json(jsonBytes(rpcError(id, -32600, "Missing session")), 400);
+        return transportError(400, -32000, "Bad Request: Mcp-Session-Id header is required");
     }
     if (!m_sessions.contains(session)) {
-        return HttpResponse::json(jsonBytes(rpcError(id, -32001, "Session not found")), 404);
+        return transportError(404, -32001, "Session not found");
     }
+    if (const auto version = QString::fromLatin1(request.header("MCP-Protocol-Version"));
+        request.hasHeader("MCP-Protocol-Version") && !protocolVersions.contains(version)) {
+        return transportError(400, -32000, "Bad Request: Unsupported protocol version: " + version.toStdString() +
+                                               " (supported versions: " + protocolVersions.join(", ").toStdString() + ")");
+    }
+    const Json progress = params.contains("_meta") && params["_meta"].is_object() ? params["_meta"].value("progressToken", Json())
+                                                                                    : Json();
     if (method == "notifications/initialized") {
         return HttpResponse::withStatus(202);
     }
@@ -274,7 +324,7 @@ HttpResponse FakeRobinhood::agent(const RecordedRequest& request) {
         for (qsizetype i = start; i < std::min(tools.size(), start + size); ++i) listed.push_back(tools[i]);
         Json result{{"tools", std::move(listed)}};
         if (start + size < tools.size()) result["nextCursor"] = "page-" + std::to_string(start + size);
-        return rpcReply(rpcResult(id, std::move(result)));
+        return rpcReply(rpcResult(id, std::move(result)), {}, progress);
     }
     if (method == "tools/call") {
         const auto name = QString::fromStdString(params.value("name", ""));
@@ -282,11 +332,28 @@ HttpResponse FakeRobinhood::agent(const RecordedRequest& request) {
         if (handler == toolResults.constEnd()) {
             Json result = textContent(QStringLiteral("Unknown tool: ") + name);
             result["isError"] = true;
-            return rpcReply(rpcResult(id, std::move(result)));
+            return toolReply(id, name, std::move(result), progress);
         }
-        return rpcReply(rpcResult(id, (*handler)(params.value("arguments", Json::object()))));
+        return toolReply(id, name, (*handler)(params.value("arguments", Json::object())), progress);
     }
-    return rpcReply(rpcError(id, -32601, "Method not found"));
+    return rpcReply(rpcError(id, -32601, "Method not found"), {}, progress);
+}
+
+// A call result as the protocol has it: always a "content" array (the
+// structured value as JSON text when the handler gave only that), and
+// "structuredContent" only where the tool declares an output schema.
+HttpResponse FakeRobinhood::toolReply(const Json& id, const QString& name, Json result, const Json& progressToken) {
+    if (result.is_object()) {
+        if (!result.contains("content") && result.contains("structuredContent")) {
+            result["content"] = Json::array({Json{{"type", "text"}, {"text", result["structuredContent"].dump()}}});
+        }
+        if (!result.contains("content")) result["content"] = Json::array();
+        const auto declared = std::find_if(tools.begin(), tools.end(), [&](const Json& tool) {
+            return tool.is_object() && tool.value("name", "") == name.toStdString() && tool.contains("outputSchema");
+        });
+        if (declared == tools.end()) result.erase("structuredContent");
+    }
+    return rpcReply(rpcResult(id, std::move(result)), {}, progressToken);
 }
 
 Coding::Json FakeRobinhood::tool(const QString& name, const QStringList& properties, const QStringList& required) {
@@ -296,7 +363,8 @@ Coding::Json FakeRobinhood::tool(const QString& name, const QStringList& propert
     for (const auto& property : required) names.push_back(property.toStdString());
     return Json{{"name", name.toStdString()},
                 {"description", "The fake's " + name.toStdString() + "."},
-                {"inputSchema", {{"type", "object"}, {"properties", std::move(props)}, {"required", std::move(names)}}}};
+                {"inputSchema", {{"type", "object"}, {"properties", std::move(props)}, {"required", std::move(names)}}},
+                {"outputSchema", {{"type", "object"}}}};
 }
 
 Coding::Json FakeRobinhood::structured(Json value) {
@@ -308,3 +376,5 @@ Coding::Json FakeRobinhood::textContent(const QString& text) {
 }
 
 } // namespace Testing
+
+#include "moc_FakeRobinhood.cpp"

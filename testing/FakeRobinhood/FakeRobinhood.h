@@ -6,15 +6,26 @@
 //   browser would follow) and the token endpoint ("/oauth2/token/") with the
 //   authorization-code grant (PKCE S256, redirect and resource checked) and
 //   the refresh-token grant (rotating refresh tokens). Answers can be scripted
-//   ahead of the real ones to play errors.
-// - The agent endpoint ("/mcp/trading"): JSON-RPC 2.0 over POST as the Model
-//   Context Protocol uses it. "initialize" accepts the protocol versions in
-//   `protocolVersions` and answers others with the error -32602; it hands out
-//   a session id that every later request must carry (400 without one, 404
-//   for an unknown one). "tools/list" pages the catalogue by `toolsPageSize`
-//   with cursors; "tools/call" answers from `toolResults`. Replies are plain
-//   JSON or event streams (`eventStreamReplies`), and scripted answers
-//   (202, 401, 404, 429, 400 ...) can stand in for the next requests.
+//   ahead of the real ones to play errors. "/oauth2/introspect/" tells an
+//   agent endpoint run elsewhere whether an access token is active (RFC 7662).
+// - The agent endpoint ("/mcp/trading"): JSON-RPC 2.0 over POST with the
+//   streamable HTTP transport of the Model Context Protocol, checked as the
+//   protocol's reference server checks it: a POST must accept both JSON and
+//   event streams (406) and send JSON (415); GET and DELETE get 405. The
+//   bearer token is checked first (401). "initialize" answers with the
+//   version asked for when it is one of `protocolVersions`, else with the
+//   first of them, and hands out a session id that every later request must
+//   carry (400 without one, 404 "Session not found" for an unknown or ended
+//   one); a later request's "MCP-Protocol-Version" must be one of
+//   `protocolVersions` (400). "tools/list" pages the catalogue by
+//   `toolsPageSize` with cursors; "tools/call" answers from `toolResults`,
+//   always with a "content" array, and with "structuredContent" only for a
+//   tool whose entry declares an "outputSchema". Replies are plain JSON or
+//   event streams (`eventStreamReplies`): a stream opens with a priming event
+//   (an "id:" and empty data) and a keep-alive comment, and its messages
+//   carry "id:" lines; a progress notice is sent only for a request that asked
+//   for progress with a token. Scripted answers (202, 401, 404, 429, 400 ...)
+//   can stand in for the next requests.
 //
 // Every tool name a "tools/call" carries is recorded the moment the request
 // arrives, before any scripted answer, so a test can prove that a write tool
@@ -51,6 +62,7 @@ public:
     // "http://127.0.0.1:PORT": the agent, web and API host alike.
     QString origin() const;
     QUrl agentURL() const;
+    QUrl introspectionURL() const { return m_http.url(QStringLiteral("/oauth2/introspect/")); }
     LoopbackHttpServer& http() { return m_http; }
 
     // OAuth.
@@ -60,6 +72,8 @@ public:
     bool rotatesRefreshTokens = true;
     // Answers given, in order, before the real ones.
     QList<HttpResponse> registrationAnswers;
+    // How long the real registration answer takes.
+    std::chrono::milliseconds registrationDelay{0};
     QList<HttpResponse> tokenAnswers;
 
     // What a user's browser does at the authorize address: approve and return
@@ -101,6 +115,12 @@ public:
     int listRequestCount() const { return m_listRequests; }
     // Ends every agent session: their next request gets 404.
     void endSessions();
+    // The "MCP-Protocol-Version" of every agent request, in arrival order ("" when absent).
+    QStringList protocolVersionHeaders() const { return m_versionHeaders; }
+    // A new access token that the agent accepts, as a refresh grant would issue.
+    QString issueAccessToken();
+    // Makes every access token issued so far refused (401), as when they run out early.
+    void revokeAccessTokens() { m_accessTokens.clear(); }
 
     // The catalogue entry of a tool with string properties (those named in
     // `required` are required).
@@ -127,7 +147,9 @@ private:
     HttpResponse authorize(const RecordedRequest& request);
     HttpResponse token(const RecordedRequest& request);
     HttpResponse agent(const RecordedRequest& request);
-    HttpResponse rpcReply(const Json& message, QByteArray sessionID = {}) const;
+    // `progressToken` is the request's, or null when it asked for no progress.
+    HttpResponse rpcReply(const Json& message, QByteArray sessionID = {}, const Json& progressToken = nullptr);
+    HttpResponse toolReply(const Json& id, const QString& name, Json result, const Json& progressToken);
     HttpResponse issue(const QString& clientID);
     QUrl redirectFor(const QUrlQuery& query, bool approved);
     qint64 nowSeconds() const;
@@ -144,6 +166,8 @@ private:
     QStringList m_calledTools;
     QList<std::pair<QString, Json>> m_callArguments;
     QStringList m_initializeVersions;
+    QStringList m_versionHeaders;
+    int m_eventID = 0;
     int m_counter = 0;
     int m_registrations = 0;
     int m_codeGrants = 0;

@@ -370,3 +370,5 @@ void FakeSchwab::dropStreamerConnections() {
 }
 
 } // namespace Testing
+
+#include "moc_FakeSchwab.cpp"

@@ -4,6 +4,7 @@
 #include "options-data/OptionSymbolParser.h"
 #include "signals/time/MarketCalendar.h"
 #include "signals/time/MarketTimeZone.h"
+#include "platform/Coding/NumberText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -91,14 +92,12 @@ double seconds(Clock::Duration duration) {
 }
 
 // "540.0", "212.5", "17.25": the broker's strike keys.
+// A point whatever the locale: the keys are wire values.
 std::string strikeKey(double strike) {
-    char text[32];
     if (std::fabs(strike - std::round(strike)) < 1e-9) {
-        std::snprintf(text, sizeof text, "%.1f", strike);
-        return text;
+        return Coding::fixedText(strike, 1);
     }
-    std::snprintf(text, sizeof text, "%.3f", strike);
-    std::string key = text;
+    std::string key = Coding::fixedText(strike, 3);
     while (key.back() == '0') {
         key.pop_back();
     }
@@ -230,12 +229,11 @@ double rounded(double value, int places) {
 }
 
 std::string descriptionOf(const SyntheticOptionQuote& option) {
-    char text[96];
-    std::snprintf(text, sizeof text, "%s %02u/%02u/%04d %.2f %s", option.underlying.c_str(),
+    char text[64];
+    std::snprintf(text, sizeof text, "%s %02u/%02u/%04d ", option.underlying.c_str(),
                   static_cast<unsigned>(option.expiration.month()), static_cast<unsigned>(option.expiration.day()),
-                  static_cast<int>(option.expiration.year()), option.strike,
-                  option.right == OptionRight::call ? "C" : "P");
-    return text;
+                  static_cast<int>(option.expiration.year()));
+    return text + Coding::fixedText(option.strike, 2) + (option.right == OptionRight::call ? " C" : " P");
 }
 
 } // namespace

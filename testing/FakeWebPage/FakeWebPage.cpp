@@ -26,3 +26,5 @@ void FakeWebPage::deliver(const QString& type, const QJsonValue& payload) {
 }
 
 } // namespace Testing
+
+#include "moc_FakeWebPage.cpp"

@@ -26,6 +26,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 
 #include <qcoro/qcorotask.h>
@@ -198,6 +199,25 @@ std::unique_ptr<QWidget> studioResearch(ScreenFixture& fixture) {
     return studioWindow(fixture, StudioPane::research);
 }
 
+// The research document scrolled to its end: the milestones and the source documents.
+std::unique_ptr<QWidget> studioResearchEnd(ScreenFixture& fixture) {
+    auto panel = studioWindow(fixture, StudioPane::research);
+    // Shown at its size first, so the page has its laid-out height to scroll.
+    panel->resize(studioSize);
+    panel->show();
+    QScrollArea* page = nullptr;
+    Testing::waitUntil([&] {
+        page = panel->findChild<QScrollArea*>(QStringLiteral("researchPage"));
+        return page != nullptr && page->verticalScrollBar()->maximum() > 0;
+    });
+    // The charts settle their heights over a few turns of the event loop.
+    Testing::waitUntil([] { return false; }, std::chrono::milliseconds(300));
+    // Found again: a resize may have rebuilt the page meanwhile.
+    page = panel->findChild<QScrollArea*>(QStringLiteral("researchPage"));
+    if (page) page->verticalScrollBar()->setValue(page->verticalScrollBar()->maximum());
+    return panel;
+}
+
 std::unique_ptr<QWidget> studioSettings(ScreenFixture& fixture) {
     return studioWindow(fixture, StudioPane::settings);
 }
@@ -230,6 +250,7 @@ void registerAlgorithmScreens(ScreenRegistry& screens) {
     screens.add(QStringLiteral("algostudio-console"), studioSize, studioConsole);
     screens.add(QStringLiteral("algostudio-comparison"), studioSize, studioComparison);
     screens.add(QStringLiteral("algostudio-research"), studioSize, studioResearch);
+    screens.add(QStringLiteral("algostudio-research-end"), studioSize, studioResearchEnd);
     screens.add(QStringLiteral("algostudio-settings"), studioSize, studioSettings);
     screens.add(QStringLiteral("algorithm-launch-sheet"), ScreenRegistry::mainWindowSize, launchSheets);
     screens.add(QStringLiteral("algorithm-detail"), ScreenRegistry::mainWindowSize, detailPage);

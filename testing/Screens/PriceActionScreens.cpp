@@ -14,6 +14,7 @@
 #include "Corvak/MeanReversion/MeanReversionFeatureView.h"
 #include "Corvak/MeanReversion/MeanReversionSettingsView.h"
 #include "Corvak/PriceAction/PriceActionFeatureView.h"
+#include "Corvak/PriceAction/PriceActionSignalRow.h"
 #include "Corvak/PriceAction/PriceActionViewModel.h"
 #include "Corvak/Schwab/SchwabConnection.h"
 #include "Corvak/Schwab/SchwabStreamingService.h"
@@ -169,6 +170,15 @@ void registerPriceActionScreens(ScreenRegistry& screens) {
     const auto size = ScreenRegistry::mainWindowSize;
     screens.add(QStringLiteral("priceaction-live"), size, [](ScreenFixture& f) { return priceAction(f, 0); });
     screens.add(QStringLiteral("priceaction-signals"), size, [](ScreenFixture& f) { return priceAction(f, 1); });
+    // The newest signal opened into its trigger, entry, stop, targets and reasons.
+    screens.add(QStringLiteral("priceaction-signal-open"), size, [](ScreenFixture& f) {
+        auto panel = priceAction(f, 1);
+        if (auto* row = panel->findChild<Corvak::PriceActionSignalRow*>()) {
+            row->setExpanded(true);
+        }
+        f.settle();
+        return panel;
+    });
     screens.add(QStringLiteral("priceaction-options"), size, priceActionWindow(2, recommend));
     screens.add(QStringLiteral("priceaction-backtest"), size,
                 priceActionWindow(3, [](QWidget&, Corvak::PriceActionViewModel& model) { backtest(model, 5); }));

@@ -19,6 +19,7 @@
 #include "Corvak/RobinhoodWorkspace/RobinhoodViewParts.h"
 #include "Corvak/RobinhoodWorkspace/RobinhoodWorkspaceView.h"
 #include "platform/Clock/ManualClock.h"
+#include "platform/Concurrency/AsyncChannel.h"
 #include "platform/Concurrency/WaitFor.h"
 #include "platform/OAuth/MemorySecretStore.h"
 #include "testing/DemoPeers/DemoRobinhood.h"
@@ -53,7 +54,7 @@ public:
         options.clock = &clock;
         options.secrets = std::make_shared<OAuth::MemorySecretStore>();
         options.archiveFolder = store.path().toStdString();
-        options.exportsFolder = exports.path().toStdString();
+        options.exportsDataFolder = exports.path().toStdString();
         options.appVersion = QStringLiteral("1.0");
         options.openBrowser = Corvak::DemoMode::loopbackSignInOpener(this);
         connection = std::move(*Corvak::RobinhoodConnection::make(AppInfo::PropertyList(hosts, {}), std::move(options)));
@@ -136,6 +137,26 @@ std::unique_ptr<QWidget> connectScreen(ScreenFixture& fixture) {
     return panel;
 }
 
+// The connect screen while the browser shows Robinhood's sign-in page: the
+// spinner with Cancel beside it. The browser here waits until it is closed.
+std::unique_ptr<QWidget> signingInScreen(ScreenFixture& fixture) {
+    auto* peer = new RobinhoodPeer(ScreenFixture::fixedTime, false);
+    auto panel = fixture.panel([&](QWidget* parent) -> QWidget* { return sectionRoot(*peer, parent)->parentWidget(); });
+    peer->setParent(panel.get());
+    fillPanel(*panel);
+    auto closes = std::make_shared<Concurrency::AsyncChannel<int>>();
+    Corvak::RobinhoodAuthService::SignInBrowser browser;
+    browser.authenticate = [closes](QUrl) -> QCoro::Task<tl::expected<QUrl, QString>> {
+        co_await closes->next();
+        co_return QUrl();
+    };
+    browser.close = [closes] { closes->push(1); };
+    auto signingIn = peer->service().signIn(browser);
+    Testing::waitUntil([&] { return peer->service().isSigningIn() && !peer->robinhood.registeredRedirects().isEmpty(); });
+    fixture.settle();
+    return panel;
+}
+
 // The status row of the sidebar's footer, in the sidebar's width.
 std::unique_ptr<QWidget> statusRow(ScreenFixture& fixture, bool connected) {
     auto* peer = new RobinhoodPeer(ScreenFixture::fixedTime, connected);
@@ -189,6 +210,7 @@ void registerRobinhoodScreens(ScreenRegistry& screens) {
                 [](ScreenFixture& f) { return exportSection(f, Stage::finished); });
     const QSize window{1240, 780};
     screens.add(QStringLiteral("robinhood-connect"), window, [](ScreenFixture& f) { return connectScreen(f); });
+    screens.add(QStringLiteral("robinhood-connect-signing-in"), window, [](ScreenFixture& f) { return signingInScreen(f); });
     screens.add(QStringLiteral("robinhood-status-connected"), {260, 90}, [](ScreenFixture& f) { return statusRow(f, true); });
     screens.add(QStringLiteral("robinhood-status-not-connected"), {260, 90}, [](ScreenFixture& f) { return statusRow(f, false); });
     screens.add(QStringLiteral("robinhood-workspace"), window, [](ScreenFixture& f) { return workspaceScreen(f, WorkspaceScreen::overview); });

@@ -124,20 +124,23 @@ std::unique_ptr<QWidget> designPatterns(ScreenFixture& fixture) {
         entry->setCode(QStringLiteral("4815"));
         column->addWidget(entry, 0, Qt::AlignLeft);
         auto* charts = new QHBoxLayout;
-        auto* bars = new ChartsPattern(ChartKind::comparisonBar);
         std::vector<ChartSample> samples;
+        std::vector<ChartSample> calls;
         const char* days[] = {"Mon", "Tue", "Wed", "Thu", "Fri"};
         for (int d = 0; d < 5; ++d) {
             samples.push_back({"a" + std::to_string(d), days[d], "Calls", 4.0 + d * 1.5, std::nullopt});
             samples.push_back({"b" + std::to_string(d), days[d], "Puts", 6.0 - d, std::nullopt});
+            calls.push_back(samples[samples.size() - 2]);
         }
-        bars->setSamples(samples);
-        bars->setMinimumSize(420, 260);
-        charts->addWidget(bars);
-        auto* invalid = new ChartsPattern(ChartKind::trend);
-        invalid->setSamples(samples);
+        auto* bars = new ChartsPattern(samples, ChartKind::comparisonBar, "Wed", QStringLiteral("Contracts"));
+        bars->setMinimumWidth(400);
+        charts->addWidget(bars, 0, Qt::AlignTop);
+        auto* average = new ChartsPattern(calls, ChartKind::averageBar, std::nullopt, QStringLiteral("Contracts"));
+        average->setMinimumWidth(360);
+        charts->addWidget(average, 0, Qt::AlignTop);
+        auto* invalid = new ChartsPattern(samples, ChartKind::trend, std::nullopt, QStringLiteral("Contracts"));
         invalid->setMinimumSize(300, 260);
-        charts->addWidget(invalid);
+        charts->addWidget(invalid, 0, Qt::AlignTop);
         column->addLayout(charts);
         return page;
     });
@@ -311,7 +314,7 @@ void registerScreens(ScreenRegistry& screens) {
 
     // The design system's widget styles and a set of pattern components.
     screens.add(QStringLiteral("design-widgets"), {1000, 420}, designWidgets);
-    screens.add(QStringLiteral("design-patterns"), {900, 640}, designPatterns);
+    screens.add(QStringLiteral("design-patterns"), {1240, 700}, designPatterns);
 
     // The live simulation studio's chart after a historical run against the fake broker.
     screens.add(QStringLiteral("studio-chart"), {1000, 560}, [](ScreenFixture& f) { return studioChart(f, 100); });

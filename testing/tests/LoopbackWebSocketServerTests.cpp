@@ -1,7 +1,10 @@
 // The loopback WebSocket server driven by QWebSocket clients.
+#include "testing/LoopbackHttpServer.h"
 #include "testing/LoopbackWebSocketServer.h"
 #include "testing/WaitUntil.h"
 
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QWebSocket>
 #include <QWebSocketHandshakeOptions>
@@ -182,13 +185,14 @@ TEST(LoopbackWebSocketServer, EndsConnectionsTheWayTheTestAsks) {
         // A closing handshake gives the client its code and reason; an abort
         // gives it a socket error and no close frame.
         bool handshake;
-        Code code;
+        // The code's number: an application's code lies outside Qt's enumeration.
+        int code;
         QString reason;
     };
     const std::vector<Case> cases = {
         {"close with an application code",
-         [](LoopbackWebSocketServer& server) { server.close(0, Code(4001), QStringLiteral("session replaced")); },
-         true, Code(4001), QStringLiteral("session replaced")},
+         [](LoopbackWebSocketServer& server) { server.close(0, 4001, QStringLiteral("session replaced")); },
+         true, 4001, QStringLiteral("session replaced")},
         {"close going away", [](LoopbackWebSocketServer& server) { server.close(0, Code::CloseCodeGoingAway); }, true,
          Code::CloseCodeGoingAway, QString()},
         {"abort", [](LoopbackWebSocketServer& server) { server.abort(0); }, false,
@@ -207,7 +211,7 @@ TEST(LoopbackWebSocketServer, EndsConnectionsTheWayTheTestAsks) {
         ASSERT_TRUE(Testing::waitUntil([&] { return client.disconnected; }));
         if (c.handshake) {
             EXPECT_TRUE(client.errors.isEmpty());
-            EXPECT_EQ(client.socket.closeCode(), c.code);
+            EXPECT_EQ(static_cast<int>(client.socket.closeCode()), c.code);
             EXPECT_EQ(client.socket.closeReason(), c.reason);
         } else {
             EXPECT_EQ(client.errors, QList({QAbstractSocket::RemoteHostClosedError}));
@@ -253,6 +257,47 @@ TEST_F(LoopbackWebSocketServerTest, StopRefusesNewConnectionsAndKeepsTheRecords)
     EXPECT_EQ(server.connectionCount(), 1);
     EXPECT_EQ(server.messages().size(), 1);
     EXPECT_TRUE(server.connections().first().closed);
+}
+
+// A back end serves its socket on the same origin as its HTTP API: the HTTP
+// server hands the handshakes it accepts to the socket server, unread.
+TEST(LoopbackWebSocketForwarding, HandshakesTheHttpServerAcceptsReachTheSocketServerOnItsPort) {
+    Testing::LoopbackHttpServer http;
+    LoopbackWebSocketServer sockets;
+    http.route("GET", QStringLiteral("/plain")).respond(Testing::HttpResponse::text("plain"));
+    http.forwardWebSockets([](const Testing::RecordedRequest& request) { return request.path == QStringLiteral("/ws"); },
+                           sockets);
+    sockets.replyTo(LoopbackWebSocketServer::textEquals(QStringLiteral("ping")), {WebSocketMessage::text(QStringLiteral("pong"))});
+    auto address = [&](const QString& pathAndQuery) {
+        QUrl url = http.url(pathAndQuery);
+        url.setScheme(QStringLiteral("ws"));
+        return QNetworkRequest(url);
+    };
+
+    Client accepted;
+    ASSERT_TRUE(accepted.open(address(QStringLiteral("/ws?key=1"))));
+    accepted.socket.sendTextMessage(QStringLiteral("ping"));
+    ASSERT_TRUE(accepted.waitForReceived(1));
+    EXPECT_EQ(accepted.received.first().toText(), QStringLiteral("pong"));
+    ASSERT_EQ(sockets.connectionCount(), 1);
+    EXPECT_EQ(sockets.connections().first().path, QStringLiteral("/ws"));
+    EXPECT_EQ(sockets.connections().first().query.queryItemValue(QStringLiteral("key")), QStringLiteral("1"));
+    EXPECT_EQ(http.requestCount(), 0) << "a handed-over handshake is not an HTTP request here";
+
+    Client refused;
+    refused.socket.open(address(QStringLiteral("/elsewhere")));
+    ASSERT_TRUE(Testing::waitUntil([&] { return !refused.errors.isEmpty() || refused.disconnected; }));
+    EXPECT_NE(refused.socket.state(), QAbstractSocket::ConnectedState);
+    EXPECT_EQ(sockets.connectionCount(), 1);
+    ASSERT_EQ(http.requestCount(), 1) << "the routes answered the refused handshake";
+    EXPECT_EQ(http.requests().first().path, QStringLiteral("/elsewhere"));
+
+    // Plain requests on the same port still reach the routes.
+    QNetworkAccessManager network;
+    std::unique_ptr<QNetworkReply> reply(network.get(QNetworkRequest(http.url(QStringLiteral("/plain")))));
+    ASSERT_TRUE(Testing::waitUntil([&] { return reply->isFinished(); }));
+    EXPECT_EQ(reply->readAll(), "plain");
+    accepted.socket.close();
 }
 
 } // namespace

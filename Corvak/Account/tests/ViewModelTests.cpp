@@ -2,8 +2,8 @@
 // with real store files: a full load that records history and fills the open
 // tab, the cached copy and its freshness, a backfill window of exactly 3,000
 // rows, one failing and one slow account, a selection that changes during a
-// fetch, a failed save, a cache that still belongs to another user, and the
-// failure of the account reads.
+// fetch, a refresh that returns to all accounts, a failed save, a cache that
+// still belongs to another user, and the failure of the account reads.
 #include "AccountTestSupport.h"
 
 #include "Corvak/AccountHistory/SyncedSchwabOrderSummaryRecord.h"
@@ -151,6 +151,19 @@ TEST_F(ViewModelTest, AListFetchedForAnEarlierSelectionIsSavedButNotShown) {
     EXPECT_EQ(model->selectedAccountInfo()->type, "CASH");
     EXPECT_EQ(model->balanceHistory().size(), 1u);
     EXPECT_EQ(model->balanceHistory()[0].liquidationValue, 1500.0);
+}
+
+TEST_F(ViewModelTest, ARefreshWithOneAccountPickedShowsTheHistoryOfAllAccounts) {
+    run(model->loadAccounts(service.get(), false));
+    run(model->selectAccount(AccountSelection::single(cashHash.toStdString()), service.get(), false));
+    ASSERT_EQ(model->balanceHistory().size(), 1u);
+    EXPECT_EQ(model->balanceHistory()[0].liquidationValue, 1500.0);
+
+    // The refresh returns to "All Accounts", and the history follows it.
+    run(model->loadAccounts(service.get(), true));
+    EXPECT_TRUE(model->selection().isAll());
+    ASSERT_EQ(model->balanceHistory().size(), 1u);
+    EXPECT_EQ(model->balanceHistory()[0].liquidationValue, 26500.0);
 }
 
 TEST_F(ViewModelTest, TransactionsKeepTheBrokersBytesAndRecordSummaries) {

@@ -185,14 +185,16 @@ TEST(RunPipelineTests, ACancelledStudyStageKeepsItsBudgetForResume) {
 
 TEST(RunPipelineTests, ConsoleAndEventListsStayBounded) {
     StudioFixture fixture;
-    fixture.setSwitches({{"FIXTURE_EXTRA_EVENTS", "700"}, {"FIXTURE_RAW_LINE", "not an event"}});
+    // The switches travel in the environment file, whose longer values are
+    // redacted from the logs like secrets: the raw line stays short.
+    fixture.setSwitches({{"FIXTURE_EXTRA_EVENTS", "700"}, {"FIXTURE_RAW_LINE", "no JSON"}});
     auto& coordinator = fixture.coordinator();
     QCoro::waitFor(coordinator.runDoctor());
     EXPECT_EQ(coordinator.consoleEntries().size(), Corvak::consoleEntryLimit);
     EXPECT_EQ(coordinator.activeEvents().size(), Corvak::activeEventLimit);
     EXPECT_EQ(coordinator.activeEvents().back().message, "Doctor finished");
     const auto raw = std::find_if(coordinator.activeEvents().begin(), coordinator.activeEvents().end(),
-                                  [](const AlgorithmEvent& event) { return event.message == "not an event"; });
+                                  [](const AlgorithmEvent& event) { return event.message == "no JSON"; });
     ASSERT_NE(raw, coordinator.activeEvents().end());
     EXPECT_EQ(raw->kind, AlgorithmEventKind::log);
     ASSERT_TRUE(coordinator.doctorReport());

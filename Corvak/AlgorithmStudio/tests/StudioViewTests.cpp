@@ -126,18 +126,21 @@ Corvak::LanguageModelFactory answering(tl::expected<QString, Corvak::LanguageMod
 // Answers after a pause, counting its requests.
 class SlowModel : public Corvak::OnDeviceLanguageModel {
 public:
-    explicit SlowModel(int& requests) : m_requests(requests) {}
+    SlowModel(int& requests, int& answers) : m_requests(requests), m_answers(answers) {}
     QCoro::Task<tl::expected<QString, Corvak::LanguageModelError>> respond(QString) override {
         ++m_requests;
         QTimer timer;
         timer.setSingleShot(true);
         timer.start(150);
         co_await qCoro(timer).waitForTimeout();
+        // The caller resumes as this returns, so once the count is up it has had the answer.
+        ++m_answers;
         co_return QStringLiteral("Slow answer");
     }
 
 private:
     int& m_requests;
+    int& m_answers;
 };
 
 QString caption(const Corvak::AlgorithmDetailView& view) {
@@ -196,8 +199,9 @@ TEST(StudioViewTests, ExplanationComesFromTheModelOrTheBuiltInTextWithItsReason)
 
 TEST(StudioViewTests, ClosingTheExplanationWhileItIsWrittenStoresNothingAndReopeningAsksAgain) {
     int requests = 0;
-    Corvak::AlgorithmDetailView view(sampleAlgorithm(), [&requests]() -> tl::expected<std::unique_ptr<Corvak::OnDeviceLanguageModel>, Corvak::LanguageModelError> {
-        return std::make_unique<SlowModel>(requests);
+    int answers = 0;
+    Corvak::AlgorithmDetailView view(sampleAlgorithm(), [&requests, &answers]() -> tl::expected<std::unique_ptr<Corvak::OnDeviceLanguageModel>, Corvak::LanguageModelError> {
+        return std::make_unique<SlowModel>(requests, answers);
     });
     auto* disclosure = view.findChild<QToolButton*>(QStringLiteral("explainSimply"));
     disclosure->click();
@@ -205,7 +209,7 @@ TEST(StudioViewTests, ClosingTheExplanationWhileItIsWrittenStoresNothingAndReope
     EXPECT_FALSE(view.findChild<QWidget*>(QStringLiteral("explanationProgress"))->isHidden());
     disclosure->click();
     EXPECT_FALSE(view.isGeneratingExplanation());
-    QTest::qWait(300);
+    ASSERT_TRUE(Testing::waitUntil([&] { return answers == 1; })) << "the closed request is answered";
     EXPECT_FALSE(view.explanation()) << "the answer of a closed request is dropped";
     disclosure->click();
     ASSERT_TRUE(Testing::waitUntil([&] { return view.explanation().has_value(); }));

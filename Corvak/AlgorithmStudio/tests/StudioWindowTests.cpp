@@ -78,6 +78,13 @@ TEST(StudioWindowTests, EmptyStoreShowsNoRunsYetWithItsFiveActions) {
         EXPECT_TRUE(empty->findChild<QPushButton*>(QString::fromUtf8(name))) << name;
     EXPECT_TRUE(view.browser()->findChild<QWidget*>(QStringLiteral("noRunsText")));
     EXPECT_TRUE(view.browser()->findChild<QWidget*>(QStringLiteral("noComparisonsText")));
+    // The hints name this keyboard's keys.
+    EXPECT_EQ(view.findChild<QPushButton*>(QStringLiteral("runDoctorAction"))->toolTip(),
+              QStringLiteral("Check the environment (Ctrl+Shift+D)"));
+    auto* toggle = view.findChild<QPushButton*>(QStringLiteral("inspectorToggle"));
+    EXPECT_EQ(toggle->toolTip(), QStringLiteral("Hide Inspector (Ctrl+Alt+I)"));
+    toggle->click();
+    EXPECT_EQ(toggle->toolTip(), QStringLiteral("Show Inspector (Ctrl+Alt+I)"));
 }
 
 TEST(StudioWindowTests, BrowserSelectionAndPanePickerChooseTheDocument) {

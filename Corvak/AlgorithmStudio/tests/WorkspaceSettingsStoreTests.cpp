@@ -4,7 +4,9 @@
 
 #include "Corvak/AlgorithmStudio/WorkspaceSettingsStore.h"
 
+#include <QDir>
 #include <QSettings>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -25,6 +27,25 @@ TEST(WorkspaceSettingsStoreTests, StoredSettingsComeBackAndTheEnvironmentOnlyFil
     EXPECT_TRUE(QSettings().value(Corvak::workspaceSettingsKey).toByteArray().startsWith("{\"algorithmsRepositoryPath\""));
     EXPECT_EQ(Corvak::loadWorkspaceSettings(), edited);
     qunsetenv(Corvak::researchCheckoutVariable);
+}
+
+TEST(WorkspaceSettingsStoreTests, RunArtifactsGoToTheUsersDataFolderByDefault) {
+    Testing::TemporarySettings scope;
+    const QByteArray saved = qgetenv(Corvak::researchCheckoutVariable);
+    qunsetenv(Corvak::researchCheckoutVariable);
+    const auto defaults = Corvak::loadWorkspaceSettings();
+    const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    EXPECT_EQ(defaults.artifactRootPath, QDir(dataFolder).filePath(QStringLiteral("Corvak/AlgorithmStudio")).toStdString());
+    EXPECT_EQ(defaults.algorithmsRepositoryPath, QDir::home().filePath(QStringLiteral("Corvak-Research")).toStdString());
+
+    // The demonstration's checkout changes the checkout, not where artifacts go.
+    qputenv(Corvak::researchCheckoutVariable, AlgorithmStudioTest::checkoutPath().toUtf8());
+    EXPECT_EQ(Corvak::loadWorkspaceSettings().artifactRootPath, defaults.artifactRootPath);
+    if (saved.isNull()) {
+        qunsetenv(Corvak::researchCheckoutVariable);
+    } else {
+        qputenv(Corvak::researchCheckoutVariable, saved);
+    }
 }
 
 } // namespace

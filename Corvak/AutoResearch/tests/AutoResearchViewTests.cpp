@@ -3,14 +3,17 @@
 #include "Corvak/AutoResearch/AutoResearchAccess.h"
 #include "Corvak/AutoResearch/AutoResearchAttemptView.h"
 #include "Corvak/AutoResearch/AutoResearchCandidateCard.h"
+#include "Corvak/AutoResearch/AutoResearchEquityChart.h"
 #include "Corvak/AutoResearch/AutoResearchStrategyView.h"
 #include "Corvak/FeatureState/FeatureStateStore.h"
 #include "Corvak/AutoResearch/AutoResearchNightView.h"
 #include "Corvak/AutoResearch/AutoResearchRootView.h"
 #include "Corvak/AutoResearch/BackendAutoResearchSource.h"
 
+#include "ChartKit/Chart.h"
 #include "PeloxPatternKit/EmptyStateView.h"
 #include "platform/Backend/tests/BackendFixture.h"
+#include "testing/DefaultLocale.h"
 #include "testing/FakeBackend/AutoResearchFixture.h"
 
 #include <QLabel>
@@ -21,6 +24,8 @@
 #include <QScrollArea>
 #include <QTest>
 
+#include <qcustomplot.h>
+
 namespace {
 
 using namespace BackendTesting;
@@ -28,10 +33,14 @@ using Corvak::AutoResearchStore;
 
 class AutoResearchViews : public BackendTest {
 protected:
-    // The views lay out whole pages between heartbeats; on a busy machine the
-    // fixture's 1 s realtime timeout then drops the socket mid-test.
+    // The views lay out whole pages on the thread that also answers and reads
+    // the heartbeats. The client gives the connection up when the next
+    // heartbeat is due before the last answer was read, so on a busy machine
+    // short intervals dropped the socket mid-test; these tests check no
+    // heartbeat and run with the app's own interval, and the fixture's 1 s
+    // realtime timeout is lengthened likewise.
     void adjustOptions(Backend::ClientOptions& options) override {
-        options.realtime.heartbeatInterval = 500ms;
+        options.realtime.heartbeatInterval = Backend::ClientOptions{}.realtime.heartbeatInterval;
         options.realtime.timeout = 10s;
     }
 
@@ -88,6 +97,33 @@ protected:
     std::shared_ptr<Corvak::BackendAutoResearchSource> source;
     std::shared_ptr<AutoResearchStore> store;
 };
+
+// The amounts are US dollars: a locale whose currency is the euro still
+// labels the axis with "$", in its own separators.
+TEST(AutoResearchEquityChartTest, TheValueAxisLabelsDollarsInALocaleOfAnotherCurrency) {
+    AutoResearchKit::AutoResearchTrade loss;
+    loss.pnl = -1500;
+    AutoResearchKit::AutoResearchTrade gain;
+    gain.pnl = 4000;
+    QStringList labels;
+    {
+        const Testing::DefaultLocale german(QLocale(QLocale::German, QLocale::Germany));
+        Corvak::AutoResearchEquityChart chart({loss, gain});
+        chart.resize(600, 320);
+        auto* chartView = chart.findChild<ChartKit::Chart*>(QStringLiteral("autoResearchEquityPlot"));
+        ASSERT_TRUE(chartView);
+        auto* plot = chartView->findChild<QCustomPlot*>();
+        ASSERT_TRUE(plot);
+        plot->replot();
+        labels = plot->yAxis->tickVectorLabels(); // the value axis, on the leading side
+    }
+    ASSERT_FALSE(labels.isEmpty());
+    for (const auto& label : labels) {
+        EXPECT_TRUE(label.endsWith(QStringLiteral("\u00A0$"))) << label.toStdString();
+    }
+    EXPECT_TRUE(labels.contains(QStringLiteral("-1.000\u00A0$")) || labels.contains(QStringLiteral("2.000\u00A0$")))
+        << labels.join(u' ').toStdString();
+}
 
 TEST_F(AutoResearchViews, TheNightViewLoadsItsFirstPageAndLoadMoreAppendsTheRest) {
     Corvak::AutoResearchNightView view(store, fixture.finishedNight);
@@ -221,6 +257,8 @@ TEST_F(AutoResearchViews, WithoutABackEndTheRootSaysSoAndMakesNoStore) {
 }
 
 TEST_F(AutoResearchViews, CandidateCardsShowTheirNumbersGatesAndOpenTheirAttempt) {
+    // The cards' spoken names read their amounts in United States English.
+    const Testing::DefaultLocale english;
     Corvak::AutoResearchNightView view(store, fixture.finishedNight);
     view.resize(1200, 900);
     view.show();

@@ -9,3 +9,5 @@ QByteArray body(const Coding::Json& rows) {
 }
 
 } // namespace Corvak::AutoResearchTesting
+
+#include "moc_ScriptedAutoResearchSource.cpp"

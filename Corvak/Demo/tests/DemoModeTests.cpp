@@ -3,6 +3,7 @@
 // demonstration's folders are its own, and the app's real clients, signed in
 // as the demo user, read a chain, candles and streamed quotes from the peers.
 #include "Corvak/Account/BackendSession.h"
+#include "Corvak/AlgorithmStudio/WorkspaceSettingsStore.h"
 #include "Corvak/Demo/DemoMode.h"
 #include "Corvak/Demo/DemoSignIn.h"
 #include "Corvak/MainWindow.h"
@@ -23,13 +24,16 @@
 #include "testing/TemporarySettings.h"
 #include "testing/WaitUntil.h"
 
+#include <QDir>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 
 // Readable QString values in test failures.
@@ -163,6 +167,48 @@ TEST(DemoModeTest, TheDemonstrationUsesFoldersOfItsOwn) {
     }
     EXPECT_TRUE(DemoMode::isRequested({QStringLiteral("--demo")}));
     EXPECT_FALSE(DemoMode::isRequested({QStringLiteral("corvak://open/account")}));
+}
+
+TEST(DemoModeTest, WithoutItsCheckoutTheDemonstrationGetsAnEmptyOneOfItsOwn) {
+    Testing::TemporarySettings settings;
+    Testing::TemporaryFolder demo;
+    Testing::TemporaryFolder given;
+    const QByteArray saved = qgetenv(researchCheckoutVariable);
+    struct Case {
+        std::optional<QString> variable; // none: unset
+        bool kept;
+    };
+    const Case cases[] = {
+        {std::nullopt, false},
+        {QString(), false},
+        {given.filePath(QStringLiteral("missing")), false},
+        {given.path(), true},
+    };
+    for (const auto& c : cases) {
+        const std::string label = c.variable ? c.variable->toStdString() : std::string("(unset)");
+        if (c.variable) {
+            qputenv(researchCheckoutVariable, c.variable->toUtf8());
+        } else {
+            qunsetenv(researchCheckoutVariable);
+        }
+        ASSERT_TRUE(DemoMode::useResearchCheckout(demo.path())) << label;
+        // What the algorithm studio, the Experiment Log and trade forensics read.
+        const auto workspace = loadWorkspaceSettings();
+        const auto checkout = QString::fromStdString(workspace.algorithmsRepositoryPath);
+        if (c.kept) {
+            EXPECT_EQ(checkout, given.path()) << label;
+        } else {
+            EXPECT_TRUE(checkout.startsWith(demo.path() + QLatin1Char('/'))) << label << ": " << checkout.toStdString();
+            EXPECT_TRUE(QFileInfo(checkout).isDir()) << label;
+            EXPECT_TRUE(QDir(checkout).isEmpty()) << label;
+        }
+        EXPECT_EQ(workspace.defaultWorkingDirectoryPath, workspace.algorithmsRepositoryPath) << label;
+    }
+    if (saved.isNull()) {
+        qunsetenv(researchCheckoutVariable);
+    } else {
+        qputenv(researchCheckoutVariable, saved);
+    }
 }
 
 // Every file below a folder, relative to it.

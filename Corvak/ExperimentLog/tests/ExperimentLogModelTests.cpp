@@ -9,11 +9,9 @@
 #include "testing/WaitUntil.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -24,6 +22,7 @@
 namespace Corvak {
 namespace {
 
+using namespace std::chrono_literals;
 using ExperimentLogKit::ExperimentLogStore;
 using ExperimentLogKit::IdeaDraft;
 using Phase = ExperimentLogModel::Phase;
@@ -144,18 +143,26 @@ TEST_F(ExperimentLogModelTest, WatchReloadsOnceAfterABurstOfReplacements) {
     ASSERT_TRUE(model->isWatching());
     const auto before = model->revision();
 
-    QElapsedTimer sinceLast;
+    // Five replacements 0.1 s apart on the model's clock, each seen by the watch
+    // (a reload then waits for the quiet time after it) before the clock moves on.
+    Clock::Instant quietEnd{};
     for (int i = 1; i <= 5; ++i) {
         std::vector<std::string> lines;
         for (int k = 0; k < i; ++k) {
             lines.push_back(ideaLine("idea-" + std::to_string(k) + "-x"));
         }
         replaceLog(pageWith(lines));
-        sinceLast.start();
-        QTest::qWait(100);
+        quietEnd = m_clock.now() + ExperimentLogModel::reloadDelay;
+        ASSERT_TRUE(Testing::waitUntil([&] { return m_clock.hasPendingDeadline(quietEnd); })) << "change " << i;
+        if (i < 5) {
+            m_clock.advance(100ms);
+        }
     }
+    m_clock.advance(ExperimentLogModel::reloadDelay - 1ms);
+    EXPECT_TRUE(m_clock.hasPendingDeadline(quietEnd)) << "the reload waits for a quiet 0.3 s after the last change";
+    EXPECT_EQ(model->revision(), before);
+    m_clock.advance(1ms);
     ASSERT_TRUE(Testing::waitUntil([&] { return model->revision() != before; }));
-    EXPECT_GE(sinceLast.elapsed(), 250) << "the reload waits for a quiet 0.3 s after the last change";
     EXPECT_EQ(model->revision(), before + 1) << "one reload for the whole burst";
     EXPECT_EQ(model->entries().size(), 5u);
 }
@@ -167,9 +174,11 @@ TEST_F(ExperimentLogModelTest, StoppingTheWatchCancelsAWaitingReload) {
     model->startWatching();
     const auto before = model->revision();
     replaceLog(pageWith({ideaLine("idea-new")}));
-    QTest::qWait(100);
+    const auto quietEnd = m_clock.now() + ExperimentLogModel::reloadDelay;
+    ASSERT_TRUE(Testing::waitUntil([&] { return m_clock.hasPendingDeadline(quietEnd); })) << "the watch saw the change";
     model->stopWatching();
-    QTest::qWait(600);
+    EXPECT_FALSE(m_clock.hasPendingDeadline(quietEnd)) << "the waiting reload is cancelled";
+    m_clock.advance(ExperimentLogModel::reloadDelay * 2);
     EXPECT_EQ(model->revision(), before);
     EXPECT_FALSE(model->isWatching());
 }

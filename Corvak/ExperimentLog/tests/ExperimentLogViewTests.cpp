@@ -8,12 +8,13 @@
 #include "testing/WaitUntil.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTest>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -57,7 +58,7 @@ TEST(ExperimentLogViewNotices, EachPhaseWithoutAPage) {
          false},
         {Phase::unreadable(QStringLiteral("Line 3: must start with {")),
          {QStringLiteral("exclamationmark.triangle"), QStringLiteral("The experiment log couldn't be read"),
-          QStringLiteral("Line 3: must start with {"), QStringLiteral("Show in Finder")},
+          QStringLiteral("Line 3: must start with {"), QStringLiteral("Show in File Manager")},
          false},
     };
     for (const auto& [phase, expected, canAdd] : cases) {
@@ -85,6 +86,10 @@ TEST(ExperimentLogViewLinks, WebLinksLeaveForTheBrowserAndTheLogsFilesOpenInTheP
         {page, NavigationKind::appLoad, NavigationAction::allow},
         {QUrl::fromLocalFile(QStringLiteral("/etc/hosts")), NavigationKind::redirect, NavigationAction::block},
         {QUrl(QStringLiteral("javascript:alert(1)")), NavigationKind::linkClicked, NavigationAction::block},
+        // What the page's script opens without a click goes nowhere.
+        {QUrl::fromLocalFile(QStringLiteral("/home/user/.ssh/id_ed25519")), NavigationKind::scripted,
+         NavigationAction::block},
+        {QUrl(QStringLiteral("https://example.com/collect?notes=x")), NavigationKind::scripted, NavigationAction::block},
     };
     for (const auto& [url, kind, expected] : cases) {
         const WebHost::NavigationRequest request{url, kind, true, page};
@@ -125,7 +130,9 @@ TEST_F(ExperimentLogViewTest, ShowsThePageWithTheLogFileAsBaseAndReloadsOnlyOnCh
     EXPECT_TRUE(Testing::waitUntil([&] { return view->model().isWatching(); }));
 
     view->findChild<QAction*>(QStringLiteral("reloadAction"))->trigger();
-    QTest::qWait(200);
+    // The read runs on a worker thread and comes back through the event queue.
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::sendPostedEvents();
     EXPECT_EQ(m_page->loads(), 1) << "an unchanged log keeps the page";
 
     view->hide();

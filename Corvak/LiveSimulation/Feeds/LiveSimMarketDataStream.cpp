@@ -325,3 +325,5 @@ bool LiveSimMarketDataStream::applyQuote(std::vector<Candle>& candles, double pr
 }
 
 } // namespace Corvak
+
+#include "moc_LiveSimMarketDataStream.cpp"

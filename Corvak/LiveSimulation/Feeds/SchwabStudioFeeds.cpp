@@ -3,6 +3,7 @@
 #include "Corvak/LiveSimulation/Feeds/LiveSimHistoricalDataProvider.h"
 #include "Corvak/LiveSimulation/Feeds/LiveSimMarketDataStream.h"
 #include "Corvak/Schwab/SchwabConnection.h"
+#include "Corvak/Schwab/SchwabServiceContainer.h"
 #include "Corvak/Schwab/SchwabStreamingService.h"
 #include "LiveSimStudioKit/AppSnapshotBuilder.h"
 #include "MeanReversionCore/services/SchwabMarketDataService.h"
@@ -24,16 +25,16 @@ public:
 
 } // namespace
 
-SchwabStudioMarketDataStream::SchwabStudioMarketDataStream(QPointer<SchwabConnection> connection,
+SchwabStudioMarketDataStream::SchwabStudioMarketDataStream(QPointer<SchwabServiceContainer> services,
                                                            const Clock::TimeSource& clock,
                                                            std::optional<SignalKit::StrategyConfig> config)
-    : m_connection(std::move(connection)), m_clock(&clock), m_config(std::move(config)) {}
+    : m_container(std::move(services)), m_clock(&clock), m_config(std::move(config)) {}
 
 SchwabStudioMarketDataStream::~SchwabStudioMarketDataStream() = default;
 
 LiveSimKit::SimStream<SignalKit::MarketStateSnapshot>
 SchwabStudioMarketDataStream::snapshots(const std::vector<std::string>& symbols, SignalKit::Timeframe timeframe) {
-    auto services = m_connection ? m_connection->meanReversionMarketData() : nullptr;
+    auto services = m_container ? m_container->meanReversionMarketData() : nullptr;
     if (!services) {
         m_stream.reset();
         m_services.reset();
@@ -44,7 +45,7 @@ SchwabStudioMarketDataStream::snapshots(const std::vector<std::string>& symbols,
     if (services != m_services || !m_stream) {
         LiveSimMarketDataStream::Options options;
         options.marketDataService = services;
-        options.streamingService = m_connection->streaming();
+        options.streamingService = m_container->streamingService();
         options.snapshotBuilder = std::make_shared<LiveSimStudioKit::AppSnapshotBuilder>();
         options.clock = m_clock;
         if (m_config) {
@@ -55,7 +56,7 @@ SchwabStudioMarketDataStream::snapshots(const std::vector<std::string>& symbols,
         m_services = std::move(services);
         // A sign-out or change of user ends the streams over the services
         // that go; the stream object goes once the signal has been handled.
-        QObject::connect(m_connection.data(), &SchwabConnection::servicesChanged, m_stream.get(),
+        QObject::connect(m_container.data(), &SchwabServiceContainer::servicesChanged, m_stream.get(),
                          [this, stream = m_stream.get()] {
                              if (m_stream.get() == stream) {
                                  m_services.reset();
@@ -82,7 +83,8 @@ void connectSchwabFeeds(LiveSimulationStudioDependencies& dependencies, QPointer
     if (!presets.empty()) {
         config = presets.front().config;
     }
-    dependencies.liveMarketData = std::make_shared<SchwabStudioMarketDataStream>(connection, clock, config);
+    dependencies.liveMarketData = std::make_shared<SchwabStudioMarketDataStream>(
+        connection ? QPointer(&connection->services()) : QPointer<SchwabServiceContainer>(), clock, config);
     dependencies.historicalDataProvider = [connection]() -> std::shared_ptr<LiveSimKit::HistoricalDataProvider> {
         auto data = connection ? connection->historicalData() : nullptr;
         if (!data) {

@@ -1,7 +1,7 @@
-// The studio's broker feeds over the app's Schwab connection. The studio is
-// made once, but the connection's services come and go with the signed-in
-// back-end user, so each feed asks the connection for the current user's
-// services when it is used:
+// The simulation's broker feeds over the app's Schwab services. The studio and
+// the service container's simulation stack are made once, but the trading
+// services come and go with the signed-in back-end user, so each feed asks
+// the container for the current user's services when it is used:
 // - the live stream makes a LiveSimMarketDataStream over the user's market
 //   data and streaming services; when the services change (sign-out, another
 //   user) its streams finish, and the next stream is made over the new
@@ -14,7 +14,7 @@
 // The feeds are ready while the connection exists and holds a user's
 // services; the studio reports "Services not ready" otherwise.
 //
-// Main thread; the connection may go before the feeds (they then report not
+// Main thread; the container may go before the feeds (they then report not
 // ready), the clock must outlive them.
 #pragma once
 
@@ -30,12 +30,13 @@ namespace Corvak {
 
 class LiveSimMarketDataStream;
 class SchwabConnection;
+class SchwabServiceContainer;
 
 class SchwabStudioMarketDataStream final : public LiveSimKit::MarketDataStream {
 public:
     // `config` is handed to the snapshot builder; the default configuration
     // when absent.
-    SchwabStudioMarketDataStream(QPointer<SchwabConnection> connection, const Clock::TimeSource& clock,
+    SchwabStudioMarketDataStream(QPointer<SchwabServiceContainer> services, const Clock::TimeSource& clock,
                                  std::optional<SignalKit::StrategyConfig> config);
     ~SchwabStudioMarketDataStream() override;
 
@@ -43,7 +44,7 @@ public:
                                                                     SignalKit::Timeframe timeframe) override;
 
 private:
-    QPointer<SchwabConnection> m_connection;
+    QPointer<SchwabServiceContainer> m_container;
     const Clock::TimeSource* m_clock;
     std::optional<SignalKit::StrategyConfig> m_config;
     // The stream over `m_services`, the services of the user it was made for.

@@ -5,6 +5,8 @@
 #include "Corvak/LiveSimulation/MarketToneLabel.h"
 #include "LiveSimulationTestSupport.h"
 
+#include "testing/DefaultLocale.h"
+
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -124,6 +126,7 @@ TEST(ConfigurationFormTest, TodayBeforeTheOpenSaysTheSessionHasNotStarted) {
 }
 
 TEST(ConfigurationFormTest, SliderValuesAreSavedOnceTheySettle) {
+    const Testing::DefaultLocale english;
     StudioHarness harness;
     auto studio = harness.studio();
     LiveSimConfigurationForm form(studio.get());
@@ -198,6 +201,8 @@ TEST(ConfigurationFormTest, SectionsFollowTheModeAndTheRun) {
     EXPECT_TRUE(child<QWidget>(form, "speedSlider")->isVisibleTo(&form));
     EXPECT_FALSE(child<QWidget>(form, "pauseButton")->isEnabled());
     EXPECT_EQ(child<QPushButton>(form, "startButton")->text(), QStringLiteral("Start"));
+    EXPECT_EQ(child<QPushButton>(form, "exportCSV")->text(), QStringLiteral("Export Trades (CSV)"));
+    EXPECT_EQ(child<QPushButton>(form, "exportJSON")->text(), QStringLiteral("Export Trades (JSON)"));
 }
 
 } // namespace

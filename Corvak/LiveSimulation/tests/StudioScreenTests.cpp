@@ -235,7 +235,7 @@ TEST(StudioWorkspaceTest, ModeSwitchAndInspectorToggle) {
     QTest::keyClick(&workspace, Qt::Key_0, Qt::ControlModifier | Qt::AltModifier);
     EXPECT_FALSE(workspace.inspector()->isVisible());
     EXPECT_EQ(toggle->text(), QStringLiteral("Show Inspector"));
-    EXPECT_EQ(toggle->toolTip(), QStringLiteral("Show Inspector (\u2325\u23180)"));
+    EXPECT_EQ(toggle->toolTip(), QStringLiteral("Show Inspector (Ctrl+Alt+0)"));
     toggle->click();
     EXPECT_TRUE(workspace.inspector()->isVisible());
     EXPECT_EQ(workspace.inspector()->selectedTab(), LiveSimInspectorTab::checklist);

@@ -9,6 +9,7 @@
 #include "Corvak/MeanReversion/MeanReversionDisplay.h"
 #include "Corvak/MeanReversion/MeanReversionFeatureView.h"
 #include "Corvak/FeatureState/FeatureStateStore.h"
+#include "Corvak/FeatureState/MeanReversionFeatureViewModel.h"
 #include "Corvak/Schwab/SchwabConnectionViews.h"
 #include "Corvak/MeanReversion/MeanReversionSettingsView.h"
 #include "Corvak/MeanReversion/OptionsView.h"

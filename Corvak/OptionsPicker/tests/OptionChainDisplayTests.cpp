@@ -131,7 +131,9 @@ TEST_F(OptionChainDisplayTests, BadgesMarkTheBestAndEachAlternate) {
     EXPECT_FALSE(placeholderAlternates.contains("N/A"));
     EXPECT_EQ(buildChainBadges(OptionRecommendation{.best = named("ONLY")}).value("ONLY"), ChainPickBadge::best());
 
-    EXPECT_EQ(ChainPickBadge::alternate(1), ChainPickBadge::alternate(1));
+    // The badge of the first alternate, spelled out field by field.
+    EXPECT_EQ(ChainPickBadge::alternate(1), (ChainPickBadge{ChainPickBadge::Kind::alternate, 1}));
+    EXPECT_EQ(ChainPickBadge::best(), (ChainPickBadge{ChainPickBadge::Kind::best, 0}));
     EXPECT_NE(ChainPickBadge::alternate(1), ChainPickBadge::alternate(2));
     EXPECT_NE(ChainPickBadge::alternate(1), ChainPickBadge::best());
 }

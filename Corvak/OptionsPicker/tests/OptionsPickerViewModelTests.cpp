@@ -122,6 +122,28 @@ TEST_F(OptionsPickerViewModelTest, ABodyTheTypedDecoderRejectsLoadsThroughTheRaw
     EXPECT_EQ(chainRequests(QStringLiteral("ALL")).size(), 2);
 }
 
+TEST_F(OptionsPickerViewModelTest, ACancelledAnalysisWritesNothingThatArrivesLate) {
+    // SPY's candidate list is answered at once, but only after the user has
+    // moved on to QQQ, whose own candidate list then fails.
+    schwab.chains = [this](const Testing::RecordedRequest& request) {
+        const bool candidates = request.queryValue("strikeCount") == "10";
+        if (request.queryValue("symbol") == "SPY") {
+            if (candidates)
+                model->analyze(QStringLiteral("QQQ"));
+            return HttpResponse::json(chainBody());
+        }
+        if (candidates)
+            return HttpResponse::json(R"({"errors":[]})", 404);
+        return HttpResponse::json(chainBody()).delayedBy(200ms);
+    };
+    model->analyze(QStringLiteral("SPY"));
+    ASSERT_TRUE(Testing::waitUntil([&] { return model->selectedSymbol() == "QQQ" && !model->isAnalyzing(); }, 5000ms));
+    EXPECT_EQ(model->analysisError(), QStringLiteral("No option chain data available"));
+    // SPY's late list is not shown as QQQ's.
+    EXPECT_TRUE(model->candidateSymbols().isEmpty()) << model->candidateSymbols().join(',').toStdString();
+    EXPECT_FALSE(model->scoringTask && model->scoringTask->isRunning());
+}
+
 TEST_F(OptionsPickerViewModelTest, ScoringMergesTheAnalysedSymbolsQuotesUntilCancelled) {
     analyzeAndWait(QStringLiteral("SPY"));
     ASSERT_TRUE(Testing::waitUntil([&] { return streaming->state().kind == Corvak::StreamerConnectionState::Kind::connected; }));

@@ -21,6 +21,7 @@
 #include "MeanReversionCore/viewmodels/MeanReversionViewModel.h"
 #include "platform/Clock/ManualClock.h"
 #include "platform/Coding/Decoder.h"
+#include "platform/Coding/Enumeration.h"
 #include "platform/Coding/Iso8601.h"
 #include "platform/ObjectStore/Container.h"
 #include "platform/ObjectStore/Context.h"
@@ -36,12 +37,15 @@
 #include <QMessageBox>
 #include <QLineEdit>
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
 
 namespace {
 
@@ -136,7 +140,8 @@ TEST_F(SavedRunsTest, ASavedRunKeepsItsOwnSymbolTimeframeAndConfiguration) {
     model->setStrategySelection(Corvak::StrategySelection::both);
     model->setSelectedSymbol(QStringLiteral("QQQ"));
     model->prepareSave();
-    EXPECT_EQ(model->pendingSaveLabel(), "Run #1 - QQQ");
+    // The label names the symbol the run was made on, not the one selected now.
+    EXPECT_EQ(model->pendingSaveLabel(), "Run #1 - SPY");
     model->setPendingSaveLabel(QStringLiteral("  "));
     ASSERT_TRUE(model->saveRun(*store)) << model->saveError().value_or(QString()).toStdString();
     EXPECT_FALSE(model->showSaveSheet());
@@ -147,7 +152,7 @@ TEST_F(SavedRunsTest, ASavedRunKeepsItsOwnSymbolTimeframeAndConfiguration) {
     EXPECT_EQ(saved.symbol, "SPY");
     EXPECT_EQ(saved.versionLabel, "  ");
     EXPECT_EQ(saved.timeframeRaw, "m5");
-    EXPECT_EQ(saved.strategySelectionRaw, "both");
+    EXPECT_EQ(saved.strategySelectionRaw, "breakoutAcceptance");
     EXPECT_EQ(saved.runDate, friday);
     EXPECT_EQ(saved.totalTrades, run.metrics.totalTrades);
     EXPECT_EQ(saved.winRate, run.metrics.winRate);
@@ -155,6 +160,44 @@ TEST_F(SavedRunsTest, ASavedRunKeepsItsOwnSymbolTimeframeAndConfiguration) {
     const auto decoded = Coding::decode<SignalKit::StrategyConfig>(saved.configData.string());
     ASSERT_TRUE(decoded.has_value());
     EXPECT_EQ(*decoded, config);
+}
+
+TEST_F(SavedRunsTest, AChoiceChangedWhileTheBarsLoadBelongsToTheNextRun) {
+    model->setStrategySelection(Corvak::StrategySelection::meanReversion);
+    const auto ranWith = model->strategyConfig();
+    model->runBacktest();
+    ASSERT_TRUE(model->isBacktesting());
+    // The bar request is out; the form changes before its answer arrives.
+    auto later = ranWith;
+    later.execution.timeframe = SignalKit::Timeframe::m15;
+    later.risk.target1RR = 4.4;
+    model->setStrategyConfig(later);
+    model->setStrategySelection(Corvak::StrategySelection::both);
+    ASSERT_TRUE(Testing::waitUntil([&] { return !model->isBacktesting(); }, std::chrono::seconds(20)));
+    ASSERT_TRUE(model->backtestRun().has_value()) << model->errorMessage().value_or(QString()).toStdString();
+    EXPECT_EQ(model->backtestRun()->config, ranWith);
+    EXPECT_EQ(model->backtestRun()->timeframe, ranWith.execution.timeframe);
+
+    model->prepareSave();
+    ASSERT_TRUE(model->saveRun(*store));
+    const auto runs = storedRuns();
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs.front().strategySelectionRaw, "meanReversion");
+    EXPECT_EQ(runs.front().timeframeRaw, Coding::toString(ranWith.execution.timeframe));
+    const auto decoded = Coding::decode<SignalKit::StrategyConfig>(runs.front().configData.string());
+    ASSERT_TRUE(decoded.has_value());
+    EXPECT_EQ(*decoded, ranWith);
+
+    // The next run takes the new choice.
+    backtestAndWait();
+    model->prepareSave();
+    ASSERT_TRUE(model->saveRun(*store));
+    std::vector<std::string> selections;
+    for (const auto& run : storedRuns()) {
+        selections.push_back(run.strategySelectionRaw);
+    }
+    std::ranges::sort(selections);
+    EXPECT_EQ(selections, (std::vector<std::string>{"both", "meanReversion"}));
 }
 
 TEST_F(SavedRunsTest, TheHistoryFollowsTheStoreAndDeletesOnlyAfterConfirmation) {
@@ -219,8 +262,9 @@ TEST_F(SavedRunsTest, ACancelledBacktestKeepsTheEarlierRun) {
     model->cancelBacktest();
     EXPECT_FALSE(model->isBacktesting());
     EXPECT_EQ(model->backtestProgress(), PriceActionViewModel::Progress::idle);
-    // Nothing of the cancelled run arrives later.
-    QTest::qWait(300);
+    // Nothing of the cancelled run arrives later: its request has ended and
+    // the run has seen that, once the manager holds no reply.
+    ASSERT_TRUE(Testing::waitUntil([&] { return network.findChildren<QNetworkReply*>().isEmpty(); }));
     EXPECT_EQ(model->backtestRun()->id, earlier);
 }
 

@@ -1,10 +1,10 @@
-// What a signal row shows, by table, and how the Live and Signals tabs follow
+// What a signal row shows, by table, the state label's look, and how the Live and Signals tabs follow
 // the state holder. Widgets are found by object name.
 #include "Corvak/PriceAction/PriceActionBacktestView.h"
 #include "Corvak/PriceAction/PriceActionFeatureView.h"
 #include "Corvak/PriceAction/PriceActionOptionsView.h"
 #include "Corvak/PriceAction/PriceActionTexts.h"
-#include "Corvak/PriceAction/PriceActionSignalTable.h"
+#include "Corvak/PriceAction/PriceActionSignalRow.h"
 #include "Corvak/PriceAction/PriceActionViewModel.h"
 #include "testing/WaitUntil.h"
 
@@ -14,6 +14,8 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -47,41 +49,103 @@ protected:
     void TearDown() override { QLocale::setDefault(QLocale::c()); }
 };
 
-using PriceActionSignalTable = USLocale;
+using PriceActionSignalRows = USLocale;
 using PriceActionTexts = USLocale;
 
-TEST_F(PriceActionSignalTable, RowTextsShowSideEngineNewYorkTimeStateConfidenceAndTrigger) {
+TEST_F(PriceActionSignalRows, ContentShowsSideEngineTimeConfidenceAndTheDetailLines) {
+    using namespace SignalKit;
+    auto signal = signalAt(summer, TradeSide::short_, StrategyType::meanReversion, SignalState::confirmed, 0.72, 512.345);
+    signal.entryModel = EntryModel::rejectionBreakdown;
+    signal.stopModel = StopModel::atrBased(1.5);
+    signal.targets = {Target{"VWAP %1", 509.1, 1.2}, Target{"T2", 505, 2}};
+    signal.reasons = {"Rejected at PDH", "Volume 1.4× average"};
+    const SignalRowContent content = signalRowContent(signal);
+    EXPECT_EQ(content.side, "Short");
+    EXPECT_EQ(content.sideTone, LiveSimStudioKit::MarketTone::bearish);
+    EXPECT_EQ(content.strategy, "Mean Reversion");
+    EXPECT_EQ(content.time, "Jul 15, 2025, 10:35 AM");
+    EXPECT_EQ(content.confidence, "72%");
+    EXPECT_EQ(content.confidenceAccessibleName, "Confidence 72%");
+    using Lines = std::vector<std::pair<QString, QString>>;
+    // Target labels are shown as they are, never read as a format.
+    EXPECT_EQ(content.lines, (Lines{{"Trigger", "PDH at 512.35"},
+                                    {"Entry", "Rejection + Breakdown"},
+                                    {"Stop", "ATR × 1.50"},
+                                    {"VWAP %1", "509.10"},
+                                    {"T2", "505.00"}}));
+    EXPECT_EQ(content.reasons, (QStringList{"Rejected at PDH", "Volume 1.4× average"}));
+
+    signal.side = TradeSide::long_;
+    signal.targets.clear();
+    signal.reasons.clear();
+    const SignalRowContent bare = signalRowContent(signal);
+    EXPECT_EQ(bare.sideTone, LiveSimStudioKit::MarketTone::bullish);
+    EXPECT_EQ(bare.lines.size(), 3u);
+    EXPECT_TRUE(bare.reasons.isEmpty());
+}
+
+TEST_F(PriceActionSignalRows, StateLabelsCarryTheirSymbolColourAndSpokenName) {
     using SignalKit::SignalState;
-    using SignalKit::StrategyType;
-    using SignalKit::TradeSide;
-    struct Case {
-        SignalKit::TradeSignal signal;
-        QStringList texts;
-    };
-    const Case cases[] = {
-        {signalAt(summer, TradeSide::long_, StrategyType::breakoutAcceptance, SignalState::confirmed, 0.7, 512.345),
-         {"Long", "Breakout", "Jul 15, 2025, 10:35 AM", "Confirmed", "70%", "PDH at 512.35"}},
-        {signalAt(winter, TradeSide::short_, StrategyType::meanReversion, SignalState::candidate, 0.055, 98),
-         {"Short", "Mean Reversion", "Jan 15, 2025, 9:35 AM", "Candidate", "6%", "PDH at 98.00"}},
-        {signalAt(winter, TradeSide::short_, StrategyType::meanReversion, SignalState::invalidated, 1, 0),
-         {"Short", "Mean Reversion", "Jan 15, 2025, 9:35 AM", "Invalidated", "100%", "PDH at 0.00"}},
-    };
+    using PeloxComponents::ColorRole;
+    struct Case { SignalState state; const char* text; const char* symbol; ColorRole colour; };
+    const Case cases[] = {{SignalState::candidate, "Candidate", "clock", ColorRole::warning},
+                          {SignalState::confirmed, "Confirmed", "checkmark.seal.fill", ColorRole::success},
+                          {SignalState::invalidated, "Invalidated", "xmark.octagon", ColorRole::error}};
     for (const auto& c : cases) {
-        EXPECT_EQ(signalRowTexts(c.signal), c.texts);
-        EXPECT_EQ(signalRowTexts(c.signal).size(), signalColumnTitles().size());
+        SignalStateLabel label(c.state);
+        EXPECT_EQ(label.text(), c.text);
+        EXPECT_EQ(label.accessibleName(), QStringLiteral("Signal ") + c.text);
+        EXPECT_EQ(signalStateSymbol(c.state), c.symbol);
+        EXPECT_EQ(label.stateColor(), label.theme().color(c.colour));
+        // The symbol and text are painted in the state's colour.
+        label.resize(label.sizeHint());
+        const QImage image = label.grab().toImage();
+        const QColor want = label.stateColor();
+        bool found = false;
+        for (int y = 0; y < image.height() && !found; ++y) {
+            for (int x = 0; x < image.width() && !found; ++x) {
+                const QColor got = image.pixelColor(x, y);
+                found = std::abs(got.red() - want.red()) + std::abs(got.green() - want.green()) +
+                            std::abs(got.blue() - want.blue()) < 30;
+            }
+        }
+        EXPECT_TRUE(found) << c.text;
     }
 }
 
-TEST_F(PriceActionSignalTable, RowsRunNewestFirst) {
+TEST_F(PriceActionSignalRows, RowsRunNewestFirstAndOpenOnClick) {
     using namespace SignalKit;
-    PriceActionSignalTableModel model;
-    model.setSignals({signalAt(winter, TradeSide::long_, StrategyType::breakoutAcceptance, SignalState::confirmed, 0.1, 1),
-                      signalAt(winter + 1min, TradeSide::long_, StrategyType::breakoutAcceptance, SignalState::confirmed, 0.2, 2),
-                      signalAt(winter + 2min, TradeSide::long_, StrategyType::breakoutAcceptance, SignalState::confirmed, 0.3, 3)});
-    ASSERT_EQ(model.rowCount(), 3);
-    EXPECT_EQ(model.index(0, 5).data().toString(), "PDH at 3.00");
-    EXPECT_EQ(model.index(2, 5).data().toString(), "PDH at 1.00");
-    EXPECT_EQ(model.headerData(2, Qt::Horizontal).toString(), "Time (ET)");
+    PriceActionSignalList list;
+    auto first = signalAt(winter, TradeSide::long_, StrategyType::breakoutAcceptance, SignalState::confirmed, 0.1, 1);
+    auto second = signalAt(winter + 1min, TradeSide::long_, StrategyType::breakoutAcceptance, SignalState::candidate, 0.2, 2);
+    auto third = signalAt(winter + 2min, TradeSide::short_, StrategyType::meanReversion, SignalState::invalidated, 0.3, 3);
+    third.reasons = {"Lost VWAP"};
+    list.setSignals({first, second, third});
+    ASSERT_EQ(list.rows().size(), 3u);
+    const auto triggerOf = [](PriceActionSignalRow* row) {
+        return row->detail()->findChildren<QLabel*>().at(1)->text();
+    };
+    EXPECT_EQ(triggerOf(list.rows()[0]), "PDH at 3.00");
+    EXPECT_EQ(triggerOf(list.rows()[2]), "PDH at 1.00");
+    EXPECT_NE(list.rows()[0]->findChild<QLabel*>("signalRowReasons"), nullptr);
+    EXPECT_EQ(list.rows()[1]->findChild<QLabel*>("signalRowReasons"), nullptr);
+
+    list.resize(600, 400);
+    list.show();
+    auto* row = list.rows()[0];
+    EXPECT_FALSE(row->isExpanded());
+    EXPECT_TRUE(row->detail()->isHidden());
+    row->findChild<QToolButton*>("signalRowToggle")->click();
+    EXPECT_TRUE(row->isExpanded());
+    EXPECT_FALSE(row->detail()->isHidden());
+    QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(row->width() / 2, 8));
+    EXPECT_FALSE(row->isExpanded());
+
+    // The same signals again keep the rows (and their expanded state).
+    row->setExpanded(true);
+    list.setSignals({first, second, third});
+    EXPECT_EQ(list.rows()[0], row);
+    EXPECT_TRUE(row->isExpanded());
 }
 
 TEST(PriceActionFeatureView, ARefreshWithoutTheBrokerShowsItsErrorAndTheSignalsTabItsEmptyState) {

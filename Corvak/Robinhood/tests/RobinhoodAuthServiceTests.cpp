@@ -6,6 +6,10 @@
 
 #include "RobinhoodKit/RobinhoodArgumentField.h"
 
+#include "platform/Concurrency/AsyncChannel.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QTest>
 #include <QUrlQuery>
 
@@ -55,7 +59,9 @@ TEST_F(RobinhoodAuthServiceTest, SignsInOpensTheSessionAndKeepsOnlyTheRefreshTok
     const auto agentRequests = robinhood.http().requestsTo(QStringLiteral("/mcp/trading"));
     ASSERT_EQ(agentRequests.size(), 3);
     EXPECT_FALSE(agentRequests[0].hasHeader("Mcp-Session-Id"));
+    EXPECT_FALSE(agentRequests[0].hasHeader("MCP-Protocol-Version"));
     for (const auto& request : agentRequests.mid(1)) {
+        EXPECT_EQ(request.header("MCP-Protocol-Version"), "2025-06-18");
         EXPECT_TRUE(request.header("Mcp-Session-Id").startsWith("rh-session-"));
         EXPECT_TRUE(request.header("Authorization").startsWith("Bearer rh-access-"));
     }
@@ -213,19 +219,23 @@ TEST_F(RobinhoodAuthServiceTest, TheWaitStopsGrowingAtTwoMinutes) {
     EXPECT_EQ(service->retryDelay(), 120s);
 }
 
-TEST_F(RobinhoodAuthServiceTest, FallsBackToTheOlderProtocolVersionOnce) {
+TEST_F(RobinhoodAuthServiceTest, UsesTheProtocolVersionTheAgentAnswers) {
+    // An agent that speaks only the older version answers with it; one "initialize".
     robinhood.protocolVersions = {QStringLiteral("2025-03-26")};
     auto service = makeService();
     signIn(*service, ada);
-    EXPECT_EQ(robinhood.initializeVersions(), (QStringList{QStringLiteral("2025-06-18"), QStringLiteral("2025-03-26")}));
+    EXPECT_EQ(robinhood.initializeVersions(), QStringList{QStringLiteral("2025-06-18")});
+    EXPECT_EQ(service->protocolVersion(), QStringLiteral("2025-03-26"));
     EXPECT_FALSE(service->tools().empty());
+    EXPECT_EQ(robinhood.protocolVersionHeaders().mid(1), (QStringList{QStringLiteral("2025-03-26"), QStringLiteral("2025-03-26")}));
 
-    // Neither version: connected, with the reason the catalogue is empty.
+    // One this client doesn't speak: connected, with the reason the catalogue is empty.
     robinhood.protocolVersions = {QStringLiteral("2030-01-01")};
     run(service->refreshConnection());
     EXPECT_TRUE(service->state().isConnected());
     EXPECT_TRUE(service->tools().empty());
-    EXPECT_EQ(service->toolsError(), QStringLiteral("Unsupported protocol version: 2025-03-26"));
+    EXPECT_EQ(service->toolsError(),
+              QStringLiteral("Robinhood's agent answered with protocol version 2030-01-01, which Corvak doesn't speak."));
 }
 
 TEST_F(RobinhoodAuthServiceTest, PagesTheCatalogueKeepingTheFirstOfEachNameAndStopsAfterTwentyPages) {
@@ -266,7 +276,7 @@ TEST_F(RobinhoodAuthServiceTest, AStaleAttemptsFailureLeavesTheNewerConnectionAl
     ASSERT_FALSE(tools.empty());
     run(std::move(staleRun));
     // The stale attempt's refusal arrives after the newer connection is up.
-    QTest::qWait(400);
+    ASSERT_TRUE(Testing::waitUntil([&] { return nothingInFlight(); }));
 
     EXPECT_TRUE(service->state().isConnected());
     EXPECT_EQ(service->tools(), tools);
@@ -281,7 +291,7 @@ TEST_F(RobinhoodAuthServiceTest, AStaleAttemptsFailureLeavesTheNewerConnectionAl
     ASSERT_TRUE(Testing::waitUntil([&] { return robinhood.initializeVersions().size() > versionsBefore; }));
     run(service->setUser(grace));
     run(std::move(staleRefresh));
-    QTest::qWait(400);
+    ASSERT_TRUE(Testing::waitUntil([&] { return nothingInFlight(); }));
     EXPECT_TRUE(service->state().isConnected());
     EXPECT_FALSE(service->tools().empty());
     EXPECT_FALSE(service->toolsError().has_value());
@@ -371,6 +381,116 @@ TEST_F(RobinhoodAuthServiceTest, TheBrowserSignInEndsWithItsFirstAnswer) {
     auto service = makeService();
     run(service->signIn({}));
     EXPECT_EQ(service->signInError().value_or(QString()), QStringLiteral("Waiting for your Corvak sign-in."));
+    EXPECT_FALSE(service->isSigningIn());
+}
+
+// What a browser (or anyone on this computer) gets from the loopback listener.
+struct Fetched {
+    int status = 0;
+    QByteArray body;
+};
+
+Fetched fetch(const QUrl& url) {
+    QNetworkAccessManager network;
+    std::unique_ptr<QNetworkReply> reply(network.get(QNetworkRequest(url)));
+    if (!Testing::waitUntil([&] { return reply->isFinished(); })) return {};
+    return {reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll()};
+}
+
+// The loopback listener has the sign-in's state before it listens: a return
+// that comes while the registration is still on the wire, or with another
+// state, is refused and does not spoil the sign-in. The return that counts
+// gets the page that forwards the browser to the app, and that forward is
+// then ignored quietly.
+TEST_F(RobinhoodAuthServiceTest, TheLoopbackTakesOnlyThisSignInsReturn) {
+    robinhood.registrationDelay = 300ms;
+    auto service = makeService();
+    run(service->setUser(ada));
+    std::optional<QUrl> returned;
+    // A browser that stays open until the listener's return closes it.
+    auto closes = std::make_shared<Concurrency::AsyncChannel<int>>();
+    RobinhoodAuthService::SignInBrowser browser;
+    browser.authenticate = [&, closes](QUrl authorize) -> QCoro::Task<tl::expected<QUrl, QString>> {
+        returned = robinhood.approve(authorize);
+        co_await closes->next();
+        co_return QUrl();
+    };
+    browser.close = [closes] { closes->push(1); };
+    auto signingIn = service->signIn(browser);
+    ASSERT_TRUE(Testing::waitUntil([&] { return !robinhood.http().requestsTo(QStringLiteral("/oauth/trading/register")).isEmpty(); }));
+    const auto registration = Json::parse(robinhood.http().requestsTo(QStringLiteral("/oauth/trading/register")).first().body.toStdString());
+    const QUrl listener(QString::fromStdString(registration["redirect_uris"][0].get<std::string>()));
+    ASSERT_EQ(listener.host(), QStringLiteral("127.0.0.1"));
+    for (const char* query : {"code=stolen&state=guessed", "code=stolen"}) {
+        QUrl knock = listener;
+        knock.setQuery(QString::fromLatin1(query));
+        const auto refused = fetch(knock);
+        EXPECT_EQ(refused.status, 404) << query;
+        EXPECT_EQ(refused.body, "<!doctype html><html><body><p>Corvak couldn't read that sign-in response.</p></body></html>");
+    }
+    ASSERT_TRUE(Testing::waitUntil([&] { return returned.has_value(); }));
+    const std::optional<Fetched> page = fetch(*returned);
+    run(std::move(signingIn));
+    EXPECT_TRUE(service->state().isConnected()) << service->signInError().value_or(QString()).toStdString();
+    EXPECT_EQ(robinhood.codeGrantCount(), 1);
+
+    ASSERT_TRUE(page.has_value());
+    EXPECT_EQ(page->status, 200);
+    const QUrlQuery query(*returned);
+    const QString forward = QStringLiteral("corvak://robinhood/callback?code=%1&amp;state=%2&amp;iss=%3")
+                                .arg(query.queryItemValue(QStringLiteral("code")), query.queryItemValue(QStringLiteral("state")),
+                                     QString::fromLatin1(QUrl::toPercentEncoding(robinhood.agentURL().toString(), "/:")));
+    EXPECT_EQ(QString::fromUtf8(page->body),
+              QStringLiteral("<!doctype html>\n<html><head><meta charset=\"utf-8\"><title>Connected</title>\n"
+                             "<meta http-equiv=\"refresh\" content=\"0;url=") + forward +
+                  QStringLiteral("\">\n</head><body><p>Corvak is connected. You can close this window.</p></body></html>"));
+
+    // The browser follows that page to the app with the same return: nothing happens.
+    QUrl app(QStringLiteral("corvak://robinhood/callback"));
+    app.setQuery(returned->query(QUrl::FullyEncoded), QUrl::StrictMode);
+    run(service->handleRedirect(app));
+    EXPECT_TRUE(service->state().isConnected());
+    EXPECT_FALSE(service->signInError().has_value());
+    EXPECT_EQ(robinhood.codeGrantCount(), 1);
+}
+
+TEST(RobinhoodLoopbackPages, EscapeTheForwardForTheAttribute) {
+    EXPECT_EQ(RobinhoodAuthService::loopbackConnectedPage(QUrl(QStringLiteral("http://127.0.0.1:5/callback"))),
+              "<!doctype html>\n<html><head><meta charset=\"utf-8\"><title>Connected</title>\n"
+              "<meta http-equiv=\"refresh\" content=\"0;url=corvak://robinhood/callback\">\n</head><body><p>Corvak is connected. "
+              "You can close this window.</p></body></html>");
+    const auto page = RobinhoodAuthService::loopbackConnectedPage(
+        QUrl(QStringLiteral("http://127.0.0.1:5/callback?code=a%22b&state=s%26t"), QUrl::StrictMode));
+    EXPECT_TRUE(page.contains("url=corvak://robinhood/callback?code=a%22b&amp;state=s%26t\"")) << page.toStdString();
+    EXPECT_EQ(RobinhoodAuthService::loopbackNotFoundPage().size(), 91);
+}
+
+// Cancel ends a sign-in that waits for the browser: no message, no spinner,
+// and the listener no longer answers.
+TEST_F(RobinhoodAuthServiceTest, CancelEndsASignInThatWaitsForTheBrowser) {
+    auto service = makeService();
+    run(service->setUser(ada));
+    auto closes = std::make_shared<Concurrency::AsyncChannel<int>>();
+    std::optional<QUrl> redirect;
+    RobinhoodAuthService::SignInBrowser browser;
+    browser.authenticate = [&, closes](QUrl authorize) -> QCoro::Task<tl::expected<QUrl, QString>> {
+        redirect = robinhood.approve(authorize);
+        co_await closes->next();
+        co_return QUrl();
+    };
+    browser.close = [closes] { closes->push(1); };
+    auto signingIn = service->signIn(browser);
+    ASSERT_TRUE(Testing::waitUntil([&] { return redirect.has_value(); }));
+    EXPECT_TRUE(service->isSigningIn());
+    service->cancelSignIn();
+    run(std::move(signingIn));
+    EXPECT_FALSE(service->isSigningIn());
+    EXPECT_FALSE(service->signInError().has_value());
+    EXPECT_EQ(service->state().kind, RobinhoodConnectionState::Kind::notConnected);
+    EXPECT_EQ(fetch(*redirect).status, 0);
+    EXPECT_EQ(robinhood.codeGrantCount(), 0);
+    // Nothing is running any more: cancelling again changes nothing.
+    service->cancelSignIn();
     EXPECT_FALSE(service->isSigningIn());
 }
 

@@ -6,7 +6,6 @@
 #include "Corvak/Robinhood/RobinhoodHistoryExportTexts.h"
 #include "testing/TemporaryFolder.h"
 
-#include <QTest>
 
 namespace {
 
@@ -67,7 +66,8 @@ TEST_F(RobinhoodHistoryExportModelTest, FailsWithoutAConnectionAndEndsCancelledW
     robinhood.scriptToolAnswer(QStringLiteral("get_accounts"), FakeRobinhood::rateLimited("60"));
     model.start(*service, exporter);
     ASSERT_TRUE(Testing::waitUntil([&] { return robinhood.calledTools().size() == 1; }));
-    QTest::qWait(50);
+    const auto waitEnd = clock.now() + 60s;
+    ASSERT_TRUE(Testing::waitUntil([&] { return clock.hasPendingDeadline(waitEnd); }));
     model.cancel();
     ASSERT_TRUE(Testing::waitUntil([&] { return finished() != nullptr; }));
     EXPECT_EQ(finished()->status, RobinhoodExportResult::Status::cancelled);

@@ -10,11 +10,12 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTest>
 
 #include <date/tz.h>
 
 #include <filesystem>
+
+#include <sys/stat.h>
 
 #ifndef ROBINHOOD_GOLDEN_DIR
 #error "ROBINHOOD_GOLDEN_DIR must name the golden files' folder"
@@ -79,7 +80,7 @@ protected:
         signIn(*service, ada);
         exporter.clock = &clock;
         exporter.pause = 0s;
-        exporter.exportsFolder = fs::path(temporary.path().toStdString()) / "exports";
+        exporter.dataFolder = fs::path(temporary.path().toStdString()) / "data";
         // Write tools listed on purpose: the guards, not the settings, keep them out.
         exporter.tools = {"place_equity_order", "get_equity_orders", "get_option_orders", "cancel_option_order",
                           "get_equity_orders", "get_realized_pnl"};
@@ -220,10 +221,12 @@ TEST_F(RobinhoodHistoryExportTest, PausesOnTheClockBeforeEveryCallButTheFirst) {
         out->emplace(co_await e->run(*s, {}));
     }(&exporter, service.get(), &result);
     ASSERT_TRUE(Testing::waitUntil([&] { return robinhood.calledTools().size() == 1; }));
-    QTest::qWait(100);
+    // The run sleeps on the clock before the next call: move the clock once it does.
+    const auto pauseEnd = clock.now() + 250ms;
+    ASSERT_TRUE(Testing::waitUntil([&] { return clock.hasPendingDeadline(pauseEnd); }));
     EXPECT_EQ(robinhood.calledTools().size(), 1);
     clock.advance(249ms);
-    QTest::qWait(50);
+    EXPECT_TRUE(clock.hasPendingDeadline(pauseEnd)) << "the pause goes on until its end";
     EXPECT_EQ(robinhood.calledTools().size(), 1);
     clock.advance(1ms);
     ASSERT_TRUE(Testing::waitUntil([&] { return robinhood.calledTools().size() == 2; }));
@@ -243,13 +246,14 @@ TEST_F(RobinhoodHistoryExportTest, NeedsAConnectionAndAFreshFolderEachTime) {
     const auto refused = run(idle.run(*signedOut, {}));
     ASSERT_FALSE(refused.has_value());
     EXPECT_EQ(refused.error(), QStringLiteral("Connect Robinhood before exporting."));
-    EXPECT_FALSE(fs::exists(exporter.exportsFolder));
+    EXPECT_FALSE(fs::exists(exporter.dataFolder));
 
     const auto first = exporter.makeBundle(QStringLiteral("raw_robinhood_history"));
     const auto second = exporter.makeBundle(QStringLiteral("raw_robinhood_history"));
     ASSERT_TRUE(first && second);
-    EXPECT_EQ(first->first, QStringLiteral("raw_robinhood_history_20240614_160000"));
-    EXPECT_EQ(second->first, QStringLiteral("raw_robinhood_history_20240614_160000_2"));
+    EXPECT_EQ(first->bundleID, "raw_robinhood_history_20240614_160000");
+    EXPECT_EQ(second->bundleID, "raw_robinhood_history_20240614_160000_2");
+    EXPECT_EQ(first->directory, exporter.dataFolder / "Corvak" / "TradeForensics" / "exports" / first->bundleID);
 }
 
 // Symbol tools are read for the symbols held now (one positions read per
@@ -371,31 +375,35 @@ TEST_F(RobinhoodHistoryExportTest, ExportCallTellsTheBrokersRefusalsApart) {
     using Corvak::RobinhoodExportError;
     struct Case {
         const char* name;
-        HttpResponse answer;
+        QList<HttpResponse> answers;
         RobinhoodExportError expected;
     };
     const auto rpcError = [](const char* message, int status) {
         return HttpResponse::json(QByteArray(R"({"jsonrpc":"2.0","id":1,"error":{"code":-32600,"message":")") + message + "\"}}",
                                   status);
     };
+    // The client opens a new session once after a 404 or a 400 about the
+    // session, so those come twice here to reach the export's own mapping.
     const std::vector<Case> cases{
-        {"400 refusing the arguments", rpcError("Invalid account", 400),
+        {"400 refusing the arguments", {rpcError("Invalid account", 400)},
          {Kind::robinhood, "Robinhood refused get_equity_orders (HTTP 400): Invalid account"}},
-        {"400 about the session", rpcError("Unknown SESSION id", 400), RobinhoodExportError::sessionRejected(400)},
-        {"400 without a message", HttpResponse::withStatus(400), RobinhoodExportError::sessionRejected(400)},
-        {"404", HttpResponse::withStatus(404), RobinhoodExportError::sessionRejected(404)},
-        {"429 with a wait", FakeRobinhood::rateLimited("30"), RobinhoodExportError::rateLimited(30s)},
-        {"429 with a date", FakeRobinhood::rateLimited("Wed, 21 Oct 2026 07:28:00 GMT"), RobinhoodExportError::rateLimited(std::nullopt)},
-        {"429 without a wait", FakeRobinhood::rateLimited(), RobinhoodExportError::rateLimited(std::nullopt)},
-        {"403", HttpResponse::withStatus(403), {Kind::robinhood, "Robinhood refused get_equity_orders (HTTP 403)."}},
-        {"401", FakeRobinhood::unauthorized(), {Kind::accessRejected, RobinhoodKit::robinhoodSignInAgainText}},
-        {"503", HttpResponse::withStatus(503), {Kind::unavailable, "Robinhood's trading server is unavailable right now."}},
-        {"an error result", HttpResponse::json(R"({"jsonrpc":"2.0","id":1,"result":{"isError":true,"content":[{"type":"text","text":"No such account"}]}})"),
+        {"400 about the session", {rpcError("Unknown SESSION id", 400), rpcError("Unknown SESSION id", 400)},
+         {Kind::robinhood, "Robinhood refused get_equity_orders (HTTP 400) again after Corvak reopened the session."}},
+        {"400 without a message", {HttpResponse::withStatus(400)}, {Kind::robinhood, "Robinhood refused get_equity_orders (HTTP 400)."}},
+        {"404", {HttpResponse::withStatus(404), HttpResponse::withStatus(404)},
+         {Kind::robinhood, "Robinhood refused get_equity_orders (HTTP 404) again after Corvak reopened the session."}},
+        {"429 with a wait", {FakeRobinhood::rateLimited("30")}, RobinhoodExportError::rateLimited(30s)},
+        {"429 with a date", {FakeRobinhood::rateLimited("Wed, 21 Oct 2026 07:28:00 GMT")}, RobinhoodExportError::rateLimited(std::nullopt)},
+        {"429 without a wait", {FakeRobinhood::rateLimited()}, RobinhoodExportError::rateLimited(std::nullopt)},
+        {"403", {HttpResponse::withStatus(403)}, {Kind::robinhood, "Robinhood refused get_equity_orders (HTTP 403)."}},
+        {"503", {HttpResponse::withStatus(503)}, {Kind::unavailable, "Robinhood's trading server is unavailable right now."}},
+        {"an error result", {HttpResponse::json(R"({"jsonrpc":"2.0","id":1,"result":{"isError":true,"content":[{"type":"text","text":"No such account"}]}})")},
          {Kind::robinhood, "No such account"}},
+        {"a JSON-RPC error", {rpcError("The orders service is down.", 200)}, {Kind::robinhood, "The orders service is down."}},
     };
     const RobinhoodKit::RobinhoodArguments arguments{{"account_number", RobinhoodKit::RobinhoodValue(std::string("5XY126789"))}};
     for (const auto& c : cases) {
-        robinhood.scriptAgentAnswer(QStringLiteral("tools/call"), c.answer);
+        for (const auto& answer : c.answers) robinhood.scriptAgentAnswer(QStringLiteral("tools/call"), answer);
         const auto reply = run(service->exportCall("get_equity_orders", arguments, service->generation()));
         ASSERT_FALSE(reply.has_value()) << c.name;
         EXPECT_EQ(reply.error(), c.expected) << c.name << ": " << reply.error().text;
@@ -420,8 +428,9 @@ TEST_F(RobinhoodHistoryExportTest, ExportCallTellsTheBrokersRefusalsApart) {
     EXPECT_EQ(robinhood.calledTools().size(), calls);
 }
 
-// A refused session or access token gets one reopen (a token refresh) per
-// call; a second refusal ends the read, or for the token the connection.
+// A refused access token gets one refresh grant per call and an ended session
+// one new session, both from the agent client; a second refusal ends the read,
+// or for the token the connection.
 TEST_F(RobinhoodHistoryExportTest, ReopensOnceWhenTheSessionOrTheTokenIsRefused) {
     using Status = RobinhoodExportResult::Status;
     struct Case {
@@ -439,11 +448,11 @@ TEST_F(RobinhoodHistoryExportTest, ReopensOnceWhenTheSessionOrTheTokenIsRefused)
     const auto sessionRefusal = HttpResponse::json(R"({"jsonrpc":"2.0","id":1,"error":{"code":-32600,"message":"Bad session"}})", 400);
     const std::vector<Case> cases{
         {"one 401", {FakeRobinhood::unauthorized()}, Status::complete, 1, std::nullopt, std::nullopt, true},
-        {"one 404", {HttpResponse::withStatus(404)}, Status::complete, 1, std::nullopt, std::nullopt, true},
-        {"one 400 about the session", {sessionRefusal}, Status::complete, 1, std::nullopt, std::nullopt, true},
+        {"one 404", {HttpResponse::withStatus(404)}, Status::complete, 0, std::nullopt, std::nullopt, true},
+        {"one 400 about the session", {sessionRefusal}, Status::complete, 0, std::nullopt, std::nullopt, true},
         // The second refusal ends the read like a refusal of its arguments;
         // the narrower read after it (without the account) goes through.
-        {"two 404s", {HttpResponse::withStatus(404), HttpResponse::withStatus(404)}, Status::complete, 1, std::nullopt,
+        {"two 404s", {HttpResponse::withStatus(404), HttpResponse::withStatus(404)}, Status::complete, 0, std::nullopt,
          "Robinhood refused get_option_orders (HTTP 404) again after Corvak reopened the session.", true},
         {"two 401s", {FakeRobinhood::unauthorized(), FakeRobinhood::unauthorized()}, Status::stopped, 1, signInAgain, signInAgain, false},
     };
@@ -533,9 +542,10 @@ TEST_F(RobinhoodHistoryExportTest, WaitsTheBrokersRetryAfterCappedElseTwoSeconds
             out->emplace(co_await e->run(*s, {}));
         }(&exporter, service.get(), &result);
         ASSERT_TRUE(Testing::waitUntil([&] { return robinhood.calledTools().size() == calls + 1; }));
-        QTest::qWait(100);
+        const auto waitEnd = clock.now() + wait;
+        ASSERT_TRUE(Testing::waitUntil([&] { return clock.hasPendingDeadline(waitEnd); }));
         clock.advance(wait - 1ms);
-        QTest::qWait(50);
+        EXPECT_TRUE(clock.hasPendingDeadline(waitEnd)) << "the wait goes on until its end";
         EXPECT_EQ(robinhood.calledTools().size(), calls + 1);
         clock.advance(1ms);
         ASSERT_TRUE(Testing::waitUntil([&] { return result.has_value(); }));
@@ -554,7 +564,8 @@ TEST_F(RobinhoodHistoryExportTest, CancellingDuringARateLimitWaitEndsItAtOnce) {
                       auto* out) -> QCoro::Task<> { out->emplace(co_await e->run(*s, {}, token)); }(&exporter, service.get(), cancel.token(), &result);
     ASSERT_TRUE(Testing::waitUntil([&] { return robinhood.calledTools().size() == 1; }));
     EXPECT_EQ(service->runningExports(), 1);
-    QTest::qWait(50);
+    const auto waitEnd = clock.now() + 60s;
+    ASSERT_TRUE(Testing::waitUntil([&] { return clock.hasPendingDeadline(waitEnd); }));
     cancel.cancel();
     ASSERT_TRUE(Testing::waitUntil([&] { return result.has_value(); }));
     ASSERT_TRUE(result->has_value());
@@ -563,6 +574,58 @@ TEST_F(RobinhoodHistoryExportTest, CancellingDuringARateLimitWaitEndsItAtOnce) {
     EXPECT_EQ(service->runningExports(), 0);
     service->endExport();
     EXPECT_EQ(service->runningExports(), 0);
+}
+
+// The export's folders and files are made as the trade-forensics export makes
+// them: owner-only whatever the umask, and never through a link planted in
+// the folder tree.
+TEST_F(RobinhoodHistoryExportTest, WritesOwnerOnlyAndNeverThroughALink) {
+    const auto before = ::umask(0022);
+    const auto result = run(exporter.run(*service, {}));
+    ::umask(before);
+    ASSERT_TRUE(result.has_value()) << result.error().toStdString();
+    const auto mode = [](const fs::path& path) { return fs::status(path).permissions() & fs::perms::all; };
+    EXPECT_EQ(mode(result->directory), fs::perms::owner_all);
+    EXPECT_EQ(mode(result->directory.parent_path()), fs::perms::owner_all);
+    int files = 0;
+    for (const auto& entry : fs::directory_iterator(result->directory)) {
+        ++files;
+        EXPECT_EQ(mode(entry.path()), fs::perms::owner_read | fs::perms::owner_write) << entry.path();
+    }
+    EXPECT_EQ(files, result->fileCount + 1);
+
+    // The exports folder replaced by a link to somewhere else: refused, nothing written there.
+    Testing::TemporaryFolder elsewhere;
+    const auto exports = exporter.dataFolder / "Corvak" / "TradeForensics" / "exports";
+    fs::remove_all(exports);
+    fs::create_directory_symlink(elsewhere.path().toStdString(), exports);
+    const auto refused = run(exporter.run(*service, {}));
+    ASSERT_FALSE(refused.has_value());
+    EXPECT_TRUE(refused.error().contains(QStringLiteral("is a link or a file, not a folder"))) << refused.error().toStdString();
+    EXPECT_TRUE(fs::is_empty(elsewhere.path().toStdString()));
+}
+
+// An identifier is never on disk unmasked, not even between two files of one
+// run: one that only a later read shows to be an identifier is masked in the
+// earlier read's file too, and that file is not on disk before then.
+TEST_F(RobinhoodHistoryExportTest, NoFileIsOnDiskBeforeEveryIdentifierIsKnown) {
+    robinhood.toolResults.insert(QStringLiteral("get_equity_orders"), [](const Json& arguments) {
+        return FakeRobinhood::structured(Json{{"account_number", arguments.value("account_number", "")},
+                                              {"results", Json::array({Json{{"id", "o-1"}, {"note", "moved from 4ZZ998877"}}})}});
+    });
+    std::vector<std::string> seenMidRun;
+    robinhood.toolResults.insert(QStringLiteral("get_option_orders"), [&](const Json&) {
+        for (const auto& entry : fs::recursive_directory_iterator(exporter.dataFolder)) {
+            if (entry.is_regular_file()) seenMidRun.push_back(entry.path().filename().string());
+        }
+        return FakeRobinhood::structured(Json{{"results", Json::array({Json{{"id", "p-1"}, {"account_id", "4ZZ998877"}}})}});
+    });
+    const auto result = run(exporter.run(*service, {}));
+    ASSERT_TRUE(result.has_value()) << result.error().toStdString();
+    EXPECT_TRUE(seenMidRun.empty()) << seenMidRun.front();
+    const auto equity = readAll(result->directory / "equity_orders_6789.json");
+    EXPECT_TRUE(equity.contains("moved from ***8877")) << equity.toStdString();
+    expectNothingUnmaskedOnDisk(result->directory, {"5XY126789", "87656789", "4ZZ998877"});
 }
 
 } // namespace

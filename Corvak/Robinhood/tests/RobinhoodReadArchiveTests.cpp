@@ -60,7 +60,7 @@ TEST_F(RobinhoodReadArchiveTest, KeepsEachOwnersReadsInKeyOrderAcrossReopening) 
     }
     EXPECT_EQ(printed.size(), 1);
     EXPECT_TRUE(printed.value(0).startsWith(
-        QStringLiteral("[RobinhoodSavedData] iCloud sync unavailable, opening saved Robinhood data without sync: ")));
+        QStringLiteral("[RobinhoodSavedData] cloud sync unavailable, opening saved Robinhood data without sync: ")));
 
     auto archive = openArchive(archiveFolder());
     const auto records = archive->records(owner);

@@ -69,35 +69,94 @@ TEST_F(RobinhoodReadTest, AContinuationSendsTheCursorAndJoinsThePages) {
 TEST_F(RobinhoodReadTest, MapsTheAgentsRefusalsToReadErrors) {
     struct Case {
         const char* name;
-        HttpResponse answer;
+        QList<HttpResponse> answers;
         std::string error;
     };
+    const auto sessionNotFound = HttpResponse::json(R"({"jsonrpc":"2.0","error":{"code":-32001,"message":"Session not found"},"id":null})", 404);
     const Case cases[] = {
-        {"429", HttpResponse::withStatus(429), "Robinhood's trading server is unavailable right now."},
-        {"404", HttpResponse::json(R"({"error":"gone"})", 404), "Robinhood's trading server refused the session (404)."},
-        {"400", HttpResponse::json(R"({"error":{"code":-32602,"message":"bad"}})", 400),
+        {"429", {HttpResponse::withStatus(429)}, "Robinhood's trading server is unavailable right now."},
+        // A session ended twice in a row: the client opened a new one once.
+        {"404 after a new session", {sessionNotFound, sessionNotFound}, "Robinhood's trading server refused the session (404)."},
+        {"400", {HttpResponse::json(R"({"error":{"code":-32602,"message":"bad"}})", 400)},
          "Robinhood's trading server refused the session (400)."},
-        {"202", HttpResponse::withStatus(202), "Robinhood sent an unexpected response."},
-        {"error result", HttpResponse::json(R"({"jsonrpc":"2.0","id":9,"result":{"isError":true,"content":[{"type":"text","text":" Account locked. "}]}})"),
+        {"202", {HttpResponse::withStatus(202)}, "Robinhood sent an unexpected response."},
+        {"error result", {HttpResponse::json(R"({"jsonrpc":"2.0","id":9,"result":{"isError":true,"content":[{"type":"text","text":" Account locked. "}]}})")},
          "Account locked."},
+        // A JSON-RPC error shows the agent's own message.
+        {"JSON-RPC error", {HttpResponse::json(R"({"jsonrpc":"2.0","id":9,"error":{"code":-32603,"message":"The account service is down."}})")},
+         "The account service is down."},
+        {"JSON-RPC error in a stream",
+         {HttpResponse::eventStream(Testing::EventStream().sendRaw("id: 1\ndata: \n\n").send(
+             {.event = "message", .data = R"({"jsonrpc":"2.0","id":9,"error":{"code":-32602,"message":"Unknown tool"}})"}))},
+         "Unknown tool"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        robinhood.scriptAgentAnswer(QStringLiteral("tools/call"), c.answer);
+        for (const auto& answer : c.answers) robinhood.scriptToolAnswer(QStringLiteral("get_accounts"), answer);
         run(service->startRead("get_accounts", {}));
         const auto record = service->readRecord("get_accounts", {});
         ASSERT_TRUE(record.has_value());
         EXPECT_EQ(record->error, c.error);
         EXPECT_TRUE(service->state().isConnected());
     }
+}
 
-    // A 401 ends the connection and the reads with it.
-    robinhood.scriptAgentAnswer(QStringLiteral("tools/call"), HttpResponse::withStatus(401));
+// An access token the agent refuses (it ran out, or was revoked early) is
+// renewed once with the stored refresh token and the read sent again; only a
+// refused refresh grant asks for a new sign-in.
+TEST_F(RobinhoodReadTest, ARefusedAccessTokenIsRenewedOnceAndTheReadSentAgain) {
+    const auto refreshBefore = stored(ada)->refreshToken;
+    const int grants = robinhood.refreshGrantCount();
+    robinhood.revokeAccessTokens();
     run(service->startRead("get_accounts", {}));
-    EXPECT_EQ(service->state(), RobinhoodConnectionState::reconnectRequired(
-                                    QStringLiteral("Robinhood ended this connection. Sign in again.")));
+    auto record = service->readRecord("get_accounts", {});
+    ASSERT_TRUE(record && record->value);
+    EXPECT_FALSE(record->error);
+    EXPECT_EQ(robinhood.refreshGrantCount() - grants, 1);
+    EXPECT_TRUE(service->state().isConnected());
+    // The rotated refresh token is the one kept.
+    ASSERT_TRUE(stored(ada)->refreshToken.has_value());
+    EXPECT_NE(stored(ada)->refreshToken, refreshBefore);
+    EXPECT_EQ(robinhood.calledTools().count(QStringLiteral("get_accounts")), 2);
+
+    // Two reads refused together share one renewal.
+    robinhood.revokeAccessTokens();
+    const RobinhoodArguments account{{"account_number", RobinhoodValue("5XY12345")}};
+    auto first = service->startRead("get_accounts", {});
+    auto second = service->startRead("get_equity_positions", account);
+    run(std::move(first));
+    run(std::move(second));
+    EXPECT_EQ(robinhood.refreshGrantCount() - grants, 2);
+    EXPECT_TRUE(service->readRecord("get_equity_positions", account)->value.has_value());
+    EXPECT_TRUE(service->state().isConnected());
+
+    // Refused again and the refresh grant refused: the connection ends and the
+    // refresh token is forgotten, the registered client kept.
+    robinhood.revokeAccessTokens();
+    robinhood.revokeRefreshTokens();
+    run(service->startRead("get_accounts", {}));
+    EXPECT_EQ(service->state().kind, RobinhoodConnectionState::Kind::reconnectRequired);
     EXPECT_TRUE(service->reads().empty());
     EXPECT_FALSE(stored(ada)->refreshToken.has_value());
+    EXPECT_FALSE(stored(ada)->clientID.isEmpty());
+}
+
+// A session the agent ended is opened anew and the read sent again; the
+// workspace never sees the 404.
+TEST_F(RobinhoodReadTest, AReadAfterTheAgentEndedTheSessionOpensANewOne) {
+    const auto ended = service->sessionID();
+    robinhood.endSessions();
+    const int initializes = robinhood.initializeVersions().size();
+    run(service->startRead("get_accounts", {}));
+    const auto record = service->readRecord("get_accounts", {});
+    ASSERT_TRUE(record && record->value);
+    EXPECT_FALSE(record->error);
+    EXPECT_EQ(robinhood.initializeVersions().size() - initializes, 1);
+    EXPECT_NE(service->sessionID(), ended);
+    EXPECT_TRUE(service->state().isConnected());
+    // And the next read uses the new session at once.
+    run(service->startRead("get_accounts", {}));
+    EXPECT_EQ(robinhood.initializeVersions().size() - initializes, 1);
 }
 
 TEST_F(RobinhoodReadTest, NeverSendsAWriteToolOrOneTheCatalogueLacks) {

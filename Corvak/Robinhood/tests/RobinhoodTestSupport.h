@@ -14,6 +14,9 @@
 #include "testing/FakeRobinhood/FakeRobinhood.h"
 #include "testing/WaitUntil.h"
 
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -92,6 +95,10 @@ protected:
         return bytes ? Corvak::RobinhoodStoredCredentials::decoded(*bytes) : std::nullopt;
     }
 
+    // True once every request sent through the transport has been answered and
+    // its answer handled (a finished reply is deleted once its task is done).
+    bool nothingInFlight() const { return network.findChildren<QNetworkReply*>().isEmpty(); }
+
     static std::vector<std::string> toolNames(const Corvak::RobinhoodAuthService& service) {
         std::vector<std::string> names;
         for (const auto& tool : service.tools()) names.push_back(tool.name);
@@ -102,7 +109,10 @@ protected:
     FakeRobinhood robinhood{clock};
     OAuth::MemorySecretStore secrets;
     Corvak::RobinhoodCredentialStore credentials{secrets};
-    OpenAPIRuntime::QtNetworkTransport transport{3000ms};
+    // The test owns the transport's network manager, so it can tell when every
+    // answer has come in and been handled.
+    QNetworkAccessManager network;
+    OpenAPIRuntime::QtNetworkTransport transport{&network, 3000ms};
     const QUuid ada{QStringLiteral("{6f1c1a52-8f6e-4d7b-9a43-2f0c0e7d1a11}")};
     const QUuid grace{QStringLiteral("{0b7e9b3e-52a4-4c1f-8f1d-9c3a2e6d4b22}")};
 };

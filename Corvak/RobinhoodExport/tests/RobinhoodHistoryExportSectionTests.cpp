@@ -10,7 +10,6 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QTest>
 #include <QToolButton>
 
 namespace {
@@ -79,7 +78,8 @@ TEST_F(RobinhoodHistoryExportSectionTest, CancelEndsTheRunAndProblemsOpenOnDeman
     robinhood.scriptToolAnswer(QStringLiteral("get_accounts"), FakeRobinhood::rateLimited("60"));
     find<QPushButton>(section, "robinhoodExportStart")->click();
     ASSERT_TRUE(Testing::waitUntil([&] { return robinhood.calledTools().size() == 1; }));
-    QTest::qWait(50);
+    const auto waitEnd = clock.now() + 60s;
+    ASSERT_TRUE(Testing::waitUntil([&] { return clock.hasPendingDeadline(waitEnd); }));
     auto* cancel = find<QPushButton>(section, "robinhoodExportCancel");
     ASSERT_TRUE(cancel);
     cancel->click();

@@ -16,6 +16,8 @@
 #include "Corvak/RobinhoodWorkspace/RobinhoodWorkspaceView.h"
 
 #include "RobinhoodKit/RobinhoodRecords.h"
+#include "platform/Concurrency/AsyncChannel.h"
+#include "testing/TemporarySettings.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -78,6 +80,9 @@ protected:
             if (authorize) co_await target.handleRedirect(robinhood.approve(*authorize));
         };
     }
+
+    // The workspace keeps its area in the settings: each test has settings of its own.
+    Testing::TemporarySettings settings;
 };
 
 TEST_F(RobinhoodWorkspaceTest, PicksTheScreenByConnectionState) {
@@ -211,6 +216,69 @@ TEST_F(RobinhoodWorkspaceTest, RemembersTheAreaAndFallsBackToOverview) {
     EXPECT_EQ(restored.area(), RobinhoodArea::scanner);
     QSettings().setValue(QString::fromLatin1(RobinhoodWorkspaceView::areaSettingKey), QStringLiteral("Scanner"));
     EXPECT_EQ(RobinhoodWorkspaceView::storedArea(), RobinhoodArea::overview);
+}
+
+// Each window keeps its own area: two windows show different areas and each
+// restores its own.
+TEST_F(RobinhoodWorkspaceTest, EachWindowKeepsItsOwnArea) {
+    auto service = makeService();
+    signIn(*service, ada);
+    const auto windowHost = [&](const QString& windowID) {
+        auto host = std::make_unique<QWidget>();
+        auto environment = std::make_shared<Corvak::RobinhoodWorkspaceEnvironment>();
+        environment->service = service.get();
+        environment->windowID = windowID;
+        Corvak::setRobinhoodWorkspaceEnvironment(host.get(), environment);
+        return host;
+    };
+    for (const auto* id : {"main", "second", "third"}) QSettings().remove(RobinhoodWorkspaceView::areaKey(QString::fromLatin1(id)));
+    {
+        auto main = windowHost(QStringLiteral("main"));
+        auto second = windowHost(QStringLiteral("second"));
+        auto* first = new RobinhoodWorkspaceView(*service, clock, main.get());
+        auto* other = new RobinhoodWorkspaceView(*service, clock, second.get());
+        first->setArea(RobinhoodArea::scanner);
+        other->setArea(RobinhoodArea::alerts);
+        EXPECT_EQ(first->area(), RobinhoodArea::scanner);
+    }
+    auto main = windowHost(QStringLiteral("main"));
+    auto second = windowHost(QStringLiteral("second"));
+    EXPECT_EQ((new RobinhoodWorkspaceView(*service, clock, main.get()))->area(), RobinhoodArea::scanner);
+    EXPECT_EQ((new RobinhoodWorkspaceView(*service, clock, second.get()))->area(), RobinhoodArea::alerts);
+    EXPECT_EQ(QSettings().value(QStringLiteral("windows/main/robinhood.area")).toString(), QStringLiteral("scanner"));
+    // A window that never chose starts at the overview; the plain key is left alone.
+    auto third = windowHost(QStringLiteral("third"));
+    EXPECT_EQ((new RobinhoodWorkspaceView(*service, clock, third.get()))->area(), RobinhoodArea::overview);
+    EXPECT_EQ(RobinhoodWorkspaceView::storedArea(), RobinhoodArea::overview);
+}
+
+// Cancel beside the spinner ends a sign-in that waits for the browser.
+TEST_F(RobinhoodWorkspaceTest, CancelBesideTheSpinnerEndsTheSignIn) {
+    auto service = makeService();
+    run(service->setUser(ada));
+    auto closes = std::make_shared<Concurrency::AsyncChannel<int>>();
+    Corvak::RobinhoodSignIn waitForBrowser = [closes](Corvak::RobinhoodAuthService& target) -> QCoro::Task<> {
+        Corvak::RobinhoodAuthService::SignInBrowser browser;
+        browser.authenticate = [closes](QUrl) -> QCoro::Task<tl::expected<QUrl, QString>> {
+            co_await closes->next();
+            co_return QUrl();
+        };
+        browser.close = [closes] { closes->push(1); };
+        co_await target.signIn(browser);
+    };
+    Corvak::RobinhoodConnectButton button(*service, QStringLiteral("Sign In to Robinhood"), waitForBrowser);
+    auto* cancel = find<QPushButton>(button, QStringLiteral("robinhoodCancelSignIn"));
+    ASSERT_TRUE(cancel);
+    EXPECT_FALSE(cancel->isVisibleTo(&button));
+    find<QPushButton>(button, QStringLiteral("robinhoodSignIn"))->click();
+    ASSERT_TRUE(Testing::waitUntil([&] { return service->isSigningIn(); }));
+    EXPECT_TRUE(cancel->isVisibleTo(&button));
+    EXPECT_TRUE(find<QWidget>(button, QStringLiteral("robinhoodSigningIn"))->isVisibleTo(&button));
+    cancel->click();
+    ASSERT_TRUE(Testing::waitUntil([&] { return !service->isSigningIn(); }));
+    EXPECT_FALSE(cancel->isVisibleTo(&button));
+    EXPECT_TRUE(find<QPushButton>(button, QStringLiteral("robinhoodSignIn"))->isVisibleTo(&button));
+    EXPECT_FALSE(service->signInError().has_value());
 }
 
 TEST_F(RobinhoodWorkspaceTest, RefreshIsOffWhileAnExportRuns) {

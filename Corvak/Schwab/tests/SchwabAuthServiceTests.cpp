@@ -6,9 +6,9 @@
 #include "Corvak/Routing/UrlRouter.h"
 #include "Corvak/Schwab/SchwabPreferencesError.h"
 #include "platform/OpenAPIRuntime/ClientError.h"
+#include "testing/PrivateBus.h"
 
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <QSignalSpy>
 #include <QUrlQuery>
 
@@ -389,7 +389,7 @@ TEST_F(SchwabAuthServiceTest, AnEqualStateNotifiesNobody) {
     EXPECT_EQ(changes.count(), 0);
 }
 
-// A stand-in for the desktop's notification service on the session bus.
+// A stand-in for the desktop's notification service.
 class NotificationService : public QObject {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
@@ -405,22 +405,22 @@ public slots:
 };
 
 TEST(ReconnectReminderCenter, AlsoNotifiesTheDesktopWhereANotificationServiceRuns) {
-    auto bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected() || bus.interface()->isServiceRegistered(QStringLiteral("org.freedesktop.Notifications")).value()) {
-        GTEST_SKIP() << "needs a private session bus without a notification service";
-    }
+    // The stand-in owns the service's name on a bus of this test's own, so reminders
+    // of other tests running beside this one never reach it.
+    Testing::PrivateBus bus;
+    ASSERT_TRUE(bus.isRunning()) << bus.error().toStdString();
+    auto serviceBus = bus.connect();
     NotificationService service;
-    ASSERT_TRUE(bus.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &service, QDBusConnection::ExportAllSlots));
-    ASSERT_TRUE(bus.registerService(QStringLiteral("org.freedesktop.Notifications")));
+    ASSERT_TRUE(serviceBus.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &service,
+                                          QDBusConnection::ExportAllSlots));
+    ASSERT_TRUE(serviceBus.registerService(QStringLiteral("org.freedesktop.Notifications")));
     Clock::ManualClock clock(testStart);
-    Corvak::ReconnectReminderCenter center(clock);
+    Corvak::ReconnectReminderCenter center(clock, bus.connect());
     center.schedule({QStringLiteral("schwab.reconnect.reminder"), QStringLiteral("Reconnect Schwab"), QStringLiteral("body"),
                      testStart + 90s});
     clock.advance(60s);
-    EXPECT_TRUE(Testing::waitUntil([&] { return !service.titles.isEmpty(); }, 2s));
+    EXPECT_TRUE(Testing::waitUntil([&] { return !service.titles.isEmpty(); }));
     EXPECT_EQ(service.titles, QStringList{QStringLiteral("Reconnect Schwab")});
-    bus.unregisterService(QStringLiteral("org.freedesktop.Notifications"));
-    bus.unregisterObject(QStringLiteral("/org/freedesktop/Notifications"));
 }
 
 TEST(SchwabOAuthConfig, RefusesMissingOrUnexpandedValues) {

@@ -21,6 +21,9 @@
 #include "testing/FakeSchwab/FakeSchwab.h"
 #include "testing/WaitUntil.h"
 
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -96,6 +99,13 @@ protected:
     void SetUp() override {
         makeBackendClient();
         schwab.installFunctions(backend);
+    }
+
+    // A request still in flight is answered while the fake broker is up, so no
+    // task of this test resumes inside the next one.
+    void TearDown() override {
+        EXPECT_TRUE(Testing::waitUntil([&] { return network.findChildren<QNetworkReply*>().isEmpty(); }))
+            << "requests still in flight at the end of the test";
     }
 
     Backend::ClientOptions backendOptions() {
@@ -191,8 +201,13 @@ protected:
         return std::make_shared<Corvak::SchwabOptionChainService>(std::move(chainOptions));
     }
 
+    // The test owns the network manager, as the app's Schwab connection does, so
+    // the manager goes with the test even while a task the test cancelled still
+    // holds the transport. A manager that outlived the test would keep its network
+    // thread running while the application is torn down at the end of the program.
+    QNetworkAccessManager network;
     std::shared_ptr<OpenAPIRuntime::ClientTransport> transport =
-        std::make_shared<OpenAPIRuntime::QtNetworkTransport>(std::chrono::milliseconds(3000));
+        std::make_shared<OpenAPIRuntime::QtNetworkTransport>(&network, std::chrono::milliseconds(3000));
 
     SchwabAPIShared::SchwabAPIClientFactory factory() {
         return SchwabAPIShared::SchwabAPIClientFactory({.apiOrigin = schwab.apiOrigin().toStdString()}, transport);

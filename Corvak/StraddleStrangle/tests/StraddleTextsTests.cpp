@@ -407,5 +407,81 @@ TEST_F(StraddleTextsTest, ResultCardsInOrderWithTheirHintsAndDashesWithoutTrades
     EXPECT_EQ(StraddleTexts::strikeText(252.25), QStringLiteral("$252.25"));
 }
 
+TEST_F(StraddleTextsTest, TrendPointsThinLongCurvesAndAlwaysEndOnTheLastPoint) {
+    const auto curveOf = [](std::size_t n) {
+        std::vector<StraddleKit::StraddleEquityPoint> curve(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            curve[i].date = Clock::Instant{} + std::chrono::days(i);
+            curve[i].equity = 100000 + static_cast<double>(i);
+        }
+        return curve;
+    };
+    // beforeLast: the equity of the last point but one (the curve's index).
+    struct Case { std::size_t n, points; double beforeLast; };
+    const Case cases[] = {{0, 0, 0},          {1, 1, 100000},       {119, 119, 100117}, {120, 120, 100118},
+                          {121, 121, 100119}, {239, 239, 100237},   {240, 121, 100238}, {250, 126, 100248},
+                          {359, 180, 100356}, {360, 121, 100357}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.n);
+        const auto curve = curveOf(c.n);
+        const auto points = StraddleTexts::makeTrendPoints(curve);
+        ASSERT_EQ(points.size(), c.points);
+        if (c.n == 0) {
+            continue;
+        }
+        EXPECT_EQ(points.front().date, curve.front().date);
+        EXPECT_EQ(points.back().date, curve.back().date);
+        EXPECT_EQ(points.back().value, curve.back().equity);
+        EXPECT_EQ(points[points.size() > 1 ? points.size() - 2 : 0].value,
+                  points.size() > 1 ? c.beforeLast : curve.back().equity);
+        EXPECT_LE(points.size(), 239u);
+    }
+}
+
+TEST_F(StraddleTextsTest, BacktestBoardShowsTheTrendAndRiskWithDashesWithoutTrades) {
+    using PeloxPatternKit::WidgetTrendDirection;
+    StraddleKit::StraddleBacktestResults results;
+    results.symbol = "SPY";
+    auto& m = results.metrics;
+    m.totalTrades = 12;
+    m.totalReturn = 0.1234;
+    m.finalEquity = 112340.4;
+    m.winRate = 0.583;
+    m.maxDrawdown = 0.0456;
+    m.sharpeRatio = 1.234;
+    m.profitFactor = 1.8;
+    const std::vector<PeloxPatternKit::WidgetTrendPoint> points = {{Clock::Instant{}, 1}, {Clock::Instant{} + std::chrono::days(1), 2}};
+    auto cards = StraddleTexts::backtestCards(results, points);
+    ASSERT_EQ(cards.size(), 2u);
+    const auto& trend = cards[0];
+    EXPECT_EQ(trend.kind, StraddleTexts::BoardCard::Kind::trend);
+    EXPECT_EQ(trend.brick, PeloxPatternKit::WidgetBrick::medium);
+    EXPECT_EQ(trend.value, "+12.3%");
+    EXPECT_EQ(trend.unit, "total return");
+    EXPECT_EQ(trend.change, "Final $112,340");
+    EXPECT_EQ(trend.direction, WidgetTrendDirection::better);
+    EXPECT_EQ(trend.detail, QString::fromUtf8("SPY \u00B7 12 trades"));
+    EXPECT_EQ(trend.points, points);
+    const auto& risk = cards[1];
+    EXPECT_EQ(risk.kind, StraddleTexts::BoardCard::Kind::summary);
+    EXPECT_EQ(risk.brick, PeloxPatternKit::WidgetBrick::regular);
+    using Stats = std::vector<std::pair<QString, QString>>;
+    EXPECT_EQ(risk.stats, (Stats{{"Win rate", "58%"}, {"Max drawdown", "4.6%"}, {"Sharpe", "1.23"}}));
+    EXPECT_EQ(risk.hint, "Profit factor 1.80");
+
+    m.totalTrades = 0;
+    m.totalReturn = 0;
+    m.finalEquity = 100000;
+    cards = StraddleTexts::backtestCards(results, {});
+    EXPECT_EQ(cards[0].value, "0.0%");
+    EXPECT_EQ(cards[0].direction, WidgetTrendDirection::flat);
+    EXPECT_EQ(cards[0].detail, QString::fromUtf8("SPY \u00B7 0 trades"));
+    EXPECT_EQ(cards[1].stats[0].second, StraddleTexts::dash);
+    EXPECT_EQ(cards[1].hint, "No trades in this run");
+    m.totalReturn = -0.05;
+    EXPECT_EQ(StraddleTexts::backtestCards(results, {})[0].direction, WidgetTrendDirection::worse);
+    EXPECT_EQ(StraddleTexts::noBacktestText("AAPL"), "Run a backtest on AAPL to see its return, risk and trades.");
+}
+
 } // namespace
 } // namespace Corvak

@@ -27,6 +27,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QNetworkAccessManager>
+#include <QRegularExpression>
 #include <QTreeView>
 
 #include <limits>
@@ -93,6 +94,79 @@ protected:
     std::unique_ptr<Corvak::SchwabStreamingService> streaming;
     std::unique_ptr<StraddleViewModel> model;
 };
+
+TEST(StraddleChainDiagnostics, ListTheUnderlyingTheCountsAndThePutsFirstThreeStrikes) {
+    SchwabKit::SchwabOptionChainResponse chain;
+    chain.underlyingPrice = 250;
+    chain.underlying = SchwabKit::SchwabUnderlyingQuote{};
+    chain.underlying->last = 249.87;
+    chain.underlying->bid = 0.1 + 0.2;  // the shortest form that reads back: 0.30000000000000004
+    const auto contract = [](std::optional<double> bid, std::optional<double> delta) {
+        SchwabKit::SchwabOptionContract c;
+        c.bid = bid;
+        c.ask = 2.5;
+        c.mark = 2;
+        c.delta = delta;
+        return c;
+    };
+    SchwabKit::SchwabStrikeMap strikes;
+    strikes["255.0"] = {contract(2.25, -0.41)};
+    strikes["245.0"] = {contract(std::nullopt, std::nullopt), contract(1, -0.3)};
+    strikes["250.0"] = {contract(3, -0.5)};
+    strikes["260.0"] = {contract(9, -0.7)};
+    chain.putExpDateMap = SchwabKit::SchwabExpirationMap{{"2025-03-21:30", strikes}, {"2025-04-17:57", {}}};
+    chain.callExpDateMap = SchwabKit::SchwabExpirationMap{{"2025-03-21:30", {}}};
+    EXPECT_EQ(StraddleViewModel::chainDiagnostics(QStringLiteral("spy"), chain),
+              (QStringList{"Option chain response for spy:",
+                           "  underlyingPrice: 250.0",
+                           "  underlying.last: 249.87",
+                           "  underlying.bid: 0.30000000000000004",
+                           "  underlying.ask: -1.0",
+                           "  callExpDateMap count: 1",
+                           "  putExpDateMap count: 2",
+                           "  PUT expDate: 2025-03-21:30",
+                           "    strike=245.0 bid=-1.0 ask=2.5 mark=2.0 delta=-999.0",
+                           "    strike=245.0 bid=1.0 ask=2.5 mark=2.0 delta=-0.3",
+                           "    strike=250.0 bid=3.0 ask=2.5 mark=2.0 delta=-0.5",
+                           "    strike=255.0 bid=2.25 ask=2.5 mark=2.0 delta=-0.41",
+                           "  PUT expDate: 2025-04-17:57"}));
+
+    // A chain with nothing in it still says so, under any locale.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(StraddleViewModel::chainDiagnostics(QStringLiteral("QQQ"), {}),
+              (QStringList{"Option chain response for QQQ:", "  underlyingPrice: -1.0", "  underlying.last: -1.0",
+                           "  underlying.bid: -1.0", "  underlying.ask: -1.0", "  callExpDateMap count: 0",
+                           "  putExpDateMap count: 0"}));
+    QLocale::setDefault(QLocale::c());
+}
+
+TEST_F(StraddleViewModelTest, ALoadedQuoteLogsTheChainAndTheSubscribedSymbolsAsAList) {
+    loadQuote();
+    // The log appends on a later turn of the event loop.
+    QStringList lines;
+    const auto read = [&] {
+        lines.clear();
+        for (const auto& entry : log.logs()) {
+            if (entry.category == QLatin1String(StraddleViewModel::logCategory)) {
+                lines << entry.message;
+            }
+        }
+        return !lines.filter(QStringLiteral("Subscribed to streaming for: ")).isEmpty();
+    };
+    ASSERT_TRUE(Testing::waitUntil(read)) << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(lines.front(), "Option chain response for SPY:");
+    // The fake broker's chain carries its underlying price, which is the one used.
+    const QString price = lines.value(1).section(QStringLiteral(": "), 1);
+    EXPECT_EQ(lines.value(1), QStringLiteral("  underlyingPrice: ") + price);
+    EXPECT_NE(price, "-1.0");
+    EXPECT_TRUE(lines.contains(QStringLiteral("  Using underlyingPrice: ") + price));
+    EXPECT_FALSE(lines.filter(QStringLiteral("  PUT expDate: ")).isEmpty());
+    EXPECT_FALSE(lines.filter(QRegularExpression(QStringLiteral("^    strike=\\S+ bid=\\S+ ask=\\S+ mark=\\S+ delta=\\S+$"))).isEmpty());
+    const QString subscribed = QStringLiteral("Subscribed to streaming for: [\"%1\", \"%2\"], state: ")
+                                   .arg(*model->subscribedCallSymbol(), *model->subscribedPutSymbol());
+    EXPECT_EQ(lines.filter(subscribed).size(), 1) << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(lines.filter(QStringLiteral("Will subscribe to call: ") + *model->subscribedCallSymbol()).size(), 1);
+}
 
 TEST_F(StraddleViewModelTest, ABidOfZeroNeverOverwritesAndOtherFieldsStillUpdate) {
     loadQuote();

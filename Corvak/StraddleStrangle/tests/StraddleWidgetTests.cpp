@@ -6,12 +6,17 @@
 #include "Corvak/StraddleStrangle/StraddleConfigTab.h"
 #include "Corvak/StraddleStrangle/StraddleFeatureView.h"
 #include "Corvak/StraddleStrangle/StraddleViewModel.h"
+#include "Corvak/TickerLogos/TickerSymbolLabel.h"
+#include "PeloxPatternKit/EmptyStateView.h"
 
 #include "StraddleKit/StraddlePreset.h"
 
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
 
@@ -28,14 +33,27 @@ TEST(StraddleWidgetTests, WithoutSchwabTheScreenShowsNotConfiguredAndMakesNoHold
 
 TEST(StraddleWidgetTests, RunButtonStartsABacktestThatReportsAMissingMarketDataService) {
     StraddleViewModel model(StraddleViewModel::Services{});
+    model.setSelectedSymbol(QStringLiteral("AAPL"));
     StraddleBacktestTab tab(&model);
-    auto* pages = tab.findChild<QStackedWidget*>();
-    ASSERT_NE(pages, nullptr);
-    EXPECT_EQ(pages->currentWidget()->objectName(), QStringLiteral("straddleBacktestEmpty"));
+    auto* empty = tab.findChild<PeloxPatternKit::EmptyStateView*>(QStringLiteral("straddleBacktestEmpty"));
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(empty->message(), "Run a backtest on AAPL to see its return, risk and trades.");
+    EXPECT_EQ(tab.findChild<TickerSymbolLabel*>(QStringLiteral("straddleBacktestSymbol"))->text(), "AAPL");
+    // The header and the empty state follow the symbol.
+    model.setSelectedSymbol(QStringLiteral("SPY"));
+    EXPECT_EQ(tab.findChild<TickerSymbolLabel*>(QStringLiteral("straddleBacktestSymbol"))->text(), "SPY");
+    EXPECT_EQ(tab.findChild<PeloxPatternKit::EmptyStateView*>(QStringLiteral("straddleBacktestEmpty"))->message(),
+              "Run a backtest on SPY to see its return, risk and trades.");
+
     tab.findChild<QPushButton*>(QStringLiteral("straddleRunButton"))->click();
     EXPECT_TRUE(model.error().has_value());
-    EXPECT_EQ(pages->currentWidget()->objectName(), QStringLiteral("straddleBacktestFailed"));
-    EXPECT_FALSE(tab.findChild<QPushButton*>(QStringLiteral("straddleSaveButton"))->isEnabled());
+    auto* failed = tab.findChild<PeloxPatternKit::EmptyStateView*>(QStringLiteral("straddleBacktestFailed"));
+    ASSERT_NE(failed, nullptr);
+    EXPECT_EQ(failed->message(), *model.error());
+    EXPECT_EQ(tab.findChild<PeloxPatternKit::EmptyStateView*>(QStringLiteral("straddleBacktestEmpty")), nullptr);
+    EXPECT_NE(failed->findChild<QPushButton*>(QStringLiteral("straddleRetryButton")), nullptr);
+    EXPECT_TRUE(tab.findChild<QWidget*>(QStringLiteral("straddleBacktestDone"))->isHidden());
+    EXPECT_TRUE(tab.equityPoints().empty());
 }
 
 TEST(StraddleWidgetTests, APresetAppliesAtOnceOverPresetSettingsAndAsksOverCustomOnes) {
@@ -57,6 +75,26 @@ TEST(StraddleWidgetTests, APresetAppliesAtOnceOverPresetSettingsAndAsksOverCusto
     tab.choosePreset(2, [&] { return ++asked, true; });
     EXPECT_EQ(model.config(), StraddleKit::presetConfig(StraddleKit::StraddlePreset::aggressive));
     EXPECT_EQ(picker->currentText(), QStringLiteral("Aggressive"));
+}
+
+TEST(StraddleWidgetTests, ConfigGroupsAndPickersCarryTheirTitles) {
+    StraddleViewModel model(StraddleViewModel::Services{});
+    StraddleConfigTab tab(&model);
+    QStringList titles;
+    for (const auto* group : tab.findChildren<QGroupBox*>()) {
+        titles << group->title();
+    }
+    EXPECT_EQ(titles, (QStringList{"", "Mode", "Invalidation Levels", "Trailing Exits", "Mean Reversion Flatten",
+                                   "Debounce", "Premium Estimation", "Risk"}));
+    const auto labelOf = [&](const char* picker) {
+        auto* field = tab.findChild<QComboBox*>(QLatin1String(picker));
+        auto* form = qobject_cast<QFormLayout*>(field->parentWidget()->layout());
+        return qobject_cast<QLabel*>(form->labelForField(field))->text();
+    };
+    EXPECT_EQ(labelOf("straddlePresetPicker"), "Preset");
+    EXPECT_EQ(labelOf("straddleModePicker"), "Strategy");
+    EXPECT_EQ(labelOf("straddleLevelsPicker"), "Levels");
+    EXPECT_NE(tab.findChild<QLabel*>(QStringLiteral("straddleDebounceFooter")), nullptr);
 }
 
 } // namespace

@@ -5,8 +5,16 @@
 #include "Corvak/AccountHistory/tests/AccountHistoryTestSupport.h"
 #include "Corvak/Persistence/SchwabAccountHistoryCacheRecord.h"
 
+#include "Corvak/AlgorithmStudio/WorkspaceSettingsStore.h"
+
 #include "platform/Clock/ManualClock.h"
+#include "testing/TemporaryFolder.h"
 #include "testing/WaitUntil.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -230,6 +238,45 @@ TEST_F(TradeForensicsHistory, ReadsOnlyTheSignedInUsersHistory) {
     const auto ownerless = TradeForensicsHistorySource::read(nobody);
     ASSERT_EQ(ownerless.syncedAccounts.size(), 1u);
     EXPECT_EQ(ownerless.syncedAccounts[0].accountNumberMasked, "***3333");
+}
+
+// The export's next-step command names the checkout the algorithm studio
+// runs: the studio's one setting, and its default when nothing is stored.
+TEST_F(TradeForensicsHistory, TheExportNamesTheStudiosResearchCheckout) {
+    scope->activate(std::string("USER-A"));
+    addCache("***1111", std::string(optionTrade));
+    const auto access = TradeForensicsHistorySource::capture(*stores, *scope);
+    const QByteArray savedCheckout = qgetenv(researchCheckoutVariable);
+    qunsetenv(researchCheckoutVariable);
+
+    const auto defaults = TradeForensicsHistorySource::exportSettings(access);
+    EXPECT_EQ(defaults.researchCheckoutPath, loadWorkspaceSettings().algorithmsRepositoryPath);
+    EXPECT_EQ(defaults.dataFolder.string(),
+              QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString());
+
+    auto workspace = loadWorkspaceSettings();
+    workspace.algorithmsRepositoryPath = "/srv/research/Corvak-Research";
+    storeWorkspaceSettings(workspace);
+    auto chosen = TradeForensicsHistorySource::exportSettings(TradeForensicsHistorySource::capture(*stores, *scope));
+    EXPECT_EQ(chosen.researchCheckoutPath, "/srv/research/Corvak-Research");
+
+    Testing::TemporaryFolder data;
+    chosen.dataFolder = data.path().toStdString();
+    const auto history = TradeForensicsHistorySource::read(access);
+    const auto bundle = TradeForensicsKit::TradeForensicsExportBundleWriter::writeBundle(history.records, chosen);
+    ASSERT_TRUE(bundle.has_value()) << bundle.error().message;
+    QFile manifest(QString::fromStdString(bundle->manifest.string()));
+    ASSERT_TRUE(manifest.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QJsonDocument::fromJson(manifest.readAll())
+                  .object()
+                  .value(QStringLiteral("nextStepCommand"))
+                  .toString()
+                  .toStdString(),
+              "python /srv/research/Corvak-Research/scripts/analyze_historical_trades.py --input "
+              "combined_option_trades.csv");
+    if (!savedCheckout.isNull()) {
+        qputenv(researchCheckoutVariable, savedCheckout);
+    }
 }
 
 } // namespace

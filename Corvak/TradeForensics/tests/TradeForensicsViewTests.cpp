@@ -97,6 +97,8 @@ TEST(TradeForensicsWorkspaceView, LoadsOnFirstShowAndShowsTheChosenWorkspace) {
     ASSERT_TRUE(Testing::waitUntil([&] { return view.page() == Page::review; }));
     EXPECT_NE(view.findChild<QWidget*>(QStringLiteral("forensicsBucketsEmpty")), nullptr);
 
+    EXPECT_EQ(view.findChild<QPushButton*>(QStringLiteral("forensicsRefreshButton"))->toolTip(),
+              QStringLiteral("Reload saved account history (Ctrl+R)"));
     QTest::mouseClick(view.findChild<QPushButton*>(QStringLiteral("forensicsRefreshButton")), Qt::LeftButton);
     ASSERT_TRUE(Testing::waitUntil([&] { return !view.viewModel()->isLoading(); }));
     EXPECT_EQ(harness.loads, 2);
@@ -124,6 +126,8 @@ TEST(TradeForensicsWorkspaceView, ExportShowsItsResultAndRevealsTheFolder) {
     ASSERT_TRUE(Testing::waitUntil(
         [&] { return view.findChild<QPushButton*>(QStringLiteral("forensicsShowInFinder")) != nullptr; }));
     EXPECT_EQ(harness.exports, 1);
+    EXPECT_EQ(view.findChild<QPushButton*>(QStringLiteral("forensicsShowInFinder"))->text(),
+              QStringLiteral("Show in File Manager"));
     QTest::mouseClick(view.findChild<QPushButton*>(QStringLiteral("forensicsShowInFinder")), Qt::LeftButton);
     EXPECT_EQ(harness.revealed, QStringList{QStringLiteral("/tmp/exports/raw_schwab_option_trades_20250314_153012")});
 }

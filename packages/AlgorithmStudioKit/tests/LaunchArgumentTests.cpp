@@ -125,26 +125,26 @@ TEST(LaunchArgumentTests, BacktestTitleAndSymbolFollowTheFileNames) {
 TEST(LaunchArgumentTests, WorkspaceSettingsLoadRepairsAMissingInterpreterOnly) {
     std::set<std::string> executables = {"/home/u/.pyenv/versions/3.11.9/bin/python3"};
     const ExecutableCheck check = [&](const std::string& path) { return executables.count(path) > 0; };
-    const auto defaults = loadedWorkspaceSettings(std::nullopt, "/home/u", check);
+    const auto defaults = loadedWorkspaceSettings(std::nullopt, "/home/u", "/home/u/.local/share", check);
     EXPECT_EQ(defaults.pythonExecutablePath, "/home/u/.pyenv/versions/3.11.9/bin/python3");
     EXPECT_EQ(defaults.defaultWorkingDirectoryPath, defaults.algorithmsRepositoryPath);
     EXPECT_EQ(defaults.claudeExecutablePath, "claude");
-    EXPECT_EQ(defaults.artifactRootPath, "/home/u/Library/Application Support/Corvak/AlgorithmStudio");
+    EXPECT_EQ(defaults.artifactRootPath, "/home/u/.local/share/Corvak/AlgorithmStudio");
     EXPECT_FALSE(defaults.environmentFile());
 
     auto stored = defaults;
     stored.pythonExecutablePath = "/gone/python";
     stored.environmentFilePath = " /e/.env\n";
-    const auto repaired = loadedWorkspaceSettings(encodeWorkspaceSettings(stored), "/home/u", check);
+    const auto repaired = loadedWorkspaceSettings(encodeWorkspaceSettings(stored), "/home/u", "/home/u/.local/share", check);
     EXPECT_EQ(repaired.pythonExecutablePath, defaults.pythonExecutablePath);
     EXPECT_EQ(repaired.environmentFile(), "/e/.env");
     stored.pythonExecutablePath = "python3";
-    EXPECT_EQ(loadedWorkspaceSettings(encodeWorkspaceSettings(stored), "/home/u", check), stored);
+    EXPECT_EQ(loadedWorkspaceSettings(encodeWorkspaceSettings(stored), "/home/u", "/home/u/.local/share", check), stored);
 
     executables.clear();
     EXPECT_EQ(probeInterpreter("/home/u", check), "python3");
     const auto lacking = R"({"algorithmsRepositoryPath":"/x","pythonExecutablePath":"python3","artifactRootPath":"/a","environmentFilePath":"","defaultWorkingDirectoryPath":"/x"})";
-    EXPECT_EQ(loadedWorkspaceSettings(std::string(lacking), "/home/u", check).algorithmsRepositoryPath,
+    EXPECT_EQ(loadedWorkspaceSettings(std::string(lacking), "/home/u", "/home/u/.local/share", check).algorithmsRepositoryPath,
               "/home/u/Corvak-Research");
 }
 

@@ -99,6 +99,35 @@ TEST(LaunchRulesTests, StockResearchPreviewChecksInOrder) {
               (StockResearchConfigurationPreview{"SPY", "Coverage audit required", 0, "90 attempts \u00B7 8.0 hours", false}));
 }
 
+TEST(LaunchRulesTests, TheHistoryWindowNeedsBothEndsAsTextsInAStudyOfTexts) {
+    TempFolder folder;
+    const auto script = folder.write("scripts/stock_autoresearch.py", "");
+    const std::string audit = "Coverage audit required";
+    struct Case {
+        const char* study;
+        std::string history;
+    };
+    const std::vector<Case> cases = {
+        {R"({"start":"2023-01-01","end":"2024-12-31"})", "2023-01-01 to 2024-12-31"},
+        {R"({"start":"2023-01-01","end":"2024-12-31","label":"wide"})", "2023-01-01 to 2024-12-31"},
+        {R"({"start":"2023-01-01","end":""})", audit},
+        {R"({"start":"","end":"2024-12-31"})", audit},
+        {R"({"start":"2023-01-01"})", audit},
+        {R"({"start":"2023-01-01","end":"2024-12-31","study":3})", audit},
+        {R"({"start":"2023-01-01","end":"2024-12-31","tags":["a"]})", audit},
+        {R"({"start":"2023-01-01","end":null})", audit},
+        {R"("2023 to 2024")", audit},
+        {R"({})", audit},
+    };
+    for (const auto& c : cases) {
+        const auto path = folder.write("study.json",
+                                       std::string(R"({"schema_version":1,"symbols":["SPY"],"study":)") + c.study + "}");
+        const auto result = loadStockResearchPreview({StockResearchStage::audit, path, ""}, script);
+        ASSERT_TRUE(result.preview) << c.study << ": " << result.message.value_or("");
+        EXPECT_EQ(result.preview->history, c.history) << c.study;
+    }
+}
+
 TEST(LaunchRulesTests, ExplanationsFallBackToTheBuiltInTextWithTheirReason) {
     AlgorithmDefinition algorithm;
     algorithm.name = "Delta Fit";
@@ -113,7 +142,7 @@ TEST(LaunchRulesTests, ExplanationsFallBackToTheBuiltInTextWithTheirReason) {
     EXPECT_EQ(generated.source, SimpleExplanation::Source::generated);
     const auto empty = explanationFromAnswer(algorithm, " \n\t");
     EXPECT_EQ(empty.text, "Built-in.");
-    EXPECT_EQ(explanationCaption(empty.source), "Apple Intelligence returned no text, so this is Corvak's built-in summary");
+    EXPECT_EQ(explanationCaption(empty.source), "The on-device language model returned no text, so this is Corvak's built-in summary");
     EXPECT_EQ(explanationSymbol(SimpleExplanation::Source::unavailable), "book.closed");
     EXPECT_EQ(categorySymbol(AlgorithmCategory::riskManagement), "shield.checkered");
     EXPECT_EQ(detailTabFromTitle("Config"), DetailTab::config);

@@ -93,3 +93,5 @@ void CardChrome::leaveEvent(QEvent* event) {
 }
 
 } // namespace CardGridViews
+
+#include "moc_CardChrome.cpp"

@@ -190,3 +190,5 @@ void CardDataHost::hideEvent(QHideEvent* event) {
 }
 
 } // namespace CardGridViews
+
+#include "moc_CardDataHost.cpp"

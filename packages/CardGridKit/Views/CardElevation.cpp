@@ -139,3 +139,5 @@ bool CardElevation::eventFilter(QObject*, QEvent* event) {
 }
 
 } // namespace CardGridViews
+
+#include "moc_CardElevation.cpp"

@@ -234,3 +234,5 @@ void CardGradientWash::paint(QPainter& painter, const QRectF& rect, const PeloxC
 }
 
 } // namespace CardGridViews
+
+#include "moc_CardGradientWash.cpp"

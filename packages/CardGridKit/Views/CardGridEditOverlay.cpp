@@ -164,3 +164,5 @@ void CardGridEditOverlay::themeDidChange() {
 }
 
 } // namespace CardGridViews
+
+#include "moc_CardGridEditOverlay.cpp"

@@ -122,3 +122,5 @@ bool CardGridSurface::event(QEvent* event) {
 }
 
 } // namespace CardGridViews
+
+#include "moc_CardGridSurface.cpp"

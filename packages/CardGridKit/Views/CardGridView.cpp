@@ -418,3 +418,5 @@ void CardGridView::syncDragging() {
 }
 
 } // namespace CardGridViews
+
+#include "moc_CardGridView.cpp"

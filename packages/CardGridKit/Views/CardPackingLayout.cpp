@@ -246,3 +246,5 @@ void CardPackingLayout::place(QWidget* widget, const QRect& target) {
 }
 
 } // namespace CardGridViews
+
+#include "moc_CardPackingLayout.cpp"

@@ -370,3 +370,5 @@ QWidget* CardPickerSheet::catalogRow(const CardGridKit::CardDefinition& definiti
 }
 
 } // namespace CardGridViews
+
+#include "moc_CardPickerSheet.cpp"

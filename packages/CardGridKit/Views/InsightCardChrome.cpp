@@ -252,3 +252,5 @@ void InsightMetricListRow::paintEvent(QPaintEvent*) {
 }
 
 } // namespace CardGridViews
+
+#include "moc_InsightCardChrome.cpp"

@@ -11,6 +11,7 @@ CardGridKit::NumberLocale numberLocale(const QLocale& locale) {
     result.groupSeparator = locale.groupSeparator().toStdString();
     result.decimalPoint = locale.decimalPoint().toStdString();
     result.minusSign = locale.negativeSign().toStdString();
+    result.plusSign = locale.positiveSign().toStdString();
     // Where the locale writes a symbol, and what stands between it and the
     // digits, found by writing a whole amount with a marker for the symbol.
     const QString marker = QStringLiteral("\u00A4");

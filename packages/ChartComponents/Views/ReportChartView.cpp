@@ -47,3 +47,5 @@ void ReportChartView::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 } // namespace ChartComponents
+
+#include "moc_ReportChartView.cpp"

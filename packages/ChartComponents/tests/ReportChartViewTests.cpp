@@ -2,6 +2,7 @@
 // application's mode, the clicks the views answer, and the summary numbers.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
@@ -15,6 +16,7 @@
 #include "PDFLayoutEngine/Rendering/ChartSection.h"
 #include "PDFLayoutEngine/Rendering/ReportPDFJob.h"
 #include "PeloxComponents/Theme/ThemeManager.h"
+#include "PeloxComponents/Theme/ThemeNotifications.h"
 #include "ReportTheme/ReportingTheme.h"
 
 namespace ChartComponents {
@@ -33,14 +35,17 @@ QImage paint(const ReportChartPainter& chart, QSize size) {
 TEST(ReportChartPaintingTests, PdfChartsKeepTheLightReportLookWhenTheApplicationIsDark) {
     auto& manager = PeloxComponents::ThemeManager::shared();
     const auto modeBefore = manager.selectedThemeMode();
-    // The user's switch to dark reaches every manager through the theme notification.
+    // The user's switch to dark reaches every manager through the theme
+    // notification, which each manager applies from the event queue. It is
+    // posted here without storing a choice in the settings.
     reportChartScope();
-    manager.setThemeMode(PeloxComponents::ThemeMode::dark);
-    QTest::qWait(20);
+    auto& notifications = PeloxComponents::ThemeNotifications::instance();
+    notifications.postThemeDidChange(PeloxComponents::ThemeMode::dark);
+    QCoreApplication::sendPostedEvents();
     ASSERT_EQ(manager.effectiveColorScheme(), PeloxComponents::ColorScheme::dark);
     const QImage image = paint(reportChart(HorizontalBarChartData::sample()), QSize(420, 300));
-    manager.setThemeMode(modeBefore);
-    QTest::qWait(20);
+    notifications.postThemeDidChange(modeBefore);
+    QCoreApplication::sendPostedEvents();
 
     const PeloxComponents::ResolvedTheme paper(ReportTheme::ReportingTheme::defaultTheme(),
                                                PeloxComponents::ColorScheme::light);

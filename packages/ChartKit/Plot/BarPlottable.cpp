@@ -100,3 +100,5 @@ void BarPlottable::drawLegendIcon(QCPPainter* painter, const QRectF& rect) const
 }
 
 } // namespace ChartKit
+
+#include "moc_BarPlottable.cpp"

@@ -132,3 +132,5 @@ void CandlePlottable::drawLegendIcon(QCPPainter* painter, const QRectF& rect) co
 }
 
 } // namespace ChartKit
+
+#include "moc_CandlePlottable.cpp"

@@ -60,3 +60,5 @@ void LineGraph::drawScatterPlot(QCPPainter* painter, const QVector<QPointF>& sca
 }
 
 } // namespace ChartKit
+
+#include "moc_LineGraph.cpp"

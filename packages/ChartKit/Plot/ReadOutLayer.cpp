@@ -84,3 +84,5 @@ void ReadOutLayer::draw(QCPPainter* painter) {
 }
 
 } // namespace ChartKit
+
+#include "moc_ReadOutLayer.cpp"

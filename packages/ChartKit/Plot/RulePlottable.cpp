@@ -150,3 +150,5 @@ void RulePlottable::drawLegendIcon(QCPPainter* painter, const QRectF& rect) cons
 }
 
 } // namespace ChartKit
+
+#include "moc_RulePlottable.cpp"

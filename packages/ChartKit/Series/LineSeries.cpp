@@ -31,6 +31,8 @@ void LineSeries::setStyle(const LineStyle& style) {
     if (resample) {
         m_graph->data()->set(graphData(m_feed.points(m_style.interpolation)), true);
     }
+    // Colour, width and markers are pens of the plot items: set them now.
+    applyTheme(chart().theme());
     changed();
 }
 

@@ -42,7 +42,12 @@ void RuleSeries::applyTheme(const PeloxComponents::ResolvedTheme& theme) {
     m_plottable->setPen(dashedPen(color, width, m_style.dashPattern));
     QColor labelColor = color;
     labelColor.setAlpha(255);
-    m_plottable->setLabelStyle(chartFont(theme.theme().typography()->chart()->axisLabel()), labelColor);
+    QFont labelFont = chartFont(theme.theme().typography()->chart()->axisLabel());
+    if (const auto& look = chart().textLook()) {
+        labelFont = look->font;
+        labelColor = look->ruleLabelColor.value_or(look->color).resolve(theme);
+    }
+    m_plottable->setLabelStyle(labelFont, labelColor);
 }
 
 std::optional<ValueRange> RuleSeries::keyExtent() const {

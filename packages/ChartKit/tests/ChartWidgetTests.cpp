@@ -169,6 +169,28 @@ TEST_F(ChartReadOutTest, PressModeReadsOutWhileTheButtonIsDown) {
     EXPECT_FALSE(chart().readOut().has_value());
 }
 
+TEST_F(ChartReadOutTest, KeySelectionReportsThePressedKeyUnsnappedUntilRelease) {
+    chart().setKeySelection(true);
+    QSignalSpy selected(&chart(), &ChartKit::Chart::keySelected);
+    sendMouse(plot, QEvent::MouseMove, atBar(2), Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(selected.count(), 0) << "hovering selects nothing";
+
+    const double between = (plot->xAxis->coordToPixel(bars[2].key) + plot->xAxis->coordToPixel(bars[3].key)) / 2;
+    sendMouse(plot, QEvent::MouseButtonPress, QPointF(between, 100), Qt::LeftButton, Qt::LeftButton);
+    ASSERT_EQ(selected.count(), 1);
+    const double key = selected.at(0).at(0).toDouble();
+    EXPECT_GT(key, bars[2].key + 10);
+    EXPECT_LT(key, bars[3].key - 10);
+    EXPECT_FALSE(chart().readOut().has_value()) << "no read-out without a read-out mode";
+
+    sendMouse(plot, QEvent::MouseMove, atBar(8), Qt::NoButton, Qt::LeftButton);
+    ASSERT_EQ(selected.count(), 2);
+    EXPECT_NEAR(selected.at(1).at(0).toDouble(), bars[8].key, 30);
+    sendMouse(plot, QEvent::MouseButtonRelease, atBar(8), Qt::LeftButton, Qt::NoButton);
+    sendMouse(plot, QEvent::MouseMove, atBar(9), Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(selected.count(), 2) << "moving after the release selects nothing";
+}
+
 class ChartThemeTest : public ::testing::Test {
 protected:
     ChartHost host;
@@ -271,6 +293,59 @@ TEST_F(ChartThemeTest, AHorizontalChartListsCategoriesDownwardsAndReadsOutByRow)
     const ChartKit::ValueRange shown = chart.valueAxisRange();
     EXPECT_LE(shown.lower, 0);
     EXPECT_GE(shown.upper, 9);
+}
+
+TEST_F(ChartThemeTest, LabelOnlyAxesTakeTheGivenTextLookAndPixelPadding) {
+    auto& chart = *host.chart;
+    chart.setNumericKeys({.gridLines = false, .marks = false});
+    chart.setValueAxis({.gridLines = false, .marks = false});
+    chart.setValueMargin(0);
+    const double keys[] = {0, 5, 10};
+    const double values[] = {0, 50, 100};
+    chart.addPoints(QStringLiteral("Points")).setData(keys, values);
+    const QColor ink(10, 120, 60);
+    chart.setTextLook(ChartKit::ChartTextLook{.font = QFont(), .color = ChartKit::ChartColor::exact(ink)});
+    host.show();
+    QCustomPlot* plot = plotOf(&chart);
+    EXPECT_EQ(plot->xAxis->tickLabelColor(), ink);
+    EXPECT_EQ(plot->yAxis->tickLabelColor(), ink);
+    EXPECT_EQ(plot->xAxis->basePen().style(), Qt::NoPen);
+    EXPECT_EQ(plot->yAxis->tickPen().style(), Qt::NoPen);
+    EXPECT_EQ(chart.keyAxisRange(), (ChartKit::ValueRange{0, 10}));
+
+    chart.setPlotPadding(12);
+    ChartHost::settle();
+    const QRect area = plot->axisRect()->rect();
+    EXPECT_NEAR(plot->xAxis->coordToPixel(0) - area.left(), 12, 3);
+    EXPECT_NEAR(area.right() - plot->xAxis->coordToPixel(10), 12, 3);
+    EXPECT_NEAR(area.bottom() - plot->yAxis->coordToPixel(0), 12, 3);
+    EXPECT_NEAR(plot->yAxis->coordToPixel(100) - area.top(), 12, 3);
+}
+
+TEST_F(ChartThemeTest, ANewLineStyleRepaintsTheLineAtOnce) {
+    auto& chart = *host.chart;
+    chart.setNumericKeys({});
+    const double keys[] = {0, 1, 2, 3};
+    const double values[] = {1, 1, 1, 1};
+    auto& line = chart.addLine(QStringLiteral("Level"), {.width = 8});
+    line.setData(keys, values);
+    host.show();
+    const auto count = [](const QImage& image, const QColor& colour) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                n += image.pixelColor(x, y).rgb() == colour.rgb() ? 1 : 0;
+            }
+        }
+        return n;
+    };
+    EXPECT_GT(count(host.render(), day.series), 500);
+    // Without a theme change the new colour shows on the next paint.
+    const QColor other(40, 160, 90);
+    line.setStyle({.color = ChartKit::ChartColor::exact(other), .width = 8});
+    const QImage restyled = host.render();
+    EXPECT_GT(count(restyled, other), 500);
+    EXPECT_EQ(count(restyled, day.series), 0);
 }
 
 } // namespace

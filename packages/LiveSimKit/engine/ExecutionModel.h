@@ -92,7 +92,7 @@ struct SimExecutionModel {
     double commissionPerContract = 0.65;
 
     static constexpr std::string_view codingTypeName = "SimExecutionModel";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("entryFill", &SimExecutionModel::entryFill),
         Coding::field("exitFill", &SimExecutionModel::exitFill),
         Coding::field("slippage", &SimExecutionModel::slippage),

@@ -36,7 +36,7 @@ struct ExperimentWindow {
 
     using Self = ExperimentWindow;
     static constexpr std::string_view codingTypeName = "ExperimentWindow";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("id", &Self::id), Coding::field("name", &Self::name), Coding::field("start", &Self::start),
         Coding::field("end", &Self::end), Coding::field("includePremarket", &Self::includePremarket),
         Coding::field("includeAfterHours", &Self::includeAfterHours));
@@ -63,7 +63,7 @@ struct ExperimentPlan {
 
     using Self = ExperimentPlan;
     static constexpr std::string_view codingTypeName = "ExperimentPlan";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("id", &Self::id), Coding::field("name", &Self::name),
         Coding::field("description", &Self::description), Coding::field("symbols", &Self::symbols),
         Coding::field("timeframe", &Self::timeframe), Coding::field("windows", &Self::windows),

@@ -89,7 +89,7 @@ struct LiveSimSession {
 
     using Self = LiveSimSession;
     static constexpr std::string_view codingTypeName = "LiveSimSession";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("id", &Self::id), Coding::field("createdAt", &Self::createdAt),
         Coding::field("startedAt", &Self::startedAt), Coding::field("endedAt", &Self::endedAt),
         Coding::field("mode", &Self::mode), Coding::field("status", &Self::status),

@@ -61,7 +61,7 @@ struct MarketReplayRequest {
 
     using Self = MarketReplayRequest;
     static constexpr std::string_view codingTypeName = "MarketReplayRequest";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("mode", &Self::mode), Coding::field("symbols", &Self::symbols),
         Coding::field("timeframe", &Self::timeframe), Coding::field("startDate", &Self::startDate),
         Coding::field("endDate", &Self::endDate), Coding::field("includePremarket", &Self::includePremarket),

@@ -52,7 +52,7 @@ struct ParameterCombination {
 
     using Self = ParameterCombination;
     static constexpr std::string_view codingTypeName = "ParameterCombination";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("id", &Self::id), Coding::field("riskPerTrade", &Self::riskPerTrade),
         Coding::field("target1RR", &Self::target1RR), Coding::field("target2RR", &Self::target2RR),
         Coding::field("extensionATRMultiplier", &Self::extensionATRMultiplier),

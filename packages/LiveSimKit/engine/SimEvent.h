@@ -72,7 +72,7 @@ struct SimEvent {
 
     using Self = SimEvent;
     static constexpr std::string_view codingTypeName = "SimEvent";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("id", &Self::id), Coding::field("sessionID", &Self::sessionID),
         Coding::field("kind", &Self::kind), Coding::field("timestamp", &Self::timestamp),
         Coding::field("seq", &Self::seq), Coding::field("symbol", &Self::symbol),

@@ -47,7 +47,7 @@ struct SimMetrics {
 
     using Self = SimMetrics;
     static constexpr std::string_view codingTypeName = "SimMetrics";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("equity", &Self::equity), Coding::field("cash", &Self::cash),
         Coding::field("realizedPnL", &Self::realizedPnL), Coding::field("unrealizedPnL", &Self::unrealizedPnL),
         Coding::field("totalCommissions", &Self::totalCommissions),

@@ -22,8 +22,8 @@ struct StrategyPreset {
 
     static constexpr std::string_view codingTypeName = "StrategyPreset";
     static constexpr auto codingFields =
-        std::make_tuple(Coding::field("id", &StrategyPreset::id), Coding::field("name", &StrategyPreset::name),
-                        Coding::field("config", &StrategyPreset::config));
+        Coding::fields(Coding::field("id", &StrategyPreset::id), Coding::field("name", &StrategyPreset::name),
+                       Coding::field("config", &StrategyPreset::config));
 };
 
 } // namespace LiveSimKit

@@ -35,7 +35,7 @@ struct VirtualFill {
 
     using Self = VirtualFill;
     static constexpr std::string_view codingTypeName = "VirtualFill";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("id", &Self::id), Coding::field("orderID", &Self::orderID),
         Coding::field("sessionID", &Self::sessionID), Coding::field("presetID", &Self::presetID),
         Coding::field("symbol", &Self::symbol), Coding::field("timestamp", &Self::timestamp),

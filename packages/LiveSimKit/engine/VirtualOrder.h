@@ -100,7 +100,7 @@ struct VirtualOrder {
 
     using Self = VirtualOrder;
     static constexpr std::string_view codingTypeName = "VirtualOrder";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("id", &Self::id), Coding::field("sessionID", &Self::sessionID),
         Coding::field("presetID", &Self::presetID), Coding::field("symbol", &Self::symbol),
         Coding::field("side", &Self::side), Coding::field("type", &Self::type), Coding::field("status", &Self::status),

@@ -70,7 +70,7 @@ struct VirtualPosition {
 
     using Self = VirtualPosition;
     static constexpr std::string_view codingTypeName = "VirtualPosition";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("id", &Self::id), Coding::field("sessionID", &Self::sessionID),
         Coding::field("presetID", &Self::presetID), Coding::field("symbol", &Self::symbol),
         Coding::field("side", &Self::side), Coding::field("openedAt", &Self::openedAt),

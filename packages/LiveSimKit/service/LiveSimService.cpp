@@ -422,3 +422,5 @@ void LiveSimService::Run::closeOutSession(Clock::Instant endTime) {
 }
 
 } // namespace LiveSimKit
+
+#include "moc_LiveSimService.cpp"

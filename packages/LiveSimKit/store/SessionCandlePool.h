@@ -46,7 +46,7 @@ struct CandleRange {
 
     static constexpr std::string_view codingTypeName = "CandleRange";
     static constexpr auto codingFields =
-        std::make_tuple(Coding::field("start", &CandleRange::start), Coding::field("count", &CandleRange::count));
+        Coding::fields(Coding::field("start", &CandleRange::start), Coding::field("count", &CandleRange::count));
 };
 
 // Where a snapshot's series lies: the pool of `symbol` in the event's
@@ -64,8 +64,8 @@ struct SnapshotCandles {
     std::optional<SignalKit::CandleSeries> resolve(const SignalKit::CandleSeries& pool) const;
 
     static constexpr std::string_view codingTypeName = "SnapshotCandles";
-    static constexpr auto codingFields = std::make_tuple(Coding::field("symbol", &SnapshotCandles::symbol),
-                                                         Coding::field("ranges", &SnapshotCandles::ranges));
+    static constexpr auto codingFields = Coding::fields(Coding::field("symbol", &SnapshotCandles::symbol),
+                                                        Coding::field("ranges", &SnapshotCandles::ranges));
 };
 
 class SessionCandlePool {

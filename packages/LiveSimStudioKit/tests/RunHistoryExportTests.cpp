@@ -7,6 +7,7 @@
 #include "RunHistoryFixtures.h"
 
 #include "platform/Coding/JsonParser.h"
+#include "testing/CommaDecimalLocale.h"
 
 #include <gtest/gtest.h>
 
@@ -152,6 +153,27 @@ TEST(RunHistoryExportTest, ANumberThatIsNotFiniteFailsTheJsonButNotTheCsv) {
     EXPECT_NE(csv.data.find(",-inf,"), std::string::npos);
     EXPECT_EQ(exportDocument(package, HistoricalTradeExportFormat::rawCSV, exportTime).error().kind,
               HistoricalTradeExportError::Kind::historicalRunDataUnavailable);
+}
+
+// A Qt program started under a comma-decimal locale has the C library write
+// "511,50"; both files keep the point of "%.6f".
+TEST(RunHistoryExportTest, RealsInBothCsvFilesKeepAPointUnderACommaDecimalLocale) {
+    const Testing::CommaDecimalLocale german;
+    ASSERT_TRUE(german.isActive()) << Testing::CommaDecimalLocale::name << " is not installed (scripts/install-deps)";
+    HistoricalRunContext context;
+    context.symbol = "SPY";
+    context.replaySpeed = 2.5;
+    context.effectiveStart = utc("2026-01-05T14:30:00Z");
+    const std::vector<SignalKit::Candle> candles = {{utc("2026-01-05T14:31:00Z"), 511.5, 512, 511.25, 511.75, 1500.5}};
+    const auto csv = candlesCSV(context, candles);
+    const auto line = csv.substr(csv.find('\n') + 1);
+    EXPECT_TRUE(line.ends_with(",2026-01-05T14:31:00.000Z,511.500000,512.000000,511.250000,511.750000,1500.500000,false"))
+        << line;
+    EXPECT_NE(line.find(",m1,"), std::string::npos);
+    EXPECT_NE(line.find(",2.500000,false,false,0,"), std::string::npos) << line;
+
+    auto package = samplePackage();
+    expectGolden("trades.csv", tradesCSV(package));
 }
 
 TEST(RunHistoryExportTest, FileNames) {

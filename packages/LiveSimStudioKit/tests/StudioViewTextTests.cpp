@@ -1,10 +1,13 @@
 // The texts of the studio's event tape and closed-trade row: the shared money
 // and duration formatters, each event kind's badge and detail table, and the
 // plain text a closed trade copies.
+#include "LiveSimStudioKit/CandlestickChartModel.h"
 #include "LiveSimStudioKit/ClosedTradeSummary.h"
 #include "LiveSimStudioKit/EventTapeRows.h"
 #include "LiveSimStudioKit/StudioFormatters.h"
 #include "StudioFixtures.h"
+
+#include "testing/CommaDecimalLocale.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +38,17 @@ TEST(StudioFormattersTest, MoneyAndPercentTexts) {
         {"signed positive", formatSignedCurrency, 12.5, "+$12.50"},
         {"signed negative large", formatSignedCurrency, -1234, "-$1,234"},
         {"signed zero has no sign", formatSignedCurrency, 0, "$0.00"},
+        {"signed amount that rounds to zero has no plus", formatSignedCurrency, 0.004, "$0.00"},
+        {"signed amount that rounds to zero has no minus", formatSignedCurrency, -0.004, "$0.00"},
+        {"signed just under 1000 keeps cents", formatSignedCurrency, 999.996, "+$1,000.00"},
+        {"compact below 10,000 is whole dollars", formatCompactCurrency, 9999.4, "$9,999"},
+        {"compact from 10,000 has three significant digits", formatCompactCurrency, 12345, "$12.3K"},
+        {"compact tests the magnitude", formatCompactCurrency, -25000, "-$25.0K"},
+        {"compact rounding into a new digit drops a decimal", formatCompactCurrency, 99950, "$100K"},
+        {"compact rounding into the next unit moves up", formatCompactCurrency, 999950, "$1.00M"},
+        {"compact millions", formatCompactCurrency, 1234567, "$1.23M"},
+        {"compact billions", formatCompactCurrency, 45.6e9, "$45.6B"},
+        {"compact not a number", formatCompactCurrency, std::numeric_limits<double>::quiet_NaN(), "NaN"},
         {"whole percent", formatWholePercent, 0.55, "55%"},
         {"whole percent rounds", formatWholePercent, 0.929, "93%"},
     };
@@ -42,6 +56,21 @@ TEST(StudioFormattersTest, MoneyAndPercentTexts) {
     for (const auto& c : cases) {
         EXPECT_EQ(c.format(c.value, english), c.expected) << c.name;
     }
+}
+
+TEST(StudioFormattersTest, CurrencyDigitsAndALocaleThatWritesTheSymbolLast) {
+    EXPECT_EQ(formatCurrencyDigits(3, 1.5), "$1.500");
+    EXPECT_EQ(formatCurrencyDigits(0, -0.4), "$0");
+    EXPECT_EQ(formatCurrencyDigits(1, -1234.56), "-$1,234.6");
+
+    auto german = CardGridKit::NumberLocale::english();
+    german.groupSeparator = ".";
+    german.decimalPoint = ",";
+    german.currencySymbolFirst = false;
+    german.currencyGap = "\u00A0";
+    EXPECT_EQ(formatCurrencyCents(1234.5, german), "1.234,50\u00A0$");
+    EXPECT_EQ(formatCompactCurrency(-12345, german), "-12,3K\u00A0$");
+    EXPECT_EQ(formatSignedCurrency(12.5, german), "+12,50\u00A0$");
 }
 
 TEST(StudioFormattersTest, DurationsInMinutesThenHours) {
@@ -300,6 +329,36 @@ TEST(ClosedTradeSummaryTest, CopiedTextWithAndWithoutAnOptionType) {
     for (const auto& [trade, expected] : cases) {
         EXPECT_EQ(tradeDetailsText(trade, tradeContext()), expected);
     }
+}
+
+// A Qt program started under a comma-decimal locale has the C library write
+// "1,25"; the fixed forms keep their point and the money its English marks.
+TEST(ClosedTradeSummaryTest, FixedFormsKeepTheirPointUnderACommaDecimalLocale) {
+    const Testing::CommaDecimalLocale german;
+    ASSERT_TRUE(german.isActive()) << Testing::CommaDecimalLocale::name << " is not installed (scripts/install-deps)";
+    auto option = position(true);
+    option.strike = 575.5;
+    option.realizedPnL = 75;
+    const auto text = tradeDetailsText(option, tradeContext());
+    for (const char* line : {"\nStrike: 575.50\n", "\nEntry: 1.25\n", "\nExit: 1.50\n", "\nPnL: +75.00\n",
+                             "\nReturn: +20.00%\n", "\nTrade Cost: $375.00\n"}) {
+        EXPECT_NE(text.find(line), std::string::npos) << line << " in\n" << text;
+    }
+
+    auto filled = event(SimEventKind::fill);
+    LiveSimKit::VirtualFill fill;
+    fill.price = 1.25;
+    fill.contracts = 3;
+    fill.optionType = LiveSimKit::OptionType::put;
+    fill.strike = 1234.5;
+    filled.fill = fill;
+    EXPECT_EQ(eventDetails(filled, tapeContext()).rows,
+              rows({{"Contracts", "3"}, {"Option Type", "PUT"}, {"Strike", "$1234.50"}, {"Fill Price", "$1.25"},
+                    {"Total Value", "$375.00"}}));
+    EXPECT_EQ(formatCompactCount(1.26e6), "1.3M");
+    EXPECT_EQ(formatChartPrice(512.34), "512.3");
+    EXPECT_EQ(formatSignedPercent(0.1234), "+12.34%");
+    EXPECT_EQ(formatCompactCurrency(12345), "$12.3K");
 }
 
 TEST(ClosedTradeSummaryTest, DetailRowsFollowTheContractKind) {

@@ -39,7 +39,7 @@ struct BacktestConfiguration {
     bool operator==(const BacktestConfiguration&) const = default;
 
     static constexpr std::string_view codingTypeName = "BacktestConfiguration";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("initialCapital", &BacktestConfiguration::initialCapital),
         Coding::field("riskPerTrade", &BacktestConfiguration::riskPerTrade),
         Coding::field("stopLossATR", &BacktestConfiguration::stopLossATR),

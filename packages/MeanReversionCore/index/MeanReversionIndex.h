@@ -55,7 +55,7 @@ public:
         bool operator==(const Configuration&) const = default;
 
         static constexpr std::string_view codingTypeName = "Configuration";
-        static constexpr auto codingFields = std::make_tuple(
+        static constexpr auto codingFields = Coding::fields(
             Coding::field("meanPeriod", &Configuration::meanPeriod),
             Coding::field("atrPeriod", &Configuration::atrPeriod),
             Coding::field("greenZoneATR", &Configuration::greenZoneATR),

@@ -49,7 +49,7 @@ struct Candle {
     double trueRange(std::optional<double> previousClose = std::nullopt) const;
 
     static constexpr std::string_view codingTypeName = "Candle";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("datetime", &Candle::datetime), Coding::field("datetimeISO8601", &Candle::datetimeISO8601),
         Coding::field("open", &Candle::open), Coding::field("high", &Candle::high),
         Coding::field("low", &Candle::low), Coding::field("close", &Candle::close),

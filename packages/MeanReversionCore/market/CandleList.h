@@ -35,7 +35,7 @@ struct CandleList {
     }
 
     static constexpr std::string_view codingTypeName = "CandleList";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("symbol", &CandleList::symbol), Coding::field("empty", &CandleList::empty),
         Coding::field("candles", &CandleList::candles), Coding::field("previousClose", &CandleList::previousClose),
         Coding::field("previousCloseDate", &CandleList::previousCloseDate));

@@ -40,7 +40,7 @@ struct OptionQuote {
     double spread() const { return askPrice - bidPrice; }
 
     static constexpr std::string_view codingTypeName = "OptionQuote";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("id", &OptionQuote::id), Coding::field("symbol", &OptionQuote::symbol),
         Coding::field("description", &OptionQuote::description), Coding::field("bidPrice", &OptionQuote::bidPrice),
         Coding::field("askPrice", &OptionQuote::askPrice), Coding::field("lastPrice", &OptionQuote::lastPrice),

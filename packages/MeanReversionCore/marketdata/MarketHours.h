@@ -16,8 +16,8 @@ struct SessionInterval {
     std::optional<std::string> end;
 
     static constexpr std::string_view codingTypeName = "SessionInterval";
-    static constexpr auto codingFields = std::make_tuple(Coding::field("start", &SessionInterval::start),
-                                                         Coding::field("end", &SessionInterval::end));
+    static constexpr auto codingFields = Coding::fields(Coding::field("start", &SessionInterval::start),
+                                                        Coding::field("end", &SessionInterval::end));
 };
 
 struct SessionHours {
@@ -26,9 +26,9 @@ struct SessionHours {
     std::optional<std::vector<SessionInterval>> postMarket;
 
     static constexpr std::string_view codingTypeName = "SessionHours";
-    static constexpr auto codingFields = std::make_tuple(Coding::field("preMarket", &SessionHours::preMarket),
-                                                         Coding::field("regularMarket", &SessionHours::regularMarket),
-                                                         Coding::field("postMarket", &SessionHours::postMarket));
+    static constexpr auto codingFields = Coding::fields(Coding::field("preMarket", &SessionHours::preMarket),
+                                                        Coding::field("regularMarket", &SessionHours::regularMarket),
+                                                        Coding::field("postMarket", &SessionHours::postMarket));
 };
 
 struct MarketHours {
@@ -43,7 +43,7 @@ struct MarketHours {
 
     using C = MarketHours;
     static constexpr std::string_view codingTypeName = "MarketHours";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("date", &C::date), Coding::field("marketType", &C::marketType),
         Coding::field("exchange", &C::exchange), Coding::field("category", &C::category),
         Coding::field("product", &C::product), Coding::field("productName", &C::productName),

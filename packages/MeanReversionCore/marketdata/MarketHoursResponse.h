@@ -42,9 +42,9 @@ struct MarketHoursResponse {
     using C = MarketHoursResponse;
     static constexpr std::string_view codingTypeName = "MarketHoursResponse";
     static constexpr auto codingFields =
-        std::make_tuple(Coding::field("equity", &C::equity), Coding::field("option", &C::option),
-                        Coding::field("bond", &C::bond), Coding::field("future", &C::future),
-                        Coding::field("forex", &C::forex));
+        Coding::fields(Coding::field("equity", &C::equity), Coding::field("option", &C::option),
+                       Coding::field("bond", &C::bond), Coding::field("future", &C::future),
+                       Coding::field("forex", &C::forex));
 };
 
 } // namespace MeanReversionCore

@@ -35,7 +35,7 @@ struct OptionChainResponse {
 
     using C = OptionChainResponse;
     static constexpr std::string_view codingTypeName = "OptionChainResponse";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("symbol", &C::symbol), Coding::field("status", &C::status),
         Coding::field("underlying", &C::underlying), Coding::field("strategy", &C::strategy),
         Coding::field("interval", &C::interval), Coding::field("isDelayed", &C::isDelayed),

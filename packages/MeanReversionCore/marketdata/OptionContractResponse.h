@@ -62,7 +62,7 @@ struct OptionContractResponse {
 
     using C = OptionContractResponse;
     static constexpr std::string_view codingTypeName = "OptionContractResponse";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("putCall", &C::putCall), Coding::field("symbol", &C::symbol),
         Coding::field("description", &C::description), Coding::field("exchangeName", &C::exchangeName),
         Coding::field("bid", &C::bid), Coding::field("ask", &C::ask), Coding::field("last", &C::last),

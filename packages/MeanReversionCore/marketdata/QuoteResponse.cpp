@@ -27,7 +27,7 @@ struct QuoteBlock {
 
     using C = QuoteBlock;
     static constexpr std::string_view codingTypeName = "QuoteBlock";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("bidPrice", &C::bidPrice), Coding::field("askPrice", &C::askPrice),
         Coding::field("lastPrice", &C::lastPrice), Coding::field("openPrice", &C::openPrice),
         Coding::field("highPrice", &C::highPrice), Coding::field("lowPrice", &C::lowPrice),
@@ -48,8 +48,8 @@ struct ReferenceBlock {
     using C = ReferenceBlock;
     static constexpr std::string_view codingTypeName = "ReferenceBlock";
     static constexpr auto codingFields =
-        std::make_tuple(Coding::field("description", &C::description), Coding::field("exchange", &C::exchange),
-                        Coding::field("exchangeName", &C::exchangeName));
+        Coding::fields(Coding::field("description", &C::description), Coding::field("exchange", &C::exchange),
+                       Coding::field("exchangeName", &C::exchangeName));
 };
 
 // The nested value when there is one, else the top-level value already read.
@@ -63,7 +63,7 @@ void prefer(std::optional<T>& member, const std::optional<T>& nested) {
 } // namespace
 
 bool codingDecode(const Coding::Decoder& decoder, QuoteResponse& out) {
-    const bool topLevel = std::apply(
+    const bool topLevel = Coding::applyFields(
         [&](const auto&... fields) { return (decoder.decode(fields.name, out.*(fields.member)) && ...); },
         QuoteResponse::codingFields);
     std::optional<QuoteBlock> quote;

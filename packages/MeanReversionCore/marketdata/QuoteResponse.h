@@ -55,7 +55,7 @@ struct QuoteResponse {
 
     using C = QuoteResponse;
     static constexpr std::string_view codingTypeName = "QuoteResponse";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("assetMainType", &C::assetMainType), Coding::field("assetSubType", &C::assetSubType),
         Coding::field("symbol", &C::symbol), Coding::field("description", &C::description),
         Coding::field("bidPrice", &C::bidPrice), Coding::field("askPrice", &C::askPrice),

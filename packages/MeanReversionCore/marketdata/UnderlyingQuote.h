@@ -36,7 +36,7 @@ struct UnderlyingQuote {
     double percentChange = 0;
 
     static constexpr std::string_view codingTypeName = "UnderlyingQuote";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("symbol", &UnderlyingQuote::symbol), Coding::field("description", &UnderlyingQuote::description),
         Coding::field("bid", &UnderlyingQuote::bid), Coding::field("ask", &UnderlyingQuote::ask),
         Coding::field("last", &UnderlyingQuote::last), Coding::field("mark", &UnderlyingQuote::mark),

@@ -342,3 +342,5 @@ QString BacktestResultsViewModel::monthName(const MonthlyReturn& monthly) const 
 }
 
 } // namespace MeanReversionCore
+
+#include "moc_BacktestResultsViewModel.cpp"

@@ -368,3 +368,5 @@ MeanReversionViewModel::suggestionsFor(QPointer<MeanReversionViewModel> self, st
 }
 
 } // namespace MeanReversionCore
+
+#include "moc_MeanReversionViewModel.cpp"

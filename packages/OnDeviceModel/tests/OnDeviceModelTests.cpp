@@ -87,7 +87,7 @@ TEST(OnDeviceModel, ThisPlatformReportsTheModelUnavailable) {
     const auto service = FoundationModelsService::make();
     ASSERT_FALSE(service);
     EXPECT_EQ(service.error(), ServiceError::notAvailable());
-    EXPECT_EQ(service.error().description(), QStringLiteral("Apple Intelligence is not available on this device"));
+    EXPECT_EQ(service.error().description(), QStringLiteral("No on-device language model is available on this computer"));
 }
 
 TEST(OnDeviceModel, EveryExplanationFallsBackWithoutAModel) {

@@ -1,7 +1,10 @@
 #include "PDFLayoutEngine/Rendering/PDFDocumentBuilder.h"
 
+#include <algorithm>
+#include <charconv>
 #include <exception>
 
+#include <QLinearGradient>
 #include <QTextLayout>
 #include <QPainter>
 
@@ -37,11 +40,19 @@ QString pageNumberText(const QString& format, int page, int count) {
 
 std::string utf8(const QString& text) { return text.toUtf8().toStdString(); }
 
+// A PDF number with `decimals` decimals and a decimal point whatever the
+// process locale, which a Qt application sets to the user's.
+QPDFObjectHandle real(double value, int decimals) {
+    char buffer[64];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    return QPDFObjectHandle::newReal(std::string(buffer, written.ptr));
+}
+
 // A destination showing the page with the given y at the top of the view.
 QPDFObjectHandle destination(const std::vector<QPDFPageObjectHelper>& pages, int pageIndex, double y) {
     return QPDFObjectHandle::newArray({pages.at(static_cast<std::size_t>(pageIndex)).getObjectHandle(),
                                        QPDFObjectHandle::newName("/XYZ"), QPDFObjectHandle::newInteger(0),
-                                       QPDFObjectHandle::newReal(y, 2), QPDFObjectHandle::newNull()});
+                                       detail::real(y, 2), QPDFObjectHandle::newNull()});
 }
 
 } // namespace detail
@@ -54,10 +65,31 @@ void PDFDocumentBuilder::setMetadata(const QString& title, const QString& author
     if (!keywords.isEmpty()) attributes_.emplace_back("/Keywords", keywords.join(QStringLiteral(", ")));
 }
 
-bool PDFDocumentBuilder::addOutlineItem(const QString& title, int pageIndex, std::optional<double> yPosition) {
-    if (!renderer_.page(pageIndex)) return false;
-    outline_.push_back({title, pageIndex, yPosition.value_or(renderer_.config().size.height)});
-    return true;
+std::optional<PDFDocumentBuilder::OutlineEntry>
+PDFDocumentBuilder::addOutlineItem(const QString& title, int pageIndex, std::optional<double> yPosition) {
+    if (!renderer_.page(pageIndex)) return std::nullopt;
+    outline_.push_back({title, pageIndex, yPosition.value_or(renderer_.config().size.height), std::nullopt});
+    return OutlineEntry{outline_.size() - 1};
+}
+
+std::optional<PDFDocumentBuilder::OutlineEntry> PDFDocumentBuilder::addOutlineItem(const QString& title,
+                                                                                  OutlineEntry parent, int pageIndex,
+                                                                                  std::optional<double> yPosition) {
+    if (!renderer_.page(pageIndex) || parent.index >= outline_.size()) return std::nullopt;
+    outline_.push_back({title, pageIndex, yPosition.value_or(renderer_.config().size.height), parent.index});
+    return OutlineEntry{outline_.size() - 1};
+}
+
+tl::expected<QByteArray, PDFError> PDFDocumentBuilder::assemble(HybridPDFRenderer& renderer, const QString& title,
+                                                                const QString& author,
+                                                                const std::vector<SectionRenderResult>& results,
+                                                                bool addPageNumbers, bool addOutline) {
+    PDFDocumentBuilder builder(renderer);
+    builder.setMetadata(title, author, std::nullopt, {}, QStringLiteral("ReportingSystem"));
+    if (addOutline) builder.buildOutline(results);
+    if (addPageNumbers)
+        builder.addPageNumbers(QStringLiteral("Page %d of %d"), std::nullopt, Qt::gray, PageNumberPosition::bottomCenter);
+    return builder.build();
 }
 
 void PDFDocumentBuilder::buildOutline(const std::vector<SectionRenderResult>& results) {
@@ -98,6 +130,90 @@ void PDFDocumentBuilder::addPageNumbers(const QString& format, std::optional<QFo
     }
 }
 
+void PDFDocumentBuilder::addHeader(const QString& text, std::optional<QFont> font, const QColor& color,
+                                   Qt::Alignment alignment, bool skipFirstPage) {
+    addRunningText(Band::header, text, std::move(font), color, alignment, skipFirstPage);
+}
+
+void PDFDocumentBuilder::addFooter(const QString& text, std::optional<QFont> font, const QColor& color,
+                                   Qt::Alignment alignment, bool skipFirstPage) {
+    addRunningText(Band::footer, text, std::move(font), color, alignment, skipFirstPage);
+}
+
+void PDFDocumentBuilder::addRunningText(Band band, const QString& text, std::optional<QFont> font,
+                                        const QColor& color, Qt::Alignment alignment, bool skipFirstPage) {
+    QFont textFont = font.value_or(QFont());
+    if (!font) textFont.setPointSizeF(10);
+    Qt::Alignment horizontal = Qt::AlignLeft;
+    if (alignment & Qt::AlignHCenter) horizontal = Qt::AlignHCenter;
+    else if (alignment & Qt::AlignRight) horizontal = Qt::AlignRight;
+    const auto margins = renderer_.config().margins;
+    const double width = renderer_.config().contentWidth();
+    const auto laidOut = HybridPDFRenderer::layOutText(text, textFont, horizontal, width);
+    const std::shared_ptr<const QTextLayout> layout = laidOut.layout;
+    const double textHeight = laidOut.height - 2;
+    for (int i = skipFirstPage ? 1 : 0; i < renderer_.documentPageCount(); ++i) {
+        renderer_.page(i)->addRenderOperation([=](QPainter& painter, const QRectF& bounds) {
+            // The line is centred in the margin, as the page numbers are.
+            const double frameBottom = band == Band::header ? bounds.height() - margins.top / 2 - textHeight / 2
+                                                            : margins.bottom / 2 - textHeight / 2;
+            const double frameHeight = textHeight + 4;
+            painter.setPen(color);
+            const QPointF topLeft(margins.left, RenderablePDFPage::pageY(bounds, frameBottom + frameHeight));
+            for (int line = 0; line < layout->lineCount(); ++line) layout->lineAt(line).draw(&painter, topLeft);
+        });
+    }
+}
+
+void PDFDocumentBuilder::addGradientBackground(const QColor& startColor, const QColor& endColor, double start,
+                                               double end, bool skipFirstPage) {
+    start = std::clamp(start, 0.0, 1.0);
+    end = std::clamp(end, 0.0, 1.0);
+    for (int i = skipFirstPage ? 1 : 0; i < renderer_.documentPageCount(); ++i) {
+        renderer_.page(i)->prependRenderOperation([=](QPainter& painter, const QRectF& bounds) {
+            // Fractions of the height from the lower edge, in painter y.
+            const double startY = RenderablePDFPage::pageY(bounds, start * bounds.height()) + bounds.top();
+            const double endY = RenderablePDFPage::pageY(bounds, end * bounds.height()) + bounds.top();
+            QLinearGradient gradient(QPointF(bounds.center().x(), startY), QPointF(bounds.center().x(), endY));
+            gradient.setColorAt(0, startColor);
+            gradient.setColorAt(1, endColor);
+            gradient.setSpread(QGradient::PadSpread);
+            painter.fillRect(bounds, gradient);
+        });
+    }
+}
+
+void PDFDocumentBuilder::addWatermark(const QString& text, std::optional<QFont> font, std::optional<QColor> color,
+                                      double angle) {
+    QFont textFont = font.value_or(QFont());
+    if (!font) {
+        textFont.setPointSizeF(72);
+        textFont.setBold(true);
+    }
+    QColor textColor = color.value_or(QColor(128, 128, 128));
+    if (!color) textColor.setAlphaF(0.2f);
+    const auto laidOut = HybridPDFRenderer::layOutText(text, textFont, Qt::AlignLeft, 100000);
+    const std::shared_ptr<const QTextLayout> layout = laidOut.layout;
+    const QSizeF size(laidOut.naturalWidth, laidOut.height - 2);
+    for (int i = 0; i < renderer_.documentPageCount(); ++i) {
+        renderer_.page(i)->addRenderOperation([=](QPainter& painter, const QRectF& bounds) {
+            painter.save();
+            painter.translate(bounds.center());
+            // Counter-clockwise on the page; the painter's y runs downwards.
+            painter.rotate(-angle);
+            painter.setPen(textColor);
+            const QPointF topLeft(-size.width() / 2, -size.height() / 2);
+            for (int line = 0; line < layout->lineCount(); ++line) layout->lineAt(line).draw(&painter, topLeft);
+            painter.restore();
+        });
+    }
+}
+
+void PDFDocumentBuilder::addNote(int onPage, const QRectF& rect, const QString& text, const QColor& color) {
+    if (!renderer_.page(onPage)) return;
+    notes_.push_back({onPage, rect, text, color});
+}
+
 void PDFDocumentBuilder::addInternalLink(int onPage, const QRectF& rect, int toPage,
                                          std::optional<double> yPosition) {
     if (!renderer_.page(onPage) || !renderer_.page(toPage)) return;
@@ -125,27 +241,63 @@ tl::expected<QByteArray, PDFError> PDFDocumentBuilder::build() const {
         // The writer's own XMP packet would contradict the attributes above.
         root.removeKey("/Metadata");
         const auto pages = QPDFPageDocumentHelper(pdf).getAllPages();
-        std::vector<QPDFObjectHandle> items;
         auto outlines = pdf.makeIndirectObject(QPDFObjectHandle::parse("<< /Type /Outlines >>"));
-        for (const auto& entry : outline_) {
+        // One object per entry, linked to its siblings in order; every entry
+        // is shown open, so each level counts all the entries below it.
+        std::vector<QPDFObjectHandle> objects(outline_.size());
+        std::vector<std::vector<std::size_t>> children(outline_.size() + 1);  // the last list is the root's
+        for (std::size_t i = 0; i < outline_.size(); ++i) {
+            const auto& entry = outline_[i];
             if (entry.pageIndex < 0 || entry.pageIndex >= static_cast<int>(pages.size())) continue;
-            auto item = pdf.makeIndirectObject(QPDFObjectHandle::newDictionary());
-            item.replaceKey("/Title", QPDFObjectHandle::newUnicodeString(detail::utf8(entry.title)));
-            item.replaceKey("/Parent", outlines);
-            item.replaceKey("/Dest", detail::destination(pages, entry.pageIndex, entry.yPosition));
-            if (!items.empty()) {
-                item.replaceKey("/Prev", items.back());
-                items.back().replaceKey("/Next", item);
+            objects[i] = pdf.makeIndirectObject(QPDFObjectHandle::newDictionary());
+            objects[i].replaceKey("/Title", QPDFObjectHandle::newUnicodeString(detail::utf8(entry.title)));
+            objects[i].replaceKey("/Dest", detail::destination(pages, entry.pageIndex, entry.yPosition));
+            children[entry.parent.value_or(outline_.size())].push_back(i);
+        }
+        const auto link = [&](QPDFObjectHandle parent, const std::vector<std::size_t>& list) {
+            for (std::size_t k = 0; k < list.size(); ++k) {
+                auto item = objects[list[k]];
+                item.replaceKey("/Parent", parent);
+                if (k > 0) {
+                    item.replaceKey("/Prev", objects[list[k - 1]]);
+                    objects[list[k - 1]].replaceKey("/Next", item);
+                }
             }
-            items.push_back(item);
+            if (!list.empty()) {
+                parent.replaceKey("/First", objects[list.front()]);
+                parent.replaceKey("/Last", objects[list.back()]);
+            }
+        };
+        long long shown = 0;
+        for (std::size_t i = 0; i < outline_.size(); ++i) {
+            if (!objects[i].isInitialized() || children[i].empty()) continue;
+            link(objects[i], children[i]);
+            objects[i].replaceKey("/Count", QPDFObjectHandle::newInteger(static_cast<long long>(children[i].size())));
+            shown += static_cast<long long>(children[i].size());
         }
-        if (!items.empty()) {
-            outlines.replaceKey("/First", items.front());
-            outlines.replaceKey("/Last", items.back());
-        }
-        outlines.replaceKey("/Count", QPDFObjectHandle::newInteger(static_cast<long long>(items.size())));
+        const auto& topLevel = children[outline_.size()];
+        link(outlines, topLevel);
+        shown += static_cast<long long>(topLevel.size());
+        outlines.replaceKey("/Count", QPDFObjectHandle::newInteger(shown));
         root.replaceKey("/Outlines", outlines);
-        if (!items.empty()) root.replaceKey("/PageMode", QPDFObjectHandle::newName("/UseOutlines"));
+        if (!topLevel.empty()) root.replaceKey("/PageMode", QPDFObjectHandle::newName("/UseOutlines"));
+
+        for (const auto& note : notes_) {
+            auto page = pages.at(static_cast<std::size_t>(note.page)).getObjectHandle();
+            auto annotation = QPDFObjectHandle::newDictionary();
+            annotation.replaceKey("/Type", QPDFObjectHandle::newName("/Annot"));
+            annotation.replaceKey("/Subtype", QPDFObjectHandle::newName("/Text"));
+            annotation.replaceKey("/Rect", QPDFObjectHandle::newArray({
+                detail::real(note.rect.x(), 2), detail::real(note.rect.y(), 2),
+                detail::real(note.rect.x() + note.rect.width(), 2),
+                detail::real(note.rect.y() + note.rect.height(), 2)}));
+            annotation.replaceKey("/Contents", QPDFObjectHandle::newUnicodeString(detail::utf8(note.text)));
+            annotation.replaceKey("/C", QPDFObjectHandle::newArray({detail::real(note.color.redF(), 3),
+                                                                    detail::real(note.color.greenF(), 3),
+                                                                    detail::real(note.color.blueF(), 3)}));
+            if (!page.hasKey("/Annots")) page.replaceKey("/Annots", QPDFObjectHandle::newArray());
+            page.getKey("/Annots").appendItem(pdf.makeIndirectObject(annotation));
+        }
 
         for (const auto& link : links_) {
             auto page = pages.at(static_cast<std::size_t>(link.page)).getObjectHandle();
@@ -153,9 +305,9 @@ tl::expected<QByteArray, PDFError> PDFDocumentBuilder::build() const {
             annotation.replaceKey("/Type", QPDFObjectHandle::newName("/Annot"));
             annotation.replaceKey("/Subtype", QPDFObjectHandle::newName("/Link"));
             annotation.replaceKey("/Rect", QPDFObjectHandle::newArray({
-                QPDFObjectHandle::newReal(link.rect.x(), 2), QPDFObjectHandle::newReal(link.rect.y(), 2),
-                QPDFObjectHandle::newReal(link.rect.x() + link.rect.width(), 2),
-                QPDFObjectHandle::newReal(link.rect.y() + link.rect.height(), 2)}));
+                detail::real(link.rect.x(), 2), detail::real(link.rect.y(), 2),
+                detail::real(link.rect.x() + link.rect.width(), 2),
+                detail::real(link.rect.y() + link.rect.height(), 2)}));
             annotation.replaceKey("/Border", QPDFObjectHandle::parse("[0 0 0]"));
             if (link.targetPage >= 0) {
                 annotation.replaceKey("/Dest", detail::destination(pages, link.targetPage, link.targetY));

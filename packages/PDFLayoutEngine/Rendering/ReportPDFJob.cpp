@@ -67,3 +67,5 @@ void ReportPDFJob::writeDocument() {
 }
 
 } // namespace PDFLayoutEngine
+
+#include "moc_ReportPDFJob.cpp"

@@ -2,14 +2,17 @@
 
 // A written report opened for reading back: the outline entries with their
 // pages and the document attributes through QtPdf, the text of a page and
-// the boxes of its words through pdftotext.
+// the boxes of its words through pdftotext, and the page drawn as an image.
 
+#include <optional>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include <QByteArray>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QPdfBookmarkModel>
 #include <QPdfDocument>
 #include <QProcess>
@@ -74,12 +77,26 @@ public:
     QString path() const { return path_; }
     QString meta(QPdfDocument::MetaDataField field) const { return document_.metaData(field).toString(); }
 
-    std::vector<OutlineEntry> outline() {
+    // The page drawn at one pixel per point on white paper (QtPdf leaves
+    // what the page does not paint transparent).
+    QImage image(int page) {
+        const QSizeF points = document_.pagePointSize(page);
+        const QImage drawn = document_.render(page, points.toSize());
+        QImage paper(drawn.size(), QImage::Format_RGB32);
+        paper.fill(Qt::white);
+        QPainter painter(&paper);
+        painter.drawImage(0, 0, drawn);
+        return paper;
+    }
+
+    // The top-level entries, or the entries under the top-level entry `parent`.
+    std::vector<OutlineEntry> outline(std::optional<int> parent = std::nullopt) {
         QPdfBookmarkModel model;
         model.setDocument(&document_);
+        const QModelIndex under = parent ? model.index(*parent, 0) : QModelIndex();
         std::vector<OutlineEntry> entries;
-        for (int row = 0; row < model.rowCount(); ++row) {
-            const auto index = model.index(row, 0);
+        for (int row = 0; row < model.rowCount(under); ++row) {
+            const auto index = model.index(row, 0, under);
             entries.push_back({index.data(int(QPdfBookmarkModel::Role::Title)).toString(),
                                index.data(int(QPdfBookmarkModel::Role::Page)).toInt(),
                                index.data(int(QPdfBookmarkModel::Role::Location)).toPointF().y()});

@@ -4,10 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 #include <QSignalSpy>
-#include <QTest>
+#include <QThreadPool>
 
 #include "PDFLayoutEngine/Rendering/BasicSections.h"
 #include "PDFLayoutEngine/Rendering/ChartSection.h"
@@ -394,7 +395,9 @@ TEST(ReportPDFJobTests, CancelStopsBeforeTheNextSectionAndNeverFinishes) {
     ASSERT_TRUE(cancelled.wait(10000));
     EXPECT_EQ(sectionsStarted, 1);
     EXPECT_FALSE(job.isRunning());
-    QTest::qWait(50);
+    // Whatever the job still had queued or on a worker thread has run by now.
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::sendPostedEvents();
     EXPECT_TRUE(finished.isEmpty());
 }
 

@@ -18,8 +18,8 @@
 #include <QFile>
 #include <QImageWriter>
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QRegularExpression>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -327,7 +327,8 @@ TEST_F(ImageCacheTest, ThePictureWidgetShowsOnlyTheLatestAddress) {
     view.setUrl(server.url(QStringLiteral("/fast.png")));
     ASSERT_TRUE(Testing::waitUntil([&] { return view.state() == State::loaded; }));
     EXPECT_EQ(view.image().size(), QSize(6, 6));
-    QTest::qWait(500);
+    // Every download done and handled, the late answer for the old one too.
+    ASSERT_TRUE(Testing::waitUntil([&] { return network.findChildren<QNetworkReply*>().isEmpty(); }));
     EXPECT_EQ(view.image().size(), QSize(6, 6)) << "the late answer for the old address never shows";
 
     view.setUrl(server.url(QStringLiteral("/junk.png")));

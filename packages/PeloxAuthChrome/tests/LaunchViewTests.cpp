@@ -38,7 +38,7 @@ TEST(LaunchView, TheSequenceEndsInOneCompletionAnimatedOrNot) {
         EXPECT_EQ(view.progressValue(), 1.0);
         EXPECT_EQ(view.logoScale(), 1.0);
         EXPECT_TRUE(view.showProgress());
-        QTest::qWait(fast.completeAfterRun * 3);
+        ASSERT_TRUE(Testing::waitUntil([&] { return !view.isRunning(); })) << "nothing is left to come";
         EXPECT_EQ(completions, 1);
     }
 }
@@ -46,17 +46,22 @@ TEST(LaunchView, TheSequenceEndsInOneCompletionAnimatedOrNot) {
 TEST(LaunchView, ASequenceCutShortNeverCompletes) {
     const auto config = configWith(true);
     int completions = 0;
-    auto view = std::make_unique<LaunchView>(config, [&] { ++completions; }, fast);
+    // The real durations: the run lasts 1.8 s, long enough for the test to see
+    // it under way before it completes.
+    auto view = std::make_unique<LaunchView>(config, [&] { ++completions; }, PeloxAuthChrome::LaunchTiming{});
     view->show();
     // Shown again mid-run: the second sequence replaces the first.
-    QTest::qWait(fast.progressDelay + fast.progressFill / 2);
+    ASSERT_TRUE(Testing::waitUntil([&] { return view->progressValue() > 0; }));
+    ASSERT_EQ(completions, 0);
     view->hide();
     view->show();
-    ASSERT_TRUE(Testing::waitUntil([&] { return completions > 0; }));
-    QTest::qWait(fast.progressDelay + fast.completeAfterRun * 2);
+    ASSERT_TRUE(Testing::waitUntil([&] { return completions > 0; }, std::chrono::seconds(15)));
+    ASSERT_TRUE(Testing::waitUntil([&] { return !view->isRunning(); })) << "nothing is left to come";
     EXPECT_EQ(completions, 1);
 
-    // Gone before the end: nothing is called afterwards.
+    // Gone before the end: nothing is called afterwards, not even once the
+    // sequence's own time has passed.
+    view = std::make_unique<LaunchView>(config, [&] { ++completions; }, fast);
     view->start();
     view.reset();
     QTest::qWait(fast.progressDelay + fast.completeAfterRun * 2);

@@ -11,8 +11,8 @@
 #include "SharedInterfaces/Environment.h"
 
 #include <QAbstractButton>
+#include <QElapsedTimer>
 #include <QLineEdit>
-#include <QTest>
 
 using namespace PeloxAuth;
 using namespace AuthTesting;
@@ -248,10 +248,14 @@ TEST_F(WelcomeTest, TheEntranceWaitsForItsDelayUnlessMotionIsReduced) {
 
     viewConfig = std::make_unique<AppConfig>(configFrom(settings));
     MacWelcomeView animated(*manager, *viewConfig, false, {});
+    // Started before the view is shown, so the time measured is never shorter than the delay.
+    QElapsedTimer sinceShown;
+    sinceShown.start();
     animated.show();
     EXPECT_EQ(animated.entrance().progress(), 0.0);
-    QTest::qWait(1000);
-    EXPECT_EQ(animated.entrance().progress(), 0.0) << "the welcome screen waits 1.8 seconds";
+    ASSERT_TRUE(Testing::waitUntil([&] { return animated.entrance().progress() > 0.0; }, std::chrono::seconds(10)));
+    // A coarse timer may fire up to 5% early.
+    EXPECT_GE(sinceShown.elapsed(), 1710) << "the welcome screen waits 1.8 seconds";
     EXPECT_TRUE(Testing::waitUntil([&] { return animated.entrance().hasFinished(); }, std::chrono::seconds(5)));
 }
 

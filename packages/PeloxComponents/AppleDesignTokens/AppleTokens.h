@@ -97,9 +97,9 @@ struct TokenControlMetrics {
 
     bool operator==(const TokenControlMetrics&) const = default;
     static constexpr std::string_view codingTypeName = "TokenControlMetrics";
-    static constexpr auto codingFields = std::make_tuple(Coding::field("height", &TokenControlMetrics::height),
-                                                         Coding::field("radius", &TokenControlMetrics::radius),
-                                                         Coding::field("fontSize", &TokenControlMetrics::fontSize));
+    static constexpr auto codingFields = Coding::fields(Coding::field("height", &TokenControlMetrics::height),
+                                                        Coding::field("radius", &TokenControlMetrics::radius),
+                                                        Coding::field("fontSize", &TokenControlMetrics::fontSize));
 };
 
 struct TokenSizeClasses {
@@ -116,14 +116,14 @@ struct TokenSheet {
         std::optional<double> bottomRadius;
         bool operator==(const Phone&) const = default;
         static constexpr std::string_view codingTypeName = "Phone";
-        static constexpr auto codingFields = std::make_tuple(Coding::field("topRadius", &Phone::topRadius),
-                                                             Coding::field("bottomRadius", &Phone::bottomRadius));
+        static constexpr auto codingFields = Coding::fields(Coding::field("topRadius", &Phone::topRadius),
+                                                            Coding::field("bottomRadius", &Phone::bottomRadius));
     };
     struct Pad {
         std::optional<double> radius;
         bool operator==(const Pad&) const = default;
         static constexpr std::string_view codingTypeName = "Pad";
-        static constexpr auto codingFields = std::make_tuple(Coding::field("radius", &Pad::radius));
+        static constexpr auto codingFields = Coding::fields(Coding::field("radius", &Pad::radius));
     };
 
     std::optional<Phone> iPhone;
@@ -132,7 +132,7 @@ struct TokenSheet {
     bool operator==(const TokenSheet&) const = default;
     static constexpr std::string_view codingTypeName = "TokenSheet";
     static constexpr auto codingFields =
-        std::make_tuple(Coding::field("iPhone", &TokenSheet::iPhone), Coding::field("iPad", &TokenSheet::iPad));
+        Coding::fields(Coding::field("iPhone", &TokenSheet::iPhone), Coding::field("iPad", &TokenSheet::iPad));
 };
 
 struct ResolvedGlass {

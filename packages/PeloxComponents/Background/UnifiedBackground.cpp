@@ -130,3 +130,5 @@ UnifiedBackground* setUnifiedBackground(QWidget* widget, UnifiedBackground::Back
 }
 
 } // namespace PeloxComponents
+
+#include "moc_UnifiedBackground.cpp"

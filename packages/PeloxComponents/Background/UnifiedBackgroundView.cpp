@@ -143,3 +143,5 @@ void UnifiedBackgroundView::paintEvent(QPaintEvent*) {
 }
 
 } // namespace PeloxComponents
+
+#include "moc_UnifiedBackgroundView.cpp"

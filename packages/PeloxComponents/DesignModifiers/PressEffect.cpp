@@ -68,3 +68,5 @@ bool PressEffect::eventFilter(QObject* watched, QEvent* event) {
 }
 
 } // namespace PeloxComponents
+
+#include "moc_PressEffect.cpp"

@@ -53,3 +53,5 @@ bool Shimmer::eventFilter(QObject* watched, QEvent* event) {
 }
 
 } // namespace PeloxComponents
+
+#include "moc_Shimmer.cpp"

@@ -62,7 +62,7 @@ struct DesignTokenFile {
     static DesignTokenFile universalDefault();
 
     static constexpr std::string_view codingTypeName = "DesignTokenFile";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("id", &DesignTokenFile::id), Coding::field("name", &DesignTokenFile::name),
         Coding::field("description", &DesignTokenFile::description),
         Coding::field("category", &DesignTokenFile::category),

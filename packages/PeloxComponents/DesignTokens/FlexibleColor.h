@@ -172,7 +172,7 @@ struct BrandColor {
         QString dark;
         static constexpr std::string_view codingTypeName = "CustomColor";
         static constexpr auto codingFields =
-            std::make_tuple(Coding::field("light", &CustomColor::light), Coding::field("dark", &CustomColor::dark));
+            Coding::fields(Coding::field("light", &CustomColor::light), Coding::field("dark", &CustomColor::dark));
     };
 
     std::optional<CustomColor> custom;
@@ -180,7 +180,7 @@ struct BrandColor {
 
     static constexpr std::string_view codingTypeName = "BrandColor";
     static constexpr auto codingFields =
-        std::make_tuple(Coding::field("custom", &BrandColor::custom), Coding::field("fallback", &BrandColor::fallback));
+        Coding::fields(Coding::field("custom", &BrandColor::custom), Coding::field("fallback", &BrandColor::fallback));
 };
 
 } // namespace PeloxComponents

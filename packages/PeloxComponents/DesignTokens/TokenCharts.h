@@ -28,7 +28,7 @@ struct TokenCharts {
     std::optional<double> gridDashLength;
 
     static constexpr std::string_view codingTypeName = "TokenCharts";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("axisLineWidth", &TokenCharts::axisLineWidth),
         Coding::field("gridLineWidth", &TokenCharts::gridLineWidth),
         Coding::field("seriesLineWidth", &TokenCharts::seriesLineWidth),
@@ -53,7 +53,7 @@ struct TokenCardGradient {
     std::optional<QString> secondaryColor;
 
     static constexpr std::string_view codingTypeName = "TokenCardGradient";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("subtleIntensity", &TokenCardGradient::subtleIntensity),
         Coding::field("vividIntensity", &TokenCardGradient::vividIntensity),
         Coding::field("period", &TokenCardGradient::period),
@@ -84,7 +84,7 @@ struct TokenCards {
     std::optional<TokenCardGradient> gradient;
 
     static constexpr std::string_view codingTypeName = "TokenCards";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("contentPadding", &TokenCards::contentPadding),
         Coding::field("contentPaddingRoomy", &TokenCards::contentPaddingRoomy),
         Coding::field("contentPaddingDense", &TokenCards::contentPaddingDense),
@@ -119,7 +119,7 @@ struct TokenIconography {
     static TokenIconography builtInDefault() { return {60, 48, 36, 28, 20, 16, 14, 12, {}, {}, {}, {}}; }
 
     static constexpr std::string_view codingTypeName = "TokenIconography";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("hero", &TokenIconography::hero), Coding::field("large", &TokenIconography::large),
         Coding::field("medium", &TokenIconography::medium),
         Coding::field("sectionHeader", &TokenIconography::sectionHeader),

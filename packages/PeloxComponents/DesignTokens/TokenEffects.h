@@ -19,7 +19,7 @@ struct TokenShadowEntry {
     double offsetY = 0;
 
     static constexpr std::string_view codingTypeName = "TokenShadowEntry";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("color", &TokenShadowEntry::color), Coding::field("radius", &TokenShadowEntry::radius),
         Coding::field("offsetX", &TokenShadowEntry::offsetX), Coding::field("offsetY", &TokenShadowEntry::offsetY));
 };
@@ -34,8 +34,8 @@ struct TokenShadows {
 
     static constexpr std::string_view codingTypeName = "TokenShadows";
     static constexpr auto codingFields =
-        std::make_tuple(Coding::field("subtle", &TokenShadows::subtle), Coding::field("small", &TokenShadows::small),
-                        Coding::field("medium", &TokenShadows::medium), Coding::field("large", &TokenShadows::large));
+        Coding::fields(Coding::field("subtle", &TokenShadows::subtle), Coding::field("small", &TokenShadows::small),
+                       Coding::field("medium", &TokenShadows::medium), Coding::field("large", &TokenShadows::large));
 };
 
 struct TokenAnimations {
@@ -53,7 +53,7 @@ struct TokenAnimations {
     static TokenAnimations builtInDefault() { return {0.2, 0.3, 0.5, 0.5, 0.825, 0.5, 0.7, 0.35, 0.9}; }
 
     static constexpr std::string_view codingTypeName = "TokenAnimations";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("fastDuration", &TokenAnimations::fastDuration),
         Coding::field("mediumDuration", &TokenAnimations::mediumDuration),
         Coding::field("slowDuration", &TokenAnimations::slowDuration),
@@ -82,7 +82,7 @@ struct TokenStates {
     static TokenStates merged(const std::optional<TokenStates>& states, const TokenStates& defaults);
 
     static constexpr std::string_view codingTypeName = "TokenStates";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("hoverOpacity", &TokenStates::hoverOpacity),
         Coding::field("pressedOpacity", &TokenStates::pressedOpacity),
         Coding::field("disabledOpacity", &TokenStates::disabledOpacity),

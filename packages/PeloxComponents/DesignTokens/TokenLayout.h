@@ -18,7 +18,7 @@ struct TokenEdgeInsets {
     double trailing = 0;
 
     static constexpr std::string_view codingTypeName = "TokenEdgeInsets";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("top", &TokenEdgeInsets::top), Coding::field("leading", &TokenEdgeInsets::leading),
         Coding::field("bottom", &TokenEdgeInsets::bottom), Coding::field("trailing", &TokenEdgeInsets::trailing));
 };
@@ -45,7 +45,7 @@ struct TokenLayout {
     static TokenLayout builtInDefault();
 
     static constexpr std::string_view codingTypeName = "TokenLayout";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("spacingXS", &TokenLayout::spacingXS), Coding::field("spacingSmall", &TokenLayout::spacingSmall),
         Coding::field("spacingMedium", &TokenLayout::spacingMedium),
         Coding::field("spacingLarge", &TokenLayout::spacingLarge), Coding::field("spacingXL", &TokenLayout::spacingXL),
@@ -65,7 +65,7 @@ struct TokenSize {
 
     static constexpr std::string_view codingTypeName = "TokenSize";
     static constexpr auto codingFields =
-        std::make_tuple(Coding::field("width", &TokenSize::width), Coding::field("height", &TokenSize::height));
+        Coding::fields(Coding::field("width", &TokenSize::width), Coding::field("height", &TokenSize::height));
 };
 
 struct TokenButtonSizes {
@@ -79,10 +79,10 @@ struct TokenButtonSizes {
 
     static constexpr std::string_view codingTypeName = "TokenButtonSizes";
     static constexpr auto codingFields =
-        std::make_tuple(Coding::field("primaryButtonSize", &TokenButtonSizes::primaryButtonSize),
-                        Coding::field("moodButtonSize", &TokenButtonSizes::moodButtonSize),
-                        Coding::field("smallButtonHeight", &TokenButtonSizes::smallButtonHeight),
-                        Coding::field("buttonCornerRadius", &TokenButtonSizes::buttonCornerRadius));
+        Coding::fields(Coding::field("primaryButtonSize", &TokenButtonSizes::primaryButtonSize),
+                       Coding::field("moodButtonSize", &TokenButtonSizes::moodButtonSize),
+                       Coding::field("smallButtonHeight", &TokenButtonSizes::smallButtonHeight),
+                       Coding::field("buttonCornerRadius", &TokenButtonSizes::buttonCornerRadius));
 };
 
 struct TokenCorners {
@@ -96,9 +96,9 @@ struct TokenCorners {
 
     static constexpr std::string_view codingTypeName = "TokenCorners";
     static constexpr auto codingFields =
-        std::make_tuple(Coding::field("small", &TokenCorners::small), Coding::field("medium", &TokenCorners::medium),
-                        Coding::field("large", &TokenCorners::large),
-                        Coding::field("extraLarge", &TokenCorners::extraLarge));
+        Coding::fields(Coding::field("small", &TokenCorners::small), Coding::field("medium", &TokenCorners::medium),
+                       Coding::field("large", &TokenCorners::large),
+                       Coding::field("extraLarge", &TokenCorners::extraLarge));
 };
 
 } // namespace PeloxComponents

@@ -38,7 +38,7 @@ struct TokenTypographyEntry {
     bool usesSystemFamily() const { return isSystemFont(); }
 
     static constexpr std::string_view codingTypeName = "TokenTypographyEntry";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("family", &TokenTypographyEntry::family), Coding::field("style", &TokenTypographyEntry::style),
         Coding::field("size", &TokenTypographyEntry::size), Coding::field("weight", &TokenTypographyEntry::weight),
         Coding::field("relativeTo", &TokenTypographyEntry::relativeTo),

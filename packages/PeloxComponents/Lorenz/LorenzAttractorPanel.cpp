@@ -42,3 +42,5 @@ void LorenzAttractorPanel::hideEvent(QHideEvent* event) {
 }
 
 } // namespace PeloxComponents
+
+#include "moc_LorenzAttractorPanel.cpp"

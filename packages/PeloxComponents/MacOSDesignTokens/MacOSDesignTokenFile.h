@@ -120,7 +120,7 @@ struct MacOSBrandCustomColor {
     QString dark;
 
     static constexpr std::string_view codingTypeName = "MacOSBrandCustomColor";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("light", &MacOSBrandCustomColor::light),
         Coding::field("dark", &MacOSBrandCustomColor::dark));
 };
@@ -130,7 +130,7 @@ struct MacOSBrandColor {
     MacOSSystemColor fallback = MacOSSystemColor::labelColor;
 
     static constexpr std::string_view codingTypeName = "MacOSBrandColor";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("custom", &MacOSBrandColor::custom),
         Coding::field("fallback", &MacOSBrandColor::fallback));
 };
@@ -174,7 +174,7 @@ struct MacOSTokenColors {
     std::vector<MacOSSystemColor> chartPalette;
 
     static constexpr std::string_view codingTypeName = "MacOSTokenColors";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("windowBackground", &MacOSTokenColors::windowBackground),
         Coding::field("underPageBackground", &MacOSTokenColors::underPageBackground),
         Coding::field("controlBackground", &MacOSTokenColors::controlBackground),
@@ -220,7 +220,7 @@ struct MacOSTokenTypographyEntry {
     QString weight;
 
     static constexpr std::string_view codingTypeName = "MacOSTokenTypographyEntry";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("family", &MacOSTokenTypographyEntry::family),
         Coding::field("style", &MacOSTokenTypographyEntry::style),
         Coding::field("size", &MacOSTokenTypographyEntry::size),
@@ -242,7 +242,7 @@ struct MacOSTokenTypography {
     MacOSTokenTypographyEntry caption2;
 
     static constexpr std::string_view codingTypeName = "MacOSTokenTypography";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("largeTitle", &MacOSTokenTypography::largeTitle),
         Coding::field("title1", &MacOSTokenTypography::title1),
         Coding::field("title2", &MacOSTokenTypography::title2),
@@ -279,7 +279,7 @@ struct MacOSTokenLayout {
     double outlineIndentation = 0;
 
     static constexpr std::string_view codingTypeName = "MacOSTokenLayout";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("spacingXS", &MacOSTokenLayout::spacingXS),
         Coding::field("spacingSmall", &MacOSTokenLayout::spacingSmall),
         Coding::field("spacingMedium", &MacOSTokenLayout::spacingMedium),
@@ -310,7 +310,7 @@ struct MacOSWindowSizing {
     std::optional<double> maxHeight;
 
     static constexpr std::string_view codingTypeName = "MacOSWindowSizing";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("minWidth", &MacOSWindowSizing::minWidth),
         Coding::field("minHeight", &MacOSWindowSizing::minHeight),
         Coding::field("defaultWidth", &MacOSWindowSizing::defaultWidth),
@@ -327,7 +327,7 @@ struct MacOSTokenCorners {
     double window = 0;
 
     static constexpr std::string_view codingTypeName = "MacOSTokenCorners";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("small", &MacOSTokenCorners::small),
         Coding::field("medium", &MacOSTokenCorners::medium),
         Coding::field("large", &MacOSTokenCorners::large),
@@ -342,7 +342,7 @@ struct MacOSTokenShadowEntry {
     double offsetY = 0;
 
     static constexpr std::string_view codingTypeName = "MacOSTokenShadowEntry";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("color", &MacOSTokenShadowEntry::color),
         Coding::field("radius", &MacOSTokenShadowEntry::radius),
         Coding::field("offsetX", &MacOSTokenShadowEntry::offsetX),
@@ -356,7 +356,7 @@ struct MacOSTokenShadows {
     MacOSTokenShadowEntry window;
 
     static constexpr std::string_view codingTypeName = "MacOSTokenShadows";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("small", &MacOSTokenShadows::small),
         Coding::field("medium", &MacOSTokenShadows::medium),
         Coding::field("large", &MacOSTokenShadows::large),
@@ -375,7 +375,7 @@ struct MacOSTokenAnimations {
     double springSnappyDamping = 0;
 
     static constexpr std::string_view codingTypeName = "MacOSTokenAnimations";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("fastDuration", &MacOSTokenAnimations::fastDuration),
         Coding::field("mediumDuration", &MacOSTokenAnimations::mediumDuration),
         Coding::field("slowDuration", &MacOSTokenAnimations::slowDuration),
@@ -401,7 +401,7 @@ struct MacOSDesignTokenFile {
     MacOSTokenAnimations animations;
 
     static constexpr std::string_view codingTypeName = "MacOSDesignTokenFile";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("id", &MacOSDesignTokenFile::id),
         Coding::field("name", &MacOSDesignTokenFile::name),
         Coding::field("description", &MacOSDesignTokenFile::description),

@@ -27,7 +27,7 @@ struct MacOSTokenSidebar {
     std::optional<double> iconSize;
 
     static constexpr std::string_view codingTypeName = "MacOSTokenSidebar";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("width", &MacOSTokenSidebar::width), Coding::field("minWidth", &MacOSTokenSidebar::minWidth),
         Coding::field("maxWidth", &MacOSTokenSidebar::maxWidth),
         Coding::field("rowHeight", &MacOSTokenSidebar::rowHeight),
@@ -39,8 +39,8 @@ struct MacOSTokenToolbar {
     std::optional<double> itemSpacing;
 
     static constexpr std::string_view codingTypeName = "MacOSTokenToolbar";
-    static constexpr auto codingFields = std::make_tuple(Coding::field("height", &MacOSTokenToolbar::height),
-                                                         Coding::field("itemSpacing", &MacOSTokenToolbar::itemSpacing));
+    static constexpr auto codingFields = Coding::fields(Coding::field("height", &MacOSTokenToolbar::height),
+                                                        Coding::field("itemSpacing", &MacOSTokenToolbar::itemSpacing));
 };
 
 struct MacOSTokenTable {
@@ -51,10 +51,10 @@ struct MacOSTokenTable {
 
     static constexpr std::string_view codingTypeName = "MacOSTokenTable";
     static constexpr auto codingFields =
-        std::make_tuple(Coding::field("rowHeight", &MacOSTokenTable::rowHeight),
-                        Coding::field("headerHeight", &MacOSTokenTable::headerHeight),
-                        Coding::field("outlineIndentation", &MacOSTokenTable::outlineIndentation),
-                        Coding::field("cellPadding", &MacOSTokenTable::cellPadding));
+        Coding::fields(Coding::field("rowHeight", &MacOSTokenTable::rowHeight),
+                       Coding::field("headerHeight", &MacOSTokenTable::headerHeight),
+                       Coding::field("outlineIndentation", &MacOSTokenTable::outlineIndentation),
+                       Coding::field("cellPadding", &MacOSTokenTable::cellPadding));
 };
 
 struct MacOSTokenLayoutBlock {
@@ -65,10 +65,10 @@ struct MacOSTokenLayoutBlock {
 
     static constexpr std::string_view codingTypeName = "MacOSTokenLayoutBlock";
     static constexpr auto codingFields =
-        std::make_tuple(Coding::field("sidebar", &MacOSTokenLayoutBlock::sidebar),
-                        Coding::field("toolbar", &MacOSTokenLayoutBlock::toolbar),
-                        Coding::field("table", &MacOSTokenLayoutBlock::table),
-                        Coding::field("contentPadding", &MacOSTokenLayoutBlock::contentPadding));
+        Coding::fields(Coding::field("sidebar", &MacOSTokenLayoutBlock::sidebar),
+                       Coding::field("toolbar", &MacOSTokenLayoutBlock::toolbar),
+                       Coding::field("table", &MacOSTokenLayoutBlock::table),
+                       Coding::field("contentPadding", &MacOSTokenLayoutBlock::contentPadding));
 };
 
 struct MacOSTokenWindowBlock {
@@ -81,7 +81,7 @@ struct MacOSTokenWindowBlock {
     std::optional<double> cornerRadius;
 
     static constexpr std::string_view codingTypeName = "MacOSTokenWindowBlock";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("minWidth", &MacOSTokenWindowBlock::minWidth),
         Coding::field("minHeight", &MacOSTokenWindowBlock::minHeight),
         Coding::field("defaultWidth", &MacOSTokenWindowBlock::defaultWidth),
@@ -121,7 +121,7 @@ struct MacOSTokenCornersOverride {
     std::optional<double> extraLarge;
 
     static constexpr std::string_view codingTypeName = "MacOSTokenCornersOverride";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("small", &MacOSTokenCornersOverride::small),
         Coding::field("medium", &MacOSTokenCornersOverride::medium),
         Coding::field("large", &MacOSTokenCornersOverride::large),
@@ -135,7 +135,7 @@ struct MacOSTokenShadowEntryOverride {
     std::optional<double> offsetY;
 
     static constexpr std::string_view codingTypeName = "MacOSTokenShadowEntryOverride";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("color", &MacOSTokenShadowEntryOverride::color),
         Coding::field("radius", &MacOSTokenShadowEntryOverride::radius),
         Coding::field("offsetX", &MacOSTokenShadowEntryOverride::offsetX),
@@ -148,7 +148,7 @@ struct MacOSTokenShadowsOverride {
     std::optional<MacOSTokenShadowEntryOverride> large;
 
     static constexpr std::string_view codingTypeName = "MacOSTokenShadowsOverride";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("small", &MacOSTokenShadowsOverride::small),
         Coding::field("medium", &MacOSTokenShadowsOverride::medium),
         Coding::field("large", &MacOSTokenShadowsOverride::large));
@@ -166,7 +166,7 @@ struct MacOSTokenAnimationsOverride {
     std::optional<double> springSnappyDamping;
 
     static constexpr std::string_view codingTypeName = "MacOSTokenAnimationsOverride";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("fastDuration", &MacOSTokenAnimationsOverride::fastDuration),
         Coding::field("mediumDuration", &MacOSTokenAnimationsOverride::mediumDuration),
         Coding::field("slowDuration", &MacOSTokenAnimationsOverride::slowDuration),
@@ -183,8 +183,8 @@ struct MacOSTokenSizeOverride {
     std::optional<double> height;
 
     static constexpr std::string_view codingTypeName = "MacOSTokenSizeOverride";
-    static constexpr auto codingFields = std::make_tuple(Coding::field("width", &MacOSTokenSizeOverride::width),
-                                                         Coding::field("height", &MacOSTokenSizeOverride::height));
+    static constexpr auto codingFields = Coding::fields(Coding::field("width", &MacOSTokenSizeOverride::width),
+                                                        Coding::field("height", &MacOSTokenSizeOverride::height));
 };
 
 struct MacOSTokenButtonSizesOverride {
@@ -194,7 +194,7 @@ struct MacOSTokenButtonSizesOverride {
     std::optional<double> buttonCornerRadius;
 
     static constexpr std::string_view codingTypeName = "MacOSTokenButtonSizesOverride";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("primaryButtonSize", &MacOSTokenButtonSizesOverride::primaryButtonSize),
         Coding::field("moodButtonSize", &MacOSTokenButtonSizesOverride::moodButtonSize),
         Coding::field("smallButtonHeight", &MacOSTokenButtonSizesOverride::smallButtonHeight),
@@ -212,7 +212,7 @@ struct MacOSTokenExtensions {
     std::optional<MacOSTokenButtonSizesOverride> buttonSizes;
 
     static constexpr std::string_view codingTypeName = "MacOSTokenExtensions";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("colors", &MacOSTokenExtensions::colors), Coding::field("layout", &MacOSTokenExtensions::layout),
         Coding::field("window", &MacOSTokenExtensions::window),
         Coding::field("dynamicFontVariants", &MacOSTokenExtensions::dynamicFontVariants),

@@ -102,3 +102,5 @@ void SystemColorScheme::setDesktopPreference(std::optional<ColorScheme> preferen
 }
 
 } // namespace PeloxComponents
+
+#include "moc_SystemColorScheme.cpp"

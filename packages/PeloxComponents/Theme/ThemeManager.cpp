@@ -517,3 +517,5 @@ void ThemeManager::applyToApplicationNow() {
 }
 
 } // namespace PeloxComponents
+
+#include "moc_ThemeManager.cpp"

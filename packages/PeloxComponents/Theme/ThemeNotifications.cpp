@@ -8,3 +8,5 @@ ThemeNotifications& ThemeNotifications::instance() {
 }
 
 } // namespace PeloxComponents
+
+#include "moc_ThemeNotifications.cpp"

@@ -160,3 +160,5 @@ void ThemePickerSection::choose(const QString& id) {
 }
 
 } // namespace PeloxComponents
+
+#include "moc_ThemePicker.cpp"

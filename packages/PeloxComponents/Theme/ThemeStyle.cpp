@@ -83,3 +83,5 @@ void ThemeStyle::drawControl(ControlElement element, const QStyleOption* option,
 }
 
 } // namespace PeloxComponents
+
+#include "moc_ThemeStyle.cpp"

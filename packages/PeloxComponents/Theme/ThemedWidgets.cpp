@@ -144,3 +144,5 @@ void ThemedText::paintEvent(QPaintEvent*) {
 }
 
 } // namespace PeloxComponents
+
+#include "moc_ThemedWidgets.cpp"

@@ -118,3 +118,5 @@ void ThemeMarketplaceRegistry::registerTokenFile(const DesignTokenFile& file) {
 }
 
 } // namespace PeloxComponents
+
+#include "moc_ThemeMarketplaceRegistry.cpp"

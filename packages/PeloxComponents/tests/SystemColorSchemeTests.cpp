@@ -1,13 +1,13 @@
 // The desktop's light or dark preference: the start-up palette's lightness
-// without a portal, and a desktop portal on the test's private session bus
+// without a portal, and a desktop portal on a private bus of the test's own
 // (a stand-in speaking the portal's D-Bus interface) answering and changing.
 #include "PeloxComponents/Theme/SystemColorScheme.h"
 
+#include "testing/PrivateBus.h"
 #include "testing/WaitUntil.h"
 
 #include <QDBusConnection>
 #include <QDBusVariant>
-#include <QUuid>
 
 #include <gtest/gtest.h>
 
@@ -47,15 +47,18 @@ TEST(SystemColorScheme, WithoutAPortalTheStartUpPaletteDecides) {
 }
 
 TEST(SystemColorScheme, FollowsTheDesktopPortalsPreference) {
-    auto portalBus = QDBusConnection::connectToBus(QDBusConnection::SessionBus,
-                                                   QStringLiteral("portal-") + QUuid::createUuid().toString());
-    ASSERT_TRUE(portalBus.isConnected()) << "scripts/test runs the tests inside a private D-Bus session";
+    // The stand-in owns the portal's name on a bus of this test's own: on the shared
+    // session bus, other test processes' detectors would read from it too.
+    Testing::PrivateBus bus;
+    ASSERT_TRUE(bus.isRunning()) << bus.error().toStdString();
+    auto portalBus = bus.connect();
+    ASSERT_TRUE(portalBus.isConnected());
     FakePortal portal;
     ASSERT_TRUE(portalBus.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), &portal,
                                          QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals));
     ASSERT_TRUE(portalBus.registerService(QStringLiteral("org.freedesktop.portal.Desktop")));
 
-    SystemColorScheme detector(QDBusConnection::sessionBus(), QPalette(QColor(240, 240, 240)));
+    SystemColorScheme detector(bus.connect(), QPalette(QColor(240, 240, 240)));
     EXPECT_EQ(detector.current(), ColorScheme::light) << "the palette answers until the portal does";
     ASSERT_TRUE(Testing::waitUntil([&] { return detector.current() == ColorScheme::dark; }));
     EXPECT_TRUE(detector.answeredByDesktop());

@@ -79,7 +79,7 @@ struct OvalynIconRecord {
     bool operator==(const OvalynIconRecord&) const = default;
 
     static constexpr std::string_view codingTypeName = "OvalynIconRecord";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("id", &OvalynIconRecord::id), Coding::field("name", &OvalynIconRecord::name),
         Coding::field("familyID", &OvalynIconRecord::familyID), Coding::field("group", &OvalynIconRecord::group),
         Coding::field("variant", &OvalynIconRecord::variant), Coding::field("properties", &OvalynIconRecord::properties),

@@ -12,6 +12,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace PeloxPatternKit {
@@ -51,6 +52,13 @@ struct MacToast {
 
     // The identifier of the toast window kind.
     static constexpr std::string_view windowID = "Mac-Toast";
+    // The display time of a toast whose dismissDuration is not a number.
+    static constexpr double defaultDismissDuration = 3.5;
+    // How long the window waits, from the start of the fade-in, before it
+    // fades out: dismissDuration in whole milliseconds, 0 for zero or less,
+    // at most what a timer can wait (2^31 - 1 ms, about 24 days, also for an
+    // infinite duration), and the default for not-a-number.
+    int displayMilliseconds() const;
     // Top (0.5, 0.02), bottom (0.5, 0.98), centre (0.5, 0.5).
     static ToastAnchor anchorFor(Position position);
     // The title, or the title and the subtitle joined by ". " when a subtitle
@@ -64,7 +72,7 @@ struct MacToast {
                                                                    {ToastStyle::horizontal, "Horizontal"}});
     }
     static constexpr std::string_view codingTypeName = "MacToast";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("id", &MacToast::id), Coding::field("toastStyle", &MacToast::toastStyle),
         Coding::field("symbol", &MacToast::symbol), Coding::field("title", &MacToast::title),
         Coding::field("subtitle", &MacToast::subtitle), Coding::field("anchor", &MacToast::anchor),

@@ -72,3 +72,5 @@ DaysGridWidget::DaysGridWidget(std::optional<QString> value, QString unit, std::
 }
 
 } // namespace PeloxPatternKit
+
+#include "moc_DaysGridWidget.cpp"

@@ -90,3 +90,5 @@ DistributionWidget::DistributionWidget(std::optional<QString> value, QString uni
 }
 
 } // namespace PeloxPatternKit
+
+#include "moc_DistributionWidget.cpp"

@@ -40,3 +40,5 @@ MetricWidget::MetricWidget(std::optional<QString> value, QString unit, std::opti
 }
 
 } // namespace PeloxPatternKit
+
+#include "moc_MetricWidget.cpp"

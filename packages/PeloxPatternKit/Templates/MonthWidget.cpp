@@ -103,3 +103,5 @@ MonthWidget::MonthWidget(std::optional<QString> value, QString unit, std::option
 }
 
 } // namespace PeloxPatternKit
+
+#include "moc_MonthWidget.cpp"

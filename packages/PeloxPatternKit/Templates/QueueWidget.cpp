@@ -95,3 +95,5 @@ QueueWidget::QueueWidget(std::vector<WidgetQueuePerson> people, QString unit, st
 }
 
 } // namespace PeloxPatternKit
+
+#include "moc_QueueWidget.cpp"

@@ -102,3 +102,5 @@ RankedListWidget::RankedListWidget(std::optional<int> total, QString unit, std::
 }
 
 } // namespace PeloxPatternKit
+
+#include "moc_RankedListWidget.cpp"

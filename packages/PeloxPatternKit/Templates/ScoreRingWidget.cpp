@@ -60,3 +60,5 @@ ScoreRingWidget::ScoreRingWidget(std::optional<double> score, WidgetScoreRange r
 }
 
 } // namespace PeloxPatternKit
+
+#include "moc_ScoreRingWidget.cpp"

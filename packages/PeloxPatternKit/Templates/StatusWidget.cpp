@@ -108,3 +108,5 @@ StatusWidget::StatusWidget(std::vector<WidgetServiceState> services, std::option
 }
 
 } // namespace PeloxPatternKit
+
+#include "moc_StatusWidget.cpp"

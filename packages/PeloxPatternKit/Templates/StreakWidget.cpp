@@ -136,3 +136,5 @@ StreakWidget::StreakWidget(std::optional<int> streak, QString unit, std::optiona
 }
 
 } // namespace PeloxPatternKit
+
+#include "moc_StreakWidget.cpp"

@@ -93,3 +93,5 @@ void TimerWidget::tick() {
 }
 
 } // namespace PeloxPatternKit
+
+#include "moc_TimerWidget.cpp"

@@ -176,3 +176,5 @@ TrendWidget::TrendWidget(std::optional<QString> value, QString unit, std::option
 }
 
 } // namespace PeloxPatternKit
+
+#include "moc_TrendWidget.cpp"

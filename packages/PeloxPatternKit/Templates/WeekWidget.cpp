@@ -125,3 +125,5 @@ WeekWidget::WeekWidget(int total, int done, QString unit, std::vector<WidgetDay>
 }
 
 } // namespace PeloxPatternKit
+
+#include "moc_WeekWidget.cpp"

@@ -176,3 +176,5 @@ WidgetCompactMonth::WidgetCompactMonth(WidgetMonthLayout::Weeks weeks, QString t
 }
 
 } // namespace PeloxPatternKit
+
+#include "moc_WidgetCompactMonth.cpp"

@@ -59,3 +59,5 @@ void WidgetLegend::addItem(const QString& label, const QString& value, std::opti
 }
 
 } // namespace PeloxPatternKit
+
+#include "moc_WidgetLegend.cpp"

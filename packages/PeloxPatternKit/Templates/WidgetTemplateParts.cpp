@@ -51,3 +51,5 @@ void WidgetThemeDot::paintEvent(QPaintEvent*) {
 }
 
 } // namespace PeloxPatternKit
+
+#include "moc_WidgetTemplateParts.cpp"

@@ -51,3 +51,5 @@ ColumnComparisonWidget::ColumnComparisonWidget(Fields fields, QWidget* parent)
 }
 
 } // namespace PeloxPatternKit
+
+#include "moc_ColumnComparisonWidget.cpp"

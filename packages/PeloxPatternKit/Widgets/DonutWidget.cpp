@@ -291,3 +291,5 @@ DonutWidget::DonutWidget(Fields fields, QWidget* parent)
 }
 
 } // namespace PeloxPatternKit
+
+#include "moc_DonutWidget.cpp"

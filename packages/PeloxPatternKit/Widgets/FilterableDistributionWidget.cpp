@@ -117,3 +117,5 @@ FilterableDistributionWidget::FilterableDistributionWidget(Fields fields, QWidge
 }
 
 } // namespace PeloxPatternKit
+
+#include "moc_FilterableDistributionWidget.cpp"

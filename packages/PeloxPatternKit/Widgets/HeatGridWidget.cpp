@@ -192,3 +192,5 @@ HeatGridWidget::HeatGridWidget(Fields fields, QWidget* parent)
 }
 
 } // namespace PeloxPatternKit
+
+#include "moc_HeatGridWidget.cpp"

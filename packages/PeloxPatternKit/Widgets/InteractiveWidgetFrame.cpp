@@ -29,3 +29,5 @@ WidgetSelectedTest selectedOrAll(const WidgetSelectedTest& isSelected) {
 }
 
 } // namespace PeloxPatternKit
+
+#include "moc_InteractiveWidgetFrame.cpp"

@@ -92,3 +92,5 @@ LauncherWidget::LauncherWidget(std::vector<WidgetLaunchItem> items, WidgetBrick 
 }
 
 } // namespace PeloxPatternKit
+
+#include "moc_LauncherWidget.cpp"

@@ -160,3 +160,5 @@ bool NoteWidget::eventFilter(QObject* watched, QEvent* event) {
 }
 
 } // namespace PeloxPatternKit
+
+#include "moc_NoteWidget.cpp"

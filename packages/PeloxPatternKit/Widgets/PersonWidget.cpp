@@ -126,3 +126,5 @@ QWidget* PersonWidget::contactButton(const char* symbol, const QString& label, c
 }
 
 } // namespace PeloxPatternKit
+
+#include "moc_PersonWidget.cpp"

@@ -146,3 +146,5 @@ std::optional<DesignTypographyRole> QuoteWidget::quoteRole() const {
 }
 
 } // namespace PeloxPatternKit
+
+#include "moc_QuoteWidget.cpp"

@@ -47,3 +47,5 @@ RankedBarsWidget::RankedBarsWidget(Fields fields, QWidget* parent)
 }
 
 } // namespace PeloxPatternKit
+
+#include "moc_RankedBarsWidget.cpp"

@@ -100,3 +100,5 @@ SpotlightWidget::SpotlightWidget(std::optional<QString> title, std::optional<QSt
 }
 
 } // namespace PeloxPatternKit
+
+#include "moc_SpotlightWidget.cpp"

@@ -38,7 +38,10 @@ QWidget* figureColumn(const WidgetStatItem& item) {
     value->setTracking(-1);
     value->setMinimumScale(0.6);
     layout->addWidget(value);
-    layout->addWidget(label(fromUtf8(item.label), DesignTypographyRole::caption, &DesignTheme::secondaryText));
+    // A label wider than its column in a narrow card goes on to a second
+    // line rather than losing its end.
+    layout->addWidget(label(fromUtf8(item.label), DesignTypographyRole::caption, &DesignTheme::secondaryText, 2));
+    layout->addStretch(1);
     return column;
 }
 
@@ -66,7 +69,8 @@ SummaryWidget::SummaryWidget(std::vector<WidgetStatItem> stats, std::optional<QS
         figures->setSpacing(20);
         const std::size_t shown = std::min(stats.size(), static_cast<std::size_t>(SummaryRules::columnLimit(brick)));
         for (std::size_t i = 0; i < shown; ++i) {
-            figures->addWidget(figureColumn(stats[i]), 0, Qt::AlignBottom);
+            // Top-aligned, so the values stay on one line when a label wraps.
+            figures->addWidget(figureColumn(stats[i]), 0, Qt::AlignTop);
         }
         figures->addStretch(1);
         if (isRefreshing) {
@@ -101,3 +105,5 @@ SummaryWidget::SummaryWidget(std::vector<WidgetStatItem> stats, std::optional<QS
 }
 
 } // namespace PeloxPatternKit
+
+#include "moc_SummaryWidget.cpp"

@@ -161,3 +161,5 @@ void WidgetActionList::paintEvent(QPaintEvent*) {
 }
 
 } // namespace PeloxPatternKit
+
+#include "moc_WidgetActionList.cpp"

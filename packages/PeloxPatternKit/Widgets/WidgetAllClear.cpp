@@ -24,3 +24,5 @@ WidgetAllClear::WidgetAllClear(const QString& title, const QString& detail, QWid
 }
 
 } // namespace PeloxPatternKit
+
+#include "moc_WidgetAllClear.cpp"

@@ -66,3 +66,5 @@ void WidgetAvatar::paintEvent(QPaintEvent*) {
 }
 
 } // namespace PeloxPatternKit
+
+#include "moc_WidgetAvatar.cpp"

@@ -45,3 +45,5 @@ void WidgetAvatarStack::paintEvent(QPaintEvent*) {
 }
 
 } // namespace PeloxPatternKit
+
+#include "moc_WidgetAvatarStack.cpp"

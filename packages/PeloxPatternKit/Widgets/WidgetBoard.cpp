@@ -108,3 +108,5 @@ void WidgetBoard::addWidget(QWidget* widget, WidgetBrick brick) {
 }
 
 } // namespace PeloxPatternKit
+
+#include "moc_WidgetBoard.cpp"

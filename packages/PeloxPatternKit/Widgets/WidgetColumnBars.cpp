@@ -103,3 +103,5 @@ void WidgetColumnBars::paintEvent(QPaintEvent*) {
 }
 
 } // namespace PeloxPatternKit
+
+#include "moc_WidgetColumnBars.cpp"

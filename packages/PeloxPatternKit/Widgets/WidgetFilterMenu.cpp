@@ -16,3 +16,5 @@ WidgetFilterMenu::WidgetFilterMenu(QString title, QString systemImage, const std
 }
 
 } // namespace PeloxPatternKit
+
+#include "moc_WidgetFilterMenu.cpp"

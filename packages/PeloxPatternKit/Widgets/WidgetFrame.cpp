@@ -22,3 +22,5 @@ void addFlexibleSpace(QBoxLayout* layout, int minimum) {
 }
 
 } // namespace PeloxPatternKit
+
+#include "moc_WidgetFrame.cpp"

@@ -24,3 +24,5 @@ void WidgetIconButton::retint() {
 }
 
 } // namespace PeloxPatternKit
+
+#include "moc_WidgetIconButton.cpp"

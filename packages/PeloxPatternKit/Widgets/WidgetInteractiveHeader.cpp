@@ -53,3 +53,5 @@ QString WidgetInteractiveHeader::filterTitle(const std::optional<WidgetFilters>&
 }
 
 } // namespace PeloxPatternKit
+
+#include "moc_WidgetInteractiveHeader.cpp"

@@ -61,3 +61,5 @@ void WidgetItemView::paintEvent(QPaintEvent*) {
 }
 
 } // namespace PeloxPatternKit
+
+#include "moc_WidgetItemView.cpp"

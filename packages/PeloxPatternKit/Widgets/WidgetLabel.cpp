@@ -160,3 +160,5 @@ void WidgetLabel::paintEvent(QPaintEvent*) {
 }
 
 } // namespace PeloxPatternKit
+
+#include "moc_WidgetLabel.cpp"

@@ -124,3 +124,5 @@ void WidgetLabeledColumns::resizeEvent(QResizeEvent*) {
 }
 
 } // namespace PeloxPatternKit
+
+#include "moc_WidgetLabeledColumns.cpp"

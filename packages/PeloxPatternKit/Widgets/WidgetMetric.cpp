@@ -126,3 +126,5 @@ void WidgetMetric::paintEvent(QPaintEvent*) {
 }
 
 } // namespace PeloxPatternKit
+
+#include "moc_WidgetMetric.cpp"

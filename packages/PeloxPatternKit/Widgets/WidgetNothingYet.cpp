@@ -27,3 +27,5 @@ WidgetNothingYet::WidgetNothingYet(const QString& unit, const QString& hint, QWi
 }
 
 } // namespace PeloxPatternKit
+
+#include "moc_WidgetNothingYet.cpp"

@@ -64,3 +64,5 @@ void WidgetOpenButton::paintEvent(QPaintEvent*) {
 }
 
 } // namespace PeloxPatternKit
+
+#include "moc_WidgetOpenButton.cpp"

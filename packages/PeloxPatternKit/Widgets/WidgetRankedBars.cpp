@@ -83,3 +83,5 @@ void WidgetRankedBars::resizeEvent(QResizeEvent*) {
 }
 
 } // namespace PeloxPatternKit
+
+#include "moc_WidgetRankedBars.cpp"

@@ -101,3 +101,5 @@ void WidgetSegmentBar::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 } // namespace PeloxPatternKit
+
+#include "moc_WidgetSegmentBar.cpp"

@@ -43,3 +43,5 @@ void WidgetSpinner::paintEvent(QPaintEvent*) {
 }
 
 } // namespace PeloxPatternKit
+
+#include "moc_WidgetSpinner.cpp"

@@ -113,3 +113,5 @@ void WidgetWeekStrip::paintEvent(QPaintEvent*) {
 }
 
 } // namespace PeloxPatternKit
+
+#include "moc_WidgetWeekStrip.cpp"

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace PeloxPatternKit {
 namespace {
 
@@ -61,6 +63,28 @@ TEST(MacToastTest, AnnouncementAndStandardPlaces) {
     EXPECT_EQ(MacToast::anchorFor(MacToast::Position::bottom), (ToastAnchor{0.5, 0.98}));
     EXPECT_EQ(MacToast::anchorFor(MacToast::Position::center), (ToastAnchor{0.5, 0.5}));
     EXPECT_EQ(MacToast::windowID, "Mac-Toast");
+}
+
+TEST(MacToastTest, TheDisplayTimeIsClampedAndNotANumberTakesTheDefault) {
+    const double infinity = std::numeric_limits<double>::infinity();
+    const std::pair<double, int> cases[] = {
+        {2.5, 2500},
+        {0.0004, 0},
+        {0.0006, 1},
+        {0, 0},
+        {-3, 0},
+        {-infinity, 0},
+        {2147483.647, 2147483647},
+        {1e12, 2147483647},  // past a 32-bit count of milliseconds
+        {1e300, 2147483647}, // past a 64-bit one
+        {infinity, 2147483647},
+        {std::numeric_limits<double>::quiet_NaN(), 3500},
+    };
+    for (const auto& [seconds, milliseconds] : cases) {
+        auto shown = toast(std::nullopt, std::nullopt);
+        shown.dismissDuration = seconds;
+        EXPECT_EQ(shown.displayMilliseconds(), milliseconds) << seconds;
+    }
 }
 
 TEST(ToastPlacementTest, AnchorPicksTheScreenAndClampsIntoIt) {

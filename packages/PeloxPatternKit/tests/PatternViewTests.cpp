@@ -1,15 +1,15 @@
 // The pattern kit's widgets: the toast queue and presenter, toast windows and
-// their in-window fallback, the digit entry and the chart block's messages.
-#include "PeloxPatternKit/ChartsPattern.h"
+// their in-window fallback, and the digit entry.
 #include "PeloxPatternKit/MacToastCenter.h"
 #include "PeloxPatternKit/MacToastView.h"
 #include "PeloxPatternKit/MacToastWindow.h"
 #include "PeloxPatternKit/OvalynDigitEntry.h"
 
-#include "ChartKit/Chart.h"
 #include "PeloxDesignSystem/AccessibilityEnvironment.h"
 #include "testing/WaitUntil.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -145,21 +145,28 @@ TEST(OvalynDigitEntryTest, FiltersEveryWayTextArrives) {
     entry.setCode(QString::fromUtf8("\xEF\xBC\x91\xEF\xBC\x92" "9"));
     EXPECT_EQ(entry.code(), "9");
 
+    // QLineEdit's own paths are filtered too, and a clean text is written once.
+    entry.setText(QStringLiteral("ab12cd34"));
+    EXPECT_EQ(entry.code(), "1234");
+    changes.clear();
+    entry.setText(QStringLiteral("9876"));
+    EXPECT_EQ(entry.code(), "9876");
+    EXPECT_EQ(changes.count(), 1);
+    entry.insert(QStringLiteral("5x6-7"));
+    EXPECT_EQ(entry.code(), "987656");
+    entry.clear();
+    QGuiApplication::clipboard()->setText(QStringLiteral("12 34-56 78"));
+    entry.paste();
+    EXPECT_EQ(entry.code(), "123456");
+    entry.setText(QStringLiteral("12"));
+    entry.setCursorPosition(1);
+    QTest::keyClicks(&entry, QStringLiteral("a"));
+    EXPECT_EQ(entry.code(), "12");
+    EXPECT_EQ(entry.cursorPosition(), 1) << "the caret stays where the refused letter went";
+
     EXPECT_EQ(entry.borderWidth(), 0);
     SharedInterfaces::setEnvironment<PeloxDesignSystem::DesignSystemIncreasedContrastKey>(&window, true);
     EXPECT_EQ(entry.borderWidth(), 1.5);
-}
-
-TEST(ChartsPatternTest, MessagesStandInForChartsThatCannotBeDrawn) {
-    ChartsPattern block(ChartKind::averageBar);
-    EXPECT_EQ(block.accessibleName(), "Bars with average");
-    EXPECT_EQ(block.message(), "No chart data");
-    block.setSamples({{"a", "Mon", "Sales", 1, std::nullopt}, {"b", "Tue", "Returns", 2, std::nullopt}});
-    EXPECT_EQ(block.message(), "Choose a comparison chart to display multiple series.");
-    block.setSamples({{"a", "Mon", "Sales", 1, std::nullopt}, {"b", "Tue", "Sales", 2, std::nullopt}});
-    EXPECT_TRUE(block.message().isEmpty());
-    ASSERT_NE(block.chart(), nullptr);
-    EXPECT_EQ(block.chart()->accessibleName(), "Bars with average");
 }
 
 } // namespace

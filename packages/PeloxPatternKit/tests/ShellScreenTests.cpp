@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPalette>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSemaphore>
@@ -464,9 +465,17 @@ TEST(PageLayoutTest, ChevronAndSpacingFollowDensity) {
 }
 
 TEST(PageLayoutTest, ChevronPointsTowardTheTrailingEdge) {
-    // The button drawn over its parent's background, left to right and right to left.
-    const auto draw = [](Qt::LayoutDirection direction) {
+    // The button drawn over its parent's background, left to right and right to
+    // left, in one light theme over that theme's canvas: the process's own scheme
+    // (the desktop's, or one an earlier test chose) must not decide how far
+    // apart the two drawings are.
+    const auto theme = PeloxDesignSystem::DesignTheme::ovalyn(PeloxComponents::ColorScheme::light);
+    const auto draw = [&theme](Qt::LayoutDirection direction) {
         QWidget host;
+        PeloxDesignSystem::installDesignTheme(&host, theme);
+        QPalette palette = host.palette();
+        palette.setColor(QPalette::Window, theme.canvas);
+        host.setPalette(palette);
         host.setLayoutDirection(direction);
         auto* button = new PageSectionActionButton(PageSectionAction{QStringLiteral("Open"), [] {}}, &host);
         button->resize(button->sizeHint());

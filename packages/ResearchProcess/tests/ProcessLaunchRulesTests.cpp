@@ -17,6 +17,36 @@ TEST(ProcessLaunchRulesTests, EnvironmentFileKeepsOnlyNamedAssignments) {
     EXPECT_EQ(parseEnvironmentFile(text), expected);
 }
 
+TEST(ProcessLaunchRulesTests, EnvironmentFileValuesLongEnoughOrNamedSecretAreSecrets) {
+    struct Case {
+        const char* name;
+        const char* value;
+        bool secret;
+    };
+    const Case cases[] = {
+        {"SCHWAB_REFRESH_TOKEN", "rt-long-value", true},
+        {"DATA_DIR", "/srv/data", true},
+        {"ANYTHING", "12345678", true},
+        {"ANYTHING", "1234567", false},
+        {"DB_PASSWORD", "hunter", true},
+        {"api_key", "k3y-9x", true},
+        {"PASSPHRASE", "abcdef", true},
+        {"AUTH", "short", false},
+        {"MONKEY_MODE", "simian", false},
+        {"USE_AUTH", "true", false},
+        {"PYTHONUNBUFFERED", "1", false},
+        {"LOG_LEVEL", "debug", false},
+        {"EMPTY_TOKEN", "", false},
+    };
+    for (const auto& c : cases) {
+        const auto secrets = environmentFileSecrets({{QString::fromLatin1(c.name), QString::fromLatin1(c.value)}});
+        EXPECT_EQ(!secrets.empty(), c.secret) << c.name << "=" << c.value;
+        if (!secrets.empty()) {
+            EXPECT_EQ(secrets, std::vector<QString>{QString::fromLatin1(c.value)});
+        }
+    }
+}
+
 TEST(ProcessLaunchRulesTests, CommandLineQuotesWordsForAPosixShell) {
     struct Case {
         QString word;

@@ -1,16 +1,30 @@
 // Runs small /bin/sh scripts through the service: the child's argument
-// vector, the three environment layers, both log files, failures before the
-// start and termination.
+// vector, the three environment layers, both log files (owner-only, with
+// secrets redacted as they are written), failures before the start,
+// termination, and the stop of running children when the application quits.
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTimer>
+
+#include <sys/stat.h>
 
 #include <qcoro/qcorotask.h>
 
 #include "ResearchProcess/PythonProcessService.h"
+#include "testing/WaitUntil.h"
+
+// Readable log contents in test failures.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QByteArray& bytes, std::ostream* out) {
+    *out << '"' << bytes.toStdString() << '"';
+}
+QT_END_NAMESPACE
 
 namespace ResearchProcess {
 namespace {
@@ -53,7 +67,7 @@ TEST_F(PythonProcessServiceTests, ChildGetsItsArgumentsAndLayeredEnvironmentAndW
     qputenv("LAYER_B", "inherited");
     qputenv("LAYER_C", "inherited");
     auto launch = request(script, {QStringLiteral("two words"), QString(), QStringLiteral("$HOME;id")});
-    launch.environmentFile = write(QStringLiteral("run.env"), "LAYER_B=file\nLAYER_C=file\n");
+    launch.environmentFile = write(QStringLiteral("run.env"), "LAYER_B=from-the-file\nLAYER_C=from-the-file\n");
     launch.secretEnvironment = {{QStringLiteral("LAYER_C"), QStringLiteral("secret-token")}};
     launch.logFileStem = QStringLiteral("run7");
 
@@ -62,8 +76,9 @@ TEST_F(PythonProcessServiceTests, ChildGetsItsArgumentsAndLayeredEnvironmentAndW
     EXPECT_EQ(QCoro::waitFor((*execution)->waitForExit()), 3);
 
     EXPECT_EQ((*execution)->stdoutPath(), dir.filePath(QStringLiteral("out/run/run7-stdout.log")));
+    // The environment file's value and the secret are redacted from the log.
     EXPECT_EQ(read((*execution)->stdoutPath()),
-              "arg[two words]\narg[]\narg[$HOME;id]\nA=inherited B=file C=secret-token\n"
+              "arg[two words]\narg[]\narg[$HOME;id]\nA=inherited B=[redacted] C=[redacted]\n"
                   + QDir(dir.path()).canonicalPath().toUtf8() + "\n");
     EXPECT_EQ(read((*execution)->stderrPath()), "problem\n");
     const QString shown = (*execution)->commandLine();
@@ -112,6 +127,93 @@ TEST_F(PythonProcessServiceTests, TerminatedChildReportsItsEndAsFailure) {
     (*execution)->terminate();
     EXPECT_EQ(QCoro::waitFor((*execution)->waitForExit()), 128 + 15);
     EXPECT_FALSE((*execution)->isRunning());
+}
+
+mode_t modeOf(const QString& path) {
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? (status.st_mode & 07777) : 0;
+}
+
+TEST_F(PythonProcessServiceTests, RunFoldersAndLogsAreTheOwnersAlone) {
+    // The usual umask would leave them readable by every user of the computer.
+    const mode_t previous = ::umask(022);
+    auto launch = request(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("echo done")});
+    launch.outputDirectory = dir.filePath(QStringLiteral("artifacts/AlgorithmStudio/run-1"));
+    const auto execution = service.launch(launch);
+    ::umask(previous);
+    ASSERT_TRUE(execution.has_value()) << execution.error().toStdString();
+    ASSERT_EQ(QCoro::waitFor((*execution)->waitForExit()), 0);
+    EXPECT_EQ(read((*execution)->stdoutPath()), "done\n");
+    for (const char* folder : {"artifacts", "artifacts/AlgorithmStudio", "artifacts/AlgorithmStudio/run-1"})
+        EXPECT_EQ(modeOf(dir.filePath(QString::fromLatin1(folder))), 0700u) << folder;
+    for (const auto& log : {(*execution)->stdoutPath(), (*execution)->stderrPath()})
+        EXPECT_EQ(modeOf(log), 0600u) << log.toStdString();
+}
+
+TEST_F(PythonProcessServiceTests, SecretsAreRedactedBeforeTheyReachTheLogs) {
+    // The token comes out in two pieces, and the child waits before it ends,
+    // so the log is read while the child still runs.
+    const QString script = write(QStringLiteral("leak.sh"),
+                                 "#!/bin/sh\n"
+                                 "echo \"token=$SCHWAB_REFRESH_TOKEN\"\n"
+                                 "printf 'again rt-4'; sleep 0.2; printf '2-secret-value!\\n'\n"
+                                 "echo \"key=$API_KEY short=$SHORT_FLAG\"\n"
+                                 "echo \"$SCHWAB_REFRESH_TOKEN\" >&2\n"
+                                 "echo written\n"
+                                 "while [ ! -e release ]; do sleep 0.05; done\n",
+                                 true);
+    auto launch = request(script, {});
+    launch.environmentFile = write(QStringLiteral("run.env"), "API_KEY=key-from-the-file\nSHORT_FLAG=1\n");
+    launch.secretEnvironment = {{QStringLiteral("SCHWAB_REFRESH_TOKEN"), QStringLiteral("rt-42-secret-value")}};
+    const auto execution = service.launch(launch);
+    ASSERT_TRUE(execution.has_value()) << execution.error().toStdString();
+    const QString out = (*execution)->stdoutPath();
+    const QString err = (*execution)->stderrPath();
+    ASSERT_TRUE(Testing::waitUntil([&] { return read(out).contains("written"); }, std::chrono::seconds(20)));
+    const QByteArray expected = "token=[redacted]\nagain [redacted]!\nkey=[redacted] short=1\nwritten\n";
+    EXPECT_EQ(read(out), expected) << "while the child runs";
+    ASSERT_TRUE(Testing::waitUntil([&] { return !read(err).isEmpty(); }, std::chrono::seconds(20)));
+    EXPECT_EQ(read(err), "[redacted]\n");
+
+    write(QStringLiteral("release"), "");
+    EXPECT_EQ(QCoro::waitFor((*execution)->waitForExit()), 0);
+    EXPECT_EQ(read(out), expected);
+}
+
+TEST_F(PythonProcessServiceTests, QuittingTheApplicationStopsRunningChildrenWithTheirLogsRedacted) {
+    const QString script = write(QStringLiteral("long.sh"),
+                                 "#!/bin/sh\n"
+                                 "echo \"started $SCHWAB_REFRESH_TOKEN\"\n"
+                                 "exec sleep 60\n",
+                                 true);
+    auto kept = request(script, {});
+    kept.secretEnvironment = {{QStringLiteral("SCHWAB_REFRESH_TOKEN"), QStringLiteral("rt-kept-secret")}};
+    kept.logFileStem = QStringLiteral("kept");
+    auto dropped = kept;
+    dropped.secretEnvironment = {{QStringLiteral("SCHWAB_REFRESH_TOKEN"), QStringLiteral("rt-dropped-secret")}};
+    dropped.logFileStem = QStringLiteral("dropped");
+    auto execution = service.launch(kept);
+    ASSERT_TRUE(execution.has_value()) << execution.error().toStdString();
+    qint64 droppedChild = 0;
+    QString droppedLog;
+    {
+        // Its handle goes away while the child runs; the child is still the app's to stop.
+        const auto gone = service.launch(dropped);
+        ASSERT_TRUE(gone.has_value()) << gone.error().toStdString();
+        droppedChild = (*gone)->process().processId();
+        droppedLog = (*gone)->stdoutPath();
+    }
+    ASSERT_TRUE(Testing::waitUntil([&] {
+        return read((*execution)->stdoutPath()).startsWith("started") && read(droppedLog).startsWith("started");
+    }, std::chrono::seconds(20)));
+
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QCoreApplication::exec();
+
+    EXPECT_FALSE((*execution)->isRunning());
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/proc/%1").arg(droppedChild))) << "the dropped child still runs";
+    EXPECT_EQ(read((*execution)->stdoutPath()), "started [redacted]\n");
+    EXPECT_EQ(read(droppedLog), "started [redacted]\n");
 }
 
 } // namespace

@@ -43,6 +43,20 @@ TEST(RobinhoodRpc, ReadsEventStreams) {
     EXPECT_EQ(parseEventStream(": comment\nevent: ping\n\n"), std::vector<std::string>{});
 }
 
+TEST(RobinhoodRpc, AnEventWithEmptyDataIsNotDispatched) {
+    // A priming event ("id:" with empty data), keep-alive comments and a retry
+    // hint before the answer, as streaming servers send them.
+    const std::string stream = "id: 7\ndata: \n\n: keep-alive\n\nretry: 500\ndata:\n\n"
+                               "id: 8\nevent: message\ndata: {\"result\":{\"nextCursor\":\"a\"}}\n\n";
+    EXPECT_EQ(parseEventStream(stream), std::vector<std::string>{"{\"result\":{\"nextCursor\":\"a\"}}"});
+    const auto messages = parseMessages(200, eventStream, stream);
+    ASSERT_TRUE(messages) << messages.error().description();
+    ASSERT_EQ(messages->size(), 1u);
+    EXPECT_EQ(messages->front().nextCursor, "a");
+    // Two empty data lines make one line feed, which is data.
+    EXPECT_EQ(parseEventStream("data:\ndata:\n\n"), std::vector<std::string>{"\n"});
+}
+
 TEST(RobinhoodRpc, ChoosesTheBodyFormFromTextAndHeader) {
     EXPECT_EQ(parseMessages(200, plainJson, "data: {\"result\":{}}\n\n")->size(), 1u);
     EXPECT_EQ(parseMessages(200, {}, R"( {"result":{}} )")->size(), 1u);
@@ -61,6 +75,7 @@ TEST(RobinhoodRpc, ReadsErrorsToolListsAndCallResults) {
     const auto error = RobinhoodRPCMessage::fromValue(json(R"({"error":{"code":-32602}})"));
     EXPECT_EQ(error.errorCode, -32602);
     EXPECT_EQ(error.errorMessage, "Robinhood rejected the request.");
+    EXPECT_EQ(RobinhoodRPCMessage::fromValue(json(R"({"result":{"protocolVersion":"2025-06-18"}})")).protocolVersion, "2025-06-18");
 
     const auto list = RobinhoodRPCMessage::fromValue(json(
         R"({"result":{"tools":[{"name":"b","description":"  read b \n"},{"description":"nameless"},{"name":"a","inputSchema":{"type":"object"}}],"nextCursor":""}})"));

@@ -21,14 +21,14 @@ struct ErrorHeaders {
     std::optional<std::string> Schwab_hyphen_Resource_hyphen_Version;
 
     // Field names are the header names.
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("Schwab-Client-CorrelId", &ErrorHeaders::Schwab_hyphen_Client_hyphen_CorrelId),
         Coding::field("Schwab-Resource-Version", &ErrorHeaders::Schwab_hyphen_Resource_hyphen_Version));
 };
 
 struct ErrorBody {
     Schemas::ErrorResponse json;
-    static constexpr auto codingFields = std::make_tuple(Coding::field("json", &ErrorBody::json));
+    static constexpr auto codingFields = Coding::fields(Coding::field("json", &ErrorBody::json));
 };
 
 namespace detail {
@@ -58,8 +58,8 @@ struct ErrorResponseFor {
     Headers headers;
     Body body;
 
-    static constexpr auto codingFields = std::make_tuple(Coding::field("headers", &ErrorResponseFor::headers),
-                                                         Coding::field("body", &ErrorResponseFor::body));
+    static constexpr auto codingFields = Coding::fields(Coding::field("headers", &ErrorResponseFor::headers),
+                                                        Coding::field("body", &ErrorResponseFor::body));
 };
 
 using ErrorResponse400 = ErrorResponseFor<400>;

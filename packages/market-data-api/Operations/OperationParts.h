@@ -25,14 +25,14 @@ using AcceptHeaderEntry = OpenAPIRuntime::AcceptHeaderEntry;
 // The input headers: the accepted content types, by default "application/json".
 struct AcceptHeaders {
     std::vector<AcceptHeaderEntry> accept = OpenAPIRuntime::defaultAccept();
-    static constexpr auto codingFields = std::make_tuple(Coding::field("accept", &AcceptHeaders::accept));
+    static constexpr auto codingFields = Coding::fields(Coding::field("accept", &AcceptHeaders::accept));
 };
 
 // The success headers of every operation but getPriceHistory and the
 // instrument look-ups: the correlation id, required.
 struct CorrelatedHeaders {
     std::string Schwab_hyphen_Client_hyphen_CorrelId;
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("Schwab-Client-CorrelId", &CorrelatedHeaders::Schwab_hyphen_Client_hyphen_CorrelId));
 };
 
@@ -40,7 +40,7 @@ struct CorrelatedHeaders {
 template <typename T>
 struct JsonBody {
     T json;
-    static constexpr auto codingFields = std::make_tuple(Coding::field("json", &JsonBody::json));
+    static constexpr auto codingFields = Coding::fields(Coding::field("json", &JsonBody::json));
 };
 
 template <Coding::Record T>

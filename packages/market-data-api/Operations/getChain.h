@@ -44,7 +44,7 @@ struct getChain {
             std::optional<Components::Parameters::QueryParamExpMonth> expMonth;
             std::optional<std::string> optionType;
             std::optional<Components::Parameters::QueryParamEntitlement> entitlement;
-            static constexpr auto codingFields = std::make_tuple(
+            static constexpr auto codingFields = Coding::fields(
                 Coding::field("symbol", &Query::symbol), Coding::field("contractType", &Query::contractType),
                 Coding::field("strikeCount", &Query::strikeCount),
                 Coding::field("includeUnderlyingQuote", &Query::includeUnderlyingQuote),
@@ -63,7 +63,7 @@ struct getChain {
         Query query;
         Headers headers = {};
         static constexpr auto codingFields =
-            std::make_tuple(Coding::field("query", &Input::query), Coding::field("headers", &Input::headers));
+            Coding::fields(Coding::field("query", &Input::query), Coding::field("headers", &Input::headers));
     };
 
     struct Ok {
@@ -75,7 +75,7 @@ struct getChain {
         Headers headers;
         Body body;
         static constexpr auto codingFields =
-            std::make_tuple(Coding::field("headers", &Ok::headers), Coding::field("body", &Ok::body));
+            Coding::fields(Coding::field("headers", &Ok::headers), Coding::field("body", &Ok::body));
     };
 
     using OutputBase =

@@ -25,14 +25,14 @@ struct getExpirationChain {
     struct Input {
         struct Query {
             std::string symbol;
-            static constexpr auto codingFields = std::make_tuple(Coding::field("symbol", &Query::symbol));
+            static constexpr auto codingFields = Coding::fields(Coding::field("symbol", &Query::symbol));
         };
         using Headers = AcceptHeaders;
 
         Query query;
         Headers headers = {};
         static constexpr auto codingFields =
-            std::make_tuple(Coding::field("query", &Input::query), Coding::field("headers", &Input::headers));
+            Coding::fields(Coding::field("query", &Input::query), Coding::field("headers", &Input::headers));
     };
 
     struct Ok {
@@ -44,7 +44,7 @@ struct getExpirationChain {
         Headers headers;
         Body body;
         static constexpr auto codingFields =
-            std::make_tuple(Coding::field("headers", &Ok::headers), Coding::field("body", &Ok::body));
+            Coding::fields(Coding::field("headers", &Ok::headers), Coding::field("body", &Ok::body));
     };
 
     using OutputBase =

@@ -31,15 +31,15 @@ struct getInstruments {
         struct Query {
             std::string symbol;
             Components::Parameters::QueryParamprojection projection;
-            static constexpr auto codingFields = std::make_tuple(Coding::field("symbol", &Query::symbol),
-                                                                 Coding::field("projection", &Query::projection));
+            static constexpr auto codingFields = Coding::fields(Coding::field("symbol", &Query::symbol),
+                                                                Coding::field("projection", &Query::projection));
         };
         using Headers = AcceptHeaders;
 
         Query query;
         Headers headers = {};
         static constexpr auto codingFields =
-            std::make_tuple(Coding::field("query", &Input::query), Coding::field("headers", &Input::headers));
+            Coding::fields(Coding::field("query", &Input::query), Coding::field("headers", &Input::headers));
     };
 
     struct Ok {
@@ -48,7 +48,7 @@ struct getInstruments {
         struct Headers {
             std::int32_t Schwab_hyphen_Resource_hyphen_Version;
             std::string Schwab_hyphen_Client_hyphen_CorrelId;
-            static constexpr auto codingFields = std::make_tuple(
+            static constexpr auto codingFields = Coding::fields(
                 Coding::field("Schwab-Resource-Version", &Headers::Schwab_hyphen_Resource_hyphen_Version),
                 Coding::field("Schwab-Client-CorrelId", &Headers::Schwab_hyphen_Client_hyphen_CorrelId));
         };
@@ -58,17 +58,17 @@ struct getInstruments {
                 std::optional<std::vector<Components::Schemas::InstrumentResponse>> instruments;
                 static constexpr std::string_view codingTypeName = "getInstruments.jsonPayload";
                 static constexpr auto codingFields =
-                    std::make_tuple(Coding::field("instruments", &jsonPayload::instruments));
+                    Coding::fields(Coding::field("instruments", &jsonPayload::instruments));
             };
 
             jsonPayload json;
-            static constexpr auto codingFields = std::make_tuple(Coding::field("json", &Body::json));
+            static constexpr auto codingFields = Coding::fields(Coding::field("json", &Body::json));
         };
 
         Headers headers;
         Body body;
         static constexpr auto codingFields =
-            std::make_tuple(Coding::field("headers", &Ok::headers), Coding::field("body", &Ok::body));
+            Coding::fields(Coding::field("headers", &Ok::headers), Coding::field("body", &Ok::body));
     };
 
     using OutputBase = OpenAPIRuntime::Output<Ok, ErrorResponse400, ErrorResponse401, ErrorResponse500>;

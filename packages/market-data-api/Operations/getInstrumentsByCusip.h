@@ -26,14 +26,14 @@ struct getInstrumentsByCusip {
     struct Input {
         struct Path {
             std::string cusip_id;
-            static constexpr auto codingFields = std::make_tuple(Coding::field("cusip_id", &Path::cusip_id));
+            static constexpr auto codingFields = Coding::fields(Coding::field("cusip_id", &Path::cusip_id));
         };
         using Headers = AcceptHeaders;
 
         Path path;
         Headers headers = {};
         static constexpr auto codingFields =
-            std::make_tuple(Coding::field("path", &Input::path), Coding::field("headers", &Input::headers));
+            Coding::fields(Coding::field("path", &Input::path), Coding::field("headers", &Input::headers));
     };
 
     struct Ok {
@@ -42,7 +42,7 @@ struct getInstrumentsByCusip {
         struct Headers {
             std::int32_t Schwab_hyphen_Resource_hyphen_Version;
             std::string Schwab_hyphen_Client_hyphen_CorrelId;
-            static constexpr auto codingFields = std::make_tuple(
+            static constexpr auto codingFields = Coding::fields(
                 Coding::field("Schwab-Resource-Version", &Headers::Schwab_hyphen_Resource_hyphen_Version),
                 Coding::field("Schwab-Client-CorrelId", &Headers::Schwab_hyphen_Client_hyphen_CorrelId));
         };
@@ -51,7 +51,7 @@ struct getInstrumentsByCusip {
         Headers headers;
         Body body;
         static constexpr auto codingFields =
-            std::make_tuple(Coding::field("headers", &Ok::headers), Coding::field("body", &Ok::body));
+            Coding::fields(Coding::field("headers", &Ok::headers), Coding::field("body", &Ok::body));
     };
 
     using OutputBase =

@@ -29,11 +29,11 @@ struct getMarketHour {
     struct Input {
         struct Path {
             Components::Parameters::PathParamMarket market_id;
-            static constexpr auto codingFields = std::make_tuple(Coding::field("market_id", &Path::market_id));
+            static constexpr auto codingFields = Coding::fields(Coding::field("market_id", &Path::market_id));
         };
         struct Query {
             std::optional<std::string> date;
-            static constexpr auto codingFields = std::make_tuple(Coding::field("date", &Query::date));
+            static constexpr auto codingFields = Coding::fields(Coding::field("date", &Query::date));
         };
         using Headers = AcceptHeaders;
 
@@ -41,8 +41,8 @@ struct getMarketHour {
         Query query;
         Headers headers = {};
         static constexpr auto codingFields =
-            std::make_tuple(Coding::field("path", &Input::path), Coding::field("query", &Input::query),
-                            Coding::field("headers", &Input::headers));
+            Coding::fields(Coding::field("path", &Input::path), Coding::field("query", &Input::query),
+                           Coding::field("headers", &Input::headers));
     };
 
     struct Ok {
@@ -57,13 +57,13 @@ struct getMarketHour {
             };
 
             jsonPayload json;
-            static constexpr auto codingFields = std::make_tuple(Coding::field("json", &Body::json));
+            static constexpr auto codingFields = Coding::fields(Coding::field("json", &Body::json));
         };
 
         Headers headers;
         Body body;
         static constexpr auto codingFields =
-            std::make_tuple(Coding::field("headers", &Ok::headers), Coding::field("body", &Ok::body));
+            Coding::fields(Coding::field("headers", &Ok::headers), Coding::field("body", &Ok::body));
     };
 
     using OutputBase =

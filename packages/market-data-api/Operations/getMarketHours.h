@@ -32,14 +32,14 @@ struct getMarketHours {
             std::vector<Components::Parameters::QueryParamMarketsPayload> markets;
             std::optional<std::string> date;
             static constexpr auto codingFields =
-                std::make_tuple(Coding::field("markets", &Query::markets), Coding::field("date", &Query::date));
+                Coding::fields(Coding::field("markets", &Query::markets), Coding::field("date", &Query::date));
         };
         using Headers = AcceptHeaders;
 
         Query query;
         Headers headers = {};
         static constexpr auto codingFields =
-            std::make_tuple(Coding::field("query", &Input::query), Coding::field("headers", &Input::headers));
+            Coding::fields(Coding::field("query", &Input::query), Coding::field("headers", &Input::headers));
     };
 
     struct Ok {
@@ -54,13 +54,13 @@ struct getMarketHours {
             };
 
             jsonPayload json;
-            static constexpr auto codingFields = std::make_tuple(Coding::field("json", &Body::json));
+            static constexpr auto codingFields = Coding::fields(Coding::field("json", &Body::json));
         };
 
         Headers headers;
         Body body;
         static constexpr auto codingFields =
-            std::make_tuple(Coding::field("headers", &Ok::headers), Coding::field("body", &Ok::body));
+            Coding::fields(Coding::field("headers", &Ok::headers), Coding::field("body", &Ok::body));
     };
 
     using OutputBase = OpenAPIRuntime::Output<Ok, ErrorResponse400, ErrorResponse401, ErrorResponse500>;

@@ -30,13 +30,13 @@ struct getMovers {
     struct Input {
         struct Path {
             Components::Parameters::PathParamSymbol symbol_id;
-            static constexpr auto codingFields = std::make_tuple(Coding::field("symbol_id", &Path::symbol_id));
+            static constexpr auto codingFields = Coding::fields(Coding::field("symbol_id", &Path::symbol_id));
         };
         struct Query {
             std::optional<Components::Parameters::QueryParamSort> sort;
             std::optional<Components::Parameters::QueryParamFrequency> frequency;
             static constexpr auto codingFields =
-                std::make_tuple(Coding::field("sort", &Query::sort), Coding::field("frequency", &Query::frequency));
+                Coding::fields(Coding::field("sort", &Query::sort), Coding::field("frequency", &Query::frequency));
         };
         using Headers = AcceptHeaders;
 
@@ -44,8 +44,8 @@ struct getMovers {
         Query query;
         Headers headers = {};
         static constexpr auto codingFields =
-            std::make_tuple(Coding::field("path", &Input::path), Coding::field("query", &Input::query),
-                            Coding::field("headers", &Input::headers));
+            Coding::fields(Coding::field("path", &Input::path), Coding::field("query", &Input::query),
+                           Coding::field("headers", &Input::headers));
     };
 
     struct Ok {
@@ -58,17 +58,17 @@ struct getMovers {
                 std::optional<std::vector<Components::Schemas::Screener>> screeners;
                 static constexpr std::string_view codingTypeName = "getMovers.jsonPayload";
                 static constexpr auto codingFields =
-                    std::make_tuple(Coding::field("screeners", &jsonPayload::screeners));
+                    Coding::fields(Coding::field("screeners", &jsonPayload::screeners));
             };
 
             jsonPayload json;
-            static constexpr auto codingFields = std::make_tuple(Coding::field("json", &Body::json));
+            static constexpr auto codingFields = Coding::fields(Coding::field("json", &Body::json));
         };
 
         Headers headers;
         Body body;
         static constexpr auto codingFields =
-            std::make_tuple(Coding::field("headers", &Ok::headers), Coding::field("body", &Ok::body));
+            Coding::fields(Coding::field("headers", &Ok::headers), Coding::field("body", &Ok::body));
     };
 
     using OutputBase =

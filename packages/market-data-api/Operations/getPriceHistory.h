@@ -37,7 +37,7 @@ struct getPriceHistory {
             std::optional<std::int64_t> endDate;
             std::optional<bool> needExtendedHoursData;
             std::optional<bool> needPreviousClose;
-            static constexpr auto codingFields = std::make_tuple(
+            static constexpr auto codingFields = Coding::fields(
                 Coding::field("symbol", &Query::symbol), Coding::field("periodType", &Query::periodType),
                 Coding::field("period", &Query::period), Coding::field("frequencyType", &Query::frequencyType),
                 Coding::field("frequency", &Query::frequency), Coding::field("startDate", &Query::startDate),
@@ -50,7 +50,7 @@ struct getPriceHistory {
         Query query;
         Headers headers = {};
         static constexpr auto codingFields =
-            std::make_tuple(Coding::field("query", &Input::query), Coding::field("headers", &Input::headers));
+            Coding::fields(Coding::field("query", &Input::query), Coding::field("headers", &Input::headers));
     };
 
     struct Ok {
@@ -59,7 +59,7 @@ struct getPriceHistory {
         using Body = JsonBody<Components::Schemas::CandleList>;
 
         Body body;
-        static constexpr auto codingFields = std::make_tuple(Coding::field("body", &Ok::body));
+        static constexpr auto codingFields = Coding::fields(Coding::field("body", &Ok::body));
     };
 
     using OutputBase =

@@ -25,11 +25,11 @@ struct getQuote {
     struct Input {
         struct Path {
             std::string symbol_id;
-            static constexpr auto codingFields = std::make_tuple(Coding::field("symbol_id", &Path::symbol_id));
+            static constexpr auto codingFields = Coding::fields(Coding::field("symbol_id", &Path::symbol_id));
         };
         struct Query {
             std::optional<std::string> fields;
-            static constexpr auto codingFields = std::make_tuple(Coding::field("fields", &Query::fields));
+            static constexpr auto codingFields = Coding::fields(Coding::field("fields", &Query::fields));
         };
         using Headers = AcceptHeaders;
 
@@ -37,8 +37,8 @@ struct getQuote {
         Query query;
         Headers headers = {};
         static constexpr auto codingFields =
-            std::make_tuple(Coding::field("path", &Input::path), Coding::field("query", &Input::query),
-                            Coding::field("headers", &Input::headers));
+            Coding::fields(Coding::field("path", &Input::path), Coding::field("query", &Input::query),
+                           Coding::field("headers", &Input::headers));
     };
 
     struct Ok {
@@ -50,7 +50,7 @@ struct getQuote {
         Headers headers;
         Body body;
         static constexpr auto codingFields =
-            std::make_tuple(Coding::field("headers", &Ok::headers), Coding::field("body", &Ok::body));
+            Coding::fields(Coding::field("headers", &Ok::headers), Coding::field("body", &Ok::body));
     };
 
     using OutputBase =

@@ -29,15 +29,15 @@ struct getQuotes {
             std::optional<std::string> fields;
             std::optional<bool> indicative;
             static constexpr auto codingFields =
-                std::make_tuple(Coding::field("symbols", &Query::symbols), Coding::field("fields", &Query::fields),
-                                Coding::field("indicative", &Query::indicative));
+                Coding::fields(Coding::field("symbols", &Query::symbols), Coding::field("fields", &Query::fields),
+                               Coding::field("indicative", &Query::indicative));
         };
         using Headers = AcceptHeaders;
 
         Query query;
         Headers headers = {};
         static constexpr auto codingFields =
-            std::make_tuple(Coding::field("query", &Input::query), Coding::field("headers", &Input::headers));
+            Coding::fields(Coding::field("query", &Input::query), Coding::field("headers", &Input::headers));
     };
 
     struct Ok {
@@ -49,7 +49,7 @@ struct getQuotes {
         Headers headers;
         Body body;
         static constexpr auto codingFields =
-            std::make_tuple(Coding::field("headers", &Ok::headers), Coding::field("body", &Ok::body));
+            Coding::fields(Coding::field("headers", &Ok::headers), Coding::field("body", &Ok::body));
     };
 
     using OutputBase = OpenAPIRuntime::Output<Ok, ErrorResponse400, ErrorResponse401, ErrorResponse500>;

@@ -41,7 +41,7 @@ struct BacktestConfig {
 
     using Self = BacktestConfig;
     static constexpr std::string_view codingTypeName = "BacktestConfig";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("entryFill", &Self::entryFill), Coding::field("exitFill", &Self::exitFill),
         Coding::field("startingEquity", &Self::startingEquity),
         Coding::field("commissionPerContract", &Self::commissionPerContract),

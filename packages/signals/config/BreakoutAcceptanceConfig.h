@@ -88,7 +88,7 @@ struct BreakoutAcceptanceConfig {
 
     using Self = BreakoutAcceptanceConfig;
     static constexpr std::string_view codingTypeName = "BreakoutAcceptanceConfig";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::defaulted("holdCandlesRequired", &Self::holdCandlesRequired),
         Coding::defaulted("volumeLookbackMinutes", &Self::volumeLookbackMinutes),
         Coding::defaulted("volumeAccelMultiplier", &Self::volumeAccelMultiplier),

@@ -60,9 +60,9 @@ struct ExecutionConfig {
 
     using Self = ExecutionConfig;
     static constexpr std::string_view codingTypeName = "ExecutionConfig";
-    static constexpr auto codingFields = std::make_tuple(Coding::field("timeframe", &Self::timeframe),
-                                                         Coding::field("slippageModel", &Self::slippageModel),
-                                                         Coding::field("requireTightSpread", &Self::requireTightSpread));
+    static constexpr auto codingFields = Coding::fields(Coding::field("timeframe", &Self::timeframe),
+                                                        Coding::field("slippageModel", &Self::slippageModel),
+                                                        Coding::field("requireTightSpread", &Self::requireTightSpread));
 };
 
 } // namespace SignalKit

@@ -29,8 +29,8 @@ struct MeanReversionTargets {
     bool operator==(const MeanReversionTargets&) const = default;
 
     static constexpr std::string_view codingTypeName = "MeanReversionTargets";
-    static constexpr auto codingFields = std::make_tuple(Coding::field("t1", &MeanReversionTargets::t1),
-                                                         Coding::field("t2", &MeanReversionTargets::t2));
+    static constexpr auto codingFields = Coding::fields(Coding::field("t1", &MeanReversionTargets::t1),
+                                                        Coding::field("t2", &MeanReversionTargets::t2));
 };
 
 constexpr auto codingEnumeration(MeanReversionTargets::TargetType) {
@@ -53,10 +53,10 @@ struct MeanReversionPathClearanceConfig {
     using Self = MeanReversionPathClearanceConfig;
     static constexpr std::string_view codingTypeName = "MeanReversionPathClearanceConfig";
     static constexpr auto codingFields =
-        std::make_tuple(Coding::defaulted("enabled", &Self::enabled), Coding::defaulted("minimumRR", &Self::minimumRR),
-                        Coding::defaulted("minimumClearanceRatio", &Self::minimumClearanceRatio),
-                        Coding::defaulted("noiseThresholdATRMultiple", &Self::noiseThresholdATRMultiple),
-                        Coding::defaulted("targetBufferATRMultiple", &Self::targetBufferATRMultiple));
+        Coding::fields(Coding::defaulted("enabled", &Self::enabled), Coding::defaulted("minimumRR", &Self::minimumRR),
+                       Coding::defaulted("minimumClearanceRatio", &Self::minimumClearanceRatio),
+                       Coding::defaulted("noiseThresholdATRMultiple", &Self::noiseThresholdATRMultiple),
+                       Coding::defaulted("targetBufferATRMultiple", &Self::targetBufferATRMultiple));
 };
 
 struct MeanReversionConfig {
@@ -79,7 +79,7 @@ struct MeanReversionConfig {
 
     using Self = MeanReversionConfig;
     static constexpr std::string_view codingTypeName = "MeanReversionConfig";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::defaulted("extensionATRMultiplier", &Self::extensionATRMultiplier),
         Coding::defaulted("meanType", &Self::meanType),
         Coding::defaulted("requiresRejectionCandle", &Self::requiresRejectionCandle),

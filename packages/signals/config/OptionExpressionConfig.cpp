@@ -71,7 +71,7 @@ struct DTEPolicyRecord {
     std::map<std::string, std::vector<std::int32_t>> preferredDTEByWeekday;
     static constexpr std::string_view codingTypeName = "DTEPolicy";
     static constexpr auto codingFields =
-        std::make_tuple(Coding::field("preferredDTEByWeekday", &DTEPolicyRecord::preferredDTEByWeekday));
+        Coding::fields(Coding::field("preferredDTEByWeekday", &DTEPolicyRecord::preferredDTEByWeekday));
 };
 
 std::optional<std::int32_t> parseWeekdayKey(const std::string& key) {

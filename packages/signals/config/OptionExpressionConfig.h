@@ -71,8 +71,8 @@ struct DeltaTargets {
 
     static constexpr std::string_view codingTypeName = "DeltaTargets";
     static constexpr auto codingFields =
-        std::make_tuple(Coding::field("safeAbsDeltaRange", &DeltaTargets::safeAbsDeltaRange),
-                        Coding::field("aggressiveAbsDeltaRange", &DeltaTargets::aggressiveAbsDeltaRange));
+        Coding::fields(Coding::field("safeAbsDeltaRange", &DeltaTargets::safeAbsDeltaRange),
+                       Coding::field("aggressiveAbsDeltaRange", &DeltaTargets::aggressiveAbsDeltaRange));
 };
 
 struct DTEPolicy {
@@ -109,7 +109,7 @@ struct ScoringWeights {
 
     using Self = ScoringWeights;
     static constexpr std::string_view codingTypeName = "ScoringWeights";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("liquidity", &Self::liquidity), Coding::field("flow", &Self::flow),
         Coding::field("deltaFit", &Self::deltaFit), Coding::field("dteFit", &Self::dteFit),
         Coding::field("extremeDeltaPenalty", &Self::extremeDeltaPenalty));
@@ -128,7 +128,7 @@ struct OptionConstraintPreset {
 
     using Self = OptionConstraintPreset;
     static constexpr std::string_view codingTypeName = "OptionConstraintPreset";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("preferITM", &Self::preferITM), Coding::field("deltaMin", &Self::deltaMin),
         Coding::field("deltaMax", &Self::deltaMax), Coding::field("dteMin", &Self::dteMin),
         Coding::field("dteMax", &Self::dteMax));
@@ -149,9 +149,9 @@ struct OptionExpressionConfig {
     using Self = OptionExpressionConfig;
     static constexpr std::string_view codingTypeName = "OptionExpressionConfig";
     static constexpr auto codingFields =
-        std::make_tuple(Coding::field("defaultRiskProfile", &Self::defaultRiskProfile),
-                        Coding::field("breakout", &Self::breakout), Coding::field("meanReversion", &Self::meanReversion),
-                        Coding::field("useDebitSpreadsForMeanReversion", &Self::useDebitSpreadsForMeanReversion));
+        Coding::fields(Coding::field("defaultRiskProfile", &Self::defaultRiskProfile),
+                       Coding::field("breakout", &Self::breakout), Coding::field("meanReversion", &Self::meanReversion),
+                       Coding::field("useDebitSpreadsForMeanReversion", &Self::useDebitSpreadsForMeanReversion));
 };
 
 } // namespace SignalKit

@@ -42,7 +42,7 @@ struct PremiumExitConfig {
 
     using Self = PremiumExitConfig;
     static constexpr std::string_view codingTypeName = "PremiumExitConfig";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::defaulted("usePremiumStops", &Self::usePremiumStops),
         Coding::defaulted("premiumStopPct", &Self::premiumStopPct),
         Coding::defaulted("premiumTrailPct", &Self::premiumTrailPct),

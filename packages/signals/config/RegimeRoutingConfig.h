@@ -34,7 +34,7 @@ struct RegimeRoutingConfig {
 
     using Self = RegimeRoutingConfig;
     static constexpr std::string_view codingTypeName = "RegimeRoutingConfig";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("enabled", &Self::enabled), Coding::field("trendConfirmationBars", &Self::trendConfirmationBars),
         Coding::field("minAbsoluteVWAPSlope", &Self::minAbsoluteVWAPSlope),
         Coding::field("requirePriceVWAPAlignment", &Self::requirePriceVWAPAlignment),

@@ -37,7 +37,7 @@ struct RiskConfig {
 
     using Self = RiskConfig;
     static constexpr std::string_view codingTypeName = "RiskConfig";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("accountEquity", &Self::accountEquity),
         Coding::field("maxRiskPctPerTrade", &Self::maxRiskPctPerTrade),
         Coding::field("minContracts", &Self::minContracts), Coding::field("maxContracts", &Self::maxContracts),

@@ -65,7 +65,7 @@ struct StrategyConfig {
 
     using Self = StrategyConfig;
     static constexpr std::string_view codingTypeName = "StrategyConfig";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::defaulted("allow0DTE", &Self::allow0DTE), Coding::defaulted("maxSpreadPct", &Self::maxSpreadPct),
         Coding::defaulted("minVolume", &Self::minVolume), Coding::defaulted("minOpenInterest", &Self::minOpenInterest),
         Coding::defaulted("maxStrikeDistancePct", &Self::maxStrikeDistancePct),

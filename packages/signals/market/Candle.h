@@ -24,7 +24,7 @@ struct Candle {
     bool operator==(const Candle&) const = default;
 
     static constexpr std::string_view codingTypeName = "Candle";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("timestamp", &Candle::timestamp), Coding::field("open", &Candle::open),
         Coding::field("high", &Candle::high), Coding::field("low", &Candle::low),
         Coding::field("close", &Candle::close), Coding::field("volume", &Candle::volume));

@@ -87,7 +87,7 @@ namespace {
 struct CandleSeriesRecord {
     std::vector<Candle> candles;
     static constexpr std::string_view codingTypeName = "CandleSeries";
-    static constexpr auto codingFields = std::make_tuple(Coding::field("candles", &CandleSeriesRecord::candles));
+    static constexpr auto codingFields = Coding::fields(Coding::field("candles", &CandleSeriesRecord::candles));
 };
 
 } // namespace

@@ -48,7 +48,7 @@ struct KeyLevel {
 
     static constexpr std::string_view codingTypeName = "KeyLevel";
     static constexpr auto codingFields =
-        std::make_tuple(Coding::field("type", &KeyLevel::type), Coding::field("price", &KeyLevel::price));
+        Coding::fields(Coding::field("type", &KeyLevel::type), Coding::field("price", &KeyLevel::price));
 };
 
 // A set of level types, one bit per type. Order-free: two sets built in

@@ -75,7 +75,7 @@ struct MarketStateSnapshot {
     bool operator==(const MarketStateSnapshot&) const = default;
 
     static constexpr std::string_view codingTypeName = "MarketStateSnapshot";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("symbol", &MarketStateSnapshot::symbol),
         Coding::field("timestamp", &MarketStateSnapshot::timestamp),
         Coding::field("timeframe", &MarketStateSnapshot::timeframe),

@@ -25,7 +25,7 @@ struct ValueArea {
     bool operator==(const ValueArea&) const = default;
 
     static constexpr std::string_view codingTypeName = "ValueArea";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("valueHigh", &ValueArea::valueHigh), Coding::field("valueLow", &ValueArea::valueLow),
         Coding::field("hvnNodes", &ValueArea::hvnNodes), Coding::field("lvnNodes", &ValueArea::lvnNodes));
 };

@@ -20,7 +20,7 @@ struct Target {
     bool operator==(const Target&) const = default;
 
     static constexpr std::string_view codingTypeName = "Target";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("label", &Target::label), Coding::field("price", &Target::price), Coding::field("rr", &Target::rr));
 };
 

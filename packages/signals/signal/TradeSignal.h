@@ -50,7 +50,7 @@ struct TradeSignal {
     bool operator==(const TradeSignal&) const = default;
 
     static constexpr std::string_view codingTypeName = "TradeSignal";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("id", &TradeSignal::id), Coding::field("strategyType", &TradeSignal::strategyType),
         Coding::field("side", &TradeSignal::side), Coding::field("timestamp", &TradeSignal::timestamp),
         Coding::field("symbol", &TradeSignal::symbol), Coding::field("triggerLevel", &TradeSignal::triggerLevel),

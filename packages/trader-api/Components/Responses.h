@@ -20,13 +20,13 @@ struct ErrorHeaders {
     std::optional<std::string> Schwab_hyphen_Client_hyphen_CorrelID;
 
     // Field names are the header names.
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("Schwab-Client-CorrelID", &ErrorHeaders::Schwab_hyphen_Client_hyphen_CorrelID));
 };
 
 struct ErrorBody {
     Schemas::ServiceError json;
-    static constexpr auto codingFields = std::make_tuple(Coding::field("json", &ErrorBody::json));
+    static constexpr auto codingFields = Coding::fields(Coding::field("json", &ErrorBody::json));
 };
 
 namespace detail {
@@ -60,8 +60,8 @@ struct ErrorResponseFor {
     Headers headers;
     Body body;
 
-    static constexpr auto codingFields = std::make_tuple(Coding::field("headers", &ErrorResponseFor::headers),
-                                                         Coding::field("body", &ErrorResponseFor::body));
+    static constexpr auto codingFields = Coding::fields(Coding::field("headers", &ErrorResponseFor::headers),
+                                                        Coding::field("body", &ErrorResponseFor::body));
 };
 
 using BadRequest = ErrorResponseFor<400>;

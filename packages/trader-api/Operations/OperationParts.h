@@ -25,13 +25,13 @@ using AcceptHeaderEntry = OpenAPIRuntime::AcceptHeaderEntry;
 
 struct AcceptHeaders {
     std::vector<AcceptHeaderEntry> accept = OpenAPIRuntime::defaultAccept();
-    static constexpr auto codingFields = std::make_tuple(Coding::field("accept", &AcceptHeaders::accept));
+    static constexpr auto codingFields = Coding::fields(Coding::field("accept", &AcceptHeaders::accept));
 };
 
 // The success headers: the correlation id, absent when the broker sends none.
 struct CorrelatedHeaders {
     std::optional<std::string> Schwab_hyphen_Client_hyphen_CorrelId;
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("Schwab-Client-CorrelId", &CorrelatedHeaders::Schwab_hyphen_Client_hyphen_CorrelId));
 };
 
@@ -41,14 +41,14 @@ struct CreatedHeaders {
     std::optional<std::string> Schwab_hyphen_Client_hyphen_CorrelId;
     std::optional<std::string> Location;
     static constexpr auto codingFields =
-        std::make_tuple(Coding::field("Schwab-Client-CorrelId", &CreatedHeaders::Schwab_hyphen_Client_hyphen_CorrelId),
-                        Coding::field("Location", &CreatedHeaders::Location));
+        Coding::fields(Coding::field("Schwab-Client-CorrelId", &CreatedHeaders::Schwab_hyphen_Client_hyphen_CorrelId),
+                       Coding::field("Location", &CreatedHeaders::Location));
 };
 
 template <typename T>
 struct JsonBody {
     T json;
-    static constexpr auto codingFields = std::make_tuple(Coding::field("json", &JsonBody::json));
+    static constexpr auto codingFields = Coding::fields(Coding::field("json", &JsonBody::json));
 };
 
 template <Coding::Record T>

@@ -26,15 +26,15 @@ struct cancelOrder {
         struct Path {
             std::string accountNumber{};
             std::int64_t orderId{};
-            static constexpr auto codingFields = std::make_tuple(Coding::field("accountNumber", &Path::accountNumber),
-                                                                 Coding::field("orderId", &Path::orderId));
+            static constexpr auto codingFields = Coding::fields(Coding::field("accountNumber", &Path::accountNumber),
+                                                                Coding::field("orderId", &Path::orderId));
         };
         using Headers = AcceptHeaders;
 
         Path path;
         Headers headers = {};
         static constexpr auto codingFields =
-            std::make_tuple(Coding::field("path", &Input::path), Coding::field("headers", &Input::headers));
+            Coding::fields(Coding::field("path", &Input::path), Coding::field("headers", &Input::headers));
     };
 
     struct Ok {
@@ -43,7 +43,7 @@ struct cancelOrder {
         using Headers = CorrelatedHeaders;
 
         Headers headers;
-        static constexpr auto codingFields = std::make_tuple(Coding::field("headers", &Ok::headers));
+        static constexpr auto codingFields = Coding::fields(Coding::field("headers", &Ok::headers));
     };
 
     using OutputBase = TraderOutput<Ok>;

@@ -26,7 +26,7 @@ struct getAccountNumbers {
         using Headers = AcceptHeaders;
 
         Headers headers = {};
-        static constexpr auto codingFields = std::make_tuple(Coding::field("headers", &Input::headers));
+        static constexpr auto codingFields = Coding::fields(Coding::field("headers", &Input::headers));
     };
 
     struct Ok {
@@ -38,7 +38,7 @@ struct getAccountNumbers {
         Headers headers;
         Body body;
         static constexpr auto codingFields =
-            std::make_tuple(Coding::field("headers", &Ok::headers), Coding::field("body", &Ok::body));
+            Coding::fields(Coding::field("headers", &Ok::headers), Coding::field("body", &Ok::body));
     };
 
     using OutputBase = TraderOutput<Ok>;

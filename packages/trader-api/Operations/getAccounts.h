@@ -25,14 +25,14 @@ struct getAccounts {
     struct Input {
         struct Query {
             std::optional<std::string> fields;
-            static constexpr auto codingFields = std::make_tuple(Coding::field("fields", &Query::fields));
+            static constexpr auto codingFields = Coding::fields(Coding::field("fields", &Query::fields));
         };
         using Headers = AcceptHeaders;
 
         Query query;
         Headers headers = {};
         static constexpr auto codingFields =
-            std::make_tuple(Coding::field("query", &Input::query), Coding::field("headers", &Input::headers));
+            Coding::fields(Coding::field("query", &Input::query), Coding::field("headers", &Input::headers));
     };
 
     struct Ok {
@@ -44,7 +44,7 @@ struct getAccounts {
         Headers headers;
         Body body;
         static constexpr auto codingFields =
-            std::make_tuple(Coding::field("headers", &Ok::headers), Coding::field("body", &Ok::body));
+            Coding::fields(Coding::field("headers", &Ok::headers), Coding::field("body", &Ok::body));
     };
 
     using OutputBase = TraderOutput<Ok>;

@@ -26,14 +26,14 @@ struct getOrdersByPathParam {
     struct Input {
         struct Path {
             std::string accountNumber{};
-            static constexpr auto codingFields = std::make_tuple(Coding::field("accountNumber", &Path::accountNumber));
+            static constexpr auto codingFields = Coding::fields(Coding::field("accountNumber", &Path::accountNumber));
         };
         struct Query {
             std::optional<std::int64_t> maxResults;
             std::string fromEnteredTime;
             std::string toEnteredTime;
             std::optional<Components::Schemas::apiOrderStatus> status;
-            static constexpr auto codingFields = std::make_tuple(
+            static constexpr auto codingFields = Coding::fields(
                 Coding::field("maxResults", &Query::maxResults),
                 Coding::field("fromEnteredTime", &Query::fromEnteredTime),
                 Coding::field("toEnteredTime", &Query::toEnteredTime), Coding::field("status", &Query::status));
@@ -44,8 +44,8 @@ struct getOrdersByPathParam {
         Query query;
         Headers headers = {};
         static constexpr auto codingFields =
-            std::make_tuple(Coding::field("path", &Input::path), Coding::field("query", &Input::query),
-                            Coding::field("headers", &Input::headers));
+            Coding::fields(Coding::field("path", &Input::path), Coding::field("query", &Input::query),
+                           Coding::field("headers", &Input::headers));
     };
 
     struct Ok {
@@ -57,7 +57,7 @@ struct getOrdersByPathParam {
         Headers headers;
         Body body;
         static constexpr auto codingFields =
-            std::make_tuple(Coding::field("headers", &Ok::headers), Coding::field("body", &Ok::body));
+            Coding::fields(Coding::field("headers", &Ok::headers), Coding::field("body", &Ok::body));
     };
 
     using OutputBase = TraderOutput<Ok>;

@@ -28,7 +28,7 @@ struct getOrdersByQueryParam {
             std::string fromEnteredTime;
             std::string toEnteredTime;
             std::optional<Components::Schemas::apiOrderStatus> status;
-            static constexpr auto codingFields = std::make_tuple(
+            static constexpr auto codingFields = Coding::fields(
                 Coding::field("maxResults", &Query::maxResults),
                 Coding::field("fromEnteredTime", &Query::fromEnteredTime),
                 Coding::field("toEnteredTime", &Query::toEnteredTime), Coding::field("status", &Query::status));
@@ -38,7 +38,7 @@ struct getOrdersByQueryParam {
         Query query;
         Headers headers = {};
         static constexpr auto codingFields =
-            std::make_tuple(Coding::field("query", &Input::query), Coding::field("headers", &Input::headers));
+            Coding::fields(Coding::field("query", &Input::query), Coding::field("headers", &Input::headers));
     };
 
     struct Ok {
@@ -50,7 +50,7 @@ struct getOrdersByQueryParam {
         Headers headers;
         Body body;
         static constexpr auto codingFields =
-            std::make_tuple(Coding::field("headers", &Ok::headers), Coding::field("body", &Ok::body));
+            Coding::fields(Coding::field("headers", &Ok::headers), Coding::field("body", &Ok::body));
     };
 
     using OutputBase = TraderOutput<Ok>;

@@ -26,15 +26,15 @@ struct getTransactionsById {
         struct Path {
             std::string accountNumber{};
             std::int64_t transactionId{};
-            static constexpr auto codingFields = std::make_tuple(Coding::field("accountNumber", &Path::accountNumber),
-                                                                 Coding::field("transactionId", &Path::transactionId));
+            static constexpr auto codingFields = Coding::fields(Coding::field("accountNumber", &Path::accountNumber),
+                                                                Coding::field("transactionId", &Path::transactionId));
         };
         using Headers = AcceptHeaders;
 
         Path path;
         Headers headers = {};
         static constexpr auto codingFields =
-            std::make_tuple(Coding::field("path", &Input::path), Coding::field("headers", &Input::headers));
+            Coding::fields(Coding::field("path", &Input::path), Coding::field("headers", &Input::headers));
     };
 
     struct Ok {
@@ -46,7 +46,7 @@ struct getTransactionsById {
         Headers headers;
         Body body;
         static constexpr auto codingFields =
-            std::make_tuple(Coding::field("headers", &Ok::headers), Coding::field("body", &Ok::body));
+            Coding::fields(Coding::field("headers", &Ok::headers), Coding::field("body", &Ok::body));
     };
 
     using OutputBase = TraderOutput<Ok>;

@@ -26,14 +26,14 @@ struct getTransactionsByPathParam {
     struct Input {
         struct Path {
             std::string accountNumber{};
-            static constexpr auto codingFields = std::make_tuple(Coding::field("accountNumber", &Path::accountNumber));
+            static constexpr auto codingFields = Coding::fields(Coding::field("accountNumber", &Path::accountNumber));
         };
         struct Query {
             std::string startDate;
             std::string endDate;
             std::optional<std::string> symbol;
             Components::Schemas::TransactionType types{};
-            static constexpr auto codingFields = std::make_tuple(
+            static constexpr auto codingFields = Coding::fields(
                 Coding::field("startDate", &Query::startDate), Coding::field("endDate", &Query::endDate),
                 Coding::field("symbol", &Query::symbol), Coding::field("types", &Query::types));
         };
@@ -43,8 +43,8 @@ struct getTransactionsByPathParam {
         Query query;
         Headers headers = {};
         static constexpr auto codingFields =
-            std::make_tuple(Coding::field("path", &Input::path), Coding::field("query", &Input::query),
-                            Coding::field("headers", &Input::headers));
+            Coding::fields(Coding::field("path", &Input::path), Coding::field("query", &Input::query),
+                           Coding::field("headers", &Input::headers));
     };
 
     struct Ok {
@@ -56,7 +56,7 @@ struct getTransactionsByPathParam {
         Headers headers;
         Body body;
         static constexpr auto codingFields =
-            std::make_tuple(Coding::field("headers", &Ok::headers), Coding::field("body", &Ok::body));
+            Coding::fields(Coding::field("headers", &Ok::headers), Coding::field("body", &Ok::body));
     };
 
     using OutputBase = TraderOutput<Ok>;

@@ -27,7 +27,7 @@ struct getUserPreference {
         using Headers = AcceptHeaders;
 
         Headers headers = {};
-        static constexpr auto codingFields = std::make_tuple(Coding::field("headers", &Input::headers));
+        static constexpr auto codingFields = Coding::fields(Coding::field("headers", &Input::headers));
     };
 
     struct Ok {
@@ -36,7 +36,7 @@ struct getUserPreference {
         using Body = JsonBody<Components::Schemas::UserPreferences>;
 
         Body body;
-        static constexpr auto codingFields = std::make_tuple(Coding::field("body", &Ok::body));
+        static constexpr auto codingFields = Coding::fields(Coding::field("body", &Ok::body));
     };
 
     using OutputBase = TraderOutput<Ok>;

@@ -26,7 +26,7 @@ struct placeOrder {
     struct Input {
         struct Path {
             std::string accountNumber{};
-            static constexpr auto codingFields = std::make_tuple(Coding::field("accountNumber", &Path::accountNumber));
+            static constexpr auto codingFields = Coding::fields(Coding::field("accountNumber", &Path::accountNumber));
         };
         using Headers = AcceptHeaders;
         using Body = JsonBody<Components::Schemas::OrderRequest>;
@@ -35,8 +35,8 @@ struct placeOrder {
         Headers headers = {};
         Body body;
         static constexpr auto codingFields =
-            std::make_tuple(Coding::field("path", &Input::path), Coding::field("headers", &Input::headers),
-                            Coding::field("body", &Input::body));
+            Coding::fields(Coding::field("path", &Input::path), Coding::field("headers", &Input::headers),
+                           Coding::field("body", &Input::body));
     };
 
     struct Created {
@@ -45,7 +45,7 @@ struct placeOrder {
         using Headers = CreatedHeaders;
 
         Headers headers;
-        static constexpr auto codingFields = std::make_tuple(Coding::field("headers", &Created::headers));
+        static constexpr auto codingFields = Coding::fields(Coding::field("headers", &Created::headers));
     };
 
     using OutputBase = TraderOutput<Created>;

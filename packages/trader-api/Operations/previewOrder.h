@@ -25,7 +25,7 @@ struct previewOrder {
     struct Input {
         struct Path {
             std::string accountNumber{};
-            static constexpr auto codingFields = std::make_tuple(Coding::field("accountNumber", &Path::accountNumber));
+            static constexpr auto codingFields = Coding::fields(Coding::field("accountNumber", &Path::accountNumber));
         };
         using Headers = AcceptHeaders;
         using Body = JsonBody<Components::Schemas::PreviewOrder>;
@@ -34,8 +34,8 @@ struct previewOrder {
         Headers headers = {};
         Body body;
         static constexpr auto codingFields =
-            std::make_tuple(Coding::field("path", &Input::path), Coding::field("headers", &Input::headers),
-                            Coding::field("body", &Input::body));
+            Coding::fields(Coding::field("path", &Input::path), Coding::field("headers", &Input::headers),
+                           Coding::field("body", &Input::body));
     };
 
     struct Ok {
@@ -47,7 +47,7 @@ struct previewOrder {
         Headers headers;
         Body body;
         static constexpr auto codingFields =
-            std::make_tuple(Coding::field("headers", &Ok::headers), Coding::field("body", &Ok::body));
+            Coding::fields(Coding::field("headers", &Ok::headers), Coding::field("body", &Ok::body));
     };
 
     using OutputBase = TraderOutput<Ok>;

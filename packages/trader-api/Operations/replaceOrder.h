@@ -26,8 +26,8 @@ struct replaceOrder {
         struct Path {
             std::string accountNumber{};
             std::int64_t orderId{};
-            static constexpr auto codingFields = std::make_tuple(Coding::field("accountNumber", &Path::accountNumber),
-                                                                 Coding::field("orderId", &Path::orderId));
+            static constexpr auto codingFields = Coding::fields(Coding::field("accountNumber", &Path::accountNumber),
+                                                                Coding::field("orderId", &Path::orderId));
         };
         using Headers = AcceptHeaders;
         using Body = JsonBody<Components::Schemas::OrderRequest>;
@@ -36,8 +36,8 @@ struct replaceOrder {
         Headers headers = {};
         Body body;
         static constexpr auto codingFields =
-            std::make_tuple(Coding::field("path", &Input::path), Coding::field("headers", &Input::headers),
-                            Coding::field("body", &Input::body));
+            Coding::fields(Coding::field("path", &Input::path), Coding::field("headers", &Input::headers),
+                           Coding::field("body", &Input::body));
     };
 
     struct Created {
@@ -46,7 +46,7 @@ struct replaceOrder {
         using Headers = CreatedHeaders;
 
         Headers headers;
-        static constexpr auto codingFields = std::make_tuple(Coding::field("headers", &Created::headers));
+        static constexpr auto codingFields = Coding::fields(Coding::field("headers", &Created::headers));
     };
 
     using OutputBase = TraderOutput<Created>;

@@ -352,6 +352,36 @@ TEST_F(AuthClientTest, SignUpSendsMetadataAndAnswersASessionOrAPendingUser) {
     EXPECT_TRUE(verified->session.has_value());
 }
 
+TEST_F(AuthClientTest, AResentConfirmationMailSignsInThroughItsLinkLikeTheFirst) {
+    fake.autoConfirmSignUps = false;
+    ASSERT_TRUE(run(client->auth().signUp(QStringLiteral("bob@example.com"), QStringLiteral("pw-2"))).has_value());
+    auto stream = client->auth().authStateChanges();
+
+    // The first mail is lost; the user asks for another one.
+    ASSERT_TRUE(run(client->auth().resend(QStringLiteral("bob@example.com"), Backend::ResendType::signup)).has_value());
+
+    const auto request = fake.http().requests().last();
+    EXPECT_EQ(request.path, QStringLiteral("/auth/v1/resend"));
+    EXPECT_EQ(bodyText(request, "type"), QStringLiteral("signup"));
+    EXPECT_EQ(bodyText(request, "code_challenge_method"), QStringLiteral("s256"));
+    EXPECT_EQ(bodyText(request, "code_challenge").size(), 43);
+    EXPECT_EQ(request.queryValue(QStringLiteral("redirect_to")), QStringLiteral("corvak://auth-callback"));
+    const auto mail = fake.mails().last();
+    EXPECT_EQ(mail.kind, QStringLiteral("signup"));
+    EXPECT_FALSE(mail.code.isEmpty()) << "the link carries a code, not the tokens";
+    auto session = run(client->auth().sessionFromURL(mail.link));
+    ASSERT_TRUE(session.has_value()) << session.error().code.toStdString();
+    EXPECT_EQ(session->user.email, QStringLiteral("bob@example.com"));
+    EXPECT_TRUE(fake.userByEmail(QStringLiteral("bob@example.com"))->confirmed);
+    EXPECT_EQ(eventsOf(*stream), (QList<AuthChangeEvent>{AuthChangeEvent::initialSession, AuthChangeEvent::signedIn}));
+
+    // An e-mail change resent the same way completes through its code too.
+    ASSERT_TRUE(run(client->auth().resend(QStringLiteral("bob@example.com"), Backend::ResendType::emailChange)).has_value());
+    EXPECT_EQ(bodyText(fake.http().requests().last(), "type"), QStringLiteral("email_change"));
+    EXPECT_FALSE(fake.mails().last().code.isEmpty());
+    EXPECT_TRUE(run(client->auth().sessionFromURL(fake.mails().last().link)).has_value());
+}
+
 TEST_F(AuthClientTest, IdentityTokenSignInSendsTheProviderTokens) {
     fake.acceptIdToken(QStringLiteral("google"), QStringLiteral("id-token-1"), QStringLiteral("g@example.com"));
 

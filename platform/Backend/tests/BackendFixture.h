@@ -43,7 +43,8 @@ inline Backend::ClientOptions optionsFor(Testing::FakeBackend& fake, Clock::Manu
     options.auth.sessionStore = std::move(store);
     options.auth.storageService = QStringLiteral("com.corvak.tests");
     options.auth.redirectUrl = QUrl(QStringLiteral("corvak://auth-callback"));
-    options.realtime.url = fake.realtimeUrl();
+    // No realtime address: the client derives it from the back end's, and the
+    // fake serves its socket there.
     options.realtime.heartbeatInterval = 100ms;
     options.realtime.reconnectDelay = 50ms;
     options.realtime.timeout = 1000ms;

@@ -3,6 +3,8 @@
 
 #include "platform/Backend/JsonText.h"
 
+#include <QNetworkReply>
+
 namespace {
 
 using namespace BackendTesting;
@@ -185,6 +187,115 @@ TEST_F(DataClientTest, InsertUpsertUpdateAndDeleteWriteWithTheirPreferences) {
     EXPECT_EQ(fake.http().requests().last().method, "DELETE");
     EXPECT_EQ(ids(removed->data), QList<int>{4});
     EXPECT_EQ(fake.rows(QStringLiteral("trades")).size(), 4);
+}
+
+// Sends a request exactly as given, past the client, and waits for the answer.
+struct RawAnswer {
+    int status = 0;
+    QByteArray body;
+};
+
+RawAnswer sendRaw(const QByteArray& method, const QUrl& url, const QByteArray& body, const QByteArray& apiKey) {
+    QNetworkAccessManager network;
+    QNetworkRequest request(url);
+    request.setRawHeader("apikey", apiKey);
+    request.setRawHeader("Authorization", "Bearer " + apiKey);
+    request.setRawHeader("Content-Type", "application/json");
+    std::unique_ptr<QNetworkReply> reply(method == "GET" ? network.get(request)
+                                                         : network.sendCustomRequest(request, method, body));
+    EXPECT_TRUE(Testing::waitUntil([&] { return reply->isFinished(); }));
+    return {reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll()};
+}
+
+TEST_F(DataClientTest, BulkWritesNameEveryKeyOfTheirRowsAsColumns) {
+    const auto rows = Json::array({Json{{"id", 5}, {"symbol", "DIA"}}, Json{{"id", 6}, {"symbol", "XLF"}, {"qty", 3}}});
+    auto insert = client->from(QStringLiteral("trades")).insert(rows);
+
+    // PostgREST takes the first row's keys for all and refuses the rest.
+    auto withoutColumns = insert.request().url;
+    QUrlQuery query(withoutColumns);
+    query.removeAllQueryItems(QStringLiteral("columns"));
+    withoutColumns.setQuery(query);
+    const auto refused = sendRaw("POST", withoutColumns, insert.request().body, fake.anonKey().toUtf8());
+    EXPECT_EQ(refused.status, 400);
+    EXPECT_EQ(Backend::Json::text(*Backend::Json::parse(refused.body), "code"), QStringLiteral("PGRST102"));
+    EXPECT_EQ(fake.rows(QStringLiteral("trades")).size(), 4);
+
+    auto inserted = run(insert.execute());
+    ASSERT_TRUE(inserted.has_value()) << inserted.error().description().toStdString();
+    EXPECT_EQ(fake.http().requests().last().queryValue(QStringLiteral("columns")), QStringLiteral(R"("id","symbol","qty")"));
+    EXPECT_EQ(fake.rows(QStringLiteral("trades"))[4], (Json{{"id", 5}, {"symbol", "DIA"}, {"qty", nullptr}}));
+    EXPECT_EQ(fake.rows(QStringLiteral("trades"))[5], (Json{{"id", 6}, {"symbol", "XLF"}, {"qty", 3}}));
+
+    // An upsert writes every named column, so a row without one writes null there.
+    auto upserted = run(client->from(QStringLiteral("trades"))
+                            .upsert(Json::array({Json{{"id", 1}, {"qty", 50}}, Json{{"id", 7}, {"symbol", "GLD"}}}),
+                                    QStringLiteral("id"))
+                            .execute());
+    ASSERT_TRUE(upserted.has_value()) << upserted.error().description().toStdString();
+    const auto request = fake.http().requests().last();
+    EXPECT_EQ(request.queryValue(QStringLiteral("columns")), QStringLiteral(R"("id","qty","symbol")"));
+    EXPECT_EQ(request.queryValue(QStringLiteral("on_conflict")), QStringLiteral("id"));
+    EXPECT_EQ(fake.rows(QStringLiteral("trades"))[0]["qty"], 50);
+    EXPECT_TRUE(fake.rows(QStringLiteral("trades"))[0]["symbol"].is_null());
+    EXPECT_EQ(fake.rows(QStringLiteral("trades")).last(), (Json{{"id", 7}, {"qty", nullptr}, {"symbol", "GLD"}}));
+
+    // One row, or rows of a database function, name no columns.
+    const auto single = client->from(QStringLiteral("trades")).insert(Json{{"id", 8}}).request();
+    EXPECT_FALSE(QUrlQuery(single.url).hasQueryItem(QStringLiteral("columns")));
+    const auto function = client->rpc(QStringLiteral("bulk"), Json::array({Json{{"a", 1}}, Json{{"b", 2}}})).request();
+    EXPECT_FALSE(QUrlQuery(function.url).hasQueryItem(QStringLiteral("columns")));
+}
+
+TEST_F(DataClientTest, BlanksAndPlusSignsInValuesFilterAsWritten) {
+    fake.createTable(QStringLiteral("notes"), {Json{{"id", 1}, {"text", "a b"}}, Json{{"id", 2}, {"text", "a+b"}},
+                                               Json{{"id", 3}, {"text", "a%2Bb"}}});
+    auto idsWhere = [&](std::function<void(Backend::PostgrestQuery&)> apply) {
+        auto query = client->from(QStringLiteral("notes")).select(QStringLiteral("id"));
+        apply(query);
+        auto result = run(query.order(QStringLiteral("id")).execute());
+        EXPECT_TRUE(result.has_value());
+        return result ? ids(result->data) : QList<int>();
+    };
+    EXPECT_EQ(idsWhere([](auto& q) { q.eq(QStringLiteral("text"), QStringLiteral("a b")); }), QList<int>{1});
+    EXPECT_EQ(idsWhere([](auto& q) { q.eq(QStringLiteral("text"), QStringLiteral("a+b")); }), QList<int>{2});
+    EXPECT_EQ(idsWhere([](auto& q) { q.eq(QStringLiteral("text"), QStringLiteral("a%2Bb")); }), QList<int>{3});
+    EXPECT_EQ(idsWhere([](auto& q) { q.in(QStringLiteral("text"), {QStringLiteral("a b"), QStringLiteral("a+b")}); }),
+              (QList<int>{1, 2}));
+
+    // Form encoding, as supabase-js writes its queries: "+" is a blank there.
+    const auto formEncoded = sendRaw("GET", QUrl(fake.url().toString() + QStringLiteral("/rest/v1/notes?select=id&text=eq.a+b")), {},
+                                     fake.anonKey().toUtf8());
+    EXPECT_EQ(formEncoded.status, 200);
+    EXPECT_EQ(ids(*Backend::Json::parse(formEncoded.body)), QList<int>{1});
+}
+
+TEST_F(DataClientTest, AHeadReadAnswersTheCountWithoutRowsAndAPageIsPartial) {
+    auto counted = run(client->from(QStringLiteral("trades"))
+                           .select(QStringLiteral("*"), Backend::CountOption::exact, true)
+                           .eq(QStringLiteral("symbol"), QStringLiteral("SPY"))
+                           .execute());
+
+    ASSERT_TRUE(counted.has_value()) << counted.error().description().toStdString();
+    EXPECT_EQ(fake.http().requests().last().method, "HEAD");
+    EXPECT_EQ(counted->status, 200);
+    EXPECT_EQ(counted->count, 2);
+    EXPECT_TRUE(counted->data.is_null());
+
+    auto page = run(client->from(QStringLiteral("trades"))
+                        .select(QStringLiteral("id"), Backend::CountOption::exact)
+                        .order(QStringLiteral("id"))
+                        .range(1, 2)
+                        .execute());
+    ASSERT_TRUE(page.has_value()) << page.error().description().toStdString();
+    EXPECT_EQ(page->status, 206);
+    EXPECT_EQ(page->count, 4);
+    EXPECT_EQ(ids(page->data), (QList<int>{2, 3}));
+
+    auto uncounted = run(client->from(QStringLiteral("trades")).select().execute());
+    ASSERT_TRUE(uncounted.has_value());
+    EXPECT_EQ(uncounted->status, 200);
+    EXPECT_FALSE(uncounted->count.has_value()) << "\"0-3/*\" holds no total";
 }
 
 TEST_F(DataClientTest, RpcPostsTheParametersToTheFunction) {

@@ -3,6 +3,8 @@
 
 #include "platform/Backend/JsonText.h"
 
+#include <QWebSocket>
+
 namespace {
 
 using namespace BackendTesting;
@@ -43,6 +45,7 @@ TEST_F(RealtimeTest, JoiningSendsTheSubscriptionsAndTheUsersToken) {
 
     EXPECT_EQ(channel->state(), Backend::RealtimeChannel::State::joined);
     const auto connection = fake.socket().connections().first();
+    EXPECT_EQ(connection.url.port(), fake.url().port()) << "the address derived from the back end's";
     EXPECT_EQ(connection.path, QStringLiteral("/realtime/v1/websocket"));
     EXPECT_EQ(connection.query.queryItemValue(QStringLiteral("apikey")), fake.anonKey());
     EXPECT_EQ(connection.query.queryItemValue(QStringLiteral("vsn")), QStringLiteral("1.0.0"));
@@ -54,6 +57,31 @@ TEST_F(RealtimeTest, JoiningSendsTheSubscriptionsAndTheUsersToken) {
     EXPECT_EQ(change["schema"], "public");
     EXPECT_EQ(change["event"], "*");
     EXPECT_EQ(change["filter"], "program_id=eq.7");
+}
+
+TEST_F(RealtimeTest, TheSocketOpensOnlyWithTheKeyAndOnlyAtTheRealtimePath) {
+    auto opens = [&](const QString& pathAndQuery) {
+        QWebSocket socket;
+        bool ended = false;
+        // A refused handshake reports an error, or a drop back to unconnected.
+        QObject::connect(&socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), [&ended] { ended = true; });
+        QObject::connect(&socket, &QWebSocket::stateChanged, [&ended](QAbstractSocket::SocketState state) {
+            ended = ended || state == QAbstractSocket::UnconnectedState;
+        });
+        QUrl url(fake.url().toString() + pathAndQuery);
+        url.setScheme(QStringLiteral("ws"));
+        socket.open(url);
+        Testing::waitUntil([&] { return socket.state() == QAbstractSocket::ConnectedState || ended; });
+        return socket.state() == QAbstractSocket::ConnectedState;
+    };
+    const auto key = fake.anonKey();
+    EXPECT_TRUE(opens(QStringLiteral("/realtime/v1/websocket?apikey=%1&vsn=1.0.0").arg(key)));
+    EXPECT_FALSE(opens(QStringLiteral("/realtime/v1/websocket?vsn=1.0.0")));
+    EXPECT_FALSE(opens(QStringLiteral("/realtime/v1/websocket?apikey=wrong&vsn=1.0.0")));
+    EXPECT_FALSE(opens(QStringLiteral("/realtime/v2/socket?apikey=%1").arg(key)));
+    EXPECT_EQ(fake.socket().connectionCount(), 1);
+    // Plain requests on the same port still reach the HTTP API.
+    EXPECT_TRUE(run(client->from(QStringLiteral("autoresearch_attempts")).select().execute()).has_value());
 }
 
 TEST_F(RealtimeTest, TableWritesArriveAsChangesForMatchingSubscriptions) {

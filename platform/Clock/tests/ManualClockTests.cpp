@@ -181,6 +181,27 @@ TEST(ManualClock, AMoveStopsAtEachDeadlineOnItsWayEarliestFirst) {
     }
 }
 
+TEST(ManualClock, ListsTheDeadlinesItsSleepersWaitForEarliestFirst) {
+    ManualClock clock(start);
+    EXPECT_TRUE(clock.pendingDeadlines().empty());
+    clock.observe([] {});
+    const auto late = clock.observeDeadline(start + 9s, [] {});
+    clock.observeDeadline(start + 2s, [] {});
+    clock.observeDeadline(start + 2s, [] {});
+    clock.unobserve(clock.observeDeadline(start + 4s, [] {}));
+    EXPECT_EQ(clock.pendingDeadlines(), (std::vector<Instant>{start + 2s, start + 2s, start + 9s}))
+        << "plain observers and removed sleepers wait for nothing";
+
+    // A deadline the clock has passed stays listed until its sleeper goes.
+    clock.advance(5s);
+    EXPECT_EQ(clock.pendingDeadlines(), (std::vector<Instant>{start + 2s, start + 2s, start + 9s}));
+    EXPECT_TRUE(clock.hasPendingDeadline(start + 9s));
+    clock.unobserve(late);
+    EXPECT_EQ(clock.pendingDeadlines(), (std::vector<Instant>{start + 2s, start + 2s}));
+    EXPECT_FALSE(clock.hasPendingDeadline(start + 9s));
+    EXPECT_FALSE(clock.hasPendingDeadline(start + 4s));
+}
+
 // An observer reached at 1 s registers the next deadline a second later, as a
 // loop of sleeps does; the move reaches each of them before its target.
 TEST(ManualClock, ADeadlineRegisteredDuringAMoveIsSteppedToWhenItComesBeforeTheTarget) {

@@ -50,7 +50,7 @@ struct Row {
     bool operator==(const Row&) const = default;
     static constexpr std::string_view codingTypeName = "Row";
     static constexpr auto codingFields =
-        std::make_tuple(Coding::field("number", &Row::number), Coding::field("label", &Row::label));
+        Coding::fields(Coding::field("number", &Row::number), Coding::field("label", &Row::label));
 };
 
 // An array of rows whose labels hold the characters the split must see past;

@@ -11,7 +11,7 @@ using Kind = Coding::DecodingError::Kind;
 
 struct Kennel {
     std::vector<Pet> pets;
-    static constexpr auto codingFields = std::make_tuple(Coding::field("pets", &Kennel::pets));
+    static constexpr auto codingFields = Coding::fields(Coding::field("pets", &Kennel::pets));
 };
 
 TEST(OneOfTests, TheFirstAlternativeThatDecodesWins) {

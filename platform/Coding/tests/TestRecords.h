@@ -40,7 +40,7 @@ struct Scalars {
     std::optional<Coding::Json> raw;
 
     static constexpr std::string_view codingTypeName = "Scalars";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("int32", &Scalars::int32), Coding::field("int64", &Scalars::int64),
         Coding::field("real", &Scalars::real), Coding::field("single", &Scalars::single),
         Coding::field("flag", &Scalars::flag), Coding::field("text", &Scalars::text),
@@ -55,10 +55,10 @@ struct QuoteEquity {
     std::optional<Clock::Instant> tradeTime;
 
     static constexpr std::string_view codingTypeName = "QuoteEquity";
-    static constexpr auto codingFields = std::make_tuple(Coding::field("52WeekHigh", &QuoteEquity::_52WeekHigh),
-                                                         Coding::field("askSize", &QuoteEquity::askSize),
-                                                         Coding::field("symbol", &QuoteEquity::symbol),
-                                                         Coding::field("tradeTime", &QuoteEquity::tradeTime));
+    static constexpr auto codingFields = Coding::fields(Coding::field("52WeekHigh", &QuoteEquity::_52WeekHigh),
+                                                        Coding::field("askSize", &QuoteEquity::askSize),
+                                                        Coding::field("symbol", &QuoteEquity::symbol),
+                                                        Coding::field("tradeTime", &QuoteEquity::tradeTime));
 };
 
 // Required members: name is declared before colors.
@@ -69,8 +69,8 @@ struct Product {
 
     static constexpr std::string_view codingTypeName = "Product";
     static constexpr auto codingFields =
-        std::make_tuple(Coding::field("name", &Product::name), Coding::field("colors", &Product::colors),
-                        Coding::field("id", &Product::id));
+        Coding::fields(Coding::field("name", &Product::name), Coding::field("colors", &Product::colors),
+                       Coding::field("id", &Product::id));
 };
 
 // A stored file that gained members over time.
@@ -80,60 +80,60 @@ struct Preferences {
     std::vector<std::string> watchlist{"SPY"};
 
     static constexpr auto codingFields =
-        std::make_tuple(Coding::defaulted("version", &Preferences::version),
-                        Coding::defaulted("theme", &Preferences::theme),
-                        Coding::defaulted("watchlist", &Preferences::watchlist));
+        Coding::fields(Coding::defaulted("version", &Preferences::version),
+                       Coding::defaulted("theme", &Preferences::theme),
+                       Coding::defaulted("watchlist", &Preferences::watchlist));
 };
 
 // Three levels for coding paths: a.b.Index 2.c
 struct Leaf {
     std::int32_t c = 0;
     static constexpr std::string_view codingTypeName = "Leaf";
-    static constexpr auto codingFields = std::make_tuple(Coding::field("c", &Leaf::c));
+    static constexpr auto codingFields = Coding::fields(Coding::field("c", &Leaf::c));
 };
 struct Branch {
     std::vector<Leaf> b;
-    static constexpr auto codingFields = std::make_tuple(Coding::field("b", &Branch::b));
+    static constexpr auto codingFields = Coding::fields(Coding::field("b", &Branch::b));
 };
 struct Tree {
     Branch a;
-    static constexpr auto codingFields = std::make_tuple(Coding::field("a", &Tree::a));
+    static constexpr auto codingFields = Coding::fields(Coding::field("a", &Tree::a));
 };
 
 struct Catalog {
     std::map<std::string, std::int32_t> counts;
     std::optional<std::map<std::string, Leaf>> leaves;
     static constexpr auto codingFields =
-        std::make_tuple(Coding::field("counts", &Catalog::counts), Coding::field("leaves", &Catalog::leaves));
+        Coding::fields(Coding::field("counts", &Catalog::counts), Coding::field("leaves", &Catalog::leaves));
 };
 
 struct Lists {
     std::vector<std::int32_t> required;
     std::optional<std::vector<std::optional<std::int32_t>>> gaps;
     static constexpr auto codingFields =
-        std::make_tuple(Coding::field("required", &Lists::required), Coding::field("gaps", &Lists::gaps));
+        Coding::fields(Coding::field("required", &Lists::required), Coding::field("gaps", &Lists::gaps));
 };
 
 struct Event {
     Clock::Instant at;
-    static constexpr auto codingFields = std::make_tuple(Coding::field("at", &Event::at));
+    static constexpr auto codingFields = Coding::fields(Coding::field("at", &Event::at));
 };
 
 // One-of alternatives.
 struct Circle {
     double radius = 0;
     static constexpr std::string_view codingTypeName = "Circle";
-    static constexpr auto codingFields = std::make_tuple(Coding::field("radius", &Circle::radius));
+    static constexpr auto codingFields = Coding::fields(Coding::field("radius", &Circle::radius));
 };
 struct Square {
     double side = 0;
     static constexpr std::string_view codingTypeName = "Square";
-    static constexpr auto codingFields = std::make_tuple(Coding::field("side", &Square::side));
+    static constexpr auto codingFields = Coding::fields(Coding::field("side", &Square::side));
 };
 struct Label {
     std::string text;
     static constexpr std::string_view codingTypeName = "Label";
-    static constexpr auto codingFields = std::make_tuple(Coding::field("text", &Label::text));
+    static constexpr auto codingFields = Coding::fields(Coding::field("text", &Label::text));
 };
 using Shape = std::variant<Circle, Square, Label>;
 
@@ -142,14 +142,14 @@ struct Cat {
     std::int32_t lives = 9;
     static constexpr std::string_view codingTypeName = "Cat";
     static constexpr auto codingFields =
-        std::make_tuple(Coding::field("petType", &Cat::petType), Coding::field("lives", &Cat::lives));
+        Coding::fields(Coding::field("petType", &Cat::petType), Coding::field("lives", &Cat::lives));
 };
 struct Dog {
     std::string petType;
     std::string bark;
     static constexpr std::string_view codingTypeName = "Dog";
     static constexpr auto codingFields =
-        std::make_tuple(Coding::field("petType", &Dog::petType), Coding::field("bark", &Dog::bark));
+        Coding::fields(Coding::field("petType", &Dog::petType), Coding::field("bark", &Dog::bark));
 };
 struct PetMapping {
     static constexpr std::string_view key = "petType";
@@ -193,7 +193,7 @@ struct Renamed {
     std::optional<double> last;
 
     static constexpr auto codingFields =
-        std::make_tuple(Coding::field("symbol", &Renamed::symbol), Coding::field("last", &Renamed::last));
+        Coding::fields(Coding::field("symbol", &Renamed::symbol), Coding::field("last", &Renamed::last));
 
     friend bool codingDecode(const Coding::Decoder& decoder, Renamed& out) {
         if (decoder.find("ticker") != nullptr) {
@@ -226,7 +226,7 @@ struct Everything {
     std::vector<std::optional<std::int64_t>> gaps;
 
     static constexpr std::string_view codingTypeName = "Everything";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("text", &Everything::text), Coding::field("flag", &Everything::flag),
         Coding::field("int32", &Everything::int32), Coding::field("int64", &Everything::int64),
         Coding::field("real", &Everything::real), Coding::field("single", &Everything::single),

@@ -1,9 +1,10 @@
 #include "platform/ObjectStore/detail/Sqlite.h"
 
+#include "platform/Coding/NumberText.h"
+
 #include <sqlite3.h>
 
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 namespace ObjectStore {
@@ -158,9 +159,8 @@ std::string sqlLiteral(const SqlValue& value) {
         if (std::isinf(*real)) {
             return *real > 0 ? "9e999" : "-9e999";
         }
-        char buffer[40];
-        std::snprintf(buffer, sizeof buffer, "%.17g", *real);
-        std::string text = buffer;
+        // SQL reads a point; a comma would split the literal in two.
+        std::string text = Coding::printfText("%.17g", *real);
         if (text.find_first_of(".eE") == std::string::npos) {
             text += ".0";
         }

@@ -3,6 +3,8 @@
 // was.
 #include "TestRecords.h"
 
+#include "testing/CommaDecimalLocale.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -152,6 +154,23 @@ TEST_F(MigrationTests, WithoutAPlanAnOlderStoreGainsWhatTheSchemaAdds) {
     EXPECT_EQ((*people)[0]->age, 7);
     EXPECT_EQ((*people)[0]->nickname, std::nullopt);
     EXPECT_FALSE(Container::open(v1, fileConfiguration(path)).has_value()) << "now newer than 1.0.0";
+}
+
+// The default of an added column is written into SQL, which reads a point:
+// under a comma-decimal C library locale (a Qt program started under one)
+// "DEFAULT 1,75" would not parse and the store would not open.
+TEST_F(MigrationTests, AnAddedRealColumnGivesItsFractionalDefaultUnderACommaDecimalLocale) {
+    const Testing::CommaDecimalLocale german;
+    ASSERT_TRUE(german.isActive()) << Testing::CommaDecimalLocale::name << " is not installed (scripts/install-deps)";
+    const auto path = folder.file("People.store");
+    writePeople(path, v1, {"Ada"});
+    const Schema withHeight({4, 0, 0}, ObjectStore::entities<PersonWithHeight>());
+    auto container = Container::open(withHeight, fileConfiguration(path));
+    ASSERT_TRUE(container.has_value()) << container.error().description;
+    auto people = container->mainContext().fetch<PersonWithHeight>();
+    ASSERT_TRUE(people.has_value());
+    ASSERT_EQ(people->size(), 1u);
+    EXPECT_EQ((*people)[0]->height, 1.75);
 }
 
 } // namespace

@@ -71,6 +71,13 @@ const ObjectStore::EntityDescription& PersonWithAge::storeEntity() {
     return entity;
 }
 
+const ObjectStore::EntityDescription& PersonWithHeight::storeEntity() {
+    static const auto entity = ObjectStore::Entity<PersonWithHeight>("Person")
+                                   .field("name", &PersonWithHeight::name)
+                                   .field("height", &PersonWithHeight::height);
+    return entity;
+}
+
 const ObjectStore::EntityDescription& Chunk::storeEntity() {
     static const auto entity = ObjectStore::Entity<Chunk>("Chunk")
                                    .field("batch", &Chunk::batch)

@@ -37,9 +37,9 @@ struct Note {
     double weight = 0;
     std::vector<Clock::Instant> times;
     bool operator==(const Note&) const = default;
-    static constexpr auto codingFields = std::make_tuple(Coding::field("text", &Note::text),
-                                                         Coding::field("weight", &Note::weight),
-                                                         Coding::field("times", &Note::times));
+    static constexpr auto codingFields = Coding::fields(Coding::field("text", &Note::text),
+                                                        Coding::field("weight", &Note::weight),
+                                                        Coding::field("times", &Note::times));
 };
 
 // A field of every kind the store maps.
@@ -92,6 +92,14 @@ struct PersonWithAge {
     std::string name;
     std::int64_t age = 7;
     std::optional<std::string> nickname;
+    static const ObjectStore::EntityDescription& storeEntity();
+};
+
+// ... and as another later version declares it, with a real that has a
+// fraction as its default.
+struct PersonWithHeight {
+    std::string name;
+    double height = 1.75;
     static const ObjectStore::EntityDescription& storeEntity();
 };
 

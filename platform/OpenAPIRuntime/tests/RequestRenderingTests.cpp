@@ -69,7 +69,7 @@ struct OnlyOptional {
         std::optional<std::string> symbol;
         std::vector<Color> colors;
         static constexpr auto codingFields =
-            std::make_tuple(Coding::field("symbol", &Query::symbol), Coding::field("colors", &Query::colors));
+            Coding::fields(Coding::field("symbol", &Query::symbol), Coding::field("colors", &Query::colors));
     };
     Query query;
 };

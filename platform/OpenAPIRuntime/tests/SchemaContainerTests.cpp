@@ -15,11 +15,11 @@ struct Base {
     std::optional<std::string> type;
     std::optional<std::string> name;
     static constexpr auto codingFields =
-        std::make_tuple(Coding::field("type", &Base::type), Coding::field("name", &Base::name));
+        Coding::fields(Coding::field("type", &Base::type), Coding::field("name", &Base::name));
 };
 struct Extra {
     std::optional<double> balance;
-    static constexpr auto codingFields = std::make_tuple(Coding::field("balance", &Extra::balance));
+    static constexpr auto codingFields = Coding::fields(Coding::field("balance", &Extra::balance));
 };
 struct Account : OpenAPIRuntime::AllOf<Base, Extra> {};
 
@@ -28,7 +28,7 @@ struct NodeStorage {
     std::optional<std::int64_t> id;
     std::optional<std::vector<Node>> children;
     static constexpr auto codingFields =
-        std::make_tuple(Coding::field("id", &NodeStorage::id), Coding::field("children", &NodeStorage::children));
+        Coding::fields(Coding::field("id", &NodeStorage::id), Coding::field("children", &NodeStorage::children));
 };
 struct Node : OpenAPIRuntime::CopyOnWriteBox<NodeStorage> {};
 

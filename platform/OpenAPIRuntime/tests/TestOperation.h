@@ -25,7 +25,7 @@ struct Input {
         std::string item;
         std::int64_t version = 0;
         static constexpr auto codingFields =
-            std::make_tuple(Coding::field("item", &Path::item), Coding::field("version", &Path::version));
+            Coding::fields(Coding::field("item", &Path::item), Coding::field("version", &Path::version));
     };
     struct Query {
         std::string text;
@@ -36,7 +36,7 @@ struct Input {
         std::optional<Step> step;
         std::vector<Color> colors;
         std::optional<Clock::Instant> since;
-        static constexpr auto codingFields = std::make_tuple(
+        static constexpr auto codingFields = Coding::fields(
             Coding::field("text", &Query::text), Coding::field("flag", &Query::flag),
             Coding::field("count", &Query::count), Coding::field("price", &Query::price),
             Coding::field("color", &Query::color), Coding::field("step", &Query::step),
@@ -55,7 +55,7 @@ struct Item {
     std::optional<std::int32_t> size;
     static constexpr std::string_view codingTypeName = "Item";
     static constexpr auto codingFields =
-        std::make_tuple(Coding::field("name", &Item::name), Coding::field("size", &Item::size));
+        Coding::fields(Coding::field("name", &Item::name), Coding::field("size", &Item::size));
 };
 
 struct Ok {
@@ -64,17 +64,17 @@ struct Ok {
     struct Headers {
         std::string correlation;
         std::optional<std::int32_t> version;
-        static constexpr auto codingFields = std::make_tuple(Coding::field("X-Correlation", &Headers::correlation),
-                                                             Coding::field("X-Version", &Headers::version));
+        static constexpr auto codingFields = Coding::fields(Coding::field("X-Correlation", &Headers::correlation),
+                                                            Coding::field("X-Version", &Headers::version));
     };
     struct Body {
         Item json;
-        static constexpr auto codingFields = std::make_tuple(Coding::field("json", &Body::json));
+        static constexpr auto codingFields = Coding::fields(Coding::field("json", &Body::json));
     };
     Headers headers;
     Body body;
     static constexpr auto codingFields =
-        std::make_tuple(Coding::field("headers", &Ok::headers), Coding::field("body", &Ok::body));
+        Coding::fields(Coding::field("headers", &Ok::headers), Coding::field("body", &Ok::body));
 };
 
 struct NotFound {
@@ -82,16 +82,16 @@ struct NotFound {
     static constexpr std::string_view caseName = "notFound";
     struct Headers {
         std::optional<std::string> correlation;
-        static constexpr auto codingFields = std::make_tuple(Coding::field("X-Correlation", &Headers::correlation));
+        static constexpr auto codingFields = Coding::fields(Coding::field("X-Correlation", &Headers::correlation));
     };
     struct Body {
         Item json;
-        static constexpr auto codingFields = std::make_tuple(Coding::field("json", &Body::json));
+        static constexpr auto codingFields = Coding::fields(Coding::field("json", &Body::json));
     };
     Headers headers;
     Body body;
     static constexpr auto codingFields =
-        std::make_tuple(Coding::field("headers", &NotFound::headers), Coding::field("body", &NotFound::body));
+        Coding::fields(Coding::field("headers", &NotFound::headers), Coding::field("body", &NotFound::body));
 };
 
 using Output = OpenAPIRuntime::Output<Ok, NotFound>;

@@ -51,6 +51,13 @@ TEST(LinkPolicy, KeepsThePageAndSendsWebLinksToTheBrowser) {
         {"qrc:/help/frame.html", NavigationKind::other, false, NavigationAction::block},
         {"https://example.com/ad", NavigationKind::other, false, NavigationAction::block},
         {"qrc:/help/index.html", NavigationKind::appLoad, false, NavigationAction::block},
+        // What a script opens without the user's click never leaves for the browser.
+        {"https://example.com/leak?data=x", NavigationKind::scripted, true, NavigationAction::block},
+        {"http://example.com/", NavigationKind::scripted, false, NavigationAction::block},
+        {"file:///etc/passwd", NavigationKind::scripted, true, NavigationAction::block},
+        {"qrc:/help/other.html", NavigationKind::scripted, true, NavigationAction::block},
+        {"qrc:/help/index.html#usage", NavigationKind::scripted, true, NavigationAction::allow},
+        {"qrc:/help/index.html#usage", NavigationKind::scripted, false, NavigationAction::block},
     };
     for (const auto& [url, kind, mainFrame, expected] : cases) {
         const NavigationRequest request{QUrl(QString::fromUtf8(url)), kind, mainFrame, page};
@@ -77,6 +84,9 @@ TEST(LinkPolicy, AScreensRuleDecidesFirstAndLeavesTheRestToTheDefault) {
     EXPECT_STREQ(decide("qrc:/secrets/other.html", helpBook), "block");
     EXPECT_STREQ(decide("https://example.com/", helpBook), "openInBrowser");
     EXPECT_STREQ(decide("qrc:/help/other.html", {}), "block");
+    EXPECT_STREQ(name(WebHost::decideNavigation(
+                     {QUrl(QStringLiteral("https://example.com/")), NavigationKind::scripted, true, page}, helpBook)),
+                 "block");
 }
 
 } // namespace

@@ -2,16 +2,26 @@
 // through the channel, the app reads values back with runJavaScript and sends
 // messages, and links leave for the system browser while the page stays.
 #include "platform/WebHost/WebView.h"
+#include "testing/TemporaryFolder.h"
 #include "testing/WaitUntil.h"
 
 #include <QDesktopServices>
 #include <QJsonObject>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <optional>
+
+// Readable addresses in test failures.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QUrl& url, std::ostream* out) {
+    *out << url.toString().toStdString();
+}
+QT_END_NAMESPACE
 
 namespace {
 
@@ -43,6 +53,62 @@ protected:
 
     bool waitUntilReady() {
         return Testing::waitUntil([&] { return view.hostedPage().isReady(); }, 30s);
+    }
+
+    // Clicks an element of the page with the mouse, as the user would.
+    bool click(const char* id) {
+        if (!view.isVisible()) {
+            view.resize(800, 600);
+            view.show();
+        }
+        const auto centre = evaluate(QStringLiteral("(function () {"
+                                                    "  const box = document.getElementById('%1').getBoundingClientRect();"
+                                                    "  return [box.left + box.width / 2, box.top + box.height / 2];"
+                                                    "})()")
+                                         .arg(QLatin1String(id)));
+        if (!centre || centre->toList().size() != 2 || !view.focusProxy()) {
+            return false;
+        }
+        const auto point = centre->toList();
+        QTest::mouseClick(view.focusProxy(), Qt::LeftButton, {},
+                          QPoint(qRound(point[0].toDouble()), qRound(point[1].toDouble())));
+        return true;
+    }
+
+    // Clicks again while the click has no effect: the first clicks after a
+    // page shows may reach the engine before it takes input.
+    bool clickUntil(const char* id, const std::function<bool()>& done) {
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            if (!click(id)) {
+                return false;
+            }
+            if (Testing::waitUntil(done, 3s)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Adds an anchor at the page's top and follows it with clicks until the page moves to it.
+    bool waitUntilClicksReachThePage() {
+        const auto added = evaluate(QStringLiteral(
+            "(function () {"
+            "  const link = document.createElement('a');"
+            "  link.id = 'probe'; link.href = '#probe-target'; link.textContent = 'probe';"
+            "  link.style = 'position: fixed; right: 0; bottom: 0; width: 60px; height: 20px; display: block';"
+            "  document.body.appendChild(link);"
+            "  const target = document.createElement('div');"
+            "  target.id = 'probe-target';"
+            "  document.body.appendChild(target);"
+            "  return true;"
+            "})()"));
+        if (!added) {
+            return false;
+        }
+        return clickUntil("probe", [&] {
+            const auto hash = evaluate(QStringLiteral("location.hash"));
+            return hash && hash->toString() == QStringLiteral("#probe-target");
+        });
     }
 
     WebHost::WebView view;
@@ -103,27 +169,115 @@ TEST_F(WebViewTest, LocalPageTalksToTheAppThroughTheChannel) {
     EXPECT_EQ(greet.value(QStringLiteral("payload")).toObject(), tricky);
 }
 
-TEST_F(WebViewTest, WebLinksOpenInTheBrowserAndThePageStays) {
+TEST_F(WebViewTest, LinksTheUserClicksOpenInTheBrowserAndThePageStays) {
     BrowserStandIn browser;
     show(QStringLiteral(R"(
         <a id="web" href="https://example.com/docs">docs</a>
         <a id="popup" href="https://example.com/popup" target="_blank">popup</a>
         <a id="local" href="file:///etc/hostname">local</a>
         <a id="anchor" href="#part">part</a>
+        <a id="last" href="https://example.com/last">last</a>
         <h2 id="part">Part</h2>
         <script>window.marker = "still here"; corvak.post("ready");</script>)"));
     ASSERT_TRUE(waitUntilReady());
+    ASSERT_TRUE(waitUntilClicksReachThePage());
 
-    for (const char* link : {"web", "popup", "local", "anchor"}) {
-        ASSERT_TRUE(evaluate(QStringLiteral("document.getElementById('%1').click()").arg(QLatin1String(link))))
-            << link;
-    }
-    ASSERT_TRUE(Testing::waitUntil([&] { return browser.opened.size() >= 2; }, 20s));
+    const auto followed = [&](const char* link, qsizetype opened) {
+        return clickUntil(link, [&] { return browser.opened.size() >= opened; });
+    };
+    ASSERT_TRUE(followed("web", 1));
+    ASSERT_TRUE(followed("popup", 2));
+    // A link to a local file is refused; the next web link shows it was handled.
+    ASSERT_TRUE(click("local"));
+    ASSERT_TRUE(followed("last", 3));
     EXPECT_EQ(browser.opened,
               (QList<QUrl>{QUrl(QStringLiteral("https://example.com/docs")),
-                           QUrl(QStringLiteral("https://example.com/popup"))}));
-    // Give a wrongly allowed navigation the time to replace the document.
-    Testing::waitUntil([] { return false; }, 500ms);
+                           QUrl(QStringLiteral("https://example.com/popup")),
+                           QUrl(QStringLiteral("https://example.com/last"))}));
+    const auto marker = evaluate(QStringLiteral("window.marker"));
+    ASSERT_TRUE(marker.has_value());
+    EXPECT_EQ(marker->toString(), QStringLiteral("still here"));
+}
+
+// A page shown from a local file (the experiment log's case) that tries to
+// read the file beside it and to send data out on its own.
+class LocalFilePageTest : public WebViewTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.writeFile(QStringLiteral("notes.txt"), "private notes"));
+        ASSERT_TRUE(folder.writeFile(QStringLiteral("experiment-log.html"), "<p>the log</p>"));
+    }
+
+    void showFromFolder(const QString& body) {
+        view.hostedPage().setHtml(QStringLiteral("<!doctype html><html><body>%1</body></html>").arg(body),
+                                  QUrl::fromLocalFile(folder.filePath(QStringLiteral("experiment-log.html"))));
+    }
+
+    Testing::TemporaryFolder folder;
+};
+
+TEST_F(LocalFilePageTest, ReadsNoOtherLocalFile) {
+    QSignalSpy received(&view.hostedPage(), &WebHost::WebPage::messageReceived);
+    showFromFolder(QStringLiteral(R"(
+        <script>
+          function report(way, text) { corvak.post("read", {way: way, text: String(text)}); }
+          const request = new XMLHttpRequest();
+          request.onload = function () { report("request", request.responseText); };
+          request.onerror = function () { report("request", "refused"); };
+          try {
+            request.open("GET", "notes.txt");
+            request.send();
+          } catch (error) {
+            report("request", "refused");
+          }
+          fetch("%1")
+            .then(function (answer) { return answer.text(); })
+            .then(function (text) { report("fetch", text); }, function () { report("fetch", "refused"); });
+          corvak.post("ready");
+        </script>)")
+                       .arg(QUrl::fromLocalFile(folder.filePath(QStringLiteral("notes.txt"))).toString()));
+    ASSERT_TRUE(waitUntilReady());
+    const auto reads = [&] {
+        QStringList texts;
+        for (const auto& message : received) {
+            if (message[0].toString() == QStringLiteral("read")) {
+                const auto read = message[1].value<QJsonValue>().toObject();
+                texts << read.value(QStringLiteral("way")).toString() + QStringLiteral(": ") +
+                             read.value(QStringLiteral("text")).toString();
+            }
+        }
+        return texts;
+    };
+    ASSERT_TRUE(Testing::waitUntil([&] { return reads().size() == 2; }, 20s)) << reads().join(u'\n').toStdString();
+    EXPECT_TRUE(reads().contains(QStringLiteral("request: refused"))) << reads().join(u'\n').toStdString();
+    EXPECT_TRUE(reads().contains(QStringLiteral("fetch: refused"))) << reads().join(u'\n').toStdString();
+}
+
+TEST_F(LocalFilePageTest, OpensNoBrowserByItself) {
+    BrowserStandIn browser;
+    showFromFolder(QStringLiteral(R"(
+        <a id="web" href="https://example.com/leak?via=link">web</a>
+        <a id="popup" href="https://example.com/leak?via=popup" target="_blank">popup</a>
+        <a id="sentinel" href="https://example.com/sentinel">sentinel</a>
+        <script>
+          window.marker = "still here";
+          window.addEventListener("load", function () {
+            setTimeout(function () {
+              window.open("https://example.com/leak?via=open");
+              document.getElementById("web").click();
+              document.getElementById("popup").click();
+              setTimeout(function () {
+                location.href = "https://example.com/leak?via=location";
+                setTimeout(function () { corvak.post("ready"); }, 0);
+              }, 0);
+            }, 0);
+          });
+        </script>)"));
+    ASSERT_TRUE(waitUntilReady());
+    ASSERT_TRUE(waitUntilClicksReachThePage());
+    // What the page's own script asked for reaches the host before the user's click.
+    ASSERT_TRUE(clickUntil("sentinel", [&] { return !browser.opened.isEmpty(); }));
+    EXPECT_EQ(browser.opened, QList<QUrl>{QUrl(QStringLiteral("https://example.com/sentinel"))});
     const auto marker = evaluate(QStringLiteral("window.marker"));
     ASSERT_TRUE(marker.has_value());
     EXPECT_EQ(marker->toString(), QStringLiteral("still here"));

@@ -103,6 +103,7 @@ protected:
     void TearDown() override {
         stream.reset();
         feed.reset();
+        SchwabTest::TearDown();
     }
 
     void makeFeed(bool withStreaming = true) {

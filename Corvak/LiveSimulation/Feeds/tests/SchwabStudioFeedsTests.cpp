@@ -9,6 +9,7 @@
 #include "Corvak/LiveSimulation/Feeds/SchwabStudioFeeds.h"
 #include "Corvak/LiveSimulation/LiveSimulationStudioViewModel.h"
 #include "Corvak/Schwab/SchwabConnection.h"
+#include "Corvak/Schwab/SchwabServiceContainer.h"
 #include "Corvak/Schwab/SchwabAuthService.h"
 #include "Corvak/Schwab/SchwabStreamingService.h"
 #include "Corvak/Schwab/tests/SchwabTestSupport.h"
@@ -229,7 +230,7 @@ TEST_F(SchwabStudioFeedsTest, TheLiveFeedStreamsAgainOnceTheSchwabSignInIsRenewe
     };
 
     // A forward run's live feed: its quote waits for Schwab.
-    Corvak::SchwabStudioMarketDataStream feed(connection.get(), clock, std::nullopt);
+    Corvak::SchwabStudioMarketDataStream feed(&connection->services(), clock, std::nullopt);
     auto stream = feed.snapshots({"SPY"}, SignalKit::Timeframe::m1);
     auto* streaming = connection->streaming();
     ASSERT_NE(streaming, nullptr);

@@ -161,3 +161,5 @@ QCoro::Task<RunResult> ExperimentRunner::runSingle(std::shared_ptr<Shared> share
 }
 
 } // namespace LiveSimKit
+
+#include "moc_ExperimentRunner.cpp"

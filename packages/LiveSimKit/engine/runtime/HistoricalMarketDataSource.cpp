@@ -147,3 +147,5 @@ QCoro::Task<> HistoricalMarketDataSource::produce(std::shared_ptr<State> state, 
 }
 
 } // namespace LiveSimKit
+
+#include "moc_HistoricalMarketDataSource.cpp"

@@ -85,3 +85,5 @@ void LiveSimReplayService::stop() {
 }
 
 } // namespace LiveSimKit
+
+#include "moc_LiveSimReplayService.cpp"

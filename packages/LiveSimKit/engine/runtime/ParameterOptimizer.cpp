@@ -346,3 +346,5 @@ QCoro::Task<OptimizationResult> ParameterOptimizer::runCombination(SimulationSta
 }
 
 } // namespace LiveSimKit
+
+#include "moc_ParameterOptimizer.cpp"

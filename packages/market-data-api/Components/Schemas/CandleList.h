@@ -5,6 +5,7 @@
 #pragma once
 
 #include "market-data-api/Components/Schemas/SchemaValue.h"
+#include "platform/Coding/RecordInstances.h"
 
 #include <cstdint>
 #include <optional>
@@ -26,10 +27,10 @@ struct Candle {
 
     static constexpr std::string_view codingTypeName = "Candle";
     static constexpr auto codingFields =
-        std::make_tuple(Coding::field("close", &Candle::close), Coding::field("datetime", &Candle::datetime),
-                        Coding::field("datetimeISO8601", &Candle::datetimeISO8601),
-                        Coding::field("high", &Candle::high), Coding::field("low", &Candle::low),
-                        Coding::field("open", &Candle::open), Coding::field("volume", &Candle::volume));
+        Coding::fields(Coding::field("close", &Candle::close), Coding::field("datetime", &Candle::datetime),
+                       Coding::field("datetimeISO8601", &Candle::datetimeISO8601),
+                       Coding::field("high", &Candle::high), Coding::field("low", &Candle::low),
+                       Coding::field("open", &Candle::open), Coding::field("volume", &Candle::volume));
 };
 
 struct CandleList {
@@ -42,11 +43,14 @@ struct CandleList {
 
     static constexpr std::string_view codingTypeName = "CandleList";
     static constexpr auto codingFields =
-        std::make_tuple(Coding::field("candles", &CandleList::candles), Coding::field("empty", &CandleList::empty),
-                        Coding::field("previousClose", &CandleList::previousClose),
-                        Coding::field("previousCloseDate", &CandleList::previousCloseDate),
-                        Coding::field("previousCloseDateISO8601", &CandleList::previousCloseDateISO8601),
-                        Coding::field("symbol", &CandleList::symbol));
+        Coding::fields(Coding::field("candles", &CandleList::candles), Coding::field("empty", &CandleList::empty),
+                       Coding::field("previousClose", &CandleList::previousClose),
+                       Coding::field("previousCloseDate", &CandleList::previousCloseDate),
+                       Coding::field("previousCloseDateISO8601", &CandleList::previousCloseDateISO8601),
+                       Coding::field("symbol", &CandleList::symbol));
 };
 
 } // namespace SchwabMarketDataAPI::Components::Schemas
+
+CODING_EXTERN_RECORD(SchwabMarketDataAPI::Components::Schemas::Candle);
+CODING_EXTERN_RECORD(SchwabMarketDataAPI::Components::Schemas::CandleList);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "market-data-api/Components/Schemas/SchemaValue.h"
+#include "platform/Coding/RecordInstances.h"
 
 #include <cstdint>
 #include <optional>
@@ -21,9 +22,9 @@ struct ErrorSource {
     std::optional<std::string> header;
 
     static constexpr std::string_view codingTypeName = "ErrorSource";
-    static constexpr auto codingFields = std::make_tuple(Coding::field("pointer", &ErrorSource::pointer),
-                                                         Coding::field("parameter", &ErrorSource::parameter),
-                                                         Coding::field("header", &ErrorSource::header));
+    static constexpr auto codingFields = Coding::fields(Coding::field("pointer", &ErrorSource::pointer),
+                                                        Coding::field("parameter", &ErrorSource::parameter),
+                                                        Coding::field("header", &ErrorSource::header));
 };
 
 struct _Error {
@@ -43,16 +44,20 @@ struct _Error {
 
     static constexpr std::string_view codingTypeName = "_Error";
     static constexpr auto codingFields =
-        std::make_tuple(Coding::field("id", &_Error::id), Coding::field("status", &_Error::status),
-                        Coding::field("title", &_Error::title), Coding::field("detail", &_Error::detail),
-                        Coding::field("source", &_Error::source));
+        Coding::fields(Coding::field("id", &_Error::id), Coding::field("status", &_Error::status),
+                       Coding::field("title", &_Error::title), Coding::field("detail", &_Error::detail),
+                       Coding::field("source", &_Error::source));
 };
 
 struct ErrorResponse {
     std::optional<std::vector<_Error>> errors;
 
     static constexpr std::string_view codingTypeName = "ErrorResponse";
-    static constexpr auto codingFields = std::make_tuple(Coding::field("errors", &ErrorResponse::errors));
+    static constexpr auto codingFields = Coding::fields(Coding::field("errors", &ErrorResponse::errors));
 };
 
 } // namespace SchwabMarketDataAPI::Components::Schemas
+
+CODING_EXTERN_RECORD(SchwabMarketDataAPI::Components::Schemas::ErrorSource);
+CODING_EXTERN_RECORD(SchwabMarketDataAPI::Components::Schemas::_Error);
+CODING_EXTERN_RECORD(SchwabMarketDataAPI::Components::Schemas::ErrorResponse);

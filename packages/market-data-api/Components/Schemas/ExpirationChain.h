@@ -8,6 +8,7 @@
 
 #include "market-data-api/Components/Schemas/SchemaValue.h"
 #include "market-data-api/Components/Schemas/ExpirationType.h"
+#include "platform/Coding/RecordInstances.h"
 
 #include <cstdint>
 #include <optional>
@@ -30,7 +31,7 @@ struct Expiration {
     const std::optional<std::string>& date() const { return expirationDate ? expirationDate : expiration; }
 
     static constexpr std::string_view codingTypeName = "Expiration";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("daysToExpiration", &Expiration::daysToExpiration),
         Coding::field("expiration", &Expiration::expiration),
         Coding::field("expirationType", &Expiration::expirationType), Coding::field("standard", &Expiration::standard),
@@ -45,8 +46,11 @@ struct ExpirationChain {
 
     static constexpr std::string_view codingTypeName = "ExpirationChain";
     static constexpr auto codingFields =
-        std::make_tuple(Coding::field("status", &ExpirationChain::status),
-                        Coding::field("expirationList", &ExpirationChain::expirationList));
+        Coding::fields(Coding::field("status", &ExpirationChain::status),
+                       Coding::field("expirationList", &ExpirationChain::expirationList));
 };
 
 } // namespace SchwabMarketDataAPI::Components::Schemas
+
+CODING_EXTERN_RECORD(SchwabMarketDataAPI::Components::Schemas::Expiration);
+CODING_EXTERN_RECORD(SchwabMarketDataAPI::Components::Schemas::ExpirationChain);

@@ -6,6 +6,7 @@
 
 #include "market-data-api/Components/Schemas/SchemaValue.h"
 #include "platform/OpenAPIRuntime/AdditionalProperties.h"
+#include "platform/Coding/RecordInstances.h"
 
 #include <cstdint>
 #include <optional>
@@ -22,7 +23,7 @@ struct Interval {
 
     static constexpr std::string_view codingTypeName = "Interval";
     static constexpr auto codingFields =
-        std::make_tuple(Coding::field("start", &Interval::start), Coding::field("end", &Interval::end));
+        Coding::fields(Coding::field("start", &Interval::start), Coding::field("end", &Interval::end));
 };
 
 struct Hours {
@@ -72,10 +73,13 @@ struct Hours {
 
     static constexpr std::string_view codingTypeName = "Hours";
     static constexpr auto codingFields =
-        std::make_tuple(Coding::field("date", &Hours::date), Coding::field("marketType", &Hours::marketType),
-                        Coding::field("exchange", &Hours::exchange), Coding::field("category", &Hours::category),
-                        Coding::field("product", &Hours::product), Coding::field("productName", &Hours::productName),
-                        Coding::field("isOpen", &Hours::isOpen), Coding::field("sessionHours", &Hours::sessionHours));
+        Coding::fields(Coding::field("date", &Hours::date), Coding::field("marketType", &Hours::marketType),
+                       Coding::field("exchange", &Hours::exchange), Coding::field("category", &Hours::category),
+                       Coding::field("product", &Hours::product), Coding::field("productName", &Hours::productName),
+                       Coding::field("isOpen", &Hours::isOpen), Coding::field("sessionHours", &Hours::sessionHours));
 };
 
 } // namespace SchwabMarketDataAPI::Components::Schemas
+
+CODING_EXTERN_RECORD(SchwabMarketDataAPI::Components::Schemas::Interval);
+CODING_EXTERN_RECORD(SchwabMarketDataAPI::Components::Schemas::Hours);

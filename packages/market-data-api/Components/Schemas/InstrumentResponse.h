@@ -8,6 +8,7 @@
 #pragma once
 
 #include "market-data-api/Components/Schemas/SchemaValue.h"
+#include "platform/Coding/RecordInstances.h"
 
 #include <cstdint>
 #include <optional>
@@ -91,7 +92,7 @@ struct Instrument {
     std::optional<_typePayload> _type;
 
     static constexpr std::string_view codingTypeName = "Instrument";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("cusip", &Instrument::cusip), Coding::field("symbol", &Instrument::symbol),
         Coding::field("description", &Instrument::description), Coding::field("exchange", &Instrument::exchange),
         Coding::field("assetType", &Instrument::assetType), Coding::field("type", &Instrument::_type));
@@ -174,11 +175,11 @@ struct Bond {
 
     static constexpr std::string_view codingTypeName = "Bond";
     static constexpr auto codingFields =
-        std::make_tuple(Coding::field("cusip", &Bond::cusip), Coding::field("symbol", &Bond::symbol),
-                        Coding::field("description", &Bond::description), Coding::field("exchange", &Bond::exchange),
-                        Coding::field("assetType", &Bond::assetType), Coding::field("bondFactor", &Bond::bondFactor),
-                        Coding::field("bondMultiplier", &Bond::bondMultiplier),
-                        Coding::field("bondPrice", &Bond::bondPrice), Coding::field("type", &Bond::_type));
+        Coding::fields(Coding::field("cusip", &Bond::cusip), Coding::field("symbol", &Bond::symbol),
+                       Coding::field("description", &Bond::description), Coding::field("exchange", &Bond::exchange),
+                       Coding::field("assetType", &Bond::assetType), Coding::field("bondFactor", &Bond::bondFactor),
+                       Coding::field("bondMultiplier", &Bond::bondMultiplier),
+                       Coding::field("bondPrice", &Bond::bondPrice), Coding::field("type", &Bond::_type));
 };
 
 struct FundamentalInst {
@@ -242,7 +243,7 @@ struct FundamentalInst {
     std::optional<std::string> fundStrategy;
 
     static constexpr std::string_view codingTypeName = "FundamentalInst";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("symbol", &FundamentalInst::symbol), Coding::field("high52", &FundamentalInst::high52),
         Coding::field("low52", &FundamentalInst::low52),
         Coding::field("dividendAmount", &FundamentalInst::dividendAmount),
@@ -377,7 +378,7 @@ struct InstrumentResponse {
     std::optional<_typePayload> _type;
 
     static constexpr std::string_view codingTypeName = "InstrumentResponse";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("cusip", &InstrumentResponse::cusip), Coding::field("symbol", &InstrumentResponse::symbol),
         Coding::field("description", &InstrumentResponse::description),
         Coding::field("exchange", &InstrumentResponse::exchange),
@@ -392,3 +393,8 @@ struct InstrumentResponse {
 };
 
 } // namespace SchwabMarketDataAPI::Components::Schemas
+
+CODING_EXTERN_RECORD(SchwabMarketDataAPI::Components::Schemas::Instrument);
+CODING_EXTERN_RECORD(SchwabMarketDataAPI::Components::Schemas::Bond);
+CODING_EXTERN_RECORD(SchwabMarketDataAPI::Components::Schemas::FundamentalInst);
+CODING_EXTERN_RECORD(SchwabMarketDataAPI::Components::Schemas::InstrumentResponse);

@@ -24,6 +24,7 @@
 #include "market-data-api/Components/Schemas/SchemaValue.h"
 #include "market-data-api/Components/Schemas/ExpirationType.h"
 #include "platform/OpenAPIRuntime/AdditionalProperties.h"
+#include "platform/Coding/RecordInstances.h"
 
 #include <cstdint>
 #include <optional>
@@ -47,10 +48,10 @@ struct OptionDeliverables {
 
     static constexpr std::string_view codingTypeName = "OptionDeliverables";
     static constexpr auto codingFields =
-        std::make_tuple(Coding::field("symbol", &OptionDeliverables::symbol),
-                        Coding::field("assetType", &OptionDeliverables::assetType),
-                        Coding::field("deliverableUnits", &OptionDeliverables::deliverableUnits),
-                        Coding::field("currencyType", &OptionDeliverables::currencyType));
+        Coding::fields(Coding::field("symbol", &OptionDeliverables::symbol),
+                       Coding::field("assetType", &OptionDeliverables::assetType),
+                       Coding::field("deliverableUnits", &OptionDeliverables::deliverableUnits),
+                       Coding::field("currencyType", &OptionDeliverables::currencyType));
 };
 
 struct OptionContract {
@@ -133,7 +134,7 @@ struct OptionContract {
     std::optional<bool> pennyPilotValue() const { return pennyPilot ? pennyPilot : isPennyPilot; }
 
     static constexpr std::string_view codingTypeName = "OptionContract";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("putCall", &OptionContract::putCall), Coding::field("symbol", &OptionContract::symbol),
         Coding::field("description", &OptionContract::description),
         Coding::field("exchangeName", &OptionContract::exchangeName),
@@ -228,7 +229,7 @@ struct Underlying {
     std::optional<std::int64_t> tradeTime;
 
     static constexpr std::string_view codingTypeName = "Underlying";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("ask", &Underlying::ask), Coding::field("askSize", &Underlying::askSize),
         Coding::field("bid", &Underlying::bid), Coding::field("bidSize", &Underlying::bidSize),
         Coding::field("change", &Underlying::change), Coding::field("close", &Underlying::close),
@@ -300,7 +301,7 @@ struct OptionChain {
     std::optional<bool> isChainTruncated;
 
     static constexpr std::string_view codingTypeName = "OptionChain";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("symbol", &OptionChain::symbol), Coding::field("status", &OptionChain::status),
         Coding::field("underlying", &OptionChain::underlying), Coding::field("strategy", &OptionChain::strategy),
         Coding::field("interval", &OptionChain::interval), Coding::field("isDelayed", &OptionChain::isDelayed),
@@ -318,3 +319,9 @@ struct OptionChain {
 };
 
 } // namespace SchwabMarketDataAPI::Components::Schemas
+
+CODING_EXTERN_RECORD(SchwabMarketDataAPI::Components::Schemas::OptionDeliverables);
+CODING_EXTERN_RECORD(SchwabMarketDataAPI::Components::Schemas::OptionContract);
+CODING_EXTERN_RECORD(SchwabMarketDataAPI::Components::Schemas::OptionContractMap);
+CODING_EXTERN_RECORD(SchwabMarketDataAPI::Components::Schemas::Underlying);
+CODING_EXTERN_RECORD(SchwabMarketDataAPI::Components::Schemas::OptionChain);

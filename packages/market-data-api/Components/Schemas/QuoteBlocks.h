@@ -7,6 +7,7 @@
 #pragma once
 
 #include "market-data-api/Components/Schemas/SchemaValue.h"
+#include "platform/Coding/RecordInstances.h"
 
 #include <cstdint>
 #include <optional>
@@ -47,7 +48,7 @@ struct QuoteEquity {
     std::optional<double> volatility;
 
     static constexpr std::string_view codingTypeName = "QuoteEquity";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("52WeekHigh", &QuoteEquity::_52WeekHigh), Coding::field("52WeekLow", &QuoteEquity::_52WeekLow),
         Coding::field("askMICId", &QuoteEquity::askMICId), Coding::field("askPrice", &QuoteEquity::askPrice),
         Coding::field("askSize", &QuoteEquity::askSize), Coding::field("askTime", &QuoteEquity::askTime),
@@ -90,7 +91,7 @@ struct QuoteForex {
     std::optional<std::int64_t> tradeTime;
 
     static constexpr std::string_view codingTypeName = "QuoteForex";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("52WeekHigh", &QuoteForex::_52WeekHigh), Coding::field("52WeekLow", &QuoteForex::_52WeekLow),
         Coding::field("askPrice", &QuoteForex::askPrice), Coding::field("askSize", &QuoteForex::askSize),
         Coding::field("bidPrice", &QuoteForex::bidPrice), Coding::field("bidSize", &QuoteForex::bidSize),
@@ -135,7 +136,7 @@ struct QuoteFuture {
     std::optional<std::int64_t> tradeTime;
 
     static constexpr std::string_view codingTypeName = "QuoteFuture";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("askMICId", &QuoteFuture::askMICId), Coding::field("askPrice", &QuoteFuture::askPrice),
         Coding::field("askSize", &QuoteFuture::askSize), Coding::field("askTime", &QuoteFuture::askTime),
         Coding::field("bidMICId", &QuoteFuture::bidMICId), Coding::field("bidPrice", &QuoteFuture::bidPrice),
@@ -182,7 +183,7 @@ struct QuoteFutureOption {
     std::optional<std::int64_t> tradeTime;
 
     static constexpr std::string_view codingTypeName = "QuoteFutureOption";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("askMICId", &QuoteFutureOption::askMICId),
         Coding::field("askPrice", &QuoteFutureOption::askPrice), Coding::field("askSize", &QuoteFutureOption::askSize),
         Coding::field("bidMICId", &QuoteFutureOption::bidMICId),
@@ -221,7 +222,7 @@ struct QuoteIndex {
     std::optional<std::int64_t> tradeTime;
 
     static constexpr std::string_view codingTypeName = "QuoteIndex";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("52WeekHigh", &QuoteIndex::_52WeekHigh), Coding::field("52WeekLow", &QuoteIndex::_52WeekLow),
         Coding::field("closePrice", &QuoteIndex::closePrice), Coding::field("highPrice", &QuoteIndex::highPrice),
         Coding::field("lastPrice", &QuoteIndex::lastPrice), Coding::field("lowPrice", &QuoteIndex::lowPrice),
@@ -244,7 +245,7 @@ struct QuoteMutualFund {
     std::optional<std::int64_t> tradeTime;
 
     static constexpr std::string_view codingTypeName = "QuoteMutualFund";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("52WeekHigh", &QuoteMutualFund::_52WeekHigh),
         Coding::field("52WeekLow", &QuoteMutualFund::_52WeekLow),
         Coding::field("closePrice", &QuoteMutualFund::closePrice), Coding::field("nAV", &QuoteMutualFund::nAV),
@@ -294,7 +295,7 @@ struct QuoteOption {
     std::optional<double> volatility;
 
     static constexpr std::string_view codingTypeName = "QuoteOption";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("52WeekHigh", &QuoteOption::_52WeekHigh), Coding::field("52WeekLow", &QuoteOption::_52WeekLow),
         Coding::field("askPrice", &QuoteOption::askPrice), Coding::field("askSize", &QuoteOption::askSize),
         Coding::field("bidPrice", &QuoteOption::bidPrice), Coding::field("bidSize", &QuoteOption::bidSize),
@@ -321,3 +322,11 @@ struct QuoteOption {
 };
 
 } // namespace SchwabMarketDataAPI::Components::Schemas
+
+CODING_EXTERN_RECORD(SchwabMarketDataAPI::Components::Schemas::QuoteEquity);
+CODING_EXTERN_RECORD(SchwabMarketDataAPI::Components::Schemas::QuoteForex);
+CODING_EXTERN_RECORD(SchwabMarketDataAPI::Components::Schemas::QuoteFuture);
+CODING_EXTERN_RECORD(SchwabMarketDataAPI::Components::Schemas::QuoteFutureOption);
+CODING_EXTERN_RECORD(SchwabMarketDataAPI::Components::Schemas::QuoteIndex);
+CODING_EXTERN_RECORD(SchwabMarketDataAPI::Components::Schemas::QuoteMutualFund);
+CODING_EXTERN_RECORD(SchwabMarketDataAPI::Components::Schemas::QuoteOption);

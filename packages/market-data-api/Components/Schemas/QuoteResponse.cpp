@@ -75,4 +75,23 @@ bool codingDecode(const Coding::Decoder& decoder, QuoteResponseObject& out) {
     return decoder.decode(out.value);
 }
 
+bool QuoteResponseObject::writeCoding(Coding::Encoder& encoder, const QuoteResponseObject& value) {
+    return encoder.encode(value.value);
+}
+
+bool QuoteResponseObject::equalCoding(const QuoteResponseObject& a, const QuoteResponseObject& b,
+                                      Coding::TextComparison texts) {
+    return Coding::equal(a.value, b.value, texts);
+}
+
+void QuoteResponseObject::hashCoding(Coding::Hasher& hasher, const QuoteResponseObject& value,
+                                     Coding::TextComparison texts) {
+    Coding::hashAppend(hasher, value.value, texts);
+}
+
 } // namespace SchwabMarketDataAPI::Components::Schemas
+
+CODING_INSTANTIATE_RECORD(SchwabMarketDataAPI::Components::Schemas::QuoteError);
+CODING_INSTANTIATE_RECORD(SchwabMarketDataAPI::Components::Schemas::QuoteRequest);
+CODING_INSTANTIATE_RECORD(SchwabMarketDataAPI::Components::Schemas::QuoteResponseObject);
+CODING_INSTANTIATE_RECORD(SchwabMarketDataAPI::Components::Schemas::QuoteResponse);

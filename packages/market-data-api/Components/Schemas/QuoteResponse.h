@@ -25,6 +25,7 @@
 #include "market-data-api/Components/Schemas/QuoteResponses.h"
 #include "market-data-api/Components/Schemas/SchemaValue.h"
 #include "platform/OpenAPIRuntime/AdditionalProperties.h"
+#include "platform/Coding/RecordInstances.h"
 
 #include <cstdint>
 #include <optional>
@@ -44,9 +45,9 @@ struct QuoteError {
     std::optional<std::vector<std::string>> invalidSymbols;
 
     static constexpr std::string_view codingTypeName = "QuoteError";
-    static constexpr auto codingFields = std::make_tuple(Coding::field("invalidCusips", &QuoteError::invalidCusips),
-                                                         Coding::field("invalidSSIDs", &QuoteError::invalidSSIDs),
-                                                         Coding::field("invalidSymbols", &QuoteError::invalidSymbols));
+    static constexpr auto codingFields = Coding::fields(Coding::field("invalidCusips", &QuoteError::invalidCusips),
+                                                        Coding::field("invalidSSIDs", &QuoteError::invalidSSIDs),
+                                                        Coding::field("invalidSymbols", &QuoteError::invalidSymbols));
 };
 
 struct QuoteRequest {
@@ -58,7 +59,7 @@ struct QuoteRequest {
     std::optional<bool> indicative;
 
     static constexpr std::string_view codingTypeName = "QuoteRequest";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("cusips", &QuoteRequest::cusips), Coding::field("fields", &QuoteRequest::fields),
         Coding::field("ssids", &QuoteRequest::ssids), Coding::field("symbols", &QuoteRequest::symbols),
         Coding::field("realtime", &QuoteRequest::realtime), Coding::field("indicative", &QuoteRequest::indicative));
@@ -82,18 +83,25 @@ struct QuoteResponseObject {
 
     friend bool codingDecode(const Coding::Decoder& decoder, QuoteResponseObject& out);
     friend bool codingEncode(Coding::Encoder& encoder, const QuoteResponseObject& value) {
-        return encoder.encode(value.value);
+        return writeCoding(encoder, value);
     }
     friend bool codingEqual(const QuoteResponseObject& a, const QuoteResponseObject& b, Coding::TextComparison texts) {
-        return Coding::equal(a.value, b.value, texts);
+        return equalCoding(a, b, texts);
     }
     friend void codingHashAppend(Coding::Hasher& hasher, const QuoteResponseObject& value,
                                  Coding::TextComparison texts) {
-        Coding::hashAppend(hasher, value.value, texts);
+        hashCoding(hasher, value, texts);
     }
     friend bool operator==(const QuoteResponseObject& a, const QuoteResponseObject& b) {
-        return Coding::equal(a.value, b.value, textComparison);
+        return equalCoding(a, b, textComparison);
     }
+
+private:
+    // The coding itself, compiled once in the source file rather than in
+    // every file that includes this header.
+    static bool writeCoding(Coding::Encoder& encoder, const QuoteResponseObject& value);
+    static bool equalCoding(const QuoteResponseObject& a, const QuoteResponseObject& b, Coding::TextComparison texts);
+    static void hashCoding(Coding::Hasher& hasher, const QuoteResponseObject& value, Coding::TextComparison texts);
 };
 
 // Symbol to quote entry; every key of the object is an entry.
@@ -102,3 +110,8 @@ struct QuoteResponse : OpenAPIRuntime::AdditionalProperties<QuoteResponseObject>
 };
 
 } // namespace SchwabMarketDataAPI::Components::Schemas
+
+CODING_EXTERN_RECORD(SchwabMarketDataAPI::Components::Schemas::QuoteError);
+CODING_EXTERN_RECORD(SchwabMarketDataAPI::Components::Schemas::QuoteRequest);
+CODING_EXTERN_RECORD(SchwabMarketDataAPI::Components::Schemas::QuoteResponseObject);
+CODING_EXTERN_RECORD(SchwabMarketDataAPI::Components::Schemas::QuoteResponse);

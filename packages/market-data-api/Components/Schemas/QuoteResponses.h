@@ -7,6 +7,7 @@
 #include "market-data-api/Components/Schemas/SchemaValue.h"
 #include "market-data-api/Components/Schemas/QuoteBlocks.h"
 #include "market-data-api/Components/Schemas/ReferenceBlocks.h"
+#include "platform/Coding/RecordInstances.h"
 
 #include <cstdint>
 #include <optional>
@@ -70,7 +71,7 @@ struct EquityResponse {
     std::optional<RegularMarket> regular;
 
     static constexpr std::string_view codingTypeName = "EquityResponse";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("assetMainType", &EquityResponse::assetMainType),
         Coding::field("assetSubType", &EquityResponse::assetSubType), Coding::field("ssid", &EquityResponse::ssid),
         Coding::field("symbol", &EquityResponse::symbol), Coding::field("realtime", &EquityResponse::realtime),
@@ -88,7 +89,7 @@ struct OptionResponse {
     std::optional<ReferenceOption> reference;
 
     static constexpr std::string_view codingTypeName = "OptionResponse";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("assetMainType", &OptionResponse::assetMainType), Coding::field("ssid", &OptionResponse::ssid),
         Coding::field("symbol", &OptionResponse::symbol), Coding::field("realtime", &OptionResponse::realtime),
         Coding::field("quote", &OptionResponse::quote), Coding::field("reference", &OptionResponse::reference));
@@ -103,7 +104,7 @@ struct ForexResponse {
     std::optional<ReferenceForex> reference;
 
     static constexpr std::string_view codingTypeName = "ForexResponse";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("assetMainType", &ForexResponse::assetMainType), Coding::field("ssid", &ForexResponse::ssid),
         Coding::field("symbol", &ForexResponse::symbol), Coding::field("realtime", &ForexResponse::realtime),
         Coding::field("quote", &ForexResponse::quote), Coding::field("reference", &ForexResponse::reference));
@@ -118,7 +119,7 @@ struct FutureResponse {
     std::optional<ReferenceFuture> reference;
 
     static constexpr std::string_view codingTypeName = "FutureResponse";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("assetMainType", &FutureResponse::assetMainType), Coding::field("ssid", &FutureResponse::ssid),
         Coding::field("symbol", &FutureResponse::symbol), Coding::field("realtime", &FutureResponse::realtime),
         Coding::field("quote", &FutureResponse::quote), Coding::field("reference", &FutureResponse::reference));
@@ -133,7 +134,7 @@ struct FutureOptionResponse {
     std::optional<ReferenceFutureOption> reference;
 
     static constexpr std::string_view codingTypeName = "FutureOptionResponse";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("assetMainType", &FutureOptionResponse::assetMainType),
         Coding::field("ssid", &FutureOptionResponse::ssid), Coding::field("symbol", &FutureOptionResponse::symbol),
         Coding::field("realtime", &FutureOptionResponse::realtime),
@@ -150,7 +151,7 @@ struct IndexResponse {
     std::optional<ReferenceIndex> reference;
 
     static constexpr std::string_view codingTypeName = "IndexResponse";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("assetMainType", &IndexResponse::assetMainType), Coding::field("ssid", &IndexResponse::ssid),
         Coding::field("symbol", &IndexResponse::symbol), Coding::field("realtime", &IndexResponse::realtime),
         Coding::field("quote", &IndexResponse::quote), Coding::field("reference", &IndexResponse::reference));
@@ -167,7 +168,7 @@ struct MutualFundResponse {
     std::optional<ReferenceMutualFund> reference;
 
     static constexpr std::string_view codingTypeName = "MutualFundResponse";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("assetMainType", &MutualFundResponse::assetMainType),
         Coding::field("assetSubType", &MutualFundResponse::assetSubType),
         Coding::field("ssid", &MutualFundResponse::ssid), Coding::field("symbol", &MutualFundResponse::symbol),
@@ -177,3 +178,11 @@ struct MutualFundResponse {
 };
 
 } // namespace SchwabMarketDataAPI::Components::Schemas
+
+CODING_EXTERN_RECORD(SchwabMarketDataAPI::Components::Schemas::EquityResponse);
+CODING_EXTERN_RECORD(SchwabMarketDataAPI::Components::Schemas::OptionResponse);
+CODING_EXTERN_RECORD(SchwabMarketDataAPI::Components::Schemas::ForexResponse);
+CODING_EXTERN_RECORD(SchwabMarketDataAPI::Components::Schemas::FutureResponse);
+CODING_EXTERN_RECORD(SchwabMarketDataAPI::Components::Schemas::FutureOptionResponse);
+CODING_EXTERN_RECORD(SchwabMarketDataAPI::Components::Schemas::IndexResponse);
+CODING_EXTERN_RECORD(SchwabMarketDataAPI::Components::Schemas::MutualFundResponse);

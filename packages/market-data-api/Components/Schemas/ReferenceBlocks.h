@@ -12,6 +12,7 @@
 #include "market-data-api/Components/Schemas/SchemaValue.h"
 #include "market-data-api/Components/Schemas/ExpirationType.h"
 #include "platform/Clock/Instant.h"
+#include "platform/Coding/RecordInstances.h"
 
 #include <cstdint>
 #include <optional>
@@ -66,7 +67,7 @@ struct ReferenceEquity {
     std::optional<std::string> otcMarketTier;
 
     static constexpr std::string_view codingTypeName = "ReferenceEquity";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("cusip", &ReferenceEquity::cusip), Coding::field("description", &ReferenceEquity::description),
         Coding::field("exchange", &ReferenceEquity::exchange),
         Coding::field("exchangeName", &ReferenceEquity::exchangeName),
@@ -88,13 +89,13 @@ struct ReferenceForex {
     std::optional<std::string> tradingHours;
 
     static constexpr std::string_view codingTypeName = "ReferenceForex";
-    static constexpr auto codingFields = std::make_tuple(Coding::field("description", &ReferenceForex::description),
-                                                         Coding::field("exchange", &ReferenceForex::exchange),
-                                                         Coding::field("exchangeName", &ReferenceForex::exchangeName),
-                                                         Coding::field("isTradable", &ReferenceForex::isTradable),
-                                                         Coding::field("marketMaker", &ReferenceForex::marketMaker),
-                                                         Coding::field("product", &ReferenceForex::product),
-                                                         Coding::field("tradingHours", &ReferenceForex::tradingHours));
+    static constexpr auto codingFields = Coding::fields(Coding::field("description", &ReferenceForex::description),
+                                                        Coding::field("exchange", &ReferenceForex::exchange),
+                                                        Coding::field("exchangeName", &ReferenceForex::exchangeName),
+                                                        Coding::field("isTradable", &ReferenceForex::isTradable),
+                                                        Coding::field("marketMaker", &ReferenceForex::marketMaker),
+                                                        Coding::field("product", &ReferenceForex::product),
+                                                        Coding::field("tradingHours", &ReferenceForex::tradingHours));
 };
 
 struct ReferenceFuture {
@@ -112,17 +113,17 @@ struct ReferenceFuture {
 
     static constexpr std::string_view codingTypeName = "ReferenceFuture";
     static constexpr auto codingFields =
-        std::make_tuple(Coding::field("description", &ReferenceFuture::description),
-                        Coding::field("exchange", &ReferenceFuture::exchange),
-                        Coding::field("exchangeName", &ReferenceFuture::exchangeName),
-                        Coding::field("futureActiveSymbol", &ReferenceFuture::futureActiveSymbol),
-                        Coding::field("futureExpirationDate", &ReferenceFuture::futureExpirationDate),
-                        Coding::field("futureIsActive", &ReferenceFuture::futureIsActive),
-                        Coding::field("futureMultiplier", &ReferenceFuture::futureMultiplier),
-                        Coding::field("futurePriceFormat", &ReferenceFuture::futurePriceFormat),
-                        Coding::field("futureSettlementPrice", &ReferenceFuture::futureSettlementPrice),
-                        Coding::field("futureTradingHours", &ReferenceFuture::futureTradingHours),
-                        Coding::field("product", &ReferenceFuture::product));
+        Coding::fields(Coding::field("description", &ReferenceFuture::description),
+                       Coding::field("exchange", &ReferenceFuture::exchange),
+                       Coding::field("exchangeName", &ReferenceFuture::exchangeName),
+                       Coding::field("futureActiveSymbol", &ReferenceFuture::futureActiveSymbol),
+                       Coding::field("futureExpirationDate", &ReferenceFuture::futureExpirationDate),
+                       Coding::field("futureIsActive", &ReferenceFuture::futureIsActive),
+                       Coding::field("futureMultiplier", &ReferenceFuture::futureMultiplier),
+                       Coding::field("futurePriceFormat", &ReferenceFuture::futurePriceFormat),
+                       Coding::field("futureSettlementPrice", &ReferenceFuture::futureSettlementPrice),
+                       Coding::field("futureTradingHours", &ReferenceFuture::futureTradingHours),
+                       Coding::field("product", &ReferenceFuture::product));
 };
 
 struct ReferenceFutureOption {
@@ -138,15 +139,15 @@ struct ReferenceFutureOption {
 
     static constexpr std::string_view codingTypeName = "ReferenceFutureOption";
     static constexpr auto codingFields =
-        std::make_tuple(Coding::field("contractType", &ReferenceFutureOption::contractType),
-                        Coding::field("description", &ReferenceFutureOption::description),
-                        Coding::field("exchange", &ReferenceFutureOption::exchange),
-                        Coding::field("exchangeName", &ReferenceFutureOption::exchangeName),
-                        Coding::field("multiplier", &ReferenceFutureOption::multiplier),
-                        Coding::field("expirationDate", &ReferenceFutureOption::expirationDate),
-                        Coding::field("expirationStyle", &ReferenceFutureOption::expirationStyle),
-                        Coding::field("strikePrice", &ReferenceFutureOption::strikePrice),
-                        Coding::field("underlying", &ReferenceFutureOption::underlying));
+        Coding::fields(Coding::field("contractType", &ReferenceFutureOption::contractType),
+                       Coding::field("description", &ReferenceFutureOption::description),
+                       Coding::field("exchange", &ReferenceFutureOption::exchange),
+                       Coding::field("exchangeName", &ReferenceFutureOption::exchangeName),
+                       Coding::field("multiplier", &ReferenceFutureOption::multiplier),
+                       Coding::field("expirationDate", &ReferenceFutureOption::expirationDate),
+                       Coding::field("expirationStyle", &ReferenceFutureOption::expirationStyle),
+                       Coding::field("strikePrice", &ReferenceFutureOption::strikePrice),
+                       Coding::field("underlying", &ReferenceFutureOption::underlying));
 };
 
 struct ReferenceIndex {
@@ -155,9 +156,9 @@ struct ReferenceIndex {
     std::optional<std::string> exchangeName;
 
     static constexpr std::string_view codingTypeName = "ReferenceIndex";
-    static constexpr auto codingFields = std::make_tuple(Coding::field("description", &ReferenceIndex::description),
-                                                         Coding::field("exchange", &ReferenceIndex::exchange),
-                                                         Coding::field("exchangeName", &ReferenceIndex::exchangeName));
+    static constexpr auto codingFields = Coding::fields(Coding::field("description", &ReferenceIndex::description),
+                                                        Coding::field("exchange", &ReferenceIndex::exchange),
+                                                        Coding::field("exchangeName", &ReferenceIndex::exchangeName));
 };
 
 struct ReferenceMutualFund {
@@ -168,10 +169,10 @@ struct ReferenceMutualFund {
 
     static constexpr std::string_view codingTypeName = "ReferenceMutualFund";
     static constexpr auto codingFields =
-        std::make_tuple(Coding::field("cusip", &ReferenceMutualFund::cusip),
-                        Coding::field("description", &ReferenceMutualFund::description),
-                        Coding::field("exchange", &ReferenceMutualFund::exchange),
-                        Coding::field("exchangeName", &ReferenceMutualFund::exchangeName));
+        Coding::fields(Coding::field("cusip", &ReferenceMutualFund::cusip),
+                       Coding::field("description", &ReferenceMutualFund::description),
+                       Coding::field("exchange", &ReferenceMutualFund::exchange),
+                       Coding::field("exchangeName", &ReferenceMutualFund::exchangeName));
 };
 
 struct ReferenceOption {
@@ -195,7 +196,7 @@ struct ReferenceOption {
     std::optional<std::string> underlying;
 
     static constexpr std::string_view codingTypeName = "ReferenceOption";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("contractType", &ReferenceOption::contractType), Coding::field("cusip", &ReferenceOption::cusip),
         Coding::field("daysToExpiration", &ReferenceOption::daysToExpiration),
         Coding::field("deliverables", &ReferenceOption::deliverables),
@@ -233,7 +234,7 @@ struct Fundamental {
     std::optional<double> peRatio;
 
     static constexpr std::string_view codingTypeName = "Fundamental";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("avg10DaysVolume", &Fundamental::avg10DaysVolume),
         Coding::field("avg1YearVolume", &Fundamental::avg1YearVolume),
         Coding::field("declarationDate", &Fundamental::declarationDate),
@@ -255,11 +256,11 @@ struct RegularMarket {
 
     static constexpr std::string_view codingTypeName = "RegularMarket";
     static constexpr auto codingFields =
-        std::make_tuple(Coding::field("regularMarketLastPrice", &RegularMarket::regularMarketLastPrice),
-                        Coding::field("regularMarketLastSize", &RegularMarket::regularMarketLastSize),
-                        Coding::field("regularMarketNetChange", &RegularMarket::regularMarketNetChange),
-                        Coding::field("regularMarketPercentChange", &RegularMarket::regularMarketPercentChange),
-                        Coding::field("regularMarketTradeTime", &RegularMarket::regularMarketTradeTime));
+        Coding::fields(Coding::field("regularMarketLastPrice", &RegularMarket::regularMarketLastPrice),
+                       Coding::field("regularMarketLastSize", &RegularMarket::regularMarketLastSize),
+                       Coding::field("regularMarketNetChange", &RegularMarket::regularMarketNetChange),
+                       Coding::field("regularMarketPercentChange", &RegularMarket::regularMarketPercentChange),
+                       Coding::field("regularMarketTradeTime", &RegularMarket::regularMarketTradeTime));
 };
 
 struct ExtendedMarket {
@@ -275,7 +276,7 @@ struct ExtendedMarket {
     std::optional<std::int64_t> tradeTime;
 
     static constexpr std::string_view codingTypeName = "ExtendedMarket";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("askPrice", &ExtendedMarket::askPrice), Coding::field("askSize", &ExtendedMarket::askSize),
         Coding::field("bidPrice", &ExtendedMarket::bidPrice), Coding::field("bidSize", &ExtendedMarket::bidSize),
         Coding::field("lastPrice", &ExtendedMarket::lastPrice), Coding::field("lastSize", &ExtendedMarket::lastSize),
@@ -285,3 +286,14 @@ struct ExtendedMarket {
 };
 
 } // namespace SchwabMarketDataAPI::Components::Schemas
+
+CODING_EXTERN_RECORD(SchwabMarketDataAPI::Components::Schemas::ReferenceEquity);
+CODING_EXTERN_RECORD(SchwabMarketDataAPI::Components::Schemas::ReferenceForex);
+CODING_EXTERN_RECORD(SchwabMarketDataAPI::Components::Schemas::ReferenceFuture);
+CODING_EXTERN_RECORD(SchwabMarketDataAPI::Components::Schemas::ReferenceFutureOption);
+CODING_EXTERN_RECORD(SchwabMarketDataAPI::Components::Schemas::ReferenceIndex);
+CODING_EXTERN_RECORD(SchwabMarketDataAPI::Components::Schemas::ReferenceMutualFund);
+CODING_EXTERN_RECORD(SchwabMarketDataAPI::Components::Schemas::ReferenceOption);
+CODING_EXTERN_RECORD(SchwabMarketDataAPI::Components::Schemas::Fundamental);
+CODING_EXTERN_RECORD(SchwabMarketDataAPI::Components::Schemas::RegularMarket);
+CODING_EXTERN_RECORD(SchwabMarketDataAPI::Components::Schemas::ExtendedMarket);

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "market-data-api/Components/Schemas/SchemaValue.h"
+#include "platform/Coding/RecordInstances.h"
 
 #include <cstdint>
 #include <optional>
@@ -42,7 +43,7 @@ struct Screener {
     std::optional<double> changeValue() const { return netChange ? netChange : change; }
 
     static constexpr std::string_view codingTypeName = "Screener";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("change", &Screener::change), Coding::field("description", &Screener::description),
         Coding::field("direction", &Screener::direction), Coding::field("last", &Screener::last),
         Coding::field("symbol", &Screener::symbol), Coding::field("totalVolume", &Screener::totalVolume),
@@ -52,3 +53,5 @@ struct Screener {
 };
 
 } // namespace SchwabMarketDataAPI::Components::Schemas
+
+CODING_EXTERN_RECORD(SchwabMarketDataAPI::Components::Schemas::Screener);

@@ -12,6 +12,7 @@
 #include "trader-api/Components/Schemas/Instruments.h"
 #include "platform/Coding/Discriminated.h"
 #include "platform/OpenAPIRuntime/AllOf.h"
+#include "platform/Coding/RecordInstances.h"
 
 #include <cstdint>
 #include <optional>
@@ -47,7 +48,7 @@ struct Position {
     std::optional<double> currentDayCost;
 
     static constexpr std::string_view codingTypeName = "Position";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("shortQuantity", &Position::shortQuantity),
         Coding::field("averagePrice", &Position::averagePrice),
         Coding::field("currentDayProfitLoss", &Position::currentDayProfitLoss),
@@ -86,13 +87,13 @@ struct SecuritiesAccountBase {
 
     static constexpr std::string_view codingTypeName = "SecuritiesAccountBase";
     static constexpr auto codingFields =
-        std::make_tuple(Coding::field("type", &SecuritiesAccountBase::_type),
-                        Coding::field("accountNumber", &SecuritiesAccountBase::accountNumber),
-                        Coding::field("roundTrips", &SecuritiesAccountBase::roundTrips),
-                        Coding::field("isDayTrader", &SecuritiesAccountBase::isDayTrader),
-                        Coding::field("isClosingOnlyRestricted", &SecuritiesAccountBase::isClosingOnlyRestricted),
-                        Coding::field("pfcbFlag", &SecuritiesAccountBase::pfcbFlag),
-                        Coding::field("positions", &SecuritiesAccountBase::positions));
+        Coding::fields(Coding::field("type", &SecuritiesAccountBase::_type),
+                       Coding::field("accountNumber", &SecuritiesAccountBase::accountNumber),
+                       Coding::field("roundTrips", &SecuritiesAccountBase::roundTrips),
+                       Coding::field("isDayTrader", &SecuritiesAccountBase::isDayTrader),
+                       Coding::field("isClosingOnlyRestricted", &SecuritiesAccountBase::isClosingOnlyRestricted),
+                       Coding::field("pfcbFlag", &SecuritiesAccountBase::pfcbFlag),
+                       Coding::field("positions", &SecuritiesAccountBase::positions));
 };
 
 struct MarginInitialBalance {
@@ -131,7 +132,7 @@ struct MarginInitialBalance {
     std::optional<double> accountValue;
 
     static constexpr std::string_view codingTypeName = "MarginInitialBalance";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("accruedInterest", &MarginInitialBalance::accruedInterest),
         Coding::field("availableFundsNonMarginableTrade", &MarginInitialBalance::availableFundsNonMarginableTrade),
         Coding::field("bondValue", &MarginInitialBalance::bondValue),
@@ -189,7 +190,7 @@ struct MarginBalance {
     std::optional<double> optionBuyingPower;
 
     static constexpr std::string_view codingTypeName = "MarginBalance";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("availableFunds", &MarginBalance::availableFunds),
         Coding::field("availableFundsNonMarginableTrade", &MarginBalance::availableFundsNonMarginableTrade),
         Coding::field("buyingPower", &MarginBalance::buyingPower),
@@ -232,24 +233,24 @@ struct CashInitialBalance {
 
     static constexpr std::string_view codingTypeName = "CashInitialBalance";
     static constexpr auto codingFields =
-        std::make_tuple(Coding::field("accruedInterest", &CashInitialBalance::accruedInterest),
-                        Coding::field("cashAvailableForTrading", &CashInitialBalance::cashAvailableForTrading),
-                        Coding::field("cashAvailableForWithdrawal", &CashInitialBalance::cashAvailableForWithdrawal),
-                        Coding::field("cashBalance", &CashInitialBalance::cashBalance),
-                        Coding::field("bondValue", &CashInitialBalance::bondValue),
-                        Coding::field("cashReceipts", &CashInitialBalance::cashReceipts),
-                        Coding::field("liquidationValue", &CashInitialBalance::liquidationValue),
-                        Coding::field("longOptionMarketValue", &CashInitialBalance::longOptionMarketValue),
-                        Coding::field("longStockValue", &CashInitialBalance::longStockValue),
-                        Coding::field("moneyMarketFund", &CashInitialBalance::moneyMarketFund),
-                        Coding::field("mutualFundValue", &CashInitialBalance::mutualFundValue),
-                        Coding::field("shortOptionMarketValue", &CashInitialBalance::shortOptionMarketValue),
-                        Coding::field("shortStockValue", &CashInitialBalance::shortStockValue),
-                        Coding::field("isInCall", &CashInitialBalance::isInCall),
-                        Coding::field("unsettledCash", &CashInitialBalance::unsettledCash),
-                        Coding::field("cashDebitCallValue", &CashInitialBalance::cashDebitCallValue),
-                        Coding::field("pendingDeposits", &CashInitialBalance::pendingDeposits),
-                        Coding::field("accountValue", &CashInitialBalance::accountValue));
+        Coding::fields(Coding::field("accruedInterest", &CashInitialBalance::accruedInterest),
+                       Coding::field("cashAvailableForTrading", &CashInitialBalance::cashAvailableForTrading),
+                       Coding::field("cashAvailableForWithdrawal", &CashInitialBalance::cashAvailableForWithdrawal),
+                       Coding::field("cashBalance", &CashInitialBalance::cashBalance),
+                       Coding::field("bondValue", &CashInitialBalance::bondValue),
+                       Coding::field("cashReceipts", &CashInitialBalance::cashReceipts),
+                       Coding::field("liquidationValue", &CashInitialBalance::liquidationValue),
+                       Coding::field("longOptionMarketValue", &CashInitialBalance::longOptionMarketValue),
+                       Coding::field("longStockValue", &CashInitialBalance::longStockValue),
+                       Coding::field("moneyMarketFund", &CashInitialBalance::moneyMarketFund),
+                       Coding::field("mutualFundValue", &CashInitialBalance::mutualFundValue),
+                       Coding::field("shortOptionMarketValue", &CashInitialBalance::shortOptionMarketValue),
+                       Coding::field("shortStockValue", &CashInitialBalance::shortStockValue),
+                       Coding::field("isInCall", &CashInitialBalance::isInCall),
+                       Coding::field("unsettledCash", &CashInitialBalance::unsettledCash),
+                       Coding::field("cashDebitCallValue", &CashInitialBalance::cashDebitCallValue),
+                       Coding::field("pendingDeposits", &CashInitialBalance::pendingDeposits),
+                       Coding::field("accountValue", &CashInitialBalance::accountValue));
 };
 
 struct CashBalance {
@@ -263,13 +264,13 @@ struct CashBalance {
 
     static constexpr std::string_view codingTypeName = "CashBalance";
     static constexpr auto codingFields =
-        std::make_tuple(Coding::field("cashAvailableForTrading", &CashBalance::cashAvailableForTrading),
-                        Coding::field("cashAvailableForWithdrawal", &CashBalance::cashAvailableForWithdrawal),
-                        Coding::field("cashCall", &CashBalance::cashCall),
-                        Coding::field("longNonMarginableMarketValue", &CashBalance::longNonMarginableMarketValue),
-                        Coding::field("totalCash", &CashBalance::totalCash),
-                        Coding::field("cashDebitCallValue", &CashBalance::cashDebitCallValue),
-                        Coding::field("unsettledCash", &CashBalance::unsettledCash));
+        Coding::fields(Coding::field("cashAvailableForTrading", &CashBalance::cashAvailableForTrading),
+                       Coding::field("cashAvailableForWithdrawal", &CashBalance::cashAvailableForWithdrawal),
+                       Coding::field("cashCall", &CashBalance::cashCall),
+                       Coding::field("longNonMarginableMarketValue", &CashBalance::longNonMarginableMarketValue),
+                       Coding::field("totalCash", &CashBalance::totalCash),
+                       Coding::field("cashDebitCallValue", &CashBalance::cashDebitCallValue),
+                       Coding::field("unsettledCash", &CashBalance::unsettledCash));
 };
 
 struct MarginAccountValue2Payload {
@@ -279,9 +280,9 @@ struct MarginAccountValue2Payload {
 
     static constexpr std::string_view codingTypeName = "MarginAccount.Value2Payload";
     static constexpr auto codingFields =
-        std::make_tuple(Coding::field("initialBalances", &MarginAccountValue2Payload::initialBalances),
-                        Coding::field("currentBalances", &MarginAccountValue2Payload::currentBalances),
-                        Coding::field("projectedBalances", &MarginAccountValue2Payload::projectedBalances));
+        Coding::fields(Coding::field("initialBalances", &MarginAccountValue2Payload::initialBalances),
+                       Coding::field("currentBalances", &MarginAccountValue2Payload::currentBalances),
+                       Coding::field("projectedBalances", &MarginAccountValue2Payload::projectedBalances));
 };
 
 struct CashAccountValue2Payload {
@@ -291,9 +292,9 @@ struct CashAccountValue2Payload {
 
     static constexpr std::string_view codingTypeName = "CashAccount.Value2Payload";
     static constexpr auto codingFields =
-        std::make_tuple(Coding::field("initialBalances", &CashAccountValue2Payload::initialBalances),
-                        Coding::field("currentBalances", &CashAccountValue2Payload::currentBalances),
-                        Coding::field("projectedBalances", &CashAccountValue2Payload::projectedBalances));
+        Coding::fields(Coding::field("initialBalances", &CashAccountValue2Payload::initialBalances),
+                       Coding::field("currentBalances", &CashAccountValue2Payload::currentBalances),
+                       Coding::field("projectedBalances", &CashAccountValue2Payload::projectedBalances));
 };
 
 struct MarginAccount : OpenAPIRuntime::AllOf<SecuritiesAccountBase, MarginAccountValue2Payload> {
@@ -334,21 +335,29 @@ struct SecuritiesAccount {
     }
 
     friend bool codingDecode(const Coding::Decoder& decoder, SecuritiesAccount& out) {
-        return decoder.decode(out.value);
+        return readCoding(decoder, out);
     }
     friend bool codingEncode(Coding::Encoder& encoder, const SecuritiesAccount& account) {
-        return encoder.encode(account.value);
+        return writeCoding(encoder, account);
     }
     friend bool codingEqual(const SecuritiesAccount& a, const SecuritiesAccount& b, Coding::TextComparison texts) {
-        return Coding::equal(a.value.value, b.value.value, texts);
+        return equalCoding(a, b, texts);
     }
     friend void codingHashAppend(Coding::Hasher& hasher, const SecuritiesAccount& account,
                                  Coding::TextComparison texts) {
-        Coding::hashAppend(hasher, account.value.value, texts);
+        hashCoding(hasher, account, texts);
     }
     friend bool operator==(const SecuritiesAccount& a, const SecuritiesAccount& b) {
-        return Coding::equal(a.value.value, b.value.value, textComparison);
+        return equalCoding(a, b, textComparison);
     }
+
+private:
+    // The coding itself, compiled once in the source file rather than in
+    // every file that includes this header.
+    static bool readCoding(const Coding::Decoder& decoder, SecuritiesAccount& out);
+    static bool writeCoding(Coding::Encoder& encoder, const SecuritiesAccount& account);
+    static bool equalCoding(const SecuritiesAccount& a, const SecuritiesAccount& b, Coding::TextComparison texts);
+    static void hashCoding(Coding::Hasher& hasher, const SecuritiesAccount& account, Coding::TextComparison texts);
 };
 
 struct Account {
@@ -356,7 +365,20 @@ struct Account {
 
     static constexpr std::string_view codingTypeName = "Account";
     static constexpr auto codingFields =
-        std::make_tuple(Coding::field("securitiesAccount", &Account::securitiesAccount));
+        Coding::fields(Coding::field("securitiesAccount", &Account::securitiesAccount));
 };
 
 } // namespace SchwabTraderAPI::Components::Schemas
+
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::Position);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::SecuritiesAccountBase);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::MarginInitialBalance);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::MarginBalance);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::CashInitialBalance);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::CashBalance);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::MarginAccountValue2Payload);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::CashAccountValue2Payload);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::MarginAccount);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::CashAccount);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::SecuritiesAccount);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::Account);

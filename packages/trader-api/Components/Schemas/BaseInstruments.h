@@ -5,6 +5,7 @@
 #pragma once
 
 #include "trader-api/Components/Schemas/SchemaValue.h"
+#include "platform/Coding/RecordInstances.h"
 
 #include <cstdint>
 #include <optional>
@@ -48,12 +49,12 @@ struct TransactionBaseInstrument {
 
     static constexpr std::string_view codingTypeName = "TransactionBaseInstrument";
     static constexpr auto codingFields =
-        std::make_tuple(Coding::field("assetType", &TransactionBaseInstrument::assetType),
-                        Coding::field("cusip", &TransactionBaseInstrument::cusip),
-                        Coding::field("symbol", &TransactionBaseInstrument::symbol),
-                        Coding::field("description", &TransactionBaseInstrument::description),
-                        Coding::field("instrumentId", &TransactionBaseInstrument::instrumentId),
-                        Coding::field("netChange", &TransactionBaseInstrument::netChange));
+        Coding::fields(Coding::field("assetType", &TransactionBaseInstrument::assetType),
+                       Coding::field("cusip", &TransactionBaseInstrument::cusip),
+                       Coding::field("symbol", &TransactionBaseInstrument::symbol),
+                       Coding::field("description", &TransactionBaseInstrument::description),
+                       Coding::field("instrumentId", &TransactionBaseInstrument::instrumentId),
+                       Coding::field("netChange", &TransactionBaseInstrument::netChange));
 };
 
 struct AccountsBaseInstrument {
@@ -89,12 +90,15 @@ struct AccountsBaseInstrument {
 
     static constexpr std::string_view codingTypeName = "AccountsBaseInstrument";
     static constexpr auto codingFields =
-        std::make_tuple(Coding::field("assetType", &AccountsBaseInstrument::assetType),
-                        Coding::field("cusip", &AccountsBaseInstrument::cusip),
-                        Coding::field("symbol", &AccountsBaseInstrument::symbol),
-                        Coding::field("description", &AccountsBaseInstrument::description),
-                        Coding::field("instrumentId", &AccountsBaseInstrument::instrumentId),
-                        Coding::field("netChange", &AccountsBaseInstrument::netChange));
+        Coding::fields(Coding::field("assetType", &AccountsBaseInstrument::assetType),
+                       Coding::field("cusip", &AccountsBaseInstrument::cusip),
+                       Coding::field("symbol", &AccountsBaseInstrument::symbol),
+                       Coding::field("description", &AccountsBaseInstrument::description),
+                       Coding::field("instrumentId", &AccountsBaseInstrument::instrumentId),
+                       Coding::field("netChange", &AccountsBaseInstrument::netChange));
 };
 
 } // namespace SchwabTraderAPI::Components::Schemas
+
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::TransactionBaseInstrument);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::AccountsBaseInstrument);

@@ -185,4 +185,41 @@ bool codingDecode(const Coding::Decoder& decoder, Index& out) {
     return decodeCase<UnlistedInstrument>(decoder, out.value1);
 }
 
+bool AccountsInstrument::writeCoding(Coding::Encoder& encoder, const AccountsInstrument& instrument) {
+    return encoder.encode(instrument.value);
+}
+
+bool AccountsInstrument::equalCoding(const AccountsInstrument& a, const AccountsInstrument& b,
+                                     Coding::TextComparison texts) {
+    return Coding::equal(a.value, b.value, texts);
+}
+
+void AccountsInstrument::hashCoding(Coding::Hasher& hasher, const AccountsInstrument& instrument,
+                                    Coding::TextComparison texts) {
+    Coding::hashAppend(hasher, instrument.value, texts);
+}
+
 } // namespace SchwabTraderAPI::Components::Schemas
+
+CODING_INSTANTIATE_RECORD(SchwabTraderAPI::Components::Schemas::UnlistedInstrument);
+CODING_INSTANTIATE_RECORD(SchwabTraderAPI::Components::Schemas::AccountAPIOptionDeliverable);
+CODING_INSTANTIATE_RECORD(SchwabTraderAPI::Components::Schemas::AccountOptionDetails);
+CODING_INSTANTIATE_RECORD(SchwabTraderAPI::Components::Schemas::AccountCashEquivalent);
+CODING_INSTANTIATE_RECORD(SchwabTraderAPI::Components::Schemas::AccountEquity);
+CODING_INSTANTIATE_RECORD(SchwabTraderAPI::Components::Schemas::AccountFixedIncome);
+CODING_INSTANTIATE_RECORD(SchwabTraderAPI::Components::Schemas::AccountMutualFund);
+CODING_INSTANTIATE_RECORD(SchwabTraderAPI::Components::Schemas::AccountOption);
+CODING_INSTANTIATE_RECORD(SchwabTraderAPI::Components::Schemas::AccountsInstrument);
+CODING_INSTANTIATE_RECORD(SchwabTraderAPI::Components::Schemas::TransactionCashEquivalent);
+CODING_INSTANTIATE_RECORD(SchwabTraderAPI::Components::Schemas::CollectiveInvestment);
+CODING_INSTANTIATE_RECORD(SchwabTraderAPI::Components::Schemas::Currency);
+CODING_INSTANTIATE_RECORD(SchwabTraderAPI::Components::Schemas::TransactionEquity);
+CODING_INSTANTIATE_RECORD(SchwabTraderAPI::Components::Schemas::TransactionFixedIncome);
+CODING_INSTANTIATE_RECORD(SchwabTraderAPI::Components::Schemas::Forex);
+CODING_INSTANTIATE_RECORD(SchwabTraderAPI::Components::Schemas::TransactionMutualFund);
+CODING_INSTANTIATE_RECORD(SchwabTraderAPI::Components::Schemas::TransactionOption);
+CODING_INSTANTIATE_RECORD(SchwabTraderAPI::Components::Schemas::Product);
+CODING_INSTANTIATE_RECORD(SchwabTraderAPI::Components::Schemas::Future);
+CODING_INSTANTIATE_RECORD(SchwabTraderAPI::Components::Schemas::Index);
+CODING_INSTANTIATE_RECORD(SchwabTraderAPI::Components::Schemas::TransactionAPIOptionDeliverable);
+CODING_INSTANTIATE_RECORD(SchwabTraderAPI::Components::Schemas::TransactionInstrument);

@@ -32,6 +32,7 @@
 #include "trader-api/Components/Schemas/OrderEnumerations.h"
 #include "trader-api/Components/Schemas/SchemaValue.h"
 #include "platform/OpenAPIRuntime/AllOf.h"
+#include "platform/Coding/RecordInstances.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -57,7 +58,7 @@ struct UnlistedInstrument {
     std::optional<double> netChange;
 
     static constexpr std::string_view codingTypeName = "UnlistedInstrument";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("assetType", &UnlistedInstrument::assetType), Coding::field("cusip", &UnlistedInstrument::cusip),
         Coding::field("symbol", &UnlistedInstrument::symbol),
         Coding::field("description", &UnlistedInstrument::description),
@@ -82,10 +83,10 @@ struct AccountAPIOptionDeliverable {
 
     static constexpr std::string_view codingTypeName = "AccountAPIOptionDeliverable";
     static constexpr auto codingFields =
-        std::make_tuple(Coding::field("symbol", &AccountAPIOptionDeliverable::symbol),
-                        Coding::field("deliverableUnits", &AccountAPIOptionDeliverable::deliverableUnits),
-                        Coding::field("apiCurrencyType", &AccountAPIOptionDeliverable::apiCurrencyType),
-                        Coding::field("assetType", &AccountAPIOptionDeliverable::assetType));
+        Coding::fields(Coding::field("symbol", &AccountAPIOptionDeliverable::symbol),
+                       Coding::field("deliverableUnits", &AccountAPIOptionDeliverable::deliverableUnits),
+                       Coding::field("apiCurrencyType", &AccountAPIOptionDeliverable::apiCurrencyType),
+                       Coding::field("assetType", &AccountAPIOptionDeliverable::assetType));
 };
 
 // What an option position or order leg carries beyond its base record, as
@@ -101,11 +102,11 @@ struct AccountOptionDetails {
 
     static constexpr std::string_view codingTypeName = "AccountOptionDetails";
     static constexpr auto codingFields =
-        std::make_tuple(Coding::field("putCall", &AccountOptionDetails::putCall),
-                        Coding::field("underlyingSymbol", &AccountOptionDetails::underlyingSymbol),
-                        Coding::field("type", &AccountOptionDetails::_type),
-                        Coding::field("optionMultiplier", &AccountOptionDetails::optionMultiplier),
-                        Coding::field("optionDeliverables", &AccountOptionDetails::optionDeliverables));
+        Coding::fields(Coding::field("putCall", &AccountOptionDetails::putCall),
+                       Coding::field("underlyingSymbol", &AccountOptionDetails::underlyingSymbol),
+                       Coding::field("type", &AccountOptionDetails::_type),
+                       Coding::field("optionMultiplier", &AccountOptionDetails::optionMultiplier),
+                       Coding::field("optionDeliverables", &AccountOptionDetails::optionDeliverables));
 };
 
 struct AccountCashEquivalent : OpenAPIRuntime::AllOf<AccountsBaseInstrument> {
@@ -148,18 +149,25 @@ struct AccountsInstrument {
 
     friend bool codingDecode(const Coding::Decoder& decoder, AccountsInstrument& out);
     friend bool codingEncode(Coding::Encoder& encoder, const AccountsInstrument& instrument) {
-        return encoder.encode(instrument.value);
+        return writeCoding(encoder, instrument);
     }
     friend bool codingEqual(const AccountsInstrument& a, const AccountsInstrument& b, Coding::TextComparison texts) {
-        return Coding::equal(a.value, b.value, texts);
+        return equalCoding(a, b, texts);
     }
     friend void codingHashAppend(Coding::Hasher& hasher, const AccountsInstrument& instrument,
                                  Coding::TextComparison texts) {
-        Coding::hashAppend(hasher, instrument.value, texts);
+        hashCoding(hasher, instrument, texts);
     }
     friend bool operator==(const AccountsInstrument& a, const AccountsInstrument& b) {
-        return Coding::equal(a.value, b.value, textComparison);
+        return equalCoding(a, b, textComparison);
     }
+
+private:
+    // The coding itself, compiled once in the source file rather than in
+    // every file that includes this header.
+    static bool writeCoding(Coding::Encoder& encoder, const AccountsInstrument& instrument);
+    static bool equalCoding(const AccountsInstrument& a, const AccountsInstrument& b, Coding::TextComparison texts);
+    static void hashCoding(Coding::Hasher& hasher, const AccountsInstrument& instrument, Coding::TextComparison texts);
 };
 
 struct Future;
@@ -285,12 +293,35 @@ struct TransactionAPIOptionDeliverable {
 
     static constexpr std::string_view codingTypeName = "TransactionAPIOptionDeliverable";
     static constexpr auto codingFields =
-        std::make_tuple(Coding::field("rootSymbol", &TransactionAPIOptionDeliverable::rootSymbol),
-                        Coding::field("strikePercent", &TransactionAPIOptionDeliverable::strikePercent),
-                        Coding::field("deliverableNumber", &TransactionAPIOptionDeliverable::deliverableNumber),
-                        Coding::field("deliverableUnits", &TransactionAPIOptionDeliverable::deliverableUnits),
-                        Coding::field("deliverable", &TransactionAPIOptionDeliverable::deliverable),
-                        Coding::field("assetType", &TransactionAPIOptionDeliverable::assetType));
+        Coding::fields(Coding::field("rootSymbol", &TransactionAPIOptionDeliverable::rootSymbol),
+                       Coding::field("strikePercent", &TransactionAPIOptionDeliverable::strikePercent),
+                       Coding::field("deliverableNumber", &TransactionAPIOptionDeliverable::deliverableNumber),
+                       Coding::field("deliverableUnits", &TransactionAPIOptionDeliverable::deliverableUnits),
+                       Coding::field("deliverable", &TransactionAPIOptionDeliverable::deliverable),
+                       Coding::field("assetType", &TransactionAPIOptionDeliverable::assetType));
 };
 
 } // namespace SchwabTraderAPI::Components::Schemas
+
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::UnlistedInstrument);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::AccountAPIOptionDeliverable);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::AccountOptionDetails);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::AccountCashEquivalent);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::AccountEquity);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::AccountFixedIncome);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::AccountMutualFund);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::AccountOption);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::AccountsInstrument);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::TransactionCashEquivalent);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::CollectiveInvestment);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::Currency);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::TransactionEquity);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::TransactionFixedIncome);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::Forex);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::TransactionMutualFund);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::TransactionOption);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::Product);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::Future);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::Index);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::TransactionAPIOptionDeliverable);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::TransactionInstrument);

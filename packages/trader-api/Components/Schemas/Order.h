@@ -15,6 +15,7 @@
 #include "trader-api/Components/Schemas/OrderStrategy.h"
 #include "platform/Clock/Instant.h"
 #include "platform/OpenAPIRuntime/CopyOnWriteBox.h"
+#include "platform/Coding/RecordInstances.h"
 
 #include <cstdint>
 #include <optional>
@@ -67,7 +68,7 @@ struct OrderStorage {
     std::optional<std::string> statusDescription;
 
     static constexpr std::string_view codingTypeName = "Order";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("session", &OrderStorage::session), Coding::field("duration", &OrderStorage::duration),
         Coding::field("orderType", &OrderStorage::orderType), Coding::field("cancelTime", &OrderStorage::cancelTime),
         Coding::field("complexOrderStrategyType", &OrderStorage::complexOrderStrategyType),
@@ -141,40 +142,40 @@ struct OrderRequestStorage {
 
     static constexpr std::string_view codingTypeName = "OrderRequest";
     static constexpr auto codingFields =
-        std::make_tuple(Coding::field("session", &OrderRequestStorage::session),
-                        Coding::field("duration", &OrderRequestStorage::duration),
-                        Coding::field("orderType", &OrderRequestStorage::orderType),
-                        Coding::field("cancelTime", &OrderRequestStorage::cancelTime),
-                        Coding::field("complexOrderStrategyType", &OrderRequestStorage::complexOrderStrategyType),
-                        Coding::field("quantity", &OrderRequestStorage::quantity),
-                        Coding::field("filledQuantity", &OrderRequestStorage::filledQuantity),
-                        Coding::field("remainingQuantity", &OrderRequestStorage::remainingQuantity),
-                        Coding::field("destinationLinkName", &OrderRequestStorage::destinationLinkName),
-                        Coding::field("releaseTime", &OrderRequestStorage::releaseTime),
-                        Coding::field("stopPrice", &OrderRequestStorage::stopPrice),
-                        Coding::field("stopPriceLinkBasis", &OrderRequestStorage::stopPriceLinkBasis),
-                        Coding::field("stopPriceLinkType", &OrderRequestStorage::stopPriceLinkType),
-                        Coding::field("stopPriceOffset", &OrderRequestStorage::stopPriceOffset),
-                        Coding::field("stopType", &OrderRequestStorage::stopType),
-                        Coding::field("priceLinkBasis", &OrderRequestStorage::priceLinkBasis),
-                        Coding::field("priceLinkType", &OrderRequestStorage::priceLinkType),
-                        Coding::field("price", &OrderRequestStorage::price),
-                        Coding::field("taxLotMethod", &OrderRequestStorage::taxLotMethod),
-                        Coding::field("orderLegCollection", &OrderRequestStorage::orderLegCollection),
-                        Coding::field("activationPrice", &OrderRequestStorage::activationPrice),
-                        Coding::field("specialInstruction", &OrderRequestStorage::specialInstruction),
-                        Coding::field("orderStrategyType", &OrderRequestStorage::orderStrategyType),
-                        Coding::field("orderId", &OrderRequestStorage::orderId),
-                        Coding::field("cancelable", &OrderRequestStorage::cancelable),
-                        Coding::field("editable", &OrderRequestStorage::editable),
-                        Coding::field("status", &OrderRequestStorage::status),
-                        Coding::field("enteredTime", &OrderRequestStorage::enteredTime),
-                        Coding::field("closeTime", &OrderRequestStorage::closeTime),
-                        Coding::field("accountNumber", &OrderRequestStorage::accountNumber),
-                        Coding::field("orderActivityCollection", &OrderRequestStorage::orderActivityCollection),
-                        Coding::field("replacingOrderCollection", &OrderRequestStorage::replacingOrderCollection),
-                        Coding::field("childOrderStrategies", &OrderRequestStorage::childOrderStrategies),
-                        Coding::field("statusDescription", &OrderRequestStorage::statusDescription));
+        Coding::fields(Coding::field("session", &OrderRequestStorage::session),
+                       Coding::field("duration", &OrderRequestStorage::duration),
+                       Coding::field("orderType", &OrderRequestStorage::orderType),
+                       Coding::field("cancelTime", &OrderRequestStorage::cancelTime),
+                       Coding::field("complexOrderStrategyType", &OrderRequestStorage::complexOrderStrategyType),
+                       Coding::field("quantity", &OrderRequestStorage::quantity),
+                       Coding::field("filledQuantity", &OrderRequestStorage::filledQuantity),
+                       Coding::field("remainingQuantity", &OrderRequestStorage::remainingQuantity),
+                       Coding::field("destinationLinkName", &OrderRequestStorage::destinationLinkName),
+                       Coding::field("releaseTime", &OrderRequestStorage::releaseTime),
+                       Coding::field("stopPrice", &OrderRequestStorage::stopPrice),
+                       Coding::field("stopPriceLinkBasis", &OrderRequestStorage::stopPriceLinkBasis),
+                       Coding::field("stopPriceLinkType", &OrderRequestStorage::stopPriceLinkType),
+                       Coding::field("stopPriceOffset", &OrderRequestStorage::stopPriceOffset),
+                       Coding::field("stopType", &OrderRequestStorage::stopType),
+                       Coding::field("priceLinkBasis", &OrderRequestStorage::priceLinkBasis),
+                       Coding::field("priceLinkType", &OrderRequestStorage::priceLinkType),
+                       Coding::field("price", &OrderRequestStorage::price),
+                       Coding::field("taxLotMethod", &OrderRequestStorage::taxLotMethod),
+                       Coding::field("orderLegCollection", &OrderRequestStorage::orderLegCollection),
+                       Coding::field("activationPrice", &OrderRequestStorage::activationPrice),
+                       Coding::field("specialInstruction", &OrderRequestStorage::specialInstruction),
+                       Coding::field("orderStrategyType", &OrderRequestStorage::orderStrategyType),
+                       Coding::field("orderId", &OrderRequestStorage::orderId),
+                       Coding::field("cancelable", &OrderRequestStorage::cancelable),
+                       Coding::field("editable", &OrderRequestStorage::editable),
+                       Coding::field("status", &OrderRequestStorage::status),
+                       Coding::field("enteredTime", &OrderRequestStorage::enteredTime),
+                       Coding::field("closeTime", &OrderRequestStorage::closeTime),
+                       Coding::field("accountNumber", &OrderRequestStorage::accountNumber),
+                       Coding::field("orderActivityCollection", &OrderRequestStorage::orderActivityCollection),
+                       Coding::field("replacingOrderCollection", &OrderRequestStorage::replacingOrderCollection),
+                       Coding::field("childOrderStrategies", &OrderRequestStorage::childOrderStrategies),
+                       Coding::field("statusDescription", &OrderRequestStorage::statusDescription));
 };
 
 struct OrderRequest : OpenAPIRuntime::CopyOnWriteBox<OrderRequestStorage> {
@@ -189,10 +190,16 @@ struct PreviewOrder {
     std::optional<CommissionAndFee> commissionAndFee;
 
     static constexpr std::string_view codingTypeName = "PreviewOrder";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("orderId", &PreviewOrder::orderId), Coding::field("orderStrategy", &PreviewOrder::orderStrategy),
         Coding::field("orderValidationResult", &PreviewOrder::orderValidationResult),
         Coding::field("commissionAndFee", &PreviewOrder::commissionAndFee));
 };
 
 } // namespace SchwabTraderAPI::Components::Schemas
+
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::OrderStorage);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::Order);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::OrderRequestStorage);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::OrderRequest);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::PreviewOrder);

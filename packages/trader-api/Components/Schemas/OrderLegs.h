@@ -8,6 +8,7 @@
 #include "trader-api/Components/Schemas/Instruments.h"
 #include "trader-api/Components/Schemas/OrderEnumerations.h"
 #include "platform/Clock/Instant.h"
+#include "platform/Coding/RecordInstances.h"
 
 #include <cstdint>
 #include <optional>
@@ -77,15 +78,15 @@ struct OrderLegCollection {
 
     static constexpr std::string_view codingTypeName = "OrderLegCollection";
     static constexpr auto codingFields =
-        std::make_tuple(Coding::field("orderLegType", &OrderLegCollection::orderLegType),
-                        Coding::field("legId", &OrderLegCollection::legId),
-                        Coding::field("instrument", &OrderLegCollection::instrument),
-                        Coding::field("instruction", &OrderLegCollection::instruction),
-                        Coding::field("positionEffect", &OrderLegCollection::positionEffect),
-                        Coding::field("quantity", &OrderLegCollection::quantity),
-                        Coding::field("quantityType", &OrderLegCollection::quantityType),
-                        Coding::field("divCapGains", &OrderLegCollection::divCapGains),
-                        Coding::field("toSymbol", &OrderLegCollection::toSymbol));
+        Coding::fields(Coding::field("orderLegType", &OrderLegCollection::orderLegType),
+                       Coding::field("legId", &OrderLegCollection::legId),
+                       Coding::field("instrument", &OrderLegCollection::instrument),
+                       Coding::field("instruction", &OrderLegCollection::instruction),
+                       Coding::field("positionEffect", &OrderLegCollection::positionEffect),
+                       Coding::field("quantity", &OrderLegCollection::quantity),
+                       Coding::field("quantityType", &OrderLegCollection::quantityType),
+                       Coding::field("divCapGains", &OrderLegCollection::divCapGains),
+                       Coding::field("toSymbol", &OrderLegCollection::toSymbol));
 };
 
 struct ExecutionLeg {
@@ -97,7 +98,7 @@ struct ExecutionLeg {
     std::optional<Clock::Instant> time;
 
     static constexpr std::string_view codingTypeName = "ExecutionLeg";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("legId", &ExecutionLeg::legId), Coding::field("price", &ExecutionLeg::price),
         Coding::field("quantity", &ExecutionLeg::quantity),
         Coding::field("mismarkedQuantity", &ExecutionLeg::mismarkedQuantity),
@@ -127,11 +128,15 @@ struct OrderActivity {
 
     static constexpr std::string_view codingTypeName = "OrderActivity";
     static constexpr auto codingFields =
-        std::make_tuple(Coding::field("activityType", &OrderActivity::activityType),
-                        Coding::field("executionType", &OrderActivity::executionType),
-                        Coding::field("quantity", &OrderActivity::quantity),
-                        Coding::field("orderRemainingQuantity", &OrderActivity::orderRemainingQuantity),
-                        Coding::field("executionLegs", &OrderActivity::executionLegs));
+        Coding::fields(Coding::field("activityType", &OrderActivity::activityType),
+                       Coding::field("executionType", &OrderActivity::executionType),
+                       Coding::field("quantity", &OrderActivity::quantity),
+                       Coding::field("orderRemainingQuantity", &OrderActivity::orderRemainingQuantity),
+                       Coding::field("executionLegs", &OrderActivity::executionLegs));
 };
 
 } // namespace SchwabTraderAPI::Components::Schemas
+
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::OrderLegCollection);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::ExecutionLeg);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::OrderActivity);

@@ -8,6 +8,7 @@
 #include "trader-api/Components/Schemas/SchemaValue.h"
 #include "trader-api/Components/Schemas/OrderEnumerations.h"
 #include "platform/Clock/Instant.h"
+#include "platform/Coding/RecordInstances.h"
 
 #include <cstdint>
 #include <optional>
@@ -91,10 +92,10 @@ struct OrderBalance {
 
     static constexpr std::string_view codingTypeName = "OrderBalance";
     static constexpr auto codingFields =
-        std::make_tuple(Coding::field("orderValue", &OrderBalance::orderValue),
-                        Coding::field("projectedAvailableFund", &OrderBalance::projectedAvailableFund),
-                        Coding::field("projectedBuyingPower", &OrderBalance::projectedBuyingPower),
-                        Coding::field("projectedCommission", &OrderBalance::projectedCommission));
+        Coding::fields(Coding::field("orderValue", &OrderBalance::orderValue),
+                       Coding::field("projectedAvailableFund", &OrderBalance::projectedAvailableFund),
+                       Coding::field("projectedBuyingPower", &OrderBalance::projectedBuyingPower),
+                       Coding::field("projectedCommission", &OrderBalance::projectedCommission));
 };
 
 struct OrderLeg {
@@ -110,7 +111,7 @@ struct OrderLeg {
     std::optional<Schemas::instruction> instruction;
 
     static constexpr std::string_view codingTypeName = "OrderLeg";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("askPrice", &OrderLeg::askPrice), Coding::field("bidPrice", &OrderLeg::bidPrice),
         Coding::field("lastPrice", &OrderLeg::lastPrice), Coding::field("markPrice", &OrderLeg::markPrice),
         Coding::field("projectedCommission", &OrderLeg::projectedCommission),
@@ -159,7 +160,7 @@ struct OrderStrategy {
     std::optional<std::vector<OrderLeg>> orderLegs;
 
     static constexpr std::string_view codingTypeName = "OrderStrategy";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("accountNumber", &OrderStrategy::accountNumber),
         Coding::field("advancedOrderType", &OrderStrategy::advancedOrderType),
         Coding::field("closeTime", &OrderStrategy::closeTime),
@@ -191,12 +192,12 @@ struct OrderValidationDetail {
 
     static constexpr std::string_view codingTypeName = "OrderValidationDetail";
     static constexpr auto codingFields =
-        std::make_tuple(Coding::field("validationRuleName", &OrderValidationDetail::validationRuleName),
-                        Coding::field("message", &OrderValidationDetail::message),
-                        Coding::field("activityMessage", &OrderValidationDetail::activityMessage),
-                        Coding::field("originalSeverity", &OrderValidationDetail::originalSeverity),
-                        Coding::field("overrideName", &OrderValidationDetail::overrideName),
-                        Coding::field("overrideSeverity", &OrderValidationDetail::overrideSeverity));
+        Coding::fields(Coding::field("validationRuleName", &OrderValidationDetail::validationRuleName),
+                       Coding::field("message", &OrderValidationDetail::message),
+                       Coding::field("activityMessage", &OrderValidationDetail::activityMessage),
+                       Coding::field("originalSeverity", &OrderValidationDetail::originalSeverity),
+                       Coding::field("overrideName", &OrderValidationDetail::overrideName),
+                       Coding::field("overrideSeverity", &OrderValidationDetail::overrideSeverity));
 };
 
 struct OrderValidationResult {
@@ -207,11 +208,11 @@ struct OrderValidationResult {
     std::optional<std::vector<OrderValidationDetail>> warns;
 
     static constexpr std::string_view codingTypeName = "OrderValidationResult";
-    static constexpr auto codingFields = std::make_tuple(Coding::field("alerts", &OrderValidationResult::alerts),
-                                                         Coding::field("accepts", &OrderValidationResult::accepts),
-                                                         Coding::field("rejects", &OrderValidationResult::rejects),
-                                                         Coding::field("reviews", &OrderValidationResult::reviews),
-                                                         Coding::field("warns", &OrderValidationResult::warns));
+    static constexpr auto codingFields = Coding::fields(Coding::field("alerts", &OrderValidationResult::alerts),
+                                                        Coding::field("accepts", &OrderValidationResult::accepts),
+                                                        Coding::field("rejects", &OrderValidationResult::rejects),
+                                                        Coding::field("reviews", &OrderValidationResult::reviews),
+                                                        Coding::field("warns", &OrderValidationResult::warns));
 };
 
 struct CommissionValue {
@@ -219,8 +220,8 @@ struct CommissionValue {
     std::optional<Schemas::FeeType> _type;
 
     static constexpr std::string_view codingTypeName = "CommissionValue";
-    static constexpr auto codingFields = std::make_tuple(Coding::field("value", &CommissionValue::value),
-                                                         Coding::field("type", &CommissionValue::_type));
+    static constexpr auto codingFields = Coding::fields(Coding::field("value", &CommissionValue::value),
+                                                        Coding::field("type", &CommissionValue::_type));
 };
 
 struct CommissionLeg {
@@ -228,14 +229,14 @@ struct CommissionLeg {
 
     static constexpr std::string_view codingTypeName = "CommissionLeg";
     static constexpr auto codingFields =
-        std::make_tuple(Coding::field("commissionValues", &CommissionLeg::commissionValues));
+        Coding::fields(Coding::field("commissionValues", &CommissionLeg::commissionValues));
 };
 
 struct Commission {
     std::optional<std::vector<CommissionLeg>> commissionLegs;
 
     static constexpr std::string_view codingTypeName = "Commission";
-    static constexpr auto codingFields = std::make_tuple(Coding::field("commissionLegs", &Commission::commissionLegs));
+    static constexpr auto codingFields = Coding::fields(Coding::field("commissionLegs", &Commission::commissionLegs));
 };
 
 struct FeeValue {
@@ -244,21 +245,21 @@ struct FeeValue {
 
     static constexpr std::string_view codingTypeName = "FeeValue";
     static constexpr auto codingFields =
-        std::make_tuple(Coding::field("value", &FeeValue::value), Coding::field("type", &FeeValue::_type));
+        Coding::fields(Coding::field("value", &FeeValue::value), Coding::field("type", &FeeValue::_type));
 };
 
 struct FeeLeg {
     std::optional<std::vector<FeeValue>> feeValues;
 
     static constexpr std::string_view codingTypeName = "FeeLeg";
-    static constexpr auto codingFields = std::make_tuple(Coding::field("feeValues", &FeeLeg::feeValues));
+    static constexpr auto codingFields = Coding::fields(Coding::field("feeValues", &FeeLeg::feeValues));
 };
 
 struct Fees {
     std::optional<std::vector<FeeLeg>> feeLegs;
 
     static constexpr std::string_view codingTypeName = "Fees";
-    static constexpr auto codingFields = std::make_tuple(Coding::field("feeLegs", &Fees::feeLegs));
+    static constexpr auto codingFields = Coding::fields(Coding::field("feeLegs", &Fees::feeLegs));
 };
 
 struct CommissionAndFee {
@@ -267,9 +268,22 @@ struct CommissionAndFee {
     std::optional<Commission> trueCommission;
 
     static constexpr std::string_view codingTypeName = "CommissionAndFee";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("commission", &CommissionAndFee::commission), Coding::field("fee", &CommissionAndFee::fee),
         Coding::field("trueCommission", &CommissionAndFee::trueCommission));
 };
 
 } // namespace SchwabTraderAPI::Components::Schemas
+
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::OrderBalance);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::OrderLeg);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::OrderStrategy);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::OrderValidationDetail);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::OrderValidationResult);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::CommissionValue);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::CommissionLeg);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::Commission);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::FeeValue);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::FeeLeg);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::Fees);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::CommissionAndFee);

@@ -64,8 +64,12 @@ bool decodeField(const Coding::Decoder& decoder, const Field& field, Transaction
 } // namespace
 
 bool codingDecode(const Coding::Decoder& decoder, Transaction& out) {
-    return std::apply([&](const auto&... fields) { return (decodeField(decoder, fields, out) && ...); },
-                      Transaction::codingFields);
+    return Coding::applyFields([&](const auto&... fields) { return (decodeField(decoder, fields, out) && ...); },
+                               Transaction::codingFields);
 }
 
 } // namespace SchwabTraderAPI::Components::Schemas
+
+CODING_INSTANTIATE_RECORD(SchwabTraderAPI::Components::Schemas::UserDetails);
+CODING_INSTANTIATE_RECORD(SchwabTraderAPI::Components::Schemas::TransferItem);
+CODING_INSTANTIATE_RECORD(SchwabTraderAPI::Components::Schemas::Transaction);

@@ -17,6 +17,7 @@
 #include "trader-api/Components/Schemas/SchemaValue.h"
 #include "trader-api/Components/Schemas/Instruments.h"
 #include "platform/Clock/Instant.h"
+#include "platform/Coding/RecordInstances.h"
 
 #include <cstdint>
 #include <optional>
@@ -84,7 +85,7 @@ struct UserDetails {
     std::optional<std::string> brokerRepCode;
 
     static constexpr std::string_view codingTypeName = "UserDetails";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("cdDomainId", &UserDetails::cdDomainId), Coding::field("login", &UserDetails::login),
         Coding::field("type", &UserDetails::_type), Coding::field("userId", &UserDetails::userId),
         Coding::field("systemUserName", &UserDetails::systemUserName),
@@ -149,10 +150,10 @@ struct TransferItem {
 
     static constexpr std::string_view codingTypeName = "TransferItem";
     static constexpr auto codingFields =
-        std::make_tuple(Coding::field("instrument", &TransferItem::instrument),
-                        Coding::field("amount", &TransferItem::amount), Coding::field("cost", &TransferItem::cost),
-                        Coding::field("price", &TransferItem::price), Coding::field("feeType", &TransferItem::feeType),
-                        Coding::field("positionEffect", &TransferItem::positionEffect));
+        Coding::fields(Coding::field("instrument", &TransferItem::instrument),
+                       Coding::field("amount", &TransferItem::amount), Coding::field("cost", &TransferItem::cost),
+                       Coding::field("price", &TransferItem::price), Coding::field("feeType", &TransferItem::feeType),
+                       Coding::field("positionEffect", &TransferItem::positionEffect));
 };
 
 struct Transaction {
@@ -205,7 +206,7 @@ struct Transaction {
     friend bool codingDecode(const Coding::Decoder& decoder, Transaction& out);
 
     static constexpr std::string_view codingTypeName = "Transaction";
-    static constexpr auto codingFields = std::make_tuple(
+    static constexpr auto codingFields = Coding::fields(
         Coding::field("activityId", &Transaction::activityId), Coding::field("time", &Transaction::time),
         Coding::field("user", &Transaction::user), Coding::field("description", &Transaction::description),
         Coding::field("accountNumber", &Transaction::accountNumber), Coding::field("type", &Transaction::_type),
@@ -218,3 +219,7 @@ struct Transaction {
 };
 
 } // namespace SchwabTraderAPI::Components::Schemas
+
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::UserDetails);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::TransferItem);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::Transaction);

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "trader-api/Components/Schemas/SchemaValue.h"
+#include "platform/Coding/RecordInstances.h"
 
 #include <cstdint>
 #include <optional>
@@ -33,13 +34,13 @@ struct UserPreferenceAccount {
 
     static constexpr std::string_view codingTypeName = "UserPreferenceAccount";
     static constexpr auto codingFields =
-        std::make_tuple(Coding::field("accountNumber", &UserPreferenceAccount::accountNumber),
-                        Coding::field("primaryAccount", &UserPreferenceAccount::primaryAccount),
-                        Coding::field("type", &UserPreferenceAccount::_type),
-                        Coding::field("nickName", &UserPreferenceAccount::nickName),
-                        Coding::field("accountColor", &UserPreferenceAccount::accountColor),
-                        Coding::field("displayAcctId", &UserPreferenceAccount::displayAcctId),
-                        Coding::field("autoPositionEffect", &UserPreferenceAccount::autoPositionEffect));
+        Coding::fields(Coding::field("accountNumber", &UserPreferenceAccount::accountNumber),
+                       Coding::field("primaryAccount", &UserPreferenceAccount::primaryAccount),
+                       Coding::field("type", &UserPreferenceAccount::_type),
+                       Coding::field("nickName", &UserPreferenceAccount::nickName),
+                       Coding::field("accountColor", &UserPreferenceAccount::accountColor),
+                       Coding::field("displayAcctId", &UserPreferenceAccount::displayAcctId),
+                       Coding::field("autoPositionEffect", &UserPreferenceAccount::autoPositionEffect));
 };
 
 struct StreamerInfo {
@@ -51,11 +52,11 @@ struct StreamerInfo {
 
     static constexpr std::string_view codingTypeName = "StreamerInfo";
     static constexpr auto codingFields =
-        std::make_tuple(Coding::field("streamerSocketUrl", &StreamerInfo::streamerSocketUrl),
-                        Coding::field("schwabClientCustomerId", &StreamerInfo::schwabClientCustomerId),
-                        Coding::field("schwabClientCorrelId", &StreamerInfo::schwabClientCorrelId),
-                        Coding::field("schwabClientChannel", &StreamerInfo::schwabClientChannel),
-                        Coding::field("schwabClientFunctionId", &StreamerInfo::schwabClientFunctionId));
+        Coding::fields(Coding::field("streamerSocketUrl", &StreamerInfo::streamerSocketUrl),
+                       Coding::field("schwabClientCustomerId", &StreamerInfo::schwabClientCustomerId),
+                       Coding::field("schwabClientCorrelId", &StreamerInfo::schwabClientCorrelId),
+                       Coding::field("schwabClientChannel", &StreamerInfo::schwabClientChannel),
+                       Coding::field("schwabClientFunctionId", &StreamerInfo::schwabClientFunctionId));
 };
 
 struct Offer {
@@ -63,8 +64,8 @@ struct Offer {
     std::optional<std::string> mktDataPermission;
 
     static constexpr std::string_view codingTypeName = "Offer";
-    static constexpr auto codingFields = std::make_tuple(Coding::field("level2Permissions", &Offer::level2Permissions),
-                                                         Coding::field("mktDataPermission", &Offer::mktDataPermission));
+    static constexpr auto codingFields = Coding::fields(Coding::field("level2Permissions", &Offer::level2Permissions),
+                                                        Coding::field("mktDataPermission", &Offer::mktDataPermission));
 };
 
 struct UserPreference {
@@ -73,34 +74,36 @@ struct UserPreference {
     std::optional<std::vector<Offer>> offers;
 
     static constexpr std::string_view codingTypeName = "UserPreference";
-    static constexpr auto codingFields = std::make_tuple(Coding::field("accounts", &UserPreference::accounts),
-                                                         Coding::field("streamerInfo", &UserPreference::streamerInfo),
-                                                         Coding::field("offers", &UserPreference::offers));
+    static constexpr auto codingFields = Coding::fields(Coding::field("accounts", &UserPreference::accounts),
+                                                        Coding::field("streamerInfo", &UserPreference::streamerInfo),
+                                                        Coding::field("offers", &UserPreference::offers));
 };
 
 struct UserPreferences {
     std::vector<UserPreference> values;
 
-    friend bool codingDecode(const Coding::Decoder& decoder, UserPreferences& out) {
-        if (decoder.json().is_object()) {
-            out.values.resize(1);
-            return decoder.decode(out.values.front());
-        }
-        return decoder.decode(out.values);
-    }
+    friend bool codingDecode(const Coding::Decoder& decoder, UserPreferences& out) { return readCoding(decoder, out); }
     friend bool codingEncode(Coding::Encoder& encoder, const UserPreferences& preferences) {
-        return encoder.encode(preferences.values);
+        return writeCoding(encoder, preferences);
     }
     friend bool codingEqual(const UserPreferences& a, const UserPreferences& b, Coding::TextComparison texts) {
-        return Coding::equal(a.values, b.values, texts);
+        return equalCoding(a, b, texts);
     }
     friend void codingHashAppend(Coding::Hasher& hasher, const UserPreferences& preferences,
                                  Coding::TextComparison texts) {
-        Coding::hashAppend(hasher, preferences.values, texts);
+        hashCoding(hasher, preferences, texts);
     }
     friend bool operator==(const UserPreferences& a, const UserPreferences& b) {
-        return Coding::equal(a.values, b.values, textComparison);
+        return equalCoding(a, b, textComparison);
     }
+
+private:
+    // The coding itself, compiled once in the source file rather than in
+    // every file that includes this header.
+    static bool readCoding(const Coding::Decoder& decoder, UserPreferences& out);
+    static bool writeCoding(Coding::Encoder& encoder, const UserPreferences& preferences);
+    static bool equalCoding(const UserPreferences& a, const UserPreferences& b, Coding::TextComparison texts);
+    static void hashCoding(Coding::Hasher& hasher, const UserPreferences& preferences, Coding::TextComparison texts);
 };
 
 struct AccountNumberHash {
@@ -109,8 +112,8 @@ struct AccountNumberHash {
 
     static constexpr std::string_view codingTypeName = "AccountNumberHash";
     static constexpr auto codingFields =
-        std::make_tuple(Coding::field("accountNumber", &AccountNumberHash::accountNumber),
-                        Coding::field("hashValue", &AccountNumberHash::hashValue));
+        Coding::fields(Coding::field("accountNumber", &AccountNumberHash::accountNumber),
+                       Coding::field("hashValue", &AccountNumberHash::hashValue));
 };
 
 struct ServiceError {
@@ -118,15 +121,24 @@ struct ServiceError {
     std::optional<std::vector<std::string>> errors;
 
     static constexpr std::string_view codingTypeName = "ServiceError";
-    static constexpr auto codingFields = std::make_tuple(Coding::field("message", &ServiceError::message),
-                                                         Coding::field("errors", &ServiceError::errors));
+    static constexpr auto codingFields = Coding::fields(Coding::field("message", &ServiceError::message),
+                                                        Coding::field("errors", &ServiceError::errors));
 };
 
 struct DateParam {
     std::optional<std::string> date;
 
     static constexpr std::string_view codingTypeName = "DateParam";
-    static constexpr auto codingFields = std::make_tuple(Coding::field("date", &DateParam::date));
+    static constexpr auto codingFields = Coding::fields(Coding::field("date", &DateParam::date));
 };
 
 } // namespace SchwabTraderAPI::Components::Schemas
+
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::UserPreferenceAccount);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::StreamerInfo);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::Offer);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::UserPreference);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::UserPreferences);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::AccountNumberHash);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::ServiceError);
+CODING_EXTERN_RECORD(SchwabTraderAPI::Components::Schemas::DateParam);

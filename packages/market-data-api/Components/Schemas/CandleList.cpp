@@ -1,0 +1,6 @@
+// Compiles the coding of the records this header declares, once for every
+// file that decodes, encodes, compares or hashes them.
+#include "market-data-api/Components/Schemas/CandleList.h"
+
+CODING_INSTANTIATE_RECORD(SchwabMarketDataAPI::Components::Schemas::Candle);
+CODING_INSTANTIATE_RECORD(SchwabMarketDataAPI::Components::Schemas::CandleList);
