@@ -15,6 +15,7 @@
 #include <QDateTime>
 
 #include <algorithm>
+#include <bit>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -189,7 +190,14 @@ Result stampAccount(ObjectStore::Context& context, const std::string& owner, con
 
 // How many record keys one look-up binds: well under SQLite's limit on the
 // parameters of one statement.
-constexpr std::size_t keysPerLookup = 500;
+constexpr std::size_t keysPerLookup = 512;
+
+// The connection keeps every statement it prepared, one per text, so a
+// look-up binds a power of two of keys (the last key repeated to fill it):
+// batches of any size share ten statements instead of making one per size.
+std::size_t boundKeys(std::size_t keys) {
+    return std::bit_ceil(std::max<std::size_t>(keys, 1));
+}
 
 // The shared walk of recordOrders and recordTransactions: look up the owner's
 // rows of the account under the items' record keys (a few hundred keys at a
@@ -213,9 +221,10 @@ Result recordSummaries(ObjectStore::Context& context, const std::vector<Item>& i
     std::unordered_map<std::string, ObjectStore::Ref<Record>> index;
     index.reserve(items.size());
     for (std::size_t first = 0; first < distinct.size(); first += keysPerLookup) {
-        const std::vector<std::string> keys(
+        std::vector<std::string> keys(
             distinct.begin() + static_cast<std::ptrdiff_t>(first),
             distinct.begin() + static_cast<std::ptrdiff_t>(std::min(first + keysPerLookup, distinct.size())));
+        keys.resize(boundKeys(keys.size()), keys.back());
         auto rows = context.fetch(ObjectStore::FetchDescriptor<Record>()
                                       .where(key(&Record::ownerUserID) == owner &&
                                              key(&Record::accountHash) == accountHash &&
