@@ -98,6 +98,10 @@ const QImage& MarkerSprites::sprite(int phaseX, int phaseY, const QCPScatterStyl
         QCPPainter shape(&sprite);
         shape.setModes(modes);
         shape.setAntialiasing(m_look->antialiased);
+        // QCPPainter moves antialiased drawing by half a pixel; the points
+        // come from the graph's painter with that move already in them, so
+        // the sprite's painter starts from no transform at all.
+        shape.setTransform(QTransform());
         shape.translate(m_half + static_cast<double>(phaseX) / phases, m_half + static_cast<double>(phaseY) / phases);
         shape.scale(m_look->scale, m_look->scale);
         shape.setPen(m_look->pen);
