@@ -4,6 +4,7 @@
 #include "platform/PrivateFiles/OwnerOnly.h"
 
 #include <fstream>
+#include <map>
 #include <sstream>
 
 namespace QATestingKit {
@@ -193,8 +194,30 @@ void QALocalCache::saveItemResults(const std::vector<QATestItemResult>& rows, bo
     if (!m_context) {
         return;
     }
+    // One read of the stored records per run, not one per row: a new run's
+    // 500 pending rows are 500 inserts and one save.
+    std::map<Uuid, std::map<std::string, ObjectStore::Ref<CachedItemResult>>> stored;
     for (const auto& row : rows) {
-        writeItemResult(row, fromBackend);
+        auto [run, added] = stored.try_emplace(row.testResultId);
+        if (added) {
+            auto records = m_context->fetch(
+                FetchDescriptor<CachedItemResult>().where(key(&CachedItemResult::testResultId) == row.testResultId));
+            if (records) {
+                for (auto& record : *records) {
+                    const auto itemId = record->itemId;
+                    run->second.emplace(itemId, std::move(record));
+                }
+            }
+        }
+        if (const auto found = run->second.find(row.itemId); found != run->second.end()) {
+            auto& record = found->second.edit();
+            record.assignRow(row);
+            if (!fromBackend) {
+                record.needsSync = true;
+            }
+        } else {
+            run->second.emplace(row.itemId, m_context->insert(CachedItemResult::from(row, !fromBackend)));
+        }
     }
     save();
 }
