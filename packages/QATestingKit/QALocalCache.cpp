@@ -190,17 +190,16 @@ void QALocalCache::saveItemResult(const QATestItemResult& row, bool fromBackend)
     save();
 }
 
-void QALocalCache::saveItemResults(const std::vector<QATestItemResult>& rows, bool fromBackend) {
-    if (!m_context) {
-        return;
-    }
-    // One read of the stored records per run, not one per row: a new run's
-    // 500 pending rows are 500 inserts and one save.
+namespace {
+
+// One read of the stored records per run, not one per row: a new run's 500
+// pending rows are 500 inserts and one save.
+bool writeRows(ObjectStore::Context& context, const std::vector<QATestItemResult>& rows, bool fromBackend) {
     std::map<Uuid, std::map<std::string, ObjectStore::Ref<CachedItemResult>>> stored;
     for (const auto& row : rows) {
         auto [run, added] = stored.try_emplace(row.testResultId);
         if (added) {
-            auto records = m_context->fetch(
+            auto records = context.fetch(
                 FetchDescriptor<CachedItemResult>().where(key(&CachedItemResult::testResultId) == row.testResultId));
             if (records) {
                 for (auto& record : *records) {
@@ -216,10 +215,29 @@ void QALocalCache::saveItemResults(const std::vector<QATestItemResult>& rows, bo
                 record.needsSync = true;
             }
         } else {
-            run->second.emplace(row.itemId, m_context->insert(CachedItemResult::from(row, !fromBackend)));
+            run->second.emplace(row.itemId, context.insert(CachedItemResult::from(row, !fromBackend)));
         }
     }
-    save();
+    if (auto saved = context.save(); !saved) {
+        context.rollback();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void QALocalCache::saveItemResults(const std::vector<QATestItemResult>& rows, bool fromBackend) {
+    if (!m_context) {
+        return;
+    }
+    writeRows(*m_context, rows, fromBackend);
+}
+
+void QALocalCache::writeItemResults(const ObjectStore::Container& container, const std::vector<QATestItemResult>& rows,
+                                    bool fromBackend) {
+    ObjectStore::Context context(container);
+    writeRows(context, rows, fromBackend);
 }
 
 std::optional<QATestItemResult> QALocalCache::fetchItemResult(const Uuid& testResultId, const std::string& itemId) {

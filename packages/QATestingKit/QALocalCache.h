@@ -103,6 +103,12 @@ public:
 
     static ObjectStore::Schema schema();
 
+    // The opened store, for work on another thread (absent when it did not open).
+    const std::optional<ObjectStore::Container>& container() const { return m_container; }
+    // saveItemResults in a context of the calling thread, for a worker thread.
+    static void writeItemResults(const ObjectStore::Container& container, const std::vector<QATestItemResult>& rows,
+                                 bool fromBackend = false);
+
 private:
     bool save();
     void writeItemResult(const QATestItemResult& row, bool fromBackend);

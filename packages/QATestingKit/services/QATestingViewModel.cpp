@@ -8,6 +8,7 @@
 #include "QATestingKit/services/QATestingService.h"
 
 #include "platform/Clock/TimeSource.h"
+#include "platform/Concurrency/RunOnWorker.h"
 
 #include <QPointer>
 
@@ -205,7 +206,7 @@ QCoro::Task<> QATestingViewModel::startTest(QATestPlan plan, Uuid testerId) {
                 }
                 m_cache.saveItemResults(*rows, true);
                 // Items the back end holds no result for yet get a pending one.
-                createPendingItemResults(plan, run);
+                co_await createPendingItemResults(plan, run);
             } else {
                 setError(rows.error().message());
                 co_await createNewTestResult(plan, testerId);
@@ -241,10 +242,10 @@ QCoro::Task<> QATestingViewModel::createNewTestResult(QATestPlan plan, Uuid test
     // A run the back end does not have yet is pushed by the next sync.
     m_cache.saveTestResult(run, stored);
     storeResult(plan.id, run);
-    createPendingItemResults(plan, run);
+    co_await createPendingItemResults(plan, run);
 }
 
-void QATestingViewModel::createPendingItemResults(const QATestPlan& plan, const QATestResult& run) {
+QCoro::Task<> QATestingViewModel::createPendingItemResults(QATestPlan plan, QATestResult run) {
     const auto now = m_clock.now();
     auto& items = m_itemResults[run.id];
     std::vector<QATestItemResult> made;
@@ -262,10 +263,15 @@ void QATestingViewModel::createPendingItemResults(const QATestPlan& plan, const 
         items.emplace(id, row);
         made.push_back(std::move(row));
     }
-    if (!made.empty()) {
-        m_cache.saveItemResults(made);
-        invalidateProgress();
-        emit itemResultsChanged();
+    if (made.empty()) {
+        co_return;
+    }
+    invalidateProgress();
+    emit itemResultsChanged();
+    if (const auto& container = m_cache.container()) {
+        // One transaction in a context of a worker thread; the screens stay live.
+        auto work = [store = *container, rows = std::move(made)] { QALocalCache::writeItemResults(store, rows); };
+        co_await Concurrency::runOnWorker(std::move(work));
     }
 }
 

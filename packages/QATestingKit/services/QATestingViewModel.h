@@ -13,7 +13,8 @@
 //   (unsynced), then, online, to the back end in a task of its own.
 // - Item results a sync changed replace the held copies, so a later change is
 //   made on the copy that carries the uploaded media.
-// - A new run's pending item results are written in one transaction.
+// - A new run's pending item results are written in one transaction, on a
+//   worker thread.
 // - Progress figures are computed once per change of the results, not per read.
 // - Observed fields notify only when the written value differs.
 // Main thread.
@@ -133,7 +134,7 @@ private:
     void invalidateProgress();
 
     QCoro::Task<> createNewTestResult(QATestPlan plan, Uuid testerId);
-    void createPendingItemResults(const QATestPlan& plan, const QATestResult& run);
+    QCoro::Task<> createPendingItemResults(QATestPlan plan, QATestResult run);
     void loadCachedItemResults(const QATestResult& run);
     QCoro::Task<> refreshFromServer(QATestPlan plan, Uuid testerId);
     QCoro::Task<> syncItemResult(QATestItemResult row);

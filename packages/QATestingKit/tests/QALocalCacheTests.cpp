@@ -10,6 +10,9 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <thread>
+
 namespace {
 
 using namespace QATestingKit;
@@ -213,6 +216,35 @@ TEST_F(QALocalCacheTest, MediaFilesArePlainNamesInAnOwnerOnlyFolder) {
     EXPECT_FALSE(cache->loadMediaFile(*path));
     cache->deleteMediaFile(*path);
     cache->clearMediaDirectory();
+}
+
+} // namespace
+
+namespace {
+
+using namespace QATestingKit;
+using namespace QATestingKitTest;
+
+TEST_F(QALocalCacheTest, ABatchWrittenOnAnotherThreadIsSeenByTheOwner) {
+    ASSERT_TRUE(cache->container());
+    const auto run = Uuid::random();
+    std::vector<QATestItemResult> rows;
+    for (int i = 0; i < 500; ++i) {
+        rows.push_back(itemRow(run, "item-" + std::to_string(i)));
+    }
+    std::thread worker([&] { QALocalCache::writeItemResults(*cache->container(), rows); });
+    worker.join();
+    EXPECT_EQ(cache->fetchItemResults(run).size(), 500u);
+    EXPECT_EQ(cache->fetchUnsyncedItemResults().size(), 500u);
+    // A second batch of the same run and items updates them in place.
+    for (auto& row : rows) {
+        row.status = QATestStatus::passed;
+    }
+    std::thread again([&] { QALocalCache::writeItemResults(*cache->container(), rows, true); });
+    again.join();
+    const auto stored = cache->fetchItemResults(run);
+    ASSERT_EQ(stored.size(), 500u);
+    EXPECT_TRUE(std::all_of(stored.begin(), stored.end(), [](const auto& row) { return row.status == QATestStatus::passed; }));
 }
 
 } // namespace
