@@ -11,7 +11,6 @@ namespace QATestingKit {
 namespace {
 
 QString text(const Uuid& id) { return QString::fromStdString(id.toString()); }
-QString text(const std::string& value) { return QString::fromStdString(value); }
 
 QATestingServiceError databaseError(const QString& what) {
     return {QATestingServiceError::Kind::databaseError, what};
