@@ -195,3 +195,43 @@ TEST_F(QATestingViewModelTest, ProgressIsComputedOncePerChange) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace QAServicesTest;
+
+class QATestingViewModelSyncTest : public QAServicesTestBase {};
+
+TEST_F(QATestingViewModelSyncTest, ConfiguringSyncsOnlyWhenASyncIsDueAndNeverTwiceAtOnce) {
+    auto& vm = services->viewModel;
+    finish(vm.configure(client.get(), tester));
+    EXPECT_TRUE(vm.isConfigured());
+    const auto stamped = services->cache.lastSyncDate();
+    ASSERT_TRUE(stamped);
+    clock.advance(299s);
+    finish(vm.configure(client.get(), tester));
+    EXPECT_EQ(services->cache.lastSyncDate(), stamped);
+    clock.advance(2s);
+
+    // A second sync while one waits on the network returns at once; the
+    // back end refuses the run the pass tries to push.
+    const auto run = newRun();
+    services->cache.saveTestResult(run);
+    fake.interceptor = [&](const Testing::RecordedRequest& request) -> std::optional<Testing::HttpResponse> {
+        if (request.path.endsWith(QStringLiteral("qa_test_results"))) {
+            return Testing::HttpResponse::json(R"({"code":"503","message":"busy"})", 503);
+        }
+        return std::nullopt;
+    };
+    auto first = vm.configure(client.get(), tester);
+    EXPECT_TRUE(vm.isSyncing());
+    finish(vm.syncOfflineData());
+    EXPECT_TRUE(vm.isSyncing());
+    finish(std::move(first));
+    EXPECT_FALSE(vm.isSyncing());
+    EXPECT_GT(*services->cache.lastSyncDate(), *stamped);
+    ASSERT_TRUE(vm.errorMessage());
+    EXPECT_TRUE(vm.errorMessage()->startsWith(QStringLiteral("Sync failed: ")));
+}
+
+} // namespace
