@@ -1,5 +1,6 @@
 // The plans Corvak ships: the sample plan among the resources reads, passes
 // validation and is the built-in sample; the view model offers it.
+#include "Corvak/QATesting/CorvakQAServices.h"
 #include "Corvak/QATesting/CorvakTestableApp.h"
 
 #include "QATestingKit/QALocalCache.h"
@@ -48,6 +49,21 @@ TEST(CorvakTestableApp, TheViewModelOffersTheShippedPlans) {
     EXPECT_EQ(viewModel.testPlans()[0].id, "sample-v1.0.0-dec-2025");
     app.openDeepLink(QString::fromStdString(*viewModel.testPlans()[0].sections[1].deepLink));
     EXPECT_EQ(opened, QStringLiteral("home"));
+}
+
+TEST(CorvakQAServices, ACacheThatCannotOpenIsOneConsoleLineAndTheServicesStillWork) {
+    Testing::TemporaryFolder folder;
+    ASSERT_TRUE(folder.writeFile(QStringLiteral("taken"), "a file where the folder should be"));
+    Clock::ManualClock clock{Clock::fromEpochMilliseconds(1'767'225'600'000)};
+    Corvak::CorvakQAServices broken(clock, folder.filePath(QStringLiteral("taken/app")).toStdString());
+    EXPECT_TRUE(broken.startupProblem().startsWith(QStringLiteral("Failed to create QA Testing model container: ")));
+    broken.viewModel.loadTestPlans(Corvak::CorvakTestableApp());
+    EXPECT_EQ(broken.viewModel.testPlans().size(), 1u);
+
+    Corvak::CorvakQAServices working(clock, folder.filePath(QStringLiteral("app")).toStdString());
+    EXPECT_TRUE(working.startupProblem().isEmpty());
+    EXPECT_TRUE(working.cache.isAvailable());
+    EXPECT_TRUE(std::filesystem::exists(working.cache.storeFile()));
 }
 
 } // namespace

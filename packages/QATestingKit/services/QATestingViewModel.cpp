@@ -118,6 +118,10 @@ void QATestingViewModel::storeResult(const std::string& planId, const QATestResu
 }
 
 QCoro::Task<> QATestingViewModel::configure(Backend::BackendClient* client, Uuid testerId) {
+    if (!client) {
+        // Without a client there is nothing to configure; the view model stays offline.
+        co_return;
+    }
     assign(m_testerId, std::optional<Uuid>(testerId), &QATestingViewModel::testerIdChanged);
     m_testing.configure(client);
     m_media.configure(client);
