@@ -628,6 +628,11 @@ std::optional<QUuid> FakeBackend::bearerUser(const RecordedRequest& request, boo
 }
 
 HttpResponse FakeBackend::handle(const RecordedRequest& request) {
+    if (interceptor) {
+        if (auto answer = interceptor(request)) {
+            return *answer;
+        }
+    }
     // The browser opens the authorize address, public objects and signed
     // addresses without the key, as the real gateway allows.
     const bool open = request.path == QStringLiteral("/auth/v1/authorize") ||
@@ -843,6 +848,14 @@ QList<Coding::Json> FakeBackend::rows(const QString& table) const {
 
 void FakeBackend::failTable(const QString& table, int status, const QString& code, const QString& message) {
     m_failures.insert(table, {status, code, message});
+}
+
+void FakeBackend::setColumnDefaults(const QString& table, const Coding::Json& defaults) {
+    m_columnDefaults.insert(table, defaults);
+}
+
+void FakeBackend::addUniqueKey(const QString& table, const QStringList& columns) {
+    m_uniqueKeys[table].append(columns);
 }
 
 void FakeBackend::clearFailure(const QString& table) {
@@ -1098,10 +1111,21 @@ HttpResponse FakeBackend::handleRest(const RecordedRequest& request, const QStri
         if (conflictColumns.isEmpty()) {
             conflictColumns << QStringLiteral("id");
         }
+        // Every unique key the server checks: the conflict target first, then
+        // the primary key and the table's other unique keys.
+        QList<QStringList> uniqueKeys{conflictColumns};
+        if (conflictColumns != QStringList{QStringLiteral("id")}) {
+            uniqueKeys.append(QStringList{QStringLiteral("id")});
+        }
+        for (const auto& key : m_uniqueKeys.value(table)) {
+            if (key != conflictColumns) {
+                uniqueKeys.append(key);
+            }
+        }
         QList<Json> written;
-        for (const auto& item : incoming) {
-            auto existing = std::find_if(rows.begin(), rows.end(), [&](const Json& row) {
-                for (const auto& column : conflictColumns) {
+        for (auto item : incoming) {
+            auto sameKey = [&](const Json& row, const QStringList& keyColumns) {
+                for (const auto& column : keyColumns) {
                     const auto key = s(column);
                     if (!row.contains(key) || !item.contains(key)) {
                         return false;
@@ -1114,7 +1138,17 @@ HttpResponse FakeBackend::handleRest(const RecordedRequest& request, const QStri
                     }
                 }
                 return true;
+            };
+            auto existing = std::find_if(rows.begin(), rows.end(), [&](const Json& row) { return sameKey(row, conflictColumns); });
+            const bool clashesElsewhere = std::any_of(uniqueKeys.begin() + 1, uniqueKeys.end(), [&](const QStringList& key) {
+                return std::any_of(rows.begin(), rows.end(), [&](const Json& row) {
+                    return (existing == rows.end() || &row != &*existing) && sameKey(row, key);
+                });
             });
+            if (clashesElsewhere) {
+                return postgrestError(409, QStringLiteral("23505"),
+                                      QStringLiteral("duplicate key value violates unique constraint \"%1_key\"").arg(table));
+            }
             if (existing != rows.end()) {
                 if (ignore) {
                     continue;
@@ -1130,6 +1164,12 @@ HttpResponse FakeBackend::handleRest(const RecordedRequest& request, const QStri
                 written.append(*existing);
                 publishChange(table, QStringLiteral("UPDATE"), *existing, old);
             } else {
+                const Json defaults = m_columnDefaults.value(table, Json::object());
+                for (const auto& [key, value] : defaults.items()) {
+                    if (!item.contains(key) || (item[key].is_null() && !value.is_null())) {
+                        item[key] = value;
+                    }
+                }
                 rows.append(item);
                 written.append(item);
                 publishChange(table, QStringLiteral("INSERT"), item);
@@ -1172,6 +1212,10 @@ HttpResponse FakeBackend::handleRest(const RecordedRequest& request, const QStri
 
 void FakeBackend::createBucket(const QString& bucket) {
     m_buckets.insert(bucket, {});
+}
+
+void FakeBackend::setBucketFileSizeLimit(const QString& bucket, qint64 bytes) {
+    m_bucketLimits.insert(bucket, bytes);
 }
 
 std::optional<FakeBackend::StoredObject> FakeBackend::object(const QString& bucket, const QString& path) const {
@@ -1298,6 +1342,10 @@ HttpResponse FakeBackend::handleStorage(const RecordedRequest& request, const QS
         const auto [bucket, objectPath] = splitBucket(path.mid(8));
         if (!m_buckets.contains(bucket)) {
             return storageError(400, QStringLiteral("404"), QStringLiteral("Bucket not found"), QStringLiteral("Bucket not found"));
+        }
+        if (const auto limit = m_bucketLimits.constFind(bucket); limit != m_bucketLimits.constEnd() && request.body.size() > *limit) {
+            return storageError(413, QStringLiteral("413"), QStringLiteral("Payload too large"),
+                                QStringLiteral("The object exceeded the maximum allowed size"));
         }
         const bool upsert = request.header("x-upsert") == "true" || request.method == "PUT";
         if (m_buckets[bucket].contains(objectPath) && !upsert) {
