@@ -1,0 +1,76 @@
+// The fixture of the market-data service tests: a signed-in broker session
+// against the fake broker, and the preference, chain and market-data clients
+// built on its token as the application builds them.
+#pragma once
+
+#include "SchwabTestSupport.h"
+
+#include "SchwabAPIShared/SchwabAPIClientFactory.h"
+
+#include "Corvak/Schwab/SchwabOptionChainService.h"
+#include "Corvak/Schwab/SchwabUserPreferencesService.h"
+
+#include <memory>
+
+namespace SchwabMarketDataTesting {
+
+using namespace SchwabTesting;
+using namespace SchwabTesting;
+using Corvak::SchwabOptionChainError;
+using Corvak::SchwabPreferencesError;
+using Json = Coding::Json;
+using Testing::HttpResponse;
+
+inline Testing::HttpResponse correlated(QByteArray body, int status = 200) {
+    return HttpResponse::json(std::move(body), status).withHeader("Schwab-Client-CorrelId", "c-1");
+}
+
+template <typename E>
+const E& typed(const OpenAPIRuntime::Error& error) {
+    const auto* value = error.as<E>();
+    EXPECT_NE(value, nullptr) << error.text();
+    static const E none{};
+    return value ? *value : none;
+}
+
+class SchwabMarketDataTest : public SchwabTest {
+protected:
+    void SetUp() override {
+        SchwabTest::SetUp();
+        auth = connectedAuthService();
+    }
+
+    std::unique_ptr<Corvak::SchwabUserPreferencesService> preferencesService() {
+        auto client = factory().makeTraderClient(Corvak::tokenFunction(auth.get()));
+        EXPECT_TRUE(client.has_value());
+        Corvak::SchwabUserPreferencesService::Options options;
+        options.client = std::move(*client);
+        options.tokenProvider = Corvak::tokenFunction(auth.get());
+        options.transport = transport;
+        options.apiOrigin = schwab.apiOrigin().toStdString();
+        options.clock = &clock;
+        return std::make_unique<Corvak::SchwabUserPreferencesService>(options);
+    }
+
+    std::shared_ptr<SchwabMarketDataAPI::Client> marketDataClient() {
+        auto client = factory().makeMarketDataClient(Corvak::tokenFunction(auth.get()));
+        EXPECT_TRUE(client.has_value());
+        return std::make_shared<SchwabMarketDataAPI::Client>(std::move(*client));
+    }
+
+    std::shared_ptr<Corvak::SchwabOptionChainService> chainService(bool withToken = true) {
+        Corvak::SchwabOptionChainService::Options options;
+        options.client = marketDataClient();
+        if (withToken) {
+            options.tokenProvider = Corvak::tokenFunction(auth.get());
+        }
+        options.transport = transport;
+        options.apiOrigin = schwab.apiOrigin().toStdString();
+        options.clock = &clock;
+        return std::make_shared<Corvak::SchwabOptionChainService>(options);
+    }
+
+    std::unique_ptr<Corvak::SchwabAuthService> auth;
+};
+
+} // namespace SchwabMarketDataTesting
