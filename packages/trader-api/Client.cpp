@@ -1,7 +1,7 @@
 // The client's construction and its account reads: account numbers, the
-// linked accounts, one account, and the user's preferences. The other
-// operations live in ClientOrders.cpp, ClientOrderEntry.cpp and
-// ClientTransactions.cpp, so each file compiles only a few of the calls.
+// linked accounts and one account. The other operations live in
+// ClientOrders.cpp, ClientOrderEntry.cpp and ClientTransactions.cpp, so each
+// file compiles only a few of the calls.
 #include "trader-api/ClientSend.h"
 
 namespace SchwabTraderAPI {
@@ -20,10 +20,6 @@ QCoro::Task<Result<Operations::getAccounts::Output>> Client::getAccounts(Operati
 }
 QCoro::Task<Result<Operations::getAccount::Output>> Client::getAccount(Operations::getAccount::Input input) {
     return send<Operations::getAccount>(std::move(input));
-}
-QCoro::Task<Result<Operations::getUserPreference::Output>>
-Client::getUserPreference(Operations::getUserPreference::Input input) {
-    return send<Operations::getUserPreference>(std::move(input));
 }
 
 } // namespace SchwabTraderAPI

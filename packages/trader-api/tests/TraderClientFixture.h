@@ -5,10 +5,7 @@
 
 #include "Fixtures.h"
 
-#include "SchwabAPIShared/AuthMiddleware.h"
-#include "SchwabAPIShared/SchwabAPIClientFactory.h"
 #include "platform/Concurrency/WaitFor.h"
-#include "platform/OpenAPIRuntime/QtNetworkTransport.h"
 #include "testing/LoopbackHttpServer.h"
 #include "trader-api/Client.h"
 
@@ -22,12 +19,9 @@ namespace Schemas = Components::Schemas;
 
 class TraderClientTests : public ::testing::Test {
 protected:
-    TraderClientTests()
-        : client(Servers::Server1::url(server.baseUrl().toString().toStdString()).value(),
-                 SchwabAPIShared::SchwabAPIClientFactory::traderConfiguration(),
-                 std::make_shared<OpenAPIRuntime::QtNetworkTransport>(),
-                 {std::make_shared<SchwabAPIShared::AuthMiddleware>(
-                     []() -> QCoro::Task<tl::expected<std::string, OpenAPIRuntime::Error>> { co_return "token-1"; })}) {}
+    // Builds the client (in TraderClientFixture.cpp, so the test files do not
+    // compile the factory, the middleware and the transport).
+    TraderClientTests();
 
     template <typename Output>
     Result<Output> wait(QCoro::Task<Result<Output>> task) {
