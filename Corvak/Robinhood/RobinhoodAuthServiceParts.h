@@ -1,6 +1,6 @@
 // What the Robinhood connection's sources share (RobinhoodAuthService.cpp, its
-// sign-in in RobinhoodAuthSignIn.cpp and its reads and export calls in
-// RobinhoodAuthReads.cpp). Only those files include this.
+// sign-in in RobinhoodAuthSignIn.cpp, its reads in RobinhoodAuthReads.cpp and
+// its export calls in RobinhoodAuthExport.cpp). Only those files include this.
 #pragma once
 
 #include "Corvak/Robinhood/RobinhoodAuthService.h"

@@ -7,17 +7,17 @@
 
 #include "SchwabAPIShared/SchwabAPIClientFactory.h"
 
-#include "Corvak/Schwab/SchwabOptionChainService.h"
-#include "Corvak/Schwab/SchwabUserPreferencesService.h"
-
 #include <memory>
+
+namespace Corvak {
+class SchwabOptionChainService;
+class SchwabUserPreferencesService;
+} // namespace Corvak
 
 namespace SchwabMarketDataTesting {
 
 using namespace SchwabTesting;
 using namespace SchwabTesting;
-using Corvak::SchwabOptionChainError;
-using Corvak::SchwabPreferencesError;
 using Json = Coding::Json;
 using Testing::HttpResponse;
 
@@ -40,16 +40,19 @@ protected:
         auth = connectedAuthService();
     }
 
-    std::unique_ptr<Corvak::SchwabUserPreferencesService> preferencesService() {
+    // The services are templates on their types, so only the file that makes
+    // one compiles it (and includes its header).
+    template <typename Service = Corvak::SchwabUserPreferencesService>
+    std::unique_ptr<Service> preferencesService() {
         auto client = factory().makeTraderClient(Corvak::tokenFunction(auth.get()));
         EXPECT_TRUE(client.has_value());
-        Corvak::SchwabUserPreferencesService::Options options;
+        typename Service::Options options;
         options.client = std::move(*client);
         options.tokenProvider = Corvak::tokenFunction(auth.get());
         options.transport = transport;
         options.apiOrigin = schwab.apiOrigin().toStdString();
         options.clock = &clock;
-        return std::make_unique<Corvak::SchwabUserPreferencesService>(options);
+        return std::make_unique<Service>(options);
     }
 
     std::shared_ptr<SchwabMarketDataAPI::Client> marketDataClient() {
@@ -58,8 +61,9 @@ protected:
         return std::make_shared<SchwabMarketDataAPI::Client>(std::move(*client));
     }
 
-    std::shared_ptr<Corvak::SchwabOptionChainService> chainService(bool withToken = true) {
-        Corvak::SchwabOptionChainService::Options options;
+    template <typename Service = Corvak::SchwabOptionChainService>
+    std::shared_ptr<Service> chainService(bool withToken = true) {
+        typename Service::Options options;
         options.client = marketDataClient();
         if (withToken) {
             options.tokenProvider = Corvak::tokenFunction(auth.get());
@@ -67,7 +71,7 @@ protected:
         options.transport = transport;
         options.apiOrigin = schwab.apiOrigin().toStdString();
         options.clock = &clock;
-        return std::make_shared<Corvak::SchwabOptionChainService>(options);
+        return std::make_shared<Service>(options);
     }
 
     std::unique_ptr<Corvak::SchwabAuthService> auth;

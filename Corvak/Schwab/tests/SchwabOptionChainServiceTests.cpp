@@ -4,10 +4,12 @@
 #include "SchwabMarketDataFixture.h"
 
 #include "Corvak/Schwab/SchwabOptionChainAdapter.h"
+#include "Corvak/Schwab/SchwabOptionChainService.h"
 
 namespace {
 
 using namespace SchwabMarketDataTesting;
+using Corvak::SchwabOptionChainError;
 
 Json chainJson(const char* putCall = "CALL") {
     return Json{{"symbol", "SPY"},

@@ -3,12 +3,15 @@
 #include "SchwabMarketDataFixture.h"
 
 #include "Corvak/DebugLog/DebugLogManager.h"
+#include "Corvak/Schwab/SchwabPreferencesError.h"
+#include "Corvak/Schwab/SchwabUserPreferencesService.h"
 
 #include <algorithm>
 
 namespace {
 
 using namespace SchwabMarketDataTesting;
+using Corvak::SchwabPreferencesError;
 
 Json streamerEntry() {
     return Json{{"streamerSocketUrl", "wss://streamer-api.schwab.com/ws"},
