@@ -11,9 +11,6 @@
 #include "Corvak/Schwab/SchwabServiceContainer.h"
 #include "Corvak/Schwab/SchwabStreamingService.h"
 
-#include "LiveSimKit/engine/LiveSimRecorder.h"
-#include "LiveSimKit/engine/runtime/LiveSimReplayService.h"
-#include "LiveSimKit/service/LiveSimService.h"
 #include "LiveSimKit/store/LiveSimRecordStore.h"
 #include "options-data/CaptureSessionStore.h"
 #include "testing/TemporaryFolder.h"
