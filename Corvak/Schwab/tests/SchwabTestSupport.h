@@ -6,6 +6,7 @@
 
 #include "Corvak/Schwab/SchwabAuthService.h"
 #include "Corvak/Schwab/SchwabTokenProvider.h"
+#include "Corvak/Schwab/tests/SchwabTestTimes.h"
 
 #include "platform/Backend/BackendClient.h"
 #include "platform/Clock/ManualClock.h"
@@ -45,13 +46,6 @@ QT_END_NAMESPACE
 namespace SchwabTesting {
 
 using namespace std::chrono_literals;
-
-// Friday 14 June 2024, 16:00 UTC (12:00 in New York).
-inline const Clock::Instant testStart = *Coding::parseIso8601("2024-06-14T16:00:00Z", Coding::FractionalSeconds::forbidden);
-
-inline Clock::Instant iso(const char* text) {
-    return *Coding::parseIso8601(text, Coding::FractionalSeconds::allowed);
-}
 
 // Runs a task to its end (5 s of real time at most).
 template <typename T>

@@ -8,6 +8,7 @@
 #include "Corvak/Schwab/SchwabStreamingService.h"
 #include "Corvak/Schwab/SchwabUserPreferencesService.h"
 #include "Corvak/Schwab/tests/SchwabTestSupport.h"
+#include "Corvak/LiveSimulation/Feeds/tests/LiveStreamTestBars.h"
 #include "SchwabAPIShared/SchwabAPIClientFactory.h"
 
 #include "LiveSimKit/service/LiveSimService.h"
@@ -26,19 +27,6 @@ using Json = Coding::Json;
 using SignalKit::Candle;
 using SignalKit::Timeframe;
 using Snapshot = SignalKit::MarketStateSnapshot;
-
-inline const auto newYork = SignalKit::MarketTimeZone::newYork();
-
-inline Candle bar(const char* time, double open, double high, double low, double close, double volume = 1000) {
-    Candle candle;
-    candle.timestamp = iso(time);
-    candle.open = open;
-    candle.high = high;
-    candle.low = low;
-    candle.close = close;
-    candle.volume = volume;
-    return candle;
-}
 
 // One snapshot per candle holding the last 50 candles and the close as VWAP;
 // it notes every call and the account equity of the configuration it got.

@@ -1,10 +1,17 @@
 // The live stream's bar arithmetic: windows, bar starts, merging and the
 // tick price.
-#include "LiveSimMarketDataStreamFixture.h"
+#include "Corvak/LiveSimulation/Feeds/LiveSimMarketDataStream.h"
+#include "Corvak/LiveSimulation/Feeds/tests/LiveStreamTestBars.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
 using namespace LiveStreamTesting;
+using Corvak::LiveSimMarketDataStream;
+using SignalKit::Timeframe;
 
 // The bar arithmetic.
 
