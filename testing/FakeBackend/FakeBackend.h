@@ -230,8 +230,18 @@ private:
     int m_counter = 0;
     int m_refreshGrants = 0;
     QMap<QString, QList<Coding::Json>> m_tables;
-    // The last table read's matching rows in their order (FakeBackend.cpp).
-    struct ReadCache;
+    // A real server reads the pages of one query from an index instead of
+    // scanning and sorting the table again for each page. The fake keeps the
+    // last read's matching rows, in their order, for the next read of the same
+    // filters and order (any offset and limit) on the same table, until the
+    // table changes.
+    struct ReadCache {
+        QString table;
+        QString shape;
+        const Coding::Json* rows = nullptr;
+        qsizetype rowCount = 0;
+        QList<const Coding::Json*> matches;
+    };
     std::unique_ptr<ReadCache> m_readCache;
     QHash<QString, Failure> m_failures;
     QHash<QString, Coding::Json> m_columnDefaults;
