@@ -3,6 +3,7 @@
 #include "options-data/OptionSymbolParser.h"
 
 #include <QDateTime>
+#include <QRegularExpression>
 
 #include <cmath>
 
@@ -49,6 +50,36 @@ QString withoutWeekday(QString pattern) {
     return pattern;
 }
 
+// The pattern without its year field and the separators that join it to the
+// rest ("MMM d, yyyy" -> "MMM d", "d. MMM yyyy" -> "d. MMM").
+QString withoutYear(QString pattern) {
+    const qsizetype at = pattern.indexOf(QLatin1Char('y'));
+    if (at < 0) {
+        return pattern;
+    }
+    qsizetype end = at;
+    while (end < pattern.size() && pattern.at(end) == QLatin1Char('y')) {
+        ++end;
+    }
+    qsizetype begin = at;
+    if (end == pattern.size()) {
+        while (begin > 0 && !pattern.at(begin - 1).isLetter() && pattern.at(begin - 1) != QLatin1Char('\'')) {
+            --begin;
+        }
+    } else if (begin == 0) {
+        while (end < pattern.size() && !pattern.at(end).isLetter() && pattern.at(end) != QLatin1Char('\'')) {
+            ++end;
+        }
+    } else {
+        // A year between two fields keeps one separator.
+        while (end < pattern.size() && !pattern.at(end).isLetter() && pattern.at(end) != QLatin1Char('\'')) {
+            ++end;
+        }
+    }
+    pattern.remove(begin, end - begin);
+    return pattern.trimmed();
+}
+
 QString signedText(const QString& magnitude, bool negative, bool positive, const QLocale& locale) {
     if (negative) {
         return locale.negativeSign() + magnitude;
@@ -83,7 +114,13 @@ QString datePattern(const QLocale& locale) {
     return pattern;
 }
 
-QString timePattern(const QLocale& locale) { return shownLocale(locale).timeFormat(QLocale::ShortFormat); }
+QString dayMonthPattern(const QLocale& locale) { return withoutYear(datePattern(locale)); }
+
+QString timePattern(const QLocale& locale) {
+    // Some locales' short form carries seconds: drop them with the separator before them.
+    static const QRegularExpression seconds(QStringLiteral("[:.]\\s*ss?(\\.z+)?"));
+    return shownLocale(locale).timeFormat(QLocale::ShortFormat).remove(seconds);
+}
 
 QString date(const QDate& day, const QLocale& locale) {
     return day.isValid() ? shownLocale(locale).toString(day, datePattern(locale)) : QString();
@@ -99,6 +136,18 @@ QString time(Clock::Instant instant, const QTimeZone& zone, const QLocale& local
 
 QString dateTime(Clock::Instant instant, const QTimeZone& zone, const QLocale& locale) {
     return date(instant, zone, locale) + QStringLiteral(", ") + time(instant, zone, locale);
+}
+
+QString dayMonth(const QDate& day, const QLocale& locale) {
+    return day.isValid() ? shownLocale(locale).toString(day, dayMonthPattern(locale)) : QString();
+}
+
+QString dayMonth(Clock::Instant instant, const QTimeZone& zone, const QLocale& locale) {
+    return dayMonth(inZone(instant, zone).date(), locale);
+}
+
+QString shortDateTime(Clock::Instant instant, const QTimeZone& zone, const QLocale& locale) {
+    return dayMonth(instant, zone, locale) + QStringLiteral(", ") + time(instant, zone, locale);
 }
 
 QString marketTime(Clock::Instant instant, const QLocale& locale) {

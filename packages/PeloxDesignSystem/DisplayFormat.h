@@ -7,6 +7,8 @@
 //   date            Mar 5, 2026                    5. März 2026
 //   time            2:05 PM                        14:05
 //   dateTime        Mar 5, 2026, 2:05 PM           5. März 2026, 14:05
+//   dayMonth        Mar 5                          5. März
+//   shortDateTime   Mar 5, 2:05 PM                 5. März, 14:05
 //   marketTime      2:05 PM ET                     14:05 ET
 //   marketDateTime  Mar 5, 2026, 2:05 PM ET        5. März 2026, 14:05 ET
 //   money           -$1,234.56                     -1.234,56 $
@@ -18,7 +20,8 @@
 //   optionContract  SPY $450 Call · Mar 20, 2026   SPY 450 $ Call · 20. März 2026
 //
 // A date is the locale's long date without the weekday and with the short
-// month name; a time is the locale's short time (12 or 24 hours as the locale
+// month name; dayMonth and shortDateTime are the same without the year, for
+// rows and ranges whose year the screen shows elsewhere; a time is the locale's short time (12 or 24 hours as the locale
 // has it). Market times are shown in America/New_York with "ET"; other times
 // in the zone the caller names (the computer's own for the user's events).
 // Money and prices always carry two fraction digits and US dollars, with the
@@ -50,12 +53,16 @@ QTimeZone localZone();
 
 // The date pattern and the time pattern the locale's texts use.
 QString datePattern(const QLocale& locale = QLocale());
+QString dayMonthPattern(const QLocale& locale = QLocale());
 QString timePattern(const QLocale& locale = QLocale());
 
 QString date(const QDate& day, const QLocale& locale = QLocale());
 QString date(Clock::Instant instant, const QTimeZone& zone, const QLocale& locale = QLocale());
 QString time(Clock::Instant instant, const QTimeZone& zone, const QLocale& locale = QLocale());
 QString dateTime(Clock::Instant instant, const QTimeZone& zone, const QLocale& locale = QLocale());
+QString dayMonth(const QDate& day, const QLocale& locale = QLocale());
+QString dayMonth(Clock::Instant instant, const QTimeZone& zone, const QLocale& locale = QLocale());
+QString shortDateTime(Clock::Instant instant, const QTimeZone& zone, const QLocale& locale = QLocale());
 QString marketTime(Clock::Instant instant, const QLocale& locale = QLocale());
 QString marketDateTime(Clock::Instant instant, const QLocale& locale = QLocale());
 

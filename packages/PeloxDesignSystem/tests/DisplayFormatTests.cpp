@@ -50,6 +50,10 @@ TEST(DisplayFormat, Dates) {
         {"the date in the market zone", english, date(lateEvening, marketZone(), english), "Mar 5, 2026"},
         {"the date in another zone", english, date(lateEvening, kolkata, english), "Mar 6, 2026"},
         {"an invalid date is empty", english, date(QDate(), english), ""},
+        {"English day and month", english, dayMonth(day, english), "Mar 5"},
+        {"C reads as English", cLocale, dayMonth(day, cLocale), "Mar 5"},
+        {"German day and month", german, dayMonth(day, german), nb("5. März")},
+        {"day and month in the market zone", english, dayMonth(lateEvening, marketZone(), english), "Mar 5"},
     });
 }
 
@@ -67,6 +71,8 @@ TEST(DisplayFormat, Times) {
         {"German market time", german, marketTime(summer, german), "09:30 ET"},
         {"English date and time", english, dateTime(winter, marketZone(), english), "Mar 5, 2026, 2:05 PM"},
         {"German date and time", german, dateTime(winter, kolkata, german), nb("6. März 2026, 00:35")},
+        {"short date and time", english, shortDateTime(winter, marketZone(), english), "Mar 5, 2:05 PM"},
+        {"German short date and time", german, shortDateTime(winter, kolkata, german), nb("6. März, 00:35")},
         {"market date and time", english, marketDateTime(summer, english), "Jul 1, 2026, 9:30 AM ET"},
         {"German market date and time", german, marketDateTime(winter, german), nb("5. März 2026, 14:05 ET")},
     });
