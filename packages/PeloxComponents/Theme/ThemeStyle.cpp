@@ -44,6 +44,19 @@ void ThemeStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opt
     if (widget != nullptr && element == PE_FrameLineEdit) {
         return;
     }
+    if (widget != nullptr && element == PE_FrameTabWidget) {
+        // The page of a tab widget: the window's own surface inside a hairline
+        // edge, never a grey slab of its own.
+        const ResolvedTheme& theme = resolvedTheme(widget);
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        const QRectF rect = QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5);
+        painter->setPen(QPen(theme.color(ColorRole::separator), 1));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawPath(roundedRect(rect, theme.corners().small()));
+        painter->restore();
+        return;
+    }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
 

@@ -6,7 +6,8 @@
 // buttonSecondary, the default button in buttonPrimary with onButtonPrimary
 // text, all with the theme's small corner radius; scroll bars as a rounded
 // thumb in tertiaryText (secondaryText while pressed) over the window, so the
-// thumb stands out in both schemes.
+// thumb stands out in both schemes; a tab widget's page as the window's
+// surface inside a separator-coloured hairline.
 #pragma once
 
 #include <QProxyStyle>
