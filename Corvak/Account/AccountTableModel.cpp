@@ -103,9 +103,14 @@ void AccountCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     if (selected) {
         color = option.palette.color(QPalette::HighlightedText);
     }
+    const Qt::Alignment horizontal =
+        index.data(Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignRight ? Qt::AlignRight : Qt::AlignLeft;
     if (const QString symbol = index.data(symbolRole).toString(); !symbol.isEmpty()) {
         const int size = QFontMetrics(font).height() - 4;
-        const QRect iconRect(x, area.top() + (area.height() - size) / 2, size, size);
+        // Before the text: at the leading edge, or just left of a right-aligned figure.
+        const int textWidth = std::min(QFontMetrics(font).horizontalAdvance(text), area.width() - size - 4);
+        const int iconX = horizontal == Qt::AlignRight ? area.right() - textWidth - size - 4 : x;
+        const QRect iconRect(iconX, area.top() + (area.height() - size) / 2, size, size);
         painter->drawPixmap(iconRect, Symbols::pixmap(symbol, size, color, painter->device()->devicePixelRatioF()));
         x += size + 4;
     }
@@ -117,8 +122,6 @@ void AccountCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     int y = area.top() + (area.height() - block) / 2;
     painter->setFont(font);
     painter->setPen(color);
-    const Qt::Alignment horizontal =
-        index.data(Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignRight ? Qt::AlignRight : Qt::AlignLeft;
     const QRect textRect(x, y, area.right() - x, metrics.height());
     painter->drawText(textRect, horizontal | Qt::AlignVCenter, metrics.elidedText(text, Qt::ElideRight, textRect.width()));
     if (!secondary.isEmpty()) {
