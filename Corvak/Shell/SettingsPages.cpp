@@ -4,6 +4,8 @@
 #include "Corvak/DebugLog/DebugConsoleSheetContent.h"
 #include "Corvak/Updates/UpdateFeedSettingsPane.h"
 
+#include "SettingsKit/Pages/BuiltInPages.h"
+#include "SettingsKit/Pages/DeveloperSurfaces.h"
 #include "SettingsKit/Permissions/SettingsConfiguration.h"
 
 #include "SharedInterfaces/AnyView.h"
@@ -69,13 +71,14 @@ void installSettingsPages() {
                                      QString::fromLatin1("arrow.down.circle"_symbol), NamedColor::green, corvak, 1,
                                      SettingsVisibility::everyone, std::nullopt,
                                      [] { return AnyView::of<UpdateFeedSettingsPane>(); });
-    configuration.setCustomView(SettingsKit::SettingsPageName::developer, [] {
-        return AnyView([](QWidget* parent) -> QWidget* {
-            auto* console = new DebugConsoleSheetContent({}, parent);
-            console->setMinimumHeight(520);
-            return console;
-        });
-    });
+    SettingsKit::installBuiltInSettingsPages();
+    SettingsKit::addDeveloperSurface({QStringLiteral("corvak.debugConsole"), QObject::tr("Debug Console"),
+                                      QObject::tr("The app's log, filtered by level and source"),
+                                      QString::fromLatin1("terminal"_symbol), [](QWidget* parent) -> QWidget* {
+                                          auto* console = new DebugConsoleSheetContent({}, parent);
+                                          console->setMinimumSize(900, 560);
+                                          return console;
+                                      }});
 }
 
 } // namespace Corvak

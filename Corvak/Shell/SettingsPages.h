@@ -1,7 +1,8 @@
 // The pages Corvak adds to the settings framework's window, in its "Corvak"
 // section: Account (the signed-in user, or, without a back end, what working
 // locally means and how to sign in) and Updates (the update feed's address);
-// and the debug console as the Developer page, which F12 shows.
+// the settings framework's built-in pages; and the debug console among the
+// surfaces of the Developer page, which F12 shows.
 //
 // installSettingsPages() registers them with the shared settings
 // configuration; registering again replaces them.

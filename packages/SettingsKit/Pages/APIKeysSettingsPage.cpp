@@ -58,7 +58,7 @@ APIKeyRemoveConfirmation defaultAPIKeyRemoveConfirmation() {
         QMessageBox box(QMessageBox::Warning, apiKeyRemoveTitle(type), apiKeyRemoveTitle(type), QMessageBox::NoButton,
                         parent);
         box.setInformativeText(apiKeyRemoveMessage(type));
-        auto* remove = box.addButton(QObject::tr("Delete from Keychain"), QMessageBox::DestructiveRole);
+        auto* remove = box.addButton(QObject::tr("Delete from Keyring"), QMessageBox::DestructiveRole);
         auto* cancel = box.addButton(QObject::tr("Cancel"), QMessageBox::RejectRole);
         box.setDefaultButton(cancel);
         box.exec();
@@ -161,7 +161,7 @@ APIKeySection::APIKeySection(APIKeyType type, std::shared_ptr<APIKeyStorage> sto
     storedRow->addStretch(1);
     auto* edit = borderedButton(tr("Edit"), QStringLiteral("apiKeyEdit"), stored);
     storedRow->addWidget(edit);
-    auto* removeButton = borderedButton(tr("Remove"), QStringLiteral("apiKeyRemove"), stored);
+    auto* removeButton = destructiveButton(tr("Remove"), QStringLiteral("apiKeyRemove"));
     storedRow->addWidget(removeButton);
     connect(edit, &QPushButton::clicked, this, &APIKeySection::beginEditing);
     connect(removeButton, &QPushButton::clicked, this, &APIKeySection::remove);

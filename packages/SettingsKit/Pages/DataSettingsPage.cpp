@@ -216,7 +216,7 @@ DataSettingsPage::DataSettingsPage(Settings& store, DataPageServices services, Q
     auto* clear = borderedButton(tr("Clear Cache"), QStringLiteral("clearCache"));
     management->addRow(labeledRow(tr("Clear Cache"), captionOverButton(tr("Remove temporary files and cached data"),
                                                                        clear, ColorRole::secondaryText)));
-    auto* reset = borderedButton(tr("Reset All Data"), QStringLiteral("resetAllData"));
+    auto* reset = destructiveButton(tr("Reset All Data"), QStringLiteral("resetAllData"));
     management->addRow(labeledRow(tr("Reset All Data"),
                                   captionOverButton(tr("Remove all data (cannot be undone)"), reset, ColorRole::error)));
     form->addRow(management);

@@ -146,7 +146,35 @@ private:
     QColor m_tint;
 };
 
+class DestructiveButton final : public PeloxComponents::Themed<QPushButton> {
+public:
+    DestructiveButton(const QString& title, std::optional<QString> symbol)
+        : Themed<QPushButton>(title), m_symbol(std::move(symbol)) {
+        themeDidChange();
+    }
+
+    void themeDidChange() override {
+        const QColor error = theme().color(ColorRole::error);
+        QPalette palette = this->palette();
+        palette.setColor(QPalette::ButtonText, error);
+        setPalette(palette);
+        if (m_symbol) {
+            setIcon(Symbols::icon(*m_symbol, error));
+        }
+        Themed<QPushButton>::themeDidChange();
+    }
+
+private:
+    std::optional<QString> m_symbol;
+};
+
 } // namespace
+
+QPushButton* destructiveButton(const QString& title, const QString& objectName, std::optional<QString> symbol) {
+    auto* button = new DestructiveButton(title, std::move(symbol));
+    button->setObjectName(objectName);
+    return button;
+}
 
 QWidget* tileRow(const QString& symbol, const QColor& tint, const QString& title, const QString& description,
                  QWidget* trailing) {

@@ -56,6 +56,9 @@ QWidget* switchRow(const QString& label, const QString& objectName, bool isOn, Q
 // description, then the trailing content.
 QWidget* tileRow(const QString& symbol, const QColor& tint, const QString& title, const QString& description,
                  QWidget* trailing);
+// A button of a destructive action: its title (and symbol) in the theme's error colour.
+QPushButton* destructiveButton(const QString& title, const QString& objectName,
+                               std::optional<QString> symbol = std::nullopt);
 QPushButton* borderedButton(const QString& title, const QString& objectName, QWidget* parent = nullptr);
 
 } // namespace SettingsKit
