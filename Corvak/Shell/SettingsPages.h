@@ -1,6 +1,7 @@
 // The pages Corvak adds to the settings framework's window, in its "Corvak"
 // section: Account (the signed-in user, or, without a back end, what working
-// locally means and how to sign in) and Updates (the update feed's address);
+// locally means and how to sign in), Updates (the update feed's address) and
+// the framework's Data page, which its default container does not place;
 // the settings framework's built-in pages; and the debug console among the
 // surfaces of the Developer page, which F12 shows.
 //
@@ -16,6 +17,7 @@ namespace Corvak {
 
 inline constexpr const char* accountPageID = "corvak.account";
 inline constexpr const char* updatesPageID = "corvak.updates";
+inline constexpr const char* dataPageID = "corvak.data";
 
 void installSettingsPages();
 

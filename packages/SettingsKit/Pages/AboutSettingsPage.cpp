@@ -16,6 +16,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -84,18 +85,38 @@ AboutPageContent aboutPageContent(const SettingsConfiguration& configuration, co
 
 namespace {
 
-// The application's own icon in a square of `size` points.
-class AppIconView final : public QLabel {
+// The application's own icon in a square of `size` points; without one, the
+// name's first letter on a tile of the brand colour.
+class AppIconView final : public PeloxComponents::Themed<QWidget> {
 public:
-    AppIconView(int size, QWidget* parent) : QLabel(parent) {
+    AppIconView(int size, QString name, QWidget* parent) : Themed<QWidget>(parent), m_name(std::move(name)) {
         setObjectName(QStringLiteral("aboutAppIcon"));
         setFixedSize(size, size);
-        setAlignment(Qt::AlignCenter);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
         const QIcon icon = QGuiApplication::windowIcon();
         if (!icon.isNull()) {
-            setPixmap(icon.pixmap(QSize(size, size), devicePixelRatioF()));
+            icon.paint(&painter, rect(), Qt::AlignCenter);
+            return;
         }
+        const double radius = width() * 0.225;
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(theme().color(ColorRole::brandPrimary));
+        painter.drawRoundedRect(QRectF(rect()), radius, radius);
+        QFont font = theme().font(FontRole::largeTitle);
+        font.setPixelSize(width() / 2);
+        font.setWeight(QFont::Bold);
+        painter.setFont(font);
+        painter.setPen(theme().color(ColorRole::onBrandPrimary));
+        painter.drawText(rect(), Qt::AlignCenter, m_name.left(1).toUpper());
     }
+
+private:
+    QString m_name;
 };
 
 void showDocument(QWidget* parent, const QString& title, std::optional<QUrl> url, std::optional<QString> html) {
@@ -172,7 +193,7 @@ void AboutSettingsPage::rebuild() {
     auto* column = new QVBoxLayout(header);
     column->setContentsMargins(0, 24, 0, 24);
     column->setSpacing(12);
-    column->addWidget(new AppIconView(112, header), 0, Qt::AlignHCenter);
+    column->addWidget(new AppIconView(112, m_content.displayName, header), 0, Qt::AlignHCenter);
     column->addSpacing(4);
     auto* name = new SettingsText(m_content.displayName, FontRole::largeTitle, ColorRole::primaryText, header);
     name->setObjectName(QStringLiteral("aboutAppName"));

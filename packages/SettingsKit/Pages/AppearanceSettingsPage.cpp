@@ -6,6 +6,7 @@
 #include "SettingsKit/Parts/SettingsForm.h"
 #include "SettingsKit/Parts/SettingsText.h"
 
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace SettingsKit {
@@ -53,11 +54,14 @@ AppearanceSettingsPage::AppearanceSettingsPage(Settings& store, AppearanceApplie
 
 void AppearanceSettingsPage::showEvent(QShowEvent* event) {
     Themed<QWidget>::showEvent(event);
-    const auto mode = modeField(m_store).value();
-    m_picker->setSelection(mode);
-    if (m_apply) {
-        m_apply(mode);
-    }
+    m_picker->setSelection(modeField(m_store).value());
+    // After the show has finished: applying repaints every themed widget, and
+    // the window is still being shown.
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible() && m_apply) {
+            m_apply(modeField(m_store).value());
+        }
+    });
 }
 
 void AppearanceSettingsPage::themeDidChange() {

@@ -79,7 +79,7 @@ public:
         auto* layout = new QHBoxLayout(this);
         layout->setContentsMargins(12, 12, 12, 12);
         layout->setSpacing(12);
-        layout->addSpacing(48);
+        layout->addSpacing(48 + 12);
         auto* texts = new QVBoxLayout;
         texts->setSpacing(4);
         auto* title = new SettingsText(importSourceTitle(source), FontRole::subheadline, ColorRole::primaryText, this);

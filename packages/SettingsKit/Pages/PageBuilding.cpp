@@ -8,6 +8,7 @@
 #include "platform/Symbols/Symbols.h"
 
 #include <QHBoxLayout>
+#include <QLayout>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
@@ -18,11 +19,36 @@ namespace SettingsKit {
 using PeloxComponents::ColorRole;
 using PeloxComponents::FontRole;
 
+namespace {
+
+// The form as tall as its rows: the settings window's detail column scrolls
+// the page, so the form itself never needs to.
+class PageForm final : public SettingsForm {
+public:
+    explicit PageForm(QWidget* parent) : SettingsForm(parent) {
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+    }
+
+    QSize sizeHint() const override { return content()->sizeHint(); }
+    QSize minimumSizeHint() const override {
+        return {content()->minimumSizeHint().width(), heightForWidth(width())};
+    }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override {
+        const auto* layout = content()->layout();
+        if (layout && layout->hasHeightForWidth()) {
+            return layout->totalHeightForWidth(width);
+        }
+        return content()->sizeHint().height();
+    }
+};
+
+} // namespace
+
 SettingsForm* makePageForm(QWidget* parent) {
-    auto* form = new SettingsForm(parent);
-    form->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-    form->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    return form;
+    return new PageForm(parent);
 }
 
 PageSection::PageSection(std::optional<QString> title, std::optional<QString> symbol, std::optional<QString> footer,

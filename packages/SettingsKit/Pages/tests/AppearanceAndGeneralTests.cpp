@@ -11,6 +11,7 @@
 #include "SettingsKit/Parts/SettingsText.h"
 
 #include "platform/AppInfo/PropertyList.h"
+#include "testing/WaitUntil.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -57,6 +58,7 @@ TEST_F(AppearancePagesTest, TheAppearancePageAppliesTheStoredModeOnShowAndEachCh
     AppearanceSettingsPage page(settings.store, apply);
     EXPECT_TRUE(applied.empty());
     page.show();
+    ASSERT_TRUE(Testing::waitUntil([&] { return !applied.empty(); }));
     EXPECT_EQ(applied, std::vector{AppearanceMode::light});
 
     pick(page, "appearance-light");
