@@ -19,6 +19,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -80,6 +82,21 @@ QWidget* pathRow(const QString& label, const QString& path, const QString& objec
     row->addWidget(button);
     return labeledRow(label, holder);
 }
+
+// One language server on the theme's tertiary background, in a rounded box.
+class ServerRow final : public PeloxComponents::Themed<QWidget> {
+public:
+    using Themed<QWidget>::Themed;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPainterPath path;
+        path.addRoundedRect(QRectF(rect()), theme().corners().small(), theme().corners().small());
+        painter.fillPath(path, theme().color(ColorRole::tertiaryBackground));
+    }
+};
 
 } // namespace
 
@@ -267,12 +284,8 @@ void DeveloperSettingsPage::refreshServers() {
         return;
     }
     for (const auto& entry : m_servers.entries) {
-        auto* row = new QWidget;
+        auto* row = new ServerRow;
         row->setObjectName(QStringLiteral("languageServerRow"));
-        row->setAutoFillBackground(true);
-        QPalette palette = row->palette();
-        palette.setColor(QPalette::Window, PeloxComponents::resolvedTheme(this).color(ColorRole::tertiaryBackground));
-        row->setPalette(palette);
         auto* layout = new QHBoxLayout(row);
         layout->setContentsMargins(8, 8, 8, 8);
         auto* texts = new QVBoxLayout;
