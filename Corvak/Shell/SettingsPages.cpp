@@ -5,6 +5,8 @@
 #include "Corvak/Updates/UpdateFeedSettingsPane.h"
 
 #include "SettingsKit/Permissions/SettingsConfiguration.h"
+#include "SettingsKit/SystemPages/PermissionSettingsPage.h"
+#include "SettingsKit/SystemPages/SystemPages.h"
 
 #include "SharedInterfaces/AnyView.h"
 #include "SharedInterfaces/ProfileDataProvider.h"
@@ -69,6 +71,11 @@ void installSettingsPages() {
                                      QString::fromLatin1("arrow.down.circle"_symbol), NamedColor::green, corvak, 1,
                                      SettingsVisibility::everyone, std::nullopt,
                                      [] { return AnyView::of<UpdateFeedSettingsPane>(); });
+    // The desktop's permissions, unless the host set its own.
+    if (!configuration.hasPermissionProviders()) {
+        configuration.assignPermissionProviders(SettingsKit::desktopPermissionProviders());
+    }
+    SettingsKit::registerSystemSettingsPages();
     configuration.setCustomView(SettingsKit::SettingsPageName::developer, [] {
         return AnyView([](QWidget* parent) -> QWidget* {
             auto* console = new DebugConsoleSheetContent({}, parent);
