@@ -62,6 +62,7 @@ struct FakeDesktop {
     QTemporaryDir root;
     std::shared_ptr<std::vector<QUrl>> opened = std::make_shared<std::vector<QUrl>>();
     std::shared_ptr<int> preferenceRemovals = std::make_shared<int>(0);
+    std::shared_ptr<int> keyringOpens = std::make_shared<int>(0);
     std::unique_ptr<SettingsKit::SystemServicesOverride> active;
 
     FakeDesktop() {
@@ -70,10 +71,26 @@ struct FakeDesktop {
         services.cacheFolder = root.filePath(QStringLiteral("cache"));
         services.temporaryFolder = root.filePath(QStringLiteral("tmp"));
         services.removeApplicationPreferences = [removals = preferenceRemovals] { ++*removals; };
+        services.openKeyringManager = [opens = keyringOpens] { ++*opens; };
         active = std::make_unique<SettingsKit::SystemServicesOverride>(std::move(services));
     }
     QString cache() const { return root.filePath(QStringLiteral("cache")); }
     QString temporary() const { return root.filePath(QStringLiteral("tmp")); }
+};
+
+} // namespace SystemPagesTests
+
+#include "SettingsKit/Document/Settings.h"
+
+#include "platform/Clock/ManualClock.h"
+
+namespace SystemPagesTests {
+
+// A settings store of the test's own, in a temporary folder, on a manual clock.
+struct TestStore {
+    QTemporaryDir folder;
+    Clock::ManualClock clock;
+    SettingsKit::Settings store{folder.path(), clock};
 };
 
 } // namespace SystemPagesTests
