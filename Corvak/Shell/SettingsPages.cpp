@@ -75,6 +75,7 @@ void installSettingsPages() {
     if (!configuration.hasPermissionProviders()) {
         configuration.assignPermissionProviders(SettingsKit::desktopPermissionProviders());
     }
+    configuration.setEnableNotifications(true);
     SettingsKit::registerSystemSettingsPages();
     configuration.setCustomView(SettingsKit::SettingsPageName::developer, [] {
         return AnyView([](QWidget* parent) -> QWidget* {

@@ -71,7 +71,7 @@ namespace {
 QWidget* sectionHeader(const NotificationPreferenceSection& section, QWidget* parent) {
     auto* header = new QWidget(parent);
     auto* layout = new QHBoxLayout(header);
-    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setContentsMargins(4, 0, 0, 0);
     layout->setSpacing(6);
     layout->addWidget(new SettingsSymbol(section.symbol, 16, ColorRole::primaryText, header));
     auto* text = new SettingsText(section.header, FontRole::headline, ColorRole::primaryText, header);

@@ -5,7 +5,12 @@
 #include "SettingsKit/Parts/SettingsRows.h"
 #include "SettingsKit/Parts/SettingsText.h"
 
+#include "PeloxComponents/Theme/CurrentTheme.h"
+
 #include "platform/Symbols/SymbolLiteral.h"
+#include "platform/Symbols/Symbols.h"
+
+#include <QEvent>
 
 #include <QHBoxLayout>
 #include <QPointer>
@@ -109,13 +114,31 @@ DataDeletionPage::DataDeletionPage(Settings& store, QWidget* parent) : QWidget(p
     m_button = pageButton(tr("Delete All My Data"), QString::fromLatin1("trash"_symbol), action);
     m_button->setObjectName(QStringLiteral("deleteAllMyData"));
     m_button->setFlat(true);
-    m_button->setStyleSheet(QStringLiteral("QPushButton { font-weight: 600; padding: 8px; }"));
+    tintButton();
     connect(m_button, &QPushButton::clicked, this, [this] { requestDeletion(); });
     action->addRow(m_button);
     layout->addWidget(action);
     layout->addWidget(noteText(tr("This action is irreversible. You will need to set up the app again after deletion."),
                                ColorRole::tertiaryText, m_sections));
     form->addRow(m_sections);
+}
+
+void DataDeletionPage::tintButton() {
+    const QColor error = PeloxComponents::resolvedTheme(this).color(ColorRole::error);
+    m_button->setIcon(Symbols::icon(QString::fromLatin1("trash"_symbol), error));
+    m_button->setStyleSheet(QStringLiteral("QPushButton { font-weight: 600; padding: 8px; color: %1; }").arg(error.name()));
+}
+
+void DataDeletionPage::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && m_button) {
+        tintButton();
+    }
+}
+
+void DataDeletionPage::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    tintButton();
 }
 
 void DataDeletionPage::requestDeletion() {

@@ -64,7 +64,12 @@ public:
 Q_SIGNALS:
     void completed();
 
+protected:
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void tintButton();
     void runDeletion();
     void showCompletion(const DataDeletionResult& result);
     void setDeleting(bool deleting);

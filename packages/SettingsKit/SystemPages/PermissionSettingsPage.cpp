@@ -4,9 +4,8 @@
 #include "SettingsKit/Parts/SettingsRows.h"
 #include "SettingsKit/Parts/SettingsText.h"
 #include "SettingsKit/Permissions/SettingsConfiguration.h"
+#include "SettingsKit/SystemPages/PageParts.h"
 #include "SettingsKit/SystemPages/PermissionRowView.h"
-
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -39,10 +38,7 @@ std::vector<PermissionCheckerProvider> desktopPermissionProviders() {
 
 PermissionSettingsPage::PermissionSettingsPage(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("permissionSettingsPage"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* form = new SettingsForm(this);
-    layout->addWidget(form);
+    auto* form = makePageForm(this);
 
     const auto providers = listedPermissionProviders(SettingsConfiguration::shared().permissionProviders());
     if (providers.empty()) {
