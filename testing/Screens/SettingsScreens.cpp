@@ -11,6 +11,7 @@
 #include "SettingsKit/Content/SidebarSettingsStyle.h"
 #include "SettingsKit/Permissions/SettingsConfiguration.h"
 #include "SettingsKit/SystemPages/AppNotificationPreferencesPage.h"
+#include "SettingsKit/SystemPages/EmbeddingModelSettingsPage.h"
 #include "SettingsKit/SystemPages/LegalDocumentPages.h"
 
 #include <QLineEdit>
@@ -77,6 +78,13 @@ void registerSettingsScreens(ScreenRegistry& screens) {
     }
     screens.add(QStringLiteral("settings-notification-preferences"), settingsSize, [](ScreenFixture& f) {
         auto page = std::make_unique<SettingsKit::AppNotificationPreferencesPage>(&f.hostWindow());
+        page->setWindowFlag(Qt::Window);
+        page->show();
+        f.settle(300ms);
+        return std::unique_ptr<QWidget>(std::move(page));
+    });
+    screens.add(QStringLiteral("settings-embedding-model"), settingsSize, [](ScreenFixture& f) {
+        auto page = std::make_unique<SettingsKit::EmbeddingModelSettingsPage>(&f.hostWindow());
         page->setWindowFlag(Qt::Window);
         page->show();
         f.settle(300ms);

@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
@@ -48,6 +49,13 @@ SystemServices SystemServices::desktop() {
         preferences.clear();
         preferences.sync();
     };
+    services.chooseFolder = [](QWidget* parent, const QString& message) -> std::optional<QString> {
+        const QString folder = QFileDialog::getExistingDirectory(parent, message);
+        if (folder.isEmpty()) {
+            return std::nullopt;
+        }
+        return folder;
+    };
     services.openKeyringManager = [] { QProcess::startDetached(QStringLiteral("seahorse"), {}); };
     return services;
 }
@@ -66,6 +74,16 @@ SystemServicesOverride::SystemServicesOverride(SystemServices services)
 }
 
 SystemServicesOverride::~SystemServicesOverride() { current() = m_previous; }
+
+QString expandTilde(const QString& path) {
+    if (path == QStringLiteral("~")) {
+        return QDir::homePath();
+    }
+    if (path.startsWith(QStringLiteral("~/"))) {
+        return QDir::homePath() + path.mid(1);
+    }
+    return path;
+}
 
 FolderSweep clearFolderContents(const QString& folder) {
     FolderSweep sweep;

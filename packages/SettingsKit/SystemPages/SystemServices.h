@@ -11,6 +11,9 @@
 #include <QUrl>
 
 #include <functional>
+#include <optional>
+
+class QWidget;
 
 namespace SettingsKit {
 
@@ -27,6 +30,9 @@ struct SystemServices {
     // Starts the desktop's keyring manager (a fixed program, no shell); the
     // result is ignored.
     std::function<void()> openKeyringManager;
+    // Asks for one folder with `message` as the dialog's title; none when
+    // the user cancels.
+    std::function<std::optional<QString>(QWidget* parent, const QString& message)> chooseFolder;
 
     // The desktop's: QDesktopServices, the application's cache location, a
     // folder named after the application inside the system's temporary
@@ -46,6 +52,9 @@ private:
     const SystemServices* m_previous;
     SystemServices m_services;
 };
+
+// A path beginning with "~" with the user's home folder in its place.
+QString expandTilde(const QString& path);
 
 struct FolderSweep {
     int removed = 0;
