@@ -140,7 +140,7 @@ void EmbeddingModelSettingsPage::build() {
     auto* embedding = section(tr("Embedding Model"));
     value(embedding, tr("Model"), modelDisplayName(QString::fromStdString(settings.embeddingModelId)),
           QStringLiteral("embeddingModel"));
-    value(embedding, tr("Dimensions"), QLocale().toString(EmbeddingModelSettings::embeddingDimensions),
+    value(embedding, tr("Dimensions"), QString::number(EmbeddingModelSettings::embeddingDimensions),
           QStringLiteral("dimensions"));
     value(embedding, tr("Platform"), tr("Desktop (8B model)"), QStringLiteral("platform"));
     footer(tr("The embedding model converts text into vectors for semantic search. Platform-specific models are used "
