@@ -96,6 +96,12 @@ void registerSettingsScreens(ScreenRegistry& screens) {
         f.settle(300ms);
         return page;
     });
+    screens.add(QStringLiteral("settings-mlx-models"), settingsSize, [](ScreenFixture& f) {
+        return settingsWindow(f, [](SettingsKit::SidebarContainer& sidebar) {
+            SettingsKit::SettingsConfiguration::shared().toggleDeveloperSettings();
+            sidebar.setPageRequest(SettingsKit::SettingsPageRequest{QStringLiteral("MLX Models"), QUuid::createUuid()});
+        });
+    });
     screens.add(QStringLiteral("settings-developer"), settingsSize, [](ScreenFixture& f) {
         return settingsWindow(f, [](SettingsKit::SidebarContainer& sidebar) {
             SettingsKit::SettingsConfiguration::shared().toggleDeveloperSettings();

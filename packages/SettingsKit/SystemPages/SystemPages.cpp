@@ -4,6 +4,7 @@
 #include "SettingsKit/Permissions/SettingsConfiguration.h"
 #include "SettingsKit/SystemPages/DataDeletionPage.h"
 #include "SettingsKit/SystemPages/LegalDocumentPages.h"
+#include "SettingsKit/SystemPages/LocalModelsSettingsPage.h"
 #include "SettingsKit/SystemPages/NotificationSettingsPage.h"
 #include "SettingsKit/SystemPages/PermissionSettingsPage.h"
 #include "SettingsKit/SystemPages/PrivacySettingsPage.h"
@@ -17,6 +18,7 @@ void registerSystemSettingsPages() {
     registerBuiltInSettingsPage(SettingsPageName::permissions, AnyView::of<PermissionSettingsPage>());
     registerBuiltInSettingsPage(SettingsPageName::notifications, AnyView::of<NotificationSettingsPage>());
     registerBuiltInSettingsPage(SettingsPageName::dataDeletion, AnyView::of<DataDeletionPage>());
+    registerBuiltInSettingsPage(SettingsPageName::mlxModels, AnyView::of<LocalModelsSettingsPage>());
     registerBuiltInSettingsPage(SettingsPageName::privacySecurity, AnyView::of<PrivacySettingsPage>());
     registerBuiltInSettingsPage(SettingsPageName::privacyPolicy, AnyView([](QWidget* parent) {
                                     return makePrivacyPolicyPage(SettingsConfiguration::shared(), parent);
