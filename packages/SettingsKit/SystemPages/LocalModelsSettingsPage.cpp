@@ -8,6 +8,7 @@
 #include "SettingsKit/SystemPages/PageParts.h"
 #include "SettingsKit/SystemPages/SystemServices.h"
 
+#include "PeloxComponents/Theme/CurrentTheme.h"
 #include "PeloxDesignSystem/FieldStyles.h"
 
 #include "platform/Symbols/SymbolLiteral.h"
@@ -341,6 +342,8 @@ void LocalModelsSettingsPage::rebuildLists() {
             auto* remove = new QPushButton(tr("Remove"), row);
             remove->setFlat(true);
             remove->setObjectName(QStringLiteral("removePath"));
+            remove->setStyleSheet(QStringLiteral("color: %1;").arg(
+                PeloxComponents::resolvedTheme(this).color(ColorRole::error).name()));
             connect(remove, &QPushButton::clicked, this, [this, path, isAdapter] { m_state.removeCustomPath(path, isAdapter); });
             line->addWidget(open);
             line->addWidget(remove);

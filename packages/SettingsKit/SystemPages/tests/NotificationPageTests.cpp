@@ -151,6 +151,20 @@ TEST(NotificationPageWidgetTest, LoadsWhenShownRequestsOnEnableAndOpensTheSettin
     EXPECT_EQ(desktop.opened->front(), notificationSettingsURL());
 }
 
+TEST(NotificationPageWidgetTest, AFailedRequestIsWrittenToStandardOutputAndTheStatusReloads) {
+    auto center = std::make_shared<ScriptedCenter>();
+    center->afterRequest = {0, 0, 0, 0};
+    center->requestError = QStringLiteral("The bus is gone");
+    NotificationSettingsPage page(center);
+    page.show();
+    ASSERT_TRUE(Testing::waitUntil([&] { return !page.isLoading(); }));
+    testing::internal::CaptureStdout();
+    page.requestNotificationPermission();
+    ASSERT_TRUE(Testing::waitUntil([&] { return center->reads == 2; }));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Notification authorization error: The bus is gone\n");
+    EXPECT_EQ(page.authorizationStatus(), 0);
+}
+
 TEST(NotificationPageWidgetTest, AnAuthorizedPageListsTheDeliverySettings) {
     auto center = std::make_shared<ScriptedCenter>();
     center->settings = {2, 2, 1, 2};
