@@ -8,6 +8,8 @@
 #include "SettingsKit/Pages/DataSettingsPage.h"
 #include "SettingsKit/Pages/DeveloperSurfaces.h"
 #include "SettingsKit/Permissions/SettingsConfiguration.h"
+#include "SettingsKit/SystemPages/PermissionSettingsPage.h"
+#include "SettingsKit/SystemPages/SystemPages.h"
 
 #include "SharedInterfaces/AnyView.h"
 #include "SharedInterfaces/ProfileDataProvider.h"
@@ -90,6 +92,12 @@ void installSettingsPages() {
                                           console->setMinimumSize(900, 560);
                                           return console;
                                       }});
+    // The desktop's permissions, unless the host set its own.
+    if (!configuration.hasPermissionProviders()) {
+        configuration.assignPermissionProviders(SettingsKit::desktopPermissionProviders());
+    }
+    configuration.setEnableNotifications(true);
+    SettingsKit::registerSystemSettingsPages();
 }
 
 } // namespace Corvak

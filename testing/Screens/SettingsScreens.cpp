@@ -13,6 +13,9 @@
 #include "SettingsKit/Pages/ImportSheet.h"
 #include "SettingsKit/Content/SidebarSettingsStyle.h"
 #include "SettingsKit/Permissions/SettingsConfiguration.h"
+#include "SettingsKit/SystemPages/AppNotificationPreferencesPage.h"
+#include "SettingsKit/SystemPages/EmbeddingModelSettingsPage.h"
+#include "SettingsKit/SystemPages/LegalDocumentPages.h"
 
 #include "PeloxComponents/Theme/ThemeManager.h"
 
@@ -75,6 +78,43 @@ void registerSettingsScreens(ScreenRegistry& screens) {
     });
     screens.add(QStringLiteral("settings-updates"), settingsSize,
                 [](ScreenFixture& f) { return settingsWindow(f, openPage(QStringLiteral("Updates"))); });
+    // The system pages.
+    for (const auto& [name, title] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"settings-permissions", "Permissions"},
+             {"settings-notifications", "Notifications"},
+             {"settings-data-deletion", "Delete Data"},
+             {"settings-privacy", "Privacy & Security"},
+         }) {
+        screens.add(QString::fromLatin1(name), settingsSize, [title = QString::fromLatin1(title)](ScreenFixture& f) {
+            return settingsWindow(f, openPage(title));
+        });
+    }
+    screens.add(QStringLiteral("settings-notification-preferences"), settingsSize, [](ScreenFixture& f) {
+        auto page = std::make_unique<SettingsKit::AppNotificationPreferencesPage>(&f.hostWindow());
+        page->setWindowFlag(Qt::Window);
+        page->show();
+        f.settle(300ms);
+        return std::unique_ptr<QWidget>(std::move(page));
+    });
+    screens.add(QStringLiteral("settings-embedding-model"), settingsSize, [](ScreenFixture& f) {
+        auto page = std::make_unique<SettingsKit::EmbeddingModelSettingsPage>(&f.hostWindow());
+        page->setWindowFlag(Qt::Window);
+        page->show();
+        f.settle(300ms);
+        return std::unique_ptr<QWidget>(std::move(page));
+    });
+    screens.add(QStringLiteral("settings-privacy-policy-empty"), settingsSize, [](ScreenFixture& f) {
+        std::unique_ptr<QWidget> page(SettingsKit::makePrivacyPolicyPage(SettingsKit::SettingsConfiguration::shared(), nullptr));
+        page->show();
+        f.settle(300ms);
+        return page;
+    });
+    screens.add(QStringLiteral("settings-mlx-models"), settingsSize, [](ScreenFixture& f) {
+        return settingsWindow(f, [](SettingsKit::SidebarContainer& sidebar) {
+            SettingsKit::SettingsConfiguration::shared().toggleDeveloperSettings();
+            sidebar.setPageRequest(SettingsKit::SettingsPageRequest{QStringLiteral("MLX Models"), QUuid::createUuid()});
+        });
+    });
     screens.add(QStringLiteral("settings-developer"), settingsSize, [](ScreenFixture& f) {
         return settingsWindow(f, openDeveloperPage(QStringLiteral("Developer")));
     });
