@@ -1,5 +1,7 @@
 #include "SettingsKit/SystemPages/PrivacySettingsPage.h"
 
+#include "SettingsKit/Pages/APIKeyType.h"
+
 #include "SettingsKit/Document/Settings.h"
 #include "SettingsKit/Parts/SettingsForm.h"
 #include "SettingsKit/Parts/SettingsRows.h"
@@ -26,16 +28,20 @@ void printLine(const QString& line) {
 }
 
 SharedInterfaces::SecretStore& applicationKeys() {
-    static SharedInterfaces::KeychainSecretStore keys(QString::fromLatin1(storedKeyService));
+    static SharedInterfaces::KeychainSecretStore keys(apiKeysKeychainService());
     return keys;
 }
 
 } // namespace
 
 const QStringList& storedKeyAccounts() {
-    static const QStringList accounts{QStringLiteral("github_token"),       QStringLiteral("anthropic_api_key"),
-                                      QStringLiteral("openai_api_key"),     QStringLiteral("supabase_api_key"),
-                                      QStringLiteral("perplexity_api_key"), QStringLiteral("exa_api_key")};
+    static const QStringList accounts = [] {
+        QStringList all;
+        for (const auto type : allAPIKeyTypes) {
+            all << keychainAccount(type);
+        }
+        return all;
+    }();
     return accounts;
 }
 

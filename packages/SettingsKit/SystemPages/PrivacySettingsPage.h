@@ -24,7 +24,6 @@ struct SystemServices;
 
 // The keyring accounts the API keys are stored under ("com.pelox.apikeys").
 const QStringList& storedKeyAccounts();
-inline constexpr const char* storedKeyService = "com.pelox.apikeys";
 
 struct PrivacyFact {
     QString label;
