@@ -82,7 +82,7 @@ QWidget* ideaDetail(const QString& id) {
             thesis->setWordWrap(true);
             layout->addWidget(thesis);
             layout->addWidget(figures({{"Underlying", idea.underlying}, {"Sessions tested", "214"},
-                                       {"Hit rate", "61.2 %"}, {"Average edge", "+0.18 R"}}));
+                                       {"Hit rate", PeloxDesignSystem::DisplayFormat::percent(0.612)}, {"Average edge", "+0.18 R"}}));
             layout->addStretch(1);
             return detail;
         }
@@ -213,17 +213,17 @@ std::unique_ptr<QWidget> overviewPage() {
     stack->addWidget(new PageSection(QStringLiteral("Last night"), QStringLiteral("Three strategies, 214 sessions each"),
                                      PageSectionAction{QStringLiteral("Open the night report"), [] {}},
                                      figures({{"Attempts", "42"}, {"Candidates kept", "7"}, {"Best Sharpe", "1.84"},
-                                              {"Worst drawdown", "-6.1 %"}})));
+                                              {"Worst drawdown", PeloxDesignSystem::DisplayFormat::signedPercent(-0.061)}})));
     stack->addWidget(new PageSection(QStringLiteral("Candidates"), std::nullopt,
                                      figures({{"Gap fade, SPY", "+0.21 R"}, {"Noon iron fly, SPX", "+0.14 R"},
                                               {"Close imbalance, IWM", "+0.09 R"}})));
     stack->addWidget(new PageSection(QStringLiteral("Equity curve"), QStringLiteral("Out-of-sample, since October"),
-                                     figures({{"Return", "+8.4 %"}, {"Trades", "318"}})));
+                                     figures({{"Return", PeloxDesignSystem::DisplayFormat::signedPercent(0.084)}, {"Trades", "318"}})));
     auto* hero = new DesignLabel(QStringLiteral("Research runs overnight against recorded option chains; nothing here "
                                               "places or changes an order."),
                                DesignTypographyRole::body, DesignLabel::Tone::secondary);
     hero->setWordWrap(true);
-    return std::make_unique<OverviewPage>(QStringLiteral("Auto-research"), QStringLiteral("Friday, 17 January"), content,
+    return std::make_unique<OverviewPage>(QStringLiteral("Auto-research"), PeloxDesignSystem::DisplayFormat::date(QDate(2025, 1, 17)), content,
                                           hero);
 }
 
@@ -276,7 +276,7 @@ std::unique_ptr<QWidget> tabShell() {
             layout->setContentsMargins(28, 24, 28, 24);
             layout->addWidget(new DesignLabel(id == "chain" ? QStringLiteral("Option chain") : id,
                                               DesignTypographyRole::pageTitle, DesignLabel::Tone::text));
-            layout->addWidget(figures({{"Expiry", "2025-01-17"}, {"Strikes", "84"}, {"Put/call ratio", "0.92"}}));
+            layout->addWidget(figures({{"Expiry", PeloxDesignSystem::DisplayFormat::date(QDate(2025, 1, 17))}, {"Strikes", "84"}, {"Put/call ratio", QLocale().toString(0.92, 'f', 2)}}));
             layout->addStretch(1);
             return page;
         });
