@@ -3,6 +3,7 @@
 #include "Corvak/AlgorithmStudio/StudioLabel.h"
 #include "Corvak/AlgorithmStudio/StudioSection.h"
 #include "Corvak/AlgorithmStudio/StudioSymbol.h"
+#include "PeloxDesignSystem/SegmentedTabBar.h"
 #include "platform/Symbols/SymbolLiteral.h"
 
 #include <QGridLayout>
@@ -189,7 +190,7 @@ AlgorithmDetailView::AlgorithmDetailView(AlgorithmDefinition algorithm, Language
     headerLayout->addWidget(detail::label(detail::text(m_algorithm.shortDescription), FontRole::body, ColorRole::primaryText, header));
     layout->addWidget(header);
 
-    m_tabs = new QTabBar(this);
+    m_tabs = new PeloxDesignSystem::SegmentedTabBar(this);
     m_tabs->setObjectName(QStringLiteral("detailTabs"));
     m_tabs->setAccessibleName(tr("Section"));
     m_tabs->setExpanding(true);

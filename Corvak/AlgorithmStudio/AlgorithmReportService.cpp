@@ -5,13 +5,12 @@
 #include "AlgorithmStudioKit/RunArtifactsSnapshot.h"
 #include "Corvak/AlgorithmStudio/ReportChartSection.h"
 #include "PDFLayoutEngine/Rendering/BasicSections.h"
+#include "PeloxDesignSystem/DisplayFormat.h"
 #include "PDFLayoutEngine/Rendering/ReportPDFGenerator.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QLocale>
 #include <QSaveFile>
-#include <QTimeZone>
 
 namespace Corvak {
 
@@ -19,10 +18,6 @@ namespace {
 
 using namespace AlgorithmStudioKit;
 using Sections = std::vector<std::shared_ptr<const PDFLayoutEngine::PDFSection>>;
-
-QDateTime localDateTime(Clock::Instant instant) {
-    return QDateTime::fromMSecsSinceEpoch(Clock::toEpochMilliseconds(instant)).toLocalTime();
-}
 
 tl::expected<void, QString> writeAtomically(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
@@ -74,13 +69,13 @@ ComparisonReportInput AlgorithmReportService::reportInput(const AlgorithmCompari
 }
 
 ReportDateTexts AlgorithmReportService::localDates() {
+    // The shown date and date-time forms, in the user's locale and the
+    // computer's zone: the report is read by the user who ran the study.
+    namespace Shown = PeloxDesignSystem::DisplayFormat;
     return {[](Clock::Instant instant) {
-                const auto when = localDateTime(instant);
-                return QLocale::system().toString(when, QLocale::ShortFormat).toStdString();
+                return Shown::dateTime(instant, Shown::localZone(), QLocale::system()).toStdString();
             },
-            [](Clock::Instant instant) {
-                return QLocale::system().toString(localDateTime(instant).date(), QLocale::ShortFormat).toStdString();
-            }};
+            [](Clock::Instant instant) { return Shown::date(instant, Shown::localZone(), QLocale::system()).toStdString(); }};
 }
 
 Sections AlgorithmReportService::runPDFSections(const AlgorithmRunRecord& run, const std::optional<AlgorithmRunSummary>& summary,

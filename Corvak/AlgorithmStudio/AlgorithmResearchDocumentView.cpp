@@ -5,6 +5,7 @@
 #include "Corvak/AlgorithmStudio/StudioLabel.h"
 #include "Corvak/AlgorithmStudio/StudioParts.h"
 #include "LiveSimStudioKit/MarketTone.h"
+#include "PeloxDesignSystem/SegmentedTabBar.h"
 #include "PeloxPatternKit/Templates/DistributionWidget.h"
 #include "PeloxPatternKit/Widgets/SummaryWidget.h"
 #include "PeloxPatternKit/Widgets/WidgetBoard.h"
@@ -379,7 +380,7 @@ void AlgorithmResearchDocumentView::rebuild() {
     sourceColumn->setContentsMargins(0, 0, 0, 0);
     sourceColumn->setSpacing(12);
     auto* controls = new QHBoxLayout;
-    auto* picker = new QTabBar(sources);
+    auto* picker = new PeloxDesignSystem::SegmentedTabBar(sources);
     picker->setObjectName(QStringLiteral("researchDocumentPicker"));
     picker->setAccessibleName(QStringLiteral("Document"));
     picker->setDrawBase(false);

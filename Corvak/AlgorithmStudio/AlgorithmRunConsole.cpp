@@ -1,6 +1,7 @@
 #include "Corvak/AlgorithmStudio/AlgorithmRunConsole.h"
 
 #include "Corvak/AlgorithmStudio/StudioParts.h"
+#include "PeloxDesignSystem/SegmentedTabBar.h"
 
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -15,7 +16,7 @@ using namespace AlgorithmStudioKit;
 AlgorithmRunConsole::AlgorithmRunConsole(AlgorithmRunCoordinator& coordinator, ObjectStore::Uuid runID,
                                          std::optional<RunArtifactsSnapshot> snapshot, QWidget* parent)
     : QWidget(parent), m_coordinator(coordinator), m_runID(runID), m_snapshot(std::move(snapshot)),
-      m_picker(new QTabBar(this)), m_stack(new QStackedLayout), m_text(new QPlainTextEdit(this)) {
+      m_picker(new PeloxDesignSystem::SegmentedTabBar(this)), m_stack(new QStackedLayout), m_text(new QPlainTextEdit(this)) {
     setObjectName(QStringLiteral("runConsole"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

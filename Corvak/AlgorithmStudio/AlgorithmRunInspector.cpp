@@ -5,6 +5,7 @@
 #include "Corvak/AlgorithmStudio/AlgorithmRunConsole.h"
 #include "Corvak/AlgorithmStudio/StudioParts.h"
 #include "PeloxComponents/Theme/ThemedWidgets.h"
+#include "PeloxDesignSystem/SegmentedTabBar.h"
 #include "platform/Symbols/SymbolLiteral.h"
 
 #include <QHBoxLayout>
@@ -43,7 +44,7 @@ QString capitalised(std::string_view raw) {
 } // namespace
 
 AlgorithmRunInspector::AlgorithmRunInspector(AlgorithmRunCoordinator& coordinator, QWidget* parent)
-    : QWidget(parent), m_coordinator(coordinator), m_picker(new QTabBar(this)) {
+    : QWidget(parent), m_coordinator(coordinator), m_picker(new PeloxDesignSystem::SegmentedTabBar(this)) {
     setObjectName(QStringLiteral("runInspector"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -8,6 +8,7 @@
 #include "Corvak/AlgorithmStudio/AlgorithmStudioInspector.h"
 #include "Corvak/AlgorithmStudio/AlgorithmStudioSettingsView.h"
 #include "Corvak/AlgorithmStudio/StudioParts.h"
+#include "PeloxDesignSystem/SegmentedTabBar.h"
 #include "platform/Concurrency/RunOnWorker.h"
 #include "platform/Symbols/SymbolLiteral.h"
 
@@ -185,7 +186,7 @@ void AlgorithmStudioView::buildToolbar(QWidget* bar) {
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(12, 8, 12, 8);
     row->setSpacing(8);
-    m_panePicker = new QTabBar(bar);
+    m_panePicker = new PeloxDesignSystem::SegmentedTabBar(bar);
     m_panePicker->setObjectName(QStringLiteral("workspacePicker"));
     m_panePicker->setAccessibleName(QStringLiteral("Workspace"));
     m_panePicker->setDrawBase(false);

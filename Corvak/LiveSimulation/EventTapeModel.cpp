@@ -1,8 +1,9 @@
 #include "Corvak/LiveSimulation/EventTapeModel.h"
 
-#include "Corvak/LiveSimulation/StudioTexts.h"
 #include "LiveSimStudioKit/EventTapeRows.h"
+#include "PeloxDesignSystem/DisplayFormat.h"
 
+#include <QDateTime>
 #include <QLocale>
 
 #include <algorithm>
@@ -94,14 +95,15 @@ void EventTapeModel::setSelectedEventID(std::optional<SignalKit::Uuid> id) {
     }
 }
 
-QString EventTapeModel::timeText(Clock::Instant instant) {
-    // The locale's short time with the seconds added after the minutes.
-    QString pattern = QLocale().timeFormat(QLocale::ShortFormat);
-    if (!pattern.contains(QLatin1Char('s'))) {
-        const auto minutes = pattern.indexOf(QStringLiteral("mm"));
-        pattern = minutes >= 0 ? pattern.insert(minutes + 2, QStringLiteral(":ss")) : QStringLiteral("h:mm:ss AP");
-    }
-    return StudioTexts::newYorkText(instant, pattern);
+QString EventTapeModel::timeText(Clock::Instant instant, const QLocale& locale) {
+    // The shown time of day with the seconds added after the minutes, in New
+    // York time like the rest of the studio.
+    namespace Shown = PeloxDesignSystem::DisplayFormat;
+    QString pattern = Shown::timePattern(locale);
+    const auto minutes = pattern.indexOf(QStringLiteral("mm"));
+    pattern = minutes >= 0 ? pattern.insert(minutes + 2, QStringLiteral(":ss")) : QStringLiteral("h:mm:ss AP");
+    const auto when = QDateTime::fromMSecsSinceEpoch(Clock::toEpochMilliseconds(instant), Shown::marketZone());
+    return Shown::shownLocale(locale).toString(when, pattern);
 }
 
 } // namespace Corvak

@@ -16,6 +16,7 @@
 #include "LiveSimKit/engine/SimEvent.h"
 
 #include <QAbstractListModel>
+#include <QLocale>
 
 #include <deque>
 #include <optional>
@@ -51,7 +52,7 @@ public:
 
     // The header line's time: hour, minute and second in New York time in the
     // user's locale ("9:31:05 AM").
-    static QString timeText(Clock::Instant instant);
+    static QString timeText(Clock::Instant instant, const QLocale& locale = QLocale());
 
 private:
     void reset(const std::deque<LiveSimKit::SimEvent>& tape);

@@ -10,7 +10,6 @@
 #include "platform/Symbols/Symbols.h"
 
 #include <QClipboard>
-#include <QDateTime>
 #include <QFontDatabase>
 #include <QFormLayout>
 #include <QGuiApplication>
@@ -118,12 +117,8 @@ PathClearanceABSummarySection::PathClearanceABSummarySection(const LiveSimStudio
                                   StudioLabelStyle::header, this));
 
     auto* form = new QFormLayout;
-    const auto executed = QDateTime::fromMSecsSinceEpoch(Clock::toEpochMilliseconds(result.executedAt));
-    const QLocale locale;
     form->addRow(studioLabel(tr("Executed"), StudioLabelStyle::secondaryCaption, this),
-                 studioLabel(locale.toString(executed.date(), QLocale::ShortFormat) + QStringLiteral(", ") +
-                                 locale.toString(executed.time(), QLocale::ShortFormat),
-                             StudioLabelStyle::caption, this));
+                 studioLabel(StudioTexts::abExecutedText(result.executedAt), StudioLabelStyle::caption, this));
     form->addRow(studioLabel(tr("Effective Range"), StudioLabelStyle::secondaryCaption, this),
                  monospaced(StudioTexts::summaryRangeText(result.startDate, result.endDate), this));
     const double pnlDelta = result.treatment.totalPnL - result.baseline.totalPnL;

@@ -1,6 +1,7 @@
 #include "Corvak/LiveSimulation/StudioTexts.h"
 
 #include "LiveSimStudioKit/PathClearanceABSummary.h"
+#include "PeloxDesignSystem/DisplayFormat.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -40,6 +41,10 @@ QString easternTimeRangeText(Clock::Instant start, Clock::Instant end) {
 
 QString summaryRangeText(Clock::Instant start, Clock::Instant end) {
     return rangeText(start, end, QStringLiteral("->"));
+}
+
+QString abExecutedText(Clock::Instant executedAt, const QLocale& locale) {
+    return PeloxDesignSystem::DisplayFormat::dateTime(executedAt, PeloxDesignSystem::DisplayFormat::localZone(), locale);
 }
 
 QString abSummaryText(const LiveSimStudioKit::PathClearanceABResult& result) {

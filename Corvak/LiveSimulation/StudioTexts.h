@@ -6,6 +6,7 @@
 #include "options-data/CaptureSession.h"
 #include "platform/Clock/Instant.h"
 
+#include <QLocale>
 #include <QString>
 
 namespace Corvak::StudioTexts {
@@ -18,6 +19,10 @@ QString newYorkText(Clock::Instant instant, const QString& pattern);
 QString easternTimeRangeText(Clock::Instant start, Clock::Instant end);
 // The same with an ASCII arrow ("ET -> "), as the copied A/B summary writes it.
 QString summaryRangeText(Clock::Instant start, Clock::Instant end);
+
+// When the A/B run was executed, as the summary section shows it: the shown
+// date and time in the user's locale and the computer's zone.
+QString abExecutedText(Clock::Instant executedAt, const QLocale& locale = QLocale());
 
 // The A/B result as the plain text the summary section copies: the time it
 // ran in the user's locale and zone, the range in New York time.

@@ -9,6 +9,7 @@
 #include "Corvak/MeanReversion/SymbolPicker.h"
 #include "Corvak/Schwab/SchwabConnection.h"
 #include "Corvak/Schwab/SchwabStreamingService.h"
+#include "Corvak/Shell/SectionPages.h"
 #include "MeanReversionCore/services/SchwabMarketDataService.h"
 #include "MeanReversionCore/viewmodels/BacktestResultsViewModel.h"
 #include "MeanReversionCore/viewmodels/MeanReversionViewModel.h"
@@ -18,7 +19,6 @@
 
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace Corvak {
@@ -60,9 +60,11 @@ MeanReversionDashboardView::MeanReversionDashboardView(MeanReversionViewModel* v
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 12, 12, 12);
     // The section's title "Mean Reversion" is the window's navigation title
-    // (the shell's heading above), so the toolbar carries only its controls.
-    auto* header = new QHBoxLayout;
-    header->addStretch(1);
+    // (the shell's heading above), so the toolbar row carries the section
+    // picker in its centre and the settings button and symbol picker after it.
+    m_tabs = new SectionPages(QStringLiteral("Mean Reversion View"), this);
+    m_tabs->setObjectName(QStringLiteral("meanReversionTabs"));
+    auto* header = m_tabs->bar();
     auto* settings = new QPushButton(QStringLiteral("Settings"), this);
     settings->setObjectName(QStringLiteral("settingsButton"));
     settings->setIcon(Symbols::icon("gearshape"_symbol, palette().buttonText().color()));
@@ -71,26 +73,18 @@ MeanReversionDashboardView::MeanReversionDashboardView(MeanReversionViewModel* v
         {[viewModel] { return viewModel->symbol(); }, [viewModel](const QString& symbol) { viewModel->setSymbol(symbol); }},
         [viewModel](const QString& symbol) { viewModel->loadData(symbol, 5); }, this);
     header->addWidget(m_picker);
-    layout->addLayout(header);
     connect(viewModel, &MeanReversionViewModel::symbolChanged, m_picker, &SymbolPicker::refresh);
     connect(settings, &QPushButton::clicked, this, &MeanReversionDashboardView::openSettings);
 
-    m_tabs = new QTabWidget(this);
-    m_tabs->setObjectName(QStringLiteral("meanReversionTabs"));
-    const QColor iconColor = palette().windowText().color();
-    m_tabs->addTab(new LiveAnalysisView(viewModel, m_tabs),
-                   Symbols::icon("waveform.path.ecg"_symbol, iconColor), QStringLiteral("Live"));
+    m_tabs->addTab(new LiveAnalysisView(viewModel, m_tabs), QStringLiteral("Live"));
     m_backtestTab = new QWidget(m_tabs);
     auto* backtestColumn = new QVBoxLayout(m_backtestTab);
     backtestColumn->setContentsMargins(0, 0, 0, 0);
     backtestColumn->setSpacing(0);
     backtestColumn->addWidget(new BacktestView(viewModel, m_backtestResults, m_backtestTab), 1);
-    m_tabs->addTab(m_backtestTab, Symbols::icon("chart.line.uptrend.xyaxis"_symbol, iconColor),
-                   QStringLiteral("Backtest"));
-    m_tabs->addTab(new SignalsView(viewModel, m_tabs), Symbols::icon("bell.badge"_symbol, iconColor),
-                   QStringLiteral("Signals"));
-    m_tabs->addTab(new OptionsView(viewModel, m_tabs),
-                   Symbols::icon("dollarsign.circle"_symbol, iconColor), QStringLiteral("Options"));
+    m_tabs->addTab(m_backtestTab, QStringLiteral("Backtest"));
+    m_tabs->addTab(new SignalsView(viewModel, m_tabs), QStringLiteral("Signals"));
+    m_tabs->addTab(new OptionsView(viewModel, m_tabs), QStringLiteral("Options"));
     layout->addWidget(m_tabs, 1);
 }
 

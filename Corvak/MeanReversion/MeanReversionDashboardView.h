@@ -16,8 +16,6 @@
 
 #include <memory>
 
-class QTabWidget;
-
 namespace Clock {
 class TimeSource;
 }
@@ -31,6 +29,7 @@ namespace Corvak {
 
 class MeanReversionSettingsView;
 class SchwabConnection;
+class SectionPages;
 class SymbolPicker;
 
 class MeanReversionDashboardView final : public QWidget {
@@ -40,7 +39,7 @@ public:
 
     MeanReversionCore::MeanReversionViewModel* viewModel() const { return m_viewModel; }
     MeanReversionCore::BacktestResultsViewModel* backtestResults() const { return m_backtestResults; }
-    QTabWidget* tabs() const { return m_tabs; }
+    SectionPages* tabs() const { return m_tabs; }
     SymbolPicker* symbolPicker() const { return m_picker; }
     // The open settings sheet, or null.
     MeanReversionSettingsView* settingsSheet() const { return m_settings; }
@@ -51,7 +50,7 @@ public:
 private:
     MeanReversionCore::MeanReversionViewModel* m_viewModel;
     MeanReversionCore::BacktestResultsViewModel* m_backtestResults;
-    QTabWidget* m_tabs;
+    SectionPages* m_tabs;
     QWidget* m_backtestTab;
     SymbolPicker* m_picker;
     QPointer<MeanReversionSettingsView> m_settings;

@@ -9,12 +9,12 @@
 #include "Corvak/MeanReversion/MeanReversionSettingsView.h"
 #include "Corvak/Schwab/SchwabConnection.h"
 #include "Corvak/Schwab/SchwabConnectionViews.h"
+#include "Corvak/Shell/SectionPages.h"
 #include "MeanReversionCore/viewmodels/MeanReversionViewModel.h"
 #include "platform/ObjectStore/Container.h"
 
 #include <QLabel>
 #include <QPushButton>
-#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace Corvak {
@@ -124,7 +124,7 @@ void MeanReversionFeatureView::rebuild() {
     auto* historyLayout = new QVBoxLayout(m_historyHolder);
     historyLayout->setContentsMargins(0, 0, 0, 0);
     const int historyIndex = m_dashboard->tabs()->addTab(m_historyHolder, QStringLiteral("History"));
-    connect(m_dashboard->tabs(), &QTabWidget::currentChanged, this, [this, historyIndex](int index) {
+    connect(m_dashboard->tabs(), &SectionPages::currentChanged, this, [this, historyIndex](int index) {
         if (index == historyIndex) {
             showHistory();
         }

@@ -18,6 +18,7 @@
 #include "platform/Symbols/SymbolLiteral.h"
 #include "Corvak/Schwab/SchwabConnection.h"
 #include "Corvak/Schwab/SchwabConnectionViews.h"
+#include "Corvak/Shell/SectionPages.h"
 #include "MeanReversionCore/services/SchwabMarketDataService.h"
 
 #include <QComboBox>
@@ -28,7 +29,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
-#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace Corvak {
@@ -188,7 +188,7 @@ PriceActionFeatureView::PriceActionFeatureView(PriceActionViewModel* viewModel, 
     : QWidget(parent), m_model(viewModel) {
     setObjectName(QStringLiteral("priceActionFeature"));
     auto* layout = new QVBoxLayout(this);
-    m_tabs = new QTabWidget(this);
+    m_tabs = new SectionPages(QStringLiteral("Price Action View"), this);
     m_tabs->setObjectName(QStringLiteral("priceActionTabs"));
     m_tabs->addTab(liveTab(viewModel, streaming, m_tabs), tr("Live"));
     m_tabs->addTab(signalsTab(viewModel, m_tabs), tr("Signals"));
@@ -201,7 +201,7 @@ PriceActionFeatureView::PriceActionFeatureView(PriceActionViewModel* viewModel, 
     m_tabs->addTab(m_historyHolder, tr("History"));
     m_tabs->addTab(new PriceActionConfigView(viewModel, m_tabs), tr("Config"));
     layout->addWidget(m_tabs);
-    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
+    connect(m_tabs, &SectionPages::currentChanged, this, [this](int index) {
         if (index == historyTab) {
             showHistory();
         }

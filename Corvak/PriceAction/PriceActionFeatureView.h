@@ -23,11 +23,10 @@
 
 #include <functional>
 
-class QTabWidget;
-
 namespace Corvak {
 
 class PriceActionViewModel;
+class SectionPages;
 class SaveRunSheet;
 class SchwabStreamingService;
 
@@ -47,7 +46,7 @@ public:
     void refreshWhenConnected(std::function<bool()> isConnected);
     void refreshIfConnected();
 
-    QTabWidget* tabs() const { return m_tabs; }
+    SectionPages* tabs() const { return m_tabs; }
     PriceActionViewModel* model() const { return m_model; }
     // The open save sheet, or null.
     SaveRunSheet* saveSheet() const;
@@ -61,7 +60,7 @@ private:
     void save();
 
     PriceActionViewModel* m_model;
-    QTabWidget* m_tabs;
+    SectionPages* m_tabs;
     QWidget* m_historyHolder;
     QPointer<SaveRunSheet> m_saveSheet;
     std::function<bool()> m_isConnected;

@@ -163,7 +163,9 @@ private:
     QString m_symbol;
 };
 
-// The wide Continue button: a capsule in the brand colour with white text.
+// The wide Continue button: a capsule in the brand colour with the theme's
+// text colour for the brand (white, unless a theme's brand colour is too
+// light to carry white text, as the dark Corvak theme's is).
 class CapsuleButton : public PeloxComponents::Themed<QAbstractButton> {
 public:
     explicit CapsuleButton(QWidget* parent) : Themed<QAbstractButton>(parent) {
@@ -196,7 +198,7 @@ protected:
         QFont font = resolved.font(FontRole::body);
         font.setWeight(QFont::Medium);
         painter.setFont(font);
-        painter.setPen(Qt::white);
+        painter.setPen(resolved.color(ColorRole::onBrandPrimary));
         painter.drawText(rect(), Qt::AlignCenter, text());
     }
 };

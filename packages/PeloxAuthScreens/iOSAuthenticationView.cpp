@@ -17,7 +17,7 @@ iOSAuthenticationView::iOSAuthenticationView(SupabaseAuthManager& auth, ProfileS
 }
 
 QString iOSAuthenticationView::desktopNotice() {
-    return tr("Please use MacAuthenticationView for macOS");
+    return tr("Please use MacAuthenticationView on the desktop");
 }
 
 } // namespace PeloxAuth

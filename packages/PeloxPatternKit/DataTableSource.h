@@ -95,9 +95,16 @@ public:
         }
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
-        if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
-            section < static_cast<int>(m_columns.size())) {
-            return m_columns[static_cast<std::size_t>(section)].title;
+        if (orientation == Qt::Horizontal && section >= 0 && section < static_cast<int>(m_columns.size())) {
+            const auto& column = m_columns[static_cast<std::size_t>(section)];
+            if (role == Qt::DisplayRole) {
+                return column.title;
+            }
+            // A header stands over its column's values: numbers' headers at
+            // the trailing edge, texts' at the leading one.
+            if (role == Qt::TextAlignmentRole) {
+                return QVariant::fromValue(column.alignment);
+            }
         }
         return DataTableSource::headerData(section, orientation, role);
     }

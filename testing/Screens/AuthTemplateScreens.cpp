@@ -182,8 +182,8 @@ std::unique_ptr<QWidget> permissionTemplate(ScreenFixture&) {
            QStringLiteral("A reminder before your Schwab connection expires, so streaming quotes never stop "
                           "mid-session."),
            QStringLiteral("bell.fill")},
-          {QStringLiteral("keychain"), QStringLiteral("Keychain"),
-           QStringLiteral("Broker refresh tokens and API keys are kept in the keychain, never in plain files."),
+          {QStringLiteral("keyring"), QStringLiteral("Keyring"),
+           QStringLiteral("Broker refresh tokens and API keys are kept in the system keyring, never in plain files."),
            QStringLiteral("key.fill")},
           {QStringLiteral("files"), QStringLiteral("Research folder"),
            QStringLiteral("Read access to your research checkout, to launch its scripts and read their run "

@@ -14,7 +14,7 @@
 #include "testing/WaitUntil.h"
 
 #include <QScrollBar>
-#include <QTabWidget>
+#include "Corvak/Shell/SectionPages.h"
 
 namespace Screens {
 

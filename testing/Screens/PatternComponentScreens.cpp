@@ -80,7 +80,7 @@ std::unique_ptr<QWidget> timelineScreen(ScreenFixture& fixture) {
             {"sync", "Sync account history", TimelineStepState::completed, "Orders and transactions", std::nullopt},
             {"forensics", "Pair round trips", TimelineStepState::skipped, "No new fills", std::nullopt},
             {"export", "Export CSV", TimelineStepState::failed, "The folder is read-only",
-             "open(\"/Volumes/Archive/trades.csv\"): Permission denied"},
+             "open(\"/media/archive/trades.csv\"): Permission denied"},
             {"notify", "Notify", TimelineStepState::pending, "", std::nullopt},
         });
         columns->addWidget(failed, 1, Qt::AlignTop);

@@ -25,7 +25,7 @@
 #include "platform/ObjectStore/Container.h"
 #include "testing/WaitUntil.h"
 
-#include <QTabWidget>
+#include "Corvak/Shell/SectionPages.h"
 
 namespace Screens {
 

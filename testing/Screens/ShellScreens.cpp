@@ -4,6 +4,7 @@
 #include "testing/Screens/ScreenGroups.h"
 #include "testing/Screens/ScreenRegistry.h"
 
+#include "PeloxDesignSystem/DisplayFormat.h"
 #include "PeloxPatternKit/DataTableScreen.h"
 #include "PeloxPatternKit/DataTableSource.h"
 #include "PeloxPatternKit/EditSheet.h"
@@ -18,9 +19,11 @@
 #include "PeloxDesignSystem/DesignLabel.h"
 #include "PeloxDesignSystem/DisclosureStyles.h"
 
+#include <QDate>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -79,7 +82,7 @@ QWidget* ideaDetail(const QString& id) {
             thesis->setWordWrap(true);
             layout->addWidget(thesis);
             layout->addWidget(figures({{"Underlying", idea.underlying}, {"Sessions tested", "214"},
-                                       {"Hit rate", "61.2 %"}, {"Average edge", "+0.18 R"}}));
+                                       {"Hit rate", PeloxDesignSystem::DisplayFormat::percent(0.612)}, {"Average edge", "+0.18 R"}}));
             layout->addStretch(1);
             return detail;
         }
@@ -107,7 +110,7 @@ std::unique_ptr<QWidget> listDetailScreen() {
 struct OptionPosition {
     QString id;
     QString contract;
-    QString expiry;
+    QDate expiry;
     double strike = 0;
     int quantity = 0;
     double delta = 0;
@@ -118,18 +121,18 @@ std::unique_ptr<QWidget> dataTableScreen() {
     std::vector<DataTableColumn<OptionPosition>> columns{
         {"Contract", [](const OptionPosition& p) { return p.contract; },
          [](const OptionPosition& a, const OptionPosition& b) { return threeWay(a.contract, b.contract); }},
-        {"Expiry", [](const OptionPosition& p) { return p.expiry; },
+        {"Expiry", [](const OptionPosition& p) { return PeloxDesignSystem::DisplayFormat::date(p.expiry); },
          [](const OptionPosition& a, const OptionPosition& b) { return threeWay(a.expiry, b.expiry); }},
-        {"Strike", [](const OptionPosition& p) { return QString::number(p.strike, 'f', 0); },
+        {"Strike", [](const OptionPosition& p) { return PeloxDesignSystem::DisplayFormat::price(p.strike); },
          [](const OptionPosition& a, const OptionPosition& b) { return threeWay(a.strike, b.strike); },
          Qt::AlignTrailing | Qt::AlignVCenter},
         {"Qty", [](const OptionPosition& p) { return QString::number(p.quantity); },
          [](const OptionPosition& a, const OptionPosition& b) { return threeWay(a.quantity, b.quantity); },
          Qt::AlignTrailing | Qt::AlignVCenter},
-        {"Delta", [](const OptionPosition& p) { return QString::number(p.delta, 'f', 2); },
+        {"Delta", [](const OptionPosition& p) { return QLocale().toString(p.delta, 'f', 2); },
          [](const OptionPosition& a, const OptionPosition& b) { return threeWay(a.delta, b.delta); },
          Qt::AlignTrailing | Qt::AlignVCenter},
-        {"Mark", [](const OptionPosition& p) { return QString::number(p.mark, 'f', 2); },
+        {"Mark", [](const OptionPosition& p) { return PeloxDesignSystem::DisplayFormat::price(p.mark); },
          [](const OptionPosition& a, const OptionPosition& b) { return threeWay(a.mark, b.mark); },
          Qt::AlignTrailing | Qt::AlignVCenter}};
     auto host = std::make_unique<QWidget>();
@@ -137,7 +140,9 @@ std::unique_ptr<QWidget> dataTableScreen() {
         std::move(columns),
         {[](const OptionPosition& p) { return p.id; }, [](const OptionPosition& p) { return p.contract; },
          [](const OptionPosition& p) { return p.contract; },
-         [](const OptionPosition& p) { return QStringLiteral("%1 × Δ %2").arg(p.quantity).arg(p.delta, 0, 'f', 2); }},
+         [](const OptionPosition& p) {
+             return QStringLiteral("%1 × Δ %2").arg(QLocale().toString(p.quantity), QLocale().toString(p.delta, 'f', 2));
+         }},
         host.get());
     std::vector<OptionPosition> rows;
     const char* roots[] = {"SPY", "QQQ", "SPX", "IWM"};
@@ -145,8 +150,8 @@ std::unique_ptr<QWidget> dataTableScreen() {
         const bool call = i % 3 != 0;
         const double strike = (i % 4 == 2 ? 4800 : 420) + (i % 6) * 5;
         rows.push_back({QString::number(i),
-                        QStringLiteral("%1 %2%3").arg(QString::fromLatin1(roots[i % 4])).arg(strike).arg(call ? 'C' : 'P'),
-                        i % 2 == 0 ? QStringLiteral("2025-01-17") : QStringLiteral("2025-01-16"), strike,
+                        PeloxDesignSystem::DisplayFormat::optionContract(QString::fromLatin1(roots[i % 4]), strike, call),
+                        i % 2 == 0 ? QDate(2025, 1, 17) : QDate(2025, 1, 16), strike,
                         (i % 5) - 2 == 0 ? 1 : (i % 5) - 2, (call ? 1 : -1) * (0.15 + (i % 7) * 0.1),
                         0.35 + (i % 9) * 0.45});
     }
@@ -208,17 +213,17 @@ std::unique_ptr<QWidget> overviewPage() {
     stack->addWidget(new PageSection(QStringLiteral("Last night"), QStringLiteral("Three strategies, 214 sessions each"),
                                      PageSectionAction{QStringLiteral("Open the night report"), [] {}},
                                      figures({{"Attempts", "42"}, {"Candidates kept", "7"}, {"Best Sharpe", "1.84"},
-                                              {"Worst drawdown", "-6.1 %"}})));
+                                              {"Worst drawdown", PeloxDesignSystem::DisplayFormat::signedPercent(-0.061)}})));
     stack->addWidget(new PageSection(QStringLiteral("Candidates"), std::nullopt,
                                      figures({{"Gap fade, SPY", "+0.21 R"}, {"Noon iron fly, SPX", "+0.14 R"},
                                               {"Close imbalance, IWM", "+0.09 R"}})));
     stack->addWidget(new PageSection(QStringLiteral("Equity curve"), QStringLiteral("Out-of-sample, since October"),
-                                     figures({{"Return", "+8.4 %"}, {"Trades", "318"}})));
+                                     figures({{"Return", PeloxDesignSystem::DisplayFormat::signedPercent(0.084)}, {"Trades", "318"}})));
     auto* hero = new DesignLabel(QStringLiteral("Research runs overnight against recorded option chains; nothing here "
                                               "places or changes an order."),
                                DesignTypographyRole::body, DesignLabel::Tone::secondary);
     hero->setWordWrap(true);
-    return std::make_unique<OverviewPage>(QStringLiteral("Auto-research"), QStringLiteral("Friday, 17 January"), content,
+    return std::make_unique<OverviewPage>(QStringLiteral("Auto-research"), PeloxDesignSystem::DisplayFormat::date(QDate(2025, 1, 17)), content,
                                           hero);
 }
 
@@ -271,7 +276,7 @@ std::unique_ptr<QWidget> tabShell() {
             layout->setContentsMargins(28, 24, 28, 24);
             layout->addWidget(new DesignLabel(id == "chain" ? QStringLiteral("Option chain") : id,
                                               DesignTypographyRole::pageTitle, DesignLabel::Tone::text));
-            layout->addWidget(figures({{"Expiry", "2025-01-17"}, {"Strikes", "84"}, {"Put/call ratio", "0.92"}}));
+            layout->addWidget(figures({{"Expiry", PeloxDesignSystem::DisplayFormat::date(QDate(2025, 1, 17))}, {"Strikes", "84"}, {"Put/call ratio", QLocale().toString(0.92, 'f', 2)}}));
             layout->addStretch(1);
             return page;
         });

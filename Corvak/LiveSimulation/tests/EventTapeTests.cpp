@@ -47,6 +47,25 @@ std::vector<std::int64_t> rowSeqs(const EventTapeModel& model) {
     return seqs;
 }
 
+TEST(EventTapeModelTest, TheTimeIsTheShownTimeOfDayInNewYorkWithItsSeconds) {
+    using namespace std::chrono_literals;
+    using LiveSimulationTesting::newYork;
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    const struct {
+        QLocale locale;
+        Clock::Instant at;
+        QString shown;
+    } cases[] = {
+        {english, newYork(3, 10, 9, 31) + 5s, QStringLiteral("9:31:05 AM")},
+        {english, newYork(3, 10, 15, 59) + 59s, QStringLiteral("3:59:59 PM")},
+        {QLocale(QLocale::German, QLocale::Germany), newYork(3, 10, 9, 31) + 5s, QStringLiteral("09:31:05")},
+        {QLocale::c(), newYork(3, 10, 16, 0), QStringLiteral("4:00:00 PM")},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Corvak::EventTapeModel::timeText(c.at, c.locale), c.shown) << c.locale.name().toStdString();
+    }
+}
+
 TEST(EventTapeModelTest, NewestFirstTrimmedToFiveHundred) {
     EventTapeModel model;
     QSignalSpy resets(&model, &EventTapeModel::modelReset);

@@ -11,6 +11,7 @@
 #include "LiveSimStudioKit/HistoricalRunExportFiles.h"
 
 #include <QDateTime>
+#include <QTimeZone>
 #include <QDir>
 #include <QFile>
 
@@ -283,4 +284,20 @@ TEST(ABSummaryTextTest, TheRangeInNewYorkWithAnAsciiArrowAndTheRunsTimeToTheSeco
     EXPECT_EQ(lines[4], "EffectiveRange: Mar 10, 2025 9:30 AM ET -> Mar 10, 2025 4:00 PM ET");
     EXPECT_TRUE(lines[3].startsWith("Executed: ")) << lines[3].toStdString();
     EXPECT_TRUE(lines[3].contains(":09")) << "seconds included: " << lines[3].toStdString();
+}
+
+TEST(ABSummaryTextTest, TheSectionShowsWhenItRanInTheShownDateTimeOfTheLocale) {
+    // 16:05:09 on the computer's own clock, wherever the test runs.
+    const QDateTime ran(QDate(2025, 3, 10), QTime(16, 5, 9), QTimeZone::systemTimeZone());
+    const auto executedAt = Clock::fromEpochMilliseconds(ran.toMSecsSinceEpoch());
+    const struct {
+        QLocale locale;
+        QString shown;
+    } cases[] = {
+        {QLocale(QLocale::English, QLocale::UnitedStates), QStringLiteral("Mar 10, 2025, 4:05 PM")},
+        {QLocale(QLocale::German, QLocale::Germany), QStringLiteral("10. März 2025, 16:05")},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Corvak::StudioTexts::abExecutedText(executedAt, c.locale), c.shown) << c.locale.name().toStdString();
+    }
 }

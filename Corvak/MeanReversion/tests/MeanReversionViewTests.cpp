@@ -31,7 +31,7 @@
 #include <QNetworkAccessManager>
 #include <QPushButton>
 #include <QSlider>
-#include <QTabWidget>
+#include "Corvak/Shell/SectionPages.h"
 
 #include <gtest/gtest.h>
 

@@ -40,7 +40,7 @@
 #include <QNetworkReply>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTabWidget>
+#include "Corvak/Shell/SectionPages.h"
 
 #include <gtest/gtest.h>
 

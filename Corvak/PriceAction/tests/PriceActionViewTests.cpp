@@ -12,7 +12,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStackedWidget>
-#include <QTabWidget>
+#include "Corvak/Shell/SectionPages.h"
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>

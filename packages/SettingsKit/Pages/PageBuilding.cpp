@@ -7,6 +7,7 @@
 #include "PeloxDesignSystem/FieldStyles.h"
 #include "platform/Symbols/Symbols.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLayout>
 #include <QPainter>
@@ -29,6 +30,17 @@ public:
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+        // A scroll area does not pass its content's new size on: a page that
+        // adds rows after it is shown (one waiting for a status) would stay
+        // as tall as it was and cut the new rows off.
+        content()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == content() && event->type() == QEvent::LayoutRequest) {
+            updateGeometry();
+        }
+        return SettingsForm::eventFilter(watched, event);
     }
 
     QSize sizeHint() const override { return content()->sizeHint(); }
