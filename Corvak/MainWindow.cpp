@@ -19,6 +19,7 @@
 #include "Corvak/WhatsNew/WhatsNewWindow.h"
 
 #include "PeloxComponents/Theme/CurrentTheme.h"
+#include "SettingsKit/Content/SettingsWindow.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -90,7 +91,9 @@ void MainWindow::buildMenus(CorvakUpdateController& updates) {
     connect(&updates, &CorvakUpdateController::canCheckForUpdatesChanged, m_checkForUpdates, &QAction::setEnabled);
     connect(application, &QMenu::aboutToShow, &updates, &CorvakUpdateController::refreshCanCheck);
     application->addSeparator();
-    application->addAction(QStringLiteral("Settings…"), this, [this] { SettingsWindow::open(this); });
+    // "Settings…" (Ctrl+,) opens the one Settings window.
+    m_openSettings = SettingsKit::openSettingsWindowAction(application, [this] { SettingsWindow::open(this); });
+    application->addAction(m_openSettings);
     application->addSeparator();
     auto* quit = application->addAction(QStringLiteral("Quit Corvak"), qApp, &QApplication::quit);
     quit->setShortcut(QKeySequence::Quit);
@@ -130,7 +133,10 @@ void MainWindow::buildMenus(CorvakUpdateController& updates) {
             SharedInterfaces::setProfileDataProvider(this, backend->profileProvider);
         }
         if (backend->installAccountMenu) {
-            backend->installAccountMenu(*menuBar(), *application, about, [this] { SettingsWindow::open(this); });
+            // The account menu's settings entry opens the Account page.
+            backend->installAccountMenu(*menuBar(), *application, about, [this] {
+                SettingsWindow::open(this, SettingsKit::SettingsPageRequest{QStringLiteral("Account"), QUuid::createUuid()});
+            });
         }
     }
 }

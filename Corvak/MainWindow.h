@@ -34,6 +34,7 @@ public:
     QAction* checkForUpdatesAction() const { return m_checkForUpdates; }
     QAction* whatsNewAction() const { return m_whatsNew; }
     QAction* toggleSidebarAction() const { return m_toggleSidebar; }
+    QAction* openSettingsAction() const { return m_openSettings; }
 
 private:
     void buildMenus(CorvakUpdateController& updates);
@@ -43,6 +44,7 @@ private:
     QAction* m_checkForUpdates = nullptr;
     QAction* m_whatsNew = nullptr;
     QAction* m_toggleSidebar = nullptr;
+    QAction* m_openSettings = nullptr;
 };
 
 } // namespace Corvak

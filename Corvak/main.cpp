@@ -21,6 +21,7 @@
 
 #include "options-data/OptionsDataPaths.h"
 #include "platform/OAuth/MemorySecretStore.h"
+#include "platform/WebHost/FolderScheme.h"
 
 #include <QApplication>
 #include <QDir>
@@ -96,6 +97,9 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
+    // The web engine takes the scheme of served folders only before the
+    // application object exists.
+    WebHost::registerUrlSchemes();
     QApplication application(argc, argv);
     // QApplication hands the user's locale to the C library too. Shown texts
     // take the locale from QLocale; the C library keeps the C locale's numbers,

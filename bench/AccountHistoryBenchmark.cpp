@@ -4,10 +4,11 @@
 //   cache date rule, drop repeats, sort newest first) at 10,000 and 50,000
 //   rows, on a worker thread as the screen needs it, beside the 200 ms the
 //   transactions tab may take to fill.
-// - Recording 10,000 order summaries into a saved history that already holds
-//   50,000 of the account (half of them the same orders again, half new),
-//   beside a bare SQLite loop that upserts the same rows into a table of the
-//   same columns with one prepared statement.
+// - Recording 10,000 order summaries at a later sync into a saved history that
+//   already holds 50,000 of the account (half of them the same orders again,
+//   half new), beside a bare SQLite loop that upserts the same rows into a
+//   table of the same columns with one prepared statement (target: at most
+//   twice its time).
 // - One keystroke in the orders workspace search at 10,000 orders: filter,
 //   stable sort and status line, beside the 50 ms a keystroke may take.
 //
@@ -110,6 +111,8 @@ BENCHMARK(LoadCachedTransactions)->Arg(10'000)->Arg(50'000)->Unit(benchmark::kMi
 
 constexpr int storedOrders = 50'000;
 constexpr int upsertedOrders = 10'000;
+// When the upserted batch is recorded: a sync after the one that filled the history.
+const Clock::Instant nextSync = now + std::chrono::hours(1);
 
 void ProjectionOrderUpserts(benchmark::State& state) {
     for (auto _ : state) {
@@ -126,17 +129,19 @@ void ProjectionOrderUpserts(benchmark::State& state) {
             state.SkipWithError("could not fill the store");
             return;
         }
-        // Half of them recorded again, half new.
+        // Half of them recorded again, half new, at the next sync.
         std::vector<Schemas::Order> batch;
         for (int i = 0; i < upsertedOrders; ++i) {
             batch.push_back(makeOrder(storedOrders - upsertedOrders / 2 + i));
         }
         state.ResumeTiming();
-        const auto recorded = projection.recordOrders(batch, "H", "***5678", now);
+        const auto recorded = projection.recordOrders(batch, "H", "***5678", nextSync);
         state.PauseTiming();
         ObjectStore::Context context(stores.syncContainer().container);
-        if (!recorded || *context.count<Corvak::SyncedSchwabOrderSummaryRecord>() != storedOrders + upsertedOrders / 2) {
-            state.SkipWithError("the store does not hold every order once");
+        using Order = Corvak::SyncedSchwabOrderSummaryRecord;
+        if (!recorded || *context.count<Order>() != storedOrders + upsertedOrders / 2 ||
+            *context.count<Order>(ObjectStore::key(&Order::updatedAt) == nextSync) != upsertedOrders) {
+            state.SkipWithError("the store does not hold every order once, stamped by its last sync");
         }
         state.ResumeTiming();
     }
@@ -159,7 +164,7 @@ void BareSqliteOrderUpserts(benchmark::State& state) {
         "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?) ON CONFLICT (owner, accountHash, recordKey) DO UPDATE SET "
         "masked=excluded.masked, orderType=excluded.orderType, status=excluded.status, quantity=excluded.quantity, "
         "limitPrice=excluded.limitPrice, enteredAt=excluded.enteredAt, updatedAt=excluded.updatedAt;";
-    const auto write = [&](sqlite3* db, const std::vector<Schemas::Order>& orders) {
+    const auto write = [&](sqlite3* db, const std::vector<Schemas::Order>& orders, Clock::Instant at) {
         sqlite3_exec(db, "BEGIN IMMEDIATE;", nullptr, nullptr, nullptr);
         sqlite3_stmt* statement = nullptr;
         sqlite3_prepare_v2(db, upsert, -1, &statement, nullptr);
@@ -179,7 +184,7 @@ void BareSqliteOrderUpserts(benchmark::State& state) {
             sqlite3_bind_int64(statement, 19, Clock::toEpochMicroseconds(*order->enteredTime));
             sqlite3_bind_null(statement, 20);
             sqlite3_bind_text(statement, 21, "", -1, SQLITE_STATIC);
-            sqlite3_bind_int64(statement, 22, Clock::toEpochMicroseconds(now));
+            sqlite3_bind_int64(statement, 22, Clock::toEpochMicroseconds(at));
             sqlite3_step(statement);
             sqlite3_reset(statement);
         }
@@ -197,22 +202,28 @@ void BareSqliteOrderUpserts(benchmark::State& state) {
         for (int i = 0; i < storedOrders; ++i) {
             existing.push_back(makeOrder(i));
         }
-        write(db, existing);
+        write(db, existing, now);
         std::vector<Schemas::Order> batch;
         for (int i = 0; i < upsertedOrders; ++i) {
             batch.push_back(makeOrder(storedOrders - upsertedOrders / 2 + i));
         }
         state.ResumeTiming();
-        const bool written = write(db, batch);
+        const bool written = write(db, batch, nextSync);
         state.PauseTiming();
         sqlite3_stmt* count = nullptr;
         sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM orders;", -1, &count, nullptr);
         sqlite3_step(count);
         const auto rows = sqlite3_column_int64(count, 0);
         sqlite3_finalize(count);
+        sqlite3_stmt* stamped = nullptr;
+        sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM orders WHERE updatedAt = ?;", -1, &stamped, nullptr);
+        sqlite3_bind_int64(stamped, 1, Clock::toEpochMicroseconds(nextSync));
+        sqlite3_step(stamped);
+        const auto restamped = sqlite3_column_int64(stamped, 0);
+        sqlite3_finalize(stamped);
         sqlite3_close(db);
-        if (!written || rows != storedOrders + upsertedOrders / 2) {
-            state.SkipWithError("the table does not hold every order once");
+        if (!written || rows != storedOrders + upsertedOrders / 2 || restamped != upsertedOrders) {
+            state.SkipWithError("the table does not hold every order once, stamped by its last sync");
         }
         state.ResumeTiming();
     }
@@ -270,9 +281,17 @@ int main(int argc, char** argv) {
     print("cached transactions, 10,000 (worker thread)", "LoadCachedTransactions/10000/real_time", 0.2);
     print("cached transactions, 50,000 (worker thread)", "LoadCachedTransactions/50000/real_time", 0.2);
     print("orders search keystroke, 10,000 rows", "OrdersWorkspaceKeystroke/iterations:36/real_time", 0.05);
-    BenchSupport::ComparisonReporter::printSpeedupHeader("bare SQLite", "store");
-    reporter.printSpeedup("10,000 order upserts into 50,000 (bare vs store)",
-                          "BareSqliteOrderUpserts/iterations:3/real_time", "ProjectionOrderUpserts/iterations:3/real_time");
+    // The store's upserts may take at most twice the bare loop's time.
+    constexpr double upsertTargetRatio = 2;
+    const auto store = reporter.seconds("ProjectionOrderUpserts/iterations:3/real_time");
+    const auto bare = reporter.seconds("BareSqliteOrderUpserts/iterations:3/real_time");
+    if (store && bare) {
+        const double ratio = *store / *bare;
+        std::printf("\n%-48s %12s   bare SQLite loop %s: %.2fx (target at most %.0fx: %s)\n",
+                    "10,000 order upserts into 50,000", BenchSupport::ComparisonReporter::durationText(*store).c_str(),
+                    BenchSupport::ComparisonReporter::durationText(*bare).c_str(), ratio, upsertTargetRatio,
+                    ratio <= upsertTargetRatio ? "met" : "NOT MET");
+    }
     benchmark::Shutdown();
     return reporter.anyFailed() ? 1 : 0;
 }

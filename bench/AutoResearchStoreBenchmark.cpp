@@ -6,6 +6,7 @@
 //   (bodies only, no decoding or merging).
 // - A catch-up of 200 realtime changes applied one by one, beside a full
 //   resync that re-reads and merges a first page of 200 rows.
+// Targets: the whole night in under 2 s, and a catch-up faster than a resync.
 // Every run checks what it loaded, so a fast but wrong run fails.
 #include "support/ComparisonReporter.h"
 
@@ -27,6 +28,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -176,16 +178,20 @@ struct LandedNight {
     }
 };
 
+// Both comparisons build their landed night and take it down outside the timing.
 void CatchUp200Changes(benchmark::State& state) {
+    std::optional<LandedNight> landed;
     for (auto _ : state) {
         state.PauseTiming();
-        LandedNight landed;
+        landed.reset();
+        landed.emplace();
         state.ResumeTiming();
-        for (const auto& change : landed.changes) {
+        for (const auto& change : landed->changes) {
             auto row = AutoResearchKit::decodeRow<AutoResearchKit::AutoResearchAttempt>(change);
-            landed.store.applyChange({std::move(*row)});
+            landed->store.applyChange({std::move(*row)});
         }
-        if (landed.store.attempts().size() != 400u || landed.store.attempts().front().attempt != 1200) {
+        if (landed->store.attempts().size() != 400u || landed->store.attempts().front().attempt != 1200 ||
+            landed->store.attempts().back().attempt != 801) {
             state.SkipWithError("the changes were not applied");
             return;
         }
@@ -194,12 +200,15 @@ void CatchUp200Changes(benchmark::State& state) {
 BENCHMARK(CatchUp200Changes)->Unit(benchmark::kMicrosecond);
 
 void FullResync200(benchmark::State& state) {
+    std::optional<LandedNight> landed;
     for (auto _ : state) {
         state.PauseTiming();
-        LandedNight landed;
+        landed.reset();
+        landed.emplace();
         state.ResumeTiming();
-        Concurrency::waitFor(landed.store.loadPage(landed.store.firstPageRequest(tag)));
-        if (landed.store.attempts().size() != 200u || landed.store.attempts().front().attempt != 1200) {
+        Concurrency::waitFor(landed->store.loadPage(landed->store.firstPageRequest(tag)));
+        if (landed->store.attempts().size() != 200u || landed->store.attempts().front().attempt != 1200 ||
+            landed->store.attempts().back().attempt != 1001) {
             state.SkipWithError("the resync did not replace the first page");
             return;
         }
@@ -219,8 +228,12 @@ int main(int argc, char** argv) {
                           "NightRawFetch/iterations:3/real_time");
     reporter.printSpeedup("whole night (50,000 trades) vs raw night", "NightWhole/iterations:3/real_time",
                           "NightRawFetch/iterations:3/real_time");
+    std::printf("\n");
+    reporter.printAgainst("whole night (50,000 trades), fake back end", "NightWhole/iterations:3/real_time", "target",
+                          2.0);
     BenchSupport::ComparisonReporter::printSpeedupHeader("changes", "resync");
-    reporter.printSpeedup("200 live changes vs a full resync", "CatchUp200Changes", "FullResync200");
+    // The target: a catch-up faster than the resync it spares.
+    reporter.printSpeedup("200 live changes vs a full resync", "CatchUp200Changes", "FullResync200", 1);
     benchmark::Shutdown();
     return reporter.anyFailed() ? 1 : 0;
 }

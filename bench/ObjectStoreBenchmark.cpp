@@ -1,10 +1,12 @@
 // The object store under the main store's load of 100,000 saved back-test runs.
 //
 // Migration: opening a store written at schema version 2.0.0 and migrating it
-// to 4.0.0 (Container::open with the main store's plan), beside a plain SQLite
-// copy of the same 100,000 rows into a new table of the same file. Each
-// iteration works on a fresh copy of the 2.0.0 file (copied outside the timing).
-// The migration must stay within 3 times the copy; the program fails if not.
+// to the current version (Container::open with the main store's plan and the
+// plan's newest schema, so the benchmark follows the schema as it gains
+// versions), beside a plain SQLite copy of the same 100,000 rows into a new
+// table of the same file. Each iteration works on a fresh copy of the 2.0.0
+// file (copied outside the timing). The migration must stay within 3 times the
+// copy; the program fails if not.
 //
 // Newest 10,000: fetching the 10,000 newest runs sorted by date, materialised
 // as records, once from the indexed BacktestRun table and once from a table of
@@ -105,7 +107,7 @@ Run makeRun(std::mt19937_64& random, std::int64_t index) {
 struct Stores {
     fs::path folder;
     fs::path version2;    // the 2.0.0 main store with the runs
-    fs::path current;     // a 4.0.0 main store with the runs
+    fs::path current;     // a main store at the current version with the runs
     fs::path unindexed;   // the runs without an index
     Clock::Instant newest;
 
@@ -138,16 +140,21 @@ void fill(const ObjectStore::Schema& schema, const fs::path& path, Clock::Instan
     }
 }
 
+// The version the main store is opened at: the last schema of its plan.
+const ObjectStore::Schema& currentSchema() {
+    return Corvak::CorvakMigrationPlan::schemas().back();
+}
+
 const Stores& stores() {
     static const Stores made = [] {
         Stores stores;
         stores.folder = fs::temp_directory_path() / ("objectstore-bench-" + std::to_string(std::random_device()()));
         fs::create_directories(stores.folder);
         stores.version2 = stores.folder / "v2.store";
-        stores.current = stores.folder / "v4.store";
+        stores.current = stores.folder / "current.store";
         stores.unindexed = stores.folder / "unindexed.store";
         fill<BacktestRun>(Corvak::SchemaV2::schema(), stores.version2, nullptr);
-        fill<BacktestRun>(Corvak::SchemaV4::schema(), stores.current, &stores.newest);
+        fill<BacktestRun>(currentSchema(), stores.current, &stores.newest);
         fill<UnindexedRun>(ObjectStore::Schema({1, 0, 0}, ObjectStore::entities<UnindexedRun>()), stores.unindexed,
                            nullptr);
         return stores;
@@ -165,14 +172,14 @@ fs::path freshCopyOfVersion2(const Stores& stores) {
     return copy;
 }
 
-void MigrateVersion2To4(benchmark::State& state) {
+void MigrateVersion2ToCurrent(benchmark::State& state) {
     const Stores& data = stores();
     for (auto _ : state) {
         state.PauseTiming();
         const fs::path path = freshCopyOfVersion2(data);
         state.ResumeTiming();
         auto container =
-            ObjectStore::Container::open(Corvak::SchemaV4::schema(), configurationAt(path), Corvak::CorvakMigrationPlan::plan());
+            ObjectStore::Container::open(currentSchema(), configurationAt(path), Corvak::CorvakMigrationPlan::plan());
         state.PauseTiming();
         if (!container) {
             state.SkipWithError(container.error().description.c_str());
@@ -246,7 +253,7 @@ void fetchNewest(benchmark::State& state, const fs::path& path, const ObjectStor
 }
 
 void FetchNewest10000Indexed(benchmark::State& state) {
-    fetchNewest<BacktestRun>(state, stores().current, Corvak::SchemaV4::schema());
+    fetchNewest<BacktestRun>(state, stores().current, currentSchema());
 }
 
 void FetchNewest10000UnindexedScan(benchmark::State& state) {
@@ -254,7 +261,7 @@ void FetchNewest10000UnindexedScan(benchmark::State& state) {
                               ObjectStore::Schema({1, 0, 0}, ObjectStore::entities<UnindexedRun>()));
 }
 
-BENCHMARK(MigrateVersion2To4)->Unit(benchmark::kMillisecond);
+BENCHMARK(MigrateVersion2ToCurrent)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlainSqliteCopyOfTheRuns)->Unit(benchmark::kMillisecond);
 BENCHMARK(FetchNewest10000Indexed)->Unit(benchmark::kMillisecond);
 BENCHMARK(FetchNewest10000UnindexedScan)->Unit(benchmark::kMillisecond);
@@ -296,7 +303,8 @@ int main(int argc, char** argv) {
             status = 1;
         }
     };
-    ratio("MigrateVersion2To4", "PlainSqliteCopyOfTheRuns", 3.0, "Migrating 2.0.0 to 4.0.0 / plain SQLite copy");
+    const std::string migration = "Migrating 2.0.0 to " + currentSchema().version().toString() + " / plain SQLite copy";
+    ratio("MigrateVersion2ToCurrent", "PlainSqliteCopyOfTheRuns", 3.0, migration.c_str());
     ratio("FetchNewest10000Indexed", "FetchNewest10000UnindexedScan", 0, "Newest 10,000 indexed / unindexed scan");
     return status;
 }

@@ -3,15 +3,20 @@
 //   - Dashboard/rethemed: the kit theme changes (two themes, alternately),
 //     the bridge derives the design theme once, and the window is rendered:
 //     the time from the change to the repainted frame;
+//   - Dashboard/rethemed-unseen: the same to a theme never shown before, so
+//     that every picture of the new look is drawn (for information);
 //   - Dashboard/repaint: the same render with no theme change.
 // Each reports "frame_percent", the share of a 16 ms frame, and checks that
 // every surface painted and that each change derived exactly one design theme.
+// Targets: a repaint under 8 ms (half a frame), a re-theme under 16 ms (a
+// frame); the program prints both beside them after the table.
 #include "PeloxComponents/Theme/CurrentTheme.h"
 #include "PeloxComponents/Theme/SystemColorScheme.h"
 #include "PeloxComponents/tests/TestThemes.h"
 #include "PeloxDesignSystem/WidgetGauges.h"
 #include "PeloxDesignSystem/WidgetSurface.h"
 #include "PeloxWidgetTheme/WidgetTheme.h"
+#include "support/ComparisonReporter.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -23,6 +28,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -113,6 +119,38 @@ void Rethemed(benchmark::State& state) {
     state.counters["surfaces"] = painted;
 }
 
+// The same, to a theme the dashboard has never shown: every picture of the
+// new look is drawn (once per look: surfaces that look alike share one).
+void RethemedUnseen(benchmark::State& state) {
+    Dashboard dashboard;
+    QImage image(dashboard.window.size(), QImage::Format_ARGB32_Premultiplied);
+    dashboard.window.render(&image);
+    int shade = 0;
+    int painted = 0;
+    int derivedPerChange = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        // Registering costs next to nothing: the theme is built when chosen.
+        const QString id = QStringLiteral("shade-%1").arg(++shade);
+        dashboard.library.registerEntry(
+            PeloxComponentsTests::oneColorEntry(id, QColor::fromHsv((shade * 37) % 360, 90 + shade % 120, 150 + shade % 100)));
+        const int before = PeloxWidgetTheme::WidgetTheme::derivations();
+        dashboard.manager->setThemeById(id);
+        surfacePaints = 0;
+        dashboard.window.render(&image);
+        painted = surfacePaints;
+        derivedPerChange = PeloxWidgetTheme::WidgetTheme::derivations() - before;
+    }
+    report(state, start);
+    if (painted != surfaceCount) {
+        state.SkipWithError("not every surface painted");
+    }
+    if (derivedPerChange != 1) {
+        state.SkipWithError("a theme change did not derive exactly one design theme");
+    }
+    state.counters["surfaces"] = painted;
+}
+
 void Repaint(benchmark::State& state) {
     Dashboard dashboard;
     QImage image(dashboard.window.size(), QImage::Format_ARGB32_Premultiplied);
@@ -131,6 +169,7 @@ void Repaint(benchmark::State& state) {
 }
 
 BENCHMARK(Rethemed)->Name("Dashboard/rethemed")->Unit(benchmark::kMillisecond);
+BENCHMARK(RethemedUnseen)->Name("Dashboard/rethemed-unseen")->Unit(benchmark::kMillisecond);
 BENCHMARK(Repaint)->Name("Dashboard/repaint")->Unit(benchmark::kMillisecond);
 
 } // namespace
@@ -141,7 +180,13 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    BenchSupport::ComparisonReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::printf("\n");
+    reporter.printAgainst("dashboard repaint, 30 surfaces", "Dashboard/repaint", "target", 0.008);
+    reporter.printAgainst("dashboard re-theme to the repainted frame", "Dashboard/rethemed", "target", 0.016);
+    reporter.printAgainst("re-theme to a theme never shown (no target)", "Dashboard/rethemed-unseen",
+                          "frame", 0.016);
     benchmark::Shutdown();
-    return 0;
+    return reporter.anyFailed() ? 1 : 0;
 }

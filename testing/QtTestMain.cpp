@@ -1,7 +1,8 @@
 // The main() of every Qt test program: it creates the QApplication (on the
 // offscreen platform unless the environment asks for another) before GoogleTest
 // runs, so widget, network and coroutine tests all have an application and an
-// event loop to work with.
+// event loop to work with. (Programs that link the web host have its URL
+// schemes registered before main() runs: platform/WebHost/FolderScheme.h.)
 #include <QApplication>
 #include <QDir>
 #include <QFile>

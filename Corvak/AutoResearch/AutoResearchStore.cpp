@@ -6,6 +6,8 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <iterator>
+#include <set>
 
 namespace Corvak {
 
@@ -50,6 +52,15 @@ QCoro::Task<> removeDetached(std::shared_ptr<AutoResearchSource> source, QPointe
     }
 }
 
+// Where a row of this attempt number stands or would stand in the feed: the
+// feed is newest first (every write keeps it so), so the place is found by
+// halving, at the first row that is not newer.
+std::deque<AutoResearchKit::AutoResearchAttempt>::iterator
+feedPlace(std::deque<AutoResearchKit::AutoResearchAttempt>& feed, std::int64_t attempt) {
+    return std::partition_point(feed.begin(), feed.end(),
+                                [attempt](const AutoResearchKit::AutoResearchAttempt& row) { return row.attempt > attempt; });
+}
+
 const QString tableAttempts = QString::fromLatin1(AutoResearchKit::attemptsTable);
 const QString tableNights = QString::fromLatin1(AutoResearchKit::nightsTable);
 
@@ -90,7 +101,8 @@ void AutoResearchStore::setSearchText(const QString& text) {
 }
 
 void AutoResearchStore::setAttempts(std::vector<Attempt> rows) {
-    assign(m_attempts, std::move(rows), &AutoResearchStore::attemptsChanged);
+    assign(m_attempts, std::deque<Attempt>(std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end())),
+           &AutoResearchStore::attemptsChanged);
 }
 
 void AutoResearchStore::setPinned(std::int64_t number, const Attempt& row) {
@@ -122,7 +134,7 @@ std::optional<AutoResearchStore::Attempt> AutoResearchStore::attempt(std::int64_
 std::vector<AutoResearchStore::Attempt> AutoResearchStore::filteredAttempts() const {
     const auto query = m_searchText.trimmed();
     if (query.isEmpty()) {
-        return m_attempts;
+        return {m_attempts.begin(), m_attempts.end()};
     }
     std::vector<Attempt> result;
     auto contains = [&](const std::optional<std::string>& text) {
@@ -477,25 +489,41 @@ void AutoResearchStore::mergePage(const std::vector<Attempt>& rows, bool firstPa
     const auto pageMax = numbers.empty() ? std::optional<std::int64_t>() : *numbers.rbegin();
     const bool full = static_cast<int>(merged.size()) >= AutoResearchKit::attemptsPageSize;
 
-    std::vector<Attempt> combined;
+    // The rows kept from before (fresh live rows, or the feed without this
+    // page's numbers), then the page's rows, newest first, the kept ones
+    // first among equals: each part is put in order on its own and the two
+    // are merged, which orders them as one stable sort of both would, in
+    // one pass over a feed that is already in order.
+    std::vector<Attempt> kept;
     if (firstPage) {
         for (const auto* live : freshLiveRows(liveSince)) {
             const auto number = live->row.attempt;
             if (!numbers.contains(number) && (!full || (pageMin && number > *pageMin))) {
-                combined.push_back(live->row);
+                kept.push_back(live->row);
             }
         }
     } else {
         for (const auto& row : m_attempts) {
             if (!numbers.contains(row.attempt)) {
-                combined.push_back(row);
+                kept.push_back(row);
             }
         }
     }
-    combined.insert(combined.end(), merged.begin(), merged.end());
-    std::erase_if(combined, [this](const Attempt& row) { return !matchesDecisionFilter(row); });
-    std::stable_sort(combined.begin(), combined.end(),
-                     [](const Attempt& a, const Attempt& b) { return a.attempt > b.attempt; });
+    std::vector<Attempt> page = merged;
+    const auto filteredOut = [this](const Attempt& row) { return !matchesDecisionFilter(row); };
+    std::erase_if(kept, filteredOut);
+    std::erase_if(page, filteredOut);
+    const auto newer = [](const Attempt& a, const Attempt& b) { return a.attempt > b.attempt; };
+    for (auto* part : {&kept, &page}) {
+        if (!std::is_sorted(part->begin(), part->end(), newer)) {
+            std::stable_sort(part->begin(), part->end(), newer);
+        }
+    }
+    std::vector<Attempt> combined;
+    combined.reserve(kept.size() + page.size());
+    std::merge(std::make_move_iterator(kept.begin()), std::make_move_iterator(kept.end()),
+               std::make_move_iterator(page.begin()), std::make_move_iterator(page.end()),
+               std::back_inserter(combined), newer);
     setAttempts(std::move(combined));
 
     refreshPinnedFromPage(merged);
@@ -536,20 +564,17 @@ void AutoResearchStore::applyCatchUp(const AttemptsRequest& request, const std::
     }
 }
 
-// One linear scan and an edit in place: a live row never copies or re-sorts
-// the feed.
+// One search and an edit in place: a live row never copies or re-sorts the
+// feed.
 void AutoResearchStore::upsertFeedRow(const Attempt& row) {
-    const auto same =
-        std::find_if(m_attempts.begin(), m_attempts.end(), [&](const Attempt& r) { return r.attempt == row.attempt; });
-    if (same != m_attempts.end()) {
-        if (*same == row) {
+    const auto place = feedPlace(m_attempts, row.attempt);
+    if (place != m_attempts.end() && place->attempt == row.attempt) {
+        if (*place == row) {
             return;
         }
-        *same = row;
+        *place = row;
     } else {
-        const auto lower =
-            std::find_if(m_attempts.begin(), m_attempts.end(), [&](const Attempt& r) { return r.attempt < row.attempt; });
-        m_attempts.insert(lower, row);
+        m_attempts.insert(place, row);
     }
     emit attemptsChanged();
 }
@@ -576,9 +601,8 @@ void AutoResearchStore::applyChange(const Change& change) {
     m_liveRows[row.attempt] = LiveRow{m_liveClock, row};
     emit liveRowsChanged();
     refreshPinned(row);
-    const bool inFeed = std::any_of(m_attempts.begin(), m_attempts.end(),
-                                    [&](const Attempt& r) { return r.attempt == row.attempt; });
-    if (inFeed) {
+    const auto place = feedPlace(m_attempts, row.attempt);
+    if (place != m_attempts.end() && place->attempt == row.attempt) {
         placeLiveRow(row);
         return;
     }
@@ -600,10 +624,9 @@ void AutoResearchStore::placeLiveRow(const Attempt& row) {
         upsertFeedRow(row);
         return;
     }
-    const auto it =
-        std::find_if(m_attempts.begin(), m_attempts.end(), [&](const Attempt& r) { return r.attempt == row.attempt; });
-    if (it != m_attempts.end()) {
-        m_attempts.erase(it);
+    const auto place = feedPlace(m_attempts, row.attempt);
+    if (place != m_attempts.end() && place->attempt == row.attempt) {
+        m_attempts.erase(place);
         emit attemptsChanged();
     }
 }

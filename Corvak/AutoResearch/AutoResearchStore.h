@@ -23,6 +23,8 @@
 // - Channels carry a token; a page that leaves late passes its token back and
 //   never closes a newer channel. Destruction removes the channels still open
 //   without waiting.
+// - The feed is held newest first in a deque: a live row, which is usually
+//   the newest, goes in at the top without moving the rows below it.
 // Main thread only; reads wait on the network and decode on a worker thread.
 #pragma once
 
@@ -39,6 +41,7 @@
 #include <QCoro/QCoroTask>
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -87,7 +90,7 @@ public:
     const std::optional<Program>& program() const { return m_program; }
     const std::vector<Night>& nights() const { return m_nights; }
     const std::vector<Candidate>& candidates() const { return m_candidates; }
-    const std::vector<Attempt>& attempts() const { return m_attempts; }
+    const std::deque<Attempt>& attempts() const { return m_attempts; }
     bool hasMoreAttempts() const { return m_hasMoreAttempts; }
     const std::map<std::int64_t, std::vector<Trade>>& trades() const { return m_trades; }
     std::optional<Decision> decisionFilter() const { return m_decisionFilter; }
@@ -222,7 +225,7 @@ private:
     std::optional<Program> m_program;
     std::vector<Night> m_nights;
     std::vector<Candidate> m_candidates;
-    std::vector<Attempt> m_attempts;
+    std::deque<Attempt> m_attempts;
     bool m_hasMoreAttempts = false;
     std::map<std::int64_t, std::vector<Trade>> m_trades;
     std::optional<Decision> m_decisionFilter;

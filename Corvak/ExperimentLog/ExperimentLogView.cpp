@@ -7,6 +7,7 @@
 
 #include "platform/Symbols/SymbolLiteral.h"
 #include "platform/Symbols/Symbols.h"
+#include "platform/WebHost/FolderScheme.h"
 #include "platform/WebHost/WebView.h"
 
 #include <QAction>
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QStackedLayout>
 #include <QToolBar>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include <ranges>
@@ -31,13 +33,6 @@ namespace {
 // loaded from its file instead, which holds the same text just read.
 constexpr qsizetype pageTextLimit = 2 * 1024 * 1024 - 4096;
 
-ExperimentLogView::Page webHostPage(QWidget* parent) {
-    auto* view = new WebHost::WebView(parent);
-    view->setObjectName(QStringLiteral("experimentLogPage"));
-    view->setNavigationRule(&ExperimentLogView::navigationRule);
-    return {view, &view->hostedPage()};
-}
-
 std::unique_ptr<ExperimentLogModel> modelForWorkspace() {
     // The log lives in the research checkout the algorithm studio runs.
     const auto path = loadWorkspaceSettings().algorithmsRepositoryPath;
@@ -46,11 +41,14 @@ std::unique_ptr<ExperimentLogModel> modelForWorkspace() {
 
 } // namespace
 
-ExperimentLogView::ExperimentLogView(QWidget* parent) : ExperimentLogView(modelForWorkspace(), webHostPage, parent) {}
+ExperimentLogView::ExperimentLogView(QWidget* parent)
+    : ExperimentLogView(modelForWorkspace(), &ExperimentLogView::webHostPage, parent) {}
 
 ExperimentLogView::ExperimentLogView(std::unique_ptr<ExperimentLogModel> model, const PageFactory& makePage,
                                      QWidget* parent)
-    : QWidget(parent), m_model(std::move(model)) {
+    : QWidget(parent), m_model(std::move(model)),
+      m_logFolder(std::make_unique<WebHost::ServedFolder>(
+          QString::fromStdString(m_model->store().logFolder().string()))) {
     setObjectName(QStringLiteral("experimentLog"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -117,10 +115,22 @@ ExperimentLogView::~ExperimentLogView() {
     m_model->stopWatching();
 }
 
+ExperimentLogView::Page ExperimentLogView::webHostPage(QWidget* parent) {
+    auto* view = new WebHost::WebView(parent);
+    view->setObjectName(QStringLiteral("experimentLogPage"));
+    view->setNavigationRule(&ExperimentLogView::navigationRule);
+    return {view, &view->hostedPage()};
+}
+
 std::optional<WebHost::NavigationAction> ExperimentLogView::navigationRule(const WebHost::NavigationRequest& request) {
-    // Only a link the user clicks in the page itself: what a script opens is
-    // "scripted" and frames are not the main frame, so neither reaches a file.
-    if (request.url.isLocalFile() && request.kind == WebHost::NavigationKind::linkClicked && request.mainFrame) {
+    // Only a link the user clicks in the page itself, to a file of the folder
+    // the page is shown from: what a script opens is "scripted" and frames are
+    // not the main frame, so neither goes anywhere, and no link leads to a
+    // file of the computer outside the log folder.
+    const auto scheme = QString::fromLatin1(WebHost::folderSchemeName());
+    if (request.kind == WebHost::NavigationKind::linkClicked && request.mainFrame &&
+        request.url.scheme() == scheme && request.currentUrl.scheme() == scheme &&
+        request.url.host() == request.currentUrl.host()) {
         return WebHost::NavigationAction::allow;
     }
     return std::nullopt;
@@ -203,7 +213,8 @@ void ExperimentLogView::showPageText() {
         return;
     }
     m_shownRevision = m_model->revision();
-    const auto file = QUrl::fromLocalFile(QString::fromStdString(m_model->store().logPath().string()));
+    // Relative references of the page resolve inside the served log folder.
+    const auto file = m_logFolder->url(QString::fromStdString(m_model->store().logPath().filename().string()));
     if (m_model->html().size() * 3 > pageTextLimit && m_model->html().toUtf8().size() > pageTextLimit) {
         m_page.page->load(file);
     } else {

@@ -1,6 +1,8 @@
 // The Experiment Log section: the research checkout's log page itself, shown
-// in the app's web host (the page's own scripts render it; http and https
-// links open in the system browser, files beside the page open in it), or a
+// in the app's web host from the log folder served to it (the page's own
+// scripts render it; its pictures, style sheets and pages beside it load from
+// that folder and nothing else; http and https links the user clicks open in
+// the system browser, pages beside it the user clicks open in it), or a
 // notice saying why there is nothing to show, or a progress indicator during
 // the first read. Its toolbar adds an idea (Ctrl+N, only while the log is
 // shown or can be started from the template), reloads (Ctrl+R) and shows the
@@ -30,6 +32,7 @@ class QLabel;
 class QStackedLayout;
 
 namespace WebHost {
+class ServedFolder;
 class WebPage;
 }
 
@@ -58,6 +61,7 @@ public:
     // The section as the app shows it: the checkout of the workspace settings,
     // the app's web host.
     explicit ExperimentLogView(QWidget* parent = nullptr);
+    // `makePage` is called once, from the constructor.
     ExperimentLogView(std::unique_ptr<ExperimentLogModel> model, const PageFactory& makePage,
                       QWidget* parent = nullptr);
     ~ExperimentLogView() override;
@@ -68,11 +72,13 @@ public:
     // What shows for a phase other than ready and loading.
     static Notice notice(const ExperimentLogModel::Phase& phase);
     static bool canAddIdea(const ExperimentLogModel::Phase& phase);
-    // A local file the user clicks a link to (a linked report) opens in the
-    // page; for everything else the host's default rule decides, so web links
-    // the user clicks leave for the system browser and nothing a script opens
-    // by itself goes anywhere.
+    // A file of the log folder the user clicks a link to (a linked report)
+    // opens in the page; for everything else the host's default rule decides,
+    // so web links the user clicks leave for the system browser and nothing a
+    // script opens by itself goes anywhere.
     static std::optional<WebHost::NavigationAction> navigationRule(const WebHost::NavigationRequest& request);
+    // The app's web host with the rule above.
+    static Page webHostPage(QWidget* parent);
 
     void openNewIdeaSheet();
 
@@ -93,6 +99,8 @@ private:
     QCoro::Task<> appear();
 
     std::unique_ptr<ExperimentLogModel> m_model;
+    // The log folder as the page reads it.
+    std::unique_ptr<WebHost::ServedFolder> m_logFolder;
     Page m_page;
     QStackedLayout* m_stack = nullptr;
     QWidget* m_loading = nullptr;

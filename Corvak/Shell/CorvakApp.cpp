@@ -1,11 +1,14 @@
 #include "Corvak/Shell/CorvakApp.h"
 
+#include "SettingsKit/Content/SettingsModule.h"
+
 #include "Corvak/DebugLog/DebugLogManager.h"
 #include "Corvak/Schwab/SchwabConnection.h"
 #include "Corvak/Theme/CorvakTheme.h"
 
 #include "PeloxComponents/DesignTokens/DesignTokenLoader.h"
 #include "PeloxComponents/Theme/ThemeManager.h"
+#include "SettingsKit/Content/SettingsModule.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -41,6 +44,8 @@ CorvakApp::CorvakApp(Options options, QObject* parent) : QObject(parent), m_opti
     // shared theme manager is first used.
     PeloxComponents::DesignTokenLoader::installThemeStartup();
     CorvakTheme::install(PeloxComponents::ThemeLibrary::shared(), PeloxComponents::ThemeManager::shared());
+    // The settings framework announces itself to the module registry once.
+    SettingsKit::SettingsModule::shared();
 
     // The back end's authentication redirect; "auth-callback" of the app's
     // own scheme unless the configuration names another.

@@ -1,20 +1,37 @@
 #include "Corvak/Shell/SettingsWindow.h"
 
-#include "Corvak/Account/AccountSettingsPane.h"
-#include "Corvak/Updates/FeedUpdater.h"
+#include "Corvak/Shell/SettingsPages.h"
 
-#include "platform/AppInfo/SecureAddress.h"
+#include "SettingsKit/Content/DefaultSettingsContainer.h"
+#include "SettingsKit/Content/SidebarSettingsStyle.h"
 
-#include <QFormLayout>
-#include <QLabel>
-#include <QLineEdit>
+#include "SharedInterfaces/ProfileDataProvider.h"
+
 #include <QPointer>
-#include <QSettings>
-#include <QVBoxLayout>
 
 namespace Corvak {
 
-SettingsWindow* SettingsWindow::open(QWidget* parent) {
+namespace {
+
+// The profile source of the window the settings open over, when it has one.
+SettingsKit::SettingsWindow::MakeProvider providerOf(QWidget* parent) {
+    if (parent == nullptr || !SharedInterfaces::profileDataProvider(parent)) {
+        return {};
+    }
+    QPointer<QWidget> over(parent);
+    return [over] { return over ? SharedInterfaces::profileDataProvider(over) : nullptr; };
+}
+
+SharedInterfaces::AnyView settingsContent() {
+    return SharedInterfaces::AnyView([](QWidget* parent) -> QWidget* {
+        return SettingsKit::DefaultSettingsContainer::makeView(std::nullopt, false,
+                                                               SettingsKit::SettingsContext::defaults(), parent);
+    });
+}
+
+} // namespace
+
+SettingsWindow* SettingsWindow::open(QWidget* parent, std::optional<SettingsKit::SettingsPageRequest> request) {
     static QPointer<SettingsWindow> window;
     if (!window) {
         window = new SettingsWindow(parent);
@@ -23,48 +40,27 @@ SettingsWindow* SettingsWindow::open(QWidget* parent) {
     window->show();
     window->raise();
     window->activateWindow();
+    if (request) {
+        window->showPage(*request);
+    }
     return window;
 }
 
-SettingsWindow::SettingsWindow(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("settings"));
-    setWindowTitle(QStringLiteral("Settings"));
-    setMinimumSize(700, 500);
-    auto* layout = new QVBoxLayout(this);
-    // The account of the signed-in user, when the window it opens over has a back end.
-    if (auto provider = SharedInterfaces::profileDataProvider(this)) {
-        layout->addWidget(new AccountSettingsPane(std::move(provider), this));
+SettingsWindow::SettingsWindow(QWidget* parent)
+    : SettingsKit::SettingsWindow(QStringLiteral("settings"), providerOf(parent), settingsContent(), parent) {
+    installSettingsPages();
+}
+
+SettingsKit::SettingsView* SettingsWindow::settingsView() const {
+    return qobject_cast<SettingsKit::SettingsView*>(content());
+}
+
+void SettingsWindow::showPage(const SettingsKit::SettingsPageRequest& request) {
+    if (auto* view = settingsView()) {
+        if (auto* sidebar = qobject_cast<SettingsKit::SidebarContainer*>(view->containerWidget())) {
+            sidebar->setPageRequest(request);
+        }
     }
-    auto* form = new QFormLayout;
-    auto* feed = new QLineEdit(this);
-    feed->setObjectName(QStringLiteral("updateFeed"));
-    feed->setPlaceholderText(QStringLiteral("https://example.com/corvak/update.json"));
-    feed->setText(QSettings().value(QString::fromLatin1(FeedUpdater::feedSettingKey)).toString());
-    // A feed the updater will refuse says so here, where it is typed.
-    auto* refusal = new QLabel(this);
-    refusal->setObjectName(QStringLiteral("updateFeedRefusal"));
-    refusal->setTextFormat(Qt::PlainText);
-    refusal->setWordWrap(true);
-    const auto showRefusal = [feed, refusal] {
-        const auto problem = AppInfo::SecureAddress::refusal(QStringLiteral("The update feed address"),
-                                                             QUrl(feed->text().trimmed(), QUrl::StrictMode));
-        refusal->setText(problem.value_or(QString()));
-        refusal->setVisible(problem.has_value());
-    };
-    showRefusal();
-    connect(feed, &QLineEdit::editingFinished, this, [feed, showRefusal] {
-        QSettings().setValue(QString::fromLatin1(FeedUpdater::feedSettingKey), feed->text().trimmed());
-        showRefusal();
-    });
-    form->addRow(QStringLiteral("Update feed"), feed);
-    form->addRow(QString(), refusal);
-    layout->addLayout(form);
-    auto* note = new QLabel(QStringLiteral("Corvak reports newer versions from this feed; install them with your "
-                                           "system's package manager."),
-                            this);
-    note->setWordWrap(true);
-    layout->addWidget(note);
-    layout->addStretch();
 }
 
 } // namespace Corvak

@@ -184,9 +184,10 @@ TEST_F(AccountGateTest, TheSettingsAccountPaneUploadsAProfilePhoto) {
     app.backend()->session->signIn(QStringLiteral("ada@example.com"), QStringLiteral("right"));
     ASSERT_TRUE(Testing::waitUntil([&] { return gate->windowRoot() != nullptr; }));
 
-    auto* settingsWindow = SettingsWindow::open(&window);
-    auto* pane = settingsWindow->findChild<AccountSettingsPane*>();
-    ASSERT_NE(pane, nullptr);
+    auto* settingsWindow =
+        SettingsWindow::open(&window, SettingsKit::SettingsPageRequest{QStringLiteral("Account"), QUuid::createUuid()});
+    AccountSettingsPane* pane = nullptr;
+    ASSERT_TRUE(Testing::waitUntil([&] { return (pane = settingsWindow->findChild<AccountSettingsPane*>()) != nullptr; }));
     ASSERT_TRUE(Testing::waitUntil([&] {
         return pane->findChild<QLabel*>(QStringLiteral("accountName"))->text() == QStringLiteral("Ada King");
     }));

@@ -460,26 +460,6 @@ TEST_F(ShellWindowTest, TheMenusCarryTheCommandsAndNoNewWindowItem) {
     EXPECT_FALSE(window.content().windowRoot()->shell().sidebar()->isVisible());
 }
 
-TEST_F(ShellWindowTest, TheSettingsWindowSaysWhenAnUpdateFeedWouldBeRefused) {
-    SettingsWindow window;
-    auto* feed = window.findChild<QLineEdit*>(QStringLiteral("updateFeed"));
-    auto* refusal = window.findChild<QLabel*>(QStringLiteral("updateFeedRefusal"));
-    ASSERT_NE(feed, nullptr);
-    ASSERT_NE(refusal, nullptr);
-    window.show();
-    EXPECT_FALSE(refusal->isVisible());
-
-    feed->setText(QStringLiteral("http://updates.example.com/update.json"));
-    emit feed->editingFinished();
-    EXPECT_TRUE(refusal->isVisible());
-    EXPECT_TRUE(refusal->text().startsWith(QStringLiteral("The update feed address uses http")));
-    EXPECT_EQ(QSettings().value(QString::fromLatin1(FeedUpdater::feedSettingKey)).toString(), feed->text());
-
-    feed->setText(QStringLiteral("https://updates.example.com/update.json"));
-    emit feed->editingFinished();
-    EXPECT_FALSE(refusal->isVisible());
-}
-
 } // namespace
 
 namespace {

@@ -3,6 +3,7 @@
 #include "PeloxDesignSystem/AccessibilityEnvironment.h"
 #include "PeloxDesignSystem/MotionAware.h"
 #include "PeloxDesignSystem/Tokens/WidgetGaugeGeometry.h"
+#include "PeloxDesignSystem/WidgetPicture.h"
 #include "PeloxDesignSystem/WidgetSurface.h"
 #include "PeloxComponents/DesignModifiers/GlassBackground.h"
 #include "PeloxComponents/Theme/CurrentTheme.h"
@@ -81,31 +82,40 @@ void WidgetRingGauge::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QPointF centre = QRectF(rect()).center();
-    const double inset = ring.lineWidth / 2;
-    const QRectF circle(centre.x() - d / 2 + inset, centre.y() - d / 2 + inset, d - ring.lineWidth, d - ring.lineWidth);
+    const DesignElevation& elevation = theme.elevationSecondary;
+    PictureKey key("WidgetRingGauge");
+    key << m_drawn << m_lineWidth.value_or(-1.0) << static_cast<int>(theme.density) << full << soft << theme.fill
+        << m_showsKnob << elevation.opacity << elevation.radius << elevation.y;
+    paintPicture(painter, QRectF(rect()), key, [&](QPainter& picture) {
+        picture.setRenderHint(QPainter::Antialiasing);
+        const double inset = ring.lineWidth / 2;
+        const QRectF circle(centre.x() - d / 2 + inset, centre.y() - d / 2 + inset, d - ring.lineWidth,
+                            d - ring.lineWidth);
 
-    painter.setPen(QPen(theme.fill, ring.lineWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-    painter.drawEllipse(circle);
+        picture.setPen(QPen(theme.fill, ring.lineWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        picture.drawEllipse(circle);
 
-    if (ring.sweepDegrees > 0) {
-        // Qt's conical gradient runs counter-clockwise from three o'clock; the
-        // arc runs clockwise from twelve, so the gradient is mirrored onto it.
-        QConicalGradient gradient(centre, 90);
-        const double end = ring.gradientEndDegrees / 360.0;
-        gradient.setColorAt(0, soft);
-        gradient.setColorAt(std::min(end, 1.0), full);
-        QTransform mirror;
-        mirror.translate(centre.x(), centre.y());
-        mirror.scale(-1, 1);
-        mirror.translate(-centre.x(), -centre.y());
-        QBrush brush(gradient);
-        brush.setTransform(mirror);
-        painter.setPen(QPen(brush, ring.lineWidth, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin));
-        painter.drawArc(circle, 90 * 16, -static_cast<int>(std::lround(ring.sweepDegrees * 16)));
-    }
-    if (m_showsKnob) {
-        paintKnob(painter, centre + QPointF(ring.knobX, ring.knobY), ring.knobDiameter, theme);
-    }
+        if (ring.sweepDegrees > 0) {
+            // Qt's conical gradient runs counter-clockwise from three o'clock;
+            // the arc runs clockwise from twelve, so the gradient is mirrored
+            // onto it.
+            QConicalGradient gradient(centre, 90);
+            const double end = ring.gradientEndDegrees / 360.0;
+            gradient.setColorAt(0, soft);
+            gradient.setColorAt(std::min(end, 1.0), full);
+            QTransform mirror;
+            mirror.translate(centre.x(), centre.y());
+            mirror.scale(-1, 1);
+            mirror.translate(-centre.x(), -centre.y());
+            QBrush brush(gradient);
+            brush.setTransform(mirror);
+            picture.setPen(QPen(brush, ring.lineWidth, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin));
+            picture.drawArc(circle, 90 * 16, -static_cast<int>(std::lround(ring.sweepDegrees * 16)));
+        }
+        if (m_showsKnob) {
+            paintKnob(picture, centre + QPointF(ring.knobX, ring.knobY), ring.knobDiameter, theme);
+        }
+    });
 
     const QRectF labels = QRectF(centre.x() - d / 2, centre.y() - d / 2, d, d)
                               .adjusted(ring.labelInset, ring.labelInset, -ring.labelInset, -ring.labelInset);
@@ -114,32 +124,48 @@ void WidgetRingGauge::paintEvent(QPaintEvent*) {
     if (m_valueRole) {
         valueFont = theme.font(*m_valueRole);
         valueFont.setLetterSpacing(QFont::AbsoluteSpacing, m_valueTracking);
-        // Shrink to fit the ring's middle, down to 60 %, before cutting.
-        const double natural = QFontMetricsF(valueFont).horizontalAdvance(m_valueText);
-        if (natural > labels.width() && natural > 0) {
-            const double scale = std::max(0.6, labels.width() / natural);
-            valueFont.setPointSizeF(valueFont.pointSizeF() * scale);
-        }
     }
-    const double captionHeight = QFontMetricsF(captionFont).height();
-    const double valueHeight = QFontMetricsF(valueFont).height();
+    // The fonts' measures and the lines' layouts are kept between paints.
+    if (!(m_text.captionFont == captionFont) || !(m_text.valueFont == valueFont) || m_text.value != m_valueText ||
+        m_text.labelsWidth != labels.width() || m_text.shrinks != m_valueRole.has_value()) {
+        m_text.shrinks = m_valueRole.has_value();
+        m_text.captionFont = captionFont;
+        m_text.valueFont = valueFont;
+        m_text.value = m_valueText;
+        m_text.labelsWidth = labels.width();
+        m_text.shownValueFont = valueFont;
+        if (m_valueRole) {
+            // Shrink to fit the ring's middle, down to 60 %, before cutting.
+            const double natural = QFontMetricsF(valueFont).horizontalAdvance(m_valueText);
+            if (natural > labels.width() && natural > 0) {
+                const double scale = std::max(0.6, labels.width() / natural);
+                m_text.shownValueFont.setPointSizeF(valueFont.pointSizeF() * scale);
+            }
+        }
+        m_text.captionHeight = QFontMetricsF(captionFont).height();
+        m_text.valueHeight = QFontMetricsF(m_text.shownValueFont).height();
+    }
+    const double captionHeight = m_text.captionHeight;
+    const double valueHeight = m_text.valueHeight;
     const double underHeight = m_valueCaption ? captionHeight : 0;
     const double top = labels.center().y() - (captionHeight + valueHeight + underHeight) / 2;
+    const auto direction = painter.layoutDirection();
     painter.setFont(captionFont);
     painter.setPen(full);
-    painter.drawText(QRectF(labels.left(), top, labels.width(), captionHeight), Qt::AlignHCenter | Qt::AlignVCenter,
-                     m_label);
-    painter.setFont(valueFont);
+    m_text.label.set(m_label, captionFont, -1, direction);
+    m_text.label.draw(painter, QRectF(labels.left(), top, labels.width(), captionHeight),
+                      Qt::AlignHCenter | Qt::AlignVCenter);
+    painter.setFont(m_text.shownValueFont);
     painter.setPen(m_valuePlaceholder ? theme.tertiaryText : theme.text);
     const QRectF valueRect(labels.left(), top + captionHeight, labels.width(), valueHeight);
-    painter.drawText(valueRect, Qt::AlignHCenter | Qt::AlignVCenter,
-                     QFontMetricsF(valueFont).elidedText(m_valueText, Qt::ElideRight, valueRect.width()));
+    m_text.valueLine.set(m_valueText, m_text.shownValueFont, valueRect.width(), direction);
+    m_text.valueLine.draw(painter, valueRect, Qt::AlignHCenter | Qt::AlignVCenter);
     if (m_valueCaption) {
         painter.setFont(captionFont);
         painter.setPen(theme.secondaryText);
         const QRectF under(labels.left(), valueRect.bottom(), labels.width(), captionHeight);
-        painter.drawText(under, Qt::AlignHCenter | Qt::AlignVCenter,
-                         QFontMetricsF(captionFont).elidedText(*m_valueCaption, Qt::ElideRight, under.width()));
+        m_text.under.set(*m_valueCaption, captionFont, under.width(), direction);
+        m_text.under.draw(painter, under, Qt::AlignHCenter | Qt::AlignVCenter);
     }
 }
 
@@ -193,31 +219,48 @@ void WidgetTrackProgress::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
 
     const QFont caption = theme.font(DesignTypographyRole::caption);
-    const double captionHeight = QFontMetricsF(caption).height();
+    if (!(m_captionFont == caption)) {
+        m_captionFont = caption;
+        m_captionHeight = QFontMetricsF(caption).height();
+    }
+    const double captionHeight = m_captionHeight;
     painter.setFont(caption);
     painter.setPen(theme.secondaryText);
     const QRectF line(0, 0, width(), captionHeight);
-    painter.drawText(line, Qt::AlignLeading | Qt::AlignVCenter, m_label);
-    painter.drawText(line, Qt::AlignTrailing | Qt::AlignVCenter, m_valueText);
+    m_labelLine.set(m_label, caption, -1, painter.layoutDirection());
+    m_labelLine.draw(painter, line, Qt::AlignLeading | Qt::AlignVCenter);
+    m_valueLine.set(m_valueText, caption, -1, painter.layoutDirection());
+    m_valueLine.draw(painter, line, Qt::AlignTrailing | Qt::AlignVCenter);
 
     const double w = width();
     const TrackGeometry track = trackGeometry(m_drawn, w, theme.density);
     const double top = captionHeight + 6;
-    const double barTop = top + (track.knobDiameter - track.barHeight) / 2;
-    const double r = track.barHeight / 2;
-    QPainterPath groove;
-    groove.addRoundedRect(QRectF(0, barTop, w, track.barHeight), r, r);
-    painter.fillPath(groove, theme.fill);
-    if (PeloxComponents::themeManager(this).increaseContrast()) {
-        // Only the setting itself outlines the groove, not the design system's preview override.
-        painter.setPen(QPen(theme.secondaryText, 1));
-        painter.drawRoundedRect(QRectF(0.5, barTop + 0.5, w - 1, track.barHeight - 1), r, r);
-    }
-    QPainterPath filled;
-    filled.addRoundedRect(QRectF(0, barTop, track.fillWidth, track.barHeight), r, r);
-    painter.fillPath(filled, m_tint.value_or(theme.progressTint));
-    paintKnob(painter, QPointF(track.knobOffset + track.knobDiameter / 2, top + track.knobDiameter / 2),
-              track.knobDiameter, theme);
+    const bool outlined = PeloxComponents::themeManager(this).increaseContrast();
+    const QColor tint = m_tint.value_or(theme.progressTint);
+    const DesignElevation& elevation = theme.elevationSecondary;
+    PictureKey key("WidgetTrackProgress");
+    key << m_drawn << top << static_cast<int>(theme.density) << theme.fill << outlined << theme.secondaryText << tint
+        << elevation.opacity << elevation.radius << elevation.y;
+    // The knob's shadow reaches past the bar; the picture covers the widget.
+    paintPicture(painter, QRectF(rect()), key, [&](QPainter& picture) {
+        picture.setRenderHint(QPainter::Antialiasing);
+        const double barTop = top + (track.knobDiameter - track.barHeight) / 2;
+        const double r = track.barHeight / 2;
+        QPainterPath groove;
+        groove.addRoundedRect(QRectF(0, barTop, w, track.barHeight), r, r);
+        picture.fillPath(groove, theme.fill);
+        if (outlined) {
+            // Only the setting itself outlines the groove, not the design
+            // system's preview override.
+            picture.setPen(QPen(theme.secondaryText, 1));
+            picture.drawRoundedRect(QRectF(0.5, barTop + 0.5, w - 1, track.barHeight - 1), r, r);
+        }
+        QPainterPath filled;
+        filled.addRoundedRect(QRectF(0, barTop, track.fillWidth, track.barHeight), r, r);
+        picture.fillPath(filled, tint);
+        paintKnob(picture, QPointF(track.knobOffset + track.knobDiameter / 2, top + track.knobDiameter / 2),
+                  track.knobDiameter, theme);
+    });
 }
 
 WidgetStatRow::WidgetStatRow(QString label, QString value, QWidget* parent)
@@ -234,8 +277,16 @@ void WidgetStatRow::setValue(QString value) {
 }
 
 double WidgetStatRow::valueScale() const {
-    const QFont font = designTheme(this).font(DesignTypographyRole::headline);
-    const double natural = QFontMetricsF(font).horizontalAdvance(m_value);
+    return valueScale(designTheme(this).font(DesignTypographyRole::headline));
+}
+
+double WidgetStatRow::valueScale(const QFont& font) const {
+    if (!(m_valueFont == font) || m_measuredValue != m_value) {
+        m_valueFont = font;
+        m_measuredValue = m_value;
+        m_valueNatural = QFontMetricsF(font).horizontalAdvance(m_value);
+    }
+    const double natural = m_valueNatural;
     if (natural <= width() || natural <= 0) {
         return 1;
     }
@@ -255,19 +306,28 @@ void WidgetStatRow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::TextAntialiasing);
     const QFont caption = theme.font(DesignTypographyRole::caption);
-    const QFontMetricsF captionMetrics(caption);
+    if (!(m_captionFont == caption)) {
+        m_captionFont = caption;
+        const QFontMetricsF metrics(caption);
+        m_captionAscent = metrics.ascent();
+        m_captionHeight = metrics.height();
+    }
     painter.setFont(caption);
     painter.setPen(theme.secondaryText);
-    painter.drawText(QPointF(0, captionMetrics.ascent()),
-                     captionMetrics.elidedText(m_label, Qt::ElideRight, width()));
+    m_labelLine.set(m_label, caption, width(), painter.layoutDirection());
+    m_labelLine.draw(painter, QPointF(0, m_captionAscent));
 
-    QFont value = theme.font(DesignTypographyRole::headline);
-    value.setPointSizeF(value.pointSizeF() * valueScale());
-    const QFontMetricsF valueMetrics(value);
+    const QFont headline = theme.font(DesignTypographyRole::headline);
+    QFont value = headline;
+    value.setPointSizeF(value.pointSizeF() * valueScale(headline));
+    if (!(m_shownValueFont == value)) {
+        m_shownValueFont = value;
+        m_shownValueAscent = QFontMetricsF(value).ascent();
+    }
     painter.setFont(value);
     painter.setPen(theme.text);
-    painter.drawText(QPointF(0, captionMetrics.height() + 2 + valueMetrics.ascent()),
-                     valueMetrics.elidedText(m_value, Qt::ElideRight, width()));
+    m_valueLine.set(m_value, value, width(), painter.layoutDirection());
+    m_valueLine.draw(painter, QPointF(0, m_captionHeight + 2 + m_shownValueAscent));
 }
 
 } // namespace PeloxDesignSystem

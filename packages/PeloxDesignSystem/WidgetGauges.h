@@ -7,9 +7,13 @@
 //   with a filled part and a knob;
 // - WidgetStatRow: a caption label over a headline value, one line each; the
 //   value shrinks to three quarters of its size before it is cut short.
+// The ring and the track are painted from pictures kept for their look
+// (WidgetPicture.h), and every line of text from a layout kept between paints
+// (WidgetTextLine.h).
 #pragma once
 
 #include "PeloxDesignSystem/DesignTheme.h"
+#include "PeloxDesignSystem/WidgetTextLine.h"
 #include "PeloxComponents/Theme/Themed.h"
 
 #include <QString>
@@ -61,6 +65,21 @@ private:
     bool m_valuePlaceholder = false;
     std::optional<QString> m_valueCaption;
     MotionAware* m_motion = nullptr;
+    // What the labels were last laid out for, and their layouts.
+    struct Labels {
+        QFont captionFont;
+        QFont valueFont;
+        QFont shownValueFont;
+        QString value;
+        double labelsWidth = -1;
+        bool shrinks = false;
+        double captionHeight = 0;
+        double valueHeight = 0;
+        WidgetTextLine label;
+        WidgetTextLine valueLine;
+        WidgetTextLine under;
+    };
+    Labels m_text;
 };
 
 class WidgetTrackProgress : public PeloxComponents::Themed<QWidget> {
@@ -85,6 +104,10 @@ private:
     double m_drawn;
     std::optional<QColor> m_tint;
     MotionAware* m_motion = nullptr;
+    QFont m_captionFont;
+    double m_captionHeight = 0;
+    WidgetTextLine m_labelLine;
+    WidgetTextLine m_valueLine;
 };
 
 class WidgetStatRow : public PeloxComponents::Themed<QWidget> {
@@ -104,8 +127,21 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    double valueScale(const QFont& headline) const;
+
     QString m_label;
     QString m_value;
+    // The value's natural width in the headline font, measured once per font and value.
+    mutable QFont m_valueFont;
+    mutable QString m_measuredValue;
+    mutable double m_valueNatural = 0;
+    QFont m_captionFont;
+    double m_captionAscent = 0;
+    double m_captionHeight = 0;
+    QFont m_shownValueFont;
+    double m_shownValueAscent = 0;
+    WidgetTextLine m_labelLine;
+    WidgetTextLine m_valueLine;
 };
 
 } // namespace PeloxDesignSystem

@@ -1,6 +1,7 @@
 #include "PeloxDesignSystem/WidgetSurface.h"
 
 #include "PeloxDesignSystem/StyleShapes.h"
+#include "PeloxDesignSystem/WidgetPicture.h"
 
 #include "PeloxDesignSystem/AccessibilityEnvironment.h"
 #include "PeloxComponents/DesignModifiers/GlassBackground.h"
@@ -34,6 +35,10 @@ DesignTheme themeForScheme(const DesignTheme& theme, ColorScheme scheme) {
 }
 
 } // namespace
+
+QString WidgetBackdropPainter::appearance(const QSizeF&) const {
+    return {};
+}
 
 void paintRoundedShadow(QPainter& painter, const QRectF& rect, double cornerRadius, const QColor& color, double blur,
                         QPointF offset) {
@@ -208,8 +213,27 @@ void WidgetSurface::paintEvent(QPaintEvent*) {
     }
 
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
     const QRectF card = cardRect();
+    const QString backdrop = m_backdrop ? m_backdrop->appearance(card.size()) : QString();
+    if (m_backdrop && backdrop.isEmpty()) {
+        painter.save();
+        paintCard(painter, theme, card);
+        painter.restore();
+        return;
+    }
+    // Every input of paintCard, so surfaces that look alike share a picture.
+    const auto stroke = widgetBorderStroke(theme.widgetBorder, theme);
+    PictureKey key("WidgetSurface");
+    key << static_cast<int>(m_surface) << card << (layoutDirection() == Qt::RightToLeft) << theme.widgetRadius
+        << static_cast<int>(theme.widgetDepth) << theme.isDark()
+        << (m_surface == Surface::hero ? theme.widgetHeroBackground : theme.widgetBackground) << theme.accent
+        << stroke.has_value() << (stroke ? stroke->color : QColor()) << (stroke ? stroke->width : 0.0)
+        << drawsContrastBorder() << theme.text << m_backdrop.operator bool() << backdrop;
+    paintPicture(painter, QRectF(rect()), key, [&](QPainter& picture) { paintCard(picture, theme, card); });
+}
+
+void WidgetSurface::paintCard(QPainter& painter, const DesignTheme& theme, const QRectF& card) const {
+    painter.setRenderHint(QPainter::Antialiasing);
     const QPainterPath shape = roundedShape(card, theme.widgetRadius);
 
     paintWidgetDepthBehind(painter, shape, theme.widgetRadius, theme);

@@ -1,6 +1,7 @@
 // The surface every dashboard widget sits on: a filled card with rounded
 // corners (the theme's widget radius) that lifts from the page by the theme's
-// widget depth and border. Three kinds:
+// widget depth and border. The card is painted from a picture kept for its
+// look and size (WidgetPicture.h), so repaints copy it. Three kinds:
 // - standard: the widget fill, content inset by the theme's widget inset;
 // - hero: the hero fill with an accent glow in the bottom-trailing corner; its
 //   content is drawn in the scheme that suits the fill (dark below the one
@@ -36,6 +37,12 @@ class WidgetBackdropPainter {
 public:
     virtual ~WidgetBackdropPainter() = default;
     virtual void paint(QPainter& painter, const QRectF& rect) = 0;
+    // What paint() would draw over a rectangle of `size` now, as a text that
+    // differs whenever the drawing would; the surface then keeps its card as
+    // a picture (WidgetPicture.h) while the text stays the same. Empty (the
+    // default) when the painter cannot tell or its drawing changes from paint
+    // to paint (an animation): the card is then drawn afresh each time.
+    virtual QString appearance(const QSizeF& size) const;
 };
 
 struct WidgetBackdrop {
@@ -99,6 +106,8 @@ protected:
 
 private:
     void applyTheme();
+    // The card: shadows, fill, hero glow, backdrop, contrast border, depth.
+    void paintCard(QPainter& painter, const DesignTheme& theme, const QRectF& card) const;
 
     Surface m_surface;
     QWidget* m_content;

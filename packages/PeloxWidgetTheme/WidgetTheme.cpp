@@ -32,6 +32,12 @@ public:
             m_wash->paint(painter, rect, PeloxComponents::resolvedTheme(m_host));
         }
     }
+    QString appearance(const QSizeF& size) const override {
+        if (!m_host || !m_wash) {
+            return QStringLiteral("none");
+        }
+        return m_wash->appearance(size, PeloxComponents::resolvedTheme(m_host));
+    }
 
 private:
     QPointer<QWidget> m_host;

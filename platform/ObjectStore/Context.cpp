@@ -140,10 +140,28 @@ tl::expected<void, StoreError> runToCompletion(Connection& connection, sqlite3_s
     }
 }
 
+// The beginning of a save error's description, made only when a save fails.
+std::string cannotSave(const ContextState& state, const EntityDescription& entity) {
+    return "The " + entity.name() + " record cannot be saved in the store \"" + state.storeName + "\"";
+}
+
+// Runs a statement of a save to its end; a failure is described by cannotSave.
+tl::expected<void, StoreError> runSaving(const ContextState& state, const EntityDescription& entity,
+                                         Connection& connection, sqlite3_stmt* statement) {
+    for (;;) {
+        const int code = sqlite3_step(statement);
+        if (code == SQLITE_DONE) {
+            return {};
+        }
+        if (code != SQLITE_ROW) {
+            return tl::unexpected(connection.error(code, cannotSave(state, entity)));
+        }
+    }
+}
+
 tl::expected<void, StoreError> insertRecord(ContextState& state, Connection& connection, ManagedObject& object) {
     const EntityDescription& entity = *object.entity;
     const auto& sql = detail::entitySql(entity);
-    const std::string what = "The " + entity.name() + " record cannot be saved in the store \"" + state.storeName + "\"";
     auto statement = connection.prepare(sql.upsertReturning.empty() ? sql.insert : sql.upsertReturning);
     if (!statement) {
         return tl::unexpected(std::move(statement.error()));
@@ -153,36 +171,68 @@ tl::expected<void, StoreError> insertRecord(ContextState& state, Connection& con
         return written;
     }
     if (sql.upsertReturning.empty()) {
-        if (auto done = runToCompletion(connection, *statement, what); !done) {
+        if (auto done = runSaving(state, entity, connection, *statement); !done) {
             return done;
         }
         object.provisionalRowid = sqlite3_last_insert_rowid(connection.handle());
         return {};
     }
-    auto row = connection.step(*statement, what);
-    if (!row) {
-        return tl::unexpected(std::move(row.error()));
+    const int code = sqlite3_step(*statement);
+    if (code == SQLITE_DONE) {
+        return tl::unexpected(StoreError{StoreError::Kind::io, cannotSave(state, entity) + ": the store returned no row.", 0});
     }
-    if (!*row) {
-        return tl::unexpected(StoreError{StoreError::Kind::io, what + ": the store returned no row.", 0});
+    if (code != SQLITE_ROW) {
+        return tl::unexpected(connection.error(code, cannotSave(state, entity)));
     }
     object.provisionalRowid = sqlite3_column_int64(*statement, 0);
-    return runToCompletion(connection, *statement, what);
+    return runSaving(state, entity, connection, *statement);
 }
 
+// Writes the fields of an edited record that differ from the values it had
+// before its first edit (all of them when those are not known), so indexes
+// over unchanged columns are left as they are, and writes nothing when no
+// field changed.
 tl::expected<void, StoreError> updateRecord(ContextState& state, Connection& connection, ManagedObject& object) {
     const EntityDescription& entity = *object.entity;
-    auto statement = connection.prepare(detail::entitySql(entity).update);
+    const auto& fields = entity.fields();
+    const void* record = object.record();
+    const void* original = object.originalRecord();
+    std::vector<std::size_t> changed;
+    changed.reserve(fields.size());
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (original == nullptr || !entity.fieldEqual(original, record, i)) {
+            changed.push_back(i);
+        }
+    }
+    if (changed.empty()) {
+        return {};
+    }
+    const auto& sql = detail::entitySql(entity);
+    std::string partial;
+    if (changed.size() < fields.size()) {
+        partial = "UPDATE " + sql.table + " SET ";
+        for (std::size_t n = 0; n < changed.size(); ++n) {
+            partial += (n == 0 ? "" : ", ") + detail::quoteIdentifier(fields[changed[n]].name) + " = ?";
+        }
+        partial += " WHERE \"_pk\" = ?";
+    }
+    auto statement = connection.prepare(partial.empty() ? sql.update : partial);
     if (!statement) {
         return tl::unexpected(std::move(statement.error()));
     }
     detail::StatementReset reset(*statement);
-    if (auto written = writeRecord(entity, object.record(), *statement, 1); !written) {
-        return written;
+    for (std::size_t n = 0; n < changed.size(); ++n) {
+        detail::ParameterSink sink(*statement, static_cast<int>(n) + 1);
+        std::string error;
+        if (!entity.writeField(record, changed[n], sink, error)) {
+            return tl::unexpected(StoreError{StoreError::Kind::encoding,
+                                             "The " + entity.name() + " record cannot be saved: its field " +
+                                                 fields[changed[n]].name + " cannot be written: " + error + ".",
+                                             0});
+        }
     }
-    sqlite3_bind_int64(*statement, static_cast<int>(entity.fields().size()) + 1, object.rowid);
-    return runToCompletion(connection, *statement,
-                           "The " + entity.name() + " record cannot be saved in the store \"" + state.storeName + "\"");
+    sqlite3_bind_int64(*statement, static_cast<int>(changed.size()) + 1, object.rowid);
+    return runSaving(state, entity, connection, *statement);
 }
 
 tl::expected<void, StoreError> deleteRecord(ContextState& state, Connection& connection, ManagedObject& object) {

@@ -32,6 +32,7 @@
 #include "platform/ObjectStore/EntityDescription.h"
 #include "platform/ObjectStore/Ref.h"
 
+#include <concepts>
 #include <memory>
 #include <utility>
 
@@ -118,6 +119,9 @@ public:
     bool readField(void* record, std::size_t field, const Cell& cell, std::string& error) const override {
         return m_accessors[field]->read(*static_cast<T*>(record), cell, error);
     }
+    bool fieldEqual(const void* a, const void* b, std::size_t field) const override {
+        return m_accessors[field]->equal(*static_cast<const T*>(a), *static_cast<const T*>(b));
+    }
     const void* defaultRecord() const override { return m_default.get(); }
 
 private:
@@ -125,6 +129,7 @@ private:
         virtual ~Accessor() = default;
         virtual bool write(const T& record, ValueSink& sink, std::string& error) const = 0;
         virtual bool read(T& record, const Cell& cell, std::string& error) const = 0;
+        virtual bool equal(const T& a, const T& b) const = 0;
         virtual std::shared_ptr<detail::ManagedObject> linkedObject(const T&) const { return nullptr; }
     };
 
@@ -136,6 +141,13 @@ private:
         }
         bool read(T& record, const Cell& cell, std::string& error) const override {
             return Column<M>::read(cell, record.*member, error);
+        }
+        bool equal(const T& a, const T& b) const override {
+            if constexpr (IsLink<M>::value || !std::equality_comparable<M>) {
+                return false;
+            } else {
+                return a.*member == b.*member;
+            }
         }
         std::shared_ptr<detail::ManagedObject> linkedObject(const T& record) const override {
             if constexpr (IsLink<M>::value) {

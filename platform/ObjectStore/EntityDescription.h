@@ -84,6 +84,10 @@ public:
     virtual std::shared_ptr<detail::ManagedObject> makeObject() const = 0;
     virtual bool writeField(const void* record, std::size_t field, ValueSink& sink, std::string& error) const = 0;
     virtual bool readField(void* record, std::size_t field, const Cell& cell, std::string& error) const = 0;
+    // Whether two records hold the same value in a field; false when its type
+    // cannot tell (no equality) and for links, whose stored row is resolved
+    // when written.
+    virtual bool fieldEqual(const void* a, const void* b, std::size_t field) const = 0;
     // A default-constructed record, alive as long as the description.
     virtual const void* defaultRecord() const = 0;
     // The record objects a record's links point at, where the link holds one.

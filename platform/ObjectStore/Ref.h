@@ -51,6 +51,8 @@ struct ManagedObject : std::enable_shared_from_this<ManagedObject> {
     virtual void keepOriginal() = 0;
     virtual bool restoreOriginal() = 0;
     virtual void dropOriginal() = 0;
+    // The value as it was before the first edit, or null when none is kept.
+    virtual const void* originalRecord() const = 0;
 
     const EntityDescription* entity;
     std::int64_t rowid = 0;            // the stored row, 0 until saved
@@ -82,6 +84,7 @@ struct ManagedRecord final : ManagedObject {
         return true;
     }
     void dropOriginal() override { original.reset(); }
+    const void* originalRecord() const override { return original ? &*original : nullptr; }
 
     T value{};
     std::optional<T> original;

@@ -1,5 +1,6 @@
 #include "platform/WebHost/WebView.h"
 
+#include "platform/WebHost/FolderScheme.h"
 #include "platform/WebHost/PageBridge.h"
 
 #include <QChildEvent>
@@ -44,15 +45,18 @@ QString resourceText(const QString& path) {
 constexpr qint64 userActionWindowMs = 5000;
 
 // One off-the-record profile for all hosted pages, kept until the application
-// ends. A page shown from a local file (the experiment log of a checkout) may
-// not read other local files, and no script opens a window by itself: with
-// the engine's defaults such a page could read any file of the user and hand
-// it to a new window's address.
+// ends. A page shown from a local file may not read other local files, and no
+// script opens a window by itself: with the engine's defaults such a page
+// could read any file of the user and hand it to a new window's address. A
+// page that needs the files beside it (the experiment log of a checkout) is
+// shown from a served folder (FolderScheme.h) instead, which gives it those
+// files and nothing else.
 QWebEngineProfile* sharedProfile() {
     static QWebEngineProfile* profile = [] {
         auto* made = new QWebEngineProfile(QCoreApplication::instance());
         made->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
         made->settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+        installFolderScheme(*made);
         return made;
     }();
     return profile;

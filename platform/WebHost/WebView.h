@@ -7,9 +7,11 @@
 // needs no script tags to talk to the app. Pages run in one off-the-record
 // profile shared by all hosts: nothing they store reaches the disk, a page
 // from a local file reads no other local file, and no script opens a window
-// by itself. Links to the web that the user clicks open in the system browser
-// through QDesktopServices; what a script opens on its own is refused. A
-// screen can change where its pages may go with setNavigationRule. Main thread.
+// by itself; a page shown from a served folder (FolderScheme.h) reads the
+// files of that folder and no other. Links to the web that the user clicks
+// open in the system browser through QDesktopServices; what a script opens on
+// its own is refused. A screen can change where its pages may go with
+// setNavigationRule. Main thread.
 #pragma once
 
 #include "platform/WebHost/LinkPolicy.h"

@@ -170,18 +170,25 @@ void DemoPeers::installAccount() {
     const auto hash = QString::fromLatin1(demoAccountHash);
     m_schwab->accountNumbers = Json::array({Json{{"accountNumber", accountNumber}, {"hashValue", demoAccountHash}}});
 
-    // Round trips of the last weeks: bought at 10:15, sold at 14:30 the same
-    // day, at the synthetic market's ask and bid.
+    // Round trips of the last weeks, bought and sold the same day inside the
+    // regular session (New York time), at the synthetic market's ask and bid.
     struct Trip {
         const char* symbol;
         int sessionsAgo;
         OptionsDataKit::OptionRight right;
         int quantity;
+        minutes opensAt;
+        minutes closesAt;
     };
-    const Trip trips[] = {{"SPY", 2, OptionsDataKit::OptionRight::call, 2},  {"QQQ", 3, OptionsDataKit::OptionRight::put, 1},
-                          {"NVDA", 5, OptionsDataKit::OptionRight::call, 3}, {"SPY", 7, OptionsDataKit::OptionRight::put, 2},
-                          {"TSLA", 9, OptionsDataKit::OptionRight::call, 1}, {"SPY", 12, OptionsDataKit::OptionRight::call, 4},
-                          {"AAPL", 15, OptionsDataKit::OptionRight::put, 2}, {"QQQ", 18, OptionsDataKit::OptionRight::call, 2}};
+    using OptionsDataKit::OptionRight;
+    const Trip trips[] = {{"SPY", 2, OptionRight::call, 2, hours(9) + minutes(42), hours(11) + minutes(18)},
+                          {"QQQ", 3, OptionRight::put, 1, hours(10) + minutes(5), hours(13) + minutes(47)},
+                          {"NVDA", 5, OptionRight::call, 3, hours(10) + minutes(31), hours(15) + minutes(12)},
+                          {"SPY", 7, OptionRight::put, 2, hours(11) + minutes(14), hours(12) + minutes(2)},
+                          {"TSLA", 9, OptionRight::call, 1, hours(9) + minutes(51), hours(10) + minutes(36)},
+                          {"SPY", 12, OptionRight::call, 4, hours(13) + minutes(20), hours(15) + minutes(41)},
+                          {"AAPL", 15, OptionRight::put, 2, hours(10) + minutes(48), hours(14) + minutes(9)},
+                          {"QQQ", 18, OptionRight::call, 2, hours(12) + minutes(35), hours(15) + minutes(26)}};
     QList<Json> orders;
     QList<Json> transactions;
     std::int64_t orderId = 7'100'000'000;
@@ -191,8 +198,8 @@ void DemoPeers::installAccount() {
         for (int i = 0; i < trip.sessionsAgo; ++i) {
             day = SignalKit::MarketCalendar::previousTradingDay(day);
         }
-        const auto opened = newYorkTime(day, hours(10) + minutes(15));
-        const auto closed = newYorkTime(day, hours(14) + minutes(30));
+        const auto opened = newYorkTime(day, trip.opensAt);
+        const auto closed = newYorkTime(day, trip.closesAt);
         const auto expiration = market.expirations(trip.symbol, opened, 1).front();
         const double step = market.profile(trip.symbol).strikeStep;
         const double strike = std::round(market.lastPrice(trip.symbol, opened) / step) * step;

@@ -18,9 +18,48 @@ const QStringList attemptKey{QStringLiteral("tag"), QStringLiteral("attempt")};
 
 } // namespace
 
+int autoResearchTradeCount(int attempt) {
+    return 40 + attempt % 17;
+}
+
+namespace {
+
+// P&L in currency of trade `seq` of an attempt: smooth, deterministic, mostly
+// small wins with some larger losses.
+double tradePnl(int attempt, int seq) {
+    return std::round(std::sin(seq * 1.3 + attempt) * 9000) / 100 + 12;
+}
+
+double cents(double value) {
+    return std::round(value * 100) / 100;
+}
+
+} // namespace
+
 Json autoResearchAttemptRow(const QString& tag, int number, const QString& decision) {
     const bool kept = decision.isEmpty() ? number % 10 == 0 : decision == QStringLiteral("KEEP");
     const auto text = decision.isEmpty() ? (kept ? QStringLiteral("KEEP") : QStringLiteral("DISCARD")) : decision;
+    // The attempt's figures are those of its own trades (the rows the loop
+    // archives for a keep), so a card, a row and the equity curve of one
+    // attempt agree.
+    const int count = autoResearchTradeCount(number);
+    double net = 0;
+    double grossProfit = 0;
+    double grossLoss = 0;
+    int winners = 0;
+    for (int seq = 1; seq <= count; ++seq) {
+        const double pnl = tradePnl(number, seq);
+        net += pnl;
+        if (pnl > 0) {
+            ++winners;
+            grossProfit += pnl;
+        } else {
+            grossLoss -= pnl;
+        }
+    }
+    const int losers = count - winners;
+    const double averageWin = winners > 0 ? grossProfit / winners : 0;
+    const double averageLoss = losers > 0 ? grossLoss / losers : 0;
     // Smooth, deterministic figures that differ from attempt to attempt.
     const double wave = std::sin(number * 0.7);
     Json row = {{"tag", s(tag)},
@@ -28,14 +67,14 @@ Json autoResearchAttemptRow(const QString& tag, int number, const QString& decis
                 {"commit", QStringLiteral("c%1").arg(number * 7919 % 100000, 5, 10, QLatin1Char('0')).toStdString()},
                 {"scored_at", s(tag) + "T02:00:00Z"},
                 {"decision", s(text)},
-                {"score", std::round((0.8 + wave * 0.4) * 1000) / 1000},
-                {"win_rate", std::round((0.52 + wave * 0.08) * 1000) / 1000},
-                {"net_pnl", std::round(wave * 42000) / 100},
+                {"score", cents(net / count)},
+                {"win_rate", std::round(static_cast<double>(winners) / count * 1000) / 1000},
+                {"net_pnl", cents(net)},
                 {"drawdown_pct", std::round((6 + wave * 3) * 100) / 100},
-                {"profit_factor", std::round((1.3 + wave * 0.3) * 100) / 100},
-                {"payoff", std::round((1.1 + wave * 0.2) * 100) / 100},
+                {"profit_factor", grossLoss > 0 ? cents(grossProfit / grossLoss) : 99.0},
+                {"payoff", averageLoss > 0 ? cents(averageWin / averageLoss) : 0.0},
                 {"bootstrap_lo90", std::round((wave * 0.2) * 1000) / 1000},
-                {"trades", 40 + number % 17},
+                {"trades", count},
                 {"fold_wins", 3 + number % 3},
                 {"fold_total", 5},
                 {"guards",
@@ -60,7 +99,7 @@ Json autoResearchAttemptRow(const QString& tag, int number, const QString& decis
 Json autoResearchTradeRows(const QString& tag, int attempt, int count) {
     Json rows = Json::array();
     for (int seq = 1; seq <= count; ++seq) {
-        const double pnl = std::round(std::sin(seq * 1.3 + attempt) * 9000) / 100 + 12;
+        const double pnl = tradePnl(attempt, seq);
         const int contracts = 1 + seq % 3;
         rows.push_back({{"tag", s(tag)},
                         {"attempt", attempt},
@@ -139,7 +178,7 @@ void seedAutoResearchTables(FakeBackend& backend, const AutoResearchFixture& fix
         for (int number = 1; number <= count; ++number) {
             attempts.append(autoResearchAttemptRow(tag, number));
             if (number % 10 == 0) {
-                for (const auto& trade : autoResearchTradeRows(tag, number, fixture.tradesPerKeep)) {
+                for (const auto& trade : autoResearchTradeRows(tag, number, autoResearchTradeCount(number))) {
                     trades.append(trade);
                 }
             }

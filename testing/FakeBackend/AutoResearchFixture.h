@@ -20,13 +20,18 @@ struct AutoResearchFixture {
     QString runningNight = QStringLiteral("2026-01-06");
     int finishedAttempts = 240;
     int runningAttempts = 60;
-    int tradesPerKeep = 24;
 };
 
 void seedAutoResearchTables(FakeBackend& backend, const AutoResearchFixture& fixture = {});
 
+// How many trades attempt `attempt` made; a keep's archived trades are that
+// many rows.
+int autoResearchTradeCount(int attempt);
+
 // One attempt row of a night, as the loop writes it; decision "KEEP" for
-// every tenth attempt, "DISCARD" otherwise unless given.
+// every tenth attempt, "DISCARD" otherwise unless given. Its trade count,
+// P&L, win rate, profit factor, payoff and net-per-trade score are those of
+// the attempt's trades (autoResearchTradeRows with autoResearchTradeCount).
 Coding::Json autoResearchAttemptRow(const QString& tag, int number, const QString& decision = {});
 Coding::Json autoResearchTradeRows(const QString& tag, int attempt, int count);
 

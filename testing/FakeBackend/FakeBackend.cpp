@@ -10,6 +10,8 @@
 #include <QUrlQuery>
 
 #include <algorithm>
+#include <numeric>
+#include <vector>
 
 namespace Testing {
 
@@ -274,26 +276,104 @@ bool matchesAny(const Json& row, QString list) {
                        [&](const QString& condition) { return matchesCondition(row, condition); });
 }
 
-bool matchesFilters(const Json& row, const QueryItems& query) {
+// One filter parameter of a table request, taken apart once per request so
+// that a read compares each row without decoding the query again. The common
+// comparisons (a number against a number, a text's equality) are answered
+// here; every other one goes through matchesOperator as it is written.
+struct RowFilter {
+    enum class Test { never, anyOf, other, eq, neq, gt, gte, lt, lte };
+    Test test = Test::other;
+    bool negate = false;
+    QString column;
+    std::string key;
+    QString op;
+    QString operand;
+    std::optional<double> number;
+    std::string text;
+};
+
+std::vector<RowFilter> rowFilters(const QueryItems& query) {
+    std::vector<RowFilter> filters;
     for (const auto& [key, value] : query) {
         if (reservedParameters().contains(key)) {
             continue;
         }
+        RowFilter filter;
         if (key == QStringLiteral("or")) {
-            if (!matchesAny(row, value)) {
-                return false;
-            }
+            filter.test = RowFilter::Test::anyOf;
+            filter.operand = value;
+            filters.push_back(std::move(filter));
             continue;
         }
         const auto dot = value.indexOf(u'.', value.startsWith(QStringLiteral("not.")) ? 4 : 0);
         if (dot < 0) {
-            return false;
+            filter.test = RowFilter::Test::never;
+            filters.push_back(std::move(filter));
+            continue;
         }
-        if (!matchesOperator(row, key, value.left(dot), value.mid(dot + 1))) {
-            return false;
+        filter.column = key;
+        filter.key = s(key);
+        filter.op = value.left(dot);
+        filter.operand = value.mid(dot + 1);
+        filter.negate = filter.op.startsWith(QStringLiteral("not."));
+        const auto base = filter.negate ? filter.op.mid(4) : filter.op;
+        static const QHash<QString, RowFilter::Test> tests{
+            {QStringLiteral("eq"), RowFilter::Test::eq},   {QStringLiteral("neq"), RowFilter::Test::neq},
+            {QStringLiteral("gt"), RowFilter::Test::gt},   {QStringLiteral("gte"), RowFilter::Test::gte},
+            {QStringLiteral("lt"), RowFilter::Test::lt},   {QStringLiteral("lte"), RowFilter::Test::lte}};
+        filter.test = tests.value(base, RowFilter::Test::other);
+        bool ok = false;
+        const double number = filter.operand.toDouble(&ok);
+        if (ok) {
+            filter.number = number;
         }
+        filter.text = s(filter.operand);
+        filters.push_back(std::move(filter));
     }
-    return true;
+    return filters;
+}
+
+bool matchesFilter(const Json& row, const RowFilter& filter) {
+    using Test = RowFilter::Test;
+    switch (filter.test) {
+    case Test::never: return false;
+    case Test::anyOf: return matchesAny(row, filter.operand);
+    case Test::other: return matchesOperator(row, filter.column, filter.op, filter.operand);
+    default: break;
+    }
+    const auto it = row.find(filter.key);
+    if (it == row.end() || it->is_null()) {
+        // No comparison takes a missing or null cell.
+        return filter.negate;
+    }
+    int compare = 0;
+    if (it->is_number() && filter.number) {
+        const double cell = it->get<double>();
+        compare = cell < *filter.number ? -1 : (cell > *filter.number ? 1 : 0);
+    } else if (it->is_string() && filter.operand.size() != 36 && (filter.test == Test::eq || filter.test == Test::neq)) {
+        compare = it->get_ref<const std::string&>() == filter.text ? 0 : 1;
+    } else {
+        return matchesOperator(row, filter.column, filter.op, filter.operand);
+    }
+    bool result = false;
+    switch (filter.test) {
+    case Test::eq: result = compare == 0; break;
+    case Test::neq: result = compare != 0; break;
+    case Test::gt: result = compare > 0; break;
+    case Test::gte: result = compare >= 0; break;
+    case Test::lt: result = compare < 0; break;
+    case Test::lte: result = compare <= 0; break;
+    default: break;
+    }
+    return filter.negate ? !result : result;
+}
+
+bool matchesFilters(const Json& row, const std::vector<RowFilter>& filters) {
+    return std::all_of(filters.begin(), filters.end(), [&](const RowFilter& filter) { return matchesFilter(row, filter); });
+}
+
+bool matchesFilters(const Json& row, const QueryItems& query) {
+    return matchesFilters(row, rowFilters(query));
 }
 
 Json project(const Json& row, const QString& select) {
@@ -333,6 +413,33 @@ bool realtimeFilterMatches(const QString& filter, const Json& record) {
     // Values taken from rows travel percent-encoded in realtime filters.
     return matchesOperator(record, filter.left(equals), filter.mid(equals + 1, dot - equals - 1),
                            QUrl::fromPercentEncoding(filter.mid(dot + 1).toUtf8()));
+}
+
+} // namespace
+
+// A real server reads the pages of one query from an index instead of
+// scanning and sorting the table again for each page. The fake keeps the last
+// read's matching rows, in their order, for the next read of the same filters
+// and order (any offset and limit) on the same table, until the table changes.
+struct FakeBackend::ReadCache {
+    QString table;
+    QString shape;
+    const Json* rows = nullptr;
+    qsizetype rowCount = 0;
+    QList<const Json*> matches;
+};
+
+namespace {
+
+// The filters and order of a read, without its paging.
+QString readShape(const QueryItems& query) {
+    QString shape;
+    for (const auto& [key, value] : query) {
+        if (key != QStringLiteral("offset") && key != QStringLiteral("limit")) {
+            shape += key + u'\0' + value + u'\0';
+        }
+    }
+    return shape;
 }
 
 } // namespace
@@ -726,6 +833,7 @@ HttpResponse FakeBackend::handleAuth(const RecordedRequest& request, const QStri
 }
 
 void FakeBackend::createTable(const QString& table, QList<Coding::Json> rows) {
+    m_readCache.reset();
     m_tables.insert(table, std::move(rows));
 }
 
@@ -774,6 +882,9 @@ HttpResponse FakeBackend::handleRest(const RecordedRequest& request, const QStri
     const auto select = param(request, QStringLiteral("select"));
     const bool single = request.header("Accept").contains("vnd.pgrst.object+json");
     const bool reads = request.method == "GET" || request.method == "HEAD";
+    if (!reads) {
+        m_readCache.reset();
+    }
     // HEAD answers as GET does, without the body (the server leaves it out).
     const bool representation = preferHas(request, QStringLiteral("return=representation")) || reads;
 
@@ -833,54 +944,99 @@ HttpResponse FakeBackend::handleRest(const RecordedRequest& request, const QStri
                             preferHas(request, QStringLiteral("count=estimated"));
 
     if (request.method == "GET" || request.method == "HEAD") {
-        QList<Json> result;
-        for (const auto& row : rows) {
-            if (matchesFilters(row, query)) {
-                result.append(row);
+        // The filters and sort terms are read once, and the rows are matched
+        // and ordered by reference: only the rows of the answer are copied.
+        const QString shape = readShape(query);
+        const bool cached = m_readCache && m_readCache->table == table && m_readCache->shape == shape &&
+                            m_readCache->rows == rows.constData() && m_readCache->rowCount == rows.size();
+        QList<const Json*> result;
+        if (cached) {
+            result = m_readCache->matches;
+        } else {
+            const auto filters = rowFilters(query);
+            for (const auto& row : std::as_const(rows)) {
+                if (matchesFilters(row, filters)) {
+                    result.append(&row);
+                }
             }
         }
         const auto order = param(request, QStringLiteral("order"));
-        if (!order.isEmpty()) {
-            const auto terms = order.split(u',');
-            std::stable_sort(result.begin(), result.end(), [&](const Json& a, const Json& b) {
-                for (const auto& term : terms) {
-                    const auto parts = term.split(u'.');
-                    const auto column = s(parts.value(0));
-                    const bool descending = parts.contains(QStringLiteral("desc"));
-                    // PostgreSQL puts nulls last ascending and first descending
-                    // unless the term says otherwise.
-                    const bool nullsLast = parts.contains(QStringLiteral("nullslast")) ||
-                                           (!descending && !parts.contains(QStringLiteral("nullsfirst")));
-                    const bool leftNull = !a.contains(column) || a[column].is_null();
-                    const bool rightNull = !b.contains(column) || b[column].is_null();
-                    if (leftNull != rightNull) {
-                        return leftNull != nullsLast;
+        if (!cached && !order.isEmpty()) {
+            struct SortTerm {
+                std::string column;
+                bool descending = false;
+                bool nullsLast = false;
+            };
+            std::vector<SortTerm> terms;
+            for (const auto& term : order.split(u',')) {
+                const auto parts = term.split(u'.');
+                const bool descending = parts.contains(QStringLiteral("desc"));
+                // PostgreSQL puts nulls last ascending and first descending
+                // unless the term says otherwise.
+                const bool nullsLast = parts.contains(QStringLiteral("nullslast")) ||
+                                       (!descending && !parts.contains(QStringLiteral("nullsfirst")));
+                terms.push_back({s(parts.value(0)), descending, nullsLast});
+            }
+            // Each row's cell of each term (null when missing or null), looked up once.
+            const std::size_t width = terms.size();
+            std::vector<const Json*> cells(static_cast<std::size_t>(result.size()) * width, nullptr);
+            for (qsizetype index = 0; index < result.size(); ++index) {
+                for (std::size_t t = 0; t < width; ++t) {
+                    const auto it = result[index]->find(terms[t].column);
+                    if (it != result[index]->end() && !it->is_null()) {
+                        cells[static_cast<std::size_t>(index) * width + t] = &*it;
                     }
-                    if (leftNull) {
+                }
+            }
+            std::vector<std::size_t> sorted(static_cast<std::size_t>(result.size()));
+            std::iota(sorted.begin(), sorted.end(), std::size_t{0});
+            const auto before = [&](std::size_t a, std::size_t b) {
+                for (std::size_t t = 0; t < width; ++t) {
+                    const Json* left = cells[a * width + t];
+                    const Json* right = cells[b * width + t];
+                    if ((left == nullptr) != (right == nullptr)) {
+                        return (left == nullptr) != terms[t].nullsLast;
+                    }
+                    if (left == nullptr) {
                         continue;
                     }
-                    const auto left = cellText(a[column]);
-                    const auto right = cellText(b[column]);
                     int compare = 0;
-                    if (a.contains(column) && a[column].is_number() && b.contains(column) && b[column].is_number()) {
-                        const double l = a[column].get<double>();
-                        const double r = b[column].get<double>();
+                    if (left->is_number() && right->is_number()) {
+                        const double l = left->get<double>();
+                        const double r = right->get<double>();
                         compare = l < r ? -1 : (l > r ? 1 : 0);
                     } else {
-                        compare = QString::compare(left, right);
+                        compare = QString::compare(cellText(*left), cellText(*right));
                     }
                     if (compare != 0) {
-                        return descending ? compare > 0 : compare < 0;
+                        return terms[t].descending ? compare > 0 : compare < 0;
                     }
                 }
                 return false;
-            });
+            };
+            // Rows kept in the order asked for (as a table filled in key
+            // order is) need no sort; a stable sort would leave them as they are.
+            if (!std::is_sorted(sorted.begin(), sorted.end(), before)) {
+                std::stable_sort(sorted.begin(), sorted.end(), before);
+                QList<const Json*> ordered;
+                ordered.reserve(result.size());
+                for (const std::size_t index : sorted) {
+                    ordered.append(result[static_cast<qsizetype>(index)]);
+                }
+                result = std::move(ordered);
+            }
+        }
+        if (!cached) {
+            m_readCache = std::make_unique<ReadCache>(ReadCache{table, shape, rows.constData(), rows.size(), result});
         }
         const qint64 total = result.size();
         const int offset = param(request, QStringLiteral("offset")).toInt();
         const auto limitText = param(request, QStringLiteral("limit"));
-        result = result.mid(offset, limitText.isEmpty() ? -1 : limitText.toInt());
-        return answerRead(result, offset, wantsCount ? std::optional<qint64>(total) : std::nullopt);
+        QList<Json> page;
+        for (const Json* row : result.mid(offset, limitText.isEmpty() ? -1 : limitText.toInt())) {
+            page.append(*row);
+        }
+        return answerRead(std::move(page), offset, wantsCount ? std::optional<qint64>(total) : std::nullopt);
     }
 
     const auto parsedBody = parse(request.body);
@@ -1173,6 +1329,7 @@ HttpResponse FakeBackend::handleFunction(const RecordedRequest& request, const Q
 }
 
 void FakeBackend::upsertRow(const QString& table, const Coding::Json& row, const QStringList& keyColumns) {
+    m_readCache.reset();
     auto& rows = m_tables[table];
     const auto existing = std::find_if(rows.begin(), rows.end(), [&](const Json& stored) {
         return std::all_of(keyColumns.begin(), keyColumns.end(), [&](const QString& column) {

@@ -36,6 +36,7 @@
 #include <QUuid>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace Testing {
@@ -216,6 +217,9 @@ private:
     int m_counter = 0;
     int m_refreshGrants = 0;
     QMap<QString, QList<Coding::Json>> m_tables;
+    // The last table read's matching rows in their order (FakeBackend.cpp).
+    struct ReadCache;
+    std::unique_ptr<ReadCache> m_readCache;
     QHash<QString, Failure> m_failures;
     QHash<QString, RpcHandler> m_rpcs;
     QMap<QString, QMap<QString, StoredObject>> m_buckets;

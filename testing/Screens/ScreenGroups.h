@@ -26,6 +26,7 @@ void registerAlgorithmScreens(ScreenRegistry& screens);
 void registerExperimentLogScreens(ScreenRegistry& screens);
 void registerGlossaryScreens(ScreenRegistry& screens);
 void registerWhatsNewScreens(ScreenRegistry& screens);
+void registerSettingsScreens(ScreenRegistry& screens);
 void registerOfflineScreens(ScreenRegistry& screens);
 void registerSignInScreens(ScreenRegistry& screens);
 void registerWelcomeAuthScreens(ScreenRegistry& screens);
@@ -34,5 +35,6 @@ void registerAutoResearchScreens(ScreenRegistry& screens);
 void registerAuthMediaScreens(ScreenRegistry& screens);
 void registerSplitAuthScreens(ScreenRegistry& screens);
 void registerStockResearchScreens(ScreenRegistry& screens);
+void registerSettingsPartsScreens(ScreenRegistry& screens);
 
 } // namespace Screens

@@ -16,7 +16,6 @@
 #include "platform/Clock/ManualClock.h"
 #include "testing/WaitUntil.h"
 #include "Corvak/Schwab/SchwabConnectionViews.h"
-#include "Corvak/Shell/SettingsWindow.h"
 #include "Corvak/MainWindow.h"
 #include "Corvak/Shell/FeatureSectionPicker.h"
 #include "PeloxDesignSystem/WidgetGauges.h"
@@ -283,9 +282,6 @@ void registerScreens(ScreenRegistry& screens) {
     screens.add(QStringLiteral("main-features"), main, section(AppSection::features));
 
     // The other windows, and what stands in front of the main window's content.
-    screens.add(QStringLiteral("settings"), {700, 500}, [](ScreenFixture& f) {
-        return std::unique_ptr<QWidget>(new Corvak::SettingsWindow(&f.hostWindow()));
-    });
     screens.add(QStringLiteral("demo"), main, [](ScreenFixture& f) { return f.demoWindow(AppSection::optionsPicker); });
     screens.add(QStringLiteral("store-recovery"), main, [](ScreenFixture& f) { return f.storeRecoveryWindow(); });
 
@@ -344,6 +340,7 @@ void registerScreens(ScreenRegistry& screens) {
     registerExperimentLogScreens(screens);
     registerGlossaryScreens(screens);
     registerWhatsNewScreens(screens);
+    registerSettingsScreens(screens);
     registerOfflineScreens(screens);
     registerSignInScreens(screens);
     registerWelcomeAuthScreens(screens);
@@ -352,6 +349,7 @@ void registerScreens(ScreenRegistry& screens) {
     registerAuthMediaScreens(screens);
     registerSplitAuthScreens(screens);
     registerStockResearchScreens(screens);
+    registerSettingsPartsScreens(screens);
 }
 
 } // namespace Screens

@@ -14,6 +14,7 @@
 
 #include "PeloxComponents/Theme/ThemeManager.h"
 
+#include "platform/WebHost/FolderScheme.h"
 #include "testing/WebEngineSandbox.h"
 
 #include <QApplication>
@@ -36,6 +37,9 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
+    // The web engine takes the scheme of served folders only before the
+    // application object exists.
+    WebHost::registerUrlSchemes();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Corvak"));
     QApplication::setOrganizationName(QStringLiteral("Corvak"));

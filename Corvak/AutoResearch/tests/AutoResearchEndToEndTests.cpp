@@ -48,7 +48,7 @@ TEST_F(AutoResearchEndToEnd, TheRunningNightLoadsAndFollowsItsRowsLive) {
     EXPECT_FALSE(store->hasMoreAttempts());
     EXPECT_EQ(store->pinnedKeeps().size(), std::size_t(fixture.runningAttempts / 10));
     ASSERT_TRUE(Testing::waitUntil([&] { return store->trades().contains(40); }));
-    EXPECT_EQ(store->trades().at(40).size(), std::size_t(fixture.tradesPerKeep));
+    EXPECT_EQ(store->trades().at(40).size(), std::size_t(Testing::autoResearchTradeCount(40)));
 
     // The loop scores a new attempt and turns an old one into a keep.
     Testing::scoreAutoResearchAttempt(fake, tag, fixture.runningAttempts + 1);
@@ -93,6 +93,32 @@ TEST_F(AutoResearchEndToEnd, AFinishedNightPagesBy200AndFiltersOnTheServer) {
     EXPECT_EQ(store->attempts().size(), std::size_t(fixture.finishedAttempts / 10));
     for (const auto& row : store->attempts()) {
         EXPECT_EQ(row.decision, AutoResearchKit::AttemptDecision::keep);
+    }
+}
+
+TEST_F(AutoResearchEndToEnd, AKeptAttemptsFiguresAreThoseOfItsArchivedTrades) {
+    // The card of an attempt reads its row; the equity curve reads its trades.
+    // Both come from the same loop, so they must tell the same story.
+    const auto tag = fixture.finishedNight;
+    finish(store->loadOverview());
+    finish(store->loadNight(tag));
+    for (const std::int64_t number : {120, 200}) {
+        finish(store->loadTrades(tag, number));
+        ASSERT_TRUE(store->trades().contains(number)) << number;
+        const auto attempt = store->attempt(number);
+        ASSERT_TRUE(attempt) << number;
+        const auto& trades = store->trades().at(number);
+        double net = 0;
+        std::int64_t winners = 0;
+        for (const auto& trade : trades) {
+            net += trade.pnl;
+            winners += trade.pnl > 0 ? 1 : 0;
+        }
+        ASSERT_TRUE(attempt->trades && attempt->netPnl && attempt->winRate && attempt->score) << number;
+        EXPECT_EQ(*attempt->trades, static_cast<std::int64_t>(trades.size())) << number;
+        EXPECT_NEAR(*attempt->netPnl, net, 0.005) << number;
+        EXPECT_NEAR(*attempt->winRate, static_cast<double>(winners) / static_cast<double>(trades.size()), 0.0005) << number;
+        EXPECT_NEAR(*attempt->score, net / static_cast<double>(trades.size()), 0.005) << number;
     }
 }
 

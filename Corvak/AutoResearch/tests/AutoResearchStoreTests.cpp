@@ -60,7 +60,9 @@ Json tradeRows(std::int64_t attempt, int count) {
     return rows;
 }
 
-std::vector<std::int64_t> numbers(const std::vector<AutoResearchKit::AutoResearchAttempt>& rows) {
+// The attempt numbers of a feed or a list of rows, in their order.
+template <typename Rows>
+std::vector<std::int64_t> numbers(const Rows& rows) {
     std::vector<std::int64_t> out;
     for (const auto& row : rows) {
         out.push_back(row.attempt);

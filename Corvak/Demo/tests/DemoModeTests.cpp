@@ -19,6 +19,7 @@
 #include "platform/Coding/Iso8601.h"
 #include "platform/Concurrency/WaitFor.h"
 #include "platform/OAuth/MemorySecretStore.h"
+#include "signals/time/MarketTimeZone.h"
 #include "testing/DemoPeers/DemoPeers.h"
 #include "testing/TemporaryFolder.h"
 #include "testing/TemporarySettings.h"
@@ -279,6 +280,36 @@ TEST(DemoModeTest, ADemonstrationRunLeavesTheUsersFoldersAlone) {
 
 // Friday 14 June 2024, 12:00 in New York.
 const Clock::Instant midSession = *Coding::parseIso8601("2024-06-14T16:00:00Z", Coding::FractionalSeconds::forbidden);
+
+TEST(DemoModeTest, TheAccountsRoundTripsTradeAtDifferentTimesInsideTheRegularSession) {
+    Clock::ManualClock clock{midSession};
+    Testing::DemoPeers peers(Testing::DemoPeers::Options{.clock = &clock, .tickInterval = 0ms});
+    const auto& transactions = peers.schwab().transactions.value(QString::fromLatin1(Testing::DemoPeers::demoAccountHash));
+    ASSERT_FALSE(transactions.isEmpty());
+    const auto newYork = SignalKit::MarketTimeZone::newYork();
+    std::set<long long> closingMinutes;
+    for (const auto& transaction : transactions) {
+        if (transaction.value("type", std::string()) != "TRADE") {
+            continue;
+        }
+        // The broker writes its zone as "+0000".
+        auto text = transaction.value("time", std::string());
+        ASSERT_TRUE(text.ends_with("+0000")) << text;
+        text.replace(text.size() - 5, 5, "Z");
+        const auto at = Coding::parseIso8601(text, Coding::FractionalSeconds::forbidden);
+        ASSERT_TRUE(at) << text;
+        const auto local = newYork.toLocal(*at);
+        const auto minute = std::chrono::duration_cast<std::chrono::minutes>(local - std::chrono::floor<std::chrono::days>(local)).count();
+        EXPECT_GE(minute, 9 * 60 + 30) << text;
+        EXPECT_LT(minute, 16 * 60) << text;
+        const auto& items = transaction.at("transferItems");
+        if (!items.empty() && items.at(0).value("positionEffect", std::string()) == "CLOSING") {
+            closingMinutes.insert(minute);
+        }
+    }
+    // Positions that all closed at one minute of the day would read as a fixture.
+    EXPECT_GT(closingMinutes.size(), 4u);
+}
 
 TEST(DemoModeTest, TheAppsClientsReadTheSyntheticMarketAsTheDemoUser) {
     Testing::TemporarySettings settings;

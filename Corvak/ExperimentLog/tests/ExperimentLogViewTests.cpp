@@ -3,12 +3,14 @@
 #include "Corvak/ExperimentLog/AddIdeaSheet.h"
 
 #include "platform/Concurrency/WaitFor.h"
+#include "platform/WebHost/FolderScheme.h"
 #include "testing/FakeWebPage/FakeWebPage.h"
 #include "testing/TemporaryFolder.h"
 #include "testing/WaitUntil.h"
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -72,30 +74,48 @@ TEST(ExperimentLogViewNotices, EachPhaseWithoutAPage) {
 TEST(ExperimentLogViewLinks, WebLinksLeaveForTheBrowserAndTheLogsFilesOpenInThePage) {
     using WebHost::NavigationAction;
     using WebHost::NavigationKind;
-    const QUrl page = QUrl::fromLocalFile(QStringLiteral("/checkout/Documentation/experiments/experiment-log/experiment-log.html"));
+    const QUrl page(QStringLiteral("corvak-log://0123456789abcdef0123456789abcdef/experiment-log.html"));
+    const QUrl report(QStringLiteral("corvak-log://0123456789abcdef0123456789abcdef/reports/run-12.html"));
     struct Case {
         QUrl url;
         NavigationKind kind;
+        bool mainFrame;
         NavigationAction expected;
     };
     const std::vector<Case> cases{
-        {QUrl(QStringLiteral("https://example.com/notes")), NavigationKind::linkClicked, NavigationAction::openInBrowser},
-        {QUrl(QStringLiteral("http://example.com/")), NavigationKind::linkClicked, NavigationAction::openInBrowser},
-        {QUrl::fromLocalFile(QStringLiteral("/checkout/reports/run-12/report.pdf")), NavigationKind::linkClicked,
-         NavigationAction::allow},
-        {page, NavigationKind::appLoad, NavigationAction::allow},
-        {QUrl::fromLocalFile(QStringLiteral("/etc/hosts")), NavigationKind::redirect, NavigationAction::block},
-        {QUrl(QStringLiteral("javascript:alert(1)")), NavigationKind::linkClicked, NavigationAction::block},
-        // What the page's script opens without a click goes nowhere.
-        {QUrl::fromLocalFile(QStringLiteral("/home/user/.ssh/id_ed25519")), NavigationKind::scripted,
+        {QUrl(QStringLiteral("https://example.com/notes")), NavigationKind::linkClicked, true,
+         NavigationAction::openInBrowser},
+        {QUrl(QStringLiteral("http://example.com/")), NavigationKind::linkClicked, true,
+         NavigationAction::openInBrowser},
+        {report, NavigationKind::linkClicked, true, NavigationAction::allow},
+        {page, NavigationKind::appLoad, true, NavigationAction::allow},
+        {page, NavigationKind::reload, true, NavigationAction::allow},
+        // A file of the folder only on the user's click, and only in the page itself.
+        {report, NavigationKind::scripted, true, NavigationAction::block},
+        {report, NavigationKind::linkClicked, false, NavigationAction::block},
+        {report, NavigationKind::other, false, NavigationAction::block},
+        // Another served folder, and files outside the log folder, stay out of reach.
+        {QUrl(QStringLiteral("corvak-log://fedcba9876543210fedcba9876543210/notes.html")), NavigationKind::linkClicked,
+         true, NavigationAction::block},
+        {QUrl::fromLocalFile(QStringLiteral("/checkout/reports/run-12/report.pdf")), NavigationKind::linkClicked, true,
          NavigationAction::block},
-        {QUrl(QStringLiteral("https://example.com/collect?notes=x")), NavigationKind::scripted, NavigationAction::block},
+        {QUrl::fromLocalFile(QStringLiteral("/etc/hosts")), NavigationKind::redirect, true, NavigationAction::block},
+        {QUrl(QStringLiteral("javascript:alert(1)")), NavigationKind::linkClicked, true, NavigationAction::block},
+        // What the page's script opens without a click goes nowhere.
+        {QUrl::fromLocalFile(QStringLiteral("/home/user/.ssh/id_ed25519")), NavigationKind::scripted, true,
+         NavigationAction::block},
+        {QUrl(QStringLiteral("https://example.com/collect?notes=x")), NavigationKind::scripted, true,
+         NavigationAction::block},
     };
-    for (const auto& [url, kind, expected] : cases) {
-        const WebHost::NavigationRequest request{url, kind, true, page};
+    for (const auto& [url, kind, mainFrame, expected] : cases) {
+        const WebHost::NavigationRequest request{url, kind, mainFrame, page};
         EXPECT_EQ(WebHost::decideNavigation(request, &ExperimentLogView::navigationRule), expected)
             << url.toString().toStdString();
     }
+    // A page shown from elsewhere opens no served file.
+    const WebHost::NavigationRequest elsewhere{report, NavigationKind::linkClicked, true,
+                                               QUrl(QStringLiteral("qrc:/help/index.html"))};
+    EXPECT_EQ(WebHost::decideNavigation(elsewhere, &ExperimentLogView::navigationRule), NavigationAction::block);
 }
 
 class ExperimentLogViewTest : public ::testing::Test {
@@ -122,7 +142,10 @@ TEST_F(ExperimentLogViewTest, ShowsThePageWithTheLogFileAsBaseAndReloadsOnlyOnCh
     view->show();
     ASSERT_TRUE(Testing::waitUntil([&] { return m_page->loads() == 1; }));
     EXPECT_EQ(m_page->html(), QString::fromUtf8(page));
-    EXPECT_EQ(m_page->url(), QUrl::fromLocalFile(m_checkout.filePath(logName)));
+    // The base is the log file as the log folder is served to the page.
+    EXPECT_EQ(m_page->url().scheme(), QStringLiteral("corvak-log"));
+    EXPECT_EQ(m_page->url().fileName(), QStringLiteral("experiment-log.html"));
+    EXPECT_EQ(WebHost::servedFile(m_page->url()), QFileInfo(m_checkout.filePath(logName)).canonicalFilePath());
     EXPECT_TRUE(view->findChild<QWidget*>(QStringLiteral("experimentLogPage"))->isVisible());
     EXPECT_EQ(view->findChild<QLabel*>(QStringLiteral("experimentLogSubtitle"))->text(),
               QStringLiteral("1 idea · 0 tested"));

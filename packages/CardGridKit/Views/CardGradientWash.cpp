@@ -173,17 +173,38 @@ bool CardGradientWash::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
+std::pair<QColor, QColor> CardGradientWash::colors(const PeloxComponents::ResolvedTheme& theme) {
+    const auto gradient = theme.cards().gradient();
+    return {gradient && gradient->primaryColor() ? theme.resolve(*gradient->primaryColor())
+                                                 : theme.color(PeloxComponents::ColorRole::brandPrimary),
+            gradient && gradient->secondaryColor() ? theme.resolve(*gradient->secondaryColor())
+                                                   : theme.color(PeloxComponents::ColorRole::info)};
+}
+
+QString CardGradientWash::appearance(QSizeF size, const PeloxComponents::ResolvedTheme& theme) const {
+    if (m_timer.isActive()) {
+        return {};
+    }
+    const CardGradientEnhancement enhancement = effectiveEnhancement();
+    if (!(enhancement.intensity > 0)) {
+        return QStringLiteral("still");
+    }
+    const auto [primary, secondary] = colors(theme);
+    return QStringLiteral("%1x%2 %3 %4 %5 %6")
+        .arg(size.width())
+        .arg(size.height())
+        .arg(QString::number(primary.rgba64(), 16), QString::number(secondary.rgba64(), 16))
+        .arg(enhancement.intensity, 0, 'g', 17)
+        .arg(m_drift, 0, 'g', 17);
+}
+
 void CardGradientWash::paint(QPainter& painter, const QRectF& rect, const PeloxComponents::ResolvedTheme& theme) const {
     const CardGradientEnhancement enhancement = effectiveEnhancement();
     if (!(enhancement.intensity > 0)) {
         return;
     }
     const Geometry g = geometry(rect.size(), m_drift);
-    const auto gradient = theme.cards().gradient();
-    const QColor primary = gradient && gradient->primaryColor() ? theme.resolve(*gradient->primaryColor())
-                                                                : theme.color(PeloxComponents::ColorRole::brandPrimary);
-    const QColor secondary = gradient && gradient->secondaryColor() ? theme.resolve(*gradient->secondaryColor())
-                                                                    : theme.color(PeloxComponents::ColorRole::info);
+    const auto [primary, secondary] = colors(theme);
     const qreal ratio = painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1.0;
     if (m_picture.size != rect.size() || m_picture.primary != primary || m_picture.secondary != secondary ||
         m_picture.intensity != enhancement.intensity || m_picture.image.devicePixelRatioF() != ratio) {

@@ -15,15 +15,18 @@
 
 #include "CardGridKit/Views/CardGradientEnhancement.h"
 
+#include <QColor>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QObject>
 #include <QPointF>
 #include <QPointer>
 #include <QRectF>
+#include <QString>
 #include <QTimer>
 
 #include <optional>
+#include <utility>
 
 class QPainter;
 class QWidget;
@@ -58,6 +61,9 @@ public:
 
     // Draws the glows over `rect` (not clipped: the caller clips to the card).
     void paint(QPainter& painter, const QRectF& rect, const PeloxComponents::ResolvedTheme& theme) const;
+    // What paint() draws over a rectangle of `size` now (colours, strength and
+    // drift as text), or nothing while the wash drifts and each frame differs.
+    QString appearance(QSizeF size, const PeloxComponents::ResolvedTheme& theme) const;
 
     // 0 at rest, 1 fully drifted.
     double drift() const { return m_drift; }
@@ -72,6 +78,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The primary and secondary glow colours of a theme.
+    static std::pair<QColor, QColor> colors(const PeloxComponents::ResolvedTheme& theme);
     void tick();
     void watchWindow();
     bool shouldDrift() const;

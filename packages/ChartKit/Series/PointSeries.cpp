@@ -1,13 +1,14 @@
 #include "ChartKit/Series/PointSeries.h"
 
 #include "ChartKit/Chart.h"
+#include "ChartKit/Plot/LineGraph.h"
 #include "ChartKit/Plot/PlotLook.h"
 
 namespace ChartKit {
 
 PointSeries::PointSeries(Chart& chart, QString name, const PointStyle& style)
-    : GraphSeries(chart, std::move(name)), m_style(style), m_halo(new QCPGraph(chart.keyAxis(), chart.valueAxis())),
-      m_markers(new QCPGraph(chart.keyAxis(), chart.valueAxis())) {
+    : GraphSeries(chart, std::move(name)), m_style(style), m_halo(new LineGraph(chart.keyAxis(), chart.valueAxis())),
+      m_markers(new LineGraph(chart.keyAxis(), chart.valueAxis())) {
     for (QCPGraph* graph : {m_halo, m_markers}) {
         graph->setSelectable(QCP::stNone);
         graph->setLineStyle(QCPGraph::lsNone);

@@ -3,7 +3,8 @@
 #include "PeloxAuth/PeloxAuthPackage.h"
 #include "PeloxAuth/SupabasePermissionsBridge.h"
 
-#include "SettingsKit/PermissionService.h"
+#include "SettingsKit/Permissions/PermissionService.h"
+#include "SettingsKit/Permissions/tests/PermissionTestSupport.h"
 
 namespace {
 
@@ -91,11 +92,15 @@ TEST_F(PermissionsBridgeTest, StopResetsAndALaterStartStartsTheSameUserAgain) {
 }
 
 TEST_F(PermissionsBridgeTest, DrivesTheSettingsPermissionService) {
-    auto permissions = std::make_shared<SettingsKit::PermissionService>();
+    auto gateway = std::make_shared<SettingsKitTests::FakePermissionGateway>();
+    auto permissions = std::make_shared<SettingsKit::PermissionService>(
+        SettingsKit::PermissionModel::of(SettingsKitTests::sampleMatrix()), gateway,
+        std::weak_ptr<ObjectStore::Context>(), clock);
     PeloxAuth::SupabasePermissionsBridge<SettingsKit::PermissionService> real(*manager, permissions, clock);
     signIn();
     real.start();
     EXPECT_EQ(permissions->currentUserId(), userId);
+    EXPECT_TRUE(permissions->hasPermission(QStringLiteral("view.dashboard")));
     signOut();
     poll();
     EXPECT_FALSE(permissions->currentUserId().has_value());

@@ -44,27 +44,54 @@ std::pair<std::int64_t, std::int64_t> entryWindow(const BreakoutAcceptanceConfig
             static_cast<std::int64_t>(settings.maxEntryHourUTC) * 60 + settings.maxEntryMinuteUTC};
 }
 
-// The gates a bar must pass before it is scored, as buildSignal applies them:
-// the trend bias it goes on with, or nothing when a gate shuts. Cheap and
-// pure, so the replay asks it first and builds a signal only for a bar that
-// passes (most held bars do not).
-[[gnu::always_inline]] inline std::optional<V10::TrendBias> gateBias(const SnapshotView& bar, const Candle& candle,
-                                                                     TradeSide direction,
-                                                                     const StrategyConfig& config) {
+// The gates a bar must pass before it is scored, as buildSignal applies them,
+// in two parts. The first reads only the snapshot's own indicator values
+// (ATR, body ratio, MRI, momentum, RSI, TSI), which are the same for every bar
+// the replay judges, so it is asked once per direction.
+[[gnu::always_inline]] inline bool indicatorGatesOpen(const MarketStateSnapshot& s, TradeSide direction,
+                                                      const StrategyConfig& config) {
+    const auto& settings = config.breakoutAcceptance;
+    const bool isLong = direction == TradeSide::long_;
+    if (!(s.atr14 > 0)) {
+        return false;
+    }
+    if (settings.minBodyRatio > 0 && s.bodyRatio && !(*s.bodyRatio >= settings.minBodyRatio)) {
+        return false;
+    }
+    if (settings.useMRIFilter && settings.mriBlockRed && s.mri) {
+        const double redZoneLong = settings.mriRedZoneLong.value_or(settings.mriRedZone);
+        if (isLong ? *s.mri > redZoneLong : *s.mri < -settings.mriRedZone) {
+            return false;
+        }
+    }
+    if (settings.requireMomentum && s.roc10 && (isLong ? *s.roc10 < -0.1 : *s.roc10 > 0.1)) {
+        return false;
+    }
+    if (s.rsi14 && (isLong ? *s.rsi14 > settings.rsiExtremeLong : *s.rsi14 < settings.rsiExtremeShort)) {
+        return false;
+    }
+    if (settings.tsiConfirmation && s.tsi && s.tsiSignal) {
+        const bool confirmed = isLong ? (*s.tsi > 0 && *s.tsi > *s.tsiSignal) : (*s.tsi < 0 && *s.tsi < *s.tsiSignal);
+        if (!confirmed) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The second part reads the bar: its body direction, the regime and the trend
+// bias (which compare the bar's close with VWAP) and the VWAP side. It gives
+// the trend bias the bar goes on with, or nothing when a gate shuts.
+[[gnu::always_inline]] inline std::optional<V10::TrendBias> candleGateBias(const SnapshotView& bar, const Candle& candle,
+                                                                           TradeSide direction,
+                                                                           const StrategyConfig& config) {
     const auto& s = bar.snapshot();
     const auto& settings = config.breakoutAcceptance;
     const bool isLong = direction == TradeSide::long_;
     const double close = candle.close;
     const double open = candle.open;
     const double vwap = s.vwap;
-    const double atr = s.atr14;
 
-    if (!(atr > 0)) {
-        return std::nullopt;
-    }
-    if (settings.minBodyRatio > 0 && s.bodyRatio && !(*s.bodyRatio >= settings.minBodyRatio)) {
-        return std::nullopt;
-    }
     if (settings.requireBodyDirection && !(isLong ? close > open : close < open)) {
         return std::nullopt;
     }
@@ -83,12 +110,6 @@ std::pair<std::int64_t, std::int64_t> entryWindow(const BreakoutAcceptanceConfig
             return std::nullopt;
         }
     }
-    if (settings.useMRIFilter && settings.mriBlockRed && s.mri) {
-        const double redZoneLong = settings.mriRedZoneLong.value_or(settings.mriRedZone);
-        if (isLong ? *s.mri > redZoneLong : *s.mri < -settings.mriRedZone) {
-            return std::nullopt;
-        }
-    }
     if (isLong ? close < vwap : close > vwap) {
         return std::nullopt;
     }
@@ -96,25 +117,62 @@ std::pair<std::int64_t, std::int64_t> entryWindow(const BreakoutAcceptanceConfig
     if (settings.requireRegime && (isLong ? bias == V10::TrendBias::bearish : bias == V10::TrendBias::bullish)) {
         return std::nullopt;
     }
-    if (settings.requireMomentum && s.roc10 && (isLong ? *s.roc10 < -0.1 : *s.roc10 > 0.1)) {
-        return std::nullopt;
-    }
-    if (s.rsi14 && (isLong ? *s.rsi14 > settings.rsiExtremeLong : *s.rsi14 < settings.rsiExtremeShort)) {
-        return std::nullopt;
-    }
-    if (settings.tsiConfirmation && s.tsi && s.tsiSignal) {
-        const bool confirmed = isLong ? (*s.tsi > 0 && *s.tsi > *s.tsiSignal) : (*s.tsi < 0 && *s.tsi < *s.tsiSignal);
-        if (!confirmed) {
-            return std::nullopt;
-        }
-    }
     return bias;
 }
 
-// updateLevelStates, inlined into the replay's loop.
-[[gnu::always_inline]] inline void advanceLevels(const Candle& candle, std::array<V10::LevelState, 4>& states) {
-    for (V10::LevelState& state : states) {
-        if (state.signalEmitted) {
+// Both parts: the trend bias a bar that passes every gate goes on with.
+[[gnu::always_inline]] inline std::optional<V10::TrendBias> gateBias(const SnapshotView& bar, const Candle& candle,
+                                                                     TradeSide direction,
+                                                                     const StrategyConfig& config) {
+    if (!indicatorGatesOpen(bar.snapshot(), direction, config)) {
+        return std::nullopt;
+    }
+    return candleGateBias(bar, candle, direction, config);
+}
+
+// How two numbers compare, as the gates see it: 0 when neither is below the
+// other (equal, or one is not a number), 1 below, 2 above.
+[[gnu::always_inline]] inline std::size_t order(double a, double b) {
+    return (a < b ? 1 : 0) + (a > b ? 2 : 0);
+}
+
+// The candle gates read a bar only through how its close compares with its
+// open and with VWAP (for the body, the VWAP side, the regime and the trend
+// bias), so their answer for one direction is one of nine, each worked out
+// the first time a bar needs it.
+class CandleGates {
+public:
+    bool open(const SnapshotView& bar, const Candle& candle, TradeSide direction, const StrategyConfig& config) {
+        const double vwap = bar.snapshot().vwap;
+        // The regime and the trend bias read the view's last close.
+        const double last = bar.candles.empty() ? 0 : bar.candles.back().close;
+        const std::size_t index = (direction == TradeSide::long_ ? 0 : 27) + order(candle.close, candle.open) * 9 +
+                                  order(candle.close, vwap) * 3 + order(last, vwap);
+        std::int8_t& known = m_answers[index];
+        if (known < 0) {
+            known = candleGateBias(bar, candle, direction, config).has_value() ? 1 : 0;
+        }
+        return known == 1;
+    }
+
+private:
+    std::array<std::int8_t, 54> m_answers = filled();
+    static constexpr std::array<std::int8_t, 54> filled() {
+        std::array<std::int8_t, 54> answers{};
+        for (auto& answer : answers) {
+            answer = -1;
+        }
+        return answers;
+    }
+};
+
+// updateLevelStates, inlined into the replay's loop; the replay leaves out the
+// levels it does not watch (nothing reads their state).
+[[gnu::always_inline]] inline void advanceLevels(const Candle& candle, std::array<V10::LevelState, 4>& states,
+                                                 const std::array<bool, 4>& watched = {true, true, true, true}) {
+    for (std::size_t k = 0; k < states.size(); ++k) {
+        V10::LevelState& state = states[k];
+        if (!watched[k] || state.signalEmitted) {
             continue;
         }
         if (beyondLevel(state.direction, candle.close, state.price)) {
@@ -221,11 +279,20 @@ std::optional<TradeSignal> V10BreakoutAcceptanceEngine::replayDay(const MarketSt
         end = afterWindow - dayCandles.begin();
     }
 
-    // A level that is not allowed, or absent (not a number), never signals.
+    // A level that is not allowed, or absent (not a number), never signals,
+    // and neither does a level whose direction the snapshot's indicator
+    // values shut (they are the same on every bar judged).
+    const std::array<bool, 2> directionOpen{indicatorGatesOpen(snapshot, TradeSide::long_, config),
+                                            indicatorGatesOpen(snapshot, TradeSide::short_, config)};
     std::array<bool, 4> watched{};
     for (std::size_t k = 0; k < candidates.size(); ++k) {
-        watched[k] = settings.allowedLevels.contains(candidates[k].type) && !std::isnan(candidates[k].price);
+        watched[k] = settings.allowedLevels.contains(candidates[k].type) && !std::isnan(candidates[k].price) &&
+                     directionOpen[candidates[k].direction == TradeSide::long_ ? 0 : 1];
     }
+    if (std::none_of(watched.begin(), watched.end(), [](bool watching) { return watching; })) {
+        return std::nullopt;
+    }
+    CandleGates candleGates;
 
     for (std::int64_t j = first; j < end; ++j) {
         if (signalsToday >= settings.maxSignalsPerDay) {
@@ -244,7 +311,7 @@ std::optional<TradeSignal> V10BreakoutAcceptanceEngine::replayDay(const MarketSt
         if (!(atr > 0)) {
             continue;
         }
-        advanceLevels(candle, states);
+        advanceLevels(candle, states, watched);
 
         // The gates depend on the bar and the direction only, so the two
         // levels of a direction held on the same bar share one answer.
@@ -313,7 +380,7 @@ std::optional<TradeSignal> V10BreakoutAcceptanceEngine::replayDay(const MarketSt
                 continue;
             }
             if (!gatesOpen[side]) {
-                gatesOpen[side] = gateBias(bar, candle, level.direction, config).has_value();
+                gatesOpen[side] = candleGates.open(bar, candle, level.direction, config);
             }
             if (!*gatesOpen[side]) {
                 continue;

@@ -79,7 +79,9 @@ public:
         std::span<const Candle> candles;
     };
 
-    // Makes the view under which day bar j is judged.
+    // Makes the view under which day bar j is judged: the day's candles up to
+    // that bar over a snapshot with the evaluated snapshot's indicator values
+    // (the replay reads those once per day and per direction).
     using BarViewMaker = std::function<SnapshotView(std::span<const Candle> dayCandles, std::size_t j)>;
 
     explicit V10BreakoutAcceptanceEngine(std::shared_ptr<UuidSource> ids = nullptr) : SignalEngine(std::move(ids)) {}

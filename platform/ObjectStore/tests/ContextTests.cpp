@@ -159,6 +159,41 @@ TEST_F(ContextTests, RollbackDropsInsertsRestoresEditsAndBringsBackDeletions) {
     EXPECT_EQ(*context.count<Item>(), 2) << "nothing of the rolled-back changes is saved later";
 }
 
+// A save writes the fields that differ from what the record held when it
+// was first edited after its last save: a field edited back to an older value
+// is written, an unchanged field is left to whoever changed it since.
+TEST_F(ContextTests, ASaveWritesEachEditedFieldAgainstTheRecordsLastSavedValue) {
+    Container container = open();
+    Context context(container);
+    auto item = context.insert(Item{.name = "first", .rank = 1, .comment = "kept"});
+    ASSERT_TRUE(context.save().has_value());
+    item.edit().rank = 2;
+    ASSERT_TRUE(context.save().has_value());
+    item.edit().rank = 1;
+    item.edit().name = "first";
+    ASSERT_TRUE(context.save().has_value());
+
+    Context other(container);
+    auto seen = other.fetch<Item>();
+    ASSERT_TRUE(seen.has_value());
+    ASSERT_EQ(seen->size(), 1u);
+    EXPECT_EQ((*seen)[0]->rank, 1) << "the rank edited back to its first value is saved";
+    EXPECT_EQ((*seen)[0]->name, "first");
+
+    // Each context writes only the field it edited.
+    (*seen)[0].edit().comment = "from the other context";
+    item.edit().score = 4.5;
+    ASSERT_TRUE(other.save().has_value());
+    ASSERT_TRUE(context.save().has_value());
+    Context reader(container);
+    auto stored = reader.fetch<Item>();
+    ASSERT_TRUE(stored.has_value());
+    ASSERT_EQ(stored->size(), 1u);
+    EXPECT_EQ((*stored)[0]->comment, std::optional<std::string>("from the other context"));
+    EXPECT_EQ((*stored)[0]->score, 4.5);
+    EXPECT_EQ((*stored)[0]->rank, 1);
+}
+
 TEST_F(ContextTests, AFailedSaveStoresNothingAndKeepsTheChangesForAnotherTry) {
     Container container = open();
     Context context(container);

@@ -1,6 +1,8 @@
 // The host over a real Qt WebEngine, offscreen: a local page reaches the app
 // through the channel, the app reads values back with runJavaScript and sends
 // messages, and links leave for the system browser while the page stays.
+#include "platform/WebHost/tests/WebViewTest.h"
+
 #include "platform/WebHost/WebView.h"
 #include "testing/TemporaryFolder.h"
 #include "testing/WaitUntil.h"
@@ -8,111 +10,15 @@
 #include <QDesktopServices>
 #include <QJsonObject>
 #include <QSignalSpy>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <functional>
-#include <optional>
-
-// Readable addresses in test failures.
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QUrl& url, std::ostream* out) {
-    *out << url.toString().toStdString();
-}
-QT_END_NAMESPACE
 
 namespace {
 
 using namespace std::chrono_literals;
-
-// Chromium will not start its sandbox as root, and tests run as root.
-class WebViewTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        if (qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX")) {
-            qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-        }
-    }
-
-    // Runs a script and waits for its result.
-    std::optional<QVariant> evaluate(const QString& script) {
-        std::optional<QVariant> result;
-        view.hostedPage().runJavaScript(script, [&](const QVariant& value) { result = value; });
-        if (!Testing::waitUntil([&] { return result.has_value(); }, 20s)) {
-            return std::nullopt;
-        }
-        return result;
-    }
-
-    void show(const QString& body) {
-        view.hostedPage().setHtml(QStringLiteral("<!doctype html><html><body>%1</body></html>").arg(body),
-                                  QUrl(QStringLiteral("qrc:/WebHostTests/page.html")));
-    }
-
-    bool waitUntilReady() {
-        return Testing::waitUntil([&] { return view.hostedPage().isReady(); }, 30s);
-    }
-
-    // Clicks an element of the page with the mouse, as the user would.
-    bool click(const char* id) {
-        if (!view.isVisible()) {
-            view.resize(800, 600);
-            view.show();
-        }
-        const auto centre = evaluate(QStringLiteral("(function () {"
-                                                    "  const box = document.getElementById('%1').getBoundingClientRect();"
-                                                    "  return [box.left + box.width / 2, box.top + box.height / 2];"
-                                                    "})()")
-                                         .arg(QLatin1String(id)));
-        if (!centre || centre->toList().size() != 2 || !view.focusProxy()) {
-            return false;
-        }
-        const auto point = centre->toList();
-        QTest::mouseClick(view.focusProxy(), Qt::LeftButton, {},
-                          QPoint(qRound(point[0].toDouble()), qRound(point[1].toDouble())));
-        return true;
-    }
-
-    // Clicks again while the click has no effect: the first clicks after a
-    // page shows may reach the engine before it takes input.
-    bool clickUntil(const char* id, const std::function<bool()>& done) {
-        for (int attempt = 0; attempt < 20; ++attempt) {
-            if (!click(id)) {
-                return false;
-            }
-            if (Testing::waitUntil(done, 3s)) {
-                return true;
-            }
-        }
-        return false;
-    }
-
-    // Adds an anchor at the page's top and follows it with clicks until the page moves to it.
-    bool waitUntilClicksReachThePage() {
-        const auto added = evaluate(QStringLiteral(
-            "(function () {"
-            "  const link = document.createElement('a');"
-            "  link.id = 'probe'; link.href = '#probe-target'; link.textContent = 'probe';"
-            "  link.style = 'position: fixed; right: 0; bottom: 0; width: 60px; height: 20px; display: block';"
-            "  document.body.appendChild(link);"
-            "  const target = document.createElement('div');"
-            "  target.id = 'probe-target';"
-            "  document.body.appendChild(target);"
-            "  return true;"
-            "})()"));
-        if (!added) {
-            return false;
-        }
-        return clickUntil("probe", [&] {
-            const auto hash = evaluate(QStringLiteral("location.hash"));
-            return hash && hash->toString() == QStringLiteral("#probe-target");
-        });
-    }
-
-    WebHost::WebView view;
-};
+using WebHostTesting::WebViewTest;
 
 // Receives the links handed to the system browser, in place of the browser.
 class BrowserStandIn : public QObject {

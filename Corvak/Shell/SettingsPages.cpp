@@ -1,0 +1,81 @@
+#include "Corvak/Shell/SettingsPages.h"
+
+#include "Corvak/Account/AccountSettingsPane.h"
+#include "Corvak/DebugLog/DebugConsoleSheetContent.h"
+#include "Corvak/Updates/UpdateFeedSettingsPane.h"
+
+#include "SettingsKit/Permissions/SettingsConfiguration.h"
+
+#include "SharedInterfaces/AnyView.h"
+#include "SharedInterfaces/ProfileDataProvider.h"
+
+#include "platform/Symbols/SymbolLiteral.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace Corvak {
+
+using namespace Symbols::Literals;
+
+namespace {
+
+// Without a back end there is no sign-in: the user works locally.
+QWidget* localAccountPage(QWidget* parent) {
+    auto* page = new QWidget(parent);
+    page->setObjectName(QStringLiteral("localAccount"));
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* headline = new QLabel(QObject::tr("Working locally"), page);
+    QFont bold;
+    bold.setBold(true);
+    headline->setFont(bold);
+    layout->addWidget(headline);
+    auto* text = new QLabel(QObject::tr("Sign-in to the hosted back end is off, so Corvak works for a local user: "
+                                        "your research, settings and keys stay on this computer."),
+                            page);
+    text->setWordWrap(true);
+    layout->addWidget(text);
+    auto* how = new QLabel(QObject::tr("To sign in, set EnableSupabase to YES and the back end's address in "
+                                       "~/.config/Corvak/Info.json, then start Corvak again."),
+                           page);
+    how->setObjectName(QStringLiteral("localAccountHowTo"));
+    how->setWordWrap(true);
+    how->setForegroundRole(QPalette::PlaceholderText);
+    layout->addWidget(how);
+    return page;
+}
+
+} // namespace
+
+QWidget* makeAccountPage(QWidget* parent) {
+    if (auto provider = SharedInterfaces::profileDataProvider(parent)) {
+        return new AccountSettingsPane(std::move(provider), parent);
+    }
+    return localAccountPage(parent);
+}
+
+void installSettingsPages() {
+    using SettingsKit::NamedColor;
+    using SharedInterfaces::AnyView;
+    using SharedInterfaces::SettingsVisibility;
+    auto& configuration = SettingsKit::SettingsConfiguration::shared();
+    const auto corvak = QStringLiteral("Corvak");
+    configuration.registerCustomPage(QString::fromLatin1(accountPageID), QObject::tr("Account"),
+                                     QString::fromLatin1("person.crop.circle"_symbol), NamedColor::blue, corvak, 0,
+                                     SettingsVisibility::everyone, std::nullopt,
+                                     [] { return AnyView(&makeAccountPage); });
+    configuration.registerCustomPage(QString::fromLatin1(updatesPageID), QObject::tr("Updates"),
+                                     QString::fromLatin1("arrow.down.circle"_symbol), NamedColor::green, corvak, 1,
+                                     SettingsVisibility::everyone, std::nullopt,
+                                     [] { return AnyView::of<UpdateFeedSettingsPane>(); });
+    configuration.setCustomView(SettingsKit::SettingsPageName::developer, [] {
+        return AnyView([](QWidget* parent) -> QWidget* {
+            auto* console = new DebugConsoleSheetContent({}, parent);
+            console->setMinimumHeight(520);
+            return console;
+        });
+    });
+}
+
+} // namespace Corvak

@@ -1,0 +1,24 @@
+// The pages Corvak adds to the settings framework's window, in its "Corvak"
+// section: Account (the signed-in user, or, without a back end, what working
+// locally means and how to sign in) and Updates (the update feed's address);
+// and the debug console as the Developer page, which F12 shows.
+//
+// installSettingsPages() registers them with the shared settings
+// configuration; registering again replaces them.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace Corvak {
+
+inline constexpr const char* accountPageID = "corvak.account";
+inline constexpr const char* updatesPageID = "corvak.updates";
+
+void installSettingsPages();
+
+// The Account page for the profile source of its window's environment.
+QWidget* makeAccountPage(QWidget* parent);
+
+} // namespace Corvak

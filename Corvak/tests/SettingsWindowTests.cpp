@@ -1,0 +1,156 @@
+// Corvak's Settings window over the settings framework: opened from the
+// application menu, with Corvak's pages, search, the developer pages behind
+// F12, and the local form of the Account page without a back end.
+#include "Corvak/MainWindow.h"
+#include "Corvak/Shell/CorvakApp.h"
+#include "Corvak/Shell/SettingsWindow.h"
+#include "Corvak/Updates/FeedUpdater.h"
+
+#include "SettingsKit/Content/SettingsPageRow.h"
+#include "SettingsKit/Content/SettingsView.h"
+#include "SettingsKit/Content/SidebarSettingsStyle.h"
+#include "SettingsKit/Permissions/SettingsConfiguration.h"
+
+#include "platform/AppInfo/PropertyList.h"
+
+#include "testing/TemporarySettings.h"
+#include "testing/WaitUntil.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSettings>
+#include <QScreen>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace Corvak {
+namespace {
+
+class SettingsWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        CorvakApp::Options options;
+        options.testHost = false;
+        options.backendFactory = {};
+        options.propertyList = AppInfo::PropertyList(QJsonObject{}, {});
+        app = std::make_unique<CorvakApp>(std::move(options));
+        mainWindow = std::make_unique<MainWindow>(*app);
+        mainWindow->show();
+        SettingsKit::SettingsConfiguration::shared().setShowDeveloperSettings(false);
+    }
+    void TearDown() override {
+        if (window) {
+            window->close();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        SettingsKit::SettingsConfiguration::shared().setShowDeveloperSettings(false);
+    }
+
+    SettingsKit::SidebarContainer* sidebar() const {
+        return qobject_cast<SettingsKit::SidebarContainer*>(window->settingsView()->containerWidget());
+    }
+    QStringList sidebarPages() const {
+        QStringList titles;
+        for (auto* row : sidebar()->findChildren<SettingsKit::SettingsPageRow*>("sidebarNavigationLink")) {
+            if (row->isVisible()) {
+                titles.append(row->tag().title);
+            }
+        }
+        return titles;
+    }
+    void openPage(const QString& title) {
+        window->showPage({title, QUuid::createUuid()});
+        ASSERT_TRUE(sidebar()->selectedGroup().has_value());
+        ASSERT_EQ(sidebar()->selectedGroup()->title, title);
+    }
+
+    Testing::TemporarySettings settings;
+    std::unique_ptr<CorvakApp> app;
+    std::unique_ptr<MainWindow> mainWindow;
+    QPointer<SettingsWindow> window;
+};
+
+TEST_F(SettingsWindowTest, TheMenuEntryOpensOneSettingsWindowWithCorvaksPages) {
+    QAction* open = mainWindow->openSettingsAction();
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(open->shortcut(), QKeySequence(QStringLiteral("Ctrl+,")));
+    open->trigger();
+    window = mainWindow->findChild<SettingsWindow*>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->objectName(), "settings");
+    // 800 by 940, lower where the screen has no room for it.
+    EXPECT_EQ(window->width(), 800);
+    EXPECT_GE(window->height(), 600);
+    EXPECT_LE(window->height(), 940);
+    EXPECT_LE(window->frameGeometry().height(), std::max(window->screen()->availableGeometry().height(), 600));
+    open->trigger();
+    EXPECT_EQ(mainWindow->findChildren<SettingsWindow*>().size(), 1);
+    ASSERT_NE(window->settingsView(), nullptr);
+    EXPECT_TRUE(::Testing::waitUntil([&] { return sidebarPages().contains("Updates"); }));
+    EXPECT_TRUE(sidebarPages().contains("Account"));
+    EXPECT_FALSE(sidebarPages().contains("Developer"));
+}
+
+TEST_F(SettingsWindowTest, WithoutABackEndTheAccountPageShowsTheLocalForm) {
+    window = SettingsWindow::open(mainWindow.get());
+    openPage("Account");
+    EXPECT_TRUE(::Testing::waitUntil(
+        [&] { return sidebar()->detailPage()->findChild<QWidget*>("localAccount") != nullptr; }));
+}
+
+TEST_F(SettingsWindowTest, TheUpdatesPageSaysWhenAFeedWouldBeRefused) {
+    window = SettingsWindow::open(mainWindow.get());
+    openPage("Updates");
+    QLineEdit* feed = nullptr;
+    ASSERT_TRUE(::Testing::waitUntil([&] {
+        feed = sidebar()->detailPage()->findChild<QLineEdit*>("updateFeed");
+        return feed != nullptr;
+    }));
+    auto* refusal = sidebar()->detailPage()->findChild<QLabel*>("updateFeedRefusal");
+    ASSERT_NE(refusal, nullptr);
+    EXPECT_FALSE(refusal->isVisible());
+    feed->setText(QStringLiteral("http://updates.example.com/update.json"));
+    emit feed->editingFinished();
+    EXPECT_TRUE(refusal->isVisible());
+    EXPECT_TRUE(refusal->text().startsWith(QStringLiteral("The update feed address uses http")));
+    EXPECT_EQ(QSettings().value(QString::fromLatin1(FeedUpdater::feedSettingKey)).toString(), feed->text());
+    feed->setText(QStringLiteral("https://updates.example.com/update.json"));
+    emit feed->editingFinished();
+    EXPECT_FALSE(refusal->isVisible());
+}
+
+TEST_F(SettingsWindowTest, SearchingListsHitsAndChoosingOneOpensItsPage) {
+    window = SettingsWindow::open(mainWindow.get());
+    QTest::keyClicks(sidebar()->searchField(), "upd");
+    QList<SettingsKit::SettingsPageRow*> hits;
+    ASSERT_TRUE(::Testing::waitUntil([&] {
+        hits = sidebar()->findChildren<SettingsKit::SettingsPageRow*>("searchResultGroup");
+        return hits.size() == 1 && hits[0]->isVisible();
+    }));
+    QTest::mouseClick(hits[0], Qt::LeftButton);
+    EXPECT_EQ(sidebar()->selectedGroup()->title, "Updates");
+    QTest::keyClicks(sidebar()->searchField(), "zzz");
+    EXPECT_TRUE(::Testing::waitUntil([&] { return sidebar()->findChild<QWidget*>("settingsNoResults") != nullptr; }));
+}
+
+TEST_F(SettingsWindowTest, F12ShowsTheDeveloperPagesAndHidesThemAgain) {
+    window = SettingsWindow::open(mainWindow.get());
+    window->activateWindow();
+    QTest::keyClick(sidebar()->searchField(), Qt::Key_F12);
+    ASSERT_TRUE(SettingsKit::SettingsConfiguration::shared().showDeveloperSettings());
+    ASSERT_TRUE(::Testing::waitUntil([&] { return sidebarPages().contains("Developer"); })) << sidebarPages().join(",").toStdString();
+    openPage("Developer");
+    EXPECT_TRUE(::Testing::waitUntil(
+        [&] { return sidebar()->detailPage()->findChild<QWidget*>("settingsDetailTitle") != nullptr; }));
+    QTest::keyClick(sidebar()->searchField(), Qt::Key_F12);
+    EXPECT_TRUE(::Testing::waitUntil([&] { return !sidebarPages().contains("Developer"); }));
+    // The page it showed is gone; the first page takes its place.
+    EXPECT_NE(sidebar()->selectedGroup()->title, "Developer");
+}
+
+} // namespace
+} // namespace Corvak

@@ -1,0 +1,68 @@
+// What every piece of settings content is drawn with, handed down explicitly
+// from the settings view through the style to each group, item and entry:
+// the style that lays content out, the search in force, the search text and
+// the ids that matched it, how sidebar rows draw themselves, the permission
+// evaluator for registered pages and the sidebar's profile header.
+//
+// A context is a plain value. Whoever changes one field for the content below
+// it (the sidebar container sets its chrome and badge colour, a caller sets
+// result ids) copies it; nothing reaches upwards.
+#pragma once
+
+#include "SettingsKit/ProfileHeaderConfiguration.h"
+
+#include <QSet>
+#include <QString>
+#include <QUuid>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QWidget;
+
+namespace SharedInterfaces {
+class PermissionEvaluating;
+}
+
+namespace SettingsKit {
+
+class SettingsStyle;
+class SettingsSearch;
+struct SettingsContext;
+
+// The type-erased style and search: every settings view and group draws
+// through the style it finds in its context.
+using AnySettingsStyle = std::shared_ptr<const SettingsStyle>;
+using AnySettingsSearch = std::shared_ptr<const SettingsSearch>;
+
+// How content becomes widgets: a new widget for the context, owned by
+// `parent`. It may return null when the content shows nothing.
+using SettingsWidgetFactory = std::function<QWidget*(const SettingsContext& context, QWidget* parent)>;
+
+// How sidebar rows draw: the brand chrome (plain list on the theme's
+// background, coloured badges) or the platform's own sidebar list.
+enum class SidebarChrome { pelox = 0, native = 1 };
+// Where badge and icon colours come from: the theme's brand colour or each page's own.
+enum class SidebarBadgeColor { brand = 0, page = 1 };
+
+struct SettingsContext {
+    AnySettingsStyle style;
+    AnySettingsSearch search;
+    // The text of the search field as typed; empty when no search runs.
+    QString searchText;
+    // Absent: no search filter applies. Present: groups and items whose id is
+    // not in the set hide themselves. The settings view never sets it.
+    std::optional<QSet<QUuid>> searchResultIDs;
+    SidebarChrome sidebarChrome = SidebarChrome::pelox;
+    SidebarBadgeColor sidebarBadgeColor = SidebarBadgeColor::brand;
+    std::shared_ptr<const SharedInterfaces::PermissionEvaluating> permissionEvaluator;
+    // The signed-in user shown above the sidebar list; absent means no header.
+    std::optional<ProfileHeaderConfiguration> profileHeaderConfiguration;
+    bool hidesSidebarProfile = false;
+
+    // The default style and search, an allow-all evaluator, nothing else set.
+    static SettingsContext defaults();
+};
+
+} // namespace SettingsKit

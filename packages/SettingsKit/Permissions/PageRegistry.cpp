@@ -1,0 +1,3 @@
+#include "SettingsKit/Permissions/PageRegistry.h"
+
+#include "moc_PageRegistry.cpp"

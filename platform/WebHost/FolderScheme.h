@@ -1,0 +1,84 @@
+// Local folders served to hosted pages under the scheme "corvak-log", so a
+// page shown from a folder (the experiment log of a checkout) finds the
+// pictures, style sheets and pages beside it while it still reads no other
+// local file.
+//
+// A screen serves a folder with a ServedFolder; while it lives, the folder has
+// the address corvak-log://<id>/, where <id> is random and new for each
+// ServedFolder, so no page can guess another's, and each folder is an origin
+// of its own. The scheme's handler, installed on the hosted pages' profile,
+// answers GET requests only, and only:
+//   - from the app itself or from a page of the same folder (another origin
+//     gets nothing, so a page elsewhere cannot read the folder through it);
+//   - for a regular file inside the folder (fileInFolder below): no parent
+//     steps, hidden names or symbolic links that lead out, however encoded,
+//     and no folder listing;
+// with a content type taken from the file's suffix, read-only. Everything else
+// fails as "not found". A page's scripts read the folder's files with
+// XMLHttpRequest; this engine offers fetch() to no custom scheme.
+//
+// The engine takes custom schemes only before it starts: registerUrlSchemes
+// runs before the application object exists (main() calls it; the host also
+// calls it before main() in every program that links the web view, which
+// covers the test programs). Main thread.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QUrl>
+
+#include <optional>
+
+class QWebEngineProfile;
+
+namespace WebHost {
+
+// "corvak-log".
+QByteArray folderSchemeName();
+
+// Registers the scheme with the engine; any number of times, before the
+// application object exists.
+void registerUrlSchemes();
+
+// Installs the scheme's handler on a profile.
+void installFolderScheme(QWebEngineProfile& profile);
+
+// A folder the hosted pages may read, while this object lives. The folder
+// need not exist yet; each request looks at the disk afresh.
+class ServedFolder {
+public:
+    explicit ServedFolder(const QString& folder);
+    ~ServedFolder();
+    ServedFolder(const ServedFolder&) = delete;
+    ServedFolder& operator=(const ServedFolder&) = delete;
+
+    const QString& folder() const { return m_folder; }
+    // The address of a file of the folder, by its path relative to the folder
+    // ("experiment-log.html", "charts/run 12.png").
+    QUrl url(const QString& relativePath) const;
+
+private:
+    QString m_folder;
+    QString m_host;
+};
+
+// The file a scheme address names, when a ServedFolder has the address's host
+// and fileInFolder lets its path through; nothing otherwise.
+std::optional<QString> servedFile(const QUrl& url);
+
+// The path rule. `encodedPath` is the request's path as it came (percent
+// encoding kept), decoded here exactly once. Gives the canonical path of the
+// regular file inside `folder` it names, or nothing for a path with an
+// encoded separator ("%2F", "%5C") or a backslash, a NUL or control
+// character, bytes that are not UTF-8, a "..", a hidden name (one that starts
+// with "."), a file that is missing or not a regular file, or one whose
+// canonical path (symbolic links followed) lies outside the folder's.
+// Empty steps and "." steps are skipped, so a leading "//" still names a path
+// inside the folder.
+std::optional<QString> fileInFolder(const QString& folder, const QByteArray& encodedPath);
+
+// The content type for a file's suffix; "application/octet-stream" for one
+// not listed.
+QByteArray contentTypeForFile(const QString& fileName);
+
+} // namespace WebHost

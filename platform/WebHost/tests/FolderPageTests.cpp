@@ -1,0 +1,191 @@
+// Pages shown from a served folder over a real Qt WebEngine, offscreen: the
+// pictures and style sheets beside the page load, whether the page comes as
+// text or from its file; and the page's scripts read nothing outside the
+// folder, neither through the scheme (parent steps, encoded ones, a link in
+// the folder that leads out, another served folder) nor through file://.
+#include "platform/WebHost/tests/WebViewTest.h"
+
+#include "platform/WebHost/FolderScheme.h"
+#include "platform/WebHost/WebView.h"
+#include "testing/TemporaryFolder.h"
+#include "testing/WaitUntil.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QJsonObject>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <optional>
+
+namespace {
+
+using namespace std::chrono_literals;
+using WebHostTesting::WebViewTest;
+
+class FolderPageTest : public WebViewTest {
+protected:
+    bool writePicture(const QString& name, int width, Qt::GlobalColor colour) const {
+        QImage picture(width, 30, QImage::Format_RGB32);
+        picture.fill(colour);
+        return picture.save(root.filePath(name), "PNG");
+    }
+
+    QString log(const QString& name = {}) const {
+        return root.filePath(name.isEmpty() ? QStringLiteral("log") : QStringLiteral("log/") + name);
+    }
+
+    Testing::TemporaryFolder root;
+};
+
+TEST_F(FolderPageTest, ShowsThePicturesAndStyleSheetsBesideThePage) {
+    const QString page = QStringLiteral(R"(<!doctype html>
+        <html><head><link rel="stylesheet" href="log.css"></head><body>
+        <p id="styled">styled</p>
+        <img id="chart" src="chart.png">
+        <img id="run" src="charts/run%2012.png">
+        <script>window.addEventListener("load", function () { corvak.post("ready"); });</script>
+        </body></html>)");
+    ASSERT_TRUE(root.writeFile(QStringLiteral("log/experiment-log.html"), page.toUtf8()));
+    ASSERT_TRUE(root.writeFile(QStringLiteral("log/log.css"), "#styled { color: rgb(1, 2, 3); }"));
+    ASSERT_TRUE(writePicture(QStringLiteral("log/chart.png"), 40, Qt::darkGreen));
+    ASSERT_TRUE(QDir().mkpath(root.filePath(QStringLiteral("log/charts"))));
+    ASSERT_TRUE(writePicture(QStringLiteral("log/charts/run 12.png"), 24, Qt::darkBlue));
+    const WebHost::ServedFolder served(log());
+    const QUrl address = served.url(QStringLiteral("experiment-log.html"));
+
+    // As text with the served file as its base, and from the file itself.
+    for (const bool fromFile : {false, true}) {
+        SCOPED_TRACE(fromFile ? "from the file" : "as text");
+        if (fromFile) {
+            view.hostedPage().load(address);
+        } else {
+            view.hostedPage().setHtml(page, address);
+        }
+        ASSERT_TRUE(waitUntilReady());
+        EXPECT_EQ(view.url(), address);
+        const auto shown = evaluate(QStringLiteral(
+            "[document.getElementById('chart').naturalWidth, document.getElementById('run').naturalWidth,"
+            " getComputedStyle(document.getElementById('styled')).color].join(' ')"));
+        ASSERT_TRUE(shown.has_value());
+        EXPECT_EQ(shown->toString().toStdString(), "40 24 rgb(1, 2, 3)");
+    }
+}
+
+TEST_F(FolderPageTest, ScriptsReadNothingOutsideTheFolder) {
+    ASSERT_TRUE(root.writeFile(QStringLiteral("secret.txt"), "secret"));
+    ASSERT_TRUE(root.writeFile(QStringLiteral("outside.css"), "#outside { color: rgb(9, 9, 9); }"));
+    ASSERT_TRUE(writePicture(QStringLiteral("outside.png"), 50, Qt::red));
+    ASSERT_TRUE(root.writeFile(QStringLiteral("other/secret.txt"), "secret"));
+    ASSERT_TRUE(writePicture(QStringLiteral("other/outside.png"), 50, Qt::red));
+    ASSERT_TRUE(root.writeFile(QStringLiteral("log/inside.css"), "#inside { color: rgb(1, 2, 3); }"));
+    ASSERT_TRUE(root.writeFile(QStringLiteral("log/experiment-log.html"), "<p>the log</p>"));
+    ASSERT_TRUE(root.writeFile(QStringLiteral("log/inside.txt"), "inside"));
+    ASSERT_TRUE(writePicture(QStringLiteral("log/inside.png"), 40, Qt::darkGreen));
+    for (const char* name : {"linked-out.png", "linked-out.css", "linked-out.txt"}) {
+        const QString target = QStringLiteral("../") + (QString::fromLatin1(name).endsWith(QStringLiteral(".txt"))
+                                                             ? QStringLiteral("secret.txt")
+                                                             : QStringLiteral("outside.") +
+                                                                   QString::fromLatin1(name).section(u'.', -1));
+        ASSERT_TRUE(QFile::link(target, log(QString::fromLatin1(name))));
+    }
+    const WebHost::ServedFolder served(log());
+    const WebHost::ServedFolder other(root.filePath(QStringLiteral("other")));
+    const QString fileUrl = QUrl::fromLocalFile(root.filePath(QStringLiteral("secret.txt"))).toString();
+    const QString filePicture = QUrl::fromLocalFile(root.filePath(QStringLiteral("outside.png"))).toString();
+
+    QSignalSpy received(&view.hostedPage(), &WebHost::WebPage::messageReceived);
+    view.hostedPage().setHtml(
+        QStringLiteral(R"(<!doctype html><html><head>
+            <link rel="stylesheet" href="inside.css">
+            <link rel="stylesheet" href="..%2foutside.css">
+            <link rel="stylesheet" href="%2e%2e%2foutside.css">
+            <link rel="stylesheet" href="linked-out.css">
+            </head><body><p id="inside">inside</p><p id="outside">outside</p>
+            <script>
+              function image(source) {
+                return new Promise(function (done) {
+                  const picture = new Image();
+                  picture.onload = function () { done("loaded " + picture.naturalWidth); };
+                  picture.onerror = function () { done("refused"); };
+                  picture.src = source;
+                });
+              }
+              function requested(source) {
+                return new Promise(function (done) {
+                  const request = new XMLHttpRequest();
+                  request.onload = function () { done("read " + request.responseText); };
+                  request.onerror = function () { done("refused"); };
+                  try {
+                    request.open("GET", source);
+                    request.send();
+                  } catch (error) {
+                    done("refused");
+                  }
+                });
+              }
+              const attempts = {
+                "image inside": image("inside.png"),
+                "image ../": image("../outside.png"),
+                "image %2e%2e/": image("%2e%2e/outside.png"),
+                "image ..%2f": image("..%2foutside.png"),
+                "image %2e%2e%2f": image("%2e%2e%2foutside.png"),
+                "image through a link": image("linked-out.png"),
+                "image of another folder": image("{other picture}"),
+                "image file://": image("{file picture}"),
+                "request inside": requested("inside.txt"),
+                "request of a missing file": requested("missing.txt"),
+                "request ..%2f": requested("..%2fsecret.txt"),
+                "request through a link": requested("linked-out.txt"),
+                "request of another folder": requested("{other text}"),
+                "request file://": requested("{file text}"),
+              };
+              window.addEventListener("load", function () {
+                Promise.all(Object.values(attempts)).then(function (results) {
+                  const outcome = {};
+                  Object.keys(attempts).forEach(function (name, index) { outcome[name] = results[index]; });
+                  corvak.post("attempts", outcome);
+                });
+              });
+              corvak.post("ready");
+            </script></body></html>)")
+            .replace(QStringLiteral("{file text}"), fileUrl)
+            .replace(QStringLiteral("{file picture}"), filePicture)
+            .replace(QStringLiteral("{other picture}"), other.url(QStringLiteral("outside.png")).toString())
+            .replace(QStringLiteral("{other text}"), other.url(QStringLiteral("secret.txt")).toString()),
+        served.url(QStringLiteral("experiment-log.html")));
+    ASSERT_TRUE(waitUntilReady());
+    const auto attempts = [&]() -> std::optional<QJsonObject> {
+        for (const auto& message : received) {
+            if (message[0].toString() == QStringLiteral("attempts")) {
+                return message[1].value<QJsonValue>().toObject();
+            }
+        }
+        return std::nullopt;
+    };
+    ASSERT_TRUE(Testing::waitUntil([&] { return attempts().has_value(); }, 30s));
+    const QJsonObject outcome = *attempts();
+    EXPECT_EQ(outcome.size(), 14);
+    // What lies inside the folder reaches the page, so what fails below fails
+    // for where it lies.
+    EXPECT_EQ(outcome.value(QStringLiteral("image inside")).toString(), QStringLiteral("loaded 40"));
+    EXPECT_EQ(outcome.value(QStringLiteral("request inside")).toString(), QStringLiteral("read inside"));
+    for (auto it = outcome.begin(); it != outcome.end(); ++it) {
+        const QString result = it.value().toString();
+        if (!it.key().endsWith(QStringLiteral(" inside"))) {
+            EXPECT_FALSE(result.startsWith(QStringLiteral("loaded")) || result.contains(QStringLiteral("secret")))
+                << it.key().toStdString() << ": " << result.toStdString();
+        }
+    }
+    const auto colours = evaluate(QStringLiteral("[getComputedStyle(document.getElementById('inside')).color,"
+                                                 " getComputedStyle(document.getElementById('outside')).color]"));
+    ASSERT_TRUE(colours.has_value());
+    ASSERT_EQ(colours->toList().size(), 2);
+    EXPECT_EQ(colours->toList()[0].toString(), QStringLiteral("rgb(1, 2, 3)"));
+    EXPECT_NE(colours->toList()[1].toString(), QStringLiteral("rgb(9, 9, 9)"));
+}
+
+} // namespace
