@@ -2,6 +2,7 @@
 
 #include "Corvak/AccountHistory/AccountNumberMask.h"
 #include "Corvak/Persistence/NumberFormatting.h"
+#include "PeloxDesignSystem/DisplayFormat.h"
 
 #include "platform/Coding/NumberText.h"
 
@@ -20,10 +21,6 @@ bool isMinorWord(const QString& piece) {
     static const QSet<QString> words{QStringLiteral("TO"),  QStringLiteral("OR"),  QStringLiteral("OF"),
                                      QStringLiteral("ON"),  QStringLiteral("AND"), QStringLiteral("THE")};
     return words.contains(piece);
-}
-
-QDateTime local(Clock::Instant instant) {
-    return QDateTime::fromMSecsSinceEpoch(Clock::toEpochMilliseconds(instant)).toLocalTime();
 }
 
 } // namespace
@@ -86,15 +83,18 @@ QString signedPercentText(double percentagePoints) {
 }
 
 QString dateTimeText(Clock::Instant instant) {
-    return QLocale().toString(local(instant), QStringLiteral("MMM d, yyyy, h:mm AP"));
+    return PeloxDesignSystem::DisplayFormat::dateTime(instant, PeloxDesignSystem::DisplayFormat::localZone());
 }
 
 QString tableTimeText(Clock::Instant instant) {
-    return QLocale().toString(local(instant), QStringLiteral("MMM d, h:mm AP"));
+    return PeloxDesignSystem::DisplayFormat::shortDateTime(instant, PeloxDesignSystem::DisplayFormat::localZone());
 }
 
 QString dayText(Clock::Instant instant, bool withYear) {
-    return QLocale().toString(local(instant).date(), withYear ? QStringLiteral("MMM d, yyyy") : QStringLiteral("MMM d"));
+    if (withYear) {
+        return PeloxDesignSystem::DisplayFormat::date(instant, PeloxDesignSystem::DisplayFormat::localZone());
+    }
+    return PeloxDesignSystem::DisplayFormat::dayMonth(instant, PeloxDesignSystem::DisplayFormat::localZone());
 }
 
 QString relativeText(Clock::Instant then, Clock::Instant now) {

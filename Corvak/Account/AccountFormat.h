@@ -10,6 +10,7 @@
 //   wholeDollarsText      no fraction digits: 1234.56 -> "$1,235"
 //   signedPercentText     percentage points, one digit, sign always: 1.234 -> "+1.2%", 0 -> "+0.0%"
 //   dateTimeText          "Mar 4, 2025, 2:05 PM"; tableTimeText "Mar 4, 2:05 PM"; dayText "Mar 4, 2025"
+//                         (the design system's date and date-time, in the computer's zone)
 //   relativeText          "5 minutes ago", "yesterday", "in 3 hours"
 //   filterValues          distinct values without "—", in plain code-point order
 #pragma once

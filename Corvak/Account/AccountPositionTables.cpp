@@ -44,22 +44,22 @@ std::vector<AccountTableColumn<AccountPositionRow>> AccountPositionsTable::colum
                        .secondaryStyle = true});
     columns.push_back({.title = QStringLiteral("Qty"), .minimumWidth = 44, .idealWidth = 64,
                        .text = [](const R& r) { return AccountFormat::quantityText(r.position.signedQuantity()); },
-                       .sortKey = [](const R& r) { return QVariant(r.position.signedQuantity()); }});
+                       .sortKey = [](const R& r) { return QVariant(r.position.signedQuantity()); }, .numeric = true});
     columns.push_back({.title = QStringLiteral("Avg Price"), .minimumWidth = 72, .idealWidth = 96,
                        .text = [](const R& r) { return AccountFormat::currencyText(r.position.averagePrice); },
-                       .sortKey = [](const R& r) { return QVariant(r.position.averagePrice); }});
+                       .sortKey = [](const R& r) { return QVariant(r.position.averagePrice); }, .numeric = true});
     columns.push_back({.title = QStringLiteral("Market Value"), .minimumWidth = 90, .idealWidth = 120,
                        .text = [](const R& r) { return AccountFormat::currencyText(r.position.marketValue); },
-                       .sortKey = [](const R& r) { return QVariant(r.position.marketValue); }});
+                       .sortKey = [](const R& r) { return QVariant(r.position.marketValue); }, .numeric = true});
     columns.push_back({.title = QStringLiteral("Day P/L"), .minimumWidth = 96, .idealWidth = 120,
                        .text = [](const R& r) { return r.position.currentDayPLText(); },
                        .sortKey = [](const R& r) { return QVariant(r.position.currentDayPL); },
                        .tone = [](const R& r) { return Tone(marketToneOf(r.position.currentDayPL)); },
-                       .toneArrow = true});
+                       .toneArrow = true, .numeric = true});
     columns.push_back({.title = QStringLiteral("Day %"), .minimumWidth = 60, .idealWidth = 80,
                        .text = [](const R& r) { return r.position.currentDayPLPercentText(); },
                        .sortKey = [](const R& r) { return QVariant(r.position.currentDayPLPercent); },
-                       .tone = [](const R& r) { return Tone(marketToneOf(r.position.currentDayPLPercent)); }});
+                       .tone = [](const R& r) { return Tone(marketToneOf(r.position.currentDayPLPercent)); }, .numeric = true});
     return columns;
 }
 
@@ -102,18 +102,18 @@ std::vector<AccountTableColumn<AccountClosedPosition>> AccountClosedPositionsTab
                        .secondaryStyle = true});
     columns.push_back({.title = QStringLiteral("Last Qty"), .minimumWidth = 52, .idealWidth = 70,
                        .text = [](const R& r) { return AccountFormat::quantityText(r.quantity); },
-                       .sortKey = [](const R& r) { return QVariant(r.quantity); }});
+                       .sortKey = [](const R& r) { return QVariant(r.quantity); }, .numeric = true});
     columns.push_back({.title = QStringLiteral("Avg Price"), .minimumWidth = 72, .idealWidth = 96,
                        .text = [](const R& r) { return AccountFormat::currencyText(r.averagePrice); },
-                       .sortKey = [](const R& r) { return QVariant(r.averagePrice); }});
+                       .sortKey = [](const R& r) { return QVariant(r.averagePrice); }, .numeric = true});
     columns.push_back({.title = QStringLiteral("Last Value"), .minimumWidth = 80, .idealWidth = 110,
                        .text = [](const R& r) { return AccountFormat::currencyText(r.marketValue); },
-                       .sortKey = [](const R& r) { return QVariant(r.marketValue); }});
+                       .sortKey = [](const R& r) { return QVariant(r.marketValue); }, .numeric = true});
     columns.push_back({.title = QStringLiteral("Last Open P/L"), .minimumWidth = 96, .idealWidth = 120,
                        .text = [](const R& r) { return AccountFormat::signedCurrencyText(r.openProfitLoss); },
                        .sortKey = [](const R& r) { return QVariant(r.openProfitLoss); },
                        .tone = [](const R& r) { return Tone(marketToneOf(r.openProfitLoss)); },
-                       .toneArrow = true});
+                       .toneArrow = true, .numeric = true});
     columns.push_back({.title = QStringLiteral("First Seen"), .minimumWidth = 80, .idealWidth = 100,
                        .text = [](const R& r) { return AccountFormat::dayText(r.firstSeenAt); },
                        .sortKey = [](const R& r) { return QVariant(Clock::toEpochSeconds(r.firstSeenAt)); },

@@ -13,6 +13,8 @@
 #include <QPainter>
 #include <QTableView>
 
+#include <algorithm>
+
 namespace Corvak {
 
 using namespace Symbols::Literals;
@@ -101,9 +103,14 @@ void AccountCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     if (selected) {
         color = option.palette.color(QPalette::HighlightedText);
     }
+    const Qt::Alignment horizontal =
+        index.data(Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignRight ? Qt::AlignRight : Qt::AlignLeft;
     if (const QString symbol = index.data(symbolRole).toString(); !symbol.isEmpty()) {
         const int size = QFontMetrics(font).height() - 4;
-        const QRect iconRect(x, area.top() + (area.height() - size) / 2, size, size);
+        // Before the text: at the leading edge, or just left of a right-aligned figure.
+        const int textWidth = std::min(QFontMetrics(font).horizontalAdvance(text), area.width() - size - 4);
+        const int iconX = horizontal == Qt::AlignRight ? area.right() - textWidth - size - 4 : x;
+        const QRect iconRect(iconX, area.top() + (area.height() - size) / 2, size, size);
         painter->drawPixmap(iconRect, Symbols::pixmap(symbol, size, color, painter->device()->devicePixelRatioF()));
         x += size + 4;
     }
@@ -116,32 +123,42 @@ void AccountCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     painter->setFont(font);
     painter->setPen(color);
     const QRect textRect(x, y, area.right() - x, metrics.height());
-    painter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, metrics.elidedText(text, Qt::ElideRight, textRect.width()));
+    painter->drawText(textRect, horizontal | Qt::AlignVCenter, metrics.elidedText(text, Qt::ElideRight, textRect.width()));
     if (!secondary.isEmpty()) {
         y += metrics.height() + 2;
         painter->setFont(captionFont);
         painter->setPen(selected ? color : theme.color(ColorRole::secondaryText));
         const QRect lineRect(area.left(), y, area.width(), captionMetrics.height());
-        painter->drawText(lineRect, Qt::AlignLeft | Qt::AlignVCenter,
+        painter->drawText(lineRect, horizontal | Qt::AlignVCenter,
                           captionMetrics.elidedText(secondary, Qt::ElideRight, lineRect.width()));
     }
     painter->restore();
 }
 
 QSize AccountCellDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    // The width paint() needs: the margins, the symbol and the wider of the two lines.
     const auto& theme = PeloxComponents::resolvedTheme(option.widget);
-    const QFontMetrics metrics(theme.font(FontRole::body));
-    int height = metrics.height() + 10;
-    if (!index.data(secondaryTextRole).toString().isEmpty()) {
-        height += QFontMetrics(theme.font(FontRole::caption)).height() + 2;
+    QFont font = theme.font(FontRole::body);
+    if (index.data(emphasisRole).toBool()) {
+        font.setWeight(QFont::DemiBold);
     }
-    return {metrics.horizontalAdvance(index.data().toString()) + 24, height};
+    const QFontMetrics metrics(font);
+    int width = metrics.horizontalAdvance(index.data().toString());
+    if (!index.data(symbolRole).toString().isEmpty()) {
+        width += metrics.height() - 4 + 4;
+    }
+    int height = metrics.height() + 10;
+    if (const QString secondary = index.data(secondaryTextRole).toString(); !secondary.isEmpty()) {
+        const QFontMetrics caption(theme.font(FontRole::caption));
+        height += caption.height() + 2;
+        width = std::max(width, caption.horizontalAdvance(secondary));
+    }
+    return {width + 16, height};
 }
 
 namespace {
 
-// Columns at their ideal widths when the table has room; otherwise each gets
-// its minimum and a share of what is left in proportion to what it lacks.
+// Fits the columns to the viewport on every resize and whenever the rows change.
 class ColumnFitter final : public QObject {
 public:
     ColumnFitter(QTableView& view, std::vector<std::pair<int, int>> widths)
@@ -156,24 +173,47 @@ public:
         return false;
     }
 
-private:
+    void watch(QAbstractItemModel* model) {
+        if (!model) {
+            return;
+        }
+        connect(model, &QAbstractItemModel::modelReset, this, &ColumnFitter::fit);
+        connect(model, &QAbstractItemModel::layoutChanged, this, &ColumnFitter::fit);
+        connect(model, &QAbstractItemModel::rowsInserted, this, &ColumnFitter::fit);
+    }
+
     void fit() {
-        const int available = m_view.viewport()->width();
-        int ideal = 0;
-        int minimum = 0;
-        for (const auto& [low, high] : m_widths) {
-            minimum += low;
-            ideal += high;
-        }
+        std::vector<AccountColumnSpan> spans;
+        const auto* model = m_view.model();
         for (std::size_t i = 0; i < m_widths.size(); ++i) {
-            const auto [low, high] = m_widths[i];
-            int width = high;
-            if (available < ideal && ideal > minimum) {
-                const double share = std::max(0, available - minimum) / static_cast<double>(ideal - minimum);
-                width = low + static_cast<int>((high - low) * std::min(1.0, share));
-            }
-            m_view.setColumnWidth(static_cast<int>(i), width);
+            const int column = static_cast<int>(i);
+            const bool numeric = model && (model->headerData(column, Qt::Horizontal, Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignRight);
+            const int needed = std::max(m_view.horizontalHeader()->sectionSizeHint(column), cellsWidth(column));
+            spans.push_back({m_widths[i].first, m_widths[i].second, needed, numeric});
         }
+        const auto widths = fitColumnWidths(m_view.viewport()->width(), spans);
+        for (std::size_t i = 0; i < widths.size(); ++i) {
+            m_view.setColumnWidth(static_cast<int>(i), widths[i]);
+        }
+    }
+
+private:
+    // The widest cell of the column among the first rows (the delegate's width hint).
+    int cellsWidth(int column) const {
+        const auto* model = m_view.model();
+        auto* delegate = m_view.itemDelegate();
+        if (!model || !delegate) {
+            return 0;
+        }
+        QStyleOptionViewItem option;
+        option.widget = &m_view;
+        option.font = m_view.font();
+        int widest = 0;
+        const int rows = std::min(model->rowCount(), 500);
+        for (int row = 0; row < rows; ++row) {
+            widest = std::max(widest, delegate->sizeHint(option, model->index(row, column)).width());
+        }
+        return widest;
     }
 
     QTableView& m_view;
@@ -182,8 +222,31 @@ private:
 
 } // namespace
 
+std::vector<int> fitColumnWidths(int available, const std::vector<AccountColumnSpan>& spans) {
+    std::vector<int> floors;
+    int floorSum = 0;
+    int lacking = 0;
+    for (const auto& span : spans) {
+        const int content = span.numeric ? span.needed : std::min(span.needed, span.ideal);
+        const int floor = std::max(span.minimum, content);
+        floors.push_back(floor);
+        floorSum += floor;
+        lacking += std::max(0, span.ideal - floor);
+    }
+    if (available <= floorSum || lacking == 0) {
+        return floors;
+    }
+    const double share = std::min(1.0, static_cast<double>(available - floorSum) / lacking);
+    std::vector<int> widths;
+    for (std::size_t i = 0; i < spans.size(); ++i) {
+        widths.push_back(floors[i] + static_cast<int>(std::max(0, spans[i].ideal - floors[i]) * share));
+    }
+    return widths;
+}
+
 void setUpAccountTable(QTableView& view, const std::vector<std::pair<int, int>>& widths) {
-    new ColumnFitter(view, widths);
+    auto* fitter = new ColumnFitter(view, widths);
+    fitter->watch(view.model());
     view.setItemDelegate(new AccountCellDelegate(&view));
     view.setSelectionBehavior(QAbstractItemView::SelectRows);
     view.setSelectionMode(QAbstractItemView::SingleSelection);

@@ -48,7 +48,26 @@ struct AccountTableColumn {
     bool toneArrow = false;
     bool secondaryStyle = false;
     bool emphasized = false;
+    // A figure (amount, price, count): right-aligned in its cell and under its header.
+    bool numeric = false;
 };
+
+// What one column asks of the table's width.
+struct AccountColumnSpan {
+    int minimum = 0;
+    int ideal = 0;
+    // What the header and the cells need to show in full.
+    int needed = 0;
+    // A figure column is never cut: it gets what it needs even past its ideal.
+    bool numeric = false;
+};
+
+// The column widths for `available` pixels. Each column gets at least its
+// minimum and what its content needs (a text column at most its ideal); with
+// room to spare, columns grow towards their ideal widths in proportion to what
+// each lacks. When even the needed widths do not fit, they are kept and the
+// table scrolls sideways rather than cut a value.
+std::vector<int> fitColumnWidths(int available, const std::vector<AccountColumnSpan>& spans);
 
 // The tone of an amount: bullish above 0, bearish below, neutral otherwise.
 LiveSimStudioKit::MarketTone marketToneOf(double value);
@@ -78,6 +97,10 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
         if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section < columnCount()) {
             return m_columns[section].title;
+        }
+        if (orientation == Qt::Horizontal && role == Qt::TextAlignmentRole && section < columnCount()) {
+            return QVariant::fromValue(Qt::Alignment(
+                (m_columns[section].numeric ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter));
         }
         return {};
     }
@@ -116,6 +139,8 @@ public:
             return column.secondaryStyle;
         case emphasisRole:
             return column.emphasized;
+        case Qt::TextAlignmentRole:
+            return QVariant::fromValue(Qt::Alignment((column.numeric ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter));
         default:
             return {};
         }

@@ -366,14 +366,14 @@ template <typename R>
 AccountTableColumn<R> quantityColumn() {
     return {.title = QStringLiteral("Qty"), .minimumWidth = 40, .idealWidth = 60,
             .text = [](const R& r) { return r.quantityText; },
-            .sortKey = [](const R& r) { return QVariant(r.quantity); }};
+            .sortKey = [](const R& r) { return QVariant(r.quantity); }, .numeric = true};
 }
 
 template <typename R>
 AccountTableColumn<R> priceColumn() {
     return {.title = QStringLiteral("Price"), .minimumWidth = 64, .idealWidth = 84,
             .text = [](const R& r) { return r.priceText; },
-            .sortKey = [](const R& r) { return QVariant(r.price); }};
+            .sortKey = [](const R& r) { return QVariant(r.price); }, .numeric = true};
 }
 
 template <typename R>
@@ -445,7 +445,7 @@ std::vector<AccountTableColumn<AccountTransactionRow>> AccountTransactionsTableW
              .text = [](const R& r) { return r.netAmountText; },
              .sortKey = [](const R& r) { return QVariant(r.netAmount); },
              .tone = [](const R& r) { return Tone(marketToneOf(r.netAmount)); },
-             .toneArrow = true},
+             .toneArrow = true, .numeric = true},
             accountColumn<R>(),
             {.title = QStringLiteral("Order"), .minimumWidth = 72, .idealWidth = 120,
              .text = [](const R& r) { return r.orderNumber; },

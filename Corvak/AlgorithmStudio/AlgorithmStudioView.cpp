@@ -189,6 +189,8 @@ void AlgorithmStudioView::buildToolbar(QWidget* bar) {
     m_panePicker->setObjectName(QStringLiteral("workspacePicker"));
     m_panePicker->setAccessibleName(QStringLiteral("Workspace"));
     m_panePicker->setDrawBase(false);
+    // Every pane's title in full, never behind scroll arrows.
+    m_panePicker->setUsesScrollButtons(false);
     for (const auto* title : paneTitles) m_panePicker->addTab(QString::fromUtf8(title));
     m_panePicker->setCurrentIndex(static_cast<int>(m_coordinator->selectedPane()));
     connect(m_panePicker, &QTabBar::currentChanged, this, [this](int index) {
@@ -334,15 +336,25 @@ void AlgorithmStudioView::refreshDocument() {
             m_documents->setCurrentWidget(m_runDocument);
         } else {
             delete m_emptyRuns;
+            // The five actions on two centred rows (running a job, then stock
+            // research), so the empty state fits the pane of a laptop window.
             auto* actions = new QWidget;
-            auto* buttons = new QHBoxLayout(actions);
+            auto* rows = new QVBoxLayout(actions);
+            rows->setContentsMargins(0, 0, 0, 0);
+            auto* jobRow = new QHBoxLayout;
+            auto* stockRow = new QHBoxLayout;
+            for (auto* row : {jobRow, stockRow}) {
+                row->addStretch(1);
+                rows->addLayout(row);
+            }
             const bool running = m_coordinator->isRunning();
+            int added = 0;
             const auto add = [&](const QString& text, const char* name, std::function<void()> action) {
                 auto* made = new QPushButton(text, actions);
                 made->setObjectName(QString::fromUtf8(name));
                 made->setEnabled(!running);
                 connect(made, &QPushButton::clicked, this, std::move(action));
-                buttons->addWidget(made);
+                (added++ < 3 ? jobRow : stockRow)->addWidget(made);
             };
             add(QStringLiteral("Run Doctor"), "emptyRunDoctor", [this] { m_coordinator->runDoctorInBackground(); });
             add(QStringLiteral("Fetch Candles\u2026"), "emptyFetchCandles",
@@ -352,6 +364,8 @@ void AlgorithmStudioView::refreshDocument() {
             add(QStringLiteral("Stock AutoResearch\u2026"), "emptyStockResearch",
                 [this] { showLaunchSheet(AlgorithmLaunchKind::stockResearch); });
             add(QStringLiteral("Open Stock Study\u2026"), "emptyOpenStudy", [this] { openStockStudy(); });
+            jobRow->addStretch(1);
+            stockRow->addStretch(1);
             const bool none = m_runs.empty();
             m_emptyRuns = studioEmptyState(
                 none ? QStringLiteral("No Runs Yet") : QStringLiteral("No Run Selected"), "chart.xyaxis.line"_symbol,

@@ -1,5 +1,7 @@
 #include "Corvak/AlgorithmStudio/StudioParts.h"
 
+#include "PeloxDesignSystem/DisplayFormat.h"
+
 #include "Corvak/AlgorithmStudio/StudioSymbol.h"
 #include "Corvak/Persistence/FileRevealer.h"
 #include "Corvak/Persistence/NumberFormatting.h"
@@ -91,15 +93,13 @@ QDateTime localTime(Clock::Instant instant) {
     return QDateTime::fromMSecsSinceEpoch(milliseconds).toLocalTime();
 }
 
-QString abbreviatedDate(const QDate& date) {
-    return QLocale().toString(date, QStringLiteral("MMM d, yyyy"));
-}
+QString abbreviatedDate(const QDate& date) { return PeloxDesignSystem::DisplayFormat::date(date); }
 
 } // namespace
 
 QString studioDateTime(Clock::Instant instant) {
     const auto time = localTime(instant);
-    return abbreviatedDate(time.date()) + QStringLiteral(" at ") + QLocale().toString(time.time(), QLocale::ShortFormat);
+    return abbreviatedDate(time.date()) + QStringLiteral(" at ") + PeloxDesignSystem::DisplayFormat::time(instant, PeloxDesignSystem::DisplayFormat::localZone());
 }
 
 std::optional<QString> formatDateRange(std::optional<Clock::Instant> start, std::optional<Clock::Instant> end) {

@@ -1,5 +1,7 @@
 #include "Corvak/AutoResearch/AutoResearchEquityChart.h"
 
+#include "PeloxDesignSystem/DisplayFormat.h"
+
 #include "Corvak/AutoResearch/AutoResearchViewTexts.h"
 #include "Corvak/AutoResearch/AutoResearchWidgets.h"
 #include "Corvak/LiveSimulation/MarketToneLabel.h"
@@ -103,7 +105,7 @@ QWidget* autoResearchTradeRow(const AutoResearchKit::AutoResearchTrade& trade, Q
     line->setSpacing(8);
     const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(trade.session.time_since_epoch()).count();
     const auto day = QDateTime::fromMSecsSinceEpoch(milliseconds, QTimeZone::utc()).date();
-    auto* session = new AutoResearchText(QLocale().toString(day, QStringLiteral("MMM d, yyyy")), FontRole::headline,
+    auto* session = new AutoResearchText(PeloxDesignSystem::DisplayFormat::date(day), FontRole::headline,
                                          ColorRole::primaryText, row);
     session->setWordWrap(false);
     line->addWidget(session);

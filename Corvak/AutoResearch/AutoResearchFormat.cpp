@@ -1,5 +1,7 @@
 #include "Corvak/AutoResearch/AutoResearchFormat.h"
 
+#include "PeloxDesignSystem/DisplayFormat.h"
+
 #include "Corvak/Persistence/NumberFormatting.h"
 
 #include <QDateTime>
@@ -168,10 +170,7 @@ QString hourMinuteFormat(const QLocale& locale) {
 
 QString formatDateSpan(std::optional<Clock::Instant> start, std::optional<Clock::Instant> end) {
     const auto text = [](Clock::Instant instant) {
-        const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(instant.time_since_epoch()).count();
-        const auto local = QDateTime::fromMSecsSinceEpoch(milliseconds).toLocalTime();
-        const QLocale locale;
-        return locale.toString(local, QStringLiteral("MMM d, ") + hourMinuteFormat(locale));
+        return PeloxDesignSystem::DisplayFormat::shortDateTime(instant, PeloxDesignSystem::DisplayFormat::localZone());
     };
     if (start && end) {
         return text(*start) + QStringLiteral(" to ") + text(*end);

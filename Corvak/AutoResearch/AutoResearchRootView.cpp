@@ -35,10 +35,8 @@ public:
     NightList(std::shared_ptr<AutoResearchStore> store, AutoResearchRootView* root)
         : AutoResearchPage(std::move(store)), m_root(root) {
         setObjectName(QStringLiteral("autoResearchRootList"));
+        // The title "AutoResearch" is the window's heading above; the bar holds the action.
         auto* bar = new QHBoxLayout;
-        auto* title = new AutoResearchText(QStringLiteral("AutoResearch"), FontRole::title2, ColorRole::primaryText, this);
-        title->setWordWrap(false);
-        bar->addWidget(title);
         bar->addStretch(1);
         auto* refresh = new QPushButton(QStringLiteral("Refresh"), this);
         refresh->setObjectName(QStringLiteral("autoResearchRefresh"));

@@ -1,5 +1,7 @@
 #include "Corvak/AutoResearch/AutoResearchWidgets.h"
 
+#include "PeloxDesignSystem/DisplayFormat.h"
+
 #include "Corvak/AutoResearch/AutoResearchViewTexts.h"
 #include "Corvak/LiveSimulation/MarketToneLabel.h"
 
@@ -35,15 +37,11 @@ QString fromStd(const std::string& text) {
 } // namespace
 
 QString autoResearchDateTime(Clock::Instant instant) {
-    const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(instant.time_since_epoch()).count();
-    const QLocale locale;
-    return locale.toString(QDateTime::fromMSecsSinceEpoch(milliseconds).toLocalTime(),
-                           QStringLiteral("MMM d, yyyy ") + hourMinuteFormat(locale));
+    return PeloxDesignSystem::DisplayFormat::dateTime(instant, PeloxDesignSystem::DisplayFormat::localZone());
 }
 
 QString autoResearchDate(Clock::Instant instant) {
-    const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(instant.time_since_epoch()).count();
-    return QLocale().toString(QDateTime::fromMSecsSinceEpoch(milliseconds).toLocalTime().date(), QStringLiteral("MMM d, yyyy"));
+    return PeloxDesignSystem::DisplayFormat::date(instant, PeloxDesignSystem::DisplayFormat::localZone());
 }
 
 AutoResearchText::AutoResearchText(const QString& text, FontRole font, ColorRole color, QWidget* parent)

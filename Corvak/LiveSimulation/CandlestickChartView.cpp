@@ -499,6 +499,33 @@ void CandlestickChartView::updateSeries() {
     const auto& candles = m_model.visibleCandles;
     m_body->setCurrentIndex(candles.empty() ? 1 : 0);
 
+    // Bars over more than one session leave the closed hours out of the axis.
+    std::vector<double> candleKeys;
+    candleKeys.reserve(candles.size());
+    double barSeconds = 0;
+    for (const auto& candle : candles) {
+        const double key = seconds(candle.timestamp);
+        if (!candleKeys.empty() && key > candleKeys.back()) {
+            barSeconds = barSeconds > 0 ? std::min(barSeconds, key - candleKeys.back()) : key - candleKeys.back();
+        }
+        candleKeys.push_back(key);
+    }
+    auto sessions = std::make_shared<ChartKit::SessionTimeline>(ChartKit::SessionTimeline::fromKeys(candleKeys, barSeconds));
+    if (!sessions->skipsTime()) {
+        sessions.reset();
+    }
+    const bool axisChanged = static_cast<bool>(sessions) != static_cast<bool>(m_sessions) ||
+                             (sessions && m_sessions && sessions->sessions() != m_sessions->sessions());
+    m_sessions = sessions;
+    if (axisChanged) {
+        m_priceChart->setDateKeys({.desiredTickCount = 8, .sessions = m_sessions});
+        m_volumeChart->setDateKeys({.desiredTickCount = 6, .gridLines = false, .sessions = m_sessions});
+    }
+    const auto seconds = [this](Clock::Instant instant) {
+        const double key = Clock::toEpochSeconds(instant);
+        return m_sessions ? m_sessions->position(key) : key;
+    };
+
     std::vector<ChartKit::OhlcBar> bars;
     std::vector<double> keys;
     std::vector<double> volumes;

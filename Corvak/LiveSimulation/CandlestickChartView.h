@@ -24,6 +24,7 @@
 
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -41,6 +42,7 @@ class Chart;
 class LineSeries;
 class PointSeries;
 class RuleSeries;
+class SessionTimeline;
 } // namespace ChartKit
 
 namespace Corvak {
@@ -125,6 +127,8 @@ private:
     QStackedWidget* m_body = nullptr;
     ChartKit::Chart* m_priceChart = nullptr;
     ChartKit::Chart* m_volumeChart = nullptr;
+    // The axis without the closed hours, while the bars span more than one session.
+    std::shared_ptr<const ChartKit::SessionTimeline> m_sessions;
     CandlestickLegend* m_legend = nullptr;
     ChartKit::CandleSeries* m_candleSeries = nullptr;
     std::vector<ChartKit::LineSeries*> m_lineSeries;      // one per overlay role, in role order

@@ -1,5 +1,7 @@
 #include "Corvak/LiveSimulation/LiveSimConfigurationForm.h"
 
+#include "PeloxDesignSystem/DisplayFormat.h"
+
 #include "CardGridKit/Views/QtNumberLocale.h"
 #include "Corvak/LiveSimulation/LiveSimulationStudioViewModel.h"
 #include "Corvak/LiveSimulation/MarketToneLabel.h"
@@ -187,8 +189,9 @@ void LiveSimConfigurationForm::build() {
     m_endPicker->setObjectName(QStringLiteral("endPicker"));
     for (auto* picker : {m_startPicker, m_endPicker}) {
         picker->setCalendarPopup(true);
-        picker->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat) + QLatin1Char(' ') +
-                                 QLocale().timeFormat(QLocale::ShortFormat));
+        picker->setLocale(PeloxDesignSystem::DisplayFormat::shownLocale());
+        picker->setDisplayFormat(PeloxDesignSystem::DisplayFormat::datePattern() + QStringLiteral(", ") +
+                                 PeloxDesignSystem::DisplayFormat::timePattern());
     }
     rangeForm->addRow(tr("Start"), m_startPicker);
     rangeForm->addRow(tr("End"), m_endPicker);

@@ -122,12 +122,27 @@ void LiveSimMetricsStrip::rebuild() {
     }
     row->addStretch(1);
     restyleStudioLabels(m_row, theme());
-    m_row->adjustSize();
-    setFixedHeight(m_row->sizeHint().height());
+    fitHeight();
+}
+
+void LiveSimMetricsStrip::fitHeight() {
+    // Cells added to a shown row would show only later, and a layout counts
+    // only shown widgets: show them now, so the height counts them.
+    for (auto* cell : m_row->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        cell->setVisible(true);
+    }
+    m_row->layout()->activate();
+    setFixedHeight(m_row->layout()->sizeHint().height());
+}
+
+void LiveSimMetricsStrip::showEvent(QShowEvent* event) {
+    Themed::showEvent(event);
+    fitHeight();
 }
 
 void LiveSimMetricsStrip::themeDidChange() {
     restyleStudioLabels(this, theme());
+    fitHeight();
 }
 
 // Metrics panel.

@@ -31,8 +31,13 @@ public:
     explicit LiveSimMetricsStrip(LiveSimulationStudioViewModel* studio, QWidget* parent = nullptr);
     void themeDidChange() override;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void rebuild();
+    // As tall as its figures in the current fonts, labels and values both.
+    void fitHeight();
     LiveSimulationStudioViewModel* m_studio;
     QWidget* m_row = nullptr;
 };

@@ -59,9 +59,9 @@ MeanReversionDashboardView::MeanReversionDashboardView(MeanReversionViewModel* v
     setObjectName(QStringLiteral("meanReversionDashboard"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 12, 12, 12);
+    // The section's title "Mean Reversion" is the window's navigation title
+    // (the shell's heading above), so the toolbar carries only its controls.
     auto* header = new QHBoxLayout;
-    header->addWidget(new PeloxComponents::ThemedText(QStringLiteral("Mean Reversion"), FontRole::title2,
-                                                      ColorRole::primaryText, this));
     header->addStretch(1);
     auto* settings = new QPushButton(QStringLiteral("Settings"), this);
     settings->setObjectName(QStringLiteral("settingsButton"));

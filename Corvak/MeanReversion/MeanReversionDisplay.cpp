@@ -1,5 +1,7 @@
 #include "Corvak/MeanReversion/MeanReversionDisplay.h"
 
+#include "PeloxDesignSystem/DisplayFormat.h"
+
 #include "Corvak/Account/AccountFormat.h"
 #include "Corvak/TickerLogos/TickerSymbols.h"
 #include "platform/Symbols/SymbolLiteral.h"
@@ -212,11 +214,7 @@ OptionRowTexts optionRowTexts(const MeanReversionCore::OptionRecommendation& rec
 }
 
 QString asOfText(Clock::Instant timestamp, const QLocale& locale, const QTimeZone& zone) {
-    const auto dateTime =
-        QDateTime::fromMSecsSinceEpoch(Clock::toEpochMilliseconds(timestamp), Qt::UTC).toTimeZone(zone);
-    // The locale's own clock: a 12-hour locale names its AM/PM marker.
-    const bool twelveHour = locale.timeFormat(QLocale::ShortFormat).contains(QLatin1Char('A'), Qt::CaseInsensitive);
-    return locale.toString(dateTime, twelveHour ? QStringLiteral("MMM d, h:mm AP") : QStringLiteral("MMM d, HH:mm"));
+    return PeloxDesignSystem::DisplayFormat::shortDateTime(timestamp, zone, locale);
 }
 
 const QStringList& popularSymbols() {

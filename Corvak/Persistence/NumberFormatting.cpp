@@ -1,6 +1,7 @@
 #include "Corvak/Persistence/NumberFormatting.h"
 
-#include <QDateTime>
+#include "PeloxDesignSystem/DisplayFormat.h"
+
 #include <QLocale>
 
 #include <cmath>
@@ -21,17 +22,12 @@ bool showsZero(const QString& text, const QLocale& locale) {
 }
 
 QString percentText(double value, int decimals, bool signed_) {
-    const QLocale locale;
     if (!std::isfinite(value)) {
+        const QLocale locale;
         return locale.toString(value) + locale.percent();
     }
-    QString number = locale.toString(value * 100.0, 'f', decimals);
-    if (showsZero(number, locale)) {
-        number = locale.toString(0.0, 'f', decimals); // never "-0.0"
-    } else if (signed_ && value > 0) {
-        number.prepend(locale.positiveSign());
-    }
-    return number + locale.percent();
+    return signed_ ? PeloxDesignSystem::DisplayFormat::signedPercent(value, QLocale(), decimals)
+                   : PeloxDesignSystem::DisplayFormat::percent(value, QLocale(), decimals);
 }
 
 } // namespace
@@ -48,21 +44,12 @@ QString formatNumberTwoDecimals(double value) {
     return showsZero(text, locale) ? locale.toString(0.0, 'f', 2) : text;
 }
 
-// Qt writes some locales' negative amounts in parentheses; the minus sign is
-// always written before the dollar sign instead.
-QString formatDollars(double value, int decimals) {
-    const QLocale current;
-    const QLocale locale = current.language() == QLocale::C ? QLocale(QLocale::English, QLocale::UnitedStates) : current;
-    const QString magnitude = locale.toCurrencyString(std::abs(value), QStringLiteral("$"), decimals);
-    const bool negative = value < 0 && magnitude != locale.toCurrencyString(0.0, QStringLiteral("$"), decimals);
-    return negative ? locale.negativeSign() + magnitude : magnitude;
-}
+QString formatDollars(double value, int decimals) { return PeloxDesignSystem::DisplayFormat::money(value, QLocale(), decimals); }
 
 QString formatDollarsWhole(double value) { return formatDollars(value, 0); }
 
 QString formatRunDate(Clock::Instant instant) {
-    const QDateTime local = QDateTime::fromMSecsSinceEpoch(Clock::toEpochMilliseconds(instant));
-    return QLocale().toString(local.date(), QStringLiteral("MMM d, yyyy"));
+    return PeloxDesignSystem::DisplayFormat::date(instant, PeloxDesignSystem::DisplayFormat::localZone());
 }
 
 QString formatWholeNumber(std::int64_t value) { return QString::number(value); }

@@ -9,9 +9,10 @@
 //   formatPercentWhole             0.55 -> "55%"
 //   formatDollarsWhole             104250.4 -> "$104,250"
 //   formatDollars                  -12.5 -> "-$12.50"; the given number of fraction digits
-// Dollars in the C locale (which has no currency convention of its own) read
-// as in US English, with the minus sign before the dollar sign.
-//   formatRunDate                  "Mar 5, 2026"
+// Dollars and dates are the design system's shown forms
+// (PeloxDesignSystem/DisplayFormat.h): the C locale reads as US English and
+// the minus sign stands before the dollar sign.
+//   formatRunDate                  "Mar 5, 2026", the date in the computer's zone
 //   formatWholeNumber              1234 -> "1234", no grouping
 //
 // Texts that leave the app (files, the clipboard, wire values) or have a fixed

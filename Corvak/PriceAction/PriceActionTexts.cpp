@@ -1,5 +1,7 @@
 #include "Corvak/PriceAction/PriceActionTexts.h"
 
+#include "PeloxDesignSystem/DisplayFormat.h"
+
 #include "Corvak/Persistence/NumberFormatting.h"
 #include "Corvak/Persistence/PriceActionBacktestRun.h"
 #include "platform/Clock/Instant.h"
@@ -111,20 +113,7 @@ QString sessionText(SignalKit::SessionState session) {
     return {};
 }
 
-QString marketTimeText(Clock::Instant instant) {
-    // The New York wall-clock reading counted as if it were UTC, so Qt formats
-    // it unshifted whatever the machine's own zone.
-    const auto local = SignalKit::MarketTimeZone::newYork().toLocal(instant);
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(local.time_since_epoch()).count();
-    const QDateTime wall = QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC);
-    const QLocale locale;
-    // Signals fall on whole minutes: the locale's short time without seconds
-    // (some locales' short form carries them).
-    QString timeFormat = locale.timeFormat(QLocale::ShortFormat);
-    timeFormat.remove(QStringLiteral(":ss"));
-    return locale.toString(wall.date(), QStringLiteral("MMM d, yyyy")) + QStringLiteral(", ")
-        + locale.toString(wall.time(), timeFormat);
-}
+QString marketTimeText(Clock::Instant instant) { return PeloxDesignSystem::DisplayFormat::marketDateTime(instant); }
 
 QString confidenceText(double confidence) {
     return formatPercentWhole(confidence);

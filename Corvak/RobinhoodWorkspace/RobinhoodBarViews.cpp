@@ -1,5 +1,7 @@
 #include "Corvak/RobinhoodWorkspace/RobinhoodBarViews.h"
 
+#include "PeloxDesignSystem/DisplayFormat.h"
+
 #include "Corvak/LiveSimulation/MarketToneLabel.h"
 #include "Corvak/Persistence/NumberFormatting.h"
 #include "Corvak/RobinhoodWorkspace/RobinhoodViewParts.h"
@@ -26,10 +28,6 @@ using RobinhoodKit::RobinhoodBars::Series;
 namespace {
 
 constexpr int chartHeight = 180;
-
-QDateTime dateTime(Clock::Instant instant) {
-    return QDateTime::fromMSecsSinceEpoch(Clock::toEpochMilliseconds(instant));
-}
 
 } // namespace
 
@@ -166,9 +164,7 @@ void RobinhoodBarTable::rebuild() {
         auto* lines = new QVBoxLayout(row);
         lines->setContentsMargins(0, 0, 0, 0);
         lines->setSpacing(2);
-        const auto when = dateTime(bar.time).toLocalTime();
-        lines->addWidget(Parts::secondary(locale.toString(when.date(), QStringLiteral("MMM d, yyyy")) + QLatin1Char(' ') +
-                                              locale.toString(when.time(), QLocale::ShortFormat),
+        lines->addWidget(Parts::secondary(PeloxDesignSystem::DisplayFormat::marketDateTime(bar.time, locale),
                                           theme, row));
         auto* prices = Parts::text(priceLine(bar), theme, row);
         prices->setFont(Parts::monospaced(theme, FontRole::body));

@@ -1,5 +1,7 @@
 #include "Corvak/Schwab/SchwabAccountError.h"
 
+#include "PeloxDesignSystem/DisplayFormat.h"
+
 #include <QDateTime>
 #include <QLocale>
 
@@ -14,10 +16,8 @@ QString SchwabAccountError::description() const {
     case Kind::apiError:
         return QStringLiteral("API error %1: %2").arg(code).arg(message);
     case Kind::historyLimitReached: {
-        const QLocale locale = QLocale::system();
-        const auto local = QDateTime::fromMSecsSinceEpoch(Clock::toEpochMilliseconds(start)).toLocalTime();
-        const QString when = locale.toString(local.date(), QLocale::ShortFormat) + QStringLiteral(", ") +
-                             locale.toString(local.time(), QStringLiteral("hh:mm:ss"));
+        const QLocale locale;
+        const QString when = PeloxDesignSystem::DisplayFormat::marketDateTime(start, locale);
         return QStringLiteral("Schwab sent its maximum of ") + locale.toString(static_cast<qlonglong>(limit)) +
                QStringLiteral(" rows for the minute starting ") + when +
                QStringLiteral(", so part of that minute's history ") + QStringLiteral("couldn't be loaded.");

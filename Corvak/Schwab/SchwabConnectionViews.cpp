@@ -1,7 +1,10 @@
 #include "Corvak/Schwab/SchwabConnectionViews.h"
 
 #include "platform/Clock/SystemClock.h"
+#include "PeloxComponents/Theme/Themed.h"
+#include "PeloxComponents/Theme/ResolvedTheme.h"
 #include "platform/Symbols/SymbolLiteral.h"
+#include "platform/Symbols/Symbols.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -24,21 +27,44 @@ namespace {
 
 constexpr auto reminderWindow = std::chrono::seconds(172'800);
 
-// The symbol a row shows: its name travels as the accessible name (the icon
-// catalog looks it up later), with a plain glyph meanwhile.
+// A symbol from the icon table, drawn in the theme's secondary text colour at
+// the size of the label's text, and drawn again when the theme changes. The
+// symbol's name is the label's accessible name.
+class SymbolGlyph final : public PeloxComponents::Themed<QLabel> {
+public:
+    using Themed::Themed;
+
+    void setSymbolName(const QString& name) {
+        m_name = name;
+        setAccessibleName(name);
+        setVisible(!name.isEmpty());
+        render();
+    }
+
+    void themeDidChange() override {
+        render();
+        Themed::themeDidChange();
+    }
+
+private:
+    void render() {
+        if (m_name.isEmpty()) {
+            setPixmap({});
+            return;
+        }
+        const auto& current = theme();
+        const int side = QFontMetrics(current.font(PeloxComponents::FontRole::title3)).height();
+        setPixmap(Symbols::pixmap(m_name, side, current.color(PeloxComponents::ColorRole::secondaryText),
+                                  devicePixelRatioF()));
+    }
+
+    QString m_name;
+};
+
 void setSymbol(QLabel* label, const QString& name) {
-    static const QHash<QString, QString> glyphs = {
-        {"clock.badge.exclamationmark"_symbol, QStringLiteral("⏰")},
-        {"link.badge.plus"_symbol, QStringLiteral("🔗")},
-        {"wifi.exclamationmark"_symbol, QStringLiteral("⚠")},
-        {"checkmark.circle.fill"_symbol, QStringLiteral("✔")},
-        {"xmark.circle"_symbol, QStringLiteral("✖")},
-        {"exclamationmark.circle"_symbol, QStringLiteral("❗")},
-        {"gearshape.2"_symbol, QStringLiteral("⚙")},
-    };
-    label->setText(glyphs.value(name));
-    label->setAccessibleName(name);
-    label->setVisible(!name.isEmpty());
+    if (auto* glyph = dynamic_cast<SymbolGlyph*>(label)) {
+        glyph->setSymbolName(name);
+    }
 }
 
 QString plural(long long count, const char* unit) {
@@ -126,7 +152,7 @@ void SchwabConnectButton::refresh() {
 SchwabNotConfiguredView::SchwabNotConfiguredView(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->addStretch();
-    auto* symbol = new QLabel(this);
+    auto* symbol = new SymbolGlyph(this);
     setSymbol(symbol, "gearshape.2"_symbol);
     symbol->setAlignment(Qt::AlignHCenter);
     auto* title = new QLabel(tr("Schwab Isn't Set Up"), this);
@@ -151,7 +177,7 @@ SchwabConnectView::SchwabConnectView(SchwabAuthService* authService, QString fea
     : QWidget(parent), m_auth(authService), m_featureName(std::move(featureName)), m_session(session) {
     auto* layout = new QVBoxLayout(this);
     layout->addStretch();
-    auto* symbol = new QLabel(this);
+    auto* symbol = new SymbolGlyph(this);
     setSymbol(symbol, "link.badge.plus"_symbol);
     symbol->setAlignment(Qt::AlignHCenter);
     m_title = new QLabel(this);
@@ -215,7 +241,7 @@ SchwabConnectionBanner::SchwabConnectionBanner(SchwabAuthService* authService, Q
     auto* row = new QHBoxLayout(this);
     row->setSpacing(12);
     row->setContentsMargins(row->contentsMargins().left(), 8, row->contentsMargins().right(), 8);
-    m_symbol = new QLabel(this);
+    m_symbol = new SymbolGlyph(this);
     m_text = new QLabel(this);
     m_text->setWordWrap(true);
     m_text->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
@@ -387,7 +413,7 @@ SchwabConnectionStatusView::SchwabConnectionStatusView(SchwabAuthService* authSe
                                                        const Clock::TimeSource* clock, QWidget* parent)
     : QWidget(parent), m_auth(authService), m_session(session), m_clock(clock ? clock : &Clock::SystemClock::shared()) {
     auto* row = new QHBoxLayout(this);
-    m_symbol = new QLabel(this);
+    m_symbol = new SymbolGlyph(this);
     auto* labels = new QVBoxLayout;
     labels->setSpacing(2);
     labels->addWidget(new QLabel(tr("Schwab"), this));

@@ -1,8 +1,7 @@
 #include "Corvak/Schwab/SchwabServiceContainer.h"
+#include "Corvak/Schwab/SchwabServiceContainerParts.h"
 
 #include "Corvak/DebugLog/DebugLogManager.h"
-#include "Corvak/LiveSimulation/Feeds/LiveSimOptionChainProvider.h"
-#include "Corvak/LiveSimulation/Feeds/SchwabStudioFeeds.h"
 #include "Corvak/OptionsPicker/OptionsCaptureManager.h"
 #include "Corvak/Schwab/MeanReversionTokenAdapter.h"
 #include "Corvak/Schwab/SchwabAccountService.h"
@@ -12,46 +11,16 @@
 #include "Corvak/Schwab/SchwabStreamingService.h"
 #include "Corvak/Schwab/SchwabUserPreferencesService.h"
 
-#include "LiveSimKit/engine/LiveSimRecorder.h"
-#include "LiveSimKit/engine/SimBroker.h"
-#include "LiveSimKit/engine/runtime/LiveSimReplayService.h"
-#include "LiveSimKit/service/LiveSimService.h"
-#include "LiveSimKit/store/LiveSimRecordStore.h"
 #include "MeanReversionCore/services/SchwabMarketDataService.h"
 #include "SchwabAPIShared/ResponseLoggingMiddleware.h"
 #include "SchwabAPIShared/SchwabAPIClientFactory.h"
 #include "SchwabKit/SchwabConnectionState.h"
-#include "platform/Clock/SystemClock.h"
-#include "signals/engines/MeanReversionSignalEngine.h"
-#include "signals/engines/V10BreakoutAcceptanceEngine.h"
-#include "signals/signal/Uuid.h"
 
 namespace Corvak {
 
 namespace {
 
 constexpr std::size_t loggedBodyCharacters = 1000;
-
-// Option quotes for the simulation from the chains of the user signed in
-// when a trade asks; with nobody signed in, the trade gets no quote.
-class CurrentUserOptionChains final : public LiveSimKit::OptionChainProvider {
-public:
-    explicit CurrentUserOptionChains(QPointer<SchwabServiceContainer> container) : m_container(std::move(container)) {}
-
-    QCoro::Task<tl::expected<std::optional<LiveSimKit::OptionQuote>, std::string>> fetchChainForExpiration(
-        std::string symbol, SignalKit::TradeSide side, Clock::Instant day, double underlyingPrice) override {
-        auto chains = m_container ? m_container->optionChainService() : nullptr;
-        if (!chains) {
-            co_return tl::unexpected(std::string("Schwab is not connected"));
-        }
-        // The provider is kept by the call, which may outlive the user's services.
-        auto provider = std::make_shared<LiveSimOptionChainProvider>(std::move(chains));
-        co_return co_await provider->fetchChainForExpiration(std::move(symbol), side, day, underlyingPrice);
-    }
-
-private:
-    QPointer<SchwabServiceContainer> m_container;
-};
 
 } // namespace
 
@@ -70,33 +39,6 @@ QString schwabResponseLogMessage(std::string_view operationId, int status, std::
     return message;
 }
 
-// The simulation stack, made once over the shared session store. Members go
-// in reverse order: the service first, then what it runs on.
-struct SchwabServiceContainer::Simulation {
-    std::shared_ptr<LiveSimKit::LiveSimRecordStore> store;
-    std::shared_ptr<LiveSimKit::LiveSimRecorder> recorder;
-    std::shared_ptr<LiveSimKit::LiveSimReplayService> replay;
-    std::shared_ptr<LiveSimPresetStore> presets;
-    std::shared_ptr<LiveSimKit::MarketDataStream> marketData;
-    std::shared_ptr<LiveSimKit::OptionChainProvider> optionChains;
-    std::shared_ptr<LiveSimKit::LiveSimService> service;
-};
-
-// One back-end user's services. Members are destroyed in reverse order: the
-// services that hold the sign-in service as their token source go first, the
-// sign-in service last.
-struct SchwabServiceContainer::Services {
-    std::unique_ptr<SchwabAuthService> auth;
-    std::shared_ptr<SchwabMarketDataAPI::Client> marketDataClient;
-    std::unique_ptr<SchwabUserPreferencesService> preferences;
-    std::shared_ptr<SchwabOptionChainService> optionChains;
-    std::unique_ptr<SchwabAccountService> accounts;
-    std::shared_ptr<HistoricalMarketData> historicalData;
-    std::shared_ptr<MeanReversionCore::SchwabTokenProvider> meanReversionTokens;
-    std::shared_ptr<MeanReversionCore::SchwabMarketDataService> meanReversionMarketData;
-    std::unique_ptr<SchwabStreamingService> streaming;
-};
-
 SchwabServiceContainer::SchwabServiceContainer(SchwabServiceContext context,
                                                std::unique_ptr<OptionsCaptureManager> capture, QObject* parent)
     : QObject(parent), m_context(std::move(context)), m_capture(std::move(capture)) {
@@ -106,8 +48,7 @@ SchwabServiceContainer::SchwabServiceContainer(SchwabServiceContext context,
 
 SchwabServiceContainer::~SchwabServiceContainer() {
     if (m_simulation) {
-        m_simulation->service->stop();
-        m_simulation->replay->stop();
+        m_simulation->stop();
         m_simulation.reset();
     }
     dropServices();
@@ -124,41 +65,6 @@ void SchwabServiceContainer::installResponseLog() {
                          QStringLiteral("SchwabAPI"));
             }
         });
-}
-
-void SchwabServiceContainer::makeSimulation() {
-    if (!m_context.liveSimStore) {
-        return;
-    }
-    auto opened = m_context.liveSimStore();
-    if (!opened || !*opened) {
-        return;
-    }
-    const Clock::TimeSource& clock = m_context.clock ? *m_context.clock : Clock::SystemClock::shared();
-    auto ids = SignalKit::RandomUuidSource::shared();
-    auto simulation = std::make_unique<Simulation>();
-    simulation->store = *opened;
-    simulation->recorder = std::make_shared<LiveSimKit::LiveSimRecorder>(
-        simulation->store, 50, LiveSimKit::LiveSimRecorder::defaultBacklogLimit,
-        LiveSimKit::LiveSimRecorder::Writing::onWriterThread);
-    simulation->replay = std::make_shared<LiveSimKit::LiveSimReplayService>(simulation->store, clock);
-    auto presets = LiveSimPresetStore::builtInPresets(m_context.presetBundles, *ids);
-    std::optional<SignalKit::StrategyConfig> config;
-    if (!presets.empty()) {
-        config = presets.front().config;
-    }
-    simulation->presets = std::make_shared<LiveSimPresetStore>(std::move(presets));
-    simulation->marketData = std::make_shared<SchwabStudioMarketDataStream>(QPointer(this), clock, config);
-    simulation->optionChains = std::make_shared<CurrentUserOptionChains>(QPointer(this));
-    LiveSimKit::LiveSimService::Engines engines{std::make_shared<SignalKit::V10BreakoutAcceptanceEngine>(ids),
-                                                std::make_shared<SignalKit::MeanReversionSignalEngine>(ids)};
-    simulation->service = std::make_shared<LiveSimKit::LiveSimService>(
-        simulation->marketData, std::move(engines), simulation->presets, simulation->store,
-        [ids](const LiveSimKit::SimExecutionModel& execution) {
-            return std::make_shared<LiveSimKit::DefaultSimBroker>(execution, ids);
-        },
-        simulation->recorder, simulation->optionChains, &clock, ids);
-    m_simulation = std::move(simulation);
 }
 
 void SchwabServiceContainer::updateSupabaseClient(std::optional<QUuid> userID) {
@@ -336,22 +242,6 @@ std::shared_ptr<MeanReversionCore::SchwabTokenProvider> SchwabServiceContainer::
 
 std::shared_ptr<MeanReversionCore::SchwabMarketDataService> SchwabServiceContainer::meanReversionMarketData() const {
     return m_services ? m_services->meanReversionMarketData : nullptr;
-}
-
-std::shared_ptr<LiveSimKit::LiveSimRecordStore> SchwabServiceContainer::liveSimSessionStore() const {
-    return m_simulation ? m_simulation->store : nullptr;
-}
-
-std::shared_ptr<LiveSimKit::LiveSimRecorder> SchwabServiceContainer::liveSimRecorder() const {
-    return m_simulation ? m_simulation->recorder : nullptr;
-}
-
-std::shared_ptr<LiveSimKit::LiveSimReplayService> SchwabServiceContainer::liveSimReplayService() const {
-    return m_simulation ? m_simulation->replay : nullptr;
-}
-
-std::shared_ptr<LiveSimKit::LiveSimService> SchwabServiceContainer::liveSimService() const {
-    return m_simulation ? m_simulation->service : nullptr;
 }
 
 } // namespace Corvak

@@ -1,5 +1,7 @@
 #include "Corvak/StraddleStrangle/StraddleTexts.h"
 
+#include "PeloxDesignSystem/DisplayFormat.h"
+
 #include "Corvak/Persistence/NumberFormatting.h"
 
 #include "StraddleKit/StraddlePreset.h"
@@ -294,8 +296,8 @@ QString expirationText(const QString& text) {
     const QString piece = pieces.isEmpty() ? QString() : pieces.first();
     const qsizetype time = piece.indexOf(QLatin1Char('T'));
     const QDate date = QDate::fromString(time == 10 ? piece.left(10) : piece, QStringLiteral("yyyy-MM-dd"));
-    // The same abbreviated month, day and year as the run dates.
-    return date.isValid() ? QLocale().toString(date, QStringLiteral("MMM d, yyyy")) : text;
+    // The shown date form, as the run dates.
+    return date.isValid() ? PeloxDesignSystem::DisplayFormat::date(date) : text;
 }
 
 std::optional<double> spread(bool hasContract, const std::optional<double>& bid, const std::optional<double>& ask) {

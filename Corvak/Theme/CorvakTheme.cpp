@@ -46,6 +46,12 @@ PeloxComponents::DesignTokenFile tokenFile() {
     colors.successDeep = colors.success;
     colors.buttonTertiary = colors.brandSecondary;
     colors.inputBorderFocus = colors.brandAccent;
+    // Text on the brand fills: white on the deep light-theme fills, a navy ink
+    // on the pale dark-theme ones (white on them reads at under 3:1).
+    colors.onBrandPrimary = pair("#FFFFFF", "#141C2E");
+    colors.onButtonPrimary = colors.onBrandPrimary;
+    colors.onBrandSecondary = pair("#FFFFFF", "#141C2E");
+    colors.onBrandAccent = pair("#FFFFFF", "#0B1424");
     return file;
 }
 

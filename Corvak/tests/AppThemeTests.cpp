@@ -8,6 +8,8 @@
 #include "PeloxComponents/Theme/SystemColorScheme.h"
 #include "PeloxComponents/Theme/ThemeManager.h"
 
+#include "PeloxDesignSystem/Tokens/DesignContrast.h"
+
 #include "testing/TemporarySettings.h"
 
 #include <QDBusConnection>
@@ -48,6 +50,28 @@ TEST(AppTheme, CarriesTheAppsColoursInBothAppearances) {
     EXPECT_FALSE(
         DesignTokenValidator::hasErrors(DesignTokenValidator::validateTokenFile(Corvak::CorvakTheme::tokenFile())));
     EXPECT_EQ(Corvak::CorvakTheme::entry().category, ThemeLibrary::ThemeCategory::brand);
+}
+
+TEST(AppTheme, TextOnTheBrandFillsIsReadableInBothAppearances) {
+    const auto theme = Corvak::CorvakTheme::make();
+    const auto rgb = [](const QColor& c) { return PeloxDesignSystem::DesignContrast::Rgb{c.redF(), c.greenF(), c.blueF()}; };
+    const auto& colors = *theme->colors();
+    const struct {
+        const char* name;
+        ThemeColor fill;
+        ThemeColor text;
+    } pairs[] = {{"primary", colors.brandPrimary(), colors.onBrandPrimary()},
+                 {"primary button", colors.buttonPrimary(), colors.onButtonPrimary()},
+                 {"secondary", colors.brandSecondary(), colors.onBrandSecondary()},
+                 {"accent", colors.brandAccent(), colors.onBrandAccent()}};
+    for (const auto& pair : pairs) {
+        for (const auto scheme : {ColorScheme::light, ColorScheme::dark}) {
+            EXPECT_GE(PeloxDesignSystem::DesignContrast::contrastRatio(rgb(pair.fill.resolved(scheme)),
+                                                                        rgb(pair.text.resolved(scheme))),
+                      3.0)
+                << pair.name << (scheme == ColorScheme::dark ? " dark" : " light");
+        }
+    }
 }
 
 } // namespace

@@ -310,7 +310,8 @@ void Chart::bindAxes() {
 
     switch (m_keyKind) {
     case KeyKind::date: {
-        auto ticker = QSharedPointer<DateAxisTicker>::create(m_dateOptions.zone, m_dateOptions.locale);
+        auto ticker = QSharedPointer<DateAxisTicker>::create(m_dateOptions.zone, m_dateOptions.locale,
+                                                             m_dateOptions.sessions);
         ticker->setTickCount(m_dateOptions.desiredTickCount);
         keys->setTicker(ticker);
         keys->setVisible(m_dateOptions.visible);
@@ -670,7 +671,8 @@ void Chart::clearReadOut() {
 QString Chart::keyText(double key) const {
     switch (m_keyKind) {
     case KeyKind::date:
-        return dateTimeText(key, m_dateOptions.zone, m_dateOptions.locale);
+        return dateTimeText(m_dateOptions.sessions ? m_dateOptions.sessions->key(key) : key, m_dateOptions.zone,
+                            m_dateOptions.locale);
     case KeyKind::category: {
         const auto index = static_cast<qsizetype>(std::lround(key));
         return index >= 0 && index < m_categoryOptions.labels.size() ? m_categoryOptions.labels[index] : QString();

@@ -34,6 +34,7 @@
 #pragma once
 
 #include "ChartKit/Axes/DateTicks.h"
+#include "ChartKit/Axes/SessionTimeline.h"
 #include "ChartKit/ChartColor.h"
 #include "ChartKit/Math/BarLayout.h"
 #include "ChartKit/Math/ValueRange.h"
@@ -96,6 +97,10 @@ struct DateAxisOptions {
     bool marks = true;
     QTimeZone zone = newYorkTimeZone();
     QLocale locale;
+    // An intraday axis that leaves out the hours without bars: the series'
+    // keys are then positions on it (SessionTimeline::position), and ticks
+    // and read-outs show the times they stand for.
+    std::shared_ptr<const SessionTimeline> sessions;
 };
 
 struct NumericAxisOptions {

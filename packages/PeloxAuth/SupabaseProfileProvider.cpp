@@ -1,5 +1,7 @@
 #include "PeloxAuth/SupabaseProfileProvider.h"
 
+#include "PeloxDesignSystem/DisplayFormat.h"
+
 #include "PeloxAuth/NotificationCenter.h"
 
 #include <QDateTime>
@@ -164,7 +166,7 @@ std::optional<QString> SupabaseProfileProvider::memberSinceText() const {
     if (!row) {
         return std::nullopt;
     }
-    return QLocale().toString(localTime(row->createdAt).date(), QStringLiteral("MMM d, yyyy"));
+    return PeloxDesignSystem::DisplayFormat::date(localTime(row->createdAt).date());
 }
 
 std::optional<QString> SupabaseProfileProvider::lastSignInText() const {
@@ -172,9 +174,7 @@ std::optional<QString> SupabaseProfileProvider::lastSignInText() const {
     if (!signedIn) {
         return std::nullopt;
     }
-    const auto time = localTime(*signedIn);
-    return QLocale().toString(time.date(), QStringLiteral("MMM d, yyyy")) + QStringLiteral(", ") +
-           QLocale().toString(time.time(), QLocale::ShortFormat);
+    return PeloxDesignSystem::DisplayFormat::dateTime(*signedIn, PeloxDesignSystem::DisplayFormat::localZone());
 }
 
 SharedInterfaces::ProfileProviderError SupabaseProfileProvider::toProviderError(const Error& error, bool upload) {

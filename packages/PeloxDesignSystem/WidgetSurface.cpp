@@ -82,13 +82,34 @@ std::optional<WidgetBorderStroke> widgetBorderStroke(WidgetBorder border, const 
     return std::nullopt;
 }
 
+// A widget's shadows are drawn inside its own bounds, which sit in a board's
+// cell: their reach is held to a little under the board's gaps, so a card in
+// a narrow cell keeps its width for its values. A wider shadow is drawn
+// scaled down as a whole (blur and offset alike), so it still fades out
+// before the edge instead of ending in a hard line.
+namespace {
+
+constexpr double maximumShadowReach = 12;
+
+double fullShadowReach(const DesignTheme& theme) {
+    return std::ceil(shadows(theme.widgetDepth, theme.isDark()).ambient.radius * 0.75);
+}
+
+double shadowScale(const DesignTheme& theme) {
+    const double reach = fullShadowReach(theme);
+    return reach > maximumShadowReach ? maximumShadowReach / reach : 1.0;
+}
+
+} // namespace
+
 void paintWidgetDepthBehind(QPainter& painter, const QPainterPath& shape, double radius, const DesignTheme& theme) {
     const WidgetShadows both = shadows(theme.widgetDepth, theme.isDark());
     const QRectF rect = shape.boundingRect();
+    const double scale = shadowScale(theme);
     for (const WidgetShadow& shadow : {both.key, both.ambient}) {
         if (shadow.opacity > 0) {
-            paintRoundedShadow(painter, rect, radius, withOpacity(Qt::black, shadow.opacity), shadow.radius,
-                               QPointF(0, shadow.y));
+            paintRoundedShadow(painter, rect, radius, withOpacity(Qt::black, shadow.opacity), shadow.radius * scale,
+                               QPointF(0, shadow.y * scale));
         }
     }
 }
@@ -124,8 +145,9 @@ QMargins WidgetSurface::shadowMargins(const DesignTheme& theme) {
     if (ambient.opacity <= 0) {
         return {};
     }
-    const int reach = static_cast<int>(std::ceil(ambient.radius * 0.75));
-    const int y = static_cast<int>(std::lround(ambient.y));
+    const double scale = shadowScale(theme);
+    const int reach = static_cast<int>(std::lround(fullShadowReach(theme) * scale));
+    const int y = static_cast<int>(std::lround(ambient.y * scale));
     return {reach, std::max(0, reach - y), reach, reach + y};
 }
 

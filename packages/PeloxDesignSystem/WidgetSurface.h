@@ -91,7 +91,8 @@ public:
     bool hasBackdrop() const { return m_backdrop != nullptr; }
     // How far the card is inset from the widget's edges to leave room for the
     // shadows of the theme's depth (the blur mostly fades within three
-    // quarters of its radius; the offset adds below and takes off above).
+    // quarters of its radius; the offset adds below and takes off above). A
+    // reach beyond 12 pixels is scaled down to 12, blur and offset alike.
     static QMargins shadowMargins(const DesignTheme& theme);
     QMargins shadowMargins() const { return m_shadowMargins; }
     // The card's rectangle in the widget.

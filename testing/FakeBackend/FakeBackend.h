@@ -123,10 +123,23 @@ public:
     // INSERT), and announces the change to realtime subscribers.
     void upsertRow(const QString& table, const Coding::Json& row, const QStringList& keyColumns);
     void clearFailure(const QString& table);
+    // Values a row written through the table API gets for columns it leaves
+    // out when it is inserted (a column's database default); updates keep the
+    // stored values.
+    void setColumnDefaults(const QString& table, const Coding::Json& defaults);
+    // A unique key of the table beside the primary key: an insert that repeats
+    // it is refused (23505) and an upsert may name it as its conflict target.
+    void addUniqueKey(const QString& table, const QStringList& columns);
+    // Answers a request before the fake's own handling when it gives a
+    // response (a dropped connection, an outage), for the requests a test picks.
+    std::function<std::optional<HttpResponse>(const RecordedRequest&)> interceptor;
     void setRpc(const QString& function, RpcHandler handler);
 
     // Storage.
     void createBucket(const QString& bucket);
+    // Uploads larger than this many bytes are refused with 413, as a bucket
+    // with a file size limit answers.
+    void setBucketFileSizeLimit(const QString& bucket, qint64 bytes);
     std::optional<StoredObject> object(const QString& bucket, const QString& path) const;
     QStringList objectPaths(const QString& bucket) const;
     void putObject(const QString& bucket, const QString& path, const QByteArray& data,
@@ -217,10 +230,23 @@ private:
     int m_counter = 0;
     int m_refreshGrants = 0;
     QMap<QString, QList<Coding::Json>> m_tables;
-    // The last table read's matching rows in their order (FakeBackend.cpp).
-    struct ReadCache;
+    // A real server reads the pages of one query from an index instead of
+    // scanning and sorting the table again for each page. The fake keeps the
+    // last read's matching rows, in their order, for the next read of the same
+    // filters and order (any offset and limit) on the same table, until the
+    // table changes.
+    struct ReadCache {
+        QString table;
+        QString shape;
+        const Coding::Json* rows = nullptr;
+        qsizetype rowCount = 0;
+        QList<const Coding::Json*> matches;
+    };
     std::unique_ptr<ReadCache> m_readCache;
     QHash<QString, Failure> m_failures;
+    QHash<QString, Coding::Json> m_columnDefaults;
+    QHash<QString, QList<QStringList>> m_uniqueKeys;
+    QHash<QString, qint64> m_bucketLimits;
     QHash<QString, RpcHandler> m_rpcs;
     QMap<QString, QMap<QString, StoredObject>> m_buckets;
     // Signed-address tokens and the "bucket/path" each opens.

@@ -28,6 +28,7 @@
 #include "platform/Coding/Coding.h"
 #include "trader-api/Components/Schemas/SchemaValue.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -257,6 +258,22 @@ Build accountTab(const QString& title, bool seedHistory = false) {
     };
 }
 
+// The main window at a section after a click on the button with the given text
+// (a mode of the section).
+Build sectionAfterClick(AppSection at, const QString& text) {
+    return [at, text](ScreenFixture& fixture) {
+        auto window = fixture.mainWindow(at);
+        for (auto* button : window->findChildren<QAbstractButton*>()) {
+            if (button->text() == text && button->isVisible()) {
+                button->click();
+                break;
+            }
+        }
+        fixture.settle(std::chrono::milliseconds(800));
+        return window;
+    };
+}
+
 } // namespace
 
 void registerScreens(ScreenRegistry& screens) {
@@ -265,6 +282,8 @@ void registerScreens(ScreenRegistry& screens) {
     // The main window with each of its fourteen sections.
     screens.add(QStringLiteral("main-optionsPicker"), main, section(AppSection::optionsPicker));
     screens.add(QStringLiteral("main-liveSimulation"), main, section(AppSection::liveSimulation));
+    screens.add(QStringLiteral("main-liveSimulation-historical"), main,
+                sectionAfterClick(AppSection::liveSimulation, QStringLiteral("Historical")));
     screens.add(QStringLiteral("main-priceAction"), main, section(AppSection::priceAction));
     screens.add(QStringLiteral("main-straddleStrangle"), main, section(AppSection::straddleStrangle));
     screens.add(QStringLiteral("main-meanReversion"), main, section(AppSection::meanReversion));

@@ -6,6 +6,8 @@
 
 #include "SchwabTestSupport.h"
 
+#include "SchwabAPIShared/SchwabAPIClientFactory.h"
+
 #include "Corvak/Account/AccountViewModel.h"
 #include "Corvak/AccountHistory/AccountDataScope.h"
 #include "Corvak/AccountHistory/AccountHistoryCacheStore.h"

@@ -363,9 +363,9 @@ TEST_F(DisplayTest, TheBandsChartKeepsEveryReadingInOrderWithItsBands) {
 TEST_F(DisplayTest, AsOfShowsMonthDayAndTimeWithoutYearOrSeconds) {
     const auto instant = Clock::fromEpochMilliseconds(1'749'830'405'000); // 13 June 2025 16:00:05 UTC
     EXPECT_EQ(asOfText(instant, english, QTimeZone("America/New_York")), "Jun 13, 12:00 PM");
-    // A 24-hour locale names no AM/PM marker.
-    const auto german = asOfText(instant, QLocale(QLocale::German, QLocale::Germany), QTimeZone("Europe/Berlin"));
-    EXPECT_TRUE(german.endsWith(" 13, 18:00")) << german.toStdString();
+    // A 24-hour locale names no AM/PM marker and writes the day before the month.
+    EXPECT_EQ(asOfText(instant, QLocale(QLocale::German, QLocale::Germany), QTimeZone("Europe/Berlin")),
+              QString::fromUtf8("13. Juni, 18:00"));
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 // signal of another underlying dropping the held chain.
 #include "SchwabTestSupport.h"
 
+#include "SchwabAPIShared/SchwabAPIClientFactory.h"
+
 #include "Corvak/PriceAction/PriceActionViewModel.h"
 #include "Corvak/Schwab/MeanReversionTokenAdapter.h"
 #include "Corvak/Schwab/SchwabOptionChainService.h"

@@ -63,7 +63,7 @@ TEST_F(PriceActionSignalRows, ContentShowsSideEngineTimeConfidenceAndTheDetailLi
     EXPECT_EQ(content.side, "Short");
     EXPECT_EQ(content.sideTone, LiveSimStudioKit::MarketTone::bearish);
     EXPECT_EQ(content.strategy, "Mean Reversion");
-    EXPECT_EQ(content.time, "Jul 15, 2025, 10:35 AM");
+    EXPECT_EQ(content.time, "Jul 15, 2025, 10:35 AM ET");
     EXPECT_EQ(content.confidence, "72%");
     EXPECT_EQ(content.confidenceAccessibleName, "Confidence 72%");
     using Lines = std::vector<std::pair<QString, QString>>;

@@ -3,6 +3,8 @@
 // de-duplication, and the service's own transaction requests.
 #include "SchwabTestSupport.h"
 
+#include "SchwabAPIShared/SchwabAPIClientFactory.h"
+
 #include "Corvak/DebugLog/DebugLogManager.h"
 #include "Corvak/Schwab/SchwabAccountService.h"
 

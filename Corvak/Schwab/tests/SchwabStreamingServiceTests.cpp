@@ -4,6 +4,8 @@
 // clock, and the pause while the Schwab sign-in must be renewed.
 #include "SchwabTestSupport.h"
 
+#include "SchwabAPIShared/SchwabAPIClientFactory.h"
+
 #include "Corvak/Schwab/SchwabStreamingService.h"
 #include "Corvak/Schwab/SchwabUserPreferencesService.h"
 

@@ -5,12 +5,9 @@
 #pragma once
 
 #include "Corvak/Schwab/SchwabAuthService.h"
-#include "Corvak/Schwab/SchwabOptionChainService.h"
-#include "Corvak/Schwab/SchwabStreamingService.h"
 #include "Corvak/Schwab/SchwabTokenProvider.h"
-#include "Corvak/Schwab/SchwabUserPreferencesService.h"
+#include "Corvak/Schwab/tests/SchwabTestTimes.h"
 
-#include "SchwabAPIShared/SchwabAPIClientFactory.h"
 #include "platform/Backend/BackendClient.h"
 #include "platform/Clock/ManualClock.h"
 #include "platform/Coding/Iso8601.h"
@@ -29,6 +26,16 @@
 #include <memory>
 #include <optional>
 
+namespace Corvak {
+class SchwabOptionChainService;
+class SchwabStreamingService;
+class SchwabUserPreferencesService;
+} // namespace Corvak
+
+namespace SchwabAPIShared {
+class SchwabAPIClientFactory;
+} // namespace SchwabAPIShared
+
 // Readable QString values in test failures.
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QString& text, std::ostream* out) {
@@ -39,13 +46,6 @@ QT_END_NAMESPACE
 namespace SchwabTesting {
 
 using namespace std::chrono_literals;
-
-// Friday 14 June 2024, 16:00 UTC (12:00 in New York).
-inline const Clock::Instant testStart = *Coding::parseIso8601("2024-06-14T16:00:00Z", Coding::FractionalSeconds::forbidden);
-
-inline Clock::Instant iso(const char* text) {
-    return *Coding::parseIso8601(text, Coding::FractionalSeconds::allowed);
-}
 
 // Runs a task to its end (5 s of real time at most).
 template <typename T>
@@ -161,44 +161,54 @@ protected:
         return auth;
     }
 
+    // The makers of services and clients below are templates whose types
+    // default to the services': only a file that calls one compiles it, and
+    // that file includes the service's header (and
+    // "SchwabAPIShared/SchwabAPIClientFactory.h" for factory()). The generated
+    // API clients behind those headers cost every other file seconds.
+
     // The preferences service (the streamer's connection info) and the streaming
     // service over `auth`, as the app builds them against the fake broker.
-    void makeStreamingServices(Corvak::SchwabAuthService* auth,
-                               std::unique_ptr<Corvak::SchwabUserPreferencesService>& preferences,
-                               std::unique_ptr<Corvak::SchwabStreamingService>& streaming) {
-        auto client = factory().makeTraderClient(Corvak::tokenFunction(auth));
+    template <typename Preferences = Corvak::SchwabUserPreferencesService,
+              typename Streaming = Corvak::SchwabStreamingService,
+              typename Factory = SchwabAPIShared::SchwabAPIClientFactory>
+    void makeStreamingServices(Corvak::SchwabAuthService* auth, std::unique_ptr<Preferences>& preferences,
+                               std::unique_ptr<Streaming>& streaming) {
+        auto client = factory<Factory>().makeTraderClient(Corvak::tokenFunction(auth));
         ASSERT_TRUE(client.has_value());
-        Corvak::SchwabUserPreferencesService::Options preferenceOptions;
+        typename Preferences::Options preferenceOptions;
         preferenceOptions.client = std::move(*client);
         preferenceOptions.tokenProvider = Corvak::tokenFunction(auth);
         preferenceOptions.transport = transport;
         preferenceOptions.apiOrigin = schwab.apiOrigin().toStdString();
         preferenceOptions.clock = &clock;
-        preferences = std::make_unique<Corvak::SchwabUserPreferencesService>(preferenceOptions);
-        Corvak::SchwabStreamingService::Options streamingOptions;
+        preferences = std::make_unique<Preferences>(preferenceOptions);
+        typename Streaming::Options streamingOptions;
         streamingOptions.tokenProvider = auth;
         streamingOptions.infoProvider = preferences.get();
         streamingOptions.clock = &clock;
         streamingOptions.openTimeout = std::chrono::seconds(3);
-        streaming = std::make_unique<Corvak::SchwabStreamingService>(streamingOptions);
+        streaming = std::make_unique<Streaming>(streamingOptions);
     }
 
     // The option-chain service over `auth`, as the app builds it against the
     // fake broker.
-    std::shared_ptr<Corvak::SchwabOptionChainService> makeOptionChainService(Corvak::SchwabAuthService* auth) {
+    template <typename ChainService = Corvak::SchwabOptionChainService,
+              typename Factory = SchwabAPIShared::SchwabAPIClientFactory>
+    std::shared_ptr<ChainService> makeOptionChainService(Corvak::SchwabAuthService* auth) {
         const auto tokens = Corvak::tokenFunction(auth);
-        auto marketData = factory().makeMarketDataClient(tokens);
+        auto marketData = factory<Factory>().makeMarketDataClient(tokens);
         EXPECT_TRUE(marketData.has_value());
         if (!marketData) {
             return nullptr;
         }
-        Corvak::SchwabOptionChainService::Options chainOptions;
-        chainOptions.client = std::make_shared<SchwabMarketDataAPI::Client>(std::move(*marketData));
+        typename ChainService::Options chainOptions;
+        chainOptions.client = std::make_shared<typename decltype(chainOptions.client)::element_type>(std::move(*marketData));
         chainOptions.tokenProvider = tokens;
         chainOptions.transport = transport;
         chainOptions.apiOrigin = schwab.apiOrigin().toStdString();
         chainOptions.clock = &clock;
-        return std::make_shared<Corvak::SchwabOptionChainService>(std::move(chainOptions));
+        return std::make_shared<ChainService>(std::move(chainOptions));
     }
 
     // The test owns the network manager, as the app's Schwab connection does, so
@@ -209,8 +219,9 @@ protected:
     std::shared_ptr<OpenAPIRuntime::ClientTransport> transport =
         std::make_shared<OpenAPIRuntime::QtNetworkTransport>(&network, std::chrono::milliseconds(3000));
 
-    SchwabAPIShared::SchwabAPIClientFactory factory() {
-        return SchwabAPIShared::SchwabAPIClientFactory({.apiOrigin = schwab.apiOrigin().toStdString()}, transport);
+    template <typename Factory = SchwabAPIShared::SchwabAPIClientFactory>
+    Factory factory() {
+        return Factory({.apiOrigin = schwab.apiOrigin().toStdString()}, transport);
     }
 
     Clock::ManualClock clock{testStart};

@@ -4,6 +4,8 @@
 // broker's streamer.
 #include "SchwabTestSupport.h"
 
+#include "SchwabAPIShared/SchwabAPIClientFactory.h"
+
 #include "Corvak/DebugLog/DebugLogManager.h"
 #include "Corvak/Persistence/CorvakSchema.h"
 #include "Corvak/Persistence/StraddleBacktestRun.h"

@@ -8,11 +8,17 @@
 #include <QLocale>
 #include <QTimeZone>
 
+#include <memory>
+
 namespace ChartKit {
+
+class SessionTimeline;
 
 class DateAxisTicker final : public QCPAxisTicker {
 public:
-    DateAxisTicker(QTimeZone zone, QLocale locale);
+    // With `sessions`, the axis holds positions on that timeline: each
+    // session gets the ticks of its own stretch of time.
+    DateAxisTicker(QTimeZone zone, QLocale locale, std::shared_ptr<const SessionTimeline> sessions = nullptr);
 
     void generate(const QCPRange& range, const QLocale& locale, QChar formatChar, int precision,
                   QVector<double>& ticks, QVector<double>* subTicks, QVector<QString>* tickLabels) override;
@@ -20,6 +26,7 @@ public:
 private:
     QTimeZone m_zone;
     QLocale m_locale;
+    std::shared_ptr<const SessionTimeline> m_sessions;
 };
 
 } // namespace ChartKit

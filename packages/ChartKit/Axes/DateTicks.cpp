@@ -1,7 +1,8 @@
 #include "ChartKit/Axes/DateTicks.h"
 
+#include "PeloxDesignSystem/DisplayFormat.h"
+
 #include <QDateTime>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <array>
@@ -40,17 +41,11 @@ QDateTime localDateTime(double seconds, const QTimeZone& zone) {
     return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(std::floor(seconds)) * 1000, zone);
 }
 
-// The locale's short time format without seconds: ticks never fall between minutes.
-QString timeOfDayFormat(const QLocale& locale) {
-    static const QRegularExpression seconds(QStringLiteral("[:.]?s+"));
-    QString format = locale.timeFormat(QLocale::ShortFormat);
-    format.remove(seconds);
-    return format;
-}
+// The shown time of day (the locale's short time without seconds: ticks never
+// fall between minutes) and day, as every screen writes them.
+QString timeOfDayFormat(const QLocale& locale) { return PeloxDesignSystem::DisplayFormat::timePattern(locale); }
 
-QString dayLabel(const QDate& date, const QLocale& locale) {
-    return locale.toString(date, QStringLiteral("MMM d"));
-}
+QString dayLabel(const QDate& date, const QLocale& locale) { return PeloxDesignSystem::DisplayFormat::dayMonth(date, locale); }
 
 // A wall-clock time that a clock change repeats (1:30 AM when clocks fall
 // back) stands for two moments; ticks take the earlier one.
@@ -196,7 +191,8 @@ DateTickStep dateTickStep(double seconds, int desiredCount) {
     return {DateTickUnit::year, years};
 }
 
-DateTicks dateTicks(double from, double to, int desiredCount, const QTimeZone& zone, const QLocale& locale) {
+DateTicks dateTicks(double from, double to, int desiredCount, const QTimeZone& zone, const QLocale& given) {
+    const QLocale locale = PeloxDesignSystem::DisplayFormat::shownLocale(given);
     DateTicks result;
     if (!std::isfinite(from) || !std::isfinite(to) || to < from || !zone.isValid()) {
         return result;
@@ -222,7 +218,8 @@ DateTicks dateTicks(double from, double to, int desiredCount, const QTimeZone& z
     return result;
 }
 
-QString dateTimeText(double seconds, const QTimeZone& zone, const QLocale& locale) {
+QString dateTimeText(double seconds, const QTimeZone& zone, const QLocale& given) {
+    const QLocale locale = PeloxDesignSystem::DisplayFormat::shownLocale(given);
     if (!std::isfinite(seconds)) {
         return {};
     }

@@ -12,9 +12,10 @@
 // multiple of the step. A wall-clock time that a clock change skips has no
 // tick, and one that occurs twice has a tick at its first occurrence only.
 //
-// Labels, in the given locale: times of day in its short time format without
-// seconds ("9:30 AM"), except that a tick at midnight reads as its date
-// ("Mar 5"); days and weeks as "MMM d"; months as "MMM", with the year added
+// Labels, in the given locale (the C locale reads as US English): times of
+// day in its short time format without seconds ("9:30 AM", "09:30"), except
+// that a tick at midnight reads as its date ("Mar 5", "5. März"); days and
+// weeks as the shown day and month; months as "MMM", with the year added
 // ("Jan 2025") on the first tick and in January; years as "yyyy".
 #pragma once
 

@@ -7,6 +7,8 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 
+#include <algorithm>
+
 namespace PeloxComponents {
 
 namespace {
@@ -40,6 +42,19 @@ void ThemeStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opt
         }
     }
     if (widget != nullptr && element == PE_FrameLineEdit) {
+        return;
+    }
+    if (widget != nullptr && element == PE_FrameTabWidget) {
+        // The page of a tab widget: the window's own surface inside a hairline
+        // edge, never a grey slab of its own.
+        const ResolvedTheme& theme = resolvedTheme(widget);
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        const QRectF rect = QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5);
+        painter->setPen(QPen(theme.color(ColorRole::separator), 1));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawPath(roundedRect(rect, theme.corners().small()));
+        painter->restore();
         return;
     }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
@@ -80,6 +95,36 @@ void ThemeStyle::drawControl(ControlElement element, const QStyleOption* option,
         }
     }
     QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+void ThemeStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                                    const QWidget* widget) const {
+    const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+    if (widget != nullptr && control == CC_ScrollBar && bar != nullptr) {
+        const ResolvedTheme& theme = resolvedTheme(widget);
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        QColor window = theme.color(ColorRole::primaryBackground);
+        window.setAlpha(255);
+        painter->fillRect(option->rect, window);
+        const QRect slider = subControlRect(control, option, SC_ScrollBarSlider, widget);
+        if (slider.isValid() && bar->maximum > bar->minimum) {
+            const bool pressed = (option->activeSubControls & SC_ScrollBarSlider) && (option->state & State_Sunken);
+            const bool vertical = bar->orientation == Qt::Vertical;
+            // A thumb narrower than the bar, centred across it.
+            const QRectF thumb = QRectF(slider).adjusted(vertical ? 3 : 1, vertical ? 1 : 3, vertical ? -3 : -1,
+                                                         vertical ? -1 : -3);
+            const double radius = std::min(thumb.width(), thumb.height()) / 2;
+            QColor fill = theme.color(pressed ? ColorRole::secondaryText : ColorRole::tertiaryText);
+            if (!(option->state & State_Enabled)) {
+                fill.setAlphaF(fill.alphaF() * 0.5f);
+            }
+            painter->fillPath(roundedRect(thumb, radius), fill);
+        }
+        painter->restore();
+        return;
+    }
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
 }
 
 } // namespace PeloxComponents

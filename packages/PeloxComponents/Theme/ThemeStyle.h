@@ -4,7 +4,10 @@
 // fields as rounded rectangles in inputBackground with an inputBorder edge
 // (inputBorderFocus while focused), and push buttons as rounded rectangles in
 // buttonSecondary, the default button in buttonPrimary with onButtonPrimary
-// text, all with the theme's small corner radius.
+// text, all with the theme's small corner radius; scroll bars as a rounded
+// thumb in tertiaryText (secondaryText while pressed) over the window, so the
+// thumb stands out in both schemes; a tab widget's page as the window's
+// surface inside a separator-coloured hairline.
 #pragma once
 
 #include <QProxyStyle>
@@ -21,6 +24,8 @@ public:
                        const QWidget* widget = nullptr) const override;
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget = nullptr) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget = nullptr) const override;
 };
 
 } // namespace PeloxComponents

@@ -20,8 +20,13 @@ TEST(WidgetSurfaceMarginsTest, RoomForTheDepthsShadows) {
     DesignTheme theme;
     theme.widgetDepth = WidgetDepth::flat;
     EXPECT_EQ(WidgetSurface::shadowMargins(theme), QMargins());
-    theme.widgetDepth = WidgetDepth::raised;  // ambient: radius 24, offset 12
-    EXPECT_EQ(WidgetSurface::shadowMargins(theme), QMargins(18, 6, 18, 30));
+    // Raised: ambient radius 24, offset 12, a reach of 18 scaled to 12 (offset 8).
+    theme.widgetDepth = WidgetDepth::raised;
+    EXPECT_EQ(WidgetSurface::shadowMargins(theme), QMargins(12, 4, 12, 20));
+    // Soft: radius 40, offset 12, a reach of 30 scaled to 12 (offset 5), so a
+    // sixth of a board keeps most of its width for the card.
+    theme.widgetDepth = WidgetDepth::soft;
+    EXPECT_EQ(WidgetSurface::shadowMargins(theme), QMargins(12, 7, 12, 17));
 }
 
 TEST(WidgetBorderStrokeTest, StrokeByBorderKind) {

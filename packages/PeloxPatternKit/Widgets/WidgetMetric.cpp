@@ -7,6 +7,8 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <algorithm>
+
 #include <cmath>
 
 namespace PeloxPatternKit {
@@ -85,11 +87,17 @@ WidgetMetric::Layout WidgetMetric::layoutFor(double width) const {
 
 QSize WidgetMetric::sizeHint() const {
     const PeloxDesignSystem::DesignTheme theme = PeloxDesignSystem::designTheme(this);
-    double width = QFontMetricsF(valueFontFor(theme, m_size)).horizontalAdvance(m_value);
+    const double valueWidth = QFontMetricsF(valueFontFor(theme, m_size)).horizontalAdvance(m_value);
+    double width = valueWidth;
     if (m_unit) {
         width += 4 + QFontMetricsF(unitFontFor(theme, m_size)).horizontalAdvance(*m_unit);
     }
-    return {static_cast<int>(std::ceil(width)) + 1, heightForWidth(static_cast<int>(std::ceil(width)) + 1)};
+    // Layouts that place the metric by its height alone (a card's column)
+    // may give it less width than this: room for the unit under the value
+    // then, so a narrow card never cuts the unit off.
+    const int height = std::max(heightForWidth(static_cast<int>(std::ceil(width)) + 1),
+                                m_unit ? heightForWidth(static_cast<int>(std::ceil(valueWidth))) : 0);
+    return {static_cast<int>(std::ceil(width)) + 1, height};
 }
 
 QSize WidgetMetric::minimumSizeHint() const {

@@ -1,3 +1,5 @@
+// The chunk the save child writes with its payload coding, the store
+// configurations and the scratch folder.
 #include "TestRecords.h"
 
 #include "platform/Coding/Decoder.h"
@@ -21,95 +23,12 @@ bool codingEncode(Coding::Encoder& encoder, const Payload& value) {
     return encoder.encode(value.text);
 }
 
-const ObjectStore::EntityDescription& Item::storeEntity() {
-    static const auto entity = ObjectStore::Entity<Item>("Item")
-                                   .field("id", &Item::id, ObjectStore::unique)
-                                   .field("name", &Item::name, ObjectStore::indexed)
-                                   .field("rank", &Item::rank)
-                                   .field("small", &Item::small)
-                                   .field("score", &Item::score)
-                                   .field("flagged", &Item::flagged)
-                                   .field("createdAt", &Item::createdAt, ObjectStore::indexed)
-                                   .field("dueAt", &Item::dueAt)
-                                   .field("comment", &Item::comment)
-                                   .field("weight", &Item::weight)
-                                   .field("payload", &Item::payload)
-                                   .field("attachment", &Item::attachment)
-                                   .field("mood", &Item::mood)
-                                   .field("tags", &Item::tags)
-                                   .field("note", &Item::note);
-    return entity;
-}
-
-const ObjectStore::EntityDescription& Setting::storeEntity() {
-    static const auto entity = ObjectStore::Entity<Setting>("Setting")
-                                   .field("key", &Setting::key, ObjectStore::unique)
-                                   .field("stringValue", &Setting::stringValue)
-                                   .field("revision", &Setting::revision);
-    return entity;
-}
-
-const ObjectStore::EntityDescription& Event::storeEntity() {
-    static const auto entity = ObjectStore::Entity<Event>("Event")
-                                   .field("sessionID", &Event::sessionID)
-                                   .field("seq", &Event::seq)
-                                   .field("kind", &Event::kind)
-                                   .index({"sessionID", "seq"});
-    return entity;
-}
-
-const ObjectStore::EntityDescription& Person::storeEntity() {
-    static const auto entity = ObjectStore::Entity<Person>("Person").field("name", &Person::name);
-    return entity;
-}
-
-const ObjectStore::EntityDescription& PersonWithAge::storeEntity() {
-    static const auto entity = ObjectStore::Entity<PersonWithAge>("Person")
-                                   .field("name", &PersonWithAge::name)
-                                   .field("age", &PersonWithAge::age, ObjectStore::indexed)
-                                   .field("nickname", &PersonWithAge::nickname);
-    return entity;
-}
-
-const ObjectStore::EntityDescription& PersonWithHeight::storeEntity() {
-    static const auto entity = ObjectStore::Entity<PersonWithHeight>("Person")
-                                   .field("name", &PersonWithHeight::name)
-                                   .field("height", &PersonWithHeight::height);
-    return entity;
-}
-
 const ObjectStore::EntityDescription& Chunk::storeEntity() {
     static const auto entity = ObjectStore::Entity<Chunk>("Chunk")
                                    .field("batch", &Chunk::batch)
                                    .field("seq", &Chunk::seq)
                                    .field("payload", &Chunk::payload);
     return entity;
-}
-
-const ObjectStore::EntityDescription& Journey::storeEntity() {
-    static const auto entity = ObjectStore::Entity<Journey>("Journey")
-                                   .field("name", &Journey::name)
-                                   .inverse("steps", &Step::run, ObjectStore::DeleteRule::cascade)
-                                   .inverse("markers", &Marker::run);
-    return entity;
-}
-
-const ObjectStore::EntityDescription& Step::storeEntity() {
-    static const auto entity =
-        ObjectStore::Entity<Step>("Step").field("label", &Step::label).field("run", &Step::run, ObjectStore::indexed);
-    return entity;
-}
-
-const ObjectStore::EntityDescription& Marker::storeEntity() {
-    static const auto entity =
-        ObjectStore::Entity<Marker>("Marker").field("label", &Marker::label).field("run", &Marker::run);
-    return entity;
-}
-
-ObjectStore::Schema linkSchema() { return ObjectStore::Schema({1, 0, 0}, ObjectStore::entities<Journey, Step, Marker>()); }
-
-ObjectStore::Schema itemSchema(ObjectStore::SchemaVersion version) {
-    return ObjectStore::Schema(version, ObjectStore::entities<Item, Setting, Event>());
 }
 
 ObjectStore::Schema chunkSchema() { return ObjectStore::Schema({1, 0, 0}, ObjectStore::entities<Chunk>()); }

@@ -4,6 +4,7 @@
 #include "Corvak/LiveSimulation/Feeds/LiveSimHistoricalDataProvider.h"
 #include "Corvak/LiveSimulation/Feeds/LiveSimOptionChainProvider.h"
 #include "Corvak/Schwab/tests/SchwabTestSupport.h"
+#include "SchwabAPIShared/SchwabAPIClientFactory.h"
 
 #include <QDate>
 

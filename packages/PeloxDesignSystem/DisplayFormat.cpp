@@ -1,0 +1,227 @@
+#include "PeloxDesignSystem/DisplayFormat.h"
+
+#include "options-data/OptionSymbolParser.h"
+
+#include <QDateTime>
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace PeloxDesignSystem::DisplayFormat {
+
+namespace {
+
+const QString dollarSign = QStringLiteral("$");
+
+QDateTime inZone(Clock::Instant instant, const QTimeZone& zone) {
+    return QDateTime::fromMSecsSinceEpoch(Clock::toEpochMilliseconds(instant), zone);
+}
+
+// True when a written number shows no digit other than zero.
+bool showsZero(const QString& text, const QLocale& locale) {
+    const QString zero = locale.zeroDigit();
+    for (const QChar c : text) {
+        if (c.isDigit() && (zero.isEmpty() ? c != QLatin1Char('0') : c != zero.front())) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The locale's long date pattern without its weekday field and what joins it
+// to the rest ("dddd, MMMM d, yyyy" -> "MMMM d, yyyy").
+QString withoutWeekday(QString pattern) {
+    const qsizetype at = pattern.indexOf(QLatin1String("dddd"));
+    if (at < 0) {
+        return pattern;
+    }
+    qsizetype end = at + 4;
+    while (end < pattern.size() && !pattern.at(end).isLetter() && pattern.at(end) != QLatin1Char('\'')) {
+        ++end;
+    }
+    // A weekday written last takes the separator before it instead.
+    qsizetype begin = at;
+    if (end == pattern.size()) {
+        while (begin > 0 && !pattern.at(begin - 1).isLetter() && pattern.at(begin - 1) != QLatin1Char('\'')) {
+            --begin;
+        }
+    }
+    pattern.remove(begin, end - begin);
+    return pattern;
+}
+
+// The pattern without its year field and the separators that join it to the
+// rest ("MMM d, yyyy" -> "MMM d", "d. MMM yyyy" -> "d. MMM").
+QString withoutYear(QString pattern) {
+    const qsizetype at = pattern.indexOf(QLatin1Char('y'));
+    if (at < 0) {
+        return pattern;
+    }
+    qsizetype end = at;
+    while (end < pattern.size() && pattern.at(end) == QLatin1Char('y')) {
+        ++end;
+    }
+    qsizetype begin = at;
+    if (end == pattern.size()) {
+        while (begin > 0 && !pattern.at(begin - 1).isLetter() && pattern.at(begin - 1) != QLatin1Char('\'')) {
+            --begin;
+        }
+    } else if (begin == 0) {
+        while (end < pattern.size() && !pattern.at(end).isLetter() && pattern.at(end) != QLatin1Char('\'')) {
+            ++end;
+        }
+    } else {
+        // A year between two fields keeps one separator.
+        while (end < pattern.size() && !pattern.at(end).isLetter() && pattern.at(end) != QLatin1Char('\'')) {
+            ++end;
+        }
+    }
+    pattern.remove(begin, end - begin);
+    return pattern.trimmed();
+}
+
+QString signedText(const QString& magnitude, bool negative, bool positive, const QLocale& locale) {
+    if (negative) {
+        return locale.negativeSign() + magnitude;
+    }
+    return positive ? locale.positiveSign() + magnitude : magnitude;
+}
+
+QString strikeText(double strike, const QLocale& locale) {
+    const QLocale shown = shownLocale(locale);
+    const double cents = std::round(strike * 100.0);
+    const bool whole = std::fmod(cents, 100.0) == 0;
+    const bool tenths = std::fmod(cents, 10.0) == 0;
+    return money(strike, shown, whole ? 0 : (tenths ? 1 : 2));
+}
+
+} // namespace
+
+QLocale shownLocale(const QLocale& locale) {
+    return locale.language() == QLocale::C ? QLocale(QLocale::English, QLocale::UnitedStates) : locale;
+}
+
+QTimeZone marketZone() {
+    static const QTimeZone zone(QByteArrayLiteral("America/New_York"));
+    return zone.isValid() ? zone : QTimeZone(-5 * 3600);
+}
+
+QTimeZone localZone() { return QTimeZone::systemTimeZone(); }
+
+QString datePattern(const QLocale& locale) {
+    QString pattern = withoutWeekday(shownLocale(locale).dateFormat(QLocale::LongFormat));
+    pattern.replace(QLatin1String("MMMM"), QLatin1String("MMM"));
+    return pattern;
+}
+
+QString dayMonthPattern(const QLocale& locale) { return withoutYear(datePattern(locale)); }
+
+QString timePattern(const QLocale& locale) {
+    // Some locales' short form carries seconds: drop them with the separator before them.
+    static const QRegularExpression seconds(QStringLiteral("[:.]\\s*ss?(\\.z+)?"));
+    return shownLocale(locale).timeFormat(QLocale::ShortFormat).remove(seconds);
+}
+
+QString date(const QDate& day, const QLocale& locale) {
+    return day.isValid() ? shownLocale(locale).toString(day, datePattern(locale)) : QString();
+}
+
+QString date(Clock::Instant instant, const QTimeZone& zone, const QLocale& locale) {
+    return date(inZone(instant, zone).date(), locale);
+}
+
+QString time(Clock::Instant instant, const QTimeZone& zone, const QLocale& locale) {
+    return shownLocale(locale).toString(inZone(instant, zone).time(), timePattern(locale));
+}
+
+QString dateTime(Clock::Instant instant, const QTimeZone& zone, const QLocale& locale) {
+    return date(instant, zone, locale) + QStringLiteral(", ") + time(instant, zone, locale);
+}
+
+QString dayMonth(const QDate& day, const QLocale& locale) {
+    return day.isValid() ? shownLocale(locale).toString(day, dayMonthPattern(locale)) : QString();
+}
+
+QString dayMonth(Clock::Instant instant, const QTimeZone& zone, const QLocale& locale) {
+    return dayMonth(inZone(instant, zone).date(), locale);
+}
+
+QString shortDateTime(Clock::Instant instant, const QTimeZone& zone, const QLocale& locale) {
+    return dayMonth(instant, zone, locale) + QStringLiteral(", ") + time(instant, zone, locale);
+}
+
+QString marketTime(Clock::Instant instant, const QLocale& locale) {
+    return time(instant, marketZone(), locale) + QStringLiteral(" ET");
+}
+
+QString marketDateTime(Clock::Instant instant, const QLocale& locale) {
+    return dateTime(instant, marketZone(), locale) + QStringLiteral(" ET");
+}
+
+// Qt writes some locales' negative amounts in parentheses; the minus sign is
+// always written before the amount instead.
+QString money(double value, const QLocale& locale, int fractionDigits) {
+    const QLocale shown = shownLocale(locale);
+    if (std::isnan(value)) {
+        return QStringLiteral("\u2014");
+    }
+    const QString magnitude = shown.toCurrencyString(std::abs(value), dollarSign, fractionDigits);
+    return signedText(magnitude, value < 0 && !showsZero(magnitude, shown), false, shown);
+}
+
+QString signedMoney(double value, const QLocale& locale) {
+    const QLocale shown = shownLocale(locale);
+    if (std::isnan(value)) {
+        return QStringLiteral("\u2014");
+    }
+    const QString magnitude = shown.toCurrencyString(std::abs(value), dollarSign, 2);
+    const bool zero = showsZero(magnitude, shown);
+    return signedText(magnitude, value < 0 && !zero, value > 0 && !zero, shown);
+}
+
+QString wholeMoney(double value, const QLocale& locale) { return money(value, locale, 0); }
+
+QString price(double value, const QLocale& locale) { return money(value, locale, 2); }
+
+QString percent(double fraction, const QLocale& locale, int fractionDigits) {
+    const QLocale shown = shownLocale(locale);
+    if (std::isnan(fraction)) {
+        return QStringLiteral("\u2014");
+    }
+    const QString magnitude = shown.toString(std::abs(fraction) * 100.0, 'f', fractionDigits) + shown.percent();
+    return signedText(magnitude, fraction < 0 && !showsZero(magnitude, shown), false, shown);
+}
+
+QString signedPercent(double fraction, const QLocale& locale, int fractionDigits) {
+    const QLocale shown = shownLocale(locale);
+    if (std::isnan(fraction)) {
+        return QStringLiteral("\u2014");
+    }
+    const QString magnitude = shown.toString(std::abs(fraction) * 100.0, 'f', fractionDigits) + shown.percent();
+    const bool zero = showsZero(magnitude, shown);
+    return signedText(magnitude, fraction < 0 && !zero, fraction > 0 && !zero, shown);
+}
+
+QString optionContract(const QString& underlying, double strike, bool isCall, const std::optional<QDate>& expiry,
+                       const QLocale& locale) {
+    QString text = underlying + QLatin1Char(' ') + strikeText(strike, locale) + QLatin1Char(' ')
+        + (isCall ? QStringLiteral("Call") : QStringLiteral("Put"));
+    if (expiry && expiry->isValid()) {
+        text += QStringLiteral(" \u00B7 ") + date(*expiry, locale);
+    }
+    return text;
+}
+
+QString optionSymbol(const QString& symbol, const QLocale& locale) {
+    const auto key = OptionsDataKit::OptionSymbolParser::parse(symbol.toStdString());
+    if (!key) {
+        return symbol.trimmed();
+    }
+    const auto ymd = key->expiryYYYYMMDD;
+    const QDate expiry(static_cast<int>(ymd / 10000), static_cast<int>(ymd / 100 % 100), static_cast<int>(ymd % 100));
+    return optionContract(QString::fromStdString(key->symbol), static_cast<double>(key->strikeX1000) / 1000.0,
+                          key->right == OptionsDataKit::OptionRight::call,
+                          expiry.isValid() ? std::optional<QDate>(expiry) : std::nullopt, locale);
+}
+
+} // namespace PeloxDesignSystem::DisplayFormat

@@ -1,0 +1,123 @@
+// The tester's offline copy of QA work on this computer: the store
+// "QATestingCache" (runs, item results, pending media uploads, the time of the
+// last sync) and the folder "QATestingMedia" of media files waiting for
+// upload, both in the folder it is opened in and readable by their owner only.
+//
+// Rules it keeps:
+// - Operations never throw: a store that failed to open makes every store
+//   operation a no-op with an empty answer (absent, empty, false, 0); a failed
+//   fetch counts as nothing found; a failed save is rolled back, so nothing of
+//   it waits for a later save.
+// - A write of row data marks the record unsynced unless the row came from the
+//   back end. A run record keeps its first values but for status and
+//   completion; an item record keeps its first id, per run and item.
+// - Marking an item synced takes only records not changed since the copy that
+//   was sent, so a change made while a save was under way is sent again.
+// - A batch of item results is written in one transaction.
+// - Media file names are plain names; a name with a "/" or "." or ".." is
+//   refused.
+// One thread: the one that opened it.
+#pragma once
+
+#include "QATestingKit/QACacheRecords.h"
+#include "QATestingKit/QATestRows.h"
+
+#include "platform/Clock/TimeSource.h"
+#include "platform/ObjectStore/Container.h"
+
+#include <tl/expected.hpp>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace QATestingKit {
+
+class QALocalCache {
+public:
+    static constexpr const char* storeName = "QATestingCache";
+    static constexpr const char* mediaFolderName = "QATestingMedia";
+    static constexpr const char* lastSyncKey = "lastSyncDate";
+    static constexpr std::chrono::seconds syncDueAfter{300};
+
+    // Opens (or creates) the store in `folder`; see isAvailable().
+    QALocalCache(std::filesystem::path folder, const Clock::TimeSource& clock);
+    ~QALocalCache();
+    QALocalCache(const QALocalCache&) = delete;
+    QALocalCache& operator=(const QALocalCache&) = delete;
+
+    bool isAvailable() const { return m_context.has_value(); }
+    // Why the store did not open, for the one console line.
+    const std::string& openError() const { return m_openError; }
+    std::filesystem::path storeFile() const;
+
+    // Runs.
+    void saveTestResult(const QATestResult& row, bool fromBackend = false);
+    std::optional<QATestResult> fetchLatestTestResult(const std::string& testPlanId, const Uuid& testerId);
+    std::optional<QATestResult> fetchTestResult(const Uuid& id);
+    std::vector<QATestResult> fetchTestResults(const Uuid& testerId);
+    void deleteTestResult(const Uuid& id);
+    std::vector<QATestResult> fetchUnsyncedTestResults();
+    void markTestResultsSynced(const std::vector<Uuid>& ids);
+
+    // Item results.
+    void saveItemResult(const QATestItemResult& row, bool fromBackend = false);
+    void saveItemResults(const std::vector<QATestItemResult>& rows, bool fromBackend = false);
+    std::optional<QATestItemResult> fetchItemResult(const Uuid& testResultId, const std::string& itemId);
+    std::vector<QATestItemResult> fetchItemResults(const Uuid& testResultId);
+    void deleteItemResults(const Uuid& testResultId);
+    std::vector<QATestItemResult> fetchUnsyncedItemResults();
+    // Marks synced each record of a sent row's id whose change time is not
+    // later than the sent copy's.
+    void markItemResultsSynced(const std::vector<QATestItemResult>& sent);
+
+    // Pending uploads, oldest first.
+    std::optional<CachedPendingUpload> addPendingUpload(const Uuid& testResultId, const std::string& itemId,
+                                                        const Uuid& userId, const std::string& localPath,
+                                                        const std::string& mediaType);
+    void removePendingUpload(const Uuid& id);
+    std::vector<CachedPendingUpload> fetchPendingUploads();
+    bool hasPendingUploads();
+    std::int64_t pendingUploadCount();
+
+    // Sync bookkeeping.
+    void updateLastSyncDate();
+    std::optional<Clock::Instant> lastSyncDate();
+    // True without a stamp or when the last one is more than 300 s old.
+    bool isSyncDue();
+
+    // Clearing.
+    void clearAllData();
+    void clearUserData(const Uuid& userId);
+    void pruneOldData(int olderThanDays);
+
+    // The media folder, made (owner-only) when missing.
+    std::filesystem::path mediaDirectory() const;
+    tl::expected<std::string, std::string> saveMediaFile(const std::string& bytes, const std::string& fileName) const;
+    tl::expected<std::string, std::string> loadMediaFile(const std::string& path) const;
+    void deleteMediaFile(const std::string& path) const;
+    void clearMediaDirectory() const;
+
+    static ObjectStore::Schema schema();
+
+    // The opened store, for work on another thread (absent when it did not open).
+    const std::optional<ObjectStore::Container>& container() const { return m_container; }
+    // saveItemResults in a context of the calling thread, for a worker thread.
+    static void writeItemResults(const ObjectStore::Container& container, const std::vector<QATestItemResult>& rows,
+                                 bool fromBackend = false);
+
+private:
+    bool save();
+    void writeItemResult(const QATestItemResult& row, bool fromBackend);
+
+    std::filesystem::path m_folder;
+    const Clock::TimeSource& m_clock;
+    std::optional<ObjectStore::Container> m_container;
+    std::optional<ObjectStore::Context> m_context;
+    std::string m_openError;
+};
+
+} // namespace QATestingKit

@@ -1,0 +1,85 @@
+// Screenshots from the screenshots folder, newest first, and test plans from
+// resource folders and a URL.
+#include "ServicesFixture.h"
+
+#include "QATestingKit/services/QAScreenshotService.h"
+#include "QATestingKit/services/QATestPlanResources.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QNetworkAccessManager>
+
+namespace {
+
+using namespace QAServicesTest;
+
+bool touch(const QString& path, const QByteArray& bytes, const QDateTime& modified) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()) {
+        return false;
+    }
+    return file.setFileTime(modified, QFileDevice::FileModificationTime);
+}
+
+TEST(QAScreenshotService, TheNewestImageOfTheFolderComesFirst) {
+    Testing::TemporaryFolder folder;
+    const auto base = QDateTime::fromSecsSinceEpoch(1'767'225'600);
+    ASSERT_TRUE(touch(folder.filePath(QStringLiteral("Screenshot-old.png")), "old", base));
+    ASSERT_TRUE(touch(folder.filePath(QStringLiteral("Screenshot-new.png")), "new", base.addSecs(60)));
+    ASSERT_TRUE(touch(folder.filePath(QStringLiteral("notes.txt")), "text", base.addSecs(120)));
+    ASSERT_TRUE(touch(folder.filePath(QStringLiteral("Screenshot-mid.jpg")), "mid", base.addSecs(30)));
+    QAScreenshotService service(folder.path());
+    auto latest = run(service.fetchLatestScreenshot());
+    ASSERT_TRUE(latest);
+    EXPECT_EQ(*latest, QByteArray("new"));
+    auto recent = run(service.fetchRecentScreenshots(2));
+    ASSERT_TRUE(recent);
+    ASSERT_EQ(recent->size(), 2);
+    EXPECT_TRUE(recent->at(1).endsWith(QStringLiteral("Screenshot-mid.jpg")));
+    EXPECT_EQ(run(service.fetchRecentScreenshots(0))->size(), 3);
+
+    QAScreenshotService empty(folder.filePath(QStringLiteral("missing")));
+    auto none = run(empty.fetchLatestScreenshot());
+    ASSERT_FALSE(none);
+    EXPECT_EQ(none.error().description(), QStringLiteral("No screenshot found in photo library"));
+    EXPECT_TRUE(run(empty.fetchRecentScreenshots(5))->isEmpty());
+    EXPECT_TRUE(QAScreenshotService::defaultFolder().endsWith(QStringLiteral("/Screenshots")));
+}
+
+class QATestPlanFilesTest : public QAServicesTestBase {};
+
+TEST_F(QATestPlanFilesTest, PlansLoadFromFoldersAndUrls) {
+    Testing::TemporaryFolder plans;
+    const std::string sections = R"([{"id":"s","title":"S","items":[{"id":"a","description":"A","type":"checkbox"}]}])";
+    auto planText = [&](const char* id, const char* created) {
+        return QByteArray::fromStdString(std::string(R"({"id":")") + id +
+                                         R"(","appIdentifier":"com.corvak.desktop","version":"1","title":"T","description":"D","createdAt":")" +
+                                         created + R"(","sections":)" + sections + "}");
+    };
+    ASSERT_TRUE(plans.writeFile(QStringLiteral("release.json"), planText("release", "2025-01-01T00:00:00Z")));
+    ASSERT_TRUE(plans.writeFile(QStringLiteral("hotfix.json"), planText("hotfix", "2025-03-01T00:00:00.500Z")));
+    ASSERT_TRUE(plans.writeFile(QStringLiteral("LOUD.JSON"), planText("loud", "2025-05-01T00:00:00Z")));
+    ASSERT_TRUE(plans.writeFile(QStringLiteral("broken.json"), "{"));
+    const auto all = QATestPlanResources::loadAllTestPlans(plans.path());
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[0].id, "hotfix");
+    EXPECT_TRUE(QATestPlanResources::loadTestPlan(QStringLiteral("release"), plans.path()));
+    auto missing = QATestPlanResources::loadTestPlan(QStringLiteral("nightly"), plans.path());
+    ASSERT_FALSE(missing);
+    EXPECT_EQ(missing.error().errorDescription(), "Test plan file not found: nightly");
+    EXPECT_EQ(QATestPlanResources::loadTestPlan(QStringLiteral("broken"), plans.path()).error().kind,
+              QATestPlanParserError::Kind::invalidJSON);
+
+    // A plan served with an error status still reads; an unreachable server is a network error.
+    fake.http().route("GET", QStringLiteral("/plans/release.json"))
+        .respond(Testing::HttpResponse::json(planText("served", "2025-01-01T00:00:00Z"), 500));
+    QNetworkAccessManager network;
+    auto served = run(QATestPlanResources::fetchTestPlan(network, fake.http().url(QStringLiteral("/plans/release.json"))));
+    ASSERT_TRUE(served) << served.error().errorDescription();
+    EXPECT_EQ(served->id, "served");
+    auto unreachable = run(QATestPlanResources::fetchTestPlan(network, QUrl(QStringLiteral("http://127.0.0.1:1/plan.json"))));
+    ASSERT_FALSE(unreachable);
+    EXPECT_EQ(unreachable.error().kind, QATestPlanParserError::Kind::networkError);
+}
+
+} // namespace

@@ -1,0 +1,165 @@
+// The sync pass on the fake back end: what it delivers and counts, runs made
+// offline before their items, a connection dropped in the middle of a pass,
+// unknown media, and the newer copy of a result winning over a queued one.
+#include "ServicesFixture.h"
+
+namespace {
+
+using namespace QAServicesTest;
+
+class QASyncManagerTest : public QAServicesTestBase {
+protected:
+    QALocalCache& cache() { return services->cache; }
+    QASyncManager& sync() { return services->sync; }
+
+    // A run the back end already has, cached as synced.
+    QATestResult storedRun() {
+        auto run = newRun();
+        EXPECT_TRUE(finish(services->testing.createTestResult(run)));
+        cache().saveTestResult(run, true);
+        return run;
+    }
+    std::string pendingScreenshot(const QATestResult& run, const std::string& itemId, const std::string& bytes) {
+        auto path = cache().saveMediaFile(bytes, Uuid::random().toString() + ".jpg");
+        EXPECT_TRUE(path);
+        cache().addPendingUpload(run.id, itemId, tester, *path, screenshotMediaType);
+        clock.advance(1s);
+        return *path;
+    }
+};
+
+TEST_F(QASyncManagerTest, AnEmptyPassCountsNothingAndStampsTheSync) {
+    goOnline();
+    EXPECT_TRUE(sync().shouldSync());
+    EXPECT_EQ(finish(sync().sync()), 0);
+    EXPECT_EQ(cache().lastSyncDate(), clock.now());
+    EXPECT_FALSE(sync().shouldSync());
+}
+
+TEST_F(QASyncManagerTest, ItemResultsAndMediaGoOutAndAreCounted) {
+    goOnline();
+    const auto run = storedRun();
+    const auto a = newItem(run.id, "a");
+    const auto b = newItem(run.id, "b");
+    const auto c = newItem(run.id, "c");
+    cache().saveItemResults({a, b, c});
+    const auto first = pendingScreenshot(run, "a", "first");
+    const auto second = pendingScreenshot(run, "a", "second");
+    std::vector<QATestItemResult> announced;
+    QObject::connect(&sync(), &QASyncManager::itemResultsChanged,
+                     [&](const std::vector<QATestItemResult>& rows) { announced = rows; });
+    EXPECT_EQ(finish(sync().sync()), 5);
+    EXPECT_FALSE(cache().hasPendingUploads());
+    EXPECT_TRUE(cache().fetchUnsyncedItemResults().empty());
+    EXPECT_FALSE(std::filesystem::exists(first));
+    const auto stored = *finish(services->testing.fetchItemResult(run.id, QStringLiteral("a")));
+    ASSERT_TRUE(stored);
+    ASSERT_EQ(stored->screenshotUrls.size(), 2u);
+    EXPECT_EQ(fake.object(QStringLiteral("qa-testing"), QString::fromStdString(stored->screenshotUrls[0]))->data, "first");
+    EXPECT_EQ(fake.object(QStringLiteral("qa-testing"), QString::fromStdString(stored->screenshotUrls[1]))->data, "second");
+    ASSERT_EQ(announced.size(), 2u);
+    EXPECT_EQ(announced.back().screenshotUrls, stored->screenshotUrls);
+}
+
+TEST_F(QASyncManagerTest, RunsMadeOfflineGoBeforeTheirItemsAndHoldThemBackWhenRefused) {
+    const auto offline = newRun("plan-a");
+    const auto refused = newRun("plan-b");
+    cache().saveTestResult(offline);
+    cache().saveTestResult(refused);
+    cache().saveItemResults({newItem(offline.id, "x"), newItem(refused.id, "y")});
+    goOnline();
+    const auto refusedId = text(refused.id);
+    fake.interceptor = [refusedId](const Testing::RecordedRequest& request) -> std::optional<Testing::HttpResponse> {
+        if (request.path.endsWith(QStringLiteral("qa_test_results")) && request.body.contains(refusedId.toUtf8())) {
+            return Testing::HttpResponse::json(R"({"code":"42501","message":"permission denied"})", 403);
+        }
+        return std::nullopt;
+    };
+    EXPECT_EQ(finish(sync().sync()), 1);
+    int runPost = -1;
+    int itemPost = -1;
+    for (const auto& request : fake.http().requests()) {
+        if (request.method == "POST" && request.path.endsWith(QStringLiteral("qa_test_results")) && runPost < 0) {
+            runPost = request.sequence;
+        }
+        if (request.method == "POST" && request.path.endsWith(QStringLiteral("qa_test_item_results")) && itemPost < 0) {
+            itemPost = request.sequence;
+        }
+    }
+    EXPECT_GE(runPost, 0);
+    EXPECT_GT(itemPost, runPost);
+    ASSERT_EQ(rows(QATestingService::itemResultsTable).size(), 1);
+    EXPECT_EQ(rows(QATestingService::itemResultsTable).front()["item_id"], "x");
+    EXPECT_EQ(cache().fetchUnsyncedItemResults().size(), 1u);
+    ASSERT_EQ(sync().lastProblems().size(), 1);
+    EXPECT_TRUE(sync().lastProblems().front().contains(refusedId));
+}
+
+TEST_F(QASyncManagerTest, AConnectionDroppedMidPassLeavesTheRestForTheNextPass) {
+    goOnline();
+    const auto run = storedRun();
+    cache().saveItemResults({newItem(run.id, "a"), newItem(run.id, "b")});
+    pendingScreenshot(run, "a", "one");
+    pendingScreenshot(run, "b", "two");
+    // During the first pass the connection drops on every batch and on every
+    // upload of the first file (the network layer's own retry included).
+    bool outage = true;
+    int dropped = 0;
+    fake.interceptor = [&](const Testing::RecordedRequest& request) -> std::optional<Testing::HttpResponse> {
+        const bool batch = request.path.endsWith(QStringLiteral("qa_test_item_results")) && request.method == "POST" &&
+                           request.body.startsWith('[');
+        const bool upload = request.path.contains(QStringLiteral("/object/qa-testing/")) && request.method == "POST" &&
+                            request.body == "one";
+        if (outage && (batch || upload)) {
+            ++dropped;
+            return Testing::HttpResponse::droppedConnection();
+        }
+        return std::nullopt;
+    };
+    const int first = finish(sync().sync());
+    outage = false;
+    EXPECT_GE(dropped, 2);
+    EXPECT_EQ(first, 3); // both rows one by one after the batch failed, and the second upload
+    EXPECT_EQ(cache().pendingUploadCount(), 1);
+    EXPECT_EQ(finish(sync().sync()), 1);
+    EXPECT_FALSE(cache().hasPendingUploads());
+    EXPECT_EQ(rows(QATestingService::itemResultsTable).size(), 2);
+    EXPECT_EQ(fake.objectPaths(QStringLiteral("qa-testing")).size(), 2);
+}
+
+TEST_F(QASyncManagerTest, UnknownMediaStaysPendingAndIsReported) {
+    goOnline();
+    const auto run = storedRun();
+    cache().saveItemResult(newItem(run.id, "a"));
+    auto path = cache().saveMediaFile("sketch", "A.bin");
+    cache().addPendingUpload(run.id, "a", tester, *path, "sketch");
+    EXPECT_EQ(finish(sync().sync()), 1);
+    EXPECT_EQ(cache().pendingUploadCount(), 1);
+    EXPECT_TRUE(std::filesystem::exists(*path));
+    ASSERT_EQ(sync().lastProblems().size(), 1);
+    EXPECT_TRUE(sync().lastProblems().front().contains(QStringLiteral("sketch")));
+}
+
+TEST_F(QASyncManagerTest, AQueuedOlderCopyNeverOverwritesTheNewerCachedOne) {
+    goOnline();
+    const auto run = storedRun();
+    auto older = newItem(run.id, "a");
+    older.notes = "first look";
+    fake.failTable(QStringLiteral("qa_test_item_results"), 503, QStringLiteral("503"), QStringLiteral("down"));
+    ASSERT_FALSE(finish(services->testing.saveItemResult(older)));
+    fake.clearFailure(QStringLiteral("qa_test_item_results"));
+    clock.advance(30s);
+    auto newer = older;
+    newer.status = QATestStatus::failed;
+    newer.notes = "crashes on save";
+    newer.updatedAt = clock.now();
+    cache().saveItemResult(newer);
+    EXPECT_EQ(finish(sync().sync()), 1);
+    EXPECT_FALSE(services->testing.hasPendingOfflineResults());
+    const auto stored = *finish(services->testing.fetchItemResult(run.id, QStringLiteral("a")));
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->notes, "crashes on save");
+    EXPECT_EQ(stored->status, QATestStatus::failed);
+}
+
+} // namespace

@@ -1,0 +1,402 @@
+// The fake back end's table interface: PostgREST reads and writes of the
+// tables, and the remote procedures.
+#include "testing/FakeBackend/FakeBackend.h"
+#include "testing/FakeBackend/FakeBackendWire.h"
+
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
+namespace Testing {
+
+using namespace FakeBackendWire;
+
+namespace {
+
+// The filters and order of a read, without its paging.
+QString readShape(const QueryItems& query) {
+    QString shape;
+    for (const auto& [key, value] : query) {
+        if (key != QStringLiteral("offset") && key != QStringLiteral("limit")) {
+            shape += key + u'\0' + value + u'\0';
+        }
+    }
+    return shape;
+}
+
+} // namespace
+
+void FakeBackend::createTable(const QString& table, QList<Coding::Json> rows) {
+    m_readCache.reset();
+    m_tables.insert(table, std::move(rows));
+}
+
+QList<Coding::Json> FakeBackend::rows(const QString& table) const {
+    return m_tables.value(table);
+}
+
+void FakeBackend::failTable(const QString& table, int status, const QString& code, const QString& message) {
+    m_failures.insert(table, {status, code, message});
+}
+
+void FakeBackend::setColumnDefaults(const QString& table, const Coding::Json& defaults) {
+    m_columnDefaults.insert(table, defaults);
+}
+
+void FakeBackend::addUniqueKey(const QString& table, const QStringList& columns) {
+    m_uniqueKeys[table].append(columns);
+}
+
+void FakeBackend::clearFailure(const QString& table) {
+    m_failures.remove(table);
+}
+
+void FakeBackend::setRpc(const QString& function, RpcHandler handler) {
+    m_rpcs.insert(function, std::move(handler));
+}
+
+HttpResponse FakeBackend::handleRest(const RecordedRequest& request, const QString& path) {
+    bool anonymous = false;
+    bool expired = false;
+    const auto userId = bearerUser(request, anonymous, expired);
+    if (!userId && !anonymous) {
+        return postgrestError(401, QStringLiteral("PGRST301"), expired ? QStringLiteral("JWT expired") : QStringLiteral("JWT invalid"));
+    }
+    if (path.startsWith(QStringLiteral("rpc/"))) {
+        const auto name = path.mid(4);
+        const auto it = m_rpcs.constFind(name);
+        if (it == m_rpcs.constEnd()) {
+            return postgrestError(404, QStringLiteral("PGRST202"),
+                                  QStringLiteral("Could not find the function public.%1 in the schema cache").arg(name));
+        }
+        return (*it)(parse(request.body).value_or(Json::object()));
+    }
+    const auto table = path;
+    if (const auto failure = m_failures.constFind(table); failure != m_failures.constEnd()) {
+        return postgrestError(failure->status, failure->code, failure->message);
+    }
+    if (!m_tables.contains(table)) {
+        return postgrestError(404, QStringLiteral("PGRST205"),
+                              QStringLiteral("Could not find the table 'public.%1' in the schema cache").arg(table));
+    }
+    auto& rows = m_tables[table];
+    const auto query = formItems(request);
+    const auto select = param(request, QStringLiteral("select"));
+    const bool single = request.header("Accept").contains("vnd.pgrst.object+json");
+    const bool reads = request.method == "GET" || request.method == "HEAD";
+    if (!reads) {
+        m_readCache.reset();
+    }
+    // HEAD answers as GET does, without the body (the server leaves it out).
+    const bool representation = preferHas(request, QStringLiteral("return=representation")) || reads;
+
+    // Reads always carry their range ("0-3/*" uncounted, "*/0" when empty);
+    // a counted read that is only part of the total answers 206.
+    auto answerRead = [&](QList<Json> result, qint64 offset, std::optional<qint64> total) {
+        if (single && result.size() != 1) {
+            return postgrestError(406, QStringLiteral("PGRST116"),
+                                  QStringLiteral("JSON object requested, multiple (or no) rows returned"),
+                                  QStringLiteral("The result contains %1 rows").arg(result.size()));
+        }
+        const bool partial = total && !single && result.size() < *total;
+        HttpResponse response;
+        if (single) {
+            response = json(project(result.front(), select), 200);
+        } else {
+            Json array = Json::array();
+            for (const auto& row : result) {
+                array.push_back(project(row, select));
+            }
+            response = json(array, partial ? 206 : 200);
+        }
+        const auto totalText = total ? QString::number(*total) : QStringLiteral("*");
+        const auto range = result.isEmpty() ? QStringLiteral("*/%1").arg(totalText)
+                                            : QStringLiteral("%1-%2/%3").arg(offset).arg(offset + result.size() - 1).arg(totalText);
+        return response.withHeader("Content-Range", range.toUtf8());
+    };
+
+    auto answerRows = [&](QList<Json> result, int status, std::optional<qint64> total) {
+        if (single && result.size() != 1) {
+            return postgrestError(406, QStringLiteral("PGRST116"),
+                                  QStringLiteral("JSON object requested, multiple (or no) rows returned"),
+                                  QStringLiteral("The result contains %1 rows").arg(result.size()));
+        }
+        HttpResponse response;
+        if (!representation) {
+            response = HttpResponse::withStatus(status == 200 ? 204 : status);
+        } else if (single) {
+            response = json(project(result.front(), select), status);
+        } else {
+            Json array = Json::array();
+            for (const auto& row : result) {
+                array.push_back(project(row, select));
+            }
+            response = json(array, status);
+        }
+        if (total) {
+            const auto range = result.isEmpty() ? QStringLiteral("*/%1").arg(*total)
+                                                : QStringLiteral("0-%1/%2").arg(result.size() - 1).arg(*total);
+            response = response.withHeader("Content-Range", range.toUtf8());
+        }
+        return response;
+    };
+    // The fake's planned and estimated counts are exact.
+    const bool wantsCount = preferHas(request, QStringLiteral("count=exact")) ||
+                            preferHas(request, QStringLiteral("count=planned")) ||
+                            preferHas(request, QStringLiteral("count=estimated"));
+
+    if (request.method == "GET" || request.method == "HEAD") {
+        // The filters and sort terms are read once, and the rows are matched
+        // and ordered by reference: only the rows of the answer are copied.
+        const QString shape = readShape(query);
+        const bool cached = m_readCache && m_readCache->table == table && m_readCache->shape == shape &&
+                            m_readCache->rows == rows.constData() && m_readCache->rowCount == rows.size();
+        QList<const Json*> result;
+        if (cached) {
+            result = m_readCache->matches;
+        } else {
+            const auto filters = rowFilters(query);
+            for (const auto& row : std::as_const(rows)) {
+                if (matchesFilters(row, filters)) {
+                    result.append(&row);
+                }
+            }
+        }
+        const auto order = param(request, QStringLiteral("order"));
+        if (!cached && !order.isEmpty()) {
+            struct SortTerm {
+                std::string column;
+                bool descending = false;
+                bool nullsLast = false;
+            };
+            std::vector<SortTerm> terms;
+            for (const auto& term : order.split(u',')) {
+                const auto parts = term.split(u'.');
+                const bool descending = parts.contains(QStringLiteral("desc"));
+                // PostgreSQL puts nulls last ascending and first descending
+                // unless the term says otherwise.
+                const bool nullsLast = parts.contains(QStringLiteral("nullslast")) ||
+                                       (!descending && !parts.contains(QStringLiteral("nullsfirst")));
+                terms.push_back({s(parts.value(0)), descending, nullsLast});
+            }
+            // Each row's cell of each term (null when missing or null), looked up once.
+            const std::size_t width = terms.size();
+            std::vector<const Json*> cells(static_cast<std::size_t>(result.size()) * width, nullptr);
+            for (qsizetype index = 0; index < result.size(); ++index) {
+                for (std::size_t t = 0; t < width; ++t) {
+                    const auto it = result[index]->find(terms[t].column);
+                    if (it != result[index]->end() && !it->is_null()) {
+                        cells[static_cast<std::size_t>(index) * width + t] = &*it;
+                    }
+                }
+            }
+            std::vector<std::size_t> sorted(static_cast<std::size_t>(result.size()));
+            std::iota(sorted.begin(), sorted.end(), std::size_t{0});
+            const auto before = [&](std::size_t a, std::size_t b) {
+                for (std::size_t t = 0; t < width; ++t) {
+                    const Json* left = cells[a * width + t];
+                    const Json* right = cells[b * width + t];
+                    if ((left == nullptr) != (right == nullptr)) {
+                        return (left == nullptr) != terms[t].nullsLast;
+                    }
+                    if (left == nullptr) {
+                        continue;
+                    }
+                    int compare = 0;
+                    if (left->is_number() && right->is_number()) {
+                        const double l = left->get<double>();
+                        const double r = right->get<double>();
+                        compare = l < r ? -1 : (l > r ? 1 : 0);
+                    } else {
+                        compare = QString::compare(cellText(*left), cellText(*right));
+                    }
+                    if (compare != 0) {
+                        return terms[t].descending ? compare > 0 : compare < 0;
+                    }
+                }
+                return false;
+            };
+            // Rows kept in the order asked for (as a table filled in key
+            // order is) need no sort; a stable sort would leave them as they are.
+            if (!std::is_sorted(sorted.begin(), sorted.end(), before)) {
+                std::stable_sort(sorted.begin(), sorted.end(), before);
+                QList<const Json*> ordered;
+                ordered.reserve(result.size());
+                for (const std::size_t index : sorted) {
+                    ordered.append(result[static_cast<qsizetype>(index)]);
+                }
+                result = std::move(ordered);
+            }
+        }
+        if (!cached) {
+            m_readCache = std::make_unique<ReadCache>(ReadCache{table, shape, rows.constData(), rows.size(), result});
+        }
+        const qint64 total = result.size();
+        const int offset = param(request, QStringLiteral("offset")).toInt();
+        const auto limitText = param(request, QStringLiteral("limit"));
+        QList<Json> page;
+        for (const Json* row : result.mid(offset, limitText.isEmpty() ? -1 : limitText.toInt())) {
+            page.append(*row);
+        }
+        return answerRead(std::move(page), offset, wantsCount ? std::optional<qint64>(total) : std::nullopt);
+    }
+
+    const auto parsedBody = parse(request.body);
+    if (request.method == "POST") {
+        if (!parsedBody || (!parsedBody->is_object() && !parsedBody->is_array())) {
+            return postgrestError(400, QStringLiteral("PGRST102"), QStringLiteral("Empty or invalid json"));
+        }
+        QList<Json> incoming;
+        if (parsedBody->is_array()) {
+            for (const auto& item : *parsedBody) {
+                if (!item.is_object()) {
+                    return postgrestError(400, QStringLiteral("PGRST102"), QStringLiteral("Empty or invalid json"));
+                }
+                incoming.append(item);
+            }
+        } else {
+            incoming.append(*parsedBody);
+        }
+        // PostgREST writes the columns `columns` names, a row without one of
+        // them writing null there. Without it, the columns are the keys of
+        // the first row, and a row with other keys is refused.
+        if (hasParam(request, QStringLiteral("columns"))) {
+            QStringList columns;
+            for (auto column : param(request, QStringLiteral("columns")).split(u',', Qt::SkipEmptyParts)) {
+                column = column.trimmed();
+                if (column.size() >= 2 && column.startsWith(u'"') && column.endsWith(u'"')) {
+                    column = column.mid(1, column.size() - 2);
+                }
+                columns << column;
+            }
+            for (auto& item : incoming) {
+                Json row = Json::object();
+                for (const auto& column : columns) {
+                    const auto key = s(column);
+                    row[key] = item.contains(key) ? item[key] : Json();
+                }
+                item = std::move(row);
+            }
+        } else if (!incoming.isEmpty()) {
+            QStringList firstKeys;
+            for (const auto& [key, value] : incoming.front().items()) {
+                firstKeys << q(key);
+            }
+            firstKeys.sort();
+            for (const auto& item : incoming) {
+                QStringList keys;
+                for (const auto& [key, value] : item.items()) {
+                    keys << q(key);
+                }
+                keys.sort();
+                if (keys != firstKeys) {
+                    return postgrestError(400, QStringLiteral("PGRST102"), QStringLiteral("All object keys must match"));
+                }
+            }
+        }
+        const bool merge = preferHas(request, QStringLiteral("resolution=merge-duplicates"));
+        const bool ignore = preferHas(request, QStringLiteral("resolution=ignore-duplicates"));
+        auto conflictColumns = param(request, QStringLiteral("on_conflict")).split(u',', Qt::SkipEmptyParts);
+        if (conflictColumns.isEmpty()) {
+            conflictColumns << QStringLiteral("id");
+        }
+        // Every unique key the server checks: the conflict target first, then
+        // the primary key and the table's other unique keys.
+        QList<QStringList> uniqueKeys{conflictColumns};
+        if (conflictColumns != QStringList{QStringLiteral("id")}) {
+            uniqueKeys.append(QStringList{QStringLiteral("id")});
+        }
+        for (const auto& key : m_uniqueKeys.value(table)) {
+            if (key != conflictColumns) {
+                uniqueKeys.append(key);
+            }
+        }
+        QList<Json> written;
+        for (auto item : incoming) {
+            auto sameKey = [&](const Json& row, const QStringList& keyColumns) {
+                for (const auto& column : keyColumns) {
+                    const auto key = s(column);
+                    if (!row.contains(key) || !item.contains(key)) {
+                        return false;
+                    }
+                    // uuid keys match as values, as the database compares them.
+                    const bool same = item[key].is_string() ? compareCell(row[key], q(item[key].get<std::string>())) == 0
+                                                            : row[key] == item[key];
+                    if (!same) {
+                        return false;
+                    }
+                }
+                return true;
+            };
+            auto existing = std::find_if(rows.begin(), rows.end(), [&](const Json& row) { return sameKey(row, conflictColumns); });
+            const bool clashesElsewhere = std::any_of(uniqueKeys.begin() + 1, uniqueKeys.end(), [&](const QStringList& key) {
+                return std::any_of(rows.begin(), rows.end(), [&](const Json& row) {
+                    return (existing == rows.end() || &row != &*existing) && sameKey(row, key);
+                });
+            });
+            if (clashesElsewhere) {
+                return postgrestError(409, QStringLiteral("23505"),
+                                      QStringLiteral("duplicate key value violates unique constraint \"%1_key\"").arg(table));
+            }
+            if (existing != rows.end()) {
+                if (ignore) {
+                    continue;
+                }
+                if (!merge) {
+                    return postgrestError(409, QStringLiteral("23505"),
+                                          QStringLiteral("duplicate key value violates unique constraint \"%1_pkey\"").arg(table));
+                }
+                const Json old = *existing;
+                for (const auto& [key, value] : item.items()) {
+                    (*existing)[key] = value;
+                }
+                written.append(*existing);
+                publishChange(table, QStringLiteral("UPDATE"), *existing, old);
+            } else {
+                const Json defaults = m_columnDefaults.value(table, Json::object());
+                for (const auto& [key, value] : defaults.items()) {
+                    if (!item.contains(key) || (item[key].is_null() && !value.is_null())) {
+                        item[key] = value;
+                    }
+                }
+                rows.append(item);
+                written.append(item);
+                publishChange(table, QStringLiteral("INSERT"), item);
+            }
+        }
+        return answerRows(written, 201, wantsCount ? std::optional<qint64>(written.size()) : std::nullopt);
+    }
+    if (request.method == "PATCH") {
+        if (!parsedBody || !parsedBody->is_object()) {
+            return postgrestError(400, QStringLiteral("PGRST102"), QStringLiteral("Empty or invalid json"));
+        }
+        QList<Json> written;
+        for (auto& row : rows) {
+            if (matchesFilters(row, query)) {
+                const Json old = row;
+                for (const auto& [key, value] : parsedBody->items()) {
+                    row[key] = value;
+                }
+                written.append(row);
+                publishChange(table, QStringLiteral("UPDATE"), row, old);
+            }
+        }
+        return answerRows(written, 200, wantsCount ? std::optional<qint64>(written.size()) : std::nullopt);
+    }
+    if (request.method == "DELETE") {
+        QList<Json> removed;
+        for (auto it = rows.begin(); it != rows.end();) {
+            if (matchesFilters(*it, query)) {
+                removed.append(*it);
+                publishChange(table, QStringLiteral("DELETE"), Json::object(), *it);
+                it = rows.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        return answerRows(removed, 200, wantsCount ? std::optional<qint64>(removed.size()) : std::nullopt);
+    }
+    return postgrestError(405, QStringLiteral("PGRST117"), QStringLiteral("Unsupported HTTP method"));
+}
+
+} // namespace Testing

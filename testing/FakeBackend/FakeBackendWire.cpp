@@ -1,0 +1,403 @@
+// The wire helpers of the fake back end: JSON bodies, form-decoded queries,
+// the error bodies of each service, and PostgREST's filter language.
+#include "testing/FakeBackend/FakeBackend.h"
+#include "testing/FakeBackend/FakeBackendWire.h"
+
+#include "platform/Clock/Instant.h"
+#include "platform/Coding/Iso8601.h"
+#include "platform/Coding/JsonParser.h"
+#include "platform/Coding/JsonWriter.h"
+
+#include <QRegularExpression>
+#include <QUrl>
+#include <QUuid>
+
+#include <algorithm>
+#include <vector>
+
+namespace Testing::FakeBackendWire {
+
+std::string s(const QString& text) {
+    return text.toStdString();
+}
+
+QString q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+QByteArray bytes(const Json& json) {
+    Coding::WriteOptions options;
+    options.escapeSlashes = false;
+    return QByteArray::fromStdString(Coding::writeJson(json, options).value_or("null"));
+}
+
+std::optional<Json> parse(const QByteArray& body) {
+    if (body.trimmed().isEmpty()) {
+        return std::nullopt;
+    }
+    auto parsed = Coding::parseJson(std::string_view(body.constData(), static_cast<std::size_t>(body.size())));
+    if (!parsed) {
+        return std::nullopt;
+    }
+    return std::move(*parsed);
+}
+
+QString text(const Json& object, const char* key) {
+    if (!object.is_object()) {
+        return {};
+    }
+    const auto it = object.find(key);
+    return it != object.end() && it->is_string() ? q(it->get<std::string>()) : QString();
+}
+
+
+// The query of a request read as the back end's servers read it: form
+// encoding, where "+" is a space and only "%2B" is a plus. (A plain QUrlQuery
+// keeps "+" as it is, so a value that supabase-js sends as "a+b" for "a b"
+// would not match.)
+QueryItems formItems(const RecordedRequest& request) {
+    QueryItems items;
+    const auto start = request.target.indexOf('?');
+    if (start < 0) {
+        return items;
+    }
+    for (QByteArray part : request.target.mid(start + 1).split('&')) {
+        if (part.isEmpty()) {
+            continue;
+        }
+        part.replace('+', ' ');
+        const auto equals = part.indexOf('=');
+        const auto key = equals < 0 ? part : part.left(equals);
+        const auto value = equals < 0 ? QByteArray() : part.mid(equals + 1);
+        items.append({QUrl::fromPercentEncoding(key), QUrl::fromPercentEncoding(value)});
+    }
+    return items;
+}
+
+// The first value of a query parameter, form-decoded.
+QString param(const RecordedRequest& request, const QString& key) {
+    for (const auto& [name, value] : formItems(request)) {
+        if (name == key) {
+            return value;
+        }
+    }
+    return {};
+}
+
+bool hasParam(const RecordedRequest& request, const QString& key) {
+    const auto items = formItems(request);
+    return std::any_of(items.begin(), items.end(), [&](const auto& item) { return item.first == key; });
+}
+
+HttpResponse json(const Json& body, int status) {
+    return HttpResponse::json(bytes(body), status);
+}
+
+HttpResponse authError(int status, const QString& code, const QString& message) {
+    Json body = {{"code", status}, {"error_code", s(code)}, {"msg", s(message)}};
+    return json(body, status);
+}
+
+HttpResponse postgrestError(int status, const QString& code, const QString& message, const QString& details,
+                            const QString& hint) {
+    Json body = {{"code", s(code)}, {"message", s(message)}};
+    body["details"] = details.isEmpty() ? Json() : Json(s(details));
+    body["hint"] = hint.isEmpty() ? Json() : Json(s(hint));
+    return json(body, status);
+}
+
+HttpResponse storageError(int status, const QString& statusCode, const QString& error, const QString& message) {
+    return json(Json{{"statusCode", s(statusCode)}, {"error", s(error)}, {"message", s(message)}}, status);
+}
+
+QString timeText(qint64 seconds) {
+    return q(Coding::formatIso8601(Clock::Instant{std::chrono::seconds(seconds)}, false).value_or(""));
+}
+
+// The text form of a cell as PostgREST compares it against a filter operand.
+QString cellText(const Json& value) {
+    if (value.is_string()) {
+        return q(value.get<std::string>());
+    }
+    if (value.is_boolean()) {
+        return value.get<bool>() ? QStringLiteral("true") : QStringLiteral("false");
+    }
+    if (value.is_null()) {
+        return QStringLiteral("null");
+    }
+    return QString::fromUtf8(bytes(value));
+}
+
+int compareCell(const Json& value, const QString& operand) {
+    // uuid columns compare as values, whatever the letter case of their text.
+    if (value.is_string() && operand.size() == 36) {
+        const QUuid left = QUuid::fromString(q(value.get<std::string>()));
+        const QUuid right = QUuid::fromString(operand);
+        if (!left.isNull() && !right.isNull()) {
+            return left == right ? 0 : (left < right ? -1 : 1);
+        }
+    }
+    if (value.is_number()) {
+        bool ok = false;
+        const double number = operand.toDouble(&ok);
+        if (ok) {
+            const double cell = value.get<double>();
+            return cell < number ? -1 : (cell > number ? 1 : 0);
+        }
+    }
+    return QString::compare(cellText(value), operand);
+}
+
+namespace {
+
+QRegularExpression likePattern(const QString& pattern, bool caseInsensitive) {
+    QString regex;
+    for (const QChar c : pattern) {
+        if (c == u'*' || c == u'%') {
+            regex += QStringLiteral(".*");
+        } else if (c == u'_') {
+            regex += u'.';
+        } else {
+            regex += QRegularExpression::escape(QString(c));
+        }
+    }
+    return QRegularExpression(QRegularExpression::anchoredPattern(regex),
+                              caseInsensitive ? QRegularExpression::CaseInsensitiveOption
+                                              : QRegularExpression::NoPatternOption);
+}
+
+QStringList listOperands(QString list) {
+    // "(a,"b,c",d)" → a | b,c | d
+    if (list.startsWith(u'(') && list.endsWith(u')')) {
+        list = list.mid(1, list.size() - 2);
+    }
+    QStringList values;
+    QString current;
+    bool quoted = false;
+    bool escaped = false;
+    for (const QChar c : list) {
+        if (escaped) {
+            current += c;
+            escaped = false;
+        } else if (c == u'\\' && quoted) {
+            escaped = true;
+        } else if (c == u'"') {
+            quoted = !quoted;
+        } else if (c == u',' && !quoted) {
+            values << current;
+            current.clear();
+        } else {
+            current += c;
+        }
+    }
+    values << current;
+    return values;
+}
+
+bool matchesOperator(const Json& row, const QString& column, QString op, const QString& operand) {
+    bool negate = false;
+    if (op.startsWith(QStringLiteral("not."))) {
+        negate = true;
+        op = op.mid(4);
+    }
+    const auto it = row.find(s(column));
+    const Json value = it != row.end() ? *it : Json();
+    bool result = false;
+    if (op == QStringLiteral("eq")) {
+        result = !value.is_null() && compareCell(value, operand) == 0;
+    } else if (op == QStringLiteral("neq")) {
+        result = !value.is_null() && compareCell(value, operand) != 0;
+    } else if (op == QStringLiteral("gt")) {
+        result = !value.is_null() && compareCell(value, operand) > 0;
+    } else if (op == QStringLiteral("gte")) {
+        result = !value.is_null() && compareCell(value, operand) >= 0;
+    } else if (op == QStringLiteral("lt")) {
+        result = !value.is_null() && compareCell(value, operand) < 0;
+    } else if (op == QStringLiteral("lte")) {
+        result = !value.is_null() && compareCell(value, operand) <= 0;
+    } else if (op == QStringLiteral("like") || op == QStringLiteral("ilike")) {
+        result = value.is_string() && likePattern(operand, op == QStringLiteral("ilike")).match(cellText(value)).hasMatch();
+    } else if (op == QStringLiteral("is")) {
+        if (operand == QStringLiteral("null")) {
+            result = value.is_null();
+        } else if (operand == QStringLiteral("true") || operand == QStringLiteral("false")) {
+            result = value.is_boolean() && value.get<bool>() == (operand == QStringLiteral("true"));
+        }
+    } else if (op == QStringLiteral("in")) {
+        result = !value.is_null() && listOperands(operand).contains(cellText(value));
+    }
+    return negate ? !result : result;
+}
+
+const QSet<QString>& reservedParameters() {
+    static const QSet<QString> names{QStringLiteral("select"), QStringLiteral("order"), QStringLiteral("limit"),
+                                     QStringLiteral("offset"), QStringLiteral("on_conflict"), QStringLiteral("columns")};
+    return names;
+}
+
+// One "column.op.value" condition of a logical filter.
+bool matchesCondition(const Json& row, const QString& condition) {
+    const auto first = condition.indexOf(u'.');
+    if (first < 0) {
+        return false;
+    }
+    const auto rest = condition.mid(first + 1);
+    const auto dot = rest.indexOf(u'.', rest.startsWith(QStringLiteral("not.")) ? 4 : 0);
+    if (dot < 0) {
+        return false;
+    }
+    return matchesOperator(row, condition.left(first), rest.left(dot), rest.mid(dot + 1));
+}
+
+// or=(a.eq.1,b.in.(2,3)): the conditions split at the commas outside brackets.
+bool matchesAny(const Json& row, QString list) {
+    if (list.startsWith(u'(') && list.endsWith(u')')) {
+        list = list.mid(1, list.size() - 2);
+    }
+    int depth = 0;
+    QString current;
+    QStringList conditions;
+    for (const QChar c : list) {
+        if (c == u'(') {
+            ++depth;
+        } else if (c == u')') {
+            --depth;
+        }
+        if (c == u',' && depth == 0) {
+            conditions << current;
+            current.clear();
+        } else {
+            current += c;
+        }
+    }
+    conditions << current;
+    return std::any_of(conditions.begin(), conditions.end(),
+                       [&](const QString& condition) { return matchesCondition(row, condition); });
+}
+
+} // namespace
+
+std::vector<RowFilter> rowFilters(const QueryItems& query) {
+    std::vector<RowFilter> filters;
+    for (const auto& [key, value] : query) {
+        if (reservedParameters().contains(key)) {
+            continue;
+        }
+        RowFilter filter;
+        if (key == QStringLiteral("or")) {
+            filter.test = RowFilter::Test::anyOf;
+            filter.operand = value;
+            filters.push_back(std::move(filter));
+            continue;
+        }
+        const auto dot = value.indexOf(u'.', value.startsWith(QStringLiteral("not.")) ? 4 : 0);
+        if (dot < 0) {
+            filter.test = RowFilter::Test::never;
+            filters.push_back(std::move(filter));
+            continue;
+        }
+        filter.column = key;
+        filter.key = s(key);
+        filter.op = value.left(dot);
+        filter.operand = value.mid(dot + 1);
+        filter.negate = filter.op.startsWith(QStringLiteral("not."));
+        const auto base = filter.negate ? filter.op.mid(4) : filter.op;
+        static const QHash<QString, RowFilter::Test> tests{
+            {QStringLiteral("eq"), RowFilter::Test::eq},   {QStringLiteral("neq"), RowFilter::Test::neq},
+            {QStringLiteral("gt"), RowFilter::Test::gt},   {QStringLiteral("gte"), RowFilter::Test::gte},
+            {QStringLiteral("lt"), RowFilter::Test::lt},   {QStringLiteral("lte"), RowFilter::Test::lte}};
+        filter.test = tests.value(base, RowFilter::Test::other);
+        bool ok = false;
+        const double number = filter.operand.toDouble(&ok);
+        if (ok) {
+            filter.number = number;
+        }
+        filter.text = s(filter.operand);
+        filters.push_back(std::move(filter));
+    }
+    return filters;
+}
+
+bool matchesFilter(const Json& row, const RowFilter& filter) {
+    using Test = RowFilter::Test;
+    switch (filter.test) {
+    case Test::never: return false;
+    case Test::anyOf: return matchesAny(row, filter.operand);
+    case Test::other: return matchesOperator(row, filter.column, filter.op, filter.operand);
+    default: break;
+    }
+    const auto it = row.find(filter.key);
+    if (it == row.end() || it->is_null()) {
+        // No comparison takes a missing or null cell.
+        return filter.negate;
+    }
+    int compare = 0;
+    if (it->is_number() && filter.number) {
+        const double cell = it->get<double>();
+        compare = cell < *filter.number ? -1 : (cell > *filter.number ? 1 : 0);
+    } else if (it->is_string() && filter.operand.size() != 36 && (filter.test == Test::eq || filter.test == Test::neq)) {
+        compare = it->get_ref<const std::string&>() == filter.text ? 0 : 1;
+    } else {
+        return matchesOperator(row, filter.column, filter.op, filter.operand);
+    }
+    bool result = false;
+    switch (filter.test) {
+    case Test::eq: result = compare == 0; break;
+    case Test::neq: result = compare != 0; break;
+    case Test::gt: result = compare > 0; break;
+    case Test::gte: result = compare >= 0; break;
+    case Test::lt: result = compare < 0; break;
+    case Test::lte: result = compare <= 0; break;
+    default: break;
+    }
+    return filter.negate ? !result : result;
+}
+
+bool matchesFilters(const Json& row, const std::vector<RowFilter>& filters) {
+    return std::all_of(filters.begin(), filters.end(), [&](const RowFilter& filter) { return matchesFilter(row, filter); });
+}
+
+bool matchesFilters(const Json& row, const QueryItems& query) {
+    return matchesFilters(row, rowFilters(query));
+}
+
+Json project(const Json& row, const QString& select) {
+    if (select.isEmpty() || select == QStringLiteral("*")) {
+        return row;
+    }
+    Json out = Json::object();
+    for (const auto& column : select.split(u',', Qt::SkipEmptyParts)) {
+        const auto name = s(column.trimmed());
+        const auto it = row.find(name);
+        out[name] = it != row.end() ? *it : Json();
+    }
+    return out;
+}
+
+bool preferHas(const RecordedRequest& request, const QString& item) {
+    for (const auto& field : request.headerValues("Prefer")) {
+        for (const auto& part : QString::fromUtf8(field).split(u',')) {
+            if (part.trimmed() == item) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Matches a realtime filter "column=eq.value" against a record.
+bool realtimeFilterMatches(const QString& filter, const Json& record) {
+    if (filter.isEmpty()) {
+        return true;
+    }
+    const auto equals = filter.indexOf(u'=');
+    const auto dot = filter.indexOf(u'.', equals);
+    if (equals < 0 || dot < 0) {
+        return false;
+    }
+    // Values taken from rows travel percent-encoded in realtime filters.
+    return matchesOperator(record, filter.left(equals), filter.mid(equals + 1, dot - equals - 1),
+                           QUrl::fromPercentEncoding(filter.mid(dot + 1).toUtf8()));
+}
+
+} // namespace Testing::FakeBackendWire
