@@ -49,6 +49,8 @@ set(CORVAK_UNITY_ALONE
   packages/SchwabKit/tests/OptionSymbolTests.cpp
   packages/SchwabKit/tests/ServerPayloadTests.cpp
   packages/SchwabKit/tests/SessionWindowTests.cpp
+  packages/SettingsKit/Content/tests/SidebarStyleTests.cpp
+  packages/SettingsKit/Content/tests/SingleColumnStyleTests.cpp
   packages/SettingsKit/Parts/ProfileState.cpp
   packages/SettingsKit/Parts/SettingsSheets.cpp
   packages/TradeForensicsKit/TradeForensicsExportBundleWriter.cpp
