@@ -4,7 +4,12 @@
 #include "Corvak/DebugLog/DebugConsoleSheetContent.h"
 #include "Corvak/Updates/UpdateFeedSettingsPane.h"
 
+#include "SettingsKit/Pages/BuiltInPages.h"
+#include "SettingsKit/Pages/DataSettingsPage.h"
+#include "SettingsKit/Pages/DeveloperSurfaces.h"
 #include "SettingsKit/Permissions/SettingsConfiguration.h"
+#include "SettingsKit/SystemPages/PermissionSettingsPage.h"
+#include "SettingsKit/SystemPages/SystemPages.h"
 
 #include "SharedInterfaces/AnyView.h"
 #include "SharedInterfaces/ProfileDataProvider.h"
@@ -69,13 +74,30 @@ void installSettingsPages() {
                                      QString::fromLatin1("arrow.down.circle"_symbol), NamedColor::green, corvak, 1,
                                      SettingsVisibility::everyone, std::nullopt,
                                      [] { return AnyView::of<UpdateFeedSettingsPane>(); });
-    configuration.setCustomView(SettingsKit::SettingsPageName::developer, [] {
-        return AnyView([](QWidget* parent) -> QWidget* {
-            auto* console = new DebugConsoleSheetContent({}, parent);
-            console->setMinimumHeight(520);
-            return console;
-        });
-    });
+    SettingsKit::installBuiltInSettingsPages();
+    // The framework's default container places no Data page; Corvak lists it
+    // in its own section under the catalogue's name.
+    for (const auto& definition : SettingsKit::SettingsConfiguration::defaultPageDefinitions()) {
+        if (definition.page == SettingsKit::SettingsPageName::data) {
+            configuration.registerCustomPage(QString::fromLatin1(dataPageID), SettingsKit::title(definition.page),
+                                             definition.icon.name, definition.baseColor, corvak, 2,
+                                             SettingsVisibility::everyone, std::nullopt,
+                                             [] { return AnyView::of<SettingsKit::DataSettingsPage>(); });
+        }
+    }
+    SettingsKit::addDeveloperSurface({QStringLiteral("corvak.debugConsole"), QObject::tr("Debug Console"),
+                                      QObject::tr("The app's log, filtered by level and source"),
+                                      QString::fromLatin1("terminal"_symbol), [](QWidget* parent) -> QWidget* {
+                                          auto* console = new DebugConsoleSheetContent({}, parent);
+                                          console->setMinimumSize(900, 560);
+                                          return console;
+                                      }});
+    // The desktop's permissions, unless the host set its own.
+    if (!configuration.hasPermissionProviders()) {
+        configuration.assignPermissionProviders(SettingsKit::desktopPermissionProviders());
+    }
+    configuration.setEnableNotifications(true);
+    SettingsKit::registerSystemSettingsPages();
 }
 
 } // namespace Corvak

@@ -1,7 +1,9 @@
 // The pages Corvak adds to the settings framework's window, in its "Corvak"
 // section: Account (the signed-in user, or, without a back end, what working
-// locally means and how to sign in) and Updates (the update feed's address);
-// and the debug console as the Developer page, which F12 shows.
+// locally means and how to sign in), Updates (the update feed's address) and
+// the framework's Data page, which its default container does not place;
+// the settings framework's built-in pages; and the debug console among the
+// surfaces of the Developer page, which F12 shows.
 //
 // installSettingsPages() registers them with the shared settings
 // configuration; registering again replaces them.
@@ -15,6 +17,7 @@ namespace Corvak {
 
 inline constexpr const char* accountPageID = "corvak.account";
 inline constexpr const char* updatesPageID = "corvak.updates";
+inline constexpr const char* dataPageID = "corvak.data";
 
 void installSettingsPages();
 

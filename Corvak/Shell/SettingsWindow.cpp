@@ -22,7 +22,9 @@ SettingsKit::SettingsWindow::MakeProvider providerOf(QWidget* parent) {
     return [over] { return over ? SharedInterfaces::profileDataProvider(over) : nullptr; };
 }
 
+// The pages are installed before the view lists them.
 SharedInterfaces::AnyView settingsContent() {
+    installSettingsPages();
     return SharedInterfaces::AnyView([](QWidget* parent) -> QWidget* {
         return SettingsKit::DefaultSettingsContainer::makeView(std::nullopt, false,
                                                                SettingsKit::SettingsContext::defaults(), parent);
@@ -47,9 +49,7 @@ SettingsWindow* SettingsWindow::open(QWidget* parent, std::optional<SettingsKit:
 }
 
 SettingsWindow::SettingsWindow(QWidget* parent)
-    : SettingsKit::SettingsWindow(QStringLiteral("settings"), providerOf(parent), settingsContent(), parent) {
-    installSettingsPages();
-}
+    : SettingsKit::SettingsWindow(QStringLiteral("settings"), providerOf(parent), settingsContent(), parent) {}
 
 SettingsKit::SettingsView* SettingsWindow::settingsView() const {
     return qobject_cast<SettingsKit::SettingsView*>(content());

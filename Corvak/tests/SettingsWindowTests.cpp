@@ -1,6 +1,7 @@
 // Corvak's Settings window over the settings framework: opened from the
 // application menu, with Corvak's pages, search, the developer pages behind
 // F12, and the local form of the Account page without a back end.
+#include "Corvak/DebugLog/DebugConsoleSheetContent.h"
 #include "Corvak/MainWindow.h"
 #include "Corvak/Shell/CorvakApp.h"
 #include "Corvak/Shell/SettingsWindow.h"
@@ -9,6 +10,7 @@
 #include "SettingsKit/Content/SettingsPageRow.h"
 #include "SettingsKit/Content/SettingsView.h"
 #include "SettingsKit/Content/SidebarSettingsStyle.h"
+#include "SettingsKit/Parts/SettingsRows.h"
 #include "SettingsKit/Permissions/SettingsConfiguration.h"
 
 #include "platform/AppInfo/PropertyList.h"
@@ -17,6 +19,7 @@
 #include "testing/WaitUntil.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSettings>
@@ -146,6 +149,18 @@ TEST_F(SettingsWindowTest, F12ShowsTheDeveloperPagesAndHidesThemAgain) {
     openPage("Developer");
     EXPECT_TRUE(::Testing::waitUntil(
         [&] { return sidebar()->detailPage()->findChild<QWidget*>("settingsDetailTitle") != nullptr; }));
+    // The debug console is one of the developer page's surfaces, with the settings galleries.
+    SettingsKit::SettingsActionRow* console = nullptr;
+    ASSERT_TRUE(::Testing::waitUntil([&] {
+        console = sidebar()->detailPage()->findChild<SettingsKit::SettingsActionRow*>("developerSurface-corvak.debugConsole");
+        return console != nullptr;
+    }));
+    EXPECT_NE(sidebar()->detailPage()->findChild<QWidget*>("developerSurface-settings.parts"), nullptr);
+    console->trigger();
+    auto* surface = sidebar()->detailPage()->findChild<QDialog*>("developerSurfaceWindow");
+    ASSERT_NE(surface, nullptr);
+    EXPECT_NE(surface->findChild<DebugConsoleSheetContent*>(), nullptr);
+    surface->close();
     QTest::keyClick(sidebar()->searchField(), Qt::Key_F12);
     EXPECT_TRUE(::Testing::waitUntil([&] { return !sidebarPages().contains("Developer"); }));
     // The page it showed is gone; the first page takes its place.

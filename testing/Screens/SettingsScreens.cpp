@@ -1,6 +1,7 @@
 // Screens of the Settings window over the signed-in demo user: the first page
-// with the sidebar's groups, a search with its hits, the Updates page, and the
-// developer pages that F12 shows.
+// with the sidebar's groups, a search with its hits, the Updates page, the
+// built-in general, appearance, data and about pages, the developer pages that
+// F12 shows (Developer, API Keys), and the data page's import sheet.
 #include "testing/Screens/ScreenFixture.h"
 #include "testing/Screens/ScreenGroups.h"
 #include "testing/Screens/ScreenRegistry.h"
@@ -8,8 +9,15 @@
 #include "Corvak/MainWindow.h"
 #include "Corvak/Shell/SettingsWindow.h"
 #include "SettingsKit/Content/SettingsView.h"
+#include "SettingsKit/Document/Settings.h"
+#include "SettingsKit/Pages/ImportSheet.h"
 #include "SettingsKit/Content/SidebarSettingsStyle.h"
 #include "SettingsKit/Permissions/SettingsConfiguration.h"
+#include "SettingsKit/SystemPages/AppNotificationPreferencesPage.h"
+#include "SettingsKit/SystemPages/EmbeddingModelSettingsPage.h"
+#include "SettingsKit/SystemPages/LegalDocumentPages.h"
+
+#include "PeloxComponents/Theme/ThemeManager.h"
 
 #include <QLineEdit>
 
@@ -45,6 +53,14 @@ std::function<void(SettingsKit::SidebarContainer&)> openPage(const QString& titl
     };
 }
 
+// A page F12 shows.
+std::function<void(SettingsKit::SidebarContainer&)> openDeveloperPage(const QString& title) {
+    return [title](SettingsKit::SidebarContainer& sidebar) {
+        SettingsKit::SettingsConfiguration::shared().toggleDeveloperSettings();
+        sidebar.setPageRequest(SettingsKit::SettingsPageRequest{title, QUuid::createUuid()});
+    };
+}
+
 } // namespace
 
 void registerSettingsScreens(ScreenRegistry& screens) {
@@ -62,11 +78,69 @@ void registerSettingsScreens(ScreenRegistry& screens) {
     });
     screens.add(QStringLiteral("settings-updates"), settingsSize,
                 [](ScreenFixture& f) { return settingsWindow(f, openPage(QStringLiteral("Updates"))); });
-    screens.add(QStringLiteral("settings-developer"), settingsSize, [](ScreenFixture& f) {
+    // The system pages.
+    for (const auto& [name, title] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"settings-permissions", "Permissions"},
+             {"settings-notifications", "Notifications"},
+             {"settings-data-deletion", "Delete Data"},
+             {"settings-privacy", "Privacy & Security"},
+         }) {
+        screens.add(QString::fromLatin1(name), settingsSize, [title = QString::fromLatin1(title)](ScreenFixture& f) {
+            return settingsWindow(f, openPage(title));
+        });
+    }
+    screens.add(QStringLiteral("settings-notification-preferences"), settingsSize, [](ScreenFixture& f) {
+        auto page = std::make_unique<SettingsKit::AppNotificationPreferencesPage>(&f.hostWindow());
+        page->setWindowFlag(Qt::Window);
+        page->show();
+        f.settle(300ms);
+        return std::unique_ptr<QWidget>(std::move(page));
+    });
+    screens.add(QStringLiteral("settings-embedding-model"), settingsSize, [](ScreenFixture& f) {
+        auto page = std::make_unique<SettingsKit::EmbeddingModelSettingsPage>(&f.hostWindow());
+        page->setWindowFlag(Qt::Window);
+        page->show();
+        f.settle(300ms);
+        return std::unique_ptr<QWidget>(std::move(page));
+    });
+    screens.add(QStringLiteral("settings-privacy-policy-empty"), settingsSize, [](ScreenFixture& f) {
+        std::unique_ptr<QWidget> page(SettingsKit::makePrivacyPolicyPage(SettingsKit::SettingsConfiguration::shared(), nullptr));
+        page->show();
+        f.settle(300ms);
+        return page;
+    });
+    screens.add(QStringLiteral("settings-mlx-models"), settingsSize, [](ScreenFixture& f) {
         return settingsWindow(f, [](SettingsKit::SidebarContainer& sidebar) {
             SettingsKit::SettingsConfiguration::shared().toggleDeveloperSettings();
-            sidebar.setPageRequest(SettingsKit::SettingsPageRequest{QStringLiteral("Developer"), QUuid::createUuid()});
+            sidebar.setPageRequest(SettingsKit::SettingsPageRequest{QStringLiteral("MLX Models"), QUuid::createUuid()});
         });
+    });
+    screens.add(QStringLiteral("settings-developer"), settingsSize, [](ScreenFixture& f) {
+        return settingsWindow(f, openDeveloperPage(QStringLiteral("Developer")));
+    });
+    screens.add(QStringLiteral("settings-api-keys"), settingsSize, [](ScreenFixture& f) {
+        return settingsWindow(f, openDeveloperPage(QStringLiteral("API Keys")));
+    });
+    screens.add(QStringLiteral("settings-general"), settingsSize,
+                [](ScreenFixture& f) { return settingsWindow(f, openPage(QStringLiteral("General"))); });
+    screens.add(QStringLiteral("settings-appearance"), settingsSize, [](ScreenFixture& f) {
+        // The page applies the stored mode when it shows: store the one being drawn.
+        const auto mode = PeloxComponents::ThemeManager::shared().selectedThemeMode();
+        SettingsKit::Settings::shared().update([mode](SettingsKit::SettingsData& document) {
+            document.general.appearanceMode = mode == PeloxComponents::ThemeMode::dark    ? SettingsKit::AppearanceMode::dark
+                                              : mode == PeloxComponents::ThemeMode::light ? SettingsKit::AppearanceMode::light
+                                                                                          : SettingsKit::AppearanceMode::system;
+        });
+        return settingsWindow(f, openPage(QStringLiteral("Appearance")));
+    });
+    screens.add(QStringLiteral("settings-data"), settingsSize,
+                [](ScreenFixture& f) { return settingsWindow(f, openPage(QStringLiteral("Data"))); });
+    screens.add(QStringLiteral("settings-about"), settingsSize,
+                [](ScreenFixture& f) { return settingsWindow(f, openPage(QStringLiteral("About"))); });
+    screens.add(QStringLiteral("settings-import-sheet"), {500, 550}, [](ScreenFixture&) -> std::unique_ptr<QWidget> {
+        return std::make_unique<SettingsKit::ImportSheet>(
+            QStringLiteral("Tasks"), [](const QString&, SettingsKit::ImportFormat) {},
+            [](QWidget*, const SettingsKit::FileRequest&, std::function<void(std::optional<QString>)>) {});
     });
 }
 

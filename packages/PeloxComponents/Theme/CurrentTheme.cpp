@@ -133,16 +133,23 @@ void handleThemedEvent(QWidget* widget, QEvent* event) {
     }
 }
 
+// A re-themed widget may delete others (a page rebuilt for the new theme), so
+// each scope and widget of the snapshot is looked up again before it is told.
 void themeManagerDidChange(ThemeManager& manager) {
     const auto scopes = ThemeScope::all();
     for (ThemeScope* scope : scopes) {
+        if (!ThemeScope::all().contains(scope)) {
+            continue;
+        }
         if (scope->manager() == &manager || scope->manager() == nullptr) {
             scope->apply();
         }
     }
-    const auto widgets = themedWidgets();
-    for (ThemeAware* aware : widgets) {
-        aware->themeDidChange();
+    const auto widgets = themedWidgets().keys();
+    for (QWidget* widget : widgets) {
+        if (const auto found = themedWidgets().constFind(widget); found != themedWidgets().constEnd()) {
+            (*found)->themeDidChange();
+        }
     }
 }
 

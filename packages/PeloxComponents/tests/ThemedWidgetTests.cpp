@@ -128,6 +128,51 @@ TEST_F(ThemedWindowTest, ThemedWidgetsRepaintInTheNewThemeModeAndFontScale) {
     EXPECT_DOUBLE_EQ(label->font().pointSizeF(), labelPoints * 1.5);
 }
 
+// A widget that, told of a new theme, deletes its siblings, as a page that
+// rebuilds itself for the theme does. Whichever is told first deletes the
+// rest; none of them may be told after it is gone.
+class RebuildingSurface final : public ThemedSurface {
+public:
+    RebuildingSurface(std::vector<RebuildingSurface*>& group, std::vector<const void*>& gone, int& toldAfterDeletion)
+        : m_group(group), m_gone(gone), m_toldAfterDeletion(toldAfterDeletion) {}
+    ~RebuildingSurface() override { m_gone.push_back(this); }
+    void themeDidChange() override {
+        if (std::find(m_gone.begin(), m_gone.end(), this) != m_gone.end()) {
+            ++m_toldAfterDeletion;
+            return;
+        }
+        ThemedSurface::themeDidChange();
+        auto others = m_group;
+        m_group = {this};
+        for (auto* other : others) {
+            if (other != this) {
+                delete other;
+            }
+        }
+    }
+
+private:
+    std::vector<RebuildingSurface*>& m_group;
+    std::vector<const void*>& m_gone;
+    int& m_toldAfterDeletion;
+};
+
+TEST_F(ThemedWindowTest, AWidgetThatDeletesOthersOnAThemeChangeLeavesNoneToldAfterItIsGone) {
+    std::vector<RebuildingSurface*> group;
+    std::vector<const void*> gone;
+    int toldAfterDeletion = 0;
+    for (int i = 0; i < 12; ++i) {
+        group.push_back(new RebuildingSurface(group, gone, toldAfterDeletion));
+    }
+    manager->setThemeById("moss");
+    EXPECT_EQ(group.size(), 1u);
+    EXPECT_EQ(gone.size(), 11u);
+    EXPECT_EQ(toldAfterDeletion, 0);
+    for (auto* survivor : group) {
+        delete survivor;
+    }
+}
+
 TEST_F(ThemedWindowTest, ASubtreeThemeOverridesTheGlobalThemeUntilCleared) {
     setTheme(panel, oneColorTheme("ember", ember));
     EXPECT_EQ(pixelOf(panelSurface), ember);

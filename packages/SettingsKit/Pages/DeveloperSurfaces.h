@@ -1,0 +1,34 @@
+// The surfaces the developer page (F12) opens that no other screen places:
+// component galleries, sheets galleries and consoles. Any library or the
+// application adds its own entry; the page lists them in the order added and
+// opens each in a window of its own. Adding an entry with an id already listed
+// replaces it in place. Main thread.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class QWidget;
+
+namespace SettingsKit {
+
+struct DeveloperSurface {
+    QString id;
+    QString title;
+    QString summary;
+    // A symbol name for the row's badge.
+    QString symbol;
+    // The surface, owned by `parent`.
+    std::function<QWidget*(QWidget* parent)> make;
+};
+
+void addDeveloperSurface(DeveloperSurface surface);
+void removeDeveloperSurface(const QString& id);
+const std::vector<DeveloperSurface>& developerSurfaces();
+
+// Adds the settings kit's own galleries: the settings parts and the settings sheets.
+void addSettingsGalleries();
+
+} // namespace SettingsKit

@@ -1,0 +1,190 @@
+// The data deletion and privacy pages: the deletion removes the application's
+// preferences, resets the document, empties only the application's own
+// folders and awaits the host's handler; the texts say what happened; the
+// privacy switches bind their fields; "Delete All Data" asks first and then
+// also removes the stored API keys.
+#include "SettingsKit/SystemPages/DataDeletionPage.h"
+#include "SettingsKit/SystemPages/PrivacySettingsPage.h"
+
+#include "SettingsKit/Parts/SettingsText.h"
+
+#include "SystemPagesTestSupport.h"
+
+#include "SharedInterfaces/InMemorySecretStore.h"
+
+#include "testing/WaitUntil.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace SettingsKit;
+using namespace SystemPagesTests;
+
+void touch(const QString& path) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+}
+
+bool isEmptyFolder(const QString& path) {
+    return QDir(path).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+class HandlerGuard {
+public:
+    explicit HandlerGuard(SettingsConfiguration::DataDeletedHook hook) {
+        SettingsConfiguration::shared().setOnDataDeleted(std::move(hook));
+    }
+    ~HandlerGuard() { SettingsConfiguration::shared().setOnDataDeleted({}); }
+};
+
+TEST(DataDeletionTextTest, TheTextsSayOnlyWhatHappened) {
+    DataDeletionResult clean;
+    EXPECT_EQ(dataDeletionCompletionText(clean), QStringLiteral("All local data has been removed."));
+    clean.handlerRan = true;
+    EXPECT_EQ(dataDeletionCompletionText(clean),
+              QStringLiteral("All local data has been removed. Your server-side data has been queued for deletion."));
+    DataDeletionResult partial;
+    partial.temporary.failed = 2;
+    EXPECT_EQ(dataDeletionCompletionText(partial),
+              QStringLiteral("Local data has been removed, except 2 item(s) that could not be deleted."));
+    EXPECT_TRUE(dataDeletionConfirmationMessage(true).contains(QStringLiteral("notify the server")));
+    EXPECT_FALSE(dataDeletionConfirmationMessage(false).contains(QStringLiteral("server")));
+    QStringList titles;
+    for (const auto& entry : dataDeletionEntries()) {
+        titles << entry.title;
+    }
+    EXPECT_EQ(titles, (QStringList{"Profile Data", "App Preferences", "Cached Data"}));
+}
+
+TEST(DataDeletionPageTest, CancelChangesNothingAndDeleteClearsTheOwnFoldersAndAwaitsTheHandler) {
+    FakeDesktop desktop;
+    TestStore test;
+    test.store.update([](SettingsData& d) {
+        d.privacy.enableAnalytics = true;
+        d.profile.localDisplayName = "Ada";
+    });
+    touch(desktop.cache() + QStringLiteral("/images/a.png"));
+    touch(desktop.temporary() + QStringLiteral("/run.tmp"));
+    const QString outside = desktop.root.filePath(QStringLiteral("outside/keep.txt"));
+    touch(outside);
+    ASSERT_TRUE(QFile::link(QFileInfo(outside).path(), desktop.temporary() + QStringLiteral("/link")));
+
+    CheckerScript gate;
+    int handlerCalls = 0;
+    HandlerGuard handler([&]() -> QCoro::Task<> {
+        ++handlerCalls;
+        co_await qCoro(&gate, &CheckerScript::released);
+    });
+
+    DataDeletionPage page(test.store);
+    std::vector<Confirmation> asked;
+    bool answer = false;
+    page.setConfirm([&](const Confirmation& c) {
+        asked.push_back(c);
+        return answer;
+    });
+    page.show();
+    auto* button = page.findChild<QPushButton*>(QStringLiteral("deleteAllMyData"));
+    ASSERT_NE(button, nullptr);
+    button->click();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].title, QStringLiteral("Delete All My Data?"));
+    EXPECT_EQ(asked[0].destructiveButton, QStringLiteral("Delete Everything"));
+    EXPECT_FALSE(page.isDeleting());
+    EXPECT_TRUE(test.store.preferences().privacy.enableAnalytics);
+    EXPECT_FALSE(isEmptyFolder(desktop.cache()));
+    EXPECT_EQ(*desktop.preferenceRemovals, 0);
+
+    answer = true;
+    button->click();
+    EXPECT_TRUE(page.isDeleting());
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_EQ(button->text(), QStringLiteral("Deleting..."));
+    EXPECT_EQ(*desktop.preferenceRemovals, 1);
+    EXPECT_FALSE(test.store.preferences().privacy.enableAnalytics);
+    EXPECT_TRUE(test.store.preferences().profile.localDisplayName.empty());
+    EXPECT_TRUE(isEmptyFolder(desktop.cache()));
+    EXPECT_TRUE(isEmptyFolder(desktop.temporary()));
+    EXPECT_TRUE(QFile::exists(outside));
+    EXPECT_EQ(handlerCalls, 1);
+    EXPECT_FALSE(page.deletionComplete());
+
+    gate.release();
+    ASSERT_TRUE(Testing::waitUntil([&] { return page.deletionComplete(); }));
+    EXPECT_FALSE(page.isDeleting());
+    auto* text = page.findChild<SettingsText*>(QStringLiteral("dataDeletedText"));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(),
+              QStringLiteral("All local data has been removed. Your server-side data has been queued for deletion."));
+}
+
+TEST(PrivacyPageTest, SwitchesBindTheirFieldsAndDeleteAllDataAsksThenResetsClearsAndRemovesTheKeys) {
+    FakeDesktop desktop;
+    TestStore test;
+    SharedInterfaces::InMemorySecretStore keys;
+    ASSERT_TRUE(keys.write(QStringLiteral("openai_api_key"), QStringLiteral("sk-1")));
+    ASSERT_TRUE(keys.write(QStringLiteral("exa_api_key"), QStringLiteral("exa-2")));
+    ASSERT_TRUE(keys.write(QStringLiteral("unrelated"), QStringLiteral("keep")));
+    touch(desktop.temporary() + QStringLiteral("/x.tmp"));
+
+    PrivacySettingsPage page(test.store, keys);
+    bool answer = false;
+    int asked = 0;
+    page.setConfirm([&](const Confirmation& c) {
+        ++asked;
+        EXPECT_EQ(c.title, QStringLiteral("Delete All Data?"));
+        return answer;
+    });
+    auto* analytics = page.findChild<QAbstractButton*>(QStringLiteral("switch.enableAnalytics"));
+    auto* crash = page.findChild<QAbstractButton*>(QStringLiteral("switch.enableCrashReporting"));
+    auto* exitClear = page.findChild<QAbstractButton*>(QStringLiteral("switch.clearDataOnExit"));
+    ASSERT_TRUE(analytics && crash && exitClear);
+    EXPECT_FALSE(analytics->isChecked());
+    EXPECT_TRUE(crash->isChecked());
+    EXPECT_FALSE(exitClear->isChecked());
+    test.store.update([](SettingsData& d) { d.privacy.shareUsageData = true; });
+    analytics->click();
+    PrivacySettings expected;
+    expected.enableAnalytics = true;
+    expected.shareUsageData = true;
+    EXPECT_EQ(test.store.preferences().privacy, expected);
+
+    page.findChild<QPushButton*>(QStringLiteral("manageKeyring"))->click();
+    EXPECT_EQ(*desktop.keyringOpens, 1);
+
+    auto* remove = page.findChild<QPushButton*>(QStringLiteral("deleteAllData"));
+    remove->click();
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(test.store.preferences().privacy.enableAnalytics);
+    EXPECT_EQ(keys.accounts().size(), 3);
+
+    answer = true;
+    testing::internal::CaptureStdout();
+    remove->click();
+    const std::string output = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(output, "Cache cleared\nAll data deleted\n");
+    EXPECT_EQ(test.store.preferences().privacy, PrivacySettings{});
+    EXPECT_FALSE(analytics->isChecked());
+    EXPECT_TRUE(isEmptyFolder(desktop.temporary()));
+    EXPECT_EQ(*desktop.preferenceRemovals, 1);
+    EXPECT_EQ(keys.accounts(), QList<QString>{QStringLiteral("unrelated")});
+}
+
+TEST(PrivacyPageTest, ClearCacheEmptiesTheOwnFoldersAndSaysSoEvenWhenThereIsNothing) {
+    FakeDesktop desktop;
+    touch(desktop.cache() + QStringLiteral("/r/1"));
+    testing::internal::CaptureStdout();
+    clearPrivacyCache(SystemServices::shared());
+    clearPrivacyCache(SystemServices::shared());
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Cache cleared\nCache cleared\n");
+    EXPECT_TRUE(isEmptyFolder(desktop.cache()));
+}
+
+} // namespace
