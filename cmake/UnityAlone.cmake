@@ -53,6 +53,8 @@ set(CORVAK_UNITY_ALONE
   packages/SettingsKit/Content/tests/SingleColumnStyleTests.cpp
   packages/SettingsKit/Parts/ProfileState.cpp
   packages/SettingsKit/Parts/SettingsSheets.cpp
+  packages/SettingsKit/SystemPages/tests/LocalModelsTests.cpp
+  packages/SettingsKit/SystemPages/tests/ModelPageTests.cpp
   packages/TradeForensicsKit/TradeForensicsExportBundleWriter.cpp
   packages/market-data-api/tests/LiveShapeTests.cpp
   platform/Coding/LenientDate.cpp
