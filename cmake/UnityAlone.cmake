@@ -1,0 +1,67 @@
+# Sources that compile alone rather than in a batch with their neighbours:
+# each defines file-local names (helpers, constants, namespace aliases) that a
+# neighbour of the same library or test program defines too. Paths from the
+# project's root.
+set(CORVAK_UNITY_ALONE
+  Corvak/Account/tests/DashboardTests.cpp
+  Corvak/Account/tests/ViewModelTests.cpp
+  Corvak/AccountHistory/AccountHistoryStore.cpp
+  Corvak/AlgorithmStudio/StockResearchDocumentView.cpp
+  Corvak/AutoResearch/BackendAutoResearchSource.cpp
+  Corvak/LiveSimulation/ParameterOptimizationView.cpp
+  Corvak/LiveSimulation/tests/ConfigurationFormTests.cpp
+  Corvak/OptionsPicker/OptionsCaptureSection.cpp
+  Corvak/PriceAction/PriceActionComponents.cpp
+  Corvak/PriceAction/PriceActionOptionsView.cpp
+  Corvak/RobinhoodWorkspace/RobinhoodResultBody.cpp
+  Corvak/RobinhoodWorkspace/RobinhoodToolCard.cpp
+  Corvak/Schwab/SchwabHistoricalDataProvider.cpp
+  Corvak/Schwab/SchwabStreamingService.cpp
+  Corvak/Schwab/SchwabUserPreferencesService.cpp
+  Corvak/StraddleStrangle/StraddleResultsTab.cpp
+  packages/AlgorithmStudioKit/tests/RunDocumentModelTests.cpp
+  packages/CardGridKit/Views/CardPickerSheet.cpp
+  packages/CardGridKit/Views/InsightCardChrome.cpp
+  packages/ChartKit/tests/DateTicksTests.cpp
+  packages/ChartKit/tests/KeySearchTests.cpp
+  packages/ChartKit/tests/NonFiniteDataTests.cpp
+  packages/ChartKit/tests/ValueRangeTests.cpp
+  packages/LiveSimKit/store/tests/SnapshotCandleTests.cpp
+  packages/LiveSimStudioKit/ImportedRuns.cpp
+  packages/LiveSimStudioKit/StudioInputs.cpp
+  packages/LiveSimStudioKit/tests/MarketCalendarTests.cpp
+  packages/LiveSimStudioKit/tests/PreferencesTests.cpp
+  packages/LiveSimStudioKit/tests/PriceActionSnapshotBuilderTests.cpp
+  packages/LiveSimStudioKit/tests/RecordTests.cpp
+  packages/PeloxAuth/ProfileServiceAdapter.cpp
+  packages/PeloxAuthDesktop/SplitAuthView.cpp
+  packages/PeloxAuthOnboarding/MacOnboardingView.cpp
+  packages/PeloxAuthScreens/PeloxAuthTemplates.cpp
+  packages/PeloxAuthWelcome/MacForgotPasswordForm.cpp
+  packages/PeloxAuthWelcome/MacSignInForm.cpp
+  packages/PeloxAuthWelcome/MacSignUpForm.cpp
+  packages/PeloxAuthWelcome/MacWelcomeView.cpp
+  packages/PeloxAuthWelcome/tests/WelcomeScreensTests.cpp
+  packages/PeloxDesignSystem/tests/StyleMetricsTests.cpp
+  packages/PeloxPatternKit/Widgets/WidgetWeekStrip.cpp
+  packages/ResearchProcess/tests/PythonProcessServiceTests.cpp
+  packages/SchwabKit/SchwabOptionChain.cpp
+  packages/SchwabKit/tests/OptionSymbolTests.cpp
+  packages/SchwabKit/tests/ServerPayloadTests.cpp
+  packages/SchwabKit/tests/SessionWindowTests.cpp
+  packages/SettingsKit/Content/tests/SidebarStyleTests.cpp
+  packages/SettingsKit/Content/tests/SingleColumnStyleTests.cpp
+  packages/SettingsKit/Parts/ProfileState.cpp
+  packages/SettingsKit/Parts/SettingsSheets.cpp
+  packages/SettingsKit/SystemPages/tests/LocalModelsTests.cpp
+  packages/SettingsKit/SystemPages/tests/ModelPageTests.cpp
+  packages/TradeForensicsKit/TradeForensicsExportBundleWriter.cpp
+  packages/market-data-api/tests/LiveShapeTests.cpp
+  platform/Coding/LenientDate.cpp
+  platform/Coding/tests/DateStrategyTests.cpp
+  platform/OAuth/IdTokenClaims.cpp
+  testing/FakeBackend/AutoResearchFixture.cpp
+  testing/FakeSchwab/SyntheticMarketRoutes.cpp
+  testing/Screens/AuthTemplateScreens.cpp
+  testing/Screens/WelcomeAuthScreens.cpp
+)
