@@ -248,6 +248,87 @@ tl::expected<void, StoreError> deleteRecord(ContextState& state, Connection& con
                                "\"");
 }
 
+// The statement that writes one batch's records by their key, or why it cannot.
+tl::expected<std::string, StoreError> upsertSql(const detail::UpsertBatch& batch) {
+    const EntityDescription& entity = *batch.entity;
+    if (!batch.problem.empty()) {
+        return tl::unexpected(invalidRequest(batch.problem));
+    }
+    const std::set<std::string> key(batch.keyColumns.begin(), batch.keyColumns.end());
+    const auto indexes = entity.indexes();
+    const bool isUniqueIndex = std::any_of(indexes.begin(), indexes.end(), [&](const IndexDescription& index) {
+        return index.unique && std::set<std::string>(index.columns.begin(), index.columns.end()) == key;
+    });
+    if (key.empty() || !isUniqueIndex) {
+        return tl::unexpected(invalidRequest("The record type " + entity.name() +
+                                             " has no unique index on the fields its records are written by."));
+    }
+    const std::set<std::string> kept(batch.keptColumns.begin(), batch.keptColumns.end());
+    std::string target;
+    for (const std::string& column : batch.keyColumns) {
+        target += (target.empty() ? "" : ", ") + detail::quoteIdentifier(column);
+    }
+    std::string assignments;
+    for (const FieldDescription& field : entity.fields()) {
+        if (key.count(field.name) == 0 && kept.count(field.name) == 0) {
+            const std::string column = detail::quoteIdentifier(field.name);
+            assignments += (assignments.empty() ? "" : ", ") + column + " = excluded." + column;
+        }
+    }
+    if (assignments.empty()) {
+        // Everything is kept: the stored row stays as it is, and is still returned.
+        const std::string column = detail::quoteIdentifier(batch.keyColumns.front());
+        assignments = column + " = excluded." + column;
+    }
+    return detail::entitySql(entity).insert + " ON CONFLICT (" + target + ") DO UPDATE SET " + assignments +
+           " RETURNING \"_pk\"";
+}
+
+// Writes one batch of upserts. AUTOINCREMENT gives every new row a number
+// above all the table has held, so rows above the highest one stored before
+// the batch are the ones it inserted.
+tl::expected<void, StoreError> writeUpserts(ContextState& state, Connection& connection,
+                                            const detail::UpsertBatch& batch) {
+    const EntityDescription& entity = *batch.entity;
+    if (auto checked = checkEntity(state, entity); !checked) {
+        return checked;
+    }
+    auto sql = upsertSql(batch);
+    if (!sql) {
+        return tl::unexpected(std::move(sql.error()));
+    }
+    auto highest = connection.queryInteger("SELECT max(\"_pk\") FROM " + detail::entitySql(entity).table);
+    if (!highest) {
+        return tl::unexpected(std::move(highest.error()));
+    }
+    const std::int64_t storedBefore = highest->value_or(0);
+    auto statement = connection.prepare(*sql);
+    if (!statement) {
+        return tl::unexpected(std::move(statement.error()));
+    }
+    detail::StatementReset reset(*statement);
+    for (std::size_t i = 0; i < batch.size(); ++i) {
+        sqlite3_reset(*statement);
+        if (auto written = writeRecord(entity, batch.record(i), *statement, 1); !written) {
+            return written;
+        }
+        const int code = sqlite3_step(*statement);
+        if (code != SQLITE_ROW) {
+            return tl::unexpected(code == SQLITE_DONE ? StoreError{StoreError::Kind::io,
+                                                                   cannotSave(state, entity) +
+                                                                       ": the store returned no row.",
+                                                                   0}
+                                                      : connection.error(code, cannotSave(state, entity)));
+        }
+        const std::int64_t row = sqlite3_column_int64(*statement, 0);
+        if (auto done = runSaving(state, entity, connection, *statement); !done) {
+            return done;
+        }
+        (row > storedBefore ? state.upsertedInserts : state.upsertedUpdates).push_back({&entity, row});
+    }
+    return {};
+}
+
 // Applies the delete rules of the record types that link to a record about
 // to be deleted: cascades delete the linking records (and what links to them),
 // nullify clears their links.
@@ -357,6 +438,8 @@ tl::expected<void, StoreError> insertLinkedTargets(ContextState& state, Connecti
 // records it links to.
 tl::expected<void, StoreError> flush(ContextState& state, Connection& connection) {
     state.cascaded.clear();
+    state.upsertedInserts.clear();
+    state.upsertedUpdates.clear();
     std::vector<const ManagedObject*> visiting;
     for (const auto& object : state.deleted) {
         if (object->state == ObjectState::deleted) {
@@ -389,6 +472,11 @@ tl::expected<void, StoreError> flush(ContextState& state, Connection& connection
             return done;
         }
     }
+    for (const auto& batch : state.upserts) {
+        if (auto done = writeUpserts(state, connection, *batch); !done) {
+            return done;
+        }
+    }
     return {};
 }
 
@@ -397,6 +485,8 @@ void clearProvisional(ContextState& state) {
         object->provisionalRowid = 0;
     }
     state.cascaded.clear();
+    state.upsertedInserts.clear();
+    state.upsertedUpdates.clear();
 }
 
 bool hasPendingChanges(const ContextState& state) {
@@ -404,7 +494,7 @@ bool hasPendingChanges(const ContextState& state) {
         return std::any_of(objects.begin(), objects.end(), [&](const auto& object) { return object->state == wanted; });
     };
     return pending(state.inserted, ObjectState::inserted) || pending(state.updated, ObjectState::updated) ||
-           pending(state.deleted, ObjectState::deleted);
+           pending(state.deleted, ObjectState::deleted) || !state.upserts.empty();
 }
 
 void pruneIdentity(ContextState& state) {
@@ -473,6 +563,25 @@ ChangeSet finalizeSave(ContextState& state) {
             changesOf(*object).inserted.push_back(object->rowid);
         }
     }
+    // A key written twice in one save reports its row once.
+    std::set<std::pair<const EntityDescription*, std::int64_t>> upserted;
+    for (const auto& key : state.upsertedInserts) {
+        if (upserted.insert({key.entity, key.row}).second) {
+            auto& changes = byEntity[key.entity->name()];
+            changes.entityName = key.entity->name();
+            changes.inserted.push_back(key.row);
+        }
+    }
+    for (const auto& key : state.upsertedUpdates) {
+        if (upserted.insert({key.entity, key.row}).second) {
+            auto& changes = byEntity[key.entity->name()];
+            changes.entityName = key.entity->name();
+            changes.updated.push_back(key.row);
+        }
+    }
+    state.upsertedInserts.clear();
+    state.upsertedUpdates.clear();
+    state.upserts.clear();
     state.inserted.clear();
     state.updated.clear();
     state.deleted.clear();
@@ -757,6 +866,7 @@ void Context::rollback() {
     state.inserted.clear();
     state.updated.clear();
     state.deleted.clear();
+    state.upserts.clear();
 }
 
 tl::expected<std::vector<std::shared_ptr<ManagedObject>>, StoreError>
@@ -958,6 +1068,16 @@ Context detail::ContextAccess::migrationContext(Connection& connection, const Sc
     state->containerId = containerId;
     state->storeName = std::move(storeName);
     return Context(std::move(state));
+}
+
+const std::shared_ptr<detail::ContextState>& detail::ContextAccess::state(const Context& context) {
+    return context.m_state;
+}
+
+void detail::queueUpsert(Context& context, std::unique_ptr<UpsertBatch> batch) {
+    if (const auto& state = ContextAccess::state(context)) {
+        state->upserts.push_back(std::move(batch));
+    }
 }
 
 } // namespace ObjectStore
