@@ -275,18 +275,41 @@ tl::expected<std::string, StoreError> upsertSql(const detail::UpsertBatch& batch
             assignments += (assignments.empty() ? "" : ", ") + column + " = excluded." + column;
         }
     }
-    if (assignments.empty()) {
-        // Everything is kept: the stored row stays as it is, and is still returned.
-        const std::string column = detail::quoteIdentifier(batch.keyColumns.front());
-        assignments = column + " = excluded." + column;
-    }
-    return detail::entitySql(entity).insert + " ON CONFLICT (" + target + ") DO UPDATE SET " + assignments +
-           " RETURNING \"_pk\"";
+    return detail::entitySql(entity).insert + " ON CONFLICT (" + target + ") DO " +
+           (assignments.empty() ? "NOTHING" : "UPDATE SET " + assignments);
 }
 
-// Writes one batch of upserts. AUTOINCREMENT gives every new row a number
-// above all the table has held, so rows above the highest one stored before
-// the batch are the ones it inserted.
+// Collects, from the connection's update hook, the rows of one table that
+// the statements of an upsert batch insert and update.
+class UpsertedRows {
+public:
+    UpsertedRows(Connection& connection, ContextState& state, const EntityDescription& entity)
+        : m_connection(connection), m_state(state), m_entity(entity) {
+        sqlite3_update_hook(m_connection.handle(), &UpsertedRows::note, this);
+    }
+    ~UpsertedRows() { sqlite3_update_hook(m_connection.handle(), nullptr, nullptr); }
+    UpsertedRows(const UpsertedRows&) = delete;
+    UpsertedRows& operator=(const UpsertedRows&) = delete;
+
+private:
+    static void note(void* self, int operation, const char*, const char* table, sqlite3_int64 row) {
+        auto& rows = *static_cast<UpsertedRows*>(self);
+        if (rows.m_entity.name() != table) {
+            return;
+        }
+        if (operation == SQLITE_INSERT) {
+            rows.m_state.upsertedInserts.push_back({&rows.m_entity, row});
+        } else if (operation == SQLITE_UPDATE) {
+            rows.m_state.upsertedUpdates.push_back({&rows.m_entity, row});
+        }
+    }
+
+    Connection& m_connection;
+    ContextState& m_state;
+    const EntityDescription& m_entity;
+};
+
+// Writes one batch of upserts, one statement run per record; nothing is read.
 tl::expected<void, StoreError> writeUpserts(ContextState& state, Connection& connection,
                                             const detail::UpsertBatch& batch) {
     const EntityDescription& entity = *batch.entity;
@@ -297,34 +320,20 @@ tl::expected<void, StoreError> writeUpserts(ContextState& state, Connection& con
     if (!sql) {
         return tl::unexpected(std::move(sql.error()));
     }
-    auto highest = connection.queryInteger("SELECT max(\"_pk\") FROM " + detail::entitySql(entity).table);
-    if (!highest) {
-        return tl::unexpected(std::move(highest.error()));
-    }
-    const std::int64_t storedBefore = highest->value_or(0);
     auto statement = connection.prepare(*sql);
     if (!statement) {
         return tl::unexpected(std::move(statement.error()));
     }
     detail::StatementReset reset(*statement);
+    UpsertedRows rows(connection, state, entity);
     for (std::size_t i = 0; i < batch.size(); ++i) {
         sqlite3_reset(*statement);
         if (auto written = writeRecord(entity, batch.record(i), *statement, 1); !written) {
             return written;
         }
-        const int code = sqlite3_step(*statement);
-        if (code != SQLITE_ROW) {
-            return tl::unexpected(code == SQLITE_DONE ? StoreError{StoreError::Kind::io,
-                                                                   cannotSave(state, entity) +
-                                                                       ": the store returned no row.",
-                                                                   0}
-                                                      : connection.error(code, cannotSave(state, entity)));
-        }
-        const std::int64_t row = sqlite3_column_int64(*statement, 0);
         if (auto done = runSaving(state, entity, connection, *statement); !done) {
             return done;
         }
-        (row > storedBefore ? state.upsertedInserts : state.upsertedUpdates).push_back({&entity, row});
     }
     return {};
 }
