@@ -16,9 +16,9 @@
 //
 // Upserts join the context's other changes: they are written after its
 // deletions, edits and insertions, in the order given (a key given twice ends
-// with the later record's fields), in the same transaction, and a failed save
-// keeps them for another try. Observers hear the rows inserted and updated.
-// Fetches of the context see them. The context hands out no handle for an
+// with the later record's fields), in the same transaction; a failed save
+// keeps them for another try and rollback() drops them. Observers hear the
+// rows inserted and updated. Fetches of the context see them. The context hands out no handle for an
 // upserted record; a handle it gave out earlier for the same row keeps the
 // values it had until that row is fetched again. A conflict on another unique
 // index of the type fails the save as an insert would.
@@ -29,6 +29,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ObjectStore {
