@@ -309,6 +309,55 @@ private:
     const EntityDescription& m_entity;
 };
 
+// Binds the fields of one record after another to one statement. Texts and
+// blobs are copied into a buffer the batch reuses instead of one allocation
+// each, and bound from it once the record's fields are all written.
+class BatchParameterSink final : public ValueSink {
+public:
+    explicit BatchParameterSink(sqlite3_stmt* statement) : m_statement(statement) {}
+
+    void startRecord() {
+        m_bytes.clear();
+        m_pending.clear();
+    }
+    void setParameter(int index) { m_index = index; }
+    void bindPending() {
+        for (const Pending& pending : m_pending) {
+            const char* data = m_bytes.data() + pending.offset;
+            if (pending.isText) {
+                sqlite3_bind_text64(m_statement, pending.index, data, pending.size, SQLITE_STATIC, SQLITE_UTF8);
+            } else {
+                // A zero-length blob must still be a blob, not NULL.
+                sqlite3_bind_blob64(m_statement, pending.index, pending.size == 0 ? "" : data, pending.size,
+                                    SQLITE_STATIC);
+            }
+        }
+    }
+
+    void null() override { sqlite3_bind_null(m_statement, m_index); }
+    void integer(std::int64_t value) override { sqlite3_bind_int64(m_statement, m_index, value); }
+    void real(double value) override { sqlite3_bind_double(m_statement, m_index, value); }
+    void text(std::string_view value) override { keep(value, true); }
+    void blob(std::string_view value) override { keep(value, false); }
+
+private:
+    struct Pending {
+        int index;
+        bool isText;
+        std::size_t offset;
+        std::size_t size;
+    };
+    void keep(std::string_view value, bool isText) {
+        m_pending.push_back({m_index, isText, m_bytes.size(), value.size()});
+        m_bytes.append(value);
+    }
+
+    sqlite3_stmt* m_statement;
+    int m_index = 1;
+    std::string m_bytes;
+    std::vector<Pending> m_pending;
+};
+
 // Writes one batch of upserts, one statement run per record; nothing is read.
 tl::expected<void, StoreError> writeUpserts(ContextState& state, Connection& connection,
                                             const detail::UpsertBatch& batch) {
@@ -326,11 +375,22 @@ tl::expected<void, StoreError> writeUpserts(ContextState& state, Connection& con
     }
     detail::StatementReset reset(*statement);
     UpsertedRows rows(connection, state, entity);
+    BatchParameterSink sink(*statement);
+    const auto& fields = entity.fields();
     for (std::size_t i = 0; i < batch.size(); ++i) {
         sqlite3_reset(*statement);
-        if (auto written = writeRecord(entity, batch.record(i), *statement, 1); !written) {
-            return written;
+        sink.startRecord();
+        for (std::size_t field = 0; field < fields.size(); ++field) {
+            sink.setParameter(static_cast<int>(field) + 1);
+            std::string error;
+            if (!entity.writeField(batch.record(i), field, sink, error)) {
+                return tl::unexpected(StoreError{StoreError::Kind::encoding,
+                                                 "The " + entity.name() + " record cannot be saved: its field " +
+                                                     fields[field].name + " cannot be written: " + error + ".",
+                                                 0});
+            }
         }
+        sink.bindPending();
         if (auto done = runSaving(state, entity, connection, *statement); !done) {
             return done;
         }
