@@ -32,14 +32,15 @@ void restrictToOwner(const QString& file) {
     }
 }
 
-tl::expected<ObjectStore::Container, ObjectStore::StoreError> openFile(const char* name, const ObjectStore::Schema& schema,
-                                                                      const QString& file) {
+tl::expected<ObjectStore::Container, ObjectStore::StoreError>
+openFile(const char* name, const ObjectStore::Schema& schema, const QString& file,
+         const std::optional<ObjectStore::MigrationPlan>& plan = std::nullopt) {
     ObjectStore::Configuration configuration;
     configuration.name = name;
     configuration.url = file.toStdString();
     configuration.allowsSave = true;
     configuration.cloudDatabase = ObjectStore::CloudDatabase::none();
-    auto container = ObjectStore::Container::open(schema, configuration);
+    auto container = ObjectStore::Container::open(schema, configuration, plan);
     if (container) {
         restrictToOwner(file);
     }
@@ -56,12 +57,43 @@ const ObjectStore::Schema& AccountHistoryStore::cacheSchema() {
     return schema;
 }
 
+namespace {
+
+std::vector<const ObjectStore::EntityDescription*> syncEntities() {
+    return ObjectStore::entities<SyncedSchwabAccountRecord, SyncedSchwabOrderSummaryRecord,
+                                 SyncedSchwabTransactionSummaryRecord, SyncedSchwabPositionRecord,
+                                 SyncedSchwabBalanceSnapshotRecord>();
+}
+
+// The indexes on the owner alone that 1.0.0 kept beside the unique key.
+constexpr const char* droppedOwnerIndexes[] = {"SyncedSchwabOrderSummaryRecord_ownerUserID",
+                                               "SyncedSchwabTransactionSummaryRecord_ownerUserID"};
+
+} // namespace
+
 const ObjectStore::Schema& AccountHistoryStore::syncSchema() {
-    static const ObjectStore::Schema schema(
-        {1, 0, 0}, ObjectStore::entities<SyncedSchwabAccountRecord, SyncedSchwabOrderSummaryRecord,
-                                         SyncedSchwabTransactionSummaryRecord, SyncedSchwabPositionRecord,
-                                         SyncedSchwabBalanceSnapshotRecord>());
+    static const ObjectStore::Schema schema({1, 1, 0}, syncEntities());
     return schema;
+}
+
+const ObjectStore::MigrationPlan& AccountHistoryStore::syncMigrationPlan() {
+    // 1.0.0 had the same tables and columns; only its two owner indexes go.
+    static const ObjectStore::Schema first({1, 0, 0}, syncEntities());
+    static const ObjectStore::MigrationPlan plan{
+        {first, syncSchema()},
+        {ObjectStore::MigrationStage::custom(
+            first, syncSchema(),
+            [](ObjectStore::MigrationDatabase& database) -> tl::expected<void, ObjectStore::StoreError> {
+                for (const char* index : droppedOwnerIndexes) {
+                    if (auto dropped = database.execute(std::string("DROP INDEX IF EXISTS \"") + index + "\"");
+                        !dropped) {
+                        return dropped;
+                    }
+                }
+                return {};
+            },
+            {})}};
+    return plan;
 }
 
 ObjectStore::Container AccountHistoryStore::makeInMemoryContainer(const std::string& name,
@@ -88,7 +120,7 @@ AccountHistoryContainer AccountHistoryStore::openCacheContainer(const QString& f
 }
 
 AccountHistoryContainer AccountHistoryStore::openSyncContainer(const QString& file) {
-    auto container = openFile(syncStoreName, syncSchema(), file);
+    auto container = openFile(syncStoreName, syncSchema(), file, syncMigrationPlan());
     if (container) {
         return {std::move(*container), std::nullopt};
     }

@@ -6,8 +6,11 @@
 //   Despite its name it is kept on this computer only: it opens locally.
 //
 // Each store is one file "<name>.store" in the application's store folder
-// (CorvakStorage::storeLocation), schema version 1.0.0, no migration plan,
-// created readable and writable by the owner only (0600). A store that cannot
+// (CorvakStorage::storeLocation), created readable and writable by the owner
+// only (0600). The cache is at schema version 1.0.0 without a migration plan.
+// The saved history is at 1.1.0: its plan carries a 1.0.0 store forward by
+// dropping the indexes on the owner alone of order and transaction summaries
+// (their unique key starts with the owner), keeping every row. A store that cannot
 // be opened falls back to a store in memory, so no store failure stops the
 // program, and keeps one sentence for the user; openFailureMessage() gives the
 // saved history's sentence first. No path moves, deletes or replaces a file.
@@ -19,6 +22,7 @@
 #pragma once
 
 #include "platform/ObjectStore/Container.h"
+#include "platform/ObjectStore/Migration.h"
 
 #include <QString>
 
@@ -42,6 +46,8 @@ public:
     static const ObjectStore::Schema& cacheSchema();
     // The five record types of the saved history, in schema order.
     static const ObjectStore::Schema& syncSchema();
+    // From 1.0.0 to syncSchema().
+    static const ObjectStore::MigrationPlan& syncMigrationPlan();
 
     // Opens a store file; on failure the in-memory container with its sentence.
     static AccountHistoryContainer openCacheContainer(const QString& file);

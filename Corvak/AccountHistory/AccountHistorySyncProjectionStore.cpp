@@ -11,11 +11,11 @@
 
 #include "platform/Coding/Enumeration.h"
 #include "platform/Coding/NumberText.h"
+#include "platform/ObjectStore/Upsert.h"
 
 #include <QDateTime>
 
 #include <algorithm>
-#include <bit>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -188,73 +188,33 @@ Result stampAccount(ObjectStore::Context& context, const std::string& owner, con
     return {};
 }
 
-// How many record keys one look-up binds: well under SQLite's limit on the
-// parameters of one statement.
-constexpr std::size_t keysPerLookup = 512;
-
-// The connection keeps every statement it prepared, one per text, so a
-// look-up binds a power of two of keys (the last key repeated to fill it):
-// batches of any size share ten statements instead of making one per size.
-std::size_t boundKeys(std::size_t keys) {
-    return std::bit_ceil(std::max<std::size_t>(keys, 1));
-}
-
-// The shared walk of recordOrders and recordTransactions: look up the owner's
-// rows of the account under the items' record keys (a few hundred keys at a
-// time, in key order, which lets SQLite take the unique index on owner,
-// account and key, so a batch reads only its own rows however long the
-// history is), stamp the account, update or make one row per item, save. The
-// look-ups come before any change, so none of them has to write the
-// context's changes first.
+// The shared walk of recordOrders and recordTransactions: stamp the account,
+// then write one row per item by the unique key on owner, account and record
+// key, without reading the stored rows first: a stored row takes the item's
+// fields and the sync time and keeps its identifier, broker and creation time;
+// any other row is made. An item whose key comes twice leaves the later one's
+// fields. One save writes all of it, or nothing.
 template <typename Record, typename Item, typename KeyOf, typename Write>
 Result recordSummaries(ObjectStore::Context& context, const std::vector<Item>& items, const std::string& owner,
                        const std::string& accountHash, Clock::Instant now, KeyOf keyOf, Write write,
                        std::optional<Clock::Instant> SyncedSchwabAccountRecord::*stamp) {
-    std::vector<std::string> recordKeys;
-    recordKeys.reserve(items.size());
-    for (const auto& item : items) {
-        recordKeys.push_back(keyOf(item, accountHash));
-    }
-    std::vector<std::string> distinct = recordKeys;
-    std::sort(distinct.begin(), distinct.end());
-    distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
-    std::unordered_map<std::string, ObjectStore::Ref<Record>> index;
-    index.reserve(items.size());
-    for (std::size_t first = 0; first < distinct.size(); first += keysPerLookup) {
-        std::vector<std::string> keys(
-            distinct.begin() + static_cast<std::ptrdiff_t>(first),
-            distinct.begin() + static_cast<std::ptrdiff_t>(std::min(first + keysPerLookup, distinct.size())));
-        keys.resize(boundKeys(keys.size()), keys.back());
-        auto rows = context.fetch(ObjectStore::FetchDescriptor<Record>()
-                                      .where(key(&Record::ownerUserID) == owner &&
-                                             key(&Record::accountHash) == accountHash &&
-                                             key(&Record::recordKey).in(keys))
-                                      .sortedBy(&Record::recordKey));
-        if (!rows) {
-            return tl::unexpected(rows.error());
-        }
-        // The first row stays for a repeated key.
-        for (const auto& row : *rows) {
-            index.emplace(row->recordKey, row);
-        }
-    }
     if (auto stamped = stampAccount(context, owner, accountHash, now, stamp); !stamped) {
         return stamped;
     }
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        const std::string& recordKey = recordKeys[i];
-        auto found = index.find(recordKey);
-        if (found == index.end()) {
-            Record made;
-            made.ownerUserID = owner;
-            made.recordKey = recordKey;
-            made.accountHash = accountHash;
-            found = index.emplace(recordKey, context.insert(std::move(made))).first;
-        }
-        auto& row = found->second.edit();
-        write(row, items[i]);
+    std::vector<Record> rows;
+    rows.reserve(items.size());
+    for (const auto& item : items) {
+        Record& row = rows.emplace_back();
+        row.ownerUserID = owner;
+        row.recordKey = keyOf(item, accountHash);
+        row.accountHash = accountHash;
+        write(row, item);
         row.updatedAt = now;
     }
+    ObjectStore::upsert(context, std::move(rows),
+                        ObjectStore::UpsertDescriptor<Record>()
+                            .on(&Record::ownerUserID, &Record::accountHash, &Record::recordKey)
+                            .keeping(&Record::id, &Record::broker, &Record::createdAt));
     return context.save();
 }
 

@@ -12,11 +12,14 @@
 // - balanceHistory: the snapshots summed per stored day, oldest first.
 // - closedPositions: the closed position rows, most recently closed first.
 //
-// Every row is unique by its natural key in the store itself; a writer looks
-// the row up first and updates it, so a repeated recording changes rows in
-// place and never adds a second one. When that look-up fails the recording
-// stops with the store's error instead of guessing, and nothing of it is
-// saved. Each call works in its own context on the saved-history container
+// Every row is unique by its natural key in the store itself. The account,
+// snapshot and position writers look the row up first and update it; order
+// and transaction summaries are written by that key without reading the
+// stored rows (the store changes the row of the key in place, keeping its
+// identifier and creation time). Either way a repeated recording changes rows
+// in place and never adds a second one. When a look-up or the save fails the
+// recording stops with the store's error instead of guessing, and nothing of
+// it is saved. Each call works in its own context on the saved-history container
 // (or the one given) and saves once at its end. Every query binds its values.
 // No row is ever deleted. Main thread.
 #pragma once

@@ -1,7 +1,10 @@
 // The store descriptions of the five record types of the saved account
 // history, field by field in declaration order. Each carries one unique
 // compound index over its natural key, so the store itself refuses a second
-// row for the same owner, account and key.
+// row for the same owner, account and key. That index starts with the owner,
+// so it serves every look-up by owner too: order and transaction summaries,
+// the rows a sync writes by the thousand, carry no second index on the owner
+// (schema 1.1.0 on).
 #include "Corvak/AccountHistory/SyncedSchwabAccountRecord.h"
 #include "Corvak/AccountHistory/SyncedSchwabBalanceSnapshotRecord.h"
 #include "Corvak/AccountHistory/SyncedSchwabOrderSummaryRecord.h"
@@ -44,7 +47,7 @@ const ObjectStore::EntityDescription& SyncedSchwabOrderSummaryRecord::storeEntit
     static const auto entity = ObjectStore::Entity<R>("SyncedSchwabOrderSummaryRecord")
         .field("id", &R::id)
         .field("broker", &R::broker)
-        .field("ownerUserID", &R::ownerUserID, indexed)
+        .field("ownerUserID", &R::ownerUserID)
         .field("recordKey", &R::recordKey)
         .field("accountHash", &R::accountHash)
         .field("accountNumberMasked", &R::accountNumberMasked)
@@ -76,7 +79,7 @@ const ObjectStore::EntityDescription& SyncedSchwabTransactionSummaryRecord::stor
     static const auto entity = ObjectStore::Entity<R>("SyncedSchwabTransactionSummaryRecord")
         .field("id", &R::id)
         .field("broker", &R::broker)
-        .field("ownerUserID", &R::ownerUserID, indexed)
+        .field("ownerUserID", &R::ownerUserID)
         .field("recordKey", &R::recordKey)
         .field("accountHash", &R::accountHash)
         .field("accountNumberMasked", &R::accountNumberMasked)

@@ -248,6 +248,156 @@ tl::expected<void, StoreError> deleteRecord(ContextState& state, Connection& con
                                "\"");
 }
 
+// The statement that writes one batch's records by their key, or why it cannot.
+tl::expected<std::string, StoreError> upsertSql(const detail::UpsertBatch& batch) {
+    const EntityDescription& entity = *batch.entity;
+    if (!batch.problem.empty()) {
+        return tl::unexpected(invalidRequest(batch.problem));
+    }
+    const std::set<std::string> key(batch.keyColumns.begin(), batch.keyColumns.end());
+    const auto indexes = entity.indexes();
+    const bool isUniqueIndex = std::any_of(indexes.begin(), indexes.end(), [&](const IndexDescription& index) {
+        return index.unique && std::set<std::string>(index.columns.begin(), index.columns.end()) == key;
+    });
+    if (key.empty() || !isUniqueIndex) {
+        return tl::unexpected(invalidRequest("The record type " + entity.name() +
+                                             " has no unique index on the fields its records are written by."));
+    }
+    const std::set<std::string> kept(batch.keptColumns.begin(), batch.keptColumns.end());
+    std::string target;
+    for (const std::string& column : batch.keyColumns) {
+        target += (target.empty() ? "" : ", ") + detail::quoteIdentifier(column);
+    }
+    std::string assignments;
+    for (const FieldDescription& field : entity.fields()) {
+        if (key.count(field.name) == 0 && kept.count(field.name) == 0) {
+            const std::string column = detail::quoteIdentifier(field.name);
+            assignments += (assignments.empty() ? "" : ", ") + column + " = excluded." + column;
+        }
+    }
+    return detail::entitySql(entity).insert + " ON CONFLICT (" + target + ") DO " +
+           (assignments.empty() ? "NOTHING" : "UPDATE SET " + assignments);
+}
+
+// Collects, from the connection's update hook, the rows of one table that
+// the statements of an upsert batch insert and update.
+class UpsertedRows {
+public:
+    UpsertedRows(Connection& connection, ContextState& state, const EntityDescription& entity)
+        : m_connection(connection), m_state(state), m_entity(entity) {
+        sqlite3_update_hook(m_connection.handle(), &UpsertedRows::note, this);
+    }
+    ~UpsertedRows() { sqlite3_update_hook(m_connection.handle(), nullptr, nullptr); }
+    UpsertedRows(const UpsertedRows&) = delete;
+    UpsertedRows& operator=(const UpsertedRows&) = delete;
+
+private:
+    static void note(void* self, int operation, const char*, const char* table, sqlite3_int64 row) {
+        auto& rows = *static_cast<UpsertedRows*>(self);
+        if (rows.m_entity.name() != table) {
+            return;
+        }
+        if (operation == SQLITE_INSERT) {
+            rows.m_state.upsertedInserts.push_back({&rows.m_entity, row});
+        } else if (operation == SQLITE_UPDATE) {
+            rows.m_state.upsertedUpdates.push_back({&rows.m_entity, row});
+        }
+    }
+
+    Connection& m_connection;
+    ContextState& m_state;
+    const EntityDescription& m_entity;
+};
+
+// Binds the fields of one record after another to one statement. Texts and
+// blobs are copied into a buffer the batch reuses instead of one allocation
+// each, and bound from it once the record's fields are all written.
+class BatchParameterSink final : public ValueSink {
+public:
+    explicit BatchParameterSink(sqlite3_stmt* statement) : m_statement(statement) {}
+
+    void startRecord() {
+        m_bytes.clear();
+        m_pending.clear();
+    }
+    void setParameter(int index) { m_index = index; }
+    void bindPending() {
+        for (const Pending& pending : m_pending) {
+            const char* data = m_bytes.data() + pending.offset;
+            if (pending.isText) {
+                sqlite3_bind_text64(m_statement, pending.index, data, pending.size, SQLITE_STATIC, SQLITE_UTF8);
+            } else {
+                // A zero-length blob must still be a blob, not NULL.
+                sqlite3_bind_blob64(m_statement, pending.index, pending.size == 0 ? "" : data, pending.size,
+                                    SQLITE_STATIC);
+            }
+        }
+    }
+
+    void null() override { sqlite3_bind_null(m_statement, m_index); }
+    void integer(std::int64_t value) override { sqlite3_bind_int64(m_statement, m_index, value); }
+    void real(double value) override { sqlite3_bind_double(m_statement, m_index, value); }
+    void text(std::string_view value) override { keep(value, true); }
+    void blob(std::string_view value) override { keep(value, false); }
+
+private:
+    struct Pending {
+        int index;
+        bool isText;
+        std::size_t offset;
+        std::size_t size;
+    };
+    void keep(std::string_view value, bool isText) {
+        m_pending.push_back({m_index, isText, m_bytes.size(), value.size()});
+        m_bytes.append(value);
+    }
+
+    sqlite3_stmt* m_statement;
+    int m_index = 1;
+    std::string m_bytes;
+    std::vector<Pending> m_pending;
+};
+
+// Writes one batch of upserts, one statement run per record; nothing is read.
+tl::expected<void, StoreError> writeUpserts(ContextState& state, Connection& connection,
+                                            const detail::UpsertBatch& batch) {
+    const EntityDescription& entity = *batch.entity;
+    if (auto checked = checkEntity(state, entity); !checked) {
+        return checked;
+    }
+    auto sql = upsertSql(batch);
+    if (!sql) {
+        return tl::unexpected(std::move(sql.error()));
+    }
+    auto statement = connection.prepare(*sql);
+    if (!statement) {
+        return tl::unexpected(std::move(statement.error()));
+    }
+    detail::StatementReset reset(*statement);
+    UpsertedRows rows(connection, state, entity);
+    BatchParameterSink sink(*statement);
+    const auto& fields = entity.fields();
+    for (std::size_t i = 0; i < batch.size(); ++i) {
+        sqlite3_reset(*statement);
+        sink.startRecord();
+        for (std::size_t field = 0; field < fields.size(); ++field) {
+            sink.setParameter(static_cast<int>(field) + 1);
+            std::string error;
+            if (!entity.writeField(batch.record(i), field, sink, error)) {
+                return tl::unexpected(StoreError{StoreError::Kind::encoding,
+                                                 "The " + entity.name() + " record cannot be saved: its field " +
+                                                     fields[field].name + " cannot be written: " + error + ".",
+                                                 0});
+            }
+        }
+        sink.bindPending();
+        if (auto done = runSaving(state, entity, connection, *statement); !done) {
+            return done;
+        }
+    }
+    return {};
+}
+
 // Applies the delete rules of the record types that link to a record about
 // to be deleted: cascades delete the linking records (and what links to them),
 // nullify clears their links.
@@ -357,6 +507,8 @@ tl::expected<void, StoreError> insertLinkedTargets(ContextState& state, Connecti
 // records it links to.
 tl::expected<void, StoreError> flush(ContextState& state, Connection& connection) {
     state.cascaded.clear();
+    state.upsertedInserts.clear();
+    state.upsertedUpdates.clear();
     std::vector<const ManagedObject*> visiting;
     for (const auto& object : state.deleted) {
         if (object->state == ObjectState::deleted) {
@@ -389,6 +541,11 @@ tl::expected<void, StoreError> flush(ContextState& state, Connection& connection
             return done;
         }
     }
+    for (const auto& batch : state.upserts) {
+        if (auto done = writeUpserts(state, connection, *batch); !done) {
+            return done;
+        }
+    }
     return {};
 }
 
@@ -397,6 +554,8 @@ void clearProvisional(ContextState& state) {
         object->provisionalRowid = 0;
     }
     state.cascaded.clear();
+    state.upsertedInserts.clear();
+    state.upsertedUpdates.clear();
 }
 
 bool hasPendingChanges(const ContextState& state) {
@@ -404,7 +563,7 @@ bool hasPendingChanges(const ContextState& state) {
         return std::any_of(objects.begin(), objects.end(), [&](const auto& object) { return object->state == wanted; });
     };
     return pending(state.inserted, ObjectState::inserted) || pending(state.updated, ObjectState::updated) ||
-           pending(state.deleted, ObjectState::deleted);
+           pending(state.deleted, ObjectState::deleted) || !state.upserts.empty();
 }
 
 void pruneIdentity(ContextState& state) {
@@ -473,6 +632,25 @@ ChangeSet finalizeSave(ContextState& state) {
             changesOf(*object).inserted.push_back(object->rowid);
         }
     }
+    // A key written twice in one save reports its row once.
+    std::set<std::pair<const EntityDescription*, std::int64_t>> upserted;
+    for (const auto& key : state.upsertedInserts) {
+        if (upserted.insert({key.entity, key.row}).second) {
+            auto& changes = byEntity[key.entity->name()];
+            changes.entityName = key.entity->name();
+            changes.inserted.push_back(key.row);
+        }
+    }
+    for (const auto& key : state.upsertedUpdates) {
+        if (upserted.insert({key.entity, key.row}).second) {
+            auto& changes = byEntity[key.entity->name()];
+            changes.entityName = key.entity->name();
+            changes.updated.push_back(key.row);
+        }
+    }
+    state.upsertedInserts.clear();
+    state.upsertedUpdates.clear();
+    state.upserts.clear();
     state.inserted.clear();
     state.updated.clear();
     state.deleted.clear();
@@ -757,6 +935,7 @@ void Context::rollback() {
     state.inserted.clear();
     state.updated.clear();
     state.deleted.clear();
+    state.upserts.clear();
 }
 
 tl::expected<std::vector<std::shared_ptr<ManagedObject>>, StoreError>
@@ -958,6 +1137,16 @@ Context detail::ContextAccess::migrationContext(Connection& connection, const Sc
     state->containerId = containerId;
     state->storeName = std::move(storeName);
     return Context(std::move(state));
+}
+
+const std::shared_ptr<detail::ContextState>& detail::ContextAccess::state(const Context& context) {
+    return context.m_state;
+}
+
+void detail::queueUpsert(Context& context, std::unique_ptr<UpsertBatch> batch) {
+    if (const auto& state = ContextAccess::state(context)) {
+        state->upserts.push_back(std::move(batch));
+    }
 }
 
 } // namespace ObjectStore

@@ -5,6 +5,7 @@
 #include "platform/ObjectStore/Configuration.h"
 #include "platform/ObjectStore/Context.h"
 #include "platform/ObjectStore/Schema.h"
+#include "platform/ObjectStore/Upsert.h"
 #include "platform/ObjectStore/detail/Sqlite.h"
 
 #include <cstdint>
@@ -90,6 +91,11 @@ struct ContextState : std::enable_shared_from_this<ContextState> {
     std::unordered_map<ObjectKey, std::weak_ptr<ManagedObject>, ObjectKeyHash> identity;
     // Rows deleted by a cascade in the transaction being written.
     std::vector<ObjectKey> cascaded;
+    // Records to write by their key (Upsert.h), and the rows the transaction
+    // being written inserted and updated for them.
+    std::vector<std::unique_ptr<UpsertBatch>> upserts;
+    std::vector<ObjectKey> upsertedInserts;
+    std::vector<ObjectKey> upsertedUpdates;
     std::size_t identityPruneAt = 1024;
 };
 
@@ -97,6 +103,8 @@ struct ContextAccess {
     // A context working inside an open migration transaction.
     static Context migrationContext(Connection& connection, const Schema& schema, std::uint64_t containerId,
                                     std::string storeName);
+    // The context's state; null for a context that was moved away.
+    static const std::shared_ptr<ContextState>& state(const Context& context);
 };
 
 // The SQL of one record type, built once per description.

@@ -1,5 +1,5 @@
-// The entities of the record with a field of every kind, the settings and
-// the events, and their schema.
+// The entities of the record with a field of every kind, the settings, the
+// events and the tallies, and their schemas.
 #include "TestRecords.h"
 
 #include "platform/Coding/Decoder.h"
@@ -43,6 +43,22 @@ const ObjectStore::EntityDescription& Event::storeEntity() {
                                    .field("kind", &Event::kind)
                                    .index({"sessionID", "seq"});
     return entity;
+}
+
+const ObjectStore::EntityDescription& Tally::storeEntity() {
+    static const auto entity = ObjectStore::Entity<Tally>("Tally")
+                                   .field("id", &Tally::id, ObjectStore::unique)
+                                   .field("owner", &Tally::owner)
+                                   .field("key", &Tally::key)
+                                   .field("count", &Tally::count)
+                                   .field("label", &Tally::label)
+                                   .field("createdAt", &Tally::createdAt)
+                                   .index({"owner", "key"}, true);
+    return entity;
+}
+
+ObjectStore::Schema tallySchema() {
+    return ObjectStore::Schema({1, 0, 0}, ObjectStore::entities<Tally, Setting>());
 }
 
 ObjectStore::Schema itemSchema(ObjectStore::SchemaVersion version) {

@@ -1,5 +1,5 @@
 // Record types the object store's tests share: one with a field of every
-// kind, small ones for uniqueness, ordering and bulk work, two declarations of
+// kind, small ones for uniqueness, ordering, upserts and bulk work, two declarations of
 // one record type for migrations, and the chunk the save child writes.
 #pragma once
 
@@ -81,6 +81,18 @@ struct Event {
     static const ObjectStore::EntityDescription& storeEntity();
 };
 
+// A count kept per owner and key, unique by both, as an upsert writes it.
+struct Tally {
+    ObjectStore::Uuid id = ObjectStore::Uuid::random();
+    std::string owner;
+    std::string key;
+    std::int64_t count = 0;
+    std::optional<std::string> label;
+    Clock::Instant createdAt = ObjectStore::recordTime();
+
+    static const ObjectStore::EntityDescription& storeEntity();
+};
+
 // The record type "Person" as a first version declared it ...
 struct Person {
     std::string name;
@@ -141,6 +153,8 @@ struct Marker {
 
 ObjectStore::Schema linkSchema();
 ObjectStore::Schema itemSchema(ObjectStore::SchemaVersion version = {1, 0, 0});
+// The tallies, with the settings beside them.
+ObjectStore::Schema tallySchema();
 ObjectStore::Schema chunkSchema();
 ObjectStore::Configuration fileConfiguration(const std::filesystem::path& path, std::string name = "Test");
 ObjectStore::Configuration memoryConfiguration(std::string name = "Memory");
