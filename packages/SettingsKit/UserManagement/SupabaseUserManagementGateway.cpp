@@ -22,9 +22,34 @@ UserManagementError fromBackend(const Backend::BackendError& error) {
     return UserManagementError::make(error.description());
 }
 
+// The back end writes timestamps as ISO 8601 text, with or without a
+// fraction of a second.
+Coding::DecoderOptions backendDecoding() {
+    Coding::DecoderOptions options;
+    options.dateStrategy = Coding::DateDecodingStrategy::custom([](const Coding::Decoder& decoder, Clock::Instant& out) {
+        std::string text;
+        if (!decoder.decode(text)) {
+            return false;
+        }
+        const auto instant = Coding::parseIso8601(text, Coding::FractionalSeconds::allowed);
+        if (!instant) {
+            return decoder.failDataCorrupted("Expected date string to be ISO8601-formatted.");
+        }
+        out = *instant;
+        return true;
+    });
+    return options;
+}
+
+Coding::EncoderOptions backendEncoding() {
+    Coding::EncoderOptions options;
+    options.dateStrategy = Coding::DateEncodingStrategy::iso8601WithFractionalSeconds();
+    return options;
+}
+
 template <typename T>
 tl::expected<T, UserManagementError> decodeRows(const Coding::Json& data) {
-    auto decoded = Coding::decodeJson<T>(data.is_null() ? Coding::Json::array() : data);
+    auto decoded = Coding::decodeJson<T>(data.is_null() ? Coding::Json::array() : data, backendDecoding());
     if (!decoded) {
         return tl::unexpected(UserManagementError{QString::fromStdString(decoded.error().message()), decoded.error()});
     }
@@ -260,7 +285,7 @@ SupabaseUserManagementGateway::createPermissionDefinition(std::vector<Permission
         if (storedKeys.contains(definition.key)) {
             continue;
         }
-        auto row = Coding::encodeJson(definition);
+        auto row = Coding::encodeJson(definition, backendEncoding());
         if (!row) {
             co_return tl::unexpected(UserManagementError::make(QString::fromStdString(row.error().debugDescription)));
         }

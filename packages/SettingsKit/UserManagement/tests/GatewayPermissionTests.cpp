@@ -57,6 +57,10 @@ TEST_F(GatewayPermissionTest, EnablingAPageClearsWhoDisabledItAndWhen) {
     EXPECT_EQ(body["disabled_by"], SettingsKit::uuidText(adminId).toStdString());
     EXPECT_EQ(body["disabled_at"], body["updated_at"]);
     EXPECT_EQ(fake.rows("permissions")[0]["disabled_by"], SettingsKit::uuidText(adminId).toStdString());
+    const auto disabled = run(gateway->fetchPermissionDefinitions());
+    ASSERT_TRUE(disabled.has_value()) << "the stored time text reads back: " << disabled.error().message.toStdString();
+    EXPECT_EQ((*disabled)[0].disabledBy, adminId);
+    EXPECT_EQ((*disabled)[0].disabledAt, clock.now());
 
     actorQuestions = 0;
     ASSERT_TRUE(run(gateway->setPageEnabled("reports.view", true)).has_value());
