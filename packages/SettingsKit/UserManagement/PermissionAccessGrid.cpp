@@ -189,6 +189,8 @@ void PermissionAccessGrid::render() {
             picker->setObjectName(QStringLiteral("overridePicker"));
             picker->setFixedWidth(200);
             picker->setEnabled(!row.isGloballyDisabled);
+            picker->setStyleSheet(QStringLiteral(
+                "QToolButton:checked { background: palette(highlight); color: palette(highlighted-text); }"));
             auto* pickerLayout = new QHBoxLayout(picker);
             pickerLayout->setContentsMargins(0, 0, 0, 0);
             pickerLayout->setSpacing(0);
@@ -222,6 +224,7 @@ void PermissionAccessGrid::render() {
         }
         m_layout->addWidget(block);
     }
+    m_layout->addStretch(1);
 }
 
 } // namespace SettingsKit

@@ -115,6 +115,19 @@ QCoro::Task<> UMUserDetailPanel::loadOverrides() {
     }
     m_overrides = std::move(*fetched);
     m_grid->setOverrides(m_overrides);
+    // Pages switched off for everyone show as such; without the catalogue
+    // the grid simply shows none as disabled.
+    auto definitions = co_await service->fetchPermissionDefinitions();
+    if (!self || !definitions) {
+        co_return;
+    }
+    QSet<QString> disabled;
+    for (const auto& definition : *definitions) {
+        if (!definition.isEnabled) {
+            disabled.insert(definition.key);
+        }
+    }
+    m_grid->setGloballyDisabled(std::move(disabled));
 }
 
 QCoro::Task<> UMUserDetailPanel::storeOverride(QString key, std::optional<QString> mode) {

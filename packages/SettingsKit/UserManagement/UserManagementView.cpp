@@ -294,6 +294,7 @@ UserManagementView::UserManagementView(UserManagementService& service, RoleCatal
     m_list->setItemDelegate(new UserRowDelegate(m_list));
     m_list->setUniformItemSizes(true);
     m_list->setFrameShape(QFrame::NoFrame);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_list, &QListView::clicked, this, [this](const QModelIndex& index) { selectUser(m_model->row(index.row())); });
     connect(m_list, &QListView::activated, this, [this](const QModelIndex& index) { selectUser(m_model->row(index.row())); });
