@@ -303,15 +303,9 @@ UserManagementView::UserManagementView(UserManagementService& service, RoleCatal
         if (!index.isValid()) {
             return;
         }
-        const auto user = m_model->row(index.row());
-        const auto& current = m_roles.resolve(user.systemRole);
-        QMenu menu(this);
-        for (const auto& role : m_roles.roles) {
-            auto* action = menu.addAction(Symbols::icon(role.symbolName, QColor()), role.displayName);
-            action->setEnabled(role.key != current.key);
-            connect(action, &QAction::triggered, this, [this, id = user.id, key = role.key] { changeRole(id, key); });
-        }
-        menu.exec(m_list->viewport()->mapToGlobal(point));
+        auto* menu = makeRoleMenu(m_model->row(index.row()), this);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(m_list->viewport()->mapToGlobal(point));
     });
     pageLayout->addWidget(m_list, 1);
     auto* status = new QWidget(m_listPage);
@@ -436,6 +430,19 @@ std::vector<UserProfileRow> UserManagementView::filteredUsers() const {
         rows.push_back(m_service->users()[i]);
     }
     return rows;
+}
+
+QMenu* UserManagementView::makeRoleMenu(const UserProfileRow& user, QWidget* parent) {
+    auto* menu = new QMenu(parent);
+    menu->setObjectName(QStringLiteral("userRoleMenu"));
+    const auto& current = m_roles.resolve(user.systemRole);
+    for (const auto& role : m_roles.roles) {
+        auto* action = menu->addAction(Symbols::icon(role.symbolName, QColor()), role.displayName);
+        action->setData(role.key);
+        action->setEnabled(role.key != current.key);
+        connect(action, &QAction::triggered, this, [this, id = user.id, key = role.key] { changeRole(id, key); });
+    }
+    return menu;
 }
 
 void UserManagementView::showActionError(std::optional<QString> text) {

@@ -22,6 +22,7 @@
 class QLabel;
 class QLineEdit;
 class QListView;
+class QMenu;
 class QPushButton;
 class QStackedWidget;
 class QToolButton;
@@ -54,6 +55,9 @@ public:
     const std::optional<QString>& actionError() const { return m_actionError; }
 
     QCoro::Task<> changeRole(QUuid userId, QString roleKey);
+    // The role menu of a row: one item per role, the user's current role
+    // (the default role for a text that names none) disabled.
+    QMenu* makeRoleMenu(const UserProfileRow& user, QWidget* parent);
     // Deletes the selected user (after the confirmation).
     QCoro::Task<> deleteSelectedUser();
 

@@ -4,6 +4,7 @@
 
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QPushButton>
 #include <QStackedWidget>
 
@@ -138,4 +139,50 @@ TEST_F(UserManagementViewTest, ASuccessfulRefreshClearsTheLoadError) {
     view->findChild<QPushButton*>("refreshUsers")->click();
     ASSERT_TRUE(Testing::waitUntil([&] { return !service->errorMessage(); }));
     EXPECT_EQ(visibleListPage(), "usersList");
+}
+
+namespace {
+
+enum class SchoolRole { student, teacher, admin };
+constexpr auto codingEnumeration(SchoolRole) {
+    return Coding::stringEnumeration<SchoolRole>(
+        "SchoolRole", {{SchoolRole::student, "student"}, {SchoolRole::teacher, "teacher"}, {SchoolRole::admin, "admin"}});
+}
+constexpr SchoolRole defaultRole(SchoolRole) { return SchoolRole::teacher; }
+QString displayName(SchoolRole role) { return SettingsKit::key(role).toUpper(); }
+QString symbolName(SchoolRole) { return QStringLiteral("person"); }
+QColor color(SchoolRole) { return Qt::darkBlue; }
+
+enum class SchoolPage { reports, grades };
+constexpr auto codingEnumeration(SchoolPage) {
+    return Coding::stringEnumeration<SchoolPage>("SchoolPage",
+                                                 {{SchoolPage::reports, "reports.view"}, {SchoolPage::grades, "grades.edit"}});
+}
+QString displayName(SchoolPage page) { return SettingsKit::key(page); }
+QString section(SchoolPage) { return QStringLiteral("Main"); }
+
+} // namespace
+
+TEST_F(UserManagementTest, HostTypesBuildTheScreenAndTheRoleMenuDisablesTheShownRole) {
+    const SettingsKit::RolePermissionMatrix<SchoolRole, SchoolPage> matrix(
+        [](auto& builder) { builder.assign(SchoolRole::teacher, {SchoolPage::grades}); });
+    const std::vector<SettingsKit::NoOrganization> organizations;
+    std::unique_ptr<SettingsKit::UserManagementView> view(
+        SettingsKit::makeUserManagementView(*service, matrix, organizations, true, std::nullopt));
+    view->show();
+    ASSERT_TRUE(Testing::waitUntil([&] { return service->users().size() == 2 && !service->isLoading(); }));
+    EXPECT_NE(view->findChild<QWidget*>("pageManagement"), nullptr);
+    EXPECT_FALSE(view->findChild<QWidget*>("organizationFilter")->isVisibleTo(view.get()));
+
+    auto unknown = service->users()[0];
+    unknown.systemRole = QStringLiteral("visitor");
+    std::unique_ptr<QMenu> menu(view->makeRoleMenu(unknown, nullptr));
+    const auto actions = menu->actions();
+    ASSERT_EQ(actions.size(), 3);
+    EXPECT_EQ(actions[0]->text(), "STUDENT");
+    EXPECT_TRUE(actions[0]->isEnabled());
+    EXPECT_FALSE(actions[1]->isEnabled()) << "a role text that names no role shows the default role";
+
+    actions[2]->trigger();
+    ASSERT_TRUE(Testing::waitUntil([&] { return fake.rows("profiles")[1]["system_role"] == "admin"; }));
 }
