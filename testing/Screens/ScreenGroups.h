@@ -36,5 +36,6 @@ void registerAuthMediaScreens(ScreenRegistry& screens);
 void registerSplitAuthScreens(ScreenRegistry& screens);
 void registerStockResearchScreens(ScreenRegistry& screens);
 void registerSettingsPartsScreens(ScreenRegistry& screens);
+void registerUserManagementScreens(ScreenRegistry& screens);
 
 } // namespace Screens

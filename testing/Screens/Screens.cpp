@@ -369,6 +369,7 @@ void registerScreens(ScreenRegistry& screens) {
     registerSplitAuthScreens(screens);
     registerStockResearchScreens(screens);
     registerSettingsPartsScreens(screens);
+    registerUserManagementScreens(screens);
 }
 
 } // namespace Screens
