@@ -95,7 +95,7 @@ AppNotificationPreferencesPage::AppNotificationPreferencesPage(QWidget* parent)
 AppNotificationPreferencesPage::AppNotificationPreferencesPage(Settings& store, QWidget* parent)
     : QWidget(parent), m_store(&store) {
     setObjectName(QStringLiteral("appNotificationPreferencesPage"));
-    auto* form = makePageForm(this);
+    auto* form = makeLaidOutPageForm(this);
     for (const auto& section : notificationPreferenceSections()) {
         auto* group = new QWidget(form);
         auto* groupLayout = new QVBoxLayout(group);

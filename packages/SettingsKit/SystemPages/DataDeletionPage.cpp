@@ -95,7 +95,7 @@ DataDeletionPage::DataDeletionPage(QWidget* parent) : DataDeletionPage(Settings:
 DataDeletionPage::DataDeletionPage(Settings& store, QWidget* parent) : QWidget(parent), m_store(&store) {
     setObjectName(QStringLiteral("dataDeletionPage"));
     m_confirm = [this](const Confirmation& confirmation) { return confirm(this, confirmation); };
-    auto* form = makePageForm(this);
+    auto* form = makeLaidOutPageForm(this);
     m_form = form;
     m_sections = new QWidget(form);
     auto* layout = new QVBoxLayout(m_sections);

@@ -75,7 +75,7 @@ EmbeddingModelSettingsPage::EmbeddingModelSettingsPage(QWidget* parent)
 EmbeddingModelSettingsPage::EmbeddingModelSettingsPage(Settings& store, QWidget* parent)
     : QWidget(parent), m_store(&store) {
     setObjectName(QStringLiteral("embeddingModelSettingsPage"));
-    auto* form = makePageForm(this);
+    auto* form = makeLaidOutPageForm(this);
     m_body = new QWidget(form);
     new QVBoxLayout(m_body);
     m_body->layout()->setContentsMargins(0, 0, 0, 0);

@@ -106,7 +106,7 @@ LocalModelsSettingsPage::LocalModelsSettingsPage(QWidget* parent) : LocalModelsS
 
 LocalModelsSettingsPage::LocalModelsSettingsPage(Settings& store, QWidget* parent) : QWidget(parent), m_state(store) {
     setObjectName(QStringLiteral("localModelsSettingsPage"));
-    auto* form = makePageForm(this);
+    auto* form = makeLaidOutPageForm(this);
 
     // Roles.
     auto* roles = new SettingsSection(std::nullopt, form);

@@ -85,7 +85,7 @@ NotificationSettingsPage::NotificationSettingsPage(QWidget* parent)
 NotificationSettingsPage::NotificationSettingsPage(std::shared_ptr<NotificationCenter> center, QWidget* parent)
     : QWidget(parent), m_center(std::move(center)) {
     setObjectName(QStringLiteral("notificationSettingsPage"));
-    auto* form = makePageForm(this);
+    auto* form = makeLaidOutPageForm(this);
     auto* status = new SettingsSection(tr("Status"), form);
     const auto look = notificationStatusLook(m_authorizationStatus);
     m_statusText = new SettingsText(look.text, FontRole::body, ColorRole::primaryText, status);

@@ -1,5 +1,7 @@
 #include "SettingsKit/SystemPages/PageParts.h"
 
+#include "SettingsKit/Pages/PageBuilding.h"
+
 #include "SettingsKit/Parts/SettingsForm.h"
 #include "SettingsKit/Parts/SettingsText.h"
 
@@ -22,47 +24,11 @@ namespace SettingsKit {
 using PeloxComponents::ColorRole;
 using PeloxComponents::FontRole;
 
-namespace {
-
-// The settings window's detail page scrolls already: a form inside it keeps
-// the height of its rows instead of scrolling on its own.
-class FormHeightFollower final : public QObject {
-public:
-    explicit FormHeightFollower(SettingsForm* form) : QObject(form), m_form(form) {
-        form->content()->installEventFilter(this);
-        follow();
-    }
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Resize) {
-            follow();
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    void follow() {
-        QWidget* content = m_form->content();
-        const int width = content->width() > 0 ? content->width() : content->sizeHint().width();
-        int height = content->layout()->hasHeightForWidth() ? content->layout()->heightForWidth(width)
-                                                             : content->sizeHint().height();
-        height = std::max(height, content->minimumSizeHint().height());
-        if (m_form->minimumHeight() != height) {
-            m_form->setMinimumHeight(height);
-        }
-    }
-    SettingsForm* m_form;
-};
-
-} // namespace
-
-SettingsForm* makePageForm(QWidget* page) {
+SettingsForm* makeLaidOutPageForm(QWidget* page) {
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* form = new SettingsForm(page);
-    form->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    form->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* form = makePageForm(page);
     layout->addWidget(form);
-    new FormHeightFollower(form);
     return form;
 }
 

@@ -21,7 +21,8 @@ namespace SettingsKit {
 class SettingsForm;
 class SettingsText;
 
-SettingsForm* makePageForm(QWidget* page);
+// The page's form (as tall as its rows) filling `page`, which gets its layout here.
+SettingsForm* makeLaidOutPageForm(QWidget* page);
 // A wrapping caption-font text in `color`, inset like a section's header.
 SettingsText* noteText(const QString& text, PeloxComponents::ColorRole color, QWidget* parent);
 QPushButton* pageButton(const QString& text, const std::optional<QString>& symbol, QWidget* parent);

@@ -38,7 +38,7 @@ std::vector<PermissionCheckerProvider> desktopPermissionProviders() {
 
 PermissionSettingsPage::PermissionSettingsPage(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("permissionSettingsPage"));
-    auto* form = makePageForm(this);
+    auto* form = makeLaidOutPageForm(this);
 
     const auto providers = listedPermissionProviders(SettingsConfiguration::shared().permissionProviders());
     if (providers.empty()) {

@@ -79,7 +79,7 @@ PrivacySettingsPage::PrivacySettingsPage(Settings& store, SharedInterfaces::Secr
     : QWidget(parent), m_store(&store), m_keys(&keys) {
     setObjectName(QStringLiteral("privacySettingsPage"));
     m_confirm = [this](const Confirmation& confirmation) { return confirm(this, confirmation); };
-    auto* form = makePageForm(this);
+    auto* form = makeLaidOutPageForm(this);
     const auto privacy = [&store](bool PrivacySettings::*member) {
         return settingsField(store, [member](SettingsData& d) -> bool& { return d.privacy.*member; });
     };
