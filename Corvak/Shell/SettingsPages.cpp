@@ -7,6 +7,7 @@
 #include "SettingsKit/Pages/BuiltInPages.h"
 #include "SettingsKit/Pages/DataSettingsPage.h"
 #include "SettingsKit/Pages/DeveloperSurfaces.h"
+#include "SettingsKit/ProfilePages/ProfilePages.h"
 #include "SettingsKit/Permissions/SettingsConfiguration.h"
 #include "SettingsKit/SystemPages/PermissionSettingsPage.h"
 #include "SettingsKit/SystemPages/SystemPages.h"
@@ -98,6 +99,7 @@ void installSettingsPages() {
     }
     configuration.setEnableNotifications(true);
     SettingsKit::registerSystemSettingsPages();
+    SettingsKit::registerProfileSettingsPages();
 }
 
 } // namespace Corvak

@@ -1,6 +1,7 @@
 // Screens of the Settings window over the signed-in demo user: the first page
 // with the sidebar's groups, a search with its hits, the Updates page, the
-// built-in general, appearance, data and about pages, the developer pages that
+// built-in general, appearance, data and about pages, the profile editor
+// signed in and signed out, the developer pages that
 // F12 shows (Developer, API Keys), and the data page's import sheet.
 #include "testing/Screens/ScreenFixture.h"
 #include "testing/Screens/ScreenGroups.h"
@@ -13,6 +14,7 @@
 #include "SettingsKit/Pages/ImportSheet.h"
 #include "SettingsKit/Content/SidebarSettingsStyle.h"
 #include "SettingsKit/Permissions/SettingsConfiguration.h"
+#include "SettingsKit/ProfilePages/ProfileEditorPage.h"
 #include "SettingsKit/SystemPages/AppNotificationPreferencesPage.h"
 #include "SettingsKit/SystemPages/EmbeddingModelSettingsPage.h"
 #include "SettingsKit/SystemPages/LegalDocumentPages.h"
@@ -20,6 +22,7 @@
 #include "PeloxComponents/Theme/ThemeManager.h"
 
 #include <QLineEdit>
+#include <QScrollArea>
 
 #include <chrono>
 
@@ -120,6 +123,19 @@ void registerSettingsScreens(ScreenRegistry& screens) {
     });
     screens.add(QStringLiteral("settings-api-keys"), settingsSize, [](ScreenFixture& f) {
         return settingsWindow(f, openDeveloperPage(QStringLiteral("API Keys")));
+    });
+    // The profile editor signed in (the demo user) and signed out (no profile source).
+    screens.add(QStringLiteral("settings-profile"), settingsSize,
+                [](ScreenFixture& f) { return settingsWindow(f, openPage(QStringLiteral("Profile"))); });
+    screens.add(QStringLiteral("settings-profile-signed-out"), settingsSize, [](ScreenFixture& f) {
+        // In a scrolling column, as the window's detail column holds it.
+        auto column = std::make_unique<QScrollArea>();
+        column->setWidgetResizable(true);
+        column->setFrameShape(QFrame::NoFrame);
+        column->setWidget(new SettingsKit::ProfileEditorPage);
+        column->show();
+        f.settle(300ms);
+        return std::unique_ptr<QWidget>(std::move(column));
     });
     screens.add(QStringLiteral("settings-general"), settingsSize,
                 [](ScreenFixture& f) { return settingsWindow(f, openPage(QStringLiteral("General"))); });
