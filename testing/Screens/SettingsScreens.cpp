@@ -1,7 +1,7 @@
 // Screens of the Settings window over the signed-in demo user: the first page
 // with the sidebar's groups, a search with its hits, the Updates page, the
 // built-in general, appearance, data and about pages, the profile editor
-// signed in and signed out, the developer pages that
+// signed in and signed out, the theme list (and a search that finds none), the developer pages that
 // F12 shows (Developer, API Keys), and the data page's import sheet.
 #include "testing/Screens/ScreenFixture.h"
 #include "testing/Screens/ScreenGroups.h"
@@ -136,6 +136,16 @@ void registerSettingsScreens(ScreenRegistry& screens) {
         column->show();
         f.settle(300ms);
         return std::unique_ptr<QWidget>(std::move(column));
+    });
+    screens.add(QStringLiteral("settings-themes"), settingsSize,
+                [](ScreenFixture& f) { return settingsWindow(f, openPage(QStringLiteral("Themes"))); });
+    screens.add(QStringLiteral("settings-themes-search-none"), settingsSize, [](ScreenFixture& f) {
+        return settingsWindow(f, [](SettingsKit::SidebarContainer& sidebar) {
+            sidebar.setPageRequest(SettingsKit::SettingsPageRequest{QStringLiteral("Themes"), QUuid::createUuid()});
+            if (auto* search = sidebar.window()->findChild<QLineEdit*>(QStringLiteral("themeSearch"))) {
+                search->setText(QStringLiteral("no such theme"));
+            }
+        });
     });
     screens.add(QStringLiteral("settings-general"), settingsSize,
                 [](ScreenFixture& f) { return settingsWindow(f, openPage(QStringLiteral("General"))); });
