@@ -1,6 +1,7 @@
 #include "SettingsKit/ProfilePages/ProfilePages.h"
 
 #include "SettingsKit/Content/SettingsPageEntry.h"
+#include "SettingsKit/ProfilePages/HelpRateSharePages.h"
 #include "SettingsKit/ProfilePages/ProfileEditorPage.h"
 
 #include "SharedInterfaces/AnyView.h"
@@ -8,7 +9,11 @@
 namespace SettingsKit {
 
 void registerProfileSettingsPages() {
-    registerBuiltInSettingsPage(SettingsPageName::profile, SharedInterfaces::AnyView::of<ProfileEditorPage>());
+    using SharedInterfaces::AnyView;
+    registerBuiltInSettingsPage(SettingsPageName::profile, AnyView::of<ProfileEditorPage>());
+    registerBuiltInSettingsPage(SettingsPageName::helpSupport, AnyView::of<HelpSupportPage>());
+    registerBuiltInSettingsPage(SettingsPageName::rateApp, AnyView::of<RateAppPage>());
+    registerBuiltInSettingsPage(SettingsPageName::shareApp, AnyView::of<ShareAppPage>());
 }
 
 } // namespace SettingsKit
