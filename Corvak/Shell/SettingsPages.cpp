@@ -7,6 +7,8 @@
 #include "SettingsKit/Pages/BuiltInPages.h"
 #include "SettingsKit/Pages/DataSettingsPage.h"
 #include "SettingsKit/Pages/DeveloperSurfaces.h"
+#include "SettingsKit/ProfilePages/ProfilePages.h"
+#include "SettingsKit/ProfilePages/ThemeManagementPage.h"
 #include "SettingsKit/Permissions/SettingsConfiguration.h"
 #include "SettingsKit/SystemPages/PermissionSettingsPage.h"
 #include "SettingsKit/SystemPages/SystemPages.h"
@@ -74,6 +76,11 @@ void installSettingsPages() {
                                      QString::fromLatin1("arrow.down.circle"_symbol), NamedColor::green, corvak, 1,
                                      SettingsVisibility::everyone, std::nullopt,
                                      [] { return AnyView::of<UpdateFeedSettingsPane>(); });
+    // Where the user picks, imports and deletes themes.
+    configuration.registerCustomPage(QString::fromLatin1(themesPageID), QObject::tr("Themes"),
+                                     QString::fromLatin1("paintpalette"_symbol), NamedColor::purple, corvak, 3,
+                                     SettingsVisibility::everyone, std::nullopt,
+                                     [] { return AnyView::of<SettingsKit::ThemeManagementPage>(); });
     SettingsKit::installBuiltInSettingsPages();
     // The framework's default container places no Data page; Corvak lists it
     // in its own section under the catalogue's name.
@@ -98,6 +105,7 @@ void installSettingsPages() {
     }
     configuration.setEnableNotifications(true);
     SettingsKit::registerSystemSettingsPages();
+    SettingsKit::registerProfileSettingsPages();
 }
 
 } // namespace Corvak

@@ -18,6 +18,7 @@ namespace Corvak {
 inline constexpr const char* accountPageID = "corvak.account";
 inline constexpr const char* updatesPageID = "corvak.updates";
 inline constexpr const char* dataPageID = "corvak.data";
+inline constexpr const char* themesPageID = "corvak.themes";
 
 void installSettingsPages();
 

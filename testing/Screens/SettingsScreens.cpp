@@ -1,6 +1,7 @@
 // Screens of the Settings window over the signed-in demo user: the first page
 // with the sidebar's groups, a search with its hits, the Updates page, the
-// built-in general, appearance, data and about pages, the developer pages that
+// built-in general, appearance, data and about pages, the profile editor
+// signed in and signed out, the help, rate and share pages, the theme list (and a search that finds none), the developer pages that
 // F12 shows (Developer, API Keys), and the data page's import sheet.
 #include "testing/Screens/ScreenFixture.h"
 #include "testing/Screens/ScreenGroups.h"
@@ -13,6 +14,8 @@
 #include "SettingsKit/Pages/ImportSheet.h"
 #include "SettingsKit/Content/SidebarSettingsStyle.h"
 #include "SettingsKit/Permissions/SettingsConfiguration.h"
+#include "SettingsKit/ProfilePages/HelpRateSharePages.h"
+#include "SettingsKit/ProfilePages/ProfileEditorPage.h"
 #include "SettingsKit/SystemPages/AppNotificationPreferencesPage.h"
 #include "SettingsKit/SystemPages/EmbeddingModelSettingsPage.h"
 #include "SettingsKit/SystemPages/LegalDocumentPages.h"
@@ -20,6 +23,7 @@
 #include "PeloxComponents/Theme/ThemeManager.h"
 
 #include <QLineEdit>
+#include <QScrollArea>
 
 #include <chrono>
 
@@ -120,6 +124,61 @@ void registerSettingsScreens(ScreenRegistry& screens) {
     });
     screens.add(QStringLiteral("settings-api-keys"), settingsSize, [](ScreenFixture& f) {
         return settingsWindow(f, openDeveloperPage(QStringLiteral("API Keys")));
+    });
+    // The profile editor signed in (the demo user) and signed out (no profile source).
+    screens.add(QStringLiteral("settings-profile"), settingsSize,
+                [](ScreenFixture& f) { return settingsWindow(f, openPage(QStringLiteral("Profile"))); });
+    screens.add(QStringLiteral("settings-profile-signed-out"), settingsSize, [](ScreenFixture& f) {
+        // In a scrolling column, as the window's detail column holds it.
+        auto column = std::make_unique<QScrollArea>();
+        column->setWidgetResizable(true);
+        column->setFrameShape(QFrame::NoFrame);
+        column->setWidget(new SettingsKit::ProfileEditorPage);
+        column->show();
+        f.settle(300ms);
+        return std::unique_ptr<QWidget>(std::move(column));
+    });
+    // The help, rate and share pages over a configuration with a support
+    // address, a store id and a share address (and, "-none", without them).
+    for (const bool configured : {true, false}) {
+        const auto suffix = configured ? QString() : QStringLiteral("-none");
+        const auto column = [configured](ScreenFixture& f, auto make) {
+            static SettingsKit::SettingsConfiguration configuration;
+            configuration.setSupportInfo(
+                configured ? std::optional<QString>(QStringLiteral("support@corvak.invalid")) : std::nullopt,
+                std::nullopt, configured ? std::optional<QUrl>(QUrl(QStringLiteral("https://corvak.invalid"))) : std::nullopt,
+                configured ? std::optional<QString>(QStringLiteral("1234567890")) : std::nullopt);
+            auto scroll = std::make_unique<QScrollArea>();
+            scroll->setWidgetResizable(true);
+            scroll->setFrameShape(QFrame::NoFrame);
+            scroll->setWidget(make(configuration));
+            scroll->show();
+            f.settle(300ms);
+            return std::unique_ptr<QWidget>(std::move(scroll));
+        };
+        screens.add(QStringLiteral("settings-help-support") + suffix, settingsSize, [column](ScreenFixture& f) {
+            return column(f, [](SettingsKit::SettingsConfiguration& c) { return new SettingsKit::HelpSupportPage(c); });
+        });
+        screens.add(QStringLiteral("settings-rate-app") + suffix, settingsSize, [column](ScreenFixture& f) {
+            return column(f, [](SettingsKit::SettingsConfiguration& c) {
+                return new SettingsKit::RateAppPage(c, QStringLiteral("Corvak"));
+            });
+        });
+        screens.add(QStringLiteral("settings-share-app") + suffix, settingsSize, [column](ScreenFixture& f) {
+            return column(f, [](SettingsKit::SettingsConfiguration& c) {
+                return new SettingsKit::ShareAppPage(c, QStringLiteral("Corvak"));
+            });
+        });
+    }
+    screens.add(QStringLiteral("settings-themes"), settingsSize,
+                [](ScreenFixture& f) { return settingsWindow(f, openPage(QStringLiteral("Themes"))); });
+    screens.add(QStringLiteral("settings-themes-search-none"), settingsSize, [](ScreenFixture& f) {
+        return settingsWindow(f, [](SettingsKit::SidebarContainer& sidebar) {
+            sidebar.setPageRequest(SettingsKit::SettingsPageRequest{QStringLiteral("Themes"), QUuid::createUuid()});
+            if (auto* search = sidebar.window()->findChild<QLineEdit*>(QStringLiteral("themeSearch"))) {
+                search->setText(QStringLiteral("no such theme"));
+            }
+        });
     });
     screens.add(QStringLiteral("settings-general"), settingsSize,
                 [](ScreenFixture& f) { return settingsWindow(f, openPage(QStringLiteral("General"))); });

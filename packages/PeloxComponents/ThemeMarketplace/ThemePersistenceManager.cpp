@@ -46,6 +46,21 @@ bool ThemePersistenceManager::themeExists(const QString& id) const {
     return path && QFileInfo(*path).isFile();
 }
 
+std::optional<QString> ThemePersistenceManager::deleteTheme(const QString& id) const {
+    const auto path = themeFilePath(id);
+    if (!path) {
+        return QStringLiteral("The theme id '%1' cannot be used as a file name.").arg(id);
+    }
+    QFile file(*path);
+    if (!file.exists()) {
+        return QStringLiteral("There is no saved theme '%1'.").arg(id);
+    }
+    if (!file.remove()) {
+        return QStringLiteral("Could not delete %1: %2").arg(*path, file.errorString());
+    }
+    return std::nullopt;
+}
+
 std::optional<QString> ThemePersistenceManager::save(const DesignTokenFile& file) const {
     const auto path = themeFilePath(file.id);
     if (!path) {

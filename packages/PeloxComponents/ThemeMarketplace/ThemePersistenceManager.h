@@ -37,6 +37,9 @@ public:
     // Writes the file as pretty JSON with sorted keys, atomically, replacing a
     // file of that name. The error is a sentence; nothing is written then.
     std::optional<QString> save(const DesignTokenFile& file) const;
+    // Removes "<id>.json". The error is a sentence (an unsafe id, a missing
+    // file, a file the system would not remove).
+    std::optional<QString> deleteTheme(const QString& id) const;
     // Every "*.json" of the folder that decodes, in file-name order; each that
     // does not costs one line on `console`.
     QList<DesignTokenFile> loadAllThemes(

@@ -60,6 +60,11 @@ void ProfilePicture::setImage(std::optional<QImage> image) {
     update();
 }
 
+void ProfilePicture::setInitials(QString initials) {
+    m_initials = std::move(initials);
+    update();
+}
+
 void ProfilePicture::setHovering(bool hovering) {
     if (hovering == m_hovering) {
         return;

@@ -46,6 +46,8 @@ public:
     explicit ProfilePicture(QString initials, int size = defaultSize, QWidget* parent = nullptr);
 
     void setImage(std::optional<QImage> image);
+    void setInitials(QString initials);
+    const QString& initials() const { return m_initials; }
     const std::optional<QImage>& image() const { return m_image; }
     // How far the camera layer shows, 0 to 1.
     double hoverLevel() const { return m_hoverLevel; }

@@ -1,11 +1,7 @@
 // The legal document pages hand the configured document (or their empty
-// state) to the document page, with the terms' resolved address; the profile
-// editor starts empty and reads and writes the document's profile fields in
-// place, so two pages see the same values.
+// state) to the document page, with the terms' resolved address.
 #include "SettingsKit/SystemPages/LegalDocumentPages.h"
-#include "SettingsKit/SystemPages/ProfileEditorPage.h"
 
-#include "SettingsKit/Parts/ProfileState.h"
 #include "SettingsKit/Parts/SettingsDocumentPage.h"
 #include "SettingsKit/Permissions/SettingsConfiguration.h"
 
@@ -72,27 +68,6 @@ TEST_F(LegalDocumentTest, EachPageGetsItsDocumentOrItsEmptyState) {
                                                  "to show the app's privacy policy here."));
     config.setLegalDocuments(policy, std::nullopt, std::nullopt, std::nullopt);
     EXPECT_EQ(privacyPolicyDocument(config).url, policy);
-}
-
-TEST(ProfileEditorPageTest, StartsEmptyAndSharesTheDocumentsProfileFields) {
-    TestStore test;
-    ProfileEditorPage first(test.store);
-    EXPECT_TRUE(first.editFirstName.isEmpty() && first.editEmail.isEmpty() && first.newPassword.isEmpty());
-    EXPECT_FALSE(first.showChangeEmailSheet || first.showChangePasswordSheet || first.showResetPasswordSheet);
-    EXPECT_FALSE(first.successMessage || first.saveTask || first.isChoosingPhoto);
-    EXPECT_EQ(ProfileEditorPage::avatarSize, 72);
-    EXPECT_EQ(first.profileDataProvider(), nullptr);
-    EXPECT_FALSE(first.profileConfiguration());
-    EXPECT_FALSE(first.profileState().hasProvider());
-    EXPECT_EQ(first.bio.value(), "");
-    EXPECT_FALSE(first.websiteURL.value());
-
-    ProfileEditorPage second(test.store);
-    ASSERT_TRUE(first.bio.set("Options, mostly"));
-    ASSERT_TRUE(first.websiteURL.set(std::string("https://example.com")));
-    EXPECT_EQ(second.bio.value(), "Options, mostly");
-    EXPECT_EQ(second.websiteURL.value(), std::optional<std::string>("https://example.com"));
-    EXPECT_EQ(test.store.preferences().profile.bio, "Options, mostly");
 }
 
 } // namespace
