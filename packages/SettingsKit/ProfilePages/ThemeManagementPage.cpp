@@ -112,19 +112,6 @@ std::optional<QString> chooseTokenFile(QWidget* parent) {
 
 } // namespace
 
-QString foldedForSearch(const QString& text) {
-    const auto decomposed = text.normalized(QString::NormalizationForm_D);
-    QString folded;
-    folded.reserve(decomposed.size());
-    for (const QChar c : decomposed) {
-        if (c.category() != QChar::Mark_NonSpacing && c.category() != QChar::Mark_SpacingCombining &&
-            c.category() != QChar::Mark_Enclosing) {
-            folded.append(c);
-        }
-    }
-    return folded.toCaseFolded();
-}
-
 ThemeEntries filterThemeEntries(const ThemeEntries& entries, const QString& search) {
     if (search.isEmpty()) {
         return entries;

@@ -16,6 +16,8 @@
 // Main thread.
 #pragma once
 
+#include "SettingsKit/Parts/SearchFolding.h"
+
 #include "SettingsKit/Document/Settings.h"
 
 #include "PeloxComponents/Theme/ThemeLibrary.h"
@@ -42,8 +44,6 @@ class SettingsText;
 
 using ThemeEntries = QList<PeloxComponents::ThemeLibrary::ThemeEntry>;
 
-// Lower case, decomposed, accents dropped: the form searches compare in.
-QString foldedForSearch(const QString& text);
 // The entries whose name or id contains the search text (untrimmed); all of
 // them for an empty search.
 ThemeEntries filterThemeEntries(const ThemeEntries& entries, const QString& search);

@@ -11,6 +11,8 @@
 // list, so a keystroke costs one folded query and a pass of substring tests.
 #pragma once
 
+#include "SettingsKit/Parts/SearchFolding.h"
+
 #include "SettingsKit/UserManagement/UserManagementRecords.h"
 
 #include <QColor>
@@ -67,8 +69,6 @@ std::vector<OrganizationOption> organizationOptions(const std::vector<Organizati
     return options;
 }
 
-// Lower case without diacritics: "Ångström" becomes "angstrom".
-QString foldedForSearch(const QString& text);
 
 // The first user-perceived character of the name, upper-cased; empty for none.
 QString userInitial(const QString& displayName);
