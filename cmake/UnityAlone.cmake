@@ -55,6 +55,7 @@ set(CORVAK_UNITY_ALONE
   packages/SettingsKit/Parts/SettingsSheets.cpp
   packages/SettingsKit/SystemPages/tests/LocalModelsTests.cpp
   packages/SettingsKit/SystemPages/tests/ModelPageTests.cpp
+  packages/SettingsKit/UserManagement/tests/UserManagementViewTests.cpp
   packages/TradeForensicsKit/TradeForensicsExportBundleWriter.cpp
   packages/market-data-api/tests/LiveShapeTests.cpp
   platform/Coding/LenientDate.cpp
