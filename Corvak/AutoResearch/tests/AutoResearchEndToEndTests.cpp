@@ -14,6 +14,15 @@ using Corvak::AutoResearchStore;
 
 class AutoResearchEndToEnd : public BackendTest {
 protected:
+    // A loaded machine can keep a heartbeat's answer unread past the
+    // fixture's 1 s realtime timeout, and the client then drops a connection
+    // the test did not drop. These tests end connections themselves; they run
+    // with the app's heartbeat and a long timeout.
+    void adjustOptions(Backend::ClientOptions& options) override {
+        options.realtime.heartbeatInterval = Backend::ClientOptions{}.realtime.heartbeatInterval;
+        options.realtime.timeout = 10s;
+    }
+
     void SetUp() override {
         BackendTest::SetUp();
         Testing::seedAutoResearchTables(fake, fixture);
