@@ -253,11 +253,11 @@ function(corvak_add_library name kind)
   set_target_properties(${name} PROPERTIES CORVAK_KIND ${kind})
 endfunction()
 
-# Test programs compile their own code with -Og rather than the release -O3:
-# a test file's code runs briefly, and at -O3 about a third of its compile time
+# Test programs compile their own code with -Og rather than the release -O2:
+# a test file's code runs briefly, and at -O2 a good part of its compile time
 # goes to optimizing it. The libraries a test links keep the release flags, so
 # what is tested is what ships. (-Og keeps __OPTIMIZE__ defined, so the files
-# still take the precompiled header built with -O3.)
+# still take the precompiled header built with -O2.)
 set(CORVAK_TEST_OPTIMIZATION $<$<NOT:$<CONFIG:Debug>>:-Og>)
 
 # Tests of a QT library link the Qt test main (a QApplication on the offscreen
@@ -301,9 +301,13 @@ endfunction()
 cmake_language(DEFER CALL _corvak_write_test_programs)
 
 # Benchmarks are named bench_<Name> so scripts/bench can find and run them all.
+# They are left out of a plain build (a developer waiting for the first test
+# does not need them); the corvak-benchmarks target builds them all.
+add_custom_target(corvak-benchmarks)
 function(corvak_add_benchmark name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
-  add_executable(bench_${name} ${ARG_SOURCES})
+  add_executable(bench_${name} EXCLUDE_FROM_ALL ${ARG_SOURCES})
+  add_dependencies(corvak-benchmarks bench_${name})
   target_include_directories(bench_${name} PRIVATE ${CORVAK_INCLUDE_ROOTS})
   target_link_libraries(bench_${name} PRIVATE ${ARG_DEPENDS} benchmark::benchmark)
   _corvak_use_pch(bench_${name} KIT)
