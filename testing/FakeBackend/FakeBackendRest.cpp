@@ -3,6 +3,8 @@
 #include "testing/FakeBackend/FakeBackend.h"
 #include "testing/FakeBackend/FakeBackendWire.h"
 
+#include <QUuid>
+
 #include <algorithm>
 #include <numeric>
 #include <vector>
@@ -22,6 +24,15 @@ QString readShape(const QueryItems& query) {
         }
     }
     return shape;
+}
+
+// A column default as the database computes it: the text "gen_random_uuid()"
+// gives each new row a fresh id; any other value is used as it is.
+Coding::Json generatedDefault(const Coding::Json& value) {
+    if (value.is_string() && value.get<std::string>() == "gen_random_uuid()") {
+        return QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
+    }
+    return value;
 }
 
 } // namespace
@@ -356,7 +367,7 @@ HttpResponse FakeBackend::handleRest(const RecordedRequest& request, const QStri
                 const Json defaults = m_columnDefaults.value(table, Json::object());
                 for (const auto& [key, value] : defaults.items()) {
                     if (!item.contains(key) || (item[key].is_null() && !value.is_null())) {
-                        item[key] = value;
+                        item[key] = generatedDefault(value);
                     }
                 }
                 rows.append(item);
