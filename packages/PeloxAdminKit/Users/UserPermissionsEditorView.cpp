@@ -247,6 +247,11 @@ void UserPermissionsEditorView::render() {
             segments->setFixedWidth(240);
             segments->setEnabled(definition.isEnabled);
             segments->setAccessibleName(tr("State"));
+            // The chosen segment stands out in the theme's selection colours.
+            segments->setStyleSheet(QStringLiteral(
+                "QPushButton { padding: 3px 8px; } "
+                "QPushButton:checked { background: palette(highlight); color: palette(highlighted-text); "
+                "border: 1px solid palette(highlight); border-radius: 4px; }"));
             auto* segmentLayout = new QHBoxLayout(segments);
             segmentLayout->setContentsMargins(0, 0, 0, 0);
             segmentLayout->setSpacing(0);

@@ -149,8 +149,10 @@ class UserRoleRowDelegate : public QStyledItemDelegate {
 public:
     UserRoleRowDelegate(QWidget* themeSource, QObject* parent) : QStyledItemDelegate(parent), m_source(themeSource) {}
 
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override {
-        return {option.rect.width(), 72};
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override {
+        // Rows span the list's width.
+        const auto* view = qobject_cast<const QAbstractItemView*>(parent());
+        return {view ? view->viewport()->width() : 600, 72};
     }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
@@ -350,6 +352,8 @@ UserRolesManagementView::UserRolesManagementView(Backend::BackendClient& client,
     m_list->setObjectName(QStringLiteral("userRolesList"));
     m_list->setFrameShape(QFrame::NoFrame);
     m_list->setUniformItemSizes(true);
+    m_list->setResizeMode(QListView::Adjust);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setMouseTracking(true);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->viewport()->setAutoFillBackground(false);
