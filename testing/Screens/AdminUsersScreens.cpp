@@ -45,19 +45,16 @@ PeloxAdminKit::UserRoleConfiguration adminScreensRoles() {
         QStringLiteral("profiles"), PeloxAuth::ProfileSchemaConfig::allEnabled());
 }
 
-std::unique_ptr<QWidget> userRoles(ScreenFixture& fixture, bool withSheet, bool filtered) {
+std::unique_ptr<QWidget> userRoles(ScreenFixture& fixture, bool filtered) {
     PeloxAdminKit::UserRolesManagementView* view = nullptr;
-    QHBoxLayout* row = nullptr;
-    Backend::BackendClient* client = nullptr;
     auto window = fixture.panel([&](QWidget* parent) {
         auto* host = new QWidget(parent);
-        host->setMinimumSize(1200, 740);
-        row = new QHBoxLayout(host);
+        host->setMinimumSize(1180, 700);
+        auto* row = new QHBoxLayout(host);
         row->setContentsMargins(0, 0, 0, 0);
-        client = adminScreensClient(fixture, host);
-        if (client) {
+        if (auto* client = adminScreensClient(fixture, host)) {
             view = new PeloxAdminKit::UserRolesManagementView(*client, adminScreensRoles(), {}, host);
-            row->addWidget(view, 3);
+            row->addWidget(view);
         }
         return host;
     });
@@ -68,18 +65,6 @@ std::unique_ptr<QWidget> userRoles(ScreenFixture& fixture, bool withSheet, bool 
         view->setSelectedFilter(PeloxAdminKit::UserRoleFilter::advertisers);
         view->setSearchText(QStringLiteral("t"));
     }
-    if (view && withSheet && client) {
-        const auto users = view->users();
-        const auto riya = std::find_if(users.begin(), users.end(), [](const auto& user) { return user.username == "rpatel"; });
-        if (riya != users.end()) {
-            // The sheet sits beside the list so one picture holds both.
-            auto* sheet = new PeloxAdminKit::UserRoleDetailSheet(*riya, *client, adminScreensRoles(), {}, {},
-                                                                 view->parentWidget());
-            sheet->setWindowFlags(Qt::Widget);
-            row->addWidget(sheet, 2);
-            sheet->show();
-        }
-    }
     fixture.settle(300ms);
     return window;
 }
@@ -88,16 +73,36 @@ std::unique_ptr<QWidget> userRoles(ScreenFixture& fixture, bool withSheet, bool 
 
 void registerAdminUsersScreens(ScreenRegistry& screens) {
     const auto main = ScreenRegistry::mainWindowSize;
-    screens.add(QStringLiteral("admin-user-roles"), main,
-                [](ScreenFixture& fixture) { return userRoles(fixture, false, false); });
+    screens.add(QStringLiteral("admin-user-roles"), main, [](ScreenFixture& fixture) { return userRoles(fixture, false); });
     screens.add(QStringLiteral("admin-user-roles-filtered"), main,
-                [](ScreenFixture& fixture) { return userRoles(fixture, false, true); });
-    screens.add(QStringLiteral("admin-user-roles-sheet"), main,
-                [](ScreenFixture& fixture) { return userRoles(fixture, true, false); });
+                [](ScreenFixture& fixture) { return userRoles(fixture, true); });
+    screens.add(QStringLiteral("admin-user-roles-sheet"), {560, 620}, [](ScreenFixture& fixture) {
+        auto window = fixture.panel([&](QWidget* parent) {
+            auto* host = new QWidget(parent);
+            host->setMinimumSize(520, 580);
+            auto* layout = new QVBoxLayout(host);
+            layout->setContentsMargins(0, 0, 0, 0);
+            if (auto* client = adminScreensClient(fixture, host)) {
+                PeloxAdminKit::UserRoleItem riya;
+                riya.id = QUuid(QStringLiteral("5e7a1c00-0000-4000-8000-000000000003"));
+                riya.username = QStringLiteral("rpatel");
+                riya.displayName = QStringLiteral("Riya Patel");
+                riya.isAdvertiser = true;
+                riya.createdAt = Clock::fromEpochMilliseconds(1'759'485'600'000);
+                auto* sheet = new PeloxAdminKit::UserRoleDetailSheet(riya, *client, adminScreensRoles(), {}, {}, host);
+                // Drawn in the window rather than as a sheet of its own.
+                sheet->setWindowFlags(Qt::Widget);
+                layout->addWidget(sheet);
+            }
+            return host;
+        });
+        fixture.settle(300ms);
+        return window;
+    });
     screens.add(QStringLiteral("admin-page-management"), {760, 680}, [](ScreenFixture& fixture) {
         auto window = fixture.panel([&](QWidget* parent) {
             auto* host = new QWidget(parent);
-            host->setMinimumSize(720, 640);
+            host->setMinimumSize(680, 600);
             auto* layout = new QVBoxLayout(host);
             layout->setContentsMargins(0, 0, 0, 0);
             if (auto* client = adminScreensClient(fixture, host)) {
@@ -113,7 +118,7 @@ void registerAdminUsersScreens(ScreenRegistry& screens) {
     screens.add(QStringLiteral("admin-user-permissions"), main, [](ScreenFixture& fixture) {
         auto window = fixture.panel([&](QWidget* parent) {
             auto* host = new QWidget(parent);
-            host->setMinimumSize(1200, 740);
+            host->setMinimumSize(1180, 700);
             auto* layout = new QVBoxLayout(host);
             layout->setContentsMargins(0, 0, 0, 0);
             if (auto* client = adminScreensClient(fixture, host)) {

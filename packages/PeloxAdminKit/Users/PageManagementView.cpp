@@ -5,6 +5,7 @@
 #include "PeloxAdminKit/Users/PermissionsAdminService.h"
 
 #include "PeloxComponents/Theme/ThemedWidgets.h"
+#include "SettingsKit/Parts/SettingsText.h"
 #include "PeloxDesignSystem/FieldStyles.h"
 
 #include <QHBoxLayout>
@@ -27,11 +28,11 @@ PageManagementView::PageManagementView(PermissionsAdminService& service, QWidget
     header->setSpacing(4);
     auto* title = new ThemedText(tr("Page Management"), FontRole::title2, ColorRole::primaryText, this);
     header->addWidget(title);
-    auto* intro = new QLabel(tr("Disable a page to hide it from every user across every device. The change reaches "
-                                "signed-in devices within about 2 seconds through the back end's realtime channel."),
-                             this);
+    auto* intro = new SettingsKit::SettingsText(
+        tr("Disable a page to hide it from every user across every device. The change reaches signed-in devices "
+           "within about 2 seconds through the back end's realtime channel."),
+        FontRole::callout, ColorRole::secondaryText, this);
     intro->setWordWrap(true);
-    intro->setForegroundRole(QPalette::PlaceholderText);
     header->addWidget(intro);
     column->addLayout(header);
     m_spinner = new QProgressBar(this);

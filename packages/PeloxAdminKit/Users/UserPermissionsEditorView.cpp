@@ -5,6 +5,7 @@
 #include "PeloxAdminKit/Users/PermissionsAdminService.h"
 
 #include "PeloxComponents/Theme/ThemedWidgets.h"
+#include "SettingsKit/Parts/SettingsText.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -109,9 +110,10 @@ UserPermissionsEditorView::UserPermissionsEditorView(UserContext user, QStringLi
     actionRow->addWidget(reset);
     actionRow->addStretch(1);
     actions->addLayout(actionRow);
-    auto* hint = new QLabel(tr("Removes every per-user override and reverts to the role's default permission set."), this);
+    auto* hint = new SettingsKit::SettingsText(
+        tr("Removes every per-user override and reverts to the role's default permission set."), FontRole::caption,
+        ColorRole::secondaryText, this);
     hint->setWordWrap(true);
-    hint->setForegroundRole(QPalette::PlaceholderText);
     actions->addWidget(hint);
     column->addLayout(actions);
     m_error = makePermissionErrorBox(QStringLiteral("editorError"), this);

@@ -5,6 +5,7 @@
 #include "PeloxAdminKit/Users/UserRoleStore.h"
 
 #include "PeloxComponents/Theme/ThemedWidgets.h"
+#include "SettingsKit/Parts/SettingsText.h"
 #include "PeloxDesignSystem/FieldStyles.h"
 #include "platform/Backend/BackendClient.h"
 #include "platform/Symbols/Symbols.h"
@@ -16,6 +17,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QTextStream>
@@ -83,7 +85,10 @@ UserRoleDetailSheet::UserRoleDetailSheet(UserRoleItem user, Backend::BackendClie
         const auto millis = Clock::toEpochMilliseconds(*m_user.createdAt);
         const QDate joined = QDateTime::fromMSecsSinceEpoch(millis).toLocalTime().date();
         facts->addWidget(new ThemedText(tr("Joined"), FontRole::body, ColorRole::primaryText, m_content), 1, 0);
-        auto* joinedText = new ThemedText(QLocale().toString(joined, QLocale::LongFormat), FontRole::caption,
+        // The locale's long date without the weekday: month name, day and year.
+        QString format = QLocale().dateFormat(QLocale::LongFormat);
+        format.remove(QRegularExpression(QStringLiteral("d{4}[,.]?\\s*")));
+        auto* joinedText = new ThemedText(QLocale().toString(joined, format.trimmed()), FontRole::caption,
                                           ColorRole::secondaryText, m_content);
         joinedText->setObjectName(QStringLiteral("roleSheetJoined"));
         facts->addWidget(joinedText, 1, 1, Qt::AlignRight);
@@ -114,9 +119,10 @@ UserRoleDetailSheet::UserRoleDetailSheet(UserRoleItem user, Backend::BackendClie
         rowLayout->addWidget(toggle, 0, Qt::AlignVCenter);
         content->addWidget(row);
     }
-    auto* footer = new ThemedText(
+    auto* footer = new SettingsKit::SettingsText(
         tr("Changes take effect immediately. Users may need to sign out and back in to see updated permissions."),
         FontRole::caption, ColorRole::secondaryText, m_content);
+    footer->setWordWrap(true);
     content->addWidget(footer);
     m_errorLabel = new QLabel(m_content);
     m_errorLabel->setObjectName(QStringLiteral("roleSheetError"));
