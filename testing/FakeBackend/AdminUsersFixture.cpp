@@ -53,8 +53,9 @@ Coding::Json permissionDefinitionRow(const QString& key, const QString& displayN
     return row;
 }
 
-void serveAdminUsers(FakeBackend& backend, QList<Coding::Json> profiles, QList<Coding::Json> permissions) {
-    backend.createTable(QStringLiteral("profiles"), std::move(profiles));
+namespace {
+
+void servePermissionTables(FakeBackend& backend, QList<Coding::Json> permissions) {
     backend.createTable(QStringLiteral("permissions"), std::move(permissions));
     backend.addUniqueKey(QStringLiteral("permissions"), {QStringLiteral("key")});
     backend.createTable(QStringLiteral("user_permission_overrides"));
@@ -65,7 +66,15 @@ void serveAdminUsers(FakeBackend& backend, QList<Coding::Json> profiles, QList<C
     backend.createTable(QStringLiteral("role_type_lookup"));
 }
 
-void serveDemoAdminUsers(FakeBackend& backend, const QUuid& superAdminId, const QString& superAdminEmail) {
+} // namespace
+
+void serveAdminUsers(FakeBackend& backend, QList<Coding::Json> profiles, QList<Coding::Json> permissions) {
+    backend.createTable(QStringLiteral("profiles"), std::move(profiles));
+    servePermissionTables(backend, std::move(permissions));
+}
+
+void serveDemoAdminUsers(FakeBackend& backend, const QUuid& superAdminId, const QString& superAdminEmail,
+                         bool addSuperAdminProfile) {
     const auto id = [](int n) {
         return QUuid(QStringLiteral("5e7a1c00-0000-4000-8000-%1").arg(n, 12, 10, QLatin1Char('0')));
     };
@@ -76,7 +85,9 @@ void serveDemoAdminUsers(FakeBackend& backend, const QUuid& superAdminId, const 
     owner.isAdmin = true;
     owner.isSuperAdmin = true;
     owner.createdAt = QStringLiteral("2025-09-01T08:00:00.000Z");
-    profiles << adminProfileRow(owner);
+    if (addSuperAdminProfile) {
+        profiles << adminProfileRow(owner);
+    }
     struct Person {
         const char* username;
         const char* first;
@@ -124,7 +135,11 @@ void serveDemoAdminUsers(FakeBackend& backend, const QUuid& superAdminId, const 
         permissionDefinitionRow(QStringLiteral("adminConsole"), QStringLiteral("Admin Console"),
                                 QStringLiteral("Administration")),
     };
-    serveAdminUsers(backend, profiles, pages);
+    // Added beside the rows the table already has (the demo's own profile).
+    for (const auto& row : profiles) {
+        backend.upsertRow(QStringLiteral("profiles"), row, {QStringLiteral("id")});
+    }
+    servePermissionTables(backend, pages);
     backend.upsertRow(QStringLiteral("user_permission_overrides"),
                       Coding::Json{{"id", "5e7a1c00-0000-4000-8000-00000000aa01"},
                                    {"user_id", id(3).toString(QUuid::WithoutBraces).toUpper().toStdString()},

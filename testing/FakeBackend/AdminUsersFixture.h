@@ -42,9 +42,12 @@ Coding::Json permissionDefinitionRow(const QString& key, const QString& displayN
 // Creates the four tables (empty unless rows are given) with their keys and defaults.
 void serveAdminUsers(FakeBackend& backend, QList<Coding::Json> profiles = {}, QList<Coding::Json> permissions = {});
 
-// The demonstration's users and catalogue: a super administrator (the given
-// id, so the signed-in demo user holds the role), administrators, a
-// moderator, an advertiser and plain users, and Corvak's pages by section.
-void serveDemoAdminUsers(FakeBackend& backend, const QUuid& superAdminId, const QString& superAdminEmail);
+// The demonstration's users and catalogue, added to the profile table as it
+// stands: a super administrator (the given id, so the signed-in demo user
+// holds the role; its row only when asked, for a table that lacks it),
+// administrators, a moderator, advertisers and plain users, and Corvak's
+// pages by section with one override granted by the super administrator.
+void serveDemoAdminUsers(FakeBackend& backend, const QUuid& superAdminId, const QString& superAdminEmail,
+                         bool addSuperAdminProfile = true);
 
 } // namespace Testing

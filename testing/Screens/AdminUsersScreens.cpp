@@ -6,6 +6,7 @@
 #include "testing/Screens/ScreenGroups.h"
 #include "testing/Screens/ScreenRegistry.h"
 
+#include "PeloxAdminKit/Users/AdminUserActions.h"
 #include "PeloxAdminKit/Users/PageManagementView.h"
 #include "PeloxAdminKit/Users/PermissionsAdminService.h"
 #include "PeloxAdminKit/Users/UserPermissionsEditorView.h"
@@ -97,6 +98,25 @@ void registerAdminUsersScreens(ScreenRegistry& screens) {
             return host;
         });
         fixture.settle(300ms);
+        return window;
+    });
+    screens.add(QStringLiteral("admin-user-actions"), {420, 260}, [](ScreenFixture& fixture) {
+        auto window = fixture.panel([&](QWidget* parent) {
+            auto* host = new QWidget(parent);
+            host->setMinimumSize(380, 220);
+            auto* layout = new QVBoxLayout(host);
+            layout->setContentsMargins(0, 0, 0, 0);
+            if (auto* client = adminScreensClient(fixture, host)) {
+                layout->addWidget(new PeloxAdminKit::AdminUserActionsPanel(
+                    *client, QStringLiteral("profiles"),
+                    {QUuid(QStringLiteral("5e7a1c00-0000-4000-8000-000000000001")), QStringLiteral("Maya Hartley"),
+                     QStringLiteral("mhartley@corvak.example"), false, true},
+                    {}, host));
+            }
+            layout->addStretch(1);
+            return host;
+        });
+        fixture.settle(200ms);
         return window;
     });
     screens.add(QStringLiteral("admin-page-management"), {760, 680}, [](ScreenFixture& fixture) {
