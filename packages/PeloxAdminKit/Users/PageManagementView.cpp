@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace PeloxAdminKit {
@@ -103,16 +104,15 @@ void PageManagementView::render() {
             toggle->setChecked(definition.isEnabled);
             toggle->setAccessibleName(definition.displayName);
             QPointer service = m_service;
-            connect(toggle, &QAbstractButton::toggled, this, [this, toggle, service, key = definition.key,
-                                                               stored = definition.isEnabled](bool on) {
-                // The switch shows the stored value until the reload says otherwise.
-                const QSignalBlocker blocker(toggle);
-                toggle->setChecked(stored);
-                if (service) {
-                    service->setPermissionEnabled(key, on);
-                }
-                Q_UNUSED(this);
-            });
+            connect(toggle, &QAbstractButton::toggled, this,
+                    [toggle, service, key = definition.key, stored = definition.isEnabled](bool on) {
+                        // The switch shows the stored value until the reload says otherwise.
+                        const QSignalBlocker blocker(toggle);
+                        toggle->setChecked(stored);
+                        if (service) {
+                            service->setPermissionEnabled(key, on);
+                        }
+                    });
             rowLayout->addWidget(toggle, 0, Qt::AlignVCenter);
             blockLayout->addWidget(row);
         }
