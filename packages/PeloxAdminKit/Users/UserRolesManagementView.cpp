@@ -20,6 +20,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QShowEvent>
 #include <QStackedWidget>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
@@ -399,8 +400,8 @@ UserRolesManagementView::~UserRolesManagementView() = default;
 
 void UserRolesManagementView::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (!m_loadedOnce) {
-        m_loadedOnce = true;
+    // Each showing reads the table again, unless a read is under way.
+    if (!event->spontaneous() && !m_isLoading) {
         loadUsers();
     }
 }

@@ -8,7 +8,8 @@
 // Self-contained: a host builds it from the back-end client, a role
 // configuration (UserRoleConfiguration::standard() by default) and an optional
 // profile refresh, run when the signed-in user's own roles change. Each showing
-// loads the table once; Refresh (or F5) loads it again. Main thread.
+// reads the table (unless a read is under way); Refresh (or F5) reads it again.
+// Main thread.
 #pragma once
 
 #include "PeloxAdminKit/Users/UserRoleDetailSheet.h"
@@ -78,7 +79,6 @@ private:
     bool m_isLoading = false;
     std::optional<QString> m_errorMessage;
     int m_loadsStarted = 0;
-    bool m_loadedOnce = false;
 
     QLineEdit* m_search = nullptr;
     QHBoxLayout* m_chipRow = nullptr;
