@@ -1,5 +1,6 @@
 #include "Corvak/Account/BackendSession.h"
 
+#include "Corvak/Account/AdminUserSurfaces.h"
 #include "Corvak/AccountHistory/AccountDataScope.h"
 #include "Corvak/AutoResearch/BackendAutoResearchSource.h"
 #include "Corvak/Schwab/SchwabOAuthConfig.h"
@@ -111,6 +112,10 @@ BackendFactory::Result BackendSession::make(const AppConfiguration& configuratio
         schwabOptions.clock = &clock;
     }
     self.m_schwab = SchwabConnection::make(configuration.propertyList(), *self.m_client, std::move(schwabOptions));
+    QPointer<BackendSession> actorSession(session.get());
+    installAdminUserSurfaces(*self.m_client, [actorSession] {
+        return actorSession ? actorSession->currentUserID() : std::nullopt;
+    });
 
     BackendServices services;
     services.session = session;

@@ -1,6 +1,7 @@
 #include "testing/DemoPeers/DemoPeers.h"
 #include "testing/DemoPeers/DemoRobinhood.h"
 
+#include "testing/FakeBackend/AdminUsersFixture.h"
 #include "testing/FakeBackend/AutoResearchFixture.h"
 
 #include "SchwabKit/LevelOneFields.h"
@@ -90,6 +91,8 @@ void DemoPeers::installBackend() {
                        {"google_scopes", nullptr},
                        {"google_token_expiry", nullptr}};
     m_backend->createTable(QStringLiteral("profiles"), {profile});
+    // Other users and the page catalogue, so the admin's user screens show data.
+    serveDemoAdminUsers(*m_backend, m_userId, email(), false);
     // The research loop's results, so the Auto Research section reads real tables.
     seedAutoResearchTables(*m_backend);
     m_backend->createBucket(QStringLiteral("ticker-logos"));

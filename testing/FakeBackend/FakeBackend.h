@@ -125,7 +125,7 @@ public:
     void clearFailure(const QString& table);
     // Values a row written through the table API gets for columns it leaves
     // out when it is inserted (a column's database default); updates keep the
-    // stored values.
+    // stored values. The text "gen_random_uuid()" gives each new row a fresh id.
     void setColumnDefaults(const QString& table, const Coding::Json& defaults);
     // A unique key of the table beside the primary key: an insert that repeats
     // it is refused (23505) and an upsert may name it as its conflict target.

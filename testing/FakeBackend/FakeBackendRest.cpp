@@ -3,6 +3,8 @@
 #include "testing/FakeBackend/FakeBackend.h"
 #include "testing/FakeBackend/FakeBackendWire.h"
 
+#include <QUuid>
+
 #include <algorithm>
 #include <numeric>
 #include <vector>
@@ -22,6 +24,15 @@ QString readShape(const QueryItems& query) {
         }
     }
     return shape;
+}
+
+// A column default as the database computes it: the text "gen_random_uuid()"
+// gives each new row a fresh id; any other value is used as it is.
+Coding::Json generatedDefault(const Coding::Json& value) {
+    if (value.is_string() && value.get<std::string>() == "gen_random_uuid()") {
+        return QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
+    }
+    return value;
 }
 
 } // namespace
@@ -311,6 +322,15 @@ HttpResponse FakeBackend::handleRest(const RecordedRequest& request, const QStri
                 uniqueKeys.append(key);
             }
         }
+        // A write is one statement: a refused row leaves the table as it was
+        // and announces nothing.
+        const QList<Json> rowsBefore = rows;
+        struct PendingChange {
+            QString type;
+            Json record;
+            Json old;
+        };
+        QList<PendingChange> pending;
         QList<Json> written;
         for (auto item : incoming) {
             auto sameKey = [&](const Json& row, const QStringList& keyColumns) {
@@ -335,6 +355,7 @@ HttpResponse FakeBackend::handleRest(const RecordedRequest& request, const QStri
                 });
             });
             if (clashesElsewhere) {
+                rows = rowsBefore;
                 return postgrestError(409, QStringLiteral("23505"),
                                       QStringLiteral("duplicate key value violates unique constraint \"%1_key\"").arg(table));
             }
@@ -343,6 +364,7 @@ HttpResponse FakeBackend::handleRest(const RecordedRequest& request, const QStri
                     continue;
                 }
                 if (!merge) {
+                    rows = rowsBefore;
                     return postgrestError(409, QStringLiteral("23505"),
                                           QStringLiteral("duplicate key value violates unique constraint \"%1_pkey\"").arg(table));
                 }
@@ -351,18 +373,21 @@ HttpResponse FakeBackend::handleRest(const RecordedRequest& request, const QStri
                     (*existing)[key] = value;
                 }
                 written.append(*existing);
-                publishChange(table, QStringLiteral("UPDATE"), *existing, old);
+                pending.append({QStringLiteral("UPDATE"), *existing, old});
             } else {
                 const Json defaults = m_columnDefaults.value(table, Json::object());
                 for (const auto& [key, value] : defaults.items()) {
                     if (!item.contains(key) || (item[key].is_null() && !value.is_null())) {
-                        item[key] = value;
+                        item[key] = generatedDefault(value);
                     }
                 }
                 rows.append(item);
                 written.append(item);
-                publishChange(table, QStringLiteral("INSERT"), item);
+                pending.append({QStringLiteral("INSERT"), item, Json::object()});
             }
+        }
+        for (const auto& change : pending) {
+            publishChange(table, change.type, change.record, change.old);
         }
         return answerRows(written, 201, wantsCount ? std::optional<qint64>(written.size()) : std::nullopt);
     }

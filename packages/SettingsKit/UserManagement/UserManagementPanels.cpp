@@ -3,11 +3,13 @@
 #include "SettingsKit/Parts/SettingsText.h"
 #include "SettingsKit/UserManagement/UserManagementService.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QFrame>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -19,8 +21,9 @@ using PeloxComponents::FontRole;
 
 namespace {
 
+// A field's text as typed; an empty field is sent as absent.
 std::optional<QString> optionalField(const QLineEdit* edit) {
-    const QString text = edit->text().trimmed();
+    const QString text = edit->text();
     return text.isEmpty() ? std::nullopt : std::optional(text);
 }
 
@@ -29,27 +32,137 @@ std::optional<QString> optionalField(const QLineEdit* edit) {
 UMUserDetailPanel::UMUserDetailPanel(UserProfileRow user, UserManagementService& service, RoleCatalogue roles,
                                      UserAccessModel access, std::vector<OrganizationOption> organizations,
                                      std::function<void()> onDelete, std::function<void()> onDismiss, QWidget* parent)
-    : QWidget(parent), m_user(std::move(user)), m_service(&service) {
+    : QWidget(parent), m_user(std::move(user)), m_service(&service), m_roles(std::move(roles)),
+      m_access(std::move(access)) {
     setObjectName(QStringLiteral("userDetailPanel"));
+    m_savedRole = m_roles.resolve(m_user.systemRole).key;
+    m_selectedRole = m_savedRole;
+    m_selectedOrganization = m_user.organizationId;
+    m_isActive = m_user.isActive;
+
     auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(24, 24, 24, 24);
-    outer->setSpacing(12);
-    auto* header = new QHBoxLayout;
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* page = new QWidget(scroll);
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(24, 24, 24, 16);
+    column->setSpacing(14);
+    const auto divider = [page] {
+        auto* line = new QFrame(page);
+        line->setFrameShape(QFrame::HLine);
+        line->setFrameShadow(QFrame::Sunken);
+        return line;
+    };
+    const auto sectionTitle = [page](const QString& text) {
+        return new SettingsText(text, FontRole::headline, ColorRole::primaryText, page);
+    };
+
+    // Header: the saved profile, not the edits.
     auto* titles = new QVBoxLayout;
-    auto* name = new SettingsText(m_user.displayName(), FontRole::title2, ColorRole::primaryText, this);
+    titles->setSpacing(4);
+    auto* name = new SettingsText(m_user.displayName(), FontRole::title2, ColorRole::primaryText, page);
     name->setObjectName(QStringLiteral("detailName"));
     titles->addWidget(name);
     if (m_user.email) {
-        titles->addWidget(new SettingsText(*m_user.email, FontRole::subheadline, ColorRole::secondaryText, this));
+        titles->addWidget(new SettingsText(*m_user.email, FontRole::body, ColorRole::secondaryText, page));
     }
-    const auto& role = roles.resolve(m_user.systemRole);
+    const auto& role = m_roles.resolve(m_user.systemRole);
     QString facts = role.displayName;
     if (const auto organization = organizationName(m_user, organizations)) {
         facts += QStringLiteral(" · ") + *organization;
     }
     facts += QStringLiteral(" · ") + (m_user.isActive ? tr("Active") : tr("Inactive"));
-    titles->addWidget(new SettingsText(facts, FontRole::caption, ColorRole::secondaryText, this));
-    header->addLayout(titles, 1);
+    auto* badge = new SettingsText(facts, FontRole::caption, ColorRole::secondaryText, page);
+    badge->setObjectName(QStringLiteral("detailFacts"));
+    titles->addWidget(badge);
+    column->addLayout(titles);
+    column->addWidget(divider());
+
+    column->addWidget(sectionTitle(tr("Role")));
+    auto* roleForm = new QFormLayout;
+    m_roleBox = new QComboBox(page);
+    m_roleBox->setObjectName(QStringLiteral("detailRole"));
+    for (const auto& option : m_roles.roles) {
+        m_roleBox->addItem(option.displayName, option.key);
+    }
+    m_roleBox->setCurrentIndex(std::max(0, m_roleBox->findData(m_selectedRole)));
+    connect(m_roleBox, &QComboBox::currentIndexChanged, this,
+            [this](int) { setSelectedRole(m_roleBox->currentData().toString()); });
+    roleForm->addRow(tr("System Role"), m_roleBox);
+    column->addLayout(roleForm);
+    column->addWidget(new SettingsText(tr("Controls access level across the platform."), FontRole::caption,
+                                       ColorRole::secondaryText, page));
+    column->addWidget(divider());
+
+    if (!organizations.empty()) {
+        column->addWidget(sectionTitle(tr("Organization")));
+        auto* organizationForm = new QFormLayout;
+        m_organizationBox = new QComboBox(page);
+        m_organizationBox->setObjectName(QStringLiteral("detailOrganization"));
+        m_organizationBox->addItem(tr("No organization"));
+        for (const auto& organization : organizations) {
+            m_organizationBox->addItem(organization.name, organization.id);
+        }
+        const int current = m_selectedOrganization ? m_organizationBox->findData(*m_selectedOrganization) : 0;
+        m_organizationBox->setCurrentIndex(std::max(0, current));
+        connect(m_organizationBox, &QComboBox::currentIndexChanged, this, [this](int) {
+            const QVariant data = m_organizationBox->currentData();
+            setSelectedOrganization(data.isValid() ? std::optional(data.toUuid()) : std::nullopt);
+        });
+        organizationForm->addRow(tr("Organization"), m_organizationBox);
+        column->addLayout(organizationForm);
+        column->addWidget(divider());
+    }
+
+    column->addWidget(sectionTitle(tr("Status")));
+    auto* active = new QCheckBox(tr("Account Active"), page);
+    active->setObjectName(QStringLiteral("detailActive"));
+    active->setChecked(m_isActive);
+    connect(active, &QCheckBox::toggled, this, [this](bool on) { setActive(on); });
+    m_activeSwitch = active;
+    column->addWidget(active);
+    column->addWidget(divider());
+
+    column->addWidget(sectionTitle(tr("Page Access")));
+    QPointer self(this);
+    m_grid = new PermissionAccessGrid(
+        m_access.catalogue, m_access.defaultKeys.value(m_selectedRole), {}, {}, std::nullopt,
+        [self](QString key, std::optional<QString> mode) -> QCoro::Task<> {
+            if (self) {
+                co_await self->storeOverride(std::move(key), std::move(mode));
+            }
+        },
+        page);
+    column->addWidget(m_grid);
+    column->addWidget(divider());
+
+    column->addWidget(sectionTitle(tr("Account Info")));
+    auto* info = new QFormLayout;
+    const auto infoValue = [page](const QString& text, const QString& objectName) {
+        auto* value = new QLabel(text, page);
+        value->setObjectName(objectName);
+        value->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        return value;
+    };
+    info->addRow(tr("User ID"), infoValue(uuidText(m_user.id), QStringLiteral("detailUserId")));
+    info->addRow(tr("Username"), infoValue(m_user.username, QStringLiteral("detailUsername")));
+    info->addRow(tr("Created"), infoValue(m_user.formattedCreatedAt(), QStringLiteral("detailCreated")));
+    info->addRow(tr("Updated"), infoValue(m_user.formattedUpdatedAt(), QStringLiteral("detailUpdated")));
+    column->addLayout(info);
+    m_saveError = new SettingsText(QString(), FontRole::caption, ColorRole::error, page);
+    m_saveError->setObjectName(QStringLiteral("detailSaveError"));
+    m_saveError->setWordWrap(true);
+    m_saveError->hide();
+    column->addWidget(m_saveError);
+    column->addStretch(1);
+    scroll->setWidget(page);
+    outer->addWidget(scroll, 1);
+
+    auto* bar = new QHBoxLayout;
+    bar->setContentsMargins(24, 8, 24, 16);
     auto* remove = new QPushButton(tr("Delete User"), this);
     remove->setObjectName(QStringLiteral("detailDelete"));
     connect(remove, &QPushButton::clicked, this, [onDelete] {
@@ -57,6 +170,7 @@ UMUserDetailPanel::UMUserDetailPanel(UserProfileRow user, UserManagementService&
             onDelete();
         }
     });
+    bar->addWidget(remove);
     auto* close = new QPushButton(tr("Close"), this);
     close->setObjectName(QStringLiteral("detailClose"));
     connect(close, &QPushButton::clicked, this, [onDismiss] {
@@ -64,32 +178,111 @@ UMUserDetailPanel::UMUserDetailPanel(UserProfileRow user, UserManagementService&
             onDismiss();
         }
     });
-    header->addWidget(remove, 0, Qt::AlignTop);
-    header->addWidget(close, 0, Qt::AlignTop);
-    outer->addLayout(header);
-
-    m_saveError = new SettingsText(QString(), FontRole::caption, ColorRole::error, this);
-    m_saveError->setObjectName(QStringLiteral("detailSaveError"));
-    m_saveError->setWordWrap(true);
-    m_saveError->hide();
-    outer->addWidget(m_saveError);
-
-    outer->addWidget(new SettingsText(tr("Access"), FontRole::headline, ColorRole::primaryText, this));
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    QPointer self(this);
-    m_grid = new PermissionAccessGrid(
-        access.catalogue, access.defaultKeys.value(role.key), {}, {}, std::nullopt,
-        [self](QString key, std::optional<QString> mode) -> QCoro::Task<> {
-            if (self) {
-                co_await self->storeOverride(std::move(key), std::move(mode));
-            }
-        },
-        scroll);
-    scroll->setWidget(m_grid);
-    outer->addWidget(scroll, 1);
+    bar->addWidget(close);
+    bar->addStretch(1);
+    auto* save = new QPushButton(tr("Save Changes"), this);
+    save->setObjectName(QStringLiteral("detailSave"));
+    save->setDefault(true);
+    connect(save, &QPushButton::clicked, this, [this] { saveChanges(); });
+    m_saveButton = save;
+    bar->addWidget(save);
+    outer->addLayout(bar);
+    editsDidChange();
     loadOverrides();
+}
+
+void UMUserDetailPanel::setSelectedRole(const QString& roleKey) {
+    if (roleKey == m_selectedRole) {
+        return;
+    }
+    m_selectedRole = roleKey;
+    if (m_roleBox->currentData().toString() != roleKey) {
+        m_roleBox->setCurrentIndex(std::max(0, m_roleBox->findData(roleKey)));
+    }
+    // The grid's defaults follow the picker before the role is saved.
+    m_grid->setDefaultKeys(m_access.defaultKeys.value(roleKey));
+    editsDidChange();
+}
+
+void UMUserDetailPanel::setSelectedOrganization(std::optional<QUuid> organizationId) {
+    if (organizationId == m_selectedOrganization) {
+        return;
+    }
+    m_selectedOrganization = organizationId;
+    if (m_organizationBox) {
+        const int index = organizationId ? m_organizationBox->findData(*organizationId) : 0;
+        if (m_organizationBox->currentIndex() != index) {
+            m_organizationBox->setCurrentIndex(std::max(0, index));
+        }
+    }
+    editsDidChange();
+}
+
+void UMUserDetailPanel::setActive(bool isActive) {
+    if (isActive == m_isActive) {
+        return;
+    }
+    m_isActive = isActive;
+    if (m_activeSwitch->isChecked() != isActive) {
+        m_activeSwitch->setChecked(isActive);
+    }
+    editsDidChange();
+}
+
+bool UMUserDetailPanel::hasChanges() const {
+    return m_selectedRole != m_savedRole || m_selectedOrganization != m_user.organizationId ||
+           m_isActive != m_user.isActive;
+}
+
+std::optional<QString> UMUserDetailPanel::saveError() const {
+    return m_saveError->isVisible() ? std::optional(m_saveError->text()) : std::nullopt;
+}
+
+void UMUserDetailPanel::editsDidChange() {
+    m_saveButton->setEnabled(hasChanges() && !m_isSaving);
+    emit editsChanged();
+}
+
+QCoro::Task<> UMUserDetailPanel::saveChanges() {
+    QPointer self(this);
+    auto service = m_service;
+    if (!service || m_isSaving || !hasChanges()) {
+        co_return;
+    }
+    m_isSaving = true;
+    showSaveError(std::nullopt);
+    editsDidChange();
+    const QUuid id = m_user.id;
+    const QString role = m_selectedRole;
+    const auto organization = m_selectedOrganization;
+    const bool active = m_isActive;
+    std::optional<UserManagementError> failure;
+    if (role != m_savedRole) {
+        auto stored = co_await service->updateUserRole(id, role);
+        if (!stored) {
+            failure = stored.error();
+        }
+    }
+    if (self && service && !failure && organization != m_user.organizationId) {
+        auto stored = co_await service->updateUserOrganization(id, organization);
+        if (!stored) {
+            failure = stored.error();
+        }
+    }
+    if (self && service && !failure && active != m_user.isActive) {
+        auto stored = co_await service->setUserActive(id, active);
+        if (!stored) {
+            failure = stored.error();
+        }
+    }
+    if (!self) {
+        co_return;
+    }
+    m_isSaving = false;
+    if (failure) {
+        showSaveError(UserManagementService::describe(*failure));
+    }
+    editsDidChange();
 }
 
 void UMUserDetailPanel::showSaveError(const std::optional<QString>& text) {

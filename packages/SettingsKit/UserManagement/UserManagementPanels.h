@@ -15,6 +15,7 @@
 
 #include <functional>
 
+class QAbstractButton;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -30,6 +31,12 @@ struct UserAccessModel {
     QHash<QString, QSet<QString>> defaultKeys;
 };
 
+// One user's detail. Role, organization and the active flag are edited here
+// and stored together by "Save Changes", field by field (role, organization,
+// active flag), each only when it differs from the row the panel was made
+// with; the first refusal stops the save and is shown, the fields stored
+// before it stay stored. Page overrides are stored one at a time as they are
+// picked; the grid's defaults follow the role picker before it is saved.
 class UMUserDetailPanel : public QWidget {
     Q_OBJECT
 public:
@@ -41,18 +48,46 @@ public:
     const QHash<QString, QString>& overrides() const { return m_overrides; }
     bool isLoadingOverrides() const { return m_isLoadingOverrides; }
 
+    const QString& selectedRole() const { return m_selectedRole; }
+    void setSelectedRole(const QString& roleKey);
+    const std::optional<QUuid>& selectedOrganization() const { return m_selectedOrganization; }
+    void setSelectedOrganization(std::optional<QUuid> organizationId);
+    bool isActive() const { return m_isActive; }
+    void setActive(bool isActive);
+    // The role the user has now (the default role for a text naming none).
+    const QString& savedRole() const { return m_savedRole; }
+    bool hasChanges() const;
+    bool isSaving() const { return m_isSaving; }
+    std::optional<QString> saveError() const;
+
     QCoro::Task<> loadOverrides();
     QCoro::Task<> storeOverride(QString key, std::optional<QString> mode);
+    QCoro::Task<> saveChanges();
+
+signals:
+    void editsChanged();
 
 private:
     void showSaveError(const std::optional<QString>& text);
+    void editsDidChange();
 
     UserProfileRow m_user;
     QPointer<UserManagementService> m_service;
+    RoleCatalogue m_roles;
+    UserAccessModel m_access;
+    QString m_savedRole;
+    QString m_selectedRole;
+    std::optional<QUuid> m_selectedOrganization;
+    bool m_isActive = true;
+    bool m_isSaving = false;
     QHash<QString, QString> m_overrides;
     bool m_isLoadingOverrides = true;
     PermissionAccessGrid* m_grid = nullptr;
     QLabel* m_saveError = nullptr;
+    QComboBox* m_roleBox = nullptr;
+    QComboBox* m_organizationBox = nullptr;
+    QAbstractButton* m_activeSwitch = nullptr;
+    QAbstractButton* m_saveButton = nullptr;
 };
 
 class UMCreateUserPanel : public QWidget {

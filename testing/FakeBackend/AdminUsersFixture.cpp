@@ -1,0 +1,154 @@
+#include "testing/FakeBackend/AdminUsersFixture.h"
+
+#include "testing/FakeBackend/FakeBackend.h"
+
+namespace Testing {
+
+namespace {
+
+Coding::Json adminSeedText(const QString& text) {
+    return text.isEmpty() ? Coding::Json(nullptr) : Coding::Json(text.toStdString());
+}
+
+QString adminSeedUuid(const QUuid& id) {
+    return id.toString(QUuid::WithoutBraces).toUpper();
+}
+
+} // namespace
+
+Coding::Json adminProfileRow(const AdminProfileSeed& seed) {
+    Coding::Json row = Coding::Json::object();
+    row["id"] = adminSeedUuid(seed.id).toStdString();
+    row["username"] = adminSeedText(seed.username);
+    row["first_name"] = adminSeedText(seed.firstName);
+    row["last_name"] = adminSeedText(seed.lastName);
+    row["email"] = adminSeedText(seed.email);
+    row["avatar_url"] = nullptr;
+    row["system_role"] = seed.systemRole.toStdString();
+    row["district_id"] = seed.districtId ? Coding::Json(adminSeedUuid(*seed.districtId).toStdString()) : Coding::Json(nullptr);
+    row["is_active"] = seed.isActive;
+    row["is_admin"] = seed.isAdmin;
+    row["is_advertiser"] = seed.isAdvertiser;
+    row["is_moderator"] = seed.isModerator;
+    row["is_super_admin"] = seed.isSuperAdmin;
+    row["onboarding_completed"] = true;
+    row["google_user_id"] = nullptr;
+    row["google_access_token"] = nullptr;
+    row["google_refresh_token"] = nullptr;
+    row["created_at"] = seed.createdAt.toStdString();
+    row["updated_at"] = seed.createdAt.toStdString();
+    return row;
+}
+
+Coding::Json permissionDefinitionRow(const QString& key, const QString& displayName, const QString& section,
+                                     bool enabled) {
+    Coding::Json row = Coding::Json::object();
+    row["key"] = key.toStdString();
+    row["display_name"] = displayName.toStdString();
+    row["section"] = section.toStdString();
+    row["description"] = nullptr;
+    row["is_enabled"] = enabled;
+    row["disabled_by"] = nullptr;
+    row["disabled_at"] = nullptr;
+    return row;
+}
+
+namespace {
+
+void servePermissionTables(FakeBackend& backend, QList<Coding::Json> permissions) {
+    backend.createTable(QStringLiteral("permissions"), std::move(permissions));
+    backend.addUniqueKey(QStringLiteral("permissions"), {QStringLiteral("key")});
+    backend.createTable(QStringLiteral("user_permission_overrides"));
+    backend.addUniqueKey(QStringLiteral("user_permission_overrides"),
+                         {QStringLiteral("user_id"), QStringLiteral("permission_key")});
+    backend.setColumnDefaults(QStringLiteral("user_permission_overrides"),
+                              Coding::Json{{"id", "gen_random_uuid()"}, {"granted_at", "2026-01-01T00:00:00.000Z"}});
+    backend.createTable(QStringLiteral("role_type_lookup"));
+}
+
+} // namespace
+
+void serveAdminUsers(FakeBackend& backend, QList<Coding::Json> profiles, QList<Coding::Json> permissions) {
+    backend.createTable(QStringLiteral("profiles"), std::move(profiles));
+    servePermissionTables(backend, std::move(permissions));
+}
+
+void serveDemoAdminUsers(FakeBackend& backend, const QUuid& superAdminId, const QString& superAdminEmail,
+                         bool addSuperAdminProfile) {
+    const auto id = [](int n) {
+        return QUuid(QStringLiteral("5e7a1c00-0000-4000-8000-%1").arg(n, 12, 10, QLatin1Char('0')));
+    };
+    QList<Coding::Json> profiles;
+    AdminProfileSeed owner{superAdminId, QStringLiteral("demo"), QStringLiteral("Demo"), QStringLiteral("Trader"),
+                           superAdminEmail};
+    owner.systemRole = QStringLiteral("admin");
+    owner.isAdmin = true;
+    owner.isSuperAdmin = true;
+    owner.createdAt = QStringLiteral("2025-09-01T08:00:00.000Z");
+    if (addSuperAdminProfile) {
+        profiles << adminProfileRow(owner);
+    }
+    struct Person {
+        const char* username;
+        const char* first;
+        const char* last;
+        const char* role;
+        bool admin, advertiser, moderator, active;
+    };
+    const Person people[] = {
+        {"mhartley", "Maya", "Hartley", "admin", true, false, false, true},
+        {"okeefe", "Liam", "O'Keefe", "user", false, false, true, true},
+        {"rpatel", "Riya", "Patel", "user", false, true, false, true},
+        {"jnakamura", "Jun", "Nakamura", "user", false, false, false, true},
+        {"sbecker", "Sofia", "Becker", "user", false, false, false, false},
+        {"tadeyemi", "Tunde", "Adeyemi", "user", false, true, true, true},
+        {"quant_lab", "", "", "user", false, false, false, true},
+    };
+    int n = 1;
+    for (const auto& person : people) {
+        AdminProfileSeed seed{id(n), QString::fromUtf8(person.username), QString::fromUtf8(person.first),
+                              QString::fromUtf8(person.last),
+                              QStringLiteral("%1@corvak.example").arg(QString::fromUtf8(person.username))};
+        seed.systemRole = QString::fromUtf8(person.role);
+        seed.isAdmin = person.admin;
+        seed.isAdvertiser = person.advertiser;
+        seed.isModerator = person.moderator;
+        seed.isActive = person.active;
+        seed.createdAt = QStringLiteral("2025-10-%1T10:00:00.000Z").arg(n + 1, 2, 10, QLatin1Char('0'));
+        profiles << adminProfileRow(seed);
+        ++n;
+    }
+    const QList<Coding::Json> pages{
+        permissionDefinitionRow(QStringLiteral("dashboard"), QStringLiteral("Dashboard"), QStringLiteral("Research")),
+        permissionDefinitionRow(QStringLiteral("stockResearch"), QStringLiteral("Stock Research"),
+                                QStringLiteral("Research")),
+        permissionDefinitionRow(QStringLiteral("optionsPicker"), QStringLiteral("Options Picker"),
+                                QStringLiteral("Research")),
+        permissionDefinitionRow(QStringLiteral("liveSimulation"), QStringLiteral("Live Simulation"),
+                                QStringLiteral("Rehearsal")),
+        permissionDefinitionRow(QStringLiteral("backtesting"), QStringLiteral("Backtesting"),
+                                QStringLiteral("Rehearsal")),
+        permissionDefinitionRow(QStringLiteral("tradeForensics"), QStringLiteral("Trade Forensics"),
+                                QStringLiteral("Review")),
+        permissionDefinitionRow(QStringLiteral("autoResearch"), QStringLiteral("Auto Research"),
+                                QStringLiteral("Review"), false),
+        permissionDefinitionRow(QStringLiteral("adminConsole"), QStringLiteral("Admin Console"),
+                                QStringLiteral("Administration")),
+    };
+    // Added beside the rows the table already has (the demo's own profile).
+    for (const auto& row : profiles) {
+        backend.upsertRow(QStringLiteral("profiles"), row, {QStringLiteral("id")});
+    }
+    servePermissionTables(backend, pages);
+    backend.upsertRow(QStringLiteral("user_permission_overrides"),
+                      Coding::Json{{"id", "5e7a1c00-0000-4000-8000-00000000aa01"},
+                                   {"user_id", id(3).toString(QUuid::WithoutBraces).toUpper().toStdString()},
+                                   {"permission_key", "autoResearch"},
+                                   {"mode", "GRANT"},
+                                   {"granted_by", superAdminId.toString(QUuid::WithoutBraces).toUpper().toStdString()},
+                                   {"granted_at", "2025-11-02T14:30:00.000Z"},
+                                   {"expires_at", nullptr}},
+                      {QStringLiteral("id")});
+}
+
+} // namespace Testing

@@ -1,0 +1,159 @@
+// The administrator's user screens against a back end of their own on
+// loopback holding the demonstration's users and pages: the user roles list,
+// its role sheet (placed in the window), the page management screen and one
+// user's permission editor.
+#include "testing/Screens/ScreenFixture.h"
+#include "testing/Screens/ScreenGroups.h"
+#include "testing/Screens/ScreenRegistry.h"
+
+#include "PeloxAdminKit/Users/AdminUserActions.h"
+#include "PeloxAdminKit/Users/PageManagementView.h"
+#include "PeloxAdminKit/Users/PermissionsAdminService.h"
+#include "PeloxAdminKit/Users/UserPermissionsEditorView.h"
+#include "PeloxAdminKit/Users/UserRolesManagementView.h"
+
+#include "PeloxAuth/AppConfig.h"
+#include "platform/Backend/BackendClient.h"
+#include "testing/FakeBackend/AdminUsersFixture.h"
+#include "testing/FakeBackend/FakeBackend.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace Screens {
+
+using namespace std::chrono_literals;
+
+namespace {
+
+const QUuid adminScreensOwner(QStringLiteral("5e7a1c00-0000-4000-8000-0000000000ff"));
+
+Backend::BackendClient* adminScreensClient(ScreenFixture& fixture, QWidget* owner) {
+    auto* backend = new Testing::FakeBackend(fixture.clock(), owner);
+    Testing::serveDemoAdminUsers(*backend, adminScreensOwner, QStringLiteral("demo@corvak.example"));
+    Backend::ClientOptions options;
+    options.url = backend->url();
+    options.anonKey = backend->anonKey();
+    options.clock = &fixture.clock();
+    auto client = Backend::BackendClient::make(options, owner);
+    return client ? client->release() : nullptr;
+}
+
+PeloxAdminKit::UserRoleConfiguration adminScreensRoles() {
+    return PeloxAdminKit::UserRoleConfiguration::make(
+        {PeloxAdminKit::UserRoleType::superAdmin, PeloxAdminKit::UserRoleType::admin,
+         PeloxAdminKit::UserRoleType::moderator, PeloxAdminKit::UserRoleType::advertiser},
+        QStringLiteral("profiles"), PeloxAuth::ProfileSchemaConfig::allEnabled());
+}
+
+std::unique_ptr<QWidget> userRoles(ScreenFixture& fixture, bool filtered) {
+    PeloxAdminKit::UserRolesManagementView* view = nullptr;
+    auto window = fixture.panel([&](QWidget* parent) {
+        auto* host = new QWidget(parent);
+        host->setMinimumSize(1180, 700);
+        auto* row = new QHBoxLayout(host);
+        row->setContentsMargins(0, 0, 0, 0);
+        if (auto* client = adminScreensClient(fixture, host)) {
+            view = new PeloxAdminKit::UserRolesManagementView(*client, adminScreensRoles(), {}, host);
+            row->addWidget(view);
+        }
+        return host;
+    });
+    for (int i = 0; i < 20 && view && (view->isLoading() || view->users().empty()); ++i) {
+        fixture.settle(100ms);
+    }
+    if (view && filtered) {
+        view->setSelectedFilter(PeloxAdminKit::UserRoleFilter::advertisers);
+        view->setSearchText(QStringLiteral("t"));
+    }
+    fixture.settle(300ms);
+    return window;
+}
+
+} // namespace
+
+void registerAdminUsersScreens(ScreenRegistry& screens) {
+    const auto main = ScreenRegistry::mainWindowSize;
+    screens.add(QStringLiteral("admin-user-roles"), main, [](ScreenFixture& fixture) { return userRoles(fixture, false); });
+    screens.add(QStringLiteral("admin-user-roles-filtered"), main,
+                [](ScreenFixture& fixture) { return userRoles(fixture, true); });
+    screens.add(QStringLiteral("admin-user-roles-sheet"), {560, 620}, [](ScreenFixture& fixture) {
+        auto window = fixture.panel([&](QWidget* parent) {
+            auto* host = new QWidget(parent);
+            host->setMinimumSize(520, 580);
+            auto* layout = new QVBoxLayout(host);
+            layout->setContentsMargins(0, 0, 0, 0);
+            if (auto* client = adminScreensClient(fixture, host)) {
+                PeloxAdminKit::UserRoleItem riya;
+                riya.id = QUuid(QStringLiteral("5e7a1c00-0000-4000-8000-000000000003"));
+                riya.username = QStringLiteral("rpatel");
+                riya.displayName = QStringLiteral("Riya Patel");
+                riya.isAdvertiser = true;
+                riya.createdAt = Clock::fromEpochMilliseconds(1'759'485'600'000);
+                auto* sheet = new PeloxAdminKit::UserRoleDetailSheet(riya, *client, adminScreensRoles(), {}, {}, host);
+                // Drawn in the window rather than as a sheet of its own.
+                sheet->setWindowFlags(Qt::Widget);
+                layout->addWidget(sheet);
+            }
+            return host;
+        });
+        fixture.settle(300ms);
+        return window;
+    });
+    screens.add(QStringLiteral("admin-user-actions"), {420, 260}, [](ScreenFixture& fixture) {
+        auto window = fixture.panel([&](QWidget* parent) {
+            auto* host = new QWidget(parent);
+            host->setMinimumSize(380, 220);
+            auto* layout = new QVBoxLayout(host);
+            layout->setContentsMargins(0, 0, 0, 0);
+            if (auto* client = adminScreensClient(fixture, host)) {
+                layout->addWidget(new PeloxAdminKit::AdminUserActionsPanel(
+                    *client, QStringLiteral("profiles"),
+                    {QUuid(QStringLiteral("5e7a1c00-0000-4000-8000-000000000001")), QStringLiteral("Maya Hartley"),
+                     QStringLiteral("mhartley@corvak.example"), false, true},
+                    {}, host));
+            }
+            layout->addStretch(1);
+            return host;
+        });
+        fixture.settle(200ms);
+        return window;
+    });
+    screens.add(QStringLiteral("admin-page-management"), {760, 680}, [](ScreenFixture& fixture) {
+        auto window = fixture.panel([&](QWidget* parent) {
+            auto* host = new QWidget(parent);
+            host->setMinimumSize(680, 600);
+            auto* layout = new QVBoxLayout(host);
+            layout->setContentsMargins(0, 0, 0, 0);
+            if (auto* client = adminScreensClient(fixture, host)) {
+                auto* service = new PeloxAdminKit::PermissionsAdminService(
+                    *client, adminScreensOwner, PeloxAdminKit::SupabasePermissionGateway::TableNames::standard(), host);
+                layout->addWidget(new PeloxAdminKit::PageManagementView(*service, host));
+            }
+            return host;
+        });
+        fixture.settle(500ms);
+        return window;
+    });
+    screens.add(QStringLiteral("admin-user-permissions"), main, [](ScreenFixture& fixture) {
+        auto window = fixture.panel([&](QWidget* parent) {
+            auto* host = new QWidget(parent);
+            host->setMinimumSize(1180, 700);
+            auto* layout = new QVBoxLayout(host);
+            layout->setContentsMargins(0, 0, 0, 0);
+            if (auto* client = adminScreensClient(fixture, host)) {
+                auto* service = new PeloxAdminKit::PermissionsAdminService(
+                    *client, adminScreensOwner, PeloxAdminKit::SupabasePermissionGateway::TableNames::standard(), host);
+                layout->addWidget(new PeloxAdminKit::UserPermissionsEditorView(
+                    {QUuid(QStringLiteral("5e7a1c00-0000-4000-8000-000000000003")), QStringLiteral("Riya Patel"),
+                     QStringLiteral("user")},
+                    {QStringLiteral("user"), QStringLiteral("admin")}, *service, host));
+            }
+            return host;
+        });
+        fixture.settle(600ms);
+        return window;
+    });
+}
+
+} // namespace Screens
