@@ -2,6 +2,7 @@
 
 #include "Corvak/Account/AccountSettingsPane.h"
 #include "Corvak/DebugLog/DebugConsoleSheetContent.h"
+#include "Corvak/QATesting/CorvakQATestingPage.h"
 #include "Corvak/Updates/UpdateFeedSettingsPane.h"
 
 #include "SettingsKit/Pages/BuiltInPages.h"
@@ -81,6 +82,11 @@ void installSettingsPages() {
                                      QString::fromLatin1("paintpalette"_symbol), NamedColor::purple, corvak, 3,
                                      SettingsVisibility::everyone, std::nullopt,
                                      [] { return AnyView::of<SettingsKit::ThemeManagementPage>(); });
+    // The beta-test checklists, under Support.
+    configuration.registerCustomPage(QString::fromLatin1(betaTestingPageID), QObject::tr("Beta Testing"),
+                                     QString::fromLatin1("testtube.2"_symbol), NamedColor::orange,
+                                     QStringLiteral("Support"), 0, SettingsVisibility::everyone, std::nullopt,
+                                     [] { return AnyView(&makeQATestingPage); });
     SettingsKit::installBuiltInSettingsPages();
     // The framework's default container places no Data page; Corvak lists it
     // in its own section under the catalogue's name.
