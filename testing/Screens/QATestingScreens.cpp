@@ -19,9 +19,9 @@
 
 #include "platform/Concurrency/WaitFor.h"
 
+#include <QBoxLayout>
 #include <QTemporaryDir>
 #include <QUuid>
-#include <QVBoxLayout>
 
 namespace Screens {
 
@@ -75,6 +75,13 @@ public:
     QATestingKit::Uuid testerId;
 };
 
+// The panel gives its view all the height, as the Settings window does.
+void fillPanel(QWidget& window) {
+    if (auto* column = qobject_cast<QBoxLayout*>(window.layout())) {
+        column->setStretch(0, 1);
+    }
+}
+
 // A page of the beta-test stack, as the Settings window shows it, pushed to
 // the screen `open` leads to.
 std::unique_ptr<QWidget> qaPage(ScreenFixture& fixture,
@@ -86,6 +93,7 @@ std::unique_ptr<QWidget> qaPage(ScreenFixture& fixture,
         page = new QATestingKit::QATestingPage(peer->environment, parent);
         return page;
     });
+    fillPanel(*window);
     if (page && peer) {
         open(*page, *peer);
     }
@@ -121,6 +129,7 @@ void registerQATestingScreens(ScreenRegistry& screens) {
             sheet->setWindowFlags(Qt::Widget);
             return sheet;
         });
+        fillPanel(*window);
         fixture.settle(600ms);
         return window;
     });

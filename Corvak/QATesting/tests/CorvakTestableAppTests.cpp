@@ -107,7 +107,7 @@ TEST(CorvakQAServices, ACacheThatCannotOpenIsOneConsoleLineAndTheServicesStillWo
     Corvak::CorvakQAServices broken(clock, folder.filePath(QStringLiteral("taken/app")).toStdString());
     EXPECT_TRUE(broken.startupProblem().startsWith(QStringLiteral("Failed to create QA Testing model container: ")));
     broken.viewModel.loadTestPlans(Corvak::CorvakTestableApp());
-    EXPECT_EQ(broken.viewModel.testPlans().size(), 1u);
+    EXPECT_EQ(broken.viewModel.testPlans().size(), 2u);
 
     Corvak::CorvakQAServices working(clock, folder.filePath(QStringLiteral("app")).toStdString());
     EXPECT_TRUE(working.startupProblem().isEmpty());

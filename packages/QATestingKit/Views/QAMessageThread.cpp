@@ -3,6 +3,7 @@
 #include "QATestingKit/Views/QAThemedParts.h"
 #include "QATestingKit/Views/QAViewRules.h"
 
+#include "PeloxDesignSystem/DesignTheme.h"
 #include "PeloxDesignSystem/DisplayFormat.h"
 
 #include "PeloxComponents/Theme/CurrentTheme.h"
@@ -16,6 +17,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPlainTextEdit>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -135,7 +137,9 @@ void QAMessageBubbleDelegate::paint(QPainter* painter, const QStyleOptionViewIte
     painter->setBrush(theme.color(own ? ColorRole::brandPrimary : ColorRole::secondaryBackground));
     painter->drawRoundedRect(bubble, bubbleRadius, bubbleRadius);
     painter->setFont(fonts.body);
-    painter->setPen(own ? QColor(Qt::white) : theme.color(ColorRole::primaryText));
+    // White on the brand fill, unless the theme's brand colour is too light for it.
+    painter->setPen(own ? PeloxDesignSystem::readableColor(Qt::white, theme.color(ColorRole::brandPrimary))
+                        : theme.color(ColorRole::primaryText));
     painter->drawText(bubble.adjusted(bubblePadX, bubblePadY, -bubblePadX + 1, -bubblePadY), Qt::TextWordWrap, body);
     y = bubble.bottom() + 1 + 4;
 
@@ -201,6 +205,7 @@ QAMessageThread::QAMessageThread(QWidget* parent) : QWidget(parent) {
     m_list->viewport()->setAutoFillBackground(false);
     m_list->setAttribute(Qt::WA_TranslucentBackground);
     m_list->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
+    m_list->installEventFilter(this);
     column->addWidget(m_list);
 
     auto* empty = new QASurface(roleColor(ColorRole::secondaryBackground), QACorner::medium, this);
@@ -217,6 +222,17 @@ QAMessageThread::QAMessageThread(QWidget* parent) : QWidget(parent) {
     inside->addWidget(none);
     column->addWidget(empty);
     refresh();
+}
+
+bool QAMessageThread::eventFilter(QObject* watched, QEvent* event) {
+    // Bubble heights follow the width, so the thread's height is measured again when it changes.
+    if (watched == m_list && event->type() == QEvent::Resize) {
+        const auto* resize = static_cast<QResizeEvent*>(event);
+        if (resize->size().width() != resize->oldSize().width()) {
+            QMetaObject::invokeMethod(this, &QAMessageThread::fitHeight, Qt::QueuedConnection);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void QAMessageThread::setMessages(std::vector<QAMessage> messages, const QString& currentUserId) {
@@ -237,6 +253,14 @@ void QAMessageThread::refresh() {
     m_count->setText(messageCountText(count));
     m_list->setVisible(count > 0);
     m_empty->setVisible(count == 0);
+    if (count == 0) {
+        return;
+    }
+    fitHeight();
+}
+
+void QAMessageThread::fitHeight() {
+    const int count = m_model->rowCount();
     if (count == 0) {
         return;
     }

@@ -66,8 +66,12 @@ public:
     QAMessageListModel* model() const { return m_model; }
     QString countText() const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void refresh();
+    void fitHeight();
 
     QAMessageListModel* m_model;
     QListView* m_list;

@@ -130,6 +130,11 @@ QATestPlanListView::QATestPlanListView(QATestingEnvironment environment, QWidget
 
     if (auto* viewModel = m_environment.viewModel) {
         const auto queue = [this] {
+            // A hidden list (under a plan's screens) rebuilds when it shows again.
+            if (!isVisible()) {
+                m_rebuildPending = true;
+                return;
+            }
             // One rebuild per burst of changes.
             if (!m_rebuildQueued) {
                 m_rebuildQueued = true;
@@ -151,6 +156,10 @@ QATestPlanListView::QATestPlanListView(QATestingEnvironment environment, QWidget
 
 void QATestPlanListView::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    if (m_rebuildPending) {
+        m_rebuildPending = false;
+        rebuildPlans();
+    }
     configureOnce();
 }
 

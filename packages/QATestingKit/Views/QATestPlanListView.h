@@ -46,6 +46,7 @@ private:
     QATestingEnvironment m_environment;
     bool m_hasConfigured = false;
     bool m_rebuildQueued = false;
+    bool m_rebuildPending = false;
     QWidget* m_banner = nullptr;
     QWidget* m_plans = nullptr;
     QVBoxLayout* m_plansLayout = nullptr;

@@ -86,7 +86,8 @@ QATestSectionView::QATestSectionView(QATestingEnvironment environment, QATestSec
                                                           PeloxComponents::EdgeInsets{4, double(medium), 4, double(medium)},
                                                           content);
     list->setObjectName(QStringLiteral("qaItemList"));
-    auto* rows = new QVBoxLayout(list);
+    // The surface lays its content out in its own padded column.
+    auto* rows = qobject_cast<QVBoxLayout*>(list->layout());
     rows->setSpacing(0);
     const auto request = [this](const QATestItem& item) { openFeedback(item); };
     for (std::size_t index = 0; index < m_section.items.size(); ++index) {

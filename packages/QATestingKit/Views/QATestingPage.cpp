@@ -27,6 +27,8 @@ using PeloxComponents::ColorRole;
 QATestingPage::QATestingPage(QATestingEnvironment environment, QWidget* parent)
     : QWidget(parent), m_environment(std::move(environment)) {
     setObjectName(QStringLiteral("qaTestingPage"));
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setMinimumSize(520, 420);
     const auto& theme = PeloxComponents::resolvedTheme(this);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

@@ -10,6 +10,15 @@
 
 namespace QATestingKit {
 
+namespace {
+
+QColor withOpacityOf(QColor color, double opacity) {
+    color.setAlphaF(color.alphaF() * opacity);
+    return color;
+}
+
+} // namespace
+
 QAColor roleColor(PeloxComponents::ColorRole role, double opacity) {
     return [role, opacity](const ResolvedTheme& theme) {
         QColor color = theme.color(role);
@@ -208,7 +217,27 @@ void QASymbolButton::paintEvent(QPaintEvent* event) {
         painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 6, 6);
     }
-    QToolButton::paintEvent(event);
+    if (!m_fill || text().isEmpty()) {
+        QToolButton::paintEvent(event);
+        return;
+    }
+    // A filled button with a label draws its symbol and text centred together.
+    QPainter painter(this);
+    const QColor color = m_color(theme());
+    const bool withIcon = toolButtonStyle() != Qt::ToolButtonTextOnly;
+    const QFontMetrics metrics(font());
+    const int gap = withIcon ? 6 : 0;
+    const int iconSide = withIcon ? m_iconSize : 0;
+    const int width = iconSide + gap + metrics.horizontalAdvance(text());
+    const int left = (this->width() - width) / 2;
+    if (withIcon) {
+        painter.drawPixmap(QPointF(left, (height() - iconSide) / 2.0),
+                           Symbols::pixmap(m_symbol, iconSide, color, devicePixelRatioF()));
+    }
+    painter.setFont(font());
+    painter.setPen(isEnabled() ? color : withOpacityOf(color, 0.5));
+    painter.drawText(QRect(left + iconSide + gap, 0, width - iconSide - gap + 2, height()), Qt::AlignLeft | Qt::AlignVCenter,
+                     text());
 }
 
 } // namespace QATestingKit

@@ -175,7 +175,7 @@ QString relativeTimeText(Clock::Instant when, Clock::Instant now) {
         return future ? QObject::tr("in %1").arg(unit) : QObject::tr("%1 ago").arg(unit);
     };
     if (magnitude < 60) {
-        return QObject::tr("now");
+        return QObject::tr("just now");
     }
     if (magnitude < 3600) {
         return phrase(magnitude / 60, QObject::tr("1 minute"), QObject::tr("%1 minutes"));

@@ -140,7 +140,7 @@ TEST(QAViewRules, ResponseTimesReadRelativeToNow) {
     const struct {
         Clock::Duration offset;
         const char* text;
-    } rows[] = {{seconds(-20), "now"},        {minutes(-1), "1 minute ago"}, {minutes(-5), "5 minutes ago"},
+    } rows[] = {{seconds(-20), "just now"},        {minutes(-1), "1 minute ago"}, {minutes(-5), "5 minutes ago"},
                 {hours(-3), "3 hours ago"},   {hours(-30), "yesterday"},     {hours(-24 * 4), "4 days ago"},
                 {hours(26), "tomorrow"},      {hours(2), "in 2 hours"},      {hours(-24 * 14), "2 weeks ago"}};
     for (const auto& row : rows) {
