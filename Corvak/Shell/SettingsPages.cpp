@@ -5,6 +5,8 @@
 #include "Corvak/QATesting/CorvakQATestingPage.h"
 #include "Corvak/Updates/UpdateFeedSettingsPane.h"
 
+#include "QATestingKit/Views/QATestingCardGallery.h"
+
 #include "SettingsKit/Pages/BuiltInPages.h"
 #include "SettingsKit/Pages/DataSettingsPage.h"
 #include "SettingsKit/Pages/DeveloperSurfaces.h"
@@ -104,6 +106,13 @@ void installSettingsPages() {
                                           auto* console = new DebugConsoleSheetContent({}, parent);
                                           console->setMinimumSize(900, 560);
                                           return console;
+                                      }});
+    SettingsKit::addDeveloperSurface({QStringLiteral("corvak.qaCards"), QObject::tr("Beta-Test Cards"),
+                                      QObject::tr("The testing cards and progress indicators of the beta-test screens"),
+                                      QString::fromLatin1("testtube.2"_symbol), [](QWidget* parent) -> QWidget* {
+                                          auto* gallery = new QATestingKit::QATestingCardGallery(parent);
+                                          gallery->setMinimumSize(900, 620);
+                                          return gallery;
                                       }});
     // The desktop's permissions, unless the host set its own.
     if (!configuration.hasPermissionProviders()) {

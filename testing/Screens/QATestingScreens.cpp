@@ -15,7 +15,10 @@
 #include "QATestingKit/Views/QAQuickTestView.h"
 #include "QATestingKit/Views/QATestPlanDetailView.h"
 #include "QATestingKit/Views/QATestSectionView.h"
+#include "QATestingKit/Views/QATestingCardGallery.h"
 #include "QATestingKit/Views/QATestingPage.h"
+
+#include "PeloxDesignSystem/AccessibilityEnvironment.h"
 
 #include "platform/Concurrency/WaitFor.h"
 
@@ -75,11 +78,16 @@ public:
     QATestingKit::Uuid testerId;
 };
 
-// The panel gives its view all the height, as the Settings window does.
+// The panel gives its view all the height, as the Settings window does, and
+// shows progress at its end values (no animation is caught half-way).
 void fillPanel(QWidget& window) {
     if (auto* column = qobject_cast<QBoxLayout*>(window.layout())) {
         column->setStretch(0, 1);
     }
+}
+
+void reduceMotion(QWidget& window) {
+    SharedInterfaces::setEnvironment<PeloxDesignSystem::DesignSystemReduceMotionKey>(&window, true);
 }
 
 // A page of the beta-test stack, as the Settings window shows it, pushed to
@@ -89,6 +97,7 @@ std::unique_ptr<QWidget> qaPage(ScreenFixture& fixture,
     QAScreenPeer* peer = nullptr;
     QATestingKit::QATestingPage* page = nullptr;
     auto window = fixture.panel([&](QWidget* parent) {
+        reduceMotion(*parent);
         peer = new QAScreenPeer(fixture, parent);
         page = new QATestingKit::QATestingPage(peer->environment, parent);
         return page;
@@ -131,6 +140,15 @@ void registerQATestingScreens(ScreenRegistry& screens) {
         });
         fillPanel(*window);
         fixture.settle(600ms);
+        return window;
+    });
+    screens.add(QStringLiteral("qa-cards"), size, [](ScreenFixture& fixture) {
+        auto window = fixture.panel([](QWidget* parent) {
+            reduceMotion(*parent);
+            return new QATestingKit::QATestingCardGallery(parent);
+        });
+        fillPanel(*window);
+        fixture.settle(1500ms);
         return window;
     });
     screens.add(QStringLiteral("qa-quick-test"), size, [](ScreenFixture& fixture) {

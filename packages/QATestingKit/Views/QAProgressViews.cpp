@@ -153,11 +153,12 @@ void QAProgressRing::paintEvent(QPaintEvent*) {
     if (!m_showLabel) {
         return;
     }
+    // Sizes in pixels, a quarter and an eighth of the ring, so the label fits inside it.
     QFont percentFont = current.font(PeloxComponents::FontRole::body);
-    percentFont.setPointSizeF(m_size * 0.25 * 0.75);
+    percentFont.setPixelSize(std::max(8, int(m_size * 0.22)));
     percentFont.setBold(true);
     QFont countFont = current.font(PeloxComponents::FontRole::body);
-    countFont.setPointSizeF(std::max(6.0, m_size * 0.12 * 0.75));
+    countFont.setPixelSize(std::max(7, int(m_size * 0.12)));
     countFont.setWeight(QFont::Medium);
     const QFontMetricsF percentMetrics(percentFont);
     const QFontMetricsF countMetrics(countFont);
