@@ -37,7 +37,9 @@ void setQATestingHost(QATestingHost host) { hostSlot() = std::move(host); }
 const QATestingHost& qaTestingHost() { return hostSlot(); }
 
 CorvakQAServices& sharedQAServices() {
-    static CorvakQAServices services(Clock::SystemClock::shared());
+    const auto& folder = qaTestingHost().cacheFolder;
+    static CorvakQAServices services(Clock::SystemClock::shared(), folder.isEmpty() ? CorvakTestableApp::cacheFolder()
+                                                                                     : std::filesystem::path(folder.toStdString()));
     return services;
 }
 

@@ -27,12 +27,15 @@ struct QATestingHost {
     std::function<Backend::BackendClient*()> client;
     // Hands a URL to the application, as a link from outside would be.
     std::function<void(const QUrl&)> openURL;
+    // Where the QA cache lives; empty: the application data folder. Read
+    // when the services are first made.
+    QString cacheFolder;
 };
 
 void setQATestingHost(QATestingHost host);
 const QATestingHost& qaTestingHost();
 
-// The process's QA services (built on first call).
+// The process's QA services (built on first call, in the host's cache folder).
 CorvakQAServices& sharedQAServices();
 
 // The link a plan section's deep link opens: "corvak://open/<section>" for a

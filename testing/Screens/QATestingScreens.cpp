@@ -9,7 +9,10 @@
 #include "testing/Screens/ScreenRegistry.h"
 
 #include "Corvak/QATesting/CorvakQAServices.h"
+#include "Corvak/QATesting/CorvakQATestingPage.h"
 #include "Corvak/QATesting/CorvakTestableApp.h"
+#include "Corvak/MainWindow.h"
+#include "Corvak/Shell/SettingsWindow.h"
 
 #include "QATestingKit/Views/QAFeedbackSheet.h"
 #include "QATestingKit/Views/QAQuickTestView.h"
@@ -141,6 +144,22 @@ void registerQATestingScreens(ScreenRegistry& screens) {
         fillPanel(*window);
         fixture.settle(600ms);
         return window;
+    });
+    // The entry as the Settings window shows it, at the end of the Support group.
+    screens.add(QStringLiteral("settings-beta-testing"), QSize(800, 940), [](ScreenFixture& fixture) {
+        static QTemporaryDir cache;
+        Corvak::setQATestingHost({[&fixture]() -> Backend::BackendClient* {
+                                      auto* backend = fixture.app().backend();
+                                      return backend && backend->client ? backend->client() : nullptr;
+                                  },
+                                  {}, cache.path()});
+        auto window = std::make_unique<Corvak::SettingsWindow>(&fixture.hostWindow());
+        reduceMotion(*window);
+        window->show();
+        fixture.settle(300ms);
+        window->showPage({QStringLiteral("Beta Testing"), QUuid::createUuid()});
+        fixture.settle(800ms);
+        return std::unique_ptr<QWidget>(std::move(window));
     });
     screens.add(QStringLiteral("qa-cards"), size, [](ScreenFixture& fixture) {
         auto window = fixture.panel([](QWidget* parent) {

@@ -28,12 +28,13 @@ QATestingPage::QATestingPage(QATestingEnvironment environment, QWidget* parent)
     : QWidget(parent), m_environment(std::move(environment)) {
     setObjectName(QStringLiteral("qaTestingPage"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    setMinimumSize(520, 420);
+    setMinimumSize(360, 420);
     const auto& theme = PeloxComponents::resolvedTheme(this);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     auto* bar = new QWidget(this);
+    m_bar = bar;
     bar->setObjectName(QStringLiteral("qaNavigationBar"));
     auto* barRow = new QHBoxLayout(bar);
     const int medium = int(theme.layout().spacingMedium());
@@ -50,7 +51,8 @@ QATestingPage::QATestingPage(QATestingEnvironment environment, QWidget* parent)
     m_title->setWordWrap(false);
     barRow->addWidget(m_title, 1);
     column->addWidget(bar);
-    column->addWidget(new PeloxDesignSystem::BrandSeparator(Qt::Horizontal, this));
+    m_separator = new PeloxDesignSystem::BrandSeparator(Qt::Horizontal, this);
+    column->addWidget(m_separator);
 
     m_stack = new QStackedWidget(this);
     column->addWidget(m_stack, 1);
@@ -86,6 +88,9 @@ void QATestingPage::showTop() {
     const int top = m_stack->count() - 1;
     m_stack->setCurrentIndex(top);
     m_title->setText(m_titles.value(top));
+    // At the root the page's host names it; below it the bar leads back.
+    m_bar->setVisible(top > 0);
+    m_separator->setVisible(top > 0);
     m_back->setVisible(top > 0);
     m_back->setText(top > 0 ? m_titles.value(top - 1) : QString());
     if (auto* detail = qobject_cast<QATestPlanDetailView*>(m_stack->currentWidget())) {

@@ -1,9 +1,9 @@
 // The beta-testing page: the plan list at the root of a stack of screens
 // inside the page. Opening a plan pushes its detail and starts or resumes
 // the tester's run of it (again each time the detail comes back to the top);
-// the detail pushes a section or the quick test. A bar above the screens
-// shows the current title and, below the root, a back button (Alt+Left)
-// that pops one screen.
+// the detail pushes a section or the quick test. Below the root a bar above
+// the screens shows the current title and a back button (Alt+Left) that
+// pops one screen; at the root the page's host shows the title.
 //
 // QATestingSettingsRow is the label of the entry in a settings list:
 // "Beta Testing" over "Interactive QA checklists" beside the test tube.
@@ -51,6 +51,8 @@ private:
     QATestingEnvironment m_environment;
     QStackedWidget* m_stack = nullptr;
     QATestPlanListView* m_list = nullptr;
+    QWidget* m_bar = nullptr;
+    QWidget* m_separator = nullptr;
     QASymbolButton* m_back = nullptr;
     QAText* m_title = nullptr;
     QStringList m_titles;

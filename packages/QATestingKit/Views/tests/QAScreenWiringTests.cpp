@@ -10,6 +10,7 @@
 #include "QATestingKit/Views/QAQuickTestView.h"
 #include "QATestingKit/Views/QATestItemRow.h"
 #include "QATestingKit/Views/QATestPlanListView.h"
+#include "QATestingKit/Views/QAViewRules.h"
 
 #include "PeloxDesignSystem/AccessibilityEnvironment.h"
 
@@ -200,6 +201,36 @@ TEST_F(QAScreenWiring, ThePlanListGroupsAtNinetyNineAndAHundredPercent) {
               QStringLiteral("qaCompletedPlans"));
     EXPECT_EQ(list.findChild<QWidget*>(QStringLiteral("qaPlanRow:small"))->parentWidget()->objectName(),
               QStringLiteral("qaCompletedPlans"));
+}
+
+TEST_F(QAScreenWiring, APlanAtNinetyNinePercentStaysActiveAndAtAHundredIsCompleted) {
+    QATestPlan hundred;
+    hundred.id = "hundred";
+    hundred.appIdentifier = "com.corvak.tests";
+    QATestSection section;
+    section.id = "all";
+    for (int index = 0; index < 100; ++index) {
+        section.items.push_back({"check-" + std::to_string(index), "Check", QATestItemType::checkbox, std::nullopt});
+    }
+    hundred.sections = {section};
+    host.plans = {hundred};
+    viewModel->loadTestPlans(host);
+    finish(viewModel->startTest(hundred, Uuid::random()));
+    const struct {
+        int done;
+        std::size_t active;
+        std::size_t completed;
+    } rows[] = {{0, 1, 0}, {99, 1, 0}, {100, 0, 1}};
+    int marked = 0;
+    for (const auto& row : rows) {
+        for (; marked < row.done; ++marked) {
+            viewModel->updateItemStatus("check-" + std::to_string(marked), QATestStatus::passed);
+        }
+        const auto groups = groupPlans(*viewModel);
+        EXPECT_EQ(groups.active.size(), row.active) << row.done;
+        EXPECT_EQ(groups.completed.size(), row.completed) << row.done;
+        EXPECT_EQ(truncatedPercent(viewModel->planProgress("hundred").fraction), row.done) << row.done;
+    }
 }
 
 } // namespace
