@@ -4,6 +4,7 @@
 #include "Corvak/QATesting/CorvakTestableApp.h"
 
 #include "QATestingKit/Views/QATestingPage.h"
+#include "QATestingKit/services/QAScreenshotService.h"
 
 #include "platform/Clock/SystemClock.h"
 
@@ -75,6 +76,7 @@ QWidget* makeQATestingPage(QWidget* parent) {
     environment.viewModel = &services.viewModel;
     environment.testing = &services.testing;
     environment.clock = &Clock::SystemClock::shared();
+    environment.screenshotFolder = QATestingKit::QAScreenshotService::defaultFolder();
     auto* page = new QATestingKit::QATestingPage(environment, parent);
     new TestableAppKeeper(std::move(app), page);
     return page;

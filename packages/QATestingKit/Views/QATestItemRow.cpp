@@ -91,6 +91,7 @@ void QATestItemRow::buildLine(int indentLevel) {
     m_status->setFixedSize(32, 32);
     m_status->setToolTip(tr("Move the status one step"));
     connect(m_status, &QToolButton::clicked, this, [this] {
+        emit touched(m_item);
         if (m_viewModel) {
             m_viewModel->cycleItemStatus(m_item.id);
         }
@@ -181,11 +182,13 @@ void QATestItemRow::setExpanded(bool expanded) {
 
 void QATestItemRow::chooseStatus(QATestStatus status) {
     if (m_viewModel && m_item.type != QATestItemType::group) {
+        emit touched(m_item);
         m_viewModel->updateItemStatus(m_item.id, status);
     }
 }
 
 void QATestItemRow::requestFeedback() {
+    emit touched(m_item);
     if (m_onFeedback) {
         m_onFeedback(m_item);
     }

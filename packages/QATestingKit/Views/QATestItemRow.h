@@ -51,6 +51,10 @@ public:
     void chooseStatus(QATestStatus status);
     void requestFeedback();
 
+signals:
+    // The tester pressed this item's status or asked for its feedback.
+    void touched(const QATestingKit::QATestItem& item);
+
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 

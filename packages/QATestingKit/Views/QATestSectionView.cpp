@@ -5,6 +5,7 @@
 #include "QATestingKit/Views/QATestItemRow.h"
 #include "QATestingKit/Views/QAThemedParts.h"
 
+#include "QATestingKit/services/QAScreenshotService.h"
 #include "QATestingKit/services/QATestableApp.h"
 #include "QATestingKit/services/QATestingViewModel.h"
 
@@ -16,7 +17,10 @@
 #include "platform/Symbols/SymbolLiteral.h"
 #include "platform/Symbols/Symbols.h"
 
+#include <QFileSystemWatcher>
 #include <QHBoxLayout>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -82,6 +86,11 @@ QATestSectionView::QATestSectionView(QATestingEnvironment environment, QATestSec
         connect(m_environment.viewModel, &QATestingViewModel::selectedPlanChanged, this, &QATestSectionView::refreshProgress);
     }
 
+    m_screenshotErrorText = new QAText(QString(), FontRole::caption, roleColor(ColorRole::error), content);
+    m_screenshotErrorText->setObjectName(QStringLiteral("qaScreenshotError"));
+    m_screenshotErrorText->hide();
+    column->addWidget(m_screenshotErrorText);
+
     auto* list = new PeloxDesignSystem::ThemedCardSurface(PeloxDesignSystem::CardSurface::Treatment::filled,
                                                           PeloxComponents::EdgeInsets{4, double(medium), 4, double(medium)},
                                                           content);
@@ -91,7 +100,13 @@ QATestSectionView::QATestSectionView(QATestingEnvironment environment, QATestSec
     rows->setSpacing(0);
     const auto request = [this](const QATestItem& item) { openFeedback(item); };
     for (std::size_t index = 0; index < m_section.items.size(); ++index) {
-        rows->addWidget(new QATestItemRow(m_section.items[index], m_environment.viewModel, 0, request, list));
+        auto* row = new QATestItemRow(m_section.items[index], m_environment.viewModel, 0, request, list);
+        rows->addWidget(row);
+        // A group's children report through their own rows.
+        for (auto* each : row->findChildren<QATestItemRow*>()) {
+            connect(each, &QATestItemRow::touched, this, [this](const QATestItem& item) { m_currentItem = item; });
+        }
+        connect(row, &QATestItemRow::touched, this, [this](const QATestItem& item) { m_currentItem = item; });
         if (index + 1 < m_section.items.size()) {
             auto* divider = new PeloxDesignSystem::BrandSeparator(Qt::Horizontal, list);
             rows->addWidget(divider);
@@ -99,6 +114,103 @@ QATestSectionView::QATestSectionView(QATestingEnvironment environment, QATestSec
     }
     column->addWidget(list);
     column->addStretch(1);
+
+    if (!m_environment.screenshotFolder.isEmpty()) {
+        m_watcher = new QFileSystemWatcher(this);
+        connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, &QATestSectionView::screenshotsChanged);
+    }
+}
+
+void QATestSectionView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (m_watcher && m_watcher->directories().isEmpty()) {
+        // What is there already is no news.
+        m_knownScreenshots = QAScreenshotService::listScreenshots(m_environment.screenshotFolder, 0).value_or(QStringList());
+        m_watcher->addPath(m_environment.screenshotFolder);
+    }
+}
+
+void QATestSectionView::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (m_watcher && !m_watcher->directories().isEmpty()) {
+        m_watcher->removePaths(m_watcher->directories());
+    }
+}
+
+void QATestSectionView::screenshotsChanged() {
+    const auto now = QAScreenshotService::listScreenshots(m_environment.screenshotFolder, 0).value_or(QStringList());
+    bool fresh = false;
+    for (const auto& path : now) {
+        fresh = fresh || !m_knownScreenshots.contains(path);
+    }
+    m_knownScreenshots = now;
+    if (fresh && !m_prompt && !m_sheet) {
+        showScreenshotPrompt();
+    }
+}
+
+QMessageBox* QATestSectionView::showScreenshotPrompt() {
+    if (m_prompt) {
+        return m_prompt;
+    }
+    m_prompt = new QMessageBox(QMessageBox::Question, tr("Attach Screenshot?"),
+                               tr("You took a screenshot. Attach it to your test feedback?"), QMessageBox::NoButton, this);
+    m_prompt->setObjectName(QStringLiteral("qaScreenshotPrompt"));
+    auto* current = m_prompt->addButton(tr("Attach to Current Test"), QMessageBox::AcceptRole);
+    current->setObjectName(QStringLiteral("qaAttachToCurrent"));
+    current->setEnabled(m_currentItem.has_value());
+    auto* different = m_prompt->addButton(tr("Attach to Different Test"), QMessageBox::ActionRole);
+    different->setObjectName(QStringLiteral("qaAttachToDifferent"));
+    auto* discard = m_prompt->addButton(tr("Discard"), QMessageBox::RejectRole);
+    discard->setObjectName(QStringLiteral("qaDiscardScreenshot"));
+    m_prompt->setEscapeButton(discard);
+    m_prompt->setAttribute(Qt::WA_DeleteOnClose);
+    m_prompt->setWindowModality(Qt::WindowModal);
+    connect(m_prompt, &QMessageBox::buttonClicked, this, [this, current, different](QAbstractButton* button) {
+        chooseScreenshotAction(button == current     ? ScreenshotChoice::attachToCurrent
+                               : button == different ? ScreenshotChoice::attachToDifferent
+                                                     : ScreenshotChoice::discard);
+    });
+    m_prompt->show();
+    return m_prompt;
+}
+
+QCoro::Task<> QATestSectionView::chooseScreenshotAction(ScreenshotChoice choice) {
+    if (m_prompt) {
+        m_prompt->close();
+    }
+    QPointer viewModel = m_environment.viewModel;
+    if (!viewModel) {
+        co_return;
+    }
+    if (choice == ScreenshotChoice::attachToDifferent) {
+        viewModel->setShowItemPickerForScreenshot(true);
+        co_return;
+    }
+    if (choice != ScreenshotChoice::attachToCurrent || !m_currentItem) {
+        co_return;
+    }
+    QPointer self = this;
+    const auto itemId = m_currentItem->id;
+    const QAScreenshotService screenshots(m_environment.screenshotFolder);
+    auto latest = co_await screenshots.fetchLatestScreenshot();
+    if (!self || !viewModel) {
+        co_return;
+    }
+    if (!latest) {
+        setScreenshotError(tr("Failed to attach screenshot: ") + latest.error().description());
+        co_return;
+    }
+    auto attached = co_await viewModel->attachScreenshot(*latest, itemId);
+    if (self) {
+        setScreenshotError(attached ? QString() : tr("Failed to attach screenshot: ") + attached.error());
+    }
+}
+
+void QATestSectionView::setScreenshotError(const QString& text) {
+    m_screenshotError = text;
+    m_screenshotErrorText->setText(text);
+    m_screenshotErrorText->setVisible(!text.isEmpty());
 }
 
 void QATestSectionView::refreshProgress() {

@@ -6,6 +6,11 @@
 // with the result's voice memo and screenshots as they stand then, so the
 // pictures the sheet just uploaded stay on it.
 //
+// While the screen shows, a new file in the screenshots folder raises the
+// screenshot prompt: "Attach to Current Test" uploads the newest screenshot
+// to the item the tester last worked on, "Attach to Different Test" asks the
+// view model for an item picker, "Discard" does nothing.
+//
 // Without a view model the progress bar is left out and saving does nothing.
 #pragma once
 
@@ -13,12 +18,19 @@
 #include "QATestingKit/Views/QAFeedbackSheet.h"
 #include "QATestingKit/Views/QATestingEnvironment.h"
 
+#include <QMessageBox>
 #include <QPointer>
+#include <QStringList>
+
+#include <QCoro/QCoroTask>
 #include <QWidget>
+
+class QFileSystemWatcher;
 
 namespace QATestingKit {
 
 class QADetailedProgressBar;
+class QAText;
 
 class QATestSectionView : public QWidget {
     Q_OBJECT
@@ -32,13 +44,35 @@ public:
     void goToFeature();
     void saveFeedback(const QATestItem& item, QATestStatus status, std::optional<std::string> notes);
 
+    // The item "Attach to Current Test" refers to: the one last worked on.
+    const std::optional<QATestItem>& currentItemForScreenshot() const { return m_currentItem; }
+    // The prompt, window-modal over the screen.
+    QMessageBox* showScreenshotPrompt();
+    QMessageBox* screenshotPrompt() const { return m_prompt; }
+    enum class ScreenshotChoice { attachToCurrent, attachToDifferent, discard };
+    QCoro::Task<> chooseScreenshotAction(ScreenshotChoice choice);
+    // The last failure of attaching a screenshot from the prompt.
+    const QString& screenshotError() const { return m_screenshotError; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
 private:
     void refreshProgress();
+    void screenshotsChanged();
+    void setScreenshotError(const QString& text);
 
     QATestingEnvironment m_environment;
     QATestSection m_section;
     QADetailedProgressBar* m_progress = nullptr;
     QPointer<QAFeedbackSheet> m_sheet;
+    std::optional<QATestItem> m_currentItem;
+    QPointer<QMessageBox> m_prompt;
+    QFileSystemWatcher* m_watcher = nullptr;
+    QStringList m_knownScreenshots;
+    QString m_screenshotError;
+    QAText* m_screenshotErrorText = nullptr;
 };
 
 } // namespace QATestingKit

@@ -44,6 +44,9 @@ struct QATestingEnvironment {
     const Clock::TimeSource* clock = nullptr;
     // Asks the user for picture files; the desktop's file dialog unless set.
     std::function<QStringList(QWidget* parent)> pickImageFiles;
+    // The folder new screenshots land in, watched while a section is open;
+    // empty: none is watched.
+    QString screenshotFolder;
     // The settings key of the signed-out tester's id.
     QString testerIdKey = QStringLiteral("QATesting/testerId");
 

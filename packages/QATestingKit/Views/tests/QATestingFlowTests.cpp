@@ -15,6 +15,7 @@
 #include "QATestingKit/Views/QAMessageThread.h"
 
 #include <QAbstractButton>
+#include <QMessageBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QToolButton>
@@ -240,6 +241,34 @@ TEST_F(QATestingFlow, GoToFeatureAsksTheHostAndTheQuickTestOpensFromThePlan) {
     page.pop();
     EXPECT_EQ(page.depth(), 1);
     EXPECT_EQ(page.currentTitle(), QStringLiteral("Beta Testing"));
+}
+
+TEST_F(QATestingFlow, ANewScreenshotOffersToAttachItToTheItemLastWorkedOn) {
+    ASSERT_TRUE(folder.writeFile(QStringLiteral("Screenshots/old.png"), QByteArray(64, 'o')));
+    environment.screenshotFolder = folder.filePath(QStringLiteral("Screenshots"));
+    QATestingPage page(environment);
+    auto* screen = openFirstSection(page);
+    ASSERT_NE(screen, nullptr);
+    // The child of the group is the item last worked on.
+    auto* child = screen->findChild<QATestItemRow*>(QStringLiteral("qaItemRow:child-2"));
+    ASSERT_NE(child, nullptr);
+    child->findChild<QToolButton*>(QStringLiteral("qaItemStatus"))->click();
+    ASSERT_TRUE(screen->currentItemForScreenshot().has_value());
+    EXPECT_EQ(screen->currentItemForScreenshot()->id, "child-2");
+
+    ASSERT_TRUE(folder.writeFile(QStringLiteral("Screenshots/new.png"), QByteArray(256, 'n')));
+    ASSERT_TRUE(waitUntil([&] { return screen->screenshotPrompt() != nullptr; }));
+    EXPECT_EQ(screen->screenshotPrompt()->text(), QStringLiteral("You took a screenshot. Attach it to your test feedback?"));
+    finish(screen->chooseScreenshotAction(QATestSectionView::ScreenshotChoice::attachToCurrent));
+    EXPECT_TRUE(screen->screenshotError().isEmpty()) << screen->screenshotError().toStdString();
+    ASSERT_EQ(viewModel->itemResult("child-2")->screenshotUrls.size(), 1u);
+    const auto stored = fake.object(QStringLiteral("qa-testing"), QString::fromStdString(viewModel->itemResult("child-2")->screenshotUrls[0]));
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(stored->data, QByteArray(256, 'n'));
+    EXPECT_TRUE(waitUntil([&] { return screen->screenshotPrompt() == nullptr; }));
+
+    finish(screen->chooseScreenshotAction(QATestSectionView::ScreenshotChoice::attachToDifferent));
+    EXPECT_TRUE(viewModel->showItemPickerForScreenshot());
 }
 
 TEST_F(QATestingFlow, SignedOutTheTesterIdIsMadeOnceAndKeptInTheSettings) {
