@@ -126,17 +126,6 @@ void QATestingPage::openQuickTest(const QAQuickTest& quickTest) {
     push(new QAQuickTestView(quickTest, m_stack), QString::fromStdString(quickTest.title));
 }
 
-QATestingSettingsRow::QATestingSettingsRow(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("qaSettingsRow"));
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(new QASymbol("testtube.2"_symbol, 18, roleColor(ColorRole::brandPrimary), this));
-    auto* texts = new QVBoxLayout;
-    texts->setSpacing(2);
-    texts->addWidget(new QAText(tr("Beta Testing"), FontRole::body, roleColor(ColorRole::primaryText), this));
-    texts->addWidget(new QAText(tr("Interactive QA checklists"), FontRole::caption, roleColor(ColorRole::secondaryText), this));
-    row->addLayout(texts, 1);
-}
 
 } // namespace QATestingKit
 

@@ -4,9 +4,7 @@
 // the detail pushes a section or the quick test. Below the root a bar above
 // the screens shows the current title and a back button (Alt+Left) that
 // pops one screen; at the root the page's host shows the title.
-//
-// QATestingSettingsRow is the label of the entry in a settings list:
-// "Beta Testing" over "Interactive QA checklists" beside the test tube.
+
 #pragma once
 
 #include "QATestingKit/QATestPlan.h"
@@ -58,10 +56,5 @@ private:
     QStringList m_titles;
 };
 
-class QATestingSettingsRow : public QWidget {
-    Q_OBJECT
-public:
-    explicit QATestingSettingsRow(QWidget* parent = nullptr);
-};
 
 } // namespace QATestingKit
