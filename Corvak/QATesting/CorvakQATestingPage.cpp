@@ -8,7 +8,9 @@
 
 #include "platform/Clock/SystemClock.h"
 
+#include <QCoreApplication>
 #include <QDebug>
+#include <QPointer>
 #include <QRegularExpression>
 
 #include <memory>
@@ -37,11 +39,23 @@ void setQATestingHost(QATestingHost host) { hostSlot() = std::move(host); }
 
 const QATestingHost& qaTestingHost() { return hostSlot(); }
 
+// The services belong to the application object, so they go before it does.
+class SharedQAServicesHolder : public QObject {
+public:
+    SharedQAServicesHolder(const std::filesystem::path& folder, QObject* parent)
+        : QObject(parent), services(Clock::SystemClock::shared(), folder) {}
+    CorvakQAServices services;
+};
+
 CorvakQAServices& sharedQAServices() {
-    const auto& folder = qaTestingHost().cacheFolder;
-    static CorvakQAServices services(Clock::SystemClock::shared(), folder.isEmpty() ? CorvakTestableApp::cacheFolder()
-                                                                                     : std::filesystem::path(folder.toStdString()));
-    return services;
+    static QPointer<SharedQAServicesHolder> holder;
+    if (!holder) {
+        const auto& folder = qaTestingHost().cacheFolder;
+        holder = new SharedQAServicesHolder(
+            folder.isEmpty() ? CorvakTestableApp::cacheFolder() : std::filesystem::path(folder.toStdString()),
+            QCoreApplication::instance());
+    }
+    return holder->services;
 }
 
 QUrl deepLinkURL(const QString& deepLink) {
