@@ -16,6 +16,7 @@
 #include "Corvak/MainWindow.h"
 #include "Corvak/Routing/SingleInstance.h"
 #include "Corvak/Persistence/PersistenceController.h"
+#include "Corvak/QATesting/CorvakQATestingPage.h"
 #include "Corvak/Shell/CorvakApp.h"
 #include "Corvak/Shell/PersistenceStoreStatus.h"
 
@@ -188,6 +189,12 @@ int main(int argc, char* argv[]) {
     };
     Corvak::CorvakApp app(std::move(options));
     running = &app;
+    // The beta-test page reaches the back end and the sections through the app.
+    Corvak::setQATestingHost({[&app]() -> Backend::BackendClient* {
+                                  auto* backend = app.backend();
+                                  return backend && backend->client ? backend->client() : nullptr;
+                              },
+                              [&app](const QUrl& url) { app.openURL(url); }});
     if (demo && app.robinhood()) {
         Corvak::DemoMode::connectRobinhoodOnce(*app.robinhood());
     }

@@ -145,6 +145,7 @@ BackendFactory::Result BackendSession::make(const AppConfiguration& configuratio
         }
         return std::make_shared<BackendAutoResearchSource>(weak->client());
     };
+    services.client = [weak]() -> Backend::BackendClient* { return weak ? &weak->client() : nullptr; };
     // The account history belongs to the signed-in user: activate on every
     // change of user, and not at all while nobody has signed in since launch.
     services.handOver << [lastSeen = std::make_shared<std::optional<QUuid>>()](

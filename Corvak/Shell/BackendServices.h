@@ -25,7 +25,8 @@
 //   places it in every main window's environment (optional);
 // - autoResearchSource: a reader of the research tables on the session's
 //   back-end client, for the Auto Research section of every main window
-//   (optional: without it the section says the back end isn't configured).
+//   (optional: without it the section says the back end isn't configured);
+// - client: the session's back-end client, for the beta-test page (optional).
 #pragma once
 
 #include "Corvak/Shell/SessionOwner.h"
@@ -48,6 +49,10 @@ class QAction;
 class QMenu;
 class QMenuBar;
 
+namespace Backend {
+class BackendClient;
+}
+
 namespace Corvak {
 
 class AppConfiguration;
@@ -66,6 +71,7 @@ struct BackendServices {
         installAccountMenu;
     std::shared_ptr<SchwabConnection> schwab;
     std::function<std::shared_ptr<AutoResearchSource>()> autoResearchSource;
+    std::function<Backend::BackendClient*()> client;
 };
 
 class BackendFactory {

@@ -2,7 +2,10 @@
 
 #include "Corvak/Account/AccountSettingsPane.h"
 #include "Corvak/DebugLog/DebugConsoleSheetContent.h"
+#include "Corvak/QATesting/CorvakQATestingPage.h"
 #include "Corvak/Updates/UpdateFeedSettingsPane.h"
+
+#include "QATestingKit/Views/QATestingCardGallery.h"
 
 #include "SettingsKit/Pages/BuiltInPages.h"
 #include "SettingsKit/Pages/DataSettingsPage.h"
@@ -81,6 +84,11 @@ void installSettingsPages() {
                                      QString::fromLatin1("paintpalette"_symbol), NamedColor::purple, corvak, 3,
                                      SettingsVisibility::everyone, std::nullopt,
                                      [] { return AnyView::of<SettingsKit::ThemeManagementPage>(); });
+    // The beta-test checklists, under Support.
+    configuration.registerCustomPage(QString::fromLatin1(betaTestingPageID), QObject::tr("Beta Testing"),
+                                     QString::fromLatin1("testtube.2"_symbol), NamedColor::orange,
+                                     QStringLiteral("Support"), 0, SettingsVisibility::everyone, std::nullopt,
+                                     [] { return AnyView(&makeQATestingPage); });
     SettingsKit::installBuiltInSettingsPages();
     // The framework's default container places no Data page; Corvak lists it
     // in its own section under the catalogue's name.
@@ -98,6 +106,13 @@ void installSettingsPages() {
                                           auto* console = new DebugConsoleSheetContent({}, parent);
                                           console->setMinimumSize(900, 560);
                                           return console;
+                                      }});
+    SettingsKit::addDeveloperSurface({QStringLiteral("corvak.qaCards"), QObject::tr("Beta-Test Cards"),
+                                      QObject::tr("The testing cards and progress indicators of the beta-test screens"),
+                                      QString::fromLatin1("testtube.2"_symbol), [](QWidget* parent) -> QWidget* {
+                                          auto* gallery = new QATestingKit::QATestingCardGallery(parent);
+                                          gallery->setMinimumSize(900, 620);
+                                          return gallery;
                                       }});
     // The desktop's permissions, unless the host set its own.
     if (!configuration.hasPermissionProviders()) {

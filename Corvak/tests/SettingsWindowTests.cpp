@@ -105,6 +105,16 @@ TEST_F(SettingsWindowTest, WithoutABackEndTheAccountPageShowsTheLocalForm) {
         [&] { return sidebar()->detailPage()->findChild<QWidget*>("localAccount") != nullptr; }));
 }
 
+TEST_F(SettingsWindowTest, BetaTestingClosesTheSupportGroupAndOpensThePlanList) {
+    window = SettingsWindow::open(mainWindow.get());
+    ASSERT_TRUE(::Testing::waitUntil([&] { return sidebarPages().contains("Beta Testing"); }));
+    const auto pages = sidebarPages();
+    EXPECT_EQ(pages.indexOf("Beta Testing"), pages.indexOf("About") + 1) << pages.join(", ").toStdString();
+    openPage("Beta Testing");
+    EXPECT_TRUE(::Testing::waitUntil(
+        [&] { return sidebar()->detailPage()->findChild<QWidget*>("qaPlanList") != nullptr; }));
+}
+
 TEST_F(SettingsWindowTest, TheUpdatesPageSaysWhenAFeedWouldBeRefused) {
     window = SettingsWindow::open(mainWindow.get());
     openPage("Updates");

@@ -3,6 +3,7 @@
 
 #include "testing/FakeBackend/AdminUsersFixture.h"
 #include "testing/FakeBackend/AutoResearchFixture.h"
+#include "testing/FakeBackend/QATestingFixture.h"
 
 #include "SchwabKit/LevelOneFields.h"
 #include "platform/Clock/SystemClock.h"
@@ -95,6 +96,9 @@ void DemoPeers::installBackend() {
     serveDemoAdminUsers(*m_backend, m_userId, email(), false);
     // The research loop's results, so the Auto Research section reads real tables.
     seedAutoResearchTables(*m_backend);
+    // The beta-test tables, with the demo user's runs of Corvak's plans.
+    serveQATesting(*m_backend);
+    seedQATestingDemo(*m_backend, m_userId.toString(QUuid::WithoutBraces), QString::fromStdString(now));
     m_backend->createBucket(QStringLiteral("ticker-logos"));
     m_backend->createBucket(QStringLiteral("avatars"));
 }

@@ -2,6 +2,8 @@
 
 #include "testing/FakeBackend/FakeBackend.h"
 
+#include <cstdio>
+
 namespace Testing {
 
 namespace {
@@ -43,6 +45,90 @@ void answerQAItemResult(FakeBackend& backend, const QString& itemResultId, const
             return;
         }
     }
+}
+
+void seedQATestingDemo(FakeBackend& backend, const QString& testerId, const QString& now) {
+    const auto tester = testerId.toUpper().toStdString();
+    const auto at = now.toStdString();
+    const auto run = [&](const char* id, const char* plan) {
+        return Coding::Json{{"id", id},
+                            {"app_identifier", "com.peloxapps.Corvak"},
+                            {"test_plan_id", plan},
+                            {"tester_id", tester},
+                            {"app_version", "0.1.0"},
+                            {"started_at", at},
+                            {"status", "in_progress"},
+                            {"created_at", at}};
+    };
+    constexpr const char* researchRun = "6A1F0C3E-2B4D-4E5F-8A9B-0C1D2E3F4A01";
+    constexpr const char* settingsRun = "6A1F0C3E-2B4D-4E5F-8A9B-0C1D2E3F4A02";
+    backend.upsertRow(QStringLiteral("qa_test_results"), run(researchRun, "corvak-0.1.0-research"), {QStringLiteral("id")});
+    backend.upsertRow(QStringLiteral("qa_test_results"), run(settingsRun, "corvak-0.1.0-settings"), {QStringLiteral("id")});
+
+    int serial = 0;
+    const auto item = [&](const char* runId, const char* itemId, const char* status) {
+        char id[40];
+        std::snprintf(id, sizeof id, "7B2E1D4F-3C5A-4F60-9B8C-%012d", ++serial);
+        return Coding::Json{{"id", id},
+                            {"test_result_id", runId},
+                            {"item_id", itemId},
+                            {"status", status},
+                            {"screenshot_urls", Coding::Json::array()},
+                            {"is_flagged", false},
+                            {"is_resolved", false},
+                            {"updated_at", at},
+                            {"created_at", at}};
+    };
+    const auto table = QStringLiteral("qa_test_item_results");
+    const QStringList keys{QStringLiteral("id")};
+    for (const char* id : {"picker-chain-loads", "picker-expiry-switch", "picker-score-value", "picker-score-breakeven",
+                           "sim-starts", "sim-never-orders", "terms-search"}) {
+        backend.upsertRow(table, item(researchRun, id, "passed"), keys);
+    }
+    backend.upsertRow(table, item(researchRun, "straddle-history", "skipped"), keys);
+    auto failed = item(researchRun, "sim-fills", "failed");
+    const auto failedId = failed["id"].get<std::string>();
+    failed["section_id"] = "live-simulation";
+    failed["section_title"] = "Live Simulation";
+    failed["item_description"] = "Simulated fills appear in the blotter at the quoted price";
+    failed["notes"] = "Two fills showed at the previous minute's price after the market jumped.";
+    failed["screenshot_urls"] = Coding::Json::array({std::string("demo/") + failedId + "/blotter.png"});
+    failed["is_flagged"] = true;
+    failed["flagged_reason"] = "Seen by two testers";
+    failed["admin_response"] = "Thanks, we can reproduce it: fills used the last bar's close. A fix is in the next build.";
+    failed["admin_responded_at"] = at;
+    backend.upsertRow(table, failed, keys);
+    for (const char* id : {"appearance-dark", "appearance-text-size", "account-profile", "account-sign-out"}) {
+        backend.upsertRow(table, item(settingsRun, id, "passed"), keys);
+    }
+
+    const auto message = [&](const char* id, const std::string& sender, const char* role, const char* name,
+                             const char* text, bool read) {
+        Coding::Json row{{"id", id},          {"item_result_id", failedId}, {"sender_id", sender},
+                         {"sender_role", role}, {"message", text},           {"attachments", Coding::Json::array()},
+                         {"created_at", at}};
+        if (name) {
+            row["sender_name"] = name;
+        }
+        if (read) {
+            row["read_at"] = at;
+        }
+        return row;
+    };
+    const auto messages = QStringLiteral("qa_messages");
+    const std::string admin = "0D9C8B7A-6F5E-4D3C-2B1A-09F8E7D6C5B4";
+    backend.upsertRow(messages,
+                      message("8C3F2E50-4D6B-4071-AC9D-000000000001", admin, "admin", "Priya (QA lead)",
+                              "Which symbol and expiry were you simulating when it happened?", true),
+                      keys);
+    backend.upsertRow(messages,
+                      message("8C3F2E50-4D6B-4071-AC9D-000000000002", tester, "tester", "Tester",
+                              "SPY, the Friday weekly, right after the 10:00 data release.", true),
+                      keys);
+    backend.upsertRow(messages,
+                      message("8C3F2E50-4D6B-4071-AC9D-000000000003", admin, "admin", "Priya (QA lead)",
+                              "Thanks, that matches what we found. The next build has the fix.", false),
+                      keys);
 }
 
 } // namespace Testing

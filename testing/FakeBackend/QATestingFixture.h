@@ -21,4 +21,10 @@ void serveQATesting(FakeBackend& backend);
 void answerQAItemResult(FakeBackend& backend, const QString& itemResultId, const QString& response,
                         bool flagged = false, bool resolved = false);
 
+// The demonstration's beta tester: `testerId`'s runs of Corvak's two shipped
+// plans ("corvak-0.1.0-research" under way, with a failed item that carries
+// notes, a screenshot, an administrator's flag and answer and a short
+// thread; "corvak-0.1.0-settings" done), written at `now`.
+void seedQATestingDemo(FakeBackend& backend, const QString& testerId, const QString& now);
+
 } // namespace Testing

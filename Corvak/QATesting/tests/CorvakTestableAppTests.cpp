@@ -1,6 +1,8 @@
-// The plans Corvak ships: the sample plan among the resources reads, passes
-// validation and is the built-in sample; the view model offers it.
+// The plans Corvak ships: the sample plan and Corvak's own plans among the
+// resources read and pass validation; the view model offers Corvak's own; a
+// section's deep link becomes the app's open-section link.
 #include "Corvak/QATesting/CorvakQAServices.h"
+#include "Corvak/QATesting/CorvakQATestingPage.h"
 #include "Corvak/QATesting/CorvakTestableApp.h"
 
 #include "QATestingKit/QALocalCache.h"
@@ -21,13 +23,29 @@ namespace {
 
 using namespace QATestingKit;
 
-TEST(CorvakTestableApp, ShipsTheSamplePlanAmongItsResources) {
+const QATestPlan* planOf(const std::vector<QATestPlan>& plans, const std::string& id) {
+    for (const auto& plan : plans) {
+        if (plan.id == id) {
+            return &plan;
+        }
+    }
+    return nullptr;
+}
+
+TEST(CorvakTestableApp, ShipsTheSamplePlanAndItsOwnPlansAmongItsResources) {
     const Corvak::CorvakTestableApp app;
     const auto plans = app.testPlans();
-    ASSERT_EQ(plans.size(), 1u);
-    auto sample = QATestPlanParser::sampleTestPlan(plans[0].createdAt);
-    EXPECT_EQ(plans[0], sample);
-    EXPECT_EQ(plans[0].totalItemCount(), 8);
+    ASSERT_EQ(plans.size(), 3u);
+    const auto* sample = planOf(plans, "sample-v1.0.0-dec-2025");
+    ASSERT_NE(sample, nullptr);
+    EXPECT_EQ(*sample, QATestPlanParser::sampleTestPlan(sample->createdAt));
+    EXPECT_EQ(sample->totalItemCount(), 8);
+    const auto* research = planOf(plans, "corvak-0.1.0-research");
+    ASSERT_NE(research, nullptr);
+    EXPECT_EQ(research->appIdentifier, app.appIdentifier().toStdString());
+    EXPECT_EQ(research->totalItemCount(), 15);
+    EXPECT_TRUE(research->quickTest.has_value());
+    ASSERT_NE(planOf(plans, "corvak-0.1.0-settings"), nullptr);
     EXPECT_FALSE(app.appIdentifier().isEmpty());
     EXPECT_EQ(app.supabaseClient(), nullptr);
     EXPECT_EQ(QString::fromStdString(Corvak::CorvakTestableApp::cacheFolder().string()),
@@ -45,10 +63,41 @@ TEST(CorvakTestableApp, TheViewModelOffersTheShippedPlans) {
     QString opened;
     const Corvak::CorvakTestableApp app(nullptr, [&](const QString& link) { opened = link; });
     viewModel.loadTestPlans(app);
-    ASSERT_EQ(viewModel.testPlans().size(), 1u);
-    EXPECT_EQ(viewModel.testPlans()[0].id, "sample-v1.0.0-dec-2025");
-    app.openDeepLink(QString::fromStdString(*viewModel.testPlans()[0].sections[1].deepLink));
-    EXPECT_EQ(opened, QStringLiteral("home"));
+    // Plans for another application give way to Corvak's own.
+    ASSERT_EQ(viewModel.testPlans().size(), 2u);
+    const auto* research = planOf(viewModel.testPlans(), "corvak-0.1.0-research");
+    ASSERT_NE(research, nullptr);
+    app.openDeepLink(QString::fromStdString(*research->sections[1].deepLink));
+    EXPECT_EQ(opened, QStringLiteral("liveSimulation"));
+}
+
+TEST(CorvakQATestingPage, ADeepLinkOpensTheSectionItNames) {
+    const struct {
+        const char* deepLink;
+        const char* url;
+    } rows[] = {
+        {"liveSimulation", "corvak://open/liveSimulation"},
+        {" termLibrary ", "corvak://open/termLibrary"},
+        {"corvak://open/account", "corvak://open/account"},
+        {"https://example.com/open", ""},
+        {"../settings", ""},
+        {"open section", ""},
+        {"", ""},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(Corvak::deepLinkURL(QString::fromLatin1(row.deepLink)).toString(), QString::fromLatin1(row.url)) << row.deepLink;
+    }
+    // Every deep link of the shipped plans becomes an open-section link.
+    for (const auto& plan : Corvak::CorvakTestableApp().testPlans()) {
+        if (plan.appIdentifier != "com.peloxapps.Corvak") {
+            continue;
+        }
+        for (const auto& section : plan.sections) {
+            if (section.deepLink) {
+                EXPECT_FALSE(Corvak::deepLinkURL(QString::fromStdString(*section.deepLink)).isEmpty()) << section.id;
+            }
+        }
+    }
 }
 
 TEST(CorvakQAServices, ACacheThatCannotOpenIsOneConsoleLineAndTheServicesStillWork) {
@@ -58,7 +107,7 @@ TEST(CorvakQAServices, ACacheThatCannotOpenIsOneConsoleLineAndTheServicesStillWo
     Corvak::CorvakQAServices broken(clock, folder.filePath(QStringLiteral("taken/app")).toStdString());
     EXPECT_TRUE(broken.startupProblem().startsWith(QStringLiteral("Failed to create QA Testing model container: ")));
     broken.viewModel.loadTestPlans(Corvak::CorvakTestableApp());
-    EXPECT_EQ(broken.viewModel.testPlans().size(), 1u);
+    EXPECT_EQ(broken.viewModel.testPlans().size(), 2u);
 
     Corvak::CorvakQAServices working(clock, folder.filePath(QStringLiteral("app")).toStdString());
     EXPECT_TRUE(working.startupProblem().isEmpty());

@@ -41,8 +41,9 @@ SettingsContentPointer DefaultSettingsContainer::settingsBody() const {
         SettingsGroup::section(QStringLiteral("Support"),
                                B::block({SettingsPageEntry::make(Name::helpSupport),
                                          std::make_shared<SendFeedbackEntry>(), std::make_shared<ShareAppEntry>(),
-                                         SettingsPageEntry::make(Name::rateApp), SettingsPageEntry::make(Name::about)})),
-        std::make_shared<RegisteredSettingsPages>(),
+                                         SettingsPageEntry::make(Name::rateApp), SettingsPageEntry::make(Name::about),
+                                         std::make_shared<RegisteredSettingsPages>(QStringLiteral("Support"))})),
+        std::make_shared<RegisteredSettingsPages>(std::nullopt, QStringList{QStringLiteral("Support")}),
         SettingsGroup::section(QStringLiteral("Developer Tools"),
                                pages({Name::apiKeys, Name::mlxModels, Name::developer})),
     });

@@ -158,6 +158,9 @@ SettingsContentPointer RegisteredSettingsPages::body(const SettingsContext& cont
     }
     std::vector<SettingsContentPointer> parts;
     for (const auto& group : SettingsConfiguration::shared().customPageSections(context.permissionEvaluator.get())) {
+        if (m_excluded.contains(group.section)) {
+            continue;
+        }
         if (group.section.isEmpty()) {
             parts.push_back(pageGroups(group.pages));
         } else {

@@ -66,8 +66,10 @@ private:
 
 class RegisteredSettingsPages final : public SettingsContent {
 public:
-    // No section: every section; a section: only the pages of exactly that name.
-    explicit RegisteredSettingsPages(std::optional<QString> section = std::nullopt) : m_section(std::move(section)) {}
+    // No section: every section but the excluded ones (those a container
+    // places inside its own groups); a section: only the pages of exactly that name.
+    explicit RegisteredSettingsPages(std::optional<QString> section = std::nullopt, QStringList excluded = {})
+        : m_section(std::move(section)), m_excluded(std::move(excluded)) {}
 
     // The visible custom pages of one section, in stored order.
     static std::vector<CustomSettingsPage> pages(const QString& section, const SettingsContext& context);
@@ -79,6 +81,7 @@ private:
     SettingsContentPointer body(const SettingsContext& context) const;
 
     std::optional<QString> m_section;
+    QStringList m_excluded;
 };
 
 } // namespace SettingsKit

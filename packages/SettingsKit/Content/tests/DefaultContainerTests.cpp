@@ -138,8 +138,12 @@ TEST_F(ContentTest, RegisteredPagesStandBetweenSupportAndDeveloperToolsBySection
     add("blank", "Blank", QStringLiteral("Empty section"), false);
     add("same", "Unnamed too", QString());
     add("guarded", "Guarded", QStringLiteral("Workshop"), true, QStringLiteral("admin.tools"));
+    add("beta", "Beta Testing", QStringLiteral("Support"));
     EXPECT_EQ(listedGroups(), (QStringList{"Preferences", "Privacy & Legal", "Support", "Loose", "Unnamed too",
                                            "Workshop", "Developer Tools"}));
+    // A page registered under "Support" closes the Support group rather than opening a second one.
+    const auto pages = listedPages();
+    EXPECT_EQ(pages.indexOf("Beta Testing"), pages.indexOf("About") + 1);
     QStringList workshop;
     for (const auto& page : RegisteredSettingsPages::pages(QStringLiteral("Workshop"), SettingsContext::defaults())) {
         workshop.append(page.name);
