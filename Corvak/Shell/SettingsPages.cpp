@@ -4,6 +4,8 @@
 #include "Corvak/DebugLog/DebugConsoleSheetContent.h"
 #include "Corvak/Updates/UpdateFeedSettingsPane.h"
 
+#include "PeloxComponents/Kit/Gallery/KitGallery.h"
+
 #include "SettingsKit/Pages/BuiltInPages.h"
 #include "SettingsKit/Pages/DataSettingsPage.h"
 #include "SettingsKit/Pages/DeveloperSurfaces.h"
@@ -99,6 +101,10 @@ void installSettingsPages() {
                                           console->setMinimumSize(900, 560);
                                           return console;
                                       }});
+    SettingsKit::addDeveloperSurface({QStringLiteral("corvak.componentKit"), QObject::tr("Component Kit"),
+                                      QObject::tr("Buttons, chips, tags, rating, backgrounds and artwork in their states"),
+                                      QString::fromLatin1("square.grid.2x2"_symbol),
+                                      [](QWidget* parent) { return PeloxComponents::Kit::makeKitGallery(parent); }});
     // The desktop's permissions, unless the host set its own.
     if (!configuration.hasPermissionProviders()) {
         configuration.assignPermissionProviders(SettingsKit::desktopPermissionProviders());

@@ -89,7 +89,7 @@ QSizeF kitLabelSize(const KitLabelLook& look) {
 void paintKitLabel(QPainter& painter, const QRectF& frame, const KitLabelLook& look, ColorScheme scheme,
                    double pressProgress, double spinnerTurn) {
     painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     painter.setOpacity(painter.opacity() * std::clamp(look.opacity, 0.0, 1.0));
     const double scale = 1.0 + (look.pressScale - 1.0) * std::clamp(pressProgress, 0.0, 1.0);
     if (scale != 1.0) {

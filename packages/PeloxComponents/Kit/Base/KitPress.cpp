@@ -19,14 +19,14 @@ KitPressTracker::KitPressTracker(QAbstractButton* button)
     connect(button, &QAbstractButton::released, this, [this] { setPressed(false); });
 }
 
-void KitPressTracker::setPressed(bool pressed) {
+void KitPressTracker::setPressed(bool pressed, bool animated) {
     if (pressed == m_pressed) {
         return;
     }
     m_pressed = pressed;
     m_running->stop();
     const double target = pressed ? 1.0 : 0.0;
-    if (reducesMotion(m_button) || m_animation.durationMilliseconds() <= 0) {
+    if (!animated || reducesMotion(m_button) || m_animation.durationMilliseconds() <= 0) {
         m_progress = target;
         if (m_button) {
             m_button->update();

@@ -28,8 +28,9 @@ public:
     double scale(double pressScale) const { return 1.0 + (pressScale - 1.0) * m_progress; }
 
     void setAnimation(const ThemeAnimation& animation) { m_animation = animation; }
-    // Sets the pressed state as the button reports it.
-    void setPressed(bool pressed);
+    // Sets the pressed state as the button reports it; without animation the
+    // progress jumps to its end (galleries show a button held down).
+    void setPressed(bool pressed, bool animated = true);
 
 signals:
     void pressedChanged(bool pressed);
