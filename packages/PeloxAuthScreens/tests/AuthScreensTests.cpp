@@ -18,6 +18,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QAbstractButton>
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
@@ -124,14 +125,14 @@ TEST_F(AuthScreensTest, SignInRowsFollowTheCallerActionsAndSocialSwitches) {
     click(view, "auth.switchToSignUp");
     EXPECT_TRUE(forgot);
     EXPECT_TRUE(signUp);
-    EXPECT_NE(view.findChild<QPushButton*>(QStringLiteral("auth.social.google")), nullptr);
-    EXPECT_EQ(view.findChild<QPushButton*>(QStringLiteral("auth.social.apple")), nullptr);
-    EXPECT_EQ(view.findChild<QPushButton*>(QStringLiteral("auth.social.github")), nullptr);
+    EXPECT_NE(view.findChild<QAbstractButton*>(QStringLiteral("auth.social.google")), nullptr);
+    EXPECT_EQ(view.findChild<QAbstractButton*>(QStringLiteral("auth.social.apple")), nullptr);
+    EXPECT_EQ(view.findChild<QAbstractButton*>(QStringLiteral("auth.social.github")), nullptr);
 
     SignInView bare(*manager, {});
     EXPECT_EQ(bare.findChild<QPushButton*>(QStringLiteral("auth.forgotPassword")), nullptr);
     EXPECT_EQ(bare.findChild<QPushButton*>(QStringLiteral("auth.switchToSignUp")), nullptr);
-    EXPECT_EQ(bare.findChild<QPushButton*>(QStringLiteral("auth.social.google")), nullptr);
+    EXPECT_EQ(bare.findChild<QAbstractButton*>(QStringLiteral("auth.social.google")), nullptr);
 }
 
 class SignUpTest : public AuthScreensTest {
