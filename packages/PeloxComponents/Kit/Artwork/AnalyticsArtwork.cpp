@@ -85,6 +85,52 @@ double analyticsLargeTitle() { return preferredPointSize(TextStyle::largeTitle);
 
 } // namespace
 
+void paintGridPattern(QPainter& painter, const QRectF& frame, double density, const QColor& color) {
+    const double spacing = (2.0 - density) * 20.0;
+    if (!(spacing > 0) || frame.isEmpty()) {
+        return;
+    }
+    // The grid repeats every `spacing` points: one tile with half a line along
+    // each edge (neighbouring tiles complete it), laid as a texture over the
+    // frame: a single fill, however many lines.
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const int side = std::max(1, static_cast<int>(std::lround(spacing * ratio)));
+    QImage tile(side, side, QImage::Format_ARGB32_Premultiplied);
+    tile.fill(Qt::transparent);
+    {
+        QPainter tilePainter(&tile);
+        tilePainter.setRenderHint(QPainter::Antialiasing);
+        tilePainter.scale(side / spacing, side / spacing);
+        tilePainter.fillRect(QRectF(0, 0, 0.25, spacing), color);
+        tilePainter.fillRect(QRectF(spacing - 0.25, 0, 0.25, spacing), color);
+        tilePainter.fillRect(QRectF(0, 0, spacing, 0.25), color);
+        tilePainter.fillRect(QRectF(0, spacing - 0.25, spacing, 0.25), color);
+    }
+    tile.setDevicePixelRatio(side / spacing);
+    QBrush brush(tile);
+    brush.setTransform(QTransform::fromTranslate(frame.left(), frame.top()));
+    const QSizeF covered(std::floor(frame.width() / spacing) * spacing, std::floor(frame.height() / spacing) * spacing);
+    painter.fillRect(QRectF(frame.topLeft(), covered), brush);
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    // Past the last whole tile, the grid's lines continue to the frame's edges.
+    if (covered.height() < frame.height()) {
+        for (double x = 0; x <= frame.width(); x += spacing) {
+            painter.fillRect(QRectF(frame.left() + x - 0.25, frame.top() + covered.height(), 0.5,
+                                    frame.height() - covered.height()),
+                             color);
+        }
+    }
+    if (covered.width() < frame.width()) {
+        for (double y = 0; y <= frame.height(); y += spacing) {
+            painter.fillRect(QRectF(frame.left() + covered.width(), frame.top() + y - 0.25,
+                                    frame.width() - covered.width(), 0.5),
+                             color);
+        }
+    }
+    painter.restore();
+}
+
 KPICardBackground::KPICardBackground(double performance, KPIType type) : performance(unitClamp(performance)), type(type) {}
 
 std::pair<int, int> KPICardBackground::rampPair() const {
@@ -162,10 +208,7 @@ QList<ArtworkLayer> WidgetBackground::layers(double borderOpacity) const {
     const double density = dataIntensity;
     list.append(ArtworkLayer::make(
         [density](QPainter& painter, const QRectF& frame, ColorScheme scheme) {
-            painter.setPen(QPen(analyticsColor(gray(), 0.3, scheme), 0.5));
-            for (const QLineF& line : gridPatternLines(frame.size(), density)) {
-                painter.drawLine(line.translated(frame.topLeft()));
-            }
+            paintGridPattern(painter, frame, density, analyticsColor(gray(), 0.3, scheme));
         },
         0.3));
     ThemeColor wash = gray();

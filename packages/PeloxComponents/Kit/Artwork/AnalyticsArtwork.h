@@ -8,6 +8,7 @@
 #include "PeloxComponents/Kit/Artwork/ComposableArtwork.h"
 
 #include <QLineF>
+#include <QPainterPath>
 #include <QList>
 #include <QRectF>
 
@@ -28,6 +29,8 @@ struct TextureDot {
 };
 // The KPI card's dots: every 15 points up to and including the edges.
 QList<TextureDot> dotTexture(QSizeF size);
+// The grid of a density, 0.5 points wide, in one textured fill.
+void paintGridPattern(QPainter& painter, const QRectF& frame, double density, const QColor& color);
 // The grid lines of a density: spacing (2 − density) × 20; none without a positive spacing.
 QList<QLineF> gridPatternLines(QSizeF size, double density);
 // The preview bars standing on the bottom edge, inset by `inset`.

@@ -151,6 +151,37 @@ QList<HeatCell> heatmapCells(const QList<QList<double>>& activity, QSizeF area) 
     return cells;
 }
 
+QImage heatmapImage(const QList<HeatCell>& cells, QSizeF area, const QColor& color, qreal ratio) {
+    const int width = std::max(1, static_cast<int>(std::ceil(area.width() * ratio)));
+    const int height = std::max(1, static_cast<int>(std::ceil(area.height() * ratio)));
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    image.setDevicePixelRatio(ratio);
+    const QColor rgb = color.toRgb();
+    for (const HeatCell& cell : cells) {
+        const double alpha = std::clamp(cell.opacity, 0.0, 1.0) * rgb.alphaF();
+        if (alpha <= 0) {
+            continue;
+        }
+        const QRgb ink = qPremultiply(qRgba(rgb.red(), rgb.green(), rgb.blue(), static_cast<int>(std::lround(alpha * 255))));
+        const int left = std::clamp(static_cast<int>(std::lround(cell.rect.left() * ratio)), 0, width);
+        const int right = std::clamp(static_cast<int>(std::lround(cell.rect.right() * ratio)), 0, width);
+        const int top = std::clamp(static_cast<int>(std::lround(cell.rect.top() * ratio)), 0, height);
+        const int bottom = std::clamp(static_cast<int>(std::lround(cell.rect.bottom() * ratio)), 0, height);
+        // Rounded corners: the first and last rows and columns lose their
+        // corner pixels.
+        const int corner = std::max(1, static_cast<int>(std::lround(ratio)));
+        for (int y = top; y < bottom; ++y) {
+            const bool edgeRow = y - top < corner || bottom - 1 - y < corner;
+            const int from = edgeRow ? std::min(left + corner, right) : left;
+            const int to = edgeRow ? std::max(right - corner, from) : right;
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            std::fill(line + from, line + to, ink);
+        }
+    }
+    return image;
+}
+
 QRectF timeBandRect(int hour, QSizeF area) {
     const double x = static_cast<double>(hour) / 24.0 * area.width();
     return {x - 20, 0, 40, area.height()};
@@ -396,14 +427,12 @@ QList<ArtworkLayer> ActivityHeatmapBackground::layers(double pulsePhase) const {
         }),
         ArtworkLayer::make(
             [data](QPainter& painter, const QRectF& frame, ColorScheme scheme) {
-                painter.setPen(Qt::NoPen);
-                const QColor blue = SystemColors::blue().resolved(scheme);
-                for (const HeatCell& cell : heatmapCells(data, frame.size())) {
-                    QColor ink = blue;
-                    ink.setAlphaF(static_cast<float>(std::clamp(cell.opacity, 0.0, 1.0)));
-                    painter.setBrush(ink);
-                    painter.drawRoundedRect(cell.rect.translated(frame.topLeft()), 2, 2);
-                }
+                // The cells are laid straight into an image of the frame and
+                // drawn with one call: one blend however many cells.
+                const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+                const QImage cells = heatmapImage(heatmapCells(data, frame.size()), frame.size(),
+                                                  SystemColors::blue().resolved(scheme), ratio);
+                painter.drawImage(frame.topLeft(), cells);
             },
             0.6),
         ArtworkLayer::make(

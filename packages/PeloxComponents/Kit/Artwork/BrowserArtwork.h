@@ -10,6 +10,7 @@
 
 #include "PeloxComponents/Kit/Artwork/AnalyticsArtwork.h"
 
+#include <QImage>
 #include <QPainterPath>
 
 namespace PeloxComponents::Kit {
@@ -52,6 +53,9 @@ struct HeatCell {
     double opacity = 0;
 };
 QList<HeatCell> heatmapCells(const QList<QList<double>>& activity, QSizeF area);
+// The cells laid into an image of the area (ratio pixels per point), each in
+// `color` at its opacity, with their corners rounded off.
+QImage heatmapImage(const QList<HeatCell>& cells, QSizeF area, const QColor& color, qreal ratio = 1);
 QRectF timeBandRect(int hour, QSizeF area);
 
 struct NetworkDrawing {

@@ -103,6 +103,16 @@ TEST(HeatmapGrid, DrawsOnlyTheCellsTheDataHas) {
     const QList<HeatCell> cells = heatmapCells(twoRows, {480, 140});
     EXPECT_EQ(cells.size(), 10 + 24);
     EXPECT_EQ(cells.front().rect, QRectF(1, 1, 18, 18));
+    // Laid into an image: a cell's middle carries its colour at its opacity;
+    // the gaps and the rounded-off corners stay clear.
+    const QImage image = heatmapImage(cells, {480, 140}, QColor(0, 0, 255));
+    EXPECT_EQ(image.size(), QSize(480, 140));
+    EXPECT_EQ(image.pixelColor(10, 10).blue(), 255);
+    EXPECT_EQ(image.pixelColor(10, 10).alpha(), 128);
+    EXPECT_EQ(image.pixelColor(0, 10).alpha(), 0);
+    EXPECT_EQ(image.pixelColor(1, 1).alpha(), 0);
+    EXPECT_EQ(image.pixelColor(2, 1).alpha(), 128);
+    EXPECT_EQ(image.pixelColor(250, 10).alpha(), 0);
     const ActivityHeatmapBackground sampled({}, 10, false);
     ASSERT_EQ(sampled.activityData.size(), 7);
     for (const QList<double>& row : sampled.activityData) {
