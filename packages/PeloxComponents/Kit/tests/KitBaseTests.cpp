@@ -7,7 +7,15 @@
 #include "PeloxComponents/Kit/Base/KitPress.h"
 #include "PeloxComponents/Kit/Buttons/PrimaryButton.h"
 
+#include "PeloxComponents/Theme/CurrentTheme.h"
+#include "PeloxComponents/Theme/SystemColorScheme.h"
+#include "PeloxComponents/Theme/ThemeLibrary.h"
+
+#include "testing/TemporarySettings.h"
 #include "testing/WaitUntil.h"
+
+#include <QDBusConnection>
+#include <QSettings>
 
 #include <QPushButton>
 #include <QSignalSpy>
@@ -138,6 +146,31 @@ TEST(KitLoop, RunsOnlyWhileItsWidgetIsShownAndWanted) {
     loop.setWanted(true);
     widget.hide();
     EXPECT_FALSE(loop.isRunning());
+}
+
+TEST(KitMotion, UnderReduceMotionLoopsRestAndPressesJump) {
+    Testing::TemporarySettings temporary;
+    ThemeLibrary library;
+    SystemColorScheme system{QDBusConnection(QStringLiteral("no-bus")), QPalette(Qt::white)};
+    library.registerEntry(PeloxComponentsTests::oneColorEntry(QStringLiteral("calm"), QColor(200, 200, 200)));
+    ThemeManager manager(library, std::make_unique<QSettings>(), system, ThemeManager::Registrars{});
+    manager.setThemeById(QStringLiteral("calm"));
+    QWidget window;
+    withThemeManager(&window, manager);
+    auto* button = new QPushButton(&window);
+    KitLoop loop(&window, LoopSpec{});
+    KitPressTracker tracker(button);
+    tracker.setAnimation(ThemeAnimation::easeInOut(5));
+    window.show();
+    EXPECT_TRUE(loop.isRunning());
+    manager.setReduceMotion(true);
+    EXPECT_FALSE(loop.isRunning());
+    EXPECT_EQ(loop.value(), 0);
+    // A five-second press animation is skipped: the label is pressed at once.
+    tracker.setPressed(true);
+    EXPECT_EQ(tracker.progress(), 1.0);
+    manager.setReduceMotion(false);
+    EXPECT_TRUE(loop.isRunning());
 }
 
 TEST(KitPressTracker, FollowsTheButtonsPressAndAnimatesTheProgress) {
