@@ -578,14 +578,19 @@ QList<ArtworkLayer> CollectionPerformanceBackground::layers() const {
     }
     list.append(ArtworkLayer::make(
         [strength](QPainter& painter, const QRectF& frame, ColorScheme) {
+            // Node by node: its lines to later nodes, then its circle, so a
+            // circle covers its own lines and lies under later nodes' lines.
             const NetworkDrawing network = connectionNetwork(strength, frame.size());
-            painter.setPen(QPen(browserWhite(network.lineOpacity), 0.5));
-            for (const QLineF& line : network.lines) {
-                painter.drawLine(line.translated(frame.topLeft()));
-            }
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(browserWhite(0.4));
+            const QPen line(browserWhite(network.lineOpacity), 0.5);
             for (const QPointF& node : network.nodes) {
+                painter.setPen(line);
+                for (const QLineF& segment : network.lines) {
+                    if (segment.p1() == node) {
+                        painter.drawLine(segment.translated(frame.topLeft()));
+                    }
+                }
+                painter.setPen(Qt::NoPen);
+                painter.setBrush(browserWhite(0.4));
                 painter.drawEllipse(frame.topLeft() + node, 3, 3);
             }
         },

@@ -106,6 +106,14 @@ CompactButton::CompactButton(CompactButtonViewModel* viewModel, std::optional<Co
     refresh();
 }
 
+CompactButton* CompactButton::create(QString title, std::optional<QString> icon, CompactButtonModel::Style style,
+                                     KitAction action, QWidget* parent) {
+    auto* viewModel = new CompactButtonViewModel({std::move(title), std::move(icon), style}, std::move(action));
+    auto* button = new CompactButton(viewModel, std::nullopt, parent);
+    viewModel->setParent(button);
+    return button;
+}
+
 KitLabelLook CompactButton::look() const {
     const CompactButtonTheme current = effectiveTheme(m_explicitTheme, theme().theme());
     pressTracker()->setAnimation(current.pressAnimation);

@@ -76,6 +76,9 @@ public:
     explicit CompactButton(CompactButtonViewModel* viewModel, std::optional<CompactButtonTheme> theme = std::nullopt,
                            QWidget* parent = nullptr);
 
+    static CompactButton* create(QString title, std::optional<QString> icon, CompactButtonModel::Style style,
+                                 KitAction action, QWidget* parent = nullptr);
+
     CompactButtonViewModel* viewModel() const { return m_viewModel; }
     KitLabelLook look() const override;
     bool canAct() const override { return m_viewModel && m_viewModel->canPerformAction(); }

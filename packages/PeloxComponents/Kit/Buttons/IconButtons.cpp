@@ -142,6 +142,14 @@ IconActionButton::IconActionButton(IconActionButtonViewModel* viewModel, std::op
     refresh();
 }
 
+IconActionButton* IconActionButton::create(QString icon, IconActionButtonStyle style, double size, KitAction action,
+                                           QWidget* parent) {
+    auto* viewModel = new IconActionButtonViewModel({std::move(icon), style, size}, false, std::move(action));
+    auto* button = new IconActionButton(viewModel, std::nullopt, parent);
+    viewModel->setParent(button);
+    return button;
+}
+
 KitLabelLook IconActionButton::look() const {
     return m_viewModel ? iconActionButtonLook(effectiveTheme(m_explicitTheme, theme().theme()), *m_viewModel)
                        : KitLabelLook{};

@@ -87,6 +87,9 @@ public:
     explicit IconActionButton(IconActionButtonViewModel* viewModel,
                               std::optional<IconActionButtonTheme> theme = std::nullopt, QWidget* parent = nullptr);
 
+    static IconActionButton* create(QString icon, IconActionButtonStyle style, double size, KitAction action,
+                                    QWidget* parent = nullptr);
+
     IconActionButtonViewModel* viewModel() const { return m_viewModel; }
     KitLabelLook look() const override;
     bool canAct() const override { return m_viewModel && m_viewModel->canPerformAction(); }

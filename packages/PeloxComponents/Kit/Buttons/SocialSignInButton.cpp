@@ -154,6 +154,13 @@ SocialSignInButton::SocialSignInButton(SocialSignInButtonViewModel* viewModel,
     refresh();
 }
 
+SocialSignInButton* SocialSignInButton::create(SocialSignInPlatform platform, KitAction action, QWidget* parent) {
+    auto* viewModel = new SocialSignInButtonViewModel(platform, std::move(action));
+    auto* button = new SocialSignInButton(viewModel, std::nullopt, parent);
+    viewModel->setParent(button);
+    return button;
+}
+
 KitLabelLook SocialSignInButton::look() const {
     return m_viewModel ? socialSignInButtonLook(effectiveTheme(m_explicitTheme, theme().theme()), *m_viewModel)
                        : KitLabelLook{};

@@ -79,6 +79,9 @@ public:
     explicit SocialSignInButton(SocialSignInButtonViewModel* viewModel,
                                 std::optional<SocialSignInButtonTheme> theme = std::nullopt, QWidget* parent = nullptr);
 
+    // A button with a view model of its own (idle, enabled), owned by the button.
+    static SocialSignInButton* create(SocialSignInPlatform platform, KitAction action, QWidget* parent = nullptr);
+
     SocialSignInButtonViewModel* viewModel() const { return m_viewModel; }
     KitLabelLook look() const override;
     bool canAct() const override { return m_viewModel && m_viewModel->canPerformAction(); }

@@ -144,6 +144,14 @@ StyledButton::StyledButton(StyledButtonViewModel* viewModel, std::optional<Style
     refresh();
 }
 
+StyledButton* StyledButton::create(QString title, StyledButtonModel::Style style, std::optional<QString> icon,
+                                   KitAction action, QWidget* parent) {
+    auto* viewModel = new StyledButtonViewModel({std::move(title), style, std::move(icon)}, std::move(action));
+    auto* button = new StyledButton(viewModel, std::nullopt, parent);
+    viewModel->setParent(button);
+    return button;
+}
+
 KitLabelLook StyledButton::look() const {
     const StyledButtonTheme current = effectiveTheme(m_explicitTheme, theme().theme());
     pressTracker()->setAnimation(current.animation);

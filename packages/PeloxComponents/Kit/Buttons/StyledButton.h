@@ -92,6 +92,9 @@ public:
     explicit StyledButton(StyledButtonViewModel* viewModel, std::optional<StyledButtonTheme> theme = std::nullopt,
                           QWidget* parent = nullptr);
 
+    static StyledButton* create(QString title, StyledButtonModel::Style style, std::optional<QString> icon,
+                                KitAction action, QWidget* parent = nullptr);
+
     StyledButtonViewModel* viewModel() const { return m_viewModel; }
     KitLabelLook look() const override;
     bool canAct() const override { return m_viewModel && m_viewModel->canPerformAction(); }

@@ -100,6 +100,13 @@ RatingControl::RatingControl(RatingControlViewModel* viewModel, std::optional<Ra
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
+RatingControl* RatingControl::create(Rating rating, RatingControlViewModel::OnChange onChange, QWidget* parent) {
+    auto* viewModel = new RatingControlViewModel({rating}, std::move(onChange));
+    auto* control = new RatingControl(viewModel, std::nullopt, parent);
+    viewModel->setParent(control);
+    return control;
+}
+
 RatingControlTheme RatingControl::effective() const { return effectiveTheme(m_explicitTheme, theme().theme()); }
 
 QAbstractButton* RatingControl::thumbsUp() const { return m_up; }

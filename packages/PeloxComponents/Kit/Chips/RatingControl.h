@@ -72,6 +72,9 @@ public:
     explicit RatingControl(RatingControlViewModel* viewModel, std::optional<RatingControlTheme> theme = std::nullopt,
                            QWidget* parent = nullptr);
 
+    static RatingControl* create(RatingControlModel::Rating rating, RatingControlViewModel::OnChange onChange = {},
+                                 QWidget* parent = nullptr);
+
     RatingControlViewModel* viewModel() const { return m_viewModel; }
     RatingControlTheme effective() const;
     QAbstractButton* thumbsUp() const;

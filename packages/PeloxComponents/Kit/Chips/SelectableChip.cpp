@@ -80,6 +80,13 @@ SelectableChip::SelectableChip(SelectableChipViewModel* viewModel, std::optional
     refresh();
 }
 
+SelectableChip* SelectableChip::create(QString title, bool isSelected, KitAction action, QWidget* parent) {
+    auto* viewModel = new SelectableChipViewModel({std::move(title)}, isSelected, std::move(action));
+    auto* chip = new SelectableChip(viewModel, std::nullopt, parent);
+    viewModel->setParent(chip);
+    return chip;
+}
+
 KitLabelLook SelectableChip::look() const {
     return m_viewModel ? selectableChipLook(effectiveTheme(m_explicitTheme, theme().theme()), *m_viewModel)
                        : KitLabelLook{};

@@ -74,6 +74,8 @@ public:
     explicit SelectableChip(SelectableChipViewModel* viewModel,
                             std::optional<SelectableChipTheme> theme = std::nullopt, QWidget* parent = nullptr);
 
+    static SelectableChip* create(QString title, bool isSelected, KitAction action = {}, QWidget* parent = nullptr);
+
     SelectableChipViewModel* viewModel() const { return m_viewModel; }
     KitLabelLook look() const override;
 

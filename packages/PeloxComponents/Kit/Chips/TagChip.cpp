@@ -94,6 +94,13 @@ TagChip::TagChip(TagChipViewModel* viewModel, std::optional<TagChipTheme> theme,
     refresh();
 }
 
+TagChip* TagChip::create(QString text, std::optional<QString> icon, TagChipModel::Style style, QWidget* parent) {
+    auto* viewModel = new TagChipViewModel({std::move(text), std::move(icon), style});
+    auto* chip = new TagChip(viewModel, std::nullopt, parent);
+    viewModel->setParent(chip);
+    return chip;
+}
+
 void TagChip::followTapAction() {
     const bool tappable = m_viewModel && m_viewModel->hasTapAction();
     setFocusPolicy(tappable ? Qt::StrongFocus : Qt::NoFocus);
@@ -118,8 +125,7 @@ TagGroup::TagGroup(QStringList tags, std::optional<QString> icon, TagChipModel::
     m_layout->setSpacing(static_cast<int>(theme().layout().spacingSmall()));
     int height = 0;
     for (const QString& tag : tags) {
-        auto* chip = new TagChip(new TagChipViewModel({tag, icon, style}), std::nullopt, m_row);
-        chip->viewModel()->setParent(chip);
+        auto* chip = TagChip::create(tag, icon, style, m_row);
         m_layout->addWidget(chip);
         height = std::max(height, chip->sizeHint().height());
     }

@@ -71,6 +71,9 @@ public:
     explicit TagChip(TagChipViewModel* viewModel, std::optional<TagChipTheme> theme = std::nullopt,
                      QWidget* parent = nullptr);
 
+    static TagChip* create(QString text, std::optional<QString> icon, TagChipModel::Style style,
+                           QWidget* parent = nullptr);
+
     TagChipViewModel* viewModel() const { return m_viewModel; }
     KitLabelLook look() const override;
 

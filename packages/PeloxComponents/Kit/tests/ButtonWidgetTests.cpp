@@ -169,3 +169,32 @@ TEST(KitButtonWidgets, APressScalesTheLabelWithTheThemesPressScale) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace KitTests;
+using namespace PeloxComponents::Kit;
+
+TEST(KitButtonWidgets, ButtonsMadeWithTheirOwnViewModelOwnAndRunIt) {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto gate = std::make_shared<Gate>();
+    auto runs = std::make_shared<int>(0);
+    auto* social = SocialSignInButton::create(SocialSignInPlatform::apple, gatedAction(gate, runs), &window);
+    auto* compact = CompactButton::create(QStringLiteral("Add"), std::nullopt, CompactButtonModel::Style::secondary,
+                                          gatedAction(gate, runs), &window);
+    layout->addWidget(social);
+    layout->addWidget(compact);
+    window.show();
+    EXPECT_EQ(social->viewModel()->parent(), social);
+    QTest::mouseClick(social, Qt::LeftButton);
+    QTest::mouseClick(social, Qt::LeftButton);
+    QTest::mouseClick(compact, Qt::LeftButton);
+    EXPECT_EQ(*runs, 2);
+    const QPointer<SocialSignInButtonViewModel> owned = social->viewModel();
+    gate->open();
+    delete social;
+    EXPECT_TRUE(owned.isNull());
+}
+
+} // namespace
