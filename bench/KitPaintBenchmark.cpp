@@ -3,6 +3,7 @@
 //     tags) repainted right after their subtree's theme changed, so every look
 //     is derived afresh; ThemeChange/pushButtons: 200 plain QPushButtons under
 //     the same theme change, for comparison. Goal: under a 16 ms frame.
+//   - Repaint/kit: the same 200 controls repainted without a theme change.
 //   - AnimatedBackground/<name>: one frame of each animated artwork at
 //     1600 × 1000 (the alerting widget's border, the status badge, the activity
 //     heat map, the search and the sync backgrounds) at a mid-cycle phase;
@@ -177,6 +178,17 @@ void themeChange(benchmark::State& state, const std::function<QWidget*(int, QWid
 
 void ThemeChangeKit(benchmark::State& state) { themeChange(state, kitControl); }
 
+// The same window repainted without a theme change: the painting alone.
+void RepaintKit(benchmark::State& state) {
+    KitWindow fixture(kitControl);
+    QImage image(fixture.window.size(), QImage::Format_ARGB32_Premultiplied);
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        fixture.window.render(&image);
+    }
+    reportBudget(state, start, 16000);
+}
+
 void ThemeChangePushButtons(benchmark::State& state) {
     themeChange(state, [](int, QWidget* parent) -> QWidget* { return new QPushButton(QStringLiteral("Continue"), parent); });
 }
@@ -208,6 +220,7 @@ const double midPhase = std::numbers::pi / 3;
 
 BENCHMARK(ThemeChangeKit)->Name("ThemeChange/kit")->Unit(benchmark::kMillisecond);
 BENCHMARK(ThemeChangePushButtons)->Name("ThemeChange/pushButtons")->Unit(benchmark::kMillisecond);
+BENCHMARK(RepaintKit)->Name("Repaint/kit")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(backgroundFrame, widgetAlert,
                   [] { return WidgetBackground(0.8, WidgetBackground::Trend::up, true).layers(0.55); })
     ->Name("AnimatedBackground/widgetAlert")

@@ -12,6 +12,7 @@
 #include "PeloxAuthScreens/SetNewPasswordView.h"
 #include "PeloxAuthScreens/SignInView.h"
 #include "PeloxAuthScreens/SignUpView.h"
+#include "PeloxComponents/Kit/Buttons/SocialSignInButton.h"
 #include "testing/TemporaryFolder.h"
 
 #include <QBuffer>
@@ -133,6 +134,26 @@ TEST_F(AuthScreensTest, SignInRowsFollowTheCallerActionsAndSocialSwitches) {
     EXPECT_EQ(bare.findChild<QPushButton*>(QStringLiteral("auth.forgotPassword")), nullptr);
     EXPECT_EQ(bare.findChild<QPushButton*>(QStringLiteral("auth.switchToSignUp")), nullptr);
     EXPECT_EQ(bare.findChild<QAbstractButton*>(QStringLiteral("auth.social.google")), nullptr);
+}
+
+TEST_F(AuthScreensTest, TheScreenOwnsItsSocialButtonsViewModels) {
+    int builds = 0;
+    const SignInView::SocialAuthFactory noService = [&] {
+        ++builds;
+        return std::unique_ptr<SocialAuthService>();
+    };
+    SignInView view(*manager, {}, {true, true, true}, noService);
+    view.show();
+    auto* google = view.findChild<PeloxComponents::Kit::SocialSignInButton*>(QStringLiteral("auth.social.google"));
+    ASSERT_NE(google, nullptr);
+    // Owned by the screen, not by the button: rebuilding a button keeps its state.
+    EXPECT_EQ(google->viewModel()->parent(), &view);
+    EXPECT_EQ(google->accessibleName(), QStringLiteral("Sign in with Google"));
+    // Without a service the sign-in cannot start: the button is idle again at once.
+    QTest::mouseClick(google, Qt::LeftButton);
+    EXPECT_EQ(builds, 1);
+    EXPECT_FALSE(google->viewModel()->isLoading());
+    EXPECT_TRUE(google->isEnabled());
 }
 
 class SignUpTest : public AuthScreensTest {
