@@ -3,6 +3,7 @@
 #include "PeloxComponents/Kit/Base/KitMotion.h"
 #include "PeloxComponents/Kit/Base/KitPress.h"
 
+#include <QFocusEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -56,7 +57,7 @@ void KitButton::paintEvent(QPaintEvent*) {
     const ColorScheme scheme = theme().colorScheme();
     const QRectF frame = QRectF(rect());
     paintKitLabel(painter, frame, current, scheme, m_press ? m_press->progress() : 0.0, m_spinner->value());
-    if (hasFocus() && isEnabled()) {
+    if (hasFocus() && m_keyboardFocus && isEnabled()) {
         // The keyboard focus ring follows the shape, 2 points outside the content.
         painter.setRenderHint(QPainter::Antialiasing);
         QColor ring = theme().color(ColorRole::brandPrimary);
@@ -65,6 +66,17 @@ void KitButton::paintEvent(QPaintEvent*) {
         painter.setBrush(Qt::NoBrush);
         painter.drawPath(current.background.shape.path(frame.adjusted(1, 1, -1, -1)));
     }
+}
+
+void KitButton::focusInEvent(QFocusEvent* event) {
+    m_keyboardFocus = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason ||
+                      event->reason() == Qt::ShortcutFocusReason;
+    Themed<QAbstractButton>::focusInEvent(event);
+}
+
+void KitButton::focusOutEvent(QFocusEvent* event) {
+    m_keyboardFocus = false;
+    Themed<QAbstractButton>::focusOutEvent(event);
 }
 
 } // namespace PeloxComponents::Kit

@@ -56,8 +56,12 @@ protected:
     }
     void themeDidChange() override;
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    // The focus ring shows for keyboard focus only, not after a click.
+    bool m_keyboardFocus = false;
     KitPressTracker* m_press = nullptr;
     KitLoop* m_spinner;
 };
