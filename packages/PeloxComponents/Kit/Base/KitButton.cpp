@@ -6,13 +6,26 @@
 #include <QFocusEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QVariantAnimation>
 
 #include <cmath>
 
 namespace PeloxComponents::Kit {
 
 KitButton::KitButton(QWidget* parent)
-    : Themed<QAbstractButton>(parent), m_spinner(new KitLoop(this, LoopSpec{0, 1, 1000})) {
+    : Themed<QAbstractButton>(parent), m_spinner(new KitLoop(this, LoopSpec{0, 1, 1000})),
+      m_fade(new QVariantAnimation(this)) {
+    m_fade->setStartValue(0.0);
+    m_fade->setEndValue(1.0);
+    connect(m_fade, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+        m_fadeProgress = value.toDouble();
+        update();
+    });
+    connect(m_fade, &QVariantAnimation::finished, this, [this] {
+        m_fadingFrom.reset();
+        m_fadeProgress = 1;
+        update();
+    });
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_Hover);
     m_spinner->setWanted(false);
@@ -26,16 +39,31 @@ void KitButton::trackPresses() {
 
 bool KitButton::spinnerRuns() const { return m_spinner->isRunning(); }
 
-void KitButton::refresh() {
+bool KitButton::isFadingLooks() const { return m_fadingFrom.has_value(); }
+
+void KitButton::refresh(bool animateChange) {
     setEnabled(canAct());
     const KitLabelLook current = look();
+    // A state change fades from the look shown before, when the component
+    // animates its changes, the widget is on screen and motion is allowed.
+    const auto animation = changeAnimation();
+    if (animateChange && m_shownLook && !(*m_shownLook == current) && animation && isVisible() && !reducesMotion(this) &&
+        animation->durationMilliseconds() > 0) {
+        m_fadingFrom = m_shownLook;
+        m_fade->stop();
+        m_fade->setDuration(animation->durationMilliseconds());
+        m_fade->setEasingCurve(animation->easingCurve());
+        m_fadeProgress = 0;
+        m_fade->start();
+    }
+    m_shownLook = current;
     m_spinner->setWanted(current.showsSpinner);
     setSizePolicy(current.fillsWidth ? QSizePolicy::Expanding : QSizePolicy::Fixed, QSizePolicy::Fixed);
     updateGeometry();
     update();
 }
 
-void KitButton::themeDidChange() { refresh(); }
+void KitButton::themeDidChange() { refresh(false); }
 
 QSize KitButton::sizeHint() const {
     const QSizeF size = kitLabelSize(look());
@@ -56,7 +84,14 @@ void KitButton::paintEvent(QPaintEvent*) {
     const KitLabelLook current = look();
     const ColorScheme scheme = theme().colorScheme();
     const QRectF frame = QRectF(rect());
-    paintKitLabel(painter, frame, current, scheme, m_press ? m_press->progress() : 0.0, m_spinner->value());
+    const double pressed = m_press ? m_press->progress() : 0.0;
+    if (m_fadingFrom) {
+        painter.setOpacity(1.0 - m_fadeProgress);
+        paintKitLabel(painter, frame, *m_fadingFrom, scheme, pressed, m_spinner->value());
+        painter.setOpacity(m_fadeProgress);
+    }
+    paintKitLabel(painter, frame, current, scheme, pressed, m_spinner->value());
+    painter.setOpacity(1.0);
     if (hasFocus() && m_keyboardFocus && isEnabled()) {
         // The keyboard focus ring follows the shape, 2 points outside the content.
         painter.setRenderHint(QPainter::Antialiasing);

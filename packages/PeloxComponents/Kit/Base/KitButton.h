@@ -18,6 +18,10 @@
 #include <QAbstractButton>
 #include <QPointer>
 
+#include <optional>
+
+class QVariantAnimation;
+
 namespace PeloxComponents::Kit {
 
 class KitLoop;
@@ -33,6 +37,10 @@ public:
     virtual KitLabelLook look() const = 0;
     // Whether the button can act now (enabled when true).
     virtual bool canAct() const { return true; }
+    // The animation with which a change of the view model's state fades from
+    // the old look to the new one; none for an instant change.
+    virtual std::optional<ThemeAnimation> changeAnimation() const { return std::nullopt; }
+    bool isFadingLooks() const;
 
     KitPressTracker* pressTracker() const { return m_press; }
     bool spinnerRuns() const;
@@ -43,11 +51,13 @@ public:
 protected:
     // Press feedback with `animation`; without this call the button has none.
     void trackPresses();
-    void refresh();
+    // Re-reads the state and repaints; `animateChange` fades to the new look
+    // (view-model changes do, theme changes show at once).
+    void refresh(bool animateChange = false);
     // Repaints on the view model's changes; a click starts its performAction().
     template <typename ViewModel>
     void wire(ViewModel* viewModel) {
-        connect(viewModel, &KitViewModel::changed, this, &KitButton::refresh);
+        connect(viewModel, &KitViewModel::changed, this, [this] { refresh(true); });
         connect(this, &QAbstractButton::clicked, this, [guard = QPointer<ViewModel>(viewModel)] {
             if (guard) {
                 startDetached(guard->performAction());
@@ -64,6 +74,10 @@ private:
     bool m_keyboardFocus = false;
     KitPressTracker* m_press = nullptr;
     KitLoop* m_spinner;
+    QVariantAnimation* m_fade;
+    std::optional<KitLabelLook> m_shownLook;
+    std::optional<KitLabelLook> m_fadingFrom;
+    double m_fadeProgress = 1;
 };
 
 } // namespace PeloxComponents::Kit

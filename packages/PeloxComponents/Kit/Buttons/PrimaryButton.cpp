@@ -146,6 +146,8 @@ KitLabelLook PrimaryButton::look() const {
 
 bool PrimaryButton::canAct() const { return m_viewModel && m_viewModel->canPerformAction(); }
 
+std::optional<ThemeAnimation> PrimaryButton::changeAnimation() const { return effective().pressAnimation; }
+
 } // namespace PeloxComponents::Kit
 
 #include "moc_PrimaryButton.cpp"

@@ -88,6 +88,7 @@ public:
     PrimaryButtonViewModel* viewModel() const { return m_viewModel; }
     PrimaryButtonTheme effective() const;
     KitLabelLook look() const override;
+    std::optional<ThemeAnimation> changeAnimation() const override;
     bool canAct() const override;
 
 private:

@@ -130,6 +130,8 @@ KitLabelLook SecondaryButton::look() const {
     return m_viewModel ? secondaryButtonLook(current, *m_viewModel) : KitLabelLook{};
 }
 
+std::optional<ThemeAnimation> SecondaryButton::changeAnimation() const { return effectiveTheme(m_explicitTheme, theme().theme()).pressAnimation; }
+
 } // namespace PeloxComponents::Kit
 
 #include "moc_SecondaryButton.cpp"

@@ -158,6 +158,8 @@ KitLabelLook StyledButton::look() const {
     return m_viewModel ? styledButtonLook(current, *m_viewModel) : KitLabelLook{};
 }
 
+std::optional<ThemeAnimation> StyledButton::changeAnimation() const { return effectiveTheme(m_explicitTheme, theme().theme()).animation; }
+
 } // namespace PeloxComponents::Kit
 
 #include "moc_StyledButton.cpp"

@@ -97,6 +97,7 @@ public:
 
     StyledButtonViewModel* viewModel() const { return m_viewModel; }
     KitLabelLook look() const override;
+    std::optional<ThemeAnimation> changeAnimation() const override;
     bool canAct() const override { return m_viewModel && m_viewModel->canPerformAction(); }
 
 private:

@@ -74,7 +74,9 @@ public:
         return ratingThumbLook(m_control->effective(), current, m_rating);
     }
 
-    void reload() { refresh(); }
+    std::optional<ThemeAnimation> changeAnimation() const override { return m_control->effective().animation; }
+
+    void reload() { refresh(true); }
 
 private:
     RatingControl* m_control;

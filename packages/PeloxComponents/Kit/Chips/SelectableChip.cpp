@@ -160,6 +160,8 @@ void SelectableChipGroup::rebuild() {
     setFixedHeight(std::max(height, 1));
 }
 
+std::optional<ThemeAnimation> SelectableChip::changeAnimation() const { return effectiveTheme(m_explicitTheme, theme().theme()).animation; }
+
 } // namespace PeloxComponents::Kit
 
 #include "moc_SelectableChip.cpp"

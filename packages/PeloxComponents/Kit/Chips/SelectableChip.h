@@ -78,6 +78,7 @@ public:
 
     SelectableChipViewModel* viewModel() const { return m_viewModel; }
     KitLabelLook look() const override;
+    std::optional<ThemeAnimation> changeAnimation() const override;
 
 private:
     QPointer<SelectableChipViewModel> m_viewModel;

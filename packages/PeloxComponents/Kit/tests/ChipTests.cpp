@@ -32,6 +32,20 @@ TEST(SelectableChip, ATogglesFlipsTheSelectionThenRunsTheAction) {
     EXPECT_FALSE(bare.isSelected());
 }
 
+TEST(SelectableChip, AClickFadesToTheNewLookWithTheThemesAnimation) {
+    QWidget window;
+    SelectableChipTheme quick = SelectableChipTheme::standard();
+    quick.animation = ThemeAnimation::easeInOut(0.05);
+    auto* chip = new SelectableChip(new SelectableChipViewModel({QStringLiteral("Calls")}, false, {}, &window), quick,
+                                    &window);
+    window.show();
+    EXPECT_FALSE(chip->isFadingLooks());
+    QTest::mouseClick(chip, Qt::LeftButton);
+    EXPECT_TRUE(chip->viewModel()->isSelected());
+    EXPECT_TRUE(chip->isFadingLooks());
+    EXPECT_TRUE(Testing::waitUntil([&] { return !chip->isFadingLooks(); }));
+}
+
 TEST(SelectableChip, IsFilledWhileSelectedAndOutlinedWhileNot) {
     const SelectableChipTheme theme = SelectableChipTheme::fromTheme(*kitTheme());
     SelectableChipViewModel viewModel({QStringLiteral("Calls"), QStringLiteral("star.fill")}, true);
