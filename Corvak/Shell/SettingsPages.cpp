@@ -6,6 +6,7 @@
 #include "Corvak/Updates/UpdateFeedSettingsPane.h"
 
 #include "QATestingKit/Views/QATestingCardGallery.h"
+#include "PeloxComponents/Kit/Gallery/KitGallery.h"
 
 #include "SettingsKit/Pages/BuiltInPages.h"
 #include "SettingsKit/Pages/DataSettingsPage.h"
@@ -114,6 +115,10 @@ void installSettingsPages() {
                                           gallery->setMinimumSize(900, 620);
                                           return gallery;
                                       }});
+    SettingsKit::addDeveloperSurface({QStringLiteral("corvak.componentKit"), QObject::tr("Component Kit"),
+                                      QObject::tr("Buttons, chips, tags, rating, backgrounds and artwork in their states"),
+                                      QString::fromLatin1("square.grid.2x2"_symbol),
+                                      [](QWidget* parent) { return PeloxComponents::Kit::makeKitGallery(parent); }});
     // The desktop's permissions, unless the host set its own.
     if (!configuration.hasPermissionProviders()) {
         configuration.assignPermissionProviders(SettingsKit::desktopPermissionProviders());

@@ -33,6 +33,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QAbstractButton>
 #include <QPushButton>
 #include <QScopeGuard>
 
@@ -324,7 +325,7 @@ TEST_F(AccountGateTest, TheSignInScreenOffersTheSocialSignInsTheConfigurationSwi
         }));
         QStringList shown;
         for (const auto* name : {"auth.social.apple", "auth.social.google", "auth.social.github"}) {
-            if (view->findChild<QPushButton*>(QString::fromLatin1(name))) {
+            if (view->findChild<QAbstractButton*>(QString::fromLatin1(name))) {
                 shown << QString::fromLatin1(name);
             }
         }

@@ -177,5 +177,24 @@ TEST_F(SettingsWindowTest, F12ShowsTheDeveloperPagesAndHidesThemAgain) {
     EXPECT_NE(sidebar()->selectedGroup()->title, "Developer");
 }
 
+TEST_F(SettingsWindowTest, TheDeveloperPageOpensTheComponentKitGallery) {
+    window = SettingsWindow::open(mainWindow.get());
+    window->activateWindow();
+    QTest::keyClick(sidebar()->searchField(), Qt::Key_F12);
+    ASSERT_TRUE(::Testing::waitUntil([&] { return sidebarPages().contains("Developer"); }));
+    openPage("Developer");
+    SettingsKit::SettingsActionRow* gallery = nullptr;
+    ASSERT_TRUE(::Testing::waitUntil([&] {
+        gallery = sidebar()->detailPage()->findChild<SettingsKit::SettingsActionRow*>("developerSurface-corvak.componentKit");
+        return gallery != nullptr;
+    }));
+    gallery->trigger();
+    auto* surface = sidebar()->detailPage()->findChild<QDialog*>("developerSurfaceWindow");
+    ASSERT_NE(surface, nullptr);
+    EXPECT_NE(surface->findChild<QWidget*>("kit.gallery"), nullptr);
+    surface->close();
+    QTest::keyClick(sidebar()->searchField(), Qt::Key_F12);
+}
+
 } // namespace
 } // namespace Corvak

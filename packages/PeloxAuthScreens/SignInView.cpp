@@ -1,5 +1,8 @@
 #include "PeloxAuthScreens/SignInView.h"
 
+#include "PeloxComponents/Kit/Base/KitAction.h"
+#include "PeloxComponents/Kit/Buttons/SocialSignInButton.h"
+
 #include "PeloxAuth/AppConfig.h"
 #include "PeloxAuth/SocialAuthService.h"
 #include "PeloxAuth/SupabaseAuthManager.h"
@@ -208,43 +211,32 @@ SignInView::SignInView(SupabaseAuthManager& auth, SignInActions actions, SocialS
         form->addWidget(divider);
         auto* socialColumn = new QVBoxLayout;
         socialColumn->setSpacing(12);
-        const auto addSocial = [&](const QString& text, const char* symbol, const QString& name, auto action) {
-            auto* button = new ModernSecondaryButton(text, QString::fromLatin1(symbol), m_form);
+        // One kit button per enabled provider, in the order Apple, Google,
+        // GitHub. The screen owns their view models, so rebuilding the layout
+        // never makes a fresh idle button while a sign-in runs.
+        const auto addSocial = [&](PeloxComponents::Kit::SocialSignInPlatform platform, const QString& name) {
+            using namespace PeloxComponents::Kit;
+            auto action = [self = QPointer(this), platform]() -> QCoro::Task<> {
+                if (!self) {
+                    co_return;
+                }
+                auto ended = std::make_shared<KitCompletion>();
+                self->startSocial(platform, ended);
+                co_await *ended;
+            };
+            auto* viewModel = new SocialSignInButtonViewModel(platform, action, this);
+            auto* button = new SocialSignInButton(viewModel, std::nullopt, m_form);
             button->setObjectName(name);
-            connect(button, &QPushButton::clicked, this, action);
             socialColumn->addWidget(button);
         };
         if (social.apple) {
-            addSocial(tr("Sign in with Apple"), "apple.logo"_symbol, QStringLiteral("auth.social.apple"), [this] {
-                auto* service = socialAuth();
-                if (!service) {
-                    return;
-                }
-                m_socialTask.start([service = QPointer(service)](Concurrency::CancellationToken) -> QCoro::Task<> {
-                    if (service) {
-                        co_await service->signInWithApple();
-                    }
-                });
-            });
+            addSocial(PeloxComponents::Kit::SocialSignInPlatform::apple, QStringLiteral("auth.social.apple"));
         }
         if (social.google) {
-            addSocial(tr("Sign in with Google"), "g.circle.fill"_symbol, QStringLiteral("auth.social.google"),
-                      [this] { startGoogle(); });
+            addSocial(PeloxComponents::Kit::SocialSignInPlatform::google, QStringLiteral("auth.social.google"));
         }
         if (social.github) {
-            addSocial(tr("Sign in with GitHub"), "chevron.left.forwardslash.chevron.right"_symbol,
-                      QStringLiteral("auth.social.github"), [this] {
-                          auto* service = socialAuth();
-                          if (!service) {
-                              return;
-                          }
-                          m_socialTask.start([service = QPointer(service)](Concurrency::CancellationToken)
-                                                 -> QCoro::Task<> {
-                              if (service) {
-                                  co_await service->signInWithGitHub();
-                              }
-                          });
-                      });
+            addSocial(PeloxComponents::Kit::SocialSignInPlatform::github, QStringLiteral("auth.social.github"));
         }
         form->addLayout(socialColumn);
     }
@@ -306,14 +298,27 @@ SocialAuthService* SignInView::socialAuth() {
     return m_socialAuth.get();
 }
 
-void SignInView::startGoogle() {
+void SignInView::startSocial(PeloxComponents::Kit::SocialSignInPlatform platform,
+                             std::shared_ptr<PeloxComponents::Kit::KitCompletion> ended) {
+    using PeloxComponents::Kit::KitCompletion;
+    using PeloxComponents::Kit::SocialSignInPlatform;
     auto* service = socialAuth();
     if (!service) {
+        ended->open();
         return;
     }
-    m_socialTask.start([self = QPointer(this), service = QPointer(service)](Concurrency::CancellationToken token)
-                           -> QCoro::Task<> {
+    m_socialTask.start([self = QPointer(this), service = QPointer(service), platform,
+                        ended](Concurrency::CancellationToken token) -> QCoro::Task<> {
+        const KitCompletion::Opener opener(ended);
         if (!service) {
+            co_return;
+        }
+        if (platform == SocialSignInPlatform::apple) {
+            co_await service->signInWithApple();
+            co_return;
+        }
+        if (platform == SocialSignInPlatform::github) {
+            co_await service->signInWithGitHub();
             co_return;
         }
         auto pending = service->signInWithGoogle();

@@ -30,6 +30,11 @@ class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
 
+namespace PeloxComponents::Kit {
+class KitCompletion;
+enum class SocialSignInPlatform;
+} // namespace PeloxComponents::Kit
+
 namespace PeloxAuth {
 
 class AppConfig;
@@ -79,7 +84,10 @@ private:
     void setError(const QString& message);
     void refresh();
     SocialAuthService* socialAuth();
-    void startGoogle();
+    // Runs one provider's sign-in on the social task; `ended` opens when it
+    // is over (or could not start), which ends that button's busy state.
+    void startSocial(PeloxComponents::Kit::SocialSignInPlatform platform,
+                     std::shared_ptr<PeloxComponents::Kit::KitCompletion> ended);
 
     SupabaseAuthManager& m_auth;
     SignInActions m_actions;

@@ -39,5 +39,6 @@ void registerSettingsPartsScreens(ScreenRegistry& screens);
 void registerUserManagementScreens(ScreenRegistry& screens);
 void registerAdminUsersScreens(ScreenRegistry& screens);
 void registerQATestingScreens(ScreenRegistry& screens);
+void registerComponentKitScreens(ScreenRegistry& screens);
 
 } // namespace Screens

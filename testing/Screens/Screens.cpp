@@ -372,6 +372,7 @@ void registerScreens(ScreenRegistry& screens) {
     registerUserManagementScreens(screens);
     registerAdminUsersScreens(screens);
     registerQATestingScreens(screens);
+    registerComponentKitScreens(screens);
 }
 
 } // namespace Screens

@@ -12,12 +12,14 @@
 #include "PeloxAuthScreens/SetNewPasswordView.h"
 #include "PeloxAuthScreens/SignInView.h"
 #include "PeloxAuthScreens/SignUpView.h"
+#include "PeloxComponents/Kit/Buttons/SocialSignInButton.h"
 #include "testing/TemporaryFolder.h"
 
 #include <QBuffer>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QAbstractButton>
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
@@ -124,14 +126,34 @@ TEST_F(AuthScreensTest, SignInRowsFollowTheCallerActionsAndSocialSwitches) {
     click(view, "auth.switchToSignUp");
     EXPECT_TRUE(forgot);
     EXPECT_TRUE(signUp);
-    EXPECT_NE(view.findChild<QPushButton*>(QStringLiteral("auth.social.google")), nullptr);
-    EXPECT_EQ(view.findChild<QPushButton*>(QStringLiteral("auth.social.apple")), nullptr);
-    EXPECT_EQ(view.findChild<QPushButton*>(QStringLiteral("auth.social.github")), nullptr);
+    EXPECT_NE(view.findChild<QAbstractButton*>(QStringLiteral("auth.social.google")), nullptr);
+    EXPECT_EQ(view.findChild<QAbstractButton*>(QStringLiteral("auth.social.apple")), nullptr);
+    EXPECT_EQ(view.findChild<QAbstractButton*>(QStringLiteral("auth.social.github")), nullptr);
 
     SignInView bare(*manager, {});
     EXPECT_EQ(bare.findChild<QPushButton*>(QStringLiteral("auth.forgotPassword")), nullptr);
     EXPECT_EQ(bare.findChild<QPushButton*>(QStringLiteral("auth.switchToSignUp")), nullptr);
-    EXPECT_EQ(bare.findChild<QPushButton*>(QStringLiteral("auth.social.google")), nullptr);
+    EXPECT_EQ(bare.findChild<QAbstractButton*>(QStringLiteral("auth.social.google")), nullptr);
+}
+
+TEST_F(AuthScreensTest, TheScreenOwnsItsSocialButtonsViewModels) {
+    int builds = 0;
+    const SignInView::SocialAuthFactory noService = [&] {
+        ++builds;
+        return std::unique_ptr<SocialAuthService>();
+    };
+    SignInView view(*manager, {}, {true, true, true}, noService);
+    view.show();
+    auto* google = view.findChild<PeloxComponents::Kit::SocialSignInButton*>(QStringLiteral("auth.social.google"));
+    ASSERT_NE(google, nullptr);
+    // Owned by the screen, not by the button: rebuilding a button keeps its state.
+    EXPECT_EQ(google->viewModel()->parent(), &view);
+    EXPECT_EQ(google->accessibleName(), QStringLiteral("Sign in with Google"));
+    // Without a service the sign-in cannot start: the button is idle again at once.
+    QTest::mouseClick(google, Qt::LeftButton);
+    EXPECT_EQ(builds, 1);
+    EXPECT_FALSE(google->viewModel()->isLoading());
+    EXPECT_TRUE(google->isEnabled());
 }
 
 class SignUpTest : public AuthScreensTest {

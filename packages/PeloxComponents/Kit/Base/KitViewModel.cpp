@@ -1,0 +1,3 @@
+#include "PeloxComponents/Kit/Base/KitViewModel.h"
+
+#include "moc_KitViewModel.cpp"
