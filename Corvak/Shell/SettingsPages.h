@@ -1,7 +1,8 @@
 // The pages Corvak adds to the settings framework's window, in its "Corvak"
 // section: Account (the signed-in user, or, without a back end, what working
-// locally means and how to sign in), Updates (the update feed's address) and
-// the framework's Data page, which its default container does not place;
+// locally means and how to sign in), Updates (the update feed's address),
+// the framework's Data page, which its default container does not place, and
+// its Themes and Display pages;
 // the settings framework's built-in pages; and the debug console among the
 // surfaces of the Developer page, which F12 shows.
 //
@@ -19,6 +20,7 @@ inline constexpr const char* accountPageID = "corvak.account";
 inline constexpr const char* updatesPageID = "corvak.updates";
 inline constexpr const char* dataPageID = "corvak.data";
 inline constexpr const char* themesPageID = "corvak.themes";
+inline constexpr const char* displayPageID = "corvak.display";
 
 void installSettingsPages();
 
