@@ -52,9 +52,16 @@ struct ReloadBench {
         }
     }
 
-    static ReloadBench& shared() {
-        static ReloadBench bench;
+    // Made on first use and dropped by main() while the application still exists.
+    static std::unique_ptr<ReloadBench>& instance() {
+        static std::unique_ptr<ReloadBench> bench;
         return bench;
+    }
+    static ReloadBench& shared() {
+        if (!instance()) {
+            instance() = std::make_unique<ReloadBench>();
+        }
+        return *instance();
     }
 
     // One library with its loader, manager and page, as the window makes them.
@@ -141,6 +148,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     BenchSupport::ComparisonReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    ReloadBench::instance().reset();
     const auto reload = reporter.seconds("Reload/100 listed");
     const auto files = reporter.seconds("ReadAndDecode/100 files");
     if (reload && files) {
