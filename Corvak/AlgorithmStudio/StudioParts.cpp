@@ -98,8 +98,11 @@ QString abbreviatedDate(const QDate& date) { return PeloxDesignSystem::DisplayFo
 } // namespace
 
 QString studioDateTime(Clock::Instant instant) {
-    const auto time = localTime(instant);
-    return abbreviatedDate(time.date()) + QStringLiteral(" at ") + PeloxDesignSystem::DisplayFormat::time(instant, PeloxDesignSystem::DisplayFormat::localZone());
+    return studioDateTime(instant, PeloxDesignSystem::DisplayFormat::localZone(), QLocale());
+}
+
+QString studioDateTime(Clock::Instant instant, const QTimeZone& zone, const QLocale& locale) {
+    return PeloxDesignSystem::DisplayFormat::dateTime(instant, zone, locale);
 }
 
 std::optional<QString> formatDateRange(std::optional<Clock::Instant> start, std::optional<Clock::Instant> end) {

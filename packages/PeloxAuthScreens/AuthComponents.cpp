@@ -2,7 +2,9 @@
 
 #include "PeloxAuthScreens/AuthComponentLook.h"
 #include "PeloxComponents/Theme/ThemedWidgets.h"
+#include "PeloxDesignSystem/DesignTheme.h"
 #include "PeloxDesignSystem/MotionAware.h"
+#include "PeloxDesignSystem/Tokens/DesignContrast.h"
 #include "platform/Symbols/Symbols.h"
 
 #include <QEvent>
@@ -322,6 +324,14 @@ void AuthDivider::paintEvent(QPaintEvent*) {
     painter.drawText(QRectF(line + spacing, 0, textWidth + 1, height()), Qt::AlignCenter, word);
 }
 
+ColorRole authFooterColorRole(const PeloxComponents::ResolvedTheme& theme) {
+    QColor page = theme.color(ColorRole::primaryBackground);
+    page.setAlpha(255);
+    const double contrast = PeloxDesignSystem::DesignContrast::contrastRatio(
+        PeloxDesignSystem::toRgb(theme.color(ColorRole::tertiaryText)), PeloxDesignSystem::toRgb(page));
+    return contrast >= 4.5 ? ColorRole::tertiaryText : ColorRole::secondaryText;
+}
+
 AuthFooter::AuthFooter(std::function<void()> onPrivacy, std::function<void()> onTerms, QWidget* parent)
     : Themed<QWidget>(parent) {
     setObjectName(QStringLiteral("auth.footer"));
@@ -330,6 +340,7 @@ AuthFooter::AuthFooter(std::function<void()> onPrivacy, std::function<void()> on
     row->setSpacing(6);
     row->addStretch(1);
     auto* privacy = new AuthTextButton(tr("Privacy"), authFont(13), ColorRole::tertiaryText, this);
+    m_privacy = privacy;
     privacy->setObjectName(QStringLiteral("auth.privacy"));
     connect(privacy, &QPushButton::clicked, this, [onPrivacy = std::move(onPrivacy)] {
         if (onPrivacy) {
@@ -339,9 +350,11 @@ AuthFooter::AuthFooter(std::function<void()> onPrivacy, std::function<void()> on
     row->addWidget(privacy);
     auto* dot = new PeloxComponents::ThemedText(tr("·"), PeloxComponents::FontRole::body, ColorRole::tertiaryText, this);
     dot->setObjectName(QStringLiteral("auth.footerDot"));
+    m_dot = dot;
     row->addWidget(dot);
     auto* terms = new AuthTextButton(tr("Terms"), authFont(13), ColorRole::tertiaryText, this);
     terms->setObjectName(QStringLiteral("auth.terms"));
+    m_terms = terms;
     connect(terms, &QPushButton::clicked, this, [onTerms = std::move(onTerms)] {
         if (onTerms) {
             onTerms();
@@ -349,6 +362,15 @@ AuthFooter::AuthFooter(std::function<void()> onPrivacy, std::function<void()> on
     });
     row->addWidget(terms);
     row->addStretch(1);
+    themeDidChange();
+}
+
+void AuthFooter::themeDidChange() {
+    const auto role = authFooterColorRole(theme());
+    m_privacy->setColorRole(role);
+    m_dot->setColorRole(role);
+    m_terms->setColorRole(role);
+    Themed<QWidget>::themeDidChange();
 }
 
 } // namespace PeloxAuth
