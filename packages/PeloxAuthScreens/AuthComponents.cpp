@@ -324,12 +324,26 @@ void AuthDivider::paintEvent(QPaintEvent*) {
     painter.drawText(QRectF(line + spacing, 0, textWidth + 1, height()), Qt::AlignCenter, word);
 }
 
-ColorRole authFooterColorRole(const PeloxComponents::ResolvedTheme& theme) {
+double authFooterContrast(const PeloxComponents::ResolvedTheme& theme, ColorRole role) {
     QColor page = theme.color(ColorRole::primaryBackground);
     page.setAlpha(255);
-    const double contrast = PeloxDesignSystem::DesignContrast::contrastRatio(
-        PeloxDesignSystem::toRgb(theme.color(ColorRole::tertiaryText)), PeloxDesignSystem::toRgb(page));
-    return contrast >= 4.5 ? ColorRole::tertiaryText : ColorRole::secondaryText;
+    // Text colours may be translucent: what the eye reads is the text laid over the page.
+    const QColor text = theme.color(role);
+    const double alpha = text.alphaF();
+    const QColor seen = QColor::fromRgbF(text.redF() * alpha + page.redF() * (1 - alpha),
+                                         text.greenF() * alpha + page.greenF() * (1 - alpha),
+                                         text.blueF() * alpha + page.blueF() * (1 - alpha));
+    return PeloxDesignSystem::DesignContrast::contrastRatio(PeloxDesignSystem::toRgb(seen),
+                                                            PeloxDesignSystem::toRgb(page));
+}
+
+ColorRole authFooterColorRole(const PeloxComponents::ResolvedTheme& theme) {
+    for (const auto role : {ColorRole::tertiaryText, ColorRole::secondaryText}) {
+        if (authFooterContrast(theme, role) >= 4.5) {
+            return role;
+        }
+    }
+    return ColorRole::primaryText;
 }
 
 AuthFooter::AuthFooter(std::function<void()> onPrivacy, std::function<void()> onTerms, QWidget* parent)

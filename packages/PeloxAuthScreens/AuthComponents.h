@@ -151,9 +151,12 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
+// The contrast of a text colour of the theme, laid over its page background
+// (translucent text colours are blended first).
+double authFooterContrast(const PeloxComponents::ResolvedTheme& theme, PeloxComponents::ColorRole role);
 // The colour of the footer's links and dot: the theme's tertiary text where it
 // reads on the page background (a contrast of at least 4.5, as 13-point text
-// needs), else the secondary text, which every theme keeps readable.
+// needs), else the secondary text where that reads, else the primary text.
 PeloxComponents::ColorRole authFooterColorRole(const PeloxComponents::ResolvedTheme& theme);
 
 class AuthFooter : public PeloxComponents::Themed<QWidget> {

@@ -233,12 +233,7 @@ TEST_F(ComponentsTest, TheFooterLinksRunTheirActions) {
 TEST(AuthFooterColour, TheLinksUseTheTertiaryTextOnlyWhereItReads) {
     using PeloxComponents::ColorRole;
     using PeloxComponents::ResolvedTheme;
-    const auto contrast = [](const ResolvedTheme& theme, ColorRole role) {
-        QColor page = theme.color(ColorRole::primaryBackground);
-        page.setAlpha(255);
-        return PeloxDesignSystem::DesignContrast::contrastRatio(PeloxDesignSystem::toRgb(theme.color(role)),
-                                                                PeloxDesignSystem::toRgb(page));
-    };
+    const auto contrast = [](const ResolvedTheme& theme, ColorRole role) { return authFooterContrast(theme, role); };
     for (const auto scheme : {ColorScheme::light, ColorScheme::dark}) {
         const ResolvedTheme theme(PeloxComponents::ThemeLibrary::defaultTheme(), scheme);
         const auto role = authFooterColorRole(theme);
