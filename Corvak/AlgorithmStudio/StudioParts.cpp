@@ -102,7 +102,14 @@ QString studioDateTime(Clock::Instant instant) {
 }
 
 QString studioDateTime(Clock::Instant instant, const QTimeZone& zone, const QLocale& locale) {
-    return PeloxDesignSystem::DisplayFormat::dateTime(instant, zone, locale);
+    QString text = PeloxDesignSystem::DisplayFormat::dateTime(instant, zone, locale);
+    // The narrow rows wrap these: after the date, never inside the time ("5:15" / "PM").
+    const QString time = PeloxDesignSystem::DisplayFormat::time(instant, zone, locale);
+    if (text.endsWith(time)) {
+        text.chop(time.size());
+        text += QString(time).replace(QLatin1Char(' '), QChar(0x00A0));
+    }
+    return text;
 }
 
 std::optional<QString> formatDateRange(std::optional<Clock::Instant> start, std::optional<Clock::Instant> end) {

@@ -44,7 +44,8 @@ PeloxComponents::ColorRole doctorCheckRole(AlgorithmStudioKit::AlgorithmDoctorCh
 QWidget* runStatusLabel(AlgorithmStudioKit::AlgorithmRunStatus status, QWidget* parent);
 
 // Record dates: the shown date-time form ("Dec 19, 2026, 3:26 PM"), in the
-// user's locale and the computer's zone (or the ones given).
+// user's locale and the computer's zone (or the ones given); the time holds
+// no-break spaces, so a narrow row wraps after the date only.
 QString studioDateTime(Clock::Instant instant);
 QString studioDateTime(Clock::Instant instant, const QTimeZone& zone, const QLocale& locale);
 // "Jan 2, 2026 – Jan 9, 2026"; nothing when either end is missing.

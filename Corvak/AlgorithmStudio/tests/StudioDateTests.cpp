@@ -31,8 +31,11 @@ TEST(StudioDates, RecordDatesUseTheSharedDateTimeForm) {
         {"German", Corvak::studioDateTime(afternoon, newYork, german), "19. Dez. 2026, 15:26"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(c.actual, c.expected) << c.name;
+        // The time's own spaces do not break.
+        EXPECT_EQ(QString(c.actual).replace(QChar(0x00A0), QLatin1Char(' ')), c.expected) << c.name;
     }
+    EXPECT_TRUE(Corvak::studioDateTime(afternoon, newYork, english).endsWith(QStringLiteral("3:26\u00A0PM")));
+    EXPECT_TRUE(Corvak::studioDateTime(afternoon, newYork, english).startsWith(QStringLiteral("Dec 19, 2026, ")));
 }
 
 } // namespace
