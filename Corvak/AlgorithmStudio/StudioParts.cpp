@@ -98,8 +98,18 @@ QString abbreviatedDate(const QDate& date) { return PeloxDesignSystem::DisplayFo
 } // namespace
 
 QString studioDateTime(Clock::Instant instant) {
-    const auto time = localTime(instant);
-    return abbreviatedDate(time.date()) + QStringLiteral(" at ") + PeloxDesignSystem::DisplayFormat::time(instant, PeloxDesignSystem::DisplayFormat::localZone());
+    return studioDateTime(instant, PeloxDesignSystem::DisplayFormat::localZone(), QLocale());
+}
+
+QString studioDateTime(Clock::Instant instant, const QTimeZone& zone, const QLocale& locale) {
+    QString text = PeloxDesignSystem::DisplayFormat::dateTime(instant, zone, locale);
+    // The narrow rows wrap these: after the date, never inside the time ("5:15" / "PM").
+    const QString time = PeloxDesignSystem::DisplayFormat::time(instant, zone, locale);
+    if (text.endsWith(time)) {
+        text.chop(time.size());
+        text += QString(time).replace(QLatin1Char(' '), QChar(0x00A0));
+    }
+    return text;
 }
 
 std::optional<QString> formatDateRange(std::optional<Clock::Instant> start, std::optional<Clock::Instant> end) {

@@ -10,7 +10,9 @@
 #include "Corvak/AlgorithmStudio/StudioSection.h"
 #include "platform/Clock/Instant.h"
 
+#include <QLocale>
 #include <QString>
+#include <QTimeZone>
 
 #include <optional>
 #include <string>
@@ -41,8 +43,11 @@ PeloxComponents::ColorRole doctorCheckRole(AlgorithmStudioKit::AlgorithmDoctorCh
 // A status symbol and its capitalised title in the status colour.
 QWidget* runStatusLabel(AlgorithmStudioKit::AlgorithmRunStatus status, QWidget* parent);
 
-// Record dates: abbreviated date with the short time, in the user's locale.
+// Record dates: the shown date-time form ("Dec 19, 2026, 3:26 PM"), in the
+// user's locale and the computer's zone (or the ones given); the time holds
+// no-break spaces, so a narrow row wraps after the date only.
 QString studioDateTime(Clock::Instant instant);
+QString studioDateTime(Clock::Instant instant, const QTimeZone& zone, const QLocale& locale);
 // "Jan 2, 2026 – Jan 9, 2026"; nothing when either end is missing.
 std::optional<QString> formatDateRange(std::optional<Clock::Instant> start, std::optional<Clock::Instant> end);
 // Money as whole dollars in the user's locale.

@@ -49,12 +49,14 @@ constexpr double riskStepsPerPercent = 10;
 // "Run Instant" runs at ten times the slider's top speed.
 constexpr double instantSpeed = 1000;
 
+// The range pickers show and take market time (New York), whatever zone the
+// computer runs in: they hold the market's wall-clock reading in UTC.
 QDateTime toDateTime(Clock::Instant instant) {
-    return QDateTime::fromMSecsSinceEpoch(Clock::toEpochMilliseconds(instant));
+    return PeloxDesignSystem::DisplayFormat::marketWallClock(instant);
 }
 
 Clock::Instant toInstant(const QDateTime& dateTime) {
-    return Clock::fromEpochMilliseconds(dateTime.toMSecsSinceEpoch());
+    return PeloxDesignSystem::DisplayFormat::fromMarketWallClock(dateTime);
 }
 
 // Marks the form's secondary lines, which take the theme's caption font and
@@ -190,8 +192,9 @@ void LiveSimConfigurationForm::build() {
     for (auto* picker : {m_startPicker, m_endPicker}) {
         picker->setCalendarPopup(true);
         picker->setLocale(PeloxDesignSystem::DisplayFormat::shownLocale());
+        picker->setTimeSpec(Qt::UTC);
         picker->setDisplayFormat(PeloxDesignSystem::DisplayFormat::datePattern() + QStringLiteral(", ") +
-                                 PeloxDesignSystem::DisplayFormat::timePattern());
+                                 PeloxDesignSystem::DisplayFormat::timePattern() + QStringLiteral(" 'ET'"));
     }
     rangeForm->addRow(tr("Start"), m_startPicker);
     rangeForm->addRow(tr("End"), m_endPicker);

@@ -11,6 +11,7 @@
 #include "SettingsKit/Pages/BuiltInPages.h"
 #include "SettingsKit/Pages/DataSettingsPage.h"
 #include "SettingsKit/Pages/DeveloperSurfaces.h"
+#include "SettingsKit/Pages/RichAppearancePage.h"
 #include "SettingsKit/ProfilePages/ProfilePages.h"
 #include "SettingsKit/ProfilePages/ThemeManagementPage.h"
 #include "SettingsKit/Permissions/SettingsConfiguration.h"
@@ -90,6 +91,12 @@ void installSettingsPages() {
                                      QString::fromLatin1("testtube.2"_symbol), NamedColor::orange,
                                      QStringLiteral("Support"), 0, SettingsVisibility::everyone, std::nullopt,
                                      [] { return AnyView(&makeQATestingPage); });
+    // Beside the framework's Appearance page (light or dark): the theme, text
+    // scale, background and effects, with a preview.
+    configuration.registerCustomPage(QString::fromLatin1(displayPageID), QObject::tr("Display"),
+                                     QString::fromLatin1("textformat.size"_symbol), NamedColor::indigo, corvak, 4,
+                                     SettingsVisibility::everyone, std::nullopt,
+                                     [] { return AnyView::of<SettingsKit::RichAppearancePage>(); });
     SettingsKit::installBuiltInSettingsPages();
     // The framework's default container places no Data page; Corvak lists it
     // in its own section under the catalogue's name.

@@ -1,8 +1,9 @@
 // The pages Corvak adds to the settings framework's window, in its "Corvak"
 // section: Account (the signed-in user, or, without a back end, what working
-// locally means and how to sign in), Updates (the update feed's address) and
-// the framework's Data page, which its default container does not place;
-// Beta Testing (the tester's checklists) in the Support group;
+// locally means and how to sign in), Updates (the update feed's address),
+// the framework's Data page, which its default container does not place, and
+// its Themes and Display pages; Beta Testing (the tester's checklists) in the
+// Support group;
 // the settings framework's built-in pages; and the debug console among the
 // surfaces of the Developer page, which F12 shows.
 //
@@ -21,6 +22,7 @@ inline constexpr const char* updatesPageID = "corvak.updates";
 inline constexpr const char* dataPageID = "corvak.data";
 inline constexpr const char* themesPageID = "corvak.themes";
 inline constexpr const char* betaTestingPageID = "corvak.betaTesting";
+inline constexpr const char* displayPageID = "corvak.display";
 
 void installSettingsPages();
 

@@ -213,9 +213,11 @@ std::vector<BoardCard> quoteBoard(const StraddleLiveQuote& quote, const Straddle
     const bool hasContract = quote.callContract || quote.putContract;
     std::vector<BoardCard> cards;
 
+    // The figure cards take two columns: on one, a window of 1240 pixels cuts
+    // their labels ("SPY last pr…") and wraps the expiry date.
     BoardCard underlying;
     underlying.kind = BoardCard::Kind::metric;
-    underlying.brick = WidgetBrick::sixth;
+    underlying.brick = WidgetBrick::regular;
     underlying.name = QStringLiteral("straddleUnderlyingCard");
     underlying.value = formatDollars(quote.underlyingPrice);
     underlying.unit = QStringLiteral("%1 last price").arg(quote.symbol);
@@ -224,7 +226,7 @@ std::vector<BoardCard> quoteBoard(const StraddleLiveQuote& quote, const Straddle
 
     BoardCard expiry;
     expiry.kind = BoardCard::Kind::metric;
-    expiry.brick = WidgetBrick::sixth;
+    expiry.brick = WidgetBrick::regular;
     expiry.name = QStringLiteral("straddleExpiryCard");
     if (hasContract) {
         expiry.value = QString::number(quote.daysToExpiration);
@@ -275,7 +277,7 @@ std::vector<BoardCard> quoteBoard(const StraddleLiveQuote& quote, const Straddle
 
     BoardCard combined;
     combined.kind = BoardCard::Kind::metric;
-    combined.brick = WidgetBrick::sixth;
+    combined.brick = WidgetBrick::regular;
     combined.name = QStringLiteral("straddleCombinedMarkCard");
     if (figures.combinedMark) {
         combined.value = formatDollars(*figures.combinedMark);

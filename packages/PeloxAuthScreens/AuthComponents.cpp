@@ -2,7 +2,9 @@
 
 #include "PeloxAuthScreens/AuthComponentLook.h"
 #include "PeloxComponents/Theme/ThemedWidgets.h"
+#include "PeloxDesignSystem/DesignTheme.h"
 #include "PeloxDesignSystem/MotionAware.h"
+#include "PeloxDesignSystem/Tokens/DesignContrast.h"
 #include "platform/Symbols/Symbols.h"
 
 #include <QEvent>
@@ -322,6 +324,28 @@ void AuthDivider::paintEvent(QPaintEvent*) {
     painter.drawText(QRectF(line + spacing, 0, textWidth + 1, height()), Qt::AlignCenter, word);
 }
 
+double authFooterContrast(const PeloxComponents::ResolvedTheme& theme, ColorRole role) {
+    QColor page = theme.color(ColorRole::primaryBackground);
+    page.setAlpha(255);
+    // Text colours may be translucent: what the eye reads is the text laid over the page.
+    const QColor text = theme.color(role);
+    const double alpha = text.alphaF();
+    const QColor seen = QColor::fromRgbF(text.redF() * alpha + page.redF() * (1 - alpha),
+                                         text.greenF() * alpha + page.greenF() * (1 - alpha),
+                                         text.blueF() * alpha + page.blueF() * (1 - alpha));
+    return PeloxDesignSystem::DesignContrast::contrastRatio(PeloxDesignSystem::toRgb(seen),
+                                                            PeloxDesignSystem::toRgb(page));
+}
+
+ColorRole authFooterColorRole(const PeloxComponents::ResolvedTheme& theme) {
+    for (const auto role : {ColorRole::tertiaryText, ColorRole::secondaryText}) {
+        if (authFooterContrast(theme, role) >= 4.5) {
+            return role;
+        }
+    }
+    return ColorRole::primaryText;
+}
+
 AuthFooter::AuthFooter(std::function<void()> onPrivacy, std::function<void()> onTerms, QWidget* parent)
     : Themed<QWidget>(parent) {
     setObjectName(QStringLiteral("auth.footer"));
@@ -330,6 +354,7 @@ AuthFooter::AuthFooter(std::function<void()> onPrivacy, std::function<void()> on
     row->setSpacing(6);
     row->addStretch(1);
     auto* privacy = new AuthTextButton(tr("Privacy"), authFont(13), ColorRole::tertiaryText, this);
+    m_privacy = privacy;
     privacy->setObjectName(QStringLiteral("auth.privacy"));
     connect(privacy, &QPushButton::clicked, this, [onPrivacy = std::move(onPrivacy)] {
         if (onPrivacy) {
@@ -339,9 +364,11 @@ AuthFooter::AuthFooter(std::function<void()> onPrivacy, std::function<void()> on
     row->addWidget(privacy);
     auto* dot = new PeloxComponents::ThemedText(tr("·"), PeloxComponents::FontRole::body, ColorRole::tertiaryText, this);
     dot->setObjectName(QStringLiteral("auth.footerDot"));
+    m_dot = dot;
     row->addWidget(dot);
     auto* terms = new AuthTextButton(tr("Terms"), authFont(13), ColorRole::tertiaryText, this);
     terms->setObjectName(QStringLiteral("auth.terms"));
+    m_terms = terms;
     connect(terms, &QPushButton::clicked, this, [onTerms = std::move(onTerms)] {
         if (onTerms) {
             onTerms();
@@ -349,6 +376,15 @@ AuthFooter::AuthFooter(std::function<void()> onPrivacy, std::function<void()> on
     });
     row->addWidget(terms);
     row->addStretch(1);
+    themeDidChange();
+}
+
+void AuthFooter::themeDidChange() {
+    const auto role = authFooterColorRole(theme());
+    m_privacy->setColorRole(role);
+    m_dot->setColorRole(role);
+    m_terms->setColorRole(role);
+    Themed<QWidget>::themeDidChange();
 }
 
 } // namespace PeloxAuth

@@ -30,6 +30,10 @@ namespace PeloxDesignSystem {
 class MotionAware;
 }
 
+namespace PeloxComponents {
+class ThemedText;
+}
+
 namespace PeloxAuth {
 
 // What the value of a text field is, for the platform's input hints.
@@ -147,10 +151,25 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
+// The contrast of a text colour of the theme, laid over its page background
+// (translucent text colours are blended first).
+double authFooterContrast(const PeloxComponents::ResolvedTheme& theme, PeloxComponents::ColorRole role);
+// The colour of the footer's links and dot: the theme's tertiary text where it
+// reads on the page background (a contrast of at least 4.5, as 13-point text
+// needs), else the secondary text where that reads, else the primary text.
+PeloxComponents::ColorRole authFooterColorRole(const PeloxComponents::ResolvedTheme& theme);
+
 class AuthFooter : public PeloxComponents::Themed<QWidget> {
     Q_OBJECT
 public:
     AuthFooter(std::function<void()> onPrivacy, std::function<void()> onTerms, QWidget* parent = nullptr);
+
+    void themeDidChange() override;
+
+private:
+    AuthTextButton* m_privacy = nullptr;
+    PeloxComponents::ThemedText* m_dot = nullptr;
+    AuthTextButton* m_terms = nullptr;
 };
 
 } // namespace PeloxAuth

@@ -79,6 +79,8 @@ public:
     AuthTextButton(QString text, QFont font, PeloxComponents::ColorRole color, QWidget* parent = nullptr);
 
     void setFontRole(std::optional<PeloxComponents::FontRole> role) { m_fontRole = role; updateGeometry(); update(); }
+    void setColorRole(PeloxComponents::ColorRole role) { m_color = role; update(); }
+    PeloxComponents::ColorRole colorRole() const { return m_color; }
     // The text stretches over the whole width, centred.
     void setFillsWidth(bool fills);
 

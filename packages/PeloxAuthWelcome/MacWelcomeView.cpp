@@ -214,14 +214,20 @@ QWidget* MacWelcomeView::buildLegalFooter() {
     auto* row = new QHBoxLayout(footer);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(points(theme().layout().spacingXS()) + 2);
-    auto* privacy = new WelcomeLinkButton(tr("Privacy Policy"), footer, FontRole::caption, 0.6, false);
+    // White at 0.6 (and the dot at 0.5) reads at under 3:1 on the lighter
+    // parts of the backdrop in caption size; 0.85 and 0.7 keep the footer
+    // quieter than the form and readable.
+    constexpr double legalLinkOpacity = 0.85;
+    constexpr double legalDotOpacity = 0.7;
+    auto* privacy = new WelcomeLinkButton(tr("Privacy Policy"), footer, FontRole::caption, legalLinkOpacity, false);
     privacy->setObjectName(QStringLiteral("welcome.privacy"));
     connect(privacy, &QAbstractButton::clicked, this, [this] { openLegalPage(m_config.privacyPolicyURL); });
-    auto* terms = new WelcomeLinkButton(tr("Terms of Service"), footer, FontRole::caption, 0.6, false);
+    auto* terms = new WelcomeLinkButton(tr("Terms of Service"), footer, FontRole::caption, legalLinkOpacity, false);
     terms->setObjectName(QStringLiteral("welcome.terms"));
     connect(terms, &QAbstractButton::clicked, this, [this] { openLegalPage(m_config.termsOfServiceURL); });
     row->addWidget(privacy);
-    row->addWidget(new WelcomeText(QStringLiteral("·"), FontRole::caption, FontWeight::medium, whiteAt(0.5), footer));
+    row->addWidget(
+        new WelcomeText(QStringLiteral("·"), FontRole::caption, FontWeight::medium, whiteAt(legalDotOpacity), footer));
     row->addWidget(terms);
     return footer;
 }

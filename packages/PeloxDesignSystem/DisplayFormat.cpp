@@ -158,6 +158,22 @@ QString marketDateTime(Clock::Instant instant, const QLocale& locale) {
     return dateTime(instant, marketZone(), locale) + QStringLiteral(" ET");
 }
 
+QDateTime marketWallClock(Clock::Instant instant) {
+    const auto market = QDateTime::fromMSecsSinceEpoch(Clock::toEpochMilliseconds(instant), marketZone());
+    return QDateTime(market.date(), market.time(), QTimeZone::utc());
+}
+
+Clock::Instant fromMarketWallClock(const QDateTime& wallClock) {
+    const auto reading = wallClock.toTimeZone(QTimeZone::utc());
+    QDateTime market(reading.date(), reading.time(), marketZone());
+    if (!market.isValid() || market.time() != reading.time() || market.date() != reading.date()) {
+        // Inside the spring-forward gap (Qt moves such a reading by itself,
+        // in a direction of its own): the clock read an hour later then.
+        market = QDateTime(reading.date(), reading.time().addSecs(3600), marketZone());
+    }
+    return Clock::fromEpochMilliseconds(market.toMSecsSinceEpoch());
+}
+
 // Qt writes some locales' negative amounts in parentheses; the minus sign is
 // always written before the amount instead.
 QString money(double value, const QLocale& locale, int fractionDigits) {

@@ -35,6 +35,7 @@
 #include "platform/Clock/Instant.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QLocale>
 #include <QString>
 #include <QTimeZone>
@@ -65,6 +66,14 @@ QString dayMonth(Clock::Instant instant, const QTimeZone& zone, const QLocale& l
 QString shortDateTime(Clock::Instant instant, const QTimeZone& zone, const QLocale& locale = QLocale());
 QString marketTime(Clock::Instant instant, const QLocale& locale = QLocale());
 QString marketDateTime(Clock::Instant instant, const QLocale& locale = QLocale());
+
+// For date-time editors, which show the computer's zone or UTC and no other:
+// the instant's America/New_York reading as a date-time in UTC (9:30 ET is
+// 9:30 "UTC"), so an editor set to UTC shows and edits market time; and the
+// instant such a reading stands for. A reading inside the spring-forward gap
+// stands for the instant an hour later.
+QDateTime marketWallClock(Clock::Instant instant);
+Clock::Instant fromMarketWallClock(const QDateTime& wallClock);
 
 // US dollars with `fractionDigits` digits (two unless a caller's text fixes another count).
 QString money(double value, const QLocale& locale = QLocale(), int fractionDigits = 2);

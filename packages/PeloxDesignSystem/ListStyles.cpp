@@ -174,14 +174,20 @@ void applyViewLook(QAbstractItemView* view, const DesignTheme& theme) {
     setEnabledColor(palette, QPalette::Base, theme.surface);
     setEnabledColor(palette, QPalette::Window, theme.surface);
     setEnabledColor(palette, QPalette::Text, theme.text);
-    setEnabledColor(palette, QPalette::Highlight, theme.accent);
-    setEnabledColor(palette, QPalette::HighlightedText, theme.onAccent);
+    const SelectionColors selection = selectionColors(PeloxComponents::resolvedTheme(view));
+    setEnabledColor(palette, QPalette::Highlight, selection.fill);
+    setEnabledColor(palette, QPalette::HighlightedText, selection.text);
     view->setPalette(palette);
     view->viewport()->setAutoFillBackground(true);
     view->setFont(theme.font(DesignTypographyRole::body));
 }
 
 } // namespace
+
+SelectionColors selectionColors(const PeloxComponents::ResolvedTheme& theme) {
+    const QColor fill = theme.color(PeloxComponents::ColorRole::brandPrimary);
+    return {fill, readableColor(theme.color(PeloxComponents::ColorRole::onBrandPrimary), fill)};
+}
 
 void brandListTreatment(QAbstractItemView* view) {
     view->setFrameShape(QFrame::NoFrame);

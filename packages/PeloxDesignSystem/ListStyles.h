@@ -17,12 +17,16 @@
 //
 // Treatments for item views the caller owns; each follows theme changes:
 // - brandListTreatment(view): the plain list look: no frame, the theme's
-//   surface behind the rows, the accent as the selection tint, the body font;
+//   surface behind the rows, the body font;
 // - brandListRowTreatment(view): rows inset 4 points on the leading and
 //   trailing edges with a separator in the theme's separator colour below
 //   each row (an item delegate);
 // - brandTableTreatment(table): the inset table look: no frame or grid, no
-//   alternating row colours, the surface behind, the body font, the accent tint.
+//   alternating row colours, the surface behind, the body font.
+// Both select rows in the application's one selection colour
+// (selectionColors), which every other list and table of the application
+// selects in too, not in the design accent: in the dark theme the accent is a
+// pale blue that the on-accent white cannot be read on.
 #pragma once
 
 #include "PeloxDesignSystem/DesignThemed.h"
@@ -34,9 +38,23 @@
 class QAbstractItemView;
 class QTableView;
 
+namespace PeloxComponents {
+class ResolvedTheme;
+}
+
 namespace PeloxDesignSystem {
 
 class MotionAware;
+
+// The application's selection: the theme's brand fill (the palette highlight)
+// with its on-brand text, or black or white where that text is not readable
+// on the fill (a contrast of at least 3).
+struct SelectionColors {
+    QColor fill;
+    QColor text;
+    bool operator==(const SelectionColors&) const = default;
+};
+SelectionColors selectionColors(const PeloxComponents::ResolvedTheme& theme);
 
 class BrandListAccessoryButton : public DesignThemed<QAbstractButton> {
     Q_OBJECT

@@ -1,7 +1,9 @@
 // Screens of the Settings window over the signed-in demo user: the first page
 // with the sidebar's groups, a search with its hits, the Updates page, the
 // built-in general, appearance, data and about pages, the profile editor
-// signed in and signed out, the help, rate and share pages, the theme list (and a search that finds none), the developer pages that
+// signed in and signed out, the account page a host places (signed in and
+// out), the help, rate and share pages, the theme list (and a search that
+// finds none), the display page (and its background image choice), the developer pages that
 // F12 shows (Developer, API Keys), and the data page's import sheet.
 #include "testing/Screens/ScreenFixture.h"
 #include "testing/Screens/ScreenGroups.h"
@@ -16,14 +18,21 @@
 #include "SettingsKit/Permissions/SettingsConfiguration.h"
 #include "SettingsKit/ProfilePages/HelpRateSharePages.h"
 #include "SettingsKit/ProfilePages/ProfileEditorPage.h"
+#include "SettingsKit/ProfilePages/ProfileSettingsPage.h"
+#include "SettingsKit/Parts/ProfileHeaderEnvironment.h"
+#include "SettingsKit/Parts/ProfileState.h"
 #include "SettingsKit/SystemPages/AppNotificationPreferencesPage.h"
 #include "SettingsKit/SystemPages/EmbeddingModelSettingsPage.h"
 #include "SettingsKit/SystemPages/LegalDocumentPages.h"
 
 #include "PeloxComponents/Theme/ThemeManager.h"
+#include "SharedInterfaces/ProfileDataProvider.h"
 
 #include <QLineEdit>
+#include <QPointer>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
 
 #include <chrono>
 
@@ -62,6 +71,23 @@ std::function<void(SettingsKit::SidebarContainer&)> openDeveloperPage(const QStr
     return [title](SettingsKit::SidebarContainer& sidebar) {
         SettingsKit::SettingsConfiguration::shared().toggleDeveloperSettings();
         sidebar.setPageRequest(SettingsKit::SettingsPageRequest{title, QUuid::createUuid()});
+    };
+}
+
+// The Display page with the widget named `name` scrolled to the top of the window's detail column.
+std::function<void(SettingsKit::SidebarContainer&)> displayScrolledTo(const QString& name) {
+    return [name](SettingsKit::SidebarContainer& sidebar) {
+        sidebar.setPageRequest(SettingsKit::SettingsPageRequest{QStringLiteral("Display"), QUuid::createUuid()});
+        QTimer::singleShot(200, &sidebar, [&sidebar, name] {
+            auto* target = sidebar.window()->findChild<QWidget*>(name);
+            for (QWidget* widget = target; widget; widget = widget->parentWidget()) {
+                // The window's detail column: the page's own form does not scroll.
+                if (auto* scroll = qobject_cast<QScrollArea*>(widget); scroll && scroll->verticalScrollBar()->maximum() > 0) {
+                    scroll->verticalScrollBar()->setValue(target->mapTo(scroll->widget(), QPoint()).y() - 160);
+                    break;
+                }
+            }
+        });
     };
 }
 
@@ -138,6 +164,29 @@ void registerSettingsScreens(ScreenRegistry& screens) {
         f.settle(300ms);
         return std::unique_ptr<QWidget>(std::move(column));
     });
+    // The account page a host places: signed in (the demo user's profile
+    // state and header) and signed out (neither).
+    for (const bool signedIn : {true, false}) {
+        screens.add(signedIn ? QStringLiteral("settings-profile-settings") : QStringLiteral("settings-profile-settings-signed-out"),
+                    settingsSize, [signedIn](ScreenFixture& f) {
+                        auto column = std::make_unique<QScrollArea>();
+                        column->setWidgetResizable(true);
+                        column->setFrameShape(QFrame::NoFrame);
+                        if (signedIn) {
+                            auto* state = new SettingsKit::ProfileState(column.get());
+                            state->setProvider(SharedInterfaces::profileDataProvider(&f.hostWindow()));
+                            SettingsKit::ProfileHeaderConfiguration header;
+                            header.name = state->values().displayName;
+                            header.email = state->values().email;
+                            SharedInterfaces::setEnvironment<SettingsKit::ProfileHeaderConfigurationKey>(column.get(), header);
+                            SharedInterfaces::setEnvironment<SettingsKit::ProfileStateKey>(column.get(), QPointer(state));
+                        }
+                        column->setWidget(new SettingsKit::ProfileSettingsPage);
+                        column->show();
+                        f.settle(300ms);
+                        return std::unique_ptr<QWidget>(std::move(column));
+                    });
+    }
     // The help, rate and share pages over a configuration with a support
     // address, a store id and a share address (and, "-none", without them).
     for (const bool configured : {true, false}) {
@@ -179,6 +228,20 @@ void registerSettingsScreens(ScreenRegistry& screens) {
                 search->setText(QStringLiteral("no such theme"));
             }
         });
+    });
+    screens.add(QStringLiteral("settings-display"), settingsSize,
+                [](ScreenFixture& f) { return settingsWindow(f, openPage(QStringLiteral("Display"))); });
+    // A chosen background image, with its section scrolled into view; and the
+    // sizes, effects and preview further down.
+    screens.add(QStringLiteral("settings-display-image"), settingsSize, [](ScreenFixture& f) {
+        SettingsKit::Settings::shared().update([](SettingsKit::SettingsData& document) {
+            document.appearance.backgroundMode = SettingsKit::BackgroundMode::image;
+            document.appearance.backgroundImagePath = "/home/avery/Pictures/harbor at dusk.jpg";
+        });
+        return settingsWindow(f, displayScrolledTo(QStringLiteral("fontScaleSlider")));
+    });
+    screens.add(QStringLiteral("settings-display-preview"), settingsSize, [](ScreenFixture& f) {
+        return settingsWindow(f, displayScrolledTo(QStringLiteral("enableBlurEffects")));
     });
     screens.add(QStringLiteral("settings-general"), settingsSize,
                 [](ScreenFixture& f) { return settingsWindow(f, openPage(QStringLiteral("General"))); });

@@ -1,6 +1,7 @@
 // The configuration form against the studio's state holder: the ticker
 // field's refusals, the quick ranges on a manual clock, slider values saved
-// once they settle, the preset picker and what each mode shows.
+// once they settle, the range pickers in market time, the preset picker and
+// what each mode shows.
 #include "Corvak/LiveSimulation/LiveSimConfigurationForm.h"
 #include "Corvak/LiveSimulation/MarketToneLabel.h"
 #include "LiveSimulationTestSupport.h"
@@ -8,6 +9,8 @@
 #include "testing/DefaultLocale.h"
 
 #include <QComboBox>
+#include <QDateTimeEdit>
+#include <QTimeZone>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -102,6 +105,23 @@ TEST(ConfigurationFormTest, QuickRangesReadTheStudiosClock) {
     studio->setHistoricalEndDate(newYork(3, 9, 15, 0));
     EXPECT_FALSE(child<MarketToneLabel>(form, "noTradingDays")->isHidden());
     EXPECT_TRUE(child<QLabel>(form, "tradingDayCount")->isHidden());
+}
+
+TEST(ConfigurationFormTest, TheRangePickersShowAndTakeMarketTimeInAnyZone) {
+    const Testing::DefaultLocale english;
+    StudioHarness harness;
+    auto studio = harness.studio();
+    studio->setMode(LiveSimKit::LiveSimMode::historical);
+    LiveSimConfigurationForm form(studio.get());
+    child<QPushButton>(form, "yesterdayButton")->click();
+    auto* start = child<QDateTimeEdit>(form, "startPicker");
+    auto* end = child<QDateTimeEdit>(form, "endPicker");
+    // The single-process pass runs in Asia/Kolkata: the open still reads 9:30.
+    EXPECT_EQ(start->text(), QStringLiteral("Mar 7, 2025, 9:30 AM ET"));
+    EXPECT_EQ(end->text(), QStringLiteral("Mar 7, 2025, 4:00 PM ET"));
+
+    start->setDateTime(QDateTime(QDate(2025, 3, 6), QTime(10, 15), QTimeZone::utc()));
+    EXPECT_EQ(studio->historicalStartDate(), newYork(3, 6, 10, 15));
 }
 
 TEST(ConfigurationFormTest, TodayBeforeTheOpenSaysTheSessionHasNotStarted) {

@@ -106,9 +106,9 @@ TEST_F(StraddleTextsTest, TheQuoteBoardShowsEveryWidgetInOrderWithItsTexts) {
         const char* detailOrHint;
     };
     const std::vector<Expected> expected{
-        {"straddleUnderlyingCard", Kind::metric, WidgetBrick::sixth, {{"$250.00", "SPY last price"}},
+        {"straddleUnderlyingCard", Kind::metric, WidgetBrick::regular, {{"$250.00", "SPY last price"}},
          "Strangle · 2 per leg"},
-        {"straddleExpiryCard", Kind::metric, WidgetBrick::sixth, {{"7", "days to expiry"}}, "Expires Mar 21, 2025"},
+        {"straddleExpiryCard", Kind::metric, WidgetBrick::regular, {{"7", "days to expiry"}}, "Expires Mar 21, 2025"},
         {"straddleStrikesCard", Kind::summary, WidgetBrick::regular,
          {{"Call strike", "$252.5"}, {"Put strike", "$250"}, {"Contracts", "2"}}, "Strangle at the nearest 30-day expiry"},
         {"straddleCostCard", Kind::summary, WidgetBrick::regular, {{"Debit at ask", "$1,600"}, {"Credit at bid", "—"}},
@@ -117,7 +117,7 @@ TEST_F(StraddleTextsTest, TheQuoteBoardShowsEveryWidgetInOrderWithItsTexts) {
          {{"Call mark", "$4.10"}, {"Bid", "$4.00"}, {"Ask", "$4.20"}}, "Call · SPY   250321C00252500"},
         {"straddlePutCard", Kind::summary, WidgetBrick::regular, {{"Put mark", "$3.90"}, {"Bid", "—"}, {"Ask", "$3.80"}},
          "No put contract found"},
-        {"straddleCombinedMarkCard", Kind::metric, WidgetBrick::sixth, {{"$8.00", "combined mark"}},
+        {"straddleCombinedMarkCard", Kind::metric, WidgetBrick::regular, {{"$8.00", "combined mark"}},
          "±3.2% to break even"},
     };
     const auto cards = StraddleTexts::quoteBoard(quote, config);

@@ -12,6 +12,9 @@
 #include "PeloxComponents/ComponentRegistry/BrandConfiguration.h"
 #include "PeloxComponents/Theme/ThemedWidgets.h"
 #include "PeloxDesignSystem/AccessibilityEnvironment.h"
+#include "PeloxDesignSystem/DesignTheme.h"
+#include "PeloxDesignSystem/Tokens/DesignContrast.h"
+#include "PeloxComponents/Theme/ThemeLibrary.h"
 
 #include "testing/TemporaryFolder.h"
 
@@ -225,6 +228,23 @@ TEST_F(ComponentsTest, TheFooterLinksRunTheirActions) {
     EXPECT_EQ(terms, 2);
     AuthFooter inert({}, {});
     inert.findChild<QPushButton*>(QStringLiteral("auth.privacy"))->click(); // does nothing, safely
+}
+
+TEST(AuthFooterColour, TheLinksUseTheTertiaryTextOnlyWhereItReads) {
+    using PeloxComponents::ColorRole;
+    using PeloxComponents::ResolvedTheme;
+    const auto contrast = [](const ResolvedTheme& theme, ColorRole role) { return authFooterContrast(theme, role); };
+    for (const auto scheme : {ColorScheme::light, ColorScheme::dark}) {
+        const ResolvedTheme theme(PeloxComponents::ThemeLibrary::defaultTheme(), scheme);
+        const auto role = authFooterColorRole(theme);
+        // Whichever role is chosen reads as small text does, in both schemes.
+        EXPECT_GE(contrast(theme, role), 4.5) << (scheme == ColorScheme::dark ? "dark" : "light");
+        EXPECT_EQ(role == ColorRole::tertiaryText, contrast(theme, ColorRole::tertiaryText) >= 4.5);
+    }
+    AuthFooter footer({}, {});
+    const auto role = authFooterColorRole(PeloxComponents::resolvedTheme(&footer));
+    EXPECT_EQ(footer.findChild<AuthTextButton*>(QStringLiteral("auth.privacy"))->colorRole(), role);
+    EXPECT_EQ(footer.findChild<AuthTextButton*>(QStringLiteral("auth.terms"))->colorRole(), role);
 }
 
 TEST_F(ComponentsTest, TheHeaderAppearsOnceAndFallsBackToTheTile) {

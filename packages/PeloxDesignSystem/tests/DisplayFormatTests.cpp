@@ -78,6 +78,37 @@ TEST(DisplayFormat, Times) {
     });
 }
 
+TEST(DisplayFormat, MarketWallClockReadingsForDateTimeEditors) {
+    const QDateTime utcReading(QDate(2026, 1, 15), QTime(9, 30), QTimeZone::utc());
+    const struct {
+        const char* name;
+        Clock::Instant instant;
+        QDateTime reading;
+    } cases[] = {
+        {"the winter open", utc(2026, 1, 15, 14, 30), utcReading},
+        {"the summer open", utc(2026, 7, 1, 13, 30), QDateTime(QDate(2026, 7, 1), QTime(9, 30), QTimeZone::utc())},
+        {"late evening is the day before", utc(2026, 3, 6, 3, 30),
+         QDateTime(QDate(2026, 3, 5), QTime(22, 30), QTimeZone::utc())},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(marketWallClock(c.instant), c.reading) << c.name;
+        EXPECT_EQ(fromMarketWallClock(c.reading), c.instant) << c.name;
+    }
+    // The autumn hour that repeats: both instants read 1:30, and the reading
+    // stands for one of them.
+    const QDateTime repeated(QDate(2026, 11, 1), QTime(1, 30), QTimeZone::utc());
+    EXPECT_EQ(marketWallClock(utc(2026, 11, 1, 5, 30)), repeated);
+    EXPECT_EQ(marketWallClock(utc(2026, 11, 1, 6, 30)), repeated);
+    const auto back = fromMarketWallClock(repeated);
+    EXPECT_TRUE(back == utc(2026, 11, 1, 5, 30) || back == utc(2026, 11, 1, 6, 30));
+    // A reading given in another spec stands for the same wall clock.
+    EXPECT_EQ(fromMarketWallClock(utcReading.toTimeZone(QTimeZone(QByteArrayLiteral("Asia/Kolkata")))),
+              utc(2026, 1, 15, 14, 30));
+    // 2:30 on the spring-forward night does not exist in New York: it reads as 3:30 EDT.
+    EXPECT_EQ(fromMarketWallClock(QDateTime(QDate(2026, 3, 8), QTime(2, 30), QTimeZone::utc())),
+              utc(2026, 3, 8, 7, 30));
+}
+
 TEST(DisplayFormat, Money) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     expectAll({

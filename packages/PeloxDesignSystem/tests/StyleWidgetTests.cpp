@@ -1,5 +1,6 @@
 // Wiring of the style widgets: clicks reach the right state, the names
-// assistive technologies read, and theme changes reaching styled widgets.
+// assistive technologies read, theme changes reaching styled widgets, and the
+// one readable selection colour of treated tables and lists.
 #include "ManagedWindow.h"
 
 #include "PeloxDesignSystem/AccessibilityEnvironment.h"
@@ -9,6 +10,9 @@
 #include "PeloxDesignSystem/FieldStyles.h"
 #include "PeloxDesignSystem/ListStyles.h"
 #include "PeloxDesignSystem/ProgressStyles.h"
+#include "PeloxDesignSystem/Tokens/DesignContrast.h"
+
+#include "PeloxComponents/Theme/ThemeLibrary.h"
 
 #include <QListView>
 #include <QTableView>
@@ -185,7 +189,8 @@ TEST_F(StyleWidgetTest, ThemeChangeReachesStyledWidgets) {
     EXPECT_EQ(search->palette().color(QPalette::Highlight), accent);
     EXPECT_EQ(track->trackColor(), theme.success);
     EXPECT_EQ(list->palette().color(QPalette::Base), theme.surface);
-    EXPECT_EQ(list->palette().color(QPalette::Highlight), accent);
+    // Selection is the application's one selection colour, not the accent.
+    EXPECT_EQ(list->palette().color(QPalette::Highlight), selectionColors(PeloxComponents::resolvedTheme(list)).fill);
 
     const QImage image = track->grab().toImage();
     EXPECT_EQ(image.pixelColor(image.width() / 2, 2).rgb(), theme.success.rgb());
@@ -201,6 +206,41 @@ TEST_F(StyleWidgetTest, TreatedViewsFollowTheManagersThemeChange) {
     EXPECT_NE(designTheme(table).surface, paperSurface);
     EXPECT_EQ(table->palette().color(QPalette::Base), designTheme(table).surface);
     EXPECT_EQ(label->palette().color(QPalette::WindowText), designTheme(label).text);
+}
+
+TEST_F(StyleWidgetTest, TablesAndListsSelectInTheApplicationsReadableSelectionColour) {
+    using PeloxComponents::ColorRole;
+    using PeloxComponents::ColorScheme;
+    using PeloxComponents::ResolvedTheme;
+    // The kit's default theme in both schemes, and a theme whose on-brand
+    // text is its brand fill (unreadable), which falls back to black or white.
+    const struct {
+        const char* name;
+        ResolvedTheme theme;
+    } cases[] = {
+        {"default, light", ResolvedTheme(PeloxComponents::ThemeLibrary::defaultTheme(), ColorScheme::light)},
+        {"default, dark", ResolvedTheme(PeloxComponents::ThemeLibrary::defaultTheme(), ColorScheme::dark)},
+        {"one colour, light", ResolvedTheme(PeloxComponentsTests::oneColorTheme("pale", QColor(170, 190, 250)),
+                                            ColorScheme::light)},
+        {"one colour, dark", ResolvedTheme(PeloxComponentsTests::oneColorTheme("ink", QColor(20, 30, 80)),
+                                           ColorScheme::dark)},
+    };
+    for (const auto& c : cases) {
+        const auto selection = selectionColors(c.theme);
+        EXPECT_EQ(selection.fill, c.theme.color(ColorRole::brandPrimary)) << c.name;
+        EXPECT_EQ(selection.fill, c.theme.palette().color(QPalette::Highlight)) << c.name;
+        EXPECT_GE(DesignContrast::contrastRatio(toRgb(selection.text), toRgb(selection.fill)), 3.0) << c.name;
+    }
+    // The default pair is kept where it reads.
+    const ResolvedTheme light(PeloxComponents::ThemeLibrary::defaultTheme(), ColorScheme::light);
+    EXPECT_EQ(selectionColors(light).text, light.color(ColorRole::onBrandPrimary));
+
+    // A treated table selects with it, in the window's theme.
+    auto* table = place(new QTableView);
+    brandTableTreatment(table);
+    const auto expected = selectionColors(PeloxComponents::resolvedTheme(table));
+    EXPECT_EQ(table->palette().color(QPalette::Active, QPalette::Highlight), expected.fill);
+    EXPECT_EQ(table->palette().color(QPalette::Active, QPalette::HighlightedText), expected.text);
 }
 
 TEST_F(StyleWidgetTest, ProgressViewReadsTheClampedPercentage) {

@@ -13,6 +13,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QVBoxLayout>
 
 namespace SettingsKit {
@@ -200,6 +202,37 @@ public:
             setIcon(Symbols::icon(*m_symbol, error));
         }
         Themed<QPushButton>::themeDidChange();
+    }
+
+protected:
+    // The application style writes every bordered button's title in the
+    // primary text colour; this one draws the frame through the style and
+    // its title (and symbol) itself, in the error colour.
+    void paintEvent(QPaintEvent* event) override {
+        if (isFlat()) {
+            Themed<QPushButton>::paintEvent(event);
+            return;
+        }
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        painter.drawControl(QStyle::CE_PushButtonBevel, option);
+        QColor error = theme().color(ColorRole::error);
+        if (!isEnabled()) {
+            error.setAlphaF(error.alphaF() * theme().states().disabledOpacity());
+        }
+        const QRect content = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+        const QString label = option.fontMetrics.elidedText(text(), Qt::ElideRight, content.width());
+        const int textWidth = option.fontMetrics.horizontalAdvance(label);
+        const int iconWidth = icon().isNull() ? 0 : option.iconSize.width() + 4;
+        int x = content.x() + (content.width() - textWidth - iconWidth) / 2;
+        if (iconWidth > 0) {
+            const QSize size = option.iconSize;
+            icon().paint(&painter, QRect(QPoint(x, content.center().y() - size.height() / 2), size));
+            x += iconWidth;
+        }
+        painter.setPen(error);
+        painter.drawText(QRect(x, content.y(), textWidth + 1, content.height()), Qt::AlignVCenter | Qt::AlignLeft, label);
     }
 
 private:

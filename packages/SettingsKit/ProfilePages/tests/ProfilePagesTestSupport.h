@@ -92,6 +92,10 @@ public:
         co_return {};
     }
     Result<void> signOut() override {
+        ++signOuts;
+        if (signOutFailure) {
+            co_return tl::unexpected(*signOutFailure);
+        }
         signedIn = false;
         co_return {};
     }
@@ -104,6 +108,8 @@ public:
     std::optional<QString> emailValue = QStringLiteral("ada@example.com");
     std::optional<QUrl> avatarValue;
     std::optional<Error> failure;
+    std::optional<Error> signOutFailure;
+    int signOuts = 0;
     std::vector<ProfileUpdate> updates;
     std::vector<QByteArray> uploads;
     std::vector<QString> emails;
