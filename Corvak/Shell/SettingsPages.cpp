@@ -4,6 +4,12 @@
 #include "Corvak/DebugLog/DebugConsoleSheetContent.h"
 #include "Corvak/Updates/UpdateFeedSettingsPane.h"
 
+#include "CardGridKit/Cards/CardCatalogueView.h"
+#include "CardGridKit/Cards/CardDataHostExample.h"
+#include "CardGridKit/Cards/CardSamples.h"
+#include "CardGridKit/Views/SampleDashboard.h"
+#include "platform/Clock/SystemClock.h"
+
 #include "SettingsKit/Pages/BuiltInPages.h"
 #include "SettingsKit/Pages/DataSettingsPage.h"
 #include "SettingsKit/Pages/DeveloperSurfaces.h"
@@ -18,6 +24,7 @@
 
 #include "platform/Symbols/SymbolLiteral.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -99,6 +106,33 @@ void installSettingsPages() {
                                           console->setMinimumSize(900, 560);
                                           return console;
                                       }});
+    // The dashboard cards: every catalog card at every size, a sample
+    // dashboard of them, and the two ways a card gets live data.
+    CardGridCards::installCardSamples();
+    SettingsKit::addDeveloperSurface({QStringLiteral("corvak.dashboardCards"), QObject::tr("Dashboard Cards"),
+                                      QObject::tr("Every dashboard card at every size, with its sample data"),
+                                      QString::fromLatin1("square.grid.2x2"_symbol), [](QWidget* parent) -> QWidget* {
+                                          auto* catalogue = new CardGridCards::CardCatalogueView(parent);
+                                          catalogue->setMinimumSize(1000, 640);
+                                          return catalogue;
+                                      }});
+    SettingsKit::addDeveloperSurface({QStringLiteral("corvak.sampleDashboard"), QObject::tr("Sample Dashboard"),
+                                      QObject::tr("A card grid of catalog cards, to arrange and resize"),
+                                      QString::fromLatin1("square.grid.2x2"_symbol), [](QWidget* parent) -> QWidget* {
+                                          QWidget* dashboard = CardGridViews::makeSampleDashboard(parent, false);
+                                          dashboard->setMinimumSize(1000, 640);
+                                          return dashboard;
+                                      }});
+    SettingsKit::addDeveloperSurface(
+        {QStringLiteral("corvak.cardDataHosts"), QObject::tr("Card Data Host Examples"),
+         QObject::tr("A card loading its data through the grid's data host, with Refresh"),
+         QString::fromLatin1("arrow.triangle.2.circlepath"_symbol), [](QWidget* parent) -> QWidget* {
+             auto* pair = new QWidget(parent);
+             auto* row = new QHBoxLayout(pair);
+             row->addWidget(new CardGridCards::AccountCardDataHostExample(Clock::SystemClock::shared()));
+             row->addWidget(new CardGridCards::WholeCardDataHostExample(Clock::SystemClock::shared()));
+             return pair;
+         }});
     // The desktop's permissions, unless the host set its own.
     if (!configuration.hasPermissionProviders()) {
         configuration.assignPermissionProviders(SettingsKit::desktopPermissionProviders());

@@ -370,6 +370,7 @@ void registerScreens(ScreenRegistry& screens) {
     registerStockResearchScreens(screens);
     registerSettingsPartsScreens(screens);
     registerUserManagementScreens(screens);
+    registerDashboardCardScreens(screens);
 }
 
 } // namespace Screens
