@@ -3,6 +3,7 @@
 #include "CardGridKit/Cards/AccountCard.h"
 #include "CardGridKit/Cards/BudgetGaugeCard.h"
 #include "CardGridKit/Cards/FeedCards.h"
+#include "CardGridKit/Cards/FinanceCards.h"
 #include "CardGridKit/Cards/FollowUpsCard.h"
 #include "CardGridKit/Cards/MetricTrendCard.h"
 #include "CardGridKit/Cards/TaskBreakdownCard.h"
@@ -61,6 +62,14 @@ const std::vector<std::pair<std::string, CardGridViews::SampleViewBuilder>>& car
          [](CardSize size) -> QWidget* {
              return new ResearchFeedCard(size, QStringLiteral("Apple ML Research"), ResearchFeedItem::samples(), {}, {});
          }},
+        {"cardgridkit.finance.cash-flow-overview",
+         [](CardSize size) -> QWidget* { return new CashFlowOverviewCard(size, CashFlowOverviewData::sample()); }},
+        {"cardgridkit.finance.composition-bar",
+         [](CardSize size) -> QWidget* { return new CompositionBarCard(size, CompositionBarData::sample()); }},
+        {"cardgridkit.finance.credit-card",
+         [](CardSize size) -> QWidget* { return new CreditCardCard(size, CreditCardCardData::sample()); }},
+        {"cardgridkit.finance.trend-line",
+         [](CardSize size) -> QWidget* { return new TrendLineCard(size, TrendLineData::sample()); }},
     };
     return builders;
 }
