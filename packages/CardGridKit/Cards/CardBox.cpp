@@ -16,8 +16,14 @@ CardBox::CardBox(double spacing, bool surface, QWidget* parent, Inset inset)
 }
 
 void CardBox::applyMetrics() {
-    const int padding = m_surface && m_inset == Inset::contentPadding ? static_cast<int>(std::lround(CardGridViews::CardChromeMetrics::contentPadding())) : 0;
-    m_body->setContentsMargins(padding, padding, padding, padding);
+    double padding = 0;
+    if (m_surface && m_inset == Inset::contentPadding) {
+        padding = CardGridViews::CardChromeMetrics::contentPadding();
+    } else if (m_surface && m_inset == Inset::dense) {
+        padding = CardGridViews::CardChromeMetrics::contentPaddingDense();
+    }
+    const int points = static_cast<int>(std::lround(padding));
+    m_body->setContentsMargins(points, points, points, points);
 }
 
 void CardBox::themeDidChange() {

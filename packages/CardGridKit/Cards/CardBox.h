@@ -14,7 +14,7 @@ class CardBox : public CardGridViews::CardGridSurface {
     Q_OBJECT
 
 public:
-    enum class Inset { contentPadding, none };
+    enum class Inset { contentPadding, dense, none };
     // `spacing` between the column's items. A card whose parts pad
     // themselves asks for no inset.
     CardBox(double spacing, bool surface = true, QWidget* parent = nullptr, Inset inset = Inset::contentPadding);

@@ -46,6 +46,9 @@ QFont CardFontStyle::resolve(const PeloxComponents::ResolvedTheme& theme) const 
     if (italic) {
         font.setItalic(true);
     }
+    if (strikeOut) {
+        font.setStrikeOut(true);
+    }
     return font;
 }
 
@@ -74,6 +77,12 @@ void CardText::setText(const QString& text) {
 
 void CardText::setTint(CardTint tint) {
     m_tint = tint;
+    update();
+}
+
+void CardText::setFontStyle(CardFontStyle font) {
+    m_font = font;
+    updateGeometry();
     update();
 }
 
@@ -434,6 +443,11 @@ CardTextButton::CardTextButton(QString text, CardFontStyle font, CardTint tint, 
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+void CardTextButton::setTint(CardTint tint) {
+    m_tint = tint;
+    update();
 }
 
 QSize CardTextButton::sizeHint() const {

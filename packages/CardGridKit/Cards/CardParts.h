@@ -59,6 +59,7 @@ struct CardFontStyle {
     double tracking = 0;
     bool upper = false;
     bool italic = false;
+    bool strikeOut = false;
 
     QFont resolve(const PeloxComponents::ResolvedTheme& theme) const;
 };
@@ -75,6 +76,8 @@ public:
     void setText(const QString& text);
     void setTint(CardTint tint);
     const CardTint& tint() const { return m_tint; }
+    void setFontStyle(CardFontStyle font);
+    const CardFontStyle& fontStyle() const { return m_font; }
     QColor resolvedColor() const { return m_tint.resolve(theme()); }
     QFont resolvedFont() const { return m_font.resolve(theme()); }
     void setAlignment(Qt::Alignment alignment);
@@ -268,6 +271,7 @@ class CardTextButton : public PeloxComponents::Themed<QAbstractButton> {
 
 public:
     CardTextButton(QString text, CardFontStyle font, CardTint tint, QWidget* parent = nullptr);
+    void setTint(CardTint tint);
     QSize sizeHint() const override;
 
 protected:

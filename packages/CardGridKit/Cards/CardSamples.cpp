@@ -6,6 +6,7 @@
 #include "CardGridKit/Cards/FinanceCards.h"
 #include "CardGridKit/Cards/FollowUpsCard.h"
 #include "CardGridKit/Cards/MetricTrendCard.h"
+#include "CardGridKit/Cards/PlanningCards.h"
 #include "CardGridKit/Cards/TaskBreakdownCard.h"
 #include "CardGridKit/Cards/TaskOutlineCard.h"
 #include "CardGridKit/Cards/WorkloadCard.h"
@@ -70,6 +71,26 @@ const std::vector<std::pair<std::string, CardGridViews::SampleViewBuilder>>& car
          [](CardSize size) -> QWidget* { return new CreditCardCard(size, CreditCardCardData::sample()); }},
         {"cardgridkit.finance.trend-line",
          [](CardSize size) -> QWidget* { return new TrendLineCard(size, TrendLineData::sample()); }},
+        {"cardgridkit.checklist",
+         [](CardSize size) -> QWidget* { return new ChecklistCard(size, ChecklistItem::samples()); }},
+        {"cardgridkit.planning.daily-focus",
+         [](CardSize size) -> QWidget* { return new DailyFocusCard(size, DailyFocusData::sample(), {}); }},
+        {"cardgridkit.planning.feature-ideas",
+         [](CardSize size) -> QWidget* { return new FeatureIdeasCard(size, FeatureIdeaData::sample(), {}); }},
+        {"cardgridkit.planning.lock-ins",
+         [](CardSize size) -> QWidget* { return new LockInsCard(size, LockInItem::samples()); }},
+        {"cardgridkit.planning.quick-notes",
+         [](CardSize size) -> QWidget* {
+             return new QuickNotesCard(size, NoteSummary::samples(CardGridViews::sampleReferenceInstant), {});
+         }},
+        {"cardgridkit.planning.sticky-note",
+         [](CardSize size) -> QWidget* { return new StickyNoteCard(size, QString(), {}, {}); }},
+        {"cardgridkit.task-queue",
+         [](CardSize size) -> QWidget* {
+             return new TaskQueueCard(size, QStringLiteral("Task Queue"), QStringLiteral("exclamationmark.triangle"),
+                                      std::nullopt, TaskQueueItem::samples(CardGridViews::sampleReferenceInstant),
+                                      QStringLiteral("Nothing queued."), {}, CardGridViews::sampleReferenceInstant);
+         }},
     };
     return builders;
 }
