@@ -178,8 +178,7 @@ QWidget* activityContent(const std::vector<ActivityFeedItem>& items, const QStri
 ActivityFeedCard::ActivityFeedCard(CardGridKit::CardSize, const QString& title, const QString& icon,
                                    std::optional<QColor> tint, std::vector<ActivityFeedItem> items,
                                    const QString& emptyMessage, std::int64_t now, QWidget* parent)
-    : CardChrome(title, icon, tint.value_or(currentCardTheme().color(ColorRole::brandPrimary)), false, false,
-                 activityContent(items, emptyMessage, now), parent) {
+    : TintedCardChrome(title, icon, tint, ColorRole::brandPrimary, activityContent(items, emptyMessage, now), parent) {
     setObjectName(QStringLiteral("activityFeedCard"));
 }
 

@@ -69,8 +69,8 @@ CardFontStyle checklistTextStyle(bool done) {
 } // namespace
 
 ChecklistCard::ChecklistCard(CardGridKit::CardSize, std::vector<ChecklistItem> items, QWidget* parent)
-    : CardChrome(QStringLiteral("Checklist"), QStringLiteral("checklist"), currentCardTheme().color(ColorRole::success),
-                 false, false, new QScrollArea, parent),
+    : TintedCardChrome(QStringLiteral("Checklist"), QStringLiteral("checklist"), std::nullopt, ColorRole::success,
+                       new QScrollArea, parent),
       m_items(std::move(items)) {
     setObjectName(QStringLiteral("checklistCard"));
     const auto& layout = currentCardTheme().layout();

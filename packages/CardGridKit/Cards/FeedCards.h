@@ -19,7 +19,7 @@
 #include "CardGridKit/Cards/CardBox.h"
 #include "CardGridKit/Cards/Models/FeedData.h"
 #include "CardGridKit/CardSize.h"
-#include "CardGridKit/Views/CardChrome.h"
+#include "CardGridKit/Cards/TintedCardChrome.h"
 
 #include <QColor>
 
@@ -36,7 +36,7 @@ QString relativeAgeText(const RelativeAge& age);
 // "14s", "1m 36s", "2h 5s".
 QString narrowDurationText(const DurationParts& parts);
 
-class ActivityFeedCard : public CardGridViews::CardChrome {
+class ActivityFeedCard : public TintedCardChrome {
     Q_OBJECT
 
 public:
@@ -53,7 +53,7 @@ public:
               std::function<void()> onRefresh, std::int64_t now, QWidget* parent = nullptr);
 };
 
-class NewsCard : public CardGridViews::CardChrome {
+class NewsCard : public TintedCardChrome {
     Q_OBJECT
 
 public:

@@ -81,8 +81,7 @@ QWidget* newsContent(const std::vector<NewsItem>& items) {
 
 NewsCard::NewsCard(CardGridKit::CardSize, const QString& title, const QString& icon, std::optional<QColor> tint,
                    std::vector<NewsItem> items, QWidget* parent)
-    : CardChrome(title, icon, tint.value_or(currentCardTheme().color(ColorRole::warning)), false, false,
-                 newsContent(items), parent) {
+    : TintedCardChrome(title, icon, tint, ColorRole::warning, newsContent(items), parent) {
     setObjectName(QStringLiteral("newsCard"));
 }
 

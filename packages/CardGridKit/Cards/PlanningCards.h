@@ -24,7 +24,7 @@
 #include "CardGridKit/Cards/CardBox.h"
 #include "CardGridKit/Cards/Models/PlanningData.h"
 #include "CardGridKit/CardSize.h"
-#include "CardGridKit/Views/CardChrome.h"
+#include "CardGridKit/Cards/TintedCardChrome.h"
 
 #include <QColor>
 
@@ -43,7 +43,7 @@ class CardTextButton;
 PeloxComponents::ColorRole badgeToneRole(CardBadgeTone tone);
 PeloxComponents::ColorRole queuePriorityRole(TaskQueuePriority priority);
 
-class ChecklistCard : public CardGridViews::CardChrome {
+class ChecklistCard : public TintedCardChrome {
     Q_OBJECT
 
 public:
@@ -114,7 +114,7 @@ private:
     QWidget* m_mark;
 };
 
-class TaskQueueCard : public CardGridViews::CardChrome {
+class TaskQueueCard : public TintedCardChrome {
     Q_OBJECT
 
 public:

@@ -88,8 +88,7 @@ QWidget* queueContent(const std::vector<TaskQueueItem>& items, const QString& em
 TaskQueueCard::TaskQueueCard(CardGridKit::CardSize, const QString& title, const QString& icon, std::optional<QColor> tint,
                              std::vector<TaskQueueItem> items, const QString& emptyMessage,
                              std::function<void(const std::string& id)> onSelect, std::int64_t now, QWidget* parent)
-    : CardChrome(title, icon, tint.value_or(currentCardTheme().color(ColorRole::warning)), false, false,
-                 queueContent(items, emptyMessage, onSelect, now), parent) {
+    : TintedCardChrome(title, icon, tint, ColorRole::warning, queueContent(items, emptyMessage, onSelect, now), parent) {
     setObjectName(QStringLiteral("taskQueueCard"));
 }
 

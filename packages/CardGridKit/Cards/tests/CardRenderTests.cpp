@@ -3,6 +3,7 @@
 // by the card's edge or drawn in less height than its lines need.
 #include "CardGridKit/Cards/CardCatalogueView.h"
 #include "CardGridKit/Cards/CardParts.h"
+#include "CardGridKit/Cards/FeedCards.h"
 #include "CardGridKit/Cards/CardSamples.h"
 #include "CardGridKit/CardGridKitLibrary.h"
 #include "CardGridKit/Views/CardSampleViews.h"
@@ -109,6 +110,25 @@ TEST_F(CardRenderTest, TheCatalogueShowsEveryCardAtEverySize) {
         shown += widget->property("cardId").isValid() ? 1 : 0;
     }
     EXPECT_EQ(shown, expected);
+}
+
+TEST_F(CardRenderTest, ChromeTintsFollowTheThemeUnlessTheHostChoseOne) {
+    QWidget window;
+    PeloxComponents::withThemeManager(&window, *manager);
+    manager->setThemeMode(PeloxComponents::ThemeMode::light);
+    auto* themed = new CardGridCards::ActivityFeedCard(CardSize::medium, QStringLiteral("Activity"), QString(),
+                                                       std::nullopt, {}, QStringLiteral("Nothing"), 0, &window);
+    auto* fixed = new CardGridCards::ActivityFeedCard(CardSize::medium, QStringLiteral("Activity"), QString(),
+                                                      QColor(1, 2, 3), {}, QStringLiteral("Nothing"), 0, &window);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (const auto mode : {PeloxComponents::ThemeMode::dark, PeloxComponents::ThemeMode::light}) {
+        manager->setThemeMode(mode);
+        QCoreApplication::processEvents();
+        const QColor brand = PeloxComponents::resolvedTheme(themed).color(PeloxComponents::ColorRole::brandPrimary);
+        EXPECT_EQ(themed->header()->tint(), brand);
+        EXPECT_EQ(fixed->header()->tint(), QColor(1, 2, 3));
+    }
 }
 
 } // namespace
