@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QPainterPath>
 #include <QVBoxLayout>
 
 namespace CardGridCards {
@@ -63,6 +64,28 @@ private:
     CompositionBarData m_data;
 };
 
+// A legend swatch in its segment's colour under the card's theme.
+class CompositionSwatch final : public PeloxComponents::Themed<QWidget> {
+public:
+    explicit CompositionSwatch(std::size_t position) : m_position(position) {
+        setObjectName(QStringLiteral("compositionSwatch"));
+        setFixedSize(8, 8);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const double radius = theme().corners().small() / 2;
+        QPainterPath shape;
+        shape.addRoundedRect(QRectF(rect()), radius, radius);
+        painter.fillPath(shape, compositionColor(m_position, theme()));
+    }
+
+private:
+    std::size_t m_position;
+};
+
 } // namespace
 
 CompositionBarCard::CompositionBarCard(CardGridKit::CardSize, CompositionBarData data, QWidget* parent)
@@ -87,9 +110,7 @@ CompositionBarCard::CompositionBarCard(CardGridKit::CardSize, CompositionBarData
     auto* legend = column(layout.spacingXS());
     for (std::size_t i = 0; i < data.segments.size(); ++i) {
         auto* line = row(layout.spacingSmall());
-        auto* swatch = new CardCapsule(CardTint::fixed(compositionColor(i, theme)), theme.corners().small() / 2);
-        swatch->setFixedSize(8, 8);
-        line->addWidget(swatch, 0, Qt::AlignVCenter);
+        line->addWidget(new CompositionSwatch(i), 0, Qt::AlignVCenter);
         line->addWidget(new CardText(QString::fromStdString(data.segments[i].label), {FontRole::caption},
                                      CardTint(ColorRole::secondaryText)),
                         1);

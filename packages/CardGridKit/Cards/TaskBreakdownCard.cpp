@@ -189,6 +189,15 @@ TaskBreakdownCard::TaskBreakdownCard(CardGridKit::CardSize size, TaskBreakdownDa
     setObjectName(QStringLiteral("taskBreakdownCard"));
 }
 
+void TaskBreakdownCard::themeDidChange() {
+    InsightCardChrome::themeDidChange();
+    const auto rows = findChildren<CardGridViews::InsightMetricListRow*>();
+    const auto listed = TaskBreakdown::listedEntries(m_data);
+    for (qsizetype i = 0; i < rows.size() && static_cast<std::size_t>(i) < listed.size(); ++i) {
+        rows[i]->setAccentColor(breakdownColor(listed[static_cast<std::size_t>(i)], theme()));
+    }
+}
+
 } // namespace CardGridCards
 
 #include "moc_TaskBreakdownCard.cpp"

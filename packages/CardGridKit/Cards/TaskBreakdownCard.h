@@ -30,6 +30,8 @@ class TaskBreakdownCard : public CardGridViews::InsightCardChrome {
 public:
     TaskBreakdownCard(CardGridKit::CardSize size, TaskBreakdownData data, QWidget* parent = nullptr);
     const TaskBreakdownData& data() const { return m_data; }
+    // The project colours follow the theme.
+    void themeDidChange() override;
 
 private:
     CardGridKit::CardSize m_size;

@@ -94,6 +94,21 @@ WorkloadCard::WorkloadCard(CardGridKit::CardSize size, WorkloadData data, QWidge
     setObjectName(QStringLiteral("workloadCard"));
 }
 
+void WorkloadCard::themeDidChange() {
+    InsightCardChrome::themeDidChange();
+    const auto rows = findChildren<CardGridViews::InsightMetricListRow*>();
+    const auto tiles = findChildren<CardGridViews::InsightMetricTile*>();
+    for (std::size_t i = 0; i < m_data.metrics.size(); ++i) {
+        const QColor accent = theme().color(workloadAccentRole(m_data.metrics[i].accent));
+        if (static_cast<qsizetype>(i) < rows.size()) {
+            rows[static_cast<qsizetype>(i)]->setAccentColor(accent);
+        }
+        if (static_cast<qsizetype>(i) < tiles.size()) {
+            tiles[static_cast<qsizetype>(i)]->setAccentColor(accent);
+        }
+    }
+}
+
 } // namespace CardGridCards
 
 #include "moc_WorkloadCard.cpp"

@@ -18,6 +18,8 @@ class WorkloadCard : public CardGridViews::InsightCardChrome {
 
 public:
     WorkloadCard(CardGridKit::CardSize size, WorkloadData data, QWidget* parent = nullptr);
+    // The accents follow the theme.
+    void themeDidChange() override;
 
 private:
     CardGridKit::CardSize m_size;

@@ -4,6 +4,7 @@
 #include "CardGridKit/Cards/CardCatalogueView.h"
 #include "CardGridKit/Cards/CardParts.h"
 #include "CardGridKit/Cards/FeedCards.h"
+#include "CardGridKit/Cards/WorkloadCard.h"
 #include "CardGridKit/Cards/CardSamples.h"
 #include "CardGridKit/CardGridKitLibrary.h"
 #include "CardGridKit/Views/CardSampleViews.h"
@@ -128,6 +129,25 @@ TEST_F(CardRenderTest, ChromeTintsFollowTheThemeUnlessTheHostChoseOne) {
         const QColor brand = PeloxComponents::resolvedTheme(themed).color(PeloxComponents::ColorRole::brandPrimary);
         EXPECT_EQ(themed->header()->tint(), brand);
         EXPECT_EQ(fixed->header()->tint(), QColor(1, 2, 3));
+    }
+}
+
+TEST_F(CardRenderTest, InsightAccentsFollowTheTheme) {
+    QWidget window;
+    PeloxComponents::withThemeManager(&window, *manager);
+    auto* workload = new CardGridCards::WorkloadCard(CardSize::medium, CardGridCards::WorkloadData::sample(), &window);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (const auto mode : {PeloxComponents::ThemeMode::dark, PeloxComponents::ThemeMode::light}) {
+        manager->setThemeMode(mode);
+        QCoreApplication::processEvents();
+        const auto& theme = PeloxComponents::resolvedTheme(workload);
+        const auto rows = workload->findChildren<CardGridViews::InsightMetricListRow*>();
+        ASSERT_EQ(rows.size(), 4);
+        EXPECT_EQ(rows[0]->accentColor(), theme.color(PeloxComponents::ColorRole::error));
+        EXPECT_EQ(rows[1]->accentColor(), theme.color(PeloxComponents::ColorRole::brandPrimary));
+        EXPECT_EQ(workload->findChildren<CardGridViews::InsightMetricTile*>()[2]->accentColor(),
+                  theme.color(PeloxComponents::ColorRole::success));
     }
 }
 
