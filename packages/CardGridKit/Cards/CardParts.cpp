@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
+#include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextLayout>
@@ -505,7 +506,13 @@ QWidget* holder(QBoxLayout* layout, QWidget* parent) {
 
 QString shortMonthDay(std::int64_t secondsSince1970, const QLocale& locale) {
     const QDate day = QDateTime::fromSecsSinceEpoch(secondsSince1970).toLocalTime().date();
-    return locale.toString(day, QStringLiteral("MMM d"));
+    // The locale's own order of day and month ("Jun 9", "9 Juni"), from its
+    // short date format.
+    const QString shortFormat = locale.dateFormat(QLocale::ShortFormat);
+    const qsizetype dayAt = shortFormat.indexOf(QLatin1Char('d'));
+    const qsizetype monthAt = shortFormat.indexOf(QLatin1Char('M'));
+    const bool dayFirst = dayAt >= 0 && monthAt >= 0 && dayAt < monthAt;
+    return locale.toString(day, dayFirst ? QStringLiteral("d MMM") : QStringLiteral("MMM d"));
 }
 
 const PeloxComponents::ResolvedTheme& currentCardTheme() {

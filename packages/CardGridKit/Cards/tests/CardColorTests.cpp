@@ -1,5 +1,6 @@
 // Which theme colour each card state takes.
 #include "CardGridKit/Cards/BudgetGaugeCard.h"
+#include "CardGridKit/Cards/CardParts.h"
 #include "CardGridKit/Cards/FeedCards.h"
 #include "CardGridKit/Cards/PlanningCards.h"
 #include "CardGridKit/Cards/TaskOutlineCard.h"
@@ -61,6 +62,15 @@ TEST(CardTexts, AgesAndDurationsInWords) {
     EXPECT_EQ(narrowDurationText({0, 1, 36}), QStringLiteral("1m 36s"));
     EXPECT_EQ(narrowDurationText({2, 0, 5}), QStringLiteral("2h 5s"));
     EXPECT_EQ(narrowDurationText({0, 0, 0}), QStringLiteral("0s"));
+}
+
+TEST(CardTexts, DaysInTheLocalesOrder) {
+    // 2026-06-09 10:13:20 UTC is the 9th in every time zone within ±13 hours.
+    constexpr std::int64_t reference = 1'781'000'000;
+    EXPECT_EQ(shortMonthDay(reference, QLocale(QLocale::English, QLocale::UnitedStates)), QStringLiteral("Jun 9"));
+    const QString german = shortMonthDay(reference, QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_TRUE(german.startsWith(QStringLiteral("9 "))) << german.toStdString();
+    EXPECT_TRUE(german.contains(QStringLiteral("Jun"))) << german.toStdString();
 }
 
 } // namespace
