@@ -7,6 +7,11 @@
 
 #include "QATestingKit/Views/QATestingCardGallery.h"
 #include "PeloxComponents/Kit/Gallery/KitGallery.h"
+#include "CardGridKit/Cards/CardCatalogueView.h"
+#include "CardGridKit/Cards/CardDataHostExample.h"
+#include "CardGridKit/Cards/CardSamples.h"
+#include "CardGridKit/Views/SampleDashboard.h"
+#include "platform/Clock/SystemClock.h"
 
 #include "SettingsKit/Pages/BuiltInPages.h"
 #include "SettingsKit/Pages/DataSettingsPage.h"
@@ -23,6 +28,7 @@
 
 #include "platform/Symbols/SymbolLiteral.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -126,6 +132,33 @@ void installSettingsPages() {
                                       QObject::tr("Buttons, chips, tags, rating, backgrounds and artwork in their states"),
                                       QString::fromLatin1("square.grid.2x2"_symbol),
                                       [](QWidget* parent) { return PeloxComponents::Kit::makeKitGallery(parent); }});
+    // The dashboard cards: every catalog card at every size, a sample
+    // dashboard of them, and the two ways a card gets live data.
+    CardGridCards::installCardSamples();
+    SettingsKit::addDeveloperSurface({QStringLiteral("corvak.dashboardCards"), QObject::tr("Dashboard Cards"),
+                                      QObject::tr("Every dashboard card at every size, with its sample data"),
+                                      QString::fromLatin1("square.grid.2x2"_symbol), [](QWidget* parent) -> QWidget* {
+                                          auto* catalogue = new CardGridCards::CardCatalogueView(parent);
+                                          catalogue->setMinimumSize(1000, 640);
+                                          return catalogue;
+                                      }});
+    SettingsKit::addDeveloperSurface({QStringLiteral("corvak.sampleDashboard"), QObject::tr("Sample Dashboard"),
+                                      QObject::tr("A card grid of catalog cards, to arrange and resize"),
+                                      QString::fromLatin1("square.grid.2x2"_symbol), [](QWidget* parent) -> QWidget* {
+                                          QWidget* dashboard = CardGridViews::makeSampleDashboard(parent, false);
+                                          dashboard->setMinimumSize(1000, 640);
+                                          return dashboard;
+                                      }});
+    SettingsKit::addDeveloperSurface(
+        {QStringLiteral("corvak.cardDataHosts"), QObject::tr("Card Data Host Examples"),
+         QObject::tr("A card loading its data through the grid's data host, with Refresh"),
+         QString::fromLatin1("arrow.triangle.2.circlepath"_symbol), [](QWidget* parent) -> QWidget* {
+             auto* pair = new QWidget(parent);
+             auto* row = new QHBoxLayout(pair);
+             row->addWidget(new CardGridCards::AccountCardDataHostExample(Clock::SystemClock::shared()));
+             row->addWidget(new CardGridCards::WholeCardDataHostExample(Clock::SystemClock::shared()));
+             return pair;
+         }});
     // The desktop's permissions, unless the host set its own.
     if (!configuration.hasPermissionProviders()) {
         configuration.assignPermissionProviders(SettingsKit::desktopPermissionProviders());

@@ -31,6 +31,11 @@ QFont CardChromeHeader::headerFont() const {
     return font;
 }
 
+void CardChromeHeader::setTint(std::optional<QColor> tint) {
+    m_tint = tint;
+    update();
+}
+
 QSize CardChromeHeader::sizeHint() const {
     const QFontMetrics metrics(headerFont());
     return {metrics.horizontalAdvance(m_title), metrics.height()};

@@ -38,6 +38,7 @@ public:
     bool isDense() const { return m_dense; }
     bool isHovered() const { return m_hovered; }
     QWidget* content() const { return m_content; }
+    CardChromeHeader* header() const { return m_header; }
 
     void themeDidChange() override;
 
@@ -65,6 +66,9 @@ public:
     CardChromeHeader(QString title, std::optional<QColor> tint, QWidget* parent = nullptr);
 
     QFont headerFont() const;
+    // A card whose tint follows its theme sets it again on a theme change.
+    void setTint(std::optional<QColor> tint);
+    const std::optional<QColor>& tint() const { return m_tint; }
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 

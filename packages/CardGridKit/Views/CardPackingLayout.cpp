@@ -192,7 +192,9 @@ void CardPackingLayout::setGeometry(const QRect& rect) {
     if (m_entries.isEmpty()) {
         return;
     }
-    const Cache& cache = cacheFor(rect.width());
+    // A copy: placing a card can change its size hint, which invalidates
+    // this layout and with it every cached packing.
+    const Cache cache = cacheFor(rect.width());
     const double spacing = m_engine.gridSpacing;
     double y = rect.top() + m_engine.gridPadding;
     qsizetype k = 0;

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <numeric>
 #include <vector>
 
@@ -219,10 +220,19 @@ const std::array<std::string_view, 4> builtHere = {"cardgridkit.crm.business-quo
                                                    "cardgridkit.finance.budget-gauge",
                                                    "cardgridkit.finance.composition-bar"};
 
+std::map<std::string, SampleViewBuilder, std::less<>>& registeredSampleViews() {
+    static std::map<std::string, SampleViewBuilder, std::less<>> builders;
+    return builders;
+}
+
 } // namespace
 
+void registerSampleView(std::string id, SampleViewBuilder builder) {
+    registeredSampleViews()[std::move(id)] = std::move(builder);
+}
+
 bool sampleIsPlaceholder(std::string_view id) {
-    return CardGridKit::CardGridKitLibrary::containsCard(id) &&
+    return CardGridKit::CardGridKitLibrary::containsCard(id) && !registeredSampleViews().contains(id) &&
            std::find(builtHere.begin(), builtHere.end(), id) == builtHere.end();
 }
 
@@ -230,6 +240,11 @@ QWidget* sampleView(std::string_view id, CardGridKit::CardSize size) {
     const auto definition = CardGridKit::CardGridKitLibrary::card(id);
     if (!definition) {
         return nullptr;
+    }
+    if (const auto registered = registeredSampleViews().find(id); registered != registeredSampleViews().end()) {
+        QWidget* card = registered->second(size);
+        card->setProperty("cardId", qt(id));
+        return card;
     }
     QWidget* body = nullptr;
     QString title = QString::fromStdString(definition->displayName);

@@ -4,14 +4,17 @@
 // 10:13:20 UTC, never the current time. An id that is no catalog card's gives
 // no view at all (null).
 //
-// The finance samples whose data the catalog builds itself (Business Quotes,
-// Cash Flow, Budget Gauge, Composition) are drawn here in the card chrome;
-// the other cards show their titled placeholder until their dashboard card
-// views exist.
+// Card libraries over the grid register the sample views of their cards
+// (registerSampleView); a registered card draws its own surface. Of the rest,
+// the finance samples whose data the catalog builds itself (Business Quotes,
+// Cash Flow, Budget Gauge, Composition) are drawn here in the card chrome, and
+// the other cards show their titled placeholder.
 #pragma once
 
 #include "CardGridKit/CardSize.h"
 
+#include <functional>
+#include <string>
 #include <string_view>
 
 class QWidget;
@@ -22,6 +25,11 @@ namespace CardGridViews {
 inline constexpr long long sampleReferenceInstant = 1'781'000'000;
 
 QWidget* sampleView(std::string_view id, CardGridKit::CardSize size);
+
+// Builds a catalog card's sample at a size; the caller owns the widget.
+using SampleViewBuilder = std::function<QWidget*(CardGridKit::CardSize size)>;
+// Makes `builder` the sample of card `id`, in place of any earlier one.
+void registerSampleView(std::string id, SampleViewBuilder builder);
 // True for the ids whose sample is a titled placeholder.
 bool sampleIsPlaceholder(std::string_view id);
 

@@ -137,6 +137,11 @@ double InsightMetricTile::cornerRadius() {
     return CardChromeMetrics::innerCornerRadius(std::nullopt, CardChromeMetrics::stack());
 }
 
+void InsightMetricTile::setAccentColor(const QColor& color) {
+    m_accent = color;
+    update();
+}
+
 QSize InsightMetricTile::sizeHint() const {
     const QFontMetrics value(tabular(theme().font(FontRole::headline)));
     const QFontMetrics title(theme().font(FontRole::caption2));
@@ -206,6 +211,11 @@ InsightMetricListRow::InsightMetricListRow(QString title, std::int64_t value, QC
 
 double InsightMetricListRow::barRadius() {
     return CardChromeMetrics::innerCornerRadius(std::nullopt, CardChromeMetrics::contentPadding());
+}
+
+void InsightMetricListRow::setAccentColor(const QColor& color) {
+    m_accent = color;
+    update();
 }
 
 QSize InsightMetricListRow::sizeHint() const {

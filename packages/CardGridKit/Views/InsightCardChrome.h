@@ -58,6 +58,9 @@ public:
 
     // The tile's corner radius: the card radius less the card stack, at least 0.
     static double cornerRadius();
+    // For a card whose accents follow its theme.
+    void setAccentColor(const QColor& color);
+    const QColor& accentColor() const { return m_accent; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -81,6 +84,9 @@ public:
 
     // The bar's corner radius: the card radius less the content padding, at least 0.
     static double barRadius();
+    // For a card whose accents follow its theme.
+    void setAccentColor(const QColor& color);
+    const QColor& accentColor() const { return m_accent; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

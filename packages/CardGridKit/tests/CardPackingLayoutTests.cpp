@@ -5,6 +5,9 @@
 #include <QApplication>
 #include <QWidget>
 
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace CardGridViewsTests {
@@ -118,6 +121,57 @@ TEST(CardPackingLayout, PlainWidgetsCountAsSmallIntrinsicCards) {
     layout->addWidget(plain);
     layout->setGeometry(QRect(0, 0, 1000, 500));
     EXPECT_EQ(plain->geometry(), QRect(16, 16, 312, 40));
+}
+
+// A card that, when resized, tells its layout its hint may have changed
+// and asks the layout about another width (as a card whose text rewraps and
+// a scroll area measuring it do): the layout drops its packings in the middle
+// of placing the cards, and the cards after this one must still land where
+// the packing put them.
+class RemeasuringCard final : public QWidget {
+public:
+    QSize sizeHint() const override { return {200, 40}; }
+
+protected:
+    void resizeEvent(QResizeEvent*) override {
+        updateGeometry();
+        if (parentWidget() != nullptr && parentWidget()->layout() != nullptr) {
+            parentWidget()->layout()->heightForWidth(333);
+        }
+    }
+};
+
+class PlainCard final : public QWidget {
+public:
+    QSize sizeHint() const override { return {200, 40}; }
+};
+
+TEST(CardPackingLayoutPlacing, ACardThatInvalidatesTheLayoutWhilePlacedDoesNotDisturbTheOthers) {
+    QWidget host;
+    QWidget reference;
+    auto* layout = new CardPackingLayout(CardGridLayout{16, 16}, 6, 40, false, 0, &host);
+    auto* expected = new CardPackingLayout(CardGridLayout{16, 16}, 6, 40, false, 0, &reference);
+    std::vector<QWidget*> cards;
+    std::vector<QWidget*> plain;
+    for (int i = 0; i < 12; ++i) {
+        const CardGridKit::CardGridLayout::Item item{"card" + std::to_string(i), i % 3 == 0 ? CardSize::medium : CardSize::small,
+                                                     0, CardHeightContract::intrinsic};
+        QWidget* card = i == 0 ? static_cast<QWidget*>(new RemeasuringCard) : new PlainCard;
+        layout->addCard(card, item);
+        cards.push_back(card);
+        auto* twin = new PlainCard;
+        expected->addCard(twin, item);
+        plain.push_back(twin);
+    }
+    host.show();
+    reference.show();
+    for (const int width : {1100, 900, 1300}) {
+        layout->setGeometry(QRect(0, 0, width, layout->heightForWidth(width)));
+        expected->setGeometry(QRect(0, 0, width, expected->heightForWidth(width)));
+        for (std::size_t i = 0; i < cards.size(); ++i) {
+            EXPECT_EQ(cards[i]->geometry(), plain[i]->geometry()) << "card " << i << " at " << width;
+        }
+    }
 }
 
 } // namespace

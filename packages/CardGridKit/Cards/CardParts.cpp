@@ -1,0 +1,524 @@
+#include "CardGridKit/Cards/CardParts.h"
+
+#include "PeloxComponents/Theme/ThemeManager.h"
+
+#include "platform/Symbols/Symbols.h"
+
+#include <QChildEvent>
+#include <QDateTime>
+#include <QFontMetricsF>
+#include <QHBoxLayout>
+#include <QLocale>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTextLayout>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace CardGridCards {
+
+namespace {
+
+int cardPartPoints(double value) {
+    return static_cast<int>(std::ceil(value - 1e-9));
+}
+
+} // namespace
+
+QColor CardTint::resolve(const PeloxComponents::ResolvedTheme& theme) const {
+    QColor color = exact.value_or(theme.color(role));
+    color.setAlphaF(static_cast<float>(std::clamp(color.alphaF() * opacity, 0.0, 1.0)));
+    return color;
+}
+
+QFont CardFontStyle::resolve(const PeloxComponents::ResolvedTheme& theme) const {
+    QFont font = theme.font(role);
+    if (weight) {
+        font.setWeight(*weight);
+    }
+    if (tracking != 0) {
+        font.setLetterSpacing(QFont::AbsoluteSpacing, tracking);
+    }
+    if (upper) {
+        font.setCapitalization(QFont::AllUppercase);
+    }
+    if (italic) {
+        font.setItalic(true);
+    }
+    if (strikeOut) {
+        font.setStrikeOut(true);
+    }
+    return font;
+}
+
+// CardText ------------------------------------------------------------------
+
+CardText::CardText(QString text, CardFontStyle font, CardTint tint, int maxLines, QWidget* parent)
+    : Themed<QWidget>(parent), m_text(std::move(text)), m_font(font), m_tint(tint), m_maxLines(std::max(0, maxLines)) {
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    if (m_maxLines != 1) {
+        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+    }
+    setAccessibleName(m_text);
+}
+
+void CardText::setText(const QString& text) {
+    if (text == m_text) {
+        return;
+    }
+    m_text = text;
+    setAccessibleName(text);
+    updateGeometry();
+    update();
+}
+
+void CardText::setTint(CardTint tint) {
+    m_tint = tint;
+    update();
+}
+
+void CardText::setFontStyle(CardFontStyle font) {
+    m_font = font;
+    updateGeometry();
+    update();
+}
+
+void CardText::setAlignment(Qt::Alignment alignment) {
+    m_alignment = alignment;
+    update();
+}
+
+void CardText::setElideMode(Qt::TextElideMode mode) {
+    m_elide = mode;
+    update();
+}
+
+QStringList CardText::linesAt(int width) const {
+    const QFont font = resolvedFont();
+    const QFontMetricsF metrics(font);
+    // What is drawn is the upper-cased text when the font asks for capitals.
+    const QString shown = m_font.upper ? m_text.toUpper() : m_text;
+    if (m_maxLines == 1) {
+        return {metrics.elidedText(shown, m_elide, std::max(0, width))};
+    }
+    QStringList lines;
+    QTextLayout layout(shown, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (;;) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid()) {
+            break;
+        }
+        line.setLineWidth(std::max(1, width));
+        if (m_maxLines > 0 && lines.size() + 1 == m_maxLines) {
+            lines.push_back(metrics.elidedText(shown.mid(line.textStart()), m_elide, std::max(0, width)));
+            break;
+        }
+        lines.push_back(shown.mid(line.textStart(), line.textLength()).trimmed());
+    }
+    layout.endLayout();
+    if (lines.isEmpty()) {
+        lines.push_back(QString());
+    }
+    return lines;
+}
+
+QSize CardText::sizeHint() const {
+    const QFontMetricsF metrics(resolvedFont());
+    const QString shown = m_font.upper ? m_text.toUpper() : m_text;
+    const int width = cardPartPoints(metrics.horizontalAdvance(shown)) + 1;
+    if (m_maxLines == 1) {
+        return {width, cardPartPoints(metrics.height())};
+    }
+    const int wrapped = std::min(width, 260);
+    return {wrapped, heightForWidth(wrapped)};
+}
+
+QSize CardText::minimumSizeHint() const {
+    const QFontMetricsF metrics(resolvedFont());
+    return {0, cardPartPoints(metrics.height())};
+}
+
+bool CardText::hasHeightForWidth() const {
+    return m_maxLines != 1;
+}
+
+int CardText::heightForWidth(int width) const {
+    const QFontMetricsF metrics(resolvedFont());
+    if (m_maxLines == 1) {
+        return cardPartPoints(metrics.height());
+    }
+    return cardPartPoints(metrics.lineSpacing() * static_cast<double>(linesAt(width).size()) -
+                          metrics.leading());
+}
+
+void CardText::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    QFont font = resolvedFont();
+    // The lines are already in capitals; do not let the font change them again.
+    font.setCapitalization(QFont::MixedCase);
+    painter.setFont(font);
+    painter.setPen(resolvedColor());
+    const QFontMetricsF metrics(font);
+    const QStringList lines = linesAt(width());
+    const double total = metrics.lineSpacing() * static_cast<double>(lines.size()) - metrics.leading();
+    double y = 0;
+    if (m_alignment & Qt::AlignVCenter) {
+        y = (height() - total) / 2;
+    } else if (m_alignment & Qt::AlignBottom) {
+        y = height() - total;
+    }
+    const Qt::Alignment horizontal = m_alignment & Qt::AlignHorizontal_Mask;
+    for (const QString& line : lines) {
+        painter.drawText(QRectF(0, y, width(), metrics.height()), static_cast<int>(horizontal | Qt::AlignTop), line);
+        y += metrics.lineSpacing();
+    }
+}
+
+// CardSymbol ----------------------------------------------------------------
+
+CardSymbol::CardSymbol(QString symbol, CardFontStyle font, CardTint tint, QWidget* parent)
+    : Themed<QWidget>(parent), m_symbol(std::move(symbol)), m_font(font), m_tint(tint) {
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+void CardSymbol::setSymbol(const QString& symbol) {
+    m_symbol = symbol;
+    update();
+}
+
+void CardSymbol::setTint(CardTint tint) {
+    m_tint = tint;
+    update();
+}
+
+QSize CardSymbol::sizeHint() const {
+    const int side = cardPartPoints(QFontMetricsF(m_font.resolve(theme())).height());
+    return {side, side};
+}
+
+void CardSymbol::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const int side = std::min(width(), height());
+    const QRect box((width() - side) / 2, (height() - side) / 2, side, side);
+    painter.drawPixmap(box, Symbols::pixmap(m_symbol, side, m_tint.resolve(theme()), devicePixelRatioF()));
+}
+
+// CardDot, CardRule ---------------------------------------------------------
+
+CardDot::CardDot(double diameter, CardTint tint, QWidget* parent)
+    : Themed<QWidget>(parent), m_diameter(diameter), m_tint(tint) {
+    const int side = cardPartPoints(diameter);
+    setFixedSize(side, side);
+}
+
+void CardDot::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(resolvedColor());
+    painter.drawEllipse(QRectF(0, 0, m_diameter, m_diameter));
+}
+
+CardRule::CardRule(QWidget* parent, CardTint tint) : Themed<QWidget>(parent), m_tint(tint) {
+    setFixedHeight(1);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void CardRule::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), m_tint.resolve(theme()));
+}
+
+// CardPill ------------------------------------------------------------------
+
+CardPill::CardPill(QString text, CardFontStyle font, CardPillStyle style, QWidget* parent)
+    : Themed<QWidget>(parent), m_text(std::move(text)), m_font(font), m_style(style) {
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setAccessibleName(m_text);
+}
+
+void CardPill::setText(const QString& text) {
+    m_text = text;
+    setAccessibleName(text);
+    updateGeometry();
+    update();
+}
+
+QSize CardPill::sizeHint() const {
+    const QFontMetricsF metrics(m_font.resolve(theme()));
+    const QString shown = m_font.upper ? m_text.toUpper() : m_text;
+    return {cardPartPoints(metrics.horizontalAdvance(shown) + 2 * m_style.paddingX) + 1,
+            cardPartPoints(metrics.height() + 2 * m_style.paddingY)};
+}
+
+void CardPill::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = QRectF(rect());
+    const double radius = m_style.radius.value_or(box.height() / 2);
+    QPainterPath shape;
+    shape.addRoundedRect(box, radius, radius);
+    painter.fillPath(shape, m_style.fill.resolve(theme()));
+    if (m_style.ring) {
+        painter.setPen(QPen(m_style.ring->resolve(theme()), 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+    }
+    painter.setFont(m_font.resolve(theme()));
+    painter.setPen(m_style.text.resolve(theme()));
+    painter.drawText(box, Qt::AlignCenter, m_text);
+}
+
+CardCapsule::CardCapsule(CardTint fill, std::optional<double> radius, QWidget* parent)
+    : Themed<QWidget>(parent), m_fill(fill), m_radius(radius) {
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+void CardCapsule::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF box(rect());
+    const double radius = m_radius.value_or(box.height() / 2);
+    QPainterPath shape;
+    shape.addRoundedRect(box, radius, radius);
+    painter.fillPath(shape, m_fill.resolve(theme()));
+}
+
+ColorRole badgeColorRole(BadgeStyle style) {
+    switch (style) {
+    case BadgeStyle::success:
+        return ColorRole::success;
+    case BadgeStyle::warning:
+        return ColorRole::warning;
+    case BadgeStyle::error:
+        return ColorRole::error;
+    case BadgeStyle::info:
+        return ColorRole::info;
+    case BadgeStyle::neutral:
+        break;
+    }
+    return ColorRole::secondaryBackground;
+}
+
+CardPill* statusBadge(const QString& text, BadgeStyle style, BadgeFill fill, const PeloxComponents::ResolvedTheme& theme,
+                      QWidget* parent) {
+    CardPillStyle look;
+    look.radius = theme.corners().small();
+    look.paddingX = theme.layout().spacingSmall();
+    look.paddingY = theme.layout().spacingXS();
+    const ColorRole role = badgeColorRole(style);
+    if (style == BadgeStyle::neutral) {
+        look.fill = CardTint(role);
+        look.text = CardTint(ColorRole::secondaryText);
+    } else if (fill == BadgeFill::soft) {
+        look.fill = CardTint(role, 0.2);
+        look.ring = CardTint(role);
+        look.text = CardTint(role);
+    } else {
+        look.fill = CardTint(role);
+        look.text = CardTint(ColorRole::onBrandPrimary);
+    }
+    auto* badge = new CardPill(text, {FontRole::caption2, QFont::Medium}, look, parent);
+    badge->setObjectName(QStringLiteral("statusBadge"));
+    return badge;
+}
+
+// CardProgressBar -----------------------------------------------------------
+
+CardProgressBar::CardProgressBar(double fraction, CardTint fill, CardTint track, double height, QWidget* parent)
+    : Themed<QWidget>(parent), m_fraction(fraction), m_fill(fill), m_track(track), m_height(height) {
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setFixedHeight(cardPartPoints(height));
+}
+
+QSize CardProgressBar::sizeHint() const {
+    return {60, cardPartPoints(m_height)};
+}
+
+void CardProgressBar::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double radius = std::min(theme().corners().small(), m_height / 2);
+    QPainterPath track;
+    track.addRoundedRect(QRectF(rect()), radius, radius);
+    painter.fillPath(track, m_track.resolve(theme()));
+    const double fraction = std::isfinite(m_fraction) ? std::clamp(m_fraction, 0.0, 1.0) : 0.0;
+    if (fraction > 0) {
+        QPainterPath fill;
+        fill.addRoundedRect(QRectF(0, 0, width() * fraction, height()), radius, radius);
+        painter.fillPath(fill, m_fill.resolve(theme()));
+    }
+}
+
+// Buttons -------------------------------------------------------------------
+
+CardPressArea::CardPressArea(QWidget* parent) : QAbstractButton(parent) {
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+}
+
+void CardPressArea::setRow(QBoxLayout* row) {
+    m_row = row;
+    setLayout(row);
+}
+
+QSize CardPressArea::sizeHint() const {
+    return m_row != nullptr ? m_row->sizeHint() : QSize(0, 0);
+}
+
+QSize CardPressArea::minimumSizeHint() const {
+    return m_row != nullptr ? m_row->minimumSize() : QSize(0, 0);
+}
+
+bool CardPressArea::hasHeightForWidth() const {
+    return m_row != nullptr && m_row->hasHeightForWidth();
+}
+
+int CardPressArea::heightForWidth(int width) const {
+    return m_row != nullptr ? m_row->heightForWidth(width) : 0;
+}
+
+void CardPressArea::paintEvent(QPaintEvent*) {
+    if (hasFocus()) {
+        QPainter painter(this);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 1));
+        painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    }
+}
+
+void CardPressArea::childEvent(QChildEvent* event) {
+    // Buttons inside the row (a completion control) keep their own presses.
+    if (event->added() && event->child()->isWidgetType() && qobject_cast<QAbstractButton*>(event->child()) == nullptr) {
+        static_cast<QWidget*>(event->child())->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    QAbstractButton::childEvent(event);
+}
+
+CardSymbolButton::CardSymbolButton(QString symbol, CardFontStyle font, CardTint tint, QWidget* parent)
+    : Themed<QAbstractButton>(parent), m_symbol(std::move(symbol)), m_font(font), m_tint(tint) {
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+void CardSymbolButton::setSymbol(const QString& symbol, CardTint tint) {
+    m_symbol = symbol;
+    m_tint = tint;
+    update();
+}
+
+QSize CardSymbolButton::sizeHint() const {
+    const int side = cardPartPoints(QFontMetricsF(m_font.resolve(theme())).height()) + 2;
+    return {side, side};
+}
+
+void CardSymbolButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const int side = std::min(width(), height()) - 2;
+    const QRect box((width() - side) / 2, (height() - side) / 2, side, side);
+    QColor color = m_tint.resolve(theme());
+    if (isDown()) {
+        color.setAlphaF(color.alphaF() * 0.6f);
+    }
+    painter.drawPixmap(box, Symbols::pixmap(m_symbol, side, color, devicePixelRatioF()));
+    if (hasFocus()) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(theme().color(ColorRole::brandPrimary), 1));
+        painter.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    }
+}
+
+CardTextButton::CardTextButton(QString text, CardFontStyle font, CardTint tint, QWidget* parent)
+    : Themed<QAbstractButton>(parent), m_font(font), m_tint(tint) {
+    setText(text);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+void CardTextButton::setTint(CardTint tint) {
+    m_tint = tint;
+    update();
+}
+
+QSize CardTextButton::sizeHint() const {
+    const QFontMetricsF metrics(m_font.resolve(theme()));
+    return {cardPartPoints(metrics.horizontalAdvance(text())) + 4, cardPartPoints(metrics.height()) + 2};
+}
+
+void CardTextButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    QFont font = m_font.resolve(theme());
+    font.setUnderline(hasFocus());
+    painter.setFont(font);
+    QColor color = m_tint.resolve(theme());
+    if (isDown()) {
+        color.setAlphaF(color.alphaF() * 0.6f);
+    }
+    painter.setPen(color);
+    painter.drawText(rect(), Qt::AlignCenter, text());
+}
+
+// Builders ------------------------------------------------------------------
+
+CardText* cardHeaderTitle(const QString& title, QWidget* parent) {
+    auto* text = new CardText(title, {FontRole::caption, QFont::Bold, 0.8, true}, CardTint(ColorRole::tertiaryText), 1,
+                              parent);
+    text->setObjectName(QStringLiteral("cardHeaderTitle"));
+    text->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    return text;
+}
+
+QVBoxLayout* column(double spacing) {
+    auto* layout = new QVBoxLayout;
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(static_cast<int>(std::lround(spacing)));
+    return layout;
+}
+
+QHBoxLayout* row(double spacing) {
+    auto* layout = new QHBoxLayout;
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(static_cast<int>(std::lround(spacing)));
+    return layout;
+}
+
+QWidget* add(QBoxLayout* layout, QWidget* widget, int stretch, Qt::Alignment alignment) {
+    layout->addWidget(widget, stretch, alignment);
+    return widget;
+}
+
+QWidget* holder(QBoxLayout* layout, QWidget* parent) {
+    auto* widget = new QWidget(parent);
+    widget->setLayout(layout);
+    return widget;
+}
+
+QString shortMonthDay(std::int64_t secondsSince1970, const QLocale& locale) {
+    const QDate day = QDateTime::fromSecsSinceEpoch(secondsSince1970).toLocalTime().date();
+    // The locale's own order of day and month ("Jun 9", "9 Juni"), from its
+    // short date format.
+    const QString shortFormat = locale.dateFormat(QLocale::ShortFormat);
+    const qsizetype dayAt = shortFormat.indexOf(QLatin1Char('d'));
+    const qsizetype monthAt = shortFormat.indexOf(QLatin1Char('M'));
+    const bool dayFirst = dayAt >= 0 && monthAt >= 0 && dayAt < monthAt;
+    return locale.toString(day, dayFirst ? QStringLiteral("d MMM") : QStringLiteral("MMM d"));
+}
+
+const PeloxComponents::ResolvedTheme& currentCardTheme() {
+    return PeloxComponents::ThemeManager::shared().resolvedTheme();
+}
+
+} // namespace CardGridCards
+
+#include "moc_CardParts.cpp"
