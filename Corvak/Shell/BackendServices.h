@@ -25,7 +25,9 @@
 //   places it in every main window's environment (optional);
 // - autoResearchSource: a reader of the research tables on the session's
 //   back-end client, for the Auto Research section of every main window
-//   (optional: without it the section says the back end isn't configured).
+//   (optional: without it the section says the back end isn't configured);
+// - adminConsole: the admin dashboard on the session's client, shown to
+//   super administrators (optional: without it nobody sees the console).
 #pragma once
 
 #include "Corvak/Shell/SessionOwner.h"
@@ -47,6 +49,7 @@
 class QAction;
 class QMenu;
 class QMenuBar;
+class QWidget;
 
 namespace Corvak {
 
@@ -66,6 +69,7 @@ struct BackendServices {
         installAccountMenu;
     std::shared_ptr<SchwabConnection> schwab;
     std::function<std::shared_ptr<AutoResearchSource>()> autoResearchSource;
+    std::function<QWidget*(QWidget* parent)> adminConsole;
 };
 
 class BackendFactory {

@@ -1,4 +1,6 @@
 #include "testing/DemoPeers/DemoPeers.h"
+
+#include "testing/FakeBackend/AdminConsoleFixture.h"
 #include "testing/DemoPeers/DemoRobinhood.h"
 
 #include "testing/FakeBackend/AutoResearchFixture.h"
@@ -90,6 +92,8 @@ void DemoPeers::installBackend() {
                        {"google_scopes", nullptr},
                        {"google_token_expiry", nullptr}};
     m_backend->createTable(QStringLiteral("profiles"), {profile});
+    // The admin console's tables, so the demo user's admin screens show data.
+    seedAdminConsole(*m_backend, m_clock->now());
     // The research loop's results, so the Auto Research section reads real tables.
     seedAutoResearchTables(*m_backend);
     m_backend->createBucket(QStringLiteral("ticker-logos"));

@@ -370,6 +370,7 @@ void registerScreens(ScreenRegistry& screens) {
     registerStockResearchScreens(screens);
     registerSettingsPartsScreens(screens);
     registerUserManagementScreens(screens);
+    registerAdminScreens(screens);
 }
 
 } // namespace Screens
