@@ -95,12 +95,11 @@ void MainWindow::buildMenus(CorvakUpdateController& updates) {
     // "Settings…" (Ctrl+,) opens the one Settings window.
     m_openSettings = SettingsKit::openSettingsWindowAction(application, [this] { SettingsWindow::open(this); });
     application->addAction(m_openSettings);
-    // "Admin Console…" opens the Settings window's Admin page; it is there
-    // only while the signed-in user is a super administrator.
+    // "Admin Console…" opens the admin console's window; it is there only
+    // while the signed-in user is a super administrator.
     auto& adminAccess = AdminConsoleAccess::shared();
-    m_openAdminConsole = application->addAction(QStringLiteral("Admin Console…"), this, [this] {
-        SettingsWindow::open(this, SettingsKit::SettingsPageRequest{QStringLiteral("Admin"), QUuid::createUuid()});
-    });
+    m_openAdminConsole = application->addAction(QStringLiteral("Admin Console…"), &adminAccess,
+                                                [&adminAccess] { adminAccess.openWindow(); });
     m_openAdminConsole->setObjectName(QStringLiteral("openAdminConsole"));
     m_openAdminConsole->setVisible(adminAccess.isGranted());
     connect(&adminAccess, &AdminConsoleAccess::grantedChanged, m_openAdminConsole, &QAction::setVisible);

@@ -8,6 +8,8 @@
 #include "platform/Symbols/SymbolLiteral.h"
 
 #include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 namespace Corvak {
 
@@ -46,6 +48,9 @@ void AdminConsoleAccess::recompute() {
     }
     if (granted != m_granted) {
         m_granted = granted;
+        if (!granted && m_window) {
+            m_window->close();
+        }
         SettingsKit::SettingsConfiguration::shared().setCustomPage(QString::fromLatin1(adminPageID), granted);
         emit grantedChanged(granted);
     }
@@ -61,6 +66,53 @@ QWidget* AdminConsoleAccess::makeConsole(QWidget* parent) const {
     return notice;
 }
 
+QWidget* AdminConsoleAccess::makeSettingsPage(QWidget* parent) const {
+    auto* page = new QWidget(parent);
+    page->setObjectName(QStringLiteral("adminSettingsPage"));
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(12);
+    auto* heading = new QLabel(tr("Admin Console"), page);
+    QFont bold = heading->font();
+    bold.setBold(true);
+    bold.setPointSizeF(bold.pointSizeF() * 1.3);
+    heading->setFont(bold);
+    column->addWidget(heading);
+    auto* text = new QLabel(tr("Users and their roles and page access, the back end's figures and tables, feature flags, "
+                               "the system log and an API test. Every change is checked and stored by the back end."),
+                            page);
+    text->setWordWrap(true);
+    column->addWidget(text);
+    auto* open = new QPushButton(tr("Open Admin Console"), page);
+    open->setObjectName(QStringLiteral("openAdminConsoleWindow"));
+    open->setEnabled(m_granted);
+    connect(open, &QPushButton::clicked, page, [] { shared().openWindow(); });
+    column->addWidget(open, 0, Qt::AlignLeft);
+    column->addStretch();
+    return page;
+}
+
+QWidget* AdminConsoleAccess::openWindow() {
+    if (!m_granted) {
+        return nullptr;
+    }
+    if (!m_window) {
+        auto* window = new QWidget(nullptr, Qt::Window);
+        window->setObjectName(QStringLiteral("adminConsoleWindow"));
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->setWindowTitle(tr("Admin Console"));
+        auto* layout = new QVBoxLayout(window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(makeConsole(window));
+        window->resize(1240, 780);
+        m_window = window;
+    }
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+    return m_window;
+}
+
 void AdminConsoleAccess::installSettingsPage() {
     auto& configuration = SettingsKit::SettingsConfiguration::shared();
     const auto id = QString::fromLatin1(adminPageID);
@@ -68,7 +120,7 @@ void AdminConsoleAccess::installSettingsPage() {
                                      SettingsKit::NamedColor::red, QStringLiteral("Corvak"), 4,
                                      SharedInterfaces::SettingsVisibility::everyone, std::nullopt, [] {
                                          return SharedInterfaces::AnyView(
-                                             [](QWidget* parent) { return shared().makeConsole(parent); });
+                                             [](QWidget* parent) { return shared().makeSettingsPage(parent); });
                                      });
     configuration.setCustomPage(id, shared().isGranted());
 }

@@ -1,5 +1,6 @@
 // Where a super administrator reaches the admin console: the Settings
-// window's "Admin" page and the application menu's "Admin Console…" entry.
+// window's "Admin" page (its button opens the console's window) and the
+// application menu's "Admin Console…" entry (which opens it directly).
 // Both follow one answer, the admin-access model's verdict for the signed-in
 // user (the admin context's check, a failure counting as "no"); everyone
 // else sees neither. The verdict decides what is shown only: the back end
@@ -33,6 +34,10 @@ public:
     void follow(CorvakApp& app);
     // The admin dashboard for the signed-in user, or a short notice.
     QWidget* makeConsole(QWidget* parent) const;
+    // The Settings page: what the console is, and the button that opens it.
+    QWidget* makeSettingsPage(QWidget* parent) const;
+    // Opens the console's window (1240 by 780), or brings the open one forward.
+    QWidget* openWindow();
 
     // Registers the Settings page (shown while granted).
     static void installSettingsPage();
@@ -45,6 +50,7 @@ private:
     void recompute();
 
     QPointer<CorvakApp> m_app;
+    QPointer<QWidget> m_window;
     QList<QMetaObject::Connection> m_connections;
     bool m_granted = false;
 };

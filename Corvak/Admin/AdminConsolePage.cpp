@@ -53,11 +53,12 @@ QWidget* makeAdminConsolePage(Backend::BackendClient& client, const PeloxAuth::A
                               AdminConsolePageOptions options, QWidget* parent) {
     auto* page = new QWidget(parent);
     page->setObjectName(QStringLiteral("adminConsolePage"));
-    page->setMinimumSize(960, 640);
     auto configuration = PeloxAdminKit::AdminPanelConfiguration::from(config);
     configuration.onUserProfileRefresh = options.onUserProfileRefresh;
     auto* context = new PeloxAdminKit::AdminContext(client, std::move(configuration), page);
     PeloxAdminKit::AdminDashboardHooks hooks;
+    // The figures' "now" is the client's, the one its sessions expire by.
+    hooks.clock = &client.clock();
     hooks.userRolesScreen = options.userRolesScreen;
     hooks.userManagementScreen = [&client, actor = options.actor](PeloxAdminKit::AdminContext&, QWidget* owner) -> QWidget* {
         auto gateway = std::make_shared<SettingsKit::SupabaseUserManagementGateway>(

@@ -22,7 +22,7 @@ const char* icon(AdminSection section) {
     case AdminSection::analytics: return "chart.xyaxis.line"_symbol;
     case AdminSection::monitoring: return "heart.text.square"_symbol;
     }
-    return "questionmark"_symbol;
+    return "gear"_symbol;
 }
 
 AdminColor color(AdminSection section) {
