@@ -39,7 +39,10 @@ std::unique_ptr<QWidget> adminConsole(ScreenFixture& fixture, DashboardSection s
         if (!backend || !backend->adminConsole) {
             return new QWidget(parent);
         }
-        return backend->adminConsole(parent);
+        auto* console = backend->adminConsole(parent);
+        // As in the console's own window.
+        console->setMinimumSize(1180, 720);
+        return console;
     });
     auto* dashboard = window->findChild<PeloxAdminKit::PeloxAdminDashboard*>();
     if (dashboard) {

@@ -54,7 +54,10 @@ QWidget* dashboardSectionPage(DashboardSection section, QWidget* screen, QWidget
     auto* header = new QWidget(page);
     auto* headerColumn = new QVBoxLayout(header);
     headerColumn->setContentsMargins(16, 14, 16, 4);
-    headerColumn->addWidget(adminLabel(descriptorTitle(section), AdminText::title, header));
+    // The analytics and log screens carry the same title themselves.
+    if (section != DashboardSection::analytics && section != DashboardSection::logs) {
+        headerColumn->addWidget(adminLabel(descriptorTitle(section), AdminText::title, header));
+    }
     headerColumn->addWidget(adminLabel(descriptorDescription(section), AdminText::body, header, true));
     column->addWidget(header);
     screen->setParent(page);
