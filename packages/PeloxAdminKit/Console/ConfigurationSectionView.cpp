@@ -135,6 +135,9 @@ void ConfigurationSectionView::render() {
         chip->setObjectName(QStringLiteral("categoryChip"));
         chip->setCheckable(true);
         chip->setChecked(category == m_selectedCategory);
+        QFont chipFont = chip->font();
+        chipFont.setBold(chip->isChecked());
+        chip->setFont(chipFont);
         connect(chip, &QPushButton::clicked, this, [this, category] { setSelectedCategory(category); });
         m_chips->addWidget(chip);
     }

@@ -234,6 +234,9 @@ void SystemLogsView::render() {
         chip->setObjectName(level ? QStringLiteral("chip") + name : QStringLiteral("chipAll"));
         chip->setCheckable(true);
         chip->setChecked(level == m_selectedLevel);
+        QFont chipFont = chip->font();
+        chipFont.setBold(chip->isChecked());
+        chip->setFont(chipFont);
         if (level) {
             chip->setIcon(Symbols::icon(QString::fromLatin1(icon(*level)), adminColor(color(*level))));
         }
