@@ -12,6 +12,7 @@
 
 #include "PeloxAdminKit/Console/PeloxAdminDashboard.h"
 #include "SettingsKit/Permissions/SettingsConfiguration.h"
+#include "SettingsKit/UserManagement/UserManagementView.h"
 
 #include "platform/Clock/ManualClock.h"
 #include "platform/OAuth/MemorySecretStore.h"
@@ -105,6 +106,11 @@ TEST_F(AdminConsoleAccessTest, ASuperAdministratorReachesTheConsoleFromTheMenuAn
     ASSERT_TRUE(Testing::waitUntil([&] { return AdminConsoleAccess::shared().openWindow() != nullptr; }));
     auto* console = AdminConsoleAccess::shared().openWindow();
     EXPECT_NE(console->findChild<PeloxAdminKit::PeloxAdminDashboard*>(), nullptr);
+    // The users section is the user management screen over Corvak's roles, on the back end's profiles.
+    auto* users = console->findChild<SettingsKit::UserManagementView*>();
+    ASSERT_NE(users, nullptr);
+    const auto profiles = fake.rows(QStringLiteral("profiles")).size();
+    ASSERT_TRUE(Testing::waitUntil([&] { return users->filteredUsers().size() == size_t(profiles); }));
 
     app.backend()->session->signOut();
     ASSERT_TRUE(Testing::waitUntil([&] { return !entry->isVisible(); }));
