@@ -21,6 +21,7 @@
 #include "SettingsKit/Content/SidebarSettingsStyle.h"
 #include "SettingsKit/Content/SettingsView.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 
 namespace Screens {
@@ -98,23 +99,23 @@ void registerAdminScreens(ScreenRegistry& screens) {
             }
         });
     });
-    screens.add(QStringLiteral("admin-query-builder"), main, [](ScreenFixture& f) {
-        return adminConsole(f, DashboardSection::system, [](PeloxAdminKit::PeloxAdminDashboard& dashboard) {
-            panelSection(AdminSection::database)(dashboard);
-            auto* model = dashboard.panelViewModel();
-            auto* panel = dashboard.findChild<PeloxAdminKit::AdminPanelView*>();
-            if (model && panel && panel->currentScreen()) {
-                auto* builder = new PeloxAdminKit::QueryBuilderView(*model, QStringLiteral("system_logs"), panel->currentScreen());
-                builder->setObjectName(QStringLiteral("screenQueryBuilder"));
-                builder->setWindowFlag(Qt::Window);
-                builder->resize(820, 560);
-                builder->columnsEdit()->setText(QStringLiteral("created_at, level, category, message"));
-                builder->filterColumnEdit()->setText(QStringLiteral("level"));
-                builder->filterValueEdit()->setText(QStringLiteral("ERROR"));
-                builder->show();
-                builder->execute();
-            }
-        });
+    screens.add(QStringLiteral("admin-query-builder"), {860, 600}, [](ScreenFixture& f) -> std::unique_ptr<QWidget> {
+        auto console = adminConsole(f, DashboardSection::system, panelSection(AdminSection::database));
+        auto* dashboard = console->findChild<PeloxAdminKit::PeloxAdminDashboard*>();
+        if (!dashboard || !dashboard->panelViewModel()) {
+            return console;
+        }
+        auto builder = std::make_unique<PeloxAdminKit::QueryBuilderView>(*dashboard->panelViewModel(), QStringLiteral("system_logs"));
+        builder->columnsEdit()->setText(QStringLiteral("created_at, level, category, message"));
+        builder->filterColumnEdit()->setText(QStringLiteral("level"));
+        builder->operatorChoice()->setCurrentText(QStringLiteral("in"));
+        builder->filterValueEdit()->setText(QStringLiteral("ERROR, CRITICAL"));
+        builder->show();
+        builder->execute();
+        f.settle(600ms);
+        console->hide();
+        builder->setProperty("keepAlive", QVariant::fromValue(static_cast<QObject*>(console.release())));
+        return builder;
     });
     screens.add(QStringLiteral("admin-logs"), main, [](ScreenFixture& f) { return adminConsole(f, DashboardSection::logs); });
     screens.add(QStringLiteral("admin-settings"), main,

@@ -116,7 +116,8 @@ QCoro::Task<> QueryBuilderView::execute() {
             m_results->setItem(r, c, new QTableWidgetItem(rows->rows[size_t(r)][c]));
         }
     }
-    m_status->setText(tr("%n row(s)", nullptr, int(rows->rows.size())));
+    m_results->resizeColumnsToContents();
+    m_status->setText(rows->rows.size() == 1 ? tr("1 row") : tr("%1 rows").arg(countText(qint64(rows->rows.size()))));
     emit executed();
 }
 
