@@ -1,6 +1,7 @@
 #include "Corvak/MainWindow.h"
 
 #include "Corvak/Account/AccountDashboardRootView.h"
+#include "Corvak/Admin/AdminConsoleAccess.h"
 #include "Corvak/AutoResearch/AutoResearchAccess.h"
 #include "Corvak/DebugLog/DebugConsoleSheetContent.h"
 #include "Corvak/Demo/DemoBanner.h"
@@ -94,6 +95,14 @@ void MainWindow::buildMenus(CorvakUpdateController& updates) {
     // "Settings…" (Ctrl+,) opens the one Settings window.
     m_openSettings = SettingsKit::openSettingsWindowAction(application, [this] { SettingsWindow::open(this); });
     application->addAction(m_openSettings);
+    // "Admin Console…" opens the admin console's window; it is there only
+    // while the signed-in user is a super administrator.
+    auto& adminAccess = AdminConsoleAccess::shared();
+    m_openAdminConsole = application->addAction(QStringLiteral("Admin Console…"), &adminAccess,
+                                                [&adminAccess] { adminAccess.openWindow(); });
+    m_openAdminConsole->setObjectName(QStringLiteral("openAdminConsole"));
+    m_openAdminConsole->setVisible(adminAccess.isGranted());
+    connect(&adminAccess, &AdminConsoleAccess::grantedChanged, m_openAdminConsole, &QAction::setVisible);
     application->addSeparator();
     auto* quit = application->addAction(QStringLiteral("Quit Corvak"), qApp, &QApplication::quit);
     quit->setShortcut(QKeySequence::Quit);

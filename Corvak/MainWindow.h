@@ -1,6 +1,7 @@
 // A main window of Corvak (1240 by 780): its content (Shell/MainWindowContent)
 // and its menus: "About Corvak" and "Check for Updates…" (enabled while the
-// update controller allows a check), "Settings…", "What's New in Corvak", and
+// update controller allows a check), "Settings…", "Admin Console…" (for a
+// super administrator only), "What's New in Corvak", and
 // the sidebar command; with a back end, the Account menu, and the signed-in
 // user's profile provider and the Schwab connection in the window's
 // environment. In the demonstration mode the title and a banner above the
@@ -35,6 +36,7 @@ public:
     QAction* whatsNewAction() const { return m_whatsNew; }
     QAction* toggleSidebarAction() const { return m_toggleSidebar; }
     QAction* openSettingsAction() const { return m_openSettings; }
+    QAction* openAdminConsoleAction() const { return m_openAdminConsole; }
 
 private:
     void buildMenus(CorvakUpdateController& updates);
@@ -45,6 +47,7 @@ private:
     QAction* m_whatsNew = nullptr;
     QAction* m_toggleSidebar = nullptr;
     QAction* m_openSettings = nullptr;
+    QAction* m_openAdminConsole = nullptr;
 };
 
 } // namespace Corvak

@@ -2,9 +2,12 @@
 
 #include "Corvak/Account/AdminUserSurfaces.h"
 #include "Corvak/AccountHistory/AccountDataScope.h"
+#include "Corvak/Admin/AdminConsolePage.h"
 #include "Corvak/AutoResearch/BackendAutoResearchSource.h"
 #include "Corvak/Schwab/SchwabOAuthConfig.h"
 #include "Corvak/Shell/AppConfiguration.h"
+
+#include "PeloxAdminKit/Console/AdminContext.h"
 
 #include "PeloxAuth/AppConfig.h"
 #include "PeloxAuth/AuthCommands.h"
@@ -28,10 +31,6 @@
 namespace Corvak {
 
 namespace {
-
-QString canonical(const QUuid& id) {
-    return id.toString(QUuid::WithoutBraces).toUpper();
-}
 
 OAuth::GoogleSignInConfiguration googleConfiguration(const PeloxAuth::AppConfig& config,
                                                      std::shared_ptr<OAuth::SecretStore> store) {
@@ -169,6 +168,25 @@ BackendFactory::Result BackendSession::make(const AppConfiguration& configuratio
             co_return;
         };
     }
+    services.adminConsole = [weak](QWidget* parent) -> QWidget* {
+        if (!weak) {
+            return nullptr;
+        }
+        AdminConsolePageOptions page;
+        QPointer<PeloxAuth::SupabaseAuthManager> auth(&weak->authManager());
+        page.actor = [auth]() -> std::optional<QUuid> {
+            if (!auth || !auth->currentUser()) {
+                return std::nullopt;
+            }
+            return auth->currentUser()->id;
+        };
+        page.onUserProfileRefresh = [weak]() -> QCoro::Task<> {
+            if (weak && weak->authManager().currentUser()) {
+                co_await weak->profileService().loadProfile(weak->authManager().currentUser()->id);
+            }
+        };
+        return makeAdminConsolePage(weak->client(), weak->appConfig(), std::move(page), parent);
+    };
     services.installAccountMenu = [weak](QMenuBar& menuBar, QMenu& applicationMenu, QAction* afterAbout,
                                          std::function<void()> openSettings) {
         if (!weak) {
@@ -253,25 +271,12 @@ QCoro::Task<bool> BackendSession::handleAuthCallback(QUrl url) {
 }
 
 QCoro::Task<bool> BackendSession::isSuperAdmin(QUuid userID) {
-    QPointer<BackendSession> self(this);
-    if (!m_config->profileSchema.hasRoleFields) {
-        const auto& user = m_auth->currentUser();
-        if (!user || user->id != userID) {
-            co_return false;
-        }
-        const auto it = user->appMetadata.find("is_super_admin");
-        co_return it != user->appMetadata.end() && it->is_boolean() && it->get<bool>();
-    }
-    auto answer = co_await m_client->from(m_config->profileTableName)
-                      .select(QStringLiteral("is_super_admin"))
-                      .eq(QStringLiteral("id"), canonical(userID))
-                      .single()
-                      .execute();
-    if (!self || !answer || !answer->data.is_object()) {
-        co_return false;
-    }
-    const auto it = answer->data.find("is_super_admin");
-    co_return it != answer->data.end() && it->is_boolean() && it->get<bool>();
+    // A fresh admin context per check: its verdict counts only without an
+    // error, and only for the user asked about.
+    auto context = std::make_unique<PeloxAdminKit::AdminContext>(*m_client,
+                                                                 PeloxAdminKit::AdminPanelConfiguration::from(*m_config));
+    co_await context->checkAdminStatus();
+    co_return !context->errorMessage() && context->currentUserId() == userID && context->isSuperAdmin();
 }
 
 } // namespace Corvak

@@ -27,6 +27,8 @@
 //   back-end client, for the Auto Research section of every main window
 //   (optional: without it the section says the back end isn't configured);
 // - client: the session's back-end client, for the beta-test page (optional).
+// - adminConsole: the admin dashboard on the session's client, shown to
+//   super administrators (optional: without it nobody sees the console).
 #pragma once
 
 #include "Corvak/Shell/SessionOwner.h"
@@ -48,6 +50,7 @@
 class QAction;
 class QMenu;
 class QMenuBar;
+class QWidget;
 
 namespace Backend {
 class BackendClient;
@@ -72,6 +75,7 @@ struct BackendServices {
     std::shared_ptr<SchwabConnection> schwab;
     std::function<std::shared_ptr<AutoResearchSource>()> autoResearchSource;
     std::function<Backend::BackendClient*()> client;
+    std::function<QWidget*(QWidget* parent)> adminConsole;
 };
 
 class BackendFactory {

@@ -2,10 +2,12 @@
 
 #include "SettingsKit/Content/SettingsModule.h"
 
+#include "Corvak/Admin/AdminConsoleAccess.h"
 #include "Corvak/DebugLog/DebugLogManager.h"
 #include "Corvak/Schwab/SchwabConnection.h"
 #include "Corvak/Theme/CorvakTheme.h"
 
+#include "PeloxAdminKit/Console/AdminModule.h"
 #include "PeloxComponents/DesignTokens/DesignTokenLoader.h"
 #include "PeloxComponents/Theme/ThemeManager.h"
 #include "SettingsKit/Content/SettingsModule.h"
@@ -46,6 +48,8 @@ CorvakApp::CorvakApp(Options options, QObject* parent) : QObject(parent), m_opti
     CorvakTheme::install(PeloxComponents::ThemeLibrary::shared(), PeloxComponents::ThemeManager::shared());
     // The settings framework announces itself to the module registry once.
     SettingsKit::SettingsModule::shared();
+    // So does the admin console, once per process.
+    PeloxAdminKit::AdminModule::shared();
 
     // The back end's authentication redirect; "auth-callback" of the app's
     // own scheme unless the configuration names another.
@@ -85,6 +89,8 @@ CorvakApp::CorvakApp(Options options, QObject* parent) : QObject(parent), m_opti
     if (m_backend->schwab) {
         m_router.setSchwabSignInTarget(m_backend->schwab.get());
     }
+    // The admin console's page and menu entry follow this app's verdict.
+    AdminConsoleAccess::shared().follow(*this);
 }
 
 CorvakApp::~CorvakApp() {

@@ -1,6 +1,7 @@
 #include "Corvak/Shell/SettingsPages.h"
 
 #include "Corvak/Account/AccountSettingsPane.h"
+#include "Corvak/Admin/AdminConsoleAccess.h"
 #include "Corvak/DebugLog/DebugConsoleSheetContent.h"
 #include "Corvak/QATesting/CorvakQATestingPage.h"
 #include "Corvak/Updates/UpdateFeedSettingsPane.h"
@@ -166,6 +167,8 @@ void installSettingsPages() {
     configuration.setEnableNotifications(true);
     SettingsKit::registerSystemSettingsPages();
     SettingsKit::registerProfileSettingsPages();
+    // The admin console, shown only to a super administrator.
+    AdminConsoleAccess::installSettingsPage();
 }
 
 } // namespace Corvak

@@ -1,4 +1,6 @@
 #include "testing/DemoPeers/DemoPeers.h"
+
+#include "testing/FakeBackend/AdminConsoleFixture.h"
 #include "testing/DemoPeers/DemoRobinhood.h"
 
 #include "testing/FakeBackend/AdminUsersFixture.h"
@@ -94,6 +96,8 @@ void DemoPeers::installBackend() {
     m_backend->createTable(QStringLiteral("profiles"), {profile});
     // Other users and the page catalogue, so the admin's user screens show data.
     serveDemoAdminUsers(*m_backend, m_userId, email(), false);
+    // The admin console's tables, so the demo user's admin screens show data.
+    seedAdminConsole(*m_backend, m_clock->now());
     // The research loop's results, so the Auto Research section reads real tables.
     seedAutoResearchTables(*m_backend);
     // The beta-test tables, with the demo user's runs of Corvak's plans.

@@ -1,7 +1,9 @@
 // The fake peers of the demonstration mode and of the screen renderer, all on
 // 127.0.0.1 with ports the system chose:
 // - the hosted back end (FakeBackend) holding a demo user with a profile (a
-//   super administrator, so every section opens) and answering the Schwab
+//   super administrator, so every section and the admin console open, with
+//   the console's tables: users, system log, feature flags, counted tables
+//   and the page catalogue) and answering the Schwab
 //   token functions: connected, with a sign-in that lasts a week, until the
 //   app disconnects (and again after a new code exchange), or in the state a
 //   caller sets (setSchwabState, for the screens of the other states), and the

@@ -63,6 +63,13 @@ std::optional<FakeBackend::User> FakeBackend::user(const QUuid& id) const {
     return it == m_users.constEnd() ? std::nullopt : std::optional<User>(*it);
 }
 
+void FakeBackend::setAppMetadata(const QUuid& id, const Coding::Json& metadata) {
+    const auto it = m_users.find(id);
+    if (it != m_users.end()) {
+        it->appMetadata = metadata;
+    }
+}
+
 std::optional<FakeBackend::User> FakeBackend::userByEmail(const QString& email) const {
     for (const auto& user : m_users) {
         if (user.email.compare(email, Qt::CaseInsensitive) == 0) {

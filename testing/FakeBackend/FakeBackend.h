@@ -98,6 +98,9 @@ public:
                   bool confirmed = true);
     std::optional<User> user(const QUuid& id) const;
     std::optional<User> userByEmail(const QString& email) const;
+    // What only the back end writes: the user's application metadata, sent
+    // with the sessions issued from now on.
+    void setAppMetadata(const QUuid& id, const Coding::Json& metadata);
     // Lifetime of every access token issued from now on.
     int accessTokenLifetimeSeconds = 3600;
     bool autoConfirmSignUps = true;

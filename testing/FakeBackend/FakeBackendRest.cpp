@@ -113,6 +113,9 @@ HttpResponse FakeBackend::handleRest(const RecordedRequest& request, const QStri
         HttpResponse response;
         if (single) {
             response = json(project(result.front(), select), 200);
+        } else if (request.method == "HEAD") {
+            // The body is left out anyway; a count over a large table builds none.
+            response = json(Json::array(), partial ? 206 : 200);
         } else {
             Json array = Json::array();
             for (const auto& row : result) {

@@ -41,5 +41,6 @@ void registerAdminUsersScreens(ScreenRegistry& screens);
 void registerQATestingScreens(ScreenRegistry& screens);
 void registerComponentKitScreens(ScreenRegistry& screens);
 void registerDashboardCardScreens(ScreenRegistry& screens);
+void registerAdminScreens(ScreenRegistry& screens);
 
 } // namespace Screens

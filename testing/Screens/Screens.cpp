@@ -374,6 +374,7 @@ void registerScreens(ScreenRegistry& screens) {
     registerQATestingScreens(screens);
     registerComponentKitScreens(screens);
     registerDashboardCardScreens(screens);
+    registerAdminScreens(screens);
 }
 
 } // namespace Screens

@@ -1,0 +1,137 @@
+// The admin console's two ways in, against the fake back end: a super
+// administrator sees the application menu's "Admin Console…" and the
+// Settings page "Admin", and the console opens on the dashboard; a plain
+// user sees neither; signing out hides both again.
+#include "Corvak/Account/BackendSession.h"
+#include "Corvak/Admin/AdminConsoleAccess.h"
+#include "Corvak/MainWindow.h"
+#include "Corvak/Shell/CorvakApp.h"
+#include "Corvak/Shell/MainWindowContent.h"
+#include "Corvak/Shell/SignInGateView.h"
+#include "Corvak/Shell/WindowRoot.h"
+
+#include "PeloxAdminKit/Console/PeloxAdminDashboard.h"
+#include "SettingsKit/Permissions/SettingsConfiguration.h"
+#include "SettingsKit/UserManagement/UserManagementView.h"
+
+#include "platform/Clock/ManualClock.h"
+#include "platform/OAuth/MemorySecretStore.h"
+#include "testing/FakeBackend/AdminConsoleFixture.h"
+#include "testing/FakeBackend/FakeBackend.h"
+#include "testing/TemporaryFolder.h"
+#include "testing/TemporarySettings.h"
+#include "testing/WaitUntil.h"
+
+#include <QAction>
+
+#include <memory>
+
+#include <gtest/gtest.h>
+
+using namespace Corvak;
+
+namespace {
+
+class AdminConsoleAccessTest : public ::testing::Test {
+protected:
+    AdminConsoleAccessTest() {
+        admin = fake.addUser(QStringLiteral("root@example.com"), QStringLiteral("right"));
+        plain = fake.addUser(QStringLiteral("bo@example.com"), QStringLiteral("right"));
+        fake.createTable(QStringLiteral("profiles"),
+                         {Testing::adminProfileRow(admin, QStringLiteral("root@example.com"), QStringLiteral("root"),
+                                                   QStringLiteral("Rae"), QStringLiteral("Root"), clock.now(), true),
+                          Testing::adminProfileRow(plain, QStringLiteral("bo@example.com"), QStringLiteral("bo"),
+                                                   QStringLiteral("Bo"), QStringLiteral("Lind"), clock.now(), false)});
+        Testing::seedAdminConsole(fake, clock.now());
+        fake.createBucket(QStringLiteral("avatars"));
+    }
+
+    CorvakApp::Options options() {
+        QJsonObject list{{"EnableSupabase", "YES"},
+                         {"SUPABASE_URL", fake.url().toString()},
+                         {"SUPABASE_ANON_KEY", fake.anonKey()},
+                         {"CFBundleIdentifier", "com.corvak.tests"}};
+        CorvakApp::Options made;
+        made.testHost = false;
+        made.propertyList = AppInfo::PropertyList(list, {});
+        BackendSession::Options session;
+        session.secretStore = store;
+        session.clock = &clock;
+        Backend::RealtimeOptions realtime;
+        realtime.url = fake.realtimeUrl();
+        session.realtime = realtime;
+        made.backendFactory = BackendSession::factory(session);
+        made.robinhood.secrets = store;
+        made.robinhood.clock = &clock;
+        made.robinhood.archiveFolder = folder.filePath(QStringLiteral("archive")).toStdString();
+        return made;
+    }
+
+    static bool settingsPageShows() {
+        for (const auto& page : SettingsKit::SettingsConfiguration::shared().visibleCustomPages()) {
+            if (page.id == QString::fromLatin1(adminPageID)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    Testing::TemporarySettings settings;
+    Testing::TemporaryFolder folder;
+    Clock::ManualClock clock{Clock::fromEpochMilliseconds(1'767'225'600'000)};
+    Testing::FakeBackend fake{clock};
+    std::shared_ptr<OAuth::MemorySecretStore> store = std::make_shared<OAuth::MemorySecretStore>();
+    QUuid admin;
+    QUuid plain;
+};
+
+TEST_F(AdminConsoleAccessTest, ASuperAdministratorReachesTheConsoleFromTheMenuAndSettings) {
+    CorvakApp app(options());
+    ASSERT_EQ(app.backendMode(), CorvakApp::BackendMode::ready);
+    AdminConsoleAccess::installSettingsPage();
+    MainWindow window(app);
+    window.show();
+    auto* gate = window.content().findChild<SignInGateView*>();
+    ASSERT_NE(gate, nullptr);
+    auto* entry = window.openAdminConsoleAction();
+    ASSERT_NE(entry, nullptr);
+    EXPECT_FALSE(entry->isVisible());
+    EXPECT_FALSE(settingsPageShows());
+
+    app.backend()->session->signIn(QStringLiteral("root@example.com"), QStringLiteral("right"));
+    ASSERT_TRUE(Testing::waitUntil([&] { return gate->access().value() == AdminAccess::granted; }));
+    EXPECT_TRUE(entry->isVisible());
+    EXPECT_TRUE(settingsPageShows());
+    entry->trigger();
+    ASSERT_TRUE(Testing::waitUntil([&] { return AdminConsoleAccess::shared().openWindow() != nullptr; }));
+    auto* console = AdminConsoleAccess::shared().openWindow();
+    EXPECT_NE(console->findChild<PeloxAdminKit::PeloxAdminDashboard*>(), nullptr);
+    // The users section is the user management screen over Corvak's roles, on the back end's profiles.
+    auto* users = console->findChild<SettingsKit::UserManagementView*>();
+    ASSERT_NE(users, nullptr);
+    const auto profiles = fake.rows(QStringLiteral("profiles")).size();
+    ASSERT_TRUE(Testing::waitUntil([&] { return users->filteredUsers().size() == size_t(profiles); }));
+
+    app.backend()->session->signOut();
+    ASSERT_TRUE(Testing::waitUntil([&] { return !entry->isVisible(); }));
+    EXPECT_FALSE(settingsPageShows());
+    EXPECT_EQ(AdminConsoleAccess::shared().openWindow(), nullptr);
+}
+
+TEST_F(AdminConsoleAccessTest, APlainUserSeesNeitherWayIn) {
+    CorvakApp app(options());
+    AdminConsoleAccess::installSettingsPage();
+    MainWindow window(app);
+    window.show();
+    auto* gate = window.content().findChild<SignInGateView*>();
+    app.backend()->session->signIn(QStringLiteral("bo@example.com"), QStringLiteral("right"));
+    ASSERT_TRUE(Testing::waitUntil([&] { return app.adminAccess().answer().has_value(); }));
+    EXPECT_EQ(gate->access().value(), AdminAccess::denied);
+    EXPECT_FALSE(window.openAdminConsoleAction()->isVisible());
+    EXPECT_FALSE(settingsPageShows());
+    EXPECT_EQ(AdminConsoleAccess::shared().openWindow(), nullptr);
+    std::unique_ptr<QWidget> denied(AdminConsoleAccess::shared().makeConsole(nullptr));
+    EXPECT_EQ(denied->objectName(), QStringLiteral("adminConsoleDenied"));
+}
+
+} // namespace
