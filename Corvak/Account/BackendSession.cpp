@@ -8,6 +8,8 @@
 #include "Corvak/Shell/AppConfiguration.h"
 
 #include "PeloxAdminKit/Console/AdminContext.h"
+#include "PeloxAdminKit/Users/UserRoleModel.h"
+#include "PeloxAdminKit/Users/UserRolesManagementView.h"
 
 #include "PeloxAuth/AppConfig.h"
 #include "PeloxAuth/AuthCommands.h"
@@ -184,6 +186,15 @@ BackendFactory::Result BackendSession::make(const AppConfiguration& configuratio
             if (weak && weak->authManager().currentUser()) {
                 co_await weak->profileService().loadProfile(weak->authManager().currentUser()->id);
             }
+        };
+        // The users section's role screen: the four role flags of every profile.
+        page.userRolesScreen = [weak, refresh = page.onUserProfileRefresh](PeloxAdminKit::AdminContext&,
+                                                                            QWidget* owner) -> QWidget* {
+            if (!weak) {
+                return nullptr;
+            }
+            return new PeloxAdminKit::UserRolesManagementView(
+                weak->client(), PeloxAdminKit::UserRoleConfiguration::standard(), refresh, owner);
         };
         return makeAdminConsolePage(weak->client(), weak->appConfig(), std::move(page), parent);
     };
