@@ -4,6 +4,11 @@
 #include "Corvak/DebugLog/DebugConsoleSheetContent.h"
 #include "Corvak/Updates/UpdateFeedSettingsPane.h"
 
+#include "PeloxComponents/ThemeGenerator/ThemeGenerationBackend.h"
+#include "PeloxComponents/ThemeScreens/AIThemeGeneratorView.h"
+#include "PeloxComponents/ThemeScreens/ThemeMarketplaceView.h"
+
+#include "SettingsKit/Pages/APIKeyStorage.h"
 #include "SettingsKit/Pages/BuiltInPages.h"
 #include "SettingsKit/Pages/DataSettingsPage.h"
 #include "SettingsKit/Pages/DeveloperSurfaces.h"
@@ -18,7 +23,10 @@
 
 #include "platform/Symbols/SymbolLiteral.h"
 
+#include <QCoreApplication>
 #include <QLabel>
+#include <QNetworkAccessManager>
+#include <QSettings>
 #include <QVBoxLayout>
 
 namespace Corvak {
@@ -26,6 +34,24 @@ namespace Corvak {
 using namespace Symbols::Literals;
 
 namespace {
+
+// The generator's models: the canned sample replies, the chat-completions
+// service at the address the settings hold with the OpenAI key of the API
+// keys page (read from the keyring for each request), and the on-device model.
+QList<PeloxComponents::ThemeGeneratorBackendOption> themeGeneratorBackends() {
+    using namespace PeloxComponents;
+    static auto* network = new QNetworkAccessManager(QCoreApplication::instance());
+    return {{QObject::tr("Sample replies (offline)"), [] { return std::make_shared<MockBackend>(); }},
+            {QObject::tr("Chat completions (OpenAI key)"),
+             [] {
+                 return std::make_shared<ChatCompletionsBackend>(
+                     network, ChatCompletionsBackend::baseURL(QSettings()),
+                     []() -> QCoro::Task<std::optional<QString>> {
+                         co_return co_await SettingsKit::APIKeyStorage::keychain()->readKey(SettingsKit::APIKeyType::openai);
+                     });
+             }},
+            {QObject::tr("On-device model"), [] { return std::make_shared<OnDeviceModelBackend>(); }}};
+}
 
 // Without a back end there is no sign-in: the user works locally.
 QWidget* localAccountPage(QWidget* parent) {
@@ -98,6 +124,21 @@ void installSettingsPages() {
                                           auto* console = new DebugConsoleSheetContent({}, parent);
                                           console->setMinimumSize(900, 560);
                                           return console;
+                                      }});
+    SettingsKit::addDeveloperSurface({QStringLiteral("pelox.themeMarketplace"), QObject::tr("Theme Marketplace"),
+                                      QObject::tr("Browse, preview, export and apply the installed themes"),
+                                      QString::fromLatin1("paintbrush.pointed"_symbol), [](QWidget* parent) -> QWidget* {
+                                          auto* view = new PeloxComponents::ThemeMarketplaceView(PeloxComponents::ThemeMarketplaceRegistry::shared(), nullptr, parent);
+                                          view->setMinimumSize(760, 560);
+                                          return view;
+                                      }});
+    SettingsKit::addDeveloperSurface({QStringLiteral("pelox.themeGenerator"), QObject::tr("AI Theme Generator"),
+                                      QObject::tr("Create a custom theme from a text prompt"),
+                                      QString::fromLatin1("sparkles"_symbol), [](QWidget* parent) -> QWidget* {
+                                          auto* view = new PeloxComponents::AIThemeGeneratorView(
+                                              themeGeneratorBackends(), PeloxComponents::ThemeGeneratorServices::shared(), parent);
+                                          view->setMinimumSize(640, 560);
+                                          return view;
                                       }});
     // The desktop's permissions, unless the host set its own.
     if (!configuration.hasPermissionProviders()) {

@@ -37,5 +37,6 @@ void registerSplitAuthScreens(ScreenRegistry& screens);
 void registerStockResearchScreens(ScreenRegistry& screens);
 void registerSettingsPartsScreens(ScreenRegistry& screens);
 void registerUserManagementScreens(ScreenRegistry& screens);
+void registerThemeStudioScreens(ScreenRegistry& screens);
 
 } // namespace Screens

@@ -370,6 +370,7 @@ void registerScreens(ScreenRegistry& screens) {
     registerStockResearchScreens(screens);
     registerSettingsPartsScreens(screens);
     registerUserManagementScreens(screens);
+    registerThemeStudioScreens(screens);
 }
 
 } // namespace Screens
