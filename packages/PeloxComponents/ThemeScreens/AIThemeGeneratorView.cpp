@@ -142,13 +142,21 @@ AIThemeGeneratorView::AIThemeGeneratorView(QList<ThemeGeneratorBackendOption> ba
     makeGenerator();
     const ResolvedTheme& resolved = resolvedTheme(this);
     const QColor onBrand = resolved.color(ColorRole::primaryText);
+    const QColor onDefault = resolved.color(ColorRole::onButtonPrimary);
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    auto* content = new QWidget(scroll);
+    auto* page = new QWidget(scroll);
+    auto* centring = new QHBoxLayout(page);
+    centring->setContentsMargins(0, 0, 0, 0);
+    auto* content = new QWidget(page);
+    content->setMaximumWidth(880);
+    centring->addStretch();
+    centring->addWidget(content, 1);
+    centring->addStretch();
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(16, 20, 16, 20);
     column->setSpacing(20);
@@ -188,7 +196,7 @@ AIThemeGeneratorView::AIThemeGeneratorView(QList<ThemeGeneratorBackendOption> ba
     m_prompt->setObjectName(QStringLiteral("generatorPrompt"));
     m_prompt->setPlaceholderText(tr("Describe your theme..."));
     inputColumn->addWidget(m_prompt);
-    m_generate = generatorButton(tr("Generate Theme"), "sparkles"_symbol, QStringLiteral("generatorGenerate"), input, onBrand);
+    m_generate = generatorButton(tr("Generate Theme"), "sparkles"_symbol, QStringLiteral("generatorGenerate"), input, onDefault);
     m_generate->setDefault(true);
     inputColumn->addWidget(m_generate);
     inputColumn->addSpacing(4);
@@ -265,7 +273,7 @@ AIThemeGeneratorView::AIThemeGeneratorView(QList<ThemeGeneratorBackendOption> ba
     errorColumn->addWidget(errorCard);
     auto* errorButtons = new QHBoxLayout;
     auto* cancel = generatorButton(tr("Cancel"), nullptr, QStringLiteral("generatorCancel"), error, onBrand);
-    auto* tryAgain = generatorButton(tr("Try Again"), "arrow.clockwise"_symbol, QStringLiteral("generatorTryAgain"), error, onBrand);
+    auto* tryAgain = generatorButton(tr("Try Again"), "arrow.clockwise"_symbol, QStringLiteral("generatorTryAgain"), error, onDefault);
     tryAgain->setDefault(true);
     errorButtons->addWidget(cancel);
     errorButtons->addWidget(tryAgain);
@@ -283,7 +291,6 @@ AIThemeGeneratorView::AIThemeGeneratorView(QList<ThemeGeneratorBackendOption> ba
     resultColumn->addWidget(new ThemedText(tr("Your Generated Theme"), FontRole::subheadline, ColorRole::secondaryText, result));
     m_preview = new ThemePreviewRenderer(result);
     m_preview->setObjectName(QStringLiteral("generatorPreview"));
-    m_preview->setFixedHeight(300);
     resultColumn->addWidget(m_preview);
     auto* fields = new QGridLayout;
     m_name = new QLineEdit(result);
@@ -303,7 +310,7 @@ AIThemeGeneratorView::AIThemeGeneratorView(QList<ThemeGeneratorBackendOption> ba
     fields->addWidget(descriptionLabel, 1, 0);
     fields->addWidget(m_description, 1, 1);
     resultColumn->addLayout(fields);
-    auto* apply = generatorButton(tr("Apply Theme"), "checkmark.circle"_symbol, QStringLiteral("generatorApply"), result, onBrand);
+    auto* apply = generatorButton(tr("Apply Theme"), "checkmark.circle"_symbol, QStringLiteral("generatorApply"), result, onDefault);
     apply->setDefault(true);
     resultColumn->addWidget(apply);
     auto* resultButtons = new QHBoxLayout;
@@ -340,7 +347,7 @@ AIThemeGeneratorView::AIThemeGeneratorView(QList<ThemeGeneratorBackendOption> ba
     m_savedSection->hide();
     column->addWidget(m_savedSection);
     column->addStretch();
-    scroll->setWidget(content);
+    scroll->setWidget(page);
     outer->addWidget(scroll);
     showState();
 }
@@ -428,16 +435,25 @@ void AIThemeGeneratorView::showState() {
     }
     m_generate->setEnabled(m_state.canGenerate());
     m_backendChoice->setEnabled(phase != AIThemeGenerator::Phase::generating);
+    const auto showPage = [this](int index) {
+        // Only the page shown takes room, so a short page leaves no gap.
+        for (int i = 0; i < m_stack->count(); ++i) {
+            m_stack->widget(i)->setSizePolicy(i == index ? QSizePolicy::Preferred : QSizePolicy::Ignored,
+                                              i == index ? QSizePolicy::Preferred : QSizePolicy::Ignored);
+        }
+        m_stack->setCurrentIndex(index);
+        m_stack->updateGeometry();
+    };
     switch (phase) {
     case AIThemeGenerator::Phase::idle:
-        m_stack->setCurrentIndex(inputPage);
+        showPage(inputPage);
         break;
     case AIThemeGenerator::Phase::generating:
-        m_stack->setCurrentIndex(progressPage);
+        showPage(progressPage);
         break;
     case AIThemeGenerator::Phase::error:
         m_errorMessage->setText(errorText);
-        m_stack->setCurrentIndex(errorPage);
+        showPage(errorPage);
         break;
     case AIThemeGenerator::Phase::success:
         if (const auto file = currentFile()) {
@@ -446,7 +462,7 @@ void AIThemeGeneratorView::showState() {
             m_description->setText(file->description.value_or(QString()));
             m_description->setCursorPosition(0);
         }
-        m_stack->setCurrentIndex(resultPage);
+            showPage(resultPage);
         break;
     }
 }

@@ -128,7 +128,6 @@ ThemeDetailSheet::ThemeDetailSheet(MarketplaceThemeEntry entry, bool isActive, Q
     auto* preview = new ThemePreviewRenderer(content);
     preview->setObjectName(QStringLiteral("themeDetailPreview"));
     setTheme(preview, TokenBasedTheme::make(m_entry.tokenFile));
-    preview->setFixedHeight(300);
     column->addWidget(preview);
 
     QFont title = resolved.font(FontRole::title2);
@@ -177,7 +176,7 @@ ThemeDetailSheet::ThemeDetailSheet(MarketplaceThemeEntry entry, bool isActive, Q
         apply->setEnabled(false);
     } else {
         apply->setText(tr("Apply Theme"));
-        apply->setIcon(Symbols::icon(QString::fromLatin1("checkmark"_symbol), resolved.color(ColorRole::primaryText)));
+        apply->setIcon(Symbols::icon(QString::fromLatin1("checkmark"_symbol), resolved.color(ColorRole::onButtonPrimary)));
         apply->setDefault(true);
         connect(apply, &QPushButton::clicked, this, [this] { emit applyRequested(m_entry); });
     }

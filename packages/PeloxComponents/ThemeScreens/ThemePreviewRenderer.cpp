@@ -119,7 +119,13 @@ ThemePreviewLayout previewLayout(const ResolvedTheme& theme, double width) {
 
 ThemePreviewRenderer::ThemePreviewRenderer(QWidget* parent) : Themed<QWidget>(parent) {
     setObjectName(QStringLiteral("themePreviewRenderer"));
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+}
+
+int ThemePreviewRenderer::heightForWidth(int width) const {
+    return static_cast<int>(std::ceil(previewLayout(theme(), std::max(240, width)).height));
 }
 
 QSize ThemePreviewRenderer::sizeHint() const {
