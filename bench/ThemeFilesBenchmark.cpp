@@ -3,11 +3,13 @@
 //     read, decoded and validated, as the theme manager does at start-up
 //     (goal: under 100 ms); SavedThemes/decodeOnly: the same files decoded
 //     without validation, for comparison. Each reports "themes".
-//   - MarketplacePage/cards: one marketplace page of 50 cards built, each
-//     card's swatches from a theme built once for its entry, and the page
-//     rendered; MarketplacePage/cardsPerPaint: the same page when every paint
-//     builds each entry's theme anew, the cost the once-per-entry rule saves.
+//   - MarketplacePage/build: one marketplace page of 50 cards built (each
+//     card's swatches from a theme built once for its entry) and painted;
+//     MarketplacePage/repaint: a repaint of that page, which builds no theme;
+//     MarketplacePage/repaintBuildingThemes: the same repaint if every card
+//     built its entry's theme while painting, the cost the rule saves.
 #include "PeloxComponents/DesignTokens/DesignTokenFile.h"
+#include "PeloxComponents/DesignTokens/TokenCoding.h"
 #include "PeloxComponents/DesignTokens/TokenBasedTheme.h"
 #include "PeloxComponents/Theme/CurrentTheme.h"
 #include "PeloxComponents/Theme/SystemColorScheme.h"
@@ -25,6 +27,8 @@
 #include <QPainter>
 #include <QSettings>
 #include <QTemporaryDir>
+
+#include "platform/Coding/JsonParser.h"
 
 #include <benchmark/benchmark.h>
 
@@ -88,69 +92,92 @@ void SavedThemesDecodeOnly(benchmark::State& state) {
             QFile file(entry.filePath());
             if (file.open(QIODevice::ReadOnly)) {
                 const QByteArray bytes = file.readAll();
-                auto decoded = decodeDesignTokenFile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-                count += decoded ? 1 : 0;
-                benchmark::DoNotOptimize(decoded);
+                const auto json = Coding::parseJson(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                                                    TokenCoding::parseOptions());
+                if (json) {
+                    auto decoded = decodeDesignTokenFile(*json);
+                    count += decoded ? 1 : 0;
+                    benchmark::DoNotOptimize(decoded);
+                }
             }
         }
     }
     state.counters["themes"] = static_cast<double>(count);
 }
 
-// A card that builds its entry's theme on every paint.
-class PerPaintCard final : public Themed<QWidget> {
-public:
-    PerPaintCard(MarketplaceThemeEntry entry, QWidget* parent) : Themed<QWidget>(parent), m_entry(std::move(entry)) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        const auto swatches = themeSwatches(m_entry);
-        const double each = width() / 4.0;
-        for (qsizetype i = 0; i < swatches.size(); ++i) {
-            painter.fillRect(QRectF(static_cast<double>(i) * each, 0, each, 24), theme().resolve(swatches.at(i)));
-        }
-    }
-
-private:
-    MarketplaceThemeEntry m_entry;
-};
-
-template <bool perPaint>
-void MarketplacePage(benchmark::State& state) {
+struct MarketplaceFixture {
     QTemporaryDir folder;
     ThemeLibrary library;
     SystemColorScheme system{QDBusConnection(QStringLiteral("no-bus")), QPalette(Qt::white)};
-    ThemeManager manager(library, std::make_unique<QSettings>(folder.filePath(QStringLiteral("s.ini")), QSettings::IniFormat),
-                         system, ThemeManager::Registrars{});
+    std::unique_ptr<ThemeManager> manager;
     QList<MarketplaceThemeEntry> entries;
-    for (int i = 0; i < cardCount; ++i) {
-        entries.append(MarketplaceThemeEntry::fromTokenFile(sampleFile(i)));
-    }
-    QImage image(QSize(1200, 2400), QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : state) {
-        QWidget page;
-        auto* grid = new QGridLayout(&page);
+    QImage image{QSize(1200, 3400), QImage::Format_ARGB32_Premultiplied};
+
+    MarketplaceFixture() {
+        manager = std::make_unique<ThemeManager>(
+            library, std::make_unique<QSettings>(folder.filePath(QStringLiteral("s.ini")), QSettings::IniFormat), system,
+            ThemeManager::Registrars{});
         for (int i = 0; i < cardCount; ++i) {
-            QWidget* card = perPaint ? static_cast<QWidget*>(new PerPaintCard(entries.at(i), &page))
-                                     : new ThemeCardView(entries.at(i), false, &page);
+            entries.append(MarketplaceThemeEntry::fromTokenFile(sampleFile(i)));
+        }
+    }
+
+    std::unique_ptr<QWidget> page() {
+        auto widget = std::make_unique<QWidget>();
+        auto* grid = new QGridLayout(widget.get());
+        for (int i = 0; i < cardCount; ++i) {
+            auto* card = new ThemeCardView(entries.at(i), false, widget.get());
             card->setFixedSize(560, 130);
             grid->addWidget(card, i / 2, i % 2);
         }
-        withThemeManager(&page, manager);
-        page.resize(1200, 2400);
-        page.layout()->activate();
-        page.render(&image);
-        page.render(&image);
-        benchmark::DoNotOptimize(image.constBits());
+        withThemeManager(widget.get(), *manager);
+        widget->resize(image.size());
+        widget->layout()->activate();
+        return widget;
+    }
+};
+
+// Building the page: 50 cards, each building its entry's theme once, and the first paint.
+void MarketplacePageBuild(benchmark::State& state) {
+    MarketplaceFixture fixture;
+    for (auto _ : state) {
+        auto page = fixture.page();
+        page->render(&fixture.image);
+        benchmark::DoNotOptimize(fixture.image.constBits());
+    }
+    state.counters["cards"] = cardCount;
+}
+
+// A repaint of the built page: no theme is built.
+void MarketplacePageRepaint(benchmark::State& state) {
+    MarketplaceFixture fixture;
+    auto page = fixture.page();
+    for (auto _ : state) {
+        page->render(&fixture.image);
+        benchmark::DoNotOptimize(fixture.image.constBits());
+    }
+    state.counters["cards"] = cardCount;
+}
+
+// The same repaint when every card built its entry's theme while painting.
+void MarketplacePageRepaintBuildingThemes(benchmark::State& state) {
+    MarketplaceFixture fixture;
+    auto page = fixture.page();
+    for (auto _ : state) {
+        for (const auto& entry : fixture.entries) {
+            benchmark::DoNotOptimize(themeSwatches(entry));
+        }
+        page->render(&fixture.image);
+        benchmark::DoNotOptimize(fixture.image.constBits());
     }
     state.counters["cards"] = cardCount;
 }
 
 BENCHMARK(SavedThemesLoadAndValidate)->Name("SavedThemes/loadAndValidate")->Unit(benchmark::kMillisecond);
 BENCHMARK(SavedThemesDecodeOnly)->Name("SavedThemes/decodeOnly")->Unit(benchmark::kMillisecond);
-BENCHMARK(MarketplacePage<false>)->Name("MarketplacePage/cards")->Unit(benchmark::kMillisecond);
-BENCHMARK(MarketplacePage<true>)->Name("MarketplacePage/cardsPerPaint")->Unit(benchmark::kMillisecond);
+BENCHMARK(MarketplacePageBuild)->Name("MarketplacePage/build")->Unit(benchmark::kMillisecond);
+BENCHMARK(MarketplacePageRepaint)->Name("MarketplacePage/repaint")->Unit(benchmark::kMillisecond);
+BENCHMARK(MarketplacePageRepaintBuildingThemes)->Name("MarketplacePage/repaintBuildingThemes")->Unit(benchmark::kMillisecond);
 
 } // namespace
 
