@@ -10,6 +10,7 @@
 #include "PeloxComponents/ThemeMarketplace/ThemeMarketplaceRegistry.h"
 #include "PeloxComponents/ThemeScreens/AIThemeGeneratorView.h"
 #include "PeloxComponents/ThemeScreens/ThemeDetailSheet.h"
+#include "PeloxComponents/ThemeScreens/ThemeEntryPoints.h"
 #include "PeloxComponents/ThemeScreens/ThemeMarketplaceView.h"
 
 #include <QVBoxLayout>
@@ -70,6 +71,17 @@ void registerThemeStudioScreens(ScreenRegistry& screens) {
         }
         auto window = themeStudioWindow(new ThemeDetailSheet(entry, false), std::make_unique<QWidget>());
         fixture.settle(200ms);
+        return window;
+    });
+    screens.add(QStringLiteral("theme-entry-points"), {520, 220}, [](ScreenFixture& fixture) {
+        auto* column = new QWidget;
+        auto* layout = new QVBoxLayout(column);
+        layout->setContentsMargins(24, 24, 24, 24);
+        layout->addWidget(new ThemeSettingsSection({}, {}, column));
+        layout->addWidget(new CurrentThemeIndicator(column), 0, Qt::AlignLeft);
+        layout->addStretch();
+        auto window = themeStudioWindow(column, std::make_unique<QWidget>());
+        fixture.settle(100ms);
         return window;
     });
     screens.add(QStringLiteral("theme-generator-empty"), ScreenRegistry::mainWindowSize,

@@ -3,6 +3,7 @@
 // rules) as tables, and the wiring of the generator, marketplace and detail
 // sheet widgets, found by object name, over a library, registry, manager and
 // themes folder of the test's own.
+#include "PeloxComponents/DesignTokens/TokenBasedTheme.h"
 #include "PeloxComponents/Theme/SystemColorScheme.h"
 #include "PeloxComponents/Theme/ThemeLibrary.h"
 #include "PeloxComponents/Theme/ThemeManager.h"
@@ -13,6 +14,7 @@
 #include "PeloxComponents/ThemeScreens/MarketplaceParts.h"
 #include "PeloxComponents/ThemeScreens/ThemeApplying.h"
 #include "PeloxComponents/ThemeScreens/ThemeDetailSheet.h"
+#include "PeloxComponents/ThemeScreens/ThemeEntryPoints.h"
 #include "PeloxComponents/ThemeScreens/ThemeMarketplaceView.h"
 #include "PeloxComponents/ThemeScreens/ThemePreviewRenderer.h"
 
@@ -256,6 +258,30 @@ TEST_F(ThemeScreenTest, TheSheetShowsTheEntryAndExportsItsJson) {
     bare.tags.clear();
     ThemeDetailSheet untagged(bare, false);
     EXPECT_EQ(untagged.findChild<QWidget*>(QStringLiteral("themeDetailTags")), nullptr);
+}
+
+TEST_F(ThemeScreenTest, TheSettingsSectionLeadsToBothScreensAndTheIndicatorNamesTheTheme) {
+    QStringList opened;
+    std::vector<std::unique_ptr<QWidget>> screens;
+    ThemeSettingsSection section(
+        [&](QWidget* screen, const QString& title) {
+            opened << screen->objectName() + u'=' + title;
+            screens.emplace_back(screen);
+        },
+        [this](QWidget* parent) -> QWidget* {
+            return new AIThemeGeneratorView({{QStringLiteral("Mock"), [] { return std::make_shared<MockBackend>(); }}}, services(),
+                                            parent);
+        });
+    section.findChild<QAbstractButton*>(QStringLiteral("browseThemesButton"))->click();
+    section.findChild<QAbstractButton*>(QStringLiteral("aiThemeButton"))->click();
+    EXPECT_EQ(opened, (QStringList{QStringLiteral("themeMarketplace=Theme Marketplace"),
+                                   QStringLiteral("aiThemeGenerator=AI Theme Generator")}));
+
+    QWidget root;
+    withThemeManager(&root, *manager);
+    auto* indicator = new CurrentThemeIndicator(&root);
+    setTheme(&root, TokenBasedTheme::make(screenFile("ledger", "Ledger", "corporate")));
+    EXPECT_EQ(indicator->themeName(), QStringLiteral("Ledger"));
 }
 
 } // namespace
