@@ -244,7 +244,9 @@ QCoro::Task<ThemeGenerationResult> ChatCompletionsBackend::generate(QString syst
     const int code = status.toInt();
     const QByteArray body = reply->readAll();
     if (code < 200 || code > 299) {
-        const QString text = QUtf8StringView(body).isValidUtf8() ? QString::fromUtf8(body) : QStringLiteral("Unknown error");
+        QString text = QUtf8StringView(body).isValidUtf8() ? QString::fromUtf8(body) : QStringLiteral("Unknown error");
+        // A service that echoes the key in its error never gets it onto the screen.
+        text.replace(key->trimmed(), QStringLiteral("[key]"));
         co_return tl::unexpected(ThemeGenerationError::networkError(QStringLiteral("HTTP %1: %2").arg(code).arg(text)));
     }
     QJsonParseError parseError;

@@ -115,6 +115,10 @@ TEST_F(ChatCompletionsTest, FailuresOfTheServiceAreNetworkErrorsThatNeverCarryTh
         {"not JSON", HttpResponse::text("<html>"), ThemeGenerationError::Kind::other, nullptr},
         {"204", HttpResponse::withStatus(204), ThemeGenerationError::Kind::other, nullptr},
         {"dropped", HttpResponse::droppedConnection(), ThemeGenerationError::Kind::networkError, nullptr},
+        {"echoes the key", HttpResponse::text("Incorrect API key provided: " + secretKey.toUtf8(), 401),
+         ThemeGenerationError::Kind::networkError, "Network Error: HTTP 401: Incorrect API key provided: [key]"},
+        {"redirect", HttpResponse::withStatus(302).withHeader("Location", "http://127.0.0.1:9/elsewhere"),
+         ThemeGenerationError::Kind::networkError, "Network Error: HTTP 302: "},
     };
     for (const auto& c : cases) {
         server.route("POST", QStringLiteral("/v1/chat/completions")).respond(c.response);
