@@ -21,12 +21,12 @@
 #include "SharedInterfaces/AnyView.h"
 #include "SharedInterfaces/ProfileDataProvider.h"
 
+#include "platform/AppInfo/PropertyList.h"
 #include "platform/Symbols/SymbolLiteral.h"
 
 #include <QCoreApplication>
 #include <QLabel>
 #include <QNetworkAccessManager>
-#include <QSettings>
 #include <QVBoxLayout>
 
 namespace Corvak {
@@ -45,7 +45,7 @@ QList<PeloxComponents::ThemeGeneratorBackendOption> themeGeneratorBackends() {
             {QObject::tr("Chat completions (OpenAI key)"),
              [] {
                  return std::make_shared<ChatCompletionsBackend>(
-                     network, ChatCompletionsBackend::baseURL(QSettings()),
+                     network, ChatCompletionsBackend::baseURL(AppInfo::PropertyList::main()),
                      []() -> QCoro::Task<std::optional<QString>> {
                          co_return co_await SettingsKit::APIKeyStorage::keychain()->readKey(SettingsKit::APIKeyType::openai);
                      });

@@ -1,6 +1,7 @@
 #include "PeloxComponents/ThemeGenerator/ThemeGenerationBackend.h"
 
 #include "OnDeviceModel/LanguageModel.h"
+#include "platform/AppInfo/PropertyList.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -9,7 +10,6 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QRandomGenerator>
-#include <QSettings>
 #include <QTimer>
 
 #include <QCoro/QCoroNetworkReply>
@@ -159,8 +159,8 @@ QCoro::Task<ThemeGenerationResult> MockBackend::generate(QString systemPrompt, Q
 
 // ---- chat completions
 
-QUrl ChatCompletionsBackend::baseURL(const QSettings& settings) {
-    const QUrl url(settings.value(QLatin1String(baseURLSettingKey)).toString(), QUrl::StrictMode);
+QUrl ChatCompletionsBackend::baseURL(const AppInfo::PropertyList& settings) {
+    const QUrl url(settings.string(QLatin1String(baseURLPropertyKey)).value_or(QString()), QUrl::StrictMode);
     if (url.isValid() && (url.scheme() == u"https" || url.scheme() == u"http") && !url.host().isEmpty()) {
         return url;
     }

@@ -13,7 +13,7 @@
 //   "<base>/chat/completions" with a 60-second time-out, the key as a bearer
 //   token, model "gpt-4-turbo", a system and a user message, a JSON-object
 //   reply format, temperature 0.7 and at most 2048 tokens; the reply's first
-//   choice is the text. The base address is a setting; the key comes from a
+//   choice is the text. The base address is a product setting; the key comes from a
 //   provider (the keyring) on every call and is never logged or put in an
 //   error text.
 // - OnDeviceModelBackend: the on-device model with one conversation, the
@@ -43,7 +43,10 @@
 #include <optional>
 
 class QNetworkAccessManager;
-class QSettings;
+
+namespace AppInfo {
+class PropertyList;
+}
 
 namespace OnDeviceModel {
 class LanguageModel;
@@ -106,10 +109,12 @@ public:
     // Gives the key, or nothing when none is stored.
     using KeyProvider = std::function<QCoro::Task<std::optional<QString>>()>;
 
-    static constexpr const char* baseURLSettingKey = "themeGeneration/chatCompletionsBaseURL";
+    // The product setting (property list or environment) of the base address.
+    static constexpr const char* baseURLPropertyKey = "THEME_GENERATION_CHAT_COMPLETIONS_URL";
     static QUrl defaultBaseURL() { return QUrl(QStringLiteral("https://api.openai.com/v1")); }
-    // The base address the settings hold, the default when none is set or it does not parse.
-    static QUrl baseURL(const QSettings& settings);
+    // The base address the product settings hold; the default when none is
+    // set or it is no http(s) address with a host.
+    static QUrl baseURL(const AppInfo::PropertyList& settings);
     // The request body for the prompts (compact JSON).
     static QByteArray requestBody(const QString& systemPrompt, const QString& userPrompt);
 

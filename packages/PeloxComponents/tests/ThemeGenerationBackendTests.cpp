@@ -6,16 +6,16 @@
 #include "PeloxComponents/ThemeGenerator/ThemeGenerationBackend.h"
 
 #include "OnDeviceModel/LanguageModel.h"
+#include "platform/AppInfo/PropertyList.h"
 #include "platform/Concurrency/CancellationSource.h"
 
 #include "testing/LoopbackHttpServer.h"
-#include "testing/TemporaryFolder.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
-#include <QSettings>
+#include <QProcessEnvironment>
 
 #include <QCoro/QCoroTask>
 
@@ -149,14 +149,16 @@ TEST_F(ChatCompletionsTest, ASlowServiceTimesOutAndAMissingKeySendsNothing) {
     EXPECT_EQ(server.requestCount(), before);
 }
 
-TEST(ChatCompletionsSettings, TheBaseAddressIsASettingWithADefault) {
-    Testing::TemporaryFolder folder;
-    QSettings settings(folder.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
-    EXPECT_EQ(ChatCompletionsBackend::baseURL(settings), ChatCompletionsBackend::defaultBaseURL());
-    settings.setValue(QLatin1String(ChatCompletionsBackend::baseURLSettingKey), QStringLiteral("not a url"));
-    EXPECT_EQ(ChatCompletionsBackend::baseURL(settings), ChatCompletionsBackend::defaultBaseURL());
-    settings.setValue(QLatin1String(ChatCompletionsBackend::baseURLSettingKey), QStringLiteral("http://127.0.0.1:9/v1"));
-    EXPECT_EQ(ChatCompletionsBackend::baseURL(settings), QUrl(QStringLiteral("http://127.0.0.1:9/v1")));
+TEST(ChatCompletionsSettings, TheBaseAddressIsAProductSettingWithADefault) {
+    const auto with = [](const char* value) {
+        QProcessEnvironment environment;
+        environment.insert(QLatin1String(ChatCompletionsBackend::baseURLPropertyKey), QString::fromUtf8(value));
+        return ChatCompletionsBackend::baseURL(AppInfo::PropertyList({}, {}, environment));
+    };
+    EXPECT_EQ(ChatCompletionsBackend::baseURL(AppInfo::PropertyList()), ChatCompletionsBackend::defaultBaseURL());
+    EXPECT_EQ(with("not a url"), ChatCompletionsBackend::defaultBaseURL());
+    EXPECT_EQ(with("file:///etc/passwd"), ChatCompletionsBackend::defaultBaseURL());
+    EXPECT_EQ(with("http://127.0.0.1:9/v1"), QUrl(QStringLiteral("http://127.0.0.1:9/v1")));
     QNetworkAccessManager network;
     ChatCompletionsBackend backend(&network, QUrl(QStringLiteral("https://example.test/v1")), {});
     EXPECT_EQ(backend.endpoint(), QUrl(QStringLiteral("https://example.test/v1/chat/completions")));
