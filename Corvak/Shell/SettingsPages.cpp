@@ -14,6 +14,11 @@
 #include "CardGridKit/Views/SampleDashboard.h"
 #include "platform/Clock/SystemClock.h"
 
+#include "PeloxComponents/ThemeGenerator/ThemeGenerationBackend.h"
+#include "PeloxComponents/ThemeScreens/AIThemeGeneratorView.h"
+#include "PeloxComponents/ThemeScreens/ThemeMarketplaceView.h"
+
+#include "SettingsKit/Pages/APIKeyStorage.h"
 #include "SettingsKit/Pages/BuiltInPages.h"
 #include "SettingsKit/Pages/DataSettingsPage.h"
 #include "SettingsKit/Pages/DeveloperSurfaces.h"
@@ -27,10 +32,13 @@
 #include "SharedInterfaces/AnyView.h"
 #include "SharedInterfaces/ProfileDataProvider.h"
 
+#include "platform/AppInfo/PropertyList.h"
 #include "platform/Symbols/SymbolLiteral.h"
 
 #include <QHBoxLayout>
+#include <QCoreApplication>
 #include <QLabel>
+#include <QNetworkAccessManager>
 #include <QVBoxLayout>
 
 namespace Corvak {
@@ -38,6 +46,24 @@ namespace Corvak {
 using namespace Symbols::Literals;
 
 namespace {
+
+// The generator's models: the canned sample replies, the chat-completions
+// service at the address the settings hold with the OpenAI key of the API
+// keys page (read from the keyring for each request), and the on-device model.
+QList<PeloxComponents::ThemeGeneratorBackendOption> themeGeneratorBackends() {
+    using namespace PeloxComponents;
+    static auto* network = new QNetworkAccessManager(QCoreApplication::instance());
+    return {{QObject::tr("Sample replies (offline)"), [] { return std::make_shared<MockBackend>(); }},
+            {QObject::tr("Chat completions (OpenAI key)"),
+             [] {
+                 return std::make_shared<ChatCompletionsBackend>(
+                     network, ChatCompletionsBackend::baseURL(AppInfo::PropertyList::main()),
+                     []() -> QCoro::Task<std::optional<QString>> {
+                         co_return co_await SettingsKit::APIKeyStorage::keychain()->readKey(SettingsKit::APIKeyType::openai);
+                     });
+             }},
+            {QObject::tr("On-device model"), [] { return std::make_shared<OnDeviceModelBackend>(); }}};
+}
 
 // Without a back end there is no sign-in: the user works locally.
 QWidget* localAccountPage(QWidget* parent) {
@@ -160,6 +186,21 @@ void installSettingsPages() {
              row->addWidget(new CardGridCards::WholeCardDataHostExample(Clock::SystemClock::shared()));
              return pair;
          }});
+    SettingsKit::addDeveloperSurface({QStringLiteral("pelox.themeMarketplace"), QObject::tr("Theme Marketplace"),
+                                      QObject::tr("Browse, preview, export and apply the installed themes"),
+                                      QString::fromLatin1("paintbrush.pointed"_symbol), [](QWidget* parent) -> QWidget* {
+                                          auto* view = new PeloxComponents::ThemeMarketplaceView(PeloxComponents::ThemeMarketplaceRegistry::shared(), nullptr, parent);
+                                          view->setMinimumSize(760, 560);
+                                          return view;
+                                      }});
+    SettingsKit::addDeveloperSurface({QStringLiteral("pelox.themeGenerator"), QObject::tr("AI Theme Generator"),
+                                      QObject::tr("Create a custom theme from a text prompt"),
+                                      QString::fromLatin1("sparkles"_symbol), [](QWidget* parent) -> QWidget* {
+                                          auto* view = new PeloxComponents::AIThemeGeneratorView(
+                                              themeGeneratorBackends(), PeloxComponents::ThemeGeneratorServices::shared(), parent);
+                                          view->setMinimumSize(640, 560);
+                                          return view;
+                                      }});
     // The desktop's permissions, unless the host set its own.
     if (!configuration.hasPermissionProviders()) {
         configuration.assignPermissionProviders(SettingsKit::desktopPermissionProviders());

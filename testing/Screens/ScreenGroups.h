@@ -42,5 +42,6 @@ void registerQATestingScreens(ScreenRegistry& screens);
 void registerComponentKitScreens(ScreenRegistry& screens);
 void registerDashboardCardScreens(ScreenRegistry& screens);
 void registerAdminScreens(ScreenRegistry& screens);
+void registerThemeStudioScreens(ScreenRegistry& screens);
 
 } // namespace Screens

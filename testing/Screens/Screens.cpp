@@ -375,6 +375,7 @@ void registerScreens(ScreenRegistry& screens) {
     registerComponentKitScreens(screens);
     registerDashboardCardScreens(screens);
     registerAdminScreens(screens);
+    registerThemeStudioScreens(screens);
 }
 
 } // namespace Screens

@@ -163,7 +163,7 @@ ThemeLibrary::ThemeCategory DesignTokenLoader::themeCategory(const std::optional
     if (lower == u"system") {
         return ThemeLibrary::ThemeCategory::system;
     }
-    if (lower == u"specialty") {
+    if (lower == u"specialty" || lower == u"ai-generated") {
         return ThemeLibrary::ThemeCategory::specialty;
     }
     if (lower == u"accessibility") {
@@ -172,13 +172,13 @@ ThemeLibrary::ThemeCategory DesignTokenLoader::themeCategory(const std::optional
     return ThemeLibrary::ThemeCategory::brand;
 }
 
-ThemeLibrary::ThemeEntry DesignTokenLoader::themeEntry(const DesignTokenFile& file) {
+ThemeLibrary::ThemeEntry DesignTokenLoader::themeEntry(const DesignTokenFile& file, const QString& defaultDescription) {
     const auto theme = TokenBasedTheme::make(file);
     const auto colors = theme->colors();
     ThemeLibrary::ThemeEntry entry;
     entry.id = theme->id();
     entry.name = theme->name();
-    entry.description = file.description.value_or(QStringLiteral("Token-based theme"));
+    entry.description = file.description.value_or(defaultDescription);
     entry.category = themeCategory(file.category);
     entry.preview = {colors->brandPrimary(), colors->secondaryText(), colors->primaryBackground(),
                      colors->brandAccent()};
@@ -311,12 +311,8 @@ void DesignTokenLoader::installThemeStartup() {
             }
         });
     };
-    registrars.savedThemes = [withLoader](ThemeLibrary& library) {
-        withLoader(library, [](DesignTokenLoader& loader) {
-            for (const DesignTokenFile& file : ThemePersistenceManager::shared().loadAllThemes()) {
-                loader.registerTokenFile(file);
-            }
-        });
+    registrars.savedThemes = [](ThemeLibrary& library) {
+        ThemePersistenceManager::shared().registerSavedThemes(library, &ThemeMarketplaceRegistry::shared());
     };
 }
 

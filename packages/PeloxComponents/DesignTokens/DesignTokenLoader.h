@@ -86,10 +86,14 @@ public:
     static std::shared_ptr<const TokenBasedTheme> loadAppleBaselineTheme(const ResourceBundle& kit = ResourceBundle::kit());
 
     // The library category of a file's category text: "system", "brand",
-    // "specialty", "accessibility" in any letter case; brand otherwise.
+    // "specialty", "accessibility" in any letter case, and "ai-generated"
+    // (generated themes) as specialty; brand otherwise. Every road into the
+    // library (packs, saved, imported and generated themes) uses this one rule.
     static ThemeLibrary::ThemeCategory themeCategory(const std::optional<QString>& tokenCategory);
-    // The entry registering the file would add.
-    static ThemeLibrary::ThemeEntry themeEntry(const DesignTokenFile& file);
+    // The entry registering the file would add; `defaultDescription` stands in
+    // for a file without description.
+    static ThemeLibrary::ThemeEntry themeEntry(const DesignTokenFile& file,
+                                               const QString& defaultDescription = QStringLiteral("Token-based theme"));
     // The font families the file names that are not installed, sorted.
     static QStringList unavailableFontFamilies(const DesignTokenFile& file);
 

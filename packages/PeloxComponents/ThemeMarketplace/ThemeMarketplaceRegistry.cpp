@@ -1,5 +1,9 @@
 #include "PeloxComponents/ThemeMarketplace/ThemeMarketplaceRegistry.h"
 
+#include "platform/Symbols/SymbolLiteral.h"
+
+using namespace Symbols::Literals;
+
 namespace PeloxComponents {
 
 QString marketplaceCategoryTitle(ThemeMarketplaceCategory category) {
@@ -72,6 +76,63 @@ QStringList marketplaceTags(ThemeMarketplaceCategory category, const QString& na
     return tags;
 }
 
+const QList<ThemeMarketplaceCategory>& allMarketplaceCategories() {
+    using C = ThemeMarketplaceCategory;
+    static const QList<C> categories = {C::all,  C::seasonal,      C::corporate,  C::creative,
+                                        C::dark, C::accessibility, C::aiGenerated};
+    return categories;
+}
+
+std::optional<ThemeMarketplaceCategory> marketplaceCategoryFromTitle(const QString& title) {
+    for (const auto category : allMarketplaceCategories()) {
+        if (marketplaceCategoryTitle(category) == title) {
+            return category;
+        }
+    }
+    return std::nullopt;
+}
+
+QString marketplaceCategorySlug(ThemeMarketplaceCategory category) {
+    return category == ThemeMarketplaceCategory::aiGenerated ? QStringLiteral("ai-generated")
+                                                             : marketplaceCategoryTitle(category).toLower();
+}
+
+QString marketplaceCategorySymbol(ThemeMarketplaceCategory category) {
+    switch (category) {
+    case ThemeMarketplaceCategory::all:
+        return QString::fromLatin1("square.grid.2x2"_symbol);
+    case ThemeMarketplaceCategory::seasonal:
+        return QString::fromLatin1("leaf.fill"_symbol);
+    case ThemeMarketplaceCategory::corporate:
+        return QString::fromLatin1("building.2"_symbol);
+    case ThemeMarketplaceCategory::creative:
+        return QString::fromLatin1("paintbrush"_symbol);
+    case ThemeMarketplaceCategory::dark:
+        return QString::fromLatin1("moon.fill"_symbol);
+    case ThemeMarketplaceCategory::accessibility:
+        return QString::fromLatin1("person.circle"_symbol);
+    case ThemeMarketplaceCategory::aiGenerated:
+        return QString::fromLatin1("sparkles"_symbol);
+    }
+    return {};
+}
+
+bool MarketplaceThemeEntry::matches(const QString& query) const {
+    if (query.isEmpty()) {
+        return true;
+    }
+    const QString lower = query.toLower();
+    if (name.toLower().contains(lower) || description.toLower().contains(lower)) {
+        return true;
+    }
+    for (const QString& tag : tags) {
+        if (tag.toLower().contains(lower)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 MarketplaceThemeEntry MarketplaceThemeEntry::fromTokenFile(const DesignTokenFile& file) {
     MarketplaceThemeEntry entry;
     entry.id = file.id;
@@ -115,6 +176,24 @@ void ThemeMarketplaceRegistry::registerEntry(MarketplaceThemeEntry entry) {
 
 void ThemeMarketplaceRegistry::registerTokenFile(const DesignTokenFile& file) {
     registerEntry(MarketplaceThemeEntry::fromTokenFile(file));
+}
+
+void ThemeMarketplaceRegistry::remove(const QString& id) {
+    const auto removed = m_entries.removeIf([&](const MarketplaceThemeEntry& entry) { return entry.id == id; });
+    if (removed > 0) {
+        emit changed();
+    }
+}
+
+QList<MarketplaceThemeEntry> ThemeMarketplaceRegistry::entries(ThemeMarketplaceCategory category,
+                                                               const QString& query) const {
+    QList<MarketplaceThemeEntry> result;
+    for (const auto& entry : m_entries) {
+        if ((category == ThemeMarketplaceCategory::all || entry.category == category) && entry.matches(query)) {
+            result.append(entry);
+        }
+    }
+    return result;
 }
 
 } // namespace PeloxComponents

@@ -25,6 +25,14 @@ QString marketplaceCategoryTitle(ThemeMarketplaceCategory category);
 ThemeMarketplaceCategory marketplaceCategory(const std::optional<QString>& tokenCategory);
 // The lower-cased name, the category's lower-cased title and its keywords.
 QStringList marketplaceTags(ThemeMarketplaceCategory category, const QString& name);
+// The seven categories in browsing order.
+const QList<ThemeMarketplaceCategory>& allMarketplaceCategories();
+// The category of an exact title ("AI Generated"); nothing for any other text.
+std::optional<ThemeMarketplaceCategory> marketplaceCategoryFromTitle(const QString& title);
+// The token-file category text: "all", "seasonal", …, "ai-generated".
+QString marketplaceCategorySlug(ThemeMarketplaceCategory category);
+// The symbol of the icon table shown beside the category.
+QString marketplaceCategorySymbol(ThemeMarketplaceCategory category);
 
 struct ThemePreviewSwatches {
     FlexibleColor primary;
@@ -46,6 +54,9 @@ struct MarketplaceThemeEntry {
     bool isAIGenerated = false;
 
     static MarketplaceThemeEntry fromTokenFile(const DesignTokenFile& file);
+    // An empty query matches; otherwise the lower-cased query (not trimmed)
+    // inside the lower-cased name, description or any tag.
+    bool matches(const QString& query) const;
 };
 
 class ThemeMarketplaceRegistry : public QObject {
@@ -60,6 +71,10 @@ public:
 
     void registerEntry(MarketplaceThemeEntry entry);
     void registerTokenFile(const DesignTokenFile& file);
+    // Removes every entry with the id; tells observers only when one went.
+    void remove(const QString& id);
+    // The entries of the category (every one for all) that match the query, in order.
+    QList<MarketplaceThemeEntry> entries(ThemeMarketplaceCategory category, const QString& query) const;
 
 signals:
     void changed();

@@ -1,5 +1,9 @@
 #include "PeloxComponents/ThemeMarketplace/ThemePersistenceManager.h"
 
+#include "PeloxComponents/DesignTokens/DesignTokenLoader.h"
+#include "PeloxComponents/Theme/ThemeLibrary.h"
+#include "PeloxComponents/ThemeMarketplace/ThemeMarketplaceRegistry.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,7 +27,8 @@ ThemePersistenceManager::ThemePersistenceManager(QString themesDirectory, QStrin
     : m_themesDirectory(std::move(themesDirectory)), m_themePacksDirectory(std::move(themePacksDirectory)) {}
 
 bool ThemePersistenceManager::isSafeThemeId(const QString& id) {
-    if (id.isEmpty() || id == u"." || id == u".." || id.contains(u'/') || id.contains(u'\\')) {
+    if (id.isEmpty() || id == u"." || id == u".." || id.startsWith(u'.') || id.contains(u'/') ||
+        id.contains(u'\\')) {
         return false;
     }
     for (const QChar character : id) {
@@ -81,36 +86,112 @@ std::optional<QString> ThemePersistenceManager::save(const DesignTokenFile& file
     return std::nullopt;
 }
 
+QList<QFileInfo> ThemePersistenceManager::savedThemeFiles(bool* listed) const {
+    QList<QFileInfo> files;
+    const QDir directory(m_themesDirectory);
+    if (listed) {
+        *listed = directory.exists();
+    }
+    // QDir's name filters ignore letter case; the extension must be exactly "json".
+    for (const QFileInfo& entry : directory.entryInfoList(QDir::Files, QDir::Name)) {
+        if (!entry.fileName().startsWith(u'.') && entry.suffix() == u"json") {
+            files.append(entry);
+        }
+    }
+    return files;
+}
+
 QList<DesignTokenFile> ThemePersistenceManager::loadAllThemes(const SharedInterfaces::ConsoleLines& console) const {
     QList<DesignTokenFile> themes;
-    const QDir directory(m_themesDirectory);
-    if (!directory.exists()) {
+    bool listed = false;
+    const auto files = savedThemeFiles(&listed);
+    if (!listed) {
         if (console) {
             console(QStringLiteral("Failed to load themes directory: %1 does not exist").arg(m_themesDirectory));
         }
         return themes;
     }
-    const auto entries = directory.entryInfoList({QStringLiteral("*.json")}, QDir::Files, QDir::Name);
-    for (const QFileInfo& entry : entries) {
-        QFile file(entry.filePath());
-        if (!file.open(QIODevice::ReadOnly)) {
-            if (console) {
-                console(QStringLiteral("Failed to decode theme at %1: %2").arg(entry.fileName(), file.errorString()));
-            }
-            continue;
-        }
-        const QByteArray bytes = file.readAll();
-        const auto decoded = decodeDesignTokenFile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    for (const QFileInfo& entry : files) {
+        auto decoded = readSavedTheme(entry.filePath());
         if (!decoded) {
             if (console) {
-                console(QStringLiteral("Failed to decode theme at %1: %2")
-                            .arg(entry.fileName(), QString::fromStdString(decoded.error().message())));
+                console(QStringLiteral("Failed to decode theme at %1: %2").arg(entry.fileName(), decoded.error()));
             }
             continue;
         }
-        themes.append(*decoded);
+        themes.append(std::move(*decoded));
     }
     return themes;
+}
+
+tl::expected<DesignTokenFile, QString> ThemePersistenceManager::readSavedTheme(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return tl::unexpected(file.errorString());
+    }
+    auto decoded = DesignTokenLoader::decode(file.readAll());
+    if (!decoded) {
+        return tl::unexpected(decoded.error().description());
+    }
+    return std::move(*decoded);
+}
+
+tl::expected<DesignTokenFile, QString> ThemePersistenceManager::loadTheme(const QString& id) const {
+    const auto path = themeFilePath(id);
+    if (!path) {
+        return tl::unexpected(QStringLiteral("Invalid theme: %1").arg(id));
+    }
+    if (!QFileInfo(*path).isFile()) {
+        return tl::unexpected(QStringLiteral("There is no saved theme '%1'.").arg(id));
+    }
+    return readSavedTheme(*path).map_error(
+        [&](const QString& reason) { return QStringLiteral("Failed to decode theme at %1: %2").arg(QFileInfo(*path).fileName(), reason); });
+}
+
+QStringList ThemePersistenceManager::listThemeIDs() const {
+    QStringList ids;
+    for (const QFileInfo& entry : savedThemeFiles(nullptr)) {
+        ids.append(entry.completeBaseName());
+    }
+    return ids;
+}
+
+std::optional<QString> ThemePersistenceManager::deleteAllThemes() const {
+    const QDir directory(m_themesDirectory);
+    if (!directory.exists()) {
+        return QStringLiteral("The themes folder %1 does not exist.").arg(m_themesDirectory);
+    }
+    for (const QFileInfo& entry : directory.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name)) {
+        const bool removed = entry.isDir() && !entry.isSymLink() ? QDir(entry.filePath()).removeRecursively()
+                                                                 : QFile::remove(entry.filePath());
+        if (!removed) {
+            return QStringLiteral("Could not delete %1.").arg(entry.filePath());
+        }
+    }
+    return std::nullopt;
+}
+
+ThemeMetadata ThemePersistenceManager::metadata() const {
+    ThemeMetadata result;
+    result.directory = m_themesDirectory;
+    for (const QFileInfo& entry : savedThemeFiles(nullptr)) {
+        ++result.count;
+        result.totalSizeBytes += entry.size();
+    }
+    return result;
+}
+
+QStringList ThemePersistenceManager::registerSavedThemes(ThemeLibrary& library, ThemeMarketplaceRegistry* marketplace,
+                                                         const SharedInterfaces::ConsoleLines& console) const {
+    QStringList ids;
+    for (const DesignTokenFile& file : loadAllThemes(console)) {
+        library.registerEntry(DesignTokenLoader::themeEntry(file, QStringLiteral("Saved theme")));
+        if (marketplace) {
+            marketplace->registerTokenFile(file);
+        }
+        ids.append(file.id);
+    }
+    return ids;
 }
 
 } // namespace PeloxComponents

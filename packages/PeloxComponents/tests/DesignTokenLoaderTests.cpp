@@ -240,13 +240,18 @@ TEST(DesignTokenLoader, FindsSavedThemesOnlyUnderSafeIds) {
     EXPECT_EQ(DesignTokenLoader::loadTokenFile("other", persistence, bundle), std::nullopt);
     EXPECT_EQ(DesignTokenLoader::loadTokenFile("missing", persistence, bundle), std::nullopt);
 
+    // Loading them all validates each file: the saved one's background does
+    // not adapt, so it is reported and left out like the broken one.
     QStringList lines;
     write(folder.path() + "/Themes/broken.json", "[]");
+    Json adaptive = documentWithId("adaptive", "Adaptive");
+    EXPECT_EQ(persistence.save(decoded(adaptive)), std::nullopt);
     const auto all = persistence.loadAllThemes([&](const QString& line) { lines.append(line); });
     ASSERT_EQ(all.size(), 1);
-    EXPECT_EQ(all.first().id, "saved");
-    ASSERT_EQ(lines.size(), 1);
-    EXPECT_TRUE(lines.first().startsWith("Failed to decode theme at broken.json: "));
+    EXPECT_EQ(all.first().id, "adaptive");
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines.at(0).startsWith("Failed to decode theme at broken.json: "));
+    EXPECT_TRUE(lines.at(1).startsWith("Failed to decode theme at saved.json: Invalid token format: "));
 }
 
 TEST(DesignTokenLoader, StartsTheThemeManagerOnTheKitsTokenThemes) {

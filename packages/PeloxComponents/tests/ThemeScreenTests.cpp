@@ -1,0 +1,287 @@
+// What the theme screens compute (the generator screen's prompt rules, the
+// marketplace browser's filter and apply outcome, the preview's layout
+// rules) as tables, and the wiring of the generator, marketplace and detail
+// sheet widgets, found by object name, over a library, registry, manager and
+// themes folder of the test's own.
+#include "PeloxComponents/DesignTokens/TokenBasedTheme.h"
+#include "PeloxComponents/Theme/SystemColorScheme.h"
+#include "PeloxComponents/Theme/ThemeLibrary.h"
+#include "PeloxComponents/Theme/ThemeManager.h"
+#include "PeloxComponents/ThemeMarketplace/ThemeExporter.h"
+#include "PeloxComponents/ThemeMarketplace/ThemeMarketplaceRegistry.h"
+#include "PeloxComponents/ThemeMarketplace/ThemePersistenceManager.h"
+#include "PeloxComponents/ThemeScreens/AIThemeGeneratorView.h"
+#include "PeloxComponents/ThemeScreens/MarketplaceParts.h"
+#include "PeloxComponents/ThemeScreens/ThemeApplying.h"
+#include "PeloxComponents/ThemeScreens/ThemeDetailSheet.h"
+#include "PeloxComponents/ThemeScreens/ThemeEntryPoints.h"
+#include "PeloxComponents/ThemeScreens/ThemeMarketplaceView.h"
+#include "PeloxComponents/ThemeScreens/ThemePreviewRenderer.h"
+
+#include "TokenDocuments.h"
+
+#include "testing/TemporaryFolder.h"
+#include "testing/WaitUntil.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QStackedWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace PeloxComponents;
+using namespace PeloxComponentsTests;
+using namespace std::chrono_literals;
+
+DesignTokenFile screenFile(const char* id, const char* name, const char* category) {
+    auto document = minimalDocument();
+    document["id"] = id;
+    document["name"] = name;
+    document["category"] = category;
+    document["colors"]["brandPrimary"] = Json{{"light", "#C41E3A"}, {"dark", "#FF4444"}};
+    return decoded(document);
+}
+
+class ThemeScreenTest : public ::testing::Test {
+protected:
+    Testing::TemporaryFolder folder;
+    ThemeLibrary library;
+    ThemeMarketplaceRegistry marketplace;
+    SystemColorScheme system{QDBusConnection(QStringLiteral("no-bus")), QPalette(Qt::white)};
+    ThemePersistenceManager persistence{folder.filePath(QStringLiteral("Themes"))};
+    QSettings settings{folder.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat};
+    std::unique_ptr<ThemeManager> manager;
+
+    void SetUp() override {
+        registerThemeFile(DesignTokenFile::universalDefault(), library, marketplace, QStringLiteral("Default"));
+        registerThemeFile(screenFile("midnight", "Midnight", "dark"), library, marketplace, QStringLiteral("Pack"));
+        registerThemeFile(screenFile("ledger", "Ledger", "corporate"), library, marketplace, QStringLiteral("Pack"));
+        manager = std::make_unique<ThemeManager>(
+            library, std::make_unique<QSettings>(folder.filePath(QStringLiteral("manager.ini")), QSettings::IniFormat),
+            system, ThemeManager::Registrars{});
+    }
+
+    ThemeGeneratorServices services() { return {&library, &marketplace, &persistence, manager.get(), &settings}; }
+};
+
+TEST(ThemeGeneratorScreenState, PromptRules) {
+    const struct {
+        const char* prompt;
+        const char* trimmed;
+        bool canGenerate;
+    } cases[] = {
+        {"", "", false}, {" \t ", "", false}, {"\n", "\n", true}, {"  Ocean calm\t", "Ocean calm", true},
+        {"\tA\n ", "A\n", true},
+    };
+    for (const auto& c : cases) {
+        ThemeGeneratorScreenState state;
+        state.userPrompt = QString::fromUtf8(c.prompt);
+        EXPECT_EQ(ThemeGeneratorScreenState::trimmedPrompt(state.userPrompt), QString::fromUtf8(c.trimmed)) << c.prompt;
+        EXPECT_EQ(state.canGenerate(), c.canGenerate) << c.prompt;
+    }
+}
+
+TEST(ThemeGeneratorScreenState, SuggestionsSavedIdsAndReset) {
+    EXPECT_EQ(ThemeGeneratorScreenState::quickSuggestions().join(u','),
+              QStringLiteral("Christmas,Dark Corporate,Ocean Calm,Neon Cyberpunk,Minimalist,Warm Earth Tones"));
+    ThemeGeneratorScreenState state;
+    state.userPrompt = QStringLiteral("typed");
+    state.chooseSuggestion(QStringLiteral("Ocean Calm"));
+    EXPECT_EQ(state.userPrompt, QStringLiteral("Ocean Calm"));
+    EXPECT_EQ(state.selectedSuggestion, QStringLiteral("Ocean Calm"));
+    EXPECT_TRUE(state.recordSaved(QStringLiteral("ai-1")));
+    EXPECT_FALSE(state.recordSaved(QStringLiteral("ai-1")));
+    EXPECT_TRUE(state.recordSaved(QStringLiteral("ai-2")));
+    state.reset();
+    EXPECT_TRUE(state.userPrompt.isEmpty());
+    EXPECT_FALSE(state.selectedSuggestion.has_value());
+    EXPECT_EQ(state.generatedThemes, (QStringList{QStringLiteral("ai-1"), QStringLiteral("ai-2")}));
+}
+
+TEST_F(ThemeScreenTest, ApplyingSucceedsOnlyForAThemeTheCatalogueKnows) {
+    MarketplaceBrowser browser(marketplace, *manager);
+    EXPECT_FALSE(browser.apply(marketplace.entry(QStringLiteral("midnight")).value()).has_value());
+    EXPECT_EQ(browser.activeThemeId(), QStringLiteral("midnight"));
+
+    // In the marketplace but not the catalogue: refused, nothing changes.
+    marketplace.registerTokenFile(screenFile("stray", "Stray", "creative"));
+    const auto failure = browser.apply(marketplace.entry(QStringLiteral("stray")).value());
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_TRUE(failure->contains(QStringLiteral("Stray")));
+    EXPECT_EQ(browser.activeThemeId(), QStringLiteral("midnight"));
+
+    browser.category = ThemeMarketplaceCategory::corporate;
+    ASSERT_EQ(browser.visibleEntries().size(), 1);
+    EXPECT_EQ(browser.visibleEntries().first().id, QStringLiteral("ledger"));
+}
+
+TEST_F(ThemeScreenTest, PreviewLayoutFollowsTheThemesMetrics) {
+    auto widget = std::make_unique<QWidget>();
+    withThemeManager(widget.get(), *manager);
+    const auto layout = previewLayout(resolvedTheme(widget.get()), 400);
+    const EdgeInsets card = resolvedTheme(widget.get()).layout().cardPadding();
+    EXPECT_DOUBLE_EQ(layout.cardBody.top() - layout.cardHeading.bottom(), card.top);
+    EXPECT_DOUBLE_EQ(layout.primaryButton.width(), layout.secondaryButton.width());
+    EXPECT_DOUBLE_EQ(layout.primaryButton.width(), layout.card.width());
+    ASSERT_EQ(layout.tags.size(), 2);
+    EXPECT_DOUBLE_EQ(layout.tags.first().left(), layout.cardHeading.left());
+    ASSERT_EQ(layout.statusDots.size(), 4);
+    EXPECT_LT(layout.statusDots.last().right(), 400);
+    EXPECT_GT(layout.height, layout.statusDots.last().bottom());
+}
+
+TEST_F(ThemeScreenTest, GeneratorRunsToAResultAppliesAndSavesOnce) {
+    AIThemeGeneratorView view({{QStringLiteral("Mock"), [] { return std::make_shared<MockBackend>(1ms, [] { return 1; }); }}},
+                              services());
+    withThemeManager(&view, *manager);
+    auto* stack = view.findChild<QStackedWidget*>(QStringLiteral("generatorStack"));
+    auto* generate = view.findChild<QPushButton*>(QStringLiteral("generatorGenerate"));
+    ASSERT_TRUE(stack && generate);
+    EXPECT_FALSE(generate->isEnabled());
+    view.findChild<QPushButton*>(QStringLiteral("generatorSuggestion-0"))->click();
+    EXPECT_EQ(view.findChild<QLineEdit*>(QStringLiteral("generatorPrompt"))->text(), QStringLiteral("Christmas"));
+    ASSERT_TRUE(generate->isEnabled());
+    generate->click();
+    EXPECT_EQ(stack->currentIndex(), 1);
+    ASSERT_TRUE(Testing::waitUntil([&] { return view.generator().state().phase == AIThemeGenerator::Phase::success; }));
+    EXPECT_EQ(stack->currentIndex(), 3);
+    const QString id = view.generator().state().file->id;
+    EXPECT_EQ(view.findChild<QLineEdit*>(QStringLiteral("generatorThemeName"))->text(), QStringLiteral("Holiday Festive"));
+
+    view.findChild<QPushButton*>(QStringLiteral("generatorApply"))->click();
+    EXPECT_EQ(manager->currentTheme()->id(), id);
+    EXPECT_EQ(library.entry(id)->category, ThemeLibrary::ThemeCategory::specialty);
+    EXPECT_TRUE(marketplace.entry(id)->isAIGenerated);
+
+    auto* save = view.findChild<QPushButton*>(QStringLiteral("generatorSave"));
+    save->click();
+    save->click();
+    EXPECT_TRUE(persistence.themeExists(id));
+    EXPECT_EQ(view.screenState().generatedThemes, QStringList{id});
+    EXPECT_EQ(settings.value(QStringLiteral("generatedThemeIds")).toString(), id);
+    EXPECT_TRUE(view.findChild<QWidget*>(QStringLiteral("generatorSavedThemes"))->isVisibleTo(&view));
+
+    view.findChild<QPushButton*>(QStringLiteral("generatorCreateAnother"))->click();
+    EXPECT_EQ(stack->currentIndex(), 0);
+    EXPECT_TRUE(view.findChild<QLineEdit*>(QStringLiteral("generatorPrompt"))->text().isEmpty());
+    EXPECT_EQ(view.screenState().generatedThemes, QStringList{id});
+}
+
+TEST_F(ThemeScreenTest, AFailedSaveIsShownAndRegistersNothing) {
+    ASSERT_TRUE(folder.writeFile(QStringLiteral("blocked"), "a file where the folder should be"));
+    ThemePersistenceManager blocked(folder.filePath(QStringLiteral("blocked")));
+    auto bad = services();
+    bad.persistence = &blocked;
+    AIThemeGeneratorView view({{QStringLiteral("Mock"), [] { return std::make_shared<MockBackend>(1ms); }}}, bad);
+    view.showOutcome(view.generator().parseTokenFile(MockBackend::financeReply()));
+    const int before = static_cast<int>(library.entries().size());
+    EXPECT_FALSE(view.saveTheme());
+    EXPECT_TRUE(view.statusText().startsWith(QStringLiteral("Failed to save theme: "))) << view.statusText().toStdString();
+    EXPECT_EQ(static_cast<int>(library.entries().size()), before);
+    EXPECT_TRUE(view.screenState().generatedThemes.isEmpty());
+}
+
+TEST_F(ThemeScreenTest, AFailureShowsItsReasonAndCancelStartsAgain) {
+    AIThemeGeneratorView view({{QStringLiteral("Mock"), [] { return std::make_shared<MockBackend>(1ms); }}}, services());
+    view.showOutcome(tl::unexpected(ThemeGenerationError::networkError(QStringLiteral("HTTP 401: denied"))));
+    auto* stack = view.findChild<QStackedWidget*>(QStringLiteral("generatorStack"));
+    EXPECT_EQ(stack->currentIndex(), 2);
+    EXPECT_EQ(view.findChild<QLabel*>(QStringLiteral("generatorErrorMessage"))->text(),
+              QStringLiteral("Theme generation failed: Network Error: HTTP 401: denied"));
+    view.findChild<QPushButton*>(QStringLiteral("generatorCancel"))->click();
+    EXPECT_EQ(stack->currentIndex(), 0);
+}
+
+TEST_F(ThemeScreenTest, MarketplaceFiltersOpensTheSheetAndApplies) {
+    ThemeMarketplaceView view(marketplace, manager.get());
+    withThemeManager(&view, *manager);
+    EXPECT_EQ(view.cards().size(), 3);
+    view.findChild<CategoryPill*>(QStringLiteral("categoryPill-dark"))->click();
+    ASSERT_EQ(view.cards().size(), 1);
+    EXPECT_EQ(view.cards().first()->objectName(), QStringLiteral("themeCard-midnight"));
+    view.setQuery(QStringLiteral("no such theme"));
+    EXPECT_TRUE(view.cards().isEmpty());
+    view.setQuery({});
+
+    view.cards().first()->click();
+    ThemeDetailSheet* sheet = view.detailSheet();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->entry().id, QStringLiteral("midnight"));
+    sheet->findChild<QPushButton*>(QStringLiteral("themeDetailApply"))->click();
+    EXPECT_EQ(manager->currentTheme()->id(), QStringLiteral("midnight"));
+    ASSERT_TRUE(Testing::waitUntil([&] { return view.detailSheet() == nullptr || !view.detailSheet()->isVisible(); }));
+    EXPECT_TRUE(view.cards().first()->isActive());
+
+    // A registration while the screen is open shows at once.
+    marketplace.registerTokenFile(screenFile("night-owl", "Night Owl", "dark"));
+    EXPECT_EQ(view.cards().size(), 2);
+}
+
+TEST_F(ThemeScreenTest, AnApplyTheCatalogueRefusesKeepsTheSheetOpenWithTheReason) {
+    marketplace.registerTokenFile(screenFile("stray", "Stray", "creative"));
+    ThemeMarketplaceView view(marketplace, manager.get());
+    view.openDetails(marketplace.entry(QStringLiteral("stray")).value());
+    ASSERT_NE(view.detailSheet(), nullptr);
+    view.detailSheet()->findChild<QPushButton*>(QStringLiteral("themeDetailApply"))->click();
+    EXPECT_TRUE(view.detailSheet()->statusText().contains(QStringLiteral("Stray")));
+    EXPECT_NE(manager->currentTheme()->id(), QStringLiteral("stray"));
+}
+
+TEST_F(ThemeScreenTest, TheSheetShowsTheEntryAndExportsItsJson) {
+    const auto entry = marketplace.entry(QStringLiteral("ledger")).value();
+    ThemeDetailSheet active(entry, true);
+    auto* apply = active.findChild<QPushButton*>(QStringLiteral("themeDetailApply"));
+    EXPECT_FALSE(apply->isEnabled());
+    EXPECT_EQ(apply->text(), QStringLiteral("Currently Applied"));
+
+    ThemeDetailSheet sheet(entry, false);
+    EXPECT_EQ(sheet.findChild<QLabel*>(QStringLiteral("themeDetailCategory"))->text(), QStringLiteral("Corporate"));
+    EXPECT_NE(sheet.findChild<QWidget*>(QStringLiteral("themeDetailTags")), nullptr);
+    int applied = 0;
+    QObject::connect(&sheet, &ThemeDetailSheet::applyRequested, [&](const MarketplaceThemeEntry& chosen) {
+        EXPECT_EQ(chosen.id, QStringLiteral("ledger"));
+        ++applied;
+    });
+    sheet.findChild<QPushButton*>(QStringLiteral("themeDetailApply"))->click();
+    EXPECT_EQ(applied, 1);
+    sheet.findChild<QPushButton*>(QStringLiteral("themeDetailExport"))->click();
+    EXPECT_EQ(QApplication::clipboard()->text(), *ThemeExporter::exportString(entry.tokenFile));
+
+    auto bare = entry;
+    bare.tags.clear();
+    ThemeDetailSheet untagged(bare, false);
+    EXPECT_EQ(untagged.findChild<QWidget*>(QStringLiteral("themeDetailTags")), nullptr);
+}
+
+TEST_F(ThemeScreenTest, TheSettingsSectionLeadsToBothScreensAndTheIndicatorNamesTheTheme) {
+    QStringList opened;
+    std::vector<std::unique_ptr<QWidget>> screens;
+    ThemeSettingsSection section(
+        [&](QWidget* screen, const QString& title) {
+            opened << screen->objectName() + u'=' + title;
+            screens.emplace_back(screen);
+        },
+        [this](QWidget* parent) -> QWidget* {
+            return new AIThemeGeneratorView({{QStringLiteral("Mock"), [] { return std::make_shared<MockBackend>(); }}}, services(),
+                                            parent);
+        });
+    section.findChild<QAbstractButton*>(QStringLiteral("browseThemesButton"))->click();
+    section.findChild<QAbstractButton*>(QStringLiteral("aiThemeButton"))->click();
+    EXPECT_EQ(opened, (QStringList{QStringLiteral("themeMarketplace=Theme Marketplace"),
+                                   QStringLiteral("aiThemeGenerator=AI Theme Generator")}));
+
+    QWidget root;
+    withThemeManager(&root, *manager);
+    auto* indicator = new CurrentThemeIndicator(&root);
+    setTheme(&root, TokenBasedTheme::make(screenFile("ledger", "Ledger", "corporate")));
+    EXPECT_EQ(indicator->themeName(), QStringLiteral("Ledger"));
+}
+
+} // namespace

@@ -1,0 +1,112 @@
+// The theme marketplace, a theme's detail sheet and the AI theme generator in
+// its four states (empty, working, result, error), as the developer pages of
+// Settings show them.
+#include "testing/Screens/ScreenFixture.h"
+#include "testing/Screens/ScreenGroups.h"
+#include "testing/Screens/ScreenRegistry.h"
+
+#include "PeloxComponents/Theme/CurrentTheme.h"
+#include "PeloxComponents/ThemeGenerator/ThemeGenerationBackend.h"
+#include "PeloxComponents/ThemeMarketplace/ThemeMarketplaceRegistry.h"
+#include "PeloxComponents/ThemeScreens/AIThemeGeneratorView.h"
+#include "PeloxComponents/ThemeScreens/ThemeDetailSheet.h"
+#include "PeloxComponents/ThemeScreens/ThemeEntryPoints.h"
+#include "PeloxComponents/ThemeScreens/ThemeMarketplaceView.h"
+
+#include <QVBoxLayout>
+
+namespace Screens {
+
+namespace {
+
+using namespace std::chrono_literals;
+using namespace PeloxComponents;
+
+std::unique_ptr<QWidget> themeStudioWindow(QWidget* view, std::unique_ptr<QWidget> window) {
+    auto* layout = new QVBoxLayout(window.get());
+    layout->setContentsMargins(0, 0, 0, 0);
+    view->setParent(window.get());
+    layout->addWidget(view);
+    withThemeManager(window.get(), ThemeManager::shared());
+    return window;
+}
+
+std::unique_ptr<QWidget> generatorScreen(ScreenFixture& fixture, const std::function<void(AIThemeGeneratorView&)>& prepare,
+                                         std::chrono::milliseconds mockDelay = 500ms) {
+    auto* view = new AIThemeGeneratorView(
+        {{QStringLiteral("Sample replies (offline)"), [mockDelay] { return std::make_shared<MockBackend>(mockDelay, [] { return 1; }); }}});
+    auto window = themeStudioWindow(view, std::make_unique<QWidget>());
+    prepare(*view);
+    fixture.settle(200ms);
+    return window;
+}
+
+} // namespace
+
+void registerThemeStudioScreens(ScreenRegistry& screens) {
+    screens.add(QStringLiteral("theme-marketplace"), ScreenRegistry::mainWindowSize, [](ScreenFixture& fixture) {
+        ThemeManager::shared();
+        auto window = themeStudioWindow(new ThemeMarketplaceView(ThemeMarketplaceRegistry::shared()), std::make_unique<QWidget>());
+        fixture.settle(200ms);
+        return window;
+    });
+    screens.add(QStringLiteral("theme-marketplace-dark-search"), ScreenRegistry::mainWindowSize, [](ScreenFixture& fixture) {
+        ThemeManager::shared();
+        auto* view = new ThemeMarketplaceView(ThemeMarketplaceRegistry::shared());
+        auto window = themeStudioWindow(view, std::make_unique<QWidget>());
+        view->setCategory(ThemeMarketplaceCategory::dark);
+        view->setQuery(QStringLiteral("no such theme"));
+        fixture.settle(200ms);
+        return window;
+    });
+    screens.add(QStringLiteral("theme-detail-sheet"), {560, 780}, [](ScreenFixture& fixture) {
+        ThemeManager::shared();
+        const auto& entries = ThemeMarketplaceRegistry::shared().entries();
+        MarketplaceThemeEntry entry = entries.isEmpty() ? MarketplaceThemeEntry::fromTokenFile(DesignTokenFile::universalDefault())
+                                                        : entries.first();
+        for (const auto& candidate : entries) {
+            if (candidate.id == QStringLiteral("corporate-navy")) {
+                entry = candidate;
+            }
+        }
+        auto window = themeStudioWindow(new ThemeDetailSheet(entry, false), std::make_unique<QWidget>());
+        fixture.settle(200ms);
+        return window;
+    });
+    screens.add(QStringLiteral("theme-entry-points"), {520, 220}, [](ScreenFixture& fixture) {
+        auto* column = new QWidget;
+        auto* layout = new QVBoxLayout(column);
+        layout->setContentsMargins(24, 24, 24, 24);
+        layout->addWidget(new ThemeSettingsSection({}, {}, column));
+        layout->addWidget(new CurrentThemeIndicator(column), 0, Qt::AlignLeft);
+        layout->addStretch();
+        auto window = themeStudioWindow(column, std::make_unique<QWidget>());
+        fixture.settle(100ms);
+        return window;
+    });
+    screens.add(QStringLiteral("theme-generator-empty"), ScreenRegistry::mainWindowSize,
+                [](ScreenFixture& fixture) { return generatorScreen(fixture, [](AIThemeGeneratorView&) {}); });
+    screens.add(QStringLiteral("theme-generator-working"), ScreenRegistry::mainWindowSize, [](ScreenFixture& fixture) {
+        return generatorScreen(
+            fixture,
+            [](AIThemeGeneratorView& view) {
+                view.setPrompt(QStringLiteral("Ocean Calm"));
+                view.startGeneration();
+            },
+            std::chrono::hours(1));
+    });
+    screens.add(QStringLiteral("theme-generator-result"), ScreenRegistry::mainWindowSize, [](ScreenFixture& fixture) {
+        return generatorScreen(fixture, [](AIThemeGeneratorView& view) {
+            view.setPrompt(QStringLiteral("Christmas"));
+            view.showOutcome(view.generator().parseTokenFile(MockBackend::holidayReply()));
+        });
+    });
+    screens.add(QStringLiteral("theme-generator-error"), ScreenRegistry::mainWindowSize, [](ScreenFixture& fixture) {
+        return generatorScreen(fixture, [](AIThemeGeneratorView& view) {
+            view.setPrompt(QStringLiteral("Neon Cyberpunk"));
+            view.showOutcome(tl::unexpected(ThemeGenerationError::networkError(QStringLiteral("HTTP 401: Incorrect API key provided."))));
+        });
+    });
+}
+
+} // namespace Screens
