@@ -16,6 +16,7 @@
 
 #include "PeloxComponents/ThemeGenerator/ThemeGenerationBackend.h"
 #include "PeloxComponents/ThemeScreens/AIThemeGeneratorView.h"
+#include "PeloxComponents/ThemeScreens/ThemeEntryPoints.h"
 #include "PeloxComponents/ThemeScreens/ThemeMarketplaceView.h"
 
 #include "SettingsKit/Pages/APIKeyStorage.h"
@@ -93,6 +94,23 @@ QWidget* localAccountPage(QWidget* parent) {
 
 } // namespace
 
+// The installed and saved themes, with the marketplace and the theme
+// generator below them (each opens in a window of its own).
+QWidget* makeThemesPage(QWidget* parent) {
+    auto* page = new QWidget(parent);
+    page->setObjectName(QStringLiteral("corvakThemes"));
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new SettingsKit::ThemeManagementPage(page));
+    auto* more = new PeloxComponents::ThemeSettingsSection({}, [](QWidget* owner) -> QWidget* {
+        return new PeloxComponents::AIThemeGeneratorView(themeGeneratorBackends(),
+                                                         PeloxComponents::ThemeGeneratorServices::shared(), owner);
+    }, page);
+    more->setObjectName(QStringLiteral("corvakThemeSources"));
+    layout->addWidget(more);
+    return page;
+}
+
 QWidget* makeAccountPage(QWidget* parent) {
     if (auto provider = SharedInterfaces::profileDataProvider(parent)) {
         return new AccountSettingsPane(std::move(provider), parent);
@@ -118,7 +136,7 @@ void installSettingsPages() {
     configuration.registerCustomPage(QString::fromLatin1(themesPageID), QObject::tr("Themes"),
                                      QString::fromLatin1("paintpalette"_symbol), NamedColor::purple, corvak, 3,
                                      SettingsVisibility::everyone, std::nullopt,
-                                     [] { return AnyView::of<SettingsKit::ThemeManagementPage>(); });
+                                     [] { return AnyView(&makeThemesPage); });
     // The beta-test checklists, under Support.
     configuration.registerCustomPage(QString::fromLatin1(betaTestingPageID), QObject::tr("Beta Testing"),
                                      QString::fromLatin1("testtube.2"_symbol), NamedColor::orange,

@@ -28,5 +28,6 @@ void installSettingsPages();
 
 // The Account page for the profile source of its window's environment.
 QWidget* makeAccountPage(QWidget* parent);
+QWidget* makeThemesPage(QWidget* parent);
 
 } // namespace Corvak
