@@ -4,6 +4,8 @@
 #include "Corvak/DebugLog/DebugConsoleSheetContent.h"
 #include "Corvak/Updates/UpdateFeedSettingsPane.h"
 
+#include "ChartComponents/Views/Facilities/FacilityGallery.h"
+
 #include "SettingsKit/Pages/BuiltInPages.h"
 #include "SettingsKit/Pages/DataSettingsPage.h"
 #include "SettingsKit/Pages/DeveloperSurfaces.h"
@@ -98,6 +100,11 @@ void installSettingsPages() {
                                           auto* console = new DebugConsoleSheetContent({}, parent);
                                           console->setMinimumSize(900, 560);
                                           return console;
+                                      }});
+    SettingsKit::addDeveloperSurface({QStringLiteral("corvak.chartGallery.facilities"), QObject::tr("Chart Gallery: Facilities"),
+                                      QObject::tr("Map, bars, heatmap and distributions over 3,674 solar facilities"),
+                                      QString::fromLatin1("chart.bar"_symbol), [](QWidget* parent) -> QWidget* {
+                                          return new ChartComponents::FacilityGallery(parent);
                                       }});
     // The desktop's permissions, unless the host set its own.
     if (!configuration.hasPermissionProviders()) {
