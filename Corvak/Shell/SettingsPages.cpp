@@ -5,6 +5,7 @@
 #include "Corvak/Updates/UpdateFeedSettingsPane.h"
 
 #include "ChartComponents/Views/Facilities/FacilityGallery.h"
+#include "ChartComponents/Views/Gallery/PlotsGallery.h"
 
 #include "SettingsKit/Pages/BuiltInPages.h"
 #include "SettingsKit/Pages/DataSettingsPage.h"
@@ -105,6 +106,11 @@ void installSettingsPages() {
                                       QObject::tr("Map, bars, heatmap and distributions over 3,674 solar facilities"),
                                       QString::fromLatin1("chart.bar"_symbol), [](QWidget* parent) -> QWidget* {
                                           return new ChartComponents::FacilityGallery(parent);
+                                      }});
+    SettingsKit::addDeveloperSurface({QStringLiteral("corvak.chartGallery.plots"), QObject::tr("Chart Gallery: Plots and Gauges"),
+                                      QObject::tr("Function plots, rings, gauges, the donut and score cards"),
+                                      QString::fromLatin1("chart.pie"_symbol), [](QWidget* parent) -> QWidget* {
+                                          return new ChartComponents::PlotsGallery(parent);
                                       }});
     // The desktop's permissions, unless the host set its own.
     if (!configuration.hasPermissionProviders()) {

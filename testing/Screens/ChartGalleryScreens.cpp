@@ -1,11 +1,13 @@
 // Screens of the chart gallery: each facility panel over the bundled dataset
-// on a page of its own, and the whole facility gallery as the developer page
-// opens it.
+// and each plot, ring and gauge on a page of its own, and the two gallery
+// pages as the developer page opens them.
 #include "testing/Screens/ScreenFixture.h"
 #include "testing/Screens/ScreenGroups.h"
 #include "testing/Screens/ScreenRegistry.h"
 
 #include "ChartComponents/Views/Facilities/FacilityGallery.h"
+#include "ChartComponents/Views/Gallery/FunctionPlots.h"
+#include "ChartComponents/Views/Gallery/PlotsGallery.h"
 
 #include <QVBoxLayout>
 
@@ -13,12 +15,15 @@ namespace Screens {
 
 namespace {
 
-std::unique_ptr<QWidget> galleryPanel(ScreenFixture& fixture, const QString& name) {
-    return fixture.panel([name](QWidget* parent) -> QWidget* {
+std::unique_ptr<QWidget> galleryPanel(ScreenFixture& fixture, const QString& name, bool plot) {
+    return fixture.panel([name, plot](QWidget* parent) -> QWidget* {
         auto* page = new QWidget(parent);
         auto* layout = new QVBoxLayout(page);
         layout->setContentsMargins(16, 16, 16, 16);
-        layout->addWidget(ChartComponents::makeFacilityPanel(name, page));
+        layout->addWidget(plot ? ChartComponents::makeGalleryPlot(name, page)
+                               : ChartComponents::makeFacilityPanel(name, page));
+        // A still picture shows the sine curve whole.
+        for (auto* sine : page->findChildren<ChartComponents::InteractiveFunctionPlot*>()) sine->setDrawsIn(false);
         return page;
     });
 }
@@ -28,8 +33,19 @@ std::unique_ptr<QWidget> galleryPanel(ScreenFixture& fixture, const QString& nam
 void registerChartGalleryScreens(ScreenRegistry& screens) {
     for (const QString& name : ChartComponents::facilityPanelNames()) {
         screens.add(QStringLiteral("gallery-facility-%1").arg(name), QSize(1000, 640),
-                    [name](ScreenFixture& fixture) { return galleryPanel(fixture, name); });
+                    [name](ScreenFixture& fixture) { return galleryPanel(fixture, name, false); });
     }
+    for (const QString& name : ChartComponents::galleryPlotNames()) {
+        screens.add(QStringLiteral("gallery-plot-%1").arg(name), QSize(1000, 640),
+                    [name](ScreenFixture& fixture) { return galleryPanel(fixture, name, true); });
+    }
+    screens.add(QStringLiteral("gallery-plots"), ScreenRegistry::mainWindowSize, [](ScreenFixture& fixture) {
+        return fixture.panel([](QWidget* parent) -> QWidget* {
+            auto* gallery = new ChartComponents::PlotsGallery(parent);
+            for (auto* sine : gallery->findChildren<ChartComponents::InteractiveFunctionPlot*>()) sine->setDrawsIn(false);
+            return gallery;
+        });
+    });
     screens.add(QStringLiteral("gallery-facilities"), ScreenRegistry::mainWindowSize, [](ScreenFixture& fixture) {
         return fixture.panel([](QWidget* parent) -> QWidget* { return new ChartComponents::FacilityGallery(parent); });
     });

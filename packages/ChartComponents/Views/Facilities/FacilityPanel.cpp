@@ -21,6 +21,7 @@ FacilityPanel::FacilityPanel(const QString& title, QWidget* parent) : Themed<QWi
     header->setContentsMargins(0, 0, 0, 0);
     m_title = new QLabel(title, m_header);
     m_title->setObjectName(QStringLiteral("facilityPanelTitle"));
+    m_title->setVisible(!title.isEmpty());
     header->addWidget(m_title, 1);
     m_layout->addWidget(m_header);
     m_note = new QLabel(this);
