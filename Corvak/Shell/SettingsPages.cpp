@@ -4,6 +4,7 @@
 #include "Corvak/DebugLog/DebugConsoleSheetContent.h"
 #include "Corvak/Updates/UpdateFeedSettingsPane.h"
 
+#include "CardGridKit/Overview/Views/OverviewCards.h"
 #include "ChartComponents/Views/Facilities/FacilityGallery.h"
 #include "ChartComponents/Views/Gallery/PlotsGallery.h"
 
@@ -101,6 +102,12 @@ void installSettingsPages() {
                                           auto* console = new DebugConsoleSheetContent({}, parent);
                                           console->setMinimumSize(900, 560);
                                           return console;
+                                      }});
+    CardGridOverview::registerOverviewCards();
+    SettingsKit::addDeveloperSurface({QStringLiteral("corvak.overviewCards"), QObject::tr("Overview Cards"),
+                                      QObject::tr("The dashboard's overview cards at every size, and the sky behind them"),
+                                      QString::fromLatin1("cloud.sun.fill"_symbol), [](QWidget* parent) -> QWidget* {
+                                          return new CardGridOverview::OverviewCardGallery(parent);
                                       }});
     SettingsKit::addDeveloperSurface({QStringLiteral("corvak.chartGallery.facilities"), QObject::tr("Chart Gallery: Facilities"),
                                       QObject::tr("Map, bars, heatmap and distributions over 3,674 solar facilities"),

@@ -5,6 +5,7 @@
 #include "testing/Screens/ScreenGroups.h"
 #include "testing/Screens/ScreenRegistry.h"
 
+#include "CardGridKit/Overview/Views/OverviewCards.h"
 #include "ChartComponents/Views/Facilities/FacilityGallery.h"
 #include "ChartComponents/Views/Gallery/FunctionPlots.h"
 #include "ChartComponents/Views/Gallery/PlotsGallery.h"
@@ -31,6 +32,10 @@ std::unique_ptr<QWidget> galleryPanel(ScreenFixture& fixture, const QString& nam
 } // namespace
 
 void registerChartGalleryScreens(ScreenRegistry& screens) {
+    screens.add(QStringLiteral("overview-cards"), ScreenRegistry::mainWindowSize, [](ScreenFixture& fixture) {
+        CardGridOverview::registerOverviewCards();
+        return fixture.panel([](QWidget* parent) -> QWidget* { return new CardGridOverview::OverviewCardGallery(parent); });
+    });
     for (const QString& name : ChartComponents::facilityPanelNames()) {
         screens.add(QStringLiteral("gallery-facility-%1").arg(name), QSize(1000, 640),
                     [name](ScreenFixture& fixture) { return galleryPanel(fixture, name, false); });

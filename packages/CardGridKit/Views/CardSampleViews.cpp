@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <cmath>
 #include <numeric>
 #include <vector>
@@ -219,10 +220,17 @@ const std::array<std::string_view, 4> builtHere = {"cardgridkit.crm.business-quo
                                                    "cardgridkit.finance.budget-gauge",
                                                    "cardgridkit.finance.composition-bar"};
 
+std::map<std::string, SampleViewMaker, std::less<>>& registeredSampleViews() {
+    static std::map<std::string, SampleViewMaker, std::less<>> makers;
+    return makers;
+}
+
 } // namespace
 
+void registerSampleView(std::string id, SampleViewMaker make) { registeredSampleViews()[std::move(id)] = std::move(make); }
+
 bool sampleIsPlaceholder(std::string_view id) {
-    return CardGridKit::CardGridKitLibrary::containsCard(id) &&
+    return CardGridKit::CardGridKitLibrary::containsCard(id) && !registeredSampleViews().contains(id) &&
            std::find(builtHere.begin(), builtHere.end(), id) == builtHere.end();
 }
 
@@ -230,6 +238,11 @@ QWidget* sampleView(std::string_view id, CardGridKit::CardSize size) {
     const auto definition = CardGridKit::CardGridKitLibrary::card(id);
     if (!definition) {
         return nullptr;
+    }
+    if (const auto registered = registeredSampleViews().find(id); registered != registeredSampleViews().end()) {
+        QWidget* card = registered->second(size);
+        if (card != nullptr) card->setProperty("cardId", qt(id));
+        return card;
     }
     QWidget* body = nullptr;
     QString title = QString::fromStdString(definition->displayName);

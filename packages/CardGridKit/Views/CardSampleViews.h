@@ -12,6 +12,8 @@
 
 #include "CardGridKit/CardSize.h"
 
+#include <functional>
+#include <string>
 #include <string_view>
 
 class QWidget;
@@ -24,5 +26,11 @@ inline constexpr long long sampleReferenceInstant = 1'781'000'000;
 QWidget* sampleView(std::string_view id, CardGridKit::CardSize size);
 // True for the ids whose sample is a titled placeholder.
 bool sampleIsPlaceholder(std::string_view id);
+
+// A card library built over this one (the overview cards) makes the sample
+// of its catalogue cards itself: the whole card at a size, surface included.
+// Registering an id again replaces its maker. Main thread.
+using SampleViewMaker = std::function<QWidget*(CardGridKit::CardSize)>;
+void registerSampleView(std::string id, SampleViewMaker make);
 
 } // namespace CardGridViews

@@ -1,0 +1,104 @@
+#include "CardGridKit/Overview/Views/OverviewCards.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "CardGridKit/CardGridKitLibrary.h"
+#include "CardGridKit/Overview/Views/SkyGradientView.h"
+#include "CardGridKit/Overview/Views/WeatherCard.h"
+#include "CardGridKit/Views/CardSampleViews.h"
+
+namespace CardGridOverview {
+
+using CardGridKit::CardSize;
+
+namespace {
+
+constexpr const char* weatherCardId = "cardgridkit.overview.weather";
+
+QSize overviewCardSize(CardSize size) {
+    switch (size) {
+    case CardSize::tile: return {150, 120};
+    case CardSize::pill: return {240, 72};
+    case CardSize::small: return {240, 180};
+    case CardSize::medium: return {320, 200};
+    default: break;
+    }
+    return {480, 220};
+}
+
+} // namespace
+
+void registerOverviewCards() {
+    CardGridViews::registerSampleView(weatherCardId, [](CardSize size) -> QWidget* {
+        return new WeatherCard(size, WeatherCardData::sample());
+    });
+}
+
+QStringList overviewCardIds() { return {QString::fromLatin1(weatherCardId)}; }
+
+QWidget* makeSkySampler(QWidget* parent) {
+    auto* page = new QWidget(parent);
+    auto* grid = new QGridLayout(page);
+    grid->setSpacing(12);
+    struct Sample {
+        const char* symbol;
+        double hour;
+    };
+    const Sample samples[] = {{"sun.max.fill", 12}, {"cloud.sun.fill", 14.75}, {"cloud.rain.fill", 8},
+                              {"tornado", 17.5},   {"cloud.snow.fill", 10},   {"cloud.fog.fill", 6.5},
+                              {"moon.stars.fill", 23}, {"sun.horizon.fill", 19.5}};
+    int index = 0;
+    for (const Sample& sample : samples) {
+        auto* cell = new QWidget(page);
+        auto* column = new QVBoxLayout(cell);
+        column->setContentsMargins(0, 0, 0, 0);
+        auto* sky = new SkyGradientView(QString::fromLatin1(sample.symbol), sample.hour, cell);
+        sky->setMinimumSize(180, 110);
+        column->addWidget(sky, 1);
+        column->addWidget(new QLabel(QStringLiteral("%1 at %2").arg(QString::fromLatin1(sample.symbol),
+                                                                   QLocale().toString(sample.hour, 'f', 2)),
+                                     cell));
+        grid->addWidget(cell, index / 4, index % 4);
+        ++index;
+    }
+    return page;
+}
+
+OverviewCardGallery::OverviewCardGallery(QWidget* parent) : QScrollArea(parent) {
+    setObjectName(QStringLiteral("overviewCardGallery"));
+    setWidgetResizable(true);
+    setFrameShape(QFrame::NoFrame);
+    auto* page = new QWidget(this);
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(24, 24, 24, 24);
+    layout->setSpacing(16);
+    for (const QString& id : overviewCardIds()) {
+        const auto definition = CardGridKit::CardGridKitLibrary::card(id.toStdString());
+        if (!definition) continue;
+        layout->addWidget(new QLabel(QString::fromStdString(definition->displayName), page));
+        auto* row = new QWidget(page);
+        auto* cards = new QHBoxLayout(row);
+        cards->setContentsMargins(0, 0, 0, 16);
+        cards->setSpacing(24);
+        for (const CardSize size : definition->allowedSizes) {
+            QWidget* card = CardGridViews::sampleView(id.toStdString(), size);
+            if (card == nullptr) continue;
+            card->setParent(row);
+            card->setFixedSize(overviewCardSize(size));
+            cards->addWidget(card, 0, Qt::AlignTop);
+        }
+        cards->addStretch(1);
+        layout->addWidget(row);
+    }
+    layout->addWidget(new QLabel(tr("The sky behind the weather cards"), page));
+    layout->addWidget(makeSkySampler(page));
+    layout->addStretch(1);
+    setWidget(page);
+    setMinimumSize(1000, 640);
+}
+
+} // namespace CardGridOverview
+
+#include "moc_OverviewCards.cpp"

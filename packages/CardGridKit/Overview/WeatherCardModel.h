@@ -1,0 +1,38 @@
+#pragma once
+
+// The weather card's record and what it shows: six display texts the host
+// formatted, the colour role of the condition symbol, the temperature text
+// and the spoken summary.
+
+#include <string>
+#include <string_view>
+
+#include "CardGridKit/CardDefinition.h"
+
+namespace CardGridOverview {
+
+struct WeatherCardData {
+    std::string conditionSymbol;
+    std::string temperature;
+    std::string conditionLabel;
+    std::string cityName;
+    std::string highTemp;
+    std::string lowTemp;
+
+    bool operator==(const WeatherCardData&) const = default;
+    static const WeatherCardData& sample();
+};
+
+// Which theme colour tints the condition symbol.
+enum class WeatherTint { warning, info, secondaryText, brandPrimary };
+WeatherTint weatherTint(std::string_view conditionSymbol);
+
+// The temperature, or "—" when it is not known.
+std::string weatherTemperatureText(const WeatherCardData& data);
+// "Weather, in San Francisco, 72°, Partly Cloudy, high 78°, low 61°".
+std::string weatherAccessibilitySummary(const WeatherCardData& data);
+
+// The catalogue entry ("cardgridkit.overview.weather").
+CardGridKit::CardDefinition weatherCardDefinition();
+
+} // namespace CardGridOverview

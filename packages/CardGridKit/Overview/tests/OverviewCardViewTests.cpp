@@ -1,0 +1,75 @@
+// The overview cards' wiring: the catalogue's sample of each registered card
+// is the card itself, and every card and the sky render offscreen under the
+// light and the dark theme.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QImage>
+
+#include "CardGridKit/CardGridKitLibrary.h"
+#include "CardGridKit/Overview/Views/OverviewCards.h"
+#include "CardGridKit/Overview/Views/SkyGradientView.h"
+#include "CardGridKit/Overview/Views/WeatherCard.h"
+#include "CardGridKit/Views/CardSampleViews.h"
+#include "PeloxComponents/Theme/ThemeManager.h"
+#include "PeloxComponents/Theme/ThemeNotifications.h"
+
+namespace CardGridOverview {
+namespace {
+
+TEST(OverviewCardViews, CatalogueSamplesAreTheCards) {
+    registerOverviewCards();
+    for (const QString& id : overviewCardIds()) {
+        EXPECT_FALSE(CardGridViews::sampleIsPlaceholder(id.toStdString()));
+        std::unique_ptr<QWidget> card(CardGridViews::sampleView(id.toStdString(), CardGridKit::CardSize::pill));
+        ASSERT_NE(card, nullptr);
+        EXPECT_EQ(card->property("cardId").toString(), id);
+    }
+    std::unique_ptr<QWidget> weather(CardGridViews::sampleView("cardgridkit.overview.weather", CardGridKit::CardSize::small));
+    auto* card = dynamic_cast<WeatherCard*>(weather.get());
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->accessibleName(), QStringLiteral("Weather, in San Francisco, 72°, Partly Cloudy, high 78°, low 61°"));
+    EXPECT_EQ(card->conditionTint(), card->theme().color(PeloxComponents::ColorRole::warning));
+}
+
+TEST(OverviewCardViews, CardsAndSkyRenderUnderBothThemes) {
+    registerOverviewCards();
+    auto& manager = PeloxComponents::ThemeManager::shared();
+    const auto modeBefore = manager.selectedThemeMode();
+    for (const auto mode : {PeloxComponents::ThemeMode::light, PeloxComponents::ThemeMode::dark}) {
+        PeloxComponents::ThemeNotifications::instance().postThemeDidChange(mode);
+        QCoreApplication::sendPostedEvents();
+        OverviewCardGallery gallery;
+        gallery.resize(1100, 800);
+        gallery.show();
+        QCoreApplication::processEvents();
+        const QImage image = gallery.grab().toImage();
+        ASSERT_FALSE(image.isNull());
+        for (const CardGridKit::CardSize size : {CardGridKit::CardSize::tile, CardGridKit::CardSize::pill,
+                                                 CardGridKit::CardSize::small, CardGridKit::CardSize::medium}) {
+            WeatherCard weather(size, WeatherCardData::sample());
+            weather.resize(300, 180);
+            const QImage drawn = weather.grab().toImage();
+            int differing = 0;
+            const QColor corner = drawn.pixelColor(drawn.width() / 2, drawn.height() - 3);
+            for (int y = 0; y < drawn.height(); y += 3)
+                for (int x = 0; x < drawn.width(); x += 3) differing += drawn.pixelColor(x, y) != corner;
+            EXPECT_GT(differing, 40) << static_cast<int>(size);
+        }
+    }
+    PeloxComponents::ThemeNotifications::instance().postThemeDidChange(modeBefore);
+    QCoreApplication::sendPostedEvents();
+
+    // Noon under a clear sky: the top centre is the noon palette's.
+    SkyGradientView sky(QStringLiteral("sun.max.fill"), 12);
+    sky.resize(99, 99);
+    const QImage image = sky.grab().toImage();
+    const QColor top = image.pixelColor(49, 0);
+    EXPECT_NEAR(top.redF(), 0.12, 0.02);
+    EXPECT_NEAR(top.greenF(), 0.48, 0.02);
+    EXPECT_NEAR(top.blueF(), 0.84, 0.02);
+    EXPECT_EQ(sky.condition(), SkyCondition::clear);
+}
+
+} // namespace
+} // namespace CardGridOverview

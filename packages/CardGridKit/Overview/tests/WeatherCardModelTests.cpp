@@ -1,0 +1,36 @@
+// The weather card's tints, texts and spoken summary, and its catalogue entry.
+#include <gtest/gtest.h>
+
+#include "CardGridKit/CardGridKitLibrary.h"
+#include "CardGridKit/Overview/WeatherCardModel.h"
+
+namespace CardGridOverview {
+namespace {
+
+TEST(WeatherCardModel, TintsTextsAndSummary) {
+    struct Case {
+        const char* symbol;
+        WeatherTint tint;
+    };
+    for (const Case c : {Case{"cloud.sun.fill", WeatherTint::warning}, Case{"cloud.bolt.rain.fill", WeatherTint::info},
+                         Case{"cloud.moon.fill", WeatherTint::secondaryText}, Case{"wind", WeatherTint::brandPrimary},
+                         Case{"SUN.MAX", WeatherTint::warning}, Case{"cloud.bolt.fill", WeatherTint::warning},
+                         Case{"snowflake", WeatherTint::info}}) {
+        EXPECT_EQ(weatherTint(c.symbol), c.tint) << c.symbol;
+    }
+    EXPECT_EQ(weatherAccessibilitySummary(WeatherCardData::sample()),
+              "Weather, in San Francisco, 72°, Partly Cloudy, high 78°, low 61°");
+    WeatherCardData sparse = WeatherCardData::sample();
+    sparse.temperature.clear();
+    sparse.highTemp.clear();
+    EXPECT_EQ(weatherTemperatureText(sparse), "—");
+    EXPECT_EQ(weatherAccessibilitySummary(sparse), "Weather, in San Francisco, Partly Cloudy, low 61°");
+    EXPECT_EQ(weatherAccessibilitySummary(WeatherCardData{}), "Weather");
+    const auto definition = weatherCardDefinition();
+    EXPECT_EQ(definition.id, "cardgridkit.overview.weather");
+    EXPECT_TRUE(CardGridKit::CardGridKitLibrary::containsCard(definition.id));
+    EXPECT_EQ(definition.resolvedDefaultSize(), CardGridKit::CardSize::pill);
+}
+
+} // namespace
+} // namespace CardGridOverview
