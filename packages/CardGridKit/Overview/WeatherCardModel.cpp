@@ -44,3 +44,28 @@ std::string weatherAccessibilitySummary(const WeatherCardData& data) {
 CardGridKit::CardDefinition weatherCardDefinition() { return CardGridKit::WeatherCardDefinition(); }
 
 } // namespace CardGridOverview
+
+namespace CardGridOverview {
+
+std::vector<SkyHourPoint> SkyHourPoint::sampleHourly() {
+    return {{"1", "Now", "cloud.sun.fill", "72°"}, {"2", "2p", "sun.max.fill", "74°"},
+            {"3", "3p", "sun.max.fill", "75°"},    {"4", "4p", "cloud.sun.fill", "73°"},
+            {"5", "5p", "cloud.fill", "70°"},      {"6", "6p", "cloud.moon.fill", "66°"}};
+}
+
+std::vector<SkyHourPoint> shownHours(const std::vector<SkyHourPoint>& hourly) {
+    return {hourly.begin(), hourly.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(hourly.size(), 6))};
+}
+
+std::string weatherSkyAccessibilitySummary(const WeatherCardData& data) {
+    std::string summary = "Weather";
+    for (const std::string* part : {&data.cityName, &data.temperature, &data.conditionLabel}) {
+        if (part->empty()) continue;
+        summary += ", ";
+        if (part == &data.cityName) summary += "in ";
+        summary += *part;
+    }
+    return summary;
+}
+
+} // namespace CardGridOverview

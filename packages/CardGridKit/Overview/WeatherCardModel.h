@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "CardGridKit/CardDefinition.h"
 
@@ -34,5 +35,25 @@ std::string weatherAccessibilitySummary(const WeatherCardData& data);
 
 // The catalogue entry ("cardgridkit.overview.weather").
 CardGridKit::CardDefinition weatherCardDefinition();
+
+} // namespace CardGridOverview
+
+namespace CardGridOverview {
+
+// One entry of the hourly forecast strip.
+struct SkyHourPoint {
+    std::string id;
+    std::string label;
+    std::string conditionSymbol;
+    std::string temperature;
+    bool operator==(const SkyHourPoint&) const = default;
+    // Now, 2p … 6p; a new list on each call.
+    static std::vector<SkyHourPoint> sampleHourly();
+};
+
+// The first six entries (all of them when there are fewer).
+std::vector<SkyHourPoint> shownHours(const std::vector<SkyHourPoint>& hourly);
+// "Weather, in San Francisco, 72°, Partly Cloudy": high, low and hours are not spoken.
+std::string weatherSkyAccessibilitySummary(const WeatherCardData& data);
 
 } // namespace CardGridOverview

@@ -7,6 +7,7 @@
 #include "CardGridKit/CardGridKitLibrary.h"
 #include "CardGridKit/Overview/Views/SkyGradientView.h"
 #include "CardGridKit/Overview/Views/WeatherCard.h"
+#include "CardGridKit/Overview/Views/WeatherSkyCard.h"
 #include "CardGridKit/Views/CardSampleViews.h"
 
 namespace CardGridOverview {
@@ -16,13 +17,15 @@ using CardGridKit::CardSize;
 namespace {
 
 constexpr const char* weatherCardId = "cardgridkit.overview.weather";
+constexpr const char* weatherSkyCardId = "cardgridkit.overview.weather-sky";
 
 QSize overviewCardSize(CardSize size) {
     switch (size) {
     case CardSize::tile: return {150, 120};
     case CardSize::pill: return {240, 72};
     case CardSize::small: return {240, 180};
-    case CardSize::medium: return {320, 200};
+    case CardSize::medium: return {360, 240};
+    case CardSize::large: return {480, 300};
     default: break;
     }
     return {480, 220};
@@ -34,9 +37,12 @@ void registerOverviewCards() {
     CardGridViews::registerSampleView(weatherCardId, [](CardSize size) -> QWidget* {
         return new WeatherCard(size, WeatherCardData::sample());
     });
+    CardGridViews::registerSampleView(weatherSkyCardId, [](CardSize size) -> QWidget* {
+        return new WeatherSkyCard(size, WeatherCardData::sample(), SkyHourPoint::sampleHourly());
+    });
 }
 
-QStringList overviewCardIds() { return {QString::fromLatin1(weatherCardId)}; }
+QStringList overviewCardIds() { return {QString::fromLatin1(weatherCardId), QString::fromLatin1(weatherSkyCardId)}; }
 
 QWidget* makeSkySampler(QWidget* parent) {
     auto* page = new QWidget(parent);

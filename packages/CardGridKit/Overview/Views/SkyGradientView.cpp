@@ -34,8 +34,13 @@ SkyCondition SkyGradientView::condition() const {
 }
 
 void SkyGradientView::paintEvent(QPaintEvent*) {
-    const SkyCondition sky = condition();
-    const auto stops = tintedSky(skyStops(paintedHour()), sky);
+    QPainter painter(this);
+    paintSky(painter, QRectF(rect()), m_symbol, paintedHour());
+}
+
+SkyCondition paintSky(QPainter& painter, const QRectF& area, const QString& symbol, double hour) {
+    const SkyCondition sky = classifySky(symbol.toStdString(), static_cast<std::int64_t>(std::trunc(hour)));
+    const auto stops = tintedSky(skyStops(hour), sky);
     // The 3×3 mesh as a small image blended between its points, scaled up smoothly.
     constexpr int side = 33;
     QImage mesh(side, side, QImage::Format_RGB32);
@@ -54,11 +59,12 @@ void SkyGradientView::paintEvent(QPaintEvent*) {
                                                         static_cast<float>(std::clamp(mix(a.b, b.b, c.b, d.b), 0.0, 1.0))));
         }
     }
-    QPainter painter(this);
+    painter.save();
+    painter.translate(area.topLeft());
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRectF(rect()), mesh);
+    painter.drawImage(QRectF(0, 0, area.width(), area.height()), mesh);
     painter.setRenderHint(QPainter::Antialiasing);
-    const double w = width(), h = height();
+    const double w = area.width(), h = area.height();
     const auto white = [](double opacity) {
         QColor colour(Qt::white);
         colour.setAlphaF(static_cast<float>(std::clamp(opacity, 0.0, 1.0)));
@@ -93,6 +99,8 @@ void SkyGradientView::paintEvent(QPaintEvent*) {
             break;
         }
     }
+    painter.restore();
+    return sky;
 }
 
 } // namespace CardGridOverview

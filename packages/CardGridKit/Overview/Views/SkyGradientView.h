@@ -8,12 +8,18 @@
 
 #include <optional>
 
+#include <QRectF>
 #include <QString>
 #include <QWidget>
 
 #include "CardGridKit/Overview/SkyGradient.h"
 
+class QPainter;
+
 namespace CardGridOverview {
+
+// Paints the sky of `symbol` at `hour` into `rect`; returns its condition.
+SkyCondition paintSky(QPainter& painter, const QRectF& rect, const QString& symbol, double hour);
 
 class SkyGradientView : public QWidget {
     Q_OBJECT

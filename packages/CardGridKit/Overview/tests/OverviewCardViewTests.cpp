@@ -73,3 +73,24 @@ TEST(OverviewCardViews, CardsAndSkyRenderUnderBothThemes) {
 
 } // namespace
 } // namespace CardGridOverview
+
+#include "CardGridKit/Overview/Views/WeatherSkyCard.h"
+
+namespace CardGridOverview {
+namespace {
+
+TEST(OverviewCardViews, WeatherSkyStripSharesItsWidth) {
+    WeatherSkyCard card(CardGridKit::CardSize::medium, WeatherCardData::sample(), SkyHourPoint::sampleHourly(), 12.0);
+    card.resize(420, 260);
+    (void)card.grab();
+    ASSERT_EQ(card.hourCells().size(), 6u);
+    EXPECT_NEAR(card.hourCells()[0].width(), card.hourCells()[5].width(), 1e-9);
+    WeatherSkyCard noHours(CardGridKit::CardSize::large, WeatherCardData::sample(), {}, 12.0);
+    noHours.resize(420, 260);
+    (void)noHours.grab();
+    EXPECT_TRUE(noHours.hourCells().empty());
+    EXPECT_EQ(noHours.accessibleName(), QStringLiteral("Weather, in San Francisco, 72°, Partly Cloudy"));
+}
+
+} // namespace
+} // namespace CardGridOverview

@@ -34,3 +34,25 @@ TEST(WeatherCardModel, TintsTextsAndSummary) {
 
 } // namespace
 } // namespace CardGridOverview
+
+namespace CardGridOverview {
+namespace {
+
+TEST(WeatherSkyCardModel, HoursAndSummary) {
+    const auto sample = SkyHourPoint::sampleHourly();
+    ASSERT_EQ(sample.size(), 6u);
+    EXPECT_EQ(sample.front().label, "Now");
+    EXPECT_EQ(sample.back().conditionSymbol, "cloud.moon.fill");
+    auto seven = sample;
+    seven.push_back({"7", "7p", "moon.fill", "63°"});
+    EXPECT_EQ(shownHours(seven).size(), 6u);
+    EXPECT_EQ(shownHours(std::vector<SkyHourPoint>(sample.begin(), sample.begin() + 3)).size(), 3u);
+    EXPECT_TRUE(shownHours({}).empty());
+    EXPECT_EQ(weatherSkyAccessibilitySummary(WeatherCardData::sample()), "Weather, in San Francisco, 72°, Partly Cloudy");
+    WeatherCardData empty;
+    empty.temperature = "50°";
+    EXPECT_EQ(weatherSkyAccessibilitySummary(empty), "Weather, 50°");
+}
+
+} // namespace
+} // namespace CardGridOverview
