@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "CardGridKit/CardGridKitLibrary.h"
+#include "CardGridKit/Overview/Views/DailyQuoteCard.h"
 #include "CardGridKit/Overview/Views/SkyGradientView.h"
 #include "CardGridKit/Overview/Views/WeatherCard.h"
 #include "CardGridKit/Overview/Views/WeatherSkyCard.h"
@@ -18,6 +19,7 @@ namespace {
 
 constexpr const char* weatherCardId = "cardgridkit.overview.weather";
 constexpr const char* weatherSkyCardId = "cardgridkit.overview.weather-sky";
+constexpr const char* dailyQuoteCardId = "cardgridkit.overview.daily-quote";
 
 QSize overviewCardSize(CardSize size) {
     switch (size) {
@@ -28,7 +30,7 @@ QSize overviewCardSize(CardSize size) {
     case CardSize::large: return {480, 300};
     default: break;
     }
-    return {480, 220};
+    return {900, 90};
 }
 
 } // namespace
@@ -40,9 +42,15 @@ void registerOverviewCards() {
     CardGridViews::registerSampleView(weatherSkyCardId, [](CardSize size) -> QWidget* {
         return new WeatherSkyCard(size, WeatherCardData::sample(), SkyHourPoint::sampleHourly());
     });
+    CardGridViews::registerSampleView(dailyQuoteCardId, [](CardSize size) -> QWidget* {
+        return new DailyQuoteCard(size, DailyQuoteData::sample());
+    });
 }
 
-QStringList overviewCardIds() { return {QString::fromLatin1(weatherCardId), QString::fromLatin1(weatherSkyCardId)}; }
+QStringList overviewCardIds() {
+    return {QString::fromLatin1(weatherCardId), QString::fromLatin1(weatherSkyCardId),
+            QString::fromLatin1(dailyQuoteCardId)};
+}
 
 QWidget* makeSkySampler(QWidget* parent) {
     auto* page = new QWidget(parent);

@@ -94,3 +94,31 @@ TEST(OverviewCardViews, WeatherSkyStripSharesItsWidth) {
 
 } // namespace
 } // namespace CardGridOverview
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "CardGridKit/Overview/Views/DailyQuoteCard.h"
+
+namespace CardGridOverview {
+namespace {
+
+TEST(OverviewCardViews, DailyQuoteLayoutsAndLibraryButton) {
+    int opened = 0;
+    DailyQuoteCard card(CardGridKit::CardSize::medium, DailyQuoteData::sample(), [&] { ++opened; });
+    auto* button = card.findChild<QPushButton*>(QStringLiteral("quoteLibraryButton"));
+    ASSERT_NE(button, nullptr);
+    button->click();
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(card.findChild<QLabel*>(QStringLiteral("quoteLibraryCount"))->text(), QStringLiteral("24"));
+    DailyQuoteCard sample(CardGridKit::CardSize::small, DailyQuoteData::sample());
+    EXPECT_EQ(sample.findChild<QPushButton*>(QStringLiteral("quoteLibraryButton")), nullptr) << "no callback, no button";
+    DailyQuoteData anonymous = DailyQuoteData::sample();
+    anonymous.author.clear();
+    DailyQuoteCard strip(CardGridKit::CardSize::fullWidth, anonymous);
+    EXPECT_EQ(strip.findChild<QLabel*>(QStringLiteral("quoteAuthor")), nullptr);
+    EXPECT_EQ(strip.findChild<QLabel*>(QStringLiteral("quoteFooter")), nullptr) << "the strip has no footer";
+}
+
+} // namespace
+} // namespace CardGridOverview
