@@ -36,6 +36,18 @@ void registerChartGalleryScreens(ScreenRegistry& screens) {
         CardGridOverview::registerOverviewCards();
         return fixture.panel([](QWidget* parent) -> QWidget* { return new CardGridOverview::OverviewCardGallery(parent); });
     });
+    for (const QString& id : CardGridOverview::overviewCardIds()) {
+        screens.add(QStringLiteral("overview-card-%1").arg(id.section(QLatin1Char('.'), -1)), QSize(1240, 560),
+                    [id](ScreenFixture& fixture) {
+                        CardGridOverview::registerOverviewCards();
+                        return fixture.panel([id](QWidget* parent) -> QWidget* {
+                            return new CardGridOverview::OverviewCardGallery(parent, {id});
+                        });
+                    });
+    }
+    screens.add(QStringLiteral("overview-sky"), QSize(1000, 420), [](ScreenFixture& fixture) {
+        return fixture.panel([](QWidget* parent) -> QWidget* { return CardGridOverview::makeSkySampler(parent); });
+    });
     for (const QString& name : ChartComponents::facilityPanelNames()) {
         screens.add(QStringLiteral("gallery-facility-%1").arg(name), QSize(1000, 640),
                     [name](ScreenFixture& fixture) { return galleryPanel(fixture, name, false); });

@@ -80,7 +80,7 @@ QWidget* makeSkySampler(QWidget* parent) {
     return page;
 }
 
-OverviewCardGallery::OverviewCardGallery(QWidget* parent) : QScrollArea(parent) {
+OverviewCardGallery::OverviewCardGallery(QWidget* parent, QStringList ids) : QScrollArea(parent) {
     setObjectName(QStringLiteral("overviewCardGallery"));
     setWidgetResizable(true);
     setFrameShape(QFrame::NoFrame);
@@ -88,7 +88,8 @@ OverviewCardGallery::OverviewCardGallery(QWidget* parent) : QScrollArea(parent) 
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(24, 24, 24, 24);
     layout->setSpacing(16);
-    for (const QString& id : overviewCardIds()) {
+    const bool everything = ids == overviewCardIds();
+    for (const QString& id : ids) {
         const auto definition = CardGridKit::CardGridKitLibrary::card(id.toStdString());
         if (!definition) continue;
         layout->addWidget(new QLabel(QString::fromStdString(definition->displayName), page));
@@ -99,6 +100,13 @@ OverviewCardGallery::OverviewCardGallery(QWidget* parent) : QScrollArea(parent) 
         for (const CardSize size : definition->allowedSizes) {
             QWidget* card = CardGridViews::sampleView(id.toStdString(), size);
             if (card == nullptr) continue;
+            // A card across the grid gets a row of its own, above the others.
+            if (size == CardSize::fullWidth) {
+                card->setParent(page);
+                card->setFixedHeight(overviewCardSize(size).height());
+                layout->addWidget(card);
+                continue;
+            }
             card->setParent(row);
             card->setFixedSize(overviewCardSize(size));
             cards->addWidget(card, 0, Qt::AlignTop);
@@ -106,8 +114,10 @@ OverviewCardGallery::OverviewCardGallery(QWidget* parent) : QScrollArea(parent) 
         cards->addStretch(1);
         layout->addWidget(row);
     }
-    layout->addWidget(new QLabel(tr("The sky behind the weather cards"), page));
-    layout->addWidget(makeSkySampler(page));
+    if (everything) {
+        layout->addWidget(new QLabel(tr("The sky behind the weather cards"), page));
+        layout->addWidget(makeSkySampler(page));
+    }
     layout->addStretch(1);
     setWidget(page);
     setMinimumSize(1000, 640);

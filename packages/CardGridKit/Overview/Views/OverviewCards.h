@@ -18,7 +18,8 @@ class OverviewCardGallery : public QScrollArea {
     Q_OBJECT
 
 public:
-    explicit OverviewCardGallery(QWidget* parent = nullptr);
+    // The cards of `ids` (all of them by default); the sky sampler only with all.
+    explicit OverviewCardGallery(QWidget* parent = nullptr, QStringList ids = overviewCardIds());
 };
 
 // The sky at a few hours and conditions, for the gallery and the screens.
