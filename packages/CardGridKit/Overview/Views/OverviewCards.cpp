@@ -7,6 +7,7 @@
 #include "CardGridKit/CardGridKitLibrary.h"
 #include "CardGridKit/Overview/Views/DailyQuoteCard.h"
 #include "CardGridKit/Overview/Views/SkyGradientView.h"
+#include "CardGridKit/Overview/Views/StatusCard.h"
 #include "CardGridKit/Overview/Views/WeatherCard.h"
 #include "CardGridKit/Overview/Views/WeatherSkyCard.h"
 #include "CardGridKit/Views/CardSampleViews.h"
@@ -20,6 +21,7 @@ namespace {
 constexpr const char* weatherCardId = "cardgridkit.overview.weather";
 constexpr const char* weatherSkyCardId = "cardgridkit.overview.weather-sky";
 constexpr const char* dailyQuoteCardId = "cardgridkit.overview.daily-quote";
+constexpr const char* statusCardId = "cardgridkit.status";
 
 QSize overviewCardSize(CardSize size) {
     switch (size) {
@@ -45,11 +47,15 @@ void registerOverviewCards() {
     CardGridViews::registerSampleView(dailyQuoteCardId, [](CardSize size) -> QWidget* {
         return new DailyQuoteCard(size, DailyQuoteData::sample());
     });
+    CardGridViews::registerSampleView(statusCardId, [](CardSize size) -> QWidget* {
+        return makeStatusCard(size, QStringLiteral("System Status"), QStringLiteral("heart.fill"), std::nullopt,
+                              StatusIndicator::samples(), statusSampleNotes());
+    });
 }
 
 QStringList overviewCardIds() {
     return {QString::fromLatin1(weatherCardId), QString::fromLatin1(weatherSkyCardId),
-            QString::fromLatin1(dailyQuoteCardId)};
+            QString::fromLatin1(dailyQuoteCardId), QString::fromLatin1(statusCardId)};
 }
 
 QWidget* makeSkySampler(QWidget* parent) {

@@ -122,3 +122,25 @@ TEST(OverviewCardViews, DailyQuoteLayoutsAndLibraryButton) {
 
 } // namespace
 } // namespace CardGridOverview
+
+#include "CardGridKit/Overview/Views/StatusCard.h"
+#include "CardGridKit/Views/CardChrome.h"
+
+namespace CardGridOverview {
+namespace {
+
+TEST(OverviewCardViews, StatusDotsSpreadAcrossTheRow) {
+    StatusBody body(StatusIndicator::samples(), statusSampleNotes());
+    body.resize(320, 120);
+    (void)body.grab();
+    ASSERT_EQ(body.dots().size(), 4u);
+    EXPECT_DOUBLE_EQ(body.dots().front().left(), 0);
+    EXPECT_GT(body.dots().back().left(), 200) << "the last indicator sits towards the trailing edge";
+    EXPECT_EQ(body.levelColor(StatusLevel::green), body.theme().color(PeloxComponents::ColorRole::success));
+    std::unique_ptr<QWidget> card(makeStatusCard(CardGridKit::CardSize::small, QStringLiteral("System Status"),
+                                                 QStringLiteral("heart.fill"), std::nullopt, {}, {}));
+    EXPECT_EQ(static_cast<CardGridViews::CardChrome*>(card.get())->title(), QStringLiteral("System Status"));
+}
+
+} // namespace
+} // namespace CardGridOverview
