@@ -6,6 +6,7 @@
 
 #include "CardGridKit/CardGridKitLibrary.h"
 #include "CardGridKit/Overview/Views/DailyQuoteCard.h"
+#include "CardGridKit/Overview/Views/QuickLaunchCard.h"
 #include "CardGridKit/Overview/Views/SkyGradientView.h"
 #include "CardGridKit/Overview/Views/StatusCard.h"
 #include "CardGridKit/Overview/Views/WeatherCard.h"
@@ -22,6 +23,7 @@ constexpr const char* weatherCardId = "cardgridkit.overview.weather";
 constexpr const char* weatherSkyCardId = "cardgridkit.overview.weather-sky";
 constexpr const char* dailyQuoteCardId = "cardgridkit.overview.daily-quote";
 constexpr const char* statusCardId = "cardgridkit.status";
+constexpr const char* quickLaunchCardId = "cardgridkit.quick-launch";
 
 QSize overviewCardSize(CardSize size) {
     switch (size) {
@@ -51,11 +53,16 @@ void registerOverviewCards() {
         return makeStatusCard(size, QStringLiteral("System Status"), QStringLiteral("heart.fill"), std::nullopt,
                               StatusIndicator::samples(), statusSampleNotes());
     });
+    CardGridViews::registerSampleView(quickLaunchCardId, [](CardSize size) -> QWidget* {
+        return makeQuickLaunchCard(size, QStringLiteral("Quick Launch"), QStringLiteral("square.grid.2x2"), std::nullopt,
+                                   QuickLaunchAction::samples());
+    });
 }
 
 QStringList overviewCardIds() {
     return {QString::fromLatin1(weatherCardId), QString::fromLatin1(weatherSkyCardId),
-            QString::fromLatin1(dailyQuoteCardId), QString::fromLatin1(statusCardId)};
+            QString::fromLatin1(dailyQuoteCardId), QString::fromLatin1(statusCardId),
+            QString::fromLatin1(quickLaunchCardId)};
 }
 
 QWidget* makeSkySampler(QWidget* parent) {

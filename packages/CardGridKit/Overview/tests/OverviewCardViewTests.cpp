@@ -144,3 +144,31 @@ TEST(OverviewCardViews, StatusDotsSpreadAcrossTheRow) {
 
 } // namespace
 } // namespace CardGridOverview
+
+#include <QTest>
+
+#include "CardGridKit/Overview/Views/QuickLaunchCard.h"
+
+namespace CardGridOverview {
+namespace {
+
+TEST(OverviewCardViews, QuickLaunchTilesRunTheirActions) {
+    int runs = 0;
+    std::vector<QuickLaunchAction> actions = QuickLaunchAction::samples();
+    actions[2].action = [&] { ++runs; };
+    QuickLaunchGrid grid(std::move(actions));
+    grid.resize(480, 200);
+    grid.show();
+    EXPECT_GE(grid.columnCount(), 2);
+    QuickLaunchTile* calendar = grid.tiles()[2];
+    // A click on the tile's padding, away from its symbol and texts.
+    QTest::mouseClick(calendar, Qt::LeftButton, {}, QPoint(calendar->width() - 3, calendar->height() - 3));
+    EXPECT_EQ(runs, 1);
+    grid.resize(200, 300);
+    EXPECT_EQ(grid.columnCount(), 1);
+    EXPECT_EQ(grid.tiles()[1]->y(), grid.tiles()[0]->y() + grid.tiles()[0]->height() +
+                                        static_cast<int>(grid.theme().layout().spacingSmall()));
+}
+
+} // namespace
+} // namespace CardGridOverview
