@@ -69,3 +69,24 @@ std::string weatherSkyAccessibilitySummary(const WeatherCardData& data) {
 }
 
 } // namespace CardGridOverview
+
+namespace CardGridOverview {
+
+const CombinedInsightData& CombinedInsightData::sample() {
+    static const CombinedInsightData data{"Good afternoon", WeatherCardData::sample(), SkyHourPoint::sampleHourly(), 12,
+                                          "Instrument chrome for every dashboard card", "Lantern"};
+    return data;
+}
+
+std::string streakText(std::int64_t days) { return std::to_string(days) + " day streak"; }
+
+std::string combinedInsightSummary(const CombinedInsightData& data) {
+    return data.greeting + ". " + data.weather.conditionLabel + ", " + data.weather.temperature + ". " +
+           streakText(data.streakDays) + ". Idea: " + data.ideaTitle;
+}
+
+std::vector<SkyHourPoint> insightHours(const std::vector<SkyHourPoint>& hourly) {
+    return {hourly.begin(), hourly.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(hourly.size(), 4))};
+}
+
+} // namespace CardGridOverview

@@ -4,6 +4,7 @@
 // formatted, the colour role of the condition symbol, the temperature text
 // and the spoken summary.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,5 +56,30 @@ struct SkyHourPoint {
 std::vector<SkyHourPoint> shownHours(const std::vector<SkyHourPoint>& hourly);
 // "Weather, in San Francisco, 72°, Partly Cloudy": high, low and hours are not spoken.
 std::string weatherSkyAccessibilitySummary(const WeatherCardData& data);
+
+} // namespace CardGridOverview
+
+namespace CardGridOverview {
+
+// The "My Day" card's record: a greeting, the weather and its hours, a streak
+// and an idea in the spotlight.
+struct CombinedInsightData {
+    std::string greeting;
+    WeatherCardData weather;
+    std::vector<SkyHourPoint> hourly;
+    std::int64_t streakDays = 0;
+    std::string ideaTitle;
+    std::string ideaProject;
+
+    bool operator==(const CombinedInsightData&) const = default;
+    static const CombinedInsightData& sample();
+};
+
+// "12 day streak".
+std::string streakText(std::int64_t days);
+// "Good afternoon. Partly Cloudy, 72°. 12 day streak. Idea: …", empty fields as they are.
+std::string combinedInsightSummary(const CombinedInsightData& data);
+// The first four hours.
+std::vector<SkyHourPoint> insightHours(const std::vector<SkyHourPoint>& hourly);
 
 } // namespace CardGridOverview

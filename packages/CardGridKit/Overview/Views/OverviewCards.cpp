@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "CardGridKit/CardGridKitLibrary.h"
+#include "CardGridKit/Overview/Views/CombinedInsightCard.h"
 #include "CardGridKit/Overview/Views/DailyQuoteCard.h"
 #include "CardGridKit/Overview/Views/QuickLaunchCard.h"
 #include "CardGridKit/Overview/Views/SkyGradientView.h"
@@ -24,6 +25,7 @@ constexpr const char* weatherSkyCardId = "cardgridkit.overview.weather-sky";
 constexpr const char* dailyQuoteCardId = "cardgridkit.overview.daily-quote";
 constexpr const char* statusCardId = "cardgridkit.status";
 constexpr const char* quickLaunchCardId = "cardgridkit.quick-launch";
+constexpr const char* combinedInsightCardId = "cardgridkit.overview.combined-insight";
 
 QSize overviewCardSize(CardSize size) {
     switch (size) {
@@ -57,12 +59,15 @@ void registerOverviewCards() {
         return makeQuickLaunchCard(size, QStringLiteral("Quick Launch"), QStringLiteral("square.grid.2x2"), std::nullopt,
                                    QuickLaunchAction::samples());
     });
+    CardGridViews::registerSampleView(combinedInsightCardId, [](CardSize size) -> QWidget* {
+        return new CombinedInsightCard(size, CombinedInsightData::sample());
+    });
 }
 
 QStringList overviewCardIds() {
     return {QString::fromLatin1(weatherCardId), QString::fromLatin1(weatherSkyCardId),
             QString::fromLatin1(dailyQuoteCardId), QString::fromLatin1(statusCardId),
-            QString::fromLatin1(quickLaunchCardId)};
+            QString::fromLatin1(quickLaunchCardId), QString::fromLatin1(combinedInsightCardId)};
 }
 
 QWidget* makeSkySampler(QWidget* parent) {

@@ -172,3 +172,23 @@ TEST(OverviewCardViews, QuickLaunchTilesRunTheirActions) {
 
 } // namespace
 } // namespace CardGridOverview
+
+#include "CardGridKit/Overview/Views/CombinedInsightCard.h"
+
+namespace CardGridOverview {
+namespace {
+
+TEST(OverviewCardViews, CombinedInsightShowsHoursOnlyWhenLarge) {
+    CombinedInsightCard large(CardGridKit::CardSize::large, CombinedInsightData::sample(), 14.0);
+    large.resize(480, 300);
+    (void)large.grab();
+    EXPECT_EQ(large.drawnHours(), 4);
+    CombinedInsightCard medium(CardGridKit::CardSize::medium, CombinedInsightData::sample(), 14.0);
+    medium.resize(360, 240);
+    (void)medium.grab();
+    EXPECT_EQ(medium.drawnHours(), 0);
+    EXPECT_EQ(medium.accessibleName().toStdString(), combinedInsightSummary(CombinedInsightData::sample()));
+}
+
+} // namespace
+} // namespace CardGridOverview

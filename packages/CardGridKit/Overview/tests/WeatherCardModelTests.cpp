@@ -56,3 +56,20 @@ TEST(WeatherSkyCardModel, HoursAndSummary) {
 
 } // namespace
 } // namespace CardGridOverview
+
+namespace CardGridOverview {
+namespace {
+
+TEST(CombinedInsightModel, SummaryStreakAndHours) {
+    EXPECT_EQ(combinedInsightSummary(CombinedInsightData::sample()),
+              "Good afternoon. Partly Cloudy, 72°. 12 day streak. Idea: Instrument chrome for every dashboard card");
+    EXPECT_EQ(streakText(1), "1 day streak");
+    EXPECT_EQ(streakText(0), "0 day streak");
+    EXPECT_EQ(insightHours(SkyHourPoint::sampleHourly()).size(), 4u);
+    EXPECT_EQ(insightHours({}).size(), 0u);
+    CombinedInsightData empty;
+    EXPECT_EQ(combinedInsightSummary(empty), ". , . 0 day streak. Idea: ") << "empty fields stay in place";
+}
+
+} // namespace
+} // namespace CardGridOverview
