@@ -7,6 +7,7 @@
 #include "CardGridKit/CardGridKitLibrary.h"
 #include "CardGridKit/Overview/Views/CombinedInsightCard.h"
 #include "CardGridKit/Overview/Views/DailyQuoteCard.h"
+#include "CardGridKit/Overview/Views/IdeaSparkCard.h"
 #include "CardGridKit/Overview/Views/QuickLaunchCard.h"
 #include "CardGridKit/Overview/Views/SkyGradientView.h"
 #include "CardGridKit/Overview/Views/StatusCard.h"
@@ -26,6 +27,7 @@ constexpr const char* dailyQuoteCardId = "cardgridkit.overview.daily-quote";
 constexpr const char* statusCardId = "cardgridkit.status";
 constexpr const char* quickLaunchCardId = "cardgridkit.quick-launch";
 constexpr const char* combinedInsightCardId = "cardgridkit.overview.combined-insight";
+constexpr const char* ideaSparkCardId = "cardgridkit.overview.idea-spark";
 
 QSize overviewCardSize(CardSize size) {
     switch (size) {
@@ -33,7 +35,7 @@ QSize overviewCardSize(CardSize size) {
     case CardSize::pill: return {240, 72};
     case CardSize::small: return {240, 180};
     case CardSize::medium: return {360, 240};
-    case CardSize::large: return {480, 300};
+    case CardSize::large: return {480, 340};
     default: break;
     }
     return {900, 90};
@@ -62,12 +64,16 @@ void registerOverviewCards() {
     CardGridViews::registerSampleView(combinedInsightCardId, [](CardSize size) -> QWidget* {
         return new CombinedInsightCard(size, CombinedInsightData::sample());
     });
+    CardGridViews::registerSampleView(ideaSparkCardId, [](CardSize size) -> QWidget* {
+        return new IdeaSparkCard(size, IdeaSparkData::sample());
+    });
 }
 
 QStringList overviewCardIds() {
     return {QString::fromLatin1(weatherCardId), QString::fromLatin1(weatherSkyCardId),
             QString::fromLatin1(dailyQuoteCardId), QString::fromLatin1(statusCardId),
-            QString::fromLatin1(quickLaunchCardId), QString::fromLatin1(combinedInsightCardId)};
+            QString::fromLatin1(quickLaunchCardId), QString::fromLatin1(combinedInsightCardId),
+            QString::fromLatin1(ideaSparkCardId)};
 }
 
 QWidget* makeSkySampler(QWidget* parent) {
@@ -126,7 +132,10 @@ OverviewCardGallery::OverviewCardGallery(QWidget* parent, QStringList ids) : QSc
                 continue;
             }
             card->setParent(row);
-            card->setFixedSize(overviewCardSize(size));
+            // A card of its own height (the intrinsic contract) takes what its content needs.
+            const QSize box = overviewCardSize(size);
+            const int needed = card->hasHeightForWidth() ? card->heightForWidth(box.width()) : card->sizeHint().height();
+            card->setFixedSize(box.width(), std::max(box.height(), needed));
             cards->addWidget(card, 0, Qt::AlignTop);
         }
         cards->addStretch(1);

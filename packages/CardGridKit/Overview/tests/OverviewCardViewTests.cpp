@@ -192,3 +192,36 @@ TEST(OverviewCardViews, CombinedInsightShowsHoursOnlyWhenLarge) {
 
 } // namespace
 } // namespace CardGridOverview
+
+#include "CardGridKit/Overview/Views/IdeaSparkCard.h"
+
+namespace CardGridOverview {
+namespace {
+
+TEST(OverviewCardViews, IdeaSparkButtonsFollowTheCallbacks) {
+    int opened = 0, shuffled = 0;
+    IdeaSparkCard card(CardGridKit::CardSize::medium, IdeaSparkData::sample(), [&] { ++opened; }, [&] { ++shuffled; });
+    card.findChild<QPushButton*>(QStringLiteral("ideaShuffle"))->click();
+    card.findChild<QPushButton*>(QStringLiteral("ideaOpen"))->click();
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(shuffled, 1);
+    EXPECT_EQ(card.findChild<QLabel*>(QStringLiteral("ideaPosition"))->text(), QStringLiteral("Spark 1 of 12"));
+    IdeaSparkCard sample(CardGridKit::CardSize::medium, IdeaSparkData::sample());
+    EXPECT_EQ(sample.findChild<QPushButton*>(QStringLiteral("ideaOpen")), nullptr);
+    EXPECT_EQ(sample.findChild<QPushButton*>(QStringLiteral("ideaShuffle")), nullptr);
+    IdeaSparkData none = IdeaSparkData::sample();
+    none.sparkCount = 0;
+    none.note.reset();
+    IdeaSparkCard quiet(CardGridKit::CardSize::large, none, [] {});
+    EXPECT_EQ(quiet.findChild<QLabel*>(QStringLiteral("ideaPosition")), nullptr) << "no footer without sparks";
+    EXPECT_EQ(quiet.findChild<QLabel*>(QStringLiteral("ideaSparkCount")), nullptr);
+    EXPECT_EQ(quiet.findChild<QLabel*>(QStringLiteral("ideaNote")), nullptr);
+    IdeaChipRow chips(IdeaSparkData::sample().chips);
+    chips.resize(120, chips.heightForWidth(120));
+    (void)chips.grab();
+    EXPECT_TRUE(chips.isStacked()) << "too narrow for one row";
+    EXPECT_GT(chips.heightForWidth(120), chips.heightForWidth(2000));
+}
+
+} // namespace
+} // namespace CardGridOverview
