@@ -53,3 +53,78 @@ std::string ideaPositionText(std::int64_t index, std::int64_t count) {
 std::string ideaAccessibilityLabel(const IdeaSparkData& data) { return "Idea Spark, " + ideaDisplayTitle(data); }
 
 } // namespace CardGridOverview
+
+namespace CardGridOverview {
+
+namespace {
+
+std::string resurfacePosition(const char* noun, std::int64_t index, std::int64_t count) {
+    const std::int64_t position = index == std::numeric_limits<std::int64_t>::max() ? index : index + 1;
+    return std::string(noun) + " " + std::to_string(position) + " of " + std::to_string(count);
+}
+
+} // namespace
+
+const SomedayData& SomedayData::sample() {
+    static const SomedayData data{"Idea",
+                                  "No deadline, still worth keeping",
+                                  "Moonshots",
+                                  8,
+                                  0,
+                                  "moon.stars.fill",
+                                  "A calm-mode dashboard that hides everything but today",
+                                  "No deadline and no pressure. It is captured in Moonshots for the right time.",
+                                  {{"someday-chip-list", "folder.fill", "Moonshots", IdeaChipRole::tag},
+                                   {"someday-chip-deadline", "calendar.badge.minus", "No deadline", IdeaChipRole::time},
+                                   {"someday-chip-age", "clock.fill", "2 weeks ago", IdeaChipRole::time},
+                                   {"someday-chip-priority", "arrow.down.circle", "LOW", IdeaChipRole::priorityLow}}};
+    return data;
+}
+
+ResurfaceContent resurfaceContent(const IdeaSparkData& data) {
+    ResurfaceContent content;
+    content.kicker = "Idea Spark";
+    content.badgeIcon = "lightbulb.max.fill";
+    content.nudge = data.nudge;
+    content.corner = data.greeting;
+    if (ideaShowsCounter(data)) {
+        content.count = ideaSparkCountText(data.sparkCount);
+        content.position = ideaPositionText(data.index, data.sparkCount);
+    }
+    content.pillText = data.sourceLabel;
+    content.pillIcon = data.sourceIcon;
+    content.title = ideaDisplayTitle(data);
+    content.body = data.body;
+    content.note = data.note;
+    content.chips = data.chips;
+    content.positionIcon = "sparkles";
+    content.accessibilityLabel = ideaAccessibilityLabel(data);
+    content.shuffleTip = "Show another idea";
+    content.openTip = "Open this idea";
+    return content;
+}
+
+ResurfaceContent resurfaceContent(const SomedayData& data) {
+    ResurfaceContent content;
+    content.kicker = "Someday";
+    content.badgeIcon = "moon.stars.fill";
+    content.nudge = data.nudge;
+    content.corner = data.sourceName;
+    if (data.itemCount >= 1) {
+        content.count = std::to_string(data.itemCount) + " items";
+        content.position = resurfacePosition("Item", data.index, data.itemCount);
+    }
+    content.pillText = data.kind;
+    content.pillIcon = data.icon;
+    content.title = data.title;
+    content.body = data.body;
+    content.chips = data.chips;
+    content.positionIcon = "moon.stars";
+    content.accessibilityLabel = "Someday, " + data.title;
+    content.shuffleTip = "Show another someday item";
+    content.openTip = "Open this someday item";
+    content.accent = true;
+    return content;
+}
+
+} // namespace CardGridOverview

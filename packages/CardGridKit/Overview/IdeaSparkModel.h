@@ -67,3 +67,49 @@ std::string ideaPositionText(std::int64_t index, std::int64_t count);
 std::string ideaAccessibilityLabel(const IdeaSparkData& data);
 
 } // namespace CardGridOverview
+
+namespace CardGridOverview {
+
+// The someday card's record: a parked item without a deadline.
+struct SomedayData {
+    std::string kind;
+    std::string nudge;
+    std::string sourceName;
+    std::int64_t itemCount = 0;
+    std::int64_t index = 0;
+    std::string icon;
+    std::string title;
+    std::string body;
+    std::vector<IdeaChip> chips;
+
+    bool operator==(const SomedayData&) const = default;
+    static const SomedayData& sample();
+};
+
+// What the two resurfacing cards (idea spark, someday) show, in one shape.
+struct ResurfaceContent {
+    std::string kicker;
+    std::string badgeIcon;
+    std::string nudge;
+    std::string corner;
+    std::optional<std::string> count;
+    std::string pillText;
+    std::string pillIcon;
+    std::string title;
+    std::string body;
+    std::optional<std::string> note;
+    std::vector<IdeaChip> chips;
+    // With it the footer shows; none below one item.
+    std::optional<std::string> position;
+    std::string positionIcon;
+    std::string accessibilityLabel;
+    std::string shuffleTip;
+    std::string openTip;
+    // The someday card draws in the brand accent, the idea spark card in the brand colour.
+    bool accent = false;
+};
+
+ResurfaceContent resurfaceContent(const IdeaSparkData& data);
+ResurfaceContent resurfaceContent(const SomedayData& data);
+
+} // namespace CardGridOverview

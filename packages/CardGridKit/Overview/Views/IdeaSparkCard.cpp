@@ -29,22 +29,32 @@ QFont ideaChipFont(const PeloxComponents::ResolvedTheme& theme) {
 }
 
 // The accent bar beside the details: brand, accent and warning from top to bottom.
+// The someday card's bar is the plain accent colour.
 class IdeaAccentBar : public PeloxComponents::Themed<QWidget> {
 public:
-    explicit IdeaAccentBar(QWidget* parent) : Themed<QWidget>(parent) { setFixedWidth(5); }
+    IdeaAccentBar(QWidget* parent, bool plainAccent) : Themed<QWidget>(parent), m_plainAccent(plainAccent) {
+        setFixedWidth(5);
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
+        QPainterPath bar;
+        bar.addRoundedRect(QRectF(rect()), theme().corners().small(), theme().corners().small());
+        if (m_plainAccent) {
+            painter.fillPath(bar, theme().color(ColorRole::brandAccent));
+            return;
+        }
         QLinearGradient fill(0, 0, 0, height());
         fill.setColorAt(0, theme().color(ColorRole::brandPrimary));
         fill.setColorAt(0.5, theme().color(ColorRole::brandAccent));
         fill.setColorAt(1, theme().color(ColorRole::warning));
-        QPainterPath bar;
-        bar.addRoundedRect(QRectF(rect()), theme().corners().small(), theme().corners().small());
         painter.fillPath(bar, fill);
     }
+
+private:
+    bool m_plainAccent;
 };
 
 } // namespace
@@ -124,10 +134,26 @@ void IdeaChipRow::paintEvent(QPaintEvent*) {
     }
 }
 
-IdeaSparkCard::IdeaSparkCard(CardGridKit::CardSize, IdeaSparkData data, std::function<void()> onOpen,
+IdeaSparkCard::IdeaSparkCard(CardGridKit::CardSize, const IdeaSparkData& data, std::function<void()> onOpen,
                              std::function<void()> onShuffle, QWidget* parent)
-    : CardGridSurface(parent), m_data(std::move(data)), m_onOpen(std::move(onOpen)), m_onShuffle(std::move(onShuffle)) {
+    : ResurfacedCard(resurfaceContent(data), std::move(onOpen), std::move(onShuffle), parent) {
     setObjectName(QStringLiteral("ideaSparkCard"));
+}
+
+SomedayCard::SomedayCard(CardGridKit::CardSize, const SomedayData& data, std::function<void()> onOpen,
+                         std::function<void()> onShuffle, QWidget* parent)
+    : ResurfacedCard(resurfaceContent(data), std::move(onOpen), std::move(onShuffle), parent) {
+    setObjectName(QStringLiteral("somedayCard"));
+}
+
+QColor ResurfacedCard::accentColor() const {
+    return theme().color(m_data.accent ? ColorRole::brandAccent : ColorRole::brandPrimary);
+}
+
+ResurfacedCard::ResurfacedCard(ResurfaceContent content, std::function<void()> onOpen, std::function<void()> onShuffle,
+                               QWidget* parent)
+    : CardGridSurface(parent), m_data(std::move(content)), m_onOpen(std::move(onOpen)),
+      m_onShuffle(std::move(onShuffle)) {
     const auto add = [this](QLabel* label, int look) {
         m_looks.append({label, look});
         return label;
@@ -142,18 +168,22 @@ IdeaSparkCard::IdeaSparkCard(CardGridKit::CardSize, IdeaSparkData data, std::fun
     header->addWidget(badge, 0, Qt::AlignTop);
     auto* titles = new QVBoxLayout;
     titles->setSpacing(2);
-    titles->addWidget(add(new QLabel(tr("Idea Spark").toUpper(), this), ideaKicker));
+    titles->addWidget(add(new QLabel(QString::fromStdString(m_data.kicker).toUpper(), this), ideaKicker));
     auto* nudge = add(new QLabel(QString::fromStdString(m_data.nudge), this), ideaNudge);
     nudge->setObjectName(QStringLiteral("ideaNudge"));
+    // The nudge takes the room the header leaves and ends in an ellipsis when it does not fit.
+    nudge->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    nudge->setMinimumWidth(40);
+    m_nudge = nudge;
     titles->addWidget(nudge);
     header->addLayout(titles, 1);
     auto* counter = new QVBoxLayout;
     counter->setSpacing(2);
-    auto* greeting = add(new QLabel(QString::fromStdString(m_data.greeting), this), ideaGreeting);
+    auto* greeting = add(new QLabel(QString::fromStdString(m_data.corner), this), ideaGreeting);
     greeting->setAlignment(Qt::AlignRight);
     counter->addWidget(greeting);
-    if (ideaShowsCounter(m_data)) {
-        auto* count = add(new QLabel(QString::fromStdString(ideaSparkCountText(m_data.sparkCount)), this), ideaCount);
+    if (m_data.count) {
+        auto* count = add(new QLabel(QString::fromStdString(*m_data.count), this), ideaCount);
         count->setObjectName(QStringLiteral("ideaSparkCount"));
         count->setAlignment(Qt::AlignRight);
         counter->addWidget(count);
@@ -166,12 +196,12 @@ IdeaSparkCard::IdeaSparkCard(CardGridKit::CardSize, IdeaSparkData data, std::fun
     auto* panel = new QVBoxLayout(m_panel);
     panel->setContentsMargins(0, 0, 0, 0);
     auto* row = new QHBoxLayout;
-    row->addWidget(new IdeaAccentBar(m_panel));
+    row->addWidget(new IdeaAccentBar(m_panel, m_data.accent));
     auto* details = new QVBoxLayout;
-    auto* source = add(new QLabel(QString::fromStdString(m_data.sourceLabel), m_panel), ideaSource);
+    auto* source = add(new QLabel(QString::fromStdString(m_data.pillText), m_panel), ideaSource);
     source->setObjectName(QStringLiteral("ideaSource"));
     details->addWidget(source, 0, Qt::AlignLeft);
-    auto* title = add(new QLabel(QString::fromStdString(ideaDisplayTitle(m_data)), m_panel), ideaTitle);
+    auto* title = add(new QLabel(QString::fromStdString(m_data.title), m_panel), ideaTitle);
     title->setObjectName(QStringLiteral("ideaTitle"));
     title->setWordWrap(true);
     details->addWidget(title);
@@ -191,20 +221,19 @@ IdeaSparkCard::IdeaSparkCard(CardGridKit::CardSize, IdeaSparkData data, std::fun
     m_layout->addWidget(m_panel, 1);
     if (m_onOpen) {
         m_panel->setCursor(Qt::PointingHandCursor);
-        m_panel->setAccessibleName(QString::fromStdString(ideaAccessibilityLabel(m_data)));
+        m_panel->setAccessibleName(QString::fromStdString(m_data.accessibilityLabel));
     }
-    if (ideaShowsCounter(m_data)) {
+    if (m_data.position) {
         auto* footer = new QHBoxLayout;
-        auto* position = add(new QLabel(QString::fromStdString(ideaPositionText(m_data.index, m_data.sparkCount)), this),
-                             ideaPosition);
+        auto* position = add(new QLabel(QString::fromStdString(*m_data.position), this), ideaPosition);
         position->setObjectName(QStringLiteral("ideaPosition"));
         footer->addWidget(position);
         footer->addStretch(1);
         if (m_onShuffle) {
             auto* shuffle = new QPushButton(this);
             shuffle->setObjectName(QStringLiteral("ideaShuffle"));
-            shuffle->setToolTip(tr("Show another idea"));
-            shuffle->setAccessibleName(tr("Show another idea"));
+            shuffle->setToolTip(QString::fromStdString(m_data.shuffleTip));
+            shuffle->setAccessibleName(QString::fromStdString(m_data.shuffleTip));
             shuffle->setFixedSize(28, 24);
             connect(shuffle, &QPushButton::clicked, this, [this] { m_onShuffle(); });
             footer->addWidget(shuffle);
@@ -212,7 +241,7 @@ IdeaSparkCard::IdeaSparkCard(CardGridKit::CardSize, IdeaSparkData data, std::fun
         if (m_onOpen) {
             auto* open = new QPushButton(tr("Open"), this);
             open->setObjectName(QStringLiteral("ideaOpen"));
-            open->setToolTip(tr("Open this idea"));
+            open->setToolTip(QString::fromStdString(m_data.openTip));
             connect(open, &QPushButton::clicked, this, [this] { m_onOpen(); });
             footer->addWidget(open);
         }
@@ -221,7 +250,19 @@ IdeaSparkCard::IdeaSparkCard(CardGridKit::CardSize, IdeaSparkData data, std::fun
     themeDidChange();
 }
 
-void IdeaSparkCard::mouseReleaseEvent(QMouseEvent* event) {
+void ResurfacedCard::resizeEvent(QResizeEvent* event) {
+    CardGridSurface::resizeEvent(event);
+    elideNudge();
+}
+
+void ResurfacedCard::elideNudge() {
+    if (m_nudge == nullptr) return;
+    const QString full = QString::fromStdString(m_data.nudge);
+    m_nudge->setText(QFontMetrics(m_nudge->font()).elidedText(full, Qt::ElideRight, std::max(1, m_nudge->width())));
+    m_nudge->setToolTip(m_nudge->text() == full ? QString() : full);
+}
+
+void ResurfacedCard::mouseReleaseEvent(QMouseEvent* event) {
     // The idea panel acts as a button when the host can open the idea.
     if (m_onOpen && event->button() == Qt::LeftButton && m_panel->geometry().contains(event->position().toPoint())) {
         m_onOpen();
@@ -230,16 +271,16 @@ void IdeaSparkCard::mouseReleaseEvent(QMouseEvent* event) {
     CardGridSurface::mouseReleaseEvent(event);
 }
 
-void IdeaSparkCard::themeDidChange() {
+void ResurfacedCard::themeDidChange() {
     const auto& current = theme();
     const int padding = static_cast<int>(CardGridViews::CardChromeMetrics::contentPadding());
     m_layout->setContentsMargins(padding, padding, padding, padding);
     m_layout->setSpacing(static_cast<int>(current.layout().spacingMedium()));
-    const QColor brand = current.color(ColorRole::brandPrimary);
+    const QColor brand = accentColor();
     if (auto* badge = findChild<QLabel*>(QStringLiteral("ideaBadge"))) {
         QColor wash = brand;
-        wash.setAlphaF(0.14f);
-        badge->setPixmap(Symbols::pixmap(QStringLiteral("lightbulb.max.fill"), 16, brand, devicePixelRatioF()));
+        wash.setAlphaF(m_data.accent ? 0.15f : 0.14f);
+        badge->setPixmap(Symbols::pixmap(QString::fromStdString(m_data.badgeIcon), 16, brand, devicePixelRatioF()));
         badge->setStyleSheet(QStringLiteral("QLabel#ideaBadge { background: %1; border-radius: 15px; }")
                                  .arg(wash.name(QColor::HexArgb)));
     }
@@ -282,6 +323,7 @@ void IdeaSparkCard::themeDidChange() {
                                                devicePixelRatioF())));
     }
     CardGridSurface::themeDidChange();
+    elideNudge();
 }
 
 } // namespace CardGridOverview

@@ -43,24 +43,48 @@ private:
     bool m_stacked = false;
 };
 
-class IdeaSparkCard : public CardGridViews::CardGridSurface {
+// The layout both resurfacing cards share.
+class ResurfacedCard : public CardGridViews::CardGridSurface {
     Q_OBJECT
 
 public:
-    IdeaSparkCard(CardGridKit::CardSize size, IdeaSparkData data, std::function<void()> onOpen = {},
-                  std::function<void()> onShuffle = {}, QWidget* parent = nullptr);
+    ResurfacedCard(ResurfaceContent content, std::function<void()> onOpen, std::function<void()> onShuffle,
+                   QWidget* parent = nullptr);
     void themeDidChange() override;
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    IdeaSparkData m_data;
+    QColor accentColor() const;
+    void elideNudge();
+
+    ResurfaceContent m_data;
     std::function<void()> m_onOpen;
     std::function<void()> m_onShuffle;
     QVBoxLayout* m_layout = nullptr;
     QWidget* m_panel = nullptr;
+    QLabel* m_nudge = nullptr;
     QList<QPair<QLabel*, int>> m_looks;
+};
+
+class IdeaSparkCard : public ResurfacedCard {
+    Q_OBJECT
+
+public:
+    IdeaSparkCard(CardGridKit::CardSize size, const IdeaSparkData& data, std::function<void()> onOpen = {},
+                  std::function<void()> onShuffle = {}, QWidget* parent = nullptr);
+};
+
+// The someday card: the same layout for an item parked without a deadline,
+// in the brand accent.
+class SomedayCard : public ResurfacedCard {
+    Q_OBJECT
+
+public:
+    SomedayCard(CardGridKit::CardSize size, const SomedayData& data, std::function<void()> onOpen = {},
+                std::function<void()> onShuffle = {}, QWidget* parent = nullptr);
 };
 
 } // namespace CardGridOverview

@@ -28,6 +28,7 @@ constexpr const char* statusCardId = "cardgridkit.status";
 constexpr const char* quickLaunchCardId = "cardgridkit.quick-launch";
 constexpr const char* combinedInsightCardId = "cardgridkit.overview.combined-insight";
 constexpr const char* ideaSparkCardId = "cardgridkit.overview.idea-spark";
+constexpr const char* somedayCardId = "cardgridkit.overview.someday";
 
 QSize overviewCardSize(CardSize size) {
     switch (size) {
@@ -67,13 +68,16 @@ void registerOverviewCards() {
     CardGridViews::registerSampleView(ideaSparkCardId, [](CardSize size) -> QWidget* {
         return new IdeaSparkCard(size, IdeaSparkData::sample());
     });
+    CardGridViews::registerSampleView(somedayCardId, [](CardSize size) -> QWidget* {
+        return new SomedayCard(size, SomedayData::sample());
+    });
 }
 
 QStringList overviewCardIds() {
     return {QString::fromLatin1(weatherCardId), QString::fromLatin1(weatherSkyCardId),
             QString::fromLatin1(dailyQuoteCardId), QString::fromLatin1(statusCardId),
             QString::fromLatin1(quickLaunchCardId), QString::fromLatin1(combinedInsightCardId),
-            QString::fromLatin1(ideaSparkCardId)};
+            QString::fromLatin1(ideaSparkCardId), QString::fromLatin1(somedayCardId)};
 }
 
 QWidget* makeSkySampler(QWidget* parent) {

@@ -52,3 +52,34 @@ TEST(IdeaSparkModel, ChipsTitlesAndCounters) {
 
 } // namespace
 } // namespace CardGridOverview
+
+namespace CardGridOverview {
+namespace {
+
+TEST(SomedayModel, ContentDiffersFromTheIdeaSpark) {
+    const auto content = resurfaceContent(SomedayData::sample());
+    EXPECT_EQ(content.kicker, "Someday");
+    EXPECT_EQ(content.corner, "Moonshots");
+    EXPECT_EQ(content.count, "8 items");
+    EXPECT_EQ(content.position, "Item 1 of 8");
+    EXPECT_TRUE(content.accent);
+    EXPECT_FALSE(content.note);
+    EXPECT_EQ(ideaChipTint(content.chips.front().role), IdeaChipTint::brandAccent);
+    SomedayData untitled = SomedayData::sample();
+    untitled.title.clear();
+    untitled.itemCount = 0;
+    const auto bare = resurfaceContent(untitled);
+    EXPECT_EQ(bare.title, "") << "no fallback title";
+    EXPECT_EQ(bare.accessibilityLabel, "Someday, ");
+    EXPECT_FALSE(bare.position);
+    EXPECT_FALSE(bare.count);
+    untitled.itemCount = 3;
+    untitled.index = std::numeric_limits<std::int64_t>::max();
+    EXPECT_EQ(resurfaceContent(untitled).position, "Item 9223372036854775807 of 3");
+    const auto idea = resurfaceContent(IdeaSparkData::sample());
+    EXPECT_EQ(idea.position, "Spark 1 of 12");
+    EXPECT_FALSE(idea.accent);
+}
+
+} // namespace
+} // namespace CardGridOverview
