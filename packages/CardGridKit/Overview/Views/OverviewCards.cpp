@@ -7,6 +7,7 @@
 #include "CardGridKit/CardGridKitLibrary.h"
 #include "CardGridKit/Overview/Views/CombinedInsightCard.h"
 #include "CardGridKit/Overview/Views/DailyQuoteCard.h"
+#include "CardGridKit/Overview/Views/GamePlanCard.h"
 #include "CardGridKit/Overview/Views/IdeaSparkCard.h"
 #include "CardGridKit/Overview/Views/QuickLaunchCard.h"
 #include "CardGridKit/Overview/Views/SkyGradientView.h"
@@ -29,6 +30,7 @@ constexpr const char* quickLaunchCardId = "cardgridkit.quick-launch";
 constexpr const char* combinedInsightCardId = "cardgridkit.overview.combined-insight";
 constexpr const char* ideaSparkCardId = "cardgridkit.overview.idea-spark";
 constexpr const char* somedayCardId = "cardgridkit.overview.someday";
+constexpr const char* gamePlanCardId = "cardgridkit.overview.game-plan";
 
 QSize overviewCardSize(CardSize size) {
     switch (size) {
@@ -71,13 +73,17 @@ void registerOverviewCards() {
     CardGridViews::registerSampleView(somedayCardId, [](CardSize size) -> QWidget* {
         return new SomedayCard(size, SomedayData::sample());
     });
+    CardGridViews::registerSampleView(gamePlanCardId, [](CardSize size) -> QWidget* {
+        return new GamePlanCard(size, GamePlanData::sample());
+    });
 }
 
 QStringList overviewCardIds() {
     return {QString::fromLatin1(weatherCardId), QString::fromLatin1(weatherSkyCardId),
             QString::fromLatin1(dailyQuoteCardId), QString::fromLatin1(statusCardId),
             QString::fromLatin1(quickLaunchCardId), QString::fromLatin1(combinedInsightCardId),
-            QString::fromLatin1(ideaSparkCardId), QString::fromLatin1(somedayCardId)};
+            QString::fromLatin1(ideaSparkCardId), QString::fromLatin1(somedayCardId),
+            QString::fromLatin1(gamePlanCardId)};
 }
 
 QWidget* makeSkySampler(QWidget* parent) {

@@ -225,3 +225,33 @@ TEST(OverviewCardViews, IdeaSparkButtonsFollowTheCallbacks) {
 
 } // namespace
 } // namespace CardGridOverview
+
+#include <QProgressBar>
+
+#include "CardGridKit/Overview/Views/GamePlanCard.h"
+
+namespace CardGridOverview {
+namespace {
+
+TEST(OverviewCardViews, GamePlanStatesAndRefresh) {
+    int refreshed = 0;
+    GamePlanCard card(CardGridKit::CardSize::small, GamePlanData::sample(), false, [&] { ++refreshed; });
+    card.findChild<QPushButton*>(QStringLiteral("gamePlanRefresh"))->click();
+    EXPECT_EQ(refreshed, 1);
+    EXPECT_NE(card.findChild<QLabel*>(QStringLiteral("gamePlanPreMeeting")), nullptr);
+    EXPECT_TRUE(card.findChild<QLabel*>(QStringLiteral("gamePlanMeetingDetails"))->text().endsWith(QStringLiteral("5 attendees")));
+    GamePlanCard empty(CardGridKit::CardSize::small, GamePlanData{});
+    EXPECT_NE(empty.findChild<QLabel*>(QStringLiteral("gamePlanEmpty")), nullptr);
+    EXPECT_EQ(empty.findChild<QPushButton*>(QStringLiteral("gamePlanRefresh")), nullptr) << "no callback, no button";
+    GamePlanData loading;
+    loading.isLoading = true;
+    GamePlanCard busy(CardGridKit::CardSize::small, loading, false, [] {});
+    EXPECT_NE(busy.findChild<QProgressBar*>(QStringLiteral("gamePlanSpinner")), nullptr);
+    EXPECT_EQ(busy.findChild<QPushButton*>(QStringLiteral("gamePlanRefresh")), nullptr);
+    EXPECT_EQ(busy.findChild<QLabel*>(QStringLiteral("gamePlanEmpty")), nullptr) << "only the spinner while loading";
+    GamePlanCard embedded(CardGridKit::CardSize::small, GamePlanData::sample(), true);
+    EXPECT_TRUE(embedded.isTransparent());
+}
+
+} // namespace
+} // namespace CardGridOverview
