@@ -9,6 +9,7 @@
 #include "CardGridKit/Overview/Views/DailyQuoteCard.h"
 #include "CardGridKit/Overview/Views/GamePlanCard.h"
 #include "CardGridKit/Overview/Views/IdeaSparkCard.h"
+#include "CardGridKit/Overview/Views/PendingRecapCard.h"
 #include "CardGridKit/Overview/Views/QuickLaunchCard.h"
 #include "CardGridKit/Overview/Views/SkyGradientView.h"
 #include "CardGridKit/Overview/Views/StatusCard.h"
@@ -31,6 +32,7 @@ constexpr const char* combinedInsightCardId = "cardgridkit.overview.combined-ins
 constexpr const char* ideaSparkCardId = "cardgridkit.overview.idea-spark";
 constexpr const char* somedayCardId = "cardgridkit.overview.someday";
 constexpr const char* gamePlanCardId = "cardgridkit.overview.game-plan";
+constexpr const char* pendingRecapCardId = "cardgridkit.overview.pending-recap";
 
 QSize overviewCardSize(CardSize size) {
     switch (size) {
@@ -76,6 +78,9 @@ void registerOverviewCards() {
     CardGridViews::registerSampleView(gamePlanCardId, [](CardSize size) -> QWidget* {
         return new GamePlanCard(size, GamePlanData::sample());
     });
+    CardGridViews::registerSampleView(pendingRecapCardId, [](CardSize size) -> QWidget* {
+        return new PendingRecapCard(size, PendingRecapData::sample());
+    });
 }
 
 QStringList overviewCardIds() {
@@ -83,7 +88,7 @@ QStringList overviewCardIds() {
             QString::fromLatin1(dailyQuoteCardId), QString::fromLatin1(statusCardId),
             QString::fromLatin1(quickLaunchCardId), QString::fromLatin1(combinedInsightCardId),
             QString::fromLatin1(ideaSparkCardId), QString::fromLatin1(somedayCardId),
-            QString::fromLatin1(gamePlanCardId)};
+            QString::fromLatin1(gamePlanCardId), QString::fromLatin1(pendingRecapCardId)};
 }
 
 QWidget* makeSkySampler(QWidget* parent) {

@@ -255,3 +255,23 @@ TEST(OverviewCardViews, GamePlanStatesAndRefresh) {
 
 } // namespace
 } // namespace CardGridOverview
+
+#include "CardGridKit/Overview/Views/PendingRecapCard.h"
+
+namespace CardGridOverview {
+namespace {
+
+TEST(OverviewCardViews, PendingRecapBySize) {
+    PendingRecapCard small(CardGridKit::CardSize::small, PendingRecapData::sample());
+    EXPECT_EQ(small.findChild<QLabel*>(QStringLiteral("pendingMore"))->text(), QStringLiteral("2 more to review"));
+    EXPECT_EQ(small.findChild<QLabel*>(QStringLiteral("pendingRowTitle0")), nullptr);
+    PendingRecapCard medium(CardGridKit::CardSize::medium, PendingRecapData::sample());
+    EXPECT_EQ(medium.findChild<QLabel*>(QStringLiteral("pendingRowTitle1"))->text(), QStringLiteral("Confirm venue hold"));
+    EXPECT_EQ(medium.findChild<QLabel*>(QStringLiteral("pendingMore")), nullptr);
+    PendingRecapCard empty(CardGridKit::CardSize::small, PendingRecapData{});
+    EXPECT_NE(empty.findChild<QLabel*>(QStringLiteral("pendingEmpty")), nullptr);
+    EXPECT_EQ(empty.findChild<QLabel*>(QStringLiteral("pendingSummary")), nullptr);
+}
+
+} // namespace
+} // namespace CardGridOverview
