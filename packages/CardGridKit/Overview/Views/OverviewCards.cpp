@@ -6,6 +6,7 @@
 
 #include "CardGridKit/CardGridKitLibrary.h"
 #include "CardGridKit/Overview/Views/CombinedInsightCard.h"
+#include "CardGridKit/Overview/Views/CompactCalendarCard.h"
 #include "CardGridKit/Overview/Views/DailyQuoteCard.h"
 #include "CardGridKit/Overview/Views/GamePlanCard.h"
 #include "CardGridKit/Overview/Views/IdeaSparkCard.h"
@@ -33,6 +34,7 @@ constexpr const char* ideaSparkCardId = "cardgridkit.overview.idea-spark";
 constexpr const char* somedayCardId = "cardgridkit.overview.someday";
 constexpr const char* gamePlanCardId = "cardgridkit.overview.game-plan";
 constexpr const char* pendingRecapCardId = "cardgridkit.overview.pending-recap";
+constexpr const char* calendarCardId = "cardgridkit.overview.calendar";
 
 QSize overviewCardSize(CardSize size) {
     switch (size) {
@@ -81,6 +83,9 @@ void registerOverviewCards() {
     CardGridViews::registerSampleView(pendingRecapCardId, [](CardSize size) -> QWidget* {
         return new PendingRecapCard(size, PendingRecapData::sample());
     });
+    CardGridViews::registerSampleView(calendarCardId, [](CardSize size) -> QWidget* {
+        return new CompactCalendarCard(size, CompactCalendarData::sample());
+    });
 }
 
 QStringList overviewCardIds() {
@@ -88,7 +93,8 @@ QStringList overviewCardIds() {
             QString::fromLatin1(dailyQuoteCardId), QString::fromLatin1(statusCardId),
             QString::fromLatin1(quickLaunchCardId), QString::fromLatin1(combinedInsightCardId),
             QString::fromLatin1(ideaSparkCardId), QString::fromLatin1(somedayCardId),
-            QString::fromLatin1(gamePlanCardId), QString::fromLatin1(pendingRecapCardId)};
+            QString::fromLatin1(gamePlanCardId), QString::fromLatin1(pendingRecapCardId),
+            QString::fromLatin1(calendarCardId)};
 }
 
 QWidget* makeSkySampler(QWidget* parent) {

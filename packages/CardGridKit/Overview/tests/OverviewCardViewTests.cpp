@@ -275,3 +275,23 @@ TEST(OverviewCardViews, PendingRecapBySize) {
 
 } // namespace
 } // namespace CardGridOverview
+
+#include "CardGridKit/Overview/Views/CompactCalendarCard.h"
+
+namespace CardGridOverview {
+namespace {
+
+TEST(OverviewCardViews, CalendarDaysReportTheirIds) {
+    std::string chosen;
+    CompactCalendarCard card(CardGridKit::CardSize::small, CompactCalendarData::sample(),
+                             [&](const std::string& id) { chosen = id; });
+    card.findChild<CalendarDayCell*>(QStringLiteral("calendarDay2"))->click();
+    EXPECT_EQ(chosen, "2");
+    EXPECT_EQ(card.findChild<QLabel*>(QStringLiteral("calendarEventCount"))->text(), QStringLiteral("7 events"));
+    CompactCalendarCard quiet(CardGridKit::CardSize::small, CompactCalendarData{"July", {{"0", "M", 1, false, 0}}});
+    EXPECT_EQ(quiet.findChild<QLabel*>(QStringLiteral("calendarEventCount")), nullptr);
+    quiet.findChild<CalendarDayCell*>(QStringLiteral("calendarDay0"))->click();  // no callback: nothing happens
+}
+
+} // namespace
+} // namespace CardGridOverview
