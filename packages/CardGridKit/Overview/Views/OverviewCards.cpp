@@ -11,6 +11,7 @@
 #include "CardGridKit/Overview/Views/GamePlanCard.h"
 #include "CardGridKit/Overview/Views/IdeaSparkCard.h"
 #include "CardGridKit/Overview/Views/PendingRecapCard.h"
+#include "CardGridKit/Overview/Views/PhotoGalleryCard.h"
 #include "CardGridKit/Overview/Views/QuickLaunchCard.h"
 #include "CardGridKit/Overview/Views/SkyGradientView.h"
 #include "CardGridKit/Overview/Views/StatusCard.h"
@@ -35,6 +36,7 @@ constexpr const char* somedayCardId = "cardgridkit.overview.someday";
 constexpr const char* gamePlanCardId = "cardgridkit.overview.game-plan";
 constexpr const char* pendingRecapCardId = "cardgridkit.overview.pending-recap";
 constexpr const char* calendarCardId = "cardgridkit.overview.calendar";
+constexpr const char* photoGalleryCardId = "cardgridkit.overview.photo-gallery";
 
 QSize overviewCardSize(CardSize size) {
     switch (size) {
@@ -86,6 +88,9 @@ void registerOverviewCards() {
     CardGridViews::registerSampleView(calendarCardId, [](CardSize size) -> QWidget* {
         return new CompactCalendarCard(size, CompactCalendarData::sample());
     });
+    CardGridViews::registerSampleView(photoGalleryCardId, [](CardSize size) -> QWidget* {
+        return new PhotoGalleryCard(size, PhotoTile::samples());
+    });
 }
 
 QStringList overviewCardIds() {
@@ -94,7 +99,7 @@ QStringList overviewCardIds() {
             QString::fromLatin1(quickLaunchCardId), QString::fromLatin1(combinedInsightCardId),
             QString::fromLatin1(ideaSparkCardId), QString::fromLatin1(somedayCardId),
             QString::fromLatin1(gamePlanCardId), QString::fromLatin1(pendingRecapCardId),
-            QString::fromLatin1(calendarCardId)};
+            QString::fromLatin1(calendarCardId), QString::fromLatin1(photoGalleryCardId)};
 }
 
 QWidget* makeSkySampler(QWidget* parent) {

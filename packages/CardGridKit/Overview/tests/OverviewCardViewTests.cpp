@@ -295,3 +295,31 @@ TEST(OverviewCardViews, CalendarDaysReportTheirIds) {
 
 } // namespace
 } // namespace CardGridOverview
+
+#include "CardGridKit/Overview/Views/PhotoGalleryCard.h"
+
+namespace CardGridOverview {
+namespace {
+
+TEST(OverviewCardViews, PhotoAddButtonOnlyOnHoverWithCallback) {
+    int added = 0;
+    PhotoGalleryCard card(CardGridKit::CardSize::small, PhotoTile::samples(), [&] { ++added; });
+    EXPECT_FALSE(card.addButtonShown());
+    card.setHovered(true);
+    EXPECT_TRUE(card.addButtonShown());
+    card.findChild<QPushButton*>(QStringLiteral("photoAdd"))->click();
+    EXPECT_EQ(added, 1);
+    EXPECT_EQ(card.accessibleName(), QStringLiteral("Photo gallery, showing 4 photos"));
+    PhotoGalleryCard tile(CardGridKit::CardSize::tile, PhotoTile::samples(), [] {});
+    tile.setHovered(true);
+    EXPECT_FALSE(tile.addButtonShown()) << "never on the smallest size";
+    PhotoGalleryCard empty(CardGridKit::CardSize::medium, {}, [] {});
+    empty.setHovered(true);
+    EXPECT_FALSE(empty.addButtonShown());
+    PhotoGalleryCard sample(CardGridKit::CardSize::medium, PhotoTile::samples());
+    sample.setHovered(true);
+    EXPECT_FALSE(sample.addButtonShown()) << "no callback, no button";
+}
+
+} // namespace
+} // namespace CardGridOverview
