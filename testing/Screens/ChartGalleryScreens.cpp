@@ -5,6 +5,7 @@
 #include "testing/Screens/ScreenGroups.h"
 #include "testing/Screens/ScreenRegistry.h"
 
+#include "CardGridKit/Overview/Views/AssistantCard.h"
 #include "CardGridKit/Overview/Views/OverviewCards.h"
 #include "ChartComponents/Views/Facilities/FacilityGallery.h"
 #include "ChartComponents/Views/Gallery/FunctionPlots.h"
@@ -34,14 +35,23 @@ std::unique_ptr<QWidget> galleryPanel(ScreenFixture& fixture, const QString& nam
 void registerChartGalleryScreens(ScreenRegistry& screens) {
     screens.add(QStringLiteral("overview-cards"), ScreenRegistry::mainWindowSize, [](ScreenFixture& fixture) {
         CardGridOverview::registerOverviewCards();
-        return fixture.panel([](QWidget* parent) -> QWidget* { return new CardGridOverview::OverviewCardGallery(parent); });
+        return fixture.panel([](QWidget* parent) -> QWidget* {
+            auto* gallery = new CardGridOverview::OverviewCardGallery(parent);
+            for (auto* body : gallery->findChildren<CardGridOverview::AssistantBody*>()) body->setTypesOut(false);
+            return gallery;
+        });
     });
     for (const QString& id : CardGridOverview::overviewCardIds()) {
         screens.add(QStringLiteral("overview-card-%1").arg(id.section(QLatin1Char('.'), -1)), QSize(1240, 560),
                     [id](ScreenFixture& fixture) {
                         CardGridOverview::registerOverviewCards();
                         return fixture.panel([id](QWidget* parent) -> QWidget* {
-                            return new CardGridOverview::OverviewCardGallery(parent, {id});
+                            auto* gallery = new CardGridOverview::OverviewCardGallery(parent, {id});
+                            // A still picture shows the assistant's whole message.
+                            for (auto* body : gallery->findChildren<CardGridOverview::AssistantBody*>()) {
+                                body->setTypesOut(false);
+                            }
+                            return gallery;
                         });
                     });
     }

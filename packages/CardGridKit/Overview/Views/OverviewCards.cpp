@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "CardGridKit/CardGridKitLibrary.h"
+#include "CardGridKit/Overview/Views/AssistantCard.h"
 #include "CardGridKit/Overview/Views/CombinedInsightCard.h"
 #include "CardGridKit/Overview/Views/CompactCalendarCard.h"
 #include "CardGridKit/Overview/Views/DailyQuoteCard.h"
@@ -37,6 +38,7 @@ constexpr const char* gamePlanCardId = "cardgridkit.overview.game-plan";
 constexpr const char* pendingRecapCardId = "cardgridkit.overview.pending-recap";
 constexpr const char* calendarCardId = "cardgridkit.overview.calendar";
 constexpr const char* photoGalleryCardId = "cardgridkit.overview.photo-gallery";
+constexpr const char* assistantCardId = "cardgridkit.assistant";
 
 QSize overviewCardSize(CardSize size) {
     switch (size) {
@@ -91,6 +93,9 @@ void registerOverviewCards() {
     CardGridViews::registerSampleView(photoGalleryCardId, [](CardSize size) -> QWidget* {
         return new PhotoGalleryCard(size, PhotoTile::samples());
     });
+    CardGridViews::registerSampleView(assistantCardId, [](CardSize size) -> QWidget* {
+        return makeAssistantCard(size, QString::fromStdString(assistantSampleMessage()), AssistantQuickAction::samples());
+    });
 }
 
 QStringList overviewCardIds() {
@@ -99,7 +104,8 @@ QStringList overviewCardIds() {
             QString::fromLatin1(quickLaunchCardId), QString::fromLatin1(combinedInsightCardId),
             QString::fromLatin1(ideaSparkCardId), QString::fromLatin1(somedayCardId),
             QString::fromLatin1(gamePlanCardId), QString::fromLatin1(pendingRecapCardId),
-            QString::fromLatin1(calendarCardId), QString::fromLatin1(photoGalleryCardId)};
+            QString::fromLatin1(calendarCardId), QString::fromLatin1(photoGalleryCardId),
+            QString::fromLatin1(assistantCardId)};
 }
 
 QWidget* makeSkySampler(QWidget* parent) {

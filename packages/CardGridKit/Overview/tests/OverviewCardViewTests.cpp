@@ -323,3 +323,34 @@ TEST(OverviewCardViews, PhotoAddButtonOnlyOnHoverWithCallback) {
 
 } // namespace
 } // namespace CardGridOverview
+
+#include "CardGridKit/Overview/Views/AssistantCard.h"
+
+namespace CardGridOverview {
+namespace {
+
+TEST(OverviewCardViews, AssistantTypesWholeCharacters) {
+    // A family emoji (one grapheme of several code points) and a flag.
+    const QString message = QStringLiteral("A\U0001F468\u200D\U0001F469\u200D\U0001F467\U0001F1E9\U0001F1EA!");
+    AssistantBody body(message, AssistantQuickAction::samples());
+    EXPECT_EQ(body.displayedText(), QString());
+    EXPECT_TRUE(body.typeNext());
+    EXPECT_EQ(body.displayedText(), QStringLiteral("A"));
+    EXPECT_TRUE(body.typeNext());
+    EXPECT_EQ(body.displayedText(), QStringLiteral("A\U0001F468\u200D\U0001F469\u200D\U0001F467"));
+    EXPECT_TRUE(body.typeNext());
+    EXPECT_TRUE(body.displayedText().endsWith(QStringLiteral("\U0001F1E9\U0001F1EA")));
+    EXPECT_FALSE(body.typeNext());
+    EXPECT_EQ(body.displayedText(), message);
+    EXPECT_FALSE(body.typeNext()) << "nothing more to type";
+    EXPECT_TRUE(body.shownText().endsWith(QChar(0x258B)));
+    body.toggleCursor();
+    EXPECT_TRUE(body.shownText().endsWith(QLatin1Char(' ')));
+    body.setMessage(QStringLiteral("New"));
+    EXPECT_EQ(body.displayedText(), QString()) << "a new message types from the start";
+    EXPECT_FALSE(body.cursorVisible()) << "the blink keeps its phase";
+    EXPECT_NE(body.findChild<QPushButton*>(QStringLiteral("assistantChip-Mail")), nullptr);
+}
+
+} // namespace
+} // namespace CardGridOverview
