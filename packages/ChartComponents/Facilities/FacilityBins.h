@@ -62,6 +62,27 @@ std::int64_t heatmapBandIndex(std::span<const double> logEdges, double capacityD
 tl::expected<std::vector<HeatmapBin>, std::string> heatmapBins(std::span<const ChartDataPoint> points,
                                                                const CapacityHeatmapGrid& grid);
 
+// The heatmap panel's data as it is coded: the facilities, a title and the
+// grid's year and capacity spans. Decoded spans are checked by heatmapBins().
+struct HeatmapData {
+    std::vector<ChartDataPoint> dataPoints;
+    std::string title;
+    std::int64_t startYear = chartStartYear;
+    std::int64_t endYear = chartEndYear;
+    double base = 1.5848931924611136;
+    std::int64_t startExponent = -1;
+    std::int64_t endExponent = 15;
+
+    CapacityHeatmapGrid grid() const { return {startYear, endYear, base, startExponent, endExponent}; }
+
+    static constexpr std::string_view codingTypeName = "HeatmapData";
+    static constexpr auto codingFields = Coding::fields(
+        Coding::field("dataPoints", &HeatmapData::dataPoints), Coding::field("title", &HeatmapData::title),
+        Coding::field("startYear", &HeatmapData::startYear), Coding::field("endYear", &HeatmapData::endYear),
+        Coding::field("base", &HeatmapData::base), Coding::field("startExponent", &HeatmapData::startExponent),
+        Coding::field("endExponent", &HeatmapData::endExponent));
+};
+
 // ---- Capacity density histogram and its normal curve ----
 
 // capacityDC / area (megawatts per square metre) of each facility, in order,

@@ -91,8 +91,11 @@ TEST(CapacityHeatmap, RefusesGridsItCannotDraw) {
     for (const Case& c : cases) {
         const auto bins = heatmapBins({}, c.grid);
         EXPECT_EQ(bins.has_value(), c.accepted) << c.grid.startYear << ".." << c.grid.endYear;
-        if (bins) EXPECT_EQ(bins->size(), c.cells);
-        if (!bins) EXPECT_FALSE(bins.error().empty());
+        if (bins) {
+            EXPECT_EQ(bins->size(), c.cells);
+        } else {
+            EXPECT_FALSE(bins.error().empty());
+        }
     }
 }
 
@@ -136,7 +139,9 @@ TEST(DensityHistogram, BinsAndCurve) {
     double total = 0;
     for (std::size_t i = 0; i < manyBins.size(); ++i) {
         total += manyBins[i].probability;
-        if (i > 0) EXPECT_GT(manyBins[i].index, manyBins[i - 1].index);
+        if (i > 0) {
+            EXPECT_GT(manyBins[i].index, manyBins[i - 1].index);
+        }
         EXPECT_NEAR(manyBins[i].upper - manyBins[i].lower, manyBins[0].upper - manyBins[0].lower, 1e-15);
     }
     EXPECT_NEAR(total, 1, 1e-12);
@@ -220,6 +225,31 @@ TEST(MapProjection, PositionsOutlineAndSelection) {
     EXPECT_FALSE(nearestFacility({}, 0.1, 0.1));
     EXPECT_DOUBLE_EQ(mapSymbolArea(0), 2);
     EXPECT_DOUBLE_EQ(mapSymbolArea(1500), 100);
+}
+
+} // namespace
+} // namespace ChartComponents
+
+#include "platform/Coding/Decoder.h"
+
+namespace ChartComponents {
+namespace {
+
+TEST(CapacityHeatmap, DecodedSpansAreCheckedBeforeBinning) {
+    const auto decoded = Coding::decode<HeatmapData>(
+        R"({"dataPoints":[],"title":"Count by Capacity","startYear":1,"endYear":9000000000000,"base":10,)"
+        R"("startExponent":0,"endExponent":3})");
+    ASSERT_TRUE(decoded);
+    const auto refused = heatmapBins(decoded->dataPoints, decoded->grid());
+    ASSERT_FALSE(refused) << "a span of trillions of years is refused, not allocated";
+    EXPECT_NE(refused.error().find("10000"), std::string::npos) << refused.error();
+    EXPECT_FALSE(Coding::decode<HeatmapData>(R"({"dataPoints":[],"title":"x","startYear":2005})"))
+        << "every key is required";
+    const auto sample = Coding::decode<HeatmapData>(
+        R"({"dataPoints":[],"title":"Count by Capacity","startYear":2005,"endYear":2021,"base":1.5848931924611136,)"
+        R"("startExponent":-1,"endExponent":15})");
+    ASSERT_TRUE(sample);
+    EXPECT_EQ(heatmapBins(sample->dataPoints, sample->grid())->size(), 272u);
 }
 
 } // namespace

@@ -134,3 +134,37 @@ TEST(FacilityPanelViews, DensityAndHistogramOverTheStandIns) {
 
 } // namespace
 } // namespace ChartComponents
+
+#include "platform/Coding/Decoder.h"
+#include "platform/Coding/Encoder.h"
+
+namespace ChartComponents {
+namespace {
+
+TEST(FacilityPanelData, CodingKeysAndRawValues) {
+    TimeSeriesBarsData bars{ChartDataPoint::sampleData(), "Installed capacity (gigawatts)", TimeSeriesMetric::capacityGW,
+                            BreakdownCategory::technology, "Installed Capacity"};
+    const std::string json = Coding::encode(bars).value_or("");
+    const auto at = [&](std::string_view key) { return json.find(key); };
+    EXPECT_LT(at("\"dataPoints\""), at("\"yLabel\""));
+    EXPECT_LT(at("\"yLabel\""), at("\"metric\""));
+    EXPECT_NE(json.find(R"("metric":"capacityGW")"), std::string::npos);
+    EXPECT_NE(json.find(R"("breakdownField":"technology")"), std::string::npos);
+    std::string wrong = json;
+    wrong.replace(wrong.find("capacityGW"), 10, "capacity");
+    EXPECT_FALSE(Coding::decode<TimeSeriesBarsData>(wrong)) << "an unknown metric fails the whole document";
+
+    const auto scatter = Coding::decode<ScatterplotPanelData>(
+        R"({"dataPoints":[],"title":"Capacity Density Analysis","coordinateKind":"Latitude","breakdownField":"state"})");
+    ASSERT_TRUE(scatter);
+    EXPECT_EQ(scatter->coordinateKind, GeographicalCoordinateKind::latitude);
+    EXPECT_FALSE(Coding::decode<ScatterplotPanelData>(
+        R"({"dataPoints":[],"title":"x","coordinateKind":"latitude","breakdownField":"state"})"));
+    const auto histogram = Coding::decode<BreakdownHistogramData>(
+        R"({"dataPoints":[],"breakdownCategory":"axisType","title":"Axes","maxItems":-2})");
+    ASSERT_TRUE(histogram);
+    EXPECT_TRUE(histogram->displayedCategories().empty()) << "a negative count shows nothing";
+}
+
+} // namespace
+} // namespace ChartComponents
