@@ -210,6 +210,16 @@ PathSeries& Chart::addPath(const QString& name, const PathStyle& style) {
     return add<PathSeries>(name, style);
 }
 
+QPointF Chart::pixelAt(double key, double value) {
+    prepare();
+    const QCPAxis* keys = keyAxis();
+    const QCPAxis* values = valueAxis();
+    const QPointF inPlot = keys->orientation() == Qt::Horizontal
+                               ? QPointF(keys->coordToPixel(key), values->coordToPixel(value))
+                               : QPointF(values->coordToPixel(value), keys->coordToPixel(key));
+    return m_plot->mapTo(this, inPlot.toPoint()) + (inPlot - inPlot.toPoint());
+}
+
 void Chart::setPointerTracking(bool enabled) {
     m_pointerTracking = enabled;
 }

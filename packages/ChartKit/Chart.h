@@ -204,6 +204,9 @@ public:
     // when it leaves, for a screen that picks what lies under the pointer
     // (a map's nearest facility, a hovered year). Off by default.
     void setPointerTracking(bool enabled);
+    // Where (key, value) lies in the chart widget's pixels, with every
+    // pending change laid out; for a label a screen places over the plot.
+    QPointF pixelAt(double key, double value);
 
     void setReadOutMode(ReadOutMode mode);
     // Whether the chart draws the read-out itself (a rule through the entry

@@ -7,7 +7,9 @@
 
 #include "CardGridKit/Overview/Views/AssistantCard.h"
 #include "CardGridKit/Overview/Views/OverviewCards.h"
+#include "ChartComponents/Facilities/MapProjection.h"
 #include "ChartComponents/Views/Facilities/FacilityGallery.h"
+#include "ChartComponents/Views/Facilities/ThematicMap.h"
 #include "ChartComponents/Views/Gallery/FunctionPlots.h"
 #include "ChartComponents/Views/Gallery/PlotsGallery.h"
 
@@ -62,6 +64,20 @@ void registerChartGalleryScreens(ScreenRegistry& screens) {
         screens.add(QStringLiteral("gallery-facility-%1").arg(name), QSize(1000, 640),
                     [name](ScreenFixture& fixture) { return galleryPanel(fixture, name, false); });
     }
+    // The map with the pointer over a facility in Texas: its dot and its label.
+    screens.add(QStringLiteral("gallery-facility-map-selected"), QSize(1000, 640), [](ScreenFixture& fixture) {
+        return fixture.panel([](QWidget* parent) -> QWidget* {
+            auto* page = new QWidget(parent);
+            auto* layout = new QVBoxLayout(page);
+            layout->setContentsMargins(16, 16, 16, 16);
+            auto* map = new ChartComponents::ThematicMap(ChartComponents::ThematicMapData::preview(),
+                                                         ChartComponents::ChartStyle::defaultStyle(), page);
+            layout->addWidget(map);
+            const auto at = ChartComponents::projectDegrees(-97.7431, 30.2672);
+            map->selectAt(at.x, at.y);
+            return page;
+        });
+    });
     for (const QString& name : ChartComponents::galleryPlotNames()) {
         screens.add(QStringLiteral("gallery-plot-%1").arg(name), QSize(1000, 640),
                     [name](ScreenFixture& fixture) { return galleryPanel(fixture, name, true); });

@@ -12,7 +12,7 @@ namespace {
 constexpr std::array<std::string_view, 10> facilityCsvMissingMarkers = {
     "", "#N/A", "#N/A N/A", "#NA", "N/A", "NA", "NULL", "n/a", "nil", "null"};
 
-std::string lineMessage(std::string_view what, std::size_t line) {
+std::string csvLineMessage(std::string_view what, std::size_t line) {
     return std::string(what) + " on line " + std::to_string(line);
 }
 
@@ -57,7 +57,7 @@ tl::expected<CsvTable, std::string> parseCsv(std::string_view text) {
             haveHeader = true;
         } else {
             if (row.size() > table.header.size()) {
-                return lineMessage("The row has more fields than the header", rowLine);
+                return csvLineMessage("The row has more fields than the header", rowLine);
             }
             row.resize(table.header.size());
             table.rows.push_back(std::move(row));
@@ -93,7 +93,7 @@ tl::expected<CsvTable, std::string> parseCsv(std::string_view text) {
                 field.push_back(text[i]);
                 ++i;
             }
-            if (!closed) return tl::unexpected(lineMessage("A quoted field is not closed", start));
+            if (!closed) return tl::unexpected(csvLineMessage("A quoted field is not closed", start));
             continue;
         }
         if (c == ',') {

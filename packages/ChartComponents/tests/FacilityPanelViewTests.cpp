@@ -74,13 +74,15 @@ TEST(FacilityPanelViews, MapSelectsTheNearestFacilityAndNamesIt) {
     const MapPosition texas = mapProjection(ChartDataPoint::sampleData()[1]);
     map.selectAt(texas.x + 0.005, texas.y);
     ASSERT_EQ(map.selectedFacility(), 1u);
-    EXPECT_EQ(map.note(), QStringLiteral("Sample Solar Farm 2 (TX) 180 MW"));
+    EXPECT_EQ(map.selectionLabel()->text(), QStringLiteral("Sample Solar Farm 2 (TX) 180 MW"));
+    EXPECT_FALSE(map.selectionLabel()->isHidden());
     map.selectAt(texas.x + 0.05, texas.y);
     EXPECT_FALSE(map.selectedFacility());
     emit map.chart().pointerAt(texas.x, texas.y);
     EXPECT_EQ(map.selectedFacility(), 1u) << "the chart's pointer drives the selection";
     emit map.chart().pointerLeft();
     EXPECT_FALSE(map.selectedFacility());
+    EXPECT_TRUE(map.selectionLabel()->isHidden());
 }
 
 TEST(FacilityPanelViews, InstallationsShareOneHoveredYearAcrossKinds) {

@@ -3,6 +3,9 @@
 #include "ChartComponents/Views/Facilities/FacilityDataset.h"
 #include "ChartKit/Chart.h"
 
+#include <QLabel>
+#include <QTimer>
+
 namespace ChartComponents {
 
 using ChartKit::ChartColor;
@@ -60,6 +63,13 @@ ThematicMap::ThematicMap(ThematicMapData data, ChartStyle style, QWidget* parent
     m_selection->setShownInLegend(false);
     setContent(m_chart);
 
+    // The selected facility's name above its dot: dark text on light in the
+    // light scheme is reversed in the dark one (white dot, black text).
+    m_label = new QLabel(m_chart);
+    m_label->setObjectName(QStringLiteral("thematicMapLabel"));
+    m_label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_label->setMargin(4);
+    m_label->hide();
     connect(m_chart, &ChartKit::Chart::pointerAt, this, [this](double x, double y) { selectAt(x, y); });
     connect(m_chart, &ChartKit::Chart::pointerLeft, this, [this] { selectAt(std::nullopt, std::nullopt); });
     showSelection();
@@ -77,15 +87,40 @@ void ThematicMap::showSelection() {
     if (m_selected) {
         const MapPosition at = m_positions[*m_selected];
         mark.push_back({at.x, at.y, 50, 0});
-        setNote(mapSelectionLabel(m_data.dataPoints[*m_selected]));
-    } else {
-        setNote(tr("Point at a facility to see its name and capacity."));
+        m_label->setText(mapSelectionLabel(m_data.dataPoints[*m_selected]));
     }
+    setNote(tr("Point at a facility to see its name and capacity."));
+    m_label->setVisible(m_selected.has_value());
     m_selection->setBubbles(std::move(mark));
+    placeLabel();
+}
+
+void ThematicMap::placeLabel() {
+    if (!m_selected || m_label == nullptr) return;
+    const MapPosition at = m_positions[*m_selected];
+    const QPointF dot = m_chart->pixelAt(at.x, at.y);
+    m_label->adjustSize();
+    // Above the dot and centred on it, moved inside the chart when it would overflow.
+    const int x = std::clamp(static_cast<int>(dot.x()) - m_label->width() / 2, 0,
+                             std::max(0, m_chart->width() - m_label->width()));
+    const int y = std::clamp(static_cast<int>(dot.y()) - m_label->height() - 6, 0,
+                             std::max(0, m_chart->height() - m_label->height()));
+    m_label->move(x, y);
+    m_label->raise();
+}
+
+void ThematicMap::resizeEvent(QResizeEvent* event) {
+    FacilityPanel::resizeEvent(event);
+    // The chart lays out after this panel; place the label once it has.
+    QTimer::singleShot(0, this, &ThematicMap::placeLabel);
 }
 
 void ThematicMap::themeDidChange() {
     FacilityPanel::themeDidChange();
+    if (m_label == nullptr) return;
+    const bool dark = theme().colorScheme() == PeloxComponents::ColorScheme::dark;
+    m_label->setStyleSheet(dark ? QStringLiteral("QLabel { color: black; background: rgba(255, 255, 255, 200); border-radius: 4px; }")
+                                : QStringLiteral("QLabel { color: white; background: rgba(0, 0, 0, 170); border-radius: 4px; }"));
 }
 
 } // namespace ChartComponents

@@ -5,8 +5,8 @@
 // area growing with the DC capacity (0…1,500 MW onto 2…100 square points)
 // and its colour naming its breakdown category. The pointer selects the
 // facility nearest it (within 0.01 in map coordinates): a black disc (white
-// in the dark scheme) marks it and the note names it, its state and its
-// capacity ("Sample Solar Farm 2 (TX) 180 MW").
+// in the dark scheme) marks it and a label above the dot names it, its
+// state and its capacity ("Sample Solar Farm 2 (TX) 180 MW").
 
 #include <optional>
 #include <vector>
@@ -46,9 +46,15 @@ public:
     ChartKit::Chart& chart() const { return *m_chart; }
 
     void themeDidChange() override;
+    // The label over the selected facility.
+    QLabel* selectionLabel() const { return m_label; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void showSelection();
+    void placeLabel();
 
     ThematicMapData m_data;
     ChartStyle m_style;
@@ -56,6 +62,7 @@ private:
     std::optional<std::size_t> m_selected;
     ChartKit::Chart* m_chart = nullptr;
     ChartKit::BubbleSeries* m_selection = nullptr;
+    QLabel* m_label = nullptr;
 };
 
 } // namespace ChartComponents

@@ -183,7 +183,7 @@ TimeSeriesPanel::TimeSeriesPanel(std::vector<ChartDataPoint> dataPoints, Breakdo
     m_count->setBars(yearBarTotals(dataPoints, breakdownField, TimeSeriesMetric::facilityCount), breakdownField, false);
     m_capacity = new YearChart(tr("Installed capacity (gigawatts)"), style.textColor.withOpacity(0.2), bars);
     m_capacity->setObjectName(QStringLiteral("facilityCapacityChart"));
-    m_capacity->setBars(yearBarTotals(dataPoints, breakdownField, TimeSeriesMetric::capacityGW), breakdownField, true);
+    m_capacity->setBars(yearBarTotals(dataPoints, breakdownField, TimeSeriesMetric::capacityGW), breakdownField, false);
     barsLayout->addWidget(m_count, 1);
     barsLayout->addWidget(m_capacity, 1);
     m_stack->addWidget(bars);
