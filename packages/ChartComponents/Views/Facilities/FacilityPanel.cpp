@@ -90,6 +90,29 @@ void FacilityCaption::themeDidChange() {
     Themed<QLabel>::themeDidChange();
 }
 
+BreakdownLegend::BreakdownLegend(BreakdownCategory category, std::vector<std::string> values, QWidget* parent)
+    : Themed<QLabel>(parent), m_category(category), m_values(std::move(values)) {
+    setObjectName(QStringLiteral("breakdownLegend"));
+    setWordWrap(true);
+    setTextFormat(Qt::RichText);
+    themeDidChange();
+}
+
+void BreakdownLegend::themeDidChange() {
+    QStringList entries;
+    for (const std::string& value : m_values) {
+        const QColor colour = breakdownColor(m_category, value).resolve(theme());
+        entries.append(QStringLiteral("<span style=\"color:%1\">&#9632;</span>&nbsp;%2")
+                           .arg(colour.name(), QString::fromStdString(value).toHtmlEscaped()));
+    }
+    setText(entries.join(QStringLiteral(" &nbsp; ")));
+    setFont(theme().font(FontRole::footnote));
+    QPalette legendPalette = palette();
+    legendPalette.setColor(QPalette::WindowText, theme().color(ColorRole::secondaryText));
+    setPalette(legendPalette);
+    Themed<QLabel>::themeDidChange();
+}
+
 ChartKit::ChartColor breakdownColor(BreakdownCategory category, const std::string& value) {
     const int index = breakdownDomainIndex(category, value);
     if (index >= 0) return ChartKit::ChartColor::series(index);

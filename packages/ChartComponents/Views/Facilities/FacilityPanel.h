@@ -10,6 +10,9 @@
 
 #include <QLabel>
 #include <QStringList>
+
+#include <string>
+#include <vector>
 #include <QWidget>
 
 #include "ChartComponents/Facilities/FacilityRecord.h"
@@ -58,6 +61,21 @@ class FacilityCaption : public PeloxComponents::Themed<QLabel> {
 public:
     explicit FacilityCaption(const QString& text, QWidget* parent = nullptr);
     void themeDidChange() override;
+};
+
+// The legend of a breakdown: a square of each value's colour before its
+// name, wrapping onto more lines where the row is narrow (nothing is cut).
+class BreakdownLegend : public PeloxComponents::Themed<QLabel> {
+    Q_OBJECT
+
+public:
+    BreakdownLegend(BreakdownCategory category, std::vector<std::string> values, QWidget* parent = nullptr);
+    const std::vector<std::string>& values() const { return m_values; }
+    void themeDidChange() override;
+
+private:
+    BreakdownCategory m_category;
+    std::vector<std::string> m_values;
 };
 
 // The colour of a breakdown value: its place in the domain's palette, or a

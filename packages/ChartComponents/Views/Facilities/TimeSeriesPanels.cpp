@@ -90,7 +90,9 @@ void YearChart::setBars(const std::vector<YearBarTotal>& totals, BreakdownCatego
         const auto& [keys, values] = byValue[value];
         series.setData(keys, values);
     }
-    m_chart->setLegend(legend ? ChartKit::LegendPlacement::belowLeading : ChartKit::LegendPlacement::hidden);
+    // The legend wraps under the chart rather than being cut to the plot's width.
+    m_chart->setLegend(ChartKit::LegendPlacement::hidden);
+    if (legend) layout()->addWidget(new BreakdownLegend(category, order, this));
 }
 
 TimeSeriesBars::TimeSeriesBars(TimeSeriesBarsData data, ChartStyle style, bool animationsEnabled, QWidget* parent)
