@@ -3,7 +3,7 @@
 namespace CardGridOverview {
 
 const DailyQuoteData& DailyQuoteData::sample() {
-    static const DailyQuoteData data{"The only way to do great work is to love what you do.", "Steve Jobs", std::nullopt,
+    static const DailyQuoteData data{"Do the work you love and the work will love you back.", "Mara Ellison", std::nullopt,
                                      24, true};
     return data;
 }
