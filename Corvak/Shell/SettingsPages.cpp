@@ -20,6 +20,10 @@
 #include "PeloxComponents/ThemeScreens/ThemeMarketplaceView.h"
 
 #include "SettingsKit/Pages/APIKeyStorage.h"
+#include "CardGridKit/Overview/Views/OverviewCards.h"
+#include "ChartComponents/Views/Facilities/FacilityGallery.h"
+#include "ChartComponents/Views/Gallery/PlotsGallery.h"
+
 #include "SettingsKit/Pages/BuiltInPages.h"
 #include "SettingsKit/Pages/DataSettingsPage.h"
 #include "SettingsKit/Pages/DeveloperSurfaces.h"
@@ -218,6 +222,21 @@ void installSettingsPages() {
                                               themeGeneratorBackends(), PeloxComponents::ThemeGeneratorServices::shared(), parent);
                                           view->setMinimumSize(640, 560);
                                           return view;
+    CardGridOverview::registerOverviewCards();
+    SettingsKit::addDeveloperSurface({QStringLiteral("corvak.overviewCards"), QObject::tr("Overview Cards"),
+                                      QObject::tr("The dashboard's overview cards at every size, and the sky behind them"),
+                                      QString::fromLatin1("cloud.sun.fill"_symbol), [](QWidget* parent) -> QWidget* {
+                                          return new CardGridOverview::OverviewCardGallery(parent);
+                                      }});
+    SettingsKit::addDeveloperSurface({QStringLiteral("corvak.chartGallery.facilities"), QObject::tr("Chart Gallery: Facilities"),
+                                      QObject::tr("Map, bars, heatmap and distributions over 3,674 solar facilities"),
+                                      QString::fromLatin1("chart.bar"_symbol), [](QWidget* parent) -> QWidget* {
+                                          return new ChartComponents::FacilityGallery(parent);
+                                      }});
+    SettingsKit::addDeveloperSurface({QStringLiteral("corvak.chartGallery.plots"), QObject::tr("Chart Gallery: Plots and Gauges"),
+                                      QObject::tr("Function plots, rings, gauges, the donut and score cards"),
+                                      QString::fromLatin1("chart.pie"_symbol), [](QWidget* parent) -> QWidget* {
+                                          return new ChartComponents::PlotsGallery(parent);
                                       }});
     // The desktop's permissions, unless the host set its own.
     if (!configuration.hasPermissionProviders()) {

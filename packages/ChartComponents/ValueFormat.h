@@ -23,6 +23,10 @@ public:
     static std::string_view effective(std::string_view format);
     // The value printed with the effective format.
     static std::string format(std::string_view format, double value);
+    // The gallery charts' formats may also hold no conversion at all (a
+    // word, printed as it stands); otherwise the same rule.
+    static bool isAcceptableAtMostOne(std::string_view format);
+    static std::string formatAtMostOne(std::string_view format, double value);
 };
 
 } // namespace ChartComponents

@@ -198,6 +198,46 @@ RuleSeries& Chart::addRules(const QString& name, const RuleStyle& style) {
     return add<RuleSeries>(name, style);
 }
 
+CellSeries& Chart::addCells(const QString& name, const CellStyle& style) {
+    return add<CellSeries>(name, style);
+}
+
+BubbleSeries& Chart::addBubbles(const QString& name, const BubbleStyle& style) {
+    return add<BubbleSeries>(name, style);
+}
+
+PathSeries& Chart::addPath(const QString& name, const PathStyle& style) {
+    return add<PathSeries>(name, style);
+}
+
+QPointF Chart::pixelAt(double key, double value) {
+    prepare();
+    const QCPAxis* keys = keyAxis();
+    const QCPAxis* values = valueAxis();
+    const QPointF inPlot = keys->orientation() == Qt::Horizontal
+                               ? QPointF(keys->coordToPixel(key), values->coordToPixel(value))
+                               : QPointF(values->coordToPixel(value), keys->coordToPixel(key));
+    return m_plot->mapTo(this, inPlot.toPoint()) + (inPlot - inPlot.toPoint());
+}
+
+void Chart::setPointerTracking(bool enabled) {
+    m_pointerTracking = enabled;
+}
+
+void Chart::trackPointerAt(double pixelX, double pixelY) {
+    if (!m_pointerTracking) {
+        return;
+    }
+    if (!m_plot->axisRect()->rect().contains(QPoint(static_cast<int>(pixelX), static_cast<int>(pixelY)))) {
+        emit pointerLeft();
+        return;
+    }
+    const QCPAxis* keys = keyAxis();
+    const QCPAxis* values = valueAxis();
+    const bool across = keys->orientation() == Qt::Horizontal;
+    emit pointerAt(keys->pixelToCoord(across ? pixelX : pixelY), values->pixelToCoord(across ? pixelY : pixelX));
+}
+
 void Chart::setBarMode(BarMode mode) {
     m_barMode = mode;
     seriesChanged();
@@ -557,6 +597,7 @@ void Chart::rebuildLegend() {
 }
 
 void Chart::pointerMoved(QMouseEvent* event) {
+    trackPointerAt(event->position().x(), event->position().y());
     if (m_pressed && event->buttons().testFlag(Qt::LeftButton)) {
         selectKeyAt(event->position().x(), event->position().y());
     }
@@ -599,6 +640,9 @@ void Chart::pointerReleased(QMouseEvent* event) {
 bool Chart::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_plot && event->type() == QEvent::Leave && m_readOutMode == ReadOutMode::hover) {
         clearReadOut();
+    }
+    if (watched == m_plot && event->type() == QEvent::Leave && m_pointerTracking) {
+        emit pointerLeft();
     }
     return Themed<QWidget>::eventFilter(watched, event);
 }

@@ -42,8 +42,11 @@
 #include "ChartKit/Series/AreaSeries.h"
 #include "ChartKit/Series/BandSeries.h"
 #include "ChartKit/Series/BarSeries.h"
+#include "ChartKit/Series/BubbleSeries.h"
 #include "ChartKit/Series/CandleSeries.h"
+#include "ChartKit/Series/CellSeries.h"
 #include "ChartKit/Series/LineSeries.h"
+#include "ChartKit/Series/PathSeries.h"
 #include "ChartKit/Series/PointSeries.h"
 #include "ChartKit/Series/RuleSeries.h"
 
@@ -176,6 +179,11 @@ public:
     BarSeries& addBars(const QString& name, const BarStyle& style = {});
     PointSeries& addPoints(const QString& name, const PointStyle& style = {});
     RuleSeries& addRules(const QString& name, const RuleStyle& style = {});
+    // Heatmap cells and highlight bands; discs of their own size and colour;
+    // a polyline in the order of its points.
+    CellSeries& addCells(const QString& name, const CellStyle& style = {});
+    BubbleSeries& addBubbles(const QString& name, const BubbleStyle& style = {});
+    PathSeries& addPath(const QString& name, const PathStyle& style = {});
 
     // How the bar series share a key: side by side (the default), stacked or
     // overlaid, and the part of a key's band their bars fill (0.8).
@@ -191,6 +199,14 @@ public:
     // chart emits keySelected() with the key under the pointer, unsnapped,
     // for a screen that picks an entry itself. Off by default.
     void setKeySelection(bool enabled);
+    // Pointer tracking: while the pointer moves over the plot area the chart
+    // emits pointerAt() with the key and value under it, and pointerLeft()
+    // when it leaves, for a screen that picks what lies under the pointer
+    // (a map's nearest facility, a hovered year). Off by default.
+    void setPointerTracking(bool enabled);
+    // Where (key, value) lies in the chart widget's pixels, with every
+    // pending change laid out; for a label a screen places over the plot.
+    QPointF pixelAt(double key, double value);
 
     void setReadOutMode(ReadOutMode mode);
     // Whether the chart draws the read-out itself (a rule through the entry
@@ -216,12 +232,17 @@ signals:
     void readOutChanged(const ChartKit::ReadOut& readOut);
     void readOutCleared();
     void keySelected(double key);
+    void pointerAt(double key, double value);
+    void pointerLeft();
 
 private:
     friend class Series;
     friend class AreaSeries;
     friend class BandSeries;
     friend class BarSeries;
+    friend class BubbleSeries;
+    friend class CellSeries;
+    friend class PathSeries;
     friend class CandleSeries;
     friend class LineSeries;
     friend class PointSeries;
@@ -251,6 +272,7 @@ private:
     void pointerReleased(QMouseEvent* event);
     void showReadOutAt(double pixelX, double pixelY);
     void selectKeyAt(double pixelX, double pixelY);
+    void trackPointerAt(double pixelX, double pixelY);
     // Reads out the entry nearest the pointer's key; true when that changed
     // what the read-out shows.
     bool updateReadOut();
@@ -287,6 +309,7 @@ private:
     std::optional<ChartColor> m_background;
     std::optional<ChartTextLook> m_textLook;
     bool m_keySelection = false;
+    bool m_pointerTracking = false;
 
     std::optional<ReadOut> m_readOut;
     double m_pointerKey = 0;

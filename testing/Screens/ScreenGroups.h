@@ -9,6 +9,7 @@ namespace Screens {
 class ScreenRegistry;
 
 void registerDesignStyleScreens(ScreenRegistry& screens);
+void registerChartGalleryScreens(ScreenRegistry& screens);
 void registerPatternComponentScreens(ScreenRegistry& screens);
 void registerWidgetBlockScreens(ScreenRegistry& screens);
 void registerInteractiveWidgetScreens(ScreenRegistry& screens);

@@ -354,6 +354,7 @@ void registerScreens(ScreenRegistry& screens) {
     registerRobinhoodScreens(screens);
     registerPriceActionScreens(screens);
     registerReportScreens(screens);
+    registerChartGalleryScreens(screens);
     registerForensicsScreens(screens);
     registerAlgorithmScreens(screens);
     registerExperimentLogScreens(screens);

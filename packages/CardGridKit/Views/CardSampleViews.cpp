@@ -243,7 +243,7 @@ QWidget* sampleView(std::string_view id, CardGridKit::CardSize size) {
     }
     if (const auto registered = registeredSampleViews().find(id); registered != registeredSampleViews().end()) {
         QWidget* card = registered->second(size);
-        card->setProperty("cardId", qt(id));
+        if (card != nullptr) card->setProperty("cardId", qt(id));
         return card;
     }
     QWidget* body = nullptr;
