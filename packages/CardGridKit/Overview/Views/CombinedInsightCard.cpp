@@ -8,9 +8,12 @@
 
 #include "CardGridKit/Overview/Views/SkyGradientView.h"
 #include "CardGridKit/Views/CardChromeMetrics.h"
+#include "platform/Symbols/SymbolLiteral.h"
 #include "platform/Symbols/Symbols.h"
 
 namespace CardGridOverview {
+
+using namespace Symbols::Literals;
 
 using PeloxComponents::ColorRole;
 using PeloxComponents::FontRole;
@@ -101,7 +104,7 @@ void CombinedInsightCard::paintEvent(QPaintEvent* event) {
                     insightText(m_data.weather.temperature), metricSmall, foreground) + xs;
     const QFont streakFont = insightWeighted(current.font(FontRole::caption2), QFont::DemiBold);
     painter.drawPixmap(QPointF(area.left(), y + 1),
-                       Symbols::pixmap(QStringLiteral("flame.fill"), 11, current.color(ColorRole::warning), devicePixelRatioF()));
+                       Symbols::pixmap(QString::fromLatin1("flame.fill"_symbol), 11, current.color(ColorRole::warning), devicePixelRatioF()));
     insightLine(painter, area.left() + 15, y, summaryWidth, QString::fromStdString(streakText(m_data.streakDays)),
                 streakFont, secondary);
     // The idea at the bottom: its label, a title of up to two lines, its project.

@@ -6,9 +6,12 @@
 #include <QVBoxLayout>
 
 #include "CardGridKit/Views/CardChromeMetrics.h"
+#include "platform/Symbols/SymbolLiteral.h"
 #include "platform/Symbols/Symbols.h"
 
 namespace CardGridOverview {
+
+using namespace Symbols::Literals;
 
 using PeloxComponents::ColorRole;
 using PeloxComponents::FontRole;
@@ -118,7 +121,7 @@ void DailyQuoteCard::themeDidChange() {
         case quoteMark: {
             QColor tint = current.color(ColorRole::brandPrimary);
             tint.setAlphaF(0.72f);
-            label->setPixmap(Symbols::pixmap(QStringLiteral("quote.opening"), 26, tint, devicePixelRatioF()));
+            label->setPixmap(Symbols::pixmap(QString::fromLatin1("quote.opening"_symbol), 26, tint, devicePixelRatioF()));
             continue;
         }
         }

@@ -10,9 +10,12 @@
 #include <QVBoxLayout>
 
 #include "CardGridKit/Views/CardChromeMetrics.h"
+#include "platform/Symbols/SymbolLiteral.h"
 #include "platform/Symbols/Symbols.h"
 
 namespace CardGridOverview {
+
+using namespace Symbols::Literals;
 
 using PeloxComponents::ColorRole;
 using PeloxComponents::FontRole;
@@ -136,11 +139,11 @@ void GamePlanCard::themeDidChange() {
         divider->setPalette(palette);
     }
     if (auto* video = findChild<QLabel*>(QStringLiteral("gamePlanVideo"))) {
-        video->setPixmap(Symbols::pixmap(QStringLiteral("video.fill"), 14, current.color(ColorRole::success),
+        video->setPixmap(Symbols::pixmap(QString::fromLatin1("video.fill"_symbol), 14, current.color(ColorRole::success),
                                          devicePixelRatioF()));
     }
     if (auto* refresh = findChild<QPushButton*>(QStringLiteral("gamePlanRefresh"))) {
-        refresh->setIcon(QIcon(Symbols::pixmap(QStringLiteral("arrow.clockwise"), 14,
+        refresh->setIcon(QIcon(Symbols::pixmap(QString::fromLatin1("arrow.clockwise"_symbol), 14,
                                                current.color(ColorRole::secondaryText), devicePixelRatioF())));
     }
     CardGridSurface::themeDidChange();

@@ -10,9 +10,12 @@
 #include <QVBoxLayout>
 
 #include "CardGridKit/Views/CardChromeMetrics.h"
+#include "platform/Symbols/SymbolLiteral.h"
 #include "platform/Symbols/Symbols.h"
 
 namespace CardGridOverview {
+
+using namespace Symbols::Literals;
 
 using PeloxComponents::ColorRole;
 using PeloxComponents::FontRole;
@@ -319,7 +322,7 @@ void ResurfacedCard::themeDidChange() {
         label->setPalette(palette);
     }
     if (auto* shuffle = findChild<QPushButton*>(QStringLiteral("ideaShuffle"))) {
-        shuffle->setIcon(QIcon(Symbols::pixmap(QStringLiteral("shuffle"), 14, current.color(ColorRole::secondaryText),
+        shuffle->setIcon(QIcon(Symbols::pixmap(QString::fromLatin1("shuffle"_symbol), 14, current.color(ColorRole::secondaryText),
                                                devicePixelRatioF())));
     }
     CardGridSurface::themeDidChange();

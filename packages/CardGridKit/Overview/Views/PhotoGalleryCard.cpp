@@ -7,9 +7,12 @@
 #include <QPushButton>
 
 #include "CardGridKit/Views/CardChromeMetrics.h"
+#include "platform/Symbols/SymbolLiteral.h"
 #include "platform/Symbols/Symbols.h"
 
 namespace CardGridOverview {
+
+using namespace Symbols::Literals;
 
 using PeloxComponents::ColorRole;
 using PeloxComponents::FontRole;
@@ -38,7 +41,7 @@ void PhotoGalleryCard::setHovered(bool hovered) {
         const bool shown = m_hovered && !m_visible.empty() && m_size != CardGridKit::CardSize::tile;
         QColor fill = theme().color(ColorRole::brandPrimary);
         fill.setAlphaF(0.85f);
-        m_add->setIcon(QIcon(Symbols::pixmap(QStringLiteral("plus"), 12, theme().color(ColorRole::onBrandPrimary),
+        m_add->setIcon(QIcon(Symbols::pixmap(QString::fromLatin1("plus"_symbol), 12, theme().color(ColorRole::onBrandPrimary),
                                              devicePixelRatioF())));
         m_add->setStyleSheet(QStringLiteral("QPushButton#photoAdd { background: %1; border-radius: 11px; border: none; }")
                                  .arg(fill.name(QColor::HexArgb)));
@@ -85,7 +88,7 @@ void PhotoGalleryCard::paintEvent(QPaintEvent* event) {
         const QFont caption = current.font(FontRole::caption);
         const double total = side + (texts ? 8 + QFontMetricsF(headline).height() + 8 + QFontMetricsF(caption).height() : 0);
         double y = height() / 2.0 - total / 2;
-        painter.drawPixmap(QPointF(width() / 2.0 - side / 2, y), Symbols::pixmap(QStringLiteral("photo.stack"), 32,
+        painter.drawPixmap(QPointF(width() / 2.0 - side / 2, y), Symbols::pixmap(QString::fromLatin1("photo.stack"_symbol), 32,
                                                                                   current.color(ColorRole::tertiaryText),
                                                                                   devicePixelRatioF()));
         if (texts) {
@@ -119,7 +122,7 @@ void PhotoGalleryCard::paintEvent(QPaintEvent* event) {
             shade.setAlphaF(0.5f);
             painter.fillRect(cell, shade);
             painter.drawPixmap(QPointF(cell.center().x() - 10, cell.center().y() - 10),
-                               Symbols::pixmap(QStringLiteral("photo"), 20, current.color(ColorRole::quaternaryText),
+                               Symbols::pixmap(QString::fromLatin1("photo"_symbol), 20, current.color(ColorRole::quaternaryText),
                                                devicePixelRatioF()));
         }
     }
