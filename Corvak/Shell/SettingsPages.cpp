@@ -222,6 +222,7 @@ void installSettingsPages() {
                                               themeGeneratorBackends(), PeloxComponents::ThemeGeneratorServices::shared(), parent);
                                           view->setMinimumSize(640, 560);
                                           return view;
+                                      }});
     CardGridOverview::registerOverviewCards();
     SettingsKit::addDeveloperSurface({QStringLiteral("corvak.overviewCards"), QObject::tr("Overview Cards"),
                                       QObject::tr("The dashboard's overview cards at every size, and the sky behind them"),

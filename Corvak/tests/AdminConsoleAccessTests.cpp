@@ -11,6 +11,7 @@
 #include "Corvak/Shell/WindowRoot.h"
 
 #include "PeloxAdminKit/Console/PeloxAdminDashboard.h"
+#include "PeloxAdminKit/Users/UserRolesManagementView.h"
 #include "SettingsKit/Permissions/SettingsConfiguration.h"
 #include "SettingsKit/UserManagement/UserManagementView.h"
 
@@ -23,6 +24,7 @@
 #include "testing/WaitUntil.h"
 
 #include <QAction>
+#include <QTabWidget>
 
 #include <memory>
 
@@ -107,8 +109,17 @@ TEST_F(AdminConsoleAccessTest, ASuperAdministratorReachesTheConsoleFromTheMenuAn
     auto* console = AdminConsoleAccess::shared().openWindow();
     EXPECT_NE(console->findChild<PeloxAdminKit::PeloxAdminDashboard*>(), nullptr);
     // The users section is the user management screen over Corvak's roles, on the back end's profiles.
+    // Beside it, the user roles screen, which the section opens on.
+    auto* tabs = console->findChild<QTabWidget*>(QStringLiteral("userScreens"));
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_NE(console->findChild<PeloxAdminKit::UserRolesManagementView*>(), nullptr);
     auto* users = console->findChild<SettingsKit::UserManagementView*>();
     ASSERT_NE(users, nullptr);
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        if (tabs->widget(tab)->isAncestorOf(users)) {
+            tabs->setCurrentIndex(tab);
+        }
+    }
     const auto profiles = fake.rows(QStringLiteral("profiles")).size();
     ASSERT_TRUE(Testing::waitUntil([&] { return users->filteredUsers().size() == size_t(profiles); }));
 
