@@ -98,20 +98,20 @@ QWidget* localAccountPage(QWidget* parent) {
 
 } // namespace
 
-// The installed and saved themes, with the marketplace and the theme
-// generator below them (each opens in a window of its own).
+// The installed and saved themes, below the ways to get more: the marketplace
+// and the theme generator (each opens in a window of its own).
 QWidget* makeThemesPage(QWidget* parent) {
     auto* page = new QWidget(parent);
     page->setObjectName(QStringLiteral("corvakThemes"));
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new SettingsKit::ThemeManagementPage(page));
     auto* more = new PeloxComponents::ThemeSettingsSection({}, [](QWidget* owner) -> QWidget* {
         return new PeloxComponents::AIThemeGeneratorView(themeGeneratorBackends(),
                                                          PeloxComponents::ThemeGeneratorServices::shared(), owner);
     }, page);
     more->setObjectName(QStringLiteral("corvakThemeSources"));
     layout->addWidget(more);
+    layout->addWidget(new SettingsKit::ThemeManagementPage(page), 1);
     return page;
 }
 
