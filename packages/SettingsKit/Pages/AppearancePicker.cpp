@@ -46,7 +46,7 @@ AppearancePicker::AppearancePicker(AppearanceMode selection, QWidget* parent)
     setAccessibleName(tr("Appearance"));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    layout->setSpacing(4);
     m_group->setExclusive(true);
     int index = 0;
     for (const auto mode : allAppearanceModes) {
@@ -79,6 +79,21 @@ void AppearancePicker::setSelection(AppearanceMode mode) {
 }
 
 void AppearancePicker::themeDidChange() {
+    // The chosen mode reads as chosen: a tint of the brand colour with a brand
+    // outline, the others the plain field look.
+    const auto rgba = [](QColor colour, double alpha) {
+        colour.setAlphaF(static_cast<float>(alpha));
+        return QStringLiteral("rgba(%1, %2, %3, %4)")
+            .arg(colour.red())
+            .arg(colour.green())
+            .arg(colour.blue())
+            .arg(QString::number(colour.alphaF(), 'f', 3));
+    };
+    const auto brand = theme().color(ColorRole::brandPrimary);
+    setStyleSheet(QStringLiteral("QPushButton { padding: 3px 12px; border: 1px solid %1; border-radius: 5px; background-color: %2; color: %3; }"
+                                 "QPushButton:checked { border-color: %4; background-color: %5; }")
+                      .arg(rgba(theme().color(ColorRole::inputBorder), 1.0), rgba(theme().color(ColorRole::secondaryBackground), 1.0),
+                           rgba(theme().color(ColorRole::primaryText), 1.0), rgba(brand, 1.0), rgba(brand, 0.28)));
     for (std::size_t index = 0; index < allAppearanceModes.size(); ++index) {
         m_group->button(static_cast<int>(index))
             ->setIcon(Symbols::icon(appearanceModeSymbol(allAppearanceModes[index]), theme().color(ColorRole::primaryText)));
