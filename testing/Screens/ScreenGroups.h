@@ -38,5 +38,6 @@ void registerStockResearchScreens(ScreenRegistry& screens);
 void registerSettingsPartsScreens(ScreenRegistry& screens);
 void registerUserManagementScreens(ScreenRegistry& screens);
 void registerAdminUsersScreens(ScreenRegistry& screens);
+void registerCorvakUserAdminScreens(ScreenRegistry& screens);
 
 } // namespace Screens

@@ -371,6 +371,7 @@ void registerScreens(ScreenRegistry& screens) {
     registerSettingsPartsScreens(screens);
     registerUserManagementScreens(screens);
     registerAdminUsersScreens(screens);
+    registerCorvakUserAdminScreens(screens);
 }
 
 } // namespace Screens
