@@ -48,6 +48,10 @@ std::unique_ptr<QWidget> corvakUserAdmin(ScreenFixture& fixture,
         layout->addWidget(page);
         return host;
     });
+    // The screen loads on showing; the capture shows it only at the end.
+    if (page) {
+        page->service().loadAll();
+    }
     for (int i = 0; i < 30 && page && page->view().filteredUsers().empty(); ++i) {
         fixture.settle(100ms);
     }
