@@ -14,6 +14,8 @@
 #include "platform/Symbols/SymbolLiteral.h"
 
 #include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QPointer>
 
 namespace Corvak {
@@ -68,14 +70,42 @@ UserAdminWidgets makeUserAdminWidgets(const UserAdminSession& session, QWidget* 
     return {makeUserManagementWidget(session, parent), makeUserRolesWidget(session, parent)};
 }
 
+QWidget* makeUserManagementSettingsPane(const UserAdminSession& session, QWidget* parent) {
+    if (!session.client) {
+        return userAdminWithoutClient(parent);
+    }
+    auto* pane = new QWidget(parent);
+    pane->setObjectName(QStringLiteral("userAdminSettingsPane"));
+    auto* layout = new QVBoxLayout(pane);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* text = new QLabel(QObject::tr("Search the back end's users, change their role and active flag, grant or "
+                                        "revoke single pages, add and delete users."),
+                            pane);
+    text->setWordWrap(true);
+    layout->addWidget(text);
+    auto* open = new QPushButton(QObject::tr("Open User Management…"), pane);
+    open->setObjectName(QStringLiteral("userAdminOpen"));
+    layout->addWidget(open, 0, Qt::AlignLeft);
+    layout->addStretch(1);
+    // The screen needs more room than a settings page has: it opens in a window of its own.
+    QObject::connect(open, &QPushButton::clicked, pane, [pane, session] {
+        auto* window = makeUserManagementWidget(session, pane);
+        window->setWindowFlag(Qt::Window);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->setWindowTitle(QObject::tr("User Management"));
+        window->resize(1180, 720);
+        window->show();
+    });
+    return pane;
+}
+
 void installUserManagementPage(Backend::BackendClient& client, std::function<std::optional<QUuid>()> actor) {
     QPointer<Backend::BackendClient> weak(&client);
     auto content = [weak, actor] {
         return SharedInterfaces::AnyView([weak, actor](QWidget* parent) -> QWidget* {
             // The signed-in profile of the window decides whether Page Management is offered.
             const auto provider = SharedInterfaces::profileDataProvider(parent);
-            UserAdminSession session{weak.data(), actor, userAdminViewerRole(provider.get())};
-            return makeUserManagementWidget(session, parent);
+            return makeUserManagementSettingsPane({weak.data(), actor, userAdminViewerRole(provider.get())}, parent);
         });
     };
     SettingsKit::SettingsConfiguration::shared().registerCustomPage(

@@ -8,8 +8,8 @@
 //   Management is offered only to a role that may switch pages for everyone;
 // - the user roles screen: every profile's four role flags.
 //
-// installUserManagementPage() registers the screen as the Settings window's
-// "Users" page, shown only to administrators and super administrators (the
+// installUserManagementPage() registers the Settings window's "Users" page,
+// which opens the screen in a window, shown only to administrators and super administrators (the
 // signed-in profile's flags, the roles whose default pages include user
 // management); everyone else never sees it. The back end enforces every
 // write. Main thread.
@@ -55,6 +55,10 @@ QWidget* makeUserManagementWidget(const UserAdminSession& session, QWidget* pare
 QWidget* makeUserRolesWidget(const UserAdminSession& session, QWidget* parent);
 // Both screens, for the admin dashboard's users section.
 UserAdminWidgets makeUserAdminWidgets(const UserAdminSession& session, QWidget* parent);
+
+// The Settings page: what the screen does and a button that opens it in a
+// window of its own (it needs more room than a settings page has).
+QWidget* makeUserManagementSettingsPane(const UserAdminSession& session, QWidget* parent);
 
 // Registers the "Users" page in the Settings window's "Corvak" section.
 void installUserManagementPage(Backend::BackendClient& client, std::function<std::optional<QUuid>()> actor);

@@ -167,6 +167,17 @@ TEST_F(UserAdminPageTest, TheFactoryBuildsBothScreensForTheDashboardAndSaysWhenT
     EXPECT_EQ(widgets.userManagement->objectName(), QStringLiteral("corvakUserManagement"));
     EXPECT_EQ(widgets.userRoles->objectName(), QStringLiteral("corvakUserRoles"));
 
+    // The Settings page opens the screen in a window of its own.
+    auto* pane = Corvak::makeUserManagementSettingsPane({client.get(), actor, Corvak::CorvakRole::admin}, &host);
+    auto* open = pane->findChild<QPushButton*>(QStringLiteral("userAdminOpen"));
+    ASSERT_NE(open, nullptr);
+    open->click();
+    auto* window = pane->findChild<Corvak::UserManagementPage*>(QStringLiteral("corvakUserManagement"));
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isWindow());
+    EXPECT_TRUE(window->isVisible());
+    window->close();
+
     const auto missing = Corvak::makeUserAdminWidgets({}, &host);
     ASSERT_NE(missing.userManagement, nullptr);
     EXPECT_EQ(missing.userManagement->objectName(), QStringLiteral("userAdminNoClient"));
