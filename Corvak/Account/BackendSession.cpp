@@ -6,6 +6,7 @@
 #include "Corvak/AutoResearch/BackendAutoResearchSource.h"
 #include "Corvak/Schwab/SchwabOAuthConfig.h"
 #include "Corvak/Shell/AppConfiguration.h"
+#include "Corvak/UserAdmin/UserAdminWidgets.h"
 
 #include "PeloxAdminKit/Console/AdminContext.h"
 #include "PeloxAdminKit/Users/UserRoleModel.h"
@@ -114,9 +115,9 @@ BackendFactory::Result BackendSession::make(const AppConfiguration& configuratio
     }
     self.m_schwab = SchwabConnection::make(configuration.propertyList(), *self.m_client, std::move(schwabOptions));
     QPointer<BackendSession> actorSession(session.get());
-    installAdminUserSurfaces(*self.m_client, [actorSession] {
-        return actorSession ? actorSession->currentUserID() : std::nullopt;
-    });
+    const auto actor = [actorSession] { return actorSession ? actorSession->currentUserID() : std::nullopt; };
+    installAdminUserSurfaces(*self.m_client, actor);
+    installUserManagementPage(*self.m_client, actor);
 
     BackendServices services;
     services.session = session;

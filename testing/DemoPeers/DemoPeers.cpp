@@ -85,6 +85,8 @@ void DemoPeers::installBackend() {
                        {"first_name", "Demo"},
                        {"last_name", "Trader"},
                        {"avatar_url", nullptr},
+                       {"system_role", "super_admin"},
+                       {"is_active", true},
                        {"is_admin", true},
                        {"is_super_admin", true},
                        {"onboarding_completed", true},

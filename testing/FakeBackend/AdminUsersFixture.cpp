@@ -81,7 +81,7 @@ void serveDemoAdminUsers(FakeBackend& backend, const QUuid& superAdminId, const 
     QList<Coding::Json> profiles;
     AdminProfileSeed owner{superAdminId, QStringLiteral("demo"), QStringLiteral("Demo"), QStringLiteral("Trader"),
                            superAdminEmail};
-    owner.systemRole = QStringLiteral("admin");
+    owner.systemRole = QStringLiteral("super_admin");
     owner.isAdmin = true;
     owner.isSuperAdmin = true;
     owner.createdAt = QStringLiteral("2025-09-01T08:00:00.000Z");
@@ -97,11 +97,11 @@ void serveDemoAdminUsers(FakeBackend& backend, const QUuid& superAdminId, const 
     };
     const Person people[] = {
         {"mhartley", "Maya", "Hartley", "admin", true, false, false, true},
-        {"okeefe", "Liam", "O'Keefe", "user", false, false, true, true},
-        {"rpatel", "Riya", "Patel", "user", false, true, false, true},
+        {"okeefe", "Liam", "O'Keefe", "moderator", false, false, true, true},
+        {"rpatel", "Riya", "Patel", "advertiser", false, true, false, true},
         {"jnakamura", "Jun", "Nakamura", "user", false, false, false, true},
         {"sbecker", "Sofia", "Becker", "user", false, false, false, false},
-        {"tadeyemi", "Tunde", "Adeyemi", "user", false, true, true, true},
+        {"tadeyemi", "Tunde", "Adeyemi", "moderator", false, true, true, true},
         {"quant_lab", "", "", "user", false, false, false, true},
     };
     int n = 1;
@@ -118,23 +118,38 @@ void serveDemoAdminUsers(FakeBackend& backend, const QUuid& superAdminId, const 
         profiles << adminProfileRow(seed);
         ++n;
     }
-    const QList<Coding::Json> pages{
-        permissionDefinitionRow(QStringLiteral("dashboard"), QStringLiteral("Dashboard"), QStringLiteral("Research")),
-        permissionDefinitionRow(QStringLiteral("stockResearch"), QStringLiteral("Stock Research"),
-                                QStringLiteral("Research")),
-        permissionDefinitionRow(QStringLiteral("optionsPicker"), QStringLiteral("Options Picker"),
-                                QStringLiteral("Research")),
-        permissionDefinitionRow(QStringLiteral("liveSimulation"), QStringLiteral("Live Simulation"),
-                                QStringLiteral("Rehearsal")),
-        permissionDefinitionRow(QStringLiteral("backtesting"), QStringLiteral("Backtesting"),
-                                QStringLiteral("Rehearsal")),
-        permissionDefinitionRow(QStringLiteral("tradeForensics"), QStringLiteral("Trade Forensics"),
-                                QStringLiteral("Review")),
-        permissionDefinitionRow(QStringLiteral("autoResearch"), QStringLiteral("Auto Research"),
-                                QStringLiteral("Review"), false),
-        permissionDefinitionRow(QStringLiteral("adminConsole"), QStringLiteral("Admin Console"),
-                                QStringLiteral("Administration")),
+    // Corvak's page catalogue: its sections by sidebar group, its settings
+    // pages and the administrator's rights.
+    const char* const catalogue[][3] = {
+        {"section.optionsPicker", "Options Picker", "Trading"},
+        {"section.liveSimulation", "Live Simulation", "Research"},
+        {"section.priceAction", "Price Action", "Research"},
+        {"section.straddleStrangle", "Straddle/Strangle", "Research"},
+        {"section.meanReversion", "Mean Reversion", "Research"},
+        {"section.account", "Account", "Trading"},
+        {"section.robinhood", "Robinhood", "Trading"},
+        {"section.tradeForensics", "Trade Forensics", "Research"},
+        {"section.algorithmStudio", "Algorithm Studio", "Research"},
+        {"section.experimentLog", "Experiment Log", "Research"},
+        {"section.autoResearch", "AutoResearch", "Research"},
+        {"section.algorithmLibrary", "Algorithm Library", "Reference"},
+        {"section.termLibrary", "Term Library", "Reference"},
+        {"section.features", "Features", "Reference"},
+        {"settings.account", "Account settings", "Settings"},
+        {"settings.updates", "Updates", "Settings"},
+        {"settings.data", "Data", "Settings"},
+        {"settings.themes", "Themes", "Settings"},
+        {"admin.manage_users", "User Management", "Administration"},
+        {"admin.manage_global_pages", "Page Management", "Administration"},
+        {"admin.console", "Admin Console", "Administration"},
     };
+    QList<Coding::Json> pages;
+    for (const auto& entry : catalogue) {
+        // One page switched off for everyone, so the page screens show both states.
+        const bool enabled = qstrcmp(entry[0], "section.autoResearch") != 0;
+        pages << permissionDefinitionRow(QString::fromUtf8(entry[0]), QString::fromUtf8(entry[1]),
+                                         QString::fromUtf8(entry[2]), enabled);
+    }
     // Added beside the rows the table already has (the demo's own profile).
     for (const auto& row : profiles) {
         backend.upsertRow(QStringLiteral("profiles"), row, {QStringLiteral("id")});
@@ -143,7 +158,7 @@ void serveDemoAdminUsers(FakeBackend& backend, const QUuid& superAdminId, const 
     backend.upsertRow(QStringLiteral("user_permission_overrides"),
                       Coding::Json{{"id", "5e7a1c00-0000-4000-8000-00000000aa01"},
                                    {"user_id", id(3).toString(QUuid::WithoutBraces).toUpper().toStdString()},
-                                   {"permission_key", "autoResearch"},
+                                   {"permission_key", "section.autoResearch"},
                                    {"mode", "GRANT"},
                                    {"granted_by", superAdminId.toString(QUuid::WithoutBraces).toUpper().toStdString()},
                                    {"granted_at", "2025-11-02T14:30:00.000Z"},

@@ -44,5 +44,6 @@ void registerComponentKitScreens(ScreenRegistry& screens);
 void registerDashboardCardScreens(ScreenRegistry& screens);
 void registerAdminScreens(ScreenRegistry& screens);
 void registerThemeStudioScreens(ScreenRegistry& screens);
+void registerCorvakUserAdminScreens(ScreenRegistry& screens);
 
 } // namespace Screens

@@ -377,6 +377,7 @@ void registerScreens(ScreenRegistry& screens) {
     registerDashboardCardScreens(screens);
     registerAdminScreens(screens);
     registerThemeStudioScreens(screens);
+    registerCorvakUserAdminScreens(screens);
 }
 
 } // namespace Screens

@@ -108,6 +108,9 @@ void registerSettingsScreens(ScreenRegistry& screens) {
     });
     screens.add(QStringLiteral("settings-updates"), settingsSize,
                 [](ScreenFixture& f) { return settingsWindow(f, openPage(QStringLiteral("Updates"))); });
+    // The administrator's Users page: the demo user is a super administrator.
+    screens.add(QStringLiteral("settings-users"), settingsSize,
+                [](ScreenFixture& f) { return settingsWindow(f, openPage(QStringLiteral("Users"))); });
     // The system pages.
     for (const auto& [name, title] : std::initializer_list<std::pair<const char*, const char*>>{
              {"settings-permissions", "Permissions"},
