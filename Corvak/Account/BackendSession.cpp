@@ -9,8 +9,6 @@
 #include "Corvak/UserAdmin/UserAdminWidgets.h"
 
 #include "PeloxAdminKit/Console/AdminContext.h"
-#include "PeloxAdminKit/Users/UserRoleModel.h"
-#include "PeloxAdminKit/Users/UserRolesManagementView.h"
 
 #include "PeloxAuth/AppConfig.h"
 #include "PeloxAuth/AuthCommands.h"
@@ -188,14 +186,14 @@ BackendFactory::Result BackendSession::make(const AppConfiguration& configuratio
                 co_await weak->profileService().loadProfile(weak->authManager().currentUser()->id);
             }
         };
-        // The users section's role screen: the four role flags of every profile.
-        page.userRolesScreen = [weak, refresh = page.onUserProfileRefresh](PeloxAdminKit::AdminContext&,
-                                                                            QWidget* owner) -> QWidget* {
-            if (!weak) {
-                return nullptr;
-            }
-            return new PeloxAdminKit::UserRolesManagementView(
-                weak->client(), PeloxAdminKit::UserRoleConfiguration::standard(), refresh, owner);
+        // The users section: user management over Corvak's roles and pages,
+        // and every profile's four role flags.
+        const auto users = userAdminSession(*weak);
+        page.userManagementScreen = [users](PeloxAdminKit::AdminContext&, QWidget* owner) {
+            return makeUserManagementWidget(users, owner);
+        };
+        page.userRolesScreen = [users](PeloxAdminKit::AdminContext&, QWidget* owner) {
+            return makeUserRolesWidget(users, owner);
         };
         return makeAdminConsolePage(weak->client(), weak->appConfig(), std::move(page), parent);
     };

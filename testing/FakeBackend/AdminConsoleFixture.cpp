@@ -140,30 +140,33 @@ void seedAdminConsole(FakeBackend& backend, Clock::Instant now, const AdminConso
                       QStringLiteral("Show onboarding for new users"), true, QStringLiteral("General")),
          adminFlagRow(adminSeedUuid(3, 4), QStringLiteral("live_simulation_replay"), QStringLiteral("Session Replay"),
                       QStringLiteral("Replay recorded sessions in the live simulation"), false, QStringLiteral("Research"))});
-    // The user administration's tables: Corvak's roles and its sections as pages.
-    backend.createTable(QStringLiteral("role_type_lookup"),
-                        {Coding::Json{{"id", adminSeedId(adminSeedUuid(4, 1))}, {"code", "user"}, {"name", "User"},
-                                      {"description", "Works in the research and trading sections"},
-                                      {"is_active", true}, {"sort_order", 1}},
-                         Coding::Json{{"id", adminSeedId(adminSeedUuid(4, 2))}, {"code", "admin"}, {"name", "Administrator"},
-                                      {"description", "Manages users and their page access"},
-                                      {"is_active", true}, {"sort_order", 2}}});
-    QList<Coding::Json> pages;
-    const std::pair<const char*, const char*> sections[] = {
-        {"optionsPicker", "Options Picker"},   {"liveSimulation", "Live Simulation"}, {"priceAction", "Price Action"},
-        {"straddleStrangle", "Straddle/Strangle"}, {"meanReversion", "Mean Reversion"}, {"account", "Account"},
-        {"robinhood", "Robinhood"},           {"tradeForensics", "Trade Forensics"}, {"algorithmStudio", "Algorithm Studio"},
-        {"experimentLog", "Experiment Log"},  {"autoResearch", "AutoResearch"},    {"algorithmLibrary", "Algorithm Library"},
-        {"termLibrary", "Term Library"},      {"features", "Features"}};
-    for (const auto& [key, name] : sections) {
-        pages << Coding::Json{{"key", std::string("section.") + key}, {"display_name", name}, {"section", "Sections"},
-                              {"description", nullptr}, {"is_enabled", true}, {"disabled_by", nullptr}, {"disabled_at", nullptr}};
+    // The user administration's tables: roles and the sections as pages,
+    // unless a seed of the user screens (the demo's) has made them already.
+    if (backend.rows(QStringLiteral("permissions")).isEmpty()) {
+        backend.createTable(QStringLiteral("role_type_lookup"),
+                            {Coding::Json{{"id", adminSeedId(adminSeedUuid(4, 1))}, {"code", "user"}, {"name", "User"},
+                                          {"description", "Works in the research and trading sections"},
+                                          {"is_active", true}, {"sort_order", 1}},
+                             Coding::Json{{"id", adminSeedId(adminSeedUuid(4, 2))}, {"code", "admin"}, {"name", "Administrator"},
+                                          {"description", "Manages users and their page access"},
+                                          {"is_active", true}, {"sort_order", 2}}});
+        QList<Coding::Json> pages;
+        const std::pair<const char*, const char*> sections[] = {
+            {"optionsPicker", "Options Picker"},   {"liveSimulation", "Live Simulation"}, {"priceAction", "Price Action"},
+            {"straddleStrangle", "Straddle/Strangle"}, {"meanReversion", "Mean Reversion"}, {"account", "Account"},
+            {"robinhood", "Robinhood"},           {"tradeForensics", "Trade Forensics"}, {"algorithmStudio", "Algorithm Studio"},
+            {"experimentLog", "Experiment Log"},  {"autoResearch", "AutoResearch"},    {"algorithmLibrary", "Algorithm Library"},
+            {"termLibrary", "Term Library"},      {"features", "Features"}};
+        for (const auto& [key, name] : sections) {
+            pages << Coding::Json{{"key", std::string("section.") + key}, {"display_name", name}, {"section", "Sections"},
+                                  {"description", nullptr}, {"is_enabled", true}, {"disabled_by", nullptr}, {"disabled_at", nullptr}};
+        }
+        backend.createTable(QStringLiteral("permissions"), std::move(pages));
+        backend.createTable(QStringLiteral("user_permission_overrides"));
+        backend.addUniqueKey(QStringLiteral("user_permission_overrides"), {QStringLiteral("user_id"), QStringLiteral("permission_key")});
+        backend.setColumnDefaults(QStringLiteral("user_permission_overrides"),
+                                  Coding::Json{{"id", "gen_random_uuid()"}, {"granted_at", "2026-01-01T00:00:00.000Z"}});
     }
-    backend.createTable(QStringLiteral("permissions"), std::move(pages));
-    backend.createTable(QStringLiteral("user_permission_overrides"));
-    backend.addUniqueKey(QStringLiteral("user_permission_overrides"), {QStringLiteral("user_id"), QStringLiteral("permission_key")});
-    backend.setColumnDefaults(QStringLiteral("user_permission_overrides"),
-                              Coding::Json{{"id", "gen_random_uuid()"}, {"granted_at", "2026-01-01T00:00:00.000Z"}});
     seedNumberedRows(backend, QStringLiteral("safari_tabs"), seed.safariTabs);
     seedNumberedRows(backend, QStringLiteral("tab_collections"), seed.tabCollections);
     seedNumberedRows(backend, QStringLiteral("embeddings"), seed.embeddings);
