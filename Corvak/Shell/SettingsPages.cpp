@@ -7,6 +7,7 @@
 
 #include "QATestingKit/Views/QATestingCardGallery.h"
 #include "PeloxComponents/Kit/Gallery/KitGallery.h"
+#include "PeloxComponents/Kit/Outline/View/OutlineShowcase.h"
 
 #include "SettingsKit/Pages/BuiltInPages.h"
 #include "SettingsKit/Pages/DataSettingsPage.h"
@@ -119,6 +120,10 @@ void installSettingsPages() {
                                       QObject::tr("Buttons, chips, tags, rating, backgrounds and artwork in their states"),
                                       QString::fromLatin1("square.grid.2x2"_symbol),
                                       [](QWidget* parent) { return PeloxComponents::Kit::makeKitGallery(parent); }});
+    SettingsKit::addDeveloperSurface({QStringLiteral("corvak.outline"), QObject::tr("Outline"),
+                                      QObject::tr("Research notes grouped by date, with filters, sorting and the inspector"),
+                                      QString::fromLatin1("list.bullet"_symbol),
+                                      [](QWidget* parent) { return PeloxComponents::Outline::makeOutlineShowcase(parent); }});
     // The desktop's permissions, unless the host set its own.
     if (!configuration.hasPermissionProviders()) {
         configuration.assignPermissionProviders(SettingsKit::desktopPermissionProviders());

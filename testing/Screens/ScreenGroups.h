@@ -40,5 +40,6 @@ void registerUserManagementScreens(ScreenRegistry& screens);
 void registerAdminUsersScreens(ScreenRegistry& screens);
 void registerQATestingScreens(ScreenRegistry& screens);
 void registerComponentKitScreens(ScreenRegistry& screens);
+void registerOutlineScreens(ScreenRegistry& screens);
 
 } // namespace Screens

@@ -373,6 +373,7 @@ void registerScreens(ScreenRegistry& screens) {
     registerAdminUsersScreens(screens);
     registerQATestingScreens(screens);
     registerComponentKitScreens(screens);
+    registerOutlineScreens(screens);
 }
 
 } // namespace Screens

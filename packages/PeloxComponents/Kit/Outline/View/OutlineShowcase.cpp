@@ -180,6 +180,10 @@ OutlineShowcase::OutlineShowcase(OutlineCalendar calendar, int noteCount, QWidge
                                                        OutlineColumnPresets::nameAndDescription()[1]};
     columns[1].title = "Status and desk";
     columns[1].width = 220;
+    // Section rows show their count in the first column already.
+    columns[1].cellProvider = [](const AnyOutlineItem& item) {
+        return item.isSectionRow() ? OutlineCell{} : OutlineColumnPresets::subtitleCell(item);
+    };
     m_dataSource = std::make_unique<OutlineDataSource>(outlineDemoNotes(calendar.now(), noteCount), columns,
                                                        showcaseGrouping(OutlineGroupOption::date, calendar),
                                                        showcaseSorts(), showcaseFilters());

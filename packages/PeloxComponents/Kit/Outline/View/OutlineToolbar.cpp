@@ -296,6 +296,38 @@ void ThemedOutlineToolbarEnhanced::themeDidChange() {
     rebuild();
 }
 
+ThemedOutlineToolbarCompact::ThemedOutlineToolbarCompact(ThemedNativeOutlineViewModel* viewModel, QWidget* parent)
+    : Themed<QWidget>(parent), m_viewModel(viewModel), m_search(new QLineEdit(this)), m_count(new QLabel(this)) {
+    setObjectName(QStringLiteral("outlineCompactToolbar"));
+    m_search->setObjectName(QStringLiteral("outlineCompactSearch"));
+    m_count->setObjectName(QStringLiteral("outlineCompactCount"));
+    m_search->setPlaceholderText(tr("Search"));
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(8, 4, 8, 4);
+    layout->setSpacing(8);
+    layout->addWidget(m_search, 1);
+    layout->addWidget(m_count);
+    connect(m_search, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (m_viewModel) {
+            m_viewModel->setSearchText(text.toStdString());
+        }
+    });
+    connect(viewModel, &ThemedNativeOutlineViewModel::changed, this, &ThemedOutlineToolbarCompact::rebuild);
+    rebuild();
+}
+
+void ThemedOutlineToolbarCompact::rebuild() {
+    if (!m_viewModel) {
+        return;
+    }
+    const QString text = QString::fromStdString(m_viewModel->searchText());
+    if (m_search->text() != text) {
+        const QSignalBlocker blocker(m_search);
+        m_search->setText(text);
+    }
+    m_count->setText(QLocale().toString(m_viewModel->visibleItemCount()));
+}
+
 OutlineFilterChipsView::OutlineFilterChipsView(ThemedNativeOutlineViewModel* viewModel, QWidget* parent)
     : Themed<QScrollArea>(parent), m_viewModel(viewModel), m_row(new QWidget), m_layout(new QHBoxLayout(m_row)) {
     setObjectName(QStringLiteral("outlineFilterChips"));

@@ -8,6 +8,7 @@
 //   "Clear Sort" while one is selected), the group menu (the grouping options
 //   with the current one checked; "Expand All Sections" and "Collapse All
 //   Sections" while grouped), Expand All and Collapse All, and the item count.
+// - ThemedOutlineToolbarCompact: a search field and the visible row count.
 // - OutlineFilterChipsView: an "All" chip and one chip per filter, shown when
 //   the filter configuration asks for chips.
 //
@@ -100,6 +101,21 @@ private:
     QToolButton* m_group;
     QToolButton* m_expand;
     QToolButton* m_collapse;
+    QLabel* m_count;
+};
+
+// A slim toolbar: a small search field and the bare number of visible rows.
+class ThemedOutlineToolbarCompact final : public Themed<QWidget> {
+    Q_OBJECT
+
+public:
+    explicit ThemedOutlineToolbarCompact(ThemedNativeOutlineViewModel* viewModel, QWidget* parent = nullptr);
+
+    void rebuild();
+
+private:
+    QPointer<ThemedNativeOutlineViewModel> m_viewModel;
+    QLineEdit* m_search;
     QLabel* m_count;
 };
 

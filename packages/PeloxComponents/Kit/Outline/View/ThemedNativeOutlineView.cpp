@@ -1,5 +1,6 @@
 #include "PeloxComponents/Kit/Outline/View/ThemedNativeOutlineView.h"
 
+#include "PeloxComponents/Kit/Base/KitContrast.h"
 #include "PeloxComponents/Kit/Outline/View/OutlineItemModel.h"
 #include "PeloxComponents/Kit/Outline/View/ThemedNativeOutlineViewModel.h"
 
@@ -97,8 +98,8 @@ ThemedNativeOutlineView::ThemedNativeOutlineView(ThemedNativeOutlineViewModel* v
         case OutlineTint::label: return current.color(ColorRole::primaryText);
         case OutlineTint::secondaryLabel: return current.color(ColorRole::secondaryText);
         case OutlineTint::blue: return current.color(ColorRole::info);
-        case OutlineTint::orange: return current.color(ColorRole::warning);
-        case OutlineTint::yellow: return current.color(ColorRole::brandAccent);
+        case OutlineTint::orange: return current.color(ColorRole::accentTerracotta);
+        case OutlineTint::yellow: return current.color(ColorRole::warning);
         case OutlineTint::gray: return current.color(ColorRole::tertiaryText);
         case OutlineTint::green: return current.color(ColorRole::success);
         case OutlineTint::red: return current.color(ColorRole::error);
@@ -131,6 +132,8 @@ ThemedNativeOutlineView::ThemedNativeOutlineView(ThemedNativeOutlineViewModel* v
     connect(viewModel, &ThemedNativeOutlineViewModel::searchTextChanged, this, [this] { reloadIfNeeded(); });
     connect(viewModel, &ThemedNativeOutlineViewModel::expansionChanged, this, [this] { restoreExpansion(); });
     connect(viewModel, &ThemedNativeOutlineViewModel::selectionChanged, this, [this] { restoreSelection(); });
+    connect(viewModel, &ThemedNativeOutlineViewModel::collapsedSectionsChanged, this,
+            [this] { applyCollapsedSections(); });
     connect(viewModel, &ThemedNativeOutlineViewModel::changed, this, [this] { applyDensity(); });
     connect(m_tree->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { selectionDidChange(); });
     connect(m_tree, &QTreeView::expanded, this, [this](const QModelIndex& index) {
@@ -138,6 +141,12 @@ ThemedNativeOutlineView::ThemedNativeOutlineView(ThemedNativeOutlineViewModel* v
             return;
         }
         if (auto item = m_model->itemAt(index)) {
+            if (item->isSectionRow()) {
+                m_appliedCollapsedSections.erase(item->id());
+                auto sections = m_viewModel->collapsedSectionIDs();
+                sections.erase(item->id());
+                m_viewModel->setCollapsedSectionIDs(std::move(sections));
+            }
             m_viewModel->insertExpandedID(item->id());
             if (m_viewModel->actions().onExpand) {
                 m_viewModel->actions().onExpand(*item);
@@ -149,6 +158,12 @@ ThemedNativeOutlineView::ThemedNativeOutlineView(ThemedNativeOutlineViewModel* v
             return;
         }
         if (auto item = m_model->itemAt(index)) {
+            if (item->isSectionRow()) {
+                m_appliedCollapsedSections.insert(item->id());
+                auto sections = m_viewModel->collapsedSectionIDs();
+                sections.insert(item->id());
+                m_viewModel->setCollapsedSectionIDs(std::move(sections));
+            }
             m_viewModel->removeExpandedID(item->id());
             if (m_viewModel->actions().onCollapse) {
                 m_viewModel->actions().onCollapse(*item);
@@ -195,6 +210,7 @@ ThemedNativeOutlineView::ThemedNativeOutlineView(ThemedNativeOutlineViewModel* v
 
     reload();
     applyColumns();
+    applyPalette();
 }
 
 void ThemedNativeOutlineView::applyColumns() {
@@ -309,8 +325,39 @@ void ThemedNativeOutlineView::selectionDidChange() {
     }
 }
 
+void ThemedNativeOutlineView::applyCollapsedSections() {
+    if (!m_viewModel) {
+        return;
+    }
+    const std::set<std::string> collapsed = m_viewModel->collapsedSectionIDs();
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        const auto item = m_model->itemAt(m_model->index(row, 0));
+        if (!item || !item->isSectionRow()) {
+            continue;
+        }
+        const bool nowCollapsed = collapsed.count(item->id()) != 0;
+        const bool wasCollapsed = m_appliedCollapsedSections.count(item->id()) != 0;
+        if (nowCollapsed && !wasCollapsed) {
+            m_viewModel->removeExpandedID(item->id());
+        } else if (!nowCollapsed && wasCollapsed) {
+            m_viewModel->insertExpandedID(item->id());
+        }
+    }
+    m_appliedCollapsedSections = collapsed;
+}
+
+void ThemedNativeOutlineView::applyPalette() {
+    const ResolvedTheme& current = theme();
+    QPalette palette = m_tree->palette();
+    palette.setColor(QPalette::Highlight, current.color(ColorRole::brandPrimary));
+    palette.setColor(QPalette::HighlightedText, Kit::readableInk(current.color(ColorRole::onBrandPrimary),
+                                                                 current.color(ColorRole::brandPrimary)));
+    m_tree->setPalette(palette);
+}
+
 void ThemedNativeOutlineView::themeDidChange() {
     Themed<QWidget>::themeDidChange();
+    applyPalette();
     m_tree->viewport()->update();
 }
 

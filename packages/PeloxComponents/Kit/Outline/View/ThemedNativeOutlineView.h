@@ -3,7 +3,9 @@
 // come from the content model and the outline theme; row heights follow the
 // density. The view reloads its rows only when the model's content version
 // or the search text changes, and then restores the expansion and the
-// selection of items that kept their ids (without calling back).
+// selection of items that kept their ids (without calling back). Section
+// rows (the grouping's rows) follow the view model's collapsed sections: a
+// section that becomes collapsed folds, one that stops being collapsed opens.
 //
 // User actions go to the view model: a selection change calls select() or
 // clearSelection() (several rows: the selection is set and
@@ -19,6 +21,9 @@
 #include <QPointer>
 #include <QTreeView>
 #include <QWidget>
+
+#include <set>
+#include <string>
 
 namespace PeloxComponents::Outline {
 
@@ -64,12 +69,15 @@ private:
     void restoreSelection();
     void applyColumns();
     void applyDensity();
+    void applyPalette();
     void selectionDidChange();
+    void applyCollapsedSections();
 
     QPointer<ThemedNativeOutlineViewModel> m_viewModel;
     OutlineTreeView* m_tree;
     OutlineItemModel* m_model;
     std::string m_loadedSearch;
+    std::set<std::string> m_appliedCollapsedSections;
     bool m_restoring = false;
     int m_reloads = 0;
 };

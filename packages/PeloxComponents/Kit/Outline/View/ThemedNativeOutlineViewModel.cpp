@@ -98,7 +98,9 @@ void ThemedNativeOutlineViewModel::setFilterConfig(std::optional<OutlineFilterCo
 }
 
 void ThemedNativeOutlineViewModel::setCollapsedSectionIDs(std::set<std::string> ids) {
-    assign(m_collapsedSections, std::move(ids));
+    if (assign(m_collapsedSections, std::move(ids))) {
+        emit collapsedSectionsChanged();
+    }
 }
 
 OutlineItems ThemedNativeOutlineViewModel::filteredRootItems() const {
@@ -142,6 +144,17 @@ OutlineItems ThemedNativeOutlineViewModel::displayedItems() const {
 }
 
 std::vector<OutlineSection> ThemedNativeOutlineViewModel::sections() const {
+    // A model a data source has grouped already holds its sections as rows.
+    const OutlineItems& roots = m_model.rootItems;
+    if (!roots.empty() &&
+        std::all_of(roots.begin(), roots.end(), [](const AnyOutlineItem& item) { return item.isSectionRow(); })) {
+        std::vector<OutlineSection> rows;
+        for (const AnyOutlineItem& row : roots) {
+            rows.push_back(OutlineSection{row.id(), row.title(), std::nullopt, row.icon(), row.iconColor(),
+                                          row.childItems(), false});
+        }
+        return rows;
+    }
     if (m_group && m_group->groupBy != OutlineGroupOption::none) {
         return m_group->group(displayedItems());
     }

@@ -5,11 +5,14 @@
 //
 // Everything is keyed by item id, so a new model (a re-synced data source)
 // keeps the selection, the expansion and the search of items that keep their
-// ids. The derived lists are computed afresh on every read.
+// ids. The derived lists are computed afresh on every read. A model whose
+// roots are all section rows (a data source grouped it) has those rows as its
+// sections, so the section operations act on what the outline shows.
 //
 // Signals: `changed()` after any change; `contentChanged()` after a new model,
 // `searchTextChanged()` after a new search text (both make the view reload),
-// `expansionChanged()` and `selectionChanged()` after those sets change.
+// `expansionChanged()`, `selectionChanged()` and `collapsedSectionsChanged()`
+// after those sets change.
 #pragma once
 
 #include "PeloxComponents/Kit/Base/KitViewModel.h"
@@ -121,6 +124,7 @@ signals:
     void searchTextChanged();
     void expansionChanged();
     void selectionChanged();
+    void collapsedSectionsChanged();
 
 private:
     void expandLevel(const OutlineItems& items, int depth, int level);

@@ -173,3 +173,47 @@ TEST_F(OutlineShowcaseFixture, ExpandAllAndCollapseAll) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(OutlineShowcaseFixture, GroupMenuCollapsesAndExpandsTheSections) {
+    auto* group = find<QToolButton>(QStringLiteral("outlineGroupMenu"));
+    auto* tree = showcase.outlineView()->treeView();
+    auto* model = showcase.outlineView()->itemModel();
+    QAction* collapse = group->menu()->findChild<QAction*>(QStringLiteral("collapseSections"));
+    ASSERT_NE(collapse, nullptr);
+    collapse->trigger();
+    ASSERT_TRUE(Testing::waitUntil([&] { return !tree->isExpanded(model->index(0, 0)); }));
+    for (int row = 0; row < model->rowCount(); ++row) {
+        EXPECT_FALSE(tree->isExpanded(model->index(row, 0)));
+    }
+    group->menu()->findChild<QAction*>(QStringLiteral("expandSections"))->trigger();
+    ASSERT_TRUE(Testing::waitUntil([&] { return tree->isExpanded(model->index(0, 0)); }));
+    for (int row = 0; row < model->rowCount(); ++row) {
+        EXPECT_TRUE(tree->isExpanded(model->index(row, 0)));
+    }
+    // Choosing "Section" groups by desk.
+    group->menu()->findChild<QAction*>(QStringLiteral("Section"))->trigger();
+    ASSERT_TRUE(Testing::waitUntil([&] { return showcase.viewModel()->groupConfig()->groupBy == OutlineGroupOption::section; }));
+    EXPECT_EQ(showcase.dataSource().model().rootItems.front().title(), "Index options");
+}
+
+} // namespace
+
+namespace {
+
+TEST(OutlineCompactToolbarTests, SearchesAndShowsTheBareCount) {
+    ThemedNativeOutlineViewModel viewModel(
+        ThemedNativeOutlineModel::fromItems({task("p", "Parent", false, {task("k", "Kid")}), task("s", "Solo")}),
+        ThemedNativeOutlineTheme::standard(), {}, std::nullopt, std::nullopt, std::nullopt);
+    PeloxComponents::Outline::ThemedOutlineToolbarCompact toolbar(&viewModel);
+    auto* count = toolbar.findChild<QLabel*>(QStringLiteral("outlineCompactCount"));
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->text(), QStringLiteral("3"));
+    QTest::keyClicks(toolbar.findChild<QLineEdit*>(QStringLiteral("outlineCompactSearch")), QStringLiteral("kid"));
+    EXPECT_EQ(ids(viewModel.filteredRootItems()), (std::vector<std::string>{"p"}));
+    viewModel.collapseAll();
+    EXPECT_EQ(count->text(), QStringLiteral("2"));
+}
+
+} // namespace

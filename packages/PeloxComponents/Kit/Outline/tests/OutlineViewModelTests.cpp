@@ -150,3 +150,23 @@ TEST(OutlineViewModelTests, SelectionExpansionAndSearchSurviveAReSync) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(OutlineViewModelSectionTests, AGroupedModelsSectionsAreItsRows) {
+    OutlineGroupConfiguration byDone = OutlineGroupConfiguration::bySection(
+        [](const AnyOutlineItem& item) -> std::optional<std::string> {
+            return item.isCompleted() ? "Done" : "Open";
+        },
+        "None");
+    OutlineDataSource source(viewModelTree(), OutlineColumnPresets::nameColumn("Name"), byDone);
+    ThemedNativeOutlineViewModel viewModel(source, ThemedNativeOutlineTheme::standard(), {});
+    const auto sections = viewModel.sections();
+    ASSERT_EQ(sections.size(), 2u);
+    EXPECT_EQ(sections[0].id, "Done");
+    EXPECT_EQ(ids(sections[1].items), (std::vector<std::string>{"r1", "r3"}));
+    viewModel.collapseAllSections();
+    EXPECT_EQ(viewModel.collapsedSectionIDs(), (std::set<std::string>{"Done", "Open"}));
+}
+
+} // namespace
