@@ -10,6 +10,9 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
 #include <QSignalBlocker>
 #include <QToolButton>
 
@@ -326,6 +329,77 @@ void ThemedOutlineToolbarCompact::rebuild() {
         m_search->setText(text);
     }
     m_count->setText(QLocale().toString(m_viewModel->visibleItemCount()));
+}
+
+OutlineSectionHeaderLook outlineSectionHeaderLook(const ThemedNativeOutlineViewModel& viewModel,
+                                                  const OutlineSection& section) {
+    OutlineSectionHeaderLook look;
+    look.chevron = viewModel.isSectionCollapsed(section.id) ? QStringLiteral("chevron.right")
+                                                            : QStringLiteral("chevron.down");
+    if (section.icon) {
+        look.icon = outlineText(*section.icon);
+    }
+    look.iconColor = section.iconColor;
+    look.title = outlineText(section.title);
+    look.countText = outlineText(section.itemCountText());
+    return look;
+}
+
+OutlineSectionHeaderView::OutlineSectionHeaderView(ThemedNativeOutlineViewModel* viewModel, OutlineSection section,
+                                                   QWidget* parent)
+    : Themed<QWidget>(parent), m_viewModel(viewModel), m_section(std::move(section)) {
+    setObjectName(QStringLiteral("outlineSectionHeader-") + outlineText(m_section.id));
+    setCursor(Qt::PointingHandCursor);
+    connect(viewModel, &ThemedNativeOutlineViewModel::collapsedSectionsChanged, this, [this] { update(); });
+}
+
+OutlineSectionHeaderLook OutlineSectionHeaderView::look() const {
+    return m_viewModel ? outlineSectionHeaderLook(*m_viewModel, m_section) : OutlineSectionHeaderLook{};
+}
+
+QSize OutlineSectionHeaderView::sizeHint() const {
+    const QFontMetrics metrics(theme().font(FontRole::headline));
+    return {metrics.horizontalAdvance(look().title) + 160, metrics.height() + 12};
+}
+
+void OutlineSectionHeaderView::paintEvent(QPaintEvent*) {
+    const ResolvedTheme& current = theme();
+    const OutlineSectionHeaderLook shown = look();
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const int side = 14;
+    int x = 4;
+    const int middle = height() / 2;
+    const QColor secondary = current.color(ColorRole::secondaryText);
+    painter.drawPixmap(x, middle - side / 2, Symbols::pixmap(shown.chevron, side, secondary, devicePixelRatioF()));
+    x += side + 8;
+    if (shown.icon) {
+        const QColor tint = shown.iconColor == OutlineTint::secondaryLabel ? secondary
+                                                                            : current.color(ColorRole::primaryText);
+        painter.drawPixmap(x, middle - side / 2, Symbols::pixmap(*shown.icon, side, tint, devicePixelRatioF()));
+        x += side + 8;
+    }
+    painter.setFont(current.font(FontRole::headline));
+    painter.setPen(current.color(ColorRole::primaryText));
+    const int titleWidth = painter.fontMetrics().horizontalAdvance(shown.title);
+    painter.drawText(QRect(x, 0, titleWidth, height()), Qt::AlignVCenter | Qt::AlignLeft, shown.title);
+    x += titleWidth + 8;
+    painter.setFont(current.font(FontRole::caption));
+    const int badgeWidth = painter.fontMetrics().horizontalAdvance(shown.countText) + 12;
+    const int badgeHeight = painter.fontMetrics().height() + 4;
+    const QRectF badge(x, middle - badgeHeight / 2.0, badgeWidth, badgeHeight);
+    QPainterPath capsule;
+    capsule.addRoundedRect(badge, badgeHeight / 2.0, badgeHeight / 2.0);
+    painter.fillPath(capsule, current.color(ColorRole::tertiaryBackground));
+    painter.setPen(secondary);
+    painter.drawText(badge, Qt::AlignCenter, shown.countText);
+}
+
+void OutlineSectionHeaderView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && m_viewModel) {
+        m_viewModel->toggleSectionCollapsed(m_section.id);
+    }
+    Themed<QWidget>::mouseReleaseEvent(event);
 }
 
 OutlineFilterChipsView::OutlineFilterChipsView(ThemedNativeOutlineViewModel* viewModel, QWidget* parent)

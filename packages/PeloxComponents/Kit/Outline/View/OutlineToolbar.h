@@ -9,6 +9,7 @@
 //   with the current one checked; "Expand All Sections" and "Collapse All
 //   Sections" while grouped), Expand All and Collapse All, and the item count.
 // - ThemedOutlineToolbarCompact: a search field and the visible row count.
+// - OutlineSectionHeaderView: one section's header; a click collapses it.
 // - OutlineFilterChipsView: an "All" chip and one chip per filter, shown when
 //   the filter configuration asks for chips.
 //
@@ -117,6 +118,39 @@ private:
     QPointer<ThemedNativeOutlineViewModel> m_viewModel;
     QLineEdit* m_search;
     QLabel* m_count;
+};
+
+// What one section's header row shows: the chevron (right while the view
+// model has the section collapsed), the section's symbol, title and count.
+struct OutlineSectionHeaderLook {
+    QString chevron;
+    std::optional<QString> icon;
+    OutlineTint iconColor = OutlineTint::label;
+    QString title;
+    QString countText;
+    bool operator==(const OutlineSectionHeaderLook&) const = default;
+};
+
+OutlineSectionHeaderLook outlineSectionHeaderLook(const ThemedNativeOutlineViewModel& viewModel,
+                                                  const OutlineSection& section);
+
+// The header row of one grouped section; a click collapses or expands it.
+class OutlineSectionHeaderView final : public Themed<QWidget> {
+    Q_OBJECT
+
+public:
+    OutlineSectionHeaderView(ThemedNativeOutlineViewModel* viewModel, OutlineSection section, QWidget* parent = nullptr);
+
+    OutlineSectionHeaderLook look() const;
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QPointer<ThemedNativeOutlineViewModel> m_viewModel;
+    OutlineSection m_section;
 };
 
 class OutlineFilterChipsView final : public Themed<QScrollArea> {

@@ -217,3 +217,32 @@ TEST(OutlineCompactToolbarTests, SearchesAndShowsTheBareCount) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(OutlineSectionHeaderTests, LookFollowsTheCollapsedSetAndAClickToggles) {
+    ThemedNativeOutlineViewModel viewModel(ThemedNativeOutlineModel::fromItems({task("a", "A")}),
+                                           ThemedNativeOutlineTheme::standard(), {}, std::nullopt, std::nullopt,
+                                           std::nullopt);
+    OutlineSection one{"s1", "Today", std::nullopt, std::string("sun.max.fill"), OutlineTint::blue, {task("a", "A")}, false};
+    OutlineSection none{"s2", "Later", std::nullopt, std::nullopt, OutlineTint::label, {}, true};
+    auto look = outlineSectionHeaderLook(viewModel, one);
+    EXPECT_EQ(look.chevron, QStringLiteral("chevron.down"));
+    EXPECT_EQ(look.countText, QStringLiteral("1 item"));
+    EXPECT_EQ(look.icon, std::optional<QString>(QStringLiteral("sun.max.fill")));
+    // The section's own collapsed flag is not what the chevron shows.
+    look = outlineSectionHeaderLook(viewModel, none);
+    EXPECT_EQ(look.chevron, QStringLiteral("chevron.down"));
+    EXPECT_EQ(look.countText, QStringLiteral("0 items"));
+    EXPECT_EQ(look.icon, std::nullopt);
+
+    PeloxComponents::Outline::OutlineSectionHeaderView header(&viewModel, one);
+    header.resize(header.sizeHint());
+    QTest::mouseClick(&header, Qt::LeftButton);
+    EXPECT_TRUE(viewModel.isSectionCollapsed("s1"));
+    EXPECT_EQ(header.look().chevron, QStringLiteral("chevron.right"));
+    QTest::mouseClick(&header, Qt::LeftButton);
+    EXPECT_FALSE(viewModel.isSectionCollapsed("s1"));
+}
+
+} // namespace
