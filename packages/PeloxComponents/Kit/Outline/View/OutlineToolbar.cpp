@@ -147,7 +147,7 @@ ThemedOutlineToolbarEnhanced::ThemedOutlineToolbarEnhanced(ThemedNativeOutlineVi
     m_count->setObjectName(QStringLiteral("outlineItemCount"));
 
     m_search->setClearButtonEnabled(true);
-    m_search->setMaximumWidth(220);
+    m_search->setMaximumWidth(switches.searchMaximumWidth);
     m_search->setMinimumWidth(160);
     m_filter->setToolTip(tr("Filter items"));
     m_sort->setToolTip(tr("Sort items"));
@@ -228,7 +228,8 @@ void ThemedOutlineToolbarEnhanced::rebuild() {
         const QSignalBlocker blocker(m_search);
         m_search->setText(text);
     }
-    m_search->setPlaceholderText(outlineSearchPlaceholder(viewModel));
+    m_search->setPlaceholderText(m_switches.usesFilterPlaceholder ? outlineSearchPlaceholder(viewModel)
+                                                                  : QStringLiteral("Search..."));
     const QColor ink = theme().color(ColorRole::secondaryText);
 
     const bool hasFilters = viewModel.filterConfig() && !viewModel.filterConfig()->availableFilters.empty();

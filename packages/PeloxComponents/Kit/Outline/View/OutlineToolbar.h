@@ -8,6 +8,8 @@
 //   "Clear Sort" while one is selected), the group menu (the grouping options
 //   with the current one checked; "Expand All Sections" and "Collapse All
 //   Sections" while grouped), Expand All and Collapse All, and the item count.
+//   With Switches::basic() it is the basic toolbar: search, the two buttons
+//   and the count.
 // - ThemedOutlineToolbarCompact: a search field and the visible row count.
 // - OutlineSectionHeaderView: one section's header; a click collapses it.
 // - OutlineFilterChipsView: an "All" chip and one chip per filter, shown when
@@ -79,6 +81,12 @@ public:
         bool showFilterMenu = true;
         bool showExpandButtons = true;
         bool showItemCount = true;
+        // Off for the basic toolbar, whose field always reads "Search...".
+        bool usesFilterPlaceholder = true;
+        int searchMaximumWidth = 220;
+
+        // The basic one-row toolbar: search, Expand All, Collapse All and the count.
+        static Switches basic() { return {false, false, false, true, true, false, 200}; }
     };
 
     ThemedOutlineToolbarEnhanced(ThemedNativeOutlineViewModel* viewModel, Switches switches, QWidget* parent = nullptr);

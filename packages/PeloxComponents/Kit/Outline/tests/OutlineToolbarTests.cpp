@@ -246,3 +246,33 @@ TEST(OutlineSectionHeaderTests, LookFollowsTheCollapsedSetAndAClickToggles) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(OutlineBasicToolbarTests, SearchesExpandsAndCountsWithoutMenus) {
+    OutlineFilterConfiguration filters = OutlineFilterConfiguration::standard();
+    filters.searchPlaceholder = "Find";
+    ThemedNativeOutlineViewModel viewModel(
+        ThemedNativeOutlineModel::fromItems({task("p", "Parent", false, {task("k", "Kid", false, {task("g", "Grand")})}),
+                                             task("s", "Solo")}),
+        ThemedNativeOutlineTheme::standard(), {}, std::nullopt, std::nullopt, filters);
+    PeloxComponents::Outline::ThemedOutlineToolbarEnhanced toolbar(
+        &viewModel, PeloxComponents::Outline::ThemedOutlineToolbarEnhanced::Switches::basic());
+    toolbar.show();
+    auto* search = toolbar.findChild<QLineEdit*>(QStringLiteral("outlineSearch"));
+    EXPECT_EQ(search->placeholderText(), QStringLiteral("Search..."));
+    EXPECT_FALSE(toolbar.findChild<QToolButton*>(QStringLiteral("outlineFilterMenu"))->isVisible());
+    EXPECT_FALSE(toolbar.findChild<QToolButton*>(QStringLiteral("outlineSortMenu"))->isVisible());
+    auto* count = toolbar.findChild<QLabel*>(QStringLiteral("outlineItemCount"));
+    EXPECT_EQ(count->text(), outlineItemCountLabel(3));
+    QTest::mouseClick(toolbar.findChild<QToolButton*>(QStringLiteral("outlineExpandAll")), Qt::LeftButton);
+    EXPECT_EQ(count->text(), outlineItemCountLabel(4));
+    // The count ignores the search text.
+    QTest::keyClicks(search, QStringLiteral("solo"));
+    EXPECT_EQ(count->text(), outlineItemCountLabel(4));
+    QTest::mouseClick(toolbar.findChild<QToolButton*>(QStringLiteral("outlineCollapseAll")), Qt::LeftButton);
+    EXPECT_TRUE(viewModel.expandedItemIDs().empty());
+    EXPECT_EQ(count->text(), outlineItemCountLabel(2));
+}
+
+} // namespace
