@@ -23,6 +23,7 @@
 #include "CardGridKit/Overview/Views/OverviewCards.h"
 #include "ChartComponents/Views/Facilities/FacilityGallery.h"
 #include "ChartComponents/Views/Gallery/PlotsGallery.h"
+#include "PeloxComponents/Kit/Outline/View/OutlineShowcase.h"
 
 #include "SettingsKit/Pages/BuiltInPages.h"
 #include "SettingsKit/Pages/DataSettingsPage.h"
@@ -239,6 +240,10 @@ void installSettingsPages() {
                                       QString::fromLatin1("chart.pie"_symbol), [](QWidget* parent) -> QWidget* {
                                           return new ChartComponents::PlotsGallery(parent);
                                       }});
+    SettingsKit::addDeveloperSurface({QStringLiteral("corvak.outline"), QObject::tr("Outline"),
+                                      QObject::tr("Research notes grouped by date, with filters, sorting and the inspector"),
+                                      QString::fromLatin1("list.bullet"_symbol),
+                                      [](QWidget* parent) { return PeloxComponents::Outline::makeOutlineShowcase(parent); }});
     // The desktop's permissions, unless the host set its own.
     if (!configuration.hasPermissionProviders()) {
         configuration.assignPermissionProviders(SettingsKit::desktopPermissionProviders());

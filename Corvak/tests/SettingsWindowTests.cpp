@@ -196,5 +196,25 @@ TEST_F(SettingsWindowTest, TheDeveloperPageOpensTheComponentKitGallery) {
     QTest::keyClick(sidebar()->searchField(), Qt::Key_F12);
 }
 
+TEST_F(SettingsWindowTest, TheDeveloperPageOpensTheOutline) {
+    window = SettingsWindow::open(mainWindow.get());
+    window->activateWindow();
+    QTest::keyClick(sidebar()->searchField(), Qt::Key_F12);
+    ASSERT_TRUE(::Testing::waitUntil([&] { return sidebarPages().contains("Developer"); }));
+    openPage("Developer");
+    SettingsKit::SettingsActionRow* outline = nullptr;
+    ASSERT_TRUE(::Testing::waitUntil([&] {
+        outline = sidebar()->detailPage()->findChild<SettingsKit::SettingsActionRow*>("developerSurface-corvak.outline");
+        return outline != nullptr;
+    }));
+    outline->trigger();
+    auto* surface = sidebar()->detailPage()->findChild<QDialog*>("developerSurfaceWindow");
+    ASSERT_NE(surface, nullptr);
+    EXPECT_NE(surface->findChild<QWidget*>("outlineShowcase"), nullptr);
+    EXPECT_NE(surface->findChild<QWidget*>("outlineInspector"), nullptr);
+    surface->close();
+    QTest::keyClick(sidebar()->searchField(), Qt::Key_F12);
+}
+
 } // namespace
 } // namespace Corvak

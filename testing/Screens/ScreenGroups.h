@@ -45,5 +45,6 @@ void registerDashboardCardScreens(ScreenRegistry& screens);
 void registerAdminScreens(ScreenRegistry& screens);
 void registerThemeStudioScreens(ScreenRegistry& screens);
 void registerCorvakUserAdminScreens(ScreenRegistry& screens);
+void registerOutlineScreens(ScreenRegistry& screens);
 
 } // namespace Screens

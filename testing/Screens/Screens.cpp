@@ -378,6 +378,7 @@ void registerScreens(ScreenRegistry& screens) {
     registerAdminScreens(screens);
     registerThemeStudioScreens(screens);
     registerCorvakUserAdminScreens(screens);
+    registerOutlineScreens(screens);
 }
 
 } // namespace Screens

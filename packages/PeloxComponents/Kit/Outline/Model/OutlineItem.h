@@ -1,0 +1,183 @@
+// The outline's vocabulary, in standard C++: the interface every outline item
+// implements (`OutlineDisplayable`), the type-erased item the outline holds
+// (`AnyOutlineItem`), a placeholder item, the selection value, the one key
+// type of grouping (`OutlineKey`), the tints items and sections name, and the
+// description of a column with the cell content it shows.
+//
+// Items are identified by their id text alone: equality and hashing of
+// `AnyOutlineItem` compare ids, never contents. An item is shared, never
+// copied: every list of the outline holds the same immutable items.
+#pragma once
+
+#include "platform/Clock/Instant.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace PeloxComponents::Outline {
+
+// A colour an item or section names; the view maps each to a theme colour.
+enum class OutlineTint { label, secondaryLabel, blue, orange, yellow, gray, green, red, purple };
+
+class AnyOutlineItem;
+
+class OutlineDisplayable {
+public:
+    virtual ~OutlineDisplayable() = default;
+
+    virtual std::string id() const = 0;
+    virtual std::string title() const = 0;
+    virtual std::optional<std::string> subtitle() const { return std::nullopt; }
+    virtual std::optional<std::string> icon() const { return std::nullopt; }
+    virtual OutlineTint iconColor() const { return OutlineTint::label; }
+    virtual std::optional<OutlineTint> rowTintColor() const { return std::nullopt; }
+    virtual std::vector<AnyOutlineItem> children() const;
+    virtual bool hasChildren() const;
+    virtual bool isCompleted() const { return false; }
+    // Set only by the grouping's section rows, so cells can tell them apart.
+    virtual bool isSectionRow() const { return false; }
+};
+
+class AnyOutlineItem {
+public:
+    AnyOutlineItem() = default;
+    explicit AnyOutlineItem(std::shared_ptr<const OutlineDisplayable> wrapped);
+
+    template <typename Item, typename... Arguments>
+    static AnyOutlineItem make(Arguments&&... arguments) {
+        return AnyOutlineItem(std::make_shared<const Item>(std::forward<Arguments>(arguments)...));
+    }
+
+    const std::string& id() const { return m_id; }
+    bool isValid() const { return m_wrapped != nullptr; }
+    const OutlineDisplayable& wrapped() const;
+    const std::shared_ptr<const OutlineDisplayable>& pointer() const { return m_wrapped; }
+
+    // The wrapped value as the caller's type; null for an item of another type.
+    template <typename Item>
+    const Item* as() const {
+        return dynamic_cast<const Item*>(m_wrapped.get());
+    }
+
+    std::string title() const { return m_wrapped ? m_wrapped->title() : std::string(); }
+    std::optional<std::string> subtitle() const { return m_wrapped ? m_wrapped->subtitle() : std::nullopt; }
+    std::optional<std::string> icon() const { return m_wrapped ? m_wrapped->icon() : std::nullopt; }
+    OutlineTint iconColor() const { return m_wrapped ? m_wrapped->iconColor() : OutlineTint::label; }
+    std::optional<OutlineTint> rowTintColor() const { return m_wrapped ? m_wrapped->rowTintColor() : std::nullopt; }
+    std::vector<AnyOutlineItem> childItems() const;
+    bool hasChildren() const { return m_wrapped && m_wrapped->hasChildren(); }
+    bool isCompleted() const { return m_wrapped && m_wrapped->isCompleted(); }
+    bool isSectionRow() const { return m_wrapped && m_wrapped->isSectionRow(); }
+
+    bool operator==(const AnyOutlineItem& other) const { return m_id == other.m_id; }
+
+private:
+    std::string m_id;
+    std::shared_ptr<const OutlineDisplayable> m_wrapped;
+};
+
+using OutlineItems = std::vector<AnyOutlineItem>;
+
+// A row without content: the item a context menu receives for a click beside
+// every row.
+class EmptyOutlineItem final : public OutlineDisplayable {
+public:
+    explicit EmptyOutlineItem(std::string id) : m_id(std::move(id)) {}
+    std::string id() const override { return m_id; }
+    std::string title() const override { return {}; }
+    std::vector<AnyOutlineItem> children() const override { return {}; }
+    bool hasChildren() const override { return false; }
+
+private:
+    std::string m_id;
+};
+
+struct OutlineSelection {
+    enum class Kind { none, single, multiple };
+    Kind kind = Kind::none;
+    OutlineItems items;
+
+    static OutlineSelection none() { return {}; }
+    static OutlineSelection single(AnyOutlineItem item) { return {Kind::single, {std::move(item)}}; }
+    static OutlineSelection multiple(OutlineItems items) { return {Kind::multiple, std::move(items)}; }
+
+    bool operator==(const OutlineSelection&) const = default;
+};
+
+// The relative date bucket of an item (OutlineDateGroup.h tells how dates land).
+struct OutlineDateGroup {
+    enum class Kind { pinned, today, yesterday, previous7Days, previous30Days, thisMonth, month, year, noDate };
+    Kind kind = Kind::noDate;
+    // The first instant of the month (`month` only).
+    Clock::Instant monthStart{};
+    // The calendar year (`year`), or the year and month of `month` for titles.
+    int year = 0;
+    unsigned monthNumber = 0;
+
+    int sortOrder() const;
+    // "Pinned", "Today", ..., "November 2026", "2024", "No Date".
+    std::string title() const;
+    std::string icon() const;
+    // A stable text form, used as the section id ("today", "month-2026-11", "year-2024").
+    std::string text() const;
+
+    bool operator==(const OutlineDateGroup& other) const;
+    // The date-group order: pinned, today, yesterday, previous 7 and 30 days,
+    // this month, months newest first, years newest first, no date.
+    bool operator<(const OutlineDateGroup& other) const;
+};
+
+// The one key type of grouping. No key and the empty text both mean "no group".
+using OutlineKey = std::variant<std::monostate, std::string, std::int64_t, OutlineDateGroup>;
+
+// The key's text form: a text is itself, a number its decimal digits, a date
+// group its text(), no key the empty text.
+std::string outlineKeyText(const OutlineKey& key);
+bool outlineKeyIsEmpty(const OutlineKey& key);
+
+// What one cell shows, computed without a user interface.
+struct OutlineCell {
+    std::string text;
+    std::optional<std::string> icon;
+    OutlineTint iconColor = OutlineTint::label;
+    bool secondaryText = false;
+    bool strikethrough = false;
+    bool semibold = false;
+    double pointSize = 13;
+    // A second, smaller text after the title (section rows' item count).
+    std::optional<std::string> detail;
+    bool operator==(const OutlineCell&) const = default;
+};
+
+enum class OutlineAlignment { left, center, right };
+
+struct OutlineColumnConfiguration {
+    std::string id;
+    std::string title;
+    double width = 200;
+    double minWidth = 50;
+    double maxWidth = 600;
+    OutlineAlignment alignment = OutlineAlignment::left;
+    bool isResizable = true;
+    bool isEditable = false;
+    std::function<OutlineCell(const AnyOutlineItem&)> cellProvider;
+};
+
+namespace OutlineColumnPresets {
+std::vector<OutlineColumnConfiguration> nameColumn(const std::string& title);
+std::vector<OutlineColumnConfiguration> nameAndDescription();
+OutlineColumnConfiguration sectionHeader(const std::string& title, double width);
+OutlineCell nameCell(const AnyOutlineItem& item);
+OutlineCell subtitleCell(const AnyOutlineItem& item);
+OutlineCell sectionHeaderCell(const AnyOutlineItem& item);
+} // namespace OutlineColumnPresets
+
+// "1 item", else the count followed by " items".
+std::string outlineItemCountText(std::size_t count);
+
+} // namespace PeloxComponents::Outline
