@@ -211,6 +211,8 @@ FormSection::FormSection(FormSectionViewModel* viewModel, QWidget* parent)
     m_opacity->setOpacity(1.0);
     m_opacity->setEnabled(false);
     setGraphicsEffect(m_opacity);
+    // As tall as its rows; extra room goes below the section, not into it.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     if (viewModel) {
         connect(viewModel, &KitViewModel::changed, this, [this] { refresh(); });
     }

@@ -1,5 +1,6 @@
 #include "PeloxComponents/Kit/Forms/FormParts.h"
 
+#include "PeloxComponents/Kit/Base/KitContrast.h"
 #include "PeloxComponents/Theme/ThemeGroups.h"
 #include "platform/Symbols/Symbols.h"
 
@@ -198,7 +199,9 @@ KitLabelLook primaryActionButtonLook(const Theme& theme, const QString& title, b
     look.title = title;
     look.titleFont = theme.typography()->callout();
     look.titleFont.weight = FontWeight::semibold;
-    look.foreground = ThemeColor::white();
+    const ThemeColor fill = isLoading ? colors->tertiaryBackground() : colors->buttonPrimary();
+    // White on the fill, unless the fill is too light for it to read.
+    look.foreground = readableInk(ThemeColor::white(), fill);
     look.spacing = 8;
     look.height = 48;
     look.minHeight = 48;
@@ -206,7 +209,7 @@ KitLabelLook primaryActionButtonLook(const Theme& theme, const QString& title, b
     look.background = {false,
                        false,
                        GlassShape::rect(theme.corners()->medium()),
-                       isLoading ? colors->tertiaryBackground() : colors->buttonPrimary(),
+                       fill,
                        std::nullopt,
                        shadow.color,
                        shadow.radius,

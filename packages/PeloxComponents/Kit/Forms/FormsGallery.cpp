@@ -68,9 +68,9 @@ void fillFormsGalleryPage(QWidget* page) {
     ticket->contentLayout()->addWidget(validField);
     ticket->contentLayout()->addWidget(new PeloxTextField(invalid, page));
     ticket->contentLayout()->addWidget(new PeloxTextField(focused, page));
-    ticket->contentLayout()->addWidget(new PeloxTextField(fixed, TextFieldTheme::compact(), page));
-    ticket->contentLayout()->addWidget(new PeloxTextField(disabled, TextFieldTheme::compact(), page));
-    grid->addWidget(ticket, 0, 0, 2, 1);
+    ticket->contentLayout()->addWidget(new PeloxTextField(fixed, page));
+    ticket->contentLayout()->addWidget(new PeloxTextField(disabled, page));
+    grid->addWidget(ticket, 0, 0, Qt::AlignTop);
 
     // Sign in: secure and styled fields, then the call to action.
     FormSection* signIn = gallerySection(QObject::tr("Sign in"), QObject::tr("Passwords are never stored here."), page);
@@ -90,14 +90,14 @@ void fillFormsGalleryPage(QWidget* page) {
     actions->addWidget(new PrimaryActionButton(QObject::tr("Sign in"), false, [] {}, page));
     actions->addWidget(new PrimaryActionButton(QObject::tr("Signing in"), true, [] {}, page));
     signIn->contentLayout()->addLayout(actions);
-    grid->addWidget(signIn, 0, 1);
+    grid->addWidget(signIn, 0, 1, Qt::AlignTop);
 
     // Notes and the composer bar.
     FormSection* notes = gallerySection(QObject::tr("Journal"), QObject::tr("Return adds the entry."), page);
     auto* area = StyledTextAreaViewModel::notes({}, page);
     auto* areaLabel = new FormFieldLabelViewModel(FormFieldLabelModel::required(QObject::tr("Thesis")), page);
     notes->contentLayout()->addWidget(new FormFieldLabel(areaLabel, page));
-    notes->contentLayout()->addWidget(new StyledTextArea(area, StyledTextAreaTheme::compact(), page));
+    notes->contentLayout()->addWidget(new StyledTextArea(area, page));
     auto* bar = QuickInputBarViewModel::singleLine(QObject::tr("Add a journal entry"), {}, page);
     notes->contentLayout()->addWidget(new QuickInputBar(bar, QuickInputBarTheme::standard(), nullptr, nullptr, page));
     auto* barTyped = new QuickInputBarViewModel(QuickInputBarModel::singleLine(QObject::tr("Search")),
@@ -107,11 +107,11 @@ void fillFormsGalleryPage(QWidget* page) {
     dimmed->setDisabled(true);
     auto* dimmedSection = new FormSection(dimmed, FormSectionTheme::bordered(), page);
     dimmedSection->contentLayout()->addWidget(galleryCaptionText(QObject::tr("Shown at 60 % opacity."), page));
-    grid->addWidget(notes, 1, 1);
-    grid->addWidget(dimmedSection, 2, 0, 1, 2);
+    grid->addWidget(notes, 1, 1, Qt::AlignTop);
+    grid->addWidget(dimmedSection, 1, 0, Qt::AlignTop);
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
-    grid->setRowStretch(3, 1);
+    grid->setRowStretch(2, 1);
 }
 
 void fillHelpGalleryPage(QWidget* page) {
@@ -220,10 +220,14 @@ void fillImagesGalleryPage(QWidget* page) {
         auto* viewModel = new LayeredIconViewModel({QStringLiteral("star.fill"), SystemColors::indigo(), std::nullopt}, page);
         layered->addLayout(galleryTileColumn(caption, new KitIconView(viewModel, theme, page), page));
     }
-    for (const auto size : {ImagePlaceholderModel::Size::small, ImagePlaceholderModel::Size::medium,
-                            ImagePlaceholderModel::Size::large}) {
+    const std::pair<QString, ImagePlaceholderModel::Size> placeholders[] = {
+        {QObject::tr("Small placeholder"), ImagePlaceholderModel::Size::small},
+        {QObject::tr("Medium placeholder"), ImagePlaceholderModel::Size::medium},
+        {QObject::tr("Large placeholder"), ImagePlaceholderModel::Size::large},
+    };
+    for (const auto& [caption, size] : placeholders) {
         auto* viewModel = new ImagePlaceholderViewModel({QStringLiteral("photo"), size, std::nullopt}, page);
-        layered->addLayout(galleryTileColumn(QObject::tr("Placeholder"), new KitIconView(viewModel, std::nullopt, page), page));
+        layered->addLayout(galleryTileColumn(caption, new KitIconView(viewModel, std::nullopt, page), page));
     }
     layered->addStretch(1);
     column->addLayout(layered);

@@ -3,6 +3,7 @@
 // models.
 #include "KitTestSupport.h"
 
+#include "PeloxComponents/Kit/Base/KitContrast.h"
 #include "PeloxComponents/Kit/Forms/FormLayout.h"
 #include "PeloxComponents/Kit/Forms/FormParts.h"
 #include "PeloxComponents/Kit/Forms/TextFields.h"
@@ -42,6 +43,9 @@ TEST(PrimaryActionButtonLook, LoadingShowsTheSpinnerAndTheQuieterFill) {
     EXPECT_EQ(empty.height, 48.0);
     EXPECT_TRUE(empty.fillsWidth);
     EXPECT_EQ(loading.spacing, 8);
+    // The title stays readable on the quieter loading fill.
+    EXPECT_GE(contrastBetween(loading.foreground.light(), kitTertiaryBackground), textContrastRatio);
+    EXPECT_EQ(idle.foreground, ThemeColor::white());
 }
 
 TEST(FormFieldLabelLook, MarkerIdentifierAndGlassPadding) {
