@@ -156,4 +156,17 @@ TEST_F(RemoteImageLoaderTest, TimeoutAsyncImageShowsContentOnlyForALoadedImage) 
     EXPECT_EQ(placeholders, before + 2) << "loading and failed each make their own placeholder";
 }
 
+TEST_F(RemoteImageLoaderTest, AnAvatarShowsItsPhotoAndFallsBackWhenTheAddressIsRefused) {
+    server.route("GET", "/me.png").respond(HttpResponse{}.withBody(loaderPng(Qt::blue), "image/png"));
+    AvatarViewModel photo({server.url("/me.png"), QStringLiteral("AL"), 40});
+    Avatar withPhoto(&photo, std::nullopt, nullptr, &network);
+    ASSERT_TRUE(Testing::waitUntil([&] { return withPhoto.loader()->phase() == RemoteImageLoader::Phase::loaded; }));
+    EXPECT_EQ(withPhoto.loader()->image()->pixelColor(2, 2), QColor(Qt::blue));
+    AvatarViewModel refused({QUrl(QStringLiteral("http://photos.example.com/me.png")), QStringLiteral("AL"), 40});
+    Avatar fallback(&refused, std::nullopt, nullptr, &network);
+    ASSERT_TRUE(Testing::waitUntil([&] { return fallback.loader()->phase() == RemoteImageLoader::Phase::failed; }));
+    EXPECT_EQ(server.requestCount(), 1) << "nothing is sent to a refused address";
+    EXPECT_EQ(fallback.look().text, QStringLiteral("AL"));
+}
+
 } // namespace
