@@ -94,6 +94,7 @@ void FormFieldFrame::apply(const FormFieldFrameLook& look) {
     m_marker->setFont(look.labelFont);
     m_marker->setColor(look.markerColor);
 
+    m_box->setAnimation(look.boxAnimation);
     m_box->setBackground(look.box);
     m_boxRow->setContentsMargins(static_cast<int>(look.boxPadding.leading), static_cast<int>(look.boxPadding.top),
                                  static_cast<int>(look.boxPadding.trailing), static_cast<int>(look.boxPadding.bottom));

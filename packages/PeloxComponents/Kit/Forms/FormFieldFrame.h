@@ -61,6 +61,8 @@ struct FormFieldFrameLook {
     double errorSpacing = 8;
     // Opacity of the whole field.
     double opacity = 1;
+    // The fade of the box's colours on a change of state; none for at once.
+    std::optional<ThemeAnimation> boxAnimation;
 
     bool operator==(const FormFieldFrameLook&) const = default;
 };

@@ -1,6 +1,7 @@
 #include "PeloxComponents/Kit/Forms/FormParts.h"
 
 #include "PeloxComponents/Kit/Base/KitContrast.h"
+#include "PeloxComponents/Kit/Base/KitMotion.h"
 #include "PeloxComponents/Theme/ThemeGroups.h"
 #include "platform/Symbols/Symbols.h"
 
@@ -120,11 +121,33 @@ void KitText::paintEvent(QPaintEvent*) {
     }
 }
 
-FormBox::FormBox(QWidget* parent) : Themed<QWidget>(parent) {}
+FormBox::FormBox(QWidget* parent) : Themed<QWidget>(parent), m_fade(new QVariantAnimation(this)) {
+    m_fade->setStartValue(0.0);
+    m_fade->setEndValue(1.0);
+    connect(m_fade, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+        m_progress = value.toDouble();
+        update();
+    });
+    connect(m_fade, &QVariantAnimation::finished, this, [this] {
+        m_fadingFrom.reset();
+        m_progress = 1;
+        update();
+    });
+}
+
+bool FormBox::isFading() const { return m_fadingFrom.has_value(); }
 
 void FormBox::setBackground(const KitBackground& background) {
     if (background == m_background) {
         return;
+    }
+    if (m_animation && m_animation->durationMilliseconds() > 0 && isVisible() && !reducesMotion(this)) {
+        m_fadingFrom = m_background;
+        m_fade->stop();
+        m_fade->setDuration(m_animation->durationMilliseconds());
+        m_fade->setEasingCurve(m_animation->easingCurve());
+        m_progress = 0;
+        m_fade->start();
     }
     m_background = background;
     update();
@@ -133,10 +156,18 @@ void FormBox::setBackground(const KitBackground& background) {
 void FormBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const GlassBackground glass = m_background.resolved(theme().colorScheme());
-    // Leave room for the shadow and the border's outer half.
+    const ColorScheme scheme = theme().colorScheme();
     const QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    glass.paintBehind(painter, frame, theme().colorScheme());
+    if (m_fadingFrom) {
+        // The old look fades out under the new one.
+        const GlassBackground old = m_fadingFrom->resolved(scheme);
+        painter.setOpacity(1 - m_progress);
+        old.paintBehind(painter, frame, scheme);
+        old.paintOver(painter, frame);
+        painter.setOpacity(m_progress);
+    }
+    const GlassBackground glass = m_background.resolved(scheme);
+    glass.paintBehind(painter, frame, scheme);
     glass.paintOver(painter, frame);
 }
 

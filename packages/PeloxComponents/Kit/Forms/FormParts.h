@@ -17,6 +17,7 @@
 #include "PeloxComponents/Theme/Themed.h"
 
 #include <QLineEdit>
+#include <QVariantAnimation>
 #include <QWidget>
 
 #include <functional>
@@ -64,6 +65,8 @@ private:
     bool m_wraps = false;
 };
 
+// A change of background fades from the old one to the new one with the
+// box's animation, when it has one, is on screen and motion is allowed.
 class FormBox : public Themed<QWidget> {
     Q_OBJECT
 
@@ -72,12 +75,18 @@ public:
 
     const KitBackground& background() const { return m_background; }
     void setBackground(const KitBackground& background);
+    void setAnimation(const std::optional<ThemeAnimation>& animation) { m_animation = animation; }
+    bool isFading() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     KitBackground m_background;
+    std::optional<KitBackground> m_fadingFrom;
+    std::optional<ThemeAnimation> m_animation;
+    QVariantAnimation* m_fade;
+    double m_progress = 1;
 };
 
 class FormLineEdit : public QLineEdit {

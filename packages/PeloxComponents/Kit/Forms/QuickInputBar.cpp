@@ -222,6 +222,7 @@ void QuickInputBar::refresh() {
                                           static_cast<int>(current.verticalPadding),
                                           static_cast<int>(current.horizontalPadding),
                                           static_cast<int>(current.verticalPadding));
+    m_plate->setAnimation(current.animation);
     m_plate->setBackground(quickInputBarPlate(current, m_focused));
     const QColor ink = current.foregroundColor.resolved(scheme);
     const QColor placeholder = SystemColors::placeholderText().resolved(scheme);

@@ -186,6 +186,7 @@ FormFieldFrameLook styledTextFieldLook(const StyledTextFieldTheme& theme, const 
     look.errorFont = theme.errorFont;
     look.errorColor = theme.errorColor;
     look.errorSpacing = theme.spacing;
+    look.boxAnimation = theme.focusAnimation;
     return look;
 }
 
@@ -405,6 +406,7 @@ void StyledTextArea::refresh() {
     m_marker->setText(look.marker.value_or(QString()));
     m_marker->setFont(look.labelFont);
     m_marker->setColor(look.markerColor);
+    m_box->setAnimation(effective().focusAnimation);
     m_box->setBackground(look.box);
     const int inset = static_cast<int>(look.padding);
     m_box->layout()->setContentsMargins(inset, inset, inset, inset);

@@ -344,6 +344,7 @@ FormFieldFrameLook secureFieldLook(const SecureFieldTheme& theme, const SecureFi
     look.errorFont = theme.errorFont;
     look.errorColor = theme.errorBorderColor;
     look.errorSpacing = theme.spacing;
+    look.boxAnimation = theme.animation;
     return look;
 }
 

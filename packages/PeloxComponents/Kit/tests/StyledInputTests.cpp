@@ -5,6 +5,7 @@
 #include "PeloxComponents/Kit/Forms/FormParts.h"
 #include "PeloxComponents/Kit/Forms/QuickInputBar.h"
 #include "PeloxComponents/Kit/Forms/StyledFields.h"
+#include "PeloxComponents/Kit/Forms/TextFields.h"
 
 #include "testing/WaitUntil.h"
 
@@ -72,6 +73,26 @@ TEST(StyledTextFieldWidget, TheBindingFormMirrorsEveryEditAndReadsTheBindingOnSh
     QTest::keyClicks(input, QStringLiteral("abc"));
     EXPECT_EQ(writes, (QList<QString>{QStringLiteral("a"), QStringLiteral("ab"), QStringLiteral("abc")}));
     EXPECT_EQ(bound, QStringLiteral("abc"));
+}
+
+TEST(StyledTextFieldWidget, FocusChangesFadeTheBoxWhileThePlainTextFieldChangesAtOnce) {
+    QWidget window;
+    StyledTextFieldTheme quick = StyledTextFieldTheme::standard();
+    quick.focusAnimation = ThemeAnimation::easeInOut(0.05);
+    auto* styledModel = StyledTextFieldViewModel::name({}, &window);
+    auto* styled = new StyledTextField(styledModel, quick, &window);
+    auto* plainModel = new TextFieldViewModel(QStringLiteral("Plain"), QString(), &window);
+    auto* plain = new PeloxTextField(plainModel, &window);
+    auto* column = new QVBoxLayout(&window);
+    column->addWidget(styled);
+    column->addWidget(plain);
+    window.show();
+    styledModel->setFocused(true);
+    plainModel->setFocused(true);
+    EXPECT_TRUE(styled->frame()->box()->isFading());
+    EXPECT_FALSE(plain->frame()->box()->isFading());
+    EXPECT_EQ(styled->frame()->box()->background().borderColor, quick.focusedBorderColor);
+    EXPECT_TRUE(Testing::waitUntil([&] { return !styled->frame()->box()->isFading(); }));
 }
 
 TEST(StyledTextAreaLook, PlaceholderOnlyWhileEmptyAndFocusBorder) {
