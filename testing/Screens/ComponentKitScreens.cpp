@@ -1,5 +1,7 @@
 // Screens of the component kit's gallery: the buttons in their states, the
-// chips, tags and rating, the background view's modes and the artworks.
+// chips, tags and rating, the background view's modes, the artworks, the
+// form controls with their errors and helper notes, the help kit, and the
+// icon and image views in their states.
 #include "testing/Screens/ScreenFixture.h"
 #include "testing/Screens/ScreenGroups.h"
 #include "testing/Screens/ScreenRegistry.h"
@@ -28,6 +30,9 @@ void registerComponentKitScreens(ScreenRegistry& screens) {
     screens.add(QStringLiteral("kit-backgrounds"), size, kitSection(KitGallerySection::backgrounds));
     screens.add(QStringLiteral("kit-artwork"), size, kitSection(KitGallerySection::artwork));
     screens.add(QStringLiteral("kit-browser-artwork"), size, kitSection(KitGallerySection::browserArtwork));
+    screens.add(QStringLiteral("kit-forms"), size, kitSection(KitGallerySection::forms));
+    screens.add(QStringLiteral("kit-help"), size, kitSection(KitGallerySection::help));
+    screens.add(QStringLiteral("kit-images"), size, kitSection(KitGallerySection::images));
 }
 
 } // namespace Screens

@@ -15,6 +15,7 @@
 #include "PeloxComponents/Kit/Chips/RatingControl.h"
 #include "PeloxComponents/Kit/Chips/SelectableChip.h"
 #include "PeloxComponents/Kit/Chips/TagChip.h"
+#include "PeloxComponents/Kit/Forms/FormsGallery.h"
 #include "PeloxComponents/Theme/SystemColors.h"
 #include "PeloxComponents/Theme/ThemedWidgets.h"
 
@@ -438,6 +439,12 @@ QString kitGallerySectionTitle(KitGallerySection section) {
         return QObject::tr("Artwork");
     case KitGallerySection::browserArtwork:
         return QObject::tr("Browser artwork");
+    case KitGallerySection::forms:
+        return QObject::tr("Forms");
+    case KitGallerySection::help:
+        return QObject::tr("Help");
+    case KitGallerySection::images:
+        return QObject::tr("Icons and images");
     }
     return {};
 }
@@ -454,6 +461,24 @@ QWidget* makeKitGallerySection(KitGallerySection section, QWidget* parent) {
         return galleryArtworks(parent);
     case KitGallerySection::browserArtwork:
         return galleryBrowserArtworks(parent);
+    case KitGallerySection::forms:
+        return galleryPage(parent, [](QWidget* page, QVBoxLayout* column) {
+            auto* content = new QWidget(page);
+            fillFormsGalleryPage(content);
+            column->addWidget(content);
+        });
+    case KitGallerySection::help:
+        return galleryPage(parent, [](QWidget* page, QVBoxLayout* column) {
+            auto* content = new QWidget(page);
+            fillHelpGalleryPage(content);
+            column->addWidget(content);
+        });
+    case KitGallerySection::images:
+        return galleryPage(parent, [](QWidget* page, QVBoxLayout* column) {
+            auto* content = new QWidget(page);
+            fillImagesGalleryPage(content);
+            column->addWidget(content);
+        });
     }
     return nullptr;
 }
@@ -464,7 +489,8 @@ QWidget* makeKitGallery(QWidget* parent) {
     tabs->setDocumentMode(true);
     for (const KitGallerySection section :
          {KitGallerySection::buttons, KitGallerySection::chips, KitGallerySection::backgrounds, KitGallerySection::artwork,
-          KitGallerySection::browserArtwork}) {
+          KitGallerySection::browserArtwork, KitGallerySection::forms, KitGallerySection::help,
+          KitGallerySection::images}) {
         tabs->addTab(makeKitGallerySection(section, tabs), kitGallerySectionTitle(section));
     }
     tabs->setMinimumSize(1100, 680);
