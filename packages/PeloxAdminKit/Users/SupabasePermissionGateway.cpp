@@ -6,6 +6,7 @@
 #include "platform/Backend/Postgrest.h"
 #include "platform/Backend/Realtime.h"
 #include "platform/Clock/TimeSource.h"
+#include "platform/Coding/BackendDates.h"
 #include "platform/Coding/Decoder.h"
 #include "platform/Coding/Encoder.h"
 #include "platform/Coding/Field.h"
@@ -35,18 +36,7 @@ PermissionError permissionGatewayError(const Backend::BackendError& error) {
 
 Coding::DecoderOptions permissionGatewayDecoding() {
     Coding::DecoderOptions options;
-    options.dateStrategy = Coding::DateDecodingStrategy::custom([](const Coding::Decoder& decoder, Clock::Instant& out) {
-        std::string text;
-        if (!decoder.decode(text)) {
-            return false;
-        }
-        const auto instant = Coding::parseIso8601(text, Coding::FractionalSeconds::allowed);
-        if (!instant) {
-            return decoder.failDataCorrupted("Expected date string to be ISO8601-formatted.");
-        }
-        out = *instant;
-        return true;
-    });
+    options.dateStrategy = Coding::iso8601WithOptionalFraction();
     return options;
 }
 

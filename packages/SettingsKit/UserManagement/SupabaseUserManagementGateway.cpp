@@ -3,6 +3,7 @@
 #include "platform/Backend/BackendClient.h"
 #include "platform/Backend/Postgrest.h"
 #include "platform/Clock/TimeSource.h"
+#include "platform/Coding/BackendDates.h"
 #include "platform/Coding/Decoder.h"
 #include "platform/Coding/Encoder.h"
 #include "platform/Coding/Field.h"
@@ -26,18 +27,7 @@ UserManagementError fromBackend(const Backend::BackendError& error) {
 // fraction of a second.
 Coding::DecoderOptions backendDecoding() {
     Coding::DecoderOptions options;
-    options.dateStrategy = Coding::DateDecodingStrategy::custom([](const Coding::Decoder& decoder, Clock::Instant& out) {
-        std::string text;
-        if (!decoder.decode(text)) {
-            return false;
-        }
-        const auto instant = Coding::parseIso8601(text, Coding::FractionalSeconds::allowed);
-        if (!instant) {
-            return decoder.failDataCorrupted("Expected date string to be ISO8601-formatted.");
-        }
-        out = *instant;
-        return true;
-    });
+    options.dateStrategy = Coding::iso8601WithOptionalFraction();
     return options;
 }
 

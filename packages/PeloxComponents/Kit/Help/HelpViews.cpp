@@ -2,6 +2,7 @@
 
 #include "PeloxComponents/Kit/Forms/FormParts.h"
 #include "PeloxComponents/Theme/ThemeGroups.h"
+#include "platform/Symbols/SymbolLiteral.h"
 #include "platform/Symbols/Symbols.h"
 
 #include <QApplication>
@@ -16,6 +17,8 @@
 #include <algorithm>
 
 namespace PeloxComponents::Kit {
+
+using namespace Symbols::Literals;
 
 namespace {
 
@@ -216,7 +219,7 @@ void PeloxHelpButton::paintEvent(QPaintEvent*) {
     const int side = std::clamp(static_cast<int>(caption.pointSize + 2), 10, 20);
     const QColor ink = theme().theme().colors()->tertiaryText().resolved(theme().colorScheme());
     painter.drawPixmap(QPointF((width() - side) / 2.0, (height() - side) / 2.0),
-                       Symbols::pixmap(QStringLiteral("questionmark.circle"), side, ink, devicePixelRatioF()));
+                       Symbols::pixmap(QString::fromLatin1("questionmark.circle"_symbol), side, ink, devicePixelRatioF()));
     if (hasFocus()) {
         painter.setPen(QPen(theme().color(ColorRole::brandPrimary), 1.5));
         painter.setBrush(Qt::NoBrush);

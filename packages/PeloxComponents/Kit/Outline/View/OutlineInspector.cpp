@@ -1,6 +1,7 @@
 #include "PeloxComponents/Kit/Outline/View/OutlineInspector.h"
 
 #include "PeloxComponents/Kit/Outline/View/ThemedNativeOutlineView.h"
+#include "platform/Symbols/SymbolLiteral.h"
 #include "platform/Symbols/Symbols.h"
 
 #include <QFrame>
@@ -13,6 +14,8 @@
 #include <algorithm>
 
 namespace PeloxComponents::Outline {
+
+using namespace Symbols::Literals;
 
 GenericInspectorContent GenericInspectorContent::fromItem(const AnyOutlineItem& item) {
     return {item.id(), item.title(), item.subtitle(), item};
@@ -93,7 +96,7 @@ void ThemedOutlineInspector::rebuild() {
     QPalette subtitlePalette = m_subtitle->palette();
     subtitlePalette.setColor(QPalette::WindowText, current.color(ColorRole::secondaryText));
     m_subtitle->setPalette(subtitlePalette);
-    m_close->setIcon(Symbols::icon(QStringLiteral("xmark.circle.fill"), current.color(ColorRole::secondaryText)));
+    m_close->setIcon(Symbols::icon(QString::fromLatin1("xmark.circle.fill"_symbol), current.color(ColorRole::secondaryText)));
 
     const auto& content = m_state ? m_state->content() : std::optional<GenericInspectorContent>();
     if (!content) {

@@ -2,6 +2,7 @@
 
 #include "PeloxComponents/Kit/Chips/SelectableChip.h"
 #include "PeloxComponents/Kit/Outline/View/ThemedNativeOutlineViewModel.h"
+#include "platform/Symbols/SymbolLiteral.h"
 #include "platform/Symbols/Symbols.h"
 
 #include <QActionGroup>
@@ -17,6 +18,8 @@
 #include <QToolButton>
 
 namespace PeloxComponents::Outline {
+
+using namespace Symbols::Literals;
 
 namespace {
 
@@ -234,7 +237,7 @@ void ThemedOutlineToolbarEnhanced::rebuild() {
 
     const bool hasFilters = viewModel.filterConfig() && !viewModel.filterConfig()->availableFilters.empty();
     m_filter->setVisible(m_switches.showFilterMenu && hasFilters);
-    m_filter->setIcon(Symbols::icon(QStringLiteral("line.3.horizontal.decrease.circle"), ink));
+    m_filter->setIcon(Symbols::icon(QString::fromLatin1("line.3.horizontal.decrease.circle"_symbol), ink));
     const int active = viewModel.filterConfig() ? static_cast<int>(viewModel.filterConfig()->state.activeFilters.size()) : 0;
     m_filter->setText(active > 0 ? QLocale().toString(active) : QString());
     fillMenu(m_filter->menu(), outlineFilterMenu(viewModel), [this](const QString& id) {
@@ -270,7 +273,7 @@ void ThemedOutlineToolbarEnhanced::rebuild() {
     });
 
     m_group->setVisible(m_switches.showGroupMenu && viewModel.groupConfig().has_value());
-    m_group->setIcon(Symbols::icon(QStringLiteral("square.stack.3d.up"), ink));
+    m_group->setIcon(Symbols::icon(QString::fromLatin1("square.stack.3d.up"_symbol), ink));
     fillMenu(m_group->menu(), outlineGroupMenu(viewModel), [this](const QString& id) {
         if (!m_viewModel) {
             return;
@@ -286,8 +289,8 @@ void ThemedOutlineToolbarEnhanced::rebuild() {
 
     m_expand->setVisible(m_switches.showExpandButtons);
     m_collapse->setVisible(m_switches.showExpandButtons);
-    m_expand->setIcon(Symbols::icon(QStringLiteral("arrow.down.right.and.arrow.up.left"), ink));
-    m_collapse->setIcon(Symbols::icon(QStringLiteral("arrow.up.left.and.arrow.down.right"), ink));
+    m_expand->setIcon(Symbols::icon(QString::fromLatin1("arrow.down.right.and.arrow.up.left"_symbol), ink));
+    m_collapse->setIcon(Symbols::icon(QString::fromLatin1("arrow.up.left.and.arrow.down.right"_symbol), ink));
     m_count->setVisible(m_switches.showItemCount);
     m_count->setText(outlineItemCountLabel(viewModel.visibleItemCount()));
     QPalette palette = m_count->palette();
