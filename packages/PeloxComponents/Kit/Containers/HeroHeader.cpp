@@ -62,7 +62,7 @@ HeroHeader::HeroHeader(HeroHeaderViewModel* viewModel, QWidget* content, std::op
     layout->setContentsMargins(0, 0, 0, 0);
     if (m_content) {
         m_content->setParent(this);
-        layout->addWidget(m_content, 0, Qt::AlignCenter);
+        layout->addWidget(m_content);
     }
 }
 

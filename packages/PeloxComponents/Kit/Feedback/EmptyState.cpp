@@ -150,7 +150,8 @@ EmptyState::EmptyState(EmptyStateViewModel* viewModel, std::optional<EmptyStateT
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignCenter);
-        column->addWidget(label, 0, Qt::AlignHCenter);
+        // The full width, so a long text wraps centred instead of clipping.
+        column->addWidget(label);
         return label;
     };
     m_icon = makeLabel("emptyState.icon");
@@ -182,7 +183,7 @@ void EmptyState::apply() {
     const ColorScheme scheme = theme().colorScheme();
     static_cast<QVBoxLayout*>(layout())->setSpacing(static_cast<int>(std::lround(shown.spacing)));
     const int side = static_cast<int>(std::lround(shown.iconSize));
-    m_icon->setFixedSize(side, side);
+    m_icon->setFixedHeight(side);
     m_icon->setPixmap(Symbols::pixmap(model.icon, side, shown.iconColor.resolved(scheme), devicePixelRatioF()));
     const auto style = [scheme](QLabel* label, const QString& text, const ThemeFont& font, const ThemeColor& color) {
         label->setText(text);

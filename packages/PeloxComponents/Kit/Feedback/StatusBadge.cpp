@@ -1,6 +1,7 @@
 #include "PeloxComponents/Kit/Feedback/StatusBadge.h"
 
 #include "PeloxComponents/Kit/Base/KitBase.h"
+#include "PeloxComponents/Kit/Base/KitContrast.h"
 #include "PeloxComponents/Kit/Base/KitLabel.h"
 #include "PeloxComponents/Theme/SystemColors.h"
 #include "PeloxComponents/Theme/ThemeGroups.h"
@@ -166,7 +167,12 @@ void StatusBadge::paintEvent(QPaintEvent*) {
                                 std::max(0.0, shown.cornerRadius - half));
     }
     painter.setFont(statusBadgeFont(shown).toQFont());
-    painter.setPen(shown.foregroundColor(model.style, model.fill).resolved(scheme));
+    // Text on a solid fill stays readable whatever the theme's colours.
+    const ThemeColor ink = model.fill == BadgeFill::solid
+                               ? readableInk(shown.foregroundColor(model.style, model.fill),
+                                             shown.backgroundColor(model.style, model.fill))
+                               : shown.foregroundColor(model.style, model.fill);
+    painter.setPen(ink.resolved(scheme));
     painter.drawText(frame, Qt::AlignCenter, model.text);
 }
 

@@ -157,6 +157,8 @@ protected:
 WeatherEffectShowcaseView::WeatherEffectShowcaseView(WeatherEffect selected, QWidget* parent)
     : QWidget(parent), m_selected(selected) {
     setObjectName(QStringLiteral("weatherShowcase"));
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setMinimumSize(420, 600);
     m_column = new QVBoxLayout(this);
     m_column->setContentsMargins(32, 32, 32, 32);
     m_column->setSpacing(24);
