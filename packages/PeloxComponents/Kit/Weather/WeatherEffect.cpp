@@ -115,7 +115,10 @@ void paintWeatherRain(QPainter& painter, const QRectF& area, double elapsed, int
                                                    area.width());
         lines.append(QLineF(x, y, x - slant * length, y + length));
     }
-    painter.setPen(QPen(QColor(220, 230, 255, alpha), 1.2, Qt::SolidLine, Qt::RoundCap));
+    // A cosmetic one-pixel pen takes the painter's fast line path.
+    QPen streak(QColor(220, 230, 255, alpha), 1, Qt::SolidLine, Qt::FlatCap);
+    streak.setCosmetic(true);
+    painter.setPen(streak);
     painter.drawLines(lines.constData(), static_cast<int>(lines.size()));
 }
 
@@ -180,25 +183,31 @@ void paintWeatherFog(QPainter& painter, const QRectF& area, double elapsed) {
 void paintWeatherSun(QPainter& painter, const QRectF& area, double elapsed) {
     const QPointF sun(area.right() - area.width() * 0.18, area.top() + area.height() * 0.12);
     const double reach = std::hypot(area.width(), area.height()) * 0.75;
-    QRadialGradient glow(sun, reach);
+    // The glow fades out well inside the rays' reach; only its disc is filled.
+    const double glowRadius = reach * 0.6;
+    QRadialGradient glow(sun, glowRadius);
     const double pulse = 0.5 + 0.5 * std::sin(elapsed * 0.8);
     glow.setColorAt(0, QColor(255, 236, 170, static_cast<int>(120 + 30 * pulse)));
-    glow.setColorAt(0.35, QColor(255, 210, 120, 45));
+    glow.setColorAt(0.45, QColor(255, 210, 120, 40));
     glow.setColorAt(1, QColor(255, 200, 120, 0));
-    painter.fillRect(area, glow);
+    painter.fillRect(QRectF(sun.x() - glowRadius, sun.y() - glowRadius, 2 * glowRadius, 2 * glowRadius).intersected(area),
+                     glow);
+    // The faint rays as one shape, without antialiasing: their edges are
+    // too soft to show it, and the fill stays one pass.
     painter.save();
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(255, 245, 210, 34));
-    constexpr int rays = 12;
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    QPainterPath rays;
+    constexpr int rayCount = 12;
     const double turn = elapsed * 0.08;
-    for (int ray = 0; ray < rays; ++ray) {
-        const double angle = turn + ray * 2 * std::numbers::pi / rays;
+    for (int ray = 0; ray < rayCount; ++ray) {
+        const double angle = turn + ray * 2 * std::numbers::pi / rayCount;
         const double half = 0.05;
-        const QPointF points[3] = {sun,
-                                   sun + QPointF(std::cos(angle - half), std::sin(angle - half)) * reach,
-                                   sun + QPointF(std::cos(angle + half), std::sin(angle + half)) * reach};
-        painter.drawPolygon(points, 3);
+        rays.moveTo(sun);
+        rays.lineTo(sun + QPointF(std::cos(angle - half), std::sin(angle - half)) * reach);
+        rays.lineTo(sun + QPointF(std::cos(angle + half), std::sin(angle + half)) * reach);
+        rays.closeSubpath();
     }
+    painter.fillPath(rays, QColor(255, 245, 210, 30));
     painter.restore();
 }
 
