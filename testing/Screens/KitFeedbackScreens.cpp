@@ -6,6 +6,7 @@
 #include "testing/Screens/ScreenRegistry.h"
 
 #include "PeloxComponents/Kit/Feedback/Gallery/KitFeedbackGallery.h"
+#include "PeloxComponents/Kit/Weather/WeatherEffectShowcase.h"
 
 namespace Screens {
 
@@ -28,6 +29,16 @@ void registerKitFeedbackScreens(ScreenRegistry& screens) {
     screens.add(QStringLiteral("kit-feedback"), size, kitFeedbackSection(KitFeedbackSection::feedback));
     screens.add(QStringLiteral("kit-timeline"), size, kitFeedbackSection(KitFeedbackSection::timeline));
     screens.add(QStringLiteral("kit-weather"), size, kitFeedbackSection(KitFeedbackSection::weather));
+    // The showcase opened on each of the other looks.
+    using PeloxComponents::Kit::WeatherEffect;
+    for (const WeatherEffect effect : {WeatherEffect::storm, WeatherEffect::snow, WeatherEffect::fog, WeatherEffect::sunny}) {
+        screens.add(QStringLiteral("kit-weather-") + PeloxComponents::Kit::rawValue(effect), size,
+                    [effect](ScreenFixture& fixture) {
+                        return fixture.panel([effect](QWidget* parent) {
+                            return new PeloxComponents::Kit::WeatherEffectShowcaseView(effect, parent);
+                        });
+                    });
+    }
 }
 
 } // namespace Screens
