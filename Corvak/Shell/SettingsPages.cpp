@@ -8,6 +8,7 @@
 
 #include "QATestingKit/Views/QATestingCardGallery.h"
 #include "PeloxComponents/Kit/Gallery/KitGallery.h"
+#include "PeloxComponents/Kit/Feedback/Gallery/KitFeedbackGallery.h"
 #include "CardGridKit/Cards/CardCatalogueView.h"
 #include "CardGridKit/Cards/CardDataHostExample.h"
 #include "CardGridKit/Cards/CardSamples.h"
@@ -182,6 +183,11 @@ void installSettingsPages() {
                                       QObject::tr("Buttons, chips, tags, rating, backgrounds and artwork in their states"),
                                       QString::fromLatin1("square.grid.2x2"_symbol),
                                       [](QWidget* parent) { return PeloxComponents::Kit::makeKitGallery(parent); }});
+    SettingsKit::addDeveloperSurface(
+        {QStringLiteral("corvak.kitContainersFeedback"), QObject::tr("Kit Containers and Feedback"),
+         QObject::tr("Containers, messages, badges, ratings, timeline rows, empty states and the weather effects"),
+         QString::fromLatin1("square.stack"_symbol),
+         [](QWidget* parent) { return PeloxComponents::Kit::makeKitFeedbackGallery(parent); }});
     // The dashboard cards: every catalog card at every size, a sample
     // dashboard of them, and the two ways a card gets live data.
     CardGridCards::installCardSamples();

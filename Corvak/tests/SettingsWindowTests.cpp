@@ -177,22 +177,29 @@ TEST_F(SettingsWindowTest, F12ShowsTheDeveloperPagesAndHidesThemAgain) {
     EXPECT_NE(sidebar()->selectedGroup()->title, "Developer");
 }
 
-TEST_F(SettingsWindowTest, TheDeveloperPageOpensTheComponentKitGallery) {
+TEST_F(SettingsWindowTest, TheDeveloperPageOpensTheComponentKitGalleries) {
     window = SettingsWindow::open(mainWindow.get());
     window->activateWindow();
     QTest::keyClick(sidebar()->searchField(), Qt::Key_F12);
     ASSERT_TRUE(::Testing::waitUntil([&] { return sidebarPages().contains("Developer"); }));
     openPage("Developer");
-    SettingsKit::SettingsActionRow* gallery = nullptr;
-    ASSERT_TRUE(::Testing::waitUntil([&] {
-        gallery = sidebar()->detailPage()->findChild<SettingsKit::SettingsActionRow*>("developerSurface-corvak.componentKit");
-        return gallery != nullptr;
-    }));
-    gallery->trigger();
-    auto* surface = sidebar()->detailPage()->findChild<QDialog*>("developerSurfaceWindow");
-    ASSERT_NE(surface, nullptr);
-    EXPECT_NE(surface->findChild<QWidget*>("kit.gallery"), nullptr);
-    surface->close();
+    const std::pair<const char*, const char*> surfaces[] = {
+        {"developerSurface-corvak.componentKit", "kit.gallery"},
+        {"developerSurface-corvak.kitContainersFeedback", "kit.feedbackGallery"}};
+    for (const auto& [row, content] : surfaces) {
+        SCOPED_TRACE(row);
+        SettingsKit::SettingsActionRow* gallery = nullptr;
+        ASSERT_TRUE(::Testing::waitUntil([&] {
+            gallery = sidebar()->detailPage()->findChild<SettingsKit::SettingsActionRow*>(row);
+            return gallery != nullptr;
+        }));
+        gallery->trigger();
+        auto* surface = sidebar()->detailPage()->findChild<QDialog*>("developerSurfaceWindow");
+        ASSERT_NE(surface, nullptr);
+        EXPECT_NE(surface->findChild<QWidget*>(content), nullptr);
+        surface->close();
+        delete surface;
+    }
     QTest::keyClick(sidebar()->searchField(), Qt::Key_F12);
 }
 

@@ -2,21 +2,19 @@
 
 #include "PeloxComponents/Kit/Base/KitAction.h"
 #include "PeloxComponents/Kit/Buttons/SocialSignInButton.h"
+#include "PeloxComponents/Kit/Feedback/MessageView.h"
 
 #include "PeloxAuth/AppConfig.h"
 #include "PeloxAuth/SocialAuthService.h"
 #include "PeloxAuth/SupabaseAuthManager.h"
 #include "PeloxAuthScreens/AuthComponents.h"
 #include "platform/Symbols/SymbolLiteral.h"
-#include "platform/Symbols/Symbols.h"
 
-#include <QEvent>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -29,51 +27,6 @@ using namespace Symbols::Literals;
 namespace {
 
 constexpr int formWidth = 340;
-
-// A message row: the text on a faint wash of its colour, with the tone's
-// symbol in front. Back-end texts are shown as plain text.
-class AuthMessageView : public PeloxComponents::Themed<QLabel> {
-public:
-    enum class Tone { success, error };
-
-    AuthMessageView(Tone tone, QWidget* parent) : Themed<QLabel>(parent), m_tone(tone) {
-        setTextFormat(Qt::PlainText);
-        setWordWrap(true);
-        setContentsMargins(40, 12, 14, 12);
-        themeDidChange();
-    }
-
-    void themeDidChange() override {
-        setFont(authFont(m_tone == Tone::success ? 17 : 14, m_tone == Tone::success ? FontWeight::semibold
-                                                                                     : FontWeight::medium));
-        QPalette palette = this->palette();
-        palette.setColor(QPalette::WindowText, theme().color(role()));
-        setPalette(palette);
-        Themed<QLabel>::themeDidChange();
-    }
-
-protected:
-    void paintEvent(QPaintEvent* event) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QColor wash = theme().color(role());
-        wash.setAlphaF(0.12F);
-        QPainterPath shape;
-        shape.addRoundedRect(QRectF(rect()), 12, 12);
-        painter.fillPath(shape, wash);
-        constexpr int symbol = 18;
-        painter.drawPixmap(14, (height() - symbol) / 2,
-                           Symbols::pixmap(m_tone == Tone::success ? "checkmark.circle.fill"_symbol
-                                                                   : "exclamationmark.circle.fill"_symbol,
-                                           symbol, theme().color(role()), devicePixelRatioF()));
-        painter.end();
-        QLabel::paintEvent(event);
-    }
-
-private:
-    ColorRole role() const { return m_tone == Tone::success ? ColorRole::success : ColorRole::error; }
-    Tone m_tone;
-};
 
 // "Don't have an account?" followed by "Sign up", as one link.
 class SwitchToSignUpButton : public PeloxComponents::Themed<QPushButton> {
@@ -156,11 +109,12 @@ SignInView::SignInView(SupabaseAuthManager& auth, SignInActions actions, SocialS
     m_header = signInHeader(m_body);
     m_bodyLayout->addWidget(m_header, 0, Qt::AlignHCenter);
 
-    auto* success = new AuthMessageView(AuthMessageView::Tone::success, m_body);
-    success->setText(tr("Welcome back!"));
-    success->setAlignment(Qt::AlignCenter);
-    success->setObjectName(QStringLiteral("auth.success"));
-    m_success = success;
+    // The kit's banners: success in place of the form, the failure above
+    // the button (a click on it dismisses it).
+    using PeloxComponents::Kit::MessageType;
+    using PeloxComponents::Kit::MessageView;
+    m_success = new MessageView(tr("Welcome back!"), MessageType::success, false, m_body);
+    m_success->setObjectName(QStringLiteral("auth.success"));
     m_success->setFixedWidth(formWidth);
     m_success->hide();
     m_bodyLayout->addWidget(m_success, 0, Qt::AlignHCenter);
@@ -187,12 +141,12 @@ SignInView::SignInView(SupabaseAuthManager& auth, SignInActions actions, SocialS
         connect(forgot, &QPushButton::clicked, this, [this] { m_actions.onForgotPassword(); });
         form->addWidget(forgot, 0, Qt::AlignRight);
     }
-    auto* error = new AuthMessageView(AuthMessageView::Tone::error, m_form);
-    error->setObjectName(QStringLiteral("auth.error"));
-    error->setToolTip(tr("Click to dismiss"));
-    error->installEventFilter(this);
-    error->hide();
-    m_error = error;
+    m_error = new MessageView({}, MessageType::error, false, m_form);
+    m_error->setObjectName(QStringLiteral("auth.error"));
+    m_error->setToolTip(tr("Click to dismiss"));
+    m_error->setCursor(Qt::PointingHandCursor);
+    m_error->hide();
+    connect(m_error, &MessageView::tapped, this, &SignInView::clearError);
     form->addWidget(m_error);
     m_signIn = new ModernPrimaryButton(tr("Sign In"), m_form);
     m_signIn->setObjectName(QStringLiteral("auth.signIn"));
@@ -367,15 +321,6 @@ void SignInView::signIn() {
     refresh();
 }
 
-bool SignInView::eventFilter(QObject* watched, QEvent* event) {
-    // A click on the message dismisses it.
-    if (watched == m_error && event->type() == QEvent::MouseButtonRelease) {
-        clearError();
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
 void SignInView::clearError() {
     setError({});
 }
@@ -389,7 +334,7 @@ void SignInView::refresh() {
     m_header->setVisible(!m_showSuccess);
     m_form->setVisible(!m_showSuccess);
     m_success->setVisible(m_showSuccess);
-    m_error->setText(m_errorMessage);
+    m_error->setMessage(m_errorMessage);
     m_error->setVisible(!m_errorMessage.isEmpty());
     // Emptiness is the plain character count: blanks alone count as filled.
     const bool filled = !m_email->text().isEmpty() && !m_password->text().isEmpty();

@@ -32,6 +32,7 @@ class QVBoxLayout;
 
 namespace PeloxComponents::Kit {
 class KitCompletion;
+class MessageView;
 enum class SocialSignInPlatform;
 } // namespace PeloxComponents::Kit
 
@@ -77,9 +78,6 @@ public:
 signals:
     void stateChanged();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void setError(const QString& message);
     void refresh();
@@ -99,13 +97,13 @@ private:
 
     QWidget* m_header;
     QWidget* m_form;
-    QWidget* m_success;
+    PeloxComponents::Kit::MessageView* m_success;
     QWidget* m_body;
     QWidget* m_footer;
     QVBoxLayout* m_bodyLayout;
     QLineEdit* m_email;
     QLineEdit* m_password;
-    QLabel* m_error;
+    PeloxComponents::Kit::MessageView* m_error;
     class ModernPrimaryButton* m_signIn;
     QGraphicsOpacityEffect* m_signInDimming;
     Concurrency::TaskOwner m_task;

@@ -374,6 +374,7 @@ void registerScreens(ScreenRegistry& screens) {
     registerAdminUsersScreens(screens);
     registerQATestingScreens(screens);
     registerComponentKitScreens(screens);
+    registerKitFeedbackScreens(screens);
     registerDashboardCardScreens(screens);
     registerAdminScreens(screens);
     registerThemeStudioScreens(screens);

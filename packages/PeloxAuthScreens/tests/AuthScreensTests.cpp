@@ -13,6 +13,7 @@
 #include "PeloxAuthScreens/SignInView.h"
 #include "PeloxAuthScreens/SignUpView.h"
 #include "PeloxComponents/Kit/Buttons/SocialSignInButton.h"
+#include "PeloxComponents/Kit/Feedback/MessageView.h"
 #include "testing/TemporaryFolder.h"
 
 #include <QBuffer>
@@ -81,10 +82,12 @@ TEST_F(AuthScreensTest, SignInShowsTheBackEndFailureThenSucceedsAndLeavesItsLoad
     ASSERT_TRUE(Testing::waitUntil([&] { return !view.isLoading(); }));
     EXPECT_EQ(passwordGrants(), 1);
     EXPECT_FALSE(view.errorMessage().isEmpty());
-    EXPECT_TRUE(child<QLabel>(view, "auth.error")->isVisibleTo(&view));
+    EXPECT_TRUE(child<PeloxComponents::Kit::MessageView>(view, "auth.error")->isVisibleTo(&view));
+    EXPECT_EQ(child<PeloxComponents::Kit::MessageView>(view, "auth.error")->type(), PeloxComponents::Kit::MessageType::error);
+    EXPECT_EQ(child<PeloxComponents::Kit::MessageView>(view, "auth.error")->message(), view.errorMessage());
     EXPECT_EQ(child<QLineEdit>(view, "auth.password")->text(), QStringLiteral("wrong")) << "fields keep their text";
     EXPECT_FALSE(view.errorMessage().contains(QStringLiteral("wrong"))) << "the password never reaches a message";
-    QTest::mouseClick(child<QLabel>(view, "auth.error"), Qt::LeftButton);
+    QTest::mouseClick(child<PeloxComponents::Kit::MessageView>(view, "auth.error"), Qt::LeftButton);
     EXPECT_TRUE(view.errorMessage().isEmpty()) << "a click dismisses the message";
 
     type(view, "auth.password", QStringLiteral("right-one"));
@@ -93,6 +96,7 @@ TEST_F(AuthScreensTest, SignInShowsTheBackEndFailureThenSucceedsAndLeavesItsLoad
     ASSERT_TRUE(Testing::waitUntil([&] { return view.showsSuccess(); }));
     EXPECT_FALSE(view.isLoading());
     EXPECT_TRUE(child(view, "auth.success")->isVisibleTo(&view));
+    EXPECT_EQ(child<PeloxComponents::Kit::MessageView>(view, "auth.success")->message(), QStringLiteral("Welcome back!"));
     EXPECT_FALSE(child(view, "auth.signIn")->isVisibleTo(&view));
     EXPECT_TRUE(Testing::waitUntil([&] { return manager->isAuthenticated(); }));
 }
