@@ -48,8 +48,8 @@ void fillFormsGalleryPage(QWidget* page) {
     grid->setHorizontalSpacing(20);
     grid->setVerticalSpacing(16);
 
-    // Order ticket: validated text fields with a helper note.
-    FormSection* ticket = gallerySection(QObject::tr("Order ticket"),
+    // A watchlist entry: validated text fields with a helper note.
+    FormSection* ticket = gallerySection(QObject::tr("Watchlist entry"),
                                          QObject::tr("Tickers are checked as you type; nothing is sent."), page);
     ticket->setObjectName(QStringLiteral("gallery.forms.ticket"));
     auto* valid = new TextFieldViewModel({QObject::tr("Underlying"), QStringLiteral("SPY"), std::nullopt, true},
