@@ -3,6 +3,7 @@
 #include "Corvak/Navigation/AppSection.h"
 
 #include "PeloxAdminKit/Console/AdminContext.h"
+#include "PeloxAdminKit/Users/AdminUserManagementView.h"
 
 #include "SettingsKit/UserManagement/SupabaseUserManagementGateway.h"
 #include "SettingsKit/UserManagement/UserManagementService.h"
@@ -60,6 +61,10 @@ QWidget* makeAdminConsolePage(Backend::BackendClient& client, const PeloxAuth::A
     // The figures' "now" is the client's, the one its sessions expire by.
     hooks.clock = &client.clock();
     hooks.userRolesScreen = options.userRolesScreen;
+    // The admin panel's users: the searchable list with each user's detail and account actions.
+    hooks.panelUsersScreen = [&client](PeloxAdminKit::AdminPanelViewModel& viewModel, QWidget* owner) -> QWidget* {
+        return new PeloxAdminKit::UserManagementView(viewModel, client.clock(), owner);
+    };
     hooks.userManagementScreen = [&client, actor = options.actor](PeloxAdminKit::AdminContext&, QWidget* owner) -> QWidget* {
         auto gateway = std::make_shared<SettingsKit::SupabaseUserManagementGateway>(
             client, [actor] { return actor ? actor() : std::optional<QUuid>(); });
