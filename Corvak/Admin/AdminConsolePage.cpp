@@ -1,6 +1,7 @@
 #include "Corvak/Admin/AdminConsolePage.h"
 
 #include "PeloxAdminKit/Console/AdminContext.h"
+#include "PeloxAdminKit/Users/AdminUserManagementView.h"
 
 #include "platform/Backend/BackendClient.h"
 
@@ -19,6 +20,10 @@ QWidget* makeAdminConsolePage(Backend::BackendClient& client, const PeloxAuth::A
     // The figures' "now" is the client's, the one its sessions expire by.
     hooks.clock = &client.clock();
     hooks.userRolesScreen = options.userRolesScreen;
+    // The admin panel's users: the searchable list with each user's detail and account actions.
+    hooks.panelUsersScreen = [&client](PeloxAdminKit::AdminPanelViewModel& viewModel, QWidget* owner) -> QWidget* {
+        return new PeloxAdminKit::UserManagementView(viewModel, client.clock(), owner);
+    };
     hooks.userManagementScreen = options.userManagementScreen;
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);

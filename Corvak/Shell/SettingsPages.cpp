@@ -19,6 +19,7 @@
 #include "PeloxComponents/ThemeScreens/AIThemeGeneratorView.h"
 #include "PeloxComponents/ThemeScreens/ThemeEntryPoints.h"
 #include "PeloxComponents/ThemeScreens/ThemeMarketplaceView.h"
+#include "PeloxComponents/ThemeScreens/ThemePreviewRenderer.h"
 
 #include "SettingsKit/Pages/APIKeyStorage.h"
 #include "CardGridKit/Overview/Views/OverviewCards.h"
@@ -221,6 +222,11 @@ void installSettingsPages() {
                                           auto* view = new PeloxComponents::ThemeMarketplaceView(PeloxComponents::ThemeMarketplaceRegistry::shared(), nullptr, parent);
                                           view->setMinimumSize(760, 560);
                                           return view;
+                                      }});
+    SettingsKit::addDeveloperSurface({QStringLiteral("pelox.themePreviewCards"), QObject::tr("Theme Preview Cards"),
+                                      QObject::tr("Every installed theme as a small sample page, side by side"),
+                                      QString::fromLatin1("paintbrush.pointed"_symbol), [](QWidget* parent) -> QWidget* {
+                                          return new PeloxComponents::ThemePreviewCardGallery(PeloxComponents::ThemeMarketplaceRegistry::shared(), parent);
                                       }});
     SettingsKit::addDeveloperSurface({QStringLiteral("pelox.themeGenerator"), QObject::tr("AI Theme Generator"),
                                       QObject::tr("Create a custom theme from a text prompt"),

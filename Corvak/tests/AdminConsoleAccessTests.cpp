@@ -10,7 +10,9 @@
 #include "Corvak/Shell/SignInGateView.h"
 #include "Corvak/Shell/WindowRoot.h"
 
+#include "PeloxAdminKit/Console/AdminPanelView.h"
 #include "PeloxAdminKit/Console/PeloxAdminDashboard.h"
+#include "PeloxAdminKit/Users/AdminUserManagementView.h"
 #include "PeloxAdminKit/Users/UserRolesManagementView.h"
 #include "SettingsKit/Permissions/SettingsConfiguration.h"
 #include "SettingsKit/UserManagement/UserManagementView.h"
@@ -122,6 +124,16 @@ TEST_F(AdminConsoleAccessTest, ASuperAdministratorReachesTheConsoleFromTheMenuAn
     }
     const auto profiles = fake.rows(QStringLiteral("profiles")).size();
     ASSERT_TRUE(Testing::waitUntil([&] { return users->filteredUsers().size() == size_t(profiles); }));
+
+    // The admin panel's users section is the searchable user list over the panel's loaded users.
+    auto* dashboard = console->findChild<PeloxAdminKit::PeloxAdminDashboard*>();
+    dashboard->selectSection(PeloxAdminKit::DashboardSection::system);
+    auto* panel = console->findChild<PeloxAdminKit::AdminPanelView*>();
+    ASSERT_NE(panel, nullptr);
+    panel->openSection(PeloxAdminKit::AdminSection::users);
+    auto* userList = qobject_cast<PeloxAdminKit::UserManagementView*>(panel->currentScreen());
+    ASSERT_NE(userList, nullptr);
+    ASSERT_TRUE(Testing::waitUntil([&] { return userList->shownUsers().size() == size_t(profiles); }));
 
     app.backend()->session->signOut();
     ASSERT_TRUE(Testing::waitUntil([&] { return !entry->isVisible(); }));

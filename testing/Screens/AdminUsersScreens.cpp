@@ -6,7 +6,9 @@
 #include "testing/Screens/ScreenGroups.h"
 #include "testing/Screens/ScreenRegistry.h"
 
+#include "PeloxAdminKit/Console/AdminPanelViewModel.h"
 #include "PeloxAdminKit/Users/AdminUserActions.h"
+#include "PeloxAdminKit/Users/AdminUserManagementView.h"
 #include "PeloxAdminKit/Users/PageManagementView.h"
 #include "PeloxAdminKit/Users/PermissionsAdminService.h"
 #include "PeloxAdminKit/Users/UserPermissionsEditorView.h"
@@ -117,6 +119,34 @@ void registerAdminUsersScreens(ScreenRegistry& screens) {
             return host;
         });
         fixture.settle(200ms);
+        return window;
+    });
+    // The admin panel's user detail of the demo's first listed user, placed in the window.
+    screens.add(QStringLiteral("admin-user-detail"), {520, 760}, [](ScreenFixture& fixture) {
+        PeloxAdminKit::AdminPanelViewModel* model = nullptr;
+        QWidget* frame = nullptr;
+        auto window = fixture.panel([&](QWidget* parent) {
+            frame = new QWidget(parent);
+            frame->setMinimumSize(480, 720);
+            new QVBoxLayout(frame);
+            if (auto* client = adminScreensClient(fixture, frame)) {
+                PeloxAdminKit::AdminPanelOptions options;
+                options.console = [](const QString&) {};
+                model = new PeloxAdminKit::AdminPanelViewModel(*client, std::move(options), fixture.clock(), frame);
+                model->loadUsers();
+            }
+            return frame;
+        });
+        for (int i = 0; i < 20 && model && model->users().empty(); ++i) {
+            fixture.settle(100ms);
+        }
+        if (model && !model->users().empty()) {
+            auto* detail = new PeloxAdminKit::UserDetailView(model->users().front(), *model, fixture.clock(), frame);
+            detail->setWindowFlags(Qt::Widget);
+            frame->layout()->setContentsMargins(0, 0, 0, 0);
+            frame->layout()->addWidget(detail);
+        }
+        fixture.settle(300ms);
         return window;
     });
     screens.add(QStringLiteral("admin-page-management"), {760, 680}, [](ScreenFixture& fixture) {

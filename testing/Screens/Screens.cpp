@@ -6,6 +6,7 @@
 #include "testing/Screens/ScreenRegistry.h"
 #include "testing/Screens/StudioScreenRuns.h"
 
+#include "CardGridKit/Overview/Views/OverviewCards.h"
 #include "CardGridKit/Views/SampleDashboard.h"
 #include "Corvak/Account/AccountDashboardView.h"
 #include "Corvak/AccountHistory/AccountHistorySyncProjectionStore.h"
@@ -321,9 +322,11 @@ void registerScreens(ScreenRegistry& screens) {
 
     // The card grid: a sample dashboard of catalog cards, as shown and while editing.
     screens.add(QStringLiteral("card-grid"), main, [](ScreenFixture& f) {
+        CardGridOverview::registerOverviewCards();
         return f.panel([](QWidget* parent) { return CardGridViews::makeSampleDashboard(parent, false); });
     });
     screens.add(QStringLiteral("card-grid-editing"), main, [](ScreenFixture& f) {
+        CardGridOverview::registerOverviewCards();
         return f.panel([](QWidget* parent) { return CardGridViews::makeSampleDashboard(parent, true); });
     });
 

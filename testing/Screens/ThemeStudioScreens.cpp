@@ -1,4 +1,4 @@
-// The theme marketplace, a theme's detail sheet and the AI theme generator in
+// The theme marketplace, a theme's detail sheet, the preview cards and the AI theme generator in
 // its four states (empty, working, result, error), as the developer pages of
 // Settings show them.
 #include "testing/Screens/ScreenFixture.h"
@@ -12,6 +12,8 @@
 #include "PeloxComponents/ThemeScreens/ThemeDetailSheet.h"
 #include "PeloxComponents/ThemeScreens/ThemeEntryPoints.h"
 #include "PeloxComponents/ThemeScreens/ThemeMarketplaceView.h"
+#include "PeloxComponents/ThemeScreens/ThemePreviewRenderer.h"
+#include "PeloxComponents/ThemeMarketplace/ThemeBootstrapper.h"
 
 #include <QVBoxLayout>
 
@@ -70,6 +72,19 @@ void registerThemeStudioScreens(ScreenRegistry& screens) {
             }
         }
         auto window = themeStudioWindow(new ThemeDetailSheet(entry, false), std::make_unique<QWidget>());
+        fixture.settle(200ms);
+        return window;
+    });
+    screens.add(QStringLiteral("theme-preview-cards"), ScreenRegistry::mainWindowSize, [](ScreenFixture& fixture) {
+        ThemeManager::shared();
+        // The kit's theme packs, in a marketplace of the screen's own.
+        auto holder = std::make_unique<QWidget>();
+        auto* packs = new ThemeMarketplaceRegistry(holder.get());
+        ThemeBootstrapper::Services services;
+        services.marketplace = packs;
+        services.console = {};
+        ThemeBootstrapper::registerMarketplacePacks(ResourceBundle::kit(), {}, services);
+        auto window = themeStudioWindow(new ThemePreviewCardGallery(*packs), std::move(holder));
         fixture.settle(200ms);
         return window;
     });

@@ -20,4 +20,16 @@ std::string preMeetingText(std::int64_t count) {
     return std::to_string(count) + (count == 1 ? " pre-meeting action" : " pre-meeting actions");
 }
 
+int gamePlanFollowUpLimit(CardGridKit::CardSize size) {
+    switch (size) {
+    case CardGridKit::CardSize::tile:
+    case CardGridKit::CardSize::pill:
+    case CardGridKit::CardSize::small: return 2;
+    case CardGridKit::CardSize::medium:
+    case CardGridKit::CardSize::large:
+    case CardGridKit::CardSize::fullWidth: return 5;
+    }
+    return 5;
+}
+
 } // namespace CardGridOverview

@@ -2,6 +2,8 @@
 
 // The game plan card's daily briefing and its texts.
 
+#include "CardGridKit/CardSize.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -37,5 +39,9 @@ std::string attendeeText(std::int64_t count);
 std::string preMeetingText(std::int64_t count);
 // A stat below 1 is drawn muted.
 inline bool gamePlanStatIsMuted(std::int64_t value) { return value < 1; }
+
+// The follow-ups the combined game plan card lists: 2 below medium (tile,
+// pill, small), 5 at medium and every larger size.
+int gamePlanFollowUpLimit(CardGridKit::CardSize size);
 
 } // namespace CardGridOverview

@@ -10,7 +10,6 @@
 
 #include "platform/Symbols/Symbols.h"
 
-#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -63,20 +62,6 @@ protected:
         painter.drawText(area, flags, text);
     }
     double lineHeight(FontRole font) const { return QFontMetricsF(theme().font(font)).height(); }
-};
-
-class BusinessQuotesBody final : public SampleBody {
-protected:
-    void draw(QPainter& painter, const QRectF& area) override {
-        const double big = lineHeight(FontRole::largeTitle);
-        drawText(painter, area, QLocale().toString(7), FontRole::largeTitle, ColorRole::primaryText);
-        drawText(painter, area.adjusted(0, big, 0, 0), QCoreApplication::translate("CardGridKit", "open quotes"),
-                 FontRole::caption, ColorRole::secondaryText);
-        const double y = big + lineHeight(FontRole::caption) + CardChromeMetrics::stack();
-        drawText(painter, area.adjusted(0, y, 0, 0), QStringLiteral("$48,200"), FontRole::title3, ColorRole::primaryText);
-        drawText(painter, area.adjusted(0, y + lineHeight(FontRole::title3), 0, 0), QStringLiteral("Open pipeline"),
-                 FontRole::caption2, ColorRole::tertiaryText);
-    }
 };
 
 class CashFlowBody final : public SampleBody {
@@ -215,8 +200,7 @@ private:
     CardGridKit::CardSize m_size;
 };
 
-const std::array<std::string_view, 4> builtHere = {"cardgridkit.crm.business-quotes",
-                                                   "cardgridkit.finance.cash-flow-overview",
+const std::array<std::string_view, 3> builtHere = {"cardgridkit.finance.cash-flow-overview",
                                                    "cardgridkit.finance.budget-gauge",
                                                    "cardgridkit.finance.composition-bar"};
 
@@ -249,12 +233,10 @@ QWidget* sampleView(std::string_view id, CardGridKit::CardSize size) {
     QWidget* body = nullptr;
     QString title = QString::fromStdString(definition->displayName);
     if (id == builtHere[0]) {
-        body = new BusinessQuotesBody;
-    } else if (id == builtHere[1]) {
         body = new CashFlowBody;
-    } else if (id == builtHere[2]) {
+    } else if (id == builtHere[1]) {
         body = new BudgetGaugeBody;
-    } else if (id == builtHere[3]) {
+    } else if (id == builtHere[2]) {
         body = new CompositionBody;
         title = QStringLiteral("Spending Mix");
     } else {

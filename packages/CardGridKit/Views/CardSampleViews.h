@@ -6,9 +6,9 @@
 //
 // Card libraries over the grid register the sample views of their cards
 // (registerSampleView); a registered card draws its own surface. Of the rest,
-// the finance samples whose data the catalog builds itself (Business Quotes,
-// Cash Flow, Budget Gauge, Composition) are drawn here in the card chrome, and
-// the other cards show their titled placeholder.
+// the finance samples whose data the catalog builds itself (Cash Flow, Budget
+// Gauge, Composition) are drawn here in the card chrome, and the other cards
+// show their titled placeholder.
 #pragma once
 
 #include "CardGridKit/CardSize.h"

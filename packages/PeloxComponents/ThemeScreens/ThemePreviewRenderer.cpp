@@ -1,6 +1,15 @@
 #include "PeloxComponents/ThemeScreens/ThemePreviewRenderer.h"
 
+#include "PeloxComponents/DesignTokens/TokenBasedTheme.h"
+#include "PeloxComponents/Theme/CurrentTheme.h"
 #include "PeloxComponents/Theme/ResolvedTheme.h"
+#include "PeloxComponents/ThemeMarketplace/ThemeMarketplaceRegistry.h"
+
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -49,7 +58,72 @@ void strokeRounded(QPainter& painter, const QRectF& rect, double radius, const Q
     painter.drawRoundedRect(rect.adjusted(inset, inset, -inset, -inset), radius, radius);
 }
 
+// The miniature's fixed system fonts, by point size and weight.
+QFont previewCardFont(double points, QFont::Weight weight) {
+    // The system family, set explicitly so a themed widget's font never replaces it.
+    QFont font;
+    font.setFamilies(QGuiApplication::font().families());
+    font.setPointSizeF(points);
+    font.setWeight(weight);
+    return font;
+}
+
+QFont previewCardAppFont() { return previewCardFont(12, QFont::DemiBold); }
+QFont previewCardTitleFont() { return previewCardFont(13, QFont::Bold); }
+QFont previewCardSubtitleFont() { return previewCardFont(10, QFont::Normal); }
+QFont previewCardHeadingFont() { return previewCardFont(11, QFont::DemiBold); }
+QFont previewCardBodyFont() { return previewCardFont(9, QFont::Normal); }
+QFont previewCardActionFont() { return previewCardFont(9, QFont::DemiBold); }
+
+constexpr ColorRole previewCardDots[] = {ColorRole::success, ColorRole::error, ColorRole::warning};
+
 } // namespace
+
+ThemePreviewCardLayout previewCardLayout(const ResolvedTheme& theme, double width) {
+    const auto& layout = theme.layout();
+    const EdgeInsets container = layout.containerPadding();
+    const EdgeInsets card = layout.cardPadding();
+    const double small = layout.spacingSmall();
+    const auto lineHeight = [](const QFont& font) { return QFontMetricsF(font).height(); };
+
+    ThemePreviewCardLayout result;
+    result.header = QRectF(0, 0, width, container.top + lineHeight(previewCardAppFont()) + container.bottom);
+    const double left = container.leading;
+    const double inner = std::max(20.0, width - container.leading - container.trailing);
+    double y = result.header.bottom() + container.top;
+    result.title = QRectF(left, y, inner, lineHeight(previewCardTitleFont()));
+    y = result.title.bottom() + small;
+    result.subtitle = QRectF(left, y, inner, lineHeight(previewCardSubtitleFont()));
+    y = result.subtitle.bottom() + small;
+
+    const double cardInner = std::max(10.0, inner - card.leading - card.trailing);
+    const double cardTop = y;
+    result.cardHeading = QRectF(left + card.leading, cardTop + card.top, cardInner, lineHeight(previewCardHeadingFont()));
+    result.cardBody = QRectF(left + card.leading, result.cardHeading.bottom() + 4, cardInner,
+                             lineHeight(previewCardBodyFont()));
+    result.miniCard = QRectF(left, cardTop, inner, result.cardBody.bottom() + card.bottom - cardTop);
+    y = result.miniCard.bottom() + small;
+
+    const QFontMetricsF action(previewCardActionFont());
+    result.action = QRectF(left, y, action.horizontalAdvance(ThemePreviewCard::tr("Action")) + 16, action.height() + 8);
+    double x = result.action.right() + small;
+    for (std::size_t i = 0; i < std::size(previewCardDots); ++i) {
+        result.statusDots.append(QRectF(x, result.action.center().y() - 3, 6, 6));
+        x += 6 + 4;
+    }
+    const double height = result.action.bottom() + container.bottom;
+    // The stack is centred in the card's fixed height.
+    const double offset = (themePreviewCardHeight - height) / 2;
+    result.stack = QRectF(0, offset, width, height);
+    for (QRectF* part : {&result.header, &result.title, &result.subtitle, &result.miniCard, &result.cardHeading,
+                         &result.cardBody, &result.action}) {
+        part->translate(0, offset);
+    }
+    for (QRectF& dot : result.statusDots) {
+        dot.translate(0, offset);
+    }
+    return result;
+}
 
 ThemePreviewLayout previewLayout(const ResolvedTheme& theme, double width) {
     const auto& layout = theme.layout();
@@ -196,6 +270,97 @@ void ThemePreviewRenderer::paintEvent(QPaintEvent*) {
                     caption.height()),
              FontRole::caption, ColorRole::primaryText, label, Qt::AlignLeft | Qt::AlignVCenter);
     }
+}
+
+ThemePreviewCard::ThemePreviewCard(QWidget* parent) : Themed<QWidget>(parent) {
+    setObjectName(QStringLiteral("themePreviewCard"));
+    setFixedHeight(static_cast<int>(themePreviewCardHeight));
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void ThemePreviewCard::paintEvent(QPaintEvent*) {
+    const ResolvedTheme& resolved = theme();
+    const auto color = [&](ColorRole role) { return resolved.color(role); };
+    const auto& corners = resolved.corners();
+    const ThemePreviewCardLayout place = previewCardLayout(resolved, width());
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath outline;
+    outline.addRoundedRect(place.stack, corners.medium(), corners.medium());
+    painter.setClipPath(outline);
+    painter.fillPath(outline, color(ColorRole::primaryBackground));
+
+    const auto text = [&](const QRectF& box, const QFont& font, ColorRole role, const QString& value, int flags) {
+        painter.setFont(font);
+        painter.setPen(color(role));
+        painter.drawText(box, flags, QFontMetricsF(font).elidedText(value, Qt::ElideRight, box.width()));
+    };
+    const EdgeInsets container = resolved.layout().containerPadding();
+    painter.fillRect(place.header, color(ColorRole::brandPrimary));
+    text(place.header.adjusted(container.leading, container.top, -container.trailing, -container.bottom),
+         previewCardAppFont(), ColorRole::primaryBackground, tr("App"), Qt::AlignLeft | Qt::AlignVCenter);
+    text(place.title, previewCardTitleFont(), ColorRole::primaryText, tr("Title"), Qt::AlignLeft | Qt::AlignVCenter);
+    text(place.subtitle, previewCardSubtitleFont(), ColorRole::secondaryText, tr("Subtitle"),
+         Qt::AlignLeft | Qt::AlignVCenter);
+
+    fillRounded(painter, place.miniCard, corners.small(), color(ColorRole::secondaryBackground));
+    strokeRounded(painter, place.miniCard, corners.small(), color(ColorRole::separator), 0.5);
+    text(place.cardHeading, previewCardHeadingFont(), ColorRole::primaryText, tr("Card"), Qt::AlignLeft | Qt::AlignVCenter);
+    text(place.cardBody, previewCardBodyFont(), ColorRole::primaryText, tr("Body text example here"),
+         Qt::AlignLeft | Qt::AlignVCenter);
+
+    fillRounded(painter, place.action, corners.small(), color(ColorRole::buttonPrimary));
+    text(place.action, previewCardActionFont(), ColorRole::onButtonPrimary, tr("Action"), Qt::AlignCenter);
+    painter.setPen(Qt::NoPen);
+    for (qsizetype i = 0; i < place.statusDots.size(); ++i) {
+        painter.setBrush(color(previewCardDots[i]));
+        painter.drawEllipse(place.statusDots.at(i));
+    }
+}
+
+ThemePreviewCardGallery::ThemePreviewCardGallery(const ThemeMarketplaceRegistry& registry, QWidget* parent)
+    : QWidget(parent) {
+    setObjectName(QStringLiteral("themePreviewCardGallery"));
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    outer->addWidget(scroll);
+    // Rebuilt whenever the registry's entries change (themes load, import or go).
+    const auto fill = [scroll, &registry] {
+        auto* page = new QWidget(scroll);
+        auto* grid = new QGridLayout(page);
+        grid->setContentsMargins(20, 20, 20, 20);
+        grid->setHorizontalSpacing(16);
+        grid->setVerticalSpacing(16);
+        constexpr int columns = 4;
+        int index = 0;
+        for (const MarketplaceThemeEntry& entry : registry.entries()) {
+            auto* cell = new QWidget(page);
+            auto* column = new QVBoxLayout(cell);
+            column->setContentsMargins(0, 0, 0, 0);
+            column->setSpacing(6);
+            auto* card = new ThemePreviewCard(cell);
+            card->setProperty("themeId", entry.id);
+            // Each card draws in its entry's own theme, built once here.
+            setTheme(card, TokenBasedTheme::make(entry.tokenFile));
+            column->addWidget(card);
+            auto* name = new QLabel(entry.name, cell);
+            name->setObjectName(QStringLiteral("themePreviewCardName"));
+            column->addWidget(name);
+            grid->addWidget(cell, index / columns, index % columns);
+            ++index;
+        }
+        for (int c = 0; c < columns; ++c) {
+            grid->setColumnStretch(c, 1);
+        }
+        grid->setRowStretch(index / columns + 1, 1);
+        delete scroll->takeWidget();
+        scroll->setWidget(page);
+    };
+    connect(&registry, &ThemeMarketplaceRegistry::changed, this, fill);
+    fill();
 }
 
 } // namespace PeloxComponents

@@ -4,6 +4,8 @@
 // sheet widgets, found by object name, over a library, registry, manager and
 // themes folder of the test's own.
 #include "PeloxComponents/DesignTokens/TokenBasedTheme.h"
+#include "PeloxComponents/Theme/CurrentTheme.h"
+#include "PeloxComponents/Theme/ResolvedTheme.h"
 #include "PeloxComponents/Theme/SystemColorScheme.h"
 #include "PeloxComponents/Theme/ThemeLibrary.h"
 #include "PeloxComponents/Theme/ThemeManager.h"
@@ -28,6 +30,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 #include <QSettings>
 #include <QStackedWidget>
@@ -135,6 +138,45 @@ TEST_F(ThemeScreenTest, PreviewLayoutFollowsTheThemesMetrics) {
     ASSERT_EQ(layout.statusDots.size(), 4);
     EXPECT_LT(layout.statusDots.last().right(), 400);
     EXPECT_GT(layout.height, layout.statusDots.last().bottom());
+}
+
+TEST_F(ThemeScreenTest, PreviewCardIsCentredInItsFixedHeightAndEachGalleryCardHasItsEntrysTheme) {
+    auto widget = std::make_unique<QWidget>();
+    withThemeManager(widget.get(), *manager);
+    const ResolvedTheme& resolved = resolvedTheme(widget.get());
+    const EdgeInsets container = resolved.layout().containerPadding();
+    for (const double width : {180.0, 320.0}) {
+        const auto place = previewCardLayout(resolved, width);
+        EXPECT_DOUBLE_EQ(place.stack.center().y(), themePreviewCardHeight / 2);
+        EXPECT_DOUBLE_EQ(place.stack.width(), width);
+        EXPECT_DOUBLE_EQ(place.header.top(), place.stack.top());
+        EXPECT_DOUBLE_EQ(place.action.bottom() + container.bottom, place.stack.bottom());
+        EXPECT_DOUBLE_EQ(place.title.left(), container.leading);
+        EXPECT_DOUBLE_EQ(place.cardBody.top() - place.cardHeading.bottom(), 4);
+        EXPECT_DOUBLE_EQ(place.miniCard.width(), width - container.leading - container.trailing);
+        ASSERT_EQ(place.statusDots.size(), 3);
+        EXPECT_DOUBLE_EQ(place.statusDots[0].left(), place.action.right() + resolved.layout().spacingSmall());
+        EXPECT_DOUBLE_EQ(place.statusDots[1].left() - place.statusDots[0].right(), 4);
+        EXPECT_DOUBLE_EQ(place.statusDots[2].width(), 6);
+    }
+
+    ThemePreviewCardGallery gallery(marketplace);
+    withThemeManager(&gallery, *manager);
+    QMap<QString, QString> brands;
+    const auto cards = gallery.findChildren<ThemePreviewCard*>(QStringLiteral("themePreviewCard"));
+    ASSERT_EQ(cards.size(), marketplace.entries().size());
+    for (auto* card : cards) {
+        EXPECT_EQ(card->height(), 250);
+        const auto entry = marketplace.entry(card->property("themeId").toString());
+        ASSERT_TRUE(entry.has_value());
+        QWidget probe;
+        withThemeManager(&probe, *manager);
+        setTheme(&probe, TokenBasedTheme::make(entry->tokenFile));
+        EXPECT_EQ(resolvedTheme(card).color(ColorRole::brandPrimary), resolvedTheme(&probe).color(ColorRole::brandPrimary))
+            << entry->id.toStdString();
+        brands.insert(entry->id, resolvedTheme(card).color(ColorRole::brandPrimary).name());
+    }
+    EXPECT_NE(brands.value(QStringLiteral("midnight")), brands.value(DesignTokenFile::universalDefault().id));
 }
 
 TEST_F(ThemeScreenTest, GeneratorRunsToAResultAppliesAndSavesOnce) {

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "CardGridKit/Cards/FollowUpsCard.h"
 #include "CardGridKit/Views/CardChromeMetrics.h"
 #include "platform/Symbols/SymbolLiteral.h"
 #include "platform/Symbols/Symbols.h"
@@ -146,6 +147,37 @@ void GamePlanCard::themeDidChange() {
         refresh->setIcon(QIcon(Symbols::pixmap(QString::fromLatin1("arrow.clockwise"_symbol), 14,
                                                current.color(ColorRole::secondaryText), devicePixelRatioF())));
     }
+    CardGridSurface::themeDidChange();
+}
+
+GamePlanFollowUpCard::GamePlanFollowUpCard(CardGridKit::CardSize size, GamePlanData gamePlan,
+                                           std::vector<CardGridCards::FollowUpItem> followUps,
+                                           std::function<void()> onRefresh, QWidget* parent)
+    : CardGridSurface(parent) {
+    setObjectName(QStringLiteral("gamePlanFollowUpCard"));
+    m_layout = new QVBoxLayout(this);
+    auto* plan = new GamePlanCard(size, std::move(gamePlan), true, std::move(onRefresh), this);
+    m_layout->addWidget(plan);
+    m_divider = new QFrame(this);
+    m_divider->setObjectName(QStringLiteral("gamePlanFollowUpDivider"));
+    m_divider->setFixedHeight(1);
+    m_divider->setAutoFillBackground(true);
+    m_layout->addWidget(m_divider);
+    auto* list = new CardGridCards::FollowUpsCard(size, std::move(followUps), gamePlanFollowUpLimit(size), true, {}, {},
+                                                  this);
+    m_layout->addWidget(list);
+    m_layout->addStretch(1);
+    themeDidChange();
+}
+
+void GamePlanFollowUpCard::themeDidChange() {
+    const auto& current = theme();
+    const int padding = static_cast<int>(CardGridViews::CardChromeMetrics::contentPadding());
+    m_layout->setContentsMargins(padding, padding, padding, padding);
+    m_layout->setSpacing(static_cast<int>(current.layout().spacingMedium()));
+    QPalette palette = m_divider->palette();
+    palette.setColor(QPalette::Window, current.color(ColorRole::separator));
+    m_divider->setPalette(palette);
     CardGridSurface::themeDidChange();
 }
 

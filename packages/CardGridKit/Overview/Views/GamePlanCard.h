@@ -4,13 +4,21 @@
 // meeting with its time, attendees and video link, the actions due before
 // it, and a refresh button (a spinner while the host works). Embedded in
 // another card it draws no padding or surface of its own.
+//
+// GamePlanFollowUpCard puts both embedded cards in one padded surface: the
+// game plan on top, a divider, then today's follow-ups (at most 2 rows below
+// medium, 5 from medium up; no toggle or select actions). Each section takes
+// its natural height; what is left stays empty below.
 
 #include <functional>
+#include <vector>
 
 #include "CardGridKit/CardSize.h"
 #include "CardGridKit/Overview/GamePlanModel.h"
+#include "CardGridKit/Cards/Models/FollowUpsData.h"
 #include "CardGridKit/Views/CardGridSurface.h"
 
+class QFrame;
 class QLabel;
 class QVBoxLayout;
 
@@ -37,6 +45,20 @@ private:
         int weight;
     };
     QList<Look> m_looks;
+};
+
+class GamePlanFollowUpCard : public CardGridViews::CardGridSurface {
+    Q_OBJECT
+
+public:
+    GamePlanFollowUpCard(CardGridKit::CardSize size, GamePlanData gamePlan,
+                         std::vector<CardGridCards::FollowUpItem> followUps, std::function<void()> onRefresh = {},
+                         QWidget* parent = nullptr);
+    void themeDidChange() override;
+
+private:
+    QVBoxLayout* m_layout = nullptr;
+    QFrame* m_divider = nullptr;
 };
 
 } // namespace CardGridOverview

@@ -6,6 +6,7 @@
 
 #include "CardGridKit/CardGridKitLibrary.h"
 #include "CardGridKit/Overview/Views/AssistantCard.h"
+#include "CardGridKit/Overview/Views/BusinessQuotesCard.h"
 #include "CardGridKit/Overview/Views/CombinedInsightCard.h"
 #include "CardGridKit/Overview/Views/CompactCalendarCard.h"
 #include "CardGridKit/Overview/Views/DailyQuoteCard.h"
@@ -35,6 +36,8 @@ constexpr const char* combinedInsightCardId = "cardgridkit.overview.combined-ins
 constexpr const char* ideaSparkCardId = "cardgridkit.overview.idea-spark";
 constexpr const char* somedayCardId = "cardgridkit.overview.someday";
 constexpr const char* gamePlanCardId = "cardgridkit.overview.game-plan";
+constexpr const char* gamePlanFollowUpCardId = "cardgridkit.overview.game-plan-follow-up";
+constexpr const char* businessQuotesCardId = "cardgridkit.crm.business-quotes";
 constexpr const char* pendingRecapCardId = "cardgridkit.overview.pending-recap";
 constexpr const char* calendarCardId = "cardgridkit.overview.calendar";
 constexpr const char* photoGalleryCardId = "cardgridkit.overview.photo-gallery";
@@ -84,6 +87,12 @@ void registerOverviewCards() {
     CardGridViews::registerSampleView(gamePlanCardId, [](CardSize size) -> QWidget* {
         return new GamePlanCard(size, GamePlanData::sample());
     });
+    CardGridViews::registerSampleView(gamePlanFollowUpCardId, [](CardSize size) -> QWidget* {
+        return new GamePlanFollowUpCard(size, GamePlanData::sample(), CardGridCards::FollowUpItem::samples());
+    });
+    CardGridViews::registerSampleView(businessQuotesCardId, [](CardSize size) -> QWidget* {
+        return new BusinessQuotesCard(size, BusinessQuotesData::sample());
+    });
     CardGridViews::registerSampleView(pendingRecapCardId, [](CardSize size) -> QWidget* {
         return new PendingRecapCard(size, PendingRecapData::sample());
     });
@@ -103,7 +112,8 @@ QStringList overviewCardIds() {
             QString::fromLatin1(dailyQuoteCardId), QString::fromLatin1(statusCardId),
             QString::fromLatin1(quickLaunchCardId), QString::fromLatin1(combinedInsightCardId),
             QString::fromLatin1(ideaSparkCardId), QString::fromLatin1(somedayCardId),
-            QString::fromLatin1(gamePlanCardId), QString::fromLatin1(pendingRecapCardId),
+            QString::fromLatin1(gamePlanCardId), QString::fromLatin1(gamePlanFollowUpCardId),
+            QString::fromLatin1(businessQuotesCardId), QString::fromLatin1(pendingRecapCardId),
             QString::fromLatin1(calendarCardId), QString::fromLatin1(photoGalleryCardId),
             QString::fromLatin1(assistantCardId)};
 }
