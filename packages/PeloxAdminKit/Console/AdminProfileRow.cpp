@@ -73,7 +73,8 @@ tl::expected<SupabaseUserProfile, QString> SupabaseUserProfile::fromJson(const C
             return tl::unexpected(QStringLiteral("The profile row's \"%1\" is not text.").arg(QLatin1String(key)));
         }
     }
-    for (const auto& [key, field] : {std::pair{"is_admin", &row.isAdmin}, std::pair{"is_super_admin", &row.isSuperAdmin}}) {
+    for (const auto& [key, field] : {std::pair{"is_admin", &row.isAdmin}, std::pair{"is_super_admin", &row.isSuperAdmin},
+                                     std::pair{"is_active", &row.isActive}}) {
         if (!readFlag(key, *field)) {
             return tl::unexpected(QStringLiteral("The profile row's \"%1\" is not true or false.").arg(QLatin1String(key)));
         }
@@ -135,13 +136,14 @@ QString SupabaseUserProfile::displayName() const {
 
 AdminUser SupabaseUserProfile::adminUser(Clock::Instant now) const {
     const bool superAdmin = isSuperAdmin.value_or(false);
+    // A row without the active flag counts as active.
     return AdminUser{id,
                      email ? *email : displayName(),
                      username,
                      superAdmin ? UserRole::superAdmin : UserRole::user,
                      createdAt.value_or(now),
                      std::nullopt,
-                     true,
+                     isActive.value_or(true),
                      superAdmin};
 }
 
@@ -151,6 +153,11 @@ QString adminProfileSelect(const PeloxAuth::ProfileSchemaConfig& schema) {
         if (!column.startsWith(QStringLiteral("google_"))) {
             kept << column;
         }
+    }
+    // The active flag, which the profile schema leaves out: a deactivated user
+    // must not list as active.
+    if (!kept.contains(QStringLiteral("is_active"))) {
+        kept << QStringLiteral("is_active");
     }
     return kept.join(QStringLiteral(", "));
 }

@@ -30,6 +30,7 @@ struct SupabaseUserProfile {
     std::optional<QString> avatarUrl;
     std::optional<bool> isAdmin;
     std::optional<bool> isSuperAdmin;
+    std::optional<bool> isActive;
     std::optional<Clock::Instant> createdAt;
     std::optional<Clock::Instant> updatedAt;
 

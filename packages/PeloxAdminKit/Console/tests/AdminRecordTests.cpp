@@ -98,6 +98,8 @@ TEST(AdminProfileRow, MapsToTheConsolesUserByTheSuperAdministratorFlagAlone) {
         EXPECT_TRUE(user.isActive);
         EXPECT_FALSE(user.lastSignIn);
     }
+    // A deactivated user lists as inactive.
+    EXPECT_FALSE(SupabaseUserProfile::fromJson(Json{{"id", id}, {"is_active", false}}).value().adminUser(now).isActive);
 }
 
 TEST(AdminProfileRow, AdminSelectsNeverNameTheGoogleTokenColumns) {
@@ -109,5 +111,5 @@ TEST(AdminProfileRow, AdminSelectsNeverNameTheGoogleTokenColumns) {
     }
     EXPECT_EQ(adminProfileSelect(PeloxAuth::ProfileSchemaConfig::allEnabled()),
               QStringLiteral("id, email, created_at, updated_at, username, first_name, last_name, avatar_url, is_admin, "
-                             "is_super_admin, onboarding_completed"));
+                             "is_super_admin, onboarding_completed, is_active"));
 }
