@@ -40,6 +40,7 @@ void registerUserManagementScreens(ScreenRegistry& screens);
 void registerAdminUsersScreens(ScreenRegistry& screens);
 void registerQATestingScreens(ScreenRegistry& screens);
 void registerComponentKitScreens(ScreenRegistry& screens);
+void registerKitCardScreens(ScreenRegistry& screens);
 void registerDashboardCardScreens(ScreenRegistry& screens);
 void registerAdminScreens(ScreenRegistry& screens);
 void registerThemeStudioScreens(ScreenRegistry& screens);

@@ -373,6 +373,7 @@ void registerScreens(ScreenRegistry& screens) {
     registerAdminUsersScreens(screens);
     registerQATestingScreens(screens);
     registerComponentKitScreens(screens);
+    registerKitCardScreens(screens);
     registerDashboardCardScreens(screens);
     registerAdminScreens(screens);
     registerThemeStudioScreens(screens);
