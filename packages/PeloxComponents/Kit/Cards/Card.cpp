@@ -99,12 +99,12 @@ Card::Card(CardViewModel* viewModel, QWidget* content, std::optional<CardTheme> 
         auto* header = new QVBoxLayout;
         header->setSpacing(4);
         if (model.title) {
-            m_title = makeCardLabel(QStringLiteral("cardTitle"), true, this);
+            m_title = makeCardLabel(QStringLiteral("cardTitle"), false, this);
             m_title->setText(*model.title);
             header->addWidget(m_title);
         }
         if (model.subtitle) {
-            m_subtitle = makeCardLabel(QStringLiteral("cardSubtitle"), true, this);
+            m_subtitle = makeCardLabel(QStringLiteral("cardSubtitle"), false, this);
             m_subtitle->setText(*model.subtitle);
             header->addWidget(m_subtitle);
         }

@@ -101,11 +101,7 @@ QWidget* makeCalendarsSection(QWidget* page, const Clock::TimeSource& clock) {
     return page;
 }
 
-QWidget* cardGalleryText(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setWordWrap(true);
-    return label;
-}
+QWidget* cardGalleryText(const QString& text, QWidget* parent) { return new QLabel(text, parent); }
 
 QWidget* makeCardsSection(QWidget* page) {
     auto* grid = new QGridLayout(page);

@@ -84,18 +84,21 @@ TEST(CardImageLoader, EnforcesTheByteCapThePixelLimitAndTheTimeout) {
     small.load(server.url(QStringLiteral("/big.png")));
     ASSERT_TRUE(loaderSettled(small));
     EXPECT_EQ(small.phase(), CardImagePhase::failed);
+    EXPECT_TRUE(small.failure().contains(QStringLiteral("byte cap"))) << small.failure().toStdString();
     CardImageLimits pixels;
     pixels.maxPixelSide = 256;
     CardImageLoader narrow(nullptr, pixels);
     narrow.load(server.url(QStringLiteral("/wide.png")));
     ASSERT_TRUE(loaderSettled(narrow));
     EXPECT_EQ(narrow.phase(), CardImagePhase::failed);
+    EXPECT_TRUE(narrow.failure().contains(QStringLiteral("too large"))) << narrow.failure().toStdString();
     CardImageLimits quick;
     quick.timeout = 200ms;
     CardImageLoader impatient(nullptr, quick);
     impatient.load(server.url(QStringLiteral("/slow.png")));
     ASSERT_TRUE(loaderSettled(impatient));
     EXPECT_EQ(impatient.phase(), CardImagePhase::failed);
+    EXPECT_TRUE(impatient.failure().contains(QStringLiteral("timed out"))) << impatient.failure().toStdString();
 }
 
 TEST(CardImageLoader, ANewerLoadWinsOverAnOlderSlowOne) {
