@@ -9,6 +9,7 @@
 #include "PeloxComponents/Kit/Cards/PricingCard.h"
 #include "PeloxComponents/Kit/Cards/ProgressCard.h"
 #include "PeloxComponents/Kit/Cards/StatsCard.h"
+#include "PeloxComponents/Kit/Cards/WisdomCard.h"
 #include "PeloxComponents/Theme/SystemColors.h"
 #include "platform/Clock/SystemClock.h"
 #include "platform/Symbols/SymbolLiteral.h"
@@ -237,6 +238,27 @@ QWidget* makeFeedbackCardsSection(QWidget* page, bool still) {
     grid->addWidget(new StatsCard(galleryStats({QStringLiteral("-50"), QStringLiteral("Net delta")}, still, page),
                                   StatsCardTheme::error(), page),
                     row++, 2);
+
+    grid->addWidget(cardGalleryHeading(QObject::tr("Wisdom cards"), page), row++, 0, 1, 3);
+    const auto wisdom = [page, still](WisdomCardModel model) {
+        auto* viewModel = new WisdomCardViewModel(std::move(model), page);
+        if (still) {
+            viewModel->show();
+        }
+        return viewModel;
+    };
+    grid->addWidget(new WisdomCard(wisdom({QStringLiteral("Plan the trade, then trade the plan."),
+                                           QStringLiteral("Trading desk saying")}),
+                                   std::nullopt, page),
+                    row, 0);
+    grid->addWidget(new WisdomCard(wisdom({QStringLiteral("Small size keeps you in the game long enough to learn."),
+                                           std::nullopt, QStringLiteral("lightbulb")}),
+                                   WisdomCardTheme::orange(), page),
+                    row, 1);
+    grid->addWidget(new WisdomCard(wisdom({QStringLiteral("The market can stay irrational longer than you can stay solvent."),
+                                           QString()}),
+                                   WisdomCardTheme::minimal(), page),
+                    row++, 2);
     grid->setRowStretch(row, 1);
     return page;
 }
@@ -250,7 +272,7 @@ QString kitCardGallerySectionTitle(KitCardGallerySection section) {
     case KitCardGallerySection::cards:
         return QObject::tr("Cards");
     case KitCardGallerySection::feedbackCards:
-        return QObject::tr("Pricing, Progress and Stats");
+        return QObject::tr("Pricing, Progress, Stats and Wisdom");
     }
     return {};
 }

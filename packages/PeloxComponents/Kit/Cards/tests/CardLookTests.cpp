@@ -10,6 +10,7 @@
 #include "PeloxComponents/Kit/Cards/PricingCard.h"
 #include "PeloxComponents/Kit/Cards/ProgressCard.h"
 #include "PeloxComponents/Kit/Cards/StatsCard.h"
+#include "PeloxComponents/Kit/Cards/WisdomCard.h"
 #include "PeloxComponents/Theme/SystemColors.h"
 #include "PeloxComponents/Theme/ThemeGroups.h"
 
@@ -155,6 +156,28 @@ TEST(CardLooks, ProgressAndStatsLooks) {
     EXPECT_EQ(look.valueOpacity, 1);
     EXPECT_EQ(look.valueOffset, 0);
     EXPECT_EQ(look.iconScale, 1);
+}
+
+TEST(CardLooks, AWisdomCardShowsItsSymbolAuthorAndRevealOnce) {
+    const WisdomCardModel plain{QStringLiteral("Cut losses early.")};
+    EXPECT_EQ(wisdomSymbol(plain), QStringLiteral("quote.opening"));
+    EXPECT_EQ(wisdomSymbolOpacity(plain), 0.6);
+    EXPECT_FALSE(wisdomAuthorLine(plain).has_value());
+    const WisdomCardModel own{QStringLiteral("Size small."), QString(), QStringLiteral("lightbulb")};
+    EXPECT_EQ(wisdomSymbol(own), QStringLiteral("lightbulb"));
+    EXPECT_EQ(wisdomSymbolOpacity(own), 1.0);
+    EXPECT_EQ(wisdomAuthorLine(own), QStringLiteral("— ")); // an empty author still has its line
+    WisdomCardViewModel viewModel(plain);
+    EXPECT_EQ(wisdomCardLook(WisdomCardTheme::default_(), viewModel).opacity, 0.0);
+    QSignalSpy changes(&viewModel, &KitViewModel::changed);
+    viewModel.show();
+    viewModel.show();
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(wisdomCardLook(WisdomCardTheme::minimal(), viewModel).opacity, 1.0);
+    const WisdomCardTheme derived = WisdomCardTheme::fromTheme(*kitTheme());
+    EXPECT_EQ(derived.borderColor, ThemeColor(kitPrimaryText).opacity(0.2));
+    EXPECT_EQ(derived.accentColor, ThemeColor(kitButtonFill));
+    EXPECT_EQ(derived.scaleEffect, 0.95);
 }
 
 } // namespace

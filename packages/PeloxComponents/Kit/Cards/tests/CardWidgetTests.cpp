@@ -7,7 +7,10 @@
 #include "PeloxComponents/Kit/Cards/InteractiveCard.h"
 #include "PeloxComponents/Kit/Cards/OverlayCard.h"
 #include "PeloxComponents/Kit/Cards/PricingCard.h"
+#include "PeloxComponents/Kit/Cards/WisdomCard.h"
+#include "testing/WaitUntil.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
@@ -109,6 +112,19 @@ TEST(CardWidgets, AnOverlayCardHidesShowsAndKeepsItsContentUsable) {
     EXPECT_FALSE(card->isVisible());
     viewModel->toggle();
     EXPECT_TRUE(card->isVisible());
+}
+
+TEST(CardWidgets, AWisdomCardRevealsItselfAfterItShows) {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* viewModel = new WisdomCardViewModel({QStringLiteral("Plan the trade."), QStringLiteral("A trader")}, &window);
+    auto* card = new WisdomCard(viewModel, std::nullopt, &window);
+    layout->addWidget(card);
+    EXPECT_EQ(card->shownOpacity(), 0.0);
+    window.show();
+    ASSERT_TRUE(Testing::waitUntil([&] { return viewModel->isVisible(); }));
+    EXPECT_EQ(card->shownOpacity(), 1.0);
+    EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("wisdomAuthor"))->text(), QStringLiteral("— A trader"));
 }
 
 } // namespace
