@@ -17,6 +17,7 @@ CardImageView::CardImageView(QWidget* parent, CardImageLimits limits)
     setObjectName(QStringLiteral("cardImage"));
     m_spinner->setWanted(false);
     connect(m_loader, &CardImageLoader::phaseChanged, this, [this] {
+        m_localImage = {};
         m_spinner->setWanted(m_loader->phase() == CardImagePhase::loading);
         update();
     });
@@ -32,6 +33,12 @@ void CardImageView::setStyle(CardImageSlotStyle style) {
     update();
 }
 
+void CardImageView::showImage(QImage image) {
+    m_loader->cancel();
+    m_localImage = std::move(image);
+    update();
+}
+
 QSize CardImageView::sizeHint() const {
     return {static_cast<int>(std::round(m_style.size.width())), static_cast<int>(std::round(m_style.size.height()))};
 }
@@ -44,9 +51,10 @@ void CardImageView::paintEvent(QPaintEvent*) {
     clip.addRoundedRect(frame, m_style.cornerRadius, m_style.cornerRadius);
     painter.setClipPath(clip);
     painter.fillRect(frame, theme().resolve(m_style.backgroundColor));
-    switch (m_loader->phase()) {
+    const CardImagePhase phase = m_localImage.isNull() ? m_loader->phase() : CardImagePhase::loaded;
+    switch (phase) {
     case CardImagePhase::loaded: {
-        const QImage& image = m_loader->image();
+        const QImage& image = m_localImage.isNull() ? m_loader->image() : m_localImage;
         const QSizeF scaled = QSizeF(image.size()).scaled(frame.size(), Qt::KeepAspectRatioByExpanding);
         const QRectF target(frame.center().x() - scaled.width() / 2, frame.center().y() - scaled.height() / 2,
                             scaled.width(), scaled.height());

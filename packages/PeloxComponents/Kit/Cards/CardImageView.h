@@ -33,6 +33,8 @@ public:
 
     void setStyle(CardImageSlotStyle style);
     void load(const QUrl& url) { m_loader->load(url); }
+    // Shows a picture that needs no loading (a null one shows the placeholder).
+    void showImage(QImage image);
     CardImageLoader* loader() const { return m_loader; }
 
     QSize sizeHint() const override;
@@ -44,6 +46,7 @@ private:
     CardImageLoader* m_loader;
     KitLoop* m_spinner;
     CardImageSlotStyle m_style;
+    QImage m_localImage;
 };
 
 } // namespace PeloxComponents::Kit

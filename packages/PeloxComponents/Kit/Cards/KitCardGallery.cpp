@@ -5,6 +5,7 @@
 #include "PeloxComponents/Kit/Cards/ActionCard.h"
 #include "PeloxComponents/Kit/Cards/Card.h"
 #include "PeloxComponents/Kit/Cards/InteractiveCard.h"
+#include "PeloxComponents/Kit/Cards/MediaCard.h"
 #include "PeloxComponents/Kit/Cards/OverlayCard.h"
 #include "PeloxComponents/Kit/Cards/PricingCard.h"
 #include "PeloxComponents/Kit/Cards/ProgressCard.h"
@@ -151,6 +152,23 @@ QWidget* makeCardsSection(QWidget* page) {
     grid->addWidget(new InteractiveCard(busy, InteractiveCardTheme::default_(), page), row, 1);
     grid->addWidget(new InteractiveCard(new InteractiveCardViewModel({QStringLiteral("Disabled")}, true, {}, page),
                                         std::nullopt, page),
+                    row++, 2);
+
+    grid->addWidget(cardGalleryHeading(QObject::tr("Media cards"), page), row++, 0, 1, 3);
+    grid->addWidget(new MediaCard(new MediaCardViewModel({QStringLiteral("Opening range replay"),
+                                                          QStringLiteral("Tappable, no picture")},
+                                                         false, [] () -> QCoro::Task<> { co_return; }, page),
+                                  std::nullopt, page),
+                    row, 0);
+    grid->addWidget(new MediaCard(new MediaCardViewModel({QStringLiteral("Picture refused"),
+                                                          QStringLiteral("Plain http off this computer"),
+                                                          QUrl(QStringLiteral("http://example.invalid/clip.png"))},
+                                                         false, {}, page),
+                                  MediaCardTheme::compact(), page),
+                    row, 1);
+    grid->addWidget(new MediaCard(new MediaCardViewModel({QStringLiteral("Disabled")}, true,
+                                                         [] () -> QCoro::Task<> { co_return; }, page),
+                                  MediaCardTheme::compact(), page),
                     row++, 2);
 
     grid->addWidget(cardGalleryHeading(QObject::tr("Overlay card"), page), row++, 0, 1, 3);

@@ -6,6 +6,7 @@
 #include "PeloxComponents/Kit/Cards/ActionCard.h"
 #include "PeloxComponents/Kit/Cards/Card.h"
 #include "PeloxComponents/Kit/Cards/InteractiveCard.h"
+#include "PeloxComponents/Kit/Cards/MediaCard.h"
 #include "PeloxComponents/Kit/Cards/OverlayCard.h"
 #include "PeloxComponents/Kit/Cards/PricingCard.h"
 #include "PeloxComponents/Kit/Cards/ProgressCard.h"
@@ -178,6 +179,19 @@ TEST(CardLooks, AWisdomCardShowsItsSymbolAuthorAndRevealOnce) {
     EXPECT_EQ(derived.borderColor, ThemeColor(kitPrimaryText).opacity(0.2));
     EXPECT_EQ(derived.accentColor, ThemeColor(kitButtonFill));
     EXPECT_EQ(derived.scaleEffect, 0.95);
+}
+
+TEST(CardLooks, MediaCardPresetsAndTheDerivedImageArea) {
+    EXPECT_EQ(MediaCardTheme::fromTheme(*kitTheme()).imageSize, QSizeF(80, 80));
+    EXPECT_EQ(MediaCardTheme::compact().imageSize, QSizeF(56, 56));
+    EXPECT_EQ(MediaCardTheme::large().imageSize, QSizeF(120, 120));
+    EXPECT_EQ(MediaCardTheme::large().padding, EdgeInsets::all(20));
+    MediaCardViewModel viewModel({QStringLiteral("Clip")}, true, [] () -> QCoro::Task<> { co_return; });
+    EXPECT_FALSE(viewModel.isTappable());
+    EXPECT_EQ(mediaCardLook(MediaCardTheme::default_(), viewModel).opacity, 0.6);
+    EXPECT_FALSE(mediaCardLook(MediaCardTheme::default_(), viewModel).background.borderColor.has_value());
+    viewModel.setDisabled(false);
+    EXPECT_TRUE(viewModel.isTappable());
 }
 
 } // namespace

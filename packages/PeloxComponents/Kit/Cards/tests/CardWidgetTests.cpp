@@ -5,6 +5,7 @@
 #include "PeloxComponents/Kit/tests/KitTestSupport.h"
 
 #include "PeloxComponents/Kit/Cards/InteractiveCard.h"
+#include "PeloxComponents/Kit/Cards/MediaCard.h"
 #include "PeloxComponents/Kit/Cards/OverlayCard.h"
 #include "PeloxComponents/Kit/Cards/PricingCard.h"
 #include "PeloxComponents/Kit/Cards/WisdomCard.h"
@@ -125,6 +126,34 @@ TEST(CardWidgets, AWisdomCardRevealsItselfAfterItShows) {
     ASSERT_TRUE(Testing::waitUntil([&] { return viewModel->isVisible(); }));
     EXPECT_EQ(card->shownOpacity(), 1.0);
     EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("wisdomAuthor"))->text(), QStringLiteral("— A trader"));
+}
+
+TEST(CardWidgets, AMediaCardIsTappableOnlyWithAnActionAndWhileEnabled) {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    int taps = 0;
+    auto* viewModel = new MediaCardViewModel({QStringLiteral("Session replay"), QStringLiteral("12 minutes")}, false, {},
+                                             &window);
+    auto* card = new MediaCard(viewModel, std::nullopt, &window);
+    layout->addWidget(card);
+    window.resize(400, 160);
+    window.show();
+    EXPECT_FALSE(card->showsChevron());
+    QTest::mouseClick(card, Qt::LeftButton);
+    EXPECT_EQ(taps, 0);
+    viewModel->setOnTap([&taps]() -> QCoro::Task<> {
+        ++taps;
+        co_return;
+    });
+    EXPECT_TRUE(card->showsChevron());
+    EXPECT_TRUE(window.findChild<QLabel*>(QStringLiteral("mediaChevron"))->isVisible());
+    QTest::mouseClick(card, Qt::LeftButton);
+    EXPECT_EQ(taps, 1);
+    viewModel->setDisabled(true);
+    EXPECT_FALSE(card->showsChevron());
+    QTest::mouseClick(card, Qt::LeftButton);
+    EXPECT_EQ(taps, 1);
+    EXPECT_LT(card->shownOpacity(), 1.0);
 }
 
 } // namespace
