@@ -9,6 +9,7 @@
 #include "QATestingKit/Views/QATestingCardGallery.h"
 #include "PeloxComponents/Kit/Gallery/KitGallery.h"
 #include "PeloxComponents/Kit/Feedback/Gallery/KitFeedbackGallery.h"
+#include "PeloxComponents/Kit/Cards/KitCardGallery.h"
 #include "CardGridKit/Cards/CardCatalogueView.h"
 #include "CardGridKit/Cards/CardDataHostExample.h"
 #include "CardGridKit/Cards/CardSamples.h"
@@ -189,6 +190,10 @@ void installSettingsPages() {
          QObject::tr("Containers, messages, badges, ratings, timeline rows, empty states and the weather effects"),
          QString::fromLatin1("square.stack"_symbol),
          [](QWidget* parent) { return PeloxComponents::Kit::makeKitFeedbackGallery(parent); }});
+    SettingsKit::addDeveloperSurface({QStringLiteral("corvak.kitCalendarsCards"), QObject::tr("Kit Calendars and Cards"),
+                                      QObject::tr("The month picker, the weekly calendar and every kit card in its states"),
+                                      QString::fromLatin1("calendar"_symbol),
+                                      [](QWidget* parent) { return PeloxComponents::Kit::makeKitCardGallery(parent); }});
     // The dashboard cards: every catalog card at every size, a sample
     // dashboard of them, and the two ways a card gets live data.
     CardGridCards::installCardSamples();
