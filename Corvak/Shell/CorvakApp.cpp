@@ -10,6 +10,8 @@
 #include "PeloxAdminKit/Console/AdminModule.h"
 #include "PeloxComponents/DesignTokens/DesignTokenLoader.h"
 #include "PeloxComponents/Theme/ThemeManager.h"
+#include "PeloxComponents/ThemeMarketplace/ThemeBootstrapper.h"
+#include "PeloxComponents/DesignTokens/ResourceBundle.h"
 #include "SettingsKit/Content/SettingsModule.h"
 
 #include <QApplication>
@@ -46,6 +48,13 @@ CorvakApp::CorvakApp(Options options, QObject* parent) : QObject(parent), m_opti
     // shared theme manager is first used.
     PeloxComponents::DesignTokenLoader::installThemeStartup();
     CorvakTheme::install(PeloxComponents::ThemeLibrary::shared(), PeloxComponents::ThemeManager::shared());
+    // The theme marketplace offers the kit's theme packs (saved themes join it
+    // as the library loads them).
+    static const bool marketplaceFilled = [] {
+        PeloxComponents::ThemeBootstrapper::registerMarketplacePacks(PeloxComponents::ResourceBundle::kit(), {});
+        return true;
+    }();
+    Q_UNUSED(marketplaceFilled);
     // The settings framework announces itself to the module registry once.
     SettingsKit::SettingsModule::shared();
     // So does the admin console, once per process.

@@ -5,6 +5,7 @@
 #include "testing/Screens/ScreenGroups.h"
 #include "testing/Screens/ScreenRegistry.h"
 
+#include "PeloxComponents/DesignTokens/ResourceBundle.h"
 #include "PeloxComponents/Theme/CurrentTheme.h"
 #include "PeloxComponents/ThemeGenerator/ThemeGenerationBackend.h"
 #include "PeloxComponents/ThemeMarketplace/ThemeMarketplaceRegistry.h"
@@ -23,6 +24,15 @@ namespace {
 
 using namespace std::chrono_literals;
 using namespace PeloxComponents;
+
+// The shared marketplace as the app fills it at start: the kit's theme packs.
+ThemeMarketplaceRegistry& themeStudioMarketplace() {
+    auto& shared = ThemeMarketplaceRegistry::shared();
+    if (shared.entries(ThemeMarketplaceCategory::all, {}).isEmpty()) {
+        ThemeBootstrapper::registerMarketplacePacks(ResourceBundle::kit(), {});
+    }
+    return shared;
+}
 
 std::unique_ptr<QWidget> themeStudioWindow(QWidget* view, std::unique_ptr<QWidget> window) {
     auto* layout = new QVBoxLayout(window.get());
@@ -48,13 +58,13 @@ std::unique_ptr<QWidget> generatorScreen(ScreenFixture& fixture, const std::func
 void registerThemeStudioScreens(ScreenRegistry& screens) {
     screens.add(QStringLiteral("theme-marketplace"), ScreenRegistry::mainWindowSize, [](ScreenFixture& fixture) {
         ThemeManager::shared();
-        auto window = themeStudioWindow(new ThemeMarketplaceView(ThemeMarketplaceRegistry::shared()), std::make_unique<QWidget>());
+        auto window = themeStudioWindow(new ThemeMarketplaceView(themeStudioMarketplace()), std::make_unique<QWidget>());
         fixture.settle(200ms);
         return window;
     });
     screens.add(QStringLiteral("theme-marketplace-dark-search"), ScreenRegistry::mainWindowSize, [](ScreenFixture& fixture) {
         ThemeManager::shared();
-        auto* view = new ThemeMarketplaceView(ThemeMarketplaceRegistry::shared());
+        auto* view = new ThemeMarketplaceView(themeStudioMarketplace());
         auto window = themeStudioWindow(view, std::make_unique<QWidget>());
         view->setCategory(ThemeMarketplaceCategory::dark);
         view->setQuery(QStringLiteral("no such theme"));
