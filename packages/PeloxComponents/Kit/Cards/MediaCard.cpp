@@ -4,6 +4,7 @@
 #include "PeloxComponents/Kit/Cards/CardImageView.h"
 #include "PeloxComponents/Theme/SystemColors.h"
 #include "PeloxComponents/Theme/ThemeGroups.h"
+#include "platform/Symbols/SymbolLiteral.h"
 #include "platform/Symbols/Symbols.h"
 
 #include <QHBoxLayout>
@@ -15,6 +16,8 @@
 #include <cmath>
 
 namespace PeloxComponents::Kit {
+
+using namespace Symbols::Literals;
 
 namespace {
 
@@ -150,7 +153,7 @@ void MediaCard::styleContent() {
                        current.imagePlaceholderColor});
     const bool tappable = showsChevron();
     m_chevron->setVisible(tappable);
-    m_chevron->setPixmap(Symbols::pixmap(QStringLiteral("chevron.right"), 14, theme().resolve(current.subtitleColor),
+    m_chevron->setPixmap(Symbols::pixmap(QString::fromLatin1("chevron.right"_symbol), 14, theme().resolve(current.subtitleColor),
                                          devicePixelRatioF()));
     setFocusPolicy(tappable ? Qt::StrongFocus : Qt::NoFocus);
     setCursor(tappable ? Qt::PointingHandCursor : Qt::ArrowCursor);
