@@ -258,13 +258,13 @@ std::vector<AdminUserDetailLine> adminUserInformation(const AdminUser& user) {
 }
 
 std::vector<AdminUserDetailLine> adminUserActivity(const AdminUser& user, Clock::Instant now) {
-    using namespace std::chrono_literals;
-    return {{QObject::tr("Signed in"), "arrow.right.circle"_symbol, relativeTimeText(user.lastSignIn.value_or(now), now),
-             AdminColor::green, false},
-            {QObject::tr("Profile updated"), "person.crop.circle.badge.checkmark"_symbol,
-             relativeTimeText(now - 86400s, now), AdminColor::blue, false},
-            {QObject::tr("Created new record"), "doc.badge.plus"_symbol, relativeTimeText(now - 172800s, now),
-             AdminColor::purple, false}};
+    // Only what the back end recorded: the last sign-in when the row has one.
+    // There is no activity log to read, so nothing else is made up.
+    if (user.lastSignIn) {
+        return {{QObject::tr("Signed in"), "arrow.right.circle"_symbol, relativeTimeText(*user.lastSignIn, now),
+                 AdminColor::green, false}};
+    }
+    return {{QObject::tr("No data"), "clock"_symbol, QString(), AdminColor::gray, false}};
 }
 
 AdminUserFilterChip::AdminUserFilterChip(QString title, QColor color, QWidget* parent)

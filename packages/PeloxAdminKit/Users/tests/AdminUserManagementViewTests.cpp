@@ -56,11 +56,11 @@ TEST(AdminUserDetailLinesTest, InformationAndActivityFollowTheUser) {
         EXPECT_EQ(lines.back().value, entry.status);
         EXPECT_EQ(lines.back().color, entry.statusColor);
         EXPECT_FALSE(lines.back().primaryValue);
+        // Recent activity shows only the recorded sign-in, else "No data".
         const auto activity = adminUserActivity(entry.user, now);
-        ASSERT_EQ(activity.size(), 3u);
-        EXPECT_EQ(activity[0].value, entry.signedIn);
-        EXPECT_EQ(activity[1].value, QStringLiteral("yesterday"));
-        EXPECT_EQ(activity[2].value, QStringLiteral("2 days ago"));
+        ASSERT_EQ(activity.size(), 1u);
+        EXPECT_EQ(activity[0].label, entry.user.lastSignIn ? QStringLiteral("Signed in") : QStringLiteral("No data"));
+        EXPECT_EQ(activity[0].value, entry.user.lastSignIn ? entry.signedIn : QString());
     }
 }
 
