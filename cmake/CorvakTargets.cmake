@@ -136,6 +136,11 @@ function(_corvak_assign_precompiled_headers)
     endif()
     target_compile_options(${target} PRIVATE ${CORVAK_PCH_OPTIONS})
     target_precompile_headers(${target} REUSE_FROM CorvakPch_${kind})
+    # The moc collection file is empty where every source includes its own
+    # moc output; loading the precompiled header would be its whole cost.
+    get_target_property(binary_dir ${target} BINARY_DIR)
+    set_source_files_properties("${binary_dir}/${target}_autogen/mocs_compilation.cpp"
+      TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
   endforeach()
 endfunction()
 if(CORVAK_PRECOMPILED_HEADERS)

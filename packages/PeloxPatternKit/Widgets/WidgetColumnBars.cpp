@@ -12,7 +12,7 @@ namespace PeloxPatternKit {
 
 namespace {
 
-constexpr double columnSpacing = 6;
+constexpr double columnBarSpacing = 6;
 
 // A track with the fill pushed to its bottom, both clipped to the track's shape.
 void paintColumn(QPainter& painter, const QRectF& rect, double share, const QColor& color,
@@ -70,9 +70,9 @@ std::vector<QRectF> WidgetColumnBars::columnRects() const {
     if (count == 0) {
         return rects;
     }
-    const double columnWidth = std::max((width() - (count - 1) * columnSpacing) / count, 0.0);
+    const double columnWidth = std::max((width() - (count - 1) * columnBarSpacing) / count, 0.0);
     for (std::size_t i = 0; i < m_segments.size(); ++i) {
-        rects.emplace_back(static_cast<double>(i) * (columnWidth + columnSpacing), 0, columnWidth, height());
+        rects.emplace_back(static_cast<double>(i) * (columnWidth + columnBarSpacing), 0, columnWidth, height());
     }
     return rects;
 }

@@ -15,7 +15,7 @@ using PeloxDesignSystem::DesignTypographyRole;
 
 namespace {
 
-constexpr double columnSpacing = 8;
+constexpr double labeledColumnSpacing = 8;
 constexpr double plotToText = 4;
 
 double plotHeightFor(const DesignTheme& theme) {
@@ -104,7 +104,7 @@ QSize WidgetLabeledColumns::sizeHint() const {
         return {0, 0};
     }
     const auto count = static_cast<double>(m_columns.size());
-    return {static_cast<int>(count * 44 + (count - 1) * columnSpacing),
+    return {static_cast<int>(count * 44 + (count - 1) * labeledColumnSpacing),
             static_cast<int>(std::ceil(plotHeight() + plotToText + textHeight()))};
 }
 
@@ -113,11 +113,11 @@ void WidgetLabeledColumns::resizeEvent(QResizeEvent*) {
     if (count == 0) {
         return;
     }
-    const double columnWidth = std::max((width() - (count - 1) * columnSpacing) / count, 0.0);
+    const double columnWidth = std::max((width() - (count - 1) * labeledColumnSpacing) / count, 0.0);
     const double columnHeight = std::ceil(plotHeight() + plotToText + textHeight());
     for (std::size_t i = 0; i < m_items.size(); ++i) {
         // Bottom-aligned in the row.
-        m_items[i]->setGeometry(QRectF(static_cast<double>(i) * (columnWidth + columnSpacing), height() - columnHeight,
+        m_items[i]->setGeometry(QRectF(static_cast<double>(i) * (columnWidth + labeledColumnSpacing), height() - columnHeight,
                                        columnWidth, columnHeight)
                                     .toAlignedRect());
     }

@@ -17,7 +17,7 @@ using State = WidgetDay::State;
 
 namespace {
 
-constexpr double columnSpacing = 6;
+constexpr double weekStripColumnSpacing = 6;
 constexpr double rowSpacing = 4;
 
 QColor numberColor(State state, const DesignTheme& theme) {
@@ -78,7 +78,7 @@ QSize WidgetWeekStrip::sizeHint() const {
     const double side = circleSide();
     const double letters = QFontMetricsF(theme.font(DesignTypographyRole::caption)).height();
     const auto count = static_cast<double>(m_days.size());
-    return {static_cast<int>(std::ceil(count * side + std::max(count - 1, 0.0) * columnSpacing)),
+    return {static_cast<int>(std::ceil(count * side + std::max(count - 1, 0.0) * weekStripColumnSpacing)),
             static_cast<int>(std::ceil(letters + rowSpacing + side))};
 }
 
@@ -94,13 +94,13 @@ void WidgetWeekStrip::paintEvent(QPaintEvent*) {
     const double side = circleSide();
     const auto count = static_cast<double>(m_days.size());
     // Columns share the width; the grid sits centred in the widget.
-    const double column = std::max((width() - (count - 1) * columnSpacing) / count, side);
+    const double column = std::max((width() - (count - 1) * weekStripColumnSpacing) / count, side);
     const double gridHeight = letters + rowSpacing + side;
     const double top = std::max((height() - gridHeight) / 2, 0.0);
     painter.setFont(caption);
     for (std::size_t i = 0; i < m_days.size(); ++i) {
         const WidgetDay& day = m_days[i];
-        const double left = static_cast<double>(i) * (column + columnSpacing);
+        const double left = static_cast<double>(i) * (column + weekStripColumnSpacing);
         painter.setPen(day.state == State::today ? theme.text : theme.secondaryText);
         painter.drawText(QRectF(left, top, column, letters), Qt::AlignCenter, QString::fromStdString(day.symbol));
         const QRectF square(left + (column - side) / 2, top + letters + rowSpacing, side, side);

@@ -98,3 +98,5 @@ void BusinessQuotesCard::fitTexts() {
 }
 
 } // namespace CardGridOverview
+
+#include "moc_BusinessQuotesCard.cpp"

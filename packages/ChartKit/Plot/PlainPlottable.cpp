@@ -1,0 +1,4 @@
+// The meta-object code of PlainPlottable, whose class lives in its header.
+#include "ChartKit/Plot/PlainPlottable.h"
+
+#include "moc_PlainPlottable.cpp"
