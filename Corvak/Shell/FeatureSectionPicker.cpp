@@ -5,39 +5,57 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace Corvak {
 
 namespace {
 
-// One segment of the row. The platform style draws a checked push button
-// almost like an unchecked one, so the chosen segment is filled with the
-// theme's primary button colour to show which sub-section is on screen.
+// One segment of the row, drawn by the theme in both states so the row reads
+// as one control in light and dark: the chosen segment is filled with the
+// primary button colour, the others are outlined in the separator colour over
+// the window, with a faint tint under the pointer.
 class SegmentButton : public PeloxComponents::Themed<QPushButton> {
 public:
-    SegmentButton(const QString& text, QWidget* parent) : Themed<QPushButton>(text, parent) {}
+    SegmentButton(const QString& text, QWidget* parent) : Themed<QPushButton>(text, parent) {
+        setAttribute(Qt::WA_Hover);
+    }
+
+    QSize sizeHint() const override {
+        const QFontMetrics metrics(font());
+        return {metrics.horizontalAdvance(text()) + 28, std::max(metrics.height() + 12, 26)};
+    }
 
 protected:
-    void paintEvent(QPaintEvent* event) override {
-        if (!isChecked()) {
-            QPushButton::paintEvent(event);
-            return;
-        }
+    void paintEvent(QPaintEvent*) override {
         using PeloxComponents::ColorRole;
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(theme().color(ColorRole::buttonPrimary));
-        painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 4, 4);
-        painter.setPen(theme().color(ColorRole::onButtonPrimary));
+        const QRectF frame = QRectF(rect()).adjusted(1, 1, -1, -1);
+        QColor ink;
+        if (isChecked()) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(theme().color(ColorRole::buttonPrimary));
+            ink = theme().color(ColorRole::onButtonPrimary);
+        } else {
+            QColor fill = theme().color(ColorRole::primaryText);
+            fill.setAlphaF(underMouse() && isEnabled() ? 0.08 : 0.0);
+            painter.setPen(QPen(theme().color(ColorRole::separator), 1));
+            painter.setBrush(fill);
+            ink = theme().color(isEnabled() ? ColorRole::primaryText : ColorRole::tertiaryText);
+        }
+        painter.drawRoundedRect(frame.adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+        painter.setPen(ink);
         painter.setFont(font());
         painter.drawText(rect(), Qt::AlignCenter, text());
         if (hasFocus()) {
-            painter.setPen(QPen(theme().color(ColorRole::onButtonPrimary), 1, Qt::DotLine));
+            painter.setPen(QPen(ink, 1, Qt::DotLine));
             painter.setBrush(Qt::NoBrush);
-            painter.drawRoundedRect(QRectF(rect()).adjusted(3.5, 3.5, -3.5, -3.5), 3, 3);
+            painter.drawRoundedRect(frame.adjusted(2.5, 2.5, -2.5, -2.5), 3, 3);
         }
     }
 };
@@ -49,7 +67,7 @@ FeatureSectionPicker::FeatureSectionPicker(const QString& title, const QStringLi
     setAccessibleName(title);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    layout->setSpacing(2);
     if (sectionTitles.size() > maxSegments) {
         m_menu = new QComboBox(this);
         m_menu->addItems(sectionTitles);
