@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <optional>
 
 namespace PeloxDesignSystem::DisplayFormat {
 
@@ -165,6 +166,22 @@ QDateTime marketWallClock(Clock::Instant instant) {
 
 Clock::Instant fromMarketWallClock(const QDateTime& wallClock) {
     const auto reading = wallClock.toTimeZone(QTimeZone::utc());
+    // The reading as if New York kept each of the offsets it has around that
+    // day; the earliest instant that reads back the same wins, so the autumn
+    // hour that repeats stands for its first pass (daylight time).
+    const QDateTime asUtc(reading.date(), reading.time(), QTimeZone::utc());
+    std::optional<qint64> earliest;
+    for (const int days : {-1, 1}) {
+        const int offset = marketZone().offsetFromUtc(asUtc.addDays(days));
+        const qint64 candidate = asUtc.toMSecsSinceEpoch() - qint64(offset) * 1000;
+        const QDateTime back = QDateTime::fromMSecsSinceEpoch(candidate, marketZone());
+        if (back.date() == reading.date() && back.time() == reading.time() && (!earliest || candidate < *earliest)) {
+            earliest = candidate;
+        }
+    }
+    if (earliest) {
+        return Clock::fromEpochMilliseconds(*earliest);
+    }
     QDateTime market(reading.date(), reading.time(), marketZone());
     if (!market.isValid() || market.time() != reading.time() || market.date() != reading.date()) {
         // Inside the spring-forward gap (Qt moves such a reading by itself,

@@ -95,12 +95,17 @@ TEST(DisplayFormat, MarketWallClockReadingsForDateTimeEditors) {
         EXPECT_EQ(fromMarketWallClock(c.reading), c.instant) << c.name;
     }
     // The autumn hour that repeats: both instants read 1:30, and the reading
-    // stands for one of them.
+    // stands for the first of them (still daylight time), whatever the
+    // computer's zone.
     const QDateTime repeated(QDate(2026, 11, 1), QTime(1, 30), QTimeZone::utc());
     EXPECT_EQ(marketWallClock(utc(2026, 11, 1, 5, 30)), repeated);
     EXPECT_EQ(marketWallClock(utc(2026, 11, 1, 6, 30)), repeated);
-    const auto back = fromMarketWallClock(repeated);
-    EXPECT_TRUE(back == utc(2026, 11, 1, 5, 30) || back == utc(2026, 11, 1, 6, 30));
+    EXPECT_EQ(fromMarketWallClock(repeated), utc(2026, 11, 1, 5, 30));
+    // The hours either side of it are not ambiguous.
+    EXPECT_EQ(fromMarketWallClock(QDateTime(QDate(2026, 11, 1), QTime(0, 30), QTimeZone::utc())),
+              utc(2026, 11, 1, 4, 30));
+    EXPECT_EQ(fromMarketWallClock(QDateTime(QDate(2026, 11, 1), QTime(2, 30), QTimeZone::utc())),
+              utc(2026, 11, 1, 7, 30));
     // A reading given in another spec stands for the same wall clock.
     EXPECT_EQ(fromMarketWallClock(utcReading.toTimeZone(QTimeZone(QByteArrayLiteral("Asia/Kolkata")))),
               utc(2026, 1, 15, 14, 30));
