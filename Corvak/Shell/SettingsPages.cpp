@@ -8,6 +8,7 @@
 
 #include "QATestingKit/Views/QATestingCardGallery.h"
 #include "PeloxComponents/Kit/Gallery/KitGallery.h"
+#include "PeloxComponents/Kit/UnifiedGallery/UnifiedComponentGallery.h"
 #include "PeloxComponents/Kit/Feedback/Gallery/KitFeedbackGallery.h"
 #include "PeloxComponents/Kit/Cards/KitCardGallery.h"
 #include "CardGridKit/Cards/CardCatalogueView.h"
@@ -180,6 +181,13 @@ void installSettingsPages() {
                                           auto* gallery = new QATestingKit::QATestingCardGallery(parent);
                                           gallery->setMinimumSize(900, 620);
                                           return gallery;
+                                      }});
+    SettingsKit::addDeveloperSurface({QStringLiteral("pelox.unifiedComponentGallery"),
+                                      QObject::tr("Unified Component Gallery"),
+                                      QObject::tr("Every kit component under the current theme, with theme chips "
+                                                  "and live design tokens"),
+                                      QString::fromLatin1("square.grid.3x3"_symbol), [](QWidget* parent) {
+                                          return new PeloxComponents::Kit::UnifiedComponentGallery(nullptr, parent);
                                       }});
     SettingsKit::addDeveloperSurface({QStringLiteral("corvak.componentKit"), QObject::tr("Component Kit"),
                                       QObject::tr("Buttons, chips, tags, rating, backgrounds and artwork in their states"),

@@ -378,6 +378,7 @@ void registerScreens(ScreenRegistry& screens) {
     registerQATestingScreens(screens);
     registerComponentKitScreens(screens);
     registerKitFeedbackScreens(screens);
+    registerUnifiedGalleryScreens(screens);
     registerKitCardScreens(screens);
     registerDashboardCardScreens(screens);
     registerAdminScreens(screens);

@@ -1,0 +1,52 @@
+#include "PeloxComponents/Kit/Base/KitRoleText.h"
+
+#include <QFontDatabase>
+#include <QPalette>
+
+namespace PeloxComponents::Kit {
+
+KitRoleText::KitRoleText(const QString& text, FontRole font, ColorRole color, QWidget* parent)
+    : Themed<QLabel>(text, parent), m_font(font), m_color(color) {
+    setTextFormat(Qt::PlainText);
+    // A line of text never takes more height than it needs.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    themeDidChange();
+}
+
+void KitRoleText::setFontRole(FontRole font) {
+    m_font = font;
+    themeDidChange();
+}
+
+void KitRoleText::setColorRole(ColorRole color) {
+    m_color = color;
+    themeDidChange();
+}
+
+void KitRoleText::setFixedColor(std::optional<QColor> color) {
+    m_fixedColor = std::move(color);
+    themeDidChange();
+}
+
+void KitRoleText::setMonospaced(bool monospaced) {
+    m_monospaced = monospaced;
+    themeDidChange();
+}
+
+void KitRoleText::themeDidChange() {
+    QFont font = theme().font(m_font);
+    if (m_monospaced) {
+        const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        font.setFamilies(fixed.families());
+        font.setStyleHint(QFont::Monospace);
+    }
+    setFont(font);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::WindowText, m_fixedColor.value_or(theme().color(m_color)));
+    setPalette(palette);
+    Themed<QLabel>::themeDidChange();
+}
+
+} // namespace PeloxComponents::Kit
+
+#include "moc_KitRoleText.cpp"
