@@ -379,6 +379,7 @@ void registerScreens(ScreenRegistry& screens) {
     registerComponentKitScreens(screens);
     registerKitFeedbackScreens(screens);
     registerKitCardScreens(screens);
+    registerNavigationKitScreens(screens);
     registerDashboardCardScreens(screens);
     registerAdminScreens(screens);
     registerThemeStudioScreens(screens);
