@@ -1,6 +1,7 @@
 #include "PeloxComponents/Kit/Navigation/SearchBar.h"
 
 #include "PeloxComponents/Kit/Base/KitBase.h"
+#include "PeloxComponents/Kit/Navigation/SpreadShadow.h"
 #include "PeloxComponents/Kit/Forms/FormParts.h"
 #include "PeloxComponents/Theme/SystemColors.h"
 #include "PeloxComponents/Theme/ThemeGroups.h"
@@ -148,8 +149,14 @@ SearchBarLook searchBarLook(const SearchBarTheme& theme, const SearchBarModel& m
         look.plate.background = {true, false, shape, ThemeColor::clear(), std::nullopt, ThemeColor::clear(), 0,
                                  QSizeF()};
     } else {
-        look.plate.background = {false,          false, shape, theme.backgroundColor, std::nullopt, theme.shadowColor,
-                                 theme.shadowRadius, theme.shadowOffset};
+        look.plate.background = {false,
+                                 false,
+                                 shape,
+                                 theme.backgroundColor,
+                                 std::nullopt,
+                                 kitSpreadShadowColor(theme.shadowColor, theme.shadowRadius, theme.shadowOffset),
+                                 theme.shadowRadius,
+                                 theme.shadowOffset};
     }
     look.plate.borderColor = theme.focusBorderColor;
     look.plate.borderOpacity = focused ? theme.focusBorderOpacity : 0.0;

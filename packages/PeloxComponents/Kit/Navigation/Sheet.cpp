@@ -1,6 +1,7 @@
 #include "PeloxComponents/Kit/Navigation/Sheet.h"
 
 #include "PeloxComponents/Kit/Base/KitBase.h"
+#include "PeloxComponents/Kit/Navigation/SpreadShadow.h"
 #include "PeloxComponents/Theme/SystemColors.h"
 #include "PeloxComponents/Theme/ThemeGroups.h"
 
@@ -152,7 +153,8 @@ SheetLook sheetLook(const SheetTheme& theme, const SheetModel& model, bool isDis
                            ThemeColor::clear(), 0, QSizeF()};
     } else {
         look.background = {false, false, GlassShape::rect(theme.cornerRadius), theme.backgroundColor, std::nullopt,
-                           theme.shadowColor, theme.shadowRadius, theme.shadowOffset};
+                           kitSpreadShadowColor(theme.shadowColor, theme.shadowRadius, theme.shadowOffset),
+                           theme.shadowRadius, theme.shadowOffset};
     }
     look.opacity = isDisabled ? 0.6 : 1.0;
     return look;

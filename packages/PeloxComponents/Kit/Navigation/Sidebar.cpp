@@ -1,6 +1,7 @@
 #include "PeloxComponents/Kit/Navigation/Sidebar.h"
 
 #include "PeloxComponents/Kit/Base/KitBase.h"
+#include "PeloxComponents/Kit/Navigation/SpreadShadow.h"
 #include "PeloxComponents/Theme/SystemColors.h"
 #include "PeloxComponents/Theme/ThemeGroups.h"
 
@@ -102,8 +103,14 @@ SidebarLook sidebarLook(const SidebarTheme& theme, const SidebarModel& model, bo
         // Only a colour equal to clear draws no border; any other draws one point.
         const std::optional<ThemeColor> border =
             theme.borderColor == ThemeColor::clear() ? std::nullopt : std::optional(theme.borderColor);
-        look.background = {false, false, GlassShape::rect(0), theme.backgroundColor, border, theme.shadowColor,
-                           theme.shadowRadius, theme.shadowOffset};
+        look.background = {false,
+                           false,
+                           GlassShape::rect(0),
+                           theme.backgroundColor,
+                           border,
+                           kitSpreadShadowColor(theme.shadowColor, theme.shadowRadius, theme.shadowOffset),
+                           theme.shadowRadius,
+                           theme.shadowOffset};
     }
     look.opacity = isDisabled ? 0.6 : 1.0;
     return look;

@@ -623,7 +623,10 @@ void SwipeableTabBar::paintEvent(QPaintEvent*) {
             const double width = std::max(side, metrics.horizontalAdvance(*look.badge) + 2 * tabBadgePadding);
             const double height = std::max(side, metrics.height());
             // Top-trailing corner of the label, moved right and down.
-            const QRectF badge(label.right() - width + tabBadgeOffsetX, label.top() + tabBadgeOffsetY, width, height);
+            // Top-trailing corner of the label, moved right and down, but
+            // never over the label's own text or icon.
+            const double left = std::max(label.right() - width + tabBadgeOffsetX, box.right() + 2);
+            const QRectF badge(left, label.top() + tabBadgeOffsetY, width, height);
             painter.setOpacity(1);
             painter.setPen(Qt::NoPen);
             painter.setBrush(current.badgeColor.resolved(scheme));

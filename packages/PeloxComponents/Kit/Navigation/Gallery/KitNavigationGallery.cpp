@@ -70,6 +70,21 @@ QWidget* navigationPage(QWidget* parent, const std::function<void(QWidget*, QVBo
     return scroll;
 }
 
+// The dimmed window behind a presented sheet.
+class SheetBackdrop final : public Themed<QWidget> {
+public:
+    using Themed<QWidget>::Themed;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        QColor dim = theme().color(ColorRole::primaryText);
+        dim.setAlphaF(0.18f);
+        painter.fillRect(rect(), theme().color(ColorRole::primaryBackground));
+        painter.fillRect(rect(), dim);
+    }
+};
+
 // A window-like host with a sheet raised from its bottom edge to the
 // tallest of the sheet's detents.
 QWidget* sheetSample(const QString& caption, SheetViewModel* viewModel, std::optional<SheetTheme> theme,
@@ -79,11 +94,11 @@ QWidget* sheetSample(const QString& caption, SheetViewModel* viewModel, std::opt
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(6);
     column->addWidget(navigationCaption(caption, holder));
-    auto* host = new ThemedSurface(ColorRole::tertiaryBackground, holder);
-    host->setFixedSize(220, 260);
+    auto* host = new SheetBackdrop(holder);
+    host->setFixedSize(200, 250);
     auto* content = new QWidget;
     auto* lines = new QVBoxLayout(content);
-    lines->setContentsMargins(16, 0, 16, 12);
+    lines->setContentsMargins(16, 4, 16, 12);
     lines->setSpacing(6);
     auto* title = new QLabel(QObject::tr("Close position"), content);
     QFont bold = title->font();
@@ -201,7 +216,7 @@ QWidget* tabSample(const QString& caption, std::vector<SwipeableTabItem> tabs, c
     stack->setSpacing(6);
     stack->addWidget(navigationCaption(caption, holder));
     auto* view = new SwipeableTabView(std::move(tabs), selected, config, &tabPage, std::nullopt, holder);
-    view->setFixedHeight(150);
+    view->setFixedHeight(128);
     stack->addWidget(view);
     return holder;
 }
@@ -260,7 +275,7 @@ QWidget* tabsSection(QWidget* parent) {
             },
             page);
         pager->setObjectName(QStringLiteral("gallery.pager"));
-        pager->setFixedSize(360, 180);
+        pager->setFixedSize(360, 150);
         const auto showStatus = [status](const QString& step) {
             status->setText(QObject::tr("Selected: %1 (PgDown, PgUp or the wheel page through the steps)").arg(step));
         };
@@ -415,7 +430,7 @@ QWidget* documentSection(QWidget* parent) {
         row->setSpacing(18);
         auto* status = new ThemedText(QObject::tr("Press Done to hear from the viewer."), FontRole::caption,
                                       ColorRole::secondaryText, page);
-        const auto viewerSample = [page, status](const QString& caption, const QUrl& url) {
+        const auto viewerSample = [page, status](const QString& caption, const QUrl& url, int height) {
             auto* holder = new QWidget(page);
             auto* stack = new QVBoxLayout(holder);
             stack->setContentsMargins(0, 0, 0, 0);
@@ -424,17 +439,17 @@ QWidget* documentSection(QWidget* parent) {
             auto* viewer = new PdfDocumentViewer(url, [status, caption] {
                 status->setText(QObject::tr("Done pressed on: %1").arg(caption));
             }, holder);
-            viewer->setMinimumHeight(420);
+            viewer->setMinimumHeight(height);
             stack->addWidget(viewer, 1);
             return holder;
         };
-        row->addWidget(viewerSample(QObject::tr("A generated sample document"), QUrl::fromLocalFile(navigationSamplePdf())),
+        row->addWidget(viewerSample(QObject::tr("A generated sample document"), QUrl::fromLocalFile(navigationSamplePdf()), 560),
                        2);
         auto* failures = new QVBoxLayout;
         failures->addWidget(viewerSample(QObject::tr("A file that does not exist"),
-                                         QUrl::fromLocalFile(QDir::temp().filePath(QStringLiteral("no-such-review.pdf")))));
+                                         QUrl::fromLocalFile(QDir::temp().filePath(QStringLiteral("no-such-review.pdf"))), 250));
         failures->addWidget(viewerSample(QObject::tr("An address in clear text"),
-                                         QUrl(QStringLiteral("http://reports.example.com/review.pdf"))));
+                                         QUrl(QStringLiteral("http://reports.example.com/review.pdf")), 250));
         row->addLayout(failures, 1);
         column->addLayout(row, 1);
         column->addWidget(status);

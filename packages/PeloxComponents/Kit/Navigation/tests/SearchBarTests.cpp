@@ -83,6 +83,13 @@ TEST(SearchBarLook, ClearButtonAndFocusBorder) {
     EXPECT_TRUE(glassy.plate.background.usesGlassEffect);
     EXPECT_EQ(glassy.plate.background.backgroundColor, ThemeColor::clear()) << "glass ignores the colour";
     EXPECT_DOUBLE_EQ(glassy.plate.borderOpacity, 0.2) << "glass keeps the focus border";
+    EXPECT_EQ(searchBarLook(SearchBarTheme::default_(), model, QString(), false).plate.background.shadowColor,
+              ThemeColor::clear())
+        << "the presets' shadow does not spread";
+    const ThemePointer theme = navigationTheme();
+    EXPECT_EQ(searchBarLook(SearchBarTheme::fromTheme(*theme), model, QString(), false).plate.background.shadowColor,
+              theme->shadows()->small().color)
+        << "a derived theme draws the small shadow";
 }
 
 TEST(SearchBarViewModel, EventsChangeStateFirstAndCallBackInOrder) {

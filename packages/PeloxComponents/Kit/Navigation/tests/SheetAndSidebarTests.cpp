@@ -218,6 +218,20 @@ TEST(SidebarLook, OnlyTheClearColourDrawsNoBorder) {
     EXPECT_EQ(sidebarLook(SidebarTheme::default_(), {}, true).opacity, 0.6);
 }
 
+TEST(NavigationShadows, AShadowThatDoesNotSpreadDrawsNothing) {
+    // Under a clear fill a zero shadow would paint the whole shape grey.
+    EXPECT_EQ(sidebarLook(SidebarTheme::default_(), {}, false).background.shadowColor, ThemeColor::clear());
+    EXPECT_EQ(sheetLook(SheetTheme::default_(), SheetModel::default_(), false).background.shadowColor,
+              ThemeColor::clear());
+    SidebarTheme spread = SidebarTheme::default_();
+    spread.shadowRadius = 4;
+    EXPECT_EQ(sidebarLook(spread, {}, false).background.shadowColor, ThemeColor::black().opacity(0.1));
+    SheetTheme offset = SheetTheme::default_();
+    offset.shadowOffset = {0, 2};
+    EXPECT_EQ(sheetLook(offset, SheetModel::default_(), false).background.shadowColor,
+              ThemeColor::black().opacity(0.1));
+}
+
 TEST(SidebarWidget, FixedWidthTitleAndDimming) {
     QWidget window;
     setTheme(&window, navigationTheme());
