@@ -129,6 +129,7 @@ void VerticalPagingView::build() {
         }
     }
     for (QWidget* page : m_pageWidgets) {
+        page->hide();
         page->deleteLater();
     }
     m_pageWidgets.clear();
