@@ -11,6 +11,7 @@
 #include "PeloxComponents/Kit/UnifiedGallery/UnifiedComponentGallery.h"
 #include "PeloxComponents/Kit/Feedback/Gallery/KitFeedbackGallery.h"
 #include "PeloxComponents/Kit/Cards/KitCardGallery.h"
+#include "PeloxComponents/Kit/Navigation/Gallery/KitNavigationGallery.h"
 #include "CardGridKit/Cards/CardCatalogueView.h"
 #include "CardGridKit/Cards/CardDataHostExample.h"
 #include "CardGridKit/Cards/CardSamples.h"
@@ -202,6 +203,11 @@ void installSettingsPages() {
                                       QObject::tr("The month picker, the weekly calendar and every kit card in its states"),
                                       QString::fromLatin1("calendar"_symbol),
                                       [](QWidget* parent) { return PeloxComponents::Kit::makeKitCardGallery(parent); }});
+    SettingsKit::addDeveloperSurface(
+        {QStringLiteral("corvak.kitNavigationSearch"), QObject::tr("Kit Navigation and Search"),
+         QObject::tr("Sheets, sidebars, tab views, the vertical pager, search fields and the PDF viewer"),
+         QString::fromLatin1("sidebar.left"_symbol),
+         [](QWidget* parent) { return PeloxComponents::Kit::makeKitNavigationGallery(parent); }});
     // The dashboard cards: every catalog card at every size, a sample
     // dashboard of them, and the two ways a card gets live data.
     CardGridCards::installCardSamples();

@@ -44,6 +44,7 @@ void registerComponentKitScreens(ScreenRegistry& screens);
 void registerKitFeedbackScreens(ScreenRegistry& screens);
 void registerUnifiedGalleryScreens(ScreenRegistry& screens);
 void registerKitCardScreens(ScreenRegistry& screens);
+void registerNavigationKitScreens(ScreenRegistry& screens);
 void registerDashboardCardScreens(ScreenRegistry& screens);
 void registerAdminScreens(ScreenRegistry& screens);
 void registerThemeStudioScreens(ScreenRegistry& screens);

@@ -380,6 +380,7 @@ void registerScreens(ScreenRegistry& screens) {
     registerKitFeedbackScreens(screens);
     registerUnifiedGalleryScreens(screens);
     registerKitCardScreens(screens);
+    registerNavigationKitScreens(screens);
     registerDashboardCardScreens(screens);
     registerAdminScreens(screens);
     registerThemeStudioScreens(screens);
