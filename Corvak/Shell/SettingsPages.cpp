@@ -10,6 +10,7 @@
 #include "PeloxComponents/Kit/Gallery/KitGallery.h"
 #include "PeloxComponents/Kit/Feedback/Gallery/KitFeedbackGallery.h"
 #include "PeloxComponents/Kit/Cards/KitCardGallery.h"
+#include "PeloxComponents/Showcase/DesignSystemShowcase.h"
 #include "CardGridKit/Cards/CardCatalogueView.h"
 #include "CardGridKit/Cards/CardDataHostExample.h"
 #include "CardGridKit/Cards/CardSamples.h"
@@ -194,6 +195,14 @@ void installSettingsPages() {
                                       QObject::tr("The month picker, the weekly calendar and every kit card in its states"),
                                       QString::fromLatin1("calendar"_symbol),
                                       [](QWidget* parent) { return PeloxComponents::Kit::makeKitCardGallery(parent); }});
+    SettingsKit::addDeveloperSurface({QStringLiteral("corvak.designSystemShowcase"), QObject::tr("Design System Showcase"),
+                                      QObject::tr("The design language section by section, drawn in the current theme"),
+                                      QString::fromLatin1("paintpalette"_symbol), [](QWidget* parent) -> QWidget* {
+                                          auto* showcase = new PeloxComponents::Showcase::DesignSystemShowcase(
+                                              PeloxComponents::Showcase::DesignSystemShowcaseContent::standard(), parent);
+                                          showcase->setMinimumSize(1000, 640);
+                                          return showcase;
+                                      }});
     // The dashboard cards: every catalog card at every size, a sample
     // dashboard of them, and the two ways a card gets live data.
     CardGridCards::installCardSamples();
