@@ -77,7 +77,7 @@ std::function<std::unique_ptr<QWidget>(ScreenFixture&)> showcasePart(int index, 
 void registerShowcaseScreens(ScreenRegistry& screens) {
     const QSize size = ScreenRegistry::mainWindowSize;
     // Parts per section, in page order: the long sections take several.
-    const int parts[] = {1, 1, 2, 2, 1, 1, 2, 5, 1, 1};
+    const int parts[] = {1, 1, 1, 2, 1, 1, 2, 3, 1, 1};
     const QStringList names = PeloxComponents::Showcase::showcaseSectionNames();
     for (int index = 0; index < names.size(); ++index) {
         for (int part = 0; part < parts[index]; ++part) {

@@ -86,40 +86,4 @@ ShowcaseBox* makeMastheadSection(const Content::Identity& identity, const Conten
     return root;
 }
 
-ShowcaseBox* makeFooterSection(const Content::Footer& footer, QWidget* parent) {
-    auto* root = ShowcaseBox::vertical(parent, 0);
-    root->setObjectName(QStringLiteral("showcase.section.footer"));
-    root->add(makeRule(root));
-    auto* row = root->add(ShowcaseBox::horizontal(root, 8, Qt::AlignVCenter));
-    row->setPadding(0, spaceMedium, 0, 0);
-    const ShowcaseTextStyle style = monoStyle(FontRole::caption2, ColorRole::tertiaryText, 0.66, true);
-    row->addShared(showcaseText(row, footer.leading, style))->setObjectName(QStringLiteral("showcase.footer.leading"));
-    auto* trailing = row->addShared(showcaseText(row, footer.trailing, style));
-    trailing->setObjectName(QStringLiteral("showcase.footer.trailing"));
-    trailing->setTextAlignment(Qt::AlignRight);
-    return root;
-}
-
-ShowcaseBox* makePrinciplesSection(const SectionIntro& intro, const QList<Content::Principle>& cards,
-                                   QWidget* parent) {
-    auto* root = ShowcaseBox::vertical(parent, spaceLarge);
-    root->setObjectName(QStringLiteral("showcase.section.principles"));
-    root->add(makeSectionHeader(intro, root));
-    auto* grid = root->add(ShowcaseBox::grid(root, 4, spaceMedium, spaceMedium, Qt::AlignVCenter));
-    grid->setObjectName(QStringLiteral("showcase.principles.grid"));
-    for (const Content::Principle& principle : cards) {
-        auto* card = ShowcaseBox::vertical(grid, spaceXS);
-        card->setObjectName(QStringLiteral("showcase.principle.") + principle.number);
-        card->setPadding(21);
-        showcaseCard(card);
-        card->add(showcaseText(card, principle.number, monoStyle(FontRole::caption2, ColorRole::brandPrimary, 1.5)));
-        card->add(padded(card, showcaseText(card, principle.title, textStyle(FontRole::headline, ColorRole::primaryText)),
-                         0, 2, 0, 0));
-        card->add(padded(card, showcaseText(card, principle.body, textStyle(FontRole::footnote, ColorRole::secondaryText)),
-                         0, spaceXS, 0, 0));
-        grid->add(card);
-    }
-    return root;
-}
-
 } // namespace PeloxComponents::Showcase

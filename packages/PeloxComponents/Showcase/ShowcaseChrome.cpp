@@ -522,8 +522,8 @@ ShowcaseBox* ShowcaseBox::setSurface(const ShowcaseSurface& surface) {
 
 ShowcaseBox* ShowcaseBox::setShadow(std::optional<ShowcaseShadow> shadow) {
     m_shadow = shadow;
-    if (parentWidget() != nullptr) {
-        parentWidget()->update();
+    if (window() != nullptr) {
+        window()->update();
     }
     return this;
 }
@@ -605,7 +605,7 @@ QImage ShowcaseBox::shadowImage(const ResolvedTheme& current, QPoint& offset) co
     return cache.image;
 }
 
-void ShowcaseBox::paintEvent(QPaintEvent*) {
+void ShowcaseBox::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const ResolvedTheme& current = theme();
@@ -645,16 +645,31 @@ void ShowcaseBox::paintEvent(QPaintEvent*) {
                                                std::max(0.0, radius - half)));
         }
     }
-    // The children's drop shadows lie over this box and under the children.
-    for (QObject* object : children()) {
+    // The drop shadows of the boxes inside lie over this surface and under
+    // those boxes: this box paints every shadow for which it is the nearest
+    // box with a surface (or the outermost box), so no shadow is cut at the
+    // edge of a plain stack around it.
+    if (m_surface || qobject_cast<ShowcaseBox*>(parentWidget()) == nullptr) {
+        paintShadowsWithin(painter, this, event->rect());
+    }
+}
+
+void ShowcaseBox::paintShadowsWithin(QPainter& painter, QWidget* node, const QRect& exposed) {
+    for (QObject* object : node->children()) {
         auto* child = qobject_cast<ShowcaseBox*>(object);
-        if (child == nullptr || !child->isVisible() || !child->shadow()) {
+        if (child == nullptr || !child->isVisible()) {
             continue;
         }
-        QPoint offset;
-        const QImage image = child->shadowImage(child->theme(), offset);
-        if (!image.isNull()) {
-            painter.drawImage(child->pos() + offset, image);
+        if (child->shadow()) {
+            QPoint offset;
+            const QImage image = child->shadowImage(child->theme(), offset);
+            const QPoint origin = child->mapTo(this, QPoint(0, 0)) + offset;
+            if (!image.isNull() && exposed.intersects(QRect(origin, image.size()))) {
+                painter.drawImage(origin, image);
+            }
+        }
+        if (!child->surface()) {
+            paintShadowsWithin(painter, child, exposed);
         }
     }
 }

@@ -301,6 +301,7 @@ protected:
 private:
     void addWidget(QWidget* child, Qt::Alignment alignment, int stretch, bool shared);
     void applyMetrics();
+    void paintShadowsWithin(QPainter& painter, QWidget* node, const QRect& exposed);
 
     Kind m_kind;
     ShowcaseLength m_spacing;
