@@ -146,6 +146,30 @@ TEST_F(ShowcasePageTest, TheColumnIsAtMost1240WideAndCentred) {
     }
 }
 
+TEST_F(ShowcasePageTest, EmptyListsStillGiveTheTenSectionsInOrder) {
+    DesignSystemShowcaseContent content = DesignSystemShowcaseContent::standard();
+    content.principleCards.clear();
+    content.voiceLines.clear();
+    content.metadata.lines.clear();
+    content.identity.wordmarkAccent.reset();
+    QWidget window;
+    withThemeManager(&window, *manager);
+    auto* page = new DesignSystemShowcase(content, &window);
+    window.resize(1240, 780);
+    page->resize(1240, 780);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    settleShowcase();
+    EXPECT_EQ(page->sections().size(), 10);
+    EXPECT_EQ(page->content(), content);
+    EXPECT_EQ(page->findChildren<QWidget*>(QStringLiteral("showcase.principle.01")).size(), 0);
+    // The empty metadata column keeps its width.
+    EXPECT_EQ(page->findChild<QWidget*>(QStringLiteral("showcase.masthead.metadata"))->width(), 320);
+    auto* wordmark = page->findChild<ShowcaseText*>(QStringLiteral("showcase.masthead.wordmark"));
+    ASSERT_NE(wordmark, nullptr);
+    EXPECT_EQ(wordmark->text(), QStringLiteral("Marrow"));
+}
+
 TEST_F(ShowcasePageTest, ListsAndRulesHaveTheirCounts) {
     DesignSystemShowcase* page = nullptr;
     const auto window = showPage(QSize(1240, 780), page);
