@@ -161,6 +161,7 @@ ShowcaseText* ShowcaseText::setWrap(Wrap wrap, int maximumLines, double minimumS
     m_wrap = wrap;
     m_maximumLines = maximumLines;
     m_minimumScale = std::clamp(minimumScale, 0.1, 1.0);
+    forgetMeasures();
     updateGeometry();
     update();
     return this;
@@ -168,6 +169,7 @@ ShowcaseText* ShowcaseText::setWrap(Wrap wrap, int maximumLines, double minimumS
 
 ShowcaseText* ShowcaseText::setExtraLineSpacing(double points) {
     m_extraLineSpacing = points;
+    forgetMeasures();
     updateGeometry();
     return this;
 }
@@ -220,7 +222,17 @@ void showcasePrepareLayout(QTextLayout& layout, const QList<ShowcaseRun>& runs, 
 
 } // namespace
 
+void ShowcaseText::forgetMeasures() const {
+    m_measuredSerial = 0;
+    m_measuredWidth = -1;
+    m_measuredNatural = -1;
+}
+
 double ShowcaseText::naturalWidth(const QFont& font) const {
+    const bool themeFont = font == fontNow();
+    if (themeFont && m_measuredSerial == theme().serial() && m_measuredNatural >= 0) {
+        return m_measuredNatural;
+    }
     QTextLayout layout;
     showcasePrepareLayout(layout, m_runs, font, theme(), Qt::AlignLeft, false);
     layout.beginLayout();
@@ -230,6 +242,13 @@ double ShowcaseText::naturalWidth(const QFont& font) const {
         widest = std::max(widest, line.naturalTextWidth());
     }
     layout.endLayout();
+    if (themeFont) {
+        if (m_measuredSerial != theme().serial()) {
+            m_measuredWidth = -1;
+        }
+        m_measuredSerial = theme().serial();
+        m_measuredNatural = widest;
+    }
     return widest;
 }
 
@@ -249,11 +268,22 @@ int ShowcaseText::heightForWidth(int width) const {
     // A layout asks with the width it offers; the text is never wider than
     // its maximum width, so it wraps at that.
     width = std::min(width, maximumWidth());
+    const std::uint64_t serial = theme().serial();
+    if (m_measuredSerial == serial && m_measuredWidth == width) {
+        return m_measuredHeight;
+    }
     QTextLayout layout;
     showcasePrepareLayout(layout, m_runs, font, theme(), m_alignment, true);
     const ShowcaseLaidText laid =
         showcaseLayOut(layout, width, m_wrap == Wrap::lines ? m_maximumLines : 0, m_extraLineSpacing);
-    return static_cast<int>(std::ceil(std::max(laid.height, lineHeight(font))));
+    const int height = static_cast<int>(std::ceil(std::max(laid.height, lineHeight(font))));
+    if (m_measuredSerial != serial) {
+        m_measuredNatural = -1;
+    }
+    m_measuredSerial = serial;
+    m_measuredWidth = width;
+    m_measuredHeight = height;
+    return height;
 }
 
 QSize ShowcaseText::sizeHint() const {
@@ -532,11 +562,6 @@ ShowcaseBox* ShowcaseBox::setFixedLengths(std::optional<ShowcaseLength> width, s
     m_fixedWidth = width;
     m_fixedHeight = height;
     applyMetrics();
-    return this;
-}
-
-ShowcaseBox* ShowcaseBox::setExpanding() {
-    setSizePolicy(QSizePolicy::Expanding, sizePolicy().verticalPolicy());
     return this;
 }
 

@@ -32,6 +32,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <cstdint>
 #include <optional>
 
 class QBoxLayout;
@@ -165,6 +166,9 @@ protected:
 private:
     double naturalWidth(const QFont& font) const;
     double lineHeight(const QFont& font) const;
+    // Layouts ask for the same measures many times per pass: the last
+    // answers are kept for the theme resolution (and width) they were for.
+    void forgetMeasures() const;
 
     QList<ShowcaseRun> m_runs;
     ShowcaseTextStyle m_style;
@@ -173,6 +177,10 @@ private:
     double m_minimumScale = 1;
     double m_extraLineSpacing = 0;
     Qt::Alignment m_alignment = Qt::AlignLeft;
+    mutable std::uint64_t m_measuredSerial = 0;
+    mutable int m_measuredWidth = -1;
+    mutable int m_measuredHeight = 0;
+    mutable double m_measuredNatural = -1;
 };
 
 class ShowcaseSymbol : public Themed<QWidget> {
@@ -283,8 +291,6 @@ public:
     ShowcaseBox* setSurface(const ShowcaseSurface& surface);
     ShowcaseBox* setShadow(std::optional<ShowcaseShadow> shadow);
     ShowcaseBox* setFixedLengths(std::optional<ShowcaseLength> width, std::optional<ShowcaseLength> height);
-    // Takes all the width offered (a maximum width without bound).
-    ShowcaseBox* setExpanding();
 
     const std::optional<ShowcaseSurface>& surface() const { return m_surface; }
     const std::optional<ShowcaseShadow>& shadow() const { return m_shadow; }
