@@ -12,6 +12,7 @@
 #include "PeloxComponents/Kit/Feedback/Gallery/KitFeedbackGallery.h"
 #include "PeloxComponents/Kit/Cards/KitCardGallery.h"
 #include "PeloxComponents/Kit/Navigation/Gallery/KitNavigationGallery.h"
+#include "PeloxComponents/Showcase/DesignSystemShowcase.h"
 #include "CardGridKit/Cards/CardCatalogueView.h"
 #include "CardGridKit/Cards/CardDataHostExample.h"
 #include "CardGridKit/Cards/CardSamples.h"
@@ -208,6 +209,14 @@ void installSettingsPages() {
          QObject::tr("Sheets, sidebars, tab views, the vertical pager, search fields and the PDF viewer"),
          QString::fromLatin1("sidebar.left"_symbol),
          [](QWidget* parent) { return PeloxComponents::Kit::makeKitNavigationGallery(parent); }});
+    SettingsKit::addDeveloperSurface({QStringLiteral("corvak.designSystemShowcase"), QObject::tr("Design System Showcase"),
+                                      QObject::tr("The design language section by section, drawn in the current theme"),
+                                      QString::fromLatin1("paintpalette"_symbol), [](QWidget* parent) -> QWidget* {
+                                          auto* showcase = new PeloxComponents::Showcase::DesignSystemShowcase(
+                                              PeloxComponents::Showcase::DesignSystemShowcaseContent::standard(), parent);
+                                          showcase->setMinimumSize(1000, 640);
+                                          return showcase;
+                                      }});
     // The dashboard cards: every catalog card at every size, a sample
     // dashboard of them, and the two ways a card gets live data.
     CardGridCards::installCardSamples();

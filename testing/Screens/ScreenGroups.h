@@ -50,5 +50,6 @@ void registerAdminScreens(ScreenRegistry& screens);
 void registerThemeStudioScreens(ScreenRegistry& screens);
 void registerCorvakUserAdminScreens(ScreenRegistry& screens);
 void registerOutlineScreens(ScreenRegistry& screens);
+void registerShowcaseScreens(ScreenRegistry& screens);
 
 } // namespace Screens

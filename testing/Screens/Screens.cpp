@@ -386,6 +386,7 @@ void registerScreens(ScreenRegistry& screens) {
     registerThemeStudioScreens(screens);
     registerCorvakUserAdminScreens(screens);
     registerOutlineScreens(screens);
+    registerShowcaseScreens(screens);
 }
 
 } // namespace Screens
