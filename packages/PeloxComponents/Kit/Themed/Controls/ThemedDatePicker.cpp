@@ -7,6 +7,7 @@
 #include <QDateTimeEdit>
 #include <QLabel>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTimeEdit>
 
 namespace PeloxComponents::Kit {
@@ -17,15 +18,23 @@ using DateStyle = ThemedDatePickerTheme::Style;
 
 ThemedDatePickerTheme datePreset(DateStyle style, ControlSize size) { return {style, size}; }
 
+// The user's short time format without seconds: the picker edits hours and
+// minutes.
+QString hourMinuteFormat(const QLocale& locale) {
+    QString format = locale.timeFormat(QLocale::ShortFormat);
+    format.remove(QRegularExpression(QStringLiteral("[:.]?s+")));
+    return format.trimmed();
+}
+
 QString datePickerFormat(const DatePickerComponents& components) {
     const QLocale locale;
     if (components.date && !components.hourAndMinute) {
         return locale.dateFormat(QLocale::ShortFormat);
     }
     if (!components.date && components.hourAndMinute) {
-        return locale.timeFormat(QLocale::ShortFormat);
+        return hourMinuteFormat(locale);
     }
-    return locale.dateTimeFormat(QLocale::ShortFormat);
+    return locale.dateFormat(QLocale::ShortFormat) + QLatin1Char(' ') + hourMinuteFormat(locale);
 }
 
 } // namespace
@@ -208,7 +217,7 @@ void ThemedDatePicker::refresh() {
     if (m_time) {
         m_time->setEnabled(enabled);
         m_time->setVisible(model.displayedComponents.hourAndMinute);
-        m_time->setDisplayFormat(QLocale().timeFormat(QLocale::ShortFormat));
+        m_time->setDisplayFormat(hourMinuteFormat(QLocale()));
         m_time->setTime(model.selection.time());
     }
     m_syncing = false;

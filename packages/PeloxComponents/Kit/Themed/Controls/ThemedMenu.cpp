@@ -1,6 +1,7 @@
 #include "PeloxComponents/Kit/Themed/Controls/ThemedMenu.h"
 
 #include "PeloxComponents/Kit/Base/KitBase.h"
+#include "PeloxComponents/Kit/Base/KitContrast.h"
 #include "PeloxComponents/Kit/Themed/Controls/ControlSupport.h"
 
 #include <QMenu>
@@ -63,8 +64,9 @@ KitLabelLook themedMenuTriggerLook(const ResolvedTheme& theme, const ThemedMenuT
     std::optional<ThemeColor> border;
     switch (menuTheme.variant) {
     case MenuVariant::primary:
-        // Fixed white on the brand colour, under every theme.
-        foreground = ThemeColor::white();
+        // White on the brand colour, unless a light brand colour would leave
+        // it unreadable.
+        foreground = readableInk(QColor(Qt::white), theme.color(ColorRole::brandPrimary));
         background = roleColor(theme, ColorRole::brandPrimary);
         break;
     case MenuVariant::secondary:

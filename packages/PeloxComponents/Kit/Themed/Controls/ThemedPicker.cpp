@@ -144,6 +144,13 @@ void ThemedPicker::refresh() {
         for (QAbstractButton* segment : m_segments->buttons()) {
             segment->setEnabled(enabled);
         }
+        // The chosen segment draws as the emphasised button.
+        for (QAbstractButton* segment : m_segments->buttons()) {
+            if (auto* push = qobject_cast<QPushButton*>(segment)) {
+                push->setAutoDefault(false);
+                push->setDefault(m_segments->id(segment) == chosen);
+            }
+        }
         if (QAbstractButton* segment = m_segments->button(chosen)) {
             segment->setChecked(true);
         } else if (QAbstractButton* checked = m_segments->checkedButton()) {

@@ -223,7 +223,7 @@ void ThemedToggle::paintEvent(QPaintEvent*) {
     }
     const bool on = m_viewModel->isOn();
     const QColor tint = theme().color(ColorRole::brandPrimary);
-    const QColor offFill = theme().color(ColorRole::tertiaryBackground);
+    const QColor offFill = theme().color(ColorRole::inputBorder);
     const QColor offBorder = theme().color(ColorRole::inputBorder);
     const ControlTextBlock block = textBlock();
     const QSizeF texts = block.size();
@@ -236,9 +236,6 @@ void ThemedToggle::paintEvent(QPaintEvent*) {
         QPainterPath path;
         path.addRoundedRect(track, toggleTrackHeight / 2, toggleTrackHeight / 2);
         painter.fillPath(path, on ? tint : offFill);
-        if (!on) {
-            painter.strokePath(path, QPen(offBorder, 1));
-        }
         const double knob = toggleTrackHeight - 4;
         const double knobLeft = on ? track.right() - 2 - knob : track.left() + 2;
         painter.setPen(Qt::NoPen);

@@ -234,6 +234,14 @@ TEST(ThemedMenuLook, VariantsAndSizesOfTheTrigger) {
     }
 }
 
+TEST(ThemedMenuLook, APrimaryTriggerOnALightBrandColourTurnsItsInkDark) {
+    const ResolvedTheme pale(PeloxComponentsTests::oneColorTheme(QStringLiteral("pale-brand"), QColor(250, 240, 120)),
+                             ColorScheme::light);
+    const KitLabelLook look =
+        themedMenuTriggerLook(pale, ThemedMenuTheme::primary(), ThemedMenuModel{QStringLiteral("More")});
+    EXPECT_NE(look.foreground.resolved(ColorScheme::light), QColor(Qt::white));
+}
+
 TEST(ThemedMenuLook, AnIconOnlyTriggerHasNoTitle) {
     const ResolvedTheme theme = resolvedControlTheme();
     const KitLabelLook look =
