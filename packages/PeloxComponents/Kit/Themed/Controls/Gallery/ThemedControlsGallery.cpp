@@ -370,7 +370,8 @@ QVBoxLayout* galleryPage(QWidget* page) {
 } // namespace
 
 QWidget* makeThemedControlsSection(ThemedControlsSection section, QWidget* parent) {
-    auto* page = new QWidget;
+    // Themed, so the controls follow the theme of wherever the page is put.
+    auto* page = new Themed<QWidget>;
     QVBoxLayout* layout = galleryPage(page);
     switch (section) {
     case ThemedControlsSection::buttons:
@@ -394,7 +395,8 @@ QWidget* makeThemedControlsSection(ThemedControlsSection section, QWidget* paren
 }
 
 QWidget* makeThemedControlsGallery(QWidget* parent) {
-    auto* page = new QWidget;
+    // Themed, so the controls follow the theme of wherever the page is put.
+    auto* page = new Themed<QWidget>;
     QVBoxLayout* layout = galleryPage(page);
     addButtonSection(layout);
     addMenuSection(layout);
