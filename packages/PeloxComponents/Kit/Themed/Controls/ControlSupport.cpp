@@ -1,10 +1,13 @@
 #include "PeloxComponents/Kit/Themed/Controls/ControlSupport.h"
 
+#include "PeloxComponents/Kit/Base/KitMotion.h"
 #include "PeloxComponents/Theme/ThemeGroups.h"
 #include "platform/Symbols/Symbols.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QVariantAnimation>
+#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -96,6 +99,28 @@ void ControlTextBlock::paint(QPainter& painter, const QPointF& topLeft, double d
                          *subtitle);
     }
 }
+
+ControlLookFade::ControlLookFade(QWidget* widget) : m_widget(widget), m_animation(new QVariantAnimation(widget)) {
+    m_animation->setStartValue(0.0);
+    m_animation->setEndValue(1.0);
+    QObject::connect(m_animation, &QVariantAnimation::valueChanged, widget, [widget] { widget->update(); });
+}
+
+ControlLookFade::~ControlLookFade() = default;
+
+void ControlLookFade::start(const ThemeAnimation& animation) {
+    m_animation->stop();
+    if (!m_widget->isVisible() || reducesMotion(m_widget) || animation.durationMilliseconds() <= 0) {
+        return;
+    }
+    m_animation->setDuration(animation.durationMilliseconds());
+    m_animation->setEasingCurve(animation.easingCurve());
+    m_animation->start();
+}
+
+bool ControlLookFade::isRunning() const { return m_animation->state() == QAbstractAnimation::Running; }
+
+double ControlLookFade::progress() const { return isRunning() ? m_animation->currentValue().toDouble() : 1.0; }
 
 double controlDisabledOpacity(const ResolvedTheme& theme) { return theme.states().disabledOpacity(); }
 

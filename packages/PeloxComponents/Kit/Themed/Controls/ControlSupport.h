@@ -8,6 +8,7 @@
 #include "PeloxComponents/Theme/ResolvedTheme.h"
 #include "PeloxComponents/Theme/ThemeColor.h"
 #include "PeloxComponents/Theme/ThemeFont.h"
+#include "PeloxComponents/Theme/ThemeMetrics.h"
 
 #include <QColor>
 #include <QFont>
@@ -21,6 +22,8 @@
 #include <utility>
 
 class QPainter;
+class QVariantAnimation;
+class QWidget;
 
 namespace PeloxComponents::Kit {
 
@@ -130,6 +133,26 @@ public:
 
 private:
     QPointer<ViewModel> m_viewModel;
+};
+
+// The fade of a drawn control from its previous look to the current one
+// (a checkbox's box, a radio option's circle): progress runs from 0 to 1
+// with the theme's animation while the widget is on screen and motion is
+// allowed; otherwise the change shows at once (progress 1).
+class ControlLookFade {
+public:
+    explicit ControlLookFade(QWidget* widget);
+    ControlLookFade(const ControlLookFade&) = delete;
+    ControlLookFade& operator=(const ControlLookFade&) = delete;
+    ~ControlLookFade();
+
+    void start(const ThemeAnimation& animation);
+    bool isRunning() const;
+    double progress() const;
+
+private:
+    QWidget* m_widget;
+    QVariantAnimation* m_animation;
 };
 
 // The disabled opacity a wrapper that draws its own control uses.

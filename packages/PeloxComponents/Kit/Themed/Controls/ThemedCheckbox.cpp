@@ -113,7 +113,9 @@ void ThemedCheckboxViewModel::toggle() {
 }
 
 ThemedCheckbox::ThemedCheckbox(ThemedCheckboxViewModel* viewModel, ThemedCheckboxTheme::Size size, QWidget* parent)
-    : Themed<QAbstractButton>(parent), m_viewModel(viewModel), m_size(size) {
+    : Themed<QAbstractButton>(parent), m_viewModel(viewModel), m_size(size),
+      m_shownState(viewModel ? viewModel->state() : CheckboxState::unchecked), m_previousState(m_shownState),
+      m_fade(std::make_unique<ControlLookFade>(this)) {
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     connect(viewModel, &KitViewModel::changed, this, [this] { refresh(); });
@@ -147,6 +149,8 @@ ThemedCheckboxTheme ThemedCheckbox::effective() const {
     return m_explicitTheme ? *m_explicitTheme : ThemedCheckboxTheme::fromTheme(theme().theme(), m_size);
 }
 
+bool ThemedCheckbox::isFading() const { return m_fade->isRunning(); }
+
 void ThemedCheckbox::refresh() {
     if (!m_viewModel) {
         return;
@@ -154,6 +158,12 @@ void ThemedCheckbox::refresh() {
     setEnabled(!m_viewModel->model().isDisabled);
     setAccessibleName(m_viewModel->model().label);
     setAccessibleDescription(checkboxStateText(m_viewModel->state()));
+    // Every change of the state fades the box with the theme's fast animation.
+    if (m_viewModel->state() != m_shownState) {
+        m_previousState = m_shownState;
+        m_shownState = m_viewModel->state();
+        m_fade->start(theme().animations().fast());
+    }
     updateGeometry();
     update();
 }
@@ -185,6 +195,35 @@ QSize ThemedCheckbox::sizeHint() const {
 
 QSize ThemedCheckbox::minimumSizeHint() const { return sizeHint(); }
 
+void ThemedCheckbox::paintBox(QPainter& painter, const ThemedCheckboxTheme& current, const CheckboxBoxLook& look,
+                              double opacity, double glyphScale) const {
+    const ColorScheme scheme = theme().colorScheme();
+    const double side = checkboxBoxSide(m_size);
+    const QRectF box(0, 0, side, side);
+    painter.save();
+    painter.setOpacity(opacity);
+    QPainterPath path;
+    path.addRoundedRect(box, current.cornerRadius, current.cornerRadius);
+    painter.fillPath(path, look.fill.resolved(scheme));
+    // The border is drawn inside the shape.
+    const double borderWidth = 1.5;
+    QPainterPath inner;
+    const QRectF innerBox = box.adjusted(borderWidth / 2, borderWidth / 2, -borderWidth / 2, -borderWidth / 2);
+    const double innerRadius = std::max(0.0, current.cornerRadius - borderWidth / 2);
+    inner.addRoundedRect(innerBox, innerRadius, innerRadius);
+    painter.strokePath(inner, QPen(look.border.resolved(scheme), borderWidth));
+    if (look.glyph && glyphScale > 0) {
+        // The glyph grows from (practically) nothing about the box's centre.
+        const int glyphSide = static_cast<int>(std::lround(checkboxGlyphFont(m_size).pointSize));
+        painter.translate(box.center());
+        painter.scale(std::max(glyphScale, 0.00001), std::max(glyphScale, 0.00001));
+        painter.drawPixmap(QPointF(-glyphSide / 2.0, -glyphSide / 2.0),
+                           Symbols::pixmap(*look.glyph, glyphSide, current.checkmarkGlyphColor.resolved(scheme),
+                                           devicePixelRatioF()));
+    }
+    painter.restore();
+}
+
 bool ThemedCheckbox::hitButton(const QPoint& position) const { return rect().contains(position); }
 
 void ThemedCheckbox::paintEvent(QPaintEvent*) {
@@ -196,26 +235,17 @@ void ThemedCheckbox::paintEvent(QPaintEvent*) {
     const CheckboxBoxLook look = checkboxBoxLook(current, m_viewModel->state(), m_viewModel->model().isDisabled);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setOpacity(look.opacity);
-
     const double side = checkboxBoxSide(m_size);
     const QRectF box(0, 0, side, side);
     QPainterPath path;
     path.addRoundedRect(box, current.cornerRadius, current.cornerRadius);
-    painter.fillPath(path, look.fill.resolved(scheme));
-    // The border is drawn inside the shape.
-    const double borderWidth = 1.5;
-    QPainterPath inner;
-    const QRectF innerBox = box.adjusted(borderWidth / 2, borderWidth / 2, -borderWidth / 2, -borderWidth / 2);
-    const double innerRadius = std::max(0.0, current.cornerRadius - borderWidth / 2);
-    inner.addRoundedRect(innerBox, innerRadius, innerRadius);
-    painter.strokePath(inner, QPen(look.border.resolved(scheme), borderWidth));
-    if (look.glyph) {
-        const int glyphSide = static_cast<int>(std::lround(checkboxGlyphFont(m_size).pointSize));
-        const QPointF at(box.center().x() - glyphSide / 2.0, box.center().y() - glyphSide / 2.0);
-        painter.drawPixmap(at, Symbols::pixmap(*look.glyph, glyphSide, current.checkmarkGlyphColor.resolved(scheme),
-                                               devicePixelRatioF()));
+    // While fading, the previous look shrinks and fades out under the new one.
+    const double progress = m_fade->progress();
+    if (progress < 1) {
+        const CheckboxBoxLook previous = checkboxBoxLook(current, m_previousState, m_viewModel->model().isDisabled);
+        paintBox(painter, current, previous, look.opacity * (1 - progress), 1 - progress);
     }
+    paintBox(painter, current, look, look.opacity * progress, progress);
     if (hasFocus()) {
         painter.setOpacity(1);
         const QColor ring = theme().states().focusRingColor().resolved(scheme);

@@ -13,8 +13,11 @@
 #include <QAbstractButton>
 #include <QPointer>
 
+class QPainter;
+
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace PeloxComponents {
@@ -117,6 +120,8 @@ public:
     ThemedCheckboxViewModel* viewModel() const { return m_viewModel; }
     ThemedCheckboxTheme::Size size() const { return m_size; }
     ThemedCheckboxTheme effective() const;
+    // Whether the box is fading from its previous state to the current one.
+    bool isFading() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -128,10 +133,17 @@ protected:
 private:
     void refresh();
     ControlTextBlock textBlock() const;
+    void paintBox(QPainter& painter, const ThemedCheckboxTheme& current, const CheckboxBoxLook& look, double opacity,
+                  double glyphScale) const;
 
     QPointer<ThemedCheckboxViewModel> m_viewModel;
     std::optional<ThemedCheckboxTheme> m_explicitTheme;
     ThemedCheckboxTheme::Size m_size;
+    // The state drawn before the last change, faded out while the new one
+    // fades in.
+    CheckboxState m_shownState = CheckboxState::unchecked;
+    CheckboxState m_previousState = CheckboxState::unchecked;
+    std::unique_ptr<ControlLookFade> m_fade;
 };
 
 } // namespace PeloxComponents::Kit

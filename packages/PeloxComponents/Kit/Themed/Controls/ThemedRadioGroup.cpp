@@ -93,7 +93,11 @@ void ThemedRadioGroupViewModelBase::moveSelection(int direction) {
 // One option of the group: a circle and the option's texts; a click chooses it.
 class ThemedRadioOptionRow final : public Themed<QAbstractButton> {
 public:
-    ThemedRadioOptionRow(ThemedRadioGroup* group, int index) : Themed<QAbstractButton>(group), m_group(group), m_index(index) {
+    ThemedRadioOptionRow(ThemedRadioGroup* group, int index)
+        : Themed<QAbstractButton>(group), m_group(group), m_index(index), m_fade(this) {
+        if (auto* viewModel = group->viewModel()) {
+            m_shownChosen = viewModel->selectedIndex() == index;
+        }
         setObjectName(QStringLiteral("radio-option-%1").arg(index));
         setFocusPolicy(Qt::NoFocus);
         setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -114,7 +118,14 @@ public:
         const RadioOptionDisplay option = viewModel->optionAt(m_index);
         setEnabled(!option.isDisabled && !viewModel->isDisabled());
         setAccessibleName(option.label);
-        setAccessibleDescription(viewModel->selectedIndex() == m_index ? QCoreApplication::translate("ThemedRadioGroup", "Selected") : QString());
+        const bool chosen = viewModel->selectedIndex() == m_index;
+        setAccessibleDescription(chosen ? QCoreApplication::translate("ThemedRadioGroup", "Selected") : QString());
+        // A change of whether this option is chosen fades the circle and
+        // grows or shrinks the dot.
+        if (chosen != m_shownChosen) {
+            m_shownChosen = chosen;
+            m_fade.start(theme().animations().fast());
+        }
         updateGeometry();
         update();
     }
@@ -138,13 +149,29 @@ protected:
         const RadioOptionDisplay option = viewModel->optionAt(m_index);
         const ThemedRadioGroupTheme current = m_group->effective();
         const ColorScheme scheme = theme().colorScheme();
-        const RadioCircleLook look = radioCircleLook(current, viewModel->selectedIndex() == m_index,
-                                                     option.isDisabled || viewModel->isDisabled());
+        const bool chosen = viewModel->selectedIndex() == m_index;
+        const bool disabled = option.isDisabled || viewModel->isDisabled();
+        const RadioCircleLook look = radioCircleLook(current, chosen, disabled);
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
+        const double diameter = radioCircleDiameter(m_group->size());
+        const double progress = m_fade.progress();
+        if (progress < 1) {
+            paintCircle(painter, radioCircleLook(current, !chosen, disabled), look.opacity * (1 - progress), 1 - progress,
+                        scheme);
+        }
+        paintCircle(painter, look, look.opacity * progress, progress, scheme);
         painter.setOpacity(look.opacity);
+        textBlock().paint(painter, QPointF(diameter + theme().layout().spacingSmall(), 0), devicePixelRatioF());
+    }
+
+private:
+    void paintCircle(QPainter& painter, const RadioCircleLook& look, double opacity, double dotScale,
+                     ColorScheme scheme) const {
         const double diameter = radioCircleDiameter(m_group->size());
         const QRectF circle(0, 0, diameter, diameter);
+        painter.save();
+        painter.setOpacity(opacity);
         QPainterPath path;
         path.addEllipse(circle);
         painter.fillPath(path, look.fill.resolved(scheme));
@@ -152,16 +179,15 @@ protected:
         painter.setPen(QPen(look.border.resolved(scheme), borderWidth));
         painter.setBrush(Qt::NoBrush);
         painter.drawEllipse(circle.adjusted(borderWidth / 2, borderWidth / 2, -borderWidth / 2, -borderWidth / 2));
-        if (look.dot) {
-            const double dot = radioDotDiameter(m_group->size());
+        if (look.dot && dotScale > 0) {
+            const double dot = radioDotDiameter(m_group->size()) * std::max(dotScale, 0.00001);
             painter.setPen(Qt::NoPen);
             painter.setBrush(look.dot->resolved(scheme));
             painter.drawEllipse(QRectF(circle.center().x() - dot / 2, circle.center().y() - dot / 2, dot, dot));
         }
-        textBlock().paint(painter, QPointF(diameter + theme().layout().spacingSmall(), 0), devicePixelRatioF());
+        painter.restore();
     }
 
-private:
     ControlTextBlock textBlock() const {
         ControlTextBlock block;
         auto* viewModel = m_group->viewModel();
@@ -185,6 +211,8 @@ private:
 
     ThemedRadioGroup* m_group;
     int m_index;
+    ControlLookFade m_fade;
+    bool m_shownChosen = false;
 };
 
 ThemedRadioGroup::ThemedRadioGroup(ThemedRadioGroupViewModelBase* viewModel, ThemedRadioGroupTheme::Size size,

@@ -69,6 +69,19 @@ TEST(ControlWidgets, ACheckboxClickTogglesAndTheBooleanAdapterWritesBack) {
     EXPECT_FALSE(isOn);
 }
 
+TEST(ControlWidgets, ACheckboxFadesToItsNewStateOnlyWhileShown) {
+    ControlWindow host;
+    ThemedCheckboxViewModel viewModel(QStringLiteral("Alerts"), CheckboxState::unchecked);
+    auto* box = host.add(new ThemedCheckbox(&viewModel, ThemedCheckboxTheme::Size::regular, &host.window));
+    // Not on screen: the change shows at once.
+    viewModel.setState(CheckboxState::checked);
+    EXPECT_FALSE(box->isFading());
+    host.show();
+    viewModel.setState(CheckboxState::indeterminate);
+    EXPECT_TRUE(box->isFading());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !box->isFading(); }));
+}
+
 TEST(ControlWidgets, RadioRowsChooseByClickAndTheGroupByArrowKeys) {
     ControlWindow host;
     std::vector<int> reports;
