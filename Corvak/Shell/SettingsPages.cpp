@@ -13,6 +13,7 @@
 #include "PeloxComponents/Kit/Cards/KitCardGallery.h"
 #include "PeloxComponents/Kit/Navigation/Gallery/KitNavigationGallery.h"
 #include "PeloxComponents/Showcase/DesignSystemShowcase.h"
+#include "PeloxComponents/Kit/Themed/Controls/Gallery/ThemedControlsGallery.h"
 #include "CardGridKit/Cards/CardCatalogueView.h"
 #include "CardGridKit/Cards/CardDataHostExample.h"
 #include "CardGridKit/Cards/CardSamples.h"
@@ -217,6 +218,11 @@ void installSettingsPages() {
                                           showcase->setMinimumSize(1000, 640);
                                           return showcase;
                                       }});
+    SettingsKit::addDeveloperSurface(
+        {QStringLiteral("corvak.themedControls"), QObject::tr("Themed Wrappers: Controls"),
+         QObject::tr("Buttons, menus, checkboxes, radio groups, toggles, sliders, steppers, links, pickers and share links"),
+         QString::fromLatin1("slider.horizontal.3"_symbol),
+         [](QWidget* parent) { return PeloxComponents::Kit::makeThemedControlsGallery(parent); }});
     // The dashboard cards: every catalog card at every size, a sample
     // dashboard of them, and the two ways a card gets live data.
     CardGridCards::installCardSamples();

@@ -186,7 +186,8 @@ TEST_F(SettingsWindowTest, TheDeveloperPageOpensTheComponentKitGalleries) {
     const std::pair<const char*, const char*> surfaces[] = {
         {"developerSurface-corvak.componentKit", "kit.gallery"},
         {"developerSurface-corvak.kitContainersFeedback", "kit.feedbackGallery"},
-        {"developerSurface-corvak.designSystemShowcase", "showcase.page"}};
+        {"developerSurface-corvak.designSystemShowcase", "showcase.page"},
+        {"developerSurface-corvak.themedControls", "themed-controls-gallery"}};
     for (const auto& [row, content] : surfaces) {
         SCOPED_TRACE(row);
         SettingsKit::SettingsActionRow* gallery = nullptr;

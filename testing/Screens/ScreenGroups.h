@@ -51,5 +51,6 @@ void registerThemeStudioScreens(ScreenRegistry& screens);
 void registerCorvakUserAdminScreens(ScreenRegistry& screens);
 void registerOutlineScreens(ScreenRegistry& screens);
 void registerShowcaseScreens(ScreenRegistry& screens);
+void registerThemedControlScreens(ScreenRegistry& screens);
 
 } // namespace Screens

@@ -387,6 +387,7 @@ void registerScreens(ScreenRegistry& screens) {
     registerCorvakUserAdminScreens(screens);
     registerOutlineScreens(screens);
     registerShowcaseScreens(screens);
+    registerThemedControlScreens(screens);
 }
 
 } // namespace Screens
