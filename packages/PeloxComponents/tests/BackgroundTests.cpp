@@ -51,7 +51,7 @@ TEST(BrandConfiguration, ReadsTextValuesAndReportsUnsubstitutedOnes) {
                                                  {"BRAND_PRIMARY_COLOR_HEX_DARK", "#FFFFFF"}},
                                      {});
     QStringList lines;
-    const auto brand = BrandConfiguration::loadFromInfoPlist(list, [&](const QString& line) { lines.append(line); });
+    const auto brand = BrandConfiguration::fromInfoPlist(list, [&](const QString& line) { lines.append(line); });
     EXPECT_EQ(brand.primary, ThemeColor(QColor(0x10, 0x20, 0x30)));
     EXPECT_EQ(brand.secondary, ThemeColor(QColor::fromRgbF(0.32f, 0.60f, 0.80f)));
     EXPECT_EQ(brand.accent, SystemColors::accent());
@@ -69,7 +69,7 @@ protected:
         brand.secondary = QColor(0, 200, 0);
         brand.accent = QColor(0, 0, 200);
     }
-    BrandConfiguration brand = BrandConfiguration::loadFromInfoPlist(AppInfo::PropertyList(), [](const QString&) {});
+    BrandConfiguration brand = BrandConfiguration::fromInfoPlist(AppInfo::PropertyList(), [](const QString&) {});
 };
 
 TEST_F(BrandGradientsTest, UseTheBrandColoursAtTheirOpacitiesAndTheThemesBackgrounds) {
