@@ -43,7 +43,7 @@ TEST(ColorFromHex, ReadsThreeSixAndEightDigitsAndNothingElse) {
     }
 }
 
-TEST(BrandConfiguration, ReadsTextValuesAndReportsUnsubstitutedOnes) {
+TEST(BrandConfiguration, ReadsTextValuesAndReportsUnusableOnes) {
     const AppInfo::PropertyList list(QJsonObject{{"BRAND_PRIMARY_COLOR_HEX", "#102030"},
                                                  {"BRAND_SECONDARY_COLOR_HEX", "$(BRAND_SECONDARY)"},
                                                  {"BRAND_ACCENT_COLOR_HEX", 12},
@@ -59,7 +59,11 @@ TEST(BrandConfiguration, ReadsTextValuesAndReportsUnsubstitutedOnes) {
     EXPECT_EQ(brand.primaryDark, ThemeColor(QColor(255, 255, 255)));
     EXPECT_EQ(brand.accentDark, std::nullopt);
     EXPECT_EQ(lines, QStringList({"⚠️ BrandConfiguration: BRAND_SECONDARY_COLOR_HEX not substituted by xcconfig. "
-                                  "Value: $(BRAND_SECONDARY)"}));
+                                  "Value: $(BRAND_SECONDARY)",
+                                  "⚠️ BrandConfiguration: BRAND_ACCENT_COLOR_HEX is not a text value; the built-in "
+                                  "colour is used.",
+                                  "⚠️ BrandConfiguration: LEGACY_ERROR_COLOR_HEX is not a hex colour; the built-in "
+                                  "colour is used. Value: not a colour"}));
 }
 
 class BrandGradientsTest : public ::testing::Test {
