@@ -9,6 +9,8 @@
 #include "PeloxComponents/ComponentRegistry/ComponentRegistryPage.h"
 
 #include <QDateTime>
+#include <QGridLayout>
+#include <QLabel>
 
 namespace Screens {
 
@@ -32,6 +34,27 @@ std::function<std::unique_ptr<QWidget>(ScreenFixture&)> registryScreen(RegistryP
     };
 }
 
+// Every built-in preview that exists, each under its component's name.
+QWidget* registryPreviewGrid(QWidget* parent) {
+    auto* grid = new QWidget(parent);
+    auto* layout = new QGridLayout(grid);
+    layout->setHorizontalSpacing(16);
+    layout->setVerticalSpacing(6);
+    ComponentRegistry& registry = ComponentRegistry::shared();
+    int cell = 0;
+    for (const auto& record : registry.allComponents()) {
+        if (!registry.hasPreviewBuilder(record.id) || record.id == u"hero-header" || record.id == u"timeout-async-image") {
+            continue;
+        }
+        const int row = (cell / 4) * 2;
+        const int column = cell % 4;
+        layout->addWidget(new QLabel(record.name, grid), row, column, Qt::AlignLeft | Qt::AlignBottom);
+        layout->addWidget(registry.preview(record.id, grid), row + 1, column, Qt::AlignLeft | Qt::AlignTop);
+        ++cell;
+    }
+    return grid;
+}
+
 } // namespace
 
 void registerComponentRegistryScreens(ScreenRegistry& screens) {
@@ -43,6 +66,8 @@ void registerComponentRegistryScreens(ScreenRegistry& screens) {
                                QStringLiteral("sheet"), false));
     screens.add(QStringLiteral("registry-export"), size,
                 registryScreen({QString(), std::nullopt, std::nullopt}, QStringLiteral("message-view"), true));
+    screens.add(QStringLiteral("registry-previews"), size,
+                [](ScreenFixture& fixture) { return fixture.panel(registryPreviewGrid); });
     screens.add(QStringLiteral("registry-table"), size, [](ScreenFixture& fixture) {
         return fixture.panel([](QWidget* parent) -> QWidget* {
             auto* page = new PeloxComponents::GenericTableDemoPage(QDateTime(QDate(2026, 3, 4), QTime(10, 30)), parent);
