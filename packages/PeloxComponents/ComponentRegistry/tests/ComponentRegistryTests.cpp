@@ -150,6 +150,27 @@ TEST(ComponentRegistry, TheFirstRegistrationOfAnIdWinsWithItsBuilder) {
     EXPECT_EQ(registry.preview("unknown", &host), nullptr);
 }
 
+struct SelfRegisteringBadge {
+    static ComponentMetadata metadata() { return registryRecord("badge", "Badge"); }
+    static QWidget* preview(QWidget* parent) {
+        auto* view = new QWidget(parent);
+        view->setObjectName("badgePreview");
+        return view;
+    }
+};
+
+TEST(ComponentRegistry, ATypeRegistersItsOwnMetadataAndPreview) {
+    ComponentRegistry registry;
+    registry.register_<SelfRegisteringBadge>();
+    registry.register_<SelfRegisteringBadge>();
+    ASSERT_EQ(registry.components().size(), 1);
+    EXPECT_EQ(registry.components().front().name, "Badge");
+    QWidget host;
+    QWidget* preview = registry.preview("badge", &host);
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->objectName(), "badgePreview");
+}
+
 TEST(ComponentRegistry, APreviewBuilderCanArriveAfterItsRecord) {
     ComponentRegistry registry;
     registry.register_([] { return registryRecord("sheet", "Sheet"); });
