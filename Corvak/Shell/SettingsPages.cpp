@@ -10,6 +10,8 @@
 #include "PeloxComponents/Kit/Gallery/KitGallery.h"
 #include "PeloxComponents/Kit/UnifiedGallery/UnifiedComponentGallery.h"
 #include "PeloxComponents/Kit/Feedback/Gallery/KitFeedbackGallery.h"
+#include "PeloxComponents/ComponentRegistry/ComponentRegistry.h"
+#include "PeloxComponents/ComponentRegistry/ComponentRegistryPage.h"
 #include "PeloxComponents/Kit/Cards/KitCardGallery.h"
 #include "PeloxComponents/Kit/Navigation/Gallery/KitNavigationGallery.h"
 #include "PeloxComponents/Showcase/DesignSystemShowcase.h"
@@ -223,6 +225,24 @@ void installSettingsPages() {
          QObject::tr("Buttons, menus, checkboxes, radio groups, toggles, sliders, steppers, links, pickers and share links"),
          QString::fromLatin1("slider.horizontal.3"_symbol),
          [](QWidget* parent) { return PeloxComponents::Kit::makeThemedControlsGallery(parent); }});
+    // The kit's self-description: its component records, queried, previewed
+    // and exported as JSON, and the generic table with each of its cells.
+    SettingsKit::addDeveloperSurface({QStringLiteral("corvak.componentRegistry"), QObject::tr("Component Registry"),
+                                      QObject::tr("Every kit component's record, searchable, with its preview and the JSON export"),
+                                      QString::fromLatin1("list.bullet"_symbol), [](QWidget* parent) -> QWidget* {
+                                          auto* page = new PeloxComponents::ComponentRegistryPage(
+                                              PeloxComponents::ComponentRegistry::shared(), parent);
+                                          page->setMinimumSize(960, 620);
+                                          return page;
+                                      }});
+    SettingsKit::addDeveloperSurface({QStringLiteral("corvak.genericTable"), QObject::tr("Generic Table"),
+                                      QObject::tr("The kit's generic table with a column of each cell kind"),
+                                      QString::fromLatin1("list.bullet"_symbol), [](QWidget* parent) -> QWidget* {
+                                          auto* page = new PeloxComponents::GenericTableDemoPage(
+                                              QDateTime::currentDateTime(), parent);
+                                          page->setMinimumSize(960, 420);
+                                          return page;
+                                      }});
     // The dashboard cards: every catalog card at every size, a sample
     // dashboard of them, and the two ways a card gets live data.
     CardGridCards::installCardSamples();

@@ -52,5 +52,6 @@ void registerCorvakUserAdminScreens(ScreenRegistry& screens);
 void registerOutlineScreens(ScreenRegistry& screens);
 void registerShowcaseScreens(ScreenRegistry& screens);
 void registerThemedControlScreens(ScreenRegistry& screens);
+void registerComponentRegistryScreens(ScreenRegistry& screens);
 
 } // namespace Screens

@@ -388,6 +388,7 @@ void registerScreens(ScreenRegistry& screens) {
     registerOutlineScreens(screens);
     registerShowcaseScreens(screens);
     registerThemedControlScreens(screens);
+    registerComponentRegistryScreens(screens);
 }
 
 } // namespace Screens

@@ -5,7 +5,7 @@
 #include "CardGridKit/Views/CardChromeMetrics.h"
 
 #include "ChartKit/Marks/ArcMarks.h"
-#include "PeloxComponents/ComponentRegistry/BrandConfiguration.h"
+#include "PeloxComponents/ComponentRegistry/HexColor.h"
 
 #include "platform/Symbols/SymbolLiteral.h"
 

@@ -1,6 +1,6 @@
 #include "PeloxComponents/DesignTokens/TokenBasedTheme.h"
 
-#include "PeloxComponents/ComponentRegistry/BrandConfiguration.h"
+#include "PeloxComponents/ComponentRegistry/HexColor.h"
 #include "PeloxComponents/DesignTokens/TokenBasedTypography.h"
 #include "PeloxComponents/DesignTokens/TokenColorResolution.h"
 #include "PeloxComponents/MacOSDesignTokens/ResolvedMacOSExtras.h"

@@ -1,6 +1,6 @@
 #include "PeloxComponents/DesignTokens/TokenColorResolution.h"
 
-#include "PeloxComponents/ComponentRegistry/BrandConfiguration.h"
+#include "PeloxComponents/ComponentRegistry/HexColor.h"
 #include "PeloxComponents/Theme/SystemColors.h"
 
 #include <QFile>

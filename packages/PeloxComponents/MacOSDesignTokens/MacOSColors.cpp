@@ -1,6 +1,6 @@
 #include "PeloxComponents/MacOSDesignTokens/MacOSColors.h"
 
-#include "PeloxComponents/ComponentRegistry/BrandConfiguration.h"
+#include "PeloxComponents/ComponentRegistry/HexColor.h"
 #include "PeloxComponents/DesignTokens/TokenText.h"
 #include "PeloxComponents/Theme/SystemColors.h"
 

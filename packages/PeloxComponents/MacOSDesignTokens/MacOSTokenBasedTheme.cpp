@@ -1,6 +1,6 @@
 #include "PeloxComponents/MacOSDesignTokens/MacOSTokenBasedTheme.h"
 
-#include "PeloxComponents/ComponentRegistry/BrandConfiguration.h"
+#include "PeloxComponents/ComponentRegistry/HexColor.h"
 #include "PeloxComponents/MacOSDesignTokens/MacOSColors.h"
 #include "PeloxComponents/Theme/SystemColors.h"
 #include "PeloxComponents/Theme/ThemePlatformTypographyBridge.h"

@@ -122,12 +122,12 @@ ThemeColor warning() { return orange(); }
 } // namespace SystemPalette
 
 namespace BrandColors {
-ThemeColor primary() { return BrandConfiguration::defaultValue().primary; }
-ThemeColor secondary() { return BrandConfiguration::defaultValue().secondary; }
-ThemeColor accent() { return BrandConfiguration::defaultValue().accent; }
-ThemeColor success() { return BrandConfiguration::defaultValue().success; }
-ThemeColor error() { return BrandConfiguration::defaultValue().error; }
-ThemeColor warning() { return BrandConfiguration::defaultValue().warning; }
+ThemeColor primary() { return BrandConfiguration::loaded().primary; }
+ThemeColor secondary() { return BrandConfiguration::loaded().secondary; }
+ThemeColor accent() { return BrandConfiguration::loaded().accent; }
+ThemeColor success() { return BrandConfiguration::loaded().success; }
+ThemeColor error() { return BrandConfiguration::loaded().error; }
+ThemeColor warning() { return BrandConfiguration::loaded().warning; }
 } // namespace BrandColors
 
 namespace ComponentColors {

@@ -43,7 +43,7 @@ TEST(ColorFromHex, ReadsThreeSixAndEightDigitsAndNothingElse) {
     }
 }
 
-TEST(BrandConfiguration, ReadsTextValuesAndReportsUnsubstitutedOnes) {
+TEST(BrandConfiguration, ReadsTextValuesAndReportsUnusableOnes) {
     const AppInfo::PropertyList list(QJsonObject{{"BRAND_PRIMARY_COLOR_HEX", "#102030"},
                                                  {"BRAND_SECONDARY_COLOR_HEX", "$(BRAND_SECONDARY)"},
                                                  {"BRAND_ACCENT_COLOR_HEX", 12},
@@ -51,7 +51,7 @@ TEST(BrandConfiguration, ReadsTextValuesAndReportsUnsubstitutedOnes) {
                                                  {"BRAND_PRIMARY_COLOR_HEX_DARK", "#FFFFFF"}},
                                      {});
     QStringList lines;
-    const auto brand = BrandConfiguration::loadFromInfoPlist(list, [&](const QString& line) { lines.append(line); });
+    const auto brand = BrandConfiguration::fromInfoPlist(list, [&](const QString& line) { lines.append(line); });
     EXPECT_EQ(brand.primary, ThemeColor(QColor(0x10, 0x20, 0x30)));
     EXPECT_EQ(brand.secondary, ThemeColor(QColor::fromRgbF(0.32f, 0.60f, 0.80f)));
     EXPECT_EQ(brand.accent, SystemColors::accent());
@@ -59,7 +59,11 @@ TEST(BrandConfiguration, ReadsTextValuesAndReportsUnsubstitutedOnes) {
     EXPECT_EQ(brand.primaryDark, ThemeColor(QColor(255, 255, 255)));
     EXPECT_EQ(brand.accentDark, std::nullopt);
     EXPECT_EQ(lines, QStringList({"⚠️ BrandConfiguration: BRAND_SECONDARY_COLOR_HEX not substituted by xcconfig. "
-                                  "Value: $(BRAND_SECONDARY)"}));
+                                  "Value: $(BRAND_SECONDARY)",
+                                  "⚠️ BrandConfiguration: BRAND_ACCENT_COLOR_HEX is not a text value; the built-in "
+                                  "colour is used.",
+                                  "⚠️ BrandConfiguration: LEGACY_ERROR_COLOR_HEX is not a hex colour; the built-in "
+                                  "colour is used. Value: not a colour"}));
 }
 
 class BrandGradientsTest : public ::testing::Test {
@@ -69,7 +73,7 @@ protected:
         brand.secondary = QColor(0, 200, 0);
         brand.accent = QColor(0, 0, 200);
     }
-    BrandConfiguration brand = BrandConfiguration::loadFromInfoPlist(AppInfo::PropertyList(), [](const QString&) {});
+    BrandConfiguration brand = BrandConfiguration::fromInfoPlist(AppInfo::PropertyList(), [](const QString&) {});
 };
 
 TEST_F(BrandGradientsTest, UseTheBrandColoursAtTheirOpacitiesAndTheThemesBackgrounds) {

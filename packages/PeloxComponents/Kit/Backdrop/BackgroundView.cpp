@@ -1,7 +1,7 @@
 #include "PeloxComponents/Kit/Backdrop/BackgroundView.h"
 
 #include "PeloxComponents/Background/ApplicationImages.h"
-#include "PeloxComponents/ComponentRegistry/BrandConfiguration.h"
+#include "PeloxComponents/ComponentRegistry/HexColor.h"
 #include "PeloxComponents/Kit/Base/KitBase.h"
 #include "PeloxComponents/Theme/SystemColors.h"
 #include "PeloxComponents/Theme/ThemeGroups.h"
