@@ -42,6 +42,7 @@ void registerAdminUsersScreens(ScreenRegistry& screens);
 void registerQATestingScreens(ScreenRegistry& screens);
 void registerComponentKitScreens(ScreenRegistry& screens);
 void registerKitFeedbackScreens(ScreenRegistry& screens);
+void registerThemedLayoutScreens(ScreenRegistry& screens);
 void registerKitCardScreens(ScreenRegistry& screens);
 void registerDashboardCardScreens(ScreenRegistry& screens);
 void registerAdminScreens(ScreenRegistry& screens);

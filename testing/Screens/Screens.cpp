@@ -378,6 +378,7 @@ void registerScreens(ScreenRegistry& screens) {
     registerQATestingScreens(screens);
     registerComponentKitScreens(screens);
     registerKitFeedbackScreens(screens);
+    registerThemedLayoutScreens(screens);
     registerKitCardScreens(screens);
     registerDashboardCardScreens(screens);
     registerAdminScreens(screens);
