@@ -174,8 +174,14 @@ void ThemedSafeAreaInsetModifier::place() {
     auto* innerGrid = static_cast<QGridLayout*>(m_barSurface->layout());
     const bool horizontalEdge = model.edge == Edge::top || model.edge == Edge::bottom;
     if (m_bar) {
-        innerGrid->setAlignment(m_bar, horizontalEdge ? qtAlignment(horizontalProjection(model.alignment))
-                                                      : qtAlignment(verticalProjection(model.alignment)));
+        // A bar that stretches along its edge (a row with a spacer) takes the
+        // whole edge; the alignment places a bar of its own size.
+        const QSizePolicy::Policy along =
+            horizontalEdge ? m_bar->sizePolicy().horizontalPolicy() : m_bar->sizePolicy().verticalPolicy();
+        const bool stretches = (along & QSizePolicy::ExpandFlag) != 0;
+        innerGrid->setAlignment(m_bar, stretches ? Qt::Alignment()
+                                       : horizontalEdge ? qtAlignment(horizontalProjection(model.alignment))
+                                                        : qtAlignment(verticalProjection(model.alignment)));
     }
     switch (model.edge) {
     case Edge::top:
