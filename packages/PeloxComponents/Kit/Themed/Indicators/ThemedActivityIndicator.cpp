@@ -107,6 +107,16 @@ void paintActivityWheel(QPainter& painter, const QRectF& frame, const QColor& ti
     painter.restore();
 }
 
+ThemedActivityIndicatorViewModel* ThemedActivityIndicatorViewModel::default_(QObject* parent) {
+    return new ThemedActivityIndicatorViewModel(ThemedActivityIndicatorModel::default_(), parent);
+}
+ThemedActivityIndicatorViewModel* ThemedActivityIndicatorViewModel::loading(QObject* parent) {
+    return new ThemedActivityIndicatorViewModel(ThemedActivityIndicatorModel::loading(), parent);
+}
+ThemedActivityIndicatorViewModel* ThemedActivityIndicatorViewModel::processing(QObject* parent) {
+    return new ThemedActivityIndicatorViewModel(ThemedActivityIndicatorModel::processing(), parent);
+}
+
 ThemedActivityIndicatorViewModel* ThemedActivityIndicatorViewModel::withLabel(
     QString label, ThemedActivityIndicatorModel::LabelPosition position, QObject* parent) {
     return new ThemedActivityIndicatorViewModel({std::move(label), true, position}, parent);

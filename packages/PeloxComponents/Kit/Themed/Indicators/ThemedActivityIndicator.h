@@ -76,6 +76,10 @@ class ThemedActivityIndicatorViewModel final : public ThemedViewModel {
 public:
     explicit ThemedActivityIndicatorViewModel(ThemedActivityIndicatorModel model = {}, QObject* parent = nullptr)
         : ThemedViewModel(parent), m_model(std::move(model)) {}
+    // New view models over the model presets of the same names.
+    static ThemedActivityIndicatorViewModel* default_(QObject* parent = nullptr);
+    static ThemedActivityIndicatorViewModel* loading(QObject* parent = nullptr);
+    static ThemedActivityIndicatorViewModel* processing(QObject* parent = nullptr);
     static ThemedActivityIndicatorViewModel* withLabel(QString label, ThemedActivityIndicatorModel::LabelPosition position,
                                                        QObject* parent = nullptr);
 

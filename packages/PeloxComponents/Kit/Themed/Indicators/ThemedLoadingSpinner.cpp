@@ -196,6 +196,25 @@ void paintSpinnerFigure(QPainter& painter, const QRectF& frame, const ThemedLoad
     painter.restore();
 }
 
+ThemedLoadingSpinnerViewModel* ThemedLoadingSpinnerViewModel::default_(QObject* parent) {
+    return new ThemedLoadingSpinnerViewModel(ThemedLoadingSpinnerModel::default_(), parent);
+}
+ThemedLoadingSpinnerViewModel* ThemedLoadingSpinnerViewModel::loading(QObject* parent) {
+    return new ThemedLoadingSpinnerViewModel(ThemedLoadingSpinnerModel::loading(), parent);
+}
+ThemedLoadingSpinnerViewModel* ThemedLoadingSpinnerViewModel::fast(QObject* parent) {
+    return new ThemedLoadingSpinnerViewModel(ThemedLoadingSpinnerModel::fast(), parent);
+}
+ThemedLoadingSpinnerViewModel* ThemedLoadingSpinnerViewModel::slow(QObject* parent) {
+    return new ThemedLoadingSpinnerViewModel(ThemedLoadingSpinnerModel::slow(), parent);
+}
+ThemedLoadingSpinnerViewModel* ThemedLoadingSpinnerViewModel::withLabel(QString label, QObject* parent) {
+    return new ThemedLoadingSpinnerViewModel(ThemedLoadingSpinnerModel::withLabel(std::move(label)), parent);
+}
+ThemedLoadingSpinnerViewModel* ThemedLoadingSpinnerViewModel::custom(int numberOfDots, double animationSpeed, QObject* parent) {
+    return new ThemedLoadingSpinnerViewModel(ThemedLoadingSpinnerModel::custom(numberOfDots, animationSpeed), parent);
+}
+
 void ThemedLoadingSpinnerViewModel::startAnimating() {
     changeInPlace([&] { m_model.isAnimating = true; });
 }

@@ -107,6 +107,13 @@ class ThemedLoadingSpinnerViewModel final : public ThemedViewModel {
 public:
     explicit ThemedLoadingSpinnerViewModel(ThemedLoadingSpinnerModel model = {}, QObject* parent = nullptr)
         : ThemedViewModel(parent), m_model(std::move(model)) {}
+    // New view models over the model presets of the same names.
+    static ThemedLoadingSpinnerViewModel* default_(QObject* parent = nullptr);
+    static ThemedLoadingSpinnerViewModel* loading(QObject* parent = nullptr);
+    static ThemedLoadingSpinnerViewModel* fast(QObject* parent = nullptr);
+    static ThemedLoadingSpinnerViewModel* slow(QObject* parent = nullptr);
+    static ThemedLoadingSpinnerViewModel* withLabel(QString label, QObject* parent = nullptr);
+    static ThemedLoadingSpinnerViewModel* custom(int numberOfDots, double animationSpeed, QObject* parent = nullptr);
 
     const ThemedLoadingSpinnerModel& model() const { return m_model; }
     void setModel(ThemedLoadingSpinnerModel model) { assign(m_model, std::move(model)); }

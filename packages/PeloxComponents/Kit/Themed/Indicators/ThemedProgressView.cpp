@@ -137,6 +137,17 @@ ThemedProgressViewLook themedProgressViewLook(const ResolvedTheme& theme, const 
     return look;
 }
 
+ThemedProgressViewViewModel* ThemedProgressViewViewModel::indeterminate(std::optional<QString> label, QObject* parent) {
+    return new ThemedProgressViewViewModel(ThemedProgressViewModel::indeterminate(std::move(label)), parent);
+}
+ThemedProgressViewViewModel* ThemedProgressViewViewModel::determinate(double value, double total,
+                                                                      std::optional<QString> label, QObject* parent) {
+    return new ThemedProgressViewViewModel(ThemedProgressViewModel::determinate(value, total, std::move(label)), parent);
+}
+ThemedProgressViewViewModel* ThemedProgressViewViewModel::progress(double value, QObject* parent) {
+    return new ThemedProgressViewViewModel(ThemedProgressViewModel::progress(value), parent);
+}
+
 void ThemedProgressViewViewModel::updateValue(double value) {
     changeInPlace([&] { m_model.value = value; });
 }

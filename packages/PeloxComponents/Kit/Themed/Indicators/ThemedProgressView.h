@@ -97,6 +97,11 @@ class ThemedProgressViewViewModel final : public ThemedViewModel {
 public:
     explicit ThemedProgressViewViewModel(ThemedProgressViewModel model = {}, QObject* parent = nullptr)
         : ThemedViewModel(parent), m_model(std::move(model)) {}
+    // New view models over the model presets of the same names.
+    static ThemedProgressViewViewModel* indeterminate(std::optional<QString> label = {}, QObject* parent = nullptr);
+    static ThemedProgressViewViewModel* determinate(double value, double total, std::optional<QString> label = {},
+                                                    QObject* parent = nullptr);
+    static ThemedProgressViewViewModel* progress(double value, QObject* parent = nullptr);
 
     const ThemedProgressViewModel& model() const { return m_model; }
     void setModel(ThemedProgressViewModel model) { assign(m_model, std::move(model)); }
