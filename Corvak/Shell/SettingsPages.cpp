@@ -16,6 +16,7 @@
 #include "PeloxComponents/Kit/Navigation/Gallery/KitNavigationGallery.h"
 #include "PeloxComponents/Showcase/DesignSystemShowcase.h"
 #include "PeloxComponents/Kit/Themed/Controls/Gallery/ThemedControlsGallery.h"
+#include "PeloxComponents/Kit/Themed/Layout/Gallery/ThemedWrapperGallery.h"
 #include "CardGridKit/Cards/CardCatalogueView.h"
 #include "CardGridKit/Cards/CardDataHostExample.h"
 #include "CardGridKit/Cards/CardSamples.h"
@@ -243,6 +244,11 @@ void installSettingsPages() {
                                           page->setMinimumSize(960, 420);
                                           return page;
                                       }});
+    SettingsKit::addDeveloperSurface(
+        {QStringLiteral("corvak.themedLayoutMediaNavigation"), QObject::tr("Themed Wrappers: Layout, Media and Navigation"),
+         QObject::tr("Stacks, dividers, insets, indicators, spinners, progress, images, photo pickers, links and tabs"),
+         QString::fromLatin1("square.stack.3d.up"_symbol),
+         [](QWidget* parent) { return PeloxComponents::Kit::makeThemedWrapperGallery(parent); }});
     // The dashboard cards: every catalog card at every size, a sample
     // dashboard of them, and the two ways a card gets live data.
     CardGridCards::installCardSamples();

@@ -43,6 +43,7 @@ void registerQATestingScreens(ScreenRegistry& screens);
 void registerComponentKitScreens(ScreenRegistry& screens);
 void registerKitFeedbackScreens(ScreenRegistry& screens);
 void registerUnifiedGalleryScreens(ScreenRegistry& screens);
+void registerThemedLayoutScreens(ScreenRegistry& screens);
 void registerKitCardScreens(ScreenRegistry& screens);
 void registerNavigationKitScreens(ScreenRegistry& screens);
 void registerDashboardCardScreens(ScreenRegistry& screens);

@@ -379,6 +379,7 @@ void registerScreens(ScreenRegistry& screens) {
     registerComponentKitScreens(screens);
     registerKitFeedbackScreens(screens);
     registerUnifiedGalleryScreens(screens);
+    registerThemedLayoutScreens(screens);
     registerKitCardScreens(screens);
     registerNavigationKitScreens(screens);
     registerDashboardCardScreens(screens);

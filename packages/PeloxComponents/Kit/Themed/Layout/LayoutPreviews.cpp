@@ -1,0 +1,412 @@
+#include "PeloxComponents/Kit/Themed/Layout/LayoutPreviews.h"
+
+#include "PeloxComponents/Kit/Themed/Indicators/ThemedActivityIndicator.h"
+#include "PeloxComponents/Kit/Themed/Indicators/ThemedLoadingSpinner.h"
+#include "PeloxComponents/Kit/Themed/Indicators/ThemedProgressView.h"
+#include "PeloxComponents/Kit/Themed/Layout/ThemedDividerSpacer.h"
+#include "PeloxComponents/Kit/Themed/Layout/ThemedGeometryReader.h"
+#include "PeloxComponents/Kit/Themed/Layout/ThemedSafeAreaInset.h"
+#include "PeloxComponents/Kit/Themed/Layout/ThemedStacks.h"
+#include "PeloxComponents/Kit/Themed/Media/ThemedAsyncImage.h"
+#include "PeloxComponents/Kit/Themed/Media/ThemedImage.h"
+#include "PeloxComponents/Kit/Themed/Media/ThemedPhotosPicker.h"
+#include "PeloxComponents/Kit/Themed/Navigation/ThemedNavigationLink.h"
+#include "PeloxComponents/Kit/Themed/Navigation/ThemedNavigationSplitView.h"
+#include "PeloxComponents/Kit/Themed/Navigation/ThemedNavigationStack.h"
+#include "PeloxComponents/Kit/Themed/Navigation/ThemedTabSection.h"
+#include "PeloxComponents/Kit/Themed/Navigation/ThemedTabView.h"
+#include "PeloxComponents/Theme/ThemedWidgets.h"
+#include "platform/Symbols/SymbolLiteral.h"
+
+#include <QHBoxLayout>
+#include <QLocale>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace PeloxComponents::Kit {
+
+using namespace Symbols::Literals;
+
+namespace {
+
+// The platform's default padding.
+constexpr int previewPadding = 16;
+
+QWidget* previewText(const QString& text, FontRole font = FontRole::body, ColorRole color = ColorRole::primaryText) {
+    return new ThemedText(text, font, color);
+}
+
+// A page: a centred column with the page's spacing and the default padding,
+// optionally under a heading.
+QWidget* previewPage(const QString& id, int spacing, const QString& heading, const QList<QWidget*>& samples) {
+    auto* page = new ThemedSurface(ColorRole::primaryBackground);
+    page->setObjectName(id);
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(previewPadding, previewPadding, previewPadding, previewPadding);
+    column->setSpacing(spacing);
+    if (!heading.isEmpty()) {
+        auto* title = previewText(heading, FontRole::headline, ColorRole::secondaryText);
+        title->setObjectName(QStringLiteral("themed.preview.heading"));
+        column->addWidget(title, 0, Qt::AlignHCenter);
+    }
+    for (QWidget* sample : samples) {
+        column->addWidget(sample, 0, Qt::AlignHCenter);
+    }
+    column->addStretch(1);
+    return page;
+}
+
+// A view padded by the default padding.
+QWidget* padded(QWidget* view) {
+    auto* box = new QWidget;
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(previewPadding, previewPadding, previewPadding, previewPadding);
+    layout->addWidget(view);
+    return box;
+}
+
+// A fixed-size shape in a theme colour (or a fixed colour).
+class PreviewShape final : public Themed<QWidget> {
+public:
+    enum class Kind { rectangle, circle, rounded };
+    PreviewShape(Kind kind, QSize size, std::optional<ColorRole> role, QColor fixed = {}, double radius = 8)
+        : m_kind(kind), m_role(role), m_fixed(std::move(fixed)), m_radius(radius) {
+        setFixedSize(size);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(m_role ? theme().color(*m_role) : m_fixed);
+        switch (m_kind) {
+        case Kind::rectangle:
+            painter.drawRect(rect());
+            break;
+        case Kind::circle:
+            painter.drawEllipse(QRectF(rect()));
+            break;
+        case Kind::rounded:
+            painter.drawRoundedRect(QRectF(rect()), m_radius, m_radius);
+            break;
+        }
+    }
+
+private:
+    Kind m_kind;
+    std::optional<ColorRole> m_role;
+    QColor m_fixed;
+    double m_radius;
+};
+
+QList<QWidget*> previewWords(const QStringList& words) {
+    QList<QWidget*> texts;
+    for (const QString& word : words) {
+        texts.append(previewText(word));
+    }
+    return texts;
+}
+
+} // namespace
+
+QWidget* makeThemedHStackPreview() {
+    auto* stack = new ThemedHStack(ThemedHStackModel::default_(), [] {
+        return previewWords({QObject::tr("First"), QObject::tr("Second"), QObject::tr("Third")});
+    });
+    return previewPage(QStringLiteral("themed-hstack-preview"), 24, {}, {padded(stack)});
+}
+
+QWidget* makeThemedVStackPreview() {
+    auto* stack = new ThemedVStack(ThemedVStackModel::default_(), [] {
+        return previewWords({QObject::tr("First Item"), QObject::tr("Second Item"), QObject::tr("Third Item")});
+    });
+    return previewPage(QStringLiteral("themed-vstack-preview"), 24, {}, {padded(stack)});
+}
+
+QWidget* makeThemedZStackPreview() {
+    auto* stack = new ThemedZStack(ThemedZStackModel::default_(), [] {
+        QColor blue(0, 122, 255);
+        blue.setAlphaF(0.3f);
+        QColor red(255, 59, 48);
+        red.setAlphaF(0.5f);
+        auto* label = new ThemedText(QObject::tr("Layered"), FontRole::title1, ColorRole::primaryText);
+        return QList<QWidget*>{new PreviewShape(PreviewShape::Kind::rectangle, {200, 200}, std::nullopt, blue),
+                               new PreviewShape(PreviewShape::Kind::circle, {150, 150}, std::nullopt, red), label};
+    });
+    return previewPage(QStringLiteral("themed-zstack-preview"), 24, {}, {padded(stack)});
+}
+
+QWidget* makeThemedDividerPreview() {
+    auto* column = new QWidget;
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(previewPadding, previewPadding, previewPadding, previewPadding);
+    layout->setSpacing(16);
+    layout->addWidget(previewText(QObject::tr("Above Divider")), 0, Qt::AlignHCenter);
+    layout->addWidget(new ThemedDivider(ThemedDividerModel::default_()));
+    layout->addWidget(previewText(QObject::tr("Below Divider")), 0, Qt::AlignHCenter);
+    column->setMinimumWidth(320);
+    return previewPage(QStringLiteral("themed-divider-preview"), 24, {}, {column});
+}
+
+QWidget* makeThemedSpacerPreview() {
+    auto* column = new QWidget;
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(previewText(QObject::tr("Top")), 0, Qt::AlignHCenter);
+    layout->addWidget(ThemedSpacer::flexible(column));
+    layout->addWidget(previewText(QObject::tr("Bottom")), 0, Qt::AlignHCenter);
+    column->setFixedHeight(300);
+    return previewPage(QStringLiteral("themed-spacer-preview"), 24, {}, {padded(column)});
+}
+
+QWidget* makeThemedGeometryReaderPreview() {
+    auto* reader = new ThemedGeometryReader([](const ThemedGeometry& geometry, const ResolvedTheme& theme) -> QWidget* {
+        auto* box = new QWidget;
+        auto* column = new QVBoxLayout(box);
+        column->setSpacing(static_cast<int>(theme.layout().spacingMedium()));
+        column->addStretch(1);
+        // Whole points, truncated, in plain digits.
+        const auto whole = [](double value) {
+            return QString::number(static_cast<qint64>(std::isfinite(value) ? std::trunc(value) : 0));
+        };
+        column->addWidget(new ThemedText(QObject::tr("Container Size"), FontRole::headline), 0, Qt::AlignHCenter);
+        column->addWidget(new ThemedText(QObject::tr("Width: %1").arg(whole(geometry.size.width()))), 0, Qt::AlignHCenter);
+        column->addWidget(new ThemedText(QObject::tr("Height: %1").arg(whole(geometry.size.height()))), 0, Qt::AlignHCenter);
+        column->addStretch(1);
+        return box;
+    });
+    reader->setFixedHeight(200);
+    reader->setMinimumWidth(320);
+    return previewPage(QStringLiteral("themed-geometry-reader-preview"), 24, {}, {padded(reader)});
+}
+
+QWidget* makeThemedSafeAreaInsetPreview() {
+    auto* rows = new QWidget;
+    auto* column = new QVBoxLayout(rows);
+    column->setContentsMargins(previewPadding, previewPadding, previewPadding, previewPadding);
+    column->setSpacing(20);
+    QColor blue(0, 122, 255);
+    blue.setAlphaF(0.1f);
+    for (int index = 1; index <= 20; ++index) {
+        auto* row = new PreviewShape(PreviewShape::Kind::rounded, {300, 44}, std::nullopt, blue);
+        row->setMinimumWidth(0);
+        row->setMaximumWidth(QWIDGETSIZE_MAX);
+        auto* text = new QHBoxLayout(row);
+        text->addWidget(previewText(QObject::tr("Item %1").arg(index)), 0, Qt::AlignCenter);
+        column->addWidget(row);
+    }
+    auto* scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(rows);
+    auto* bar = new QWidget;
+    bar->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    auto* buttons = new QHBoxLayout(bar);
+    buttons->setContentsMargins(previewPadding, previewPadding, previewPadding, previewPadding);
+    buttons->addWidget(new QPushButton(QObject::tr("Cancel")));
+    buttons->addStretch(1);
+    auto* save = new QPushButton(QObject::tr("Save"));
+    save->setDefault(true);
+    buttons->addWidget(save);
+    auto* inset = themedSafeAreaInset(scroll, Edge::bottom, Alignment::center, std::nullopt,
+                                      ThemedSafeAreaInsetTheme::default_(), bar);
+    inset->setFixedSize(420, 360);
+    return previewPage(QStringLiteral("themed-safe-area-inset-preview"), 24, {}, {inset});
+}
+
+QWidget* makeThemedActivityIndicatorPreview() {
+    using Position = ThemedActivityIndicatorModel::LabelPosition;
+    return previewPage(
+        QStringLiteral("themed-activity-indicator-preview"), 30, QObject::tr("Themed Activity Indicators"),
+        {new ThemedActivityIndicator(ThemedActivityIndicatorModel{std::nullopt, true, Position::trailing},
+                                     ThemedActivityIndicatorTheme::primary()),
+         new ThemedActivityIndicator(ThemedActivityIndicatorModel{QStringLiteral("Loading..."), true, Position::trailing},
+                                     ThemedActivityIndicatorTheme::primary()),
+         new ThemedActivityIndicator(ThemedActivityIndicatorModel{QStringLiteral("Processing"), true, Position::top},
+                                     ThemedActivityIndicatorTheme::accent())});
+}
+
+QWidget* makeThemedLoadingSpinnerPreview() {
+    return previewPage(
+        QStringLiteral("themed-loading-spinner-preview"), 40, QObject::tr("Themed Loading Spinners"),
+        {new ThemedLoadingSpinner(ThemedLoadingSpinnerModel::default_(), ThemedLoadingSpinnerTheme::primary()),
+         new ThemedLoadingSpinner(ThemedLoadingSpinnerModel::loading(), ThemedLoadingSpinnerTheme::primary()),
+         new ThemedLoadingSpinner(ThemedLoadingSpinnerModel::loading(), ThemedLoadingSpinnerTheme::rainbow())});
+}
+
+QWidget* makeThemedProgressViewPreview() {
+    QList<QWidget*> samples{
+        new ThemedProgressView(ThemedProgressViewModel::indeterminate(QStringLiteral("Loading...")), ThemedProgressViewTheme::primary()),
+        new ThemedProgressView(ThemedProgressViewModel::determinate(0.6, 1.0, QStringLiteral("Downloading")),
+                               ThemedProgressViewTheme::withPercentage()),
+        new ThemedProgressView(ThemedProgressViewModel::determinate(0.8, 1.0), ThemedProgressViewTheme::success())};
+    for (QWidget* sample : samples) {
+        sample->setMinimumWidth(320);
+    }
+    return previewPage(QStringLiteral("themed-progress-view-preview"), 20, QObject::tr("Themed Progress Views"), samples);
+}
+
+QWidget* makeThemedImagePreview() {
+    const auto sized = [](double side, ThemedImageTheme::TintStyle::Kind tint) {
+        return ThemedImageTheme{{side, side}, ThemedImageTheme::TintStyle::of(tint), true};
+    };
+    using Tint = ThemedImageTheme::TintStyle::Kind;
+    return previewPage(
+        QStringLiteral("themed-image-preview"), 16, QObject::tr("Themed Images"),
+        {new ThemedImage(ThemedImageModel::systemImage(QString::fromLatin1("star.fill"_symbol)), sized(44, Tint::primary)),
+         new ThemedImage(ThemedImageModel::systemImage(QString::fromLatin1("heart.fill"_symbol)), sized(64, Tint::primary)),
+         new ThemedImage(ThemedImageModel::systemImage(QString::fromLatin1("bookmark.fill"_symbol)), sized(24, Tint::secondary))});
+}
+
+QWidget* makeThemedAsyncImagePreview() {
+    // The samples have no address: no preview reaches the network, so they
+    // show the failure surface of their preset.
+    return previewPage(QStringLiteral("themed-async-image-preview"), 16, QObject::tr("Themed Async Images"),
+                       {new ThemedAsyncImage(std::optional<QUrl>(), ThemedAsyncImageTheme::medium()),
+                        new ThemedAsyncImage(std::optional<QUrl>(), ThemedAsyncImageTheme::card())});
+}
+
+QWidget* makeThemedPhotosPickerPreview() {
+    auto* page = previewPage(QStringLiteral("themed-photos-picker-preview"), 16, QObject::tr("Themed Photos Pickers"), {});
+    auto* column = static_cast<QVBoxLayout*>(page->layout());
+    const int stretch = column->count() - 1;
+    const struct {
+        ThemedPhotosPickerModel model;
+        const ThemedPhotosPickerTheme& theme;
+    } samples[] = {
+        {ThemedPhotosPickerModel::single(QObject::tr("Select Photo")), ThemedPhotosPickerTheme::primary()},
+        {ThemedPhotosPickerModel::multiple(std::nullopt, QObject::tr("Select Multiple")), ThemedPhotosPickerTheme::secondary()},
+        {ThemedPhotosPickerModel::images(std::nullopt, QObject::tr("Images Only")), ThemedPhotosPickerTheme::tertiary()},
+    };
+    int at = stretch;
+    for (const auto& sample : samples) {
+        column->insertWidget(at++, new ThemedPhotosPicker(new ThemedPhotosPickerViewModel(sample.model, page), sample.theme),
+                             0, Qt::AlignHCenter);
+    }
+    return page;
+}
+
+QWidget* makeThemedNavigationStackPreview() {
+    auto* list = new QWidget;
+    auto* rows = new QVBoxLayout(list);
+    for (int index = 1; index <= 3; ++index) {
+        rows->addWidget(previewText(QObject::tr("Item %1").arg(index)));
+        if (index < 3) {
+            rows->addWidget(new ThemedDivider(ThemedDividerModel::default_()));
+        }
+    }
+    rows->addStretch(1);
+    auto* stack = new ThemedNavigationStack(QObject::tr("Navigation"), ThemedNavigationStackTheme::standard(), list);
+    stack->setFixedSize(420, 260);
+    return previewPage(QStringLiteral("themed-navigation-stack-preview"), 24, {}, {stack});
+}
+
+QWidget* makeThemedNavigationLinkPreview() {
+    auto* list = new QWidget;
+    auto* rows = new QVBoxLayout(list);
+    const auto destination = [] { return previewText(QObject::tr("Destination")); };
+    rows->addWidget(new ThemedNavigationLink(QObject::tr("Simple Link"), ThemedNavigationLinkTheme::standard(), destination));
+    rows->addWidget(new ThemedNavigationLink(QString::fromLatin1("star.fill"_symbol), QObject::tr("With Icon"),
+                                             ThemedNavigationLinkTheme::standard(), destination));
+    rows->addWidget(new ThemedNavigationLink(
+        new ThemedNavigationLinkViewModel(ThemedNavigationLinkModel::withSubtitle(QObject::tr("Title"), QObject::tr("Subtitle")), list),
+        ThemedNavigationLinkTheme::standard(), destination));
+    rows->addStretch(1);
+    auto* stack = new ThemedNavigationStack(QObject::tr("Navigation Links"), ThemedNavigationStackTheme::standard(), list);
+    stack->setFixedSize(420, 300);
+    return previewPage(QStringLiteral("themed-navigation-link-preview"), 24, {}, {stack});
+}
+
+QWidget* makeThemedNavigationSplitViewPreview() {
+    auto* sidebar = new QWidget;
+    auto* rows = new QVBoxLayout(sidebar);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(0);
+    for (int index = 1; index <= 10; ++index) {
+        rows->addWidget(new ThemedNavigationLink(QObject::tr("Item %1").arg(index), ThemedNavigationLinkTheme::compact(), {}));
+    }
+    rows->addStretch(1);
+    auto* detail = new QWidget;
+    auto* detailLayout = new QVBoxLayout(detail);
+    detailLayout->addWidget(previewText(QObject::tr("Select an item"), FontRole::body, ColorRole::secondaryText), 0,
+                            Qt::AlignCenter);
+    auto* split = new ThemedNavigationSplitView(QObject::tr("Sidebar"), std::nullopt, ThemedNavigationSplitViewTheme::standard(),
+                                                sidebar, detail);
+    split->setFixedSize(640, 480);
+    split->splitter()->setSizes({200, 440});
+    return previewPage(QStringLiteral("themed-navigation-split-view-preview"), 24, {}, {split});
+}
+
+QWidget* makeThemedTabViewPreview() {
+    auto* viewModel = new ThemedTabViewViewModel({ThemedTabViewModel::TabStyle::automatic, true, true});
+    auto* tabs = new ThemedTabView(viewModel, ThemedTabViewTheme::standard(), [] {
+        const auto content = [](const QString& text) {
+            auto* page = new QWidget;
+            auto* layout = new QVBoxLayout(page);
+            layout->addWidget(previewText(text), 0, Qt::AlignCenter);
+            return page;
+        };
+        return QList<ThemedTabPage>{
+            {QObject::tr("Home"), QString::fromLatin1("house.fill"_symbol), content(QObject::tr("Home"))},
+            {QObject::tr("Search"), QString::fromLatin1("magnifyingglass"_symbol), content(QObject::tr("Search"))},
+            {QObject::tr("Profile"), QString::fromLatin1("person.fill"_symbol), content(QObject::tr("Profile"))}};
+    });
+    viewModel->setParent(tabs);
+    tabs->setFixedSize(420, 320);
+    return previewPage(QStringLiteral("themed-tab-view-preview"), 24, {}, {tabs});
+}
+
+QWidget* makeThemedTabSectionPreview() {
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(previewPadding, previewPadding, previewPadding, previewPadding);
+    layout->setSpacing(12);
+    const struct {
+        QString title;
+        QString symbol;
+        bool selected;
+    } sections[] = {{QObject::tr("Home"), QString::fromLatin1("house.fill"_symbol), true},
+                    {QObject::tr("Search"), QString::fromLatin1("magnifyingglass"_symbol), false},
+                    {QObject::tr("Profile"), QString::fromLatin1("person.fill"_symbol), false}};
+    for (const auto& section : sections) {
+        auto* item = new ThemedTabSection(section.title, section.symbol, std::nullopt, section.selected,
+                                          ThemedTabSectionTheme::standard(), {});
+        item->setFixedWidth(100);
+        layout->addWidget(item);
+    }
+    return previewPage(QStringLiteral("themed-tab-section-preview"), 20, {}, {row});
+}
+
+const ThemedPreviewList& themedLayoutPreviews() {
+    static const ThemedPreviewList list = {
+        {QStringLiteral("themed-hstack"), QObject::tr("Themed HStack"), makeThemedHStackPreview},
+        {QStringLiteral("themed-vstack"), QObject::tr("Themed VStack"), makeThemedVStackPreview},
+        {QStringLiteral("themed-zstack"), QObject::tr("Themed ZStack"), makeThemedZStackPreview},
+        {QStringLiteral("themed-divider"), QObject::tr("Themed Divider"), makeThemedDividerPreview},
+        {QStringLiteral("themed-spacer"), QObject::tr("Themed Spacer"), makeThemedSpacerPreview},
+        {QStringLiteral("themed-geometry-reader"), QObject::tr("Themed Geometry Reader"), makeThemedGeometryReaderPreview},
+        {QStringLiteral("themed-safe-area-inset"), QObject::tr("Themed Safe-Area Inset"), makeThemedSafeAreaInsetPreview},
+        {QStringLiteral("themed-image"), QObject::tr("Themed Image"), makeThemedImagePreview},
+        {QStringLiteral("themed-async-image"), QObject::tr("Themed Async Image"), makeThemedAsyncImagePreview},
+        {QStringLiteral("themed-photos-picker"), QObject::tr("Themed Photos Picker"), makeThemedPhotosPickerPreview},
+        {QStringLiteral("themed-navigation-stack"), QObject::tr("Themed Navigation Stack"), makeThemedNavigationStackPreview},
+        {QStringLiteral("themed-navigation-link"), QObject::tr("Themed Navigation Link"), makeThemedNavigationLinkPreview},
+        {QStringLiteral("themed-navigation-split-view"), QObject::tr("Themed Navigation Split View"),
+         makeThemedNavigationSplitViewPreview},
+        {QStringLiteral("themed-tab-view"), QObject::tr("Themed Tab View"), makeThemedTabViewPreview},
+        {QStringLiteral("themed-tab-section"), QObject::tr("Themed Tab Section"), makeThemedTabSectionPreview},
+        {QStringLiteral("themed-activity-indicator"), QObject::tr("Themed Activity Indicator"),
+         makeThemedActivityIndicatorPreview},
+        {QStringLiteral("themed-loading-spinner"), QObject::tr("Themed Loading Spinner"), makeThemedLoadingSpinnerPreview},
+        {QStringLiteral("themed-progress-view"), QObject::tr("Themed Progress View"), makeThemedProgressViewPreview},
+    };
+    return list;
+}
+
+} // namespace PeloxComponents::Kit

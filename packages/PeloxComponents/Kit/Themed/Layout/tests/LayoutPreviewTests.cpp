@@ -1,0 +1,108 @@
+// Every preview page of the layout, indicator, media and navigation wrappers
+// builds under two themes, with its headline (where the page
+// has one) and the samples it promises; the list is built once.
+#include "PeloxComponents/Kit/Themed/Indicators/ThemedActivityIndicator.h"
+#include "PeloxComponents/Kit/Themed/Indicators/ThemedLoadingSpinner.h"
+#include "PeloxComponents/Kit/Themed/Indicators/ThemedProgressView.h"
+#include "PeloxComponents/Kit/Themed/Layout/LayoutPreviews.h"
+#include "PeloxComponents/Kit/Themed/Layout/tests/ThemedAreaTestSupport.h"
+#include "PeloxComponents/Kit/Themed/Media/ThemedAsyncImage.h"
+#include "PeloxComponents/Kit/Themed/Media/ThemedImage.h"
+#include "PeloxComponents/Kit/Themed/Media/ThemedPhotosPicker.h"
+#include "PeloxComponents/Kit/Themed/Navigation/ThemedNavigationLink.h"
+#include "PeloxComponents/Kit/Themed/Navigation/ThemedTabSection.h"
+#include "PeloxComponents/Kit/Themed/Navigation/ThemedTabView.h"
+#include "PeloxComponents/Theme/ThemedWidgets.h"
+
+#include <QSet>
+
+#include <functional>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace PeloxComponents;
+using namespace PeloxComponents::Kit;
+using namespace ThemedAreaTests;
+
+template <typename Widget>
+int previewCount(const QWidget& page) {
+    return static_cast<int>(page.findChildren<Widget*>().size());
+}
+
+QString previewHeading(const QWidget& page) {
+    const auto* heading = page.findChild<ThemedText*>(QStringLiteral("themed.preview.heading"));
+    return heading ? heading->text() : QString();
+}
+
+TEST(ThemedLayoutPreviews, EveryPageBuildsUnderTwoThemesWithItsSamples) {
+    struct Case {
+        QString id;
+        QString heading;
+        std::function<bool(const QWidget&)> samples;
+    };
+    const Case cases[] = {
+        {QStringLiteral("themed-image"), QStringLiteral("Themed Images"),
+         [](const QWidget& page) { return previewCount<ThemedImage>(page) == 3; }},
+        {QStringLiteral("themed-async-image"), QStringLiteral("Themed Async Images"),
+         [](const QWidget& page) { return previewCount<ThemedAsyncImage>(page) == 2; }},
+        {QStringLiteral("themed-photos-picker"), QStringLiteral("Themed Photos Pickers"),
+         [](const QWidget& page) { return previewCount<ThemedPhotosPicker>(page) == 3; }},
+        {QStringLiteral("themed-navigation-link"), {},
+         [](const QWidget& page) { return previewCount<ThemedNavigationLink>(page) == 3; }},
+        {QStringLiteral("themed-navigation-split-view"), {},
+         [](const QWidget& page) { return previewCount<ThemedNavigationLink>(page) == 10; }},
+        {QStringLiteral("themed-tab-view"), {},
+         [](const QWidget& page) {
+             const auto* tabs = page.findChild<ThemedTabView*>();
+             return tabs && tabs->count() == 3 && tabs->viewModel()->selectedIndex() == 0;
+         }},
+        {QStringLiteral("themed-tab-section"), {},
+         [](const QWidget& page) {
+             int selected = 0;
+             for (const ThemedTabSection* item : page.findChildren<ThemedTabSection*>()) {
+                 selected += item->viewModel()->isSelected() ? 1 : 0;
+             }
+             return previewCount<ThemedTabSection>(page) == 3 && selected == 1;
+         }},
+        {QStringLiteral("themed-activity-indicator"), QStringLiteral("Themed Activity Indicators"),
+         [](const QWidget& page) { return previewCount<ThemedActivityIndicator>(page) == 3; }},
+        {QStringLiteral("themed-loading-spinner"), QStringLiteral("Themed Loading Spinners"),
+         [](const QWidget& page) { return previewCount<ThemedLoadingSpinner>(page) == 3; }},
+        {QStringLiteral("themed-progress-view"), QStringLiteral("Themed Progress Views"),
+         [](const QWidget& page) { return previewCount<ThemedProgressView>(page) == 3; }},
+    };
+    const ThemedPreviewList& previews = themedLayoutPreviews();
+    EXPECT_EQ(&previews, &themedLayoutPreviews());
+    QSet<QString> ids;
+    for (const ThemedPreviewEntry& entry : previews) {
+        EXPECT_FALSE(ids.contains(entry.id)) << entry.id.toStdString();
+        ids.insert(entry.id);
+    }
+    EXPECT_EQ(ids.size(), 18);
+    for (const ThemePointer& theme : {areaTheme(), otherAreaTheme()}) {
+        for (const ThemedPreviewEntry& entry : previews) {
+            SCOPED_TRACE(entry.id.toStdString());
+            QWidget root;
+            setTheme(&root, theme);
+            std::unique_ptr<QWidget> page(entry.build());
+            ASSERT_NE(page, nullptr);
+            page->setParent(&root);
+            root.resize(900, 700);
+            root.show();
+            EXPECT_EQ(page->objectName(), entry.id + QStringLiteral("-preview"));
+            EXPECT_FALSE(page->grab().isNull());
+            for (const Case& sample : cases) {
+                if (sample.id == entry.id) {
+                    EXPECT_EQ(previewHeading(*page), sample.heading);
+                    EXPECT_TRUE(sample.samples(*page));
+                }
+            }
+            page->setParent(nullptr);
+        }
+    }
+}
+
+} // namespace

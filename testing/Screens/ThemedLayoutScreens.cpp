@@ -1,0 +1,45 @@
+// Screens of the themed layout, indicator, media and navigation wrappers:
+// one page per area of their gallery, and each wrapper's preview page
+// ("themed-layout-preview-hstack" ...).
+#include "testing/Screens/ScreenFixture.h"
+#include "testing/Screens/ScreenGroups.h"
+#include "testing/Screens/ScreenRegistry.h"
+
+#include "PeloxComponents/Kit/Themed/Layout/Gallery/ThemedWrapperGallery.h"
+#include "PeloxComponents/Kit/Themed/Layout/LayoutPreviews.h"
+
+namespace Screens {
+
+namespace {
+
+using PeloxComponents::Kit::ThemedWrapperSection;
+
+std::function<std::unique_ptr<QWidget>(ScreenFixture&)> themedWrapperPage(ThemedWrapperSection section) {
+    return [section](ScreenFixture& fixture) {
+        return fixture.panel(
+            [section](QWidget* parent) { return PeloxComponents::Kit::makeThemedWrapperSection(section, parent); });
+    };
+}
+
+} // namespace
+
+void registerThemedLayoutScreens(ScreenRegistry& screens) {
+    const QSize size = ScreenRegistry::mainWindowSize;
+    screens.add(QStringLiteral("themed-layout-stacks"), size, themedWrapperPage(ThemedWrapperSection::layout));
+    screens.add(QStringLiteral("themed-layout-indicators"), size, themedWrapperPage(ThemedWrapperSection::indicators));
+    screens.add(QStringLiteral("themed-layout-media"), size, themedWrapperPage(ThemedWrapperSection::media));
+    screens.add(QStringLiteral("themed-layout-navigation"), size, themedWrapperPage(ThemedWrapperSection::navigation));
+    for (const PeloxComponents::Kit::ThemedPreviewEntry& entry : PeloxComponents::Kit::themedLayoutPreviews()) {
+        const QString name = QStringLiteral("themed-layout-preview-") + entry.id.mid(QStringLiteral("themed-").size());
+        const auto build = entry.build;
+        screens.add(name, size, [build](ScreenFixture& fixture) {
+            return fixture.panel([build](QWidget* parent) {
+                QWidget* page = build();
+                page->setParent(parent);
+                return page;
+            });
+        });
+    }
+}
+
+} // namespace Screens
