@@ -22,7 +22,7 @@
 namespace PeloxComponents::Outline {
 
 // A colour an item or section names; the view maps each to a theme colour.
-enum class OutlineTint { label, secondaryLabel, blue, orange, yellow, gray, green, red, purple };
+enum class OutlineTint { label, secondaryLabel, blue, orange, yellow, gray, green, red, purple, teal, indigo };
 
 class AnyOutlineItem;
 

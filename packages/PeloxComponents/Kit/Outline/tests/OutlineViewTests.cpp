@@ -1,6 +1,7 @@
 // The native outline view's wiring: reloads on a new content version or a new
 // search text only, restores expansion and selection, reports selection,
 // double-clicks and Delete, and ignores foreign and out-of-range indexes.
+#include "PeloxComponents/Kit/Outline/View/ContextMenuOutlineView.h"
 #include "PeloxComponents/Kit/Outline/View/OutlineItemModel.h"
 #include "PeloxComponents/Kit/Outline/View/ThemedNativeOutlineView.h"
 #include "PeloxComponents/Kit/Outline/View/ThemedNativeOutlineViewModel.h"
@@ -59,7 +60,7 @@ TEST(OutlineViewTests, UserActionsReachTheViewModel) {
     view.resize(600, 400);
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
-    OutlineTreeView* tree = view.findChild<OutlineTreeView*>(QStringLiteral("outlineTree"));
+    ContextMenuOutlineView* tree = view.findChild<ContextMenuOutlineView*>(QStringLiteral("outlineTree"));
     ASSERT_NE(tree, nullptr);
 
     const QModelIndex solo = view.itemModel()->indexOf("s");
