@@ -145,7 +145,11 @@ QVariant OutlineItemModel::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::DisplayRole:
     case Qt::ToolTipRole: return QString::fromStdString(cell.text);
-    case Qt::ForegroundRole: return textColor ? QVariant(textColor(cell.secondaryText)) : QVariant();
+    case Qt::ForegroundRole:
+        if (cell.textTint && tintColor) {
+            return tintColor(*cell.textTint);
+        }
+        return textColor ? QVariant(textColor(cell.secondaryText)) : QVariant();
     case Qt::FontRole: {
         QFont font;
         font.setPointSizeF(cell.pointSize);
