@@ -160,6 +160,8 @@ struct OutlineCell {
     std::optional<std::string> detail;
     // A colour of its own for the text (a status, an overdue date).
     std::optional<OutlineTint> textTint;
+    // The text sits on a small rounded badge of its tint (a status).
+    bool badge = false;
     bool operator==(const OutlineCell&) const = default;
 };
 
@@ -192,7 +194,8 @@ OutlineCell sectionHeaderCell(const AnyOutlineItem& item);
 
 // Single columns, all resizable and not editable: a name column (up to
 // 600), a subtitle column (100 to 400), a status column (80 to 150,
-// centred: the status's label in its colour, nothing without a status), a
+// centred: the status's label in its colour on a badge of that colour at
+// 0.2, nothing without a status), a
 // date column (80 to 150: the date relative to now, in the error colour
 // once past, an em dash without a date) and a custom column (50 to 300).
 OutlineColumnConfiguration name(const std::string& title, double width, double minWidth);
@@ -212,6 +215,7 @@ OutlineColumnConfiguration status(const std::string& title, double width,
                 }
                 cell.text = labelOf(*found);
                 cell.textTint = colorOf(*found);
+                cell.badge = true;
                 cell.pointSize = 10;
                 cell.semibold = true;
                 return cell;

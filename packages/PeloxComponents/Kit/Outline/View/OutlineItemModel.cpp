@@ -167,6 +167,7 @@ QVariant OutlineItemModel::data(const QModelIndex& index, int role) const {
         }
         return {};
     case detailRole: return cell.detail ? QVariant(QString::fromStdString(*cell.detail)) : QVariant();
+    case badgeRole: return cell.badge && cell.textTint && tintColor ? QVariant(tintColor(*cell.textTint)) : QVariant();
     default: return {};
     }
 }

@@ -5,6 +5,8 @@
 #include "PeloxComponents/Kit/Outline/View/OutlineItemModel.h"
 #include "PeloxComponents/Kit/Outline/View/ThemedNativeOutlineViewModel.h"
 
+#include <QApplication>
+#include <QStyle>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QMenu>
@@ -32,6 +34,11 @@ public:
     }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const QVariant badge = index.data(OutlineItemModel::badgeRole);
+        if (badge.isValid()) {
+            paintBadge(painter, option, index, badge.value<QColor>());
+            return;
+        }
         const QString detail = index.data(OutlineItemModel::detailRole).toString();
         if (detail.isEmpty()) {
             QStyledItemDelegate::paint(painter, option, index);
@@ -54,6 +61,35 @@ public:
     }
 
 private:
+    // A status: its text in its colour on a rounded badge of that colour at
+    // 0.2, sized to the text and centred in the cell.
+    void paintBadge(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index,
+                    const QColor& colour) const {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const QString text = opt.text;
+        opt.text.clear();
+        const QWidget* widget = option.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+        const QFontMetrics metrics(opt.font);
+        const QSize size(metrics.horizontalAdvance(text) + 12, metrics.height() + 4);
+        const QRect badgeRect(QPoint(option.rect.center().x() - size.width() / 2,
+                                     option.rect.center().y() - size.height() / 2),
+                              size);
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        QColor fill = colour;
+        fill.setAlphaF(0.2f);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(fill);
+        painter->drawRoundedRect(badgeRect, 4, 4);
+        painter->setFont(opt.font);
+        painter->setPen(colour);
+        painter->drawText(badgeRect, Qt::AlignCenter, text);
+        painter->restore();
+    }
+
     QPointer<ThemedNativeOutlineViewModel> m_viewModel;
     std::function<QColor()> m_detailColour;
 };

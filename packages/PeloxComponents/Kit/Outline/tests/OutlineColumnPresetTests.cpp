@@ -49,6 +49,7 @@ TEST(OutlineColumnPresetTests, EachPresetHasItsIdLimitsAndAlignment) {
     const OutlineCell status = cases[2].column.cellProvider(rankedTask("a", "A", 3.0));
     EXPECT_EQ(status.text, "3");
     EXPECT_EQ(status.textTint, OutlineTint::green);
+    EXPECT_TRUE(status.badge);
     EXPECT_EQ(cases[2].column.cellProvider(rankedTask("b", "B", std::nullopt)), OutlineCell{}) << "no status, empty";
 }
 

@@ -96,4 +96,25 @@ TEST(OutlineViewTests, ForeignAndOutOfRangeIndexesAreIgnored) {
     EXPECT_EQ(model.index(1, 0, model.indexOf("p")).data().toString(), QStringLiteral("Kid two"));
 }
 
+TEST(OutlineViewTests, AStatusColumnHandsItsBadgeColourToThePainter) {
+    std::vector<OutlineColumnConfiguration> columns = OutlineColumnPresets::nameColumn("Name");
+    columns.push_back(OutlineColumnPresets::status<std::string>(
+        "Status", 100,
+        [](const AnyOutlineItem& item) -> std::optional<std::string> {
+            return item.isCompleted() ? std::optional<std::string>("Done") : std::nullopt;
+        },
+        [](const std::string&) { return OutlineTint::green; }, [](const std::string& status) { return status; }));
+    ThemedNativeOutlineViewModel viewModel({{task("d", "Done one", true), task("o", "Open one")}, columns, false, 1, 0},
+                                           ThemedNativeOutlineTheme::standard(), {}, std::nullopt, std::nullopt,
+                                           std::nullopt);
+    ThemedNativeOutlineView view(&viewModel);
+    const OutlineItemModel* model = view.itemModel();
+    const QModelIndex done = model->indexOf("d").siblingAtColumn(1);
+    EXPECT_EQ(done.data().toString(), QStringLiteral("Done"));
+    EXPECT_TRUE(done.data(OutlineItemModel::badgeRole).value<QColor>().isValid());
+    EXPECT_EQ(done.data(Qt::ForegroundRole).value<QColor>(), done.data(OutlineItemModel::badgeRole).value<QColor>());
+    EXPECT_FALSE(model->indexOf("o").siblingAtColumn(1).data(OutlineItemModel::badgeRole).isValid());
+    EXPECT_FALSE(model->indexOf("d").data(OutlineItemModel::badgeRole).isValid()) << "the name column has no badge";
+}
+
 } // namespace
