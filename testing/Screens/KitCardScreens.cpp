@@ -36,6 +36,7 @@ void registerKitCardScreens(ScreenRegistry& screens) {
     const QSize size = ScreenRegistry::mainWindowSize;
     screens.add(QStringLiteral("kit-calendars"), size, kitCardSection(KitCardGallerySection::calendars));
     screens.add(QStringLiteral("kit-cards"), size, kitCardSection(KitCardGallerySection::cards));
+    screens.add(QStringLiteral("kit-cards-detail"), size, kitCardSection(KitCardGallerySection::detailCards));
     screens.add(QStringLiteral("kit-feedback-cards"), size, kitCardSection(KitCardGallerySection::feedbackCards));
 }
 

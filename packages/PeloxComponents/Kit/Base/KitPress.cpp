@@ -7,14 +7,17 @@
 
 namespace PeloxComponents::Kit {
 
-KitPressTracker::KitPressTracker(QAbstractButton* button)
-    : QObject(button), m_button(button), m_running(new QVariantAnimation(this)) {
+KitPressTracker::KitPressTracker(QWidget* widget)
+    : QObject(widget), m_button(widget), m_running(new QVariantAnimation(this)) {
     connect(m_running, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
         m_progress = value.toDouble();
         if (m_button) {
             m_button->update();
         }
     });
+}
+
+KitPressTracker::KitPressTracker(QAbstractButton* button) : KitPressTracker(static_cast<QWidget*>(button)) {
     connect(button, &QAbstractButton::pressed, this, [this] { setPressed(true); });
     connect(button, &QAbstractButton::released, this, [this] { setPressed(false); });
 }

@@ -3,6 +3,8 @@
 // progress from 0 to 1 with the component's press animation. The label
 // scales with scale(pressScale); the tracker itself draws nothing. The
 // first state is not animated, and under reduce motion changes are instant.
+// A widget that is no button (a tappable card) reports its own presses
+// through setPressed().
 #pragma once
 
 #include "PeloxComponents/Theme/ThemeMetrics.h"
@@ -11,6 +13,7 @@
 #include <QPointer>
 
 class QAbstractButton;
+class QWidget;
 class QVariantAnimation;
 
 namespace PeloxComponents::Kit {
@@ -20,6 +23,8 @@ class KitPressTracker final : public QObject {
 
 public:
     explicit KitPressTracker(QAbstractButton* button);
+    // Tracks a widget that calls setPressed() itself.
+    explicit KitPressTracker(QWidget* widget);
 
     bool isPressed() const { return m_pressed; }
     // 0 released, 1 fully pressed.
@@ -36,7 +41,7 @@ signals:
     void pressedChanged(bool pressed);
 
 private:
-    QPointer<QAbstractButton> m_button;
+    QPointer<QWidget> m_button;
     QVariantAnimation* m_running;
     ThemeAnimation m_animation = ThemeAnimation::easeInOut(0.15);
     bool m_pressed = false;

@@ -4,12 +4,15 @@
 #include "PeloxComponents/Kit/Calendars/WeeklyCalendarView.h"
 #include "PeloxComponents/Kit/Cards/ActionCard.h"
 #include "PeloxComponents/Kit/Cards/Card.h"
+#include "PeloxComponents/Kit/Cards/CardImageView.h"
+#include "PeloxComponents/Kit/Cards/DetailCard.h"
 #include "PeloxComponents/Kit/Cards/InteractiveCard.h"
 #include "PeloxComponents/Kit/Cards/MediaCard.h"
 #include "PeloxComponents/Kit/Cards/OverlayCard.h"
 #include "PeloxComponents/Kit/Cards/PricingCard.h"
 #include "PeloxComponents/Kit/Cards/ProgressCard.h"
 #include "PeloxComponents/Kit/Cards/StatsCard.h"
+#include "PeloxComponents/Kit/Cards/StepCard.h"
 #include "PeloxComponents/Kit/Cards/WisdomCard.h"
 #include "PeloxComponents/Theme/SystemColors.h"
 #include "platform/Clock/SystemClock.h"
@@ -19,6 +22,8 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
@@ -189,6 +194,93 @@ QWidget* makeCardsSection(QWidget* page) {
     return page;
 }
 
+// A small price chart drawn here, standing for a picture that has loaded.
+QImage galleryChartPicture() {
+    QImage image(320, 200, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient sky(0, 0, 0, 200);
+    sky.setColorAt(0, QColor(24, 60, 110));
+    sky.setColorAt(1, QColor(12, 26, 48));
+    painter.fillRect(image.rect(), sky);
+    QPolygonF line;
+    const double closes[] = {120, 110, 126, 98, 104, 80, 92, 70, 76, 58, 66, 44};
+    for (int index = 0; index < 12; ++index) {
+        line << QPointF(12 + index * 27, closes[index]);
+    }
+    painter.setPen(QPen(QColor(90, 200, 140), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPolyline(line);
+    return image;
+}
+
+// The address of a sample whose picture the gallery shows itself; the load
+// it would start is cancelled before anything is sent.
+QUrl gallerySampleAddress(const QString& name) { return QUrl(QStringLiteral("http://localhost/") + name); }
+
+QWidget* makeDetailCardsSection(QWidget* page) {
+    auto* grid = new QGridLayout(page);
+    grid->setSpacing(16);
+    for (int column = 0; column < 3; ++column) {
+        grid->setColumnStretch(column, 1);
+    }
+    int row = 0;
+    grid->addWidget(cardGalleryHeading(QObject::tr("Detail cards"), page), row++, 0, 1, 3);
+    auto* shown = new DetailCard(
+        new DetailCardViewModel({QStringLiteral("Watchlist"), QStringLiteral("SPY"), QStringLiteral("S&P 500 ETF, 0DTE chain"),
+                                 gallerySampleAddress(QStringLiteral("spy.png")),
+                                 {QStringLiteral("Index"), QStringLiteral("Liquid"), QStringLiteral("Weekly")},
+                                 QStringLiteral("Live")},
+                                [] () -> QCoro::Task<> { co_return; }, page),
+        std::nullopt, page);
+    shown->imageView()->showImage(galleryChartPicture());
+    grid->addWidget(shown, row, 0, Qt::AlignTop);
+    grid->addWidget(new DetailCard(new DetailCardViewModel({QStringLiteral("Picture refused"),
+                                                            QStringLiteral("QQQ weekly iron condor with wide wings, a "
+                                                                           "title long enough to be cut on its second line"),
+                                                            QStringLiteral("Plain http off this computer"),
+                                                            QUrl(QStringLiteral("http://example.invalid/qqq.png")),
+                                                            {QStringLiteral("Tech")}, std::nullopt},
+                                                           {}, page),
+                                   DetailCardTheme::compact(), page),
+                    row, 1, Qt::AlignTop);
+    DetailCardModel draft = DetailCardModel::withBadge(QStringLiteral("Put spread"), QStringLiteral("Draft"));
+    draft.subtitle = QStringLiteral("Not tappable, no picture");
+    grid->addWidget(new DetailCard(new DetailCardViewModel(draft, {}, page), std::nullopt, page), row++, 2,
+                    Qt::AlignTop);
+
+    grid->addWidget(cardGalleryHeading(QObject::tr("Step cards"), page), row++, 0, 1, 3);
+    auto* firstSteps = new QVBoxLayout;
+    firstSteps->setSpacing(16);
+    firstSteps->addWidget(StepCard::create(1, QStringLiteral("Mark the opening range"),
+                                           QStringLiteral("Note the high and low of the first fifteen minutes before "
+                                                          "you place anything."),
+                                           std::nullopt, std::nullopt, {}, page));
+    firstSteps->addWidget(new StepCard(new StepCardViewModel(StepCardModel::withDetails(
+                                                           2, QStringLiteral("Size the position"),
+                                                           QStringLiteral("Risk at most one percent of the account."),
+                                                           {{QStringLiteral("Max loss"), QStringLiteral("$120")},
+                                                            {QStringLiteral("Contracts"), QStringLiteral("2")}}),
+                                                       page),
+                                 StepCardTheme::compact(), page));
+    firstSteps->addStretch(1);
+    grid->addLayout(firstSteps, row, 0);
+    auto* chart = new StepCard(new StepCardViewModel(StepCardModel::withImage(
+                                                         3, QStringLiteral("Check the chart"),
+                                                         QStringLiteral("The picture spans the card and keeps its height."),
+                                                         gallerySampleAddress(QStringLiteral("range.png"))),
+                                                     page),
+                               std::nullopt, page);
+    chart->pictureView()->showImage(galleryChartPicture());
+    grid->addWidget(chart, row, 1, Qt::AlignTop);
+    StepCardModel refused = StepCardModel::withImage(4, QStringLiteral("Picture refused"),
+                                                     QStringLiteral("A failed load shows the photo symbol."),
+                                                     QUrl(QStringLiteral("http://example.invalid/step.png")));
+    refused.subtitle = QStringLiteral("Plain http off this computer");
+    grid->addWidget(new StepCard(new StepCardViewModel(refused, page), std::nullopt, page), row++, 2, Qt::AlignTop);
+    grid->setRowStretch(row, 1);
+    return page;
+}
+
 ProgressCardViewModel* galleryProgress(ProgressCardModel model, bool still, QObject* parent) {
     auto* viewModel = new ProgressCardViewModel(std::move(model), parent);
     if (still) {
@@ -289,6 +381,8 @@ QString kitCardGallerySectionTitle(KitCardGallerySection section) {
         return QObject::tr("Calendars");
     case KitCardGallerySection::cards:
         return QObject::tr("Cards");
+    case KitCardGallerySection::detailCards:
+        return QObject::tr("Detail and Step");
     case KitCardGallerySection::feedbackCards:
         return QObject::tr("Pricing, Progress, Stats and Wisdom");
     }
@@ -310,6 +404,9 @@ QWidget* makeKitCardGallerySection(KitCardGallerySection section, QWidget* paren
     case KitCardGallerySection::cards:
         makeCardsSection(page);
         break;
+    case KitCardGallerySection::detailCards:
+        makeDetailCardsSection(page);
+        break;
     case KitCardGallerySection::feedbackCards:
         makeFeedbackCardsSection(page, still);
         break;
@@ -322,7 +419,8 @@ QWidget* makeKitCardGallery(QWidget* parent) {
     auto* tabs = new QTabWidget(parent);
     tabs->setObjectName(QStringLiteral("kitCardGallery"));
     for (KitCardGallerySection section :
-         {KitCardGallerySection::calendars, KitCardGallerySection::cards, KitCardGallerySection::feedbackCards}) {
+         {KitCardGallerySection::calendars, KitCardGallerySection::cards, KitCardGallerySection::detailCards,
+          KitCardGallerySection::feedbackCards}) {
         tabs->addTab(makeKitCardGallerySection(section, tabs), kitCardGallerySectionTitle(section));
     }
     tabs->setMinimumSize(1000, 640);

@@ -1,7 +1,8 @@
 // The developer gallery of the kit's calendars and cards: the month date
 // picker and the weekly calendar, and every card in its states (derived
 // and preset themes, disabled, busy, selected, with and without image, text
-// and header), one tab per section. Settings → Developer opens it; the
+// and header; remote pictures loading, refused and shown), one tab per
+// section. Settings → Developer opens it; the
 // screen renderer draws each section on its own, with a fixed clock.
 #pragma once
 
@@ -15,7 +16,7 @@ class TimeSource;
 
 namespace PeloxComponents::Kit {
 
-enum class KitCardGallerySection { calendars, cards, feedbackCards };
+enum class KitCardGallerySection { calendars, cards, detailCards, feedbackCards };
 
 QString kitCardGallerySectionTitle(KitCardGallerySection section);
 // One section, scrollable; `clock` (the system clock when none) is "now".

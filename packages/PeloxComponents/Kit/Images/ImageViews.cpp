@@ -337,6 +337,8 @@ TimeoutAsyncImage::TimeoutAsyncImage(std::optional<QUrl> url, double timeout, Co
     RemoteImageLimits limits;
     if (timeout > 0 && std::isfinite(timeout)) {
         limits.timeout = std::chrono::milliseconds(static_cast<qint64>(std::min(timeout, 3600.0) * 1000));
+        // A caller's long time-out is not cut short by the whole-load deadline.
+        limits.deadline = std::max(limits.deadline, limits.timeout);
     }
     m_loader->setLimits(limits);
     connect(m_loader, &RemoteImageLoader::phaseChanged, this, [this] { rebuild(); });

@@ -10,6 +10,8 @@
 #include <QNetworkRequest>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace PeloxComponents::Kit {
 
 QString remoteImageErrorText(RemoteImageError error) {
@@ -41,18 +43,29 @@ bool isFetchableImageAddress(const QUrl& url) {
     return scheme == QLatin1String("http") && AppInfo::SecureAddress::isLoopbackHost(url.host());
 }
 
-std::optional<QImage> decodeRemoteImage(const QByteArray& bytes, const QSize& maxPixelSize) {
+tl::expected<QImage, RemoteImageError> decodeRemoteImage(const QByteArray& bytes, const RemoteImageLimits& limits) {
+    if (bytes.size() > limits.maxBytes) {
+        return tl::unexpected(RemoteImageError::tooLarge);
+    }
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     const QSize size = reader.size();
-    if (!size.isValid() || size.width() > maxPixelSize.width() || size.height() > maxPixelSize.height()) {
-        return std::nullopt;
+    if (!size.isValid()) {
+        return tl::unexpected(RemoteImageError::notAnImage);
     }
+    if (size.width() > limits.maxPixelSize.width() || size.height() > limits.maxPixelSize.height() ||
+        static_cast<qint64>(size.width()) * size.height() > limits.maxPixels) {
+        return tl::unexpected(RemoteImageError::tooLarge);
+    }
+    // A header that lies about its size still cannot make the reader
+    // allocate more than the pixel limit allows (four bytes a pixel).
+    const qint64 megabytes = limits.maxPixels * 4 / (1024 * 1024) + 1;
+    reader.setAllocationLimit(static_cast<int>(std::clamp<qint64>(megabytes, 1, 4096)));
     QImage image = reader.read();
     if (image.isNull()) {
-        return std::nullopt;
+        return tl::unexpected(RemoteImageError::notAnImage);
     }
     return image;
 }
@@ -106,10 +119,24 @@ void RemoteImageLoader::load(const QUrl& url) {
     }
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+    request.setMaximumRedirectsAllowed(5);
     request.setTransferTimeout(static_cast<int>(m_limits.timeout.count()));
     QNetworkReply* reply = m_network->get(request);
     m_reply = reply;
     const qint64 maxBytes = m_limits.maxBytes;
+    // An answer that announces more than the cap is dropped at its header.
+    connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply, generation, maxBytes] {
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (generation == m_generation && length.isValid() && length.toLongLong() > maxBytes) {
+            failNow(generation, RemoteImageError::tooLarge);
+        }
+    });
+    // The transfer time-out catches a silent peer; the deadline a slow drip.
+    QTimer::singleShot(m_limits.deadline, reply, [this, generation] {
+        if (generation == m_generation && m_reply) {
+            failNow(generation, RemoteImageError::timedOut);
+        }
+    });
     connect(reply, &QNetworkReply::redirected, reply, [reply](const QUrl& target) {
         if (isFetchableImageAddress(target)) {
             emit reply->redirectAllowed();
@@ -119,12 +146,8 @@ void RemoteImageLoader::load(const QUrl& url) {
         }
     });
     connect(reply, &QNetworkReply::downloadProgress, this, [this, reply, generation, maxBytes](qint64 received, qint64) {
-        if (received > maxBytes && generation == m_generation) {
-            m_reply = nullptr;
-            reply->disconnect(this);
-            reply->abort();
-            reply->deleteLater();
-            finish(generation, std::nullopt, RemoteImageError::tooLarge);
+        if (received > maxBytes && generation == m_generation && reply == m_reply) {
+            failNow(generation, RemoteImageError::tooLarge);
         }
     });
     connect(reply, &QNetworkReply::finished, this, [this, reply, generation] {
@@ -150,13 +173,18 @@ void RemoteImageLoader::load(const QUrl& url) {
             return;
         }
         const QByteArray bytes = reply->read(m_limits.maxBytes + 1);
-        if (bytes.size() > m_limits.maxBytes) {
-            finish(generation, std::nullopt, RemoteImageError::tooLarge);
-            return;
+        tl::expected<QImage, RemoteImageError> image = decodeRemoteImage(bytes, m_limits);
+        if (image) {
+            finish(generation, std::move(*image), std::nullopt);
+        } else {
+            finish(generation, std::nullopt, image.error());
         }
-        std::optional<QImage> image = decodeRemoteImage(bytes, m_limits.maxPixelSize);
-        finish(generation, image, image ? std::nullopt : std::optional(RemoteImageError::notAnImage));
     });
+}
+
+void RemoteImageLoader::failNow(quint64 generation, RemoteImageError error) {
+    abortReply();
+    finish(generation, std::nullopt, error);
 }
 
 void RemoteImageLoader::finish(quint64 generation, std::optional<QImage> image, std::optional<RemoteImageError> error) {

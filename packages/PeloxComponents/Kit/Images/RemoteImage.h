@@ -1,4 +1,5 @@
-// Fetching a remote image for the kit's image views.
+// Fetching a remote image for the kit's image views and cards (the one
+// loader of the kit: every remote picture goes through it).
 //
 // Rules it keeps:
 // - Only https addresses are fetched, and http only when the host is this
@@ -6,10 +7,12 @@
 //   could be swapped on the way. Other addresses and schemes (file, ftp, data)
 //   are refused before anything is sent, and a redirect is followed only to
 //   an address that passes the same rule.
-// - The answer must have a 2xx status; at most `maxBytes` are read (a larger
-//   answer is dropped while it arrives); a transfer that stalls for `timeout`
-//   fails; the bytes count as an image only when they decode within
-//   `maxPixelSize`.
+// - The answer must have a 2xx status; at most `maxBytes` are read (an
+//   answer that announces more is dropped at its header, one that sends more
+//   while it arrives); a transfer that stalls for `timeout` fails, and so
+//   does one still running after `deadline` (a slow drip that never stalls);
+//   the bytes count as an image only when the header's size fits
+//   `maxPixelSize` and `maxPixels`, checked before anything is decoded.
 // - One loader shows one address at a time: a load started later always
 //   wins, and the outcome of an older load that ends afterwards is dropped
 //   (its transfer is aborted).
@@ -26,6 +29,8 @@
 #include <chrono>
 #include <optional>
 
+#include <tl/expected.hpp>
+
 class QNetworkAccessManager;
 class QNetworkReply;
 
@@ -39,14 +44,21 @@ QString remoteImageErrorText(RemoteImageError error);
 struct RemoteImageLimits {
     qint64 maxBytes = 8 * 1024 * 1024;
     QSize maxPixelSize{4096, 4096};
+    // Width times height.
+    qint64 maxPixels = 4096LL * 4096LL;
+    // Without a byte arriving.
     std::chrono::milliseconds timeout = std::chrono::seconds(20);
+    // For the whole load.
+    std::chrono::milliseconds deadline = std::chrono::seconds(60);
 };
 
 // https anywhere, http only on a loopback host, with a host in both cases.
 bool isFetchableImageAddress(const QUrl& url);
 
-// Decodes `bytes` as an image no larger than `maxPixelSize`; none otherwise.
-std::optional<QImage> decodeRemoteImage(const QByteArray& bytes, const QSize& maxPixelSize);
+// Decodes `bytes` as an image within the limits' byte cap and pixel sizes:
+// `tooLarge` past a limit (told from the header, before decoding),
+// `notAnImage` when the bytes do not decode.
+tl::expected<QImage, RemoteImageError> decodeRemoteImage(const QByteArray& bytes, const RemoteImageLimits& limits);
 
 class RemoteImageLoader final : public QObject {
     Q_OBJECT
@@ -84,6 +96,7 @@ signals:
 
 private:
     void finish(quint64 generation, std::optional<QImage> image, std::optional<RemoteImageError> error);
+    void failNow(quint64 generation, RemoteImageError error);
     void abortReply();
 
     QNetworkAccessManager* m_network;

@@ -49,6 +49,8 @@ TEST_F(RemoteImageLoaderTest, OnlyHttpsOrLoopbackHttpIsFetched) {
         {"https://cdn.example.com/a.png", true}, {"http://127.0.0.1:9/a.png", true}, {"http://localhost/a.png", true},
         {"http://cdn.example.com/a.png", false}, {"file:///etc/passwd", false},     {"ftp://example.com/a", false},
         {"data:image/png;base64,AAAA", false},   {"https:///a.png", false},         {"", false},
+        {"http://[::1]/a.png", true},            {"http://127.0.0.1.example.com/a.png", false},
+        {"HTTPS://cdn.example.com/a.png", true},
     };
     for (const auto& [text, allowed] : cases) {
         EXPECT_EQ(isFetchableImageAddress(QUrl(QString::fromUtf8(text))), allowed) << text;
@@ -87,7 +89,7 @@ TEST_F(RemoteImageLoaderTest, LoadsAnImageAndTypesEachFailure) {
     small.maxPixelSize = {32, 32};
     loader.setLimits(small);
     EXPECT_EQ(loadAndWait(loader, server.url("/huge.png")), RemoteImageLoader::Phase::failed);
-    EXPECT_EQ(loader.error(), RemoteImageError::notAnImage);
+    EXPECT_EQ(loader.error(), RemoteImageError::tooLarge);
 }
 
 TEST_F(RemoteImageLoaderTest, AStalledTransferTimesOut) {

@@ -36,9 +36,21 @@ bool outlineTextContains(std::string_view text, std::string_view sought);
 // -1, 0 or 1: the case-insensitive order of two texts (case folding, then code points).
 int outlineCompareCaseInsensitive(std::string_view a, std::string_view b);
 
+struct OutlineCalendar;
+
 // ---- Filtering ----
 
 enum class OutlineFilterLogic { and_, or_ };
+
+// "AND" and "OR" (also the stored form), "Match All" and "Match Any", and
+// their symbols; fromRawValue takes the exact raw value only.
+namespace OutlineFilterLogics {
+std::vector<OutlineFilterLogic> allCases();
+std::string rawValue(OutlineFilterLogic logic);
+std::string displayName(OutlineFilterLogic logic);
+std::string systemImage(OutlineFilterLogic logic);
+std::optional<OutlineFilterLogic> fromRawValue(std::string_view raw);
+} // namespace OutlineFilterLogics
 
 struct OutlineFilterPredicate {
     std::string id;
@@ -51,6 +63,50 @@ struct OutlineFilterPredicate {
     static OutlineFilterPredicate incomplete();
     static OutlineFilterPredicate withChildren();
     static OutlineFilterPredicate leafItems();
+
+    using DateOf = std::function<std::optional<Clock::Instant>(const AnyOutlineItem&)>;
+    using TextOf = std::function<std::optional<std::string>(const AnyOutlineItem&)>;
+
+    // Passes when the item has a date.
+    static OutlineFilterPredicate hasDate(std::string id, std::string displayName, DateOf date);
+    // A date before now on an item that is not completed (a date equal to now is not overdue).
+    static OutlineFilterPredicate overdue(std::string id, std::string displayName, DateOf date,
+                                          std::function<bool(const AnyOutlineItem&)> isCompleted,
+                                          const OutlineCalendar& calendar);
+    // A date within today, or within the week holding now, in the calendar's zone.
+    static OutlineFilterPredicate dueToday(std::string id, std::string displayName, DateOf date,
+                                           const OutlineCalendar& calendar);
+    static OutlineFilterPredicate dueThisWeek(std::string id, std::string displayName, DateOf date,
+                                              const OutlineCalendar& calendar);
+    // A value equal to `value`, or at least `threshold`; a missing value never passes.
+    template <typename Value>
+    static OutlineFilterPredicate equals(std::string id, std::string displayName, Value value,
+                                         std::optional<std::string> systemImage, std::optional<OutlineTint> color,
+                                         std::function<std::optional<Value>(const AnyOutlineItem&)> extractor) {
+        return {std::move(id), std::move(displayName), std::move(systemImage), color,
+                [value = std::move(value), extractor = std::move(extractor)](const AnyOutlineItem& item) {
+                    const std::optional<Value> found = extractor(item);
+                    return found.has_value() && *found == value;
+                }};
+    }
+    template <typename Value>
+    static OutlineFilterPredicate atLeast(std::string id, std::string displayName, Value threshold,
+                                          std::optional<std::string> systemImage, std::optional<OutlineTint> color,
+                                          std::function<std::optional<Value>(const AnyOutlineItem&)> extractor) {
+        return {std::move(id), std::move(displayName), std::move(systemImage), color,
+                [threshold = std::move(threshold), extractor = std::move(extractor)](const AnyOutlineItem& item) {
+                    const std::optional<Value> found = extractor(item);
+                    return found.has_value() && !(*found < threshold);
+                }};
+    }
+    // The item's tags hold `tag` exactly (case counts).
+    static OutlineFilterPredicate tagged(std::string id, std::string displayName, std::string tag,
+                                         std::optional<OutlineTint> color,
+                                         std::function<std::vector<std::string>(const AnyOutlineItem&)> tags);
+    // The item's assignee is exactly `assignee`; or it has none (an empty name is a name).
+    static OutlineFilterPredicate assignedTo(std::string id, std::string displayName, std::string assignee,
+                                             TextOf assigneeOf);
+    static OutlineFilterPredicate unassigned(std::string id, std::string displayName, TextOf assigneeOf);
 };
 
 struct OutlineFilterState {
@@ -58,6 +114,12 @@ struct OutlineFilterState {
     OutlineFilterLogic logic = OutlineFilterLogic::and_;
     std::string searchText;
     bool operator==(const OutlineFilterState&) const = default;
+
+    // A filter is on or the search text is not empty (the logic plays no part).
+    bool isActive() const { return !activeFilters.empty() || !searchText.empty(); }
+    void toggle(const std::string& id);
+    // Filters and search text go; the logic stays.
+    void clear();
 };
 
 struct OutlineFilterConfiguration {
@@ -72,17 +134,56 @@ struct OutlineFilterConfiguration {
     static OutlineFilterConfiguration standard();
 
     bool matches(const AnyOutlineItem& item) const;
-    bool isActive() const { return !state.activeFilters.empty() || !state.searchText.empty(); }
+    bool isActive() const { return state.isActive(); }
+    // The list's own items that match, in order (children are not looked at);
+    // the list unchanged while nothing is active. What a data source filters.
+    OutlineItems applyTo(const OutlineItems& items) const;
     // Filters a list of item trees (kept items still carry all their children
     // when the hierarchy is preserved; otherwise one flat pre-order list).
-    OutlineItems apply(const OutlineItems& items) const;
+    OutlineItems applyToOutline(const OutlineItems& items) const;
+
+    void toggleFilter(const std::string& id) { state.toggle(id); }
+    void setSearchText(std::string text) { state.searchText = std::move(text); }
+    void setLogic(OutlineFilterLogic logic) { state.logic = logic; }
+    void clearAll() { state.clear(); }
+    // Active ids, those naming no available filter included.
+    int activeFilterCount() const { return static_cast<int>(state.activeFilters.size()); }
+    // "No filters", else the names of the active available filters in menu order, joined by ", ".
+    std::string activeFiltersDescription() const;
 };
 
 // ---- Sorting ----
 
 enum class OutlineSortDirection { ascending, descending };
+
+// "ascending"/"descending", "Ascending"/"Descending", "arrow.up"/"arrow.down".
+namespace OutlineSortDirections {
+std::vector<OutlineSortDirection> allCases();
+std::string rawValue(OutlineSortDirection direction);
+std::string displayName(OutlineSortDirection direction);
+std::string systemImage(OutlineSortDirection direction);
+bool isAscending(OutlineSortDirection direction);
+std::optional<OutlineSortDirection> fromRawValue(std::string_view raw);
+} // namespace OutlineSortDirections
+
 // The comparison result: a before b (-1), the same (0), a after b (1).
 using OutlineComparison = int;
+
+// Present values before missing ones; two missing values, or two present
+// values neither less nor greater, are the same.
+template <typename Value>
+OutlineComparison outlineCompareOptional(const std::optional<Value>& a, const std::optional<Value>& b) {
+    if (a && b) {
+        return *a < *b ? -1 : (*b < *a ? 1 : 0);
+    }
+    if (a) {
+        return -1;
+    }
+    if (b) {
+        return 1;
+    }
+    return 0;
+}
 
 struct OutlineSortOption {
     std::string id;
@@ -102,6 +203,24 @@ struct OutlineSortOption {
     static OutlineSortOption byString(std::string id, std::string displayName, std::optional<std::string> systemImage,
                                       bool reversed,
                                       std::function<std::optional<std::string>(const AnyOutlineItem&)> value);
+    // Smaller first by the value's own order; a missing value goes after a
+    // present one (before it when reversed).
+    template <typename Value>
+    static OutlineSortOption byComparable(std::string id, std::string displayName,
+                                          std::optional<std::string> systemImage, bool reversed,
+                                          std::function<std::optional<Value>(const AnyOutlineItem&)> value) {
+        return {std::move(id), std::move(displayName), std::move(systemImage),
+                [reversed, value = std::move(value)](const AnyOutlineItem& a, const AnyOutlineItem& b) {
+                    const OutlineComparison result = outlineCompareOptional(value(a), value(b));
+                    return reversed ? -result : result;
+                }};
+    }
+    template <typename Value>
+    static OutlineSortOption byPriority(std::string id, std::string displayName, bool reversed,
+                                        std::function<std::optional<Value>(const AnyOutlineItem&)> value) {
+        return byComparable<Value>(std::move(id), std::move(displayName), std::string("flag"), reversed,
+                                   std::move(value));
+    }
 };
 
 struct OutlineSortConfiguration {
@@ -114,6 +233,14 @@ struct OutlineSortConfiguration {
     static OutlineSortConfiguration standard();
 
     const OutlineSortOption* selectedOption() const;
+    // An id is selected, whether or not an option has it.
+    bool hasSelection() const { return selectedOptionID.has_value(); }
+    // The selected id again flips the direction; any other id is selected
+    // ascending (stored even when no option has it).
+    void select(const std::string& optionID);
+    // Drops the selection; the direction stays.
+    void clearSelection() { selectedOptionID.reset(); }
+    void toggleDirection();
     bool isOrderedBefore(const AnyOutlineItem& a, const AnyOutlineItem& b, const OutlineSortOption& option) const;
     // A stable ordering: items the comparators rank the same keep their order.
     OutlineItems sorted(OutlineItems items) const;
@@ -136,6 +263,8 @@ std::optional<OutlineGroupOption> fromRawValue(std::string_view raw);
 struct OutlineCalendar {
     const Clock::TimeSource* clock = nullptr;
     SignalKit::MarketTimeZone zone = SignalKit::MarketTimeZone::utc();
+    // The day weeks start on, 1 (Sunday) to 7 (Saturday), as the user's locale has it.
+    int firstWeekday = 2;
 
     Clock::Instant now() const;
 };

@@ -1,8 +1,12 @@
 #include "PeloxComponents/Kit/Outline/Model/OutlineConfigurations.h"
 
+#include "platform/Clock/TimeSource.h"
+
 #include <utf8proc.h>
 
 #include <algorithm>
+#include <iterator>
+#include <chrono>
 #include <cstdlib>
 
 namespace PeloxComponents::Outline {
@@ -72,6 +76,31 @@ int outlineCompareCaseInsensitive(std::string_view a, std::string_view b) {
     return result < 0 ? -1 : (result > 0 ? 1 : 0);
 }
 
+namespace OutlineFilterLogics {
+
+std::vector<OutlineFilterLogic> allCases() { return {OutlineFilterLogic::and_, OutlineFilterLogic::or_}; }
+
+std::string rawValue(OutlineFilterLogic logic) { return logic == OutlineFilterLogic::and_ ? "AND" : "OR"; }
+
+std::string displayName(OutlineFilterLogic logic) {
+    return logic == OutlineFilterLogic::and_ ? "Match All" : "Match Any";
+}
+
+std::string systemImage(OutlineFilterLogic logic) {
+    return logic == OutlineFilterLogic::and_ ? "checkmark.circle.trianglebadge.exclamationmark" : "circle.grid.2x1";
+}
+
+std::optional<OutlineFilterLogic> fromRawValue(std::string_view raw) {
+    for (OutlineFilterLogic logic : allCases()) {
+        if (rawValue(logic) == raw) {
+            return logic;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace OutlineFilterLogics
+
 OutlineFilterPredicate OutlineFilterPredicate::completed() {
     return outlineFilterPreset("completed", "Completed", "checkmark.circle.fill", OutlineTint::green,
                                [](const AnyOutlineItem& item) { return item.isCompleted(); });
@@ -88,8 +117,106 @@ OutlineFilterPredicate OutlineFilterPredicate::withChildren() {
 }
 
 OutlineFilterPredicate OutlineFilterPredicate::leafItems() {
-    return outlineFilterPreset("is_leaf", "Leaf Items", "doc.text", OutlineTint::purple,
+    return outlineFilterPreset("is_leaf", "Leaf Items", "doc.fill", OutlineTint::purple,
                                [](const AnyOutlineItem& item) { return !item.hasChildren(); });
+}
+
+OutlineFilterPredicate OutlineFilterPredicate::hasDate(std::string id, std::string displayName, DateOf date) {
+    return outlineFilterPreset(std::move(id), std::move(displayName), "calendar", OutlineTint::blue,
+                               [date = std::move(date)](const AnyOutlineItem& item) { return date(item).has_value(); });
+}
+
+OutlineFilterPredicate OutlineFilterPredicate::overdue(std::string id, std::string displayName, DateOf date,
+                                                       std::function<bool(const AnyOutlineItem&)> isCompleted,
+                                                       const OutlineCalendar& calendar) {
+    return outlineFilterPreset(std::move(id), std::move(displayName), "exclamationmark.triangle.fill", OutlineTint::red,
+                               [date = std::move(date), isCompleted = std::move(isCompleted),
+                                calendar](const AnyOutlineItem& item) {
+                                   const std::optional<Clock::Instant> due = date(item);
+                                   return due && *due < calendar.now() && !isCompleted(item);
+                               });
+}
+
+OutlineFilterPredicate OutlineFilterPredicate::dueToday(std::string id, std::string displayName, DateOf date,
+                                                        const OutlineCalendar& calendar) {
+    return outlineFilterPreset(std::move(id), std::move(displayName), "sun.max.fill", OutlineTint::yellow,
+                               [date = std::move(date), calendar](const AnyOutlineItem& item) {
+                                   using namespace std::chrono;
+                                   const std::optional<Clock::Instant> due = date(item);
+                                   return due && floor<days>(calendar.zone.toLocal(*due)) ==
+                                                     floor<days>(calendar.zone.toLocal(calendar.now()));
+                               });
+}
+
+OutlineFilterPredicate OutlineFilterPredicate::dueThisWeek(std::string id, std::string displayName, DateOf date,
+                                                           const OutlineCalendar& calendar) {
+    return outlineFilterPreset(
+        std::move(id), std::move(displayName), "calendar.badge.clock", OutlineTint::teal,
+        [date = std::move(date), calendar](const AnyOutlineItem& item) {
+            using namespace std::chrono;
+            const std::optional<Clock::Instant> due = date(item);
+            if (!due) {
+                return false;
+            }
+            // The week's first day: step back from today to the calendar's first weekday.
+            const local_days today = floor<days>(calendar.zone.toLocal(calendar.now()));
+            const unsigned first = static_cast<unsigned>(std::clamp(calendar.firstWeekday, 1, 7) - 1);
+            const unsigned weekday = std::chrono::weekday{today}.c_encoding();
+            const local_days weekStart = today - days{(weekday + 7 - first) % 7};
+            const local_days dueDay = floor<days>(calendar.zone.toLocal(*due));
+            return dueDay >= weekStart && dueDay < weekStart + days{7};
+        });
+}
+
+OutlineFilterPredicate OutlineFilterPredicate::tagged(std::string id, std::string displayName, std::string tag,
+                                                      std::optional<OutlineTint> color,
+                                                      std::function<std::vector<std::string>(const AnyOutlineItem&)> tags) {
+    return {std::move(id), std::move(displayName), std::string("tag.fill"), color,
+            [tag = std::move(tag), tags = std::move(tags)](const AnyOutlineItem& item) {
+                const std::vector<std::string> found = tags(item);
+                return std::find(found.begin(), found.end(), tag) != found.end();
+            }};
+}
+
+OutlineFilterPredicate OutlineFilterPredicate::assignedTo(std::string id, std::string displayName, std::string assignee,
+                                                          TextOf assigneeOf) {
+    return outlineFilterPreset(std::move(id), std::move(displayName), "person.fill", OutlineTint::indigo,
+                               [assignee = std::move(assignee), assigneeOf = std::move(assigneeOf)](
+                                   const AnyOutlineItem& item) { return assigneeOf(item) == assignee; });
+}
+
+OutlineFilterPredicate OutlineFilterPredicate::unassigned(std::string id, std::string displayName, TextOf assigneeOf) {
+    return outlineFilterPreset(std::move(id), std::move(displayName), "person.badge.minus", OutlineTint::gray,
+                               [assigneeOf = std::move(assigneeOf)](const AnyOutlineItem& item) {
+                                   return !assigneeOf(item).has_value();
+                               });
+}
+
+void OutlineFilterState::toggle(const std::string& id) {
+    if (activeFilters.erase(id) == 0) {
+        activeFilters.insert(id);
+    }
+}
+
+void OutlineFilterState::clear() {
+    activeFilters.clear();
+    searchText.clear();
+}
+
+std::string OutlineFilterConfiguration::activeFiltersDescription() const {
+    if (state.activeFilters.empty()) {
+        return "No filters";
+    }
+    std::string description;
+    for (const OutlineFilterPredicate& filter : availableFilters) {
+        if (state.activeFilters.count(filter.id) != 0) {
+            if (!description.empty()) {
+                description += ", ";
+            }
+            description += filter.displayName;
+        }
+    }
+    return description;
 }
 
 OutlineFilterConfiguration OutlineFilterConfiguration::standard() {
@@ -128,14 +255,24 @@ bool OutlineFilterConfiguration::matches(const AnyOutlineItem& item) const {
     return std::any_of(taken.begin(), taken.end(), [&](const auto* filter) { return filter->predicate(item); });
 }
 
-OutlineItems OutlineFilterConfiguration::apply(const OutlineItems& items) const {
+OutlineItems OutlineFilterConfiguration::applyTo(const OutlineItems& items) const {
+    if (!isActive()) {
+        return items;
+    }
+    OutlineItems result;
+    std::copy_if(items.begin(), items.end(), std::back_inserter(result),
+                 [this](const AnyOutlineItem& item) { return matches(item); });
+    return result;
+}
+
+OutlineItems OutlineFilterConfiguration::applyToOutline(const OutlineItems& items) const {
     if (!isActive()) {
         return items;
     }
     OutlineItems result;
     if (preserveHierarchy) {
         for (const AnyOutlineItem& item : items) {
-            if (matches(item) || !apply(item.childItems()).empty()) {
+            if (matches(item) || !applyToOutline(item.childItems()).empty()) {
                 result.push_back(item);
             }
         }

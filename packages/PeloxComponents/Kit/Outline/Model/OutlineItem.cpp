@@ -1,6 +1,9 @@
 #include "PeloxComponents/Kit/Outline/Model/OutlineItem.h"
 
+#include "platform/Clock/TimeSource.h"
+
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <utility>
 
@@ -186,6 +189,70 @@ OutlineColumnConfiguration sectionHeader(const std::string& title, double width)
     return {"section_header", title, width, 200, 600, OutlineAlignment::left, true, false, &sectionHeaderCell};
 }
 
+OutlineColumnConfiguration name(const std::string& title, double width, double minWidth) {
+    return {"name", title, width, minWidth, 600, OutlineAlignment::left, true, false, &nameCell};
+}
+
+OutlineColumnConfiguration subtitle(const std::string& title, double width) {
+    return {"subtitle", title, width, 100, 400, OutlineAlignment::left, true, false, &subtitleCell};
+}
+
+OutlineCell dateCell(std::optional<Clock::Instant> date, Clock::Instant now) {
+    OutlineCell cell;
+    cell.pointSize = 11;
+    if (!date) {
+        cell.text = "\u2014";
+        cell.textTint = OutlineTint::gray;
+        return cell;
+    }
+    cell.text = outlineRelativeDateText(*date, now);
+    if (*date < now) {
+        cell.textTint = OutlineTint::red;
+    } else {
+        cell.secondaryText = true;
+    }
+    return cell;
+}
+
+OutlineColumnConfiguration date(const std::string& title, double width,
+                                std::function<std::optional<Clock::Instant>(const AnyOutlineItem&)> dateOf,
+                                const Clock::TimeSource* now) {
+    return {"date", title, width, 80, 150, OutlineAlignment::left, true, false,
+            [dateOf = std::move(dateOf), now](const AnyOutlineItem& item) {
+                return dateCell(dateOf(item), now ? now->now() : Clock::Instant{});
+            }};
+}
+
+OutlineColumnConfiguration custom(const std::string& id, const std::string& title, double width,
+                                  OutlineAlignment alignment, std::function<OutlineCell(const AnyOutlineItem&)> cell) {
+    return {id, title, width, 50, 300, alignment, true, false, std::move(cell)};
+}
+
 } // namespace OutlineColumnPresets
+
+std::string outlineRelativeDateText(Clock::Instant date, Clock::Instant now) {
+    using namespace std::chrono;
+    const bool past = date < now;
+    const std::int64_t seconds = duration_cast<std::chrono::seconds>(past ? now - date : date - now).count();
+    struct Unit {
+        std::int64_t seconds;
+        const char* one;
+        const char* many;
+    };
+    static const Unit units[] = {{365LL * 86400, "yr.", "yr."}, {30LL * 86400, "mo.", "mo."}, {7LL * 86400, "wk.", "wk."},
+                                 {86400, "day", "days"},        {3600, "hr.", "hr."},          {60, "min.", "min."},
+                                 {1, "sec.", "sec."}};
+    std::int64_t count = seconds;
+    const char* unit = "sec.";
+    for (const Unit& candidate : units) {
+        if (seconds >= candidate.seconds) {
+            count = seconds / candidate.seconds;
+            unit = count == 1 ? candidate.one : candidate.many;
+            break;
+        }
+    }
+    const std::string amount = std::to_string(count) + " " + unit;
+    return past ? amount + " ago" : "in " + amount;
+}
 
 } // namespace PeloxComponents::Outline

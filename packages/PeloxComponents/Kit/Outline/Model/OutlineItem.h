@@ -19,10 +19,14 @@
 #include <variant>
 #include <vector>
 
+namespace Clock {
+class TimeSource;
+}
+
 namespace PeloxComponents::Outline {
 
 // A colour an item or section names; the view maps each to a theme colour.
-enum class OutlineTint { label, secondaryLabel, blue, orange, yellow, gray, green, red, purple };
+enum class OutlineTint { label, secondaryLabel, blue, orange, yellow, gray, green, red, purple, teal, indigo };
 
 class AnyOutlineItem;
 
@@ -106,6 +110,9 @@ struct OutlineSelection {
     static OutlineSelection single(AnyOutlineItem item) { return {Kind::single, {std::move(item)}}; }
     static OutlineSelection multiple(OutlineItems items) { return {Kind::multiple, std::move(items)}; }
 
+    // Only the `none` case (an empty multiple selection is not none).
+    bool isNone() const { return kind == Kind::none; }
+
     bool operator==(const OutlineSelection&) const = default;
 };
 
@@ -151,6 +158,10 @@ struct OutlineCell {
     double pointSize = 13;
     // A second, smaller text after the title (section rows' item count).
     std::optional<std::string> detail;
+    // A colour of its own for the text (a status, an overdue date).
+    std::optional<OutlineTint> textTint;
+    // The text sits on a small rounded badge of its tint (a status).
+    bool badge = false;
     bool operator==(const OutlineCell&) const = default;
 };
 
@@ -171,11 +182,57 @@ struct OutlineColumnConfiguration {
 namespace OutlineColumnPresets {
 std::vector<OutlineColumnConfiguration> nameColumn(const std::string& title);
 std::vector<OutlineColumnConfiguration> nameAndDescription();
+// The column sets: name (300) and description (200); a name column (280)
+// titled "Name" or "Task".
+inline std::vector<OutlineColumnConfiguration> standard() { return nameAndDescription(); }
+inline std::vector<OutlineColumnConfiguration> nameOnly() { return nameColumn("Name"); }
+inline std::vector<OutlineColumnConfiguration> taskList() { return nameColumn("Task"); }
 OutlineColumnConfiguration sectionHeader(const std::string& title, double width);
 OutlineCell nameCell(const AnyOutlineItem& item);
 OutlineCell subtitleCell(const AnyOutlineItem& item);
 OutlineCell sectionHeaderCell(const AnyOutlineItem& item);
+
+// Single columns, all resizable and not editable: a name column (up to
+// 600), a subtitle column (100 to 400), a status column (80 to 150,
+// centred: the status's label in its colour on a badge of that colour at
+// 0.2, nothing without a status), a
+// date column (80 to 150: the date relative to now, in the error colour
+// once past, an em dash without a date) and a custom column (50 to 300).
+OutlineColumnConfiguration name(const std::string& title, double width, double minWidth);
+OutlineColumnConfiguration subtitle(const std::string& title, double width);
+template <typename Status>
+OutlineColumnConfiguration status(const std::string& title, double width,
+                                  std::function<std::optional<Status>(const AnyOutlineItem&)> statusOf,
+                                  std::function<OutlineTint(const Status&)> colorOf,
+                                  std::function<std::string(const Status&)> labelOf) {
+    return {"status", title, width, 80, 150, OutlineAlignment::center, true, false,
+            [statusOf = std::move(statusOf), colorOf = std::move(colorOf),
+             labelOf = std::move(labelOf)](const AnyOutlineItem& item) {
+                OutlineCell cell;
+                const std::optional<Status> found = statusOf(item);
+                if (!found) {
+                    return cell;
+                }
+                cell.text = labelOf(*found);
+                cell.textTint = colorOf(*found);
+                cell.badge = true;
+                cell.pointSize = 10;
+                cell.semibold = true;
+                return cell;
+            }};
+}
+// `now` is the clock dates are told against (none: the epoch).
+OutlineColumnConfiguration date(const std::string& title, double width,
+                                std::function<std::optional<Clock::Instant>(const AnyOutlineItem&)> dateOf,
+                                const Clock::TimeSource* now);
+OutlineColumnConfiguration custom(const std::string& id, const std::string& title, double width,
+                                  OutlineAlignment alignment, std::function<OutlineCell(const AnyOutlineItem&)> cell);
+// What a date cell shows for `date` at `now`.
+OutlineCell dateCell(std::optional<Clock::Instant> date, Clock::Instant now);
 } // namespace OutlineColumnPresets
+
+// `date` relative to `now`, abbreviated: "in 3 days", "2 hr. ago", "5 min. ago".
+std::string outlineRelativeDateText(Clock::Instant date, Clock::Instant now);
 
 // "1 item", else the count followed by " items".
 std::string outlineItemCountText(std::size_t count);

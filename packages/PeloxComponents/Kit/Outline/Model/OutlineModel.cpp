@@ -22,12 +22,30 @@ ThemedNativeOutlineModel ThemedNativeOutlineModel::withDescription(OutlineItems 
     return {std::move(items), OutlineColumnPresets::nameAndDescription(), autoExpandAll, 1, 0};
 }
 
+ThemedNativeOutlineModel ThemedNativeOutlineModel::flat(OutlineItems items,
+                                                        std::vector<OutlineColumnConfiguration> columns,
+                                                        std::int64_t contentVersion) {
+    return {std::move(items), std::move(columns), false, 1, contentVersion};
+}
+
+ThemedNativeOutlineModel ThemedNativeOutlineModel::flat(const OutlineItems& items,
+                                                        std::vector<OutlineColumnConfiguration> columns,
+                                                        const std::function<bool(const AnyOutlineItem&)>& keep) {
+    OutlineItems kept;
+    for (const AnyOutlineItem& item : items) {
+        if (keep && keep(item)) {
+            kept.push_back(item);
+        }
+    }
+    return {std::move(kept), std::move(columns), false, 1, 0};
+}
+
 ThemedNativeOutlineModel ThemedNativeOutlineModel::pipeline(
     const OutlineItems& items, std::vector<OutlineColumnConfiguration> columns,
     const std::optional<OutlineGroupConfiguration>& groupConfig,
     const std::optional<OutlineSortConfiguration>& sortConfig,
     const std::optional<OutlineFilterConfiguration>& filterConfig) {
-    OutlineItems list = filterConfig ? filterConfig->apply(items) : items;
+    OutlineItems list = filterConfig ? filterConfig->applyTo(items) : items;
     if (sortConfig) {
         list = sortConfig->sorted(std::move(list));
     }
@@ -117,7 +135,7 @@ void OutlineDataSource::setSearchText(const std::string& text) {
     if (!m_filter) {
         return;
     }
-    m_filter->state.searchText = text;
+    m_filter->setSearchText(text);
     rebuild();
 }
 
@@ -125,10 +143,7 @@ void OutlineDataSource::toggleFilter(const std::string& id) {
     if (!m_filter) {
         return;
     }
-    auto& active = m_filter->state.activeFilters;
-    if (!active.erase(id)) {
-        active.insert(id);
-    }
+    m_filter->toggleFilter(id);
     rebuild();
 }
 
@@ -136,8 +151,7 @@ void OutlineDataSource::clearFilters() {
     if (!m_filter) {
         return;
     }
-    m_filter->state.activeFilters.clear();
-    m_filter->state.searchText.clear();
+    m_filter->clearAll();
     rebuild();
 }
 
@@ -145,18 +159,12 @@ void OutlineDataSource::selectSortOption(const std::string& id) {
     if (!m_sort) {
         return;
     }
-    if (m_sort->selectedOptionID == id) {
-        m_sort->direction = m_sort->direction == OutlineSortDirection::ascending ? OutlineSortDirection::descending
-                                                                                 : OutlineSortDirection::ascending;
-    } else {
-        m_sort->selectedOptionID = id;
-        m_sort->direction = OutlineSortDirection::ascending;
-    }
+    m_sort->select(id);
     rebuild();
 }
 
 OutlineItems OutlineDataSource::filteredItems() const {
-    OutlineItems list = m_filter ? m_filter->apply(m_items) : m_items;
+    OutlineItems list = m_filter ? m_filter->applyTo(m_items) : m_items;
     return m_sort ? m_sort->sorted(std::move(list)) : list;
 }
 

@@ -32,7 +32,14 @@ struct ThemedNativeOutlineModel {
     static ThemedNativeOutlineModel fromItems(OutlineItems items, bool autoExpandAll = false);
     static ThemedNativeOutlineModel taskList(OutlineItems items, bool autoExpandAll = false);
     static ThemedNativeOutlineModel withDescription(OutlineItems items, bool autoExpandAll = false);
-    // Filter, then sort, then group (section rows as roots); version 0.
+    // All items as roots, in order, with the given columns and version.
+    static ThemedNativeOutlineModel flat(OutlineItems items, std::vector<OutlineColumnConfiguration> columns,
+                                         std::int64_t contentVersion);
+    // The items `keep` says yes to, in order; version 0.
+    static ThemedNativeOutlineModel flat(const OutlineItems& items, std::vector<OutlineColumnConfiguration> columns,
+                                         const std::function<bool(const AnyOutlineItem&)>& keep);
+    // Filter the list's own items, then sort, then group (section rows as
+    // roots); the items' children stay as they are. Version 0.
     static ThemedNativeOutlineModel pipeline(const OutlineItems& items, std::vector<OutlineColumnConfiguration> columns,
                                              const std::optional<OutlineGroupConfiguration>& groupConfig,
                                              const std::optional<OutlineSortConfiguration>& sortConfig,
@@ -95,6 +102,9 @@ public:
 
     // The items after filtering and sorting, not grouped.
     OutlineItems filteredItems() const;
+    int filteredItemCount() const { return static_cast<int>(filteredItems().size()); }
+    // The grouping's sections (with their collapsed flags), or the one "All"
+    // section without grouping.
     std::vector<OutlineSection> sections() const;
     bool hasActiveFilters() const { return m_filter && m_filter->isActive(); }
 

@@ -10,22 +10,36 @@ OutlineComparison outlineReversedIf(bool reversed, OutlineComparison result) {
     return reversed ? -result : result;
 }
 
-// Present values before missing ones; two missing values are the same.
-template <typename Value>
-OutlineComparison outlineCompareOptional(const std::optional<Value>& a, const std::optional<Value>& b) {
-    if (a && b) {
-        return *a < *b ? -1 : (*b < *a ? 1 : 0);
-    }
-    if (a) {
-        return -1;
-    }
-    if (b) {
-        return 1;
-    }
-    return 0;
+} // namespace
+
+namespace OutlineSortDirections {
+
+std::vector<OutlineSortDirection> allCases() { return {OutlineSortDirection::ascending, OutlineSortDirection::descending}; }
+
+std::string rawValue(OutlineSortDirection direction) {
+    return direction == OutlineSortDirection::ascending ? "ascending" : "descending";
 }
 
-} // namespace
+std::string displayName(OutlineSortDirection direction) {
+    return direction == OutlineSortDirection::ascending ? "Ascending" : "Descending";
+}
+
+std::string systemImage(OutlineSortDirection direction) {
+    return direction == OutlineSortDirection::ascending ? "arrow.up" : "arrow.down";
+}
+
+bool isAscending(OutlineSortDirection direction) { return direction == OutlineSortDirection::ascending; }
+
+std::optional<OutlineSortDirection> fromRawValue(std::string_view raw) {
+    for (OutlineSortDirection direction : allCases()) {
+        if (rawValue(direction) == raw) {
+            return direction;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace OutlineSortDirections
 
 OutlineSortOption OutlineSortOption::byTitle(bool reversed) {
     return {"title", "Name", "textformat", [reversed](const AnyOutlineItem& a, const AnyOutlineItem& b) {
@@ -84,6 +98,20 @@ const OutlineSortOption* OutlineSortConfiguration::selectedOption() const {
         }
     }
     return nullptr;
+}
+
+void OutlineSortConfiguration::select(const std::string& optionID) {
+    if (selectedOptionID == optionID) {
+        toggleDirection();
+        return;
+    }
+    selectedOptionID = optionID;
+    direction = OutlineSortDirection::ascending;
+}
+
+void OutlineSortConfiguration::toggleDirection() {
+    direction = direction == OutlineSortDirection::ascending ? OutlineSortDirection::descending
+                                                             : OutlineSortDirection::ascending;
 }
 
 bool OutlineSortConfiguration::isOrderedBefore(const AnyOutlineItem& a, const AnyOutlineItem& b,

@@ -145,7 +145,11 @@ QVariant OutlineItemModel::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::DisplayRole:
     case Qt::ToolTipRole: return QString::fromStdString(cell.text);
-    case Qt::ForegroundRole: return textColor ? QVariant(textColor(cell.secondaryText)) : QVariant();
+    case Qt::ForegroundRole:
+        if (cell.textTint && tintColor) {
+            return tintColor(*cell.textTint);
+        }
+        return textColor ? QVariant(textColor(cell.secondaryText)) : QVariant();
     case Qt::FontRole: {
         QFont font;
         font.setPointSizeF(cell.pointSize);
@@ -163,6 +167,7 @@ QVariant OutlineItemModel::data(const QModelIndex& index, int role) const {
         }
         return {};
     case detailRole: return cell.detail ? QVariant(QString::fromStdString(*cell.detail)) : QVariant();
+    case badgeRole: return cell.badge && cell.textTint && tintColor ? QVariant(tintColor(*cell.textTint)) : QVariant();
     default: return {};
     }
 }

@@ -26,6 +26,8 @@ public:
     // A cell's second, smaller text (section rows' item count), painted by the delegate.
     static constexpr int detailRole = Qt::UserRole + 1;
     static constexpr int itemIdRole = Qt::UserRole + 2;
+    // The colour of a cell's badge (a status), painted by the delegate.
+    static constexpr int badgeRole = Qt::UserRole + 3;
 
     explicit OutlineItemModel(ThemedNativeOutlineViewModel* viewModel, QObject* parent = nullptr);
 

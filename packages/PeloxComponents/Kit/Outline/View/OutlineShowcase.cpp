@@ -2,6 +2,7 @@
 
 #include "PeloxComponents/Kit/Outline/View/OutlineInspector.h"
 #include "PeloxComponents/Kit/Outline/View/OutlineToolbar.h"
+#include "PeloxComponents/Kit/Outline/View/ContextMenuOutlineView.h"
 #include "PeloxComponents/Kit/Outline/View/ThemedNativeOutlineView.h"
 #include "PeloxComponents/Kit/Outline/View/ThemedNativeOutlineViewModel.h"
 #include "platform/Clock/SystemClock.h"
@@ -197,6 +198,8 @@ OutlineShowcase::OutlineShowcase(OutlineCalendar calendar, int noteCount, QWidge
     m_toolbar->onGroupOption = [this](OutlineGroupOption option) { groupBy(option); };
     auto* chips = new OutlineFilterChipsView(m_viewModel, this);
     m_outline = new ThemedNativeOutlineView(m_viewModel, this);
+    // The showcase wants hover feedback on its rows.
+    new HoverableTableRowView(m_outline->treeView());
     auto* split = new ThemedOutlineWithInspector(
         m_outline, m_inspectorState,
         [calendar](const GenericInspectorContent& content, QWidget* parent) {

@@ -1,13 +1,14 @@
 #include "PeloxComponents/Kit/Outline/View/ThemedNativeOutlineView.h"
 
 #include "PeloxComponents/Kit/Base/KitContrast.h"
+#include "PeloxComponents/Kit/Outline/View/ContextMenuOutlineView.h"
 #include "PeloxComponents/Kit/Outline/View/OutlineItemModel.h"
 #include "PeloxComponents/Kit/Outline/View/ThemedNativeOutlineViewModel.h"
 
-#include <QContextMenuEvent>
+#include <QApplication>
+#include <QStyle>
 #include <QHeaderView>
 #include <QItemSelectionModel>
-#include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -33,6 +34,11 @@ public:
     }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const QVariant badge = index.data(OutlineItemModel::badgeRole);
+        if (badge.isValid()) {
+            paintBadge(painter, option, index, badge.value<QColor>());
+            return;
+        }
         const QString detail = index.data(OutlineItemModel::detailRole).toString();
         if (detail.isEmpty()) {
             QStyledItemDelegate::paint(painter, option, index);
@@ -55,36 +61,43 @@ public:
     }
 
 private:
+    // A status: its text in its colour on a rounded badge of that colour at
+    // 0.2, sized to the text and centred in the cell.
+    void paintBadge(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index,
+                    const QColor& colour) const {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const QString text = opt.text;
+        opt.text.clear();
+        const QWidget* widget = option.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+        const QFontMetrics metrics(opt.font);
+        const QSize size(metrics.horizontalAdvance(text) + 12, metrics.height() + 4);
+        const QRect badgeRect(QPoint(option.rect.center().x() - size.width() / 2,
+                                     option.rect.center().y() - size.height() / 2),
+                              size);
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        QColor fill = colour;
+        fill.setAlphaF(0.2f);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(fill);
+        painter->drawRoundedRect(badgeRect, 4, 4);
+        painter->setFont(opt.font);
+        painter->setPen(colour);
+        painter->drawText(badgeRect, Qt::AlignCenter, text);
+        painter->restore();
+    }
+
     QPointer<ThemedNativeOutlineViewModel> m_viewModel;
     std::function<QColor()> m_detailColour;
 };
 
 } // namespace
 
-OutlineTreeView::OutlineTreeView(QWidget* parent) : QTreeView(parent) {}
-
-void OutlineTreeView::keyPressEvent(QKeyEvent* event) {
-    if ((event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace) && selectionModel() &&
-        !selectionModel()->selectedRows().isEmpty()) {
-        emit deletePressed();
-        event->accept();
-        return;
-    }
-    QTreeView::keyPressEvent(event);
-}
-
-void OutlineTreeView::contextMenuEvent(QContextMenuEvent* event) {
-    const QModelIndex index = indexAt(event->pos());
-    if (index.isValid() && selectionModel() && !selectionModel()->isRowSelected(index.row(), index.parent())) {
-        setCurrentIndex(index);
-        selectionModel()->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    }
-    emit contextMenuAt(index, event->globalPos());
-    event->accept();
-}
-
 ThemedNativeOutlineView::ThemedNativeOutlineView(ThemedNativeOutlineViewModel* viewModel, QWidget* parent)
-    : Themed<QWidget>(parent), m_viewModel(viewModel), m_tree(new OutlineTreeView(this)),
+    : Themed<QWidget>(parent), m_viewModel(viewModel), m_tree(new ContextMenuOutlineView(this)),
       m_model(new OutlineItemModel(viewModel, this)) {
     setObjectName(QStringLiteral("outlineView"));
     m_tree->setObjectName(QStringLiteral("outlineTree"));
@@ -104,6 +117,8 @@ ThemedNativeOutlineView::ThemedNativeOutlineView(ThemedNativeOutlineViewModel* v
         case OutlineTint::green: return current.color(ColorRole::success);
         case OutlineTint::red: return current.color(ColorRole::error);
         case OutlineTint::purple: return current.color(ColorRole::brandSecondary);
+        case OutlineTint::teal: return current.color(ColorRole::accentSlate);
+        case OutlineTint::indigo: return current.color(ColorRole::brandPrimary);
         }
         return current.color(ColorRole::primaryText);
     };
@@ -178,35 +193,20 @@ ThemedNativeOutlineView::ThemedNativeOutlineView(ThemedNativeOutlineViewModel* v
             m_viewModel->actions().onDoubleClick(*item);
         }
     });
-    connect(m_tree, &OutlineTreeView::deletePressed, this, [this] {
-        if (!m_viewModel || !m_viewModel->actions().onDelete) {
-            return;
+    // The bridge's handlers: the menu over empty space is asked for a
+    // placeholder item with the id "empty"; Delete goes to onDelete.
+    m_tree->contextMenuHandler = [this](const std::optional<AnyOutlineItem>& item) -> QMenu* {
+        if (!m_viewModel || !m_viewModel->actions().contextMenuProvider) {
+            return nullptr;
         }
-        QModelIndexList rows = m_tree->selectionModel()->selectedRows();
-        std::sort(rows.begin(), rows.end(), [this](const QModelIndex& a, const QModelIndex& b) {
-            return m_tree->visualRect(a).top() < m_tree->visualRect(b).top();
-        });
-        OutlineItems items;
-        for (const QModelIndex& row : rows) {
-            if (auto item = m_model->itemAt(row)) {
-                items.push_back(*item);
-            }
-        }
-        if (!items.empty()) {
+        return m_viewModel->actions().contextMenuProvider(
+            item.value_or(AnyOutlineItem::make<EmptyOutlineItem>(std::string("empty"))));
+    };
+    m_tree->deleteHandler = [this](const OutlineItems& items) {
+        if (m_viewModel && m_viewModel->actions().onDelete) {
             m_viewModel->actions().onDelete(items);
         }
-    });
-    connect(m_tree, &OutlineTreeView::contextMenuAt, this, [this](const QModelIndex& index, const QPoint& at) {
-        if (!m_viewModel || !m_viewModel->actions().contextMenuProvider) {
-            return;
-        }
-        const AnyOutlineItem item =
-            m_model->itemAt(index).value_or(AnyOutlineItem::make<EmptyOutlineItem>(std::string("empty")));
-        std::unique_ptr<QMenu> menu(m_viewModel->actions().contextMenuProvider(item));
-        if (menu) {
-            menu->exec(at);
-        }
-    });
+    };
 
     reload();
     applyColumns();

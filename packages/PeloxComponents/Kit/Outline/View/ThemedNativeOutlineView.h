@@ -13,13 +13,12 @@
 // call onExpand or onCollapse, a double-click calls onDoubleClick, a right
 // click asks contextMenuProvider for a menu (a placeholder item with id
 // "empty" beside all rows), Delete and Backspace with rows selected call
-// onDelete with the selected items in row order.
+// onDelete with the selected items in row order (ContextMenuOutlineView.h).
 #pragma once
 
 #include "PeloxComponents/Theme/Themed.h"
 
 #include <QPointer>
-#include <QTreeView>
 #include <QWidget>
 
 #include <set>
@@ -27,24 +26,9 @@
 
 namespace PeloxComponents::Outline {
 
+class ContextMenuOutlineView;
 class OutlineItemModel;
 class ThemedNativeOutlineViewModel;
-
-// The tree itself: Delete keys and the context menu go to the owning view.
-class OutlineTreeView final : public QTreeView {
-    Q_OBJECT
-
-public:
-    explicit OutlineTreeView(QWidget* parent = nullptr);
-
-signals:
-    void deletePressed();
-    void contextMenuAt(const QModelIndex& index, const QPoint& globalPosition);
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
-};
 
 class ThemedNativeOutlineView final : public Themed<QWidget> {
     Q_OBJECT
@@ -53,7 +37,7 @@ public:
     explicit ThemedNativeOutlineView(ThemedNativeOutlineViewModel* viewModel, QWidget* parent = nullptr);
 
     ThemedNativeOutlineViewModel* viewModel() const { return m_viewModel; }
-    OutlineTreeView* treeView() const { return m_tree; }
+    ContextMenuOutlineView* treeView() const { return m_tree; }
     OutlineItemModel* itemModel() const { return m_model; }
     // Reloads when the content version or the search text differs from the
     // last load; returns whether it did.
@@ -74,7 +58,7 @@ private:
     void applyCollapsedSections();
 
     QPointer<ThemedNativeOutlineViewModel> m_viewModel;
-    OutlineTreeView* m_tree;
+    ContextMenuOutlineView* m_tree;
     OutlineItemModel* m_model;
     std::string m_loadedSearch;
     std::set<std::string> m_appliedCollapsedSections;

@@ -133,7 +133,7 @@ std::optional<AnyOutlineItem> ThemedNativeOutlineViewModel::itemMatchingSearch(c
 OutlineItems ThemedNativeOutlineViewModel::displayedItems() const {
     OutlineItems list = m_model.rootItems;
     if (m_filter) {
-        list = m_filter->apply(list);
+        list = m_filter->applyToOutline(list);
     } else if (!m_searchText.empty()) {
         list = filterBySearch(list);
     }
@@ -315,17 +315,14 @@ void ThemedNativeOutlineViewModel::toggleFilter(const std::string& id) {
         return;
     }
     OutlineFilterConfiguration copy = *m_filter;
-    if (!copy.state.activeFilters.erase(id)) {
-        copy.state.activeFilters.insert(id);
-    }
+    copy.toggleFilter(id);
     setFilterConfig(std::move(copy));
 }
 
 void ThemedNativeOutlineViewModel::clearFilters() {
     if (m_filter) {
         OutlineFilterConfiguration copy = *m_filter;
-        copy.state.activeFilters.clear();
-        copy.state.searchText.clear();
+        copy.clearAll();
         setFilterConfig(std::move(copy));
     }
     setSearchText({});
@@ -336,7 +333,7 @@ void ThemedNativeOutlineViewModel::setFilterLogic(OutlineFilterLogic logic) {
         return;
     }
     OutlineFilterConfiguration copy = *m_filter;
-    copy.state.logic = logic;
+    copy.setLogic(logic);
     setFilterConfig(std::move(copy));
 }
 
@@ -345,13 +342,7 @@ void ThemedNativeOutlineViewModel::selectSortOption(const std::string& id) {
         return;
     }
     OutlineSortConfiguration copy = *m_sort;
-    if (copy.selectedOptionID == id) {
-        copy.direction = copy.direction == OutlineSortDirection::ascending ? OutlineSortDirection::descending
-                                                                          : OutlineSortDirection::ascending;
-    } else {
-        copy.selectedOptionID = id;
-        copy.direction = OutlineSortDirection::ascending;
-    }
+    copy.select(id);
     setSortConfig(std::move(copy));
 }
 
@@ -360,8 +351,7 @@ void ThemedNativeOutlineViewModel::toggleSortDirection() {
         return;
     }
     OutlineSortConfiguration copy = *m_sort;
-    copy.direction = copy.direction == OutlineSortDirection::ascending ? OutlineSortDirection::descending
-                                                                      : OutlineSortDirection::ascending;
+    copy.toggleDirection();
     setSortConfig(std::move(copy));
 }
 
@@ -370,7 +360,7 @@ void ThemedNativeOutlineViewModel::clearSort() {
         return;
     }
     OutlineSortConfiguration copy = *m_sort;
-    copy.selectedOptionID.reset();
+    copy.clearSelection();
     setSortConfig(std::move(copy));
 }
 

@@ -48,4 +48,39 @@ TEST(OutlineDataSourceTests, VersionsRiseAcrossDataSources) {
     EXPECT_NE(second.contentVersion(), 0);
 }
 
+TEST(OutlineDataSourceTests, TheDataSourceFiltersItsOwnListAndCountsIt) {
+    // A parent whose only match is a child is not kept: the data source
+    // filters the caller's list, not the trees below it.
+    OutlineFilterConfiguration filter = OutlineFilterConfiguration::standard();
+    filter.preserveHierarchy = false;
+    OutlineDataSource source({task("p", "Parent", false, {task("k", "Kid match")}), task("m", "Match"), task("o", "Other")},
+                             OutlineColumnPresets::nameColumn("Name"), std::nullopt, std::nullopt, filter);
+    EXPECT_EQ(source.filteredItemCount(), 3);
+    source.setSearchText("match");
+    EXPECT_EQ(ids(source.model().rootItems), (std::vector<std::string>{"m"}));
+    EXPECT_EQ(source.filteredItemCount(), 1);
+    const std::vector<OutlineSection> sections = source.sections();
+    ASSERT_EQ(sections.size(), 1u);
+    EXPECT_EQ(sections[0].id, "all");
+    EXPECT_FALSE(sections[0].isCollapsed);
+    source.updateItems({});
+    EXPECT_EQ(source.filteredItemCount(), 0);
+    EXPECT_TRUE(source.model().rootItems.empty());
+}
+
+TEST(OutlineDataSourceTests, FlatModelsWrapTheItemsAsTheyAre) {
+    const OutlineItems items = {task("a", "A", false, {task("a1", "A1")}), task("b", "B", true), task("c", "C")};
+    const ThemedNativeOutlineModel all = ThemedNativeOutlineModel::flat(items, OutlineColumnPresets::nameColumn("Name"), 7);
+    EXPECT_EQ(ids(all.rootItems), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(all.contentVersion, 7);
+    EXPECT_EQ(all.initialExpansionLevel, 1);
+    EXPECT_FALSE(all.autoExpandAll);
+    EXPECT_EQ(all.rootItems[0].childItems().size(), 1u);
+    const ThemedNativeOutlineModel open = ThemedNativeOutlineModel::flat(
+        items, OutlineColumnPresets::nameColumn("Name"),
+        std::function<bool(const AnyOutlineItem&)>([](const AnyOutlineItem& item) { return !item.isCompleted(); }));
+    EXPECT_EQ(ids(open.rootItems), (std::vector<std::string>{"a", "c"}));
+    EXPECT_EQ(open.contentVersion, 0);
+}
+
 } // namespace

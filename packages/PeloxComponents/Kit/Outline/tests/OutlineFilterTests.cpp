@@ -48,7 +48,7 @@ TEST(OutlineFilterTests, LogicSearchAndHierarchyTable) {
         config.state.logic = test.logic;
         config.state.searchText = test.search;
         config.preserveHierarchy = test.preserveHierarchy;
-        EXPECT_EQ(ids(config.apply(filterFixture())), test.expected) << test.name;
+        EXPECT_EQ(ids(config.applyToOutline(filterFixture())), test.expected) << test.name;
     }
 }
 
@@ -65,12 +65,12 @@ TEST(OutlineFilterTests, PredicatesAndExtractorsReceiveTheItemItself) {
         return std::vector<std::string>{item.id()};
     };
     // A typed predicate meets the foreign item and simply fails it.
-    EXPECT_EQ(ids(config.apply(filterFixture())), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(ids(config.applyToOutline(filterFixture())), (std::vector<std::string>{"a", "b"}));
     // A passing parent is kept without testing its children.
     EXPECT_EQ(seen, (std::vector<std::string>{"a", "b", "c", "x"}));
     config.state.activeFilters.clear();
     config.state.searchText = "X";
-    EXPECT_EQ(ids(config.apply(filterFixture())), (std::vector<std::string>{"x"}));
+    EXPECT_EQ(ids(config.applyToOutline(filterFixture())), (std::vector<std::string>{"x"}));
 }
 
 TEST(OutlineFilterTests, TextContainmentFoldsCase) {

@@ -1,6 +1,7 @@
 // The native outline view's wiring: reloads on a new content version or a new
 // search text only, restores expansion and selection, reports selection,
 // double-clicks and Delete, and ignores foreign and out-of-range indexes.
+#include "PeloxComponents/Kit/Outline/View/ContextMenuOutlineView.h"
 #include "PeloxComponents/Kit/Outline/View/OutlineItemModel.h"
 #include "PeloxComponents/Kit/Outline/View/ThemedNativeOutlineView.h"
 #include "PeloxComponents/Kit/Outline/View/ThemedNativeOutlineViewModel.h"
@@ -59,7 +60,7 @@ TEST(OutlineViewTests, UserActionsReachTheViewModel) {
     view.resize(600, 400);
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
-    OutlineTreeView* tree = view.findChild<OutlineTreeView*>(QStringLiteral("outlineTree"));
+    ContextMenuOutlineView* tree = view.findChild<ContextMenuOutlineView*>(QStringLiteral("outlineTree"));
     ASSERT_NE(tree, nullptr);
 
     const QModelIndex solo = view.itemModel()->indexOf("s");
@@ -93,6 +94,27 @@ TEST(OutlineViewTests, ForeignAndOutOfRangeIndexesAreIgnored) {
     EXPECT_FALSE(model.index(-1, 0).isValid());
     EXPECT_FALSE(model.index(0, 0, model.indexOf("p")).parent().parent().isValid());
     EXPECT_EQ(model.index(1, 0, model.indexOf("p")).data().toString(), QStringLiteral("Kid two"));
+}
+
+TEST(OutlineViewTests, AStatusColumnHandsItsBadgeColourToThePainter) {
+    std::vector<OutlineColumnConfiguration> columns = OutlineColumnPresets::nameColumn("Name");
+    columns.push_back(OutlineColumnPresets::status<std::string>(
+        "Status", 100,
+        [](const AnyOutlineItem& item) -> std::optional<std::string> {
+            return item.isCompleted() ? std::optional<std::string>("Done") : std::nullopt;
+        },
+        [](const std::string&) { return OutlineTint::green; }, [](const std::string& status) { return status; }));
+    ThemedNativeOutlineViewModel viewModel({{task("d", "Done one", true), task("o", "Open one")}, columns, false, 1, 0},
+                                           ThemedNativeOutlineTheme::standard(), {}, std::nullopt, std::nullopt,
+                                           std::nullopt);
+    ThemedNativeOutlineView view(&viewModel);
+    const OutlineItemModel* model = view.itemModel();
+    const QModelIndex done = model->indexOf("d").siblingAtColumn(1);
+    EXPECT_EQ(done.data().toString(), QStringLiteral("Done"));
+    EXPECT_TRUE(done.data(OutlineItemModel::badgeRole).value<QColor>().isValid());
+    EXPECT_EQ(done.data(Qt::ForegroundRole).value<QColor>(), done.data(OutlineItemModel::badgeRole).value<QColor>());
+    EXPECT_FALSE(model->indexOf("o").siblingAtColumn(1).data(OutlineItemModel::badgeRole).isValid());
+    EXPECT_FALSE(model->indexOf("d").data(OutlineItemModel::badgeRole).isValid()) << "the name column has no badge";
 }
 
 } // namespace
