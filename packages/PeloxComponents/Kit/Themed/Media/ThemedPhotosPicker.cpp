@@ -170,7 +170,13 @@ QList<PickedPhoto> loadPickedPhotos(const QStringList& paths, qint64 maxBytes) {
             continue;
         }
         PickedPhoto photo{path, std::move(data), std::nullopt};
-        photo.image = decodeRemoteImage(photo.data, QSize(8192, 8192));
+        RemoteImageLimits limits;
+        limits.maxBytes = maxBytes;
+        limits.maxPixelSize = QSize(8192, 8192);
+        limits.maxPixels = 8192LL * 8192LL;
+        if (auto decoded = decodeRemoteImage(photo.data, limits)) {
+            photo.image = std::move(*decoded);
+        }
         photos.append(std::move(photo));
     }
     return photos;
