@@ -25,16 +25,26 @@ QLabel* makeWrapperLabel(const QString& objectName, QWidget* parent, bool wraps)
 }
 
 void styleWrapperLabel(QLabel* label, const QFont& font, const QColor& color) {
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    palette.setColor(QPalette::Text, color);
-    label->setPalette(palette);
+    // Only real changes: each set font or palette lays the label out again.
+    if (label->font() != font) {
+        label->setFont(font);
+    }
+    if (label->palette().color(QPalette::WindowText) != color || label->palette().color(QPalette::Text) != color) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, color);
+        palette.setColor(QPalette::Text, color);
+        label->setPalette(palette);
+    }
 }
 
 void setWrapperSymbol(QLabel* label, const QString& symbol, int side, const QColor& color) {
-    label->setFixedSize(side, side);
-    label->setPixmap(Symbols::pixmap(symbol, side, color, label->devicePixelRatioF()));
+    if (label->size() != QSize(side, side)) {
+        label->setFixedSize(side, side);
+    }
+    const QPixmap pixmap = Symbols::pixmap(symbol, side, color, label->devicePixelRatioF());
+    if (label->pixmap().cacheKey() != pixmap.cacheKey()) {
+        label->setPixmap(pixmap);
+    }
 }
 
 } // namespace PeloxComponents::Kit

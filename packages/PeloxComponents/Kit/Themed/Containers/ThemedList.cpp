@@ -188,7 +188,7 @@ public:
         : QStyledItemDelegate(parent), m_list(list), m_rows(rows) {}
 
     QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const override {
-        const ThemedListLook look = m_list->look();
+        const ThemedListLook& look = m_list->look();
         const ThemedListRow& row = m_rows->row(index.row());
         int content = QFontMetrics(look.titleFont).height();
         if (row.subtitle) {
@@ -200,7 +200,7 @@ public:
     }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        const ThemedListLook look = m_list->look();
+        const ThemedListLook& look = m_list->look();
         const ThemedListRow& row = m_rows->row(index.row());
         const int last = m_rows->rowCount() - 1;
         painter->save();
@@ -213,20 +213,23 @@ public:
         if (option.state & QStyle::State_Selected) {
             fill = wrapperOpacity(look.symbol, 0.18);
         }
-        QPainterPath shape;
-        if (look.shape == ThemedListLook::Shape::inset) {
+        const bool roundsTop = look.shape == ThemedListLook::Shape::inset && index.row() == 0;
+        const bool roundsBottom = look.shape == ThemedListLook::Shape::inset && index.row() == last;
+        if (roundsTop || roundsBottom) {
             // The group's first and last rows round its outer corners.
             const double radius = look.cornerRadius;
-            shape.addRoundedRect(frame.adjusted(0, index.row() == 0 ? 0 : -radius, 0, index.row() == last ? 0 : radius),
-                                 radius, radius);
+            QPainterPath shape;
+            shape.addRoundedRect(frame.adjusted(0, roundsTop ? 0 : -radius, 0, roundsBottom ? 0 : radius), radius, radius);
             painter->setClipRect(frame);
+            painter->fillPath(shape, fill);
+            painter->setClipping(false);
         } else if (look.shape == ThemedListLook::Shape::sidebar && (option.state & QStyle::State_Selected)) {
+            QPainterPath shape;
             shape.addRoundedRect(frame.adjusted(4, 1, -4, -1), look.cornerRadius / 2, look.cornerRadius / 2);
+            painter->fillPath(shape, fill);
         } else {
-            shape.addRect(frame);
+            painter->fillRect(frame, fill);
         }
-        painter->fillPath(shape, fill);
-        painter->setClipping(false);
         double x = frame.left() + listRowSideInset;
         if (row.symbol) {
             const QPixmap symbol = Symbols::pixmap(*row.symbol, listSymbolSide, look.symbol, painter->device()->devicePixelRatioF());
@@ -283,6 +286,15 @@ ThemedListView::ThemedListView(ThemedListTheme listTheme, QWidget* parent)
     apply();
 }
 
+const ThemedListLook& ThemedListView::look() const {
+    const ResolvedTheme& current = theme();
+    if (m_lookSerial != current.serial()) {
+        m_look = themedListLook(m_listTheme, current);
+        m_lookSerial = current.serial();
+    }
+    return m_look;
+}
+
 int ThemedListView::rowCount() const { return m_view->model()->rowCount(); }
 
 void ThemedListView::setRows(std::vector<ThemedListRow> rows, std::vector<QVariant> ids) {
@@ -295,7 +307,7 @@ void ThemedListView::themeDidChange() {
 }
 
 void ThemedListView::apply() {
-    const ThemedListLook shown = look();
+    const ThemedListLook& shown = look();
     QPalette palette = m_view->palette();
     palette.setColor(QPalette::Base, shown.showsScrollBackground ? shown.scrollBackground : QColor(Qt::transparent));
     palette.setColor(QPalette::Text, shown.text);
@@ -310,9 +322,12 @@ void ThemedListView::apply() {
 
 void ThemedListView::paintEvent(QPaintEvent*) {
     // The theme's primary background stands behind the list whatever the
-    // list's own background does.
-    QPainter painter(this);
-    painter.fillRect(rect(), look().background);
+    // list's own background does (hidden under it while it shows).
+    const ThemedListLook& shown = look();
+    if (!shown.showsScrollBackground) {
+        QPainter painter(this);
+        painter.fillRect(rect(), shown.background);
+    }
 }
 
 namespace {

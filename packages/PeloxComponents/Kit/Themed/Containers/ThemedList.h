@@ -17,6 +17,8 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <cstdint>
+
 #include <functional>
 #include <optional>
 #include <vector>
@@ -116,7 +118,9 @@ public:
     ThemedListView(ThemedListTheme listTheme, QWidget* parent);
 
     const ThemedListTheme& listTheme() const { return m_listTheme; }
-    ThemedListLook look() const { return themedListLook(m_listTheme, theme()); }
+    // The look under the current theme; rows ask for it many times per
+    // paint, so it is kept until the theme the widget finds is another one.
+    const ThemedListLook& look() const;
     QListView* itemView() const { return m_view; }
     int rowCount() const;
     void themeDidChange() override;
@@ -130,6 +134,8 @@ private:
 
     ThemedListTheme m_listTheme;
     QListView* m_view;
+    mutable std::uint64_t m_lookSerial = 0;
+    mutable ThemedListLook m_look;
 };
 
 template <typename Element>

@@ -64,6 +64,15 @@ long long fitWholeLength(double length) {
 
 } // namespace
 
+namespace {
+
+// The size a candidate asks for: its hint within its own minimum and maximum.
+QSize fitCandidateSize(const QWidget* candidate) {
+    return candidate->sizeHint().expandedTo(candidate->minimumSize()).boundedTo(candidate->maximumSize());
+}
+
+} // namespace
+
 QStringList themedFitReadout(QSizeF size, Qt::Orientations axes) {
     return {QObject::tr("Size: %1 × %2")
                 .arg(QString::number(fitWholeLength(size.width())), QString::number(fitWholeLength(size.height()))),
@@ -129,14 +138,14 @@ ThemedViewThatFits::ThemedViewThatFits(ThemedViewThatFitsModel model, ThemedView
 
 QSize ThemedViewThatFits::sizeHint() const {
     // As large as the first candidate wants, so a roomy parent shows it.
-    return m_candidates.isEmpty() ? QSize(0, 0) : m_candidates.first()->sizeHint();
+    return m_candidates.isEmpty() ? QSize(0, 0) : fitCandidateSize(m_candidates.first());
 }
 
 QSize ThemedViewThatFits::minimumSizeHint() const {
     // As small as the smallest candidate, so it can shrink to the last one.
     QSize smallest;
     for (const QWidget* candidate : m_candidates) {
-        const QSize size = candidate->sizeHint();
+        const QSize size = fitCandidateSize(candidate);
         smallest = smallest.isValid() ? smallest.boundedTo(size) : size;
     }
     return smallest.isValid() ? smallest : QSize(0, 0);
@@ -159,7 +168,7 @@ void ThemedViewThatFits::choose() {
     const ThemedViewThatFitsModel model = m_viewModel ? m_viewModel->model() : ThemedViewThatFitsModel::both();
     std::vector<QSize> sizes;
     for (const QWidget* candidate : m_candidates) {
-        sizes.push_back(candidate->sizeHint());
+        sizes.push_back(fitCandidateSize(candidate));
     }
     m_chosen = themedViewThatFitsChoice(sizes, size(), model.axes);
     for (int index = 0; index < m_candidates.size(); ++index) {

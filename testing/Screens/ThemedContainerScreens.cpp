@@ -1,0 +1,30 @@
+// Screens of the themed container wrappers: stacks, grids and scrolling;
+// lists, tables and outlines; forms, sections, disclosure groups and group
+// boxes; empty states, gauges, timelines and the view that fits.
+#include "testing/Screens/ScreenFixture.h"
+#include "testing/Screens/ScreenGroups.h"
+#include "testing/Screens/ScreenRegistry.h"
+
+#include "PeloxComponents/Kit/Themed/Containers/Gallery/ThemedContainerGallery.h"
+
+namespace Screens {
+
+void registerThemedContainerScreens(ScreenRegistry& screens) {
+    using PeloxComponents::Kit::ThemedContainerSection;
+    const QSize size = ScreenRegistry::mainWindowSize;
+    const std::pair<const char*, ThemedContainerSection> sections[] = {
+        {"themed-containers-stacks", ThemedContainerSection::stacks},
+        {"themed-containers-collections", ThemedContainerSection::collections},
+        {"themed-containers-content", ThemedContainerSection::content},
+        {"themed-containers-feedback", ThemedContainerSection::feedback},
+    };
+    for (const auto& [name, section] : sections) {
+        screens.add(QString::fromLatin1(name), size, [section](ScreenFixture& fixture) {
+            return fixture.panel([section](QWidget* parent) {
+                return PeloxComponents::Kit::makeThemedContainerSection(section, parent);
+            });
+        });
+    }
+}
+
+} // namespace Screens
