@@ -1,10 +1,12 @@
 // Screens of the themed container wrappers: stacks, grids and scrolling;
 // lists, tables and outlines; forms, sections, disclosure groups and group
-// boxes; empty states, gauges, timelines and the view that fits.
+// boxes; empty states, gauges, timelines and the view that fits; and each
+// wrapper's preview page.
 #include "testing/Screens/ScreenFixture.h"
 #include "testing/Screens/ScreenGroups.h"
 #include "testing/Screens/ScreenRegistry.h"
 
+#include "PeloxComponents/Kit/Themed/Containers/ContainerPreviews.h"
 #include "PeloxComponents/Kit/Themed/Containers/Gallery/ThemedContainerGallery.h"
 
 namespace Screens {
@@ -22,6 +24,17 @@ void registerThemedContainerScreens(ScreenRegistry& screens) {
         screens.add(QString::fromLatin1(name), size, [section](ScreenFixture& fixture) {
             return fixture.panel([section](QWidget* parent) {
                 return PeloxComponents::Kit::makeThemedContainerSection(section, parent);
+            });
+        });
+    }
+    // "themed-for-each" renders as "themed-containers-preview-for-each".
+    for (const PeloxComponents::Kit::ThemedPreviewEntry& entry : PeloxComponents::Kit::themedContainerPreviews()) {
+        const QString name = QStringLiteral("themed-containers-preview-") + entry.id.mid(QStringLiteral("themed-").size());
+        screens.add(name, size, [build = entry.build](ScreenFixture& fixture) {
+            return fixture.panel([build](QWidget* parent) {
+                QWidget* page = build();
+                page->setParent(parent);
+                return page;
             });
         });
     }

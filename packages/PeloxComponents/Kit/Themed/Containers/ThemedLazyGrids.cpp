@@ -219,12 +219,14 @@ private:
                                                         static_cast<int>(std::lround(track.length)));
                     const Qt::Alignment alignment = track.alignment.value_or(m_alignment);
                     QSize size = cell->sizeHint().boundedTo(slot.size());
-                    // Along an axis the alignment leaves open the cell fills its slot.
-                    if (!(alignment & Qt::AlignHorizontal_Mask)) {
-                        size.setWidth(slot.width());
+                    // Along an axis the alignment leaves open, or one the cell
+                    // expands along, the cell fills its slot.
+                    const Qt::Orientations expands = cell->expandingDirections();
+                    if (!(alignment & Qt::AlignHorizontal_Mask) || expands.testFlag(Qt::Horizontal)) {
+                        size.setWidth(std::min(slot.width(), cell->maximumSize().width()));
                     }
-                    if (!(alignment & Qt::AlignVertical_Mask)) {
-                        size.setHeight(slot.height());
+                    if (!(alignment & Qt::AlignVertical_Mask) || expands.testFlag(Qt::Vertical)) {
+                        size.setHeight(std::min(slot.height(), cell->maximumSize().height()));
                     }
                     cell->setGeometry(QStyle::alignedRect(Qt::LeftToRight, alignment, size, slot));
                 }
