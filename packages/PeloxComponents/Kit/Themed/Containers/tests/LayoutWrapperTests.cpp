@@ -11,6 +11,7 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QScrollBar>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -72,6 +73,36 @@ TEST(ThemedLazyStack, PinnedHeadersAndFootersStayWithinTheirSection) {
     }
     // A header longer than its section stays at the section's start.
     EXPECT_EQ(pinnedHeaderOffset(100, 120, 30, 110), 100);
+}
+
+TEST(ThemedLazyStack, APinnedHeaderFollowsTheScrollWithinItsSection) {
+    ThemedLazyVStack stack(ThemedLazyVStackTheme::pinnedHeaders());
+    QList<QLabel*> headers;
+    for (int section = 0; section < 2; ++section) {
+        auto* header = new QLabel(QStringLiteral("Header"));
+        header->setFixedHeight(30);
+        headers.append(header);
+        QList<QWidget*> rows;
+        for (int row = 0; row < 10; ++row) {
+            auto* label = new QLabel(QStringLiteral("Row"));
+            label->setFixedHeight(40);
+            rows.append(label);
+        }
+        stack.addSection(header, rows, nullptr);
+    }
+    stack.resize(240, 200);
+    stack.show();
+    QCoreApplication::processEvents();
+    const auto top = [&stack](QWidget* header) { return header->mapTo(stack.widget(), QPoint()).y(); };
+    EXPECT_EQ(top(headers[0]), 0);
+    stack.verticalScrollBar()->setValue(150);
+    EXPECT_EQ(top(headers[0]), 150);
+    // Past the first section its header stays at the section's end; the
+    // second header pins once its own section reaches the top.
+    const QWidget* second = headers[1]->parentWidget();
+    stack.verticalScrollBar()->setValue(second->y() + 80);
+    EXPECT_EQ(top(headers[0]), second->y() - stack.resolvedSpacing() - 30);
+    EXPECT_EQ(top(headers[1]), second->y() + 80);
 }
 
 TEST(ThemedLazyStack, TheWidgetRespacesWhenTheThemeChanges) {
