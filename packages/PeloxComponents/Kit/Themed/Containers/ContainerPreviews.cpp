@@ -19,6 +19,8 @@
 #include "platform/Symbols/Symbols.h"
 
 #include <QCheckBox>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -29,6 +31,8 @@
 #include <QUuid>
 #include <QVBoxLayout>
 
+#include <cmath>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -520,6 +524,292 @@ QWidget* makeThemedViewThatFitsPreview() {
     frame->addWidget(panel);
     frame->addStretch(1);
     return previewSurface(page);
+}
+
+TimelinePreviewCountdown timelinePreviewCountdown(const QDateTime& target, const QDateTime& tick) {
+    const double remaining = static_cast<double>(tick.msecsTo(target)) / 1000.0;
+    if (!(remaining > 0)) {
+        return {true, 0};
+    }
+    return {false, static_cast<long long>(std::trunc(remaining))};
+}
+
+double timelinePreviewProgress(const QDateTime& tick) {
+    const double seconds = static_cast<double>(tick.toMSecsSinceEpoch()) / 1000.0;
+    return std::sin(seconds) * 0.5 + 0.5;
+}
+
+QString timelinePreviewPercentText(double progress) {
+    const double percent = std::isfinite(progress) ? std::trunc(progress * 100) : 0;
+    return QObject::tr("%1%").arg(QLocale().toString(static_cast<long long>(percent)));
+}
+
+QString timelinePreviewRelativeText(const QDateTime& posted, const QDateTime& now) {
+    const qint64 seconds = std::max<qint64>(0, posted.secsTo(now));
+    const auto count = [](qint64 value, const char* one, const char* many) {
+        return value == 1 ? QObject::tr(one) : QObject::tr(many).arg(QLocale().toString(value));
+    };
+    if (seconds < 60) {
+        return count(seconds, "Posted 1 second ago", "Posted %1 seconds ago");
+    }
+    if (seconds < 3600) {
+        return count(seconds / 60, "Posted 1 minute ago", "Posted %1 minutes ago");
+    }
+    if (seconds < 86400) {
+        return count(seconds / 3600, "Posted 1 hour ago", "Posted %1 hours ago");
+    }
+    return count(seconds / 86400, "Posted 1 day ago", "Posted %1 days ago");
+}
+
+namespace {
+
+QLabel* timelinePreviewText(const QString& text, FontRole role, std::optional<QColor> colour, QFont::Weight weight,
+                            const char* objectName = nullptr) {
+    auto* label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
+    if (objectName != nullptr) {
+        label->setObjectName(QString::fromLatin1(objectName));
+    }
+    // The text styles' point sizes, as the platform's: a caption is small,
+    // a large title about twice the body.
+    QFont font = label->font();
+    const double body = font.pointSizeF() > 0 ? font.pointSizeF() : 10;
+    switch (role) {
+    case FontRole::caption:
+        font.setPointSizeF(body * 0.85);
+        break;
+    case FontRole::headline:
+        font.setPointSizeF(body * 1.05);
+        weight = std::max(weight, QFont::DemiBold);
+        break;
+    case FontRole::title2:
+        font.setPointSizeF(body * 1.6);
+        break;
+    case FontRole::title3:
+        font.setPointSizeF(body * 1.4);
+        break;
+    case FontRole::largeTitle:
+        font.setPointSizeF(body * 2.6);
+        break;
+    default:
+        break;
+    }
+    font.setWeight(weight);
+    label->setFont(font);
+    if (colour) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, *colour);
+        label->setPalette(palette);
+    }
+    return label;
+}
+
+QColor timelinePreviewBlue() { return QColor(10, 132, 255); }
+
+// A timeline over a new view model: the schedule, the style and the mark.
+QWidget* timelinePreviewView(ThemedTimelineViewModel::ScheduleType schedule, ThemedTimelineViewTheme timelineTheme,
+                             ThemedTimelineContent content) {
+    auto* viewModel = new ThemedTimelineViewViewModel({std::move(schedule), false});
+    auto* view = new ThemedTimelineView(viewModel, timelineTheme, std::move(content));
+    viewModel->setParent(view);
+    return view;
+}
+
+QString timelinePreviewClock(const QDateTime& date) {
+    QString format = QLocale().timeFormat(QLocale::LongFormat);
+    format.remove(QLatin1Char('t'));
+    return QLocale().toString(date.toLocalTime().time(), format.trimmed());
+}
+
+QWidget* timelinePreviewColumn(int spacing, const QList<QWidget*>& children, int padding = previewPadding) {
+    auto* box = new QWidget;
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(padding, padding, padding, padding);
+    column->setSpacing(spacing);
+    for (QWidget* child : children) {
+        column->addWidget(child, 0, Qt::AlignHCenter);
+    }
+    return box;
+}
+
+} // namespace
+
+QWidget* makeThemedTimelineViewDigitalClockPreview() {
+    ThemedTimelineContent content{
+        [] {
+            QWidget* card = timelinePreviewColumn(
+                8, {timelinePreviewText(QObject::tr("Digital Clock"), FontRole::headline, std::nullopt, QFont::DemiBold),
+                    timelinePreviewText(QString(), FontRole::title2, std::nullopt, QFont::DemiBold, "preview.clock"),
+                    timelinePreviewText(QString(), FontRole::caption, std::nullopt, QFont::Normal, "preview.day")});
+            return static_cast<QWidget*>(new PreviewPanel(card, previewTint(Qt::blue, 0.1), 12, 0));
+        },
+        [](QWidget* card, const ThemedTimelineContext& context) {
+            auto* clock = card->findChild<QLabel*>(QStringLiteral("preview.clock"));
+            QFont mono = clock->font();
+            mono.setStyleHint(QFont::Monospace);
+            mono.setFamily(QStringLiteral("monospace"));
+            clock->setFont(mono);
+            clock->setText(timelinePreviewClock(context.date));
+            card->findChild<QLabel*>(QStringLiteral("preview.day"))
+                ->setText(QLocale().toString(context.date.toLocalTime().date(), QStringLiteral("d MMM yyyy")));
+        }};
+    return previewSurface(timelinePreviewView(ThemedTimelineViewModel::ScheduleType::everySecond(),
+                                              ThemedTimelineViewTheme::withIndicator(), std::move(content)),
+                          previewPadding);
+}
+
+QWidget* makeThemedTimelineViewCountdownPreview() {
+    // The countdown's target, set once when the view is built and by Reset.
+    auto target = std::make_shared<QDateTime>(QDateTime::currentDateTimeUtc().addSecs(60));
+    ThemedTimelineContent content{
+        [] {
+            auto* box = timelinePreviewColumn(
+                8, {timelinePreviewText(QString(), FontRole::largeTitle, timelinePreviewBlue(), QFont::Bold, "preview.seconds"),
+                    timelinePreviewText(QObject::tr("seconds remaining"), FontRole::caption, std::nullopt, QFont::Normal,
+                                        "preview.secondsCaption"),
+                    timelinePreviewText(QObject::tr("Time's Up!"), FontRole::title2, QColor(Qt::red), QFont::Bold,
+                                        "preview.timeUp"),
+                    previewSymbol(QString::fromLatin1("checkmark.circle.fill"_symbol), QColor(40, 180, 80), 50)});
+            box->layout()->itemAt(3)->widget()->setObjectName(QStringLiteral("preview.check"));
+            auto* panel = new PreviewPanel(box, previewTint(Qt::gray, 0.1), 12, 0);
+            panel->setFixedHeight(150);
+            return static_cast<QWidget*>(panel);
+        },
+        [target](QWidget* panel, const ThemedTimelineContext& context) {
+            const TimelinePreviewCountdown shown = timelinePreviewCountdown(*target, context.date);
+            panel->findChild<QLabel*>(QStringLiteral("preview.seconds"))->setText(QLocale().toString(shown.secondsLeft));
+            panel->findChild<QLabel*>(QStringLiteral("preview.seconds"))->setVisible(!shown.timeUp);
+            panel->findChild<QLabel*>(QStringLiteral("preview.secondsCaption"))->setVisible(!shown.timeUp);
+            panel->findChild<QLabel*>(QStringLiteral("preview.timeUp"))->setVisible(shown.timeUp);
+            panel->findChild<QLabel*>(QStringLiteral("preview.check"))->setVisible(shown.timeUp);
+        }};
+    auto* reset = new QPushButton(QObject::tr("Reset (60s)"));
+    reset->setObjectName(QStringLiteral("preview.reset"));
+    QObject::connect(reset, &QPushButton::clicked, reset,
+                     [target] { *target = QDateTime::currentDateTimeUtc().addSecs(60); });
+    QWidget* timeline = timelinePreviewView(ThemedTimelineViewModel::ScheduleType::everySecond(),
+                                            ThemedTimelineViewTheme::prominent(), std::move(content));
+    auto* page = new QWidget;
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(previewPadding, previewPadding, previewPadding, previewPadding);
+    column->setSpacing(20);
+    column->addWidget(timelinePreviewText(QObject::tr("Countdown Timer"), FontRole::headline, std::nullopt, QFont::DemiBold),
+                      0, Qt::AlignHCenter);
+    column->addWidget(timeline);
+    column->addWidget(reset, 0, Qt::AlignHCenter);
+    column->addStretch(1);
+    return previewSurface(page);
+}
+
+QWidget* makeThemedTimelineViewAnimatedProgressPreview() {
+    ThemedTimelineContent content{
+        [] {
+            auto* bar = new QProgressBar;
+            bar->setObjectName(QStringLiteral("preview.progress"));
+            bar->setRange(0, 1000);
+            bar->setTextVisible(false);
+            bar->setMinimumWidth(240);
+            return timelinePreviewColumn(
+                16, {timelinePreviewText(QObject::tr("Animated Progress"), FontRole::headline, std::nullopt, QFont::DemiBold),
+                     bar, timelinePreviewText(QString(), FontRole::title2, timelinePreviewBlue(), QFont::Bold, "preview.percent"),
+                     timelinePreviewText(QObject::tr("Animation timeline"), FontRole::caption, std::nullopt, QFont::Normal)});
+        },
+        [](QWidget* box, const ThemedTimelineContext& context) {
+            const double progress = timelinePreviewProgress(context.date);
+            box->findChild<QProgressBar*>(QStringLiteral("preview.progress"))
+                ->setValue(static_cast<int>(std::lround(progress * 1000)));
+            box->findChild<QLabel*>(QStringLiteral("preview.percent"))->setText(timelinePreviewPercentText(progress));
+        }};
+    return previewSurface(timelinePreviewView(ThemedTimelineViewModel::ScheduleType::animation(),
+                                              ThemedTimelineViewTheme::debug(), std::move(content)),
+                          previewPadding);
+}
+
+QWidget* makeThemedTimelineViewUpdateIndicatorPreview() {
+    ThemedTimelineContent content{
+        [] {
+            QWidget* box = timelinePreviewColumn(
+                4, {timelinePreviewText(QObject::tr("Last Update:"), FontRole::caption, std::nullopt, QFont::Normal),
+                    timelinePreviewText(QString(), FontRole::title2, std::nullopt, QFont::DemiBold, "preview.lastUpdate")},
+                previewPadding);
+            return static_cast<QWidget*>(new PreviewPanel(box, previewTint(Qt::gray, 0.1), 8, 0));
+        },
+        [](QWidget* card, const ThemedTimelineContext& context) {
+            card->findChild<QLabel*>(QStringLiteral("preview.lastUpdate"))
+                ->setText(QLocale().toString(context.date.toLocalTime().time(), QLocale::ShortFormat));
+        }};
+    auto* page = new QWidget;
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(previewPadding, previewPadding, previewPadding, previewPadding);
+    column->setSpacing(20);
+    column->addWidget(timelinePreviewText(QObject::tr("Timeline with Update Indicator"), FontRole::headline, std::nullopt,
+                                          QFont::DemiBold),
+                      0, Qt::AlignHCenter);
+    column->addWidget(timelinePreviewView(ThemedTimelineViewModel::ScheduleType::everySecond(),
+                                          ThemedTimelineViewTheme::withIndicator(), std::move(content)));
+    column->addStretch(1);
+    return previewSurface(page);
+}
+
+QWidget* makeThemedTimelineViewUpdateRatesPreview() {
+    struct RateRow {
+        ThemedTimelineViewModel::ScheduleType schedule;
+        const char* key;
+        QString format;
+        Qt::GlobalColor tint;
+    };
+    const RateRow rows[] = {
+        {ThemedTimelineViewModel::ScheduleType::everySecond(), "Every Second: %1", QStringLiteral("s"), Qt::blue},
+        {ThemedTimelineViewModel::ScheduleType::everyMinute(), "Every Minute: %1", QLocale().timeFormat(QLocale::ShortFormat),
+         Qt::green},
+        {ThemedTimelineViewModel::ScheduleType::periodic(5.0), "Every 5s: %1", QStringLiteral("s"), Qt::darkYellow},
+    };
+    auto* page = new QWidget;
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(previewPadding, previewPadding, previewPadding, previewPadding);
+    column->setSpacing(20);
+    column->addWidget(timelinePreviewText(QObject::tr("Different Update Rates"), FontRole::headline, std::nullopt,
+                                          QFont::DemiBold),
+                      0, Qt::AlignHCenter);
+    for (const RateRow& row : rows) {
+        ThemedTimelineContent content{
+            [tint = row.tint] {
+                auto* line = new QWidget;
+                auto* items = new QHBoxLayout(line);
+                items->setContentsMargins(0, 0, 0, 0);
+                items->addWidget(previewSymbol(QString::fromLatin1("clock"_symbol), QColor(Qt::gray), 16));
+                auto* text = new QLabel;
+                text->setObjectName(QStringLiteral("preview.rate"));
+                items->addWidget(text, 1);
+                return static_cast<QWidget*>(new PreviewPanel(line, previewTint(tint, 0.1), 8, previewPadding));
+            },
+            [key = row.key, format = row.format](QWidget* card, const ThemedTimelineContext& context) {
+                card->findChild<QLabel*>(QStringLiteral("preview.rate"))
+                    ->setText(QObject::tr(key).arg(QLocale().toString(context.date.toLocalTime().time(), format)));
+            }};
+        column->addWidget(timelinePreviewView(row.schedule, ThemedTimelineViewTheme::standard(), std::move(content)));
+    }
+    column->addStretch(1);
+    return previewSurface(page);
+}
+
+QWidget* makeThemedTimelineViewRelativeTimePreview() {
+    ThemedTimelineContent content{
+        [] {
+            return timelinePreviewColumn(
+                16, {timelinePreviewText(QObject::tr("Relative Time Display"), FontRole::headline, std::nullopt, QFont::DemiBold),
+                     timelinePreviewText(QString(), FontRole::title3, timelinePreviewBlue(), QFont::Normal, "preview.posted"),
+                     timelinePreviewText(QObject::tr("Updates in real-time"), FontRole::caption, std::nullopt, QFont::Normal)});
+        },
+        [](QWidget* box, const ThemedTimelineContext& context) {
+            // The post is an hour old at every tick.
+            const QDateTime posted = QDateTime::currentDateTimeUtc().addSecs(-3600);
+            box->findChild<QLabel*>(QStringLiteral("preview.posted"))
+                ->setText(timelinePreviewRelativeText(posted, context.date));
+        }};
+    return previewSurface(timelinePreviewView(ThemedTimelineViewModel::ScheduleType::everySecond(),
+                                              ThemedTimelineViewTheme::standard(), std::move(content)),
+                          previewPadding);
 }
 
 const ThemedPreviewList& themedContainerPreviews() {

@@ -7,6 +7,9 @@
 
 #include "PeloxComponents/Kit/Themed/Base/ThemedPreview.h"
 
+#include <QDateTime>
+#include <QString>
+
 class QWidget;
 
 namespace PeloxComponents::Kit {
@@ -28,6 +31,31 @@ QWidget* makeThemedGroupBoxPreview();
 QWidget* makeThemedSectionPreview();
 QWidget* makeThemedTimelineViewPreview();
 QWidget* makeThemedViewThatFitsPreview();
+
+// The timeline view's further sample views: a digital clock, a countdown
+// with its reset, an animated progress bar, a timeline with its update
+// mark, three update rates and a relative time.
+QWidget* makeThemedTimelineViewDigitalClockPreview();
+QWidget* makeThemedTimelineViewCountdownPreview();
+QWidget* makeThemedTimelineViewAnimatedProgressPreview();
+QWidget* makeThemedTimelineViewUpdateIndicatorPreview();
+QWidget* makeThemedTimelineViewUpdateRatesPreview();
+QWidget* makeThemedTimelineViewRelativeTimePreview();
+
+// What the countdown shows at a tick: the whole seconds left (truncated),
+// or that the time is up (at 0 or below).
+struct TimelinePreviewCountdown {
+    bool timeUp = false;
+    long long secondsLeft = 0;
+    bool operator==(const TimelinePreviewCountdown&) const = default;
+};
+TimelinePreviewCountdown timelinePreviewCountdown(const QDateTime& target, const QDateTime& tick);
+// sin(t) × 0.5 + 0.5 for t the tick's seconds since 1970, and its whole
+// percentage ("73%").
+double timelinePreviewProgress(const QDateTime& tick);
+QString timelinePreviewPercentText(double progress);
+// "Posted 1 hour ago" style wording for a past date.
+QString timelinePreviewRelativeText(const QDateTime& posted, const QDateTime& now);
 
 // The seventeen pages in the order above.
 const ThemedPreviewList& themedContainerPreviews();

@@ -260,15 +260,17 @@ ThemedTimelineView* ThemedTimelineView::periodic(double interval, ThemedTimeline
 
 bool ThemedTimelineView::isTicking() const { return m_timer->isActive(); }
 
+// The content as the layout holds it (within its own bounds), and room for
+// the corner mark.
 QSize ThemedTimelineView::sizeHint() const {
     const int mark = static_cast<TimelineCornerMark*>(m_mark)->side();
-    const QSize content = m_content ? m_content->sizeHint() : QSize(0, 0);
+    const QSize content = m_content ? layout()->sizeHint() : QSize(0, 0);
     return content.expandedTo(QSize(mark, mark));
 }
 
 QSize ThemedTimelineView::minimumSizeHint() const {
     const int mark = static_cast<TimelineCornerMark*>(m_mark)->side();
-    const QSize content = m_content ? m_content->minimumSizeHint() : QSize(0, 0);
+    const QSize content = m_content ? layout()->minimumSize() : QSize(0, 0);
     return content.expandedTo(QSize(mark, mark));
 }
 

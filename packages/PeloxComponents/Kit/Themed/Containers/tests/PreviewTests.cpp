@@ -17,13 +17,16 @@
 #include "PeloxComponents/Kit/Themed/Gauges/ThemedTimelineView.h"
 #include "PeloxComponents/Theme/CurrentTheme.h"
 
+#include <QLabel>
 #include <QListView>
+#include <QPushButton>
 #include <QSet>
 #include <QTableView>
 #include <QTreeView>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -125,6 +128,66 @@ TEST(ThemedContainerPreviews, TheViewThatFitsPageNarrowsToItsColumn) {
     page->resize(220, 400);
     QCoreApplication::processEvents();
     EXPECT_EQ(fits->chosen(), 1);
+}
+
+} // namespace
+
+namespace {
+
+using namespace PeloxComponents::Kit;
+
+QDateTime previewTestAt(qint64 milliseconds) { return QDateTime::fromMSecsSinceEpoch(milliseconds, Qt::UTC); }
+
+TEST(ThemedTimelinePreviews, CountdownProgressAndRelativeTexts) {
+    struct CountdownCase {
+        qint64 left;
+        TimelinePreviewCountdown shown;
+    };
+    const CountdownCase countdowns[] = {
+        {60'000, {false, 60}}, {59'900, {false, 59}}, {500, {false, 0}}, {1, {false, 0}}, {0, {true, 0}}, {-5'000, {true, 0}},
+    };
+    for (const CountdownCase& sample : countdowns) {
+        SCOPED_TRACE(sample.left);
+        EXPECT_EQ(timelinePreviewCountdown(previewTestAt(1'000'000 + sample.left), previewTestAt(1'000'000)), sample.shown);
+    }
+    EXPECT_DOUBLE_EQ(timelinePreviewProgress(previewTestAt(0)), 0.5);
+    EXPECT_NEAR(timelinePreviewProgress(previewTestAt(static_cast<qint64>(std::acos(-1.0) / 2 * 1000))), 1.0, 1e-6);
+    struct PercentCase {
+        double progress;
+        const char* text;
+    };
+    const PercentCase percents[] = {{0.734, "73%"}, {0.999, "99%"}, {1.0, "100%"}, {0, "0%"}};
+    for (const PercentCase& sample : percents) {
+        EXPECT_EQ(timelinePreviewPercentText(sample.progress), QString::fromLatin1(sample.text));
+    }
+    const QDateTime now = previewTestAt(10'000'000);
+    EXPECT_EQ(timelinePreviewRelativeText(now.addSecs(-3600), now), QStringLiteral("Posted 1 hour ago"));
+    EXPECT_EQ(timelinePreviewRelativeText(now.addSecs(-7300), now), QStringLiteral("Posted 2 hours ago"));
+    EXPECT_EQ(timelinePreviewRelativeText(now.addSecs(-30), now), QStringLiteral("Posted 30 seconds ago"));
+    EXPECT_EQ(timelinePreviewRelativeText(now.addSecs(30), now), QStringLiteral("Posted 0 seconds ago"));
+}
+
+TEST(ThemedTimelinePreviews, TheFurtherTimelinePagesBuildAndTheCountdownRuns) {
+    for (const auto& build : {makeThemedTimelineViewDigitalClockPreview, makeThemedTimelineViewCountdownPreview,
+                              makeThemedTimelineViewAnimatedProgressPreview, makeThemedTimelineViewUpdateIndicatorPreview,
+                              makeThemedTimelineViewUpdateRatesPreview, makeThemedTimelineViewRelativeTimePreview}) {
+        std::unique_ptr<QWidget> page(build());
+        page->show();
+        EXPECT_FALSE(page->findChildren<ThemedTimelineView*>().isEmpty());
+        EXPECT_FALSE(page->grab().isNull());
+    }
+    std::unique_ptr<QWidget> countdown(makeThemedTimelineViewCountdownPreview());
+    countdown->show();
+    auto* seconds = countdown->findChild<QLabel*>(QStringLiteral("preview.seconds"));
+    ASSERT_NE(seconds, nullptr);
+    EXPECT_FALSE(seconds->isHidden());
+    EXPECT_TRUE(countdown->findChild<QLabel*>(QStringLiteral("preview.timeUp"))->isHidden());
+    const int shown = seconds->text().toInt();
+    EXPECT_GE(shown, 58);
+    EXPECT_LE(shown, 60);
+    EXPECT_NE(countdown->findChild<QPushButton*>(QStringLiteral("preview.reset")), nullptr);
+    std::unique_ptr<QWidget> rates(makeThemedTimelineViewUpdateRatesPreview());
+    EXPECT_EQ(rates->findChildren<ThemedTimelineView*>().size(), 3);
 }
 
 } // namespace
