@@ -17,6 +17,7 @@
 #include "PeloxComponents/Showcase/DesignSystemShowcase.h"
 #include "PeloxComponents/Kit/Themed/Controls/Gallery/ThemedControlsGallery.h"
 #include "PeloxComponents/Kit/Themed/Layout/Gallery/ThemedWrapperGallery.h"
+#include "PeloxComponents/Kit/Themed/Containers/Gallery/ThemedContainerGallery.h"
 #include "CardGridKit/Cards/CardCatalogueView.h"
 #include "CardGridKit/Cards/CardDataHostExample.h"
 #include "CardGridKit/Cards/CardSamples.h"
@@ -249,6 +250,11 @@ void installSettingsPages() {
          QObject::tr("Stacks, dividers, insets, indicators, spinners, progress, images, photo pickers, links and tabs"),
          QString::fromLatin1("square.stack.3d.up"_symbol),
          [](QWidget* parent) { return PeloxComponents::Kit::makeThemedWrapperGallery(parent); }});
+    SettingsKit::addDeveloperSurface(
+        {QStringLiteral("corvak.themedContainers"), QObject::tr("Themed Wrappers: Containers"),
+         QObject::tr("Stacks, grids, lists, tables, outlines, forms, sections, empty states, gauges and timelines"),
+         QString::fromLatin1("square.stack"_symbol),
+         [](QWidget* parent) { return PeloxComponents::Kit::makeThemedContainerGallery(parent); }});
     // The dashboard cards: every catalog card at every size, a sample
     // dashboard of them, and the two ways a card gets live data.
     CardGridCards::installCardSamples();

@@ -54,5 +54,6 @@ void registerOutlineScreens(ScreenRegistry& screens);
 void registerShowcaseScreens(ScreenRegistry& screens);
 void registerThemedControlScreens(ScreenRegistry& screens);
 void registerComponentRegistryScreens(ScreenRegistry& screens);
+void registerThemedContainerScreens(ScreenRegistry& screens);
 
 } // namespace Screens

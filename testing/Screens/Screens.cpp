@@ -390,6 +390,7 @@ void registerScreens(ScreenRegistry& screens) {
     registerShowcaseScreens(screens);
     registerThemedControlScreens(screens);
     registerComponentRegistryScreens(screens);
+    registerThemedContainerScreens(screens);
 }
 
 } // namespace Screens
