@@ -120,6 +120,8 @@ bool ThemedPresentationLayer::focusNextPrevChild(bool next) {
         }
     }
     if (chain.isEmpty()) {
+        // Nothing inside takes focus: the layer holds it.
+        setFocus(Qt::OtherFocusReason);
         return true;
     }
     const qsizetype at = chain.indexOf(QApplication::focusWidget());
