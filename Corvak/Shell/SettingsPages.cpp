@@ -10,6 +10,7 @@
 #include "PeloxComponents/Kit/Gallery/KitGallery.h"
 #include "PeloxComponents/Kit/Feedback/Gallery/KitFeedbackGallery.h"
 #include "PeloxComponents/Kit/Cards/KitCardGallery.h"
+#include "PeloxComponents/Kit/Themed/Presentations/Gallery/ThemedPresentationsGallery.h"
 #include "CardGridKit/Cards/CardCatalogueView.h"
 #include "CardGridKit/Cards/CardDataHostExample.h"
 #include "CardGridKit/Cards/CardSamples.h"
@@ -194,6 +195,11 @@ void installSettingsPages() {
                                       QObject::tr("The month picker, the weekly calendar and every kit card in its states"),
                                       QString::fromLatin1("calendar"_symbol),
                                       [](QWidget* parent) { return PeloxComponents::Kit::makeKitCardGallery(parent); }});
+    SettingsKit::addDeveloperSurface(
+        {QStringLiteral("corvak.themedPresentationsText"), QObject::tr("Themed Wrappers: Presentations and Text"),
+         QObject::tr("Text fields, secure fields, editors, labels and texts; each presentation; the toasts"),
+         QString::fromLatin1("text.bubble"_symbol),
+         [](QWidget* parent) { return PeloxComponents::Kit::makeThemedPresentationsGallery(parent); }});
     // The dashboard cards: every catalog card at every size, a sample
     // dashboard of them, and the two ways a card gets live data.
     CardGridCards::installCardSamples();

@@ -48,5 +48,6 @@ void registerAdminScreens(ScreenRegistry& screens);
 void registerThemeStudioScreens(ScreenRegistry& screens);
 void registerCorvakUserAdminScreens(ScreenRegistry& screens);
 void registerOutlineScreens(ScreenRegistry& screens);
+void registerThemedPresentationScreens(ScreenRegistry& screens);
 
 } // namespace Screens

@@ -384,6 +384,7 @@ void registerScreens(ScreenRegistry& screens) {
     registerThemeStudioScreens(screens);
     registerCorvakUserAdminScreens(screens);
     registerOutlineScreens(screens);
+    registerThemedPresentationScreens(screens);
 }
 
 } // namespace Screens

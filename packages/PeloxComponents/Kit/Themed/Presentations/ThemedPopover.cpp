@@ -55,13 +55,14 @@ public:
         (edge == Qt::TopEdge ? top : edge == Qt::BottomEdge ? bottom : edge == Qt::LeftEdge ? left : right) +=
             popoverArrowLength;
         column->setContentsMargins(left, top, right, bottom);
+        m_margins = QMargins(left, top, right, bottom);
         if (m_content) {
             m_content->setParent(this);
             column->addWidget(m_content);
         }
     }
 
-    QRectF bubble() const { return QRectF(contentsRect()); }
+    QRectF bubble() const { return QRectF(rect().marginsRemoved(m_margins)); }
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -102,6 +103,7 @@ protected:
 private:
     QWidget* m_content;
     Qt::Edge m_edge;
+    QMargins m_margins;
 };
 
 } // namespace

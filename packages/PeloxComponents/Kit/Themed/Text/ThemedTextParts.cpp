@@ -180,7 +180,8 @@ QSize ThemedTextLine::sizeHint() const {
     const QFontMetricsF metrics(theme().font(m_font));
     const double symbol = symbolSide();
     const double textWidth = m_text.isEmpty() ? 0 : metrics.horizontalAdvance(m_text);
-    const double width = textWidth + (symbol > 0 ? symbol + (m_text.isEmpty() ? 0 : m_spacing) : 0);
+    // Two points of slack, so a text at its own width never wraps for rounding.
+    const double width = textWidth + (symbol > 0 ? symbol + (m_text.isEmpty() ? 0 : m_spacing) : 0) + 2;
     if (m_wraps) {
         const int wrapped = static_cast<int>(std::ceil(std::min(width, 420.0)));
         return {wrapped, heightForWidth(wrapped)};
