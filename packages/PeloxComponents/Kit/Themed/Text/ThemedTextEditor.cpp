@@ -1,7 +1,6 @@
 #include "PeloxComponents/Kit/Themed/Text/ThemedTextEditor.h"
 
 #include "PeloxComponents/Kit/Forms/StyledFields.h"
-#include "PeloxComponents/Kit/Forms/TextFields.h"
 #include "platform/Symbols/SymbolLiteral.h"
 
 #include <QEvent>
@@ -111,7 +110,7 @@ void ThemedTextEditorViewModel::handleTextChange(const QString& text) {
 
 int ThemedTextEditorViewModel::characterCount() const {
     if (!m_count) {
-        m_count = graphemeCount(m_text);
+        m_count = themedCharacterCount(m_text);
     }
     return *m_count;
 }

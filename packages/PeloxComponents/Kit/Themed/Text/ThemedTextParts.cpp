@@ -38,6 +38,26 @@ QString graphemePrefix(const QString& text, std::optional<int> maxLength) {
     return text.left(end);
 }
 
+int themedCharacterCount(const QString& text) {
+    bool simple = true;
+    for (const QChar c : text) {
+        // Combining marks start at U+0300; CR LF is one character.
+        if (c.unicode() >= 0x300 || c == QLatin1Char('\r')) {
+            simple = false;
+            break;
+        }
+    }
+    if (simple) {
+        return static_cast<int>(text.size());
+    }
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    int count = 0;
+    while (finder.toNextBoundary() > 0) {
+        ++count;
+    }
+    return count;
+}
+
 QColor ThemedInk::resolved(const ResolvedTheme& theme) const {
     QColor color = theme.color(role);
     color.setAlphaF(static_cast<float>(std::clamp(color.alphaF() * opacity, 0.0, 1.0)));

@@ -27,6 +27,11 @@ namespace PeloxComponents::Kit {
 // when there is no limit or the limit is negative.
 QString graphemePrefix(const QString& text, std::optional<int> maxLength);
 
+// The number of characters (grapheme clusters) of `text`. Text made only of
+// code points below U+0300 without a carriage return (where each code unit
+// is a character of its own) is counted without the boundary finder.
+int themedCharacterCount(const QString& text);
+
 // A colour role at an opacity.
 struct ThemedInk {
     ColorRole role = ColorRole::primaryText;

@@ -40,6 +40,27 @@ TEST(GraphemePrefix, KeepsWholeCharactersUpToTheLimit) {
     }
 }
 
+TEST(ThemedCharacterCount, CountsClustersWithAndWithoutTheFastPath) {
+    struct Case {
+        const char* name;
+        QString text;
+        int count;
+    };
+    const Case cases[] = {
+        {"ascii", QStringLiteral("abc def"), 7},
+        {"latin-1", QStringLiteral("caf\u00e9"), 4},
+        {"combining accent", QStringLiteral("cafe\u0301"), 4},
+        {"CR LF is one", QStringLiteral("a\r\nb"), 3},
+        {"LF alone", QStringLiteral("a\nb"), 3},
+        {"flag", QStringLiteral("\U0001F1E9\U0001F1EAx"), 2},
+        {"empty", QString(), 0},
+    };
+    for (const Case& sample : cases) {
+        SCOPED_TRACE(sample.name);
+        EXPECT_EQ(themedCharacterCount(sample.text), sample.count);
+    }
+}
+
 TEST(ThemedTextLines, LineLimitCutsTheLastLineWithTheGivenMode) {
     const QFont font(QStringLiteral("Sans"), 12);
     const QString longText = QStringLiteral("alpha beta gamma delta epsilon zeta eta theta iota kappa lambda mu");
