@@ -6,6 +6,7 @@
 #include "testing/Screens/ScreenRegistry.h"
 
 #include "PeloxComponents/Kit/Themed/Presentations/Gallery/ThemedPresentationsGallery.h"
+#include "PeloxComponents/Kit/Themed/Presentations/PresentationPreviews.h"
 #include "PeloxComponents/Kit/Themed/Toast/ToastCenter.h"
 
 namespace Screens {
@@ -68,6 +69,17 @@ void registerThemedPresentationScreens(ScreenRegistry& screens) {
                 themedPresentationOpen(ThemedPresentationKind::popover));
     screens.add(QStringLiteral("themed-presentations-inspector"), size,
                 themedPresentationOpen(ThemedPresentationKind::inspector));
+    // The preview pages (the presentations' interactive demos at rest).
+    for (const PeloxComponents::Kit::ThemedPreviewEntry& entry : PeloxComponents::Kit::themedPresentationPreviews()) {
+        screens.add(QStringLiteral("themed-presentations-preview-") + entry.id.mid(QStringLiteral("themed-").size()), size,
+                    [build = entry.build](ScreenFixture& fixture) {
+                        return fixture.panel([build](QWidget* parent) {
+                            QWidget* page = build();
+                            page->setParent(parent);
+                            return page;
+                        });
+                    });
+    }
 }
 
 } // namespace Screens
