@@ -18,6 +18,7 @@
 #include "PeloxComponents/Kit/Themed/Controls/Gallery/ThemedControlsGallery.h"
 #include "PeloxComponents/Kit/Themed/Layout/Gallery/ThemedWrapperGallery.h"
 #include "PeloxComponents/Kit/Themed/Containers/Gallery/ThemedContainerGallery.h"
+#include "PeloxComponents/Kit/Themed/Presentations/Gallery/ThemedPresentationsGallery.h"
 #include "CardGridKit/Cards/CardCatalogueView.h"
 #include "CardGridKit/Cards/CardDataHostExample.h"
 #include "CardGridKit/Cards/CardSamples.h"
@@ -255,6 +256,11 @@ void installSettingsPages() {
          QObject::tr("Stacks, grids, lists, tables, outlines, forms, sections, empty states, gauges and timelines"),
          QString::fromLatin1("square.stack"_symbol),
          [](QWidget* parent) { return PeloxComponents::Kit::makeThemedContainerGallery(parent); }});
+    SettingsKit::addDeveloperSurface(
+        {QStringLiteral("corvak.themedPresentationsText"), QObject::tr("Themed Wrappers: Presentations and Text"),
+         QObject::tr("Text fields, secure fields, editors, labels and texts; each presentation; the toasts"),
+         QString::fromLatin1("text.bubble"_symbol),
+         [](QWidget* parent) { return PeloxComponents::Kit::makeThemedPresentationsGallery(parent); }});
     // The dashboard cards: every catalog card at every size, a sample
     // dashboard of them, and the two ways a card gets live data.
     CardGridCards::installCardSamples();

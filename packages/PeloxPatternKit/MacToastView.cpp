@@ -1,12 +1,13 @@
 #include "PeloxPatternKit/MacToastView.h"
 
+#include "PeloxComponents/Kit/Themed/Toast/ToastPainting.h"
+
 #include "PeloxDesignSystem/AccessibilityEnvironment.h"
 #include "PeloxDesignSystem/DesignTheme.h"
 #include "platform/Symbols/Symbols.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPainterPath>
 
 namespace PeloxPatternKit {
 
@@ -100,20 +101,18 @@ void MacToastView::paintEvent(QPaintEvent*) {
     const Layout l = layoutFor(width());
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF panel = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    QPainterPath shape;
-    shape.addRoundedRect(panel, 20, 20);
-    // The glass: the theme's surface, mostly opaque, so the toast reads over anything.
+    // The glass: the theme's surface, mostly opaque, so the toast reads over
+    // anything; drawn by the kit's one toast card painter.
     const bool solid = PeloxDesignSystem::effectiveReduceTransparency(this);
-    painter.fillPath(shape, PeloxDesignSystem::withOpacity(theme.surface, solid ? 1.0 : 0.92));
-    painter.setPen(QPen(PeloxDesignSystem::withOpacity(theme.separator, 0.8), 1));
-    painter.drawPath(shape);
+    PeloxComponents::Kit::ToastSurfaceLook surface;
+    surface.background.shape = PeloxComponents::GlassShape::rect(20);
+    surface.background.backgroundColor = PeloxDesignSystem::withOpacity(theme.surface, solid ? 1.0 : 0.92);
+    surface.background.borderColor = PeloxDesignSystem::withOpacity(theme.separator, 0.8);
     if (drawsContrastBorder()) {
-        QPainterPath inner;
-        inner.addRoundedRect(QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75), 19.25, 19.25);
-        painter.setPen(QPen(theme.text, 1.5));
-        painter.drawPath(inner);
+        surface.contrastBorder = theme.text;
+        surface.contrastBorderWidth = 1.5;
     }
+    PeloxComponents::Kit::paintToastSurface(painter, QRectF(rect()), surface, this->theme().colorScheme());
 
     const auto drawSymbol = [&](const QRectF& box) {
         if (!m_toast.symbol) {

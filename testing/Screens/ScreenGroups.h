@@ -55,5 +55,6 @@ void registerShowcaseScreens(ScreenRegistry& screens);
 void registerThemedControlScreens(ScreenRegistry& screens);
 void registerComponentRegistryScreens(ScreenRegistry& screens);
 void registerThemedContainerScreens(ScreenRegistry& screens);
+void registerThemedPresentationScreens(ScreenRegistry& screens);
 
 } // namespace Screens

@@ -391,6 +391,7 @@ void registerScreens(ScreenRegistry& screens) {
     registerThemedControlScreens(screens);
     registerComponentRegistryScreens(screens);
     registerThemedContainerScreens(screens);
+    registerThemedPresentationScreens(screens);
 }
 
 } // namespace Screens
