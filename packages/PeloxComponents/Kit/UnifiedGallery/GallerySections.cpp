@@ -12,12 +12,15 @@
 #include "PeloxComponents/Kit/Feedback/StarRating.h"
 #include "PeloxComponents/Kit/Feedback/StatusBadge.h"
 #include "PeloxComponents/Kit/UnifiedGallery/GalleryTokens.h"
-#include "PeloxComponents/Kit/UnifiedGallery/QuickInputBarPreview.h"
+#include "PeloxComponents/Kit/Themed/Previews/ThemedPreviews.h"
+#include "PeloxComponents/Kit/Themed/Toast/ToastCenter.h"
 #include "platform/Symbols/SymbolLiteral.h"
 #include "platform/Symbols/Symbols.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
+#include <QUuid>
 #include <QVBoxLayout>
 
 namespace PeloxComponents::Kit {
@@ -172,10 +175,132 @@ QWidget* makeGalleryEmptyStateSample() {
     return holder;
 }
 
+namespace {
+
+struct GalleryPreviewTile {
+    const char* label;
+    const char* previewId;
+};
+
+// The tiles of the sections that show the wrappers' gallery pages, by page id.
+std::vector<GalleryPreviewTile> galleryPreviewTiles(GallerySection section) {
+    switch (section) {
+    case GallerySection::text:
+        return {{"ThemedText", "themed-text"}, {"ThemedLabel", "themed-label"}};
+    case GallerySection::buttonsAndActions:
+        return {{"ThemedButton", "themed-button"},         {"ThemedLink", "themed-link"},
+                {"ThemedMenu", "themed-menu"},             {"ThemedShareLink", "themed-share-link"},
+                {"ThemedEditButton", "themed-edit-button"}, {"ThemedPasteButton", "themed-paste-button"},
+                {"ThemedRenameButton", "themed-rename-button"}, {"ThemedControlGroup", "themed-control-group"}};
+    case GallerySection::textInput:
+        return {{"ThemedTextField", "themed-text-field"},
+                {"ThemedSecureField", "themed-secure-field"},
+                {"ThemedTextEditor", "themed-text-editor"}};
+    case GallerySection::selection:
+        return {{"ThemedToggle", "themed-toggle"},
+                {"ThemedCheckbox", "themed-checkbox"},
+                {"ThemedRadioGroup", "themed-radio-group"},
+                {"ThemedPicker", "themed-picker"}};
+    case GallerySection::numericInput:
+        return {{"ThemedSlider", "themed-slider"}, {"ThemedStepper", "themed-stepper"}};
+    case GallerySection::dateAndColor:
+        return {{"ThemedDatePicker", "themed-date-picker"}, {"ThemedColorPicker", "themed-color-picker"}};
+    case GallerySection::indicators:
+        return {{"ThemedProgressView", "themed-progress-view"},
+                {"ThemedGauge", "themed-gauge"},
+                {"ThemedActivityIndicator", "themed-activity-indicator"},
+                {"ThemedLoadingSpinner", "themed-loading-spinner"}};
+    case GallerySection::collections:
+        return {{"ThemedList", "themed-list"},
+                {"ThemedTable", "themed-table"},
+                {"ThemedLazyVGrid", "themed-lazy-v-grid"},
+                {"ThemedLazyHGrid", "themed-lazy-h-grid"},
+                {"ThemedLazyVStack", "themed-lazy-v-stack"},
+                {"ThemedLazyHStack", "themed-lazy-h-stack"},
+                {"ThemedScrollView", "themed-scroll-view"},
+                {"ThemedOutlineGroup", "themed-outline-group"},
+                {"ThemedForEach", "themed-for-each"}};
+    case GallerySection::containers:
+        return {{"ThemedForm", "themed-form"},
+                {"ThemedSection", "themed-section"},
+                {"ThemedGroupBox", "themed-group-box"},
+                {"ThemedDisclosureGroup", "themed-disclosure-group"},
+                {"ThemedGrid", "themed-grid"},
+                {"ThemedViewThatFits", "themed-view-that-fits"},
+                {"ThemedTimelineView", "themed-timeline-view"},
+                {"ThemedContentUnavailableView", "themed-content-unavailable-view"}};
+    case GallerySection::layoutPrimitives:
+        return {{"ThemedHStack", "themed-hstack"},
+                {"ThemedVStack", "themed-vstack"},
+                {"ThemedZStack", "themed-zstack"},
+                {"ThemedDivider", "themed-divider"},
+                {"ThemedSpacer", "themed-spacer"},
+                {"ThemedGeometryReader", "themed-geometry-reader"},
+                {"ThemedSafeAreaInset", "themed-safe-area-inset"}};
+    case GallerySection::navigation:
+        return {{"ThemedNavigationLink", "themed-navigation-link"},
+                {"ThemedNavigationStack", "themed-navigation-stack"},
+                {"ThemedNavigationSplitView", "themed-navigation-split-view"},
+                {"ThemedTabView", "themed-tab-view"},
+                {"ThemedTabSection", "themed-tab-section"}};
+    case GallerySection::presentation:
+        return {{"ThemedAlert", "themed-alert"},
+                {"ThemedConfirmationDialog", "themed-confirmation-dialog"},
+                {"ThemedSheet", "themed-sheet"},
+                {"ThemedPopover", "themed-popover"},
+                {"ThemedInspector", "themed-inspector"},
+                {"ThemedFullScreenCover", "themed-full-screen-cover"},
+                {"ThemedToast (inline)", "themed-toast"}};
+    case GallerySection::media:
+        return {{"ThemedImage", "themed-image"},
+                {"ThemedAsyncImage", "themed-async-image"},
+                {"ThemedPhotosPicker", "themed-photos-picker"}};
+    case GallerySection::inputBars:
+        return {{"QuickInputBar", "quick-input-bar"}};
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+QWidget* makeGalleryToastTriggerRow() {
+    auto* row = new QWidget;
+    row->setObjectName(QStringLiteral("galleryToastTriggerRow"));
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(8);
+    const struct {
+        const char* button;
+        const char* title;
+        const char* body;
+        ToastStyle style;
+        double seconds;
+    } samples[] = {
+        {"Success", "Saved", "All changes persisted.", ToastStyle::success, 3.5},
+        {"Info", "Heads up", "Sync at 8pm tonight.", ToastStyle::info, 3.5},
+        {"Warning", "Low storage", "Less than 1 GB free.", ToastStyle::warning, 4.0},
+        {"Error", "Upload failed", "Retry when back online.", ToastStyle::error, 5.0},
+    };
+    for (const auto& sample : samples) {
+        auto* button = new QPushButton(QObject::tr(sample.button), row);
+        button->setObjectName(QStringLiteral("galleryToast") + QString::fromLatin1(sample.button));
+        const QString title = QString::fromLatin1(sample.title);
+        const QString body = QString::fromLatin1(sample.body);
+        const ToastStyle style = sample.style;
+        const double seconds = sample.seconds;
+        QObject::connect(button, &QPushButton::clicked, row, [title, body, style, seconds] {
+            ToastCenter::shared().show(ToastMessage{QUuid::createUuid(), title, body, style, std::nullopt, seconds,
+                                                    std::nullopt});
+        });
+        layout->addWidget(button);
+    }
+    layout->addStretch(1);
+    return row;
+}
+
 std::vector<GalleryTileEntry> gallerySectionTiles(GallerySection section) {
     switch (section) {
-    case GallerySection::inputBars:
-        return {{QStringLiteral("QuickInputBar"), &makeQuickInputBarPreview}};
     case GallerySection::cards:
         return {{QStringLiteral("Card"), &makeGalleryCardSample},
                 {QStringLiteral("StatsCard"), &makeGalleryStatsCardSample},
@@ -192,8 +317,19 @@ std::vector<GalleryTileEntry> gallerySectionTiles(GallerySection section) {
                 {QStringLiteral("State tokens"), &makeGalleryStateTokens},
                 {QStringLiteral("Corners"), &makeGalleryCornerSamples},
                 {QStringLiteral("Spacing"), &makeGallerySpacingScale}};
-    default:
-        return {};
+    default: {
+        std::vector<GalleryTileEntry> tiles;
+        for (const GalleryPreviewTile& tile : galleryPreviewTiles(section)) {
+            // A page the kit does not carry leaves its tile out.
+            if (const ThemedPreviewEntry* page = findThemedPreview(QString::fromLatin1(tile.previewId))) {
+                tiles.push_back({QString::fromLatin1(tile.label), page->build});
+            }
+        }
+        if (section == GallerySection::presentation) {
+            tiles.push_back({QStringLiteral("ThemedToast (live queue)"), &makeGalleryToastTriggerRow});
+        }
+        return tiles;
+    }
     }
 }
 

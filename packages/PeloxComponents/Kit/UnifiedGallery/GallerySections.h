@@ -46,8 +46,8 @@ struct GalleryTileEntry {
 
 // All seventeen, in page order.
 const std::vector<GallerySectionInfo>& gallerySections();
-// The section's tiles in order; a section whose components the kit does not
-// carry yet has none and the page leaves it out.
+// The section's tiles in order. The wrappers' tiles show their gallery pages
+// from the one preview table; a page it does not hold leaves its tile out.
 std::vector<GalleryTileEntry> gallerySectionTiles(GallerySection section);
 
 // The samples the sections build in place.
@@ -59,5 +59,7 @@ QWidget* makeGalleryPricingCardSample();
 QWidget* makeGalleryStatusBadgeSamples();
 QWidget* makeGalleryStarRatingSamples();
 QWidget* makeGalleryEmptyStateSample();
+// Four buttons that post sample toasts to the shared toast centre.
+QWidget* makeGalleryToastTriggerRow();
 
 } // namespace PeloxComponents::Kit

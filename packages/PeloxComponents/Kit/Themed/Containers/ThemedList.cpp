@@ -394,7 +394,17 @@ ThemedTableView::ThemedTableView(ThemedTableTheme tableTheme, QWidget* parent)
 
 void ThemedTableView::setCells(QStringList headers, std::vector<QStringList> rows, std::vector<QVariant> ids) {
     static_cast<TableCellsModel*>(m_view->model())->setCells(std::move(headers), std::move(rows), std::move(ids));
+    fitColumns();
+}
+
+void ThemedTableView::fitColumns() {
+    // Columns start at their widest cell in the current font, with room to
+    // breathe; the user can still drag them.
     m_view->resizeColumnsToContents();
+    QHeaderView* header = m_view->horizontalHeader();
+    for (int column = 0; column + 1 < header->count(); ++column) {
+        header->resizeSection(column, header->sectionSize(column) + 16);
+    }
 }
 
 void ThemedTableView::themeDidChange() {
@@ -421,6 +431,7 @@ void ThemedTableView::apply() {
     m_view->setGridStyle(Qt::SolidLine);
     m_view->setFrameShape(shown.showsFrame ? QFrame::Box : QFrame::NoFrame);
     m_view->verticalHeader()->setDefaultSectionSize(QFontMetrics(shown.font).height() + 12);
+    fitColumns();
 }
 
 } // namespace PeloxComponents::Kit

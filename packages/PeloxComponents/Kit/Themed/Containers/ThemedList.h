@@ -212,6 +212,7 @@ protected:
 
 private:
     void apply();
+    void fitColumns();
 
     ThemedTableTheme m_tableTheme;
     QTableView* m_view;

@@ -4,12 +4,20 @@
 #include "PeloxComponents/Kit/UnifiedGallery/GallerySections.h"
 #include "PeloxComponents/Kit/UnifiedGallery/UnifiedComponentGallery.h"
 
+#include "PeloxComponents/DesignTokens/DesignTokenLoader.h"
+#include "PeloxComponents/DesignTokens/ResourceBundle.h"
 #include "PeloxComponents/Kit/Base/KitRoleText.h"
+#include "PeloxComponents/ThemeMarketplace/ThemeMarketplaceRegistry.h"
+#include "PeloxComponents/Theme/CurrentTheme.h"
+#include "PeloxComponents/Theme/SystemColorScheme.h"
 #include "PeloxComponents/Theme/ThemeLibrary.h"
 #include "PeloxComponents/Theme/ThemeManager.h"
 #include "PeloxComponents/tests/TestThemes.h"
 #include "testing/TemporarySettings.h"
 
+#include <QDBusConnection>
+#include <QImage>
+#include <QSettings>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -46,7 +54,7 @@ TEST(UnifiedGalleryPage, BuildsEveryStockedSectionAndSwitchesThemesFromItsChips)
         }()) << block->title().toStdString();
     }
     EXPECT_EQ(shown, expected);
-    EXPECT_TRUE(shown.contains(QStringLiteral("Design Tokens")));
+    EXPECT_EQ(shown.size(), 17) << "every section has tiles";
 
     // The column stays 1000 wide at most and is centred in a wider window.
     auto* column = gallery.findChild<QWidget*>(QStringLiteral("galleryColumn"));
@@ -88,6 +96,42 @@ TEST(UnifiedGalleryPage, ATallSampleIsCutAtTheTileCap) {
     EXPECT_LE(tall->parentWidget()->height(), galleryTileMaximumContentHeight);
     EXPECT_LE(tall->visibleRegion().boundingRect().height(), galleryTileMaximumContentHeight);
     EXPECT_EQ(tile.findChild<KitRoleText*>(QStringLiteral("galleryTileCaption"))->text(), QStringLiteral("TALL"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(UnifiedGalleryPage, RestylesInPlaceUnderEveryCuratedTheme) {
+    Testing::TemporarySettings temporary;
+    ThemeLibrary library;
+    DesignTokenLoader loader(library, ThemeMarketplaceRegistry::shared());
+    const QStringList ids = loader.registerBuiltInThemes(ResourceBundle::kit());
+    ASSERT_GE(ids.size(), 2);
+    SystemColorScheme system(QDBusConnection(QStringLiteral("no-bus")), QPalette(Qt::white));
+    ThemeManager manager(library, std::make_unique<QSettings>(), system, ThemeManager::Registrars{});
+    manager.setThemeById(ids.front());
+
+    UnifiedComponentGallery gallery(&manager);
+    withThemeManager(&gallery, manager);
+    gallery.resize(1240, 780);
+    gallery.show();
+    ASSERT_EQ(gallery.chips().size(), static_cast<std::size_t>(ids.size()));
+    QImage image(gallery.size(), QImage::Format_ARGB32_Premultiplied);
+    const auto blocks = gallery.blocks();
+    for (const QString& id : ids) {
+        SCOPED_TRACE(id.toStdString());
+        manager.setThemeById(id);
+        gallery.render(&image);
+        int selected = 0;
+        for (GalleryThemeChip* chip : gallery.chips()) selected += chip->isSelectedChip() ? 1 : 0;
+        EXPECT_EQ(selected, 1);
+        // The same blocks, restyled: nothing was rebuilt.
+        EXPECT_EQ(gallery.blocks(), blocks);
+        auto* title = gallery.findChild<KitRoleText*>(QStringLiteral("galleryTitle"));
+        EXPECT_EQ(title->palette().color(QPalette::WindowText), title->theme().color(ColorRole::primaryText));
+        EXPECT_EQ(title->theme().theme().id(), id);
+    }
 }
 
 } // namespace

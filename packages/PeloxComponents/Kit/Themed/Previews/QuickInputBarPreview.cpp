@@ -1,4 +1,4 @@
-#include "PeloxComponents/Kit/UnifiedGallery/QuickInputBarPreview.h"
+#include "PeloxComponents/Kit/Themed/Previews/QuickInputBarPreview.h"
 
 #include "PeloxComponents/Kit/Base/KitRoleText.h"
 #include "PeloxComponents/Kit/Forms/QuickInputBar.h"

@@ -1,0 +1,19 @@
+// Every preview page of the kit's wrappers in one table: the quick input
+// bar, the containers, the controls, the layout, media and navigation
+// wrappers, and the presentations, texts and toasts. Each entry is the page
+// the component gallery shows for that component; the gallery and the
+// component registry find pages here by id ("themed-button").
+#pragma once
+
+#include "PeloxComponents/Kit/Themed/Base/ThemedPreview.h"
+
+#include <QStringView>
+
+namespace PeloxComponents::Kit {
+
+// Built once, in the order above.
+const ThemedPreviewList& themedPreviews();
+// The entry of that id; null when there is none.
+const ThemedPreviewEntry* findThemedPreview(QStringView id);
+
+} // namespace PeloxComponents::Kit
