@@ -61,7 +61,7 @@ void registerComponentRegistryScreens(ScreenRegistry& screens) {
     const QSize size = ScreenRegistry::mainWindowSize;
     screens.add(QStringLiteral("registry-query"), size,
                 registryScreen({QStringLiteral("glass"), std::nullopt, std::nullopt}, QStringLiteral("card"), false));
-    screens.add(QStringLiteral("registry-no-preview"), size,
+    screens.add(QStringLiteral("registry-filtered"), size,
                 registryScreen({QString(), PeloxComponents::ComponentCategory::modals, QStringLiteral("visionOS")},
                                QStringLiteral("sheet"), false));
     screens.add(QStringLiteral("registry-export"), size,

@@ -1,10 +1,14 @@
 #include "PeloxComponents/ComponentRegistry/ComponentPreviews.h"
 
 #include "PeloxComponents/ComponentRegistry/PreviewMockups.h"
+#include "PeloxComponents/Kit/Base/KitRoleText.h"
 #include "PeloxComponents/Kit/Cards/Card.h"
 #include "PeloxComponents/Kit/Containers/HeroHeader.h"
 #include "PeloxComponents/Kit/Containers/Popover.h"
 #include "PeloxComponents/Kit/Help/HelpViews.h"
+#include "PeloxComponents/Kit/Navigation/Sheet.h"
+#include "PeloxComponents/Kit/Navigation/Sidebar.h"
+#include "PeloxComponents/Kit/Themed/Previews/ThemedPreviews.h"
 #include "PeloxComponents/Theme/ResolvedTheme.h"
 #include "PeloxComponents/Theme/ThemedWidgets.h"
 #include "platform/Symbols/SymbolLiteral.h"
@@ -124,9 +128,57 @@ QWidget* previewCard(QWidget* parent) {
     return padded;
 }
 
+QWidget* previewSheet(QWidget* parent) {
+    const Kit::SheetTheme theme = Kit::SheetTheme::default_();
+    // The preset's white sheet keeps its text readable in a dark theme too.
+    const QColor fill = theme.backgroundColor.resolved(ColorScheme::light);
+    auto* title = new Kit::KitRoleText(QObject::tr("Sheet Content"), FontRole::title2, ColorRole::primaryText);
+    title->setWeight(QFont::DemiBold);
+    auto* note = new Kit::KitRoleText(QObject::tr("Supports glass effects and theming"), FontRole::body,
+                                      ColorRole::secondaryText);
+    for (Kit::KitRoleText* text : {title, note}) text->setReadableOn(fill);
+    QWidget* content = previewColumn(nullptr, Qt::AlignHCenter, 16, 16, {title, note});
+    // Every sheet preview shares the one default sheet view model.
+    return new Kit::Sheet(Kit::SheetViewModel::default_(), content, theme, parent);
+}
+
+QWidget* previewSidebar(QWidget* parent) {
+    auto* viewModel = new Kit::SidebarViewModel(Kit::SidebarModel{QObject::tr("Sidebar"), std::nullopt}, false);
+    QWidget* content = previewColumn(nullptr, Qt::AlignLeft, 12, 16, {});
+    for (int number = 1; number <= 5; ++number) {
+        auto* item = new ThemedText(QObject::tr("Item %1").arg(number), FontRole::body, ColorRole::primaryText, content);
+        item->setContentsMargins(0, 4, 0, 4);
+        content->layout()->addWidget(item);
+    }
+    auto* sidebar = new Kit::Sidebar(viewModel, content, Kit::SidebarTheme::default_(), parent);
+    viewModel->setParent(sidebar);
+    return sidebar;
+}
+
+// The themed wrappers' gallery pages, centred 20 apart, padded, full width.
+ComponentPreviewBuilder previewThemedPage(const char* previewId) {
+    return [previewId](QWidget* parent) -> QWidget* {
+        const Kit::ThemedPreviewEntry* page = Kit::findThemedPreview(QString::fromLatin1(previewId));
+        if (!page) return nullptr;
+        auto* holder = new QWidget(parent);
+        holder->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        auto* layout = new QVBoxLayout(holder);
+        layout->setContentsMargins(16, 16, 16, 16);
+        layout->setSpacing(20);
+        layout->addWidget(page->build(), 0, Qt::AlignHCenter);
+        return holder;
+    };
+}
+
 } // namespace
 
 ComponentPreviewBuilder componentPreviewBuilder(const QString& id) {
+    if (id == u"sheet") return previewSheet;
+    if (id == u"sidebar") return previewSidebar;
+    if (id == u"themed-picker") return previewThemedPage("themed-picker");
+    if (id == u"themed-slider") return previewThemedPage("themed-slider");
+    if (id == u"themed-progressview") return previewThemedPage("themed-progress-view");
+    if (id == u"themed-datepicker") return previewThemedPage("themed-date-picker");
     if (id == u"popover") return previewPopover;
     if (id == u"hero-header") return previewHeroHeader;
     if (id == u"card") return previewCard;

@@ -9,6 +9,9 @@
 #include <QJsonObject>
 #include <QWidget>
 
+#include "PeloxComponents/Kit/Navigation/Sheet.h"
+#include "PeloxComponents/Kit/Navigation/Sidebar.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -107,21 +110,28 @@ TEST(ComponentCatalog, TheExportCarriesTheCataloguesValues) {
     EXPECT_TRUE(text->contains(R"("fileName": "Components\/Forms\/")"));
 }
 
-TEST(ComponentCatalog, ComponentsThatExistHaveRealPreviewsAndTheOthersNone) {
+TEST(ComponentCatalog, EveryRecordHasARealPreview) {
     CatalogRegistry catalog;
+    catalog.registry.registerIfNeeded();
     QWidget host;
-    const QStringList withoutBuilder{"sheet", "sidebar", "themed-picker", "themed-slider", "themed-progressview",
-                                     "themed-datepicker"};
     for (const QString& id : catalogIds) {
+        SCOPED_TRACE(id.toStdString());
+        EXPECT_TRUE(catalog.registry.hasPreviewBuilder(id));
         QWidget* preview = catalog.registry.preview(id, &host);
-        if (withoutBuilder.contains(id)) {
-            EXPECT_EQ(preview, nullptr) << id.toStdString();
-            EXPECT_FALSE(catalog.registry.hasPreviewBuilder(id));
-        } else {
-            ASSERT_NE(preview, nullptr) << id.toStdString();
-            EXPECT_EQ(preview->parent(), &host);
-        }
+        ASSERT_NE(preview, nullptr);
+        EXPECT_EQ(preview->parent(), &host);
     }
+    // The sheet previews share the process's one default sheet view model.
+    auto* first = qobject_cast<Kit::Sheet*>(catalog.registry.preview(QStringLiteral("sheet"), &host));
+    auto* second = qobject_cast<Kit::Sheet*>(catalog.registry.preview(QStringLiteral("sheet"), &host));
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(first->viewModel(), second->viewModel());
+    EXPECT_EQ(first->viewModel(), Kit::SheetViewModel::default_());
+    // The sidebars each have their own, titled "Sidebar".
+    auto* sidebar = qobject_cast<Kit::Sidebar*>(catalog.registry.preview(QStringLiteral("sidebar"), &host));
+    ASSERT_NE(sidebar, nullptr);
+    EXPECT_EQ(sidebar->viewModel()->model().title, QStringLiteral("Sidebar"));
 }
 
 TEST(ComponentCatalog, ArtworkBarsAndMockupWidths) {

@@ -44,21 +44,35 @@ TEST(RegistryPageRecords, CombinesTextCategoryAndPlatform) {
 }
 
 TEST(RegistryPage, ShowsThePreviewOrSaysThereIsNoneAndExportsOnRequest) {
-    ComponentRegistry registry([](ComponentRegistry& self) { ComponentRegistration::registerAll(self, [](const QString&) {}); });
+    // The catalogue, and one more record (a copy of the message view's
+    // under another id) that has no preview builder.
+    ComponentRegistry registry([](ComponentRegistry& self) {
+        ComponentRegistration::registerAll(self, [](const QString&) {});
+        for (const ComponentMetadata& record : self.components()) {
+            if (record.id != u"message-view") continue;
+            ComponentMetadata bare = record;
+            bare.id = QStringLiteral("bare-message-view");
+            self.register_([bare] { return bare; });
+            break;
+        }
+    });
     ComponentRegistryPage page(registry);
     page.resize(1100, 700);
     page.show();
-    EXPECT_EQ(page.listedIds().size(), 18);
+    EXPECT_EQ(page.listedIds().size(), 19);
     page.findChild<QLineEdit*>("registryQuery")->setText("glass");
     EXPECT_EQ(page.listedIds(), (QStringList{"card", "hero-header", "popover", "search-bar", "sheet", "sidebar"}));
     page.selectId("card");
     EXPECT_EQ(page.selectedId(), "card");
     EXPECT_NE(page.currentPreview(), nullptr);
     page.selectId("sheet");
+    EXPECT_NE(page.currentPreview(), nullptr);
+    page.findChild<QLineEdit*>("registryQuery")->clear();
+    page.selectId("bare-message-view");
     EXPECT_EQ(page.currentPreview(), nullptr);
     EXPECT_NE(page.findChild<QWidget*>("registryNoPreview"), nullptr);
-    registry.registerPreviewBuilder("sheet", [](QWidget* parent) -> QWidget* { return new QWidget(parent); });
-    EXPECT_EQ(page.selectedId(), "sheet") << "the selection survives the registry's change";
+    registry.registerPreviewBuilder("bare-message-view", [](QWidget* parent) -> QWidget* { return new QWidget(parent); });
+    EXPECT_EQ(page.selectedId(), "bare-message-view") << "the selection survives the registry's change";
     EXPECT_NE(page.currentPreview(), nullptr);
     EXPECT_TRUE(page.exportedText().isEmpty());
     QTest::mouseClick(page.findChild<QPushButton*>("registryExport"), Qt::LeftButton);

@@ -1,5 +1,7 @@
 #include "PeloxComponents/Kit/Base/KitRoleText.h"
 
+#include "PeloxComponents/Kit/Base/KitContrast.h"
+
 #include <QFontDatabase>
 #include <QPalette>
 
@@ -28,6 +30,16 @@ void KitRoleText::setFixedColor(std::optional<QColor> color) {
     themeDidChange();
 }
 
+void KitRoleText::setReadableOn(std::optional<QColor> fill) {
+    m_fill = std::move(fill);
+    themeDidChange();
+}
+
+void KitRoleText::setWeight(std::optional<QFont::Weight> weight) {
+    m_weight = weight;
+    themeDidChange();
+}
+
 void KitRoleText::setMonospaced(bool monospaced) {
     m_monospaced = monospaced;
     themeDidChange();
@@ -40,9 +52,12 @@ void KitRoleText::themeDidChange() {
         font.setFamilies(fixed.families());
         font.setStyleHint(QFont::Monospace);
     }
+    if (m_weight) font.setWeight(*m_weight);
     setFont(font);
     QPalette palette = this->palette();
-    palette.setColor(QPalette::WindowText, m_fixedColor.value_or(theme().color(m_color)));
+    QColor ink = m_fixedColor.value_or(theme().color(m_color));
+    if (m_fill) ink = readableInk(ink, *m_fill);
+    palette.setColor(QPalette::WindowText, ink);
     setPalette(palette);
     Themed<QLabel>::themeDidChange();
 }

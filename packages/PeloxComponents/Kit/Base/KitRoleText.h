@@ -24,6 +24,11 @@ public:
     void setColorRole(ColorRole color);
     // A fixed colour instead of the role (a sample drawn in another theme's colour).
     void setFixedColor(std::optional<QColor> color);
+    // Text that sits on a fixed fill (a white sheet in a dark theme): the
+    // role's colour where it reads on that fill at 4.5:1, else black or white.
+    void setReadableOn(std::optional<QColor> fill);
+    // A weight over the role's own.
+    void setWeight(std::optional<QFont::Weight> weight);
     // Digits of equal width, for figures that line up.
     void setMonospaced(bool monospaced);
 
@@ -33,6 +38,8 @@ private:
     FontRole m_font;
     ColorRole m_color;
     std::optional<QColor> m_fixedColor;
+    std::optional<QColor> m_fill;
+    std::optional<QFont::Weight> m_weight;
     bool m_monospaced = false;
 };
 
