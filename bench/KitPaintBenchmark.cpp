@@ -26,6 +26,8 @@
 #include "PeloxComponents/Theme/SystemColorScheme.h"
 #include "PeloxComponents/Theme/ThemeLibrary.h"
 
+#include "support/KitBenchTheme.h"
+
 #include <QApplication>
 #include <QDBusConnection>
 #include <QGridLayout>
@@ -49,42 +51,7 @@ using namespace PeloxComponents::Kit;
 
 constexpr int controlCount = 200;
 
-ThemePointer benchTheme(const QString& id, const QColor& brand) {
-    ThemeDefinition definition;
-    definition.id = id;
-    definition.name = id;
-    ThemeColorValues& c = definition.colors;
-    for (auto* member : {&c.primaryBackground, &c.secondaryBackground, &c.tertiaryBackground, &c.inputBackground,
-                         &c.inputBorder, &c.separator}) {
-        *member = ThemeColor(QColor(245, 245, 247));
-    }
-    for (auto* member : {&c.brandPrimary, &c.brandSecondary, &c.brandAccent, &c.buttonPrimary, &c.buttonSecondary,
-                         &c.success, &c.error, &c.warning, &c.info}) {
-        *member = ThemeColor(brand);
-    }
-    c.onButtonPrimary = QColor(255, 255, 255);
-    c.primaryText = QColor(30, 30, 30);
-    c.secondaryText = QColor(90, 90, 90);
-    c.tertiaryText = QColor(150, 150, 150);
-#define PELOX_KIT_BENCH_TEXT_STYLE(name, style, weight) definition.typography.name = ThemeFont::system(13);
-#define PELOX_KIT_BENCH_OTHER(name, ...)
-    PELOX_THEME_TYPOGRAPHY(PELOX_KIT_BENCH_TEXT_STYLE, PELOX_KIT_BENCH_OTHER, PELOX_KIT_BENCH_OTHER, PELOX_KIT_BENCH_OTHER)
-#undef PELOX_KIT_BENCH_TEXT_STYLE
-#undef PELOX_KIT_BENCH_OTHER
-    ThemeLayoutValues layout;
-    layout.spacingXS = 4;
-    layout.spacingSmall = 8;
-    layout.spacingMedium = 12;
-    layout.spacingLarge = 16;
-    layout.spacingXL = 20;
-    layout.spacingXXL = 24;
-    layout.buttonPadding = {8, 12, 8, 12};
-    definition.layout = std::make_shared<const ValueThemeLayout>(layout);
-    definition.corners = std::make_shared<const ValueThemeCorners>(ThemeCornersValues{4, 8, 12, 20});
-    definition.shadows = std::make_shared<const ValueThemeShadows>(ThemeShadowsValues{});
-    definition.animations = makeAnimations(0.2, 0.3, 0.5, 0.5, 0.8, 0.5, 0.7, 0.35, 0.9);
-    return BasicTheme::make(definition);
-}
+ThemePointer benchTheme(const QString& id, const QColor& brand) { return BenchSupport::kitBenchTheme(id, brand); }
 
 KitAction benchAction() {
     return []() -> QCoro::Task<> { co_return; };

@@ -20,6 +20,8 @@
 #include "PeloxComponents/Theme/BasicTheme.h"
 #include "PeloxComponents/Theme/CurrentTheme.h"
 
+#include "support/KitBenchTheme.h"
+
 #include <QApplication>
 #include <QGridLayout>
 #include <QImage>
@@ -39,39 +41,7 @@ constexpr int themedWrapperCount = 300;
 constexpr double themedRestyleGoalMicroseconds = 50000;
 
 ThemePointer themedBenchTheme(const QString& id, const QColor& brand, double spacing) {
-    ThemeDefinition definition;
-    definition.id = id;
-    definition.name = id;
-    ThemeColorValues& c = definition.colors;
-    for (auto* member : {&c.primaryBackground, &c.secondaryBackground, &c.tertiaryBackground, &c.inputBackground,
-                         &c.inputBorder, &c.separator}) {
-        *member = ThemeColor(QColor(245, 245, 247));
-    }
-    for (auto* member : {&c.brandPrimary, &c.brandSecondary, &c.brandAccent, &c.buttonPrimary, &c.buttonSecondary,
-                         &c.success, &c.error, &c.warning, &c.info}) {
-        *member = ThemeColor(brand);
-    }
-    c.primaryText = QColor(30, 30, 30);
-    c.secondaryText = QColor(90, 90, 90);
-    c.tertiaryText = QColor(150, 150, 150);
-#define PELOX_THEMED_BENCH_TEXT_STYLE(name, style, weight) definition.typography.name = ThemeFont::system(13);
-#define PELOX_THEMED_BENCH_OTHER(name, ...)
-    PELOX_THEME_TYPOGRAPHY(PELOX_THEMED_BENCH_TEXT_STYLE, PELOX_THEMED_BENCH_OTHER, PELOX_THEMED_BENCH_OTHER,
-                           PELOX_THEMED_BENCH_OTHER)
-#undef PELOX_THEMED_BENCH_TEXT_STYLE
-#undef PELOX_THEMED_BENCH_OTHER
-    ThemeLayoutValues layout;
-    layout.spacingXS = spacing / 2;
-    layout.spacingSmall = spacing;
-    layout.spacingMedium = spacing * 1.5;
-    layout.spacingLarge = spacing * 2;
-    layout.spacingXL = spacing * 2.5;
-    layout.spacingXXL = spacing * 3;
-    definition.layout = std::make_shared<const ValueThemeLayout>(layout);
-    definition.corners = std::make_shared<const ValueThemeCorners>(ThemeCornersValues{4, 8, 12, 20});
-    definition.shadows = std::make_shared<const ValueThemeShadows>(ThemeShadowsValues{});
-    definition.animations = makeAnimations(0.2, 0.3, 0.5, 0.5, 0.8, 0.5, 0.7, 0.35, 0.9);
-    return BasicTheme::make(definition);
+    return BenchSupport::kitBenchTheme(id, brand, spacing);
 }
 
 struct ThemedBenchItem {
