@@ -4,6 +4,8 @@
 //     stacks and forms, in turn) restyled and repainted right after their
 //     window's theme changed, so every choice is resolved against the new
 //     theme. Goal: under 50 ms.
+//   - Restyle/themedContainers: the theme change and the new layout alone,
+//     without painting: what the restyling itself costs.
 //   - Repaint/themedContainers: the same window repainted without a change.
 // Each reports "budget_percent": the share of the goal one run takes, and
 // "goal_ms" beside it.
@@ -143,6 +145,18 @@ void ThemeChangeThemedContainers(benchmark::State& state) {
     reportThemedBudget(state, start);
 }
 
+void RestyleThemedContainers(benchmark::State& state) {
+    ThemedBenchWindow fixture;
+    int flip = 1;
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        setTheme(&fixture.window, fixture.themes[flip]);
+        flip = 1 - flip;
+        fixture.window.layout()->activate();
+    }
+    reportThemedBudget(state, start);
+}
+
 void RepaintThemedContainers(benchmark::State& state) {
     ThemedBenchWindow fixture;
     QImage image(fixture.window.size(), QImage::Format_ARGB32_Premultiplied);
@@ -154,6 +168,7 @@ void RepaintThemedContainers(benchmark::State& state) {
 }
 
 BENCHMARK(ThemeChangeThemedContainers)->Name("ThemeChange/themedContainers")->Unit(benchmark::kMillisecond);
+BENCHMARK(RestyleThemedContainers)->Name("Restyle/themedContainers")->Unit(benchmark::kMillisecond);
 BENCHMARK(RepaintThemedContainers)->Name("Repaint/themedContainers")->Unit(benchmark::kMillisecond);
 
 } // namespace
