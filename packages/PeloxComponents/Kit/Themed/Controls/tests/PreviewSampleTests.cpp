@@ -40,6 +40,7 @@ TEST(ControlPreviewPages, StatePagesDisableOnlyTheirSecondSample) {
     ASSERT_EQ(buttonViews.size(), 2);
     EXPECT_TRUE(buttonViews.at(0)->canAct());
     EXPECT_FALSE(buttonViews.at(1)->canAct());
+    EXPECT_LT(buttonViews.at(1)->look().opacity, buttonViews.at(0)->look().opacity);
 
     std::unique_ptr<QWidget> links(makeThemedLinkStatesPreview());
     const auto linkViews = links->findChildren<ThemedLink*>();
@@ -52,6 +53,7 @@ TEST(ControlPreviewPages, StatePagesDisableOnlyTheirSecondSample) {
     ASSERT_EQ(menuViews.size(), 2);
     EXPECT_TRUE(menuViews.at(0)->canAct());
     EXPECT_FALSE(menuViews.at(1)->canAct());
+    EXPECT_LT(menuViews.at(1)->look().opacity, menuViews.at(0)->look().opacity);
 
     std::unique_ptr<QWidget> groups(makeThemedControlGroupStatesPreview());
     const auto groupViews = groups->findChildren<ThemedControlGroup*>();
