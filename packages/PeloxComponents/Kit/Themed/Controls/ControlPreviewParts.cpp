@@ -13,6 +13,14 @@ namespace PeloxComponents::Kit {
 
 QString controlPreviewText(const char* text) { return QCoreApplication::translate("ThemedControlPreviews", text); }
 
+std::optional<QString> controlPreviewOptionalText(const char* text) {
+    return text ? std::optional<QString>(controlPreviewText(text)) : std::nullopt;
+}
+
+std::optional<QString> controlPreviewSymbol(const char* symbol) {
+    return symbol ? std::optional<QString>(QString::fromLatin1(symbol)) : std::nullopt;
+}
+
 ControlPreviewText::ControlPreviewText(const QString& text, FontRole role, QWidget* parent)
     : Themed<QLabel>(text, parent), m_role(role) {
     setTextFormat(Qt::PlainText);

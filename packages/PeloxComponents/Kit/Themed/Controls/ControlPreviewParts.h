@@ -14,6 +14,7 @@
 #include <QUrl>
 
 #include <initializer_list>
+#include <optional>
 
 class QMenu;
 class QVBoxLayout;
@@ -22,6 +23,23 @@ namespace PeloxComponents::Kit {
 
 // A page text, translated in the control previews' context.
 QString controlPreviewText(const char* text);
+
+// A page text, or none for a null text.
+std::optional<QString> controlPreviewOptionalText(const char* text);
+// A symbol name, or none for a null name.
+std::optional<QString> controlPreviewSymbol(const char* symbol);
+
+// The name of a primary, secondary or accent variant case (colour picker,
+// share link, slider, stepper), first letter in capitals; shown as it is.
+template <typename Variant>
+QString controlPreviewAccentCaseTitle(Variant variant) {
+    switch (variant) {
+    case Variant::primary: return QStringLiteral("Primary");
+    case Variant::secondary: return QStringLiteral("Secondary");
+    case Variant::accent: return QStringLiteral("Accent");
+    }
+    return {};
+}
 
 // A line of text in a theme font role and the secondary text colour,
 // restyled on every theme change.

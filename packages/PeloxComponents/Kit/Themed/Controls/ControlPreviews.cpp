@@ -318,4 +318,68 @@ ThemedPreviewList themedControlPreviews() {
     };
 }
 
+ThemedPreviewList themedControlPreviewPages() {
+    const auto entry = [](const char* id, const char* title, QWidget* (*build)()) {
+        return ThemedPreviewEntry{QString::fromLatin1(id), QString::fromLatin1(title), build};
+    };
+    return {
+        entry("themed-button.button-variants", "Button Variants", makeThemedButtonVariantsPreview),
+        entry("themed-button.button-sizes", "Button Sizes", makeThemedButtonSizesPreview),
+        entry("themed-button.buttons-with-icons", "With Icons", makeThemedButtonsWithIconsPreview),
+        entry("themed-button.button-states", "Button States", makeThemedButtonStatesPreview),
+        entry("themed-checkbox.checkbox-sizes", "Sizes", makeThemedCheckboxSizesPreview),
+        entry("themed-checkbox.rich-labels", "Rich Labels", makeThemedCheckboxRichLabelsPreview),
+        entry("themed-color-picker.color-picker-variants", "Color Picker Variants", makeThemedColorPickerVariantsPreview),
+        entry("themed-color-picker.color-picker-sizes", "Color Picker Sizes", makeThemedColorPickerSizesPreview),
+        entry("themed-color-picker.opacity-support", "Opacity Support", makeThemedColorPickerOpacitySupportPreview),
+        entry("themed-color-picker.color-picker-states", "Color Picker States", makeThemedColorPickerStatesPreview),
+        entry("themed-control-group.control-group-styles", "Control Group Styles", makeThemedControlGroupStylesPreview),
+        entry("themed-control-group.icon-control-groups", "Icon Control Groups", makeThemedIconControlGroupsPreview),
+        entry("themed-control-group.use-cases", "Use Cases", makeThemedControlGroupUseCasesPreview),
+        entry("themed-control-group.control-group-states", "Control Group States", makeThemedControlGroupStatesPreview),
+        entry("themed-date-picker.date-picker-styles", "DatePicker Styles", makeThemedDatePickerStylesPreview),
+        entry("themed-date-picker.date-picker-sizes", "DatePicker Sizes", makeThemedDatePickerSizesPreview),
+        entry("themed-date-picker.display-components", "Display Components", makeThemedDatePickerDisplayComponentsPreview),
+        entry("themed-edit-button.edit-button-variants", "Edit Button Variants", makeThemedEditButtonVariantsPreview),
+        entry("themed-edit-button.edit-button-sizes", "Edit Button Sizes", makeThemedEditButtonSizesPreview),
+        entry("themed-edit-button.edit-button-states", "Edit Button States", makeThemedEditButtonStatesPreview),
+        entry("themed-link.link-variants", "Link Variants", makeThemedLinkVariantsPreview),
+        entry("themed-link.link-sizes", "Link Sizes", makeThemedLinkSizesPreview),
+        entry("themed-link.links-with-icons", "Links with Icons", makeThemedLinksWithIconsPreview),
+        entry("themed-link.link-states", "Link States", makeThemedLinkStatesPreview),
+        entry("themed-menu.menu-variants", "Menu Variants", makeThemedMenuVariantsPreview),
+        entry("themed-menu.menu-sizes", "Menu Sizes", makeThemedMenuSizesPreview),
+        entry("themed-menu.menus-with-icons", "Menus with Icons", makeThemedMenusWithIconsPreview),
+        entry("themed-menu.menu-states", "Menu States", makeThemedMenuStatesPreview),
+        entry("themed-paste-button.paste-button-variants", "Paste Button Variants", makeThemedPasteButtonVariantsPreview),
+        entry("themed-paste-button.paste-button-sizes", "Paste Button Sizes", makeThemedPasteButtonSizesPreview),
+        entry("themed-paste-button.content-types", "Content Types", makeThemedPasteButtonContentTypesPreview),
+        entry("themed-paste-button.paste-button-states", "Paste Button States", makeThemedPasteButtonStatesPreview),
+        entry("themed-picker.picker-styles", "Picker Styles", makeThemedPickerStylesPreview),
+        entry("themed-picker.picker-sizes", "Picker Sizes", makeThemedPickerSizesPreview),
+        entry("themed-radio-group.size-group", "Size", makeThemedRadioGroupSizeGroupPreview),
+        entry("themed-radio-group.appearance-group", "Appearance", makeThemedRadioGroupAppearanceGroupPreview),
+        entry("themed-rename-button.rename-button-variants", "Rename Button Variants", makeThemedRenameButtonVariantsPreview),
+        entry("themed-rename-button.rename-button-sizes", "Rename Button Sizes", makeThemedRenameButtonSizesPreview),
+        entry("themed-rename-button.rename-button-states", "Rename Button States", makeThemedRenameButtonStatesPreview),
+        entry("themed-share-link.share-link-variants", "Share Link Variants", makeThemedShareLinkVariantsPreview),
+        entry("themed-share-link.share-link-sizes", "Share Link Sizes", makeThemedShareLinkSizesPreview),
+        entry("themed-share-link.content-types", "Content Types", makeThemedShareLinkContentTypesPreview),
+        entry("themed-share-link.icon-variations", "Icon Variations", makeThemedShareLinkIconVariationsPreview),
+        entry("themed-share-link.share-link-states", "Share Link States", makeThemedShareLinkStatesPreview),
+        entry("themed-slider.slider-variants", "Slider Variants", makeThemedSliderVariantsPreview),
+        entry("themed-slider.slider-sizes", "Slider Sizes", makeThemedSliderSizesPreview),
+        entry("themed-slider.sliders-with-values", "Sliders with Values", makeThemedSlidersWithValuesPreview),
+        entry("themed-stepper.stepper-variants", "Stepper Variants", makeThemedStepperVariantsPreview),
+        entry("themed-stepper.stepper-sizes", "Stepper Sizes", makeThemedStepperSizesPreview),
+        entry("themed-stepper.stepper-ranges", "Different Ranges", makeThemedStepperRangesPreview),
+        entry("themed-stepper.stepper-states", "Stepper States", makeThemedStepperStatesPreview),
+        // The settings list has no headline; its entry is named for what it shows.
+        entry("themed-toggle.toggle-settings-list", "Toggle Settings List", makeThemedToggleSettingsListPreview),
+        entry("themed-toggle.toggle-sizes", "Toggle Sizes", makeThemedToggleSizesPreview),
+        entry("themed-toggle.toggle-states", "Toggle States", makeThemedToggleStatesPreview),
+    };
+}
+
+
 } // namespace PeloxComponents::Kit
