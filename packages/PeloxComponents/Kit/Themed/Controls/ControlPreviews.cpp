@@ -1,5 +1,6 @@
 #include "PeloxComponents/Kit/Themed/Controls/ControlPreviews.h"
 
+#include "PeloxComponents/Kit/Themed/Controls/ControlPreviewParts.h"
 #include "PeloxComponents/Kit/Themed/Controls/ThemedButton.h"
 #include "PeloxComponents/Kit/Themed/Controls/ThemedCheckbox.h"
 #include "PeloxComponents/Kit/Themed/Controls/ThemedColorPicker.h"
@@ -14,81 +15,13 @@
 #include "PeloxComponents/Kit/Themed/Controls/ThemedStepper.h"
 #include "PeloxComponents/Kit/Themed/Controls/ThemedSystemButtons.h"
 #include "PeloxComponents/Kit/Themed/Controls/ThemedToggle.h"
-#include "PeloxComponents/Theme/Themed.h"
 #include "platform/Symbols/SymbolLiteral.h"
-#include "platform/Symbols/Symbols.h"
 
-#include <QCoreApplication>
-#include <QLabel>
 #include <QMenu>
-#include <QPushButton>
-#include <QToolButton>
-#include <QVBoxLayout>
 
 namespace PeloxComponents::Kit {
 
 using namespace Symbols::Literals;
-
-namespace {
-
-QString previewText(const char* text) { return QCoreApplication::translate("ThemedControlPreviews", text); }
-
-// The page's headline: the headline font in the secondary text colour.
-class ControlPreviewHeadline final : public Themed<QLabel> {
-public:
-    ControlPreviewHeadline(const QString& text, QWidget* parent) : Themed<QLabel>(text, parent) {
-        setObjectName(QStringLiteral("preview-headline"));
-        setTextFormat(Qt::PlainText);
-        themeDidChange();
-    }
-    void themeDidChange() override {
-        setFont(theme().font(FontRole::headline));
-        QPalette ink = palette();
-        ink.setColor(QPalette::WindowText, theme().color(ColorRole::secondaryText));
-        setPalette(ink);
-        Themed<QLabel>::themeDidChange();
-    }
-};
-
-// A page: a column of samples under the headline, centred or leading, with
-// the platform's default padding. Its root is themed, so the samples take
-// the theme of wherever the page is put.
-class ControlPreviewPage {
-public:
-    ControlPreviewPage(const char* headline, int spacing, bool leading = false)
-        : m_page(new Themed<QWidget>), m_column(new QVBoxLayout(m_page)),
-          m_alignment(leading ? Qt::AlignLeft : Qt::AlignHCenter) {
-        m_page->setObjectName(QStringLiteral("control-preview-page"));
-        m_column->setContentsMargins(16, 16, 16, 16);
-        m_column->setSpacing(spacing);
-        m_column->addWidget(new ControlPreviewHeadline(previewText(headline), m_page), 0, m_alignment);
-    }
-
-    QWidget* owner() const { return m_page; }
-    template <typename Widget>
-    Widget* add(Widget* widget, bool fillsWidth = false) {
-        m_column->addWidget(widget, 0, fillsWidth ? Qt::Alignment() : m_alignment);
-        return widget;
-    }
-    QWidget* finish() {
-        m_column->addStretch(1);
-        return m_page;
-    }
-
-private:
-    QWidget* m_page;
-    QVBoxLayout* m_column;
-    Qt::Alignment m_alignment;
-};
-
-// The one sample web address every link and share link of these pages uses.
-QUrl previewSampleUrl() { return QUrl(QStringLiteral("https://www.example.com")); }
-
-KitAction previewNoAction() {
-    return []() -> QCoro::Task<> { co_return; };
-}
-
-} // namespace
 
 QWidget* makeThemedButtonPreview() {
     ControlPreviewPage page("Themed Buttons", 16);
@@ -105,8 +38,8 @@ QWidget* makeThemedButtonPreview() {
         {"With Icon", QString::fromLatin1("star.fill"_symbol), V::primary},
     };
     for (const auto& sample : buttons) {
-        auto* viewModel = new ThemedButtonViewModel(ThemedButtonModel{previewText(sample.title), sample.icon},
-                                                    previewNoAction(), owner);
+        auto* viewModel = new ThemedButtonViewModel(ThemedButtonModel{controlPreviewText(sample.title), sample.icon},
+                                                    controlPreviewNoAction(), owner);
         page.add(new ThemedButton(viewModel, {sample.variant, ControlSize::medium}, owner));
     }
     return page.finish();
@@ -127,7 +60,7 @@ QWidget* makeThemedCheckboxPreview() {
     };
     for (const auto& sample : boxes) {
         auto* viewModel = new ThemedCheckboxViewModel(
-            ThemedCheckboxModel{previewText(sample.label), std::nullopt, std::nullopt, sample.disabled}, sample.state, {},
+            ThemedCheckboxModel{controlPreviewText(sample.label), std::nullopt, std::nullopt, sample.disabled}, sample.state, {},
             owner);
         page.add(new ThemedCheckbox(viewModel, ThemedCheckboxTheme::Size::regular, owner), true);
     }
@@ -141,7 +74,7 @@ QWidget* makeThemedColorPickerPreview() {
     const std::pair<const char*, V> pickers[] = {
         {"Primary Color", V::primary}, {"Secondary Color", V::secondary}, {"Accent Color", V::accent}};
     for (const auto& [label, variant] : pickers) {
-        auto* viewModel = ThemedColorPickerViewModel::withOpacity(previewText(label), QColor(0, 122, 255), {}, owner);
+        auto* viewModel = ThemedColorPickerViewModel::withOpacity(controlPreviewText(label), QColor(0, 122, 255), {}, owner);
         page.add(new ThemedColorPicker(viewModel, {variant, ControlSize::medium}, owner));
     }
     return page.finish();
@@ -150,28 +83,15 @@ QWidget* makeThemedColorPickerPreview() {
 QWidget* makeThemedControlGroupPreview() {
     ControlPreviewPage page("Themed Control Groups", 16);
     QWidget* owner = page.owner();
-    page.add(new ThemedControlGroup(ThemedControlGroupTheme::automatic(),
-                                    [](QWidget* group) {
-                                        QList<QWidget*> buttons;
-                                        for (const char* title : {"Left", "Center", "Right"}) {
-                                            buttons.append(new QPushButton(previewText(title), group));
-                                        }
-                                        return buttons;
-                                    },
-                                    owner));
-    page.add(new ThemedControlGroup(ThemedControlGroupTheme::navigation(),
-                                    [](QWidget* group) {
-                                        QList<QWidget*> buttons;
-                                        for (const char* symbol : {"chevron.left"_symbol, "chevron.right"_symbol}) {
-                                            auto* button = new QToolButton(group);
-                                            button->setIcon(Symbols::icon(QString::fromLatin1(symbol),
-                                                                          group->palette().color(QPalette::ButtonText)));
-                                            button->setAccessibleName(QString::fromLatin1(symbol));
-                                            buttons.append(button);
-                                        }
-                                        return buttons;
-                                    },
-                                    owner));
+    page.add(new ThemedControlGroup(
+        ThemedControlGroupTheme::automatic(),
+        [](QWidget* group) { return controlPreviewTextButtons(group, {"Left", "Center", "Right"}); }, owner));
+    page.add(new ThemedControlGroup(
+        ThemedControlGroupTheme::navigation(),
+        [](QWidget* group) {
+            return controlPreviewSymbolButtons(group, {"chevron.left"_symbol, "chevron.right"_symbol});
+        },
+        owner));
     return page.finish();
 }
 
@@ -186,7 +106,7 @@ QWidget* makeThemedDatePickerPreview() {
     };
     for (const auto& [label, components] : pickers) {
         auto* viewModel =
-            new ThemedDatePickerViewModel(ThemedDatePickerModel{previewText(label), now, components}, {}, owner);
+            new ThemedDatePickerViewModel(ThemedDatePickerModel{controlPreviewText(label), now, components}, {}, owner);
         page.add(new ThemedDatePicker(viewModel, ThemedDatePickerTheme::compact(), owner));
     }
     return page.finish();
@@ -215,7 +135,7 @@ QWidget* makeThemedLinkPreview() {
         {"External Link", QString::fromLatin1("arrow.up.right.square"_symbol), V::accent},
     };
     for (const auto& sample : links) {
-        auto* viewModel = new ThemedLinkViewModel(ThemedLinkModel{previewText(sample.title), previewSampleUrl(), sample.icon},
+        auto* viewModel = new ThemedLinkViewModel(ThemedLinkModel{controlPreviewText(sample.title), controlPreviewUrl(), sample.icon},
                                                   {}, owner);
         page.add(new ThemedLink(viewModel, {sample.variant, ControlSize::medium}, owner));
     }
@@ -225,29 +145,20 @@ QWidget* makeThemedLinkPreview() {
 QWidget* makeThemedMenuPreview() {
     ControlPreviewPage page("Themed Menus", 16);
     QWidget* owner = page.owner();
-    page.add(new ThemedMenu(new ThemedMenuViewModel(previewText("Primary Menu"), owner), ThemedMenuTheme::primary(),
-                            [](QMenu& menu) {
-                                for (const char* item : {"Option 1", "Option 2", "Option 3"}) {
-                                    menu.addAction(previewText(item));
-                                }
-                            },
+    page.add(new ThemedMenu(new ThemedMenuViewModel(controlPreviewText("Primary Menu"), owner), ThemedMenuTheme::primary(),
+                            [](QMenu& menu) { addControlPreviewItems(menu, {"Option 1", "Option 2", "Option 3"}); },
                             owner));
-    page.add(new ThemedMenu(new ThemedMenuViewModel(QString::fromLatin1("gear"_symbol), previewText("Settings"), owner),
+    page.add(new ThemedMenu(new ThemedMenuViewModel(QString::fromLatin1("gear"_symbol), controlPreviewText("Settings"), owner),
                             ThemedMenuTheme::secondary(),
                             [](QMenu& menu) {
-                                menu.addAction(previewText("Preferences"));
-                                menu.addAction(previewText("About"));
+                                addControlPreviewItems(menu, {"Preferences", "About"});
                                 menu.addSeparator();
-                                menu.addAction(previewText("Quit"));
+                                addControlPreviewDestructiveItem(menu, "Quit");
                             },
                             owner));
     page.add(new ThemedMenu(ThemedMenuViewModel::iconOnly(QString::fromLatin1("ellipsis.circle"_symbol), owner),
                             ThemedMenuTheme::ghost(),
-                            [](QMenu& menu) {
-                                menu.addAction(previewText("Action 1"));
-                                menu.addAction(previewText("Action 2"));
-                            },
-                            owner));
+                            [](QMenu& menu) { addControlPreviewItems(menu, {"Action 1", "Action 2"}); }, owner));
     return page.finish();
 }
 
@@ -267,13 +178,13 @@ QWidget* makeThemedPickerPreview() {
     const auto options = [](std::initializer_list<const char*> titles) {
         std::vector<ThemedPickerOption<QString>> list;
         for (const char* title : titles) {
-            list.push_back({previewText(title), QString::fromLatin1(title)});
+            list.push_back({controlPreviewText(title), QString::fromLatin1(title)});
         }
         return list;
     };
-    page.add(new ThemedPicker(new ThemedPickerViewModel<QString>(previewText("Color"), QStringLiteral("Red"), {}, owner),
+    page.add(new ThemedPicker(new ThemedPickerViewModel<QString>(controlPreviewText("Color"), QStringLiteral("Red"), {}, owner),
                               ThemedPickerTheme::menu(), options({"Red", "Green", "Blue"}), owner));
-    page.add(new ThemedPicker(new ThemedPickerViewModel<QString>(previewText("Size"), QStringLiteral("Medium"), {}, owner),
+    page.add(new ThemedPicker(new ThemedPickerViewModel<QString>(controlPreviewText("Size"), QStringLiteral("Medium"), {}, owner),
                               ThemedPickerTheme::segmented(), options({"Small", "Medium", "Large"}), owner));
     return page.finish();
 }
@@ -283,14 +194,14 @@ QWidget* makeThemedRadioGroupPreview() {
     QWidget* owner = page.owner();
     using Option = ThemedRadioOption<QString>;
     const auto option = [](const char* id, const char* label, const char* subtitle) {
-        return Option{QString::fromLatin1(id), previewText(label), previewText(subtitle), std::nullopt, false};
+        return Option{QString::fromLatin1(id), controlPreviewText(label), controlPreviewText(subtitle), std::nullopt, false};
     };
     auto* viewModel = new ThemedRadioGroupViewModel<QString>(
         {option("daily", "Daily", "Every morning at 8am"), option("weekly", "Weekly", "Mondays at 8am"),
          option("monthly", "Monthly", "First of the month"), option("never", "Never", "Disable digest")},
         QStringLiteral("weekly"), false, {}, owner);
     page.add(new ThemedRadioGroup(viewModel, ThemedRadioGroupTheme::Size::regular, RadioGroupLayout::vertical,
-                                  previewText("Digest frequency"), owner),
+                                  controlPreviewText("Digest frequency"), owner),
              true);
     return page.finish();
 }
@@ -311,7 +222,7 @@ QWidget* makeThemedShareLinkPreview() {
     const std::pair<const char*, V> links[] = {
         {"Share (Primary)", V::primary}, {"Share (Secondary)", V::secondary}, {"Share (Accent)", V::accent}};
     for (const auto& [title, variant] : links) {
-        page.add(new ThemedShareLink(previewText(title), ThemedShareItem{previewSampleUrl()}, {variant, ControlSize::medium},
+        page.add(new ThemedShareLink(controlPreviewText(title), ThemedShareItem{controlPreviewUrl()}, {variant, ControlSize::medium},
                                      owner));
     }
     return page.finish();
@@ -329,7 +240,7 @@ QWidget* makeThemedSliderPreview() {
         bool showValue;
     } sliders[] = {
         {0.5, {0, 1}, std::nullopt, V::primary, false},
-        {0.7, {0, 1}, previewText("Volume"), V::primary, true},
+        {0.7, {0, 1}, controlPreviewText("Volume"), V::primary, true},
         {50, {0, 100}, std::nullopt, V::accent, false},
     };
     for (const auto& sample : sliders) {
@@ -357,7 +268,7 @@ QWidget* makeThemedStepperPreview() {
     };
     for (const auto& sample : steppers) {
         auto* viewModel = new ThemedStepperViewModel(
-            ThemedStepperModel{previewText(sample.label), sample.range, sample.step}, sample.value, [](int) {}, owner);
+            ThemedStepperModel{controlPreviewText(sample.label), sample.range, sample.step}, sample.value, [](int) {}, owner);
         page.add(new ThemedStepper(viewModel, {sample.variant, ControlSize::medium}, owner));
     }
     return page.finish();
@@ -378,8 +289,8 @@ QWidget* makeThemedTogglePreview() {
     };
     for (const auto& sample : toggles) {
         auto* viewModel = new ThemedToggleViewModel(
-            previewText(sample.label),
-            sample.subtitle ? std::optional<QString>(previewText(sample.subtitle)) : std::nullopt, sample.icon,
+            controlPreviewText(sample.label),
+            sample.subtitle ? std::optional<QString>(controlPreviewText(sample.subtitle)) : std::nullopt, sample.icon,
             sample.isOn, {}, owner);
         page.add(new ThemedToggle(viewModel, ThemedToggleTheme::defaultTheme(), owner), true);
     }
@@ -406,5 +317,69 @@ ThemedPreviewList themedControlPreviews() {
         {QStringLiteral("themed-toggle"), QStringLiteral("Themed Toggle"), makeThemedTogglePreview},
     };
 }
+
+ThemedPreviewList themedControlPreviewPages() {
+    const auto entry = [](const char* id, const char* title, QWidget* (*build)()) {
+        return ThemedPreviewEntry{QString::fromLatin1(id), QString::fromLatin1(title), build};
+    };
+    return {
+        entry("themed-button.button-variants", "Button Variants", makeThemedButtonVariantsPreview),
+        entry("themed-button.button-sizes", "Button Sizes", makeThemedButtonSizesPreview),
+        entry("themed-button.buttons-with-icons", "With Icons", makeThemedButtonsWithIconsPreview),
+        entry("themed-button.button-states", "Button States", makeThemedButtonStatesPreview),
+        entry("themed-checkbox.checkbox-sizes", "Sizes", makeThemedCheckboxSizesPreview),
+        entry("themed-checkbox.rich-labels", "Rich Labels", makeThemedCheckboxRichLabelsPreview),
+        entry("themed-color-picker.color-picker-variants", "Color Picker Variants", makeThemedColorPickerVariantsPreview),
+        entry("themed-color-picker.color-picker-sizes", "Color Picker Sizes", makeThemedColorPickerSizesPreview),
+        entry("themed-color-picker.opacity-support", "Opacity Support", makeThemedColorPickerOpacitySupportPreview),
+        entry("themed-color-picker.color-picker-states", "Color Picker States", makeThemedColorPickerStatesPreview),
+        entry("themed-control-group.control-group-styles", "Control Group Styles", makeThemedControlGroupStylesPreview),
+        entry("themed-control-group.icon-control-groups", "Icon Control Groups", makeThemedIconControlGroupsPreview),
+        entry("themed-control-group.use-cases", "Use Cases", makeThemedControlGroupUseCasesPreview),
+        entry("themed-control-group.control-group-states", "Control Group States", makeThemedControlGroupStatesPreview),
+        entry("themed-date-picker.date-picker-styles", "DatePicker Styles", makeThemedDatePickerStylesPreview),
+        entry("themed-date-picker.date-picker-sizes", "DatePicker Sizes", makeThemedDatePickerSizesPreview),
+        entry("themed-date-picker.display-components", "Display Components", makeThemedDatePickerDisplayComponentsPreview),
+        entry("themed-edit-button.edit-button-variants", "Edit Button Variants", makeThemedEditButtonVariantsPreview),
+        entry("themed-edit-button.edit-button-sizes", "Edit Button Sizes", makeThemedEditButtonSizesPreview),
+        entry("themed-edit-button.edit-button-states", "Edit Button States", makeThemedEditButtonStatesPreview),
+        entry("themed-link.link-variants", "Link Variants", makeThemedLinkVariantsPreview),
+        entry("themed-link.link-sizes", "Link Sizes", makeThemedLinkSizesPreview),
+        entry("themed-link.links-with-icons", "Links with Icons", makeThemedLinksWithIconsPreview),
+        entry("themed-link.link-states", "Link States", makeThemedLinkStatesPreview),
+        entry("themed-menu.menu-variants", "Menu Variants", makeThemedMenuVariantsPreview),
+        entry("themed-menu.menu-sizes", "Menu Sizes", makeThemedMenuSizesPreview),
+        entry("themed-menu.menus-with-icons", "Menus with Icons", makeThemedMenusWithIconsPreview),
+        entry("themed-menu.menu-states", "Menu States", makeThemedMenuStatesPreview),
+        entry("themed-paste-button.paste-button-variants", "Paste Button Variants", makeThemedPasteButtonVariantsPreview),
+        entry("themed-paste-button.paste-button-sizes", "Paste Button Sizes", makeThemedPasteButtonSizesPreview),
+        entry("themed-paste-button.content-types", "Content Types", makeThemedPasteButtonContentTypesPreview),
+        entry("themed-paste-button.paste-button-states", "Paste Button States", makeThemedPasteButtonStatesPreview),
+        entry("themed-picker.picker-styles", "Picker Styles", makeThemedPickerStylesPreview),
+        entry("themed-picker.picker-sizes", "Picker Sizes", makeThemedPickerSizesPreview),
+        entry("themed-radio-group.size-group", "Size", makeThemedRadioGroupSizeGroupPreview),
+        entry("themed-radio-group.appearance-group", "Appearance", makeThemedRadioGroupAppearanceGroupPreview),
+        entry("themed-rename-button.rename-button-variants", "Rename Button Variants", makeThemedRenameButtonVariantsPreview),
+        entry("themed-rename-button.rename-button-sizes", "Rename Button Sizes", makeThemedRenameButtonSizesPreview),
+        entry("themed-rename-button.rename-button-states", "Rename Button States", makeThemedRenameButtonStatesPreview),
+        entry("themed-share-link.share-link-variants", "Share Link Variants", makeThemedShareLinkVariantsPreview),
+        entry("themed-share-link.share-link-sizes", "Share Link Sizes", makeThemedShareLinkSizesPreview),
+        entry("themed-share-link.content-types", "Content Types", makeThemedShareLinkContentTypesPreview),
+        entry("themed-share-link.icon-variations", "Icon Variations", makeThemedShareLinkIconVariationsPreview),
+        entry("themed-share-link.share-link-states", "Share Link States", makeThemedShareLinkStatesPreview),
+        entry("themed-slider.slider-variants", "Slider Variants", makeThemedSliderVariantsPreview),
+        entry("themed-slider.slider-sizes", "Slider Sizes", makeThemedSliderSizesPreview),
+        entry("themed-slider.sliders-with-values", "Sliders with Values", makeThemedSlidersWithValuesPreview),
+        entry("themed-stepper.stepper-variants", "Stepper Variants", makeThemedStepperVariantsPreview),
+        entry("themed-stepper.stepper-sizes", "Stepper Sizes", makeThemedStepperSizesPreview),
+        entry("themed-stepper.stepper-ranges", "Different Ranges", makeThemedStepperRangesPreview),
+        entry("themed-stepper.stepper-states", "Stepper States", makeThemedStepperStatesPreview),
+        // The settings list has no headline; its entry is named for what it shows.
+        entry("themed-toggle.toggle-settings-list", "Toggle Settings List", makeThemedToggleSettingsListPreview),
+        entry("themed-toggle.toggle-sizes", "Toggle Sizes", makeThemedToggleSizesPreview),
+        entry("themed-toggle.toggle-states", "Toggle States", makeThemedToggleStatesPreview),
+    };
+}
+
 
 } // namespace PeloxComponents::Kit

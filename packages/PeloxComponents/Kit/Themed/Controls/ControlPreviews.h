@@ -1,7 +1,8 @@
 // The preview pages of the themed control wrappers: for each wrapper a page
 // of fixed sample views under a headline, the page the component gallery
-// shows in that wrapper's block. Every call builds a new page with new view
-// models; the caller owns the widget.
+// shows in that wrapper's block, and further pages that each show one
+// aspect of the wrapper (variants, sizes, states, content). Every call
+// builds a new page with new view models; the caller owns the widget.
 #pragma once
 
 #include "PeloxComponents/Kit/Themed/Base/ThemedPreview.h"
@@ -29,5 +30,83 @@ QWidget* makeThemedTogglePreview();
 
 // Every page above, in that order.
 ThemedPreviewList themedControlPreviews();
+
+// The further pages, wrapper by wrapper.
+QWidget* makeThemedButtonVariantsPreview();
+QWidget* makeThemedButtonSizesPreview();
+QWidget* makeThemedButtonsWithIconsPreview();
+QWidget* makeThemedButtonStatesPreview();
+
+QWidget* makeThemedCheckboxSizesPreview();
+QWidget* makeThemedCheckboxRichLabelsPreview();
+
+QWidget* makeThemedColorPickerVariantsPreview();
+QWidget* makeThemedColorPickerSizesPreview();
+QWidget* makeThemedColorPickerOpacitySupportPreview();
+QWidget* makeThemedColorPickerStatesPreview();
+
+QWidget* makeThemedControlGroupStylesPreview();
+QWidget* makeThemedIconControlGroupsPreview();
+QWidget* makeThemedControlGroupUseCasesPreview();
+QWidget* makeThemedControlGroupStatesPreview();
+
+// The styles page scrolls: its root is a scroll area around the page.
+QWidget* makeThemedDatePickerStylesPreview();
+QWidget* makeThemedDatePickerSizesPreview();
+QWidget* makeThemedDatePickerDisplayComponentsPreview();
+
+QWidget* makeThemedEditButtonVariantsPreview();
+QWidget* makeThemedEditButtonSizesPreview();
+QWidget* makeThemedEditButtonStatesPreview();
+
+QWidget* makeThemedLinkVariantsPreview();
+QWidget* makeThemedLinkSizesPreview();
+QWidget* makeThemedLinksWithIconsPreview();
+QWidget* makeThemedLinkStatesPreview();
+
+QWidget* makeThemedMenuVariantsPreview();
+QWidget* makeThemedMenuSizesPreview();
+QWidget* makeThemedMenusWithIconsPreview();
+QWidget* makeThemedMenuStatesPreview();
+
+QWidget* makeThemedPasteButtonVariantsPreview();
+QWidget* makeThemedPasteButtonSizesPreview();
+QWidget* makeThemedPasteButtonContentTypesPreview();
+QWidget* makeThemedPasteButtonStatesPreview();
+
+QWidget* makeThemedPickerStylesPreview();
+QWidget* makeThemedPickerSizesPreview();
+
+QWidget* makeThemedRadioGroupSizeGroupPreview();
+QWidget* makeThemedRadioGroupAppearanceGroupPreview();
+
+QWidget* makeThemedRenameButtonVariantsPreview();
+QWidget* makeThemedRenameButtonSizesPreview();
+QWidget* makeThemedRenameButtonStatesPreview();
+
+QWidget* makeThemedShareLinkVariantsPreview();
+QWidget* makeThemedShareLinkSizesPreview();
+QWidget* makeThemedShareLinkContentTypesPreview();
+QWidget* makeThemedShareLinkIconVariationsPreview();
+QWidget* makeThemedShareLinkStatesPreview();
+
+QWidget* makeThemedSliderVariantsPreview();
+QWidget* makeThemedSliderSizesPreview();
+QWidget* makeThemedSlidersWithValuesPreview();
+
+QWidget* makeThemedStepperVariantsPreview();
+QWidget* makeThemedStepperSizesPreview();
+QWidget* makeThemedStepperRangesPreview();
+QWidget* makeThemedStepperStatesPreview();
+
+// The settings list has no headline: two sections ("General", "Privacy")
+// whose headers are "preview-section-header" texts.
+QWidget* makeThemedToggleSettingsListPreview();
+QWidget* makeThemedToggleSizesPreview();
+QWidget* makeThemedToggleStatesPreview();
+
+// Every further page above, in that order: ids "<wrapper id>.<page>"
+// ("themed-button.button-variants"), titles the pages' headlines.
+ThemedPreviewList themedControlPreviewPages();
 
 } // namespace PeloxComponents::Kit

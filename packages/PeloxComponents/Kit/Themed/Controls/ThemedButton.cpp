@@ -151,6 +151,11 @@ KitLabelLook themedButtonLook(const ResolvedTheme& theme, const ThemedButtonThem
                        0,
                        QSizeF(0, 0)};
     look.pressScale = theme.states().tapScale();
+    // A disabled button is dimmed, as the platform dims its disabled buttons;
+    // a busy one shows its spinner instead.
+    if (model.isDisabled) {
+        look.opacity = theme.states().disabledOpacity();
+    }
     return look;
 }
 

@@ -101,6 +101,10 @@ KitLabelLook themedMenuTriggerLook(const ResolvedTheme& theme, const ThemedMenuT
                        ThemeColor::clear(),
                        0,
                        QSizeF(0, 0)};
+    // A disabled menu's trigger is dimmed, as the platform dims it.
+    if (model.isDisabled) {
+        look.opacity = theme.states().disabledOpacity();
+    }
     return look;
 }
 

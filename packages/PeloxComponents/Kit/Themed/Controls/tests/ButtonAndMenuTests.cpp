@@ -250,4 +250,21 @@ TEST(ThemedMenuLook, AnIconOnlyTriggerHasNoTitle) {
     EXPECT_EQ(look.symbol, QStringLiteral("gearshape"));
 }
 
+TEST(ThemedControlLook, ADisabledButtonOrMenuIsDimmedByTheThemesDisabledOpacity) {
+    const ResolvedTheme theme = resolvedControlTheme();
+    ThemedButtonViewModel button(ThemedButtonModel{QStringLiteral("Go")}, themedSynchronousAction({}));
+    EXPECT_EQ(themedButtonLook(theme, ThemedButtonTheme::primary(), button).opacity, 1.0);
+    button.setPerformingAction(true);
+    EXPECT_EQ(themedButtonLook(theme, ThemedButtonTheme::primary(), button).opacity, 1.0);
+    button.setPerformingAction(false);
+    button.setModel(ThemedButtonModel{QStringLiteral("Go"), std::nullopt, std::nullopt, true});
+    EXPECT_EQ(themedButtonLook(theme, ThemedButtonTheme::primary(), button).opacity, 0.4);
+
+    EXPECT_EQ(themedMenuTriggerLook(theme, ThemedMenuTheme::primary(), ThemedMenuModel{QStringLiteral("Menu")}).opacity, 1.0);
+    EXPECT_EQ(
+        themedMenuTriggerLook(theme, ThemedMenuTheme::primary(), ThemedMenuModel{QStringLiteral("Menu"), std::nullopt, true})
+            .opacity,
+        0.4);
+}
+
 } // namespace
