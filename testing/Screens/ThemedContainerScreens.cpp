@@ -41,10 +41,13 @@ void registerThemedContainerScreens(ScreenRegistry& screens) {
     // The further pages: "themed-list.list-styles" renders as
     // "themed-containers-page-themed-list.list-styles".
     for (const PeloxComponents::Kit::ThemedPreviewEntry& entry : PeloxComponents::Kit::themedContainerPreviewPages()) {
-        screens.add(QStringLiteral("themed-containers-page-") + entry.id, size, [build = entry.build](ScreenFixture& fixture) {
-            return fixture.panel([build](QWidget* parent) {
+        screens.add(QStringLiteral("themed-containers-page-") + entry.id, size, [build = entry.build, size](ScreenFixture& fixture) {
+            return fixture.panel([build, size](QWidget* parent) {
                 QWidget* page = build();
                 page->setParent(parent);
+                // The page fills the window, as a host shows it, inside the
+                // panel's margins.
+                page->setMinimumHeight(size.height() - 48);
                 return page;
             });
         });

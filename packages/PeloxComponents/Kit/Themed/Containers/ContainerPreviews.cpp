@@ -22,6 +22,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -1132,10 +1133,39 @@ ThemedLazyVGrid* lazyVGridPageGrid(ThemedLazyGridLayout layout, ThemedLazySpacin
     return grid;
 }
 
-// A grid that stands in a page's column: as tall as its cells need.
+// Holds a vertical lazy stack or grid as tall as its content at its width,
+// so it stands in a page's column and the page scrolls instead.
+class LazyPageFitter final : public QObject {
+public:
+    explicit LazyPageFitter(ThemedLazyStack* stack) : QObject(stack), m_stack(stack) {
+        stack->installEventFilter(this);
+        stack->widget()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show) {
+            refit();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void refit() {
+        QLayout* layout = m_stack->widget()->layout();
+        const int width = std::max(1, m_stack->viewport()->width());
+        const int height = layout->hasHeightForWidth() ? layout->totalHeightForWidth(width) : layout->totalSizeHint().height();
+        if (height > 0 && height != m_stack->height()) {
+            m_stack->setFixedHeight(height);
+        }
+    }
+
+    ThemedLazyStack* m_stack;
+};
+
 QWidget* lazyPageFitted(ThemedLazyStack* grid) {
     grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grid->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    new LazyPageFitter(grid);
     return grid;
 }
 
@@ -1158,7 +1188,7 @@ QWidget* makeThemedLazyHGridAdaptiveRowsPreview() {
     for (int index = 0; index < 30; ++index) {
         grid->addCell(previewNumberedCell(index, pagePurple(), 100, std::nullopt));
     }
-    return previewSurface(pageColumn(0, {grid}));
+    return pageFixed(0, {grid}, 0);
 }
 
 QWidget* makeThemedLazyHGridSpacingVariantsPreview() {
@@ -1178,7 +1208,7 @@ QWidget* makeThemedLazyHGridCustomContentPreview() {
     for (int index = 0; index < 20; ++index) {
         grid->addCell(lazyPageIconCard(index, 100));
     }
-    return previewSurface(pageColumn(0, {grid}));
+    return pageFixed(0, {grid}, 0);
 }
 
 QWidget* makeThemedLazyVGridMultipleColumnsPreview() {
@@ -2002,7 +2032,7 @@ QWidget* gridPageDashboardCard(const QString& title, const QString& value, const
     auto* card = new PreviewPanel(content, previewTint(pageGray(), 0.1), 12, previewPadding);
     card->setObjectName(QStringLiteral("preview.card"));
     card->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    card->setMinimumWidth(240);
+    card->setMinimumWidth(280);
     return card;
 }
 
@@ -2088,11 +2118,8 @@ QWidget* makeThemedGridDashboardCardsPreview() {
     grid->addRow({gridPageDashboardCard(QObject::tr("Orders"), QStringLiteral("567"), "cart.fill"_symbol, pageOrange()),
                   gridPageDashboardCard(QObject::tr("Growth"), QStringLiteral("+23%"), "chart.line.uptrend.xyaxis"_symbol,
                                         pagePurple())});
-    // The cards fill their cells.
-    for (int index = 0; index < grid->gridLayout()->count(); ++index) {
-        grid->gridLayout()->itemAt(index)->setAlignment(Qt::Alignment());
-    }
-    return pageFixed(0, {grid});
+    // The grid as wide as its cards, so the cards fill their columns.
+    return pageFixed(0, {pageColumn(0, {grid}, Qt::AlignHCenter)});
 }
 
 QWidget* makeThemedGridImageGalleryPreview() {
@@ -2395,7 +2422,11 @@ QWidget* makeThemedViewThatFitsDebugModePreview() {
                                                    pageSymbol("star.fill"_symbol, pageOrange())},
                                                Qt::AlignHCenter),
                                     previewTint(pageOrange(), 0.1), 0, previewPadding);
+    const int narrowHeight = narrow->sizeHint().height();
     QWidget* fits = fitsPageView(ThemedViewThatFitsModel::both(), true, {wide, narrow});
+    // The wrapper asks for its first candidate's height; at this width the
+    // column shows, so it gets the column's height.
+    fits->setMinimumHeight(narrowHeight);
     auto* framed = new FitsPageBorder(fits);
     framed->setFixedWidth(200);
     return fitsPageFrame(QObject::tr("Debug Mode (shows size and axes)"), pageColumn(0, {framed}, Qt::AlignHCenter));
@@ -2409,9 +2440,13 @@ QWidget* makeThemedViewThatFitsResponsiveButtonsPreview() {
     const auto row = set(false);
     const auto split = set(false);
     const auto column = set(true);
+    // The one-row bar keeps the buttons at their own width, centred.
+    QWidget* bar = pageRow(12, {row[0], row[1], row[2]});
+    static_cast<QBoxLayout*>(bar->layout())->insertStretch(0);
+    static_cast<QBoxLayout*>(bar->layout())->addStretch();
     QWidget* fits = fitsPageView(
         ThemedViewThatFitsModel::both(), false,
-        {pageRow(12, {row[0], row[1], row[2]}),
+        {bar,
          pageColumn(8, {pageRow(8, {split[0], split[1]}), split[2]}, Qt::AlignLeft),
          pageColumn(8, {column[0], column[1], column[2]})});
     return fitsPageFrame(QObject::tr("Responsive Button Layout"),
