@@ -2157,7 +2157,8 @@ QWidget* makeThemedGridFormLayoutPreview() {
     grid->addRow({shown[1], field(QObject::tr("Enter email"))});
     grid->addRow({shown[2], field(QObject::tr("Enter phone"))});
     grid->addRow({shown[3], pagePicker({QObject::tr("USA"), QObject::tr("Canada"), QObject::tr("UK")})});
-    return pageFixed(0, {grid});
+    // The grid as wide as its two columns, at the leading edge.
+    return pageFixed(0, {pageColumn(0, {grid}, Qt::AlignLeft)});
 }
 
 // ---- Group box -------------------------------------------------------------
