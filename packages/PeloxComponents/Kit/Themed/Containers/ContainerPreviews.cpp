@@ -2367,16 +2367,16 @@ QWidget* fitsPageStarRow(const QString& text) {
 QPushButton* fitsPageButton(const char* key, bool prominent, bool destructive, bool wide) {
     auto* button = pageButton(QObject::tr(key));
     button->setObjectName(QStringLiteral("preview.fitButton"));
+    // The prominent button on the accent fill; the destructive one in red.
     if (prominent) {
-        QPalette palette = button->palette();
-        palette.setColor(QPalette::Button, pageBlue());
-        palette.setColor(QPalette::ButtonText, Qt::white);
-        button->setPalette(palette);
+        button->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: white; border: none; "
+                                             "border-radius: 5px; padding: 4px 14px; }")
+                                  .arg(pageBlue().name()));
     }
     if (destructive) {
-        QPalette palette = button->palette();
-        palette.setColor(QPalette::ButtonText, pageRed());
-        button->setPalette(palette);
+        button->setStyleSheet(QStringLiteral("QPushButton { background-color: rgba(255, 69, 58, 38); color: %1; "
+                                             "border: none; border-radius: 5px; padding: 4px 14px; }")
+                                  .arg(pageRed().name()));
     }
     if (wide) {
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
