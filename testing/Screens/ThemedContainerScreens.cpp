@@ -27,25 +27,6 @@ void registerThemedContainerScreens(ScreenRegistry& screens) {
             });
         });
     }
-    using PeloxComponents::Kit::ThemedPreviewEntry;
-    const ThemedPreviewEntry timelinePages[] = {
-        {QStringLiteral("digital-clock"), {}, PeloxComponents::Kit::makeThemedTimelineViewDigitalClockPreview},
-        {QStringLiteral("countdown"), {}, PeloxComponents::Kit::makeThemedTimelineViewCountdownPreview},
-        {QStringLiteral("animated-progress"), {}, PeloxComponents::Kit::makeThemedTimelineViewAnimatedProgressPreview},
-        {QStringLiteral("update-indicator"), {}, PeloxComponents::Kit::makeThemedTimelineViewUpdateIndicatorPreview},
-        {QStringLiteral("update-rates"), {}, PeloxComponents::Kit::makeThemedTimelineViewUpdateRatesPreview},
-        {QStringLiteral("relative-time"), {}, PeloxComponents::Kit::makeThemedTimelineViewRelativeTimePreview},
-    };
-    for (const ThemedPreviewEntry& page : timelinePages) {
-        screens.add(QStringLiteral("themed-containers-preview-timeline-view-") + page.id, size,
-                    [build = page.build](ScreenFixture& fixture) {
-                        return fixture.panel([build](QWidget* parent) {
-                            QWidget* view = build();
-                            view->setParent(parent);
-                            return view;
-                        });
-                    });
-    }
     // "themed-for-each" renders as "themed-containers-preview-for-each".
     for (const PeloxComponents::Kit::ThemedPreviewEntry& entry : PeloxComponents::Kit::themedContainerPreviews()) {
         const QString name = QStringLiteral("themed-containers-preview-") + entry.id.mid(QStringLiteral("themed-").size());
@@ -53,6 +34,20 @@ void registerThemedContainerScreens(ScreenRegistry& screens) {
             return fixture.panel([build](QWidget* parent) {
                 QWidget* page = build();
                 page->setParent(parent);
+                return page;
+            });
+        });
+    }
+    // The further pages: "themed-list.list-styles" renders as
+    // "themed-containers-page-themed-list.list-styles".
+    for (const PeloxComponents::Kit::ThemedPreviewEntry& entry : PeloxComponents::Kit::themedContainerPreviewPages()) {
+        screens.add(QStringLiteral("themed-containers-page-") + entry.id, size, [build = entry.build, size](ScreenFixture& fixture) {
+            return fixture.panel([build, size](QWidget* parent) {
+                QWidget* page = build();
+                page->setParent(parent);
+                // The page fills the window, as a host shows it, inside the
+                // panel's margins.
+                page->setMinimumHeight(size.height() - 48);
                 return page;
             });
         });

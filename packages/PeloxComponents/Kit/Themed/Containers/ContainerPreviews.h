@@ -7,8 +7,11 @@
 
 #include "PeloxComponents/Kit/Themed/Base/ThemedPreview.h"
 
+#include <QColor>
 #include <QDateTime>
 #include <QString>
+
+#include <optional>
 
 class QWidget;
 
@@ -42,6 +45,79 @@ QWidget* makeThemedTimelineViewUpdateIndicatorPreview();
 QWidget* makeThemedTimelineViewUpdateRatesPreview();
 QWidget* makeThemedTimelineViewRelativeTimePreview();
 
+// The further sample views of each wrapper but the timeline view (above),
+// in each wrapper's order.
+QWidget* makeThemedForEachStyleVariantsPreview();
+QWidget* makeThemedForEachContainerOptionsPreview();
+QWidget* makeThemedForEachDetailRowsPreview();
+QWidget* makeThemedForEachStackPlacementsPreview();
+QWidget* makeThemedLazyHGridMultipleRowsPreview();
+QWidget* makeThemedLazyHGridAdaptiveRowsPreview();
+QWidget* makeThemedLazyHGridSpacingVariantsPreview();
+QWidget* makeThemedLazyHGridCustomContentPreview();
+QWidget* makeThemedLazyHStackAlignmentVariantsPreview();
+QWidget* makeThemedLazyHStackSpacingVariantsPreview();
+QWidget* makeThemedLazyHStackCustomContentPreview();
+QWidget* makeThemedLazyVGridMultipleColumnsPreview();
+QWidget* makeThemedLazyVGridAdaptiveColumnsPreview();
+QWidget* makeThemedLazyVGridSpacingVariantsPreview();
+QWidget* makeThemedLazyVGridPinnedSectionsPreview();
+QWidget* makeThemedLazyVStackAlignmentVariantsPreview();
+QWidget* makeThemedLazyVStackSpacingVariantsPreview();
+QWidget* makeThemedLazyVStackPinnedSectionsPreview();
+QWidget* makeThemedListStylesPreview();
+QWidget* makeThemedListDensitiesPreview();
+QWidget* makeThemedListCustomRowsPreview();
+QWidget* makeThemedOutlineGroupStylesPreview();
+QWidget* makeThemedOutlineGroupDensitiesPreview();
+QWidget* makeThemedOutlineGroupDetailedRowsPreview();
+QWidget* makeThemedScrollViewScrollAxesPreview();
+QWidget* makeThemedScrollViewContentPaddingPreview();
+QWidget* makeThemedScrollViewLazyContentPreview();
+QWidget* makeThemedTableStackedTablesPreview();
+QWidget* makeThemedTableCustomCellsPreview();
+QWidget* makeThemedTableColumnWidthsPreview();
+QWidget* makeThemedContentUnavailableViewEmptyStylesPreview();
+QWidget* makeThemedContentUnavailableViewIconSizesPreview();
+QWidget* makeThemedContentUnavailableViewPresetsPreview();
+QWidget* makeThemedContentUnavailableViewWithActionPreview();
+QWidget* makeThemedContentUnavailableViewSearchResultsPreview();
+QWidget* makeThemedContentUnavailableViewListOverlayPreview();
+QWidget* makeThemedDisclosureGroupDisclosureStylesPreview();
+QWidget* makeThemedDisclosureGroupChevronPositionsPreview();
+QWidget* makeThemedDisclosureGroupGroupsWithIconsPreview();
+QWidget* makeThemedDisclosureGroupNestedGroupsPreview();
+QWidget* makeThemedDisclosureGroupRichContentPreview();
+QWidget* makeThemedFormStyleComparisonPreview();
+QWidget* makeThemedFormAccountSettingsFormPreview();
+QWidget* makeThemedFormComprehensiveFormPreview();
+QWidget* makeThemedGridSpacingVariantsPreview();
+QWidget* makeThemedGridAlignmentVariantsPreview();
+QWidget* makeThemedGridDashboardCardsPreview();
+QWidget* makeThemedGridImageGalleryPreview();
+QWidget* makeThemedGridFormLayoutPreview();
+QWidget* makeThemedGroupBoxStylesPreview();
+QWidget* makeThemedGroupBoxCornerRadiusPreview();
+QWidget* makeThemedGroupBoxIconsPreview();
+QWidget* makeThemedGroupBoxFormPreview();
+QWidget* makeThemedSectionHeaderStylesPreview();
+QWidget* makeThemedSectionFooterPreview();
+QWidget* makeThemedSectionCollapsiblePreview();
+QWidget* makeThemedSectionFormPreview();
+QWidget* makeThemedViewThatFitsHorizontalFittingPreview();
+QWidget* makeThemedViewThatFitsVerticalFittingPreview();
+QWidget* makeThemedViewThatFitsDebugModePreview();
+QWidget* makeThemedViewThatFitsResponsiveButtonsPreview();
+QWidget* makeThemedViewThatFitsResponsiveCardGridPreview();
+
+// What a detailed outline row shows beside the name: "3 items" for a folder
+// (its direct children, 0 without a list), the size for a file.
+QString outlinePreviewDetail(bool isFolder, const std::optional<QString>& size, std::optional<int> childCount);
+// The custom table cells' age colour: orange above 29, green up to it.
+QColor tablePreviewAgeColour(int age);
+// The width the limited age column takes for a requested one: 60 to 100.
+int tablePreviewAgeWidth(int requested);
+
 // What the countdown shows at a tick: the whole seconds left (truncated),
 // or that the time is up (at 0 or below).
 struct TimelinePreviewCountdown {
@@ -59,5 +135,8 @@ QString timelinePreviewRelativeText(const QDateTime& posted, const QDateTime& no
 
 // The seventeen pages in the order above.
 const ThemedPreviewList& themedContainerPreviews();
+// Every further page, wrapper by wrapper in the order above, each id the
+// wrapper page's id and the view's name ("themed-list.list-styles").
+const ThemedPreviewList& themedContainerPreviewPages();
 
 } // namespace PeloxComponents::Kit
