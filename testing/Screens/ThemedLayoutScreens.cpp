@@ -44,10 +44,12 @@ void registerThemedLayoutScreens(ScreenRegistry& screens) {
     for (const PeloxComponents::Kit::ThemedPreviewEntry& entry : PeloxComponents::Kit::themedLayoutPreviewPages()) {
         const QString name = QStringLiteral("themed-layout-page-") + entry.id.mid(QStringLiteral("themed-").size());
         const auto build = entry.build;
-        screens.add(name, size, [build](ScreenFixture& fixture) {
-            return fixture.panel([build](QWidget* parent) {
+        screens.add(name, size, [build, size](ScreenFixture& fixture) {
+            return fixture.panel([build, size](QWidget* parent) {
                 QWidget* page = build();
                 page->setParent(parent);
+                // A scrolling page fills the window, as it would in a gallery.
+                page->setMinimumHeight(size.height() - 48);
                 return page;
             });
         });

@@ -175,7 +175,8 @@ QWidget* makeThemedGaugeSizesPreview() {
 QWidget* makeThemedGaugeStylesPreview() {
     QWidget* upright = gaugeSample(QObject::tr("Linear Vertical"), 70, GaugeVariant::primary, GaugeSize::medium,
                                    GaugeStyle::linearVertical);
-    upright->setFixedWidth(100);
+    // At least 100 wide; wider where its title and value need the room.
+    upright->setMinimumWidth(100);
     return previewPage(QStringLiteral("themed-gauge.styles-preview"), 30, QObject::tr("Gauge Styles"),
                        {gaugeSample(QObject::tr("Circular"), 70, GaugeVariant::primary),
                         gaugeSample(QObject::tr("Linear Horizontal"), 70, GaugeVariant::primary, GaugeSize::medium,

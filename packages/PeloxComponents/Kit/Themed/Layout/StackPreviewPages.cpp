@@ -132,7 +132,7 @@ QWidget* makeThemedHStackAlignmentOptionsPreview() {
         });
         samples.append(stretchedPanel(stack));
     }
-    auto* inner = previewColumn(16, samples);
+    auto* inner = previewColumn(16, samples, {});
     inner->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     auto* page = previewPage(QStringLiteral("themed-hstack.alignment-options-preview"), 24, QObject::tr("Alignment Options"),
                              {inner});

@@ -60,7 +60,7 @@ const std::vector<PageCase>& indicatorPageCases() {
          const QList<ThemedGauge*> gauges = pageSamples<ThemedGauge>(page);
          ASSERT_EQ(gauges.size(), 3);
          EXPECT_EQ(gauges[2]->gaugeTheme().style, ThemedGaugeTheme::Style::linearVertical);
-         EXPECT_EQ(gauges[2]->width(), 100);
+         EXPECT_GE(gauges[2]->width(), 100);
      }},
     {"themed-gauge.color-ranges", "With Color Ranges",
      [](const QWidget& page) {
