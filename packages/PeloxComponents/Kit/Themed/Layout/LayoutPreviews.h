@@ -75,6 +75,11 @@ QWidget* makeThemedPhotosPickerIconStylesPreview();
 QWidget* makeThemedPhotosPickerCommonUsesPreview();
 QWidget* makeThemedPhotosPickerSelectionTypesPreview();
 QWidget* makeThemedPhotosPickerContentFiltersPreview();
+QWidget* makeThemedNavigationSplitViewStylesPreview();
+QWidget* makeThemedNavigationSplitViewSidebarWidthsPreview();
+// The split view demo: twenty items in the sidebar, the chosen one's detail
+// beside them.
+QWidget* makeThemedNavigationSplitViewInteractivePreview();
 QWidget* makeThemedTabSectionStylesPreview();
 QWidget* makeThemedTabSectionLayoutsPreview();
 QWidget* makeThemedTabSectionBadgesPreview();

@@ -17,6 +17,8 @@
 #include "PeloxComponents/Kit/Themed/Media/ThemedAsyncImage.h"
 #include "PeloxComponents/Kit/Themed/Media/ThemedImage.h"
 #include "PeloxComponents/Kit/Themed/Media/ThemedPhotosPicker.h"
+#include "PeloxComponents/Kit/Themed/Navigation/ThemedNavigationLink.h"
+#include "PeloxComponents/Kit/Themed/Navigation/ThemedNavigationSplitView.h"
 #include "PeloxComponents/Kit/Themed/Navigation/ThemedTabSection.h"
 #include "PeloxComponents/Theme/CurrentTheme.h"
 #include "PeloxComponents/Theme/ThemedWidgets.h"
@@ -41,6 +43,17 @@ QStringList selectedTitles(const QWidget& page) {
     for (const ThemedTabSection* section : page.findChildren<ThemedTabSection*>()) {
         if (section->viewModel()->isSelected()) {
             titles.append(section->viewModel()->model().title);
+        }
+    }
+    return titles;
+}
+
+// The tab titles of the page's tab widget.
+QStringList tabTitles(const QWidget& page) {
+    QStringList titles;
+    if (const auto* tabs = page.findChild<QTabWidget*>()) {
+        for (int index = 0; index < tabs->count(); ++index) {
+            titles.append(tabs->tabText(index));
         }
     }
     return titles;
@@ -298,6 +311,22 @@ const std::vector<PageCase>& layoutPageCases() {
          ASSERT_EQ(images.size(), 2);
          EXPECT_EQ(images[1]->viewModel()->model().contentMode, ThemedAsyncImageModel::ContentMode::fill);
      }},
+    {"themed-navigation-split-view.styles", "",
+     [](const QWidget& page) {
+         EXPECT_EQ(tabTitles(page), (QStringList{"Standard", "Emphasized", "Minimal"}));
+         EXPECT_EQ(pageSamples<ThemedNavigationLink>(page).size(), 60);
+     }},
+    {"themed-navigation-split-view.sidebar-widths", "",
+     [](const QWidget& page) {
+         EXPECT_EQ(tabTitles(page), (QStringList{"Narrow", "Default", "Wide"}));
+         const auto* tabs = page.findChild<QTabWidget*>();
+         ASSERT_NE(tabs, nullptr);
+         const auto* wide = qobject_cast<ThemedNavigationSplitView*>(tabs->widget(2));
+         ASSERT_NE(wide, nullptr);
+         EXPECT_EQ(wide->viewModel()->model().sidebarTitle, QStringLiteral("Wide"));
+     }},
+    {"themed-navigation-split-view.interactive", "",
+     [](const QWidget& page) { EXPECT_EQ(pageSamples<ThemedNavigationLink>(page).size(), 20); }},
     {"themed-tab-section.styles", "",
      [](const QWidget& page) {
          EXPECT_EQ(selectedTitles(page), (QStringList{"Home", "Search", "Activity", "Home"}));

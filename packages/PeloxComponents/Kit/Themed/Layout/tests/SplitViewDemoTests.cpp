@@ -1,0 +1,53 @@
+// The split view demo: before any choice the detail shows the hint; choosing
+// an item shows its detail, and a later choice replaces it.
+#include "PeloxComponents/Kit/Themed/Layout/LayoutPreviews.h"
+#include "PeloxComponents/Kit/Themed/Layout/tests/ThemedAreaTestSupport.h"
+#include "PeloxComponents/Kit/Themed/Media/ThemedImage.h"
+#include "PeloxComponents/Kit/Themed/Navigation/ThemedNavigationLink.h"
+#include "PeloxComponents/Theme/ThemedWidgets.h"
+
+#include <QStackedWidget>
+#include <QTest>
+
+#include <memory>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace PeloxComponents;
+using namespace PeloxComponents::Kit;
+using namespace ThemedAreaTests;
+
+TEST(SplitViewDemo, DetailFollowsTheChosenItem) {
+    QWidget root;
+    setTheme(&root, areaTheme());
+    std::unique_ptr<QWidget> demo(makeThemedNavigationSplitViewInteractivePreview());
+    demo->setParent(&root);
+    root.resize(1000, 700);
+    root.show();
+    auto* detail = demo->findChild<QStackedWidget*>(QStringLiteral("splitDemo.detail"));
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->currentIndex(), 0);
+    const auto choose = [&](int number) {
+        auto* link = demo->findChild<ThemedNavigationLink*>(QStringLiteral("splitDemo.item%1").arg(number));
+        ASSERT_NE(link, nullptr);
+        link->click();
+    };
+    const auto text = [&](const char* name) {
+        const auto* shown = demo->findChild<ThemedText*>(QString::fromLatin1(name));
+        return shown ? shown->text() : QString();
+    };
+    choose(20);
+    EXPECT_EQ(detail->currentIndex(), 1);
+    EXPECT_EQ(text("splitDemo.itemTitle"), QStringLiteral("Item 20"));
+    EXPECT_EQ(text("splitDemo.itemText"), QStringLiteral("This is the detail view for item 20"));
+    auto* symbol = demo->findChild<ThemedImage*>(QStringLiteral("splitDemo.itemSymbol"));
+    ASSERT_NE(symbol, nullptr);
+    EXPECT_EQ(symbol->viewModel()->model().source.name, QStringLiteral("20.circle.fill"));
+    choose(3);
+    EXPECT_EQ(text("splitDemo.itemTitle"), QStringLiteral("Item 3"));
+    EXPECT_EQ(demo->findChildren<ThemedImage*>(QStringLiteral("splitDemo.itemSymbol")).size(), 1);
+}
+
+} // namespace
