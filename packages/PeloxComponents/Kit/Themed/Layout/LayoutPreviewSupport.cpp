@@ -1,6 +1,8 @@
 #include "PeloxComponents/Kit/Themed/Layout/LayoutPreviewSupport.h"
 
+#include "PeloxComponents/Kit/Themed/Media/ThemedImage.h"
 #include "PeloxComponents/Theme/ThemedWidgets.h"
+#include "platform/Symbols/Symbols.h"
 
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -142,6 +144,23 @@ QColor previewSystemColor(const char* name, double opacity) {
     }
     color.setAlphaF(static_cast<float>(opacity));
     return color;
+}
+
+QWidget* numberedCircleSymbol(int number, double side, const QColor& color) {
+    const QString name = QString::number(number) + QStringLiteral(".circle.fill");
+    QWidget* symbol = nullptr;
+    if (Symbols::isKnown(name)) {
+        symbol = new ThemedImage(ThemedImageModel::systemImage(name),
+                                 ThemedImageTheme{{side, side}, ThemedImageTheme::TintStyle::custom(color), true});
+    } else {
+        const int whole = static_cast<int>(side);
+        symbol = new PreviewShape(PreviewShape::Kind::circle, {whole, whole}, std::nullopt, color);
+        auto* layout = new QVBoxLayout(symbol);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(new PreviewOnColorText(QString::number(number), FontRole::title1, true), 0, Qt::AlignCenter);
+    }
+    symbol->setProperty("symbolName", name);
+    return symbol;
 }
 
 PreviewShape::PreviewShape(Kind kind, QSize size, std::optional<ColorRole> role, QColor fixed, double radius)

@@ -46,6 +46,11 @@ QList<QWidget*> previewWords(const QStringList& words);
 // The system colours the samples use.
 QColor previewSystemColor(const char* name, double opacity = 1);
 
+// The symbol "<number>.circle.fill" at `side` points in `color`; where the
+// icon table has no such symbol, a circle of that colour with the number in
+// white. Either carries the symbol's name in its "symbolName" property.
+QWidget* numberedCircleSymbol(int number, double side, const QColor& color);
+
 // A fixed-size shape in a theme colour (or a fixed colour).
 class PreviewShape final : public Themed<QWidget> {
 public:

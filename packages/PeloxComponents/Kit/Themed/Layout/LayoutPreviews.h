@@ -80,6 +80,12 @@ QWidget* makeThemedNavigationSplitViewSidebarWidthsPreview();
 // The split view demo: twenty items in the sidebar, the chosen one's detail
 // beside them.
 QWidget* makeThemedNavigationSplitViewInteractivePreview();
+QWidget* makeThemedTabViewStandardAppearancePreview();
+QWidget* makeThemedTabViewPageStylePreview();
+QWidget* makeThemedTabViewPageStyleWithoutIndicatorsPreview();
+// The tab view demo: four tabs, the message and notification counters shown
+// as badges and changed by the tabs' buttons.
+QWidget* makeThemedTabViewInteractivePreview();
 QWidget* makeThemedTabSectionStylesPreview();
 QWidget* makeThemedTabSectionLayoutsPreview();
 QWidget* makeThemedTabSectionBadgesPreview();

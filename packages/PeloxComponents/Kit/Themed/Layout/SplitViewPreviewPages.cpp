@@ -109,11 +109,6 @@ QWidget* splitTabsPage(const QString& id, const QList<SplitTab>& tabs) {
     return previewPage(id, 0, {}, {view});
 }
 
-QWidget* blueSymbol(const QString& name, double side, const char* color) {
-    return new ThemedImage(ThemedImageModel::systemImage(name),
-                           ThemedImageTheme{{side, side}, ThemedImageTheme::TintStyle::custom(previewSystemColor(color)), true});
-}
-
 // The split view of twenty items whose detail shows the chosen one, or a
 // "Select an item" hint before any choice.
 class InteractiveSplitViewDemo final : public ThemedSurface {
@@ -147,7 +142,7 @@ private:
     void choose(int number) {
         m_selected = number;
         delete m_symbol;
-        m_symbol = blueSymbol(QString::number(number) + QStringLiteral(".circle.fill"), 60, "blue");
+        m_symbol = numberedCircleSymbol(number, 60, previewSystemColor("blue"));
         m_symbol->setObjectName(QStringLiteral("splitDemo.itemSymbol"));
         m_itemImage->layout()->addWidget(m_symbol);
         m_itemTitle->setText(QObject::tr("Item %1").arg(number));

@@ -20,6 +20,7 @@
 #include "PeloxComponents/Kit/Themed/Navigation/ThemedNavigationLink.h"
 #include "PeloxComponents/Kit/Themed/Navigation/ThemedNavigationSplitView.h"
 #include "PeloxComponents/Kit/Themed/Navigation/ThemedTabSection.h"
+#include "PeloxComponents/Kit/Themed/Navigation/ThemedTabView.h"
 #include "PeloxComponents/Theme/CurrentTheme.h"
 #include "PeloxComponents/Theme/ThemedWidgets.h"
 
@@ -327,6 +328,33 @@ const std::vector<PageCase>& layoutPageCases() {
      }},
     {"themed-navigation-split-view.interactive", "",
      [](const QWidget& page) { EXPECT_EQ(pageSamples<ThemedNavigationLink>(page).size(), 20); }},
+    {"themed-tab-view.standard-appearance", "",
+     [](const QWidget& page) {
+         const auto* tabs = page.findChild<ThemedTabView*>();
+         ASSERT_NE(tabs, nullptr);
+         EXPECT_EQ(tabs->count(), 4);
+         EXPECT_EQ(tabs->viewModel()->selectedIndex(), 0);
+         const QStringList texts = pageTexts(page);
+         EXPECT_TRUE(texts.contains(QStringLiteral("Item 20")));
+         EXPECT_FALSE(texts.contains(QStringLiteral("Item 21")));
+     }},
+    {"themed-tab-view.page-style", "",
+     [](const QWidget& page) {
+         const auto* tabs = page.findChild<ThemedTabView*>();
+         ASSERT_NE(tabs, nullptr);
+         EXPECT_EQ(tabs->count(), 5);
+         EXPECT_EQ(tabs->tabTheme().pageIndicatorStyle, ThemedTabViewTheme::PageIndicatorStyle::always);
+         EXPECT_FALSE(pageTexts(page).contains(QStringLiteral("No page indicators")));
+     }},
+    {"themed-tab-view.page-style-without-indicators", "",
+     [](const QWidget& page) {
+         const auto* tabs = page.findChild<ThemedTabView*>();
+         ASSERT_NE(tabs, nullptr);
+         EXPECT_EQ(tabs->count(), 5);
+         EXPECT_EQ(pageTexts(page).count(QStringLiteral("No page indicators")), 5);
+     }},
+    {"themed-tab-view.interactive", "",
+     [](const QWidget& page) { EXPECT_EQ(page.findChild<ThemedTabView*>()->count(), 4); }},
     {"themed-tab-section.styles", "",
      [](const QWidget& page) {
          EXPECT_EQ(selectedTitles(page), (QStringList{"Home", "Search", "Activity", "Home"}));

@@ -2,7 +2,6 @@
 // an item shows its detail, and a later choice replaces it.
 #include "PeloxComponents/Kit/Themed/Layout/LayoutPreviews.h"
 #include "PeloxComponents/Kit/Themed/Layout/tests/ThemedAreaTestSupport.h"
-#include "PeloxComponents/Kit/Themed/Media/ThemedImage.h"
 #include "PeloxComponents/Kit/Themed/Navigation/ThemedNavigationLink.h"
 #include "PeloxComponents/Theme/ThemedWidgets.h"
 
@@ -42,12 +41,15 @@ TEST(SplitViewDemo, DetailFollowsTheChosenItem) {
     EXPECT_EQ(detail->currentIndex(), 1);
     EXPECT_EQ(text("splitDemo.itemTitle"), QStringLiteral("Item 20"));
     EXPECT_EQ(text("splitDemo.itemText"), QStringLiteral("This is the detail view for item 20"));
-    auto* symbol = demo->findChild<ThemedImage*>(QStringLiteral("splitDemo.itemSymbol"));
+    auto* symbol = demo->findChild<QWidget*>(QStringLiteral("splitDemo.itemSymbol"));
     ASSERT_NE(symbol, nullptr);
-    EXPECT_EQ(symbol->viewModel()->model().source.name, QStringLiteral("20.circle.fill"));
+    EXPECT_EQ(symbol->property("symbolName").toString(), QStringLiteral("20.circle.fill"));
     choose(3);
     EXPECT_EQ(text("splitDemo.itemTitle"), QStringLiteral("Item 3"));
-    EXPECT_EQ(demo->findChildren<ThemedImage*>(QStringLiteral("splitDemo.itemSymbol")).size(), 1);
+    // The earlier item's symbol is gone, not stacked under the new one.
+    EXPECT_EQ(demo->findChildren<QWidget*>(QStringLiteral("splitDemo.itemSymbol")).size(), 1);
+    EXPECT_EQ(demo->findChild<QWidget*>(QStringLiteral("splitDemo.itemSymbol"))->property("symbolName").toString(),
+              QStringLiteral("3.circle.fill"));
 }
 
 } // namespace

@@ -1,8 +1,9 @@
-// The tab section demo: clicking a section selects it and shows its content;
-// "Mark All Read" and "Clear All" drop their counter to 0 and take its badge.
+// The tab section and tab view demos: clicking a section selects it and shows
+// its content; the counters drop to 0 or grow and their badges follow.
 #include "PeloxComponents/Kit/Themed/Layout/LayoutPreviews.h"
 #include "PeloxComponents/Kit/Themed/Layout/tests/ThemedAreaTestSupport.h"
 #include "PeloxComponents/Kit/Themed/Navigation/ThemedTabSection.h"
+#include "PeloxComponents/Kit/Themed/Navigation/ThemedTabView.h"
 #include "PeloxComponents/Theme/ThemedWidgets.h"
 
 #include <QPushButton>
@@ -89,6 +90,46 @@ TEST_F(TabSectionDemo, ProfileLeavesOnlyItselfSelected) {
     click(item(3));
     EXPECT_EQ(shownPage(), 3);
     EXPECT_EQ(selection(), (QList<bool>{false, false, false, true}));
+}
+
+} // namespace
+
+namespace {
+
+using namespace PeloxComponents;
+using namespace PeloxComponents::Kit;
+
+// The tab view demo: the counters start as badges 5 and 3; "Mark All Read"
+// takes the message badge, twice changing nothing more; "Add Notification"
+// raises the count badge.
+TEST(TabViewDemo, CountersDriveTheBadges) {
+    QWidget root;
+    ThemedAreaTests::setTheme(&root, ThemedAreaTests::areaTheme());
+    std::unique_ptr<QWidget> demo(makeThemedTabViewInteractivePreview());
+    demo->setParent(&root);
+    root.resize(900, 700);
+    root.show();
+    auto* tabs = demo->findChild<ThemedTabView*>();
+    ASSERT_NE(tabs, nullptr);
+    const auto badge = [&](int index) { return tabs->tabItem(index)->viewModel()->model().badge; };
+    const auto text = [&](const char* name) { return demo->findChild<ThemedText*>(QString::fromLatin1(name))->text(); };
+    EXPECT_EQ(badge(1), QStringLiteral("5"));
+    EXPECT_EQ(badge(2), QStringLiteral("3"));
+    EXPECT_EQ(text("tabViewDemo.messageText"), QStringLiteral("5 unread messages"));
+    auto* markRead = demo->findChild<QPushButton*>(QStringLiteral("tabViewDemo.markAllRead"));
+    ASSERT_NE(markRead, nullptr);
+    markRead->click();
+    markRead->click();
+    EXPECT_EQ(badge(1), std::nullopt);
+    EXPECT_EQ(text("tabViewDemo.messageText"), QStringLiteral("0 unread messages"));
+    auto* add = demo->findChild<QPushButton*>(QStringLiteral("tabViewDemo.addNotification"));
+    ASSERT_NE(add, nullptr);
+    add->click();
+    add->click();
+    EXPECT_EQ(badge(2), QStringLiteral("5"));
+    EXPECT_EQ(text("tabViewDemo.notificationText"), QStringLiteral("5 new notifications"));
+    tabs->tabItem(3)->click();
+    EXPECT_EQ(tabs->viewModel()->selectedIndex(), 3);
 }
 
 } // namespace
