@@ -75,6 +75,14 @@ QWidget* makeThemedPhotosPickerIconStylesPreview();
 QWidget* makeThemedPhotosPickerCommonUsesPreview();
 QWidget* makeThemedPhotosPickerSelectionTypesPreview();
 QWidget* makeThemedPhotosPickerContentFiltersPreview();
+QWidget* makeThemedNavigationStackStylesPreview();
+QWidget* makeThemedNavigationStackTitleDisplayPreview();
+// The stack demo: five level links, each level page going deeper or back,
+// and "Pop to Root".
+QWidget* makeThemedNavigationStackInteractivePreview();
+QWidget* makeThemedNavigationLinkVariantsPreview();
+QWidget* makeThemedNavigationLinkStylesPreview();
+QWidget* makeThemedNavigationLinkFeaturesPreview();
 QWidget* makeThemedNavigationSplitViewStylesPreview();
 QWidget* makeThemedNavigationSplitViewSidebarWidthsPreview();
 // The split view demo: twenty items in the sidebar, the chosen one's detail

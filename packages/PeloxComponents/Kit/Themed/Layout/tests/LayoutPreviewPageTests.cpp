@@ -19,6 +19,7 @@
 #include "PeloxComponents/Kit/Themed/Media/ThemedPhotosPicker.h"
 #include "PeloxComponents/Kit/Themed/Navigation/ThemedNavigationLink.h"
 #include "PeloxComponents/Kit/Themed/Navigation/ThemedNavigationSplitView.h"
+#include "PeloxComponents/Kit/Themed/Navigation/ThemedNavigationStack.h"
 #include "PeloxComponents/Kit/Themed/Navigation/ThemedTabSection.h"
 #include "PeloxComponents/Kit/Themed/Navigation/ThemedTabView.h"
 #include "PeloxComponents/Theme/CurrentTheme.h"
@@ -311,6 +312,42 @@ const std::vector<PageCase>& layoutPageCases() {
          const QList<ThemedAsyncImage*> images = pageSamples<ThemedAsyncImage>(page);
          ASSERT_EQ(images.size(), 2);
          EXPECT_EQ(images[1]->viewModel()->model().contentMode, ThemedAsyncImageModel::ContentMode::fill);
+     }},
+    {"themed-navigation-stack.styles", "",
+     [](const QWidget& page) {
+         EXPECT_EQ(tabTitles(page), (QStringList{"Standard", "Prominent", "Minimal"}));
+         EXPECT_EQ(pageSamples<ThemedNavigationLink>(page).size(), 60);
+     }},
+    {"themed-navigation-stack.title-display", "",
+     [](const QWidget& page) {
+         EXPECT_EQ(tabTitles(page), (QStringList{"Large", "Inline"}));
+         const auto* tabs = page.findChild<QTabWidget*>();
+         ASSERT_NE(tabs, nullptr);
+         const auto* large = qobject_cast<ThemedNavigationStack*>(tabs->widget(0));
+         const auto* inline_ = qobject_cast<ThemedNavigationStack*>(tabs->widget(1));
+         ASSERT_TRUE(large && inline_);
+         EXPECT_EQ(large->viewModel()->model().toolbarTitleDisplayMode, ToolbarTitleDisplayMode::large);
+         EXPECT_EQ(inline_->viewModel()->model().toolbarTitleDisplayMode, ToolbarTitleDisplayMode::inline_);
+     }},
+    {"themed-navigation-stack.interactive", "",
+     [](const QWidget& page) { EXPECT_EQ(pageSamples<ThemedNavigationLink>(page).size(), 5); }},
+    {"themed-navigation-link.variants", "",
+     [](const QWidget& page) {
+         QList<ThemedNavigationLinkTheme::Variant> variants;
+         for (const ThemedNavigationLink* link : pageSamples<ThemedNavigationLink>(page)) {
+             variants.append(link->linkTheme().variant);
+         }
+         using Variant = ThemedNavigationLinkTheme::Variant;
+         EXPECT_EQ(variants, (QList<Variant>{Variant::standard, Variant::prominent, Variant::subtle, Variant::card}));
+     }},
+    {"themed-navigation-link.styles", "",
+     [](const QWidget& page) { EXPECT_EQ(pageSamples<ThemedNavigationLink>(page).size(), 3); }},
+    {"themed-navigation-link.features", "",
+     [](const QWidget& page) {
+         const QList<ThemedNavigationLink*> links = pageSamples<ThemedNavigationLink>(page);
+         ASSERT_EQ(links.size(), 2);
+         EXPECT_FALSE(links[0]->viewModel()->model().showsChevron);
+         EXPECT_TRUE(links[1]->viewModel()->model().showsChevron);
      }},
     {"themed-navigation-split-view.styles", "",
      [](const QWidget& page) {

@@ -1,10 +1,12 @@
-// The split view demo: before any choice the detail shows the hint; choosing
+// The split view and navigation stack demos. The split view demo: before any choice the detail shows the hint; choosing
 // an item shows its detail, and a later choice replaces it.
 #include "PeloxComponents/Kit/Themed/Layout/LayoutPreviews.h"
 #include "PeloxComponents/Kit/Themed/Layout/tests/ThemedAreaTestSupport.h"
 #include "PeloxComponents/Kit/Themed/Navigation/ThemedNavigationLink.h"
+#include "PeloxComponents/Kit/Themed/Navigation/ThemedNavigationStack.h"
 #include "PeloxComponents/Theme/ThemedWidgets.h"
 
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
 
@@ -50,6 +52,46 @@ TEST(SplitViewDemo, DetailFollowsTheChosenItem) {
     EXPECT_EQ(demo->findChildren<QWidget*>(QStringLiteral("splitDemo.itemSymbol")).size(), 1);
     EXPECT_EQ(demo->findChild<QWidget*>(QStringLiteral("splitDemo.itemSymbol"))->property("symbolName").toString(),
               QStringLiteral("3.circle.fill"));
+}
+
+// The stack demo: a level link pushes its level, "Go Deeper" on level 5
+// shows 6, "Go Back" returns to 5, "Pop to Root" empties the path.
+TEST(NavigationStackDemo, GoesDeeperBackAndToTheRoot) {
+    QWidget root;
+    setTheme(&root, areaTheme());
+    std::unique_ptr<QWidget> demo(makeThemedNavigationStackInteractivePreview());
+    demo->setParent(&root);
+    root.resize(1000, 700);
+    root.show();
+    auto* stack = demo->findChild<ThemedNavigationStack*>();
+    ASSERT_NE(stack, nullptr);
+    const auto shownLevel = [&]() -> QString {
+        QWidget* page = stack->currentPage();
+        const auto* title = page ? page->findChild<ThemedText*>(QStringLiteral("navigationDemo.levelTitle")) : nullptr;
+        return title ? title->text() : QString();
+    };
+    const auto press = [&](const char* name) {
+        QWidget* page = stack->currentPage();
+        ASSERT_NE(page, nullptr);
+        auto* button = page->findChild<QAbstractButton*>(QString::fromLatin1(name));
+        ASSERT_NE(button, nullptr);
+        button->click();
+    };
+    demo->findChild<ThemedNavigationLink*>(QStringLiteral("navigationDemo.link5"))->click();
+    EXPECT_EQ(stack->viewModel()->navigationPath(), (QVariantList{5}));
+    EXPECT_EQ(shownLevel(), QStringLiteral("Level 5"));
+    press("navigationDemo.goDeeper");
+    EXPECT_EQ(shownLevel(), QStringLiteral("Level 6"));
+    press("navigationDemo.goBack");
+    EXPECT_EQ(shownLevel(), QStringLiteral("Level 5"));
+    press("navigationDemo.goDeeper");
+    press("navigationDemo.goDeeper");
+    EXPECT_EQ(stack->viewModel()->navigationPath().size(), 3);
+    auto* popToRoot = demo->findChild<QPushButton*>(QStringLiteral("navigationDemo.popToRoot"));
+    ASSERT_NE(popToRoot, nullptr);
+    popToRoot->click();
+    EXPECT_TRUE(stack->viewModel()->navigationPath().isEmpty());
+    EXPECT_EQ(stack->depth(), 0);
 }
 
 } // namespace
