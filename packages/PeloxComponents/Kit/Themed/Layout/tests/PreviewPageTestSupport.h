@@ -76,5 +76,6 @@ struct PageCase {
 
 const std::vector<PageCase>& layoutPageCases();
 const std::vector<PageCase>& indicatorPageCases();
+const std::vector<PageCase>& navigationPageCases();
 
 } // namespace PreviewPageTests
