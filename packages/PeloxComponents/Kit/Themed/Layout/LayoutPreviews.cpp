@@ -405,6 +405,8 @@ const ThemedPreviewList& themedLayoutPreviewPages() {
         page("themed-navigation-link.variants", QObject::tr("Link Variants"), makeThemedNavigationLinkVariantsPreview),
         page("themed-navigation-link.styles", QObject::tr("Link Styles"), makeThemedNavigationLinkStylesPreview),
         page("themed-navigation-link.features", QObject::tr("Link Features"), makeThemedNavigationLinkFeaturesPreview),
+        page("themed-navigation-link.interactive", QObject::tr("Interactive Navigation Links"),
+             makeThemedNavigationLinkInteractivePreview),
         page("themed-navigation-split-view.styles", QObject::tr("Split View Styles"),
              makeThemedNavigationSplitViewStylesPreview),
         page("themed-navigation-split-view.sidebar-widths", QObject::tr("Sidebar Widths"),

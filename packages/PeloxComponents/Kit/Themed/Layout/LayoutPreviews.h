@@ -83,6 +83,9 @@ QWidget* makeThemedNavigationStackInteractivePreview();
 QWidget* makeThemedNavigationLinkVariantsPreview();
 QWidget* makeThemedNavigationLinkStylesPreview();
 QWidget* makeThemedNavigationLinkFeaturesPreview();
+// The link demo: ten item links whose pages go to the next item or back to
+// the list.
+QWidget* makeThemedNavigationLinkInteractivePreview();
 QWidget* makeThemedNavigationSplitViewStylesPreview();
 QWidget* makeThemedNavigationSplitViewSidebarWidthsPreview();
 // The split view demo: twenty items in the sidebar, the chosen one's detail

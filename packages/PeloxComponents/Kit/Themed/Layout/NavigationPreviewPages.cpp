@@ -179,7 +179,71 @@ private:
     ThemedNavigationStackViewModel* m_viewModel = nullptr;
 };
 
+// A stack titled "Items" over ten item links, odd ones standard and even
+// ones cards; each item's page offers the next item and the way back.
+class InteractiveNavigationLinkDemo final : public ThemedSurface {
+public:
+    InteractiveNavigationLinkDemo() : ThemedSurface(ColorRole::primaryBackground) {
+        setObjectName(QStringLiteral("themed-navigation-link.interactive-preview"));
+        m_viewModel = new ThemedNavigationStackViewModel(
+            ThemedNavigationStackModel{QObject::tr("Items"), true, ToolbarTitleDisplayMode::automatic}, this);
+        QList<QWidget*> rows;
+        for (int number = 1; number <= 10; ++number) {
+            ThemedNavigationLinkModel model = ThemedNavigationLinkModel::titled(QStringLiteral("Item ") + QString::number(number));
+            // The numbered circle, where the icon table has it (no
+            // placeholder icon otherwise).
+            const QString icon = QString::number(number) + QStringLiteral(".circle.fill");
+            if (Symbols::isKnown(icon)) {
+                model.icon = icon;
+            }
+            auto* viewModel = new ThemedNavigationLinkViewModel(model);
+            auto* link = new ThemedNavigationLink(
+                viewModel, {number % 2 == 0 ? LinkVariant::card : LinkVariant::standard, LinkStyle::comfortable},
+                [this, number] { return detailPage(number); });
+            viewModel->setParent(link);
+            link->setObjectName(QStringLiteral("linkDemo.item%1").arg(number));
+            rows.append(link);
+        }
+        // "Go to Next Item" adds an item number to the path: it shows that
+        // item's page too.
+        auto* stack = new ThemedNavigationStack(m_viewModel, ThemedNavigationStackTheme::standard(), navigationList(rows),
+                                                [this](const QVariant& value) { return detailPage(value.toLongLong()); });
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(stack);
+        setMinimumSize(navigationPreviewSize);
+    }
+
+private:
+    QWidget* detailPage(qint64 item) {
+        auto* page = new QWidget;
+        auto* layout = new QVBoxLayout(page);
+        layout->setContentsMargins(previewPadding, previewPadding, previewPadding, previewPadding);
+        layout->setSpacing(20);
+        layout->addStretch(1);
+        layout->addWidget(numberedCircleSymbol(static_cast<int>(item), 60, previewSystemColor("blue")), 0, Qt::AlignHCenter);
+        auto* title = new ThemedText(QObject::tr("Item %1").arg(item), FontRole::title1, ColorRole::primaryText);
+        title->setObjectName(QStringLiteral("linkDemo.detailTitle"));
+        layout->addWidget(title, 0, Qt::AlignHCenter);
+        auto* next = new QPushButton(QObject::tr("Go to Next Item"));
+        next->setObjectName(QStringLiteral("linkDemo.next"));
+        next->setDefault(true);
+        QObject::connect(next, &QPushButton::clicked, this, [this, item] { m_viewModel->push(item + 1); });
+        auto* back = new QPushButton(QObject::tr("Back to Root"));
+        back->setObjectName(QStringLiteral("linkDemo.backToRoot"));
+        QObject::connect(back, &QPushButton::clicked, this, [this] { m_viewModel->popToRoot(); });
+        layout->addWidget(next, 0, Qt::AlignHCenter);
+        layout->addWidget(back, 0, Qt::AlignHCenter);
+        layout->addStretch(1);
+        return page;
+    }
+
+    ThemedNavigationStackViewModel* m_viewModel = nullptr;
+};
+
 } // namespace
+
+QWidget* makeThemedNavigationLinkInteractivePreview() { return new InteractiveNavigationLinkDemo; }
 
 QWidget* makeThemedNavigationStackStylesPreview() {
     const auto automatic = ToolbarTitleDisplayMode::automatic;

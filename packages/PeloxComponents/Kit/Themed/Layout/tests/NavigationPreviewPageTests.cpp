@@ -8,6 +8,8 @@
 #include "PeloxComponents/Kit/Themed/Navigation/ThemedTabSection.h"
 #include "PeloxComponents/Kit/Themed/Navigation/ThemedTabView.h"
 
+#include "platform/Symbols/Symbols.h"
+
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -77,6 +79,23 @@ const std::vector<PageCase>& navigationPageCases() {
          ASSERT_EQ(links.size(), 2);
          EXPECT_FALSE(links[0]->viewModel()->model().showsChevron);
          EXPECT_TRUE(links[1]->viewModel()->model().showsChevron);
+     }},
+    {"themed-navigation-link.interactive", "",
+     [](const QWidget& page) {
+         QList<ThemedNavigationLinkTheme::Variant> variants;
+         for (int number = 1; number <= 10; ++number) {
+             const auto* link = page.findChild<ThemedNavigationLink*>(QStringLiteral("linkDemo.item%1").arg(number));
+             ASSERT_NE(link, nullptr);
+             variants.append(link->linkTheme().variant);
+         }
+         using Variant = ThemedNavigationLinkTheme::Variant;
+         EXPECT_EQ(variants.count(Variant::card), 5);
+         EXPECT_EQ(variants[1], Variant::card);
+         EXPECT_EQ(variants[0], Variant::standard);
+         const std::optional<QString> icon =
+             page.findChild<ThemedNavigationLink*>(QStringLiteral("linkDemo.item10"))->viewModel()->model().icon;
+         EXPECT_EQ(icon.has_value(), Symbols::isKnown(QStringLiteral("10.circle.fill")));
+         EXPECT_EQ(icon.value_or(QStringLiteral("10.circle.fill")), QStringLiteral("10.circle.fill"));
      }},
     {"themed-navigation-split-view.styles", "",
      [](const QWidget& page) {

@@ -94,4 +94,38 @@ TEST(NavigationStackDemo, GoesDeeperBackAndToTheRoot) {
     EXPECT_EQ(stack->depth(), 0);
 }
 
+// The link demo: a row opens its item's page, "Go to Next Item" shows the
+// next one, "Back to Root" leaves the path empty whatever it held.
+TEST(NavigationLinkDemo, NextItemAndBackToRoot) {
+    QWidget root;
+    setTheme(&root, areaTheme());
+    std::unique_ptr<QWidget> demo(makeThemedNavigationLinkInteractivePreview());
+    demo->setParent(&root);
+    root.resize(1000, 700);
+    root.show();
+    auto* stack = demo->findChild<ThemedNavigationStack*>();
+    ASSERT_NE(stack, nullptr);
+    const auto shownTitle = [&]() -> QString {
+        QWidget* page = stack->currentPage();
+        const auto* title = page ? page->findChild<ThemedText*>(QStringLiteral("linkDemo.detailTitle")) : nullptr;
+        return title ? title->text() : QString();
+    };
+    const auto press = [&](const char* name) {
+        QWidget* page = stack->currentPage();
+        ASSERT_NE(page, nullptr);
+        auto* button = page->findChild<QAbstractButton*>(QString::fromLatin1(name));
+        ASSERT_NE(button, nullptr);
+        button->click();
+    };
+    demo->findChild<ThemedNavigationLink*>(QStringLiteral("linkDemo.item3"))->click();
+    EXPECT_EQ(shownTitle(), QStringLiteral("Item 3"));
+    press("linkDemo.next");
+    EXPECT_EQ(shownTitle(), QStringLiteral("Item 4"));
+    press("linkDemo.next");
+    EXPECT_EQ(shownTitle(), QStringLiteral("Item 5"));
+    press("linkDemo.backToRoot");
+    EXPECT_TRUE(stack->viewModel()->navigationPath().isEmpty());
+    EXPECT_EQ(stack->depth(), 0);
+}
+
 } // namespace
