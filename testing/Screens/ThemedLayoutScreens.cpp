@@ -1,6 +1,7 @@
 // Screens of the themed layout, indicator, media and navigation wrappers:
 // one page per area of their gallery, and each wrapper's preview page
-// ("themed-layout-preview-hstack" ...).
+// ("themed-layout-preview-hstack" ...) and further sample page
+// ("themed-layout-page-gauge.color-ranges" ...).
 #include "testing/Screens/ScreenFixture.h"
 #include "testing/Screens/ScreenGroups.h"
 #include "testing/Screens/ScreenRegistry.h"
@@ -36,6 +37,19 @@ void registerThemedLayoutScreens(ScreenRegistry& screens) {
             return fixture.panel([build](QWidget* parent) {
                 QWidget* page = build();
                 page->setParent(parent);
+                return page;
+            });
+        });
+    }
+    for (const PeloxComponents::Kit::ThemedPreviewEntry& entry : PeloxComponents::Kit::themedLayoutPreviewPages()) {
+        const QString name = QStringLiteral("themed-layout-page-") + entry.id.mid(QStringLiteral("themed-").size());
+        const auto build = entry.build;
+        screens.add(name, size, [build, size](ScreenFixture& fixture) {
+            return fixture.panel([build, size](QWidget* parent) {
+                QWidget* page = build();
+                page->setParent(parent);
+                // A scrolling page fills the window, as it would in a gallery.
+                page->setMinimumHeight(size.height() - 48);
                 return page;
             });
         });

@@ -1,9 +1,11 @@
 #include "PeloxComponents/Kit/Themed/Layout/LayoutPreviews.h"
 
+#include "PeloxComponents/Kit/Themed/Gauges/ThemedGauge.h"
 #include "PeloxComponents/Kit/Themed/Indicators/ThemedActivityIndicator.h"
 #include "PeloxComponents/Kit/Themed/Indicators/ThemedLoadingSpinner.h"
 #include "PeloxComponents/Kit/Themed/Indicators/ThemedProgressView.h"
 #include "PeloxComponents/Kit/Themed/Layout/ThemedDividerSpacer.h"
+#include "PeloxComponents/Kit/Themed/Layout/LayoutPreviewSupport.h"
 #include "PeloxComponents/Kit/Themed/Layout/ThemedGeometryReader.h"
 #include "PeloxComponents/Kit/Themed/Layout/ThemedSafeAreaInset.h"
 #include "PeloxComponents/Kit/Themed/Layout/ThemedStacks.h"
@@ -20,9 +22,9 @@
 
 #include <QHBoxLayout>
 #include <QLocale>
-#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSplitter>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -31,88 +33,7 @@ namespace PeloxComponents::Kit {
 
 using namespace Symbols::Literals;
 
-namespace {
-
-// The platform's default padding.
-constexpr int previewPadding = 16;
-
-QWidget* previewText(const QString& text, FontRole font = FontRole::body, ColorRole color = ColorRole::primaryText) {
-    return new ThemedText(text, font, color);
-}
-
-// A page: a centred column with the page's spacing and the default padding,
-// optionally under a heading.
-QWidget* previewPage(const QString& id, int spacing, const QString& heading, const QList<QWidget*>& samples) {
-    auto* page = new ThemedSurface(ColorRole::primaryBackground);
-    page->setObjectName(id);
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(previewPadding, previewPadding, previewPadding, previewPadding);
-    column->setSpacing(spacing);
-    if (!heading.isEmpty()) {
-        auto* title = previewText(heading, FontRole::headline, ColorRole::secondaryText);
-        title->setObjectName(QStringLiteral("themed.preview.heading"));
-        column->addWidget(title, 0, Qt::AlignHCenter);
-    }
-    for (QWidget* sample : samples) {
-        column->addWidget(sample, 0, Qt::AlignHCenter);
-    }
-    column->addStretch(1);
-    return page;
-}
-
-// A view padded by the default padding.
-QWidget* padded(QWidget* view) {
-    auto* box = new QWidget;
-    auto* layout = new QVBoxLayout(box);
-    layout->setContentsMargins(previewPadding, previewPadding, previewPadding, previewPadding);
-    layout->addWidget(view);
-    return box;
-}
-
-// A fixed-size shape in a theme colour (or a fixed colour).
-class PreviewShape final : public Themed<QWidget> {
-public:
-    enum class Kind { rectangle, circle, rounded };
-    PreviewShape(Kind kind, QSize size, std::optional<ColorRole> role, QColor fixed = {}, double radius = 8)
-        : m_kind(kind), m_role(role), m_fixed(std::move(fixed)), m_radius(radius) {
-        setFixedSize(size);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(m_role ? theme().color(*m_role) : m_fixed);
-        switch (m_kind) {
-        case Kind::rectangle:
-            painter.drawRect(rect());
-            break;
-        case Kind::circle:
-            painter.drawEllipse(QRectF(rect()));
-            break;
-        case Kind::rounded:
-            painter.drawRoundedRect(QRectF(rect()), m_radius, m_radius);
-            break;
-        }
-    }
-
-private:
-    Kind m_kind;
-    std::optional<ColorRole> m_role;
-    QColor m_fixed;
-    double m_radius;
-};
-
-QList<QWidget*> previewWords(const QStringList& words) {
-    QList<QWidget*> texts;
-    for (const QString& word : words) {
-        texts.append(previewText(word));
-    }
-    return texts;
-}
-
-} // namespace
+using namespace LayoutPreviewKit;
 
 QWidget* makeThemedHStackPreview() {
     auto* stack = new ThemedHStack(ThemedHStackModel::default_(), [] {
@@ -250,6 +171,19 @@ QWidget* makeThemedProgressViewPreview() {
         sample->setMinimumWidth(320);
     }
     return previewPage(QStringLiteral("themed-progress-view-preview"), 20, QObject::tr("Themed Progress Views"), samples);
+}
+
+QWidget* makeThemedGaugePreview() {
+    using Variant = ThemedGaugeTheme::Variant;
+    using Size = ThemedGaugeTheme::Size;
+    using Style = ThemedGaugeTheme::Style;
+    return previewPage(
+        QStringLiteral("themed-gauge-preview"), 20, QObject::tr("Themed Gauges"),
+        {new ThemedGauge(65, 0, 100, QObject::tr("CPU Usage"), {}, ThemedGaugeTheme::primary()),
+         new ThemedGauge(42, 0, 100, std::nullopt, ThemedGaugeModel::withColorRanges(42).ranges,
+                         {Variant::primary, Size::medium, Style::circular, true}),
+         new ThemedGauge(28, -20, 50, QObject::tr("Temperature"), ThemedGaugeModel::temperature(28).ranges,
+                         ThemedGaugeTheme::success())});
 }
 
 QWidget* makeThemedImagePreview() {
@@ -405,6 +339,110 @@ const ThemedPreviewList& themedLayoutPreviews() {
          makeThemedActivityIndicatorPreview},
         {QStringLiteral("themed-loading-spinner"), QObject::tr("Themed Loading Spinner"), makeThemedLoadingSpinnerPreview},
         {QStringLiteral("themed-progress-view"), QObject::tr("Themed Progress View"), makeThemedProgressViewPreview},
+        {QStringLiteral("themed-gauge"), QObject::tr("Themed Gauge"), makeThemedGaugePreview},
+    };
+    return list;
+}
+
+const ThemedPreviewList& themedLayoutPreviewPages() {
+    const auto page = [](const char* id, QString title, QWidget* (*build)()) {
+        return ThemedPreviewEntry{QString::fromLatin1(id), std::move(title), build};
+    };
+    static const ThemedPreviewList list = {
+        page("themed-hstack.spacing-presets", QObject::tr("Spacing Presets"), makeThemedHStackSpacingPresetsPreview),
+        page("themed-hstack.alignment-options", QObject::tr("Alignment Options"), makeThemedHStackAlignmentOptionsPreview),
+        page("themed-hstack.complex-content", QObject::tr("Complex Content"), makeThemedHStackComplexContentPreview),
+        page("themed-vstack.spacing-presets", QObject::tr("Spacing Presets"), makeThemedVStackSpacingPresetsPreview),
+        page("themed-vstack.alignment-options", QObject::tr("Alignment Options"), makeThemedVStackAlignmentOptionsPreview),
+        page("themed-vstack.complex-content", QObject::tr("Complex Content"), makeThemedVStackComplexContentPreview),
+        page("themed-zstack.alignment-options", QObject::tr("Alignment Options"), makeThemedZStackAlignmentOptionsPreview),
+        page("themed-zstack.layered-content", QObject::tr("Layered Content"), makeThemedZStackLayeredContentPreview),
+        page("themed-zstack.badge-overlay", QObject::tr("Badge Overlay Example"), makeThemedZStackBadgeOverlayPreview),
+        page("themed-divider.horizontal-thickness", QObject::tr("Horizontal Thickness"),
+             makeThemedDividerHorizontalThicknessPreview),
+        page("themed-divider.vertical-dividers", QObject::tr("Vertical Dividers"), makeThemedDividerVerticalDividersPreview),
+        page("themed-divider.color-styles", QObject::tr("Color Styles"), makeThemedDividerColorStylesPreview),
+        page("themed-divider.practical-examples", QObject::tr("Practical Examples"), makeThemedDividerPracticalExamplesPreview),
+        page("themed-spacer.vertical-spacing", QObject::tr("Vertical Spacing"), makeThemedSpacerVerticalSpacingPreview),
+        page("themed-spacer.horizontal-spacing", QObject::tr("Horizontal Spacing"), makeThemedSpacerHorizontalSpacingPreview),
+        page("themed-spacer.toolbar-layout", QObject::tr("Toolbar Layout Example"), makeThemedSpacerToolbarLayoutPreview),
+        page("themed-geometry-reader.responsive-layout", QObject::tr("Responsive Layout"),
+             makeThemedGeometryReaderResponsiveLayoutPreview),
+        page("themed-geometry-reader.safe-area", QObject::tr("Safe Area Information"), makeThemedGeometryReaderSafeAreaPreview),
+        page("themed-geometry-reader.dynamic-grid", QObject::tr("Dynamic Grid"), makeThemedGeometryReaderDynamicGridPreview),
+        page("themed-geometry-reader.proportional-circle", QObject::tr("Proportional Circle"),
+             makeThemedGeometryReaderProportionalCirclePreview),
+        page("themed-safe-area-inset.two-edges", QObject::tr("Insets on Two Edges"), makeThemedSafeAreaInsetTwoEdgesPreview),
+        page("themed-safe-area-inset.list-toolbar", QObject::tr("List with Bottom Toolbar"),
+             makeThemedSafeAreaInsetListToolbarPreview),
+        page("themed-safe-area-inset.document-header", QObject::tr("Document with Top Header"),
+             makeThemedSafeAreaInsetDocumentHeaderPreview),
+        page("themed-safe-area-inset.custom-spacing", QObject::tr("Custom Spacing Examples"),
+             makeThemedSafeAreaInsetCustomSpacingPreview),
+        page("themed-safe-area-inset.alignments", QObject::tr("Alignment Examples"), makeThemedSafeAreaInsetAlignmentsPreview),
+        page("themed-image.sizes", QObject::tr("Image Sizes"), makeThemedImageSizesPreview),
+        page("themed-image.tint-colors", QObject::tr("Tint Colors"), makeThemedImageTintColorsPreview),
+        page("themed-image.symbol-grid", QObject::tr("SF Symbols"), makeThemedImageSymbolGridPreview),
+        page("themed-image.placeholders", QObject::tr("Placeholders"), makeThemedImagePlaceholdersPreview),
+        page("themed-image.content-modes", QObject::tr("Content Modes"), makeThemedImageContentModesPreview),
+        page("themed-async-image.sizes", QObject::tr("Image Sizes"), makeThemedAsyncImageSizesPreview),
+        page("themed-async-image.loading-states", QObject::tr("Loading States"), makeThemedAsyncImageLoadingStatesPreview),
+        page("themed-async-image.avatars", QObject::tr("Profile Avatars"), makeThemedAsyncImageAvatarsPreview),
+        page("themed-async-image.grid", QObject::tr("Image Grid"), makeThemedAsyncImageGridPreview),
+        page("themed-async-image.thumbnail-list", QObject::tr("Items with Thumbnails"), makeThemedAsyncImageThumbnailListPreview),
+        page("themed-async-image.content-modes", QObject::tr("Content Modes"), makeThemedAsyncImageContentModesPreview),
+        page("themed-photos-picker.variants", QObject::tr("Picker Variants"), makeThemedPhotosPickerVariantsPreview),
+        page("themed-photos-picker.sizes", QObject::tr("Picker Sizes"), makeThemedPhotosPickerSizesPreview),
+        page("themed-photos-picker.icon-styles", QObject::tr("Icon Styles"), makeThemedPhotosPickerIconStylesPreview),
+        page("themed-photos-picker.common-uses", QObject::tr("Common Use Cases"), makeThemedPhotosPickerCommonUsesPreview),
+        page("themed-photos-picker.selection-types", QObject::tr("Selection Types"), makeThemedPhotosPickerSelectionTypesPreview),
+        page("themed-photos-picker.content-filters", QObject::tr("Content Filters"), makeThemedPhotosPickerContentFiltersPreview),
+        page("themed-navigation-stack.styles", QObject::tr("Navigation Stack Styles"), makeThemedNavigationStackStylesPreview),
+        page("themed-navigation-stack.title-display", QObject::tr("Title Display Modes"),
+             makeThemedNavigationStackTitleDisplayPreview),
+        page("themed-navigation-stack.interactive", QObject::tr("Interactive Navigation"),
+             makeThemedNavigationStackInteractivePreview),
+        page("themed-navigation-link.variants", QObject::tr("Link Variants"), makeThemedNavigationLinkVariantsPreview),
+        page("themed-navigation-link.styles", QObject::tr("Link Styles"), makeThemedNavigationLinkStylesPreview),
+        page("themed-navigation-link.features", QObject::tr("Link Features"), makeThemedNavigationLinkFeaturesPreview),
+        page("themed-navigation-link.interactive", QObject::tr("Interactive Navigation Links"),
+             makeThemedNavigationLinkInteractivePreview),
+        page("themed-navigation-split-view.styles", QObject::tr("Split View Styles"),
+             makeThemedNavigationSplitViewStylesPreview),
+        page("themed-navigation-split-view.sidebar-widths", QObject::tr("Sidebar Widths"),
+             makeThemedNavigationSplitViewSidebarWidthsPreview),
+        page("themed-navigation-split-view.interactive", QObject::tr("Interactive Split View"),
+             makeThemedNavigationSplitViewInteractivePreview),
+        page("themed-tab-view.standard-appearance", QObject::tr("Standard Appearance"),
+             makeThemedTabViewStandardAppearancePreview),
+        page("themed-tab-view.page-style", QObject::tr("Page Style"), makeThemedTabViewPageStylePreview),
+        page("themed-tab-view.page-style-without-indicators", QObject::tr("Page Style without Indicators"),
+             makeThemedTabViewPageStyleWithoutIndicatorsPreview),
+        page("themed-tab-view.interactive", QObject::tr("Interactive Tab View"), makeThemedTabViewInteractivePreview),
+        page("themed-tab-section.styles", QObject::tr("Tab Section Styles"), makeThemedTabSectionStylesPreview),
+        page("themed-tab-section.layouts", QObject::tr("Tab Section Layouts"), makeThemedTabSectionLayoutsPreview),
+        page("themed-tab-section.badges", QObject::tr("Tab Sections with Badges"), makeThemedTabSectionBadgesPreview),
+        page("themed-tab-section.interactive", QObject::tr("Interactive Tab Sections"), makeThemedTabSectionInteractivePreview),
+        page("themed-activity-indicator.variants", QObject::tr("Activity Indicator Variants"),
+             makeThemedActivityIndicatorVariantsPreview),
+        page("themed-activity-indicator.sizes", QObject::tr("Activity Indicator Sizes"), makeThemedActivityIndicatorSizesPreview),
+        page("themed-activity-indicator.label-positions", QObject::tr("Label Positions"),
+             makeThemedActivityIndicatorLabelPositionsPreview),
+        page("themed-activity-indicator.labels", QObject::tr("With Labels"), makeThemedActivityIndicatorLabelsPreview),
+        page("themed-gauge.variants", QObject::tr("Gauge Variants"), makeThemedGaugeVariantsPreview),
+        page("themed-gauge.sizes", QObject::tr("Gauge Sizes"), makeThemedGaugeSizesPreview),
+        page("themed-gauge.styles", QObject::tr("Gauge Styles"), makeThemedGaugeStylesPreview),
+        page("themed-gauge.color-ranges", QObject::tr("With Color Ranges"), makeThemedGaugeColorRangesPreview),
+        page("themed-loading-spinner.variants", QObject::tr("Loading Spinner Variants"), makeThemedLoadingSpinnerVariantsPreview),
+        page("themed-loading-spinner.sizes", QObject::tr("Loading Spinner Sizes"), makeThemedLoadingSpinnerSizesPreview),
+        page("themed-loading-spinner.styles", QObject::tr("Loading Spinner Styles"), makeThemedLoadingSpinnerStylesPreview),
+        page("themed-loading-spinner.special-effects", QObject::tr("Special Effects"),
+             makeThemedLoadingSpinnerSpecialEffectsPreview),
+        page("themed-loading-spinner.labels", QObject::tr("With Labels"), makeThemedLoadingSpinnerLabelsPreview),
+        page("themed-progress-view.variants", QObject::tr("Progress View Variants"), makeThemedProgressViewVariantsPreview),
+        page("themed-progress-view.sizes", QObject::tr("Progress View Sizes"), makeThemedProgressViewSizesPreview),
+        page("themed-progress-view.styles", QObject::tr("Progress View Styles"), makeThemedProgressViewStylesPreview),
+        page("themed-progress-view.percentages", QObject::tr("With Percentage"), makeThemedProgressViewPercentagesPreview),
     };
     return list;
 }

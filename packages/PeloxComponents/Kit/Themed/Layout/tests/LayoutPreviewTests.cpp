@@ -1,6 +1,7 @@
 // Every preview page of the layout, indicator, media and navigation wrappers
 // builds under two themes, with its headline (where the page
 // has one) and the samples it promises; the list is built once.
+#include "PeloxComponents/Kit/Themed/Gauges/ThemedGauge.h"
 #include "PeloxComponents/Kit/Themed/Indicators/ThemedActivityIndicator.h"
 #include "PeloxComponents/Kit/Themed/Indicators/ThemedLoadingSpinner.h"
 #include "PeloxComponents/Kit/Themed/Indicators/ThemedProgressView.h"
@@ -12,6 +13,7 @@
 #include "PeloxComponents/Kit/Themed/Navigation/ThemedNavigationLink.h"
 #include "PeloxComponents/Kit/Themed/Navigation/ThemedTabSection.h"
 #include "PeloxComponents/Kit/Themed/Navigation/ThemedTabView.h"
+#include "PeloxComponents/Theme/CurrentTheme.h"
 #include "PeloxComponents/Theme/ThemedWidgets.h"
 
 #include <QSet>
@@ -73,6 +75,25 @@ TEST(ThemedLayoutPreviews, EveryPageBuildsUnderTwoThemesWithItsSamples) {
          [](const QWidget& page) { return previewCount<ThemedLoadingSpinner>(page) == 3; }},
         {QStringLiteral("themed-progress-view"), QStringLiteral("Themed Progress Views"),
          [](const QWidget& page) { return previewCount<ThemedProgressView>(page) == 3; }},
+        {QStringLiteral("themed-gauge"), QStringLiteral("Themed Gauges"),
+         [](const QWidget& page) {
+             const QList<ThemedGauge*> gauges = page.findChildren<ThemedGauge*>();
+             if (gauges.size() != 3) {
+                 return false;
+             }
+             const ThemedGaugeLook cpu = gauges[0]->look();
+             const ThemedGaugeLook banded = gauges[1]->look();
+             const ThemedGaugeLook temperature = gauges[2]->look();
+             const QColor warning = themedGaugeBandColor(ThemedGaugeModel::ColorVariant::warning, resolvedTheme(gauges[1]));
+             // 42 and 28 both fall in a warning band; the bare gauge shows
+             // its ends and no title row.
+             return cpu.title == QStringLiteral("CPU Usage") && cpu.valueText == QStringLiteral("65.0") &&
+                    !cpu.showsEndRow && !banded.showsTitleRow && banded.showsEndRow &&
+                    banded.minText == QStringLiteral("0") && banded.maxText == QStringLiteral("100") &&
+                    banded.gaugeColor == warning && temperature.title == QStringLiteral("Temperature") &&
+                    temperature.gaugeColor == warning && gauges[2]->viewModel()->model().minValue == -20 &&
+                    gauges[2]->gaugeTheme().variant == ThemedGaugeTheme::Variant::success;
+         }},
     };
     const ThemedPreviewList& previews = themedLayoutPreviews();
     EXPECT_EQ(&previews, &themedLayoutPreviews());
@@ -81,7 +102,7 @@ TEST(ThemedLayoutPreviews, EveryPageBuildsUnderTwoThemesWithItsSamples) {
         EXPECT_FALSE(ids.contains(entry.id)) << entry.id.toStdString();
         ids.insert(entry.id);
     }
-    EXPECT_EQ(ids.size(), 18);
+    EXPECT_EQ(ids.size(), 19);
     for (const ThemePointer& theme : {areaTheme(), otherAreaTheme()}) {
         for (const ThemedPreviewEntry& entry : previews) {
             SCOPED_TRACE(entry.id.toStdString());
