@@ -16,4 +16,9 @@ const ThemedPreviewList& themedPreviews();
 // The entry of that id; null when there is none.
 const ThemedPreviewEntry* findThemedPreview(QStringView id);
 
+// Every further sample page, in the same order of areas, ids
+// "<page id>.<page name>" ("themed-button.button-variants"); nothing in the
+// gallery shows them, the screens and the tests build them all.
+const ThemedPreviewList& themedPreviewPages();
+
 } // namespace PeloxComponents::Kit

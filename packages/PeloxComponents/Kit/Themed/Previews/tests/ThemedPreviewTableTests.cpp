@@ -26,9 +26,11 @@ TEST(ThemedPreviewTable, EveryPageBuildsUnderBothThemesWithUniqueIds) {
         PeloxComponentsTests::oneColorTheme(QStringLiteral("preview-light"), QColor(240, 240, 245)),
         PeloxComponentsTests::oneColorTheme(QStringLiteral("preview-dark"), QColor(30, 30, 35)),
     };
-    const QRegularExpression kebab(QStringLiteral("^[a-z]+(-[a-z0-9]+)*$"));
+    const QRegularExpression kebab(QStringLiteral("^[a-z]+(-[a-z0-9]+)*(\\.[a-z0-9]+(-[a-z0-9]+)*)?$"));
     QSet<QString> ids;
-    for (const ThemedPreviewEntry& entry : themedPreviews()) {
+    ThemedPreviewList everyPage = themedPreviews();
+    everyPage.insert(everyPage.end(), themedPreviewPages().begin(), themedPreviewPages().end());
+    for (const ThemedPreviewEntry& entry : everyPage) {
         SCOPED_TRACE(entry.id.toStdString());
         EXPECT_TRUE(kebab.match(entry.id).hasMatch());
         EXPECT_FALSE(ids.contains(entry.id)) << "ids are unique";
@@ -51,6 +53,10 @@ TEST(ThemedPreviewTable, EveryPageBuildsUnderBothThemesWithUniqueIds) {
         EXPECT_NE(findThemedPreview(QString::fromLatin1(id)), nullptr) << id;
     }
     EXPECT_EQ(findThemedPreview(u"themed-nothing"), nullptr);
+    // A further page's id names the gallery page it belongs to.
+    for (const ThemedPreviewEntry& entry : themedPreviewPages()) {
+        EXPECT_NE(findThemedPreview(entry.id.section(QLatin1Char('.'), 0, 0)), nullptr) << entry.id.toStdString();
+    }
 }
 
 TEST(ThemedPreviewTable, QuickInputBarPagesHoldTheirBars) {
