@@ -83,8 +83,6 @@ void GalleryBlock::themeDidChange() {
     Themed<QWidget>::themeDidChange();
 }
 
-void GalleryBlock::paintEvent(QPaintEvent*) {}
-
 // Holds a tile's sample at its own height, capped: the box is never taller
 // than the cap, and a taller sample is laid out at its full height and cut
 // at the box's edge, which also keeps the tile's outline whole.

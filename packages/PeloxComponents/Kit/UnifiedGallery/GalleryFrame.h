@@ -51,9 +51,6 @@ public:
     int tileCount() const;
     void themeDidChange() override;
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
 private:
     KitRoleText* m_title;
     KitRoleText* m_subtitle;

@@ -3,6 +3,7 @@
 #include "PeloxComponents/Kit/Base/KitRoleText.h"
 #include "PeloxComponents/Kit/UnifiedGallery/GalleryFrame.h"
 #include "PeloxComponents/Kit/UnifiedGallery/GallerySections.h"
+#include "PeloxComponents/Theme/ThemeLibrary.h"
 #include "PeloxComponents/Theme/ThemeManager.h"
 
 #include <QHBoxLayout>
@@ -84,8 +85,16 @@ UnifiedComponentGallery::UnifiedComponentGallery(ThemeManager* manager, QWidget*
     }
     setWidget(canvas);
     reloadChips();
+    // A theme registered since is offered after the others the next time the
+    // manager changes; otherwise the chips only repaint their selection.
     connect(m_manager, &ThemeManager::changed, this, [this] {
-        for (GalleryThemeChip* chip : m_chips) chip->update();
+        QStringList shown;
+        for (GalleryThemeChip* chip : m_chips) shown << chip->themeId();
+        if (shown != m_manager->library().allThemeIds()) {
+            reloadChips();
+        } else {
+            for (GalleryThemeChip* chip : m_chips) chip->update();
+        }
     });
     themeDidChange();
 }

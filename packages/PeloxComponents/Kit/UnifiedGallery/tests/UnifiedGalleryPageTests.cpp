@@ -83,6 +83,14 @@ TEST(UnifiedGalleryPage, BuildsEveryStockedSectionAndSwitchesThemesFromItsChips)
     ASSERT_NE(caption, nullptr);
     EXPECT_EQ(caption->palette().color(QPalette::WindowText), caption->theme().color(ColorRole::tertiaryText));
     EXPECT_EQ(caption->theme().theme().id(), QStringLiteral("gallery-blue"));
+
+    // A theme registered while the page is open is offered after the others
+    // once the manager next changes.
+    ThemeLibrary::shared().registerEntry(oneColorEntry("gallery-late", QColor(20, 140, 20)));
+    manager.setThemeById(QStringLiteral("gallery-late"));
+    ASSERT_FALSE(gallery.chips().empty());
+    EXPECT_EQ(gallery.chips().back()->themeId(), QStringLiteral("gallery-late"));
+    EXPECT_TRUE(gallery.chips().back()->isSelectedChip());
 }
 
 TEST(UnifiedGalleryPage, ATallSampleIsCutAtTheTileCap) {
