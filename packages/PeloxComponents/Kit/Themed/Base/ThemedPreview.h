@@ -1,7 +1,7 @@
 // A preview page of a themed wrapper: a fixed set of sample views under a
 // headline, built on demand. Each wrapper area lists its pages in one
-// function (`themedContainerPreviews()` ...); the component gallery and the
-// registry read those lists.
+// function (`themedContainerPreviews()` ...), and Previews/ThemedPreviews.h
+// gathers them into the one table the component gallery and the registry read.
 #pragma once
 
 #include <QString>
