@@ -30,31 +30,37 @@ double controlCornerRadius(ControlSize size, const ResolvedTheme& theme) {
 
 namespace {
 
-QFont wrapperFontFor(ControlSize size, const ResolvedTheme& theme, FontRole small, FontRole medium, FontRole large) {
+FontRole wrapperRoleFor(ControlSize size, FontRole small, FontRole medium, FontRole large) {
     switch (size) {
     case ControlSize::small:
-        return theme.font(small);
+        return small;
     case ControlSize::medium:
-        return theme.font(medium);
+        return medium;
     case ControlSize::large:
-        return theme.font(large);
+        return large;
     }
-    return theme.font(medium);
+    return medium;
 }
 
 } // namespace
 
-QFont controlTitleFont(ControlSize size, const ResolvedTheme& theme) {
-    return wrapperFontFor(size, theme, FontRole::footnote, FontRole::body, FontRole::headline);
+FontRole controlTitleRole(ControlSize size) {
+    return wrapperRoleFor(size, FontRole::footnote, FontRole::body, FontRole::headline);
 }
 
-QFont sizeFont(ControlSize size, const ResolvedTheme& theme) {
-    return wrapperFontFor(size, theme, FontRole::caption, FontRole::body, FontRole::headline);
+FontRole sizeFontRole(ControlSize size) {
+    return wrapperRoleFor(size, FontRole::caption, FontRole::body, FontRole::headline);
 }
 
-QFont controlIconFont(ControlSize size, const ResolvedTheme& theme) {
-    return wrapperFontFor(size, theme, FontRole::caption, FontRole::footnote, FontRole::body);
+FontRole controlIconRole(ControlSize size) {
+    return wrapperRoleFor(size, FontRole::caption, FontRole::footnote, FontRole::body);
 }
+
+QFont controlTitleFont(ControlSize size, const ResolvedTheme& theme) { return theme.font(controlTitleRole(size)); }
+
+QFont sizeFont(ControlSize size, const ResolvedTheme& theme) { return theme.font(sizeFontRole(size)); }
+
+QFont controlIconFont(ControlSize size, const ResolvedTheme& theme) { return theme.font(controlIconRole(size)); }
 
 QMarginsF controlPadding(ControlSize size) {
     switch (size) {

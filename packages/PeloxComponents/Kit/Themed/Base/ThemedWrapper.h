@@ -70,6 +70,12 @@ double spacingStepValue(SpacingStep step, const ResolvedTheme& theme);
 // look-ups they share.
 enum class ControlSize { small, medium, large };
 
+// The text-style roles of the look-ups below, for painters that take a
+// theme font rather than a QFont.
+FontRole controlTitleRole(ControlSize size);
+FontRole sizeFontRole(ControlSize size);
+FontRole controlIconRole(ControlSize size);
+
 // The theme's small, medium or large corner radius.
 double controlCornerRadius(ControlSize size, const ResolvedTheme& theme);
 // Button label, menu title and link text: footnote, body, headline.

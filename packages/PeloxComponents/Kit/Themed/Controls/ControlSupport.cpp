@@ -16,34 +16,6 @@ namespace PeloxComponents::Kit {
 
 namespace {
 
-FontRole controlRoleFor(ControlSize size, FontRole small, FontRole medium, FontRole large) {
-    switch (size) {
-    case ControlSize::small:
-        return small;
-    case ControlSize::medium:
-        return medium;
-    case ControlSize::large:
-        return large;
-    }
-    return medium;
-}
-
-} // namespace
-
-FontRole controlTitleRole(ControlSize size) {
-    return controlRoleFor(size, FontRole::footnote, FontRole::body, FontRole::headline);
-}
-
-FontRole sizeFontRole(ControlSize size) {
-    return controlRoleFor(size, FontRole::caption, FontRole::body, FontRole::headline);
-}
-
-FontRole controlIconRole(ControlSize size) {
-    return controlRoleFor(size, FontRole::caption, FontRole::footnote, FontRole::body);
-}
-
-namespace {
-
 double blockIconSide(const ControlTextBlock& block) {
     if (block.iconPointSize > 0) {
         return block.iconPointSize;

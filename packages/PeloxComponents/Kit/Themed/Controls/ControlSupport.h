@@ -41,12 +41,6 @@ struct ThemedBinding {
     }
 };
 
-// The roles of controlTitleFont (footnote, body, headline), sizeFont
-// (caption, body, headline) and controlIconFont (caption, footnote, body).
-FontRole controlTitleRole(ControlSize size);
-FontRole sizeFontRole(ControlSize size);
-FontRole controlIconRole(ControlSize size);
-
 // The theme font of a role, as the label painter draws it.
 inline ThemeFont roleFont(const ResolvedTheme& theme, FontRole role) { return theme.themeFont(role); }
 inline ThemeFont roleFont(const ResolvedTheme& theme, FontRole role, FontWeight weight) {
