@@ -21,6 +21,15 @@ if(CORVAK_MOLD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_V
   add_link_options(-fuse-ld=mold)
 endif()
 
+# GCC collects its own garbage whenever its heap has grown by a share of
+# itself, starting at a small heap; on this code those collections took a tenth
+# to a sixth of every compile. Starting them at 1 GiB (most files peak below)
+# and then only once the heap has doubled costs a fifth more memory a compile.
+option(CORVAK_COMPILER_MEMORY_FOR_SPEED "Let GCC collect its garbage less often" ON)
+if(CORVAK_COMPILER_MEMORY_FOR_SPEED AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  add_compile_options(--param=ggc-min-expand=100 --param=ggc-min-heapsize=1048576)
+endif()
+
 # Qt's test library defines the absolute source and build folders of every test
 # target (for QFINDTESTDATA, which no test here uses). Those paths would differ
 # between checkout folders and make the compiler cache miss every Qt test file
