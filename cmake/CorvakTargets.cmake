@@ -52,7 +52,9 @@ set(_corvak_pch_standard_headers
   <limits> <map> <memory> <optional> <set> <span> <string> <string_view> <tuple>
   <type_traits> <unordered_map> <utility> <variant> <vector>
   <nlohmann/json.hpp> <tl/expected.hpp>)
-set(_corvak_pch_test_headers <gtest/gtest.h> <gmock/gmock.h>)
+# GoogleMock stays out: no test uses it, and a header in the precompiled one
+# costs every file that loads it the instantiations it leaves pending.
+set(_corvak_pch_test_headers <gtest/gtest.h>)
 set(_corvak_pch_qt_headers
   <QByteArray> <QCoreApplication> <QDateTime> <QDir> <QFile> <QFileInfo> <QHash>
   <QList> <QObject> <QPointer> <QSet> <QSettings> <QString> <QStringList>
@@ -105,7 +107,7 @@ function(_corvak_add_pch_target kind)
   endif()
   if(kind MATCHES "TEST$")
     list(APPEND headers ${_corvak_pch_test_headers})
-    target_link_libraries(${target} PRIVATE GTest::gtest GTest::gmock)
+    target_link_libraries(${target} PRIVATE GTest::gtest)
   endif()
   target_precompile_headers(${target} PRIVATE ${headers})
 endfunction()
@@ -175,11 +177,14 @@ endfunction()
 # under CORVAK_UNITY_BUDGET (tenths of a second), from what each source took
 # alone (cmake/compile-costs.txt; a source not listed counts as
 # CORVAK_UNITY_DEFAULT_COST). A batch is estimated as its costliest file plus
-# 40% of the others' (the headers they share are parsed once). A source that
+# CORVAK_UNITY_SHARE percent of the others' (the headers they share are parsed
+# once, and so is the precompiled header; fitted on a clean build's batches,
+# the others added about a fifth of their cost alone). A source that
 # alone exceeds the budget, and one whose file-local names clash with a
 # neighbour's (cmake/UnityAlone.cmake), compiles on its own.
 option(CORVAK_UNITY_BUILD "Compile libraries and test programs in batches of sources" ON)
 set(CORVAK_UNITY_BUDGET 110 CACHE STRING "Estimated compile time of one batch, in tenths of a second")
+set(CORVAK_UNITY_SHARE 25 CACHE STRING "Percent of their cost alone that the other files add to a batch")
 set(CORVAK_UNITY_DEFAULT_COST 50 CACHE STRING "Compile time of a source missing from compile-costs.txt, in tenths of a second")
 include(${CMAKE_CURRENT_LIST_DIR}/UnityAlone.cmake)
 file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/compile-costs.txt _corvak_cost_lines REGEX "^[0-9]+\\.[0-9] ")
@@ -220,7 +225,7 @@ function(_corvak_unity target)
     if(cost GREATER max)
       set(next_max ${cost})
     endif()
-    math(EXPR estimate "${next_max} + (${next_sum} - ${next_max}) * 4 / 10")
+    math(EXPR estimate "${next_max} + (${next_sum} - ${next_max}) * ${CORVAK_UNITY_SHARE} / 100")
     if(count GREATER 0 AND estimate GREATER CORVAK_UNITY_BUDGET)
       math(EXPR group "${group} + 1")
       set(count 1)

@@ -4,6 +4,7 @@
 // button only with somewhere to go.
 #include "QATestingKit/Views/QATestingCards.h"
 #include "QATestingKit/Views/QAThemedParts.h"
+#include "QATestingKit/Views/QAViewRules.h"
 
 #include <QLabel>
 #include <QToolButton>

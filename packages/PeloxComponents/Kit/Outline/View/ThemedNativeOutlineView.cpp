@@ -19,6 +19,8 @@
 
 namespace PeloxComponents::Outline {
 
+ThemedNativeOutlineViewModel* ThemedNativeOutlineView::viewModel() const { return m_viewModel; }
+
 namespace {
 
 // Rows of the density's height; a section row's count painted after its title.

@@ -36,7 +36,7 @@ class ThemedNativeOutlineView final : public Themed<QWidget> {
 public:
     explicit ThemedNativeOutlineView(ThemedNativeOutlineViewModel* viewModel, QWidget* parent = nullptr);
 
-    ThemedNativeOutlineViewModel* viewModel() const { return m_viewModel; }
+    ThemedNativeOutlineViewModel* viewModel() const;
     ContextMenuOutlineView* treeView() const { return m_tree; }
     OutlineItemModel* itemModel() const { return m_model; }
     // Reloads when the content version or the search text differs from the

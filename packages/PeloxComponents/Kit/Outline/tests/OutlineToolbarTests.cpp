@@ -3,6 +3,7 @@
 #include "PeloxComponents/Kit/Outline/View/OutlineShowcase.h"
 #include "PeloxComponents/Kit/Outline/View/OutlineToolbar.h"
 #include "PeloxComponents/Kit/Outline/View/ThemedNativeOutlineView.h"
+#include "PeloxComponents/Kit/Outline/View/ContextMenuOutlineView.h"
 #include "PeloxComponents/Kit/Outline/View/OutlineItemModel.h"
 #include "PeloxComponents/Kit/Outline/View/OutlineInspector.h"
 #include "PeloxComponents/Kit/Outline/View/ThemedNativeOutlineViewModel.h"
