@@ -6,11 +6,13 @@ set(CORVAK_UNITY_ALONE
   Corvak/Account/tests/DashboardTests.cpp
   Corvak/Account/tests/ViewModelTests.cpp
   Corvak/AccountHistory/AccountHistoryStore.cpp
+  Corvak/AlgorithmStudio/AlgorithmRunDocumentView.cpp
   Corvak/AlgorithmStudio/StockResearchDocumentView.cpp
   Corvak/AutoResearch/BackendAutoResearchSource.cpp
   Corvak/LiveSimulation/ParameterOptimizationView.cpp
   Corvak/LiveSimulation/tests/ConfigurationFormTests.cpp
   Corvak/OptionsPicker/OptionsCaptureSection.cpp
+  Corvak/PriceAction/PriceActionBacktestView.cpp
   Corvak/PriceAction/PriceActionComponents.cpp
   Corvak/PriceAction/PriceActionOptionsView.cpp
   Corvak/RobinhoodWorkspace/RobinhoodResultBody.cpp
@@ -22,6 +24,7 @@ set(CORVAK_UNITY_ALONE
   packages/AlgorithmStudioKit/tests/RunDocumentModelTests.cpp
   packages/CardGridKit/Views/CardPickerSheet.cpp
   packages/CardGridKit/Views/InsightCardChrome.cpp
+  packages/ChartKit/tests/ChartWidgetTests.cpp
   packages/ChartKit/tests/DateTicksTests.cpp
   packages/ChartKit/tests/KeySearchTests.cpp
   packages/ChartKit/tests/NonFiniteDataTests.cpp
@@ -37,14 +40,19 @@ set(CORVAK_UNITY_ALONE
   packages/PeloxAuthDesktop/SplitAuthView.cpp
   packages/PeloxAuthOnboarding/MacOnboardingView.cpp
   packages/PeloxAuthScreens/PeloxAuthTemplates.cpp
+  packages/PeloxAuthScreens/PeloxTemplatePrimitives.cpp
   packages/PeloxAuthWelcome/MacForgotPasswordForm.cpp
   packages/PeloxAuthWelcome/MacSignInForm.cpp
   packages/PeloxAuthWelcome/MacSignUpForm.cpp
   packages/PeloxAuthWelcome/MacWelcomeView.cpp
   packages/PeloxAuthWelcome/tests/WelcomeScreensTests.cpp
   packages/PeloxDesignSystem/tests/StyleMetricsTests.cpp
+  packages/PeloxPatternKit/OvalynRatingIndicator.cpp
   packages/PeloxPatternKit/Widgets/WidgetWeekStrip.cpp
+  packages/PeloxPatternKit/tests/WidgetBlockRulesTests.cpp
+  packages/QATestingKit/tests/QARealtimeRowsTests.cpp
   packages/ResearchProcess/tests/PythonProcessServiceTests.cpp
+  packages/RobinhoodKit/tests/ToolCardRulesTests.cpp
   packages/SchwabKit/SchwabOptionChain.cpp
   packages/SchwabKit/tests/OptionSymbolTests.cpp
   packages/SchwabKit/tests/ServerPayloadTests.cpp
@@ -52,12 +60,14 @@ set(CORVAK_UNITY_ALONE
   packages/SettingsKit/Content/tests/SidebarStyleTests.cpp
   packages/SettingsKit/Content/tests/SingleColumnStyleTests.cpp
   packages/SettingsKit/Parts/ProfileState.cpp
+  packages/SettingsKit/Parts/SettingsRows.cpp
   packages/SettingsKit/Parts/SettingsSheets.cpp
   packages/SettingsKit/SystemPages/tests/LocalModelsTests.cpp
   packages/SettingsKit/SystemPages/tests/ModelPageTests.cpp
   packages/SettingsKit/UserManagement/tests/UserManagementViewTests.cpp
   packages/TradeForensicsKit/TradeForensicsExportBundleWriter.cpp
   packages/market-data-api/tests/LiveShapeTests.cpp
+  packages/signals/tests/MeanReversionEngineTests.cpp
   platform/Coding/LenientDate.cpp
   platform/Coding/tests/DateStrategyTests.cpp
   platform/OAuth/IdTokenClaims.cpp
