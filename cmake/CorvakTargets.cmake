@@ -21,6 +21,17 @@ if(CORVAK_MOLD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_V
   add_link_options(-fuse-ld=mold)
 endif()
 
+# A sanitized build: CORVAK_SANITIZERS names the sanitizers as GCC's
+# -fsanitize takes them (for example "address,undefined"; empty builds without
+# any). Every target gets them, the precompiled header holders too (GCC takes a
+# precompiled header only when it was built with the same flags), and programs
+# link the sanitizers' run-time. scripts/test-sanitized builds and tests this way.
+set(CORVAK_SANITIZERS "" CACHE STRING "Sanitizers every target is built with, as -fsanitize takes them (empty: none)")
+if(CORVAK_SANITIZERS)
+  add_compile_options(-fsanitize=${CORVAK_SANITIZERS} -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=${CORVAK_SANITIZERS} -fno-omit-frame-pointer)
+endif()
+
 # GCC collects its own garbage whenever its heap has grown by a share of
 # itself, starting at a small heap; on this code those collections took a tenth
 # to a sixth of every compile. Starting them at 1 GiB (most files peak below)
