@@ -1,21 +1,14 @@
 #include "Corvak/Account/AccountViewModel.h"
 
 #include "Corvak/AccountHistory/AccountDataScope.h"
-#include "Corvak/AccountHistory/AccountHistoryCacheStore.h"
 #include "Corvak/AccountHistory/AccountHistoryStore.h"
 #include "Corvak/AccountHistory/AccountHistorySyncProjectionStore.h"
 #include "Corvak/AccountHistory/AccountNumberMask.h"
 #include "Corvak/DebugLog/DebugLogManager.h"
-#include "Corvak/Persistence/SchwabAccountHistoryCacheRecord.h"
 #include "Corvak/Schwab/SchwabAccountError.h"
 #include "Corvak/Schwab/SchwabAccountService.h"
 
-#include "SchwabKit/AccountHistory.h"
 #include "platform/Clock/SystemClock.h"
-
-#include <QtConcurrent>
-
-#include <qcoro/qcorofuture.h>
 
 #include <memory>
 
@@ -23,28 +16,16 @@ namespace Corvak {
 
 namespace Schemas = SchwabTraderAPI::Components::Schemas;
 
-namespace {
-
-QString describe(const OpenAPIRuntime::Error& error) {
+QString AccountViewModel::describe(const OpenAPIRuntime::Error& error) {
     if (const auto* account = error.as<SchwabAccountError>()) {
         return account->description();
     }
     return QString::fromStdString(error.text());
 }
 
-QString describe(const ObjectStore::StoreError& error) {
+QString AccountViewModel::describe(const ObjectStore::StoreError& error) {
     return QString::fromStdString(error.description);
 }
-
-// The per-load state its children share: the first failure ends the load, and
-// answers that arrive after it are not saved.
-template <typename Item>
-struct FetchGroup {
-    std::vector<Item> collected;
-    std::optional<QString> failure;
-};
-
-} // namespace
 
 QString AccountViewModel::title(Tab tab) {
     switch (tab) {
@@ -70,20 +51,6 @@ AccountViewModel::AccountViewModel(Options options, QObject* parent)
 AccountViewModel::AccountViewModel(QObject* parent) : AccountViewModel(Options(), parent) {}
 
 AccountViewModel::~AccountViewModel() = default;
-
-template <typename T>
-void AccountViewModel::assign(T& member, T value) {
-    if (member == value) {
-        return;
-    }
-    member = std::move(value);
-    if constexpr (std::is_same_v<T, std::vector<Schemas::Order>>) {
-        emit ordersChanged();
-    } else if constexpr (std::is_same_v<T, std::vector<Schemas::Transaction>>) {
-        emit transactionsChanged();
-    }
-    emit changed();
-}
 
 Clock::Instant AccountViewModel::now() const {
     return m_options.clock ? m_options.clock->now() : Clock::SystemClock::shared().now();
@@ -256,180 +223,6 @@ QCoro::Task<> AccountViewModel::loadSelectedTab(SchwabAccountService* service, b
     } else if (m_selectedTab == Tab::transactions) {
         co_await loadTransactions(service, forceRefresh);
     }
-}
-
-struct AccountViewModel::OrdersLoad {
-    using Item = Schemas::Order;
-    static constexpr auto items = &AccountViewModel::m_orders;
-    static constexpr auto isLoading = &AccountViewModel::m_isLoadingOrders;
-    static constexpr auto error = &AccountViewModel::m_ordersError;
-    static constexpr auto lastUpdated = &AccountViewModel::m_ordersLastUpdated;
-    static constexpr auto isUsingCache = &AccountViewModel::m_isUsingCachedOrders;
-    static constexpr const char* noun = "order";
-
-    static auto loadCached(const std::vector<std::string>& hashes, ObjectStore::Context& context, Clock::Instant now) {
-        return AccountHistoryCacheStore::loadOrders(hashes, context, now);
-    }
-    static QCoro::Task<SchwabAccountService::Result<std::vector<Item>>> fetch(SchwabAccountService& service,
-                                                                                std::string hash) {
-        co_return co_await service.fetchOrders(QString::fromStdString(hash));
-    }
-    static const std::vector<Item>& items_of(const std::vector<Item>& fetched) { return fetched; }
-    // The orders re-encoded with millisecond dates; none when they cannot be.
-    static std::optional<ObjectStore::Bytes> blob(const std::vector<Item>& fetched) {
-        auto encoded = AccountHistoryCacheStore::encodeOrders(fetched);
-        return encoded ? std::optional(ObjectStore::Bytes(std::move(*encoded))) : std::nullopt;
-    }
-    static void store(SchwabAccountHistoryCacheRecord& record, ObjectStore::Bytes blob, Clock::Instant now) {
-        record.ordersData = std::move(blob);
-        record.ordersFetchedAt = now;
-    }
-    static auto record(AccountHistorySyncProjectionStore& projection, const std::vector<Item>& items,
-                       const std::string& hash, const std::string& masked, Clock::Instant now) {
-        return projection.recordOrders(items, hash, masked, now);
-    }
-    static std::vector<Item> merge(std::vector<Item> collected) {
-        return SchwabKit::AccountHistory::mergeOrders(std::move(collected));
-    }
-};
-
-struct AccountViewModel::TransactionsLoad {
-    using Item = Schemas::Transaction;
-    static constexpr auto items = &AccountViewModel::m_transactions;
-    static constexpr auto isLoading = &AccountViewModel::m_isLoadingTransactions;
-    static constexpr auto error = &AccountViewModel::m_transactionsError;
-    static constexpr auto lastUpdated = &AccountViewModel::m_transactionsLastUpdated;
-    static constexpr auto isUsingCache = &AccountViewModel::m_isUsingCachedTransactions;
-    static constexpr const char* noun = "transaction";
-
-    static auto loadCached(const std::vector<std::string>& hashes, ObjectStore::Context& context, Clock::Instant now) {
-        return AccountHistoryCacheStore::loadTransactions(hashes, context, now);
-    }
-    static QCoro::Task<SchwabAccountService::Result<SchwabAccountService::LosslessTransactionsResponse>>
-    fetch(SchwabAccountService& service, std::string hash) {
-        co_return co_await service.fetchTransactionHistory(QString::fromStdString(hash));
-    }
-    static const std::vector<Item>& items_of(const SchwabAccountService::LosslessTransactionsResponse& fetched) {
-        return fetched.transactions;
-    }
-    // The broker's bytes as the fetch kept them.
-    static std::optional<ObjectStore::Bytes> blob(const SchwabAccountService::LosslessTransactionsResponse& fetched) {
-        return ObjectStore::Bytes(fetched.rawData.toStdString());
-    }
-    static void store(SchwabAccountHistoryCacheRecord& record, ObjectStore::Bytes blob, Clock::Instant now) {
-        record.transactionsData = std::move(blob);
-        record.transactionsFetchedAt = now;
-    }
-    static auto record(AccountHistorySyncProjectionStore& projection, const std::vector<Item>& items,
-                       const std::string& hash, const std::string& masked, Clock::Instant now) {
-        return projection.recordTransactions(items, hash, masked, now);
-    }
-    static std::vector<Item> merge(const std::vector<Item>& collected) {
-        return SchwabKit::AccountHistory::mergeTransactions(collected);
-    }
-};
-
-QCoro::Task<> AccountViewModel::loadOrders(SchwabAccountService* service, bool forceRefresh) {
-    return loadList<OrdersLoad>(QPointer<AccountViewModel>(this), service, forceRefresh);
-}
-
-QCoro::Task<> AccountViewModel::loadTransactions(SchwabAccountService* service, bool forceRefresh) {
-    return loadList<TransactionsLoad>(QPointer<AccountViewModel>(this), service, forceRefresh);
-}
-
-template <typename Load>
-QCoro::Task<> AccountViewModel::loadList(QPointer<AccountViewModel> self, SchwabAccountService* service,
-                                         bool forceRefresh) {
-    using Item = typename Load::Item;
-    auto& model = *self;
-    model.assign(model.*Load::isLoading, true);
-    model.assign(model.*Load::error, std::optional<QString>());
-    const auto startingSelection = model.m_selection;
-    const auto hashes = model.accountHashesForSelection();
-    // Another user's cached history is neither shown nor overwritten.
-    const bool useCache = model.cacheUsable();
-    if (useCache) {
-        // Decoding, de-duplicating and sorting a large saved copy runs on a
-        // worker thread, in a context of its own on the shared container.
-        // The future is made apart from the await: GCC 12 mishandles a
-        // temporary with captures inside a co_await operand.
-        auto reading = QtConcurrent::run(
-            [container = model.m_stores.stores->cacheContainer().container, hashes, now = model.now()] {
-                ObjectStore::Context context(container);
-                return Load::loadCached(hashes, context, now);
-            });
-        auto cached = co_await reading;
-        if (!self) {
-            co_return;
-        }
-        if (cached) {
-            model.assign(model.*Load::items, std::move(cached->items));
-            model.assign(model.*Load::lastUpdated, cached->fetchedAt);
-            model.assign(model.*Load::isUsingCache, true);
-            if (cached->isFresh && !forceRefresh) {
-                model.assign(model.*Load::isLoading, false);
-                co_return;
-            }
-        }
-    }
-    auto group = std::make_shared<FetchGroup<Item>>();
-    // One account: fetch, then save to both stores as soon as the answer arrives.
-    const auto fetchOne = [](QPointer<AccountViewModel> self, SchwabAccountService* service, std::string hash,
-                             std::shared_ptr<FetchGroup<Item>> group, bool useCache) -> QCoro::Task<> {
-        auto fetched = co_await Load::fetch(*service, hash);
-        if (!self || group->failure) {
-            co_return;
-        }
-        if (!fetched) {
-            group->failure = describe(fetched.error());
-            co_return;
-        }
-        auto& model = *self;
-        const auto& items = Load::items_of(*fetched);
-        const auto masked = model.maskedAccountNumber(hash);
-        if (auto blob = useCache ? Load::blob(*fetched) : std::nullopt) {
-            ObjectStore::Context context(model.m_stores.stores->cacheContainer().container);
-            auto& record = AccountHistoryCacheStore::saveRecord(hash, masked, context).edit();
-            Load::store(record, std::move(*blob), model.now());
-            record.updatedAt = model.now();
-            if (auto saved = context.save(); !saved) {
-                model.setSaveFailure(describe(saved.error()));
-            }
-        }
-        if (auto recorded = Load::record(*model.m_stores.projection, items, hash, masked, model.now()); !recorded) {
-            model.setSaveFailure(describe(recorded.error()));
-        }
-        group->collected.insert(group->collected.end(), items.begin(), items.end());
-    };
-    std::vector<QCoro::Task<>> children;
-    for (const auto& hash : hashes) {
-        children.push_back(fetchOne(self, service, hash, group, useCache));
-    }
-    for (auto& child : children) {
-        co_await std::move(child);
-    }
-    if (!self) {
-        co_return;
-    }
-    const QString noun = QString::fromLatin1(Load::noun);
-    if (group->failure) {
-        model.assign(model.*Load::error, group->failure);
-        model.log(QStringLiteral("Failed to load %1s: ").arg(noun) + *group->failure,
-                  static_cast<int>(DebugLogEntry::LogLevel::error));
-        model.assign(model.*Load::isLoading, false);
-        co_return;
-    }
-    // A list fetched for a selection that is no longer current stays saved, unshown.
-    if (model.m_selection != startingSelection) {
-        model.assign(model.*Load::isLoading, false);
-        co_return;
-    }
-    model.assign(model.*Load::items, Load::merge(std::move(group->collected)));
-    model.assign(model.*Load::lastUpdated, std::optional(model.now()));
-    model.assign(model.*Load::isUsingCache, false);
-    model.log(QStringLiteral("Loaded %1 %2(s)").arg((model.*Load::items).size()).arg(noun),
-              static_cast<int>(DebugLogEntry::LogLevel::info));
-    model.assign(model.*Load::isLoading, false);
 }
 
 } // namespace Corvak

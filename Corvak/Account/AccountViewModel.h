@@ -40,10 +40,19 @@
 
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace Clock {
 class TimeSource;
+}
+
+namespace ObjectStore {
+struct StoreError;
+}
+
+namespace OpenAPIRuntime {
+class Error;
 }
 
 namespace Corvak {
@@ -166,8 +175,24 @@ signals:
     void transactionsChanged();
 
 private:
+    // Stores `value` and notifies when it differs from `member`; a new list
+    // of orders or transactions also says so.
     template <typename T>
-    void assign(T& member, T value);
+    void assign(T& member, T value) {
+        if (member == value) {
+            return;
+        }
+        member = std::move(value);
+        if constexpr (std::is_same_v<T, std::vector<SchwabTraderAPI::Components::Schemas::Order>>) {
+            emit ordersChanged();
+        } else if constexpr (std::is_same_v<T, std::vector<SchwabTraderAPI::Components::Schemas::Transaction>>) {
+            emit transactionsChanged();
+        }
+        emit changed();
+    }
+    // The text a failed broker request or store write shows.
+    static QString describe(const OpenAPIRuntime::Error& error);
+    static QString describe(const ObjectStore::StoreError& error);
     void setSaveFailure(const QString& description);
     void log(const QString& message, int level);
     Clock::Instant now() const;

@@ -1,16 +1,8 @@
 #include "Corvak/PriceAction/PriceActionViewModel.h"
 
-#include "Corvak/OptionsPicker/PickerSnapshot.h"
-#include "Corvak/Persistence/PriceActionBacktestRun.h"
-#include "Corvak/Persistence/SaveRecord.h"
-#include "Corvak/Schwab/SchwabOptionChainService.h"
 #include "Corvak/Schwab/SchwabStreamingService.h"
 #include "MeanReversionCore/services/MarketDataError.h"
 #include "backtest/BacktestRunner.h"
-#include "options-expression/OptionsExpressionService.h"
-#include "platform/Clock/TimeSource.h"
-#include "platform/Coding/Encoder.h"
-#include "platform/Coding/Enumeration.h"
 #include "platform/Concurrency/RunOnWorker.h"
 
 #include <algorithm>
@@ -28,15 +20,6 @@ PriceActionViewModel::PriceActionViewModel(Services services, QObject* parent)
 }
 
 PriceActionViewModel::~PriceActionViewModel() = default;
-
-template <typename T>
-void PriceActionViewModel::assign(T& field, T value) {
-    if (field == value) {
-        return;
-    }
-    field = std::move(value);
-    emit changed();
-}
 
 void PriceActionViewModel::setSelectedSymbol(const QString& symbol) {
     if (symbol == m_selectedSymbol) {
@@ -242,162 +225,6 @@ void PriceActionViewModel::finishRefresh(std::optional<QString> error) {
     }
     assign(m_progress, Progress::idle);
     assign(m_isLoading, false);
-}
-
-void PriceActionViewModel::cancelOptions() {
-    if (!m_isOptionsLoading) {
-        return;
-    }
-    m_optionsGeneration.next();
-    m_options.cancel();
-    finishOptions();
-}
-
-void PriceActionViewModel::finishOptions() {
-    assign(m_isOptionsLoading, false);
-}
-
-std::pair<OptionsExpressionKit::StreamerSnapshot, QString>
-PriceActionViewModel::makeChainSnapshot(const SchwabKit::SchwabOptionChainResponse& chain, const QString& symbol) {
-    auto built = buildChainSnapshot(chain, symbol.toStdString());
-    const double spot = built.snapshot.underlying ? built.snapshot.underlying->last.value_or(0.0) : 0.0;
-    const QString diagnostics = QStringLiteral("Chain: %1 contracts, spot=$%2\nNil delta: %3")
-                                    .arg(built.contractCount)
-                                    .arg(QString::asprintf("%.2f", spot))
-                                    .arg(built.nilDeltaCount);
-    return {std::move(built.snapshot), diagnostics};
-}
-
-void PriceActionViewModel::fetchOptions(bool fetchChainIfMissing) {
-    if (!m_latestSignal || !m_latestSnapshot) {
-        assign(m_optionsRecommendation, std::optional<OptionsExpressionKit::OptionRecommendation>());
-        return;
-    }
-    const auto generation = m_optionsGeneration.next();
-    m_options.start([self = QPointer(this), generation,
-                     fetchChainIfMissing](Concurrency::CancellationToken token) -> QCoro::Task<> {
-        const auto current = [&] {
-            return !token.isCancelled() && self && self->m_optionsGeneration.isCurrent(generation);
-        };
-        self->assign(self->m_isOptionsLoading, true);
-        const auto signal = *self->m_latestSignal;
-        const auto signalSymbol = QString::fromStdString(signal.symbol);
-        // A chain of another underlying is never scored for this signal, and
-        // its recommendation no longer stands.
-        if (self->m_merger.chain() && self->m_chainSymbol != signalSymbol) {
-            self->m_merger.setChain(std::nullopt);
-            self->m_chainSymbol.clear();
-            self->m_optionsRecommendation.reset();
-            emit self->changed();
-        }
-        if (!self->m_merger.chain()) {
-            if (!fetchChainIfMissing) {
-                self->finishOptions();
-                co_return;
-            }
-            const auto chains = self->m_services.optionChains;
-            if (!chains) {
-                self->assign(self->m_optionsDiagnostics, QStringLiteral("Option chain service not configured"));
-                self->finishOptions();
-                co_return;
-            }
-            const bool isCall = signal.side == SignalKit::TradeSide::long_;
-            auto chain = co_await chains->fetchOptionChain(
-                signalSymbol, isCall ? SchwabKit::OptionContractType::call : SchwabKit::OptionContractType::put, 20,
-                true, QStringLiteral("NTM"));
-            if (!current()) {
-                co_return;
-            }
-            if (!chain) {
-                self->assign(self->m_optionsDiagnostics, QString::fromStdString(chain.error().text()));
-                self->finishOptions();
-                co_return;
-            }
-            auto [snapshot, diagnostics] = makeChainSnapshot(*chain, signalSymbol);
-            self->m_merger.setChain(std::move(snapshot));
-            self->m_chainSymbol = signalSymbol;
-            self->m_optionsDiagnostics = diagnostics;
-            emit self->changed();
-            // The nearest contracts of the side stream from now on; a failed
-            // lookup only means no new subscription.
-            auto nearTerm = co_await chains->fetchNearTermCandidates(
-                signalSymbol, isCall ? OptionsExpressionKit::PutCallSide::call : OptionsExpressionKit::PutCallSide::put,
-                21);
-            if (!current()) {
-                co_return;
-            }
-            if (nearTerm && !nearTerm->isEmpty() && self->m_services.streaming) {
-                co_await self->m_services.streaming->subscribeOptionSymbols(*nearTerm);
-                if (!current()) {
-                    co_return;
-                }
-            }
-        }
-        static const OptionsExpressionKit::StreamerSnapshot noQuotes;
-        const auto& live = self->m_services.streaming ? self->m_services.streaming->currentSnapshot() : noQuotes;
-        const auto& merged = self->m_merger.merge(live, signal.symbol);
-        auto recommendation = OptionsExpressionKit::OptionsExpressionService(self->m_services.optionPickerEngine)
-                                  .recommend(signal, *self->m_latestSnapshot, merged, self->m_strategyConfig);
-        std::optional<OptionsExpressionKit::OptionRecommendation> result;
-        if (recommendation.best.symbol != "N/A") {
-            result = std::move(recommendation);
-        }
-        self->assign(self->m_optionsRecommendation, std::move(result));
-        self->finishOptions();
-    });
-}
-
-void PriceActionViewModel::prepareSave() {
-    if (!m_backtestRun) {
-        return;
-    }
-    ++m_savedRunCount;
-    // The label names the run's own symbol, which the selection may have
-    // left since.
-    m_pendingSaveLabel =
-        QStringLiteral("Run #%1 - %2").arg(m_savedRunCount).arg(QString::fromStdString(m_backtestRun->symbol));
-    m_pendingSaveNotes.clear();
-    m_saveError.reset();
-    m_showSaveSheet = true;
-    emit changed();
-}
-
-bool PriceActionViewModel::saveRun(const ObjectStore::Container& store) {
-    if (!m_backtestRun) {
-        return false;
-    }
-    const auto& run = *m_backtestRun;
-    PriceActionBacktestRun record;
-    record.symbol = run.symbol;
-    if (m_services.clock) {
-        record.runDate = m_services.clock->now();
-    }
-    record.versionLabel = m_pendingSaveLabel.toStdString();
-    record.notes = m_pendingSaveNotes.toStdString();
-    // The configuration the run was made with, so the record describes it
-    // even when the form changed since.
-    if (auto config = Coding::encode(run.config)) {
-        record.configData = ObjectStore::Bytes(std::string_view(*config));
-    }
-    record.timeframeRaw = std::string(Coding::toString(run.timeframe));
-    record.strategySelectionRaw = std::string(rawValue(m_backtestSelection));
-    record.totalTrades = run.metrics.totalTrades;
-    record.winRate = run.metrics.winRate;
-    record.profitFactor = run.metrics.profitFactor;
-    record.maxDrawdown = run.metrics.maxDrawdown;
-    record.averageR = run.metrics.averageR;
-    record.medianR = run.metrics.medianR;
-    record.endingEquity = run.endingEquity;
-
-    if (auto failure = saveNewRun(store, std::move(record))) {
-        m_saveError = std::move(failure);
-        emit changed();
-        return false;
-    }
-    m_saveError.reset();
-    m_showSaveSheet = false;
-    emit changed();
-    return true;
 }
 
 } // namespace Corvak

@@ -192,8 +192,15 @@ private:
         std::vector<SignalKit::TradeSignal> tradeSignals;
     };
 
+    // Stores `value` and notifies when it differs from `field`.
     template <typename T>
-    void assign(T& field, T value);
+    void assign(T& field, T value) {
+        if (field == value) {
+            return;
+        }
+        field = std::move(value);
+        emit changed();
+    }
     void cancelRefresh();
     void applyLive(LiveResult result);
     void finishRefresh(std::optional<QString> error);

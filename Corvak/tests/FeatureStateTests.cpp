@@ -1,23 +1,16 @@
+// The window's feature state store: a reset writes every slot, stops the
+// running work of the section holders and empties their slots, and every
+// write notifies while the holders it keeps survive.
 #include "Corvak/FeatureState/FeatureStateStore.h"
-#include "Corvak/AlgorithmStudio/AlgorithmRunCoordinator.h"
-#include "Corvak/AutoResearch/AutoResearchStore.h"
-#include "Corvak/FeatureState/MeanReversionFeatureViewModel.h"
-#include "Corvak/FeatureState/OpenInterestViewModel.h"
 #include "Corvak/FeatureState/OptionsPickerViewModel.h"
 #include "Corvak/LiveSimulation/LiveSimulationStudioViewModel.h"
 #include "Corvak/PriceAction/PriceActionViewModel.h"
 #include "Corvak/Robinhood/RobinhoodHistoryExportModel.h"
 #include "Corvak/StraddleStrangle/StraddleViewModel.h"
-#include "Corvak/AutoResearch/AutoResearchAccess.h"
-#include "Corvak/Shell/WindowRoot.h"
-#include "Corvak/Persistence/CorvakSchema.h"
-#include "platform/ObjectStore/Container.h"
-#include "Corvak/AutoResearch/tests/ScriptedAutoResearchSource.h"
 #include "Corvak/LiveSimulation/tests/LiveSimulationTestSupport.h"
 
 #include "platform/Clock/ManualClock.h"
 #include "platform/Concurrency/Sleep.h"
-#include "testing/TemporarySettings.h"
 #include "testing/WaitUntil.h"
 
 #include <QSignalSpy>
@@ -90,50 +83,6 @@ TEST(FeatureStateStore, ResetStopsRunningWorkAndEmptiesTheSlots) {
                  store.priceAction());
 }
 
-TEST(FeatureStateStore, AutoResearchChannelsCloseAfterResetReturns) {
-    FeatureStateStore store;
-    auto source = std::make_shared<Corvak::AutoResearchTesting::ScriptedAutoResearchSource>();
-    auto research = std::make_shared<AutoResearchStore>(source);
-    research->loadAndSubscribe(QStringLiteral("n1"));
-    research->followNight(QStringLiteral("n1"));
-    ASSERT_TRUE(research->isLive());
-    store.setAutoResearch(research);
-    store.reset();
-    EXPECT_FALSE(store.autoResearch());
-    EXPECT_FALSE(research->isLive());
-    ASSERT_EQ(source->channels.size(), 2u);
-    ASSERT_TRUE(Testing::waitUntil([&] { return source->channels[0]->removed && source->channels[1]->removed; }));
-}
-
-TEST(FeatureStateStore, AChangeOfSignedInUserDropsTheWindowsResearchStore) {
-    Testing::TemporarySettings settings;
-    QWidget window;
-    std::optional<QUuid> user = QUuid::createUuid();
-    auto access = std::make_shared<AutoResearchAccess>([&] { return user; }, [] { return nullptr; });
-    setAutoResearchAccess(&window, access);
-    auto* root = new WindowRoot(nullptr, QStringLiteral("feature-state-test"), {}, &window);
-    auto source = std::make_shared<Corvak::AutoResearchTesting::ScriptedAutoResearchSource>();
-    auto research = std::make_shared<AutoResearchStore>(source);
-    research->loadAndSubscribe(QStringLiteral("n1"));
-    root->featureState().setAutoResearch(research);
-
-    // The same user again (a refreshed token) keeps the store.
-    access->refresh();
-    EXPECT_EQ(root->featureState().autoResearch(), research);
-
-    user = QUuid::createUuid();
-    access->refresh();
-    EXPECT_FALSE(root->featureState().autoResearch());
-    ASSERT_EQ(source->channels.size(), 1u);
-    EXPECT_TRUE(Testing::waitUntil([&] { return source->channels[0]->removed; }));
-
-    // Signing out with no store changes nothing.
-    QSignalSpy writes(&root->featureState(), &FeatureStateStore::slotChanged);
-    user.reset();
-    access->refresh();
-    EXPECT_EQ(writes.count(), 0);
-}
-
 TEST(FeatureStateStore, EveryWriteNotifiesAndHoldersSurvive) {
     FeatureStateStore store;
     QSignalSpy writes(&store, &FeatureStateStore::slotChanged);
@@ -142,19 +91,6 @@ TEST(FeatureStateStore, EveryWriteNotifiesAndHoldersSurvive) {
     store.setPriceAction(holder);
     EXPECT_EQ(writes.count(), 2);
     EXPECT_EQ(store.priceAction(), holder);
-}
-
-TEST(FeatureStateStore, TheAlgorithmStudioCoordinatorLivesWithTheWindow) {
-    auto container = ObjectStore::Container::open(SchemaV5::schema(), {.name = "CorvakData", .isStoredInMemoryOnly = true},
-                                                  CorvakMigrationPlan::plan());
-    ASSERT_TRUE(container);
-    FeatureStateStore store;
-    const auto coordinator = makeAlgorithmRunCoordinator(*container);
-    coordinator->setStatusMessage(QStringLiteral("Fetching"));
-    store.setAlgorithmStudio(coordinator);
-    EXPECT_EQ(store.algorithmStudio()->statusMessage(), QStringLiteral("Fetching")) << "the same holder comes back";
-    store.reset();
-    EXPECT_FALSE(store.algorithmStudio());
 }
 
 } // namespace

@@ -6,6 +6,9 @@
 // still belongs to another user, and the failure of the account reads.
 #include "AccountTestSupport.h"
 
+#include "Corvak/AccountHistory/AccountDataScope.h"
+#include "Corvak/AccountHistory/AccountHistoryCacheStore.h"
+#include "Corvak/AccountHistory/AccountHistoryStore.h"
 #include "Corvak/AccountHistory/SyncedSchwabOrderSummaryRecord.h"
 #include "Corvak/AccountHistory/SyncedSchwabTransactionSummaryRecord.h"
 

@@ -2,6 +2,7 @@
 // real capture database in a temporary folder.
 #include "Corvak/OptionsPicker/OptionsCaptureManager.h"
 #include "Corvak/OptionsPicker/tests/OptionsPickerTestSupport.h"
+#include "Corvak/Schwab/SchwabStreamingService.h"
 
 #include "options-data/CaptureSessionStore.h"
 #include "options-data/OptionSymbolParser.h"

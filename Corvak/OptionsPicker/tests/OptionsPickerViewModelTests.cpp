@@ -1,6 +1,7 @@
 // The options picker's analysis and scoring loop against the fake broker.
 #include "Corvak/FeatureState/OptionsPickerViewModel.h"
 #include "Corvak/OptionsPicker/tests/OptionsPickerTestSupport.h"
+#include "Corvak/Schwab/SchwabStreamingService.h"
 
 namespace {
 

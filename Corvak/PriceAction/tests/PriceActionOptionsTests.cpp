@@ -3,94 +3,16 @@
 // real chain service, the nearest contracts subscribed on the real streaming
 // service, streamed quotes laid over the held chain, and a new symbol or a
 // signal of another underlying dropping the held chain.
-#include "SchwabTestSupport.h"
+#include "PriceActionOptionsFixture.h"
 
-#include "SchwabAPIShared/SchwabAPIClientFactory.h"
-
-#include "Corvak/PriceAction/PriceActionViewModel.h"
-#include "Corvak/Schwab/MeanReversionTokenAdapter.h"
-#include "Corvak/Schwab/SchwabOptionChainService.h"
 #include "Corvak/Schwab/SchwabStreamingService.h"
-#include "Corvak/Schwab/SchwabTokenProvider.h"
-#include "Corvak/Schwab/SchwabUserPreferencesService.h"
-#include "MeanReversionCore/services/SchwabMarketDataService.h"
-#include "testing/FakeSchwab/SyntheticMarket.h"
 
-#include <QNetworkAccessManager>
+#include <algorithm>
 
 namespace {
 
-using namespace SchwabTesting;
+using namespace PriceActionOptionsTesting;
 using Corvak::PriceActionViewModel;
-using Json = Coding::Json;
-
-class PriceActionOptionsTest : public SchwabTest {
-protected:
-    void SetUp() override {
-        SchwabTest::SetUp();
-        schwab.serveSyntheticMarket(std::make_shared<Testing::SyntheticMarket>(), clock);
-        auth = connectedAuthService();
-        makeStreamingServices(auth.get(), preferences, streaming);
-        if (HasFatalFailure()) {
-            return;
-        }
-        MeanReversionCore::SchwabMarketDataService::Options candleOptions;
-        candleOptions.baseAddress = schwab.apiOrigin().toStdString();
-        PriceActionViewModel::Services services;
-        services.marketData = std::make_shared<MeanReversionCore::SchwabMarketDataService>(
-            std::make_shared<Corvak::MeanReversionTokenAdapter>(auth.get()), &network, candleOptions);
-        services.optionChains = makeOptionChainService(auth.get());
-        services.streaming = streaming.get();
-        services.clock = &clock;
-        model = std::make_unique<PriceActionViewModel>(std::move(services));
-        // The library default's presets ask for 0 to 14 and 3 to 21 days, which
-        // the synthetic chain lists.
-        model->setStrategyConfig(SignalKit::StrategyConfig::defaultMVP());
-    }
-
-    // A confirmed signal on `symbol` at the clock's time, with its snapshot.
-    void showSignal(const std::string& symbol, SignalKit::TradeSide side) {
-        SignalKit::MarketStateSnapshot snapshot;
-        snapshot.symbol = symbol;
-        snapshot.timestamp = clock.now();
-        SignalKit::TradeSignal signal;
-        signal.symbol = symbol;
-        signal.timestamp = clock.now();
-        signal.side = side;
-        signal.state = SignalKit::SignalState::confirmed;
-        signal.confidence = 0.7;
-        model->applyEvaluation(snapshot, {signal});
-    }
-
-    void fetchAndWait(bool fetchChainIfMissing) {
-        model->fetchOptions(fetchChainIfMissing);
-        ASSERT_TRUE(Testing::waitUntil([&] { return !model->isOptionsLoading(); })) << "the recommendation did not end";
-    }
-
-    QList<Testing::RecordedRequest> chainRequests() const {
-        return schwab.requestsTo(QStringLiteral("/marketdata/v1/chains"));
-    }
-
-    // The scored contract of that symbol, best or alternate.
-    std::optional<OptionsExpressionKit::OptionContractCandidate> scored(const std::string& symbol) const {
-        const auto& recommendation = *model->optionsRecommendation();
-        if (recommendation.best.symbol == symbol) {
-            return recommendation.best;
-        }
-        for (const auto& alternate : recommendation.alternates) {
-            if (alternate.symbol == symbol) {
-                return alternate;
-            }
-        }
-        return std::nullopt;
-    }
-
-    QNetworkAccessManager network;
-    std::unique_ptr<Corvak::SchwabAuthService> auth;
-    std::unique_ptr<Corvak::SchwabUserPreferencesService> preferences;
-    std::unique_ptr<Corvak::SchwabStreamingService> streaming;
-    std::unique_ptr<PriceActionViewModel> model;
-};
 
 TEST_F(PriceActionOptionsTest, ASignalsSideChoosesTheChainAndTheStreamedContracts) {
     struct Case {
