@@ -3,8 +3,6 @@
 #include "AutoResearchKit/AutoResearchDecoder.h"
 #include "Corvak/AutoResearch/AutoResearchFetch.h"
 
-#include <QUrl>
-
 #include <algorithm>
 #include <iterator>
 #include <set>
@@ -61,9 +59,6 @@ feedPlace(std::deque<AutoResearchKit::AutoResearchAttempt>& feed, std::int64_t a
                                 [attempt](const AutoResearchKit::AutoResearchAttempt& row) { return row.attempt > attempt; });
 }
 
-const QString tableAttempts = QString::fromLatin1(AutoResearchKit::attemptsTable);
-const QString tableNights = QString::fromLatin1(AutoResearchKit::nightsTable);
-
 } // namespace
 
 AutoResearchStore::AutoResearchStore(std::shared_ptr<AutoResearchSource> source, QObject* parent)
@@ -91,6 +86,9 @@ void AutoResearchStore::assign(T& field, T value, void (AutoResearchStore::*sign
     field = std::move(value);
     emit(this->*signal)();
 }
+
+// The live channels (AutoResearchStoreChannels.cpp) set the live flag.
+template void AutoResearchStore::assign<bool>(bool&, bool, void (AutoResearchStore::*)());
 
 void AutoResearchStore::setError(const QString& text) {
     assign(m_error, std::optional<QString>(text), &AutoResearchStore::errorChanged);
@@ -775,201 +773,6 @@ void AutoResearchStore::upsertNight(const Night& night) {
         nights.insert(after, night);
     }
     assign(m_nights, std::move(nights), &AutoResearchStore::nightsChanged);
-}
-
-// Live channels ----------------------------------------------------------
-
-namespace {
-
-QString encodedTag(const QString& tag) {
-    return QString::fromLatin1(QUrl::toPercentEncoding(tag));
-}
-
-QString tokenId(const QUuid& id) {
-    return id.toString(QUuid::WithoutBraces).toUpper();
-}
-
-} // namespace
-
-QString AutoResearchStore::nightChannelName(const SubscriptionToken& token) {
-    return QStringLiteral("autoresearch:") + encodedTag(token.tag) + u':' + tokenId(token.id);
-}
-
-QString AutoResearchStore::nightFollowChannelName(const SubscriptionToken& token) {
-    return QStringLiteral("autoresearch-night:") + encodedTag(token.tag) + u':' + tokenId(token.id);
-}
-
-AutoResearchStore::SubscriptionToken AutoResearchStore::loadAndSubscribe(const QString& tag) {
-    selectNight(tag);
-    return openChannel(ChannelKind::night, tag);
-}
-
-AutoResearchStore::SubscriptionToken AutoResearchStore::followNight(const QString& tag) {
-    return openChannel(ChannelKind::nightFollow, tag);
-}
-
-namespace {
-
-// Joins a new channel after removing the one it replaces; on failure it shows
-// the error and closes the channel through its token, unless it was replaced.
-QCoro::Task<> activate(QPointer<AutoResearchStore> store, std::shared_ptr<AutoResearchSource> source,
-                       QPointer<AutoResearchChannel> old, QPointer<AutoResearchChannel> channel,
-                       std::shared_ptr<bool> cancelled,
-                       std::function<void(AutoResearchStore&, const QString&)> onFailure) {
-    if (old) {
-        co_await source->removeChannel(old);
-    }
-    if (*cancelled || !channel) {
-        co_return;
-    }
-    auto joined = co_await channel->subscribe();
-    if (joined) {
-        if (*cancelled && channel) {
-            co_await channel->unsubscribe();
-        }
-        co_return;
-    }
-    if (!store || *cancelled) {
-        co_return;
-    }
-    onFailure(*store, joined.error());
-}
-
-} // namespace
-
-AutoResearchStore::SubscriptionToken AutoResearchStore::openChannel(ChannelKind kind, const QString& tag) {
-    auto& held = slot(kind);
-    QPointer<AutoResearchChannel> old;
-    if (held) {
-        *held->cancelled = true;
-        for (const auto& connection : held->connections) {
-            disconnect(connection);
-        }
-        old = held->channel;
-    }
-    if (kind == ChannelKind::night) {
-        assign(m_isLive, false, &AutoResearchStore::isLiveChanged);
-    }
-    const SubscriptionToken token{tag, QUuid::createUuid()};
-    std::vector<AutoResearchChannelBinding> bindings;
-    if (kind == ChannelKind::night) {
-        bindings.push_back({tableAttempts, QStringLiteral("INSERT"), QStringLiteral("tag"), tag});
-        bindings.push_back({tableAttempts, QStringLiteral("UPDATE"), QStringLiteral("tag"), tag});
-    }
-    bindings.push_back({tableNights, QStringLiteral("INSERT"), QStringLiteral("tag"), tag});
-    bindings.push_back({tableNights, QStringLiteral("UPDATE"), QStringLiteral("tag"), tag});
-    const auto name = kind == ChannelKind::night ? nightChannelName(token) : nightFollowChannelName(token);
-    QPointer<AutoResearchChannel> channel = m_source->openChannel(name, bindings);
-
-    Subscription subscription{token, channel, std::make_shared<bool>(false), {}};
-    if (channel) {
-        subscription.connections.push_back(connect(channel, &AutoResearchChannel::statusChanged, this,
-                                                   [this, kind, token](AutoResearchChannel::Status status) {
-                                                       onStatus(kind, token, status);
-                                                   }));
-        subscription.connections.push_back(connect(channel, &AutoResearchChannel::rowChanged, this,
-                                                   [this, kind](int binding, const Coding::Json& record) {
-                                                       onRowChanged(kind, binding, record);
-                                                   }));
-    }
-    held = subscription;
-    activate(this, m_source, old, channel, subscription.cancelled,
-             [kind, token](AutoResearchStore& store, const QString& message) {
-                 store.setError(message);
-                 if (kind == ChannelKind::night) {
-                     store.unsubscribe(token);
-                 } else {
-                     store.unfollowNight(token);
-                 }
-             });
-    return token;
-}
-
-void AutoResearchStore::onStatus(ChannelKind kind, const SubscriptionToken& token, AutoResearchChannel::Status status) {
-    const auto& held = slot(kind);
-    if (!held || held->token != token) {
-        return;
-    }
-    const bool subscribed = status == AutoResearchChannel::Status::subscribed;
-    if (kind == ChannelKind::night) {
-        assign(m_isLive, subscribed, &AutoResearchStore::isLiveChanged);
-        if (subscribed) {
-            resyncNight(token.tag);
-        }
-    } else if (subscribed) {
-        refreshNight(token.tag);
-    }
-}
-
-void AutoResearchStore::onRowChanged(ChannelKind kind, int binding, const Coding::Json& record) {
-    // Night channel bindings: attempt inserts, attempt updates, night inserts,
-    // night updates; the night-follow channel has the last two only.
-    const bool attemptRow = kind == ChannelKind::night && binding < 2;
-    if (attemptRow) {
-        auto row = AutoResearchKit::decodeRow<Attempt>(record);
-        if (!row) {
-            setError(QString::fromStdString(row.error().message()));
-            return;
-        }
-        applyChange({std::move(*row)});
-        return;
-    }
-    auto night = AutoResearchKit::decodeRow<Night>(record);
-    if (!night) {
-        setError(QString::fromStdString(night.error().message()));
-        return;
-    }
-    if (kind == ChannelKind::night) {
-        applyChange({std::move(*night)});
-        return;
-    }
-    const auto tag = q(night->tag);
-    m_nightChanges[tag] = nightChangeCount(tag) + 1;
-    upsertNight(*night);
-}
-
-QCoro::Task<> AutoResearchStore::closeChannel(ChannelKind kind) {
-    auto& held = slot(kind);
-    if (!held) {
-        co_return;
-    }
-    auto closing = std::move(*held);
-    held.reset();
-    if (kind == ChannelKind::night) {
-        assign(m_isLive, false, &AutoResearchStore::isLiveChanged);
-    }
-    *closing.cancelled = true;
-    for (const auto& connection : closing.connections) {
-        disconnect(connection);
-    }
-    auto source = m_source;
-    if (closing.channel) {
-        co_await source->removeChannel(closing.channel);
-    }
-}
-
-std::optional<AutoResearchStore::SubscriptionToken> AutoResearchStore::nightFollowToken() const {
-    return m_nightFollow ? std::optional(m_nightFollow->token) : std::nullopt;
-}
-
-QCoro::Task<> AutoResearchStore::unsubscribe(SubscriptionToken token) {
-    if (m_subscription && m_subscription->token == token) {
-        co_await closeChannel(ChannelKind::night);
-    }
-}
-
-QCoro::Task<> AutoResearchStore::unfollowNight(SubscriptionToken token) {
-    if (m_nightFollow && m_nightFollow->token == token) {
-        co_await closeChannel(ChannelKind::nightFollow);
-    }
-}
-
-QCoro::Task<> AutoResearchStore::stopLive() {
-    co_await closeChannel(ChannelKind::night);
-}
-
-QCoro::Task<> AutoResearchStore::stopNightFollow() {
-    co_await closeChannel(ChannelKind::nightFollow);
 }
 
 } // namespace Corvak

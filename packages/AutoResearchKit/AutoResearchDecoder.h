@@ -50,4 +50,19 @@ tl::expected<Row, Coding::DecodingError> decodeRow(const Coding::Json& record,
     return Coding::decodeJson<Row>(record, options);
 }
 
+// The five tables' rows and lists of rows are decoded by one compiled copy
+// (AutoResearchRowDecoding.cpp), so the files that read rows do not compile
+// the field tables again.
+#define AUTO_RESEARCH_ROW_DECODING(prefix, Row)                                                                     \
+    prefix template tl::expected<std::vector<Row>, Coding::DecodingError> decodeRows<Row>(std::string_view,        \
+                                                                                          const Coding::DecoderOptions&); \
+    prefix template tl::expected<Row, Coding::DecodingError> decodeRow<Row>(const Coding::Json&,                   \
+                                                                            const Coding::DecoderOptions&)
+
+AUTO_RESEARCH_ROW_DECODING(extern, AutoResearchProgram);
+AUTO_RESEARCH_ROW_DECODING(extern, AutoResearchNight);
+AUTO_RESEARCH_ROW_DECODING(extern, AutoResearchAttempt);
+AUTO_RESEARCH_ROW_DECODING(extern, AutoResearchCandidate);
+AUTO_RESEARCH_ROW_DECODING(extern, AutoResearchTrade);
+
 } // namespace AutoResearchKit

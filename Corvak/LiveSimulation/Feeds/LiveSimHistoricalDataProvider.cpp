@@ -1,5 +1,7 @@
 #include "Corvak/LiveSimulation/Feeds/LiveSimHistoricalDataProvider.h"
 
+#include "Corvak/Schwab/SchwabHistoricalDataProvider.h"
+
 #include "platform/OpenAPIRuntime/ClientError.h"
 
 #include <limits>

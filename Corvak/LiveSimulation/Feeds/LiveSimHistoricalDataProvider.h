@@ -11,13 +11,20 @@
 // Main thread, like the provider it wraps.
 #pragma once
 
-#include "Corvak/Schwab/SchwabHistoricalDataProvider.h"
-
 #include "LiveSimKit/engine/runtime/HistoricalDataProvider.h"
 
 #include <memory>
 
+namespace OpenAPIRuntime {
+class Error;
+} // namespace OpenAPIRuntime
+
 namespace Corvak {
+
+// Corvak/Schwab/SchwabHistoricalDataProvider.h, which includes the generated
+// market-data client.
+class HistoricalMarketData;
+class SchwabHistoricalDataProvider;
 
 class LiveSimHistoricalDataProvider final : public LiveSimKit::HistoricalDataProvider {
 public:

@@ -3,6 +3,7 @@
 #include "Corvak/LiveSimulation/Feeds/LiveSimHistoricalDataProvider.h"
 #include "Corvak/LiveSimulation/Feeds/LiveSimMarketDataStream.h"
 #include "Corvak/Schwab/SchwabConnection.h"
+#include "Corvak/Schwab/SchwabHistoricalDataProvider.h"
 #include "Corvak/Schwab/SchwabServiceContainer.h"
 #include "Corvak/Schwab/SchwabStreamingService.h"
 #include "LiveSimStudioKit/AppSnapshotBuilder.h"

@@ -98,4 +98,7 @@ protected:
     SchwabMarketDataAPI::Client client;
 };
 
+// The suite of the operations' wire tests.
+class OperationTests : public ClientFixture {};
+
 } // namespace MarketDataClientTests

@@ -1,79 +1,19 @@
 // The simulation's historical-bar and option-quote providers over the broker,
 // on the wire against the fake broker: what a replay gets, what it is told
 // when the broker fails, and the quote the simulation buys at.
-#include "Corvak/LiveSimulation/Feeds/LiveSimHistoricalDataProvider.h"
 #include "Corvak/LiveSimulation/Feeds/LiveSimOptionChainProvider.h"
-#include "Corvak/Schwab/tests/SchwabTestSupport.h"
-#include "SchwabAPIShared/SchwabAPIClientFactory.h"
+#include "Corvak/LiveSimulation/Feeds/tests/LiveSimProviderFixture.h"
 
-#include <QDate>
+#include <algorithm>
 
 namespace {
 
 using namespace SchwabTesting;
+using LiveSimProviderTesting::LiveSimProviderTest;
 using Corvak::LiveSimHistoricalDataProvider;
 using Corvak::LiveSimOptionChainProvider;
 using Json = Coding::Json;
 using Testing::HttpResponse;
-
-class LiveSimProviderTest : public SchwabTest {
-protected:
-    void SetUp() override {
-        SchwabTest::SetUp();
-        auth = connectedAuthService();
-        auto client = factory().makeMarketDataClient(Corvak::tokenFunction(auth.get()));
-        ASSERT_TRUE(client.has_value());
-        marketDataClient = std::make_shared<SchwabMarketDataAPI::Client>(std::move(*client));
-
-        // Weekdays open 09:30 to 16:00 New York (summer time).
-        schwab.marketHours = [](const Testing::RecordedRequest& request) {
-            const auto date = request.queryValue(QStringLiteral("date"));
-            const bool open = QDate::fromString(date, Qt::ISODate).dayOfWeek() < 6;
-            Json hours{{"date", date.toStdString()}, {"isOpen", open}};
-            if (open) {
-                hours["sessionHours"] =
-                    Json{{"regularMarket", Json::array({Json{{"start", (date + QStringLiteral("T09:30:00-04:00")).toStdString()},
-                                                             {"end", (date + QStringLiteral("T16:00:00-04:00")).toStdString()}}})}};
-            }
-            return HttpResponse::json(QByteArray::fromStdString(Json{{"equity", Json{{"EQ", hours}}}}.dump()));
-        };
-        // Five-minute bars across each asked window.
-        schwab.priceHistory = [this](const Testing::RecordedRequest& request) {
-            if (historyStatus != 200) {
-                return HttpResponse::json(R"({"errors":[]})", historyStatus);
-            }
-            const auto start = request.queryValue(QStringLiteral("startDate")).toLongLong();
-            const auto end = request.queryValue(QStringLiteral("endDate")).toLongLong();
-            Json candles = Json::array();
-            for (auto time = start; time <= end; time += 300'000) {
-                candles.push_back(Json{{"datetime", time}, {"open", 1}, {"high", 2}, {"low", 0.5}, {"close", 1.5}, {"volume", 100}});
-            }
-            return HttpResponse::json(QByteArray::fromStdString(Json{{"candles", candles}, {"symbol", "SPY"}}.dump()));
-        };
-    }
-
-    std::shared_ptr<Corvak::SchwabOptionChainService> chainService() {
-        Corvak::SchwabOptionChainService::Options options;
-        options.client = marketDataClient;
-        options.tokenProvider = Corvak::tokenFunction(auth.get());
-        options.transport = transport;
-        options.apiOrigin = schwab.apiOrigin().toStdString();
-        options.clock = &clock;
-        return std::make_shared<Corvak::SchwabOptionChainService>(options);
-    }
-
-    LiveSimHistoricalDataProvider historicalProvider() {
-        return LiveSimHistoricalDataProvider(std::make_shared<Corvak::SchwabMarketDataSource>(marketDataClient));
-    }
-
-    int historyRequests() const {
-        return static_cast<int>(schwab.requestsTo(QStringLiteral("/marketdata/v1/pricehistory")).size());
-    }
-
-    std::unique_ptr<Corvak::SchwabAuthService> auth;
-    std::shared_ptr<SchwabMarketDataAPI::Client> marketDataClient;
-    int historyStatus = 200;
-};
 
 TEST_F(LiveSimProviderTest, AReplayGetsTheSessionBarsWithWarmUpAndTheStudiosSecondLoadAsksNothing) {
     auto provider = historicalProvider();

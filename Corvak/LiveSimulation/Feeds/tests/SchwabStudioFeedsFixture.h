@@ -3,7 +3,6 @@
 // fake broker.
 #pragma once
 
-#include "Corvak/LiveSimulation/Feeds/LiveSimMarketDataStream.h"
 #include "Corvak/LiveSimulation/Feeds/SchwabStudioFeeds.h"
 #include "Corvak/LiveSimulation/LiveSimulationStudioViewModel.h"
 #include "Corvak/Schwab/SchwabConnection.h"

@@ -6,6 +6,8 @@
 // sign-in is renewed.
 #include "SchwabStudioFeedsFixture.h"
 
+#include "Corvak/LiveSimulation/Feeds/LiveSimMarketDataStream.h"
+
 namespace {
 
 using namespace SchwabStudioFeedsTesting;
