@@ -13,6 +13,7 @@
 
 #include "options-data/CaptureSessionStore.h"
 #include "testing/TemporaryFolder.h"
+#include "market-data-api/Client.h"
 
 namespace OptionsPickerTest {
 

@@ -15,6 +15,7 @@
 #include "Corvak/Schwab/SchwabUserPreferencesService.h"
 #include "MeanReversionCore/services/SchwabMarketDataService.h"
 #include "testing/FakeSchwab/SyntheticMarket.h"
+#include "market-data-api/Client.h"
 
 #include <QNetworkAccessManager>
 

@@ -5,6 +5,7 @@
 #include "Corvak/LiveSimulation/Feeds/LiveSimOptionChainProvider.h"
 #include "Corvak/Schwab/tests/SchwabTestSupport.h"
 #include "SchwabAPIShared/SchwabAPIClientFactory.h"
+#include "market-data-api/Client.h"
 
 #include <QDate>
 
