@@ -2,6 +2,8 @@
 
 #include "Corvak/DebugLog/DebugLogManager.h"
 
+#include "market-data-api/Client.h"
+
 #include "platform/Clock/SystemClock.h"
 #include "platform/Coding/JsonParser.h"
 #include "platform/OpenAPIRuntime/ClientError.h"

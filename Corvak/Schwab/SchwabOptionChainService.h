@@ -13,11 +13,13 @@
 // non-200 to apiError with the body's first 500 characters.
 //
 // Stateless apart from its collaborators; calls may overlap. Main thread.
+//
+// The generated client is only declared here; whoever builds the options
+// includes "market-data-api/Client.h".
 #pragma once
 
 #include "SchwabAPIShared/TokenProvider.h"
 #include "SchwabKit/SchwabOptionChain.h"
-#include "market-data-api/Client.h"
 #include "market-data-api/Servers.h"
 #include "platform/Clock/TimeSource.h"
 #include "platform/OpenAPIRuntime/ClientTransport.h"
@@ -27,6 +29,10 @@
 
 #include <memory>
 #include <optional>
+
+namespace SchwabMarketDataAPI {
+class Client;
+} // namespace SchwabMarketDataAPI
 
 namespace Corvak {
 

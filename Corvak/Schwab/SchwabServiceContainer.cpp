@@ -247,3 +247,4 @@ std::shared_ptr<MeanReversionCore::SchwabMarketDataService> SchwabServiceContain
 } // namespace Corvak
 
 #include "moc_SchwabServiceContainer.cpp"
+#include "market-data-api/Client.h"

@@ -2,7 +2,10 @@
 
 #include "SchwabAPIShared/AuthMiddleware.h"
 #include "SchwabAPIShared/ResponseLoggingMiddleware.h"
+#include "market-data-api/Client.h"
 #include "market-data-api/Servers.h"
+#include "platform/OpenAPIRuntime/Configuration.h"
+#include "trader-api/ReadOnlyClient.h"
 #include "platform/OpenAPIRuntime/QtNetworkTransport.h"
 
 namespace SchwabAPIShared {

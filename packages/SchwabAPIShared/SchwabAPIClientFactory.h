@@ -18,15 +18,32 @@
 // An origin that is not a URL fails with "Invalid server URL: ...". The
 // factory and the clients it makes must be used on the thread that made the
 // factory (the main thread), where the transport lives.
+//
+// The clients are only declared here: a caller includes the header of the
+// client it makes ("market-data-api/Client.h", "trader-api/ReadOnlyClient.h"),
+// so a file that makes one does not parse the other.
 #pragma once
 
 #include "SchwabAPIShared/TokenProvider.h"
-#include "market-data-api/Client.h"
-#include "trader-api/ReadOnlyClient.h"
 #include "trader-api/Servers.h"
+
+#include <tl/expected.hpp>
 
 #include <memory>
 #include <string>
+
+namespace OpenAPIRuntime {
+class ClientTransport;
+struct Configuration;
+} // namespace OpenAPIRuntime
+
+namespace SchwabMarketDataAPI {
+class Client;
+} // namespace SchwabMarketDataAPI
+
+namespace SchwabTraderAPI {
+class ReadOnlyClient;
+} // namespace SchwabTraderAPI
 
 namespace SchwabAPIShared {
 

@@ -12,6 +12,7 @@
 
 #include "options-data/CaptureSession.h"
 #include "testing/TemporaryFolder.h"
+#include "market-data-api/Client.h"
 
 #include <memory>
 #include <vector>

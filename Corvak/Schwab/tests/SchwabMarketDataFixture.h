@@ -42,9 +42,10 @@ protected:
 
     // The services are templates on their types, so only the file that makes
     // one compiles it (and includes its header).
-    template <typename Service = Corvak::SchwabUserPreferencesService>
+    template <typename Service = Corvak::SchwabUserPreferencesService,
+              typename Factory = SchwabAPIShared::SchwabAPIClientFactory>
     std::unique_ptr<Service> preferencesService() {
-        auto client = factory().makeTraderClient(Corvak::tokenFunction(auth.get()));
+        auto client = factory<Factory>().makeTraderClient(Corvak::tokenFunction(auth.get()));
         EXPECT_TRUE(client.has_value());
         typename Service::Options options;
         options.client = std::move(*client);
@@ -55,10 +56,14 @@ protected:
         return std::make_unique<Service>(options);
     }
 
-    std::shared_ptr<SchwabMarketDataAPI::Client> marketDataClient() {
-        auto client = factory().makeMarketDataClient(Corvak::tokenFunction(auth.get()));
+    // A template for the same reason: only a file that makes the client
+    // includes "market-data-api/Client.h".
+    template <typename Client = SchwabMarketDataAPI::Client,
+              typename Factory = SchwabAPIShared::SchwabAPIClientFactory>
+    std::shared_ptr<Client> marketDataClient() {
+        auto client = factory<Factory>().makeMarketDataClient(Corvak::tokenFunction(auth.get()));
         EXPECT_TRUE(client.has_value());
-        return std::make_shared<SchwabMarketDataAPI::Client>(std::move(*client));
+        return std::make_shared<Client>(std::move(*client));
     }
 
     template <typename Service = Corvak::SchwabOptionChainService>

@@ -5,6 +5,7 @@
 
 #include "Corvak/Schwab/SchwabOptionChainAdapter.h"
 #include "Corvak/Schwab/SchwabOptionChainService.h"
+#include "market-data-api/Client.h"
 
 namespace {
 

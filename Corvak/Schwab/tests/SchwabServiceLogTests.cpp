@@ -3,6 +3,7 @@
 #include "SchwabServiceContainerFixture.h"
 
 #include "SchwabAPIShared/SchwabAPIClientFactory.h"
+#include "trader-api/ReadOnlyClient.h"
 
 namespace {
 

@@ -1,101 +1,19 @@
-// The straddle state holder on the wire: back-tests over the fake broker's
-// synthetic five years of daily bars, saved runs in a real store, and the live
-// quote over the real option-chain and streaming services against the fake
-// broker's streamer.
-#include "SchwabTestSupport.h"
+// The straddle state holder's live quote on the wire: the chain diagnostics it
+// logs, and the quote over the real option-chain and streaming services
+// against the fake broker's streamer.
+#include "StraddleViewModelFixture.h"
 
-#include "SchwabAPIShared/SchwabAPIClientFactory.h"
+#include "SchwabKit/SchwabOptionChain.h"
 
-#include "Corvak/DebugLog/DebugLogManager.h"
-#include "Corvak/Persistence/CorvakSchema.h"
-#include "Corvak/Persistence/StraddleBacktestRun.h"
-#include "Corvak/Persistence/StraddleRunNote.h"
-#include "Corvak/Schwab/MeanReversionTokenAdapter.h"
-#include "Corvak/Schwab/SchwabOptionChainService.h"
-#include "Corvak/Schwab/SchwabStreamingService.h"
-#include "Corvak/Schwab/SchwabTokenProvider.h"
-#include "Corvak/Schwab/SchwabUserPreferencesService.h"
-#include "Corvak/StraddleStrangle/StraddleLiveTab.h"
-#include "Corvak/StraddleStrangle/StraddleResultsTab.h"
-#include "Corvak/StraddleStrangle/StraddleTexts.h"
-#include "Corvak/StraddleStrangle/StraddleViewModel.h"
-#include "MeanReversionCore/services/SchwabMarketDataService.h"
-#include "StraddleKit/StraddleBacktestEngine.h"
-#include "platform/Coding/Decoder.h"
-#include "platform/ObjectStore/Container.h"
-#include "platform/ObjectStore/Context.h"
-#include "testing/FakeSchwab/SyntheticMarket.h"
-
-#include <QHeaderView>
-#include <QLabel>
-#include <QNetworkAccessManager>
+#include <QLocale>
 #include <QRegularExpression>
-#include <QTreeView>
-
-#include <limits>
 
 namespace {
 
 using namespace SchwabTesting;
 using Corvak::StraddleViewModel;
+using StraddleTesting::StraddleViewModelTest;
 using Json = Coding::Json;
-
-class StraddleViewModelTest : public SchwabTest {
-protected:
-    void SetUp() override {
-        SchwabTest::SetUp();
-        schwab.serveSyntheticMarket(std::make_shared<Testing::SyntheticMarket>(), clock);
-        auth = connectedAuthService();
-
-        makeStreamingServices(auth.get(), preferences, streaming);
-        if (HasFatalFailure()) {
-            return;
-        }
-        MeanReversionCore::SchwabMarketDataService::Options candleOptions;
-        candleOptions.baseAddress = schwab.apiOrigin().toStdString();
-        StraddleViewModel::Services services;
-        services.marketData = std::make_shared<MeanReversionCore::SchwabMarketDataService>(
-            std::make_shared<Corvak::MeanReversionTokenAdapter>(auth.get()), &network, candleOptions);
-        services.optionChains = makeOptionChainService(auth.get());
-        services.streaming = streaming.get();
-        services.clock = &clock;
-        services.log = &log;
-        model = std::make_unique<StraddleViewModel>(std::move(services));
-        model->setSelectedSymbol(QStringLiteral("SPY"));
-    }
-
-    void loadQuote() {
-        run(model->loadLiveQuote());
-        ASSERT_TRUE(model->liveQuote().has_value()) << model->chainError().value_or(QString()).toStdString();
-        ASSERT_TRUE(model->subscribedCallSymbol() && model->subscribedPutSymbol());
-    }
-
-    QList<Testing::FakeSchwab::StreamerRequest> requests(const QString& command) {
-        QList<Testing::FakeSchwab::StreamerRequest> matching;
-        for (const auto& request : schwab.streamerRequests(command)) {
-            if (request.service == QStringLiteral("LEVELONE_OPTIONS")) {
-                matching << request;
-            }
-        }
-        return matching;
-    }
-
-    // Waits until the streamer holds a tick for `key` that satisfies `ready`.
-    bool waitForOptionTick(const std::string& key, const std::function<bool(const OptionsExpressionKit::LevelOneOptionTick&)>& ready) {
-        return Testing::waitUntil([&] {
-            const auto snapshot = streaming->currentSnapshot();
-            const auto found = snapshot.options.find(key);
-            return found != snapshot.options.end() && ready(found->second);
-        });
-    }
-
-    QNetworkAccessManager network;
-    Corvak::DebugLogManager log;
-    std::unique_ptr<Corvak::SchwabAuthService> auth;
-    std::unique_ptr<Corvak::SchwabUserPreferencesService> preferences;
-    std::unique_ptr<Corvak::SchwabStreamingService> streaming;
-    std::unique_ptr<StraddleViewModel> model;
-};
 
 TEST(StraddleChainDiagnostics, ListTheUnderlyingTheCountsAndThePutsFirstThreeStrikes) {
     SchwabKit::SchwabOptionChainResponse chain;
@@ -246,127 +164,6 @@ TEST_F(StraddleViewModelTest, FreeEntrySymbolsAreCheckedBeforeAnyRequest) {
     EXPECT_TRUE(model->error().has_value());
     EXPECT_FALSE(model->isRunning());
     EXPECT_TRUE(schwab.requestsTo(QStringLiteral("/marketdata")).isEmpty());
-}
-
-// Wiring only: the results tab lists the run's trades as closed rows that open
-// into both legs, and the live tab's grid reads the loaded quote.
-TEST_F(StraddleViewModelTest, TabsShowTheRunsTradesAndTheQuotesContractDetails) {
-    run(model->runBacktest());
-    ASSERT_TRUE(model->results().has_value()) << model->error().value_or(QString()).toStdString();
-    Corvak::StraddleResultsTab results(model.get());
-    auto* trades = results.findChild<QTreeView*>(QStringLiteral("straddleTradesList"));
-    ASSERT_NE(trades, nullptr);
-    const auto* rows = trades->model();
-    ASSERT_EQ(static_cast<std::size_t>(rows->rowCount()), model->results()->trades.size());
-    const QModelIndex first = rows->index(0, 0);
-    EXPECT_FALSE(trades->isExpanded(first));
-    QStringList legs;
-    for (int k = 0; k < rows->rowCount(first); ++k) {
-        if (rows->hasChildren(rows->index(k, 0, first))) {
-            legs << rows->index(k, 0, first).data().toString();
-        }
-    }
-    EXPECT_EQ(legs, (QStringList{QStringLiteral("Call"), QStringLiteral("Put")}));
-    EXPECT_EQ(trades->header()->sectionResizeMode(0), QHeaderView::Interactive);
-    for (const auto& card : Corvak::StraddleTexts::resultCards(model->results()->metrics)) {
-        EXPECT_NE(results.findChild<QWidget*>(card.name), nullptr) << card.name.toStdString();
-    }
-
-    loadQuote();
-    Corvak::StraddleLiveTab live(model.get());
-    QStringList shown;
-    for (const auto* label : live.findChildren<QLabel*>()) {
-        shown << label->text();
-    }
-    // The board holds the cards the quote calls for, in their order.
-    auto* board = live.findChild<QWidget*>(QStringLiteral("straddleQuoteBoard"));
-    ASSERT_NE(board, nullptr);
-    QStringList cardNames;
-    for (const auto* card : board->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (card->objectName().endsWith(QStringLiteral("Card"))) {
-            cardNames << card->objectName();
-        }
-    }
-    QStringList expectedNames;
-    for (const auto& card : Corvak::StraddleTexts::quoteBoard(*model->liveQuote(), model->config())) {
-        expectedNames << card.name;
-    }
-    EXPECT_EQ(cardNames, expectedNames);
-    const auto grid = Corvak::StraddleTexts::contractGrid(*model->liveQuote());
-    for (const auto& row : grid) {
-        EXPECT_TRUE(shown.contains(row.label)) << row.label.toStdString();
-        EXPECT_TRUE(shown.contains(row.call.value_or(Corvak::StraddleTexts::dash))) << row.label.toStdString();
-    }
-}
-
-TEST_F(StraddleViewModelTest, ARunIsSavedWithItsLabelNotesConfigurationAndReadableResults) {
-    run(model->runBacktest());
-    ASSERT_TRUE(model->results().has_value()) << model->error().value_or(QString()).toStdString();
-    EXPECT_EQ(model->progress(), 1.0);
-    EXPECT_GT(model->results()->trades.size(), 0u);
-    EXPECT_EQ(model->results()->symbol, "SPY");
-
-    model->prepareSave();
-    model->prepareSave();
-    EXPECT_EQ(model->pendingSaveLabel(), QStringLiteral("Straddle #2 — SPY"));
-    model->setPendingSaveLabel(QStringLiteral("Wide band"));
-    model->setPendingSaveNotes(QStringLiteral("first try"));
-    auto changed = model->config();
-    changed.dteAtEntry = 45;
-    model->setConfig(changed);
-    model->setSelectedSymbol(QStringLiteral("QQQ"));
-
-    ObjectStore::Configuration configuration;
-    configuration.name = "StraddleTests";
-    configuration.isStoredInMemoryOnly = true;
-    auto store = ObjectStore::Container::open(Corvak::SchemaV5::schema(), configuration);
-    ASSERT_TRUE(store.has_value());
-    ASSERT_TRUE(model->saveRun(*store)) << model->saveError().value_or(QString()).toStdString();
-    EXPECT_FALSE(model->showSaveSheet());
-
-    ObjectStore::Context context(*store);
-    const auto runs = context.fetch<Corvak::StraddleBacktestRun>();
-    ASSERT_EQ(runs->size(), 1u);
-    const auto& saved = *(*runs)[0];
-    EXPECT_EQ(saved.symbol, "SPY");
-    EXPECT_EQ(Coding::decode<StraddleKit::StraddleConfig>(saved.configData.string())->dteAtEntry, 45);
-    ASSERT_TRUE(saved.resultsData.has_value());
-    const auto decoded = Coding::decode<StraddleKit::StraddleBacktestResults>(saved.resultsData->string());
-    ASSERT_TRUE(decoded.has_value());
-    EXPECT_EQ(decoded->config.dteAtEntry, 30);
-    const auto notes = context.fetch<Corvak::StraddleRunNote>();
-    ASSERT_EQ(notes->size(), 1u);
-    EXPECT_EQ((*notes)[0]->runID, saved.id);
-    EXPECT_EQ((*notes)[0]->label, "Wide band");
-    EXPECT_EQ((*notes)[0]->notes, "first try");
-}
-
-TEST_F(StraddleViewModelTest, AnInfiniteProfitFactorIsStoredReadablyAndABrokenFigureIsAnError) {
-    run(model->runBacktest());
-    ASSERT_TRUE(model->results().has_value());
-    ObjectStore::Configuration configuration;
-    configuration.name = "StraddleTests";
-    configuration.isStoredInMemoryOnly = true;
-    auto store = ObjectStore::Container::open(Corvak::SchemaV5::schema(), configuration);
-    ASSERT_TRUE(store.has_value());
-
-    auto lossless = *model->results();
-    lossless.metrics.profitFactor = std::numeric_limits<double>::infinity();
-    const auto text = Coding::encode(lossless);
-    ASSERT_TRUE(text.has_value());
-    EXPECT_NE(text->find("\"profitFactor\":\"Infinity\""), std::string::npos);
-
-    // The settings hold a figure JSON cannot carry: nothing is stored, the
-    // sheet stays open and says why.
-    auto broken = model->config();
-    broken.invalidationPct = std::numeric_limits<double>::quiet_NaN();
-    model->setConfig(broken);
-    model->prepareSave();
-    EXPECT_FALSE(model->saveRun(*store));
-    EXPECT_TRUE(model->showSaveSheet());
-    EXPECT_TRUE(model->saveError().has_value());
-    ObjectStore::Context context(*store);
-    EXPECT_EQ(*context.count<Corvak::StraddleBacktestRun>(), 0);
 }
 
 } // namespace

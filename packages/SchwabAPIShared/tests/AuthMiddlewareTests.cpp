@@ -8,6 +8,7 @@
 #include "market-data-api/Servers.h"
 #include "platform/OpenAPIRuntime/QtNetworkTransport.h"
 #include "testing/LoopbackHttpServer.h"
+#include "market-data-api/Client.h"
 
 namespace {
 

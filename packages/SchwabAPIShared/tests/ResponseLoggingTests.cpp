@@ -9,6 +9,7 @@
 #include "platform/OpenAPIRuntime/QtNetworkTransport.h"
 #include "testing/LoopbackHttpServer.h"
 #include "trader-api/Servers.h"
+#include "trader-api/Client.h"
 
 namespace {
 

@@ -1,0 +1,46 @@
+// The fixture of the streaming client tests: a connected broker session on
+// the fake broker, and the preferences service (the streamer's connection
+// info) and the streaming client over it. The services are made in the
+// fixture's source, so the test files do not parse the generated trader client.
+#pragma once
+
+#include "SchwabTestSupport.h"
+
+#include "Corvak/Schwab/SchwabStreamingService.h"
+
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+namespace Corvak {
+class SchwabUserPreferencesService;
+} // namespace Corvak
+
+namespace SchwabStreamingTesting {
+
+class SchwabStreamingServiceTest : public SchwabTesting::SchwabTest {
+protected:
+    SchwabStreamingServiceTest();
+    ~SchwabStreamingServiceTest() override;
+
+    void SetUp() override;
+    void build();
+
+    QList<Testing::FakeSchwab::StreamerRequest> requests(const QString& command, const QString& service = {});
+
+    void connectWithSpy();
+
+    // Drops the streamer info the preferences service keeps.
+    void clearPreferencesCache();
+
+    static QString keysOf(const Testing::FakeSchwab::StreamerRequest& request) {
+        return QString::fromStdString(request.parameters.value("keys", std::string()));
+    }
+
+    std::unique_ptr<Corvak::SchwabAuthService> auth;
+    std::unique_ptr<Corvak::SchwabUserPreferencesService> preferences;
+    std::unique_ptr<Corvak::SchwabStreamingService> streaming;
+};
+
+} // namespace SchwabStreamingTesting
