@@ -199,6 +199,8 @@ set(CORVAK_UNITY_SHARE 25 CACHE STRING "Percent of their cost alone that the oth
 set(CORVAK_UNITY_DEFAULT_COST 50 CACHE STRING "Compile time of a source missing from compile-costs.txt, in tenths of a second")
 include(${CMAKE_CURRENT_LIST_DIR}/UnityAlone.cmake)
 file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/compile-costs.txt _corvak_cost_lines REGEX "^[0-9]+\\.[0-9] ")
+# A change to the figures packs the batches again at the next build.
+set_property(DIRECTORY "${PROJECT_SOURCE_DIR}" APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/compile-costs.txt)
 foreach(line IN LISTS _corvak_cost_lines)
   string(REGEX MATCH "^([0-9]+)\\.([0-9]) (.+)$" _ "${line}")
   set("_corvak_cost_${CMAKE_MATCH_3}" "${CMAKE_MATCH_1}${CMAKE_MATCH_2}")

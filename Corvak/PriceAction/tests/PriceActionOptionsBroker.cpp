@@ -4,6 +4,7 @@
 #include "PriceActionOptionsFixture.h"
 
 #include "SchwabAPIShared/SchwabAPIClientFactory.h"
+#include "market-data-api/Client.h"
 
 #include "Corvak/Schwab/SchwabAuthService.h"
 #include "Corvak/Schwab/SchwabOptionChainService.h"
