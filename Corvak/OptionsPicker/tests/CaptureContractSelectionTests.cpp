@@ -18,7 +18,7 @@ std::string symbol(char right, double strike, const char* yymmdd = "250124") {
     return text;
 }
 
-SchwabOptionContract contract(char right, double strike, std::optional<double> delta, std::int64_t dte = 7,
+SchwabOptionContract selectionContract(char right, double strike, std::optional<double> delta, std::int64_t dte = 7,
                               const char* yymmdd = "250124") {
     SchwabOptionContract c;
     c.symbol = symbol(right, strike, yymmdd);
@@ -87,23 +87,23 @@ TEST(CaptureContractSelectionTests, FiltersByDaysDistanceDeltaAndSide) {
         bool asCall;
         bool selected;
     };
-    SchwabOptionContract noSymbol = contract('C', 505, 0.5);
+    SchwabOptionContract noSymbol = selectionContract('C', 505, 0.5);
     noSymbol.symbol.reset();
-    SchwabOptionContract noDays = contract('C', 505, 0.5);
+    SchwabOptionContract noDays = selectionContract('C', 505, 0.5);
     noDays.daysToExpiration.reset();
     const Case cases[] = {
-        {"call 2% away", contract('C', 510, 0.50), true, true},
-        {"call 3% away", contract('C', 515, 0.50), true, false},
-        {"put by absolute delta", contract('P', 495, -0.50), false, true},
-        {"put delta too deep", contract('P', 495, -0.70), false, false},
-        {"delta at both bounds", contract('C', 500, 0.45), true, true},
-        {"delta just below", contract('C', 500, 0.449), true, false},
-        {"no delta with both bounds", contract('C', 500, std::nullopt), true, false},
-        {"last day of the window", contract('C', 500, 0.5, 21), true, true},
-        {"past the window", contract('C', 500, 0.5, 22), true, false},
+        {"call 2% away", selectionContract('C', 510, 0.50), true, true},
+        {"call 3% away", selectionContract('C', 515, 0.50), true, false},
+        {"put by absolute delta", selectionContract('P', 495, -0.50), false, true},
+        {"put delta too deep", selectionContract('P', 495, -0.70), false, false},
+        {"delta at both bounds", selectionContract('C', 500, 0.45), true, true},
+        {"delta just below", selectionContract('C', 500, 0.449), true, false},
+        {"no delta with both bounds", selectionContract('C', 500, std::nullopt), true, false},
+        {"last day of the window", selectionContract('C', 500, 0.5, 21), true, true},
+        {"past the window", selectionContract('C', 500, 0.5, 22), true, false},
         {"no symbol", noSymbol, true, false},
         {"no days", noDays, true, false},
-        {"put symbol in the call map", contract('P', 500, 0.5), true, false},
+        {"put symbol in the call map", selectionContract('P', 500, 0.5), true, false},
     };
     for (const auto& c : cases) {
         ChainBuilder builder;
@@ -120,12 +120,12 @@ TEST(CaptureContractSelectionTests, MissingBoundsOrPriceDropTheirTests) {
     CapturePolicy noDelta = shipped;
     noDelta.deltaMin.reset();
     ChainBuilder withoutDelta;
-    withoutDelta.price(500).call(contract('C', 505, std::nullopt)).call(contract('C', 500, 0.9));
+    withoutDelta.price(500).call(selectionContract('C', 505, std::nullopt)).call(selectionContract('C', 500, 0.9));
     EXPECT_EQ(selectCaptureContracts(withoutDelta.chain, noDelta).size(), 2u);
 
     // No price anywhere: no distance test.
     ChainBuilder farAway;
-    farAway.price(std::nullopt).call(contract('C', 900, 0.5));
+    farAway.price(std::nullopt).call(selectionContract('C', 900, 0.5));
     EXPECT_EQ(selectCaptureContracts(farAway.chain, shipped).size(), 1u);
 
     // The quote's last stands in for a missing underlying price.
@@ -146,10 +146,10 @@ TEST(CaptureContractSelectionTests, EachGroupKeepsTheNearestStrikes) {
     builder.price(500);
     // Twenty calls of one expiry, five puts of another, a call of a later expiry.
     for (int step = 0; step < 20; ++step)
-        builder.call(contract('C', 490 + step, 0.5));
+        builder.call(selectionContract('C', 490 + step, 0.5));
     for (int step = 0; step < 5; ++step)
-        builder.put(contract('P', 480 + step * 10, -0.5, 3, "250120"), "2025-01-20:3");
-    builder.call(contract('C', 500, 0.5, 14, "250131"), "2025-01-31:14");
+        builder.put(selectionContract('P', 480 + step * 10, -0.5, 3, "250120"), "2025-01-20:3");
+    builder.call(selectionContract('C', 500, 0.5, 14, "250131"), "2025-01-31:14");
 
     const auto selection = selectCaptureContracts(builder.chain, wide);
     // Expiry order, calls before puts; nearest first, ties by strike.

@@ -14,7 +14,7 @@ using SchwabKit::SchwabOptionContract;
 
 class OptionChainDisplayTests : public OptionsPickerTest::UsEnglishLocale {};
 
-SchwabOptionContract contract(std::optional<std::string> symbol, double strike) {
+SchwabOptionContract displayContract(std::optional<std::string> symbol, double strike) {
     SchwabOptionContract result;
     result.symbol = std::move(symbol);
     result.strikePrice = strike;
@@ -36,12 +36,12 @@ std::vector<QString> rowIds(const Corvak::OptionChainExpirationGroup& group) {
 
 TEST_F(OptionChainDisplayTests, GroupsFollowKeyAndNumericStrikeOrder) {
     SchwabExpirationMap map;
-    map["2025-01-24:10"]["100.0"] = {contract("B100", 100)};
-    map["2025-01-17:3"]["100.0"] = {contract("A100", 100), contract("A100b", 100)};
-    map["2025-01-17:3"]["95.0"] = {contract("A95", 95)};
-    map["2025-01-17:3"]["102.5"] = {contract("A102", 102.5)};
+    map["2025-01-24:10"]["100.0"] = {displayContract("B100", 100)};
+    map["2025-01-17:3"]["100.0"] = {displayContract("A100", 100), displayContract("A100b", 100)};
+    map["2025-01-17:3"]["95.0"] = {displayContract("A95", 95)};
+    map["2025-01-17:3"]["102.5"] = {displayContract("A102", 102.5)};
     map["2025-01-17:3"]["103.0"] = {};
-    map["2025-01-17:3"]["104.0"] = {contract(std::nullopt, 104)};
+    map["2025-01-17:3"]["104.0"] = {displayContract(std::nullopt, 104)};
 
     const auto display = buildSideDisplay(map);
     ASSERT_EQ(display.groups.size(), 2u);
@@ -83,7 +83,7 @@ TEST_F(OptionChainDisplayTests, KeysThatAreNotDatesKeepTheirText) {
     };
     for (const auto& c : cases) {
         SchwabExpirationMap map;
-        map[c.key]["abc"] = {contract("X", 1)};
+        map[c.key]["abc"] = {displayContract("X", 1)};
         const auto display = buildSideDisplay(map);
         ASSERT_EQ(display.groups.size(), 1u) << c.key;
         EXPECT_EQ(display.groups[0].title, c.title) << c.key;
@@ -99,7 +99,7 @@ TEST_F(OptionChainDisplayTests, EmptyOrAbsentSidesAndLargeCounts) {
     EXPECT_TRUE(buildSideDisplay(SchwabExpirationMap{}).summaryText.isEmpty());
 
     SchwabExpirationMap map;
-    std::vector<SchwabOptionContract> many(1284, contract("M", 1));
+    std::vector<SchwabOptionContract> many(1284, displayContract("M", 1));
     map["2025-01-17:3"]["1.0"] = many;
     EXPECT_EQ(buildSideDisplay(map).summaryText, "1 expirations \u00B7 1 strikes \u00B7 1,284 contracts");
 

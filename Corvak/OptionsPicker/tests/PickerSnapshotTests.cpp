@@ -12,7 +12,7 @@ using OptionsExpressionKit::StreamerSnapshot;
 using SchwabKit::SchwabOptionChainResponse;
 using SchwabKit::SchwabOptionContract;
 
-SchwabOptionContract contract(std::optional<std::string> symbol, std::optional<double> bid,
+SchwabOptionContract snapshotContract(std::optional<std::string> symbol, std::optional<double> bid,
                               std::optional<std::int64_t> dte = 7) {
     SchwabOptionContract c;
     c.symbol = std::move(symbol);
@@ -69,10 +69,10 @@ TEST(PickerSnapshotTests, ContractsBecomeTicksAndTheSummaryCountsThem) {
     chain.underlyingPrice = 500;
     chain.callExpDateMap.emplace();
     chain.putExpDateMap.emplace();
-    (*chain.callExpDateMap)["2025-01-24:7"]["500.0"] = {contract("SPY   250124C00500000", 1.0),
-                                                       contract("TWICE", 0.0, std::nullopt)};
-    (*chain.callExpDateMap)["2025-01-24:7"]["505.0"] = {contract(std::nullopt, 1.0)};
-    auto put = contract("TWICE", 2.0);
+    (*chain.callExpDateMap)["2025-01-24:7"]["500.0"] = {snapshotContract("SPY   250124C00500000", 1.0),
+                                                       snapshotContract("TWICE", 0.0, std::nullopt)};
+    (*chain.callExpDateMap)["2025-01-24:7"]["505.0"] = {snapshotContract(std::nullopt, 1.0)};
+    auto put = snapshotContract("TWICE", 2.0);
     put.delta.reset();
     (*chain.putExpDateMap)["2025-01-24:7"]["500.0"] = {put};
 
