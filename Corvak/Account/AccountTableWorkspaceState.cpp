@@ -28,6 +28,11 @@ std::optional<int> AccountTableWorkspaceState::rowOf(const QString& id) const {
 }
 
 bool AccountTableWorkspaceState::accepts(int index) const {
+    // The table can ask before the state holds its rows (a header reset while
+    // the workspace is built); a row the state does not know yet is shown.
+    if (index < 0 || static_cast<std::size_t>(index) >= m_rows.size()) {
+        return true;
+    }
     const auto& row = m_rows[static_cast<std::size_t>(index)];
     return (!m_filter.status || *m_filter.status == row.status) && (!m_filter.type || *m_filter.type == row.type) &&
            (!m_filter.effect || *m_filter.effect == row.effect) &&

@@ -36,6 +36,10 @@ protected:
 
 TEST_F(WorkspaceTest, FiltersSearchAndTheStatusLineFollowTheirRules) {
     AccountTableWorkspaceState state;
+    // Before it has rows (the table may ask while the workspace is built),
+    // every row passes.
+    EXPECT_TRUE(state.accepts(0));
+    EXPECT_TRUE(state.accepts(3));
     state.setRows({{"a", "FILLED", "LIMIT", "BUY", "•••1111", "SPY Spider FILLED"},
                    {"b", "CANCELED", "MARKET", "SELL", "•••2222", "QQQ Nasdaq CANCELED"},
                    {"c", "FILLED", "MARKET", "\u2014", "•••1111", "IWM  Russell"},

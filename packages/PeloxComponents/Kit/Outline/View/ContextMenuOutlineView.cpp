@@ -124,6 +124,13 @@ HoverableTableRowView::HoverableTableRowView(ContextMenuOutlineView* tree) : QOb
     }
 }
 
+// The hover view goes first, while this is still a whole outline view: its
+// destructor detaches itself from m_hoverRows, which would be gone once the
+// QObject base deletes the children.
+ContextMenuOutlineView::~ContextMenuOutlineView() {
+    delete m_hoverRows;
+}
+
 HoverableTableRowView::~HoverableTableRowView() {
     if (m_tree->m_hoverRows == this) {
         m_tree->m_hoverRows = nullptr;

@@ -44,6 +44,7 @@ class ContextMenuOutlineView final : public QTreeView {
 
 public:
     explicit ContextMenuOutlineView(QWidget* parent = nullptr);
+    ~ContextMenuOutlineView() override;
 
     // Returns a new menu (the view deletes it after showing it), or null.
     std::function<QMenu*(const std::optional<AnyOutlineItem>&)> contextMenuHandler;
