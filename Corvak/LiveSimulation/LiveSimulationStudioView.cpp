@@ -11,6 +11,7 @@
 #include "Corvak/LiveSimulation/TradesBottomSheet.h"
 #include "Corvak/Schwab/SchwabConnection.h"
 #include "Corvak/Schwab/SchwabConnectionViews.h"
+#include "platform/Concurrency/Sleep.h"
 
 #include <QDialog>
 #include <QDir>
@@ -19,10 +20,8 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QStackedLayout>
-#include <QTimer>
 #include <QVBoxLayout>
 
-#include <QCoro/QCoroTimer>
 
 namespace Corvak {
 
@@ -213,10 +212,7 @@ void LiveSimulationStudioView::startHistoricalExport(HistoricalTradeExportFormat
         // it returns; the result is still taken from the event loop, so the
         // export reads as being prepared for the whole click and a second
         // request in it is dropped.
-        QTimer turn;
-        turn.setSingleShot(true);
-        turn.start(0);
-        co_await qCoro(turn).waitForTimeout();
+        co_await Concurrency::nextTurn();
         if (token.isCancelled() || !self) {
             co_return;
         }

@@ -2,6 +2,8 @@
 
 #include "platform/Concurrency/detail/Waiter.h"
 
+#include <QMetaObject>
+#include <QObject>
 #include <QTimer>
 
 #include <algorithm>
@@ -97,6 +99,24 @@ QCoro::Task<bool> sleepUntil(const Clock::TimeSource& clock, Clock::Instant dead
                                      : sleepOnTimer(clock, deadline, std::move(waiter));
     const bool completed = co_await sleeping;
     co_return completed;
+}
+
+QCoro::Task<> nextTurn() {
+    auto waiter = Waiter::create();
+    // The call is queued behind what is already posted to this thread; the
+    // context lives in the frame, so a frame destroyed before its turn takes
+    // the call with it.
+    QObject context;
+    QMetaObject::invokeMethod(
+        &context,
+        [weak = std::weak_ptr(waiter)] {
+            if (const auto self = weak.lock()) {
+                self->settle(true);
+            }
+        },
+        Qt::QueuedConnection);
+    const bool turned = co_await detail::wait(waiter);
+    static_cast<void>(turned);
 }
 
 } // namespace Concurrency

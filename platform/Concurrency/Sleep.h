@@ -28,6 +28,12 @@
 //
 //     const bool slept = co_await Concurrency::sleep(clock, wait, token);
 //     if (slept) { ... }
+//
+// nextTurn() yields to the event loop once: the coroutine resumes after the
+// events already posted to its thread have run, never inside the call. Wait for a timer through these rather than
+// through QCoro's timer or signal awaiters: those hand QTimer::timeout's private
+// tag to a catch-all lambda, which binds a reference to the null argument Qt
+// passes for it (undefined behaviour; the sanitized build stops on it).
 #pragma once
 
 #include "platform/Clock/Instant.h"
@@ -41,5 +47,7 @@ namespace Concurrency {
 QCoro::Task<bool> sleep(const Clock::TimeSource& clock, Clock::Duration duration, CancellationToken token = {});
 
 QCoro::Task<bool> sleepUntil(const Clock::TimeSource& clock, Clock::Instant deadline, CancellationToken token = {});
+
+QCoro::Task<> nextTurn();
 
 } // namespace Concurrency

@@ -7,6 +7,8 @@
 #include "Corvak/AlgorithmStudio/AlgorithmLaunchSheet.h"
 #include "Corvak/AlgorithmStudio/StockResearchLaunchForm.h"
 #include "Corvak/AlgorithmStudio/StudioLabel.h"
+#include "platform/Clock/SystemClock.h"
+#include "platform/Concurrency/Sleep.h"
 #include "testing/WaitUntil.h"
 
 #include <QComboBox>
@@ -15,10 +17,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
-
-#include <QCoro/QCoroTimer>
 
 #include <gtest/gtest.h>
 
@@ -129,10 +128,8 @@ public:
     SlowModel(int& requests, int& answers) : m_requests(requests), m_answers(answers) {}
     QCoro::Task<tl::expected<QString, Corvak::LanguageModelError>> respond(QString) override {
         ++m_requests;
-        QTimer timer;
-        timer.setSingleShot(true);
-        timer.start(150);
-        co_await qCoro(timer).waitForTimeout();
+        const bool slept = co_await Concurrency::sleep(Clock::SystemClock::shared(), std::chrono::milliseconds{150});
+        static_cast<void>(slept);
         // The caller resumes as this returns, so once the count is up it has had the answer.
         ++m_answers;
         co_return QStringLiteral("Slow answer");

@@ -1,10 +1,9 @@
 #include "OnDeviceModel/FoundationModelsService.h"
 #include "OnDeviceModel/SimpleExplanationGenerator.h"
 
+#include "platform/Clock/SystemClock.h"
+#include "platform/Concurrency/Sleep.h"
 #include "platform/Concurrency/WaitFor.h"
-
-#include <QCoroTimer>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -40,9 +39,8 @@ private:
 
         QCoro::Task<tl::expected<QString, QString>> respond(QString prompt) override {
             m_prompts->append(prompt);
-            QTimer timer;
-            timer.start(1);
-            co_await timer;
+            const bool slept = co_await Concurrency::sleep(Clock::SystemClock::shared(), std::chrono::milliseconds{1});
+            static_cast<void>(slept);
             if (m_script->failure) {
                 co_return tl::unexpected(*m_script->failure);
             }
@@ -54,9 +52,9 @@ private:
             m_prompts->append(prompt);
             QString sofar;
             for (const auto& word : m_script->reply.split(QLatin1Char(' '))) {
-                QTimer timer;
-                timer.start(1);
-                co_await timer;
+                const bool slept =
+                    co_await Concurrency::sleep(Clock::SystemClock::shared(), std::chrono::milliseconds{1});
+                static_cast<void>(slept);
                 sofar += word + QLatin1Char(' ');
                 snapshot(sofar);
             }

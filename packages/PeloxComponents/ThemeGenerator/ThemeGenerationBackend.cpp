@@ -2,6 +2,8 @@
 
 #include "OnDeviceModel/LanguageModel.h"
 #include "platform/AppInfo/PropertyList.h"
+#include "platform/Clock/SystemClock.h"
+#include "platform/Concurrency/Sleep.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -10,10 +12,8 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QRandomGenerator>
-#include <QTimer>
 
 #include <QCoro/QCoroNetworkReply>
-#include <QCoro/QCoroSignal>
 
 namespace PeloxComponents {
 
@@ -24,17 +24,13 @@ QCoro::Task<bool> themeBackendWait(std::chrono::milliseconds delay, Concurrency:
     if (token.isCancelled()) {
         co_return true;
     }
-    QTimer timer;
-    timer.setSingleShot(true);
-    bool cancelled = false;
-    auto registration = token.onCancelled([&] {
-        cancelled = true;
-        QMetaObject::invokeMethod(&timer, [&timer] { timer.start(0); }, Qt::QueuedConnection);
-    });
-    timer.start(delay);
-    co_await qCoro(&timer, &QTimer::timeout);
-    registration.reset();
-    co_return cancelled || token.isCancelled();
+    if (delay <= std::chrono::milliseconds::zero()) {
+        // No delay still answers from the event loop, never inside the call.
+        co_await Concurrency::nextTurn();
+        co_return token.isCancelled();
+    }
+    const bool slept = co_await Concurrency::sleep(Clock::SystemClock::shared(), delay, token);
+    co_return !slept || token.isCancelled();
 }
 
 QString cancelledText() {

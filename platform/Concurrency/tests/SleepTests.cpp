@@ -367,4 +367,23 @@ TEST(Sleep, OnTheSystemClockCancellationEndsALongSleepPromptly) {
     EXPECT_FALSE(completed);
 }
 
+TEST(Sleep, NextTurnResumesAfterWhatIsAlreadyPostedAndBeforeWhatComesLater) {
+    std::vector<std::string> order;
+    const auto post = [&order](const char* name) {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [&order, name] { order.emplace_back(name); }, Qt::QueuedConnection);
+    };
+    post("posted before");
+    auto turning = [](std::vector<std::string>& log) -> QCoro::Task<> {
+        co_await Concurrency::nextTurn();
+        log.emplace_back("resumed");
+    }(order);
+    post("posted after");
+    EXPECT_FALSE(turning.isReady());
+
+    EXPECT_TRUE(Concurrency::waitFor(std::move(turning), 2s));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(order, (std::vector<std::string>{"posted before", "resumed", "posted after"}));
+}
+
 } // namespace

@@ -9,9 +9,10 @@
 #include "PeloxComponents/Kit/Navigation/VerticalPagingView.h"
 #include "PeloxComponents/Theme/SystemColors.h"
 #include "PeloxComponents/Theme/ThemedWidgets.h"
+#include "platform/Clock/SystemClock.h"
+#include "platform/Concurrency/Sleep.h"
 #include "platform/Symbols/SymbolLiteral.h"
 
-#include <QCoroTimer>
 #include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -23,7 +24,6 @@
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <chrono>
@@ -293,10 +293,9 @@ StyledSearchFieldViewModel::Search sampleSearch(QPointer<QLabel> results) {
     return [results](QString text) -> QCoro::Task<StyledSearchFieldViewModel::SearchShow> {
         const QStringList symbols{QStringLiteral("SPY"), QStringLiteral("QQQ"), QStringLiteral("IWM"),
                                   QStringLiteral("SPX"), QStringLiteral("XSP"), QStringLiteral("NDX")};
-        QTimer delay;
-        delay.setSingleShot(true);
-        delay.start(std::chrono::milliseconds(text.size() < 2 ? 600 : 150));
-        co_await delay;
+        const bool slept = co_await Concurrency::sleep(Clock::SystemClock::shared(),
+                                                       std::chrono::milliseconds(text.size() < 2 ? 600 : 150));
+        static_cast<void>(slept);
         const QStringList found = symbols.filter(text.trimmed(), Qt::CaseInsensitive);
         co_return [results, found] {
             if (results) {

@@ -5,9 +5,6 @@
 #include "platform/Concurrency/TaskOwner.h"
 #include "platform/Symbols/SymbolLiteral.h"
 
-#include <QCoro/QCoroTimer>
-#include <QTimer>
-
 #include <algorithm>
 #include <cmath>
 
@@ -169,10 +166,7 @@ void ToastCenter::startTimer(const QUuid& id, double seconds) {
         } ended{running};
         if (immediate) {
             // Zero: the toast goes on the next turn of the event loop.
-            QTimer turn;
-            turn.setSingleShot(true);
-            turn.start(0);
-            co_await qCoro(turn).waitForTimeout();
+            co_await Concurrency::nextTurn();
         }
         const bool slept = co_await Concurrency::sleepUntil(*clock, deadline, token);
         if (!slept || token.isCancelled() || !self) {
