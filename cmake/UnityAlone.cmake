@@ -1,6 +1,9 @@
 # Sources that compile alone rather than in a batch with their neighbours:
 # each defines file-local names (helpers, constants, namespace aliases) that a
-# neighbour of the same library or test program defines too. Paths from the
+# neighbour of the same library or test program defines too, or, like
+# platform/Backend/AuthClient.cpp, it is mostly code of its own that a batch
+# does not share: batched with the other parts of AuthClient it was split
+# from, it would make one unit as slow as the unsplit file. Paths from the
 # project's root.
 set(CORVAK_UNITY_ALONE
   Corvak/Account/tests/DashboardTests.cpp
@@ -68,6 +71,7 @@ set(CORVAK_UNITY_ALONE
   packages/TradeForensicsKit/TradeForensicsExportBundleWriter.cpp
   packages/market-data-api/tests/LiveShapeTests.cpp
   packages/signals/tests/MeanReversionEngineTests.cpp
+  platform/Backend/AuthClient.cpp
   platform/Coding/LenientDate.cpp
   platform/Coding/tests/DateStrategyTests.cpp
   platform/OAuth/IdTokenClaims.cpp
