@@ -1,5 +1,7 @@
 #include "Corvak/Account/AdminUserSurfaces.h"
 
+#include "Corvak/Admin/AdminConsoleAccess.h"
+
 #include "PeloxAdminKit/Users/PageManagementView.h"
 #include "PeloxAdminKit/Users/PermissionsAdminService.h"
 #include "PeloxAdminKit/Users/UserRolesManagementView.h"
@@ -23,12 +25,27 @@ QWidget* adminSurfaceWithoutClient(QWidget* parent) {
     return label;
 }
 
-} // namespace
+const QString userRolesSurfaceID = QStringLiteral("corvak.userRoles");
+const QString pageManagementSurfaceID = QStringLiteral("corvak.pageManagement");
 
-void installAdminUserSurfaces(Backend::BackendClient& client, std::function<std::optional<QUuid>()> actor) {
+// The client whose surfaces are listed, so that a session going away takes
+// off only its own.
+const Backend::BackendClient*& listedClient() {
+    static const Backend::BackendClient* client = nullptr;
+    return client;
+}
+
+void removeAdminUserSurfaces() {
+    SettingsKit::removeDeveloperSurface(userRolesSurfaceID);
+    SettingsKit::removeDeveloperSurface(pageManagementSurfaceID);
+    listedClient() = nullptr;
+}
+
+void addAdminUserSurfaces(Backend::BackendClient& client, const std::function<std::optional<QUuid>()>& actor) {
     QPointer<Backend::BackendClient> weak(&client);
+    listedClient() = &client;
     SettingsKit::addDeveloperSurface(
-        {QStringLiteral("corvak.userRoles"), QObject::tr("User Roles"),
+        {userRolesSurfaceID, QObject::tr("User Roles"),
          QObject::tr("Grant and remove the administrator, advertiser, moderator and super administrator roles"),
          QString::fromLatin1("person.3"_symbol), [weak](QWidget* parent) -> QWidget* {
              if (!weak) {
@@ -40,7 +57,7 @@ void installAdminUserSurfaces(Backend::BackendClient& client, std::function<std:
              return view;
          }});
     SettingsKit::addDeveloperSurface(
-        {QStringLiteral("corvak.pageManagement"), QObject::tr("Page Management"),
+        {pageManagementSurfaceID, QObject::tr("Page Management"),
          QObject::tr("Switch pages off and on for every user"), QString::fromLatin1("eye.slash"_symbol),
          [weak, actor](QWidget* parent) -> QWidget* {
              if (!weak) {
@@ -54,6 +71,29 @@ void installAdminUserSurfaces(Backend::BackendClient& client, std::function<std:
              view->setMinimumSize(720, 560);
              return view;
          }});
+}
+
+} // namespace
+
+void installAdminUserSurfaces(Backend::BackendClient& client, std::function<std::optional<QUuid>()> actor) {
+    auto& access = AdminConsoleAccess::shared();
+    QPointer<Backend::BackendClient> weak(&client);
+    const auto follow = [weak, actor](bool granted) {
+        if (granted && weak) {
+            addAdminUserSurfaces(*weak, actor);
+        } else if (!granted) {
+            removeAdminUserSurfaces();
+        }
+    };
+    // A new session has nobody confirmed yet: the surfaces join the list
+    // only when the access check answers "yes" for its user.
+    QObject::connect(&access, &AdminConsoleAccess::grantedChanged, &client, follow);
+    const Backend::BackendClient* raw = &client;
+    QObject::connect(&client, &QObject::destroyed, &access, [raw] {
+        if (listedClient() == raw) {
+            removeAdminUserSurfaces();
+        }
+    });
 }
 
 } // namespace Corvak

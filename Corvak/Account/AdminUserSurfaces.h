@@ -2,8 +2,15 @@
 // developer page, on the session's back-end client: User Roles (the role
 // flags of every profile) and Page Management (pages switched off for
 // everyone). Until the admin dashboard opens them, this is where they are
-// reached. The back end decides what the signed-in user may read and change;
-// the screens show its refusals. Main thread.
+// reached.
+//
+// F12 shows the developer page to anyone, so the two surfaces are listed only
+// while the admin console is granted: the back end's own answer that the
+// signed-in user is a super administrator (AdminConsoleAccess). They join
+// the list when that answer turns to "yes" and leave it when it turns to
+// "no" (another user, sign-out, a failed check) or the client goes away.
+// The back end still decides every read and write; the screens show its
+// refusals. Main thread.
 #pragma once
 
 #include <QPointer>

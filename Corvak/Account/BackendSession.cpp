@@ -114,6 +114,7 @@ BackendFactory::Result BackendSession::make(const AppConfiguration& configuratio
     self.m_schwab = SchwabConnection::make(configuration.propertyList(), *self.m_client, std::move(schwabOptions));
     QPointer<BackendSession> actorSession(session.get());
     const auto actor = [actorSession] { return actorSession ? actorSession->currentUserID() : std::nullopt; };
+    // Listed on the developer page only while the back end confirms a super administrator.
     installAdminUserSurfaces(*self.m_client, actor);
     installUserManagementPage(*self.m_client, actor);
 

@@ -1,7 +1,8 @@
 // The admin console's two ways in, against the fake back end: a super
 // administrator sees the application menu's "Admin Console…" and the
 // Settings page "Admin", and the console opens on the dashboard; a plain
-// user sees neither; signing out hides both again.
+// user sees neither; signing out hides both again. The developer page's
+// user screens (User Roles, Page Management) follow the same answer.
 #include "Corvak/Account/BackendSession.h"
 #include "Corvak/Admin/AdminConsoleAccess.h"
 #include "Corvak/MainWindow.h"
@@ -14,6 +15,9 @@
 #include "PeloxAdminKit/Console/PeloxAdminDashboard.h"
 #include "PeloxAdminKit/Users/AdminUserManagementView.h"
 #include "PeloxAdminKit/Users/UserRolesManagementView.h"
+#include "SettingsKit/Pages/DeveloperSettingsPage.h"
+#include "SettingsKit/Pages/DeveloperSurfaces.h"
+#include "SettingsKit/Parts/SettingsRows.h"
 #include "SettingsKit/Permissions/SettingsConfiguration.h"
 #include "SettingsKit/UserManagement/UserManagementView.h"
 
@@ -80,6 +84,29 @@ protected:
         return false;
     }
 
+    // The developer page's rows for the administrator's user screens, as F12 shows them to anyone.
+    static QStringList adminRowsOfTheDeveloperPage() {
+        SettingsKit::DeveloperSettingsPage page;
+        QStringList rows;
+        for (const auto* id : {"corvak.userRoles", "corvak.pageManagement"}) {
+            const auto name = QStringLiteral("developerSurface-") + QString::fromLatin1(id);
+            if (page.findChild<SettingsKit::SettingsActionRow*>(name)) {
+                rows << QString::fromLatin1(id);
+            }
+        }
+        return rows;
+    }
+
+    static QStringList adminSurfacesListed() {
+        QStringList listed;
+        for (const auto& surface : SettingsKit::developerSurfaces()) {
+            if (surface.id == QStringLiteral("corvak.userRoles") || surface.id == QStringLiteral("corvak.pageManagement")) {
+                listed << surface.id;
+            }
+        }
+        return listed;
+    }
+
     Testing::TemporarySettings settings;
     Testing::TemporaryFolder folder;
     Clock::ManualClock clock{Clock::fromEpochMilliseconds(1'767'225'600'000)};
@@ -101,11 +128,13 @@ TEST_F(AdminConsoleAccessTest, ASuperAdministratorReachesTheConsoleFromTheMenuAn
     ASSERT_NE(entry, nullptr);
     EXPECT_FALSE(entry->isVisible());
     EXPECT_FALSE(settingsPageShows());
+    EXPECT_EQ(adminSurfacesListed(), QStringList());
 
     app.backend()->session->signIn(QStringLiteral("root@example.com"), QStringLiteral("right"));
     ASSERT_TRUE(Testing::waitUntil([&] { return gate->access().value() == AdminAccess::granted; }));
     EXPECT_TRUE(entry->isVisible());
     EXPECT_TRUE(settingsPageShows());
+    EXPECT_EQ(adminRowsOfTheDeveloperPage(), (QStringList{"corvak.userRoles", "corvak.pageManagement"}));
     entry->trigger();
     ASSERT_TRUE(Testing::waitUntil([&] { return AdminConsoleAccess::shared().openWindow() != nullptr; }));
     auto* console = AdminConsoleAccess::shared().openWindow();
@@ -139,6 +168,8 @@ TEST_F(AdminConsoleAccessTest, ASuperAdministratorReachesTheConsoleFromTheMenuAn
     ASSERT_TRUE(Testing::waitUntil([&] { return !entry->isVisible(); }));
     EXPECT_FALSE(settingsPageShows());
     EXPECT_EQ(AdminConsoleAccess::shared().openWindow(), nullptr);
+    EXPECT_EQ(adminSurfacesListed(), QStringList());
+    EXPECT_EQ(adminRowsOfTheDeveloperPage(), QStringList());
 }
 
 TEST_F(AdminConsoleAccessTest, APlainUserSeesNeitherWayIn) {
@@ -155,6 +186,9 @@ TEST_F(AdminConsoleAccessTest, APlainUserSeesNeitherWayIn) {
     EXPECT_EQ(AdminConsoleAccess::shared().openWindow(), nullptr);
     std::unique_ptr<QWidget> denied(AdminConsoleAccess::shared().makeConsole(nullptr));
     EXPECT_EQ(denied->objectName(), QStringLiteral("adminConsoleDenied"));
+    // F12 shows the developer page to anyone: it offers a plain user neither of the admin's user screens.
+    EXPECT_EQ(adminSurfacesListed(), QStringList());
+    EXPECT_EQ(adminRowsOfTheDeveloperPage(), QStringList());
 }
 
 } // namespace

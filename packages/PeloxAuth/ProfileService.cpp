@@ -75,7 +75,15 @@ std::optional<SupabaseUserProfile> ProfileService::cachedProfile(const QUuid& us
         return std::nullopt;
     }
     auto profile = SupabaseUserProfile::fromJson(*json, SupabaseUserProfile::DateForm::referenceDateSeconds, m_clock.now());
-    return profile ? std::optional<SupabaseUserProfile>(*profile) : std::nullopt;
+    if (!profile) {
+        return std::nullopt;
+    }
+    // The settings file is the user's own to edit, so role flags found in it
+    // (older copies kept them) never count: only the back end's row says who
+    // is an administrator.
+    profile->isAdmin = false;
+    profile->isSuperAdmin = false;
+    return std::optional<SupabaseUserProfile>(std::move(*profile));
 }
 
 void ProfileService::setProfile(std::optional<SupabaseUserProfile> profile) {
@@ -90,9 +98,12 @@ void ProfileService::setProfile(std::optional<SupabaseUserProfile> profile) {
         auto cached = *profile;
         cached.googleAccessToken.reset();
         cached.googleRefreshToken.reset();
+        auto json = cached.toJson(SupabaseUserProfile::DateForm::referenceDateSeconds);
+        // Nor the role flags: a copy the user can edit must not say who is an administrator.
+        json.erase("is_admin");
+        json.erase("is_super_admin");
         keepSettingsPrivate();
-        settings().setValue(cacheKey(profile->id),
-                            Backend::Json::toBytes(cached.toJson(SupabaseUserProfile::DateForm::referenceDateSeconds)));
+        settings().setValue(cacheKey(profile->id), Backend::Json::toBytes(json));
     } else if (previousId) {
         settings().remove(cacheKey(*previousId));
     }

@@ -1,12 +1,17 @@
 // Keeps the signed-in user's profile row: loads it from the profile table,
 // publishes it for views, keeps a copy per user in the settings (without the
-// Google tokens) so a known profile shows at once while a fresh load runs, and
+// Google tokens and without the role flags) so a known profile shows at once
+// while a fresh load runs, and
 // announces every publication with "userProfileDidChange". It also stores
 // avatar images (scaled to fit the configured box, JPEG) and writes their
 // public address into the row.
 //
 // The settings file that holds the cache is owner-only (rw-------) before a
-// profile is written to it.
+// profile is written to it. The user can still edit it, so a cached copy is
+// never an administrator: "is_admin" and "is_super_admin" are neither written
+// nor read there, and a profile published from the cache (before the fetch
+// answers, or after it failed) has both flags off until the back end's row
+// arrives.
 //
 // Loads: a second load for the user already being loaded returns at once; a
 // load for another user starts at once, and whatever arrives for a user who is

@@ -10,6 +10,7 @@ AdminPanelConfiguration AdminPanelConfiguration::from(const PeloxAuth::AppConfig
     AdminPanelConfiguration configuration;
     if (!config.profileTableName.isEmpty()) {
         configuration.profileTableName = config.profileTableName;
+        configuration.userRoleTableName = config.profileTableName;
     }
     configuration.profileSchema = config.profileSchema;
     configuration.profileLoadingEnabled = config.profileLoadingEnabled;
@@ -75,7 +76,7 @@ QCoro::Task<> AdminContext::checkAdminStatus() {
         setIsLoading(false);
         co_return;
     }
-    auto answer = co_await m_client.from(m_configuration.profileTableName)
+    auto answer = co_await m_client.from(m_configuration.userRoleTableName)
                       .select(QStringLiteral("is_super_admin"))
                       .eq(QStringLiteral("id"), user.id.toString(QUuid::WithoutBraces).toUpper())
                       .single()

@@ -4,7 +4,7 @@
 //
 // checkAdminStatus() asks the client for its session, then, when the profile
 // schema has role columns, reads exactly one row's "is_super_admin" from the
-// profile table (a null, a missing row or a refusal is an error); without
+// user-role table (a null, a missing row or a refusal is an error); without
 // role columns it reads the Boolean "is_super_admin" of the user's
 // application metadata (anything else leaves the flag as it is, without an
 // error). A failure sets "Failed to initialize admin context: " and the
@@ -37,6 +37,10 @@ struct AdminPanelConfiguration {
     // The profile table user-role management and the console read, its
     // column groups and whether profiles load at all.
     QString profileTableName = QStringLiteral("profiles");
+    // The table of user-role management, whose "is_super_admin" the admin
+    // check reads: the role configuration's table (by default the profile
+    // table too).
+    QString userRoleTableName = QStringLiteral("profiles");
     PeloxAuth::ProfileSchemaConfig profileSchema;
     bool profileLoadingEnabled = true;
     bool showAnalytics = true;

@@ -76,7 +76,12 @@ QString isoText(Clock::Instant instant) {
     return QString::fromStdString(Coding::formatIso8601(instant, true).value_or(std::string()));
 }
 
-QString csvField(const QString& text) {
+QString csvField(const QString& value) {
+    // Usernames, addresses and log messages come from users. A spreadsheet
+    // runs a cell that starts like a formula, so such a cell is written as
+    // text with a leading apostrophe.
+    static const QString formulaStarts = QStringLiteral("=+-@\t\r");
+    const QString text = !value.isEmpty() && formulaStarts.contains(value.front()) ? QLatin1Char('\'') + value : value;
     if (text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('"')) || text.contains(QLatin1Char('\n')) ||
         text.contains(QLatin1Char('\r'))) {
         QString quoted = text;

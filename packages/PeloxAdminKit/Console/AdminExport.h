@@ -29,6 +29,8 @@ QByteArray logExport(const std::vector<SystemLogEntry>& logs, const QString& for
 QString logExportSuffix(const QString& format);
 
 // One CSV field, quoted when it holds a comma, quote or line break (RFC 4180).
+// A field that begins with "=", "+", "-", "@", a tab or a carriage return
+// gets a leading "'", so a spreadsheet shows it as text instead of running it.
 QString csvField(const QString& text);
 QString isoText(Clock::Instant instant);
 

@@ -13,6 +13,8 @@
 #include "platform/Coding/Iso8601.h"
 #include "platform/ObjectStore/Uuid.h"
 
+#include <QObject>
+
 namespace PeloxAdminKit {
 
 using SettingsKit::PermissionDefinitionDTO;
@@ -58,6 +60,20 @@ tl::expected<T, PermissionError> permissionGatewayDecode(const Coding::Json& dat
 tl::expected<void, PermissionError> permissionGatewayDone(const Backend::Result<Backend::PostgrestResponse>& response) {
     if (!response) {
         return tl::unexpected(permissionGatewayError(response.error()));
+    }
+    return {};
+}
+
+// A write the back end filtered out (no such row, or a row-level policy
+// that keeps this user from it) still answers 200, with no rows: the rows
+// the write returns are counted, and none is a failure with `unchanged`.
+tl::expected<void, PermissionError> permissionGatewayChanged(const Backend::Result<Backend::PostgrestResponse>& response,
+                                                             const QString& unchanged) {
+    if (!response) {
+        return tl::unexpected(permissionGatewayError(response.error()));
+    }
+    if (!response->data.is_array() || response->data.empty()) {
+        return tl::unexpected(PermissionError{unchanged});
     }
     return {};
 }
@@ -229,8 +245,9 @@ SupabasePermissionGateway::Result<void> SupabasePermissionGateway::updateRole(QU
     Coding::Json body = Coding::Json::object();
     body["system_role"] = permissionGatewayText(role);
     auto query = m_client.from(m_tables.profiles);
-    query.update(body).eq(QStringLiteral("id"), permissionGatewayUuid(userId));
-    co_return permissionGatewayDone(co_await query.execute());
+    query.update(body, Backend::Returning::representation).eq(QStringLiteral("id"), permissionGatewayUuid(userId));
+    co_return permissionGatewayChanged(co_await query.execute(),
+                                       QObject::tr("The role was not changed: the back end updated no row."));
 }
 
 SupabasePermissionGateway::Result<void> SupabasePermissionGateway::setPermissionEnabled(QString key, bool isEnabled,
@@ -245,8 +262,9 @@ SupabasePermissionGateway::Result<void> SupabasePermissionGateway::setPermission
         body["disabled_at"] = permissionGatewayText(now());
     }
     auto query = m_client.from(m_tables.permissions);
-    query.update(body).eq(QStringLiteral("key"), key);
-    co_return permissionGatewayDone(co_await query.execute());
+    query.update(body, Backend::Returning::representation).eq(QStringLiteral("key"), key);
+    co_return permissionGatewayChanged(co_await query.execute(),
+                                       QObject::tr("The page was not changed: the back end updated no row."));
 }
 
 QCoro::Task<> SupabasePermissionGateway::dropChannel(QPointer<Backend::RealtimeChannel>& slot) {

@@ -14,6 +14,9 @@
 //   or granter. This is the same contract the user-management gateway keeps.
 // - Enabling a page clears disabled_by and disabled_at; disabling records the
 //   acting administrator (null when unknown) and the time.
+// - A role change and a page switch count the rows the back end returns:
+//   none (no such row, or a row-level policy kept the signed-in user from
+//   it) fails the operation, so nothing reports success unchanged.
 // - A failed request or an answer that does not decode fails the operation
 //   with that error; nothing is retried. A failed channel join is not an error:
 //   the channel stays in its slot and rejoins when the connection returns.

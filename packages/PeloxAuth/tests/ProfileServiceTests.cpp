@@ -170,6 +170,49 @@ TEST_F(ProfileServiceTest, LoadingAnotherUserShowsTheirCachedRowFirst) {
     EXPECT_EQ(notifications, 2);
 }
 
+TEST_F(ProfileServiceTest, RoleFlagsNeverComeFromTheCachedCopy) {
+    const auto admin = QUuid::createUuid();
+    const auto plain = QUuid::createUuid();
+    auto adminRow = row(admin, QStringLiteral("Ada"));
+    adminRow["is_super_admin"] = true;
+    fake.createTable(QStringLiteral("profiles"), {adminRow, row(plain, QStringLiteral("Bob"))});
+
+    // The back end's row holds the flags; the copy kept in the settings does not.
+    run(service->loadProfile(admin));
+    ASSERT_TRUE(service->profile().has_value());
+    EXPECT_TRUE(service->profile()->isAdmin);
+    EXPECT_TRUE(service->profile()->isSuperAdmin);
+    const auto stored = settingsFile->value(ProfileService::cacheKey(admin)).toByteArray();
+    ASSERT_FALSE(stored.isEmpty());
+    EXPECT_FALSE(stored.contains("is_admin"));
+    EXPECT_FALSE(stored.contains("is_super_admin"));
+    ASSERT_TRUE(service->cachedProfile(admin).has_value());
+    EXPECT_FALSE(service->cachedProfile(admin)->isAdmin || service->cachedProfile(admin)->isSuperAdmin);
+
+    // A plain user writes both flags into their own cached copy, then loads
+    // while the answer is on its way, and again when the back end refuses.
+    run(service->loadProfile(plain));
+    auto edited = Coding::Json::parse(
+        settingsFile->value(ProfileService::cacheKey(plain)).toByteArray().toStdString());
+    service->clearProfile();
+    edited["is_admin"] = true;
+    edited["is_super_admin"] = true;
+    settingsFile->setValue(ProfileService::cacheKey(plain), QByteArray::fromStdString(edited.dump()));
+    fake.http().routePrefix("GET", QStringLiteral("/rest/v1/profiles"))
+        .respond(Testing::HttpResponse::json(R"({"code":"XX000","message":"database is down"})", 500).delayedBy(100ms));
+
+    auto loading = service->loadProfile(plain);
+    ASSERT_TRUE(service->profile().has_value());
+    EXPECT_EQ(service->profile()->firstName, QStringLiteral("Bob")) << "the cached row, before the answer";
+    EXPECT_FALSE(service->profile()->isAdmin);
+    EXPECT_FALSE(service->profile()->isSuperAdmin);
+    run(std::move(loading));
+    ASSERT_TRUE(service->error().has_value());
+    ASSERT_TRUE(service->profile().has_value()) << "the cached row stays after the failure";
+    EXPECT_FALSE(service->profile()->isAdmin);
+    EXPECT_FALSE(service->profile()->isSuperAdmin);
+}
+
 TEST_F(ProfileServiceTest, ProfileLoadingSwitchedOffSendsNothing) {
     settings.insert(QStringLiteral("PROFILE_LOADING_ENABLED"), QStringLiteral("NO"));
     config = std::make_unique<PeloxAuth::AppConfig>(configFrom(settings));

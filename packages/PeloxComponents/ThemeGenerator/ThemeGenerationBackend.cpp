@@ -2,6 +2,7 @@
 
 #include "OnDeviceModel/LanguageModel.h"
 #include "platform/AppInfo/PropertyList.h"
+#include "platform/AppInfo/SecureAddress.h"
 #include "platform/Clock/SystemClock.h"
 #include "platform/Concurrency/Sleep.h"
 
@@ -157,10 +158,16 @@ QCoro::Task<ThemeGenerationResult> MockBackend::generate(QString systemPrompt, Q
 
 QUrl ChatCompletionsBackend::baseURL(const AppInfo::PropertyList& settings) {
     const QUrl url(settings.string(QLatin1String(baseURLPropertyKey)).value_or(QString()), QUrl::StrictMode);
-    if (url.isValid() && (url.scheme() == u"https" || url.scheme() == u"http") && !url.host().isEmpty()) {
-        return url;
+    if (!url.isValid() || (url.scheme() != u"https" && url.scheme() != u"http") || url.host().isEmpty()) {
+        return defaultBaseURL();
     }
-    return defaultBaseURL();
+    // The key travels as a bearer token, so plain http is for this computer only.
+    if (const auto refusal = AppInfo::SecureAddress::refusal(QLatin1String(baseURLPropertyKey), url)) {
+        qWarning("%s The theme generator uses %s instead.", qUtf8Printable(*refusal),
+                 qUtf8Printable(defaultBaseURL().toString()));
+        return defaultBaseURL();
+    }
+    return url;
 }
 
 QByteArray ChatCompletionsBackend::requestBody(const QString& systemPrompt, const QString& userPrompt) {
@@ -194,6 +201,11 @@ QCoro::Task<ThemeGenerationResult> ChatCompletionsBackend::generate(QString syst
     const QUrl endpoint = m_endpoint;
     const auto timeout = m_timeout;
     const auto keys = m_keys;
+    // Whoever built the backend, the key never leaves in clear text for
+    // another computer; it is not even read from the keyring for one.
+    if (const auto refusal = AppInfo::SecureAddress::refusal(QLatin1String(baseURLPropertyKey), endpoint)) {
+        co_return tl::unexpected(ThemeGenerationError::networkError(*refusal));
+    }
     std::optional<QString> key;
     if (keys) {
         key = co_await keys();

@@ -15,7 +15,10 @@
 //   reply format, temperature 0.7 and at most 2048 tokens; the reply's first
 //   choice is the text. The base address is a product setting; the key comes from a
 //   provider (the keyring) on every call and is never logged or put in an
-//   error text.
+//   error text. The key goes only to an https address, or over http to this
+//   computer (AppInfo::SecureAddress): a setting that names plain http to
+//   another host is refused with a warning in favour of the default, and a
+//   backend built on such an address sends nothing.
 // - OnDeviceModelBackend: the on-device model with one conversation, the
 //   system prompt, two line feeds and the user prompt in one prompt; without a
 //   usable model every call fails with the model's own "not available" text.
@@ -113,7 +116,8 @@ public:
     static constexpr const char* baseURLPropertyKey = "THEME_GENERATION_CHAT_COMPLETIONS_URL";
     static QUrl defaultBaseURL() { return QUrl(QStringLiteral("https://api.openai.com/v1")); }
     // The base address the product settings hold; the default when none is
-    // set or it is no http(s) address with a host.
+    // set, it is no http(s) address with a host, or it is plain http to
+    // another computer (logged as a warning).
     static QUrl baseURL(const AppInfo::PropertyList& settings);
     // The request body for the prompts (compact JSON).
     static QByteArray requestBody(const QString& systemPrompt, const QString& userPrompt);

@@ -164,6 +164,50 @@ TEST(ChatCompletionsSettings, TheBaseAddressIsAProductSettingWithADefault) {
     EXPECT_EQ(backend.endpoint(), QUrl(QStringLiteral("https://example.test/v1/chat/completions")));
 }
 
+TEST(ChatCompletionsSettings, TheKeyTravelsOverPlainHttpOnlyToThisComputer) {
+    const auto with = [](const char* value) {
+        QProcessEnvironment environment;
+        environment.insert(QLatin1String(ChatCompletionsBackend::baseURLPropertyKey), QString::fromUtf8(value));
+        return ChatCompletionsBackend::baseURL(AppInfo::PropertyList({}, {}, environment));
+    };
+    const struct {
+        const char* setting;
+        bool kept;
+    } cases[] = {
+        {"https://models.example.com/v1", true},
+        {"http://localhost:8080/v1", true},
+        {"http://[::1]:8080/v1", true},
+        {"http://models.example.com/v1", false},
+        {"http://10.0.0.7:8080/v1", false},
+        {"HTTP://models.example.com/v1", false},
+    };
+    for (const auto& c : cases) {
+        const QUrl setting(QString::fromUtf8(c.setting));
+        EXPECT_EQ(with(c.setting), c.kept ? setting : ChatCompletionsBackend::defaultBaseURL()) << c.setting;
+    }
+
+    // A backend built on such an address by hand neither reads the key nor sends anything.
+    QNetworkAccessManager network;
+    int asked = 0;
+    ChatCompletionsBackend backend(&network, QUrl(QStringLiteral("http://models.invalid/v1")),
+                                   [&asked]() -> QCoro::Task<std::optional<QString>> {
+                                       ++asked;
+                                       co_return secretKey;
+                                   });
+    const auto reply = QCoro::waitFor(backend.generate(QStringLiteral("s"), QStringLiteral("u")));
+    ASSERT_FALSE(reply.has_value());
+    EXPECT_EQ(reply.error().kind, ThemeGenerationError::Kind::networkError);
+    EXPECT_TRUE(reply.error().description().contains(QLatin1String(ChatCompletionsBackend::baseURLPropertyKey)));
+    EXPECT_FALSE(reply.error().description().contains(secretKey));
+    EXPECT_EQ(asked, 0);
+}
+
+TEST(ChatCompletionsSettings, ABuiltBackendNamesItsEndpoint) {
+    QNetworkAccessManager network;
+    ChatCompletionsBackend backend(&network, QUrl(QStringLiteral("https://example.test/v1")), {});
+    EXPECT_EQ(backend.endpoint(), QUrl(QStringLiteral("https://example.test/v1/chat/completions")));
+}
+
 TEST(OnDeviceThemeBackend, WithoutAModelEveryCallFailsWithTheModelsText) {
     OnDeviceModelBackend backend;
     EXPECT_FALSE(backend.isAvailable());

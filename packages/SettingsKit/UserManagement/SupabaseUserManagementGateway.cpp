@@ -9,6 +9,7 @@
 #include "platform/Coding/Field.h"
 #include "platform/Coding/Iso8601.h"
 
+#include <QObject>
 #include <QSet>
 
 namespace SettingsKit {
@@ -61,6 +62,20 @@ Coding::Json text(const QString& value) {
 tl::expected<void, UserManagementError> done(const Backend::Result<Backend::PostgrestResponse>& response) {
     if (!response) {
         return tl::unexpected(fromBackend(response.error()));
+    }
+    return {};
+}
+
+// A write the back end filtered out (no such row, or a row-level policy
+// that keeps this user from it) still answers 200, with no rows: the rows
+// the write returns are counted, and none is a failure with `unchanged`.
+tl::expected<void, UserManagementError> changedRows(const Backend::Result<Backend::PostgrestResponse>& response,
+                                                    const QString& unchanged) {
+    if (!response) {
+        return tl::unexpected(fromBackend(response.error()));
+    }
+    if (!response->data.is_array() || response->data.empty()) {
+        return tl::unexpected(UserManagementError::make(unchanged));
     }
     return {};
 }
@@ -154,15 +169,17 @@ SupabaseUserManagementGateway::createUser(QString username, std::optional<QStrin
 
 SupabaseUserManagementGateway::Result<void> SupabaseUserManagementGateway::deleteUser(QUuid userId) {
     auto query = m_client.from(profilesTable);
-    query.remove().eq(QStringLiteral("id"), uuidText(userId));
-    co_return done(co_await query.execute());
+    query.remove(Backend::Returning::representation).eq(QStringLiteral("id"), uuidText(userId));
+    co_return changedRows(co_await query.execute(),
+                          QObject::tr("The user was not deleted: the back end deleted no row."));
 }
 
 SupabaseUserManagementGateway::Result<void> SupabaseUserManagementGateway::patchProfile(QUuid userId,
                                                                                         Coding::Json body) {
     auto query = m_client.from(profilesTable);
-    query.update(body).eq(QStringLiteral("id"), uuidText(userId));
-    co_return done(co_await query.execute());
+    query.update(body, Backend::Returning::representation).eq(QStringLiteral("id"), uuidText(userId));
+    co_return changedRows(co_await query.execute(),
+                          QObject::tr("The profile was not changed: the back end updated no row."));
 }
 
 SupabaseUserManagementGateway::Result<void> SupabaseUserManagementGateway::setUserActive(QUuid userId, bool isActive) {
@@ -256,8 +273,9 @@ SupabaseUserManagementGateway::Result<void> SupabaseUserManagementGateway::setPa
     }
     body["updated_at"] = text(now);
     auto query = m_client.from(permissionsTable);
-    query.update(body).eq(QStringLiteral("key"), permissionKey);
-    co_return done(co_await query.execute());
+    query.update(body, Backend::Returning::representation).eq(QStringLiteral("key"), permissionKey);
+    co_return changedRows(co_await query.execute(),
+                          QObject::tr("The page was not changed: the back end updated no row."));
 }
 
 SupabaseUserManagementGateway::Result<int>

@@ -15,6 +15,9 @@
 // - Keys inside an in.() filter are always quoted and escaped.
 // - A failed request or an answer that does not decode fails the operation
 //   with that error; nothing is retried and no other data is used.
+// - A profile change, a deletion and a page switch count the rows the back
+//   end returns: none (no such row, or a row-level policy kept the signed-in
+//   user from it) fails the operation, so nothing reports success unchanged.
 //
 // Stateless beyond its two references; operations may overlap.
 #pragma once

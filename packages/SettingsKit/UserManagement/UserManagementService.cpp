@@ -60,19 +60,30 @@ QCoro::Task<> UserManagementService::loadAll() {
         co_return;
     }
     setUsers(std::move(*users));
-    auto roleTypes = co_await persistence->fetchRoleTypes();
+    co_await loadRoleTypes();
     if (!self) {
         co_return;
+    }
+    setLoading(false);
+}
+
+QCoro::Task<bool> UserManagementService::loadRoleTypes() {
+    QPointer self(this);
+    auto persistence = m_persistence;
+    auto roleTypes = co_await persistence->fetchRoleTypes();
+    if (!self) {
+        co_return false;
     }
     if (!roleTypes) {
         const QString text = describe(roleTypes.error());
         logFailure(QStringLiteral("fetchRoleTypes"), text);
+        m_roleTypesStale = true;
         setErrorMessage(QStringLiteral("Failed to load role types: ") + text);
-        setLoading(false);
-        co_return;
+        co_return false;
     }
+    m_roleTypesStale = false;
     setRoleTypes(std::move(*roleTypes));
-    setLoading(false);
+    co_return true;
 }
 
 QCoro::Task<> UserManagementService::reloadUsers() {
@@ -89,6 +100,14 @@ QCoro::Task<> UserManagementService::reloadUsers() {
         co_return;
     }
     setUsers(std::move(*users));
+    // Role types that failed to load are still stale: a reload is the
+    // chance to fetch them again, and their failure stays shown until then.
+    if (m_roleTypesStale && !co_await loadRoleTypes()) {
+        co_return;
+    }
+    if (!self) {
+        co_return;
+    }
     // The users are back, so an earlier failure no longer describes the list.
     setErrorMessage(std::nullopt);
 }

@@ -10,6 +10,8 @@
 //   UserManagementService.<step> failed: <text>") and kept in errorMessage;
 //   the lists it did not replace keep their contents. A successful reload
 //   clears the message, so the error state ends as soon as the users are back.
+//   While the role types failed to load they are stale, so a reload fetches
+//   them again and the message stays until they are back too.
 // - Overrides, definitions and page switches pass through and touch no field.
 #pragma once
 
@@ -83,6 +85,8 @@ signals:
 
 private:
     void logFailure(const QString& step, const QString& text);
+    // Fetches the role types; false (with the message shown) when that failed.
+    QCoro::Task<bool> loadRoleTypes();
     Result<void> afterChange(tl::expected<void, UserManagementError> outcome);
 
     std::shared_ptr<UserManagementPersistence> m_persistence;
@@ -91,6 +95,8 @@ private:
     std::vector<RoleTypeLookup> m_roleTypes;
     bool m_isLoading = false;
     std::optional<QString> m_errorMessage;
+    // The last fetch of the role types failed: the list is stale.
+    bool m_roleTypesStale = false;
 };
 
 } // namespace SettingsKit

@@ -4,6 +4,9 @@
 #include "AdminConsoleFixture.h"
 
 #include "SharedInterfaces/ModuleRegistry.h"
+#include "platform/AppInfo/PropertyList.h"
+
+#include <QJsonObject>
 
 using namespace AdminConsoleTesting;
 
@@ -39,6 +42,24 @@ TEST_F(AdminContextTest, TheProfileRowDecidesWithRoleColumns) {
     EXPECT_EQ(reads.front().queryValue(QStringLiteral("select")), QStringLiteral("is_super_admin"));
     EXPECT_EQ(reads.front().queryValue(QStringLiteral("id")), QStringLiteral("eq.") + upperId(id));
     EXPECT_EQ(reads.front().header("Accept"), "application/vnd.pgrst.object+json");
+}
+
+TEST_F(AdminContextTest, TheFlagIsReadFromTheUserRoleTable) {
+    // The role table says "yes"; the profile table, which the console also reads, says "no".
+    const auto id = signInWithProfile(false);
+    fake.createTable(QStringLiteral("user_roles"),
+                     {Coding::Json{{"id", upperId(id).toStdString()}, {"is_super_admin", true}}});
+    AdminPanelConfiguration configuration;
+    configuration.userRoleTableName = QStringLiteral("user_roles");
+    auto context = checked(configuration);
+    EXPECT_TRUE(context->isSuperAdmin());
+    EXPECT_EQ(context->errorMessage(), std::nullopt);
+    EXPECT_EQ(requestsTo(QStringLiteral("user_roles"), "GET").size(), 1);
+    EXPECT_TRUE(requestsTo(QStringLiteral("profiles"), "GET").isEmpty());
+    // The application's configuration names its profile table for both.
+    const PeloxAuth::AppConfig members(AppInfo::PropertyList(QJsonObject{{"PROFILE_TABLE_NAME", "members"}}, {}));
+    EXPECT_EQ(AdminPanelConfiguration::from(members).userRoleTableName, QStringLiteral("members"));
+    EXPECT_EQ(AdminPanelConfiguration::from(members).profileTableName, QStringLiteral("members"));
 }
 
 TEST_F(AdminContextTest, APlainUsersRowAnswersNoWithoutError) {

@@ -169,3 +169,41 @@ TEST(AdminExport, LogExportsWriteEachFormatWithoutTheLocale) {
     EXPECT_EQ(json[0]["level"], "WARNING");
     EXPECT_EQ(logExportSuffix(QStringLiteral("TXT")), QStringLiteral("txt"));
 }
+
+TEST(AdminExport, CellsThatASpreadsheetWouldRunAreWrittenAsText) {
+    const struct {
+        const char* text;
+        const char* field;
+    } cases[] = {
+        {"=HYPERLINK(\"http://evil.example\",\"open\")", "\"'=HYPERLINK(\"\"http://evil.example\"\",\"\"open\"\")\""},
+        {"=1+1", "'=1+1"},
+        {"+41 22 000", "'+41 22 000"},
+        {"-2+3", "'-2+3"},
+        {"@SUM(A1:A9)", "'@SUM(A1:A9)"},
+        {"\t=cmd", "'\t=cmd"},
+        {"\r=cmd", "\"'\r=cmd\""},
+        {"ada@example.com", "ada@example.com"},
+        {"a=b", "a=b"},
+        {"plain, text", "\"plain, text\""},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(csvField(QString::fromUtf8(c.text)), QString::fromUtf8(c.field)) << c.text;
+    }
+
+    // The exports themselves: a user's name and a log's message.
+    AdminUser user;
+    user.id = QUuid(QStringLiteral("0b7e3d1c-95a4-4f7e-9a37-1c1f0f6d2a11"));
+    user.email = QStringLiteral("@evil.example");
+    user.username = QStringLiteral("=HYPERLINK(\"http://evil.example\")");
+    SystemLogEntry entry;
+    entry.id = user.id;
+    entry.category = QStringLiteral("+API");
+    entry.message = QStringLiteral("-cmd");
+    const auto panel = QString::fromUtf8(panelExportCsv({}, {user}, {entry}));
+    EXPECT_TRUE(panel.contains(QStringLiteral(",'@evil.example,\"'=HYPERLINK(\"\"http://evil.example\"\")\",")))
+        << panel.toStdString();
+    EXPECT_TRUE(panel.contains(QStringLiteral(",'+API,'-cmd,"))) << panel.toStdString();
+    const auto logs = QString::fromUtf8(logExport({entry}, QStringLiteral("CSV"), false));
+    EXPECT_TRUE(logs.endsWith(QStringLiteral(",'+API,'-cmd\r\n"))) << logs.toStdString();
+}

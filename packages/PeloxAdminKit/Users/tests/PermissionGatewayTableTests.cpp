@@ -202,6 +202,40 @@ TEST_F(PermissionGatewayTableTest, SwitchingAPageRecordsWhoAndWhenAndEnablingCle
     EXPECT_TRUE(stored["disabled_at"].is_null());
 }
 
+TEST_F(PermissionGatewayTableTest, AWriteThatChangesNoRowIsAFailure) {
+    // The back end answers a write it filtered out with no rows: a row it
+    // does not hold, or one a row-level policy keeps from this user.
+    const auto hidden = [](const Testing::RecordedRequest& request) -> std::optional<Testing::HttpResponse> {
+        if (request.method == "PATCH") {
+            return Testing::HttpResponse::json("[]");
+        }
+        return std::nullopt;
+    };
+    const struct {
+        const char* name;
+        bool policy;
+        QUuid user;
+        QString page;
+    } cases[] = {
+        {"no such row", false, QUuid::createUuid(), QStringLiteral("no.such.page")},
+        {"a policy refuses", true, borisId, QStringLiteral("reports")},
+    };
+    for (const auto& c : cases) {
+        fake.interceptor = c.policy ? std::function(hidden) : nullptr;
+        const auto role = run(gateway->updateRole(c.user, QStringLiteral("moderator")));
+        ASSERT_FALSE(role.has_value()) << c.name;
+        EXPECT_TRUE(role.error().message.contains(QStringLiteral("not changed"))) << c.name;
+        EXPECT_TRUE(lastRequestTo(QStringLiteral("profiles")).header("Prefer").contains("return=representation"));
+        const auto page = run(gateway->setPermissionEnabled(c.page, false, adminId));
+        ASSERT_FALSE(page.has_value()) << c.name;
+        EXPECT_TRUE(page.error().message.contains(QStringLiteral("not changed"))) << c.name;
+        EXPECT_TRUE(lastRequestTo(QStringLiteral("permissions")).header("Prefer").contains("return=representation"));
+    }
+    fake.interceptor = nullptr;
+    EXPECT_NE(storedRow(QStringLiteral("profiles"), "id", upper(borisId)).value()["system_role"], "moderator");
+    EXPECT_TRUE(storedRow(QStringLiteral("permissions"), "key", QStringLiteral("reports")).value()["is_enabled"].get<bool>());
+}
+
 TEST_F(PermissionGatewayTableTest, RefusalsArriveUnchanged) {
     fake.failTable(QStringLiteral("user_permission_overrides"), 409, QStringLiteral("23505"),
                    QStringLiteral("duplicate key value violates unique constraint"));

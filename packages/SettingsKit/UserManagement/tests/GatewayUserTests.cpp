@@ -122,3 +122,42 @@ TEST_F(GatewayUserTest, RefusedRequestAndUndecodableAnswerFailTheOperation) {
     ASSERT_TRUE(broken.error().decoding);
     EXPECT_EQ(broken.error().decoding->kind, Coding::DecodingError::Kind::valueNotFound);
 }
+
+TEST_F(GatewayUserTest, AWriteThatChangesNoRowIsAFailure) {
+    // The back end answers a write it filtered out with no rows: a row it
+    // does not hold, or one a row-level policy keeps from this user.
+    const auto policy = [](const Testing::RecordedRequest& request) -> std::optional<Testing::HttpResponse> {
+        if (request.method == "PATCH" || request.method == "DELETE") {
+            return Testing::HttpResponse::json("[]");
+        }
+        return std::nullopt;
+    };
+    using Write = std::function<QCoro::Task<tl::expected<void, SettingsKit::UserManagementError>>(QUuid)>;
+    const struct {
+        const char* name;
+        Write write;
+        const char* table;
+    } writes[] = {
+        {"active flag", [&](QUuid id) { return gateway->setUserActive(id, false); }, "profiles"},
+        {"role", [&](QUuid id) { return gateway->updateUserRole(id, "admin"); }, "profiles"},
+        {"organization", [&](QUuid id) { return gateway->updateUserOrganization(id, districtId); }, "profiles"},
+        {"deletion", [&](QUuid id) { return gateway->deleteUser(id); }, "profiles"},
+        {"page switch", [&](QUuid) { return gateway->setPageEnabled("no.such.page", false); }, "permissions"},
+    };
+    for (const bool refusedByPolicy : {false, true}) {
+        fake.interceptor = refusedByPolicy ? std::function(policy) : nullptr;
+        for (const auto& w : writes) {
+            const auto outcome = run(w.write(refusedByPolicy ? annaId : QUuid::createUuid()));
+            ASSERT_FALSE(outcome.has_value()) << w.name << (refusedByPolicy ? " (policy)" : " (no row)");
+            EXPECT_TRUE(outcome.error().message.contains("the back end")) << outcome.error().message.toStdString();
+            EXPECT_TRUE(lastRequestTo(w.table).header("Prefer").contains("return=representation")) << w.name;
+        }
+    }
+    fake.interceptor = nullptr;
+    const auto rows = fake.rows("profiles");
+    ASSERT_EQ(rows.size(), 2);
+    const auto anna = std::find_if(rows.begin(), rows.end(), [](const auto& row) { return row["username"] == "anna"; });
+    ASSERT_NE(anna, rows.end());
+    EXPECT_EQ((*anna)["is_active"], true);
+    EXPECT_EQ((*anna)["system_role"], "teacher");
+}

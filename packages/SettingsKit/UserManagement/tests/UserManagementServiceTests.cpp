@@ -100,6 +100,32 @@ TEST_F(UserManagementServiceTest, ReloadFailureKeepsTheListAndASuccessfulReloadC
     EXPECT_FALSE(service->isLoading());
 }
 
+TEST_F(UserManagementServiceTest, StaleRoleTypesKeepTheirMessageUntilAReloadBringsThemBack) {
+    fake.failTable("role_type_lookup", 503, "", "unavailable");
+    finish(service->loadAll());
+    ASSERT_TRUE(service->errorMessage());
+    ASSERT_TRUE(service->roleTypes().empty());
+
+    // The users come back, the role types still do not: their failure stays shown.
+    finish(service->reloadUsers());
+    ASSERT_TRUE(service->errorMessage());
+    EXPECT_TRUE(service->errorMessage()->startsWith("Failed to load role types: ")) << service->errorMessage()->toStdString();
+    EXPECT_EQ(requestsTo("role_type_lookup").size(), 2) << "the reload asks for the stale role types again";
+
+    // Once they load, the message goes and the list is current.
+    fake.clearFailure("role_type_lookup");
+    fake.createTable("role_type_lookup", {roleRow("teacher", true, 1)});
+    finish(service->reloadUsers());
+    EXPECT_FALSE(service->errorMessage());
+    ASSERT_EQ(service->roleTypes().size(), 1u);
+    EXPECT_EQ(service->roleTypes()[0].code, "teacher");
+
+    // Current role types are not fetched again by a reload.
+    const auto asked = requestsTo("role_type_lookup").size();
+    finish(service->reloadUsers());
+    EXPECT_EQ(requestsTo("role_type_lookup").size(), asked);
+}
+
 TEST_F(UserManagementServiceTest, ChangesReloadAfterTheGatewayConfirmsAndNeverPatchTheList) {
     finish(service->loadAll());
     const auto before = requestsTo("profiles").size();
