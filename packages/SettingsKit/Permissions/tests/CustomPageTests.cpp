@@ -102,6 +102,38 @@ TEST(CustomSettingsPages, VisibilityAndPermissionFilters) {
     EXPECT_EQ(ids(configuration.visibleCustomPages()), (QStringList{"disabled", "admin", "guarded", "open"}));
 }
 
+TEST(CustomSettingsPages, GrantedPermissionsNeverOpenAnAdminPageToANonAdmin) {
+    // Permissions may be answered from records kept on this computer, which
+    // the user can edit; only the profile's role, the back end's answer,
+    // opens an admin page. A permission can only narrow what the role shows.
+    SettingsConfiguration configuration;
+    auto users = page("users", 1);
+    users.visibility = SettingsVisibility::adminOnly;
+    users.requiredPermission = QStringLiteral("manage_users");
+    auto console = page("console", 2);
+    console.visibility = SettingsVisibility::superAdminOnly;
+    for (const auto& p : {users, console, page("open", 3)}) {
+        configuration.registerCustomPage(p, {});
+    }
+    const DenyingEvaluator grantsEverything(QStringLiteral("no such key"));
+    SharedInterfacesTests::FakeProfileProvider provider;
+    configuration.setProfileProvider(&provider);
+    const struct {
+        bool admin;
+        bool superAdmin;
+        QStringList shown;
+    } cases[] = {
+        {false, false, {"open"}},
+        {true, false, {"users", "open"}},
+        {false, true, {"users", "console", "open"}},
+    };
+    for (const auto& c : cases) {
+        provider.admin = c.admin;
+        provider.superAdmin = c.superAdmin;
+        EXPECT_EQ(ids(configuration.visibleCustomPages(&grantsEverything)), c.shown) << c.admin << c.superAdmin;
+    }
+}
+
 TEST(CustomSettingsPages, SectionsGroupAbsentAndEmptyNamesTogetherInFirstSeenOrder) {
     SettingsConfiguration configuration;
     configuration.registerCustomPage(page("one", 1, QStringLiteral("Tools")), {});
