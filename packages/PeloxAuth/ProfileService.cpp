@@ -139,6 +139,12 @@ QCoro::Task<> ProfileService::loadProfile(QUuid userId) {
     if (!m_profile || m_profile->id != userId) {
         if (auto cached = cachedProfile(userId)) {
             setProfile(std::move(cached));
+        } else if (m_profile) {
+            // Another user's row must not stand for this one, least of all
+            // its role flags; that user's cached copy stays.
+            m_profile.reset();
+            emit profileChanged();
+            NotificationCenter::defaultCenter().post(Notifications::userProfileDidChange, QVariant());
         }
     }
     const auto generation = ++m_loadGeneration;

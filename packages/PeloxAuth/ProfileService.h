@@ -14,8 +14,9 @@
 // arrives.
 //
 // Loads: a second load for the user already being loaded returns at once; a
-// load for another user starts at once, and whatever arrives for a user who is
-// no longer the one asked for last is discarded. A missing row (or table) makes
+// load for another user starts at once (showing that user's cached copy, or
+// no profile, never the previous user's), and whatever arrives for a user who
+// is no longer the one asked for last is discarded. A missing row (or table) makes
 // the profile absent without an error; any other failure is kept in error()
 // and leaves the published profile as it was.
 //

@@ -213,6 +213,22 @@ TEST_F(ProfileServiceTest, RoleFlagsNeverComeFromTheCachedCopy) {
     EXPECT_FALSE(service->profile()->isSuperAdmin);
 }
 
+TEST_F(ProfileServiceTest, AnotherUsersRowNeverStandsForTheUserBeingLoaded) {
+    const auto admin = QUuid::createUuid();
+    const auto plain = QUuid::createUuid();
+    fake.createTable(QStringLiteral("profiles"), {row(admin, QStringLiteral("Ada"))});
+    run(service->loadProfile(admin));
+    ASSERT_TRUE(service->profile().has_value());
+    ASSERT_TRUE(service->profile()->isAdmin);
+
+    // The next user has no cached copy and their row does not arrive.
+    fake.failTable(QStringLiteral("profiles"), 500, QStringLiteral("XX000"), QStringLiteral("database is down"));
+    run(service->loadProfile(plain));
+    EXPECT_TRUE(service->error().has_value());
+    EXPECT_FALSE(service->profile().has_value()) << "the administrator's row stood for the next user";
+    EXPECT_TRUE(service->cachedProfile(admin).has_value()) << "the first user's copy stays";
+}
+
 TEST_F(ProfileServiceTest, ProfileLoadingSwitchedOffSendsNothing) {
     settings.insert(QStringLiteral("PROFILE_LOADING_ENABLED"), QStringLiteral("NO"));
     config = std::make_unique<PeloxAuth::AppConfig>(configFrom(settings));
