@@ -3,6 +3,7 @@
 #include "testing/Screens/ScreenRegistry.h"
 
 #include "Corvak/Account/BackendSession.h"
+#include "Corvak/Admin/AdminConsoleAccess.h"
 #include "Corvak/Demo/DemoSignIn.h"
 #include "Corvak/MainWindow.h"
 #include "Corvak/Persistence/CorvakStorage.h"
@@ -55,6 +56,12 @@ ScreenFixture::ScreenFixture() {
     }
     // The Schwab services follow the user once a window's gate hands the session over.
     hostWindow();
+    // The admin surfaces (the console, the Settings page "Admin", the developer
+    // page's user screens) follow the back end's answer, which the gate asks for.
+    if (!Testing::waitUntil([] { return Corvak::AdminConsoleAccess::shared().isGranted(); })) {
+        m_problem = QStringLiteral("The demo user was not confirmed as a super administrator.");
+        return;
+    }
     auto* connection = m_app->backend()->schwab.get();
     if (!connection ||
         !Testing::waitUntil([&] { return connection->authService() && connection->authService()->isConnected(); })) {
