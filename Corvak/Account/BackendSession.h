@@ -18,7 +18,9 @@
 // - The super-administrator verdict comes from the profile row's
 //   "is_super_admin" (with role columns), else from the user's app metadata,
 //   which only the back end can write; any failure counts as "no". The verdict
-//   gates screens only; the back end enforces every write.
+//   gates screens only; the back end enforces every write. The developer
+//   page's user screens (User Roles, Page Management) are listed only while
+//   the admin console is granted on that verdict.
 // - errorText() is the last sign-in failure's sentence (cleared by the next
 //   attempt), else the session owner's own (a failed callback).
 // Main thread.
