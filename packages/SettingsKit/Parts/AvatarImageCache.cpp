@@ -75,6 +75,9 @@ void AvatarImageCache::store(const QImage& image, const QUrl& url) {
     if (bytes.isEmpty()) {
         return;
     }
+    // Clearing the application's cache folder takes this folder with it, so
+    // it is made again (owner-only) before each write.
+    (void)PrivateFiles::OwnerOnly::folder(QFile::encodeName(m_directory).toStdString());
     QSaveFile file(filePath(url));
     if (!file.open(QIODevice::WriteOnly)) {
         return;

@@ -131,6 +131,12 @@ TEST_F(AvatarImageCacheTest, TheFolderAndItsPicturesAreTheUsersAloneWhateverTheU
     ASSERT_TRUE(QFile::setPermissions(cache.filePath(address), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther));
     cache.store(picture(Qt::blue), address);
     EXPECT_EQ(modeOf(cache.filePath(address)), 0600);
+    // A folder cleared away with the application's cache comes back on the next store.
+    ASSERT_TRUE(QDir(directory()).removeRecursively());
+    cache.clearMemory();
+    cache.store(picture(Qt::green), address);
+    EXPECT_EQ(modeOf(directory()), 0700);
+    EXPECT_EQ(modeOf(cache.filePath(address)), 0600);
 }
 
 TEST(AvatarImageCacheHome, IsTheApplicationsOwnCacheFolderNotTheSharedOne) {
