@@ -2,6 +2,7 @@
 
 #include "platform/Clock/SystemClock.h"
 #include "platform/Concurrency/RunOnWorker.h"
+#include "platform/PrivateFiles/OwnerOnly.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -48,10 +49,20 @@ std::optional<QByteArray> readFile(const QString& path) {
 bool writeFile(const QString& path, const QByteArray& bytes) {
     // Written aside and renamed, so a reader never meets half a picture.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+    if (!file.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (file.write(bytes) != bytes.size()) {
         return false;
     }
     return file.commit();
+}
+
+// Whose pictures the user looks at is nobody else's business: the folder is
+// the user's alone. A failure leaves a cache that only misses.
+void makePrivateFolder(const QString& directory) {
+    (void)PrivateFiles::OwnerOnly::folder(QFile::encodeName(directory).toStdString());
 }
 
 } // namespace
@@ -78,7 +89,7 @@ ImageCacheService::ImageCacheService(QString directory, QNetworkAccessManager& n
                                      ImageCacheOptions options, QObject* parent)
     : QObject(parent), m_directory(std::move(directory)), m_network(network), m_clock(clock),
       m_options(options) {
-    QDir().mkpath(m_directory); // a failure leaves a cache that only misses
+    makePrivateFolder(m_directory);
     m_memory.setMaxCost(m_options.maxMemoryCacheCount);
 }
 
@@ -201,7 +212,7 @@ QCoro::Task<> ImageCacheService::clearCache() {
     m_memory.clear();
     auto wipe = [directory = m_directory]() {
         QDir(directory).removeRecursively();
-        QDir().mkpath(directory);
+        makePrivateFolder(directory);
     };
     co_await Concurrency::runOnWorker(std::move(wipe));
 }

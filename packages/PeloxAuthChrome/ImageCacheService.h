@@ -17,7 +17,8 @@
 //   picture never becomes someone's avatar for a week.
 // - Files hold the picture as JPEG of quality 80 whatever it came as;
 //   transparent parts are laid on white first. A file that no longer decodes
-//   counts as a miss and is left alone.
+//   counts as a miss and is left alone. The folder and its files are the
+//   user's alone (rwx------ and rw-------), whatever the umask.
 // - File reads, writes, decoding and the sweep run on worker threads; the
 //   memory cache is touched only here, on the main thread. File-system
 //   failures are quiet: a picture that cannot be written is still kept in

@@ -88,7 +88,8 @@ struct CachedPendingUpload {
     Uuid testResultId;
     std::string itemId;
     Uuid userId;
-    // A plain file path, not a URL.
+    // The file's plain name in the cache's media folder. Records written by
+    // earlier versions hold its full path there instead.
     std::string localPath;
     // "screenshot" or "voiceMemo"; any other text is kept as it is.
     std::string mediaType;

@@ -315,15 +315,19 @@ std::optional<CachedPendingUpload> QALocalCache::addPendingUpload(const Uuid& te
     return record;
 }
 
-void QALocalCache::removePendingUpload(const Uuid& id) {
+bool QALocalCache::removePendingUpload(const Uuid& id) {
     if (!m_context) {
-        return;
+        return false;
     }
     auto found = m_context->fetchFirst(FetchDescriptor<CachedPendingUpload>().where(key(&CachedPendingUpload::id) == id));
-    if (found && *found) {
-        m_context->remove(**found);
-        save();
+    if (!found) {
+        return false;
     }
+    if (!*found) {
+        return true;
+    }
+    m_context->remove(**found);
+    return save();
 }
 
 std::vector<CachedPendingUpload> QALocalCache::fetchPendingUploads() {
@@ -426,23 +430,64 @@ tl::expected<std::string, std::string> QALocalCache::saveMediaFile(const std::st
     return file.string();
 }
 
-tl::expected<std::string, std::string> QALocalCache::loadMediaFile(const std::string& path) const {
-    std::error_code code;
-    if (!std::filesystem::is_regular_file(path, code)) {
-        return tl::unexpected("The media file " + path + " does not exist.");
+tl::expected<std::filesystem::path, std::string> QALocalCache::mediaFilePath(const std::string& queued) const {
+    const auto folder = mediaDirectory();
+    if (isPlainName(queued)) {
+        return folder / queued;
     }
-    std::ifstream stream(path, std::ios::binary);
+    // A record written before only names were queued holds the file's full
+    // path. It is honoured when, spelled out, it names a plain file directly
+    // in this cache's media folder, also when the folder is reached through
+    // a link, and in no other case.
+    std::error_code code;
+    const std::filesystem::path given(queued);
+    if (given.is_absolute() && queued.find('\0') == std::string::npos) {
+        const auto file = given.lexically_normal();
+        const auto name = file.filename().string();
+        if (isPlainName(name)) {
+            const auto parent = file.parent_path();
+            const auto ownFolder = std::filesystem::absolute(folder, code).lexically_normal();
+            if (parent == ownFolder) {
+                return file;
+            }
+            const auto realParent = std::filesystem::weakly_canonical(parent, code);
+            const bool parentKnown = !code;
+            const auto realFolder = std::filesystem::weakly_canonical(folder, code);
+            if (parentKnown && !code && realParent == realFolder) {
+                return folder / name;
+            }
+        }
+    }
+    return tl::unexpected("The media file \"" + queued + "\" is not in the media folder " + folder.string() +
+                          "; it is neither read nor deleted.");
+}
+
+tl::expected<std::string, std::string> QALocalCache::loadMediaFile(const std::string& queued) const {
+    const auto path = mediaFilePath(queued);
+    if (!path) {
+        return tl::unexpected(path.error());
+    }
+    std::error_code code;
+    if (!std::filesystem::is_regular_file(*path, code)) {
+        return tl::unexpected("The media file " + path->string() + " does not exist.");
+    }
+    std::ifstream stream(*path, std::ios::binary);
     std::ostringstream buffer;
     buffer << stream.rdbuf();
     if (!stream) {
-        return tl::unexpected("The media file " + path + " cannot be read.");
+        return tl::unexpected("The media file " + path->string() + " cannot be read.");
     }
     return buffer.str();
 }
 
-void QALocalCache::deleteMediaFile(const std::string& path) const {
+tl::expected<void, std::string> QALocalCache::deleteMediaFile(const std::string& queued) const {
+    const auto path = mediaFilePath(queued);
+    if (!path) {
+        return tl::unexpected(path.error());
+    }
     std::error_code code;
-    std::filesystem::remove(path, code);
+    std::filesystem::remove(*path, code);
+    return {};
 }
 
 void QALocalCache::clearMediaDirectory() const {

@@ -15,7 +15,10 @@
 //   was sent, so a change made while a save was under way is sent again.
 // - A batch of item results is written in one transaction.
 // - Media file names are plain names; a name with a "/" or "." or ".." is
-//   refused.
+//   refused. A pending upload names its file by that plain name; a full path
+//   is taken only when it lies directly in the media folder (records written
+//   before names were queued), so a record can never have a file outside the
+//   folder read, uploaded or deleted.
 // One thread: the one that opened it.
 #pragma once
 
@@ -78,7 +81,8 @@ public:
     std::optional<CachedPendingUpload> addPendingUpload(const Uuid& testResultId, const std::string& itemId,
                                                         const Uuid& userId, const std::string& localPath,
                                                         const std::string& mediaType);
-    void removePendingUpload(const Uuid& id);
+    // True when no record of that id is left.
+    bool removePendingUpload(const Uuid& id);
     std::vector<CachedPendingUpload> fetchPendingUploads();
     bool hasPendingUploads();
     std::int64_t pendingUploadCount();
@@ -96,9 +100,15 @@ public:
 
     // The media folder, made (owner-only) when missing.
     std::filesystem::path mediaDirectory() const;
+    // Writes the file under its plain name; the full path of the file.
     tl::expected<std::string, std::string> saveMediaFile(const std::string& bytes, const std::string& fileName) const;
-    tl::expected<std::string, std::string> loadMediaFile(const std::string& path) const;
-    void deleteMediaFile(const std::string& path) const;
+    // The file a pending upload names: a plain name in the media folder, or a
+    // full path directly in it. Anything else is refused with the reason.
+    tl::expected<std::filesystem::path, std::string> mediaFilePath(const std::string& queued) const;
+    // Reading and deleting take what mediaFilePath takes and refuse the rest;
+    // a refused file is left as it is.
+    tl::expected<std::string, std::string> loadMediaFile(const std::string& queued) const;
+    tl::expected<void, std::string> deleteMediaFile(const std::string& queued) const;
     void clearMediaDirectory() const;
 
     static ObjectStore::Schema schema();

@@ -1,7 +1,8 @@
 // The beta-test screens on the demonstration's plans: the plan list (one
 // plan under way, one completed), the research plan, its Live Simulation
 // section, the feedback sheet of the failed item with the administrator's
-// answer and the thread, and the quick test runner part-way through. They
+// answer and the thread, the screenshot's item picker over the research plan,
+// and the quick test runner part-way through. They
 // run over Corvak's own QA services, signed in as the demo user, against the
 // demo back end's beta-test tables.
 #include "testing/Screens/ScreenFixture.h"
@@ -16,6 +17,7 @@
 
 #include "QATestingKit/Views/QAFeedbackSheet.h"
 #include "QATestingKit/Views/QAQuickTestView.h"
+#include "QATestingKit/Views/QAScreenshotItemPicker.h"
 #include "QATestingKit/Views/QATestPlanDetailView.h"
 #include "QATestingKit/Views/QATestSectionView.h"
 #include "QATestingKit/Views/QATestingCardGallery.h"
@@ -143,6 +145,20 @@ void registerQATestingScreens(ScreenRegistry& screens) {
         });
         fillPanel(*window);
         fixture.settle(600ms);
+        return window;
+    });
+    screens.add(QStringLiteral("qa-screenshot-item-picker"), QSize(560, 620), [](ScreenFixture& fixture) {
+        auto window = fixture.panel([&](QWidget* parent) {
+            auto* peer = new QAScreenPeer(fixture, parent);
+            const auto& plan = peer->research();
+            auto* picker = new QATestingKit::QAScreenshotItemPicker(
+                plan.sections, peer->services.viewModel.itemResults(), plan.sections[1].items[1].id, parent);
+            // Drawn in place inside the panel rather than as a window of its own.
+            picker->setWindowFlags(Qt::Widget);
+            return picker;
+        });
+        fillPanel(*window);
+        fixture.settle(400ms);
         return window;
     });
     // The entry as the Settings window shows it, at the end of the Support group.

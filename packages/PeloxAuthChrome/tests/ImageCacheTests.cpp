@@ -1,8 +1,9 @@
 // The avatar image cache against a loopback server and a temporary folder:
 // what is fetched and kept (PNG, JPEG) and what is refused (junk, error
 // answers, oversized pictures, addresses that are not http or https), the
-// names of the cache files, reading back from disk, the expiry sweep with set
-// file times, the string-keyed facade and the picture widget's wiring.
+// names of the cache files and their owner-only modes, reading back from
+// disk, the expiry sweep with set file times, the string-keyed facade and the
+// picture widget's wiring.
 #include "PeloxAuthChrome/AvatarImageCache.h"
 #include "PeloxAuthChrome/CachedAsyncImage.h"
 #include "PeloxAuthChrome/ImageCacheService.h"
@@ -22,6 +23,8 @@
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -271,6 +274,30 @@ TEST_F(ImageCacheTest, ClearingEmptiesMemoryAndFolder) {
     EXPECT_FALSE(cache->hasImage(url));
     EXPECT_TRUE(QDir(cache->directory()).exists()) << "the folder is made again";
     EXPECT_EQ(cacheFileCount(), 0);
+}
+
+TEST_F(ImageCacheTest, TheFolderAndItsPicturesAreTheUsersAloneWhateverTheUmask) {
+    // The widest umask, for the test's length: privacy does not rest on it.
+    struct WideUmask {
+        mode_t previous = ::umask(0);
+        ~WideUmask() { ::umask(previous); }
+    } wide;
+    const auto modeOf = [](const QString& path) {
+        struct stat info {};
+        return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 0777) : -1;
+    };
+    ImageCacheService images(folder.filePath(QStringLiteral("Later/PeloxImageCache")), network, clock);
+    EXPECT_EQ(modeOf(images.directory()), 0700);
+    const QUrl stored(QStringLiteral("https://cdn.example.com/stored.png"));
+    ASSERT_TRUE(Concurrency::waitFor(images.store(picture({2, 2}, Qt::red), stored)).value_or(false));
+    PeloxAuthChrome::AvatarImageCache avatars(images);
+    const QString avatar = QStringLiteral("https://cdn.example.com/me.png");
+    ASSERT_TRUE(Concurrency::waitFor(avatars.store(picture({2, 2}, Qt::blue), avatar)).value_or(false));
+    for (const auto& path : {images.filePath(stored), images.filePath(QUrl(avatar))}) {
+        EXPECT_EQ(modeOf(path), 0600) << path.toStdString();
+    }
+    ASSERT_TRUE(Concurrency::waitFor(images.clearCache()));
+    EXPECT_EQ(modeOf(images.directory()), 0700) << "the folder made again is private too";
 }
 
 TEST_F(ImageCacheTest, TheMemoryCacheHoldsAtMostItsCount) {

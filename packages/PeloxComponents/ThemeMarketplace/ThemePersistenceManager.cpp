@@ -4,6 +4,8 @@
 #include "PeloxComponents/Theme/ThemeLibrary.h"
 #include "PeloxComponents/ThemeMarketplace/ThemeMarketplaceRegistry.h"
 
+#include "platform/PrivateFiles/OwnerOnly.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,7 +19,8 @@ ThemePersistenceManager& ThemePersistenceManager::shared() {
         const QString root = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
                              QStringLiteral("/Pelox");
         ThemePersistenceManager created(root + QStringLiteral("/Themes"), root + QStringLiteral("/ThemePacks"));
-        QDir().mkpath(created.themesDirectory());
+        // A folder that cannot be made shows up when a theme is saved.
+        (void)PrivateFiles::OwnerOnly::folder(QFile::encodeName(created.themesDirectory()).toStdString());
         return created;
     }();
     return manager;
@@ -76,10 +79,18 @@ std::optional<QString> ThemePersistenceManager::save(const DesignTokenFile& file
         return QStringLiteral("Could not encode the theme at %1: %2")
             .arg(QString::fromStdString(text.error().pathText()), QString::fromStdString(text.error().debugDescription));
     }
-    QDir().mkpath(m_themesDirectory);
+    if (const auto error = PrivateFiles::OwnerOnly::folder(QFile::encodeName(m_themesDirectory).toStdString())) {
+        return QStringLiteral("Could not make the themes folder %1: %2")
+            .arg(m_themesDirectory, QString::fromStdString(error.message()));
+    }
     QSaveFile out(*path);
-    if (!out.open(QIODevice::WriteOnly) ||
-        out.write(text->data(), static_cast<qint64>(text->size())) != static_cast<qint64>(text->size()) ||
+    if (!out.open(QIODevice::WriteOnly)) {
+        return QStringLiteral("Could not save the theme to %1: %2").arg(*path, out.errorString());
+    }
+    // The file is written aside and renamed over the old one, so the new mode
+    // holds whatever mode an earlier copy had.
+    out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (out.write(text->data(), static_cast<qint64>(text->size())) != static_cast<qint64>(text->size()) ||
         !out.commit()) {
         return QStringLiteral("Could not save the theme to %1: %2").arg(*path, out.errorString());
     }

@@ -9,6 +9,9 @@
 // saved theme and cannot be saved, loaded or deleted, so no id taken from a
 // file (an import, a generated theme, a variant) can reach outside the folder.
 //
+// The themes folder and the files saved in it are the user's alone (rwx------
+// and rw-------), whatever the process's umask.
+//
 // Only files whose extension is exactly "json" (letter case counts) and that
 // are not hidden count as saved themes. Loading a saved file decodes and
 // validates it like any other token file; a file that fails is skipped.

@@ -1,7 +1,8 @@
 // Saved theme files and their export over temporary folders: the file-name
 // rule for ids, what counts as a saved theme, validation on load, the
-// library registration of saved themes, and the round trips of the export
-// text, the share copy and the versioned envelope.
+// library registration of saved themes, the owner-only modes of the folder
+// and its files, and the round trips of the export text, the share copy and
+// the versioned envelope.
 #include "PeloxComponents/Theme/ThemeLibrary.h"
 #include "PeloxComponents/ThemeMarketplace/ThemeExporter.h"
 #include "PeloxComponents/ThemeMarketplace/ThemeMarketplaceRegistry.h"
@@ -18,6 +19,8 @@
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -71,6 +74,34 @@ TEST_F(ThemeFilesTest, SavesSortedPrettyJsonUnderTheIdAndReplacesIt) {
     const auto loaded = persistence.loadTheme(QStringLiteral("ocean-breeze"));
     ASSERT_TRUE(loaded.has_value()) << loaded.error().toStdString();
     EXPECT_EQ(loaded->name, QStringLiteral("Renamed"));
+}
+
+TEST_F(ThemeFilesTest, TheFolderAndItsThemesAreTheUsersAloneWhateverTheUmask) {
+    // The widest umask, for the test's length: privacy does not rest on it.
+    struct WideUmask {
+        mode_t previous = ::umask(0);
+        ~WideUmask() { ::umask(previous); }
+    } wide;
+    const auto modeOf = [](const QString& path) {
+        struct stat info {};
+        return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 0777) : -1;
+    };
+    // A folder and a theme an earlier version left readable by all, and a
+    // folder that does not exist yet.
+    ASSERT_TRUE(QFile::setPermissions(persistence.themesDirectory(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                                         QFile::ReadGroup | QFile::ExeGroup |
+                                                                         QFile::ReadOther | QFile::ExeOther));
+    ASSERT_TRUE(folder.writeFile(QStringLiteral("Themes/old.json"), "{}"));
+    ASSERT_TRUE(QFile::setPermissions(folder.filePath(QStringLiteral("Themes/old.json")),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
+    ThemePersistenceManager fresh(folder.filePath(QStringLiteral("Later/Themes")));
+    for (auto* store : {&persistence, &fresh}) {
+        for (const auto& id : {QStringLiteral("old"), QStringLiteral("ocean-breeze")}) {
+            ASSERT_FALSE(store->save(themeFile(id)).has_value());
+            EXPECT_EQ(modeOf(*store->themeFilePath(id)), 0600) << store->themesDirectory().toStdString() << " " << id.toStdString();
+        }
+        EXPECT_EQ(modeOf(store->themesDirectory()), 0700) << store->themesDirectory().toStdString();
+    }
 }
 
 TEST_F(ThemeFilesTest, AnUnsafeIdTouchesNothingOnDisk) {

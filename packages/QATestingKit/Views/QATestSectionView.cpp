@@ -2,6 +2,7 @@
 
 #include "QATestingKit/Views/QAFeedbackSheet.h"
 #include "QATestingKit/Views/QAProgressViews.h"
+#include "QATestingKit/Views/QAScreenshotItemPicker.h"
 #include "QATestingKit/Views/QATestItemRow.h"
 #include "QATestingKit/Views/QAThemedParts.h"
 
@@ -23,6 +24,8 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace QATestingKit {
 
@@ -144,7 +147,7 @@ void QATestSectionView::screenshotsChanged() {
         fresh = fresh || !m_knownScreenshots.contains(path);
     }
     m_knownScreenshots = now;
-    if (fresh && !m_prompt && !m_sheet) {
+    if (fresh && !m_prompt && !m_sheet && !m_picker) {
         showScreenshotPrompt();
     }
 }
@@ -184,14 +187,56 @@ QCoro::Task<> QATestSectionView::chooseScreenshotAction(ScreenshotChoice choice)
         co_return;
     }
     if (choice == ScreenshotChoice::attachToDifferent) {
-        viewModel->setShowItemPickerForScreenshot(true);
+        showScreenshotItemPicker();
         co_return;
     }
     if (choice != ScreenshotChoice::attachToCurrent || !m_currentItem) {
         co_return;
     }
+    co_await attachLatestScreenshot(m_currentItem->id);
+}
+
+QAScreenshotItemPicker* QATestSectionView::showScreenshotItemPicker() {
+    QPointer viewModel = m_environment.viewModel;
+    if (!viewModel) {
+        return nullptr;
+    }
+    if (m_picker) {
+        m_picker->raise();
+        return m_picker;
+    }
+    // The whole plan when this section is one of the plan's, else this section.
+    std::vector<QATestSection> sections{m_section};
+    if (const auto& plan = viewModel->selectedPlan();
+        plan && std::any_of(plan->sections.begin(), plan->sections.end(),
+                            [&](const QATestSection& each) { return each.id == m_section.id; })) {
+        sections = plan->sections;
+    }
+    std::optional<std::string> current;
+    if (m_currentItem) {
+        current = m_currentItem->id;
+    }
+    m_picker = new QAScreenshotItemPicker(std::move(sections), viewModel->itemResults(), current, this);
+    m_picker->setAttribute(Qt::WA_DeleteOnClose);
+    m_picker->setWindowModality(Qt::WindowModal);
+    connect(m_picker, &QAScreenshotItemPicker::itemChosen, this,
+            [this](const QString& itemId) { attachLatestScreenshot(itemId.toStdString()); });
+    connect(m_picker, &QDialog::finished, this, [viewModel] {
+        if (viewModel) {
+            viewModel->setShowItemPickerForScreenshot(false);
+        }
+    });
+    viewModel->setShowItemPickerForScreenshot(true);
+    m_picker->show();
+    return m_picker;
+}
+
+QCoro::Task<> QATestSectionView::attachLatestScreenshot(std::string itemId) {
+    QPointer viewModel = m_environment.viewModel;
+    if (!viewModel) {
+        co_return;
+    }
     QPointer self = this;
-    const auto itemId = m_currentItem->id;
     const QAScreenshotService screenshots(m_environment.screenshotFolder);
     auto latest = co_await screenshots.fetchLatestScreenshot();
     if (!self || !viewModel) {

@@ -8,14 +8,17 @@
 //
 // While the screen shows, a new file in the screenshots folder raises the
 // screenshot prompt: "Attach to Current Test" uploads the newest screenshot
-// to the item the tester last worked on, "Attach to Different Test" asks the
-// view model for an item picker, "Discard" does nothing.
+// to the item the tester last worked on, "Attach to Different Test" opens the
+// item picker over the plan's sections (the view model's flag for it is set
+// while it is open) and uploads the newest screenshot to the item chosen
+// there, "Discard" does nothing.
 //
 // Without a view model the progress bar is left out and saving does nothing.
 #pragma once
 
 #include "QATestingKit/QATestPlan.h"
 #include "QATestingKit/Views/QAFeedbackSheet.h"
+#include "QATestingKit/Views/QAScreenshotItemPicker.h"
 #include "QATestingKit/Views/QATestingEnvironment.h"
 
 #include <QMessageBox>
@@ -51,6 +54,11 @@ public:
     QMessageBox* screenshotPrompt() const { return m_prompt; }
     enum class ScreenshotChoice { attachToCurrent, attachToDifferent, discard };
     QCoro::Task<> chooseScreenshotAction(ScreenshotChoice choice);
+    // The item picker, window-modal over the screen; none without a view model.
+    QAScreenshotItemPicker* showScreenshotItemPicker();
+    QAScreenshotItemPicker* screenshotItemPicker() const { return m_picker; }
+    // Uploads the newest screenshot to the item through the view model.
+    QCoro::Task<> attachLatestScreenshot(std::string itemId);
     // The last failure of attaching a screenshot from the prompt.
     const QString& screenshotError() const { return m_screenshotError; }
 
@@ -69,6 +77,7 @@ private:
     QPointer<QAFeedbackSheet> m_sheet;
     std::optional<QATestItem> m_currentItem;
     QPointer<QMessageBox> m_prompt;
+    QPointer<QAScreenshotItemPicker> m_picker;
     QFileSystemWatcher* m_watcher = nullptr;
     QStringList m_knownScreenshots;
     QString m_screenshotError;

@@ -12,6 +12,14 @@ namespace {
 
 QAMediaError failure(QAMediaError::Kind kind, const QString& message) { return {kind, message, 0}; }
 
+const char* extensionOf(bool screenshot) { return screenshot ? ".jpg" : ".m4a"; }
+
+// The storage server's answer to an upload onto an existing object.
+bool isDuplicate(const Backend::BackendError& error) {
+    return error.kind == Backend::BackendError::Kind::storage &&
+           (error.code == u"Duplicate" || error.details == u"409" || error.httpStatus == 409);
+}
+
 } // namespace
 
 QString QAMediaError::errorDescription() const {
@@ -34,9 +42,19 @@ QAMediaService::~QAMediaService() = default;
 
 void QAMediaService::configure(Backend::BackendClient* client) { m_client = client; }
 
+tl::expected<QString, QString> QAMediaService::objectPath(const Uuid& userId, const Uuid& testResultId,
+                                                          const QString& itemId, const QString& objectName,
+                                                          bool screenshot) {
+    const auto path = mediaObjectPath(userId, testResultId, itemId.toStdString(),
+                                      objectName.toStdString() + extensionOf(screenshot));
+    if (!path) {
+        return tl::unexpected(QString::fromStdString(path.error()));
+    }
+    return QString::fromStdString(*path);
+}
+
 QCoro::Task<QAMediaService::Result<QString>> QAMediaService::upload(QByteArray data, Uuid testResultId, QString itemId,
-                                                                  Uuid userId, const char* extension,
-                                                                  const char* contentType) {
+                                                                  Uuid userId, QString objectName, bool screenshot) {
     QPointer client = m_client;
     if (!client) {
         co_return tl::unexpected(QAMediaError::notConfigured());
@@ -44,42 +62,54 @@ QCoro::Task<QAMediaService::Result<QString>> QAMediaService::upload(QByteArray d
     if (data.size() > maxFileSize) {
         co_return tl::unexpected(QAMediaError{QAMediaError::Kind::fileTooLarge, {}, maxFileSize});
     }
-    const auto fileName = Uuid::random().toString() + extension;
-    const auto path = mediaObjectPath(userId, testResultId, itemId.toStdString(), fileName);
+    const bool named = !objectName.isEmpty();
+    const auto path = objectPath(userId, testResultId, itemId,
+                                 named ? objectName : QString::fromStdString(Uuid::random().toString()), screenshot);
     if (!path) {
-        co_return tl::unexpected(failure(QAMediaError::Kind::uploadFailed, QString::fromStdString(path.error())));
+        co_return tl::unexpected(failure(QAMediaError::Kind::uploadFailed, path.error()));
     }
-    const auto objectPath = QString::fromStdString(*path);
+    const auto stored = *path;
     Backend::FileOptions options;
     options.cacheControl = QStringLiteral("3600");
-    options.contentType = QString::fromLatin1(contentType);
+    options.contentType = QString::fromLatin1(screenshot ? "image/jpeg" : "audio/mp4");
     options.upsert = false;
     auto bucket = client->storage(QString::fromLatin1(bucketName));
-    auto uploaded = co_await bucket.upload(objectPath, std::move(data), options);
-    if (!uploaded) {
+    auto uploaded = co_await bucket.upload(stored, std::move(data), options);
+    // A named object that is already there is this file's earlier upload,
+    // whose answer was lost or whose item result could not be saved.
+    if (!uploaded && !(named && isDuplicate(uploaded.error()))) {
         co_return tl::unexpected(failure(QAMediaError::Kind::uploadFailed, uploaded.error().description()));
     }
-    co_return objectPath;
+    co_return stored;
 }
 
 QCoro::Task<QAMediaService::Result<QString>> QAMediaService::uploadScreenshot(QByteArray data, Uuid testResultId,
-                                                                            QString itemId, Uuid userId) {
-    co_return co_await upload(std::move(data), testResultId, std::move(itemId), userId, ".jpg", "image/jpeg");
+                                                                            QString itemId, Uuid userId,
+                                                                            QString objectName) {
+    co_return co_await upload(std::move(data), testResultId, std::move(itemId), userId, std::move(objectName), true);
 }
 
 QCoro::Task<QAMediaService::Result<QString>> QAMediaService::uploadVoiceMemo(QByteArray data, Uuid testResultId,
-                                                                           QString itemId, Uuid userId) {
-    co_return co_await upload(std::move(data), testResultId, std::move(itemId), userId, ".m4a", "audio/mp4");
+                                                                           QString itemId, Uuid userId,
+                                                                           QString objectName) {
+    co_return co_await upload(std::move(data), testResultId, std::move(itemId), userId, std::move(objectName), false);
 }
 
-QCoro::Task<QAMediaService::Result<QString>> QAMediaService::uploadVoiceMemoFile(QString filePath, Uuid testResultId,
-                                                                               QString itemId, Uuid userId) {
+QCoro::Task<QAMediaService::FileUploadResult> QAMediaService::uploadVoiceMemoFile(QString filePath, Uuid testResultId,
+                                                                                QString itemId, Uuid userId) {
     QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        co_return tl::unexpected(failure(QAMediaError::Kind::uploadFailed, file.errorString()));
+    QByteArray data;
+    if (file.open(QIODevice::ReadOnly)) {
+        data = file.readAll();
     }
-    auto data = file.readAll();
-    co_return co_await upload(std::move(data), testResultId, std::move(itemId), userId, ".m4a", "audio/mp4");
+    if (file.error() != QFileDevice::NoError) {
+        co_return FileUploadResult(tl::unexpect, QAFileReadError{file.error(), filePath, file.errorString()});
+    }
+    auto uploaded = co_await upload(std::move(data), testResultId, std::move(itemId), userId, {}, false);
+    if (!uploaded) {
+        co_return FileUploadResult(tl::unexpect, uploaded.error());
+    }
+    co_return *uploaded;
 }
 
 QCoro::Task<QAMediaService::Result<QUrl>> QAMediaService::signedURL(QString path, int expiresInSeconds) {

@@ -6,17 +6,23 @@
 // - Without a client every storage operation fails with notConfigured, before
 //   the size check; an upload over 10,000,000 bytes (a decimal 10 MB) fails
 //   before any traffic.
-// - Each upload draws a fresh file name and never replaces an object.
+// - Each upload draws a fresh file name and never replaces an object. An
+//   upload given its object's name (a queued file's, so that a later try of
+//   the same file finds its first upload) answers the path of an object
+//   already stored there instead of failing.
 // - An item id is one path component ("/" percent-encoded); a part that is
 //   empty, "." or ".." is refused.
 // - Bytes are sent as they are given: screenshots as "image/jpeg" under
 //   ".jpg", voice memos as "audio/mp4" under ".m4a".
+// - A voice-memo file that cannot be read fails with the file system's own
+//   error, not a media error.
 // Main thread.
 #pragma once
 
 #include "QATestingKit/QATestRows.h"
 
 #include <QByteArray>
+#include <QFileDevice>
 #include <QHash>
 #include <QObject>
 #include <QPointer>
@@ -27,6 +33,8 @@
 #include <QCoro/QCoroTask>
 
 #include <tl/expected.hpp>
+
+#include <variant>
 
 namespace Backend {
 class BackendClient;
@@ -45,6 +53,14 @@ struct QAMediaError {
     static QAMediaError invalidData() { return {Kind::invalidData, {}, 0}; }
 };
 
+// The file system's failure to read a file, as it reported it.
+struct QAFileReadError {
+    QFileDevice::FileError error = QFileDevice::ReadError;
+    QString path;
+    // The system's own sentence ("No such file or directory").
+    QString message;
+};
+
 class QAMediaService : public QObject {
     Q_OBJECT
 public:
@@ -61,11 +77,18 @@ public:
     void configure(Backend::BackendClient* client);
     bool isConfigured() const { return !m_client.isNull(); }
 
-    // The object path within the bucket.
-    QCoro::Task<Result<QString>> uploadScreenshot(QByteArray data, Uuid testResultId, QString itemId, Uuid userId);
-    QCoro::Task<Result<QString>> uploadVoiceMemo(QByteArray data, Uuid testResultId, QString itemId, Uuid userId);
-    // A file that cannot be read fails as uploadFailed naming the read failure.
-    QCoro::Task<Result<QString>> uploadVoiceMemoFile(QString filePath, Uuid testResultId, QString itemId, Uuid userId);
+    // The object path within the bucket. The object's name is a fresh UUID, or
+    // `objectName` when one is given; either way the extension follows.
+    QCoro::Task<Result<QString>> uploadScreenshot(QByteArray data, Uuid testResultId, QString itemId, Uuid userId,
+                                                  QString objectName = {});
+    QCoro::Task<Result<QString>> uploadVoiceMemo(QByteArray data, Uuid testResultId, QString itemId, Uuid userId,
+                                                 QString objectName = {});
+    // The path of the object an upload under `objectName` makes.
+    static tl::expected<QString, QString> objectPath(const Uuid& userId, const Uuid& testResultId, const QString& itemId,
+                                                     const QString& objectName, bool screenshot);
+    // A file that cannot be read fails with the read failure as it is.
+    using FileUploadResult = tl::expected<QString, std::variant<QAFileReadError, QAMediaError>>;
+    QCoro::Task<FileUploadResult> uploadVoiceMemoFile(QString filePath, Uuid testResultId, QString itemId, Uuid userId);
 
     QCoro::Task<Result<QUrl>> signedURL(QString path, int expiresInSeconds);
     // The addresses that could be signed; never fails.
@@ -81,7 +104,7 @@ public:
 
 private:
     QCoro::Task<Result<QString>> upload(QByteArray data, Uuid testResultId, QString itemId, Uuid userId,
-                                        const char* extension, const char* contentType);
+                                        QString objectName, bool screenshot);
     QCoro::Task<Result<void>> deleteFolder(QString prefix);
 
     QPointer<Backend::BackendClient> m_client;

@@ -78,7 +78,6 @@ QCoro::Task<int> QASyncManager::sync() {
             co_return count;
         }
         if (processed) {
-            m_cache.removePendingUpload(upload.id);
             ++count;
             if (*processed) {
                 changed.push_back(**processed);
@@ -100,6 +99,35 @@ QCoro::Task<int> QASyncManager::sync() {
     co_return count;
 }
 
+namespace {
+
+bool holdsReference(const QATestItemResult& row, const std::string& reference, bool screenshot) {
+    if (screenshot) {
+        return std::find(row.screenshotUrls.begin(), row.screenshotUrls.end(), reference) != row.screenshotUrls.end();
+    }
+    return row.voiceMemoUrl == reference;
+}
+
+void addReference(QATestItemResult& row, const std::string& reference, bool screenshot) {
+    if (screenshot) {
+        if (!holdsReference(row, reference, true)) {
+            row.screenshotUrls.push_back(reference);
+        }
+    } else {
+        row.voiceMemoUrl = reference;
+    }
+}
+
+} // namespace
+
+void QASyncManager::finishUpload(const CachedPendingUpload& upload) {
+    // The entry goes before its file: stopped in between, a pass leaves a
+    // stray file in the media folder, never an entry whose file is gone.
+    if (m_cache.removePendingUpload(upload.id)) {
+        (void)m_cache.deleteMediaFile(upload.localPath);
+    }
+}
+
 QCoro::Task<tl::expected<std::optional<QATestItemResult>, QString>>
 QASyncManager::processPendingUpload(CachedPendingUpload upload) {
     using Answer = tl::expected<std::optional<QATestItemResult>, QString>;
@@ -109,18 +137,33 @@ QASyncManager::processPendingUpload(CachedPendingUpload upload) {
         co_return Answer(tl::unexpect, QStringLiteral("The pending upload %1 has the unknown media type \"%2\"; it stays pending.")
                                            .arg(QString::fromStdString(upload.localPath), QString::fromStdString(upload.mediaType)));
     }
+    // The object is named by the queue entry, so every try of one entry aims
+    // at the same path: a try after a failed save finds the first upload, and
+    // an item result that already holds the path shows the upload is done.
+    const auto itemId = QString::fromStdString(upload.itemId);
+    const auto objectName = QString::fromStdString(upload.id.toString());
+    const auto target = QAMediaService::objectPath(upload.userId, upload.testResultId, itemId, objectName, screenshot);
+    if (!target) {
+        co_return Answer(tl::unexpect, QStringLiteral("The pending upload %1 cannot be stored: %2")
+                                           .arg(QString::fromStdString(upload.localPath), target.error()));
+    }
+    const auto reference = target->toStdString();
+    if (auto cached = m_cache.fetchItemResult(upload.testResultId, upload.itemId);
+        cached && holdsReference(*cached, reference, screenshot)) {
+        finishUpload(upload);
+        co_return Answer(std::nullopt);
+    }
     auto bytes = m_cache.loadMediaFile(upload.localPath);
     if (!bytes) {
         co_return Answer(tl::unexpect, QString::fromStdString(bytes.error()));
     }
     QPointer self = this;
     auto data = QByteArray::fromStdString(*bytes);
-    const auto itemId = QString::fromStdString(upload.itemId);
     QAMediaService::Result<QString> uploaded;
     if (screenshot) {
-        uploaded = co_await m_media.uploadScreenshot(data, upload.testResultId, itemId, upload.userId);
+        uploaded = co_await m_media.uploadScreenshot(data, upload.testResultId, itemId, upload.userId, objectName);
     } else {
-        uploaded = co_await m_media.uploadVoiceMemo(data, upload.testResultId, itemId, upload.userId);
+        uploaded = co_await m_media.uploadVoiceMemo(data, upload.testResultId, itemId, upload.userId, objectName);
     }
     if (!self) {
         co_return Answer(tl::unexpect, QString());
@@ -130,39 +173,31 @@ QASyncManager::processPendingUpload(CachedPendingUpload upload) {
     }
     auto row = m_cache.fetchItemResult(upload.testResultId, upload.itemId);
     if (!row) {
-        m_cache.deleteMediaFile(upload.localPath);
+        finishUpload(upload);
         co_return Answer(std::nullopt);
     }
-    if (screenshot) {
-        row->screenshotUrls.push_back(uploaded->toStdString());
-    } else {
-        row->voiceMemoUrl = uploaded->toStdString();
-    }
+    addReference(*row, reference, screenshot);
     auto saved = co_await m_testing.saveItemResult(*row);
     if (!self) {
         co_return Answer(tl::unexpect, QString());
     }
     if (!saved) {
+        // The entry and its file stay; the next pass finds the object
+        // already stored under its name and sends the row again.
         co_return Answer(tl::unexpect, saved.error().message());
     }
-    m_cache.deleteMediaFile(upload.localPath);
     // The tester may have changed the item while the row was on its way: the
     // newer copy stays and gets the reference too, and goes out with the next pass.
     auto fresh = m_cache.fetchItemResult(upload.testResultId, upload.itemId);
     if (fresh && fresh->updatedAt > row->updatedAt) {
-        if (screenshot) {
-            if (std::find(fresh->screenshotUrls.begin(), fresh->screenshotUrls.end(), uploaded->toStdString()) ==
-                fresh->screenshotUrls.end()) {
-                fresh->screenshotUrls.push_back(uploaded->toStdString());
-            }
-        } else {
-            fresh->voiceMemoUrl = uploaded->toStdString();
-        }
+        addReference(*fresh, reference, screenshot);
         m_cache.saveItemResult(*fresh);
+        finishUpload(upload);
         co_return Answer(std::move(*fresh));
     }
     m_cache.saveItemResult(*row);
     m_cache.markItemResultsSynced(std::vector<QATestItemResult>(1, *row));
+    finishUpload(upload);
     co_return Answer(std::move(*row));
 }
 

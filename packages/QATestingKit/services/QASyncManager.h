@@ -13,6 +13,11 @@
 // - A failure is never thrown: what went through is counted, the rest stays
 //   for the next pass. A pending upload of a media type the manager does not
 //   know stays pending and is reported in the pass's problems.
+// - A media file goes up under its queue entry's id, so a try after a failed
+//   save reuses the object the first try stored; an item result that already
+//   holds that object's path marks the entry done even when its file is gone.
+//   The entry is removed before its file, and only a file the entry names in
+//   the media folder is read or deleted.
 // - Item results a pass changed (a media reference appended) are announced
 //   through itemResultsChanged, so a holder of the old copy does not write it
 //   back over them.
@@ -60,6 +65,9 @@ signals:
     void itemResultsChanged(const std::vector<QATestingKit::QATestItemResult>& rows);
 
 private:
+    // Removes the entry, then its file.
+    void finishUpload(const CachedPendingUpload& upload);
+
     QALocalCache& m_cache;
     QATestingService& m_testing;
     QAMediaService& m_media;

@@ -7,8 +7,9 @@
 //   unreadable or invalid one fails as the parser says.
 // - A folder load takes the files whose name ends in exactly ".json", skips
 //   every bad one and answers newest first; a missing folder gives none.
-// - A fetched body is parsed whatever the answer's status; a transfer that
-//   fails is networkError.
+// - A fetched body is parsed whatever the answer's status, once it has
+//   arrived whole. A transfer that fails, before or after the answer's head,
+//   or that is not done within the time allowed, is networkError.
 #pragma once
 
 #include "QATestingKit/QATestPlanParser.h"
@@ -17,6 +18,8 @@
 #include <QUrl>
 
 #include <QCoro/QCoroTask>
+
+#include <chrono>
 
 class QNetworkAccessManager;
 
@@ -30,7 +33,9 @@ public:
     static std::vector<QATestPlan> loadAllTestPlans(const QString& folder);
     // The plans among the application's resources.
     static std::vector<QATestPlan> mainBundleTestPlans() { return loadAllTestPlans(QString::fromLatin1(resourceFolder)); }
-    static QCoro::Task<PlanResult<QATestPlan>> fetchTestPlan(QNetworkAccessManager& network, QUrl url);
+    static constexpr std::chrono::milliseconds defaultFetchTimeout{30'000};
+    static QCoro::Task<PlanResult<QATestPlan>> fetchTestPlan(QNetworkAccessManager& network, QUrl url,
+                                                             std::chrono::milliseconds timeout = defaultFetchTimeout);
 };
 
 } // namespace QATestingKit

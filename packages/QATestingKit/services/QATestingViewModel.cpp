@@ -455,7 +455,9 @@ QCoro::Task<tl::expected<QString, QString>> QATestingViewModel::attach(QByteArra
     if (!path) {
         co_return Answer(tl::unexpect, QString::fromStdString(path.error()));
     }
-    if (!m_cache.addPendingUpload(before.testResultId, itemId, tester, *path,
+    // The queue holds the name only: the sync finds the file in the media
+    // folder and nowhere else.
+    if (!m_cache.addPendingUpload(before.testResultId, itemId, tester, fileName,
                                   screenshot ? screenshotMediaType : voiceMemoMediaType)) {
         m_cache.deleteMediaFile(*path);
         co_return Answer(tl::unexpect, QStringLiteral("The attachment could not be kept for a later upload."));

@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -245,6 +246,51 @@ TEST_F(QALocalCacheTest, ABatchWrittenOnAnotherThreadIsSeenByTheOwner) {
     const auto stored = cache->fetchItemResults(run);
     ASSERT_EQ(stored.size(), 500u);
     EXPECT_TRUE(std::all_of(stored.begin(), stored.end(), [](const auto& row) { return row.status == QATestStatus::passed; }));
+}
+
+TEST_F(QALocalCacheTest, AQueuedMediaFileIsANameOrAPathDirectlyInTheMediaFolder) {
+    const auto media = cache->mediaDirectory();
+    ASSERT_TRUE(cache->saveMediaFile("JPEGDATA", "A.jpg"));
+    const auto outside = folder.write("secret.txt", "keep me");
+    std::filesystem::create_directory_symlink(media, folder.path() / "linked");
+    struct Case {
+        std::string queued;
+        std::optional<std::filesystem::path> resolved;
+    };
+    const Case cases[] = {
+        {"A.jpg", media / "A.jpg"},
+        {(media / "A.jpg").string(), media / "A.jpg"},
+        {(media / "." / "A.jpg").string(), media / "A.jpg"},
+        {(folder.path() / "linked" / "A.jpg").string(), media / "A.jpg"},
+        {outside.string(), std::nullopt},
+        {(media / ".." / ".." / "secret.txt").string(), std::nullopt},
+        {"../../secret.txt", std::nullopt},
+        {"sub/A.jpg", std::nullopt},
+        {(media / "sub" / "A.jpg").string(), std::nullopt},
+        {media.string(), std::nullopt},
+        {(media / "..").string(), std::nullopt},
+        {"..", std::nullopt},
+        {".", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& each : cases) {
+        const auto resolved = cache->mediaFilePath(each.queued);
+        if (each.resolved) {
+            ASSERT_TRUE(resolved) << each.queued << ": " << resolved.error();
+            EXPECT_EQ(resolved->lexically_normal(), each.resolved->lexically_normal()) << each.queued;
+        } else {
+            ASSERT_FALSE(resolved) << each.queued << " -> " << resolved->string();
+            EXPECT_NE(resolved.error().find("is not in the media folder"), std::string::npos) << resolved.error();
+        }
+    }
+    // A refused file is neither read nor deleted.
+    EXPECT_FALSE(cache->loadMediaFile(outside.string()));
+    EXPECT_FALSE(cache->deleteMediaFile(outside.string()));
+    EXPECT_FALSE(cache->deleteMediaFile((media / ".." / ".." / "secret.txt").string()));
+    EXPECT_TRUE(std::filesystem::exists(outside));
+    EXPECT_EQ(cache->loadMediaFile("A.jpg").value_or(""), "JPEGDATA");
+    EXPECT_TRUE(cache->deleteMediaFile("A.jpg"));
+    EXPECT_FALSE(std::filesystem::exists(media / "A.jpg"));
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "PeloxAuthChrome/ImageCacheService.h"
 
+#include "platform/PrivateFiles/OwnerOnly.h"
+
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
@@ -23,7 +25,7 @@ const QSize maxPixelSize{4096, 4096};
 
 AvatarImageCache::AvatarImageCache(QString directory, int maxFiles)
     : m_directory(std::move(directory)), m_maxFiles(maxFiles), m_memory(memoryLimit) {
-    QDir().mkpath(m_directory);
+    (void)PrivateFiles::OwnerOnly::folder(QFile::encodeName(m_directory).toStdString());
 }
 
 AvatarImageCache& AvatarImageCache::shared() {
@@ -32,8 +34,9 @@ AvatarImageCache& AvatarImageCache::shared() {
 }
 
 QString AvatarImageCache::defaultDirectory() {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation))
-        .filePath(QStringLiteral("AvatarCache"));
+    // The application's own cache folder: the shared one is every program's,
+    // and another's "AvatarCache" there is not ours to fill or trim.
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)).filePath(QStringLiteral("AvatarCache"));
 }
 
 QString AvatarImageCache::cacheKey(const QUrl& url) {
@@ -72,8 +75,15 @@ void AvatarImageCache::store(const QImage& image, const QUrl& url) {
     if (bytes.isEmpty()) {
         return;
     }
+    // Clearing the application's cache folder takes this folder with it, so
+    // it is made again (owner-only) before each write.
+    (void)PrivateFiles::OwnerOnly::folder(QFile::encodeName(m_directory).toStdString());
     QSaveFile file(filePath(url));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly)) {
+        return;
+    }
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
         return;
     }
     trimFiles(cacheKey(url));

@@ -1,8 +1,9 @@
 // The profile pictures the profile state has downloaded, so the settings
 // window shows the user's picture at once on later openings and launches. Two
 // levels: decoded pictures in memory (at most 20) and JPEG files (quality 80)
-// in the folder "AvatarCache" of the user's cache folder (at most 100). It
-// never downloads anything itself.
+// in the folder "AvatarCache" of the application's cache folder (at most 100),
+// folder and files readable by the user alone. It never downloads anything
+// itself.
 //
 // Rules it keeps:
 // - The key of an address is the lower-case hexadecimal SHA-256 of its full
@@ -39,7 +40,7 @@ public:
     // Over the given folder, created when missing.
     explicit AvatarImageCache(QString directory, int maxFiles = fileLimit);
 
-    // Over "AvatarCache" in the user's cache folder.
+    // Over "AvatarCache" in the application's cache folder.
     static AvatarImageCache& shared();
     static QString defaultDirectory();
 

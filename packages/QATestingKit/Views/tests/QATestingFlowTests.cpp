@@ -1,8 +1,9 @@
 // A tester's road through the screens against the fake back end: the list
 // configures the view model and loads the plans, a plan opens with its run
 // started, a section opens, the feedback sheet saves a status, notes and a
-// screenshot, a failed upload keeps the sheet open and saves nothing, and a
-// second visit opens the sheet with what was saved.
+// screenshot, a failed upload keeps the sheet open and saves nothing, a
+// second visit opens the sheet with what was saved, and a new screenshot goes
+// to the item last worked on or to one picked from the plan.
 #include "ViewsFixture.h"
 
 #include "QATestingKit/Views/QAFeedbackSheet.h"
@@ -13,12 +14,16 @@
 #include "QATestingKit/Views/QATestingPage.h"
 #include "QATestingKit/Views/QAClickableCard.h"
 #include "QATestingKit/Views/QAMessageThread.h"
+#include "QATestingKit/Views/QAScreenshotItemPicker.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QToolButton>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <gtest/gtest.h>
 
@@ -269,6 +274,79 @@ TEST_F(QATestingFlow, ANewScreenshotOffersToAttachItToTheItemLastWorkedOn) {
 
     finish(screen->chooseScreenshotAction(QATestSectionView::ScreenshotChoice::attachToDifferent));
     EXPECT_TRUE(viewModel->showItemPickerForScreenshot());
+}
+
+TEST_F(QATestingFlow, AttachToDifferentTestPicksAnyItemOfThePlan) {
+    ASSERT_TRUE(folder.writeFile(QStringLiteral("Screenshots/old.png"), QByteArray(64, 'o')));
+    environment.screenshotFolder = folder.filePath(QStringLiteral("Screenshots"));
+    QATestingPage page(environment);
+    auto* screen = openFirstSection(page);
+    ASSERT_NE(screen, nullptr);
+    screen->findChild<QATestItemRow*>(QStringLiteral("qaItemRow:child-2"))->findChild<QToolButton*>(QStringLiteral("qaItemStatus"))->click();
+    ASSERT_TRUE(folder.writeFile(QStringLiteral("Screenshots/new.png"), QByteArray(300, 'd')));
+    ASSERT_TRUE(waitUntil([&] { return screen->screenshotPrompt() != nullptr; }));
+    screen->screenshotPrompt()->findChild<QAbstractButton*>(QStringLiteral("qaAttachToDifferent"))->click();
+
+    auto* picker = screen->findChild<QAScreenshotItemPicker*>(QStringLiteral("qaScreenshotItemPicker"));
+    ASSERT_NE(picker, nullptr);
+    EXPECT_TRUE(viewModel->showItemPickerForScreenshot());
+    auto* list = picker->findChild<QTreeWidget*>(QStringLiteral("qaItemPickerList"));
+    auto* search = picker->findChild<QLineEdit*>(QStringLiteral("qaItemPickerSearch"));
+    auto* attach = picker->findChild<QAbstractButton*>(QStringLiteral("qaItemPickerAttach"));
+    ASSERT_TRUE(list && search && attach);
+    // Both sections of the plan, opened on the item last worked on.
+    ASSERT_EQ(list->topLevelItemCount(), 2);
+    EXPECT_EQ(list->topLevelItem(1)->text(0), QStringLiteral("Second section"));
+    ASSERT_NE(list->currentItem(), nullptr);
+    EXPECT_EQ(list->currentItem()->text(0), QStringLiteral("Child two"));
+    EXPECT_EQ(list->currentItem()->text(1), QStringLiteral("Current"));
+    EXPECT_TRUE(attach->isEnabled());
+
+    // Searching hides the current item; a click on the one found chooses it.
+    QTest::keyClicks(search, QStringLiteral("item c"));
+    ASSERT_EQ(list->topLevelItemCount(), 1);
+    EXPECT_EQ(list->currentItem(), nullptr);
+    EXPECT_FALSE(attach->isEnabled());
+    QTreeWidgetItem* found = nullptr;
+    for (QTreeWidgetItemIterator each(list); *each; ++each) {
+        if ((*each)->text(0) == QStringLiteral("Item C works")) {
+            found = *each;
+        }
+    }
+    ASSERT_NE(found, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(picker));
+    list->scrollToItem(found);
+    ASSERT_TRUE(waitUntil([&] { return list->viewport()->rect().contains(list->visualItemRect(found)); }));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found).center());
+    EXPECT_EQ(picker->choice(), std::optional<std::string>("item-c"));
+    ASSERT_TRUE(attach->isEnabled());
+    attach->click();
+
+    ASSERT_TRUE(waitUntil([&] { return screen->screenshotItemPicker() == nullptr; }));
+    EXPECT_FALSE(viewModel->showItemPickerForScreenshot());
+    ASSERT_TRUE(waitUntil([&] { return viewModel->itemResult("item-c")->screenshotUrls.size() == 1; }));
+    EXPECT_TRUE(screen->screenshotError().isEmpty()) << screen->screenshotError().toStdString();
+    const auto stored = fake.object(QStringLiteral("qa-testing"), QString::fromStdString(viewModel->itemResult("item-c")->screenshotUrls[0]));
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(stored->data, QByteArray(300, 'd'));
+    EXPECT_TRUE(viewModel->itemResult("child-2")->screenshotUrls.empty());
+
+    // Cancel attaches nothing and lowers the flag.
+    auto* again = screen->showScreenshotItemPicker();
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(viewModel->showItemPickerForScreenshot());
+    again->findChild<QAbstractButton*>(QStringLiteral("qaItemPickerCancel"))->click();
+    ASSERT_TRUE(waitUntil([&] { return screen->screenshotItemPicker() == nullptr; }));
+    EXPECT_FALSE(viewModel->showItemPickerForScreenshot());
+    EXPECT_EQ(viewModel->itemResult("item-c")->screenshotUrls.size(), 1u);
+    EXPECT_TRUE(viewModel->itemResult("child-2")->screenshotUrls.empty());
+
+    // Without a view model there is nothing to pick from.
+    QATestingEnvironment bare;
+    QATestSectionView alone(bare, viewsPlan().sections[0]);
+    EXPECT_EQ(alone.showScreenshotItemPicker(), nullptr);
+    finish(alone.chooseScreenshotAction(QATestSectionView::ScreenshotChoice::attachToDifferent));
+    EXPECT_EQ(alone.findChild<QAScreenshotItemPicker*>(), nullptr);
 }
 
 TEST_F(QATestingFlow, SignedOutTheTesterIdIsMadeOnceAndKeptInTheSettings) {

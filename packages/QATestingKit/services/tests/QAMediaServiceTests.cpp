@@ -1,5 +1,6 @@
 // The media service on the fake bucket: the size limit, fresh object names,
-// item ids as one path component, folder listings and deletions, signing.
+// named objects found again, voice-memo files, item ids as one path
+// component, folder listings and deletions, signing.
 #include "ServicesFixture.h"
 
 namespace {
@@ -57,6 +58,72 @@ TEST_F(QAMediaServiceTest, EachUploadIsANewObjectUnderTheTestersRunAndItem) {
         ASSERT_FALSE(refused) << bad.toStdString();
         EXPECT_EQ(refused.error().kind, QAMediaError::Kind::uploadFailed);
     }
+}
+
+TEST_F(QAMediaServiceTest, ANamedUploadFindsItsEarlierObjectInsteadOfFailing) {
+    goOnline();
+    const auto name = QString::fromStdString(Uuid::random().toString());
+    const auto expected = QAMediaService::objectPath(tester, run, QStringLiteral("a"), name, true);
+    ASSERT_TRUE(expected);
+    auto first = finish(media().uploadScreenshot("first", run, QStringLiteral("a"), tester, name));
+    ASSERT_TRUE(first) << first.error().errorDescription().toStdString();
+    EXPECT_EQ(*first, *expected);
+    auto again = finish(media().uploadScreenshot("again", run, QStringLiteral("a"), tester, name));
+    ASSERT_TRUE(again) << again.error().errorDescription().toStdString();
+    EXPECT_EQ(*again, *first);
+    EXPECT_EQ(fake.objectPaths(QStringLiteral("qa-testing")), QStringList{*first});
+    EXPECT_EQ(fake.object(QStringLiteral("qa-testing"), *first)->data, "first");
+    // Any other refusal still fails the upload.
+    fake.interceptor = [](const Testing::RecordedRequest& request) -> std::optional<Testing::HttpResponse> {
+        if (request.path.contains(QStringLiteral("/object/qa-testing/"))) {
+            return Testing::HttpResponse::json(R"({"statusCode":"403","error":"Unauthorized","message":"denied"})", 400);
+        }
+        return std::nullopt;
+    };
+    auto refused = finish(media().uploadVoiceMemo("memo", run, QStringLiteral("a"), tester, name));
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error().kind, QAMediaError::Kind::uploadFailed);
+}
+
+TEST_F(QAMediaServiceTest, AVoiceMemoFileThatCannotBeReadFailsWithTheReadFailureAsItIs) {
+    goOnline();
+    const auto memo = folder.filePath(QStringLiteral("memo.m4a"));
+    ASSERT_TRUE(folder.writeFile(QStringLiteral("memo.m4a"), "AUDIO"));
+    auto sent = finish(media().uploadVoiceMemoFile(memo, run, QStringLiteral("a"), tester));
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(fake.object(QStringLiteral("qa-testing"), *sent)->data, "AUDIO");
+
+    struct Case {
+        const char* name;
+        QString path;
+        QFileDevice::FileError error;
+    };
+    const Case cases[] = {
+        {"a missing file", folder.filePath(QStringLiteral("missing.m4a")), QFileDevice::OpenError},
+        {"a folder", folder.path(), QFileDevice::OpenError},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        QFile probe(each.path);
+        QByteArray ignored;
+        if (probe.open(QIODevice::ReadOnly)) {
+            ignored = probe.readAll();
+        }
+        auto failed = finish(media().uploadVoiceMemoFile(each.path, run, QStringLiteral("a"), tester));
+        ASSERT_FALSE(failed);
+        const auto* read = std::get_if<QAFileReadError>(&failed.error());
+        ASSERT_NE(read, nullptr) << "the failure became a media error";
+        EXPECT_EQ(read->error, probe.error());
+        EXPECT_EQ(read->message, probe.errorString());
+        EXPECT_EQ(read->path, each.path);
+    }
+    // A media failure stays one.
+    auto tooLarge = folder.writeFile(QStringLiteral("long.m4a"), QByteArray(10'000'001, 'x'));
+    ASSERT_TRUE(tooLarge);
+    auto refused = finish(media().uploadVoiceMemoFile(folder.filePath(QStringLiteral("long.m4a")), run, QStringLiteral("a"), tester));
+    ASSERT_FALSE(refused);
+    ASSERT_TRUE(std::holds_alternative<QAMediaError>(refused.error()));
+    EXPECT_EQ(std::get<QAMediaError>(refused.error()).kind, QAMediaError::Kind::fileTooLarge);
 }
 
 TEST_F(QAMediaServiceTest, FoldersListAndDeleteTheirOwnObjectsOnly) {

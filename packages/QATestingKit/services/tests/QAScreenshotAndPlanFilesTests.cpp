@@ -1,13 +1,17 @@
 // Screenshots from the screenshots folder, newest first, and test plans from
-// resource folders and a URL.
+// resource folders and a URL, whole or cut off.
 #include "ServicesFixture.h"
 
 #include "QATestingKit/services/QAScreenshotService.h"
 #include "QATestingKit/services/QATestPlanResources.h"
 
+#include "testing/WaitUntil.h"
+
 #include <QDateTime>
 #include <QFile>
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPointer>
 
 namespace {
 
@@ -80,6 +84,35 @@ TEST_F(QATestPlanFilesTest, PlansLoadFromFoldersAndUrls) {
     auto unreachable = run(QATestPlanResources::fetchTestPlan(network, QUrl(QStringLiteral("http://127.0.0.1:1/plan.json"))));
     ASSERT_FALSE(unreachable);
     EXPECT_EQ(unreachable.error().kind, QATestPlanParserError::Kind::networkError);
+}
+
+TEST_F(QATestPlanFilesTest, AFetchCutOffAfterTheHeadOrStalledIsANetworkError) {
+    const QByteArray half = R"({"id":"cut","appIdentifier":"com.corvak.desktop","version":"1","title":"T",)";
+    fake.http().route("GET", QStringLiteral("/plans/stalled.json"))
+        .respond(Testing::HttpResponse::eventStream(Testing::EventStream().sendRaw(half).stayOpen())
+                     .withHeader("Content-Type", "application/json"));
+    const auto url = fake.http().url(QStringLiteral("/plans/stalled.json"));
+
+    // The connection drops once the answer's head has arrived.
+    QNetworkAccessManager network;
+    auto cut = QATestPlanResources::fetchTestPlan(network, url);
+    QPointer<QNetworkReply> reply;
+    ASSERT_TRUE(Testing::waitUntil([&] {
+        const auto replies = network.findChildren<QNetworkReply*>();
+        reply = replies.isEmpty() ? nullptr : replies.front();
+        return reply && reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
+    }));
+    fake.http().dropConnections();
+    auto dropped = run(std::move(cut));
+    ASSERT_FALSE(dropped);
+    EXPECT_EQ(dropped.error().kind, QATestPlanParserError::Kind::networkError) << dropped.error().errorDescription();
+    EXPECT_EQ(dropped.error().errorDescription().rfind("Network error: ", 0), 0u);
+
+    // A server that sends part of the plan and then nothing more is given up on.
+    auto stalled = run(QATestPlanResources::fetchTestPlan(network, url, std::chrono::milliseconds(300)));
+    ASSERT_FALSE(stalled);
+    EXPECT_EQ(stalled.error().kind, QATestPlanParserError::Kind::networkError);
+    EXPECT_EQ(stalled.error().errorDescription(), "Network error: The test plan did not arrive in time.");
 }
 
 } // namespace

@@ -1,7 +1,10 @@
 // The sync pass on the fake back end: what it delivers and counts, runs made
 // offline before their items, a connection dropped in the middle of a pass,
-// unknown media, and the newer copy of a result winning over a queued one.
+// unknown media, the newer copy of a result winning over a queued one, which
+// files a queue entry may reach, and a pass stopped or failed halfway.
 #include "ServicesFixture.h"
+
+#include <fstream>
 
 namespace {
 
@@ -20,12 +23,20 @@ protected:
         return run;
     }
     std::string pendingScreenshot(const QATestResult& run, const std::string& itemId, const std::string& bytes) {
-        auto path = cache().saveMediaFile(bytes, Uuid::random().toString() + ".jpg");
+        const auto name = Uuid::random().toString() + ".jpg";
+        auto path = cache().saveMediaFile(bytes, name);
         EXPECT_TRUE(path);
-        cache().addPendingUpload(run.id, itemId, tester, *path, screenshotMediaType);
+        cache().addPendingUpload(run.id, itemId, tester, name, screenshotMediaType);
         clock.advance(1s);
         return *path;
     }
+    // A file outside the cache, as a forged or damaged queue entry could name it.
+    std::filesystem::path outsideFile(const std::string& name, const std::string& bytes) {
+        const auto path = std::filesystem::path(folder.path().toStdString()) / name;
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    }
+    QStringList bucket() const { return fake.objectPaths(QStringLiteral("qa-testing")); }
 };
 
 TEST_F(QASyncManagerTest, AnEmptyPassCountsNothingAndStampsTheSync) {
@@ -160,6 +171,104 @@ TEST_F(QASyncManagerTest, AQueuedOlderCopyNeverOverwritesTheNewerCachedOne) {
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->notes, "crashes on save");
     EXPECT_EQ(stored->status, QATestStatus::failed);
+}
+
+TEST_F(QASyncManagerTest, AQueueEntryReachesOnlyFilesOfTheMediaFolder) {
+    goOnline();
+    const auto run = storedRun();
+    cache().saveItemResult(newItem(run.id, "a"), true);
+    const auto outside = outsideFile("private.jpg", "not for upload");
+    const auto media = cache().mediaDirectory();
+    // A media file the case writes is queued by its full path or its name.
+    enum class Queued { asGiven, mediaFilePath, mediaFileName };
+    struct Case {
+        const char* name;
+        Queued queued;
+        std::string given;
+        bool delivered;
+    };
+    const Case cases[] = {
+        {"a file outside the cache", Queued::asGiven, outside.string(), false},
+        {"a way out of the media folder", Queued::asGiven, (media / ".." / ".." / "private.jpg").string(), false},
+        {"a relative way out", Queued::asGiven, "../../private.jpg", false},
+        {"a folder, not a file", Queued::asGiven, media.string(), false},
+        {"an earlier version's full path in the media folder", Queued::mediaFilePath, {}, true},
+        {"the plain name", Queued::mediaFileName, {}, true},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        std::string queued = each.given;
+        std::filesystem::path file;
+        if (each.queued != Queued::asGiven) {
+            const auto name = Uuid::random().toString() + ".jpg";
+            file = *cache().saveMediaFile("picture", name);
+            queued = each.queued == Queued::mediaFileName ? name : file.string();
+        }
+        const auto objectsBefore = bucket().size();
+        cache().addPendingUpload(run.id, "a", tester, queued, screenshotMediaType);
+        EXPECT_EQ(finish(sync().sync()), each.delivered ? 1 : 0);
+        EXPECT_EQ(cache().hasPendingUploads(), !each.delivered);
+        EXPECT_EQ(bucket().size(), objectsBefore + (each.delivered ? 1 : 0));
+        EXPECT_TRUE(std::filesystem::exists(outside));
+        if (each.delivered) {
+            EXPECT_FALSE(std::filesystem::exists(file));
+        } else {
+            ASSERT_EQ(sync().lastProblems().size(), 1);
+            EXPECT_TRUE(sync().lastProblems().front().contains(QStringLiteral("is not in the media folder")))
+                << sync().lastProblems().front().toStdString();
+            cache().clearUserData(tester);
+        }
+    }
+    std::ifstream kept(outside);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "not for upload");
+}
+
+TEST_F(QASyncManagerTest, AnEntryWhoseItemAlreadyHoldsItsObjectIsDoneEvenWithoutItsFile) {
+    // A pass stopped after the item result took the object's path and the
+    // file was deleted, but before the entry was removed.
+    goOnline();
+    const auto run = storedRun();
+    const auto path = pendingScreenshot(run, "a", "gone");
+    const auto entry = cache().fetchPendingUploads().front();
+    const auto object = QAMediaService::objectPath(tester, run.id, QStringLiteral("a"),
+                                                   QString::fromStdString(entry.id.toString()), true);
+    ASSERT_TRUE(object);
+    auto row = newItem(run.id, "a");
+    row.screenshotUrls.push_back(object->toStdString());
+    cache().saveItemResult(row, true);
+    std::filesystem::remove(path);
+    EXPECT_EQ(finish(sync().sync()), 1);
+    EXPECT_FALSE(cache().hasPendingUploads());
+    EXPECT_TRUE(sync().lastProblems().isEmpty());
+    EXPECT_EQ(cache().fetchItemResult(run.id, "a")->screenshotUrls, row.screenshotUrls);
+
+    // Without the path on the item, a missing file stays pending.
+    const auto lost = pendingScreenshot(run, "a", "lost");
+    std::filesystem::remove(lost);
+    EXPECT_EQ(finish(sync().sync()), 0);
+    EXPECT_TRUE(cache().hasPendingUploads());
+}
+
+TEST_F(QASyncManagerTest, AnUploadWhoseRowFailedToSaveIsReusedNotSentAgain) {
+    goOnline();
+    const auto run = storedRun();
+    cache().saveItemResult(newItem(run.id, "a"), true);
+    const auto path = pendingScreenshot(run, "a", "once");
+    fake.failTable(QStringLiteral("qa_test_item_results"), 503, QStringLiteral("503"), QStringLiteral("down"));
+    EXPECT_EQ(finish(sync().sync()), 0);
+    EXPECT_EQ(bucket().size(), 1);
+    EXPECT_TRUE(cache().hasPendingUploads());
+    EXPECT_TRUE(std::filesystem::exists(path));
+    fake.clearFailure(QStringLiteral("qa_test_item_results"));
+    EXPECT_EQ(finish(sync().sync()), 1);
+    EXPECT_FALSE(cache().hasPendingUploads());
+    EXPECT_FALSE(std::filesystem::exists(path));
+    ASSERT_EQ(bucket().size(), 1);
+    const auto stored = *finish(services->testing.fetchItemResult(run.id, QStringLiteral("a")));
+    ASSERT_TRUE(stored);
+    ASSERT_EQ(stored->screenshotUrls.size(), 1u);
+    EXPECT_EQ(QString::fromStdString(stored->screenshotUrls[0]), bucket().front());
+    EXPECT_EQ(fake.object(QStringLiteral("qa-testing"), bucket().front())->data, "once");
 }
 
 } // namespace

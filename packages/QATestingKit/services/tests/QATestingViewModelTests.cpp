@@ -88,6 +88,9 @@ TEST_F(QATestingViewModelTest, AnOfflineRunIsKeptLocallyAndResumesAfterARestart)
     EXPECT_TRUE(attached->startsWith(QString::fromStdString(services->cache.mediaDirectory().string())));
     EXPECT_TRUE(vm().itemResult("home-loads")->screenshotUrls.empty());
     EXPECT_EQ(services->cache.pendingUploadCount(), 1);
+    // The queue names the file, not a path to it.
+    EXPECT_EQ(services->cache.fetchPendingUploads().front().localPath,
+              std::filesystem::path(attached->toStdString()).filename().string());
     EXPECT_EQ(fake.http().requestCount(), requestsTo(QStringLiteral("token")));
 
     restart();

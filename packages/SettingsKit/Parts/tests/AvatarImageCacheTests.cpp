@@ -1,5 +1,6 @@
 // The avatar cache over a temporary folder: keys, the two levels, reading back
-// after a new launch, files that do not decode, and the cap on files.
+// after a new launch, files that do not decode, the cap on files, owner-only
+// modes, and the application's own cache folder as its home.
 #include "SettingsKit/Parts/AvatarImageCache.h"
 
 #include "Pictures.h"
@@ -9,9 +10,13 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -105,6 +110,43 @@ TEST_F(AvatarImageCacheTest, TheMemoryLevelHoldsTwentyAndAnEvictedPictureStillCo
     for (int index = 0; index <= AvatarImageCache::memoryLimit; ++index) {
         EXPECT_TRUE(cache.image(url(index)).has_value()) << index;
     }
+}
+
+TEST_F(AvatarImageCacheTest, TheFolderAndItsPicturesAreTheUsersAloneWhateverTheUmask) {
+    // The widest umask, for the test's length: privacy does not rest on it.
+    struct WideUmask {
+        mode_t previous = ::umask(0);
+        ~WideUmask() { ::umask(previous); }
+    } wide;
+    const auto modeOf = [](const QString& path) {
+        struct stat info {};
+        return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 0777) : -1;
+    };
+    AvatarImageCache cache(directory());
+    EXPECT_EQ(modeOf(directory()), 0700);
+    const QUrl address(QStringLiteral("https://project.example.co/avatars/me.png"));
+    cache.store(picture(Qt::red), address);
+    EXPECT_EQ(modeOf(cache.filePath(address)), 0600);
+    // A picture an earlier version left readable by all is tightened when it is written again.
+    ASSERT_TRUE(QFile::setPermissions(cache.filePath(address), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther));
+    cache.store(picture(Qt::blue), address);
+    EXPECT_EQ(modeOf(cache.filePath(address)), 0600);
+    // A folder cleared away with the application's cache comes back on the next store.
+    ASSERT_TRUE(QDir(directory()).removeRecursively());
+    cache.clearMemory();
+    cache.store(picture(Qt::green), address);
+    EXPECT_EQ(modeOf(directory()), 0700);
+    EXPECT_EQ(modeOf(cache.filePath(address)), 0600);
+}
+
+TEST(AvatarImageCacheHome, IsTheApplicationsOwnCacheFolderNotTheSharedOne) {
+    const QString own = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    const QString shared = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    ASSERT_NE(own, shared);
+    const QFileInfo home(AvatarImageCache::defaultDirectory());
+    EXPECT_EQ(home.fileName(), QStringLiteral("AvatarCache"));
+    EXPECT_EQ(QDir::cleanPath(home.absolutePath()), QDir::cleanPath(own));
+    EXPECT_NE(QDir::cleanPath(home.absolutePath()), QDir::cleanPath(shared));
 }
 
 } // namespace
