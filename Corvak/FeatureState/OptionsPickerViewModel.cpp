@@ -107,13 +107,22 @@ void OptionsPickerViewModel::analyze(const QString& symbol) {
     m_quotes.setChain(std::nullopt);
     m_candidateSymbols.clear();
     m_analysisError.reset();
+    const quint64 generation = ++m_analysisGeneration;
     emit changed();
     QPointer<OptionsPickerViewModel> self(this);
-    analysisTask = FeatureTask::start([self, normalized](Concurrency::CancellationToken token) -> QCoro::Task<> {
+    auto started = FeatureTask::start([self, normalized, generation](Concurrency::CancellationToken token) -> QCoro::Task<> {
         if (!self)
             co_return;
-        co_await self->runAnalysis(normalized, token);
+        co_await self->runAnalysis(normalized, generation, token);
     });
+    // The run takes its first steps inside start(). When a listener of what
+    // they signal started a newer analysis meanwhile, that one is the current
+    // analysis and is kept; this one is already stale and ends here.
+    if (generation != m_analysisGeneration) {
+        started.cancel();
+        return;
+    }
+    analysisTask = std::move(started);
 }
 
 void OptionsPickerViewModel::selectSide(PutCallSide side) {
@@ -127,8 +136,12 @@ void OptionsPickerViewModel::fail(const QString& description) {
     emit changed();
 }
 
-QCoro::Task<> OptionsPickerViewModel::runAnalysis(QString symbol, Concurrency::CancellationToken token) {
+QCoro::Task<> OptionsPickerViewModel::runAnalysis(QString symbol, quint64 generation,
+                                                  Concurrency::CancellationToken token) {
     QPointer<OptionsPickerViewModel> self(this);
+    // Cancelled, or replaced by a newer analysis that started before this
+    // one's task was stored (so cancelling the stored task did not reach it).
+    const auto ended = [&] { return !self || token.isCancelled() || self->m_analysisGeneration != generation; };
     m_isAnalyzing = true;
     m_analysisError.reset();
     emit changed();
@@ -136,10 +149,13 @@ QCoro::Task<> OptionsPickerViewModel::runAnalysis(QString symbol, Concurrency::C
     const QPointer<SchwabStreamingService> streaming = this->streaming();
     if (streaming) {
         co_await unsubscribePreviousSymbol(symbol);
-        if (!self)
+        // A newer analysis may have started meanwhile (a listener of the
+        // stream's key changes can start one): this symbol is no longer
+        // wanted, so it is not subscribed.
+        if (ended())
             co_return;
         co_await streaming->subscribeEquity(symbol);
-        if (!self || token.isCancelled())
+        if (ended())
             co_return;
     }
 
@@ -147,7 +163,7 @@ QCoro::Task<> OptionsPickerViewModel::runAnalysis(QString symbol, Concurrency::C
     if (!chains) {
         if (streaming)
             co_await streaming->ensureOptionCandidatesSubscribed(symbol, m_side, m_clock->now());
-        if (!self || token.isCancelled())
+        if (ended())
             co_return;
         startScoring();
         m_isAnalyzing = false;
@@ -174,7 +190,7 @@ QCoro::Task<> OptionsPickerViewModel::runAnalysis(QString symbol, Concurrency::C
     auto fullTask = chains->fetchChain(fullQuery);
     auto nearChain = co_await std::move(nearTask);
     auto fullChain = co_await std::move(fullTask);
-    if (!self || token.isCancelled())
+    if (ended())
         co_return;
     if (!nearChain) {
         fail(QString::fromStdString(nearChain.error().text()));
@@ -204,14 +220,14 @@ QCoro::Task<> OptionsPickerViewModel::runAnalysis(QString symbol, Concurrency::C
         for (const auto& key : streaming->optionKeys())
             if (list.contains(key))
                 m_streamedOptions.insert(key);
-        if (token.isCancelled())
+        if (ended())
             co_return;
     }
     m_streamedSymbol = symbol;
 
     auto candidates = co_await chains->fetchNearTermCandidates(symbol, m_side, 14);
     // A newer analysis owns the state now: a late list or error is dropped.
-    if (!self || token.isCancelled())
+    if (ended())
         co_return;
     if (!candidates) {
         fail(QString::fromStdString(candidates.error().text()));

@@ -9,9 +9,11 @@
 // streams the chain's contracts (nearest expirations first) and loads the
 // candidate symbols; then the scoring loop merges the streamed quotes of the
 // analysed underlying into the snapshot and scores again every 2.5 seconds.
-// A new analysis cancels the running one and its loop; a cancelled run
-// checks its cancellation after every wait and writes nothing once it is
-// cancelled (it only notes the contracts it got streamed). When the symbol changes, the option
+// A new analysis cancels the running one and its loop, also one still
+// taking its first steps (a listener of what they signal may start the new
+// one); a cancelled run checks its cancellation after every wait, subscribes
+// and writes nothing once it is cancelled (it only notes the contracts it
+// got streamed). When the symbol changes, the option
 // contracts streamed for the previous symbol are unsubscribed (the quote
 // capture's own contracts stay), so the streamed set does not grow.
 //
@@ -117,7 +119,7 @@ signals:
     void changed();
 
 private:
-    QCoro::Task<> runAnalysis(QString symbol, Concurrency::CancellationToken token);
+    QCoro::Task<> runAnalysis(QString symbol, quint64 generation, Concurrency::CancellationToken token);
     QCoro::Task<> runScoring(Concurrency::CancellationToken token);
     QCoro::Task<> unsubscribePreviousSymbol(QString symbol);
     void scoreSnapshot(const OptionsExpressionKit::StreamerSnapshot& snapshot);
@@ -142,6 +144,8 @@ private:
     std::optional<OptionChainSideDisplay> m_putChain;
     int m_chainGeneration = 0;
     bool m_isAnalyzing = false;
+    // Counts analyses; the latest one's number is the current analysis.
+    quint64 m_analysisGeneration = 0;
     std::optional<QString> m_analysisError;
     QStringList m_candidateSymbols;
     QString m_diagnostics;

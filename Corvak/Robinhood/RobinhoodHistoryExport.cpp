@@ -1,5 +1,7 @@
 #include "Corvak/Robinhood/RobinhoodHistoryExport.h"
 
+#include "Corvak/Robinhood/RobinhoodPageSpool.h"
+
 #include "RobinhoodKit/RobinhoodArgumentField.h"
 #include "RobinhoodKit/RobinhoodExportMasking.h"
 #include "RobinhoodKit/RobinhoodExportPlanning.h"
@@ -149,7 +151,7 @@ public:
               std::function<void(const RobinhoodExportProgress&)> progress, Concurrency::CancellationToken cancel)
         : m_exporter(exporter), m_service(&service), m_generation(generation), m_folder(folder), m_directory(std::move(directory)),
           m_progress(std::move(progress)), m_cancel(std::move(cancel)), m_clock(exporter.clock ? *exporter.clock : Clock::SystemClock::shared()),
-          m_startedAt(m_clock.now()) {}
+          m_startedAt(m_clock.now()), m_spool(folder, m_directory) {}
 
     QCoro::Task<tl::expected<RobinhoodExportResult, QString>> execute(QString bundleID);
 
@@ -167,10 +169,13 @@ private:
 
     QCoro::Task<tl::expected<void, RobinhoodExportError>> work();
     QCoro::Task<Reply> call(std::string tool, RobinhoodArguments arguments, ManifestRead* read);
+    // `keepValues`: the outcome holds the pages' values (a positions read,
+    // whose symbols the next reads need); other pages are only on disk.
     QCoro::Task<tl::expected<Outcome, RobinhoodExportError>> readPages(std::string tool, RobinhoodValue schema,
                                                                       std::optional<std::string> account,
                                                                       RobinhoodArguments arguments, std::string file,
-                                                                      std::optional<std::string> purpose = {});
+                                                                      std::optional<std::string> purpose = {},
+                                                                      bool keepValues = false);
     QCoro::Task<tl::expected<void, RobinhoodExportError>> readTool(RobinhoodTool tool, std::optional<std::string> account);
     QCoro::Task<tl::expected<std::pair<std::vector<std::string>, std::set<std::string>>, RobinhoodExportError>> symbolsFor(
         std::string tool, std::optional<std::string> account);
@@ -199,7 +204,9 @@ private:
 
     RobinhoodAccountRegistry m_registry;
     std::vector<ManifestRead> m_reads;
-    std::map<std::string, std::vector<std::string>> m_fileEntries;
+    // The pages read so far, on disk unmasked in the bundle's private folder.
+    RobinhoodPageSpool m_spool;
+    std::optional<std::string> m_spoolError;
     std::vector<std::string> m_files;
     std::map<std::string, RobinhoodValue> m_toolSchemas;
     std::map<std::string, Outcome> m_positionReads;
@@ -239,14 +246,14 @@ std::string ExportRun::fileName(const std::string& tool, const std::optional<std
 }
 
 tl::expected<void, QString> ExportRun::writeFile(const std::string& file) {
-    const auto entries = m_fileEntries.find(file);
-    if (entries == m_fileEntries.end()) return {};
-    const auto text = RobinhoodExportMasking::maskText(RobinhoodExportMasking::pageFileText(entries->second), m_registry.masks());
-    return writeAtomically(m_folder, m_directory, file, text);
+    if (auto written = m_spool.write(file, m_registry.masks()); !written) {
+        return tl::unexpected(QString::fromStdString(written.error()));
+    }
+    return {};
 }
 
 void ExportRun::dropFile(const std::string& file, const std::string& reason) {
-    m_fileEntries.erase(file);
+    m_spool.drop(file);
     std::erase(m_files, file);
     for (auto& read : m_reads) {
         if (read.file != file) continue;
@@ -257,7 +264,7 @@ void ExportRun::dropFile(const std::string& file, const std::string& reason) {
 
 QCoro::Task<tl::expected<ExportRun::Outcome, RobinhoodExportError>> ExportRun::readPages(
     std::string tool, RobinhoodValue schema, std::optional<std::string> account, RobinhoodArguments arguments, std::string file,
-    std::optional<std::string> purpose) {
+    std::optional<std::string> purpose, bool keepValues) {
     ManifestRead read;
     read.tool = tool;
     if (account) read.account = maskedAccount(*account);
@@ -289,15 +296,22 @@ QCoro::Task<tl::expected<ExportRun::Outcome, RobinhoodExportError>> ExportRun::r
             if (reply.error().isStop()) stop = reply.error();
             break;
         }
-        outcome.values.push_back(reply->payload.value);
         const int page = ++read.pages;
         ++m_totalPages;
         m_registry.registerIdentifiers(reply->payload.value, tool);
-        if (!m_fileEntries.count(file)) m_files.push_back(file);
-        m_fileEntries[file].push_back("{\"page\":" + std::to_string(page) + ",\"tool\":" + compactText(Json(tool)) +
-                                      ",\"arguments\":" + compactText(RobinhoodValue(current).toJson()) +
-                                      ",\"response\":" + reply->text + "}");
+        if (tool.ends_with("_orders")) recordTradedSymbols({reply->payload.value}, tool, account);
+        // The page goes to disk now; only a positions read keeps its values.
+        if (!m_spool.holds(file)) m_files.push_back(file);
+        const auto spooled = m_spool.append(file, "{\"page\":" + std::to_string(page) + ",\"tool\":" + compactText(Json(tool)) +
+                                                      ",\"arguments\":" + compactText(RobinhoodValue(current).toJson()) +
+                                                      ",\"response\":" + reply->text + "}");
         read.file = file;
+        if (!spooled) {
+            m_spoolError = spooled.error();
+            stop = RobinhoodExportError::stopped(spooled.error());
+            break;
+        }
+        if (keepValues) outcome.values.push_back(reply->payload.value);
         if (const auto records = RobinhoodKit::records(reply->payload.value.unwrapEnvelope())) {
             read.items = read.items.value_or(0) + static_cast<int>(records->size());
         }
@@ -323,7 +337,8 @@ QCoro::Task<tl::expected<ExportRun::Outcome, RobinhoodExportError>> ExportRun::r
         current[*pagination] = RobinhoodValue(*cursor);
     }
     if (stop && !read.error) read.error = stop->text;
-    if (tool.ends_with("_orders")) recordTradedSymbols(outcome.values, tool, account);
+    // Called with no pages too: the tool's key is then present, with nothing new.
+    if (tool.ends_with("_orders")) recordTradedSymbols({}, tool, account);
     outcome.failed = read.error || read.stoppedAtCap;
     outcome.pages = read.pages;
     outcome.readIndex = m_reads.size();
@@ -375,7 +390,6 @@ std::size_t ExportRun::appendSkip(const std::string& tool, const std::optional<s
 
 void ExportRun::recordTradedSymbols(const std::vector<RobinhoodValue>& pages, const std::string& tool,
                                     const std::optional<std::string>& account) {
-    // Called with no pages too: the key is then present, with nothing new.
     auto& traded = m_tradedSymbols[RobinhoodExportPlanning::tradedSymbolKey(tool, account)];
     const auto found = RobinhoodExportPlanning::tradedSymbols(pages, tool);
     traded.insert(traded.end(), found.begin(), found.end());
@@ -420,7 +434,7 @@ QCoro::Task<tl::expected<std::pair<std::vector<std::string>, std::set<std::strin
                 const auto file = fileName(name, account);
                 const auto arguments = RobinhoodExportPlanning::widenArguments(sets.front(), schema, false, context);
                 const std::optional<std::string> purpose = "Open positions: the symbols " + tool + " is read for";
-                auto outcome = co_await readPages(name, schema, account, arguments, file, purpose);
+                auto outcome = co_await readPages(name, schema, account, arguments, file, purpose, true);
                 if (!outcome) co_return tl::unexpected(outcome.error());
                 m_positionReads[key] = std::move(*outcome);
             }
@@ -540,6 +554,9 @@ QCoro::Task<tl::expected<void, RobinhoodExportError>> ExportRun::work() {
 QCoro::Task<tl::expected<RobinhoodExportResult, QString>> ExportRun::execute(QString bundleID) {
     using Status = RobinhoodExportResult::Status;
     auto worked = co_await work();
+    // Pages that could not be kept on disk end the export with that error;
+    // what was spooled before stays in the private folder.
+    if (m_spoolError) co_return tl::unexpected(QString::fromStdString(*m_spoolError));
     Status status = Status::complete;
     std::optional<std::string> stopReason;
     if (!worked) {
@@ -565,6 +582,7 @@ QCoro::Task<tl::expected<RobinhoodExportResult, QString>> ExportRun::execute(QSt
     for (const auto& file : m_files) {
         if (auto result = writeFile(file); !result) co_return tl::unexpected(result.error());
     }
+    m_spool.finish();
 
     Json manifest = Json::object();
     manifest["format"] = "corvak.robinhood-history-export";

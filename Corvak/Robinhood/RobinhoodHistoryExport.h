@@ -14,10 +14,14 @@
 //   (Robinhood's Retry-After capped at two minutes, else 2, 4, 8 ... seconds)
 //   on the exporter's clock. A connection that can't be kept under the same
 //   generation ends the export.
-// - Pages are kept unmasked in memory and no file is written until the last
-//   read is done, so every identifier of the run is known before the first
-//   file is written: each file is masked as a whole with all of them and
-//   written once. When no identifier was recognised at all, no page file is.
+// - Each page goes to disk as it comes, unmasked, into an owner-only spool
+//   file in the bundle's private ".pages" folder (RobinhoodPageSpool), so the
+//   export's memory stays flat and a run that dies midway leaves what it had
+//   read. No data file is written until the last read is done, so every
+//   identifier of the run is known first: each data file is then masked with
+//   all of them, written once, and its spool file removed. When no identifier
+//   was recognised at all, no data file is (and the spool goes). A page that
+//   cannot be spooled ends the export with that error.
 // - The folders and files are made as the trade-forensics export makes them:
 //   owner-only, each folder below the data folder opened without following a
 //   link, each file written beside its name and renamed into place.

@@ -1,5 +1,7 @@
 #include "ResearchProcess/ProcessLaunchRules.h"
 
+#include <algorithm>
+
 #include <QRegularExpression>
 
 namespace ResearchProcess {
@@ -38,14 +40,14 @@ QString quotedWord(const QString& word) {
 }
 
 bool namesASecret(const QString& name) {
-    static const QStringList words{QStringLiteral("TOKEN"),      QStringLiteral("SECRET"), QStringLiteral("PASSWORD"),
-                                   QStringLiteral("PASSWD"),     QStringLiteral("PASS"),   QStringLiteral("PASSPHRASE"),
-                                   QStringLiteral("KEY"),        QStringLiteral("APIKEY"), QStringLiteral("AUTH"),
-                                   QStringLiteral("CREDENTIAL"), QStringLiteral("CREDENTIALS")};
-    for (const auto& part : name.split(QLatin1Char('_'), Qt::SkipEmptyParts)) {
-        if (words.contains(part, Qt::CaseInsensitive)) return true;
-    }
-    return false;
+    // Any name that holds one of these words, in any letter case and
+    // anywhere in it ("SCHWAB_REFRESH_TOKEN", "apiKey", "DBPASSWORD"). A few
+    // ordinary names hold one too ("MONKEY_MODE"); hiding such a value costs
+    // a log a word, leaking a key costs the account.
+    static const QStringList words{QStringLiteral("KEY"),  QStringLiteral("TOKEN"), QStringLiteral("SECRET"),
+                                   QStringLiteral("PASS"), QStringLiteral("AUTH"),  QStringLiteral("CREDENTIAL")};
+    return std::any_of(words.begin(), words.end(),
+                       [&](const QString& word) { return name.contains(word, Qt::CaseInsensitive); });
 }
 
 } // namespace detail
@@ -76,7 +78,7 @@ std::vector<std::pair<QString, QString>> parseEnvironmentFile(const QString& tex
 std::vector<QString> environmentFileSecrets(const std::vector<std::pair<QString, QString>>& variables) {
     std::vector<QString> secrets;
     for (const auto& [name, value] : variables) {
-        if (value.size() >= 8 || (value.size() >= 6 && detail::namesASecret(name))) secrets.push_back(value);
+        if (value.size() >= minimumSecretLength && detail::namesASecret(name)) secrets.push_back(value);
     }
     return secrets;
 }

@@ -20,11 +20,14 @@ namespace ResearchProcess {
 std::vector<std::pair<QString, QString>> parseEnvironmentFile(const QString& text);
 
 // The values of an environment file that its children's logs must not show:
-// every value of at least 8 characters, and one of at least 6 whose name has
-// a part (between "_") TOKEN, SECRET, PASSWORD, PASSWD, PASS, PASSPHRASE,
-// KEY, APIKEY, AUTH, CREDENTIAL or CREDENTIALS, in any letter case. Shorter
-// values ("1", "true", "info") are not secrets: replacing them would wipe
-// ordinary words and numbers from every log and break its JSON lines.
+// those of the variables whose name holds KEY, TOKEN, SECRET, PASS (so also
+// PASSWORD, PASSWD, PASSPHRASE), AUTH or CREDENTIAL anywhere, in any letter
+// case, with at least `minimumSecretLength` characters. Other
+// values are the run's settings (folders, symbols, levels) and stay readable
+// in the logs however long they are. Shorter values of such names ("true",
+// "1", "none") are not secrets: replacing them would wipe ordinary words and
+// numbers from every log and break its JSON lines.
+inline constexpr qsizetype minimumSecretLength = 6;
 std::vector<QString> environmentFileSecrets(const std::vector<std::pair<QString, QString>>& variables);
 
 // The program and its arguments for display, each word quoted for a POSIX

@@ -145,6 +145,30 @@ TEST_F(OptionsPickerViewModelTest, ACancelledAnalysisWritesNothingThatArrivesLat
     EXPECT_FALSE(model->scoringTask && model->scoringTask->isRunning());
 }
 
+// A listener of the stream's keys starts a newer analysis while the older one
+// drops the previous symbol's contracts: the older one is cancelled there,
+// and its symbol is never put on the stream.
+TEST_F(OptionsPickerViewModelTest, ACancelledAnalysisSubscribesNothing) {
+    analyzeAndWait(QStringLiteral("SPY"));
+    ASSERT_TRUE(Testing::waitUntil([&] { return !streaming->optionKeys().isEmpty(); }));
+    bool armed = true;
+    const auto connection = QObject::connect(streaming.get(), &Corvak::SchwabStreamingService::keysChanged, [&] {
+        if (armed && model->selectedSymbol() == QStringLiteral("QQQ")) {
+            armed = false;
+            model->analyze(QStringLiteral("IWM"));
+        }
+    });
+    model->analyze(QStringLiteral("QQQ"));
+    QObject::disconnect(connection);
+    EXPECT_FALSE(armed) << "the newer analysis started while the older one unsubscribed";
+    ASSERT_TRUE(Testing::waitUntil([&] { return model->selectedSymbol() == "IWM" && !model->isAnalyzing(); }, 5000ms));
+    EXPECT_TRUE(streaming->equityKeys().contains(QStringLiteral("IWM")));
+    EXPECT_FALSE(streaming->equityKeys().contains(QStringLiteral("QQQ")))
+        << QStringList(streaming->equityKeys().values()).join(',').toStdString();
+    for (const auto& request : schwab.requestsTo(QStringLiteral("/marketdata/v1/chains")))
+        EXPECT_NE(request.queryValue("symbol"), QStringLiteral("QQQ")) << "the cancelled analysis loads no chain";
+}
+
 TEST_F(OptionsPickerViewModelTest, ScoringMergesTheAnalysedSymbolsQuotesUntilCancelled) {
     analyzeAndWait(QStringLiteral("SPY"));
     ASSERT_TRUE(Testing::waitUntil([&] { return streaming->state().kind == Corvak::StreamerConnectionState::Kind::connected; }));

@@ -3,7 +3,12 @@
 // (compared with golden files), and the proof that no write tool was called.
 #include "RobinhoodHistoryExportFixture.h"
 
+#include "Corvak/Robinhood/RobinhoodPageSpool.h"
+#include "RobinhoodKit/RobinhoodExportMasking.h"
 #include "platform/Concurrency/CancellationSource.h"
+#include "testing/TemporaryFolder.h"
+
+#include <fcntl.h>
 
 #include <sys/stat.h>
 
@@ -189,27 +194,97 @@ TEST_F(RobinhoodHistoryExportTest, WritesOwnerOnlyAndNeverThroughALink) {
     EXPECT_TRUE(fs::is_empty(elsewhere.path().toStdString()));
 }
 
-// An identifier is never on disk unmasked, not even between two files of one
-// run: one that only a later read shows to be an identifier is masked in the
-// earlier read's file too, and that file is not on disk before then.
-TEST_F(RobinhoodHistoryExportTest, NoFileIsOnDiskBeforeEveryIdentifierIsKnown) {
+// An identifier is never in a data file unmasked, not even between two files
+// of one run: one that only a later read shows to be an identifier is masked
+// in the earlier read's file too, and no data file is on disk before then.
+// Meanwhile the pages read so far are on disk as they came, in owner-only
+// spool files in the bundle's owner-only ".pages" folder: memory holds no
+// page, and a run that dies midway leaves what it had read.
+TEST_F(RobinhoodHistoryExportTest, PagesAreSpooledPrivatelyAsTheyComeAndNoDataFileIsWrittenBeforeTheEnd) {
     robinhood.toolResults.insert(QStringLiteral("get_equity_orders"), [](const Json& arguments) {
         return FakeRobinhood::structured(Json{{"account_number", arguments.value("account_number", "")},
                                               {"results", Json::array({Json{{"id", "o-1"}, {"note", "moved from 4ZZ998877"}}})}});
     });
-    std::vector<std::string> seenMidRun;
+    const auto mode = [](const fs::path& path) { return fs::status(path).permissions() & fs::perms::all; };
+    std::vector<std::string> dataFilesMidRun;
+    std::map<std::string, fs::perms> spooledMidRun;
+    QByteArray spooledEquity;
+    bool scanned = false;
     robinhood.toolResults.insert(QStringLiteral("get_option_orders"), [&](const Json&) {
+        // What is on disk when the first option orders are asked for.
         for (const auto& entry : fs::recursive_directory_iterator(exporter.dataFolder)) {
-            if (entry.is_regular_file()) seenMidRun.push_back(entry.path().filename().string());
+            if (!entry.is_regular_file() || scanned) continue;
+            if (entry.path().parent_path().filename() == Corvak::RobinhoodPageSpool::folderName) {
+                spooledMidRun[entry.path().filename().string()] = mode(entry.path());
+                EXPECT_EQ(mode(entry.path().parent_path()), fs::perms::owner_all);
+                if (entry.path().filename() == "equity_orders_6789.json.partial") spooledEquity = readAll(entry.path());
+            } else {
+                dataFilesMidRun.push_back(entry.path().filename().string());
+            }
         }
+        scanned = true;
         return FakeRobinhood::structured(Json{{"results", Json::array({Json{{"id", "p-1"}, {"account_id", "4ZZ998877"}}})}});
     });
+    const auto before = ::umask(0022);
     const auto result = run(exporter.run(*service, {}));
+    ::umask(before);
     ASSERT_TRUE(result.has_value()) << result.error().toStdString();
-    EXPECT_TRUE(seenMidRun.empty()) << seenMidRun.front();
+    EXPECT_TRUE(dataFilesMidRun.empty()) << dataFilesMidRun.front();
+
+    // What was read before the option orders is on disk, owner-only.
+    const auto ownerOnly = fs::perms::owner_read | fs::perms::owner_write;
+    EXPECT_EQ(spooledMidRun, (std::map<std::string, fs::perms>{{"accounts.json.partial", ownerOnly},
+                                                               {"equity_orders_6789.json.partial", ownerOnly},
+                                                               {"equity_orders_6789-2.json.partial", ownerOnly}}));
+    EXPECT_TRUE(spooledEquity.startsWith("[\n{\"page\":1,")) << spooledEquity.toStdString();
+    EXPECT_TRUE(spooledEquity.contains("moved from 4ZZ998877"));
+
+    // At the end the data files are masked in full and the spool is gone.
+    EXPECT_FALSE(fs::exists(result->directory / Corvak::RobinhoodPageSpool::folderName));
     const auto equity = readAll(result->directory / "equity_orders_6789.json");
     EXPECT_TRUE(equity.contains("moved from ***8877")) << equity.toStdString();
+    EXPECT_TRUE(equity.startsWith("[\n{\"page\":1,") && equity.endsWith("}\n]\n")) << equity.toStdString();
     expectNothingUnmaskedOnDisk(result->directory, {"5XY126789", "87656789", "4ZZ998877"});
+}
+
+// The spool on its own: entries go to disk one by one and come back masked
+// exactly as a masked whole file would; a dropped file leaves nothing.
+TEST(RobinhoodPageSpool, WritesEachFileMaskedAsAWholeAndLeavesNothingBehind) {
+    Testing::TemporaryFolder folder;
+    const fs::path path = folder.path().toStdString();
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(descriptor, 0);
+    const TradeForensicsKit::FolderHandle bundle(descriptor);
+    const std::vector<RobinhoodKit::RobinhoodAccountMask> masks{RobinhoodKit::RobinhoodAccountMask::of("5XY126789")};
+    struct Case {
+        const char* file;
+        std::vector<std::string> entries;
+    };
+    const Case cases[] = {
+        {"one.json", {R"({"page":1,"response":{"account":"5XY126789"}})"}},
+        {"three.json",
+         {R"({"page":1,"response":{"text":"{"a":5XY126789}"}})", R"({"page":2,"response":[5XY126789,"x"]})",
+          R"({"page":3,"response":{"n":-5XY126789}})"}},
+    };
+    Corvak::RobinhoodPageSpool spool(bundle, path);
+    for (const Case& c : cases) {
+        for (const auto& entry : c.entries) ASSERT_TRUE(spool.append(c.file, entry).has_value());
+        EXPECT_EQ(spool.entryCount(c.file), static_cast<int>(c.entries.size()));
+    }
+    ASSERT_TRUE(spool.append("dropped.json", R"({"page":1})").has_value());
+    EXPECT_TRUE(fs::exists(path / ".pages" / "dropped.json.partial"));
+    spool.drop("dropped.json");
+    EXPECT_FALSE(fs::exists(path / ".pages" / "dropped.json.partial"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        ASSERT_TRUE(spool.write(c.file, masks).has_value());
+        EXPECT_EQ(readAll(path / c.file).toStdString(),
+                  RobinhoodKit::RobinhoodExportMasking::maskText(RobinhoodKit::RobinhoodExportMasking::pageFileText(c.entries), masks));
+        EXPECT_FALSE(fs::exists(path / ".pages" / (std::string(c.file) + ".partial")));
+    }
+    spool.finish();
+    EXPECT_FALSE(fs::exists(path / ".pages"));
+    EXPECT_FALSE(fs::exists(path / "dropped.json"));
 }
 
 } // namespace

@@ -35,6 +35,8 @@ QString MacOSTokenLoadError::errorDescription() const {
         return QStringLiteral("macOS token file not found: ") + detail;
     case Kind::invalidFormat:
         return QStringLiteral("Invalid macOS token format: ") + detail;
+    case Kind::readFailed:
+        return detail;
     }
     return detail;
 }
@@ -48,6 +50,8 @@ QString MacOSTokenLoadError::plainText() const {
         return QStringLiteral("fileNotFound(%1)").arg(detail);
     case Kind::invalidFormat:
         return QStringLiteral("invalidFormat(%1)").arg(detail);
+    case Kind::readFailed:
+        return QStringLiteral("readFailed(%1)").arg(detail);
     }
     return detail;
 }
@@ -78,12 +82,22 @@ Result<MacOSDesignTokenFile> loadTokenFile(const QByteArray& bytes) {
 }
 
 Result<MacOSDesignTokenFile> loadTokenFile(const QString& path) {
+    // The whole file in one read. Whatever stops it (a missing file, a folder
+    // in its place, no permission, an I/O error) is the platform's read error,
+    // passed on as it is rather than guessed to be a missing file.
+    const auto readFailed = [&](const QFile& file) {
+        return tl::unexpected(MacOSTokenLoadError{MacOSTokenLoadError::Kind::readFailed, std::nullopt,
+                                                  QStringLiteral("%1: %2").arg(path, file.errorString())});
+    };
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        return tl::unexpected(MacOSTokenLoadError{MacOSTokenLoadError::Kind::fileNotFound, std::nullopt,
-                                                  QStringLiteral("%1 (%2)").arg(path, file.errorString())});
+        return readFailed(file);
     }
-    return loadTokenFile(file.readAll());
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        return readFailed(file);
+    }
+    return loadTokenFile(bytes);
 }
 
 QList<MacOSDesignTokenFile> loadBundledTokenFiles(const ResourceBundle& bundle, const QString& subdirectory,

@@ -25,15 +25,19 @@
 namespace PeloxComponents {
 
 struct MacOSTokenLoadError {
-    enum class Kind { decodingFailed, fileNotFound, invalidFormat };
+    // fileNotFound is raised by no operation here; it is there for callers.
+    // readFailed carries the platform's own read error unchanged.
+    enum class Kind { decodingFailed, fileNotFound, invalidFormat, readFailed };
 
     Kind kind = Kind::decodingFailed;
     std::optional<Coding::DecodingError> decodingError;
-    // The path (fileNotFound) or the joined error messages (invalidFormat).
+    // The path (fileNotFound), the joined error messages (invalidFormat), or
+    // the path and the platform's reason (readFailed).
     QString detail;
 
     // "Failed to decode macOS token file: …", "macOS token file not found: …",
-    // "Invalid macOS token format: …".
+    // "Invalid macOS token format: …"; a read failure reads as the platform's
+    // error for the file.
     QString errorDescription() const;
     // The case and what it carries, for log lines.
     QString plainText() const;
@@ -49,7 +53,8 @@ template <typename T>
 using Result = tl::expected<T, MacOSTokenLoadError>;
 
 Result<MacOSDesignTokenFile> loadTokenFile(const QByteArray& bytes);
-// A file that cannot be read is fileNotFound with the reason.
+// A file that cannot be read (missing, not a file, no permission) fails with
+// readFailed and the platform's reason, never with fileNotFound.
 Result<MacOSDesignTokenFile> loadTokenFile(const QString& path);
 QList<MacOSDesignTokenFile> loadBundledTokenFiles(
     const ResourceBundle& bundle, const QString& subdirectory = {},

@@ -11,6 +11,9 @@
 
 #include "testing/TemporaryFolder.h"
 
+#include <QDir>
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -78,9 +81,32 @@ TEST(MacOSTokenLoader, RefusalsAndTheirDescriptions) {
     const auto both = MacOSTokenLoader::loadTokenFile(textOf(twoErrors));
     ASSERT_FALSE(both.has_value());
     EXPECT_TRUE(both.error().detail.contains(QStringLiteral("; "))) << both.error().detail.toStdString();
-    const auto missing = MacOSTokenLoader::loadTokenFile(QStringLiteral("/nonexistent/macos-tokens.json"));
-    ASSERT_FALSE(missing.has_value());
-    EXPECT_EQ(missing.error().kind, MacOSTokenLoadError::Kind::fileNotFound);
+}
+
+// A file that cannot be read fails with the platform's read error, never as
+// "not found". A folder stands where the file should be, since the tests run
+// as root and no permission keeps root from reading a file.
+TEST(MacOSTokenLoader, AFileThatCannotBeReadFailsWithThePlatformsReadError) {
+    Testing::TemporaryFolder folder;
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("folder-macos-tokens.json")));
+    const struct {
+        const char* name;
+        QString path;
+    } cases[] = {
+        {"missing", folder.filePath(QStringLiteral("missing-macos-tokens.json"))},
+        {"a folder", folder.filePath(QStringLiteral("folder-macos-tokens.json"))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile probe(c.path);
+        ASSERT_FALSE(probe.open(QIODevice::ReadOnly));
+        const auto loaded = MacOSTokenLoader::loadTokenFile(c.path);
+        ASSERT_FALSE(loaded.has_value());
+        EXPECT_EQ(loaded.error().kind, MacOSTokenLoadError::Kind::readFailed);
+        EXPECT_EQ(loaded.error().errorDescription(), c.path + QStringLiteral(": ") + probe.errorString());
+        EXPECT_FALSE(loaded.error().errorDescription().contains(QStringLiteral("not found")));
+        EXPECT_TRUE(loaded.error().plainText().startsWith(QStringLiteral("readFailed(")));
+    }
 }
 
 TEST(MacOSTokenLoader, WarningsNeverRefuseAFile) {

@@ -17,7 +17,9 @@ TEST(ProcessLaunchRulesTests, EnvironmentFileKeepsOnlyNamedAssignments) {
     EXPECT_EQ(parseEnvironmentFile(text), expected);
 }
 
-TEST(ProcessLaunchRulesTests, EnvironmentFileValuesLongEnoughOrNamedSecretAreSecrets) {
+// Only the values of secret-named variables are secrets, however long the
+// others are: a folder, a symbol list or a log level stays readable.
+TEST(ProcessLaunchRulesTests, EnvironmentFileSecretsAreTheValuesOfSecretNamedVariables) {
     struct Case {
         const char* name;
         const char* value;
@@ -25,18 +27,26 @@ TEST(ProcessLaunchRulesTests, EnvironmentFileValuesLongEnoughOrNamedSecretAreSec
     };
     const Case cases[] = {
         {"SCHWAB_REFRESH_TOKEN", "rt-long-value", true},
-        {"DATA_DIR", "/srv/data", true},
-        {"ANYTHING", "12345678", true},
-        {"ANYTHING", "1234567", false},
+        {"refreshToken", "rt-long-value", true},
         {"DB_PASSWORD", "hunter", true},
+        {"DBPASSWD", "hunter2", true},
         {"api_key", "k3y-9x", true},
+        {"SCHWABAPIKEY", "k3y-9x-long", true},
         {"PASSPHRASE", "abcdef", true},
+        {"OAUTH_CLIENT", "client-123", true},
+        {"GOOGLE_APPLICATION_CREDENTIALS", "/etc/creds.json", true},
+        {"Client_Secret", "s3cr3t!", true},
+        {"MONKEY_MODE", "simian", true},
         {"AUTH", "short", false},
-        {"MONKEY_MODE", "simian", false},
         {"USE_AUTH", "true", false},
+        {"EMPTY_TOKEN", "", false},
+        {"DATA_DIR", "/srv/data/research", false},
+        {"PYTHONPATH", "/opt/research/lib:/usr/lib/python3", false},
+        {"ANYTHING", "12345678", false},
+        {"SYMBOLS", "SPY,QQQ,IWM,DIA", false},
+        {"STRATEGY_NAME", "mean-reversion", false},
         {"PYTHONUNBUFFERED", "1", false},
         {"LOG_LEVEL", "debug", false},
-        {"EMPTY_TOKEN", "", false},
     };
     for (const auto& c : cases) {
         const auto secrets = environmentFileSecrets({{QString::fromLatin1(c.name), QString::fromLatin1(c.value)}});

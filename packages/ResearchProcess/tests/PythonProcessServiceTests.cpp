@@ -58,7 +58,7 @@ TEST_F(PythonProcessServiceTests, ChildGetsItsArgumentsAndLayeredEnvironmentAndW
     const QString script = write(QStringLiteral("show.sh"),
                                  "#!/bin/sh\n"
                                  "for a in \"$@\"; do echo \"arg[$a]\"; done\n"
-                                 "echo \"A=$LAYER_A B=$LAYER_B C=$LAYER_C\"\n"
+                                 "echo \"A=$LAYER_A B=$LAYER_B C=$LAYER_C K=$LAYER_KEY\"\n"
                                  "pwd\n"
                                  "echo problem >&2\n"
                                  "exit 3\n",
@@ -67,7 +67,8 @@ TEST_F(PythonProcessServiceTests, ChildGetsItsArgumentsAndLayeredEnvironmentAndW
     qputenv("LAYER_B", "inherited");
     qputenv("LAYER_C", "inherited");
     auto launch = request(script, {QStringLiteral("two words"), QString(), QStringLiteral("$HOME;id")});
-    launch.environmentFile = write(QStringLiteral("run.env"), "LAYER_B=from-the-file\nLAYER_C=from-the-file\n");
+    launch.environmentFile =
+        write(QStringLiteral("run.env"), "LAYER_B=from-the-file\nLAYER_C=from-the-file\nLAYER_KEY=key-in-the-file\n");
     launch.secretEnvironment = {{QStringLiteral("LAYER_C"), QStringLiteral("secret-token")}};
     launch.logFileStem = QStringLiteral("run7");
 
@@ -76,9 +77,10 @@ TEST_F(PythonProcessServiceTests, ChildGetsItsArgumentsAndLayeredEnvironmentAndW
     EXPECT_EQ(QCoro::waitFor((*execution)->waitForExit()), 3);
 
     EXPECT_EQ((*execution)->stdoutPath(), dir.filePath(QStringLiteral("out/run/run7-stdout.log")));
-    // The environment file's value and the secret are redacted from the log.
+    // The secret and the environment file's secret-named value are redacted
+    // from the log; the file's other values stay readable.
     EXPECT_EQ(read((*execution)->stdoutPath()),
-              "arg[two words]\narg[]\narg[$HOME;id]\nA=inherited B=[redacted] C=[redacted]\n"
+              "arg[two words]\narg[]\narg[$HOME;id]\nA=inherited B=from-the-file C=[redacted] K=[redacted]\n"
                   + QDir(dir.path()).canonicalPath().toUtf8() + "\n");
     EXPECT_EQ(read((*execution)->stderrPath()), "problem\n");
     const QString shown = (*execution)->commandLine();

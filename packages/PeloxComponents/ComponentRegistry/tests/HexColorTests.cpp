@@ -100,16 +100,29 @@ TEST(HexColorWriting, ReadingWhatWasWrittenGivesTheOpaqueColourBack) {
     }
 }
 
-TEST(RandomColour, IsOpaqueWithChannelsInRangeAndVaries) {
+// Each draw is an opaque RGB colour whose three channels are drawn on their
+// own: every channel takes many values over the draws, and the colours are
+// not greys (equal channels), as they would be if one number fed all three.
+TEST(RandomColour, IsOpaqueRgbWithEachChannelDrawnOnItsOwn) {
     QSet<QRgb> seen;
+    QSet<int> reds;
+    QSet<int> greens;
+    QSet<int> blues;
+    int greys = 0;
     for (int draw = 0; draw < 64; ++draw) {
         const QColor color = PeloxComponents::randomColor();
-        EXPECT_DOUBLE_EQ(color.alphaF(), 1.0);
-        EXPECT_GE(color.redF(), 0.0);
-        EXPECT_LE(color.blueF(), 1.0);
+        ASSERT_TRUE(color.isValid());
+        EXPECT_EQ(color.spec(), QColor::Rgb) << "a plain RGB colour, not an extended or other spec";
+        EXPECT_EQ(color.alpha(), 255);
+        reds.insert(color.red());
+        greens.insert(color.green());
+        blues.insert(color.blue());
+        if (color.red() == color.green() && color.green() == color.blue()) ++greys;
         seen.insert(color.rgb());
     }
     EXPECT_GT(seen.size(), 32);
+    for (const QSet<int>* channel : {&reds, &greens, &blues}) EXPECT_GT(channel->size(), 24);
+    EXPECT_LT(greys, 2);
 }
 
 } // namespace

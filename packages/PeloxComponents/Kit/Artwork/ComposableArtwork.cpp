@@ -5,6 +5,7 @@
 
 #include "platform/Symbols/Symbols.h"
 
+#include <QImage>
 #include <QLinearGradient>
 #include <QPainterPath>
 
@@ -56,11 +57,15 @@ int wrappedVariant(int variant, int count) {
     return remainder < 0 ? remainder + count : remainder;
 }
 
-void fillWithColorGradient(QPainter& painter, const QPainterPath& path, const QRectF& frame, const QColor& color) {
+QLinearGradient colorGradient(const QRectF& frame, const QColor& color) {
     QLinearGradient gradient(frame.topLeft(), frame.bottomLeft());
     gradient.setColorAt(0, color.lighter(118));
     gradient.setColorAt(1, color);
-    painter.fillPath(path, gradient);
+    return gradient;
+}
+
+void fillWithColorGradient(QPainter& painter, const QPainterPath& path, const QRectF& frame, const QColor& color) {
+    painter.fillPath(path, colorGradient(frame, color));
 }
 
 void paintSymbol(QPainter& painter, const QString& name, QPointF centre, double side, const QColor& color) {
@@ -71,6 +76,26 @@ void paintSymbol(QPainter& painter, const QString& name, QPointF centre, double 
     const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
     painter.drawPixmap(QPointF(centre.x() - pixels / 2.0, centre.y() - pixels / 2.0),
                        Symbols::pixmap(name, pixels, color, ratio));
+}
+
+void paintGradientSymbol(QPainter& painter, const QString& name, QPointF centre, double side, const QColor& color) {
+    if (side < 1) {
+        return;
+    }
+    const int pixels = static_cast<int>(std::lround(side));
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    // The symbol's shape, then the gradient kept only where the shape is.
+    const QPixmap shape = Symbols::pixmap(name, pixels, Qt::white, ratio);
+    QImage tinted(shape.size(), QImage::Format_ARGB32_Premultiplied);
+    tinted.setDevicePixelRatio(ratio);
+    tinted.fill(Qt::transparent);
+    {
+        QPainter tint(&tinted);
+        tint.drawPixmap(0, 0, shape);
+        tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        tint.fillRect(QRectF(0, 0, pixels, pixels), colorGradient(QRectF(0, 0, pixels, pixels), color));
+    }
+    painter.drawImage(QPointF(centre.x() - pixels / 2.0, centre.y() - pixels / 2.0), tinted);
 }
 
 namespace {
@@ -101,7 +126,8 @@ IconArtwork::IconArtwork(int variant)
               SystemColors::green()}) {}
 
 void IconArtwork::paint(QPainter& painter, const QRectF& frame, ColorScheme scheme) const {
-    paintSymbol(painter, icons[variantIndex], frame.center(), largeTitleSide(), colors[variantIndex].resolved(scheme));
+    paintGradientSymbol(painter, icons[variantIndex], frame.center(), largeTitleSide(),
+                        colors[variantIndex].resolved(scheme));
 }
 
 QList<ArtworkLayer> backgroundArtworkLayers(int variant) {

@@ -9,7 +9,8 @@
 //
 // PlaceholderArtwork and IconArtwork pick one of five looks by a variant
 // number, wrapped with a floor modulo so a negative number picks a look too
-// (-1 is look 4). BackgroundArtwork stacks a gradient, a placeholder tile and
+// (-1 is look 4). The tile and the icon's symbol are both filled with their
+// colour's gradient. BackgroundArtwork stacks a gradient, a placeholder tile and
 // an icon.
 #pragma once
 
@@ -55,6 +56,9 @@ int wrappedVariant(int variant, int count = 5);
 void fillWithColorGradient(QPainter& painter, const QPainterPath& path, const QRectF& frame, const QColor& color);
 // A symbol of the icon table, `side` points, centred on `centre`.
 void paintSymbol(QPainter& painter, const QString& name, QPointF centre, double side, const QColor& color);
+// The same symbol filled with the colour's own gradient (as
+// fillWithColorGradient, over the symbol's square): an icon artwork's look.
+void paintGradientSymbol(QPainter& painter, const QString& name, QPointF centre, double side, const QColor& color);
 
 struct PlaceholderArtwork {
     int variantIndex = 0;

@@ -90,11 +90,9 @@ KitCardLook cardLook(const CardTheme& theme, const CardViewModel& viewModel) {
 
 Card::Card(CardViewModel* viewModel, QWidget* content, std::optional<CardTheme> theme, QWidget* parent)
     : CardSurface(parent), m_viewModel(viewModel), m_explicitTheme(std::move(theme)) {
-    setObjectName(QStringLiteral("card"));
-    if (viewModel->model().accessibilityIdentifier) {
-        setAccessibleName(*viewModel->model().accessibilityIdentifier);
-    }
     const CardModel& model = viewModel->model();
+    setObjectName(model.accessibilityIdentifier.value_or(QStringLiteral("card")));
+    setAccessibleName(cardAccessibleName({model.title.value_or(QString()), model.subtitle.value_or(QString())}));
     if (model.title || model.subtitle) {
         auto* header = new QVBoxLayout;
         header->setSpacing(4);

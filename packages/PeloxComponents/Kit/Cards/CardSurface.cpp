@@ -70,6 +70,16 @@ void CardSurface::paintEvent(QPaintEvent*) {
     glass.paintOver(painter, frame);
 }
 
+QString cardAccessibleName(const QStringList& texts) {
+    QStringList shown;
+    for (const QString& text : texts) {
+        if (!text.trimmed().isEmpty()) {
+            shown << text;
+        }
+    }
+    return shown.join(QStringLiteral(", "));
+}
+
 QLabel* makeCardLabel(const QString& objectName, bool wraps, QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setObjectName(objectName);

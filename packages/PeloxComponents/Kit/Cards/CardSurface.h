@@ -9,6 +9,7 @@
 #include "PeloxComponents/Kit/Base/KitLabel.h"
 #include "PeloxComponents/Theme/Themed.h"
 
+#include <QStringList>
 #include <QWidget>
 
 class QGraphicsOpacityEffect;
@@ -54,6 +55,11 @@ private:
     QVBoxLayout* m_column;
     QGraphicsOpacityEffect* m_dimming = nullptr;
 };
+
+// What a screen reader says for a card: its texts in reading order, the
+// empty ones left out, joined by ", ". A card's accessibility identifier is
+// its object name instead, for automation, never read out.
+QString cardAccessibleName(const QStringList& texts);
 
 // A label for a card text: shown verbatim (plain text), optionally wrapped.
 QLabel* makeCardLabel(const QString& objectName, bool wraps, QWidget* parent);

@@ -118,10 +118,9 @@ InteractiveCard::InteractiveCard(InteractiveCardViewModel* viewModel, std::optio
       m_explicitTheme(std::move(theme)),
       m_press(new KitPressTracker(this)),
       m_spinner(new KitLoop(this, LoopSpec{0, 1, 900})) {
-    setObjectName(QStringLiteral("interactiveCard"));
-    if (viewModel->model().accessibilityIdentifier) {
-        setAccessibleName(*viewModel->model().accessibilityIdentifier);
-    }
+    setObjectName(viewModel->model().accessibilityIdentifier.value_or(QStringLiteral("interactiveCard")));
+    setAccessibleName(
+        cardAccessibleName({viewModel->model().title, viewModel->model().subtitle.value_or(QString())}));
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);

@@ -290,15 +290,15 @@ ProgressCardViewModel* galleryProgress(ProgressCardModel model, bool still, QObj
     return viewModel;
 }
 
-StatsCardViewModel* galleryStats(StatsCardModel model, bool still, QObject* parent) {
-    auto* viewModel = new StatsCardViewModel(std::move(model), parent);
+StatsCardViewModel* galleryStats(StatsCardModel model, bool still, const Clock::TimeSource& clock, QObject* parent) {
+    auto* viewModel = new StatsCardViewModel(std::move(model), clock, parent);
     if (still) {
         viewModel->handleAppear(false);
     }
     return viewModel;
 }
 
-QWidget* makeFeedbackCardsSection(QWidget* page, bool still) {
+QWidget* makeFeedbackCardsSection(QWidget* page, bool still, const Clock::TimeSource& clock) {
     auto* grid = new QGridLayout(page);
     grid->setSpacing(16);
     int row = 0;
@@ -337,15 +337,15 @@ QWidget* makeFeedbackCardsSection(QWidget* page, bool still) {
     grid->addWidget(cardGalleryHeading(QObject::tr("Stats cards"), page), row++, 0, 1, 3);
     grid->addWidget(new StatsCard(galleryStats({QStringLiteral("1234"), QStringLiteral("Trades reviewed"), QStringLiteral("+12%"),
                                                    QStringLiteral("chart.bar.fill")},
-                                                  still, page),
+                                                  still, clock, page),
                                   std::nullopt, page),
                     row, 0);
     grid->addWidget(new StatsCard(galleryStats({QStringLiteral("$12,400"), QStringLiteral("Premium collected"),
                                                    QStringLiteral("-3%"), QStringLiteral("dollarsign.circle")},
-                                                  still, page),
+                                                  still, clock, page),
                                   StatsCardTheme::warning(), page),
                     row, 1);
-    grid->addWidget(new StatsCard(galleryStats({QStringLiteral("-50"), QStringLiteral("Net delta")}, still, page),
+    grid->addWidget(new StatsCard(galleryStats({QStringLiteral("-50"), QStringLiteral("Net delta")}, still, clock, page),
                                   StatsCardTheme::error(), page),
                     row++, 2);
 
@@ -408,7 +408,7 @@ QWidget* makeKitCardGallerySection(KitCardGallerySection section, QWidget* paren
         makeDetailCardsSection(page);
         break;
     case KitCardGallerySection::feedbackCards:
-        makeFeedbackCardsSection(page, still);
+        makeFeedbackCardsSection(page, still, now);
         break;
     }
     scroll->setWidget(page);

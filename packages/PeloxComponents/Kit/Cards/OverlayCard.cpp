@@ -103,12 +103,10 @@ KitCardLook overlayCardLook(const OverlayCardTheme& theme, const OverlayCardView
 OverlayCard::OverlayCard(OverlayCardViewModel* viewModel, QWidget* content, std::optional<OverlayCardTheme> theme,
                          QWidget* parent)
     : CardSurface(parent), m_viewModel(viewModel), m_explicitTheme(std::move(theme)) {
-    setObjectName(QStringLiteral("overlayCard"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
     const OverlayCardModel& model = viewModel->model();
-    if (model.accessibilityIdentifier) {
-        setAccessibleName(*model.accessibilityIdentifier);
-    }
+    setObjectName(model.accessibilityIdentifier.value_or(QStringLiteral("overlayCard")));
+    setAccessibleName(cardAccessibleName({model.title.value_or(QString()), model.subtitle.value_or(QString())}));
     if (model.title || model.subtitle) {
         auto* header = new QVBoxLayout;
         header->setSpacing(4);

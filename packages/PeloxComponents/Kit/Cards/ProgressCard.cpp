@@ -5,7 +5,9 @@
 #include "PeloxComponents/Theme/SystemColors.h"
 #include "PeloxComponents/Theme/ThemeGroups.h"
 
+#include <QCoreApplication>
 #include <QLabel>
+#include <QLocale>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -122,8 +124,11 @@ double progressFillWidth(double trackWidth, double animatedProgress) {
 
 ProgressCard::ProgressCard(ProgressCardViewModel* viewModel, std::optional<ProgressCardTheme> theme, QWidget* parent)
     : CardSurface(parent), m_viewModel(viewModel), m_explicitTheme(std::move(theme)), m_fill(new QVariantAnimation(this)) {
-    setObjectName(QStringLiteral("progressCard"));
-    setAccessibleName(viewModel->model().accessibilityIdentifier.value_or(QStringLiteral("ProgressCard")));
+    const ProgressCardModel& model = viewModel->model();
+    setObjectName(model.accessibilityIdentifier.value_or(QStringLiteral("ProgressCard")));
+    setAccessibleName(cardAccessibleName({model.title, model.subtitle.value_or(QString()),
+                                          QCoreApplication::translate("ProgressCard", "%1 percent")
+                                              .arg(QLocale().toString(static_cast<int>(std::lround(model.progress * 100))))}));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(4);

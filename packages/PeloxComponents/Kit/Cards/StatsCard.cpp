@@ -12,6 +12,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStringList>
 #include <QVariantAnimation>
 
 #include <cmath>
@@ -85,6 +86,12 @@ StatsCardLook statsCardLook(const StatsCardViewModel& viewModel, double appearPr
     look.valueOffset = 10 * (1 - shown);
     look.value = viewModel.animatedValue();
     look.accessibilityIdentifier = model.accessibilityIdentifier.value_or(QStringLiteral("StatsCard"));
+    QStringList content{model.value, model.label};
+    if (look.showsTrend) {
+        content << *model.trend;
+    }
+    content.removeAll(QString());
+    look.accessibleName = content.join(QStringLiteral(", "));
     return look;
 }
 
@@ -93,8 +100,6 @@ StatsCard::StatsCard(StatsCardViewModel* viewModel, std::optional<StatsCardTheme
       m_viewModel(viewModel),
       m_explicitTheme(std::move(theme)),
       m_appear(new QVariantAnimation(this)) {
-    setObjectName(QStringLiteral("statsCard"));
-    setAccessibleName(statsCardLook(*viewModel, 1).accessibilityIdentifier);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_appear->setStartValue(0.0);
     m_appear->setEndValue(1.0);
@@ -104,10 +109,36 @@ StatsCard::StatsCard(StatsCardViewModel* viewModel, std::optional<StatsCardTheme
         m_appearProgress = value.toDouble();
         update();
     });
-    connect(viewModel, &KitViewModel::changed, this, [this] { update(); });
+    bind();
     if (viewModel->isVisible()) {
         m_appearProgress = 1;
     }
+}
+
+void StatsCard::bind() {
+    disconnect(m_changed);
+    if (!m_viewModel) {
+        return;
+    }
+    const StatsCardLook shown = statsCardLook(*m_viewModel, 1);
+    setObjectName(shown.accessibilityIdentifier);
+    setAccessibleName(shown.accessibleName);
+    m_changed = connect(m_viewModel, &KitViewModel::changed, this, [this] { update(); });
+}
+
+void StatsCard::setViewModel(StatsCardViewModel* viewModel) {
+    if (viewModel == m_viewModel || viewModel == nullptr) {
+        return;
+    }
+    const std::optional<QString> shownValue =
+        m_viewModel ? std::optional<QString>(m_viewModel->model().value) : std::nullopt;
+    m_viewModel = viewModel;
+    bind();
+    if (shownValue && *shownValue != viewModel->model().value) {
+        viewModel->handleValueChange();
+    }
+    updateGeometry();
+    update();
 }
 
 StatsCardTheme StatsCard::effective() const { return effectiveTheme(m_explicitTheme, theme().theme()); }

@@ -3,6 +3,12 @@
 // fade and slide in and the value counts up (StatsCardViewModel.h); under
 // reduce motion it shows the final state at once. It fills the width
 // offered. See KitBase.h for the component pattern.
+//
+// A screen reader meets the card as its content: the value, the label and
+// the trend ("1234, Trades reviewed, +12%"), the model's final value even
+// while it counts. The model's identifier ("StatsCard" when it has none) is
+// the card's object name, for automation. A card handed another view model
+// whose value differs counts that one up (setViewModel).
 #pragma once
 
 #include "PeloxComponents/Kit/Cards/StatsCardViewModel.h"
@@ -61,6 +67,7 @@ struct StatsCardLook {
     double valueOffset = 0;
     QString value;
     QString accessibilityIdentifier;
+    QString accessibleName;
     bool operator==(const StatsCardLook&) const = default;
 };
 
@@ -74,6 +81,9 @@ public:
               QWidget* parent = nullptr);
 
     StatsCardViewModel* viewModel() const { return m_viewModel; }
+    // Shows `viewModel` from now on; when its value differs from the one
+    // shown, its count runs (not the old view model's).
+    void setViewModel(StatsCardViewModel* viewModel);
     StatsCardTheme effective() const;
     StatsCardLook look() const;
 
@@ -85,7 +95,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void bind();
+
     QPointer<StatsCardViewModel> m_viewModel;
+    QMetaObject::Connection m_changed;
     std::optional<StatsCardTheme> m_explicitTheme;
     QVariantAnimation* m_appear;
     double m_appearProgress = 0;

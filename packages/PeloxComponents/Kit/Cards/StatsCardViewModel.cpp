@@ -1,6 +1,13 @@
 #include "PeloxComponents/Kit/Cards/StatsCardViewModel.h"
 
-#include <QTimer>
+#include "platform/Clock/SystemClock.h"
+#include "platform/Concurrency/Sleep.h"
+#include "platform/Concurrency/TaskOwner.h"
+
+#include <QPointer>
+
+#include <algorithm>
+#include <chrono>
 
 #include <cmath>
 #include <limits>
@@ -74,8 +81,18 @@ std::optional<QStringList> statsCountTexts(const QString& value) {
 int statsCountDelayMilliseconds(int step) { return 300 + 40 * step; }
 
 StatsCardViewModel::StatsCardViewModel(StatsCardModel model, QObject* parent)
-    : KitViewModel(parent), m_model(std::move(model)) {
+    : StatsCardViewModel(std::move(model), Clock::SystemClock::shared(), parent) {}
+
+StatsCardViewModel::StatsCardViewModel(StatsCardModel model, const Clock::TimeSource& clock, QObject* parent)
+    : KitViewModel(parent), m_model(std::move(model)), m_clock(&clock) {
     m_animatedValue = m_model.value;
+}
+
+StatsCardViewModel::~StatsCardViewModel() = default;
+
+int StatsCardViewModel::runningCounts() const {
+    return static_cast<int>(std::count_if(m_counts.begin(), m_counts.end(),
+                                          [](const auto& count) { return count->isRunning(); }));
 }
 
 StatsCardViewModel::StatsCardViewModel(QString value, QString label, QObject* parent)
@@ -97,10 +114,21 @@ void StatsCardViewModel::animateValue() {
         setAnimatedValue(m_model.value);
         return;
     }
-    for (int step = 0; step < texts->size(); ++step) {
-        QTimer::singleShot(statsCountDelayMilliseconds(step), this,
-                           [this, text = texts->at(step)] { setAnimatedValue(text); });
-    }
+    std::erase_if(m_counts, [](const auto& count) { return !count->isRunning(); });
+    const Clock::Instant start = m_clock->now();
+    auto count = std::make_unique<Concurrency::TaskOwner>();
+    count->start([self = QPointer<StatsCardViewModel>(this), clock = m_clock, start,
+                  texts = *texts](Concurrency::CancellationToken token) -> QCoro::Task<> {
+        for (int step = 0; step < texts.size(); ++step) {
+            const Clock::Instant due = start + std::chrono::milliseconds(statsCountDelayMilliseconds(step));
+            const bool slept = co_await Concurrency::sleepUntil(*clock, due, token);
+            if (!slept || token.isCancelled() || !self) {
+                co_return;
+            }
+            self->setAnimatedValue(texts.at(step));
+        }
+    });
+    m_counts.push_back(std::move(count));
 }
 
 } // namespace PeloxComponents::Kit

@@ -92,8 +92,8 @@ KitCardLook wisdomCardLook(const WisdomCardTheme& theme, const WisdomCardViewMod
 WisdomCard::WisdomCard(WisdomCardViewModel* viewModel, std::optional<WisdomCardTheme> theme, QWidget* parent)
     : CardSurface(parent), m_viewModel(viewModel), m_explicitTheme(std::move(theme)) {
     const WisdomCardModel& model = viewModel->model();
-    setObjectName(QStringLiteral("wisdomCard"));
-    setAccessibleName(model.accessibilityIdentifier.value_or(QStringLiteral("WisdomCard")));
+    setObjectName(model.accessibilityIdentifier.value_or(QStringLiteral("WisdomCard")));
+    setAccessibleName(cardAccessibleName({model.quote, wisdomAuthorLine(model).value_or(QString())}));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     m_symbol = new QLabel(this);
     m_symbol->setObjectName(QStringLiteral("wisdomSymbol"));

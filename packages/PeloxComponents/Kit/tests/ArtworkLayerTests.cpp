@@ -2,15 +2,18 @@
 #include "KitTestSupport.h"
 
 #include "PeloxComponents/Kit/Artwork/AnalyticsArtwork.h"
+#include "PeloxComponents/Kit/Artwork/ComposableArtwork.h"
 #include "PeloxComponents/Theme/SystemColors.h"
 
 #include <QImage>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <optional>
 
 namespace {
 
@@ -57,6 +60,51 @@ TEST(ArtworkVariants, WrapWithAFloorModuloSoNegativeNumbersPickALook) {
     ASSERT_EQ(layers.size(), 3);
     EXPECT_EQ(layers[2].blendMode, QPainter::CompositionMode_Plus);
     EXPECT_EQ(layers[2].offset, QSizeF(20, 20));
+}
+
+// The icon artwork's symbol is filled with its colour's gradient: lighter at
+// the top, the colour itself at the bottom, its hue throughout.
+TEST(IconArtworkLook, FillsTheSymbolWithItsColoursGradient) {
+    struct Case {
+        int variant;
+        const char* symbol;
+        ThemeColor colour;
+    };
+    const Case cases[] = {
+        {0, "star.fill", SystemColors::yellow()},
+        {5, "star.fill", SystemColors::yellow()},
+        {9, "leaf.fill", SystemColors::green()},
+        {3, "flame.fill", SystemColors::orange()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.variant);
+        const IconArtwork artwork(c.variant);
+        EXPECT_EQ(artwork.icons[artwork.variantIndex], QString::fromLatin1(c.symbol));
+        const QColor colour = c.colour.resolved(ColorScheme::light);
+        QImage canvas(200, 200, QImage::Format_ARGB32_Premultiplied);
+        canvas.fill(Qt::transparent);
+        {
+            QPainter painter(&canvas);
+            artwork.paint(painter, QRectF(0, 0, 200, 200), ColorScheme::light);
+        }
+        // The first and the last row that the symbol covers fully somewhere.
+        std::optional<QColor> top;
+        QColor bottom;
+        for (int y = 0; y < canvas.height(); ++y) {
+            for (int x = 0; x < canvas.width(); ++x) {
+                const QColor pixel = canvas.pixelColor(x, y);
+                if (pixel.alpha() < 255) continue;
+                if (!top) top = pixel;
+                bottom = pixel;
+                EXPECT_NEAR(pixel.hslHueF(), colour.hslHueF(), 0.03) << x << "," << y;
+            }
+        }
+        ASSERT_TRUE(top.has_value()) << "the symbol is drawn";
+        EXPECT_GT(top->lightnessF(), bottom.lightnessF() + 0.03) << "lighter at the top";
+        EXPECT_NEAR(bottom.redF(), colour.redF(), 0.06);
+        EXPECT_NEAR(bottom.greenF(), colour.greenF(), 0.06);
+        EXPECT_NEAR(bottom.blueF(), colour.blueF(), 0.06);
+    }
 }
 
 TEST(KPICardBackground, PicksRampColoursAndTheSymbolOpacityFromTheClampedScore) {

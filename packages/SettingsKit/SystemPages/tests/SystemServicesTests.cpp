@@ -9,7 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <linux/capability.h>
+#include <sys/syscall.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -50,20 +55,56 @@ TEST(FolderSweepTest, RemovesEntriesAndFoldersButNeverFollowsLinks) {
     EXPECT_FALSE(clearFolderContents(root.filePath(QStringLiteral("missing"))).listed);
 }
 
-TEST(FolderSweepTest, AnEntryThatCannotBeRemovedIsSkippedAndTheRestGoes) {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "permissions do not stop the superuser";
+// Folder permissions stop the superuser only without the capabilities that
+// override them. For as long as it lives, this drops them from the calling
+// thread's effective set (the sweep runs on that thread), keeping them
+// permitted so they come back at the end. For another user it changes nothing.
+class PermissionsApplyToRoot {
+public:
+    PermissionsApplyToRoot() {
+        if (::geteuid() != 0) return;
+        m_header.version = _LINUX_CAPABILITY_VERSION_3;
+        m_header.pid = 0;
+        m_dropped = ::syscall(SYS_capget, &m_header, m_saved) == 0;
+        if (!m_dropped) return;
+        __user_cap_data_struct lowered[_LINUX_CAPABILITY_U32S_3];
+        std::copy(std::begin(m_saved), std::end(m_saved), std::begin(lowered));
+        for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER}) {
+            lowered[CAP_TO_INDEX(capability)].effective &= ~CAP_TO_MASK(capability);
+        }
+        m_dropped = ::syscall(SYS_capset, &m_header, lowered) == 0;
     }
+    ~PermissionsApplyToRoot() {
+        if (m_dropped) ::syscall(SYS_capset, &m_header, m_saved);
+    }
+    PermissionsApplyToRoot(const PermissionsApplyToRoot&) = delete;
+    PermissionsApplyToRoot& operator=(const PermissionsApplyToRoot&) = delete;
+
+    bool applies() const { return ::geteuid() != 0 || m_dropped; }
+
+private:
+    __user_cap_header_struct m_header{};
+    __user_cap_data_struct m_saved[_LINUX_CAPABILITY_U32S_3]{};
+    bool m_dropped = false;
+};
+
+TEST(FolderSweepTest, AnEntryThatCannotBeRemovedIsSkippedAndTheRestGoes) {
     QTemporaryDir root;
     const QString folder = root.filePath(QStringLiteral("tmp"));
     write(folder + QStringLiteral("/locked/inside.txt"));
     write(folder + QStringLiteral("/z.txt"));
     QFile::setPermissions(folder + QStringLiteral("/locked"), QFile::ReadOwner | QFile::ExeOwner);
-    const auto sweep = clearFolderContents(folder);
+    FolderSweep sweep;
+    {
+        const PermissionsApplyToRoot permissions;
+        ASSERT_TRUE(permissions.applies()) << "the folder's permissions must hold for this process";
+        sweep = clearFolderContents(folder);
+    }
     QFile::setPermissions(folder + QStringLiteral("/locked"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(sweep.removed, 1);
     EXPECT_EQ(sweep.failed, 1);
     EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/z.txt")));
+    EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/locked/inside.txt")));
 }
 
 } // namespace

@@ -36,6 +36,15 @@ bool outlineTextContains(std::string_view text, std::string_view sought);
 // -1, 0 or 1: the case-insensitive order of two texts (case folding, then code points).
 int outlineCompareCaseInsensitive(std::string_view a, std::string_view b);
 
+// How sorting compares two texts: -1, 0 or 1. The views pass the user's
+// locale's collation (OutlineLocaleCollation.h); callable from any thread.
+using OutlineTextCollation = std::function<int(std::string_view, std::string_view)>;
+// The kit's own collation, for callers without a locale: letters first by
+// their base letter, so accents and case do not move a text ("Émile" before
+// "Zoe", "apple" before "Banana"), then by accents, then by code points.
+// Texts equal but for case compare the same.
+int outlineCollate(std::string_view a, std::string_view b);
+
 struct OutlineCalendar;
 
 // ---- Filtering ----
@@ -191,7 +200,8 @@ struct OutlineSortOption {
     std::optional<std::string> systemImage;
     std::function<OutlineComparison(const AnyOutlineItem&, const AnyOutlineItem&)> comparator;
 
-    static OutlineSortOption byTitle(bool reversed = false);
+    // Titles by `collation`: the kit's own when none is given.
+    static OutlineSortOption byTitle(bool reversed = false, OutlineTextCollation collation = {});
     static OutlineSortOption byCompletion();
     // Earlier first; an item without a date goes after one with a date.
     static OutlineSortOption byDate(std::string id, std::string displayName, bool reversed,
@@ -199,10 +209,12 @@ struct OutlineSortOption {
     // Smaller first; a missing number goes after a present one. Never reversed.
     static OutlineSortOption byNumber(std::string id, std::string displayName,
                                       std::function<std::optional<double>(const AnyOutlineItem&)> value);
-    // Case-insensitive; a missing text counts as the empty text.
+    // By `collation` (the kit's own when none is given); a missing text
+    // counts as the empty text.
     static OutlineSortOption byString(std::string id, std::string displayName, std::optional<std::string> systemImage,
                                       bool reversed,
-                                      std::function<std::optional<std::string>(const AnyOutlineItem&)> value);
+                                      std::function<std::optional<std::string>(const AnyOutlineItem&)> value,
+                                      OutlineTextCollation collation = {});
     // Smaller first by the value's own order; a missing value goes after a
     // present one (before it when reversed).
     template <typename Value>
@@ -229,8 +241,9 @@ struct OutlineSortConfiguration {
     OutlineSortDirection direction = OutlineSortDirection::ascending;
     std::optional<OutlineSortOption> secondarySort;
 
-    // By title, then by completion; nothing selected.
-    static OutlineSortConfiguration standard();
+    // By title (with `collation`, the kit's own when none), then by
+    // completion; nothing selected.
+    static OutlineSortConfiguration standard(OutlineTextCollation collation = {});
 
     const OutlineSortOption* selectedOption() const;
     // An id is selected, whether or not an option has it.

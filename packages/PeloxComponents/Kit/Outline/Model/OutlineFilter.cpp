@@ -47,6 +47,25 @@ std::string outlineFolded(std::string_view text) {
     return folded;
 }
 
+// The text folded and stripped of its accents (decomposed, marks dropped):
+// what a collation compares first. Invalid UTF-8 falls back to the folding.
+std::string outlineBaseLetters(std::string_view text) {
+    if (outlineIsAscii(text)) {
+        return outlineFolded(text);
+    }
+    utf8proc_uint8_t* output = nullptr;
+    const auto length = utf8proc_map(
+        reinterpret_cast<const utf8proc_uint8_t*>(text.data()), static_cast<utf8proc_ssize_t>(text.size()), &output,
+        static_cast<utf8proc_option_t>(UTF8PROC_CASEFOLD | UTF8PROC_DECOMPOSE | UTF8PROC_STRIPMARK | UTF8PROC_STABLE));
+    if (length < 0 || output == nullptr) {
+        std::free(output);
+        return outlineFolded(text);
+    }
+    std::string base(reinterpret_cast<const char*>(output), static_cast<std::size_t>(length));
+    std::free(output);
+    return base;
+}
+
 OutlineFilterPredicate outlineFilterPreset(std::string id, std::string name, std::string image, OutlineTint tint,
                                            std::function<bool(const AnyOutlineItem&)> test) {
     return {std::move(id), std::move(name), std::move(image), tint, std::move(test)};
@@ -74,6 +93,14 @@ bool outlineTextContains(std::string_view text, std::string_view sought) {
 int outlineCompareCaseInsensitive(std::string_view a, std::string_view b) {
     const int result = outlineFolded(a).compare(outlineFolded(b));
     return result < 0 ? -1 : (result > 0 ? 1 : 0);
+}
+
+int outlineCollate(std::string_view a, std::string_view b) {
+    const int primary = outlineBaseLetters(a).compare(outlineBaseLetters(b));
+    if (primary != 0) {
+        return primary < 0 ? -1 : 1;
+    }
+    return outlineCompareCaseInsensitive(a, b);
 }
 
 namespace OutlineFilterLogics {

@@ -216,7 +216,7 @@ OutlineGroupConfiguration OutlineGroupConfiguration::bySection(
         if (right.empty()) {
             return true;
         }
-        return outlineCompareCaseInsensitive(left, right) < 0;
+        return outlineCollate(left, right) < 0;
     };
     configuration.ungroupedSectionTitle = std::move(ungroupedTitle);
     return configuration;

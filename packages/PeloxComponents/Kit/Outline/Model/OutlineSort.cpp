@@ -10,6 +10,13 @@ OutlineComparison outlineReversedIf(bool reversed, OutlineComparison result) {
     return reversed ? -result : result;
 }
 
+OutlineTextCollation outlineCollationOrDefault(OutlineTextCollation collation) {
+    if (collation) {
+        return collation;
+    }
+    return [](std::string_view a, std::string_view b) { return outlineCollate(a, b); };
+}
+
 } // namespace
 
 namespace OutlineSortDirections {
@@ -41,9 +48,11 @@ std::optional<OutlineSortDirection> fromRawValue(std::string_view raw) {
 
 } // namespace OutlineSortDirections
 
-OutlineSortOption OutlineSortOption::byTitle(bool reversed) {
-    return {"title", "Name", "textformat", [reversed](const AnyOutlineItem& a, const AnyOutlineItem& b) {
-                return outlineReversedIf(reversed, outlineCompareCaseInsensitive(a.title(), b.title()));
+OutlineSortOption OutlineSortOption::byTitle(bool reversed, OutlineTextCollation collation) {
+    return {"title", "Name", "textformat",
+            [reversed, collate = outlineCollationOrDefault(std::move(collation))](const AnyOutlineItem& a,
+                                                                                 const AnyOutlineItem& b) {
+                return outlineReversedIf(reversed, collate(a.title(), b.title()));
             }};
 }
 
@@ -74,17 +83,20 @@ OutlineSortOption OutlineSortOption::byNumber(std::string id, std::string displa
 
 OutlineSortOption OutlineSortOption::byString(std::string id, std::string displayName,
                                               std::optional<std::string> systemImage, bool reversed,
-                                              std::function<std::optional<std::string>(const AnyOutlineItem&)> value) {
+                                              std::function<std::optional<std::string>(const AnyOutlineItem&)> value,
+                                              OutlineTextCollation collation) {
     return {std::move(id), std::move(displayName), std::move(systemImage),
-            [reversed, value = std::move(value)](const AnyOutlineItem& a, const AnyOutlineItem& b) {
-                return outlineReversedIf(reversed, outlineCompareCaseInsensitive(value(a).value_or(std::string()),
-                                                                                 value(b).value_or(std::string())));
+            [reversed, value = std::move(value), collate = outlineCollationOrDefault(std::move(collation))](
+                const AnyOutlineItem& a, const AnyOutlineItem& b) {
+                return outlineReversedIf(reversed,
+                                         collate(value(a).value_or(std::string()), value(b).value_or(std::string())));
             }};
 }
 
-OutlineSortConfiguration OutlineSortConfiguration::standard() {
+OutlineSortConfiguration OutlineSortConfiguration::standard(OutlineTextCollation collation) {
     OutlineSortConfiguration configuration;
-    configuration.availableOptions = {OutlineSortOption::byTitle(false), OutlineSortOption::byCompletion()};
+    configuration.availableOptions = {OutlineSortOption::byTitle(false, std::move(collation)),
+                                      OutlineSortOption::byCompletion()};
     return configuration;
 }
 

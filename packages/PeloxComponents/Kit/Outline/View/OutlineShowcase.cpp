@@ -1,5 +1,7 @@
 #include "PeloxComponents/Kit/Outline/View/OutlineShowcase.h"
 
+#include "PeloxComponents/Kit/Outline/View/OutlineLocaleCollation.h"
+
 #include "PeloxComponents/Kit/Outline/View/OutlineInspector.h"
 #include "PeloxComponents/Kit/Outline/View/OutlineToolbar.h"
 #include "PeloxComponents/Kit/Outline/View/ContextMenuOutlineView.h"
@@ -70,10 +72,12 @@ OutlineFilterConfiguration showcaseFilters() {
 }
 
 OutlineSortConfiguration showcaseSorts() {
-    OutlineSortConfiguration sorts = OutlineSortConfiguration::standard();
+    // Titles in the order of the user's language.
+    const OutlineTextCollation collation = outlineLocaleCollation();
+    OutlineSortConfiguration sorts = OutlineSortConfiguration::standard(collation);
     sorts.availableOptions.push_back(OutlineSortOption::byDate("date", "Date", true, &showcaseNoteDate));
     sorts.selectedOptionID = "date";
-    sorts.secondarySort = OutlineSortOption::byTitle(false);
+    sorts.secondarySort = OutlineSortOption::byTitle(false, collation);
     return sorts;
 }
 

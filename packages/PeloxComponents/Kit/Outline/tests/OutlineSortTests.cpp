@@ -94,3 +94,49 @@ TEST(OutlineSortTests, UnknownSelectionLeavesTheOrderAndForeignItemsNeverGoFirst
 }
 
 } // namespace
+
+namespace {
+
+using namespace PeloxComponents::Outline;
+using namespace OutlineTests;
+
+// The kit's own collation: base letters first, so neither an accent nor
+// the case moves a text, then accents, and texts equal but for case tie.
+TEST(OutlineCollation, BaseLettersFirstThenAccentsAndCaseTies) {
+    struct Case {
+        const char* a;
+        const char* b;
+        int order;
+    };
+    const Case cases[] = {
+        {"Émile", "Zoe", -1}, {"émile", "Zoe", -1}, {"apple", "Banana", -1}, {"Banana", "apple", 1},
+        {"alpha", "Alpha", 0}, {"ÉMILE", "émile", 0}, {"Emile", "Émile", -1},  {"Zoë", "Zoe", 1},
+        {"Ärger", "Birne", -1}, {"", "a", -1},        {"a", "a", 0},           {"Straße", "Strasse", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.a) + " | " + c.b);
+        EXPECT_EQ(outlineCollate(c.a, c.b), c.order);
+        EXPECT_EQ(outlineCollate(c.b, c.a), -c.order);
+    }
+}
+
+TEST(OutlineCollation, TitlesSortByTheGivenCollationOrTheKitsOwn) {
+    const OutlineItems items = {task("1", "Zoe"), task("2", "émile"), task("3", "Banana"), task("4", "apple"),
+                                task("5", "Émile")};
+    const auto sortedBy = [&](OutlineSortOption option) {
+        OutlineSortConfiguration configuration;
+        configuration.availableOptions = {std::move(option)};
+        configuration.selectedOptionID = "title";
+        return ids(configuration.sorted(items));
+    };
+    EXPECT_EQ(sortedBy(OutlineSortOption::byTitle()), (std::vector<std::string>{"4", "3", "2", "5", "1"}));
+    // A caller's collation is the one used: here one that orders backwards.
+    const OutlineTextCollation backwards = [](std::string_view a, std::string_view b) { return outlineCollate(b, a); };
+    EXPECT_EQ(sortedBy(OutlineSortOption::byTitle(false, backwards)), (std::vector<std::string>{"1", "2", "5", "3", "4"}));
+    EXPECT_EQ(ids(OutlineSortConfiguration::standard(backwards).sorted(items)), ids(items)) << "nothing selected";
+    OutlineSortConfiguration standard = OutlineSortConfiguration::standard(backwards);
+    standard.select("title");
+    EXPECT_EQ(ids(standard.sorted(items)), (std::vector<std::string>{"1", "2", "5", "3", "4"}));
+}
+
+} // namespace

@@ -15,6 +15,7 @@
 #include "PeloxComponents/Kit/Themed/Containers/ThemedSection.h"
 #include "PeloxComponents/Kit/Themed/Containers/ThemedViewThatFits.h"
 #include "PeloxComponents/Kit/Themed/Gauges/ThemedTimelineView.h"
+#include "PeloxComponents/Theme/ThemeFont.h"
 #include "PeloxComponents/Theme/ThemedWidgets.h"
 #include "platform/Symbols/SymbolLiteral.h"
 #include "platform/Symbols/Symbols.h"
@@ -97,6 +98,8 @@ public:
     PreviewPanel(QWidget* content, QColor fill, double radius, int padding, QWidget* parent = nullptr)
         : QWidget(parent), m_fill(fill), m_radius(radius) {
         setObjectName(QStringLiteral("preview.panel"));
+        // Read back by the tests, which check a panel's tint.
+        setProperty("previewFill", fill);
         auto* column = new QVBoxLayout(this);
         column->setContentsMargins(padding, padding, padding, padding);
         column->addWidget(content);
@@ -563,7 +566,26 @@ double timelinePreviewProgress(const QDateTime& tick) {
 
 QString timelinePreviewPercentText(double progress) {
     const double percent = std::isfinite(progress) ? std::trunc(progress * 100) : 0;
-    return QObject::tr("%1%").arg(QLocale().toString(static_cast<long long>(percent)));
+    // The fixed "%lld%" pattern: plain digits.
+    return QObject::tr("%1%").arg(QString::number(static_cast<long long>(percent)));
+}
+
+QString timelinePreviewSecondsText(const TimelinePreviewCountdown& countdown) {
+    return QString::number(countdown.secondsLeft);
+}
+
+QFont timelinePreviewCountdownFont() { return ThemeFont::system(60, FontWeight::bold, FontDesign::rounded).toQFont(); }
+
+QColor timelinePreviewOrange() { return QColor(255, 149, 0); }
+
+std::vector<TimelinePreviewRateRow> timelinePreviewRateRows() {
+    return {
+        {ThemedTimelineViewModel::ScheduleType::everySecond(), "Every Second: %1", QStringLiteral("s"), QColor(Qt::blue)},
+        {ThemedTimelineViewModel::ScheduleType::everyMinute(), "Every Minute: %1",
+         QLocale().timeFormat(QLocale::ShortFormat), QColor(Qt::green)},
+        {ThemedTimelineViewModel::ScheduleType::periodic(5.0), "Every 5s: %1", QStringLiteral("s"),
+         timelinePreviewOrange()},
+    };
 }
 
 QString timelinePreviewRelativeText(const QDateTime& posted, const QDateTime& now) {
@@ -692,20 +714,23 @@ QWidget* makeThemedTimelineViewCountdownPreview() {
     ThemedTimelineContent content{
         [] {
             auto* box = timelinePreviewColumn(
-                8, {timelinePreviewText(QString(), FontRole::largeTitle, timelinePreviewBlue(), QFont::Bold, "preview.seconds"),
+                8, {timelinePreviewText(QString(), FontRole::body, timelinePreviewBlue(), QFont::Bold, "preview.seconds"),
                     timelinePreviewText(QObject::tr("seconds remaining"), FontRole::caption, std::nullopt, QFont::Normal,
                                         "preview.secondsCaption"),
-                    timelinePreviewText(QObject::tr("Time's Up!"), FontRole::title2, QColor(Qt::red), QFont::Bold,
+                    timelinePreviewText(QObject::tr("Time's Up!"), FontRole::title1, QColor(Qt::red), QFont::Bold,
                                         "preview.timeUp"),
                     previewSymbol(QString::fromLatin1("checkmark.circle.fill"_symbol), QColor(40, 180, 80), 50)});
             box->layout()->itemAt(3)->widget()->setObjectName(QStringLiteral("preview.check"));
+            // The count is 60 points, rounded and bold: the rounded design
+            // where the system has such a face, else the system face.
+            box->findChild<QLabel*>(QStringLiteral("preview.seconds"))->setFont(timelinePreviewCountdownFont());
             auto* panel = new PreviewPanel(box, previewTint(Qt::gray, 0.1), 12, 0);
             panel->setFixedHeight(150);
             return static_cast<QWidget*>(panel);
         },
         [target](QWidget* panel, const ThemedTimelineContext& context) {
             const TimelinePreviewCountdown shown = timelinePreviewCountdown(*target, context.date);
-            panel->findChild<QLabel*>(QStringLiteral("preview.seconds"))->setText(QLocale().toString(shown.secondsLeft));
+            panel->findChild<QLabel*>(QStringLiteral("preview.seconds"))->setText(timelinePreviewSecondsText(shown));
             panel->findChild<QLabel*>(QStringLiteral("preview.seconds"))->setVisible(!shown.timeUp);
             panel->findChild<QLabel*>(QStringLiteral("preview.secondsCaption"))->setVisible(!shown.timeUp);
             panel->findChild<QLabel*>(QStringLiteral("preview.timeUp"))->setVisible(shown.timeUp);
@@ -780,18 +805,6 @@ QWidget* makeThemedTimelineViewUpdateIndicatorPreview() {
 }
 
 QWidget* makeThemedTimelineViewUpdateRatesPreview() {
-    struct RateRow {
-        ThemedTimelineViewModel::ScheduleType schedule;
-        const char* key;
-        QString format;
-        Qt::GlobalColor tint;
-    };
-    const RateRow rows[] = {
-        {ThemedTimelineViewModel::ScheduleType::everySecond(), "Every Second: %1", QStringLiteral("s"), Qt::blue},
-        {ThemedTimelineViewModel::ScheduleType::everyMinute(), "Every Minute: %1", QLocale().timeFormat(QLocale::ShortFormat),
-         Qt::green},
-        {ThemedTimelineViewModel::ScheduleType::periodic(5.0), "Every 5s: %1", QStringLiteral("s"), Qt::darkYellow},
-    };
     auto* page = new QWidget;
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(previewPadding, previewPadding, previewPadding, previewPadding);
@@ -799,7 +812,7 @@ QWidget* makeThemedTimelineViewUpdateRatesPreview() {
     column->addWidget(timelinePreviewText(QObject::tr("Different Update Rates"), FontRole::headline, std::nullopt,
                                           QFont::DemiBold),
                       0, Qt::AlignHCenter);
-    for (const RateRow& row : rows) {
+    for (const TimelinePreviewRateRow& row : timelinePreviewRateRows()) {
         ThemedTimelineContent content{
             [tint = row.tint] {
                 auto* line = new QWidget;

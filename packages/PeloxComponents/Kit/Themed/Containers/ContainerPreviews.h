@@ -6,12 +6,15 @@
 #pragma once
 
 #include "PeloxComponents/Kit/Themed/Base/ThemedPreview.h"
+#include "PeloxComponents/Kit/Themed/Gauges/ThemedTimelineView.h"
 
 #include <QColor>
 #include <QDateTime>
+#include <QFont>
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 class QWidget;
 
@@ -130,6 +133,19 @@ TimelinePreviewCountdown timelinePreviewCountdown(const QDateTime& target, const
 // percentage ("73%").
 double timelinePreviewProgress(const QDateTime& tick);
 QString timelinePreviewPercentText(double progress);
+// The countdown's number: the whole seconds left in plain digits ("%lld").
+QString timelinePreviewSecondsText(const TimelinePreviewCountdown& countdown);
+// The countdown's number is 60 points, bold, in the rounded design.
+QFont timelinePreviewCountdownFont();
+// The rows of the update-rates page, in order: the schedule, the text (one
+// time argument), the time format and the card's tint (blue, green, orange).
+struct TimelinePreviewRateRow {
+    ThemedTimelineViewModel::ScheduleType schedule;
+    const char* key;
+    QString format;
+    QColor tint;
+};
+std::vector<TimelinePreviewRateRow> timelinePreviewRateRows();
 // "Posted 1 hour ago" style wording for a past date.
 QString timelinePreviewRelativeText(const QDateTime& posted, const QDateTime& now);
 

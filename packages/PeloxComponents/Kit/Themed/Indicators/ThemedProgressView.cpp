@@ -125,7 +125,8 @@ ThemedProgressViewLook themedProgressViewLook(const ResolvedTheme& theme, const 
     look.caption = model.label;
     if (model.label && model.value && progressTheme.showPercentage) {
         if (const std::optional<qint64> percent = model.percentage()) {
-            look.percentage = QLocale().toString(*percent) + QLatin1Char('%');
+            // The fixed "%lld%" pattern: plain digits, never grouped.
+            look.percentage = QString::number(*percent) + QLatin1Char('%');
         }
     }
     if (model.isIndeterminate) {

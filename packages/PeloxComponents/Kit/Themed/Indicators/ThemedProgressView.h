@@ -75,7 +75,7 @@ struct ThemedProgressViewLook {
     std::optional<QString> caption;
     QFont captionFont;
     QColor captionColor;
-    // "42%" (in the user's locale), when shown.
+    // "42%" in plain digits (no grouping: 1500 % reads "1500%"), when shown.
     std::optional<QString> percentage;
     QFont percentageFont;
     QColor percentageColor;

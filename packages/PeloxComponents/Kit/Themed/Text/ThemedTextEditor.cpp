@@ -116,7 +116,9 @@ int ThemedTextEditorViewModel::characterCount() const {
 }
 
 std::optional<int> ThemedTextEditorViewModel::remainingCharacters() const {
-    if (!m_model.maxLength) {
+    // A negative limit is no limit (nothing is cut for it), so nothing remains
+    // to be counted down either.
+    if (!m_model.maxLength || *m_model.maxLength < 0) {
         return std::nullopt;
     }
     return *m_model.maxLength - characterCount();
@@ -146,13 +148,13 @@ ThemedTextEditorLook themedTextEditorLook(const ResolvedTheme& theme, const Them
     ThemedTextEditorLook look;
     look.label = model.label;
     if (model.label && model.showCharacterCount) {
-        const QLocale locale;
         const int count = viewModel.characterCount();
         if (const std::optional<int> remaining = viewModel.remainingCharacters()) {
-            look.count = locale.toString(count) + QLatin1Char('/') + locale.toString(*model.maxLength);
+            // The fixed "42/100" pattern: plain digits, never grouped.
+            look.count = QString::number(count) + QLatin1Char('/') + QString::number(*model.maxLength);
             look.countColor = themedCharacterCountColor(*remaining);
         } else {
-            look.count = locale.toString(count);
+            look.count = QLocale().toString(count);
         }
     }
     look.spacing = theme.layout().spacingSmall();

@@ -1,8 +1,9 @@
 // The themed text editor: a multi-line input under the kit theme.
 //
 // Top to bottom: a label row when the model has a label (the label, and the
-// character count when asked for: "42/100" with a limit, coloured by how many
-// characters remain, else the count alone), the editor surface (the
+// character count when asked for: "42/100" with a limit, in plain digits and
+// coloured by how many characters remain, else the count alone in the user's
+// locale; a negative limit is no limit), the editor surface (the
 // placeholder while the text is empty; a border in the error colour while the
 // model has an error, else the brand colour while focused, else the
 // separator), then the error row (a warning symbol and the message) or the

@@ -8,6 +8,8 @@
 
 #include <QLocale>
 
+#include "GallerySectionTable.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -111,24 +113,22 @@ TEST(GalleryFrame, CaptionsAndChipBorders) {
     EXPECT_EQ(galleryChipBorder(false, theme), (GalleryChipBorder{QColor(90, 90, 90), 1}));
 }
 
-TEST(GallerySections, SeventeenInPageOrder) {
-    QStringList titles;
-    for (const GallerySectionInfo& info : gallerySections()) titles << info.title;
-    EXPECT_EQ(titles, QStringList({"Text", "Buttons & Actions", "Text Input", "Selection", "Numeric Input", "Date & Color",
-                                   "Indicators", "Collections", "Containers", "Layout Primitives", "Navigation",
-                                   "Presentation", "Media", "Input Bars", "Cards", "Feedback (Legacy)",
-                                   "Design Tokens"}));
-    const auto labels = [](GallerySection section) {
-        QStringList out;
-        for (const GalleryTileEntry& tile : gallerySectionTiles(section)) out << tile.label;
-        return out;
-    };
-    EXPECT_EQ(labels(GallerySection::cards),
-              QStringList({"Card", "StatsCard", "ActionCard", "ProgressCard", "PricingCard"}));
-    EXPECT_EQ(labels(GallerySection::feedback), QStringList({"StatusBadge", "StarRating", "EmptyState"}));
-    EXPECT_EQ(labels(GallerySection::designTokens),
-              QStringList({"Color palette", "Typography", "State tokens", "Corners", "Spacing"}));
-    EXPECT_EQ(labels(GallerySection::inputBars), QStringList({"QuickInputBar"}));
+TEST(GallerySections, SeventeenInPageOrderEachWithItsTiles) {
+    const auto& expected = GalleryTests::expectedGallerySections();
+    ASSERT_EQ(gallerySections().size(), expected.size());
+    ASSERT_EQ(expected.size(), 17u);
+    for (std::size_t index = 0; index < expected.size(); ++index) {
+        const GallerySectionInfo& info = gallerySections()[index];
+        SCOPED_TRACE(expected[index].title);
+        EXPECT_EQ(info.title, QString::fromUtf8(expected[index].title));
+        EXPECT_FALSE(info.subtitle.isEmpty());
+        QStringList labels;
+        for (const GalleryTileEntry& tile : gallerySectionTiles(info.section)) {
+            labels << tile.label;
+            EXPECT_TRUE(tile.build) << tile.label.toStdString();
+        }
+        EXPECT_EQ(labels, expected[index].tiles);
+    }
 }
 
 } // namespace

@@ -20,6 +20,8 @@
 #include <QSettings>
 #include <QTest>
 
+#include "GallerySectionTable.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -39,22 +41,24 @@ TEST(UnifiedGalleryPage, BuildsEveryStockedSectionAndSwitchesThemesFromItsChips)
     gallery.resize(1200, 800);
     gallery.show();
 
-    QStringList expected;
-    for (const GallerySectionInfo& info : gallerySections()) {
-        if (!gallerySectionTiles(info.section).empty()) expected << info.title;
+    // Every block with its title and its tiles' captions (upper-cased
+    // labels), in page order, as the table says.
+    const auto& expected = GalleryTests::expectedGallerySections();
+    const auto blocks = gallery.blocks();
+    ASSERT_EQ(blocks.size(), expected.size());
+    for (std::size_t index = 0; index < expected.size(); ++index) {
+        GalleryBlock* block = blocks[index];
+        SCOPED_TRACE(expected[index].title);
+        EXPECT_EQ(block->title(), QString::fromUtf8(expected[index].title));
+        EXPECT_EQ(block->tileCount(), static_cast<int>(expected[index].tiles.size()));
+        QStringList captions;
+        for (KitRoleText* caption : block->findChildren<KitRoleText*>(QStringLiteral("galleryTileCaption"))) {
+            captions << caption->text();
+        }
+        QStringList labels;
+        for (const QString& label : expected[index].tiles) labels << galleryTileCaption(label);
+        EXPECT_EQ(captions, labels);
     }
-    QStringList shown;
-    for (GalleryBlock* block : gallery.blocks()) {
-        shown << block->title();
-        EXPECT_EQ(static_cast<std::size_t>(block->tileCount()), [&] {
-            for (const GallerySectionInfo& info : gallerySections()) {
-                if (info.title == block->title()) return gallerySectionTiles(info.section).size();
-            }
-            return std::size_t{0};
-        }()) << block->title().toStdString();
-    }
-    EXPECT_EQ(shown, expected);
-    EXPECT_EQ(shown.size(), 17) << "every section has tiles";
 
     // The column stays 1000 wide at most and is centred in a wider window.
     auto* column = gallery.findChild<QWidget*>(QStringLiteral("galleryColumn"));

@@ -16,6 +16,7 @@
 #include "PeloxComponents/Kit/Themed/Containers/tests/ThemedTestThemes.h"
 #include "PeloxComponents/Kit/Themed/Gauges/ThemedTimelineView.h"
 #include "PeloxComponents/Theme/CurrentTheme.h"
+#include "PeloxComponents/Theme/ThemeFont.h"
 
 #include <QLabel>
 #include <QListView>
@@ -165,6 +166,60 @@ TEST(ThemedTimelinePreviews, CountdownProgressAndRelativeTexts) {
     EXPECT_EQ(timelinePreviewRelativeText(now.addSecs(-7300), now), QStringLiteral("Posted 2 hours ago"));
     EXPECT_EQ(timelinePreviewRelativeText(now.addSecs(-30), now), QStringLiteral("Posted 30 seconds ago"));
     EXPECT_EQ(timelinePreviewRelativeText(now.addSecs(30), now), QStringLiteral("Posted 0 seconds ago"));
+}
+
+// The countdown's texts: the number is 60 points, bold and rounded in plain
+// digits; "Time's Up!" is in the title font, bold and red; the update rates'
+// third row is an orange card.
+TEST(ThemedTimelinePreviews, CountdownFontsAndRateTints) {
+    EXPECT_EQ(timelinePreviewSecondsText({false, 1234}), QStringLiteral("1234"));
+    EXPECT_EQ(timelinePreviewPercentText(0.734), QStringLiteral("73%"));
+    const QFont number = timelinePreviewCountdownFont();
+    EXPECT_EQ(number.pointSizeF(), ThemeFont::system(60).toQFont().pointSizeF());
+    EXPECT_EQ(number.weight(), QFont::Bold);
+
+    std::unique_ptr<QWidget> countdown(makeThemedTimelineViewCountdownPreview());
+    countdown->show();
+    const QFont body = QLabel().font();
+    const double bodySize = body.pointSizeF() > 0 ? body.pointSizeF() : 10;
+    struct Case {
+        const char* name;
+        double pointSize;
+        QFont::Weight weight;
+    };
+    const Case cases[] = {
+        {"preview.seconds", number.pointSizeF(), QFont::Bold},
+        {"preview.timeUp", bodySize * 1.8, QFont::Bold},
+        {"preview.secondsCaption", bodySize * 0.85, QFont::Normal},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* label = countdown->findChild<QLabel*>(QString::fromLatin1(c.name));
+        ASSERT_NE(label, nullptr);
+        EXPECT_DOUBLE_EQ(label->font().pointSizeF(), c.pointSize);
+        EXPECT_EQ(label->font().weight(), c.weight);
+    }
+    EXPECT_EQ(countdown->findChild<QLabel*>(QStringLiteral("preview.timeUp"))->palette().color(QPalette::WindowText),
+              QColor(Qt::red));
+
+    const auto rows = timelinePreviewRateRows();
+    ASSERT_EQ(rows.size(), 3u);
+    const QColor tints[] = {QColor(Qt::blue), QColor(Qt::green), QColor(255, 149, 0)};
+    std::unique_ptr<QWidget> rates(makeThemedTimelineViewUpdateRatesPreview());
+    rates->show();
+    QList<QColor> fills;
+    for (QWidget* panel : rates->findChildren<QWidget*>(QStringLiteral("preview.panel"))) {
+        if (panel->findChild<QLabel*>(QStringLiteral("preview.rate"))) fills << panel->property("previewFill").value<QColor>();
+    }
+    ASSERT_EQ(fills.size(), 3);
+    for (int row = 0; row < 3; ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(rows[row].tint, tints[row]);
+        QColor expected = tints[row];
+        expected.setAlphaF(0.1f);
+        EXPECT_EQ(fills[row], expected);
+    }
+    EXPECT_STREQ(rows[2].key, "Every 5s: %1");
 }
 
 TEST(ThemedTimelinePreviews, TheFurtherTimelinePagesBuildAndTheCountdownRuns) {

@@ -5,7 +5,6 @@
 #include "PeloxComponents/Kit/Themed/Indicators/ThemedProgressView.h"
 #include "PeloxComponents/Kit/Themed/Layout/tests/ThemedAreaTestSupport.h"
 
-#include <QLocale>
 #include <QSignalSpy>
 
 #include <limits>
@@ -37,6 +36,27 @@ TEST(ThemedProgressView, PercentageTruncatesAndGuardsWhatIsNoNumber) {
     EXPECT_FALSE(ThemedProgressViewModel::make(3.0, 0).fractionCompleted());
     EXPECT_TRUE(ThemedProgressViewModel::make(std::nullopt).isIndeterminate);
     EXPECT_FALSE(ThemedProgressViewModel::make(0.5).isIndeterminate);
+}
+
+// The percentage is the fixed "%lld%" pattern: plain digits with no
+// grouping, whatever the user's locale.
+TEST(ThemedProgressView, ThePercentageReadsPlainDigits) {
+    const ResolvedTheme theme = resolvedAreaTheme();
+    struct Case {
+        double value;
+        double total;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {0.42, 1, "42%"}, {1.5, 1, "150%"}, {-0.25, 1, "-25%"}, {12.345, 1, "1234%"}, {25000, 1, "2500000%"},
+    };
+    for (const Case& sample : cases) {
+        SCOPED_TRACE(sample.shown);
+        const auto look = themedProgressViewLook(theme, ThemedProgressViewTheme::withPercentage(),
+                                                 ThemedProgressViewModel::determinate(sample.value, sample.total,
+                                                                                      QStringLiteral("Upload")));
+        EXPECT_EQ(look.percentage, QString::fromLatin1(sample.shown));
+    }
 }
 
 TEST(ThemedProgressView, CaptionRowFormAndTintFollowTheModelAndTheme) {
@@ -86,7 +106,7 @@ TEST(ThemedProgressView, InPlaceOperationsSignalOnceAndKeepTheForm) {
     // Still drawn indeterminate, but the caption row shows the percentage.
     const auto look = themedProgressViewLook(resolvedAreaTheme(), ThemedProgressViewTheme::withPercentage(), viewModel.model());
     EXPECT_EQ(look.form, ThemedProgressViewLook::Form::indeterminate);
-    EXPECT_EQ(look.percentage, QLocale().toString(40) + QLatin1Char('%'));
+    EXPECT_EQ(look.percentage, QStringLiteral("40%"));
     viewModel.reset();
     ASSERT_TRUE(viewModel.model().value);
     EXPECT_EQ(*viewModel.model().value, 0);

@@ -3,6 +3,7 @@
 #include "PeloxComponents/Kit/Themed/Text/ThemedTextEditor.h"
 #include "ThemedTextTestSupport.h"
 
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 
@@ -48,6 +49,46 @@ TEST(ThemedTextEditorLook, TheLabelRowShowsTheCountOnlyWithALabel) {
     noLabel.setText(QStringLiteral("e\u0301t\u00e9"));  // three characters, four code units
     EXPECT_EQ(themedTextEditorLook(theme, {}, noLabel, false).count, QStringLiteral("3"));
     EXPECT_FALSE(noLabel.remainingCharacters());
+}
+
+// The count with a limit is the fixed "42/100" pattern in plain digits,
+// whatever the user's locale; a negative limit is no limit, so the count
+// stands alone and nothing counts down.
+TEST(ThemedTextEditorLook, TheCountReadsPlainDigitsAndANegativeLimitShowsNone) {
+    const ResolvedTheme theme = ThemedTextTests::textTestTheme();
+    struct Case {
+        std::optional<int> maxLength;
+        int characters;
+        std::optional<QString> count;
+        std::optional<int> remaining;
+    };
+    const Case cases[] = {
+        {100, 42, QStringLiteral("42/100"), 58},
+        {2000, 1234, QStringLiteral("1234/2000"), 766},
+        {10000, 12345, QStringLiteral("12345/10000"), -2345},
+        {0, 0, QStringLiteral("0/0"), 0},
+        {-1, 7, QLocale().toString(7), std::nullopt},
+        {-50, 1500, QLocale().toString(1500), std::nullopt},
+        {std::nullopt, 3, QLocale().toString(3), std::nullopt},
+    };
+    for (const Case& sample : cases) {
+        SCOPED_TRACE(sample.maxLength.value_or(-999));
+        ThemedTextEditorModel model = ThemedTextEditorModel::labelled(QStringLiteral("Notes"), QStringLiteral("Add"));
+        model.maxLength = sample.maxLength;
+        model.showCharacterCount = true;
+        ThemedTextEditorViewModel viewModel(model, QString(sample.characters, QLatin1Char('x')));
+        const ThemedTextEditorLook look = themedTextEditorLook(theme, {}, viewModel, false);
+        EXPECT_EQ(look.count, sample.count);
+        EXPECT_EQ(viewModel.remainingCharacters(), sample.remaining);
+        if (!sample.remaining) {
+            EXPECT_EQ(look.countColor, ColorRole::secondaryText) << "no limit, no warning";
+        }
+    }
+    // A negative limit keeps everything typed.
+    ThemedTextEditorModel unlimited = ThemedTextEditorModel::withCharacterLimit(-1, QStringLiteral("Notes"));
+    ThemedTextEditorViewModel viewModel(unlimited);
+    viewModel.handleTextChange(QStringLiteral("kept whole"));
+    EXPECT_EQ(viewModel.text(), QStringLiteral("kept whole"));
 }
 
 TEST(ThemedTextEditorLook, BorderFillPaddingAndPlaceholder) {
