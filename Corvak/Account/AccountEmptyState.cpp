@@ -5,6 +5,7 @@
 #include "platform/Symbols/Symbols.h"
 
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -20,13 +21,22 @@ AccountEmptyState::AccountEmptyState(const char* symbol, const QString& title, c
     for (auto* label : {m_icon, m_title, m_description}) {
         label->setAlignment(Qt::AlignCenter);
         label->setTextFormat(Qt::PlainText);
-        layout->addWidget(label);
     }
+    layout->addWidget(m_icon);
+    layout->addWidget(m_title);
+    // The wrapped description sits in a row of its own between two stretches:
+    // given its width by the row, it gets the height its lines need (a label
+    // aligned inside the column would keep its one-line height and cut the
+    // second line).
+    auto* descriptionRow = new QHBoxLayout;
+    descriptionRow->addStretch();
+    descriptionRow->addWidget(m_description, 100);
+    descriptionRow->addStretch();
+    layout->addLayout(descriptionRow);
     m_title->setObjectName(QStringLiteral("emptyStateTitle"));
     m_description->setObjectName(QStringLiteral("emptyStateDescription"));
     m_description->setWordWrap(true);
     m_description->setMaximumWidth(420);
-    layout->setAlignment(m_description, Qt::AlignHCenter);
     QFont titleFont;
     titleFont.setBold(true);
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.25);

@@ -91,7 +91,12 @@ AccountInfo AccountInfo::allAccounts(const std::vector<Schemas::Account>& accoun
         const AccountInfo one(account);
         all.isDayTrader = all.isDayTrader || one.isDayTrader;
         all.roundTrips = std::max(all.roundTrips, one.roundTrips);
-        all.positions.insert(all.positions.end(), one.positions.begin(), one.positions.end());
+        for (auto position : one.positions) {
+            if (accounts.size() > 1) {
+                position.account = AccountFormat::maskedAccountText(one.accountNumber);
+            }
+            all.positions.push_back(std::move(position));
+        }
         all.liquidationValue += one.liquidationValue;
         all.cashBalance += one.cashBalance;
         all.availableFunds += one.availableFunds;

@@ -32,6 +32,9 @@ struct PositionInfo {
     double marketValue = 0;
     double currentDayPL = 0;
     double currentDayPLPercent = 0; // percentage points
+    // In the summary over several accounts, the masked number of the account
+    // that holds the position ("•••4567"); empty otherwise.
+    QString account;
 
     explicit PositionInfo(const SchwabTraderAPI::Components::Schemas::Position& position);
     PositionInfo() = default;

@@ -21,6 +21,16 @@ QStringList idsInOrder(const AccountRowSortProxy& proxy, const AccountTableModel
 
 } // namespace
 
+QString positionDetailText(const PositionInfo& position) {
+    if (position.account.isEmpty()) {
+        return position.description;
+    }
+    if (position.description.isEmpty()) {
+        return position.account;
+    }
+    return position.description + QStringLiteral(" \u00B7 ") + position.account;
+}
+
 std::vector<AccountPositionRow> AccountPositionRow::rows(const std::vector<PositionInfo>& positions) {
     std::vector<AccountPositionRow> rows;
     rows.reserve(positions.size());
@@ -36,7 +46,7 @@ std::vector<AccountTableColumn<AccountPositionRow>> AccountPositionsTable::colum
     columns.push_back({.title = QStringLiteral("Symbol"), .minimumWidth = 140, .idealWidth = 260,
                        .text = [](const R& r) { return r.position.symbol; },
                        .sortKey = [](const R& r) { return QVariant(r.position.symbol); },
-                       .secondary = [](const R& r) { return r.position.description; },
+                       .secondary = [](const R& r) { return positionDetailText(r.position); },
                        .emphasized = true});
     columns.push_back({.title = QStringLiteral("Type"), .minimumWidth = 60, .idealWidth = 90,
                        .text = [](const R& r) { return AccountFormat::displayLabel(r.position.assetType); },

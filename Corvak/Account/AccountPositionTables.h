@@ -16,6 +16,10 @@
 
 namespace Corvak {
 
+// The line under a position's symbol: its description, and in the summary
+// over several accounts the account that holds it ("Apple Inc · •••4567").
+QString positionDetailText(const PositionInfo& position);
+
 struct AccountPositionRow {
     QString id;
     PositionInfo position;

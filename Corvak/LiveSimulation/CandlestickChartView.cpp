@@ -3,6 +3,8 @@
 #include "ChartKit/Chart.h"
 #include "Corvak/LiveSimulation/MarketToneLabel.h"
 #include "Corvak/LiveSimulation/StudioTexts.h"
+#include "LiveSimStudioKit/IndicatorSeries.h"
+#include "signals/time/MarketTimeZone.h"
 #include "platform/Symbols/SymbolLiteral.h"
 #include "platform/Symbols/Symbols.h"
 
@@ -545,6 +547,13 @@ void CandlestickChartView::updateSeries() {
     m_candleSeries->setData(bars);
     m_volumeSeries->setData(keys, volumes, volumeColors);
 
+    // The session VWAP restarts each day, so its line breaks where a day's
+    // first bar begins instead of dropping to the new day's average.
+    std::vector<double> sessionBreaks;
+    for (const auto start : LiveSimStudioKit::sessionStarts(candles, SignalKit::MarketTimeZone::newYork())) {
+        sessionBreaks.push_back(seconds(start));
+    }
+
     // All lines of one role join into one series.
     for (std::size_t index = 0; index < LiveSimStudioKit::allChartOverlayRoles.size(); ++index) {
         const auto role = LiveSimStudioKit::allChartOverlayRoles[index];
@@ -559,7 +568,9 @@ void CandlestickChartView::updateSeries() {
                 lineValues.push_back(point.value);
             }
         }
-        m_lineSeries[index]->setData(lineKeys, lineValues);
+        m_lineSeries[index]->setData(lineKeys, lineValues,
+                                     role == LiveSimStudioKit::ChartOverlayRole::vwap ? std::span<const double>(sessionBreaks)
+                                                                                      : std::span<const double>());
     }
 
     for (std::size_t index = 0; index < annotationKinds.size(); ++index) {

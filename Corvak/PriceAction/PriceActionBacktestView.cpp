@@ -52,9 +52,9 @@ QString stageText(PriceActionViewModel::Progress progress, int bars) {
     return QObject::tr("Loading bars…");
 }
 
-const QStringList tradeColumns = {QStringLiteral("Side"),  QStringLiteral("Strategy"), QStringLiteral("R"),
-                                  QStringLiteral("Entry"), QStringLiteral("Exit"),     QStringLiteral("Exit Reason"),
-                                  QStringLiteral("P&L")};
+const QStringList tradeColumns = {QStringLiteral("Exit Time"), QStringLiteral("Side"),  QStringLiteral("Strategy"),
+                                  QStringLiteral("R"),         QStringLiteral("Entry"), QStringLiteral("Exit"),
+                                  QStringLiteral("Exit Reason"), QStringLiteral("P&L")};
 
 } // namespace
 
@@ -119,7 +119,11 @@ PriceActionBacktestView::PriceActionBacktestView(PriceActionViewModel* model, QW
     m_trades->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_trades->setSelectionMode(QAbstractItemView::NoSelection);
     m_trades->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    m_trades->setMinimumHeight(220);
+    m_trades->horizontalHeader()->setStretchLastSection(true);
+    // The tab scrolls as a whole, so the table shows every row at its full
+    // height instead of scrolling inside the scrolling tab.
+    m_trades->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_trades->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     resultsColumn->addWidget(m_trades);
     m_noTrades = new QLabel(tr("No trades generated."), m_results);
     m_noTrades->setForegroundRole(QPalette::PlaceholderText);
@@ -187,9 +191,9 @@ void PriceActionBacktestView::showRun() {
     const QString dash = QStringLiteral("—");
     auto* ring = new PeloxPatternKit::ScoreRingWidget(
         hasTrades ? std::optional<double>(metrics.winRate * 100) : std::nullopt, {0, 100},
-        // With trades the ring shows the score as a number; a percent sign
-        // makes the figure too wide for the ring.
-        hasTrades ? std::nullopt : std::optional<QString>(formatPercentWhole(metrics.winRate)), tr("Win rate"), tr("%1 trades").arg(metrics.totalTrades),
+        // The ring's figure is the win rate in percent, with its sign, with or
+        // without trades.
+        std::optional<QString>(formatPercentWhole(metrics.winRate)), tr("Win rate"), tr("%1 trades").arg(metrics.totalTrades),
         hasTrades ? tr("Profit factor ") + formatNumberTwoDecimals(metrics.profitFactor) : tr("No trades in this run"),
         {stat(tr("Avg R"), hasTrades ? formatNumberTwoDecimals(metrics.averageR) : dash),
          stat(tr("Median R"), hasTrades ? formatNumberTwoDecimals(metrics.medianR) : dash),
@@ -211,18 +215,27 @@ void PriceActionBacktestView::showRun() {
     m_trades->setRowCount(static_cast<int>(run.trades.size()));
     for (int row = 0; row < static_cast<int>(run.trades.size()); ++row) {
         const auto& trade = run.trades[static_cast<std::size_t>(row)];
-        m_trades->setCellWidget(row, 0,
+        m_trades->setItem(row, 0, new QTableWidgetItem(tradeExitTimeText(trade.exitTime)));
+        m_trades->setCellWidget(row, 1,
                                 new MarketToneLabel(sideText(trade.side), trade.side == SignalKit::TradeSide::long_
                                                                               ? MarketTone::bullish
                                                                               : MarketTone::bearish));
-        m_trades->setItem(row, 1, new QTableWidgetItem(strategyText(trade.strategyType)));
-        m_trades->setCellWidget(row, 2, new MarketToneLabel(rMultipleText(trade.rMultiple), toneOf(trade.rMultiple)));
-        m_trades->setItem(row, 3, new QTableWidgetItem(formatNumberTwoDecimals(trade.entryPrice)));
-        m_trades->setItem(row, 4, new QTableWidgetItem(formatNumberTwoDecimals(trade.exitPrice)));
-        m_trades->setItem(row, 5, new QTableWidgetItem(exitReasonText(trade.exitReason)));
-        m_trades->setCellWidget(row, 6, new MarketToneLabel(signedAmountText(trade.pnl()), toneOf(trade.pnl())));
+        m_trades->setItem(row, 2, new QTableWidgetItem(strategyText(trade.strategyType)));
+        m_trades->setCellWidget(row, 3, new MarketToneLabel(rMultipleText(trade.rMultiple), toneOf(trade.rMultiple)));
+        m_trades->setItem(row, 4, new QTableWidgetItem(formatNumberTwoDecimals(trade.entryPrice)));
+        m_trades->setItem(row, 5, new QTableWidgetItem(formatNumberTwoDecimals(trade.exitPrice)));
+        m_trades->setItem(row, 6, new QTableWidgetItem(exitReasonText(trade.exitReason)));
+        m_trades->setCellWidget(row, 7, new MarketToneLabel(signedAmountText(trade.pnl()), toneOf(trade.pnl())));
+        for (const int numeric : {4, 5}) {
+            m_trades->item(row, numeric)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        }
     }
     m_trades->resizeColumnsToContents();
+    int height = m_trades->horizontalHeader()->sizeHint().height() + 2 * m_trades->frameWidth();
+    for (int row = 0; row < m_trades->rowCount(); ++row) {
+        height += m_trades->rowHeight(row);
+    }
+    m_trades->setFixedHeight(height);
     m_trades->setVisible(!run.trades.empty());
     m_noTrades->setVisible(run.trades.empty());
 }

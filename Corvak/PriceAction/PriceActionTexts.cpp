@@ -183,6 +183,10 @@ QString signedAmountText(double value) {
     return signedText(value, 2);
 }
 
+QString tradeExitTimeText(Clock::Instant exitTime) {
+    return PeloxDesignSystem::DisplayFormat::marketDateTime(exitTime);
+}
+
 QString exitReasonText(BacktestKit::BacktestTrade::ExitReason reason) {
     using Reason = BacktestKit::BacktestTrade::ExitReason;
     switch (reason) {

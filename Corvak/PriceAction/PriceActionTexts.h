@@ -68,6 +68,8 @@ QString formatSignedCurrencyWhole(double value);
 QString rMultipleText(double rMultiple);
 // "+125.40", "-37.50", "0.00".
 QString signedAmountText(double value);
+// When a back-test trade closed, in market time: "Mar 5, 2026, 2:05 PM ET".
+QString tradeExitTimeText(Clock::Instant exitTime);
 // "Target hit", "Stop hit", "Time stop", "End of data".
 QString exitReasonText(BacktestKit::BacktestTrade::ExitReason reason);
 

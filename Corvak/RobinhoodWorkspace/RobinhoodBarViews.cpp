@@ -10,12 +10,14 @@
 
 #include <QComboBox>
 #include <QDateTime>
+#include <QTimeZone>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <chrono>
 
 namespace Corvak {
 
@@ -151,6 +153,30 @@ QString RobinhoodBarTable::priceLine(const Bar& bar) {
            QStringLiteral("  L ") + formatNumberTwoDecimals(bar.low) + QStringLiteral("  C ") + formatNumberTwoDecimals(bar.close);
 }
 
+QString RobinhoodBarTable::timeText(const std::vector<Bar>& bars, std::size_t index, const QLocale& locale) {
+    using namespace std::chrono;
+    const Clock::Instant at = bars[index].time;
+    // Bars are daily or longer when their neighbours are at least 20 hours
+    // apart (a trading day's bars never are).
+    const auto gapTo = [&](std::size_t other) {
+        const auto gap = bars[other].time - at;
+        return gap < Clock::Instant::duration::zero() ? -gap : gap;
+    };
+    bool daily = false;
+    if (bars.size() > 1) {
+        const std::size_t neighbour = index + 1 < bars.size() ? index + 1 : index - 1;
+        daily = gapTo(neighbour) >= hours(20);
+    } else {
+        daily = Clock::toEpochMilliseconds(at) % (24 * 3600 * 1000) == 0;
+    }
+    if (!daily) {
+        return PeloxDesignSystem::DisplayFormat::marketDateTime(at, locale);
+    }
+    const qint64 millis = Clock::toEpochMilliseconds(at);
+    const QTimeZone zone = millis % (24 * 3600 * 1000) == 0 ? QTimeZone::utc() : PeloxDesignSystem::DisplayFormat::marketZone();
+    return PeloxDesignSystem::DisplayFormat::date(QDateTime::fromMSecsSinceEpoch(millis, zone).date(), locale);
+}
+
 void RobinhoodBarTable::rebuild() {
     m_content = Parts::replaceContent(m_content, m_column, this, 8);
     auto* rows = static_cast<QVBoxLayout*>(m_content->layout());
@@ -164,8 +190,7 @@ void RobinhoodBarTable::rebuild() {
         auto* lines = new QVBoxLayout(row);
         lines->setContentsMargins(0, 0, 0, 0);
         lines->setSpacing(2);
-        lines->addWidget(Parts::secondary(PeloxDesignSystem::DisplayFormat::marketDateTime(bar.time, locale),
-                                          theme, row));
+        lines->addWidget(Parts::secondary(timeText(m_bars, i, locale), theme, row));
         auto* prices = Parts::text(priceLine(bar), theme, row);
         prices->setFont(Parts::monospaced(theme, FontRole::body));
         lines->addWidget(prices);

@@ -68,6 +68,11 @@ public:
 
     // "O 1.00  H 2.00  L 0.50  C 1.50" in the user's locale.
     static QString priceLine(const RobinhoodKit::RobinhoodBars::Bar& bar);
+    // When bar `index` of `bars` begins: the day alone for bars a day or
+    // more apart ("Apr 18, 2025"; a day bar stamped at midnight UTC is that
+    // UTC day), the market time otherwise ("Apr 18, 2025, 9:30 AM ET").
+    static QString timeText(const std::vector<RobinhoodKit::RobinhoodBars::Bar>& bars, std::size_t index,
+                            const QLocale& locale = QLocale());
 
 private:
     void rebuild();

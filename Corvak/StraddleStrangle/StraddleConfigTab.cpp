@@ -3,6 +3,7 @@
 #include "Corvak/StraddleStrangle/StraddleTexts.h"
 #include "Corvak/StraddleStrangle/StraddleViewModel.h"
 
+#include "PeloxDesignSystem/FormattedSpinBoxes.h"
 #include "StraddleKit/StraddlePreset.h"
 
 #include <QCheckBox>
@@ -33,13 +34,15 @@ struct NumberField {
     double StraddleConfig::*member;
     double minimum, maximum, step;
     int decimals;
-    const char* suffix;
+    // Money fields are written as every screen writes money ("$100,000").
+    bool money;
 };
 struct CountField {
     const char* title;
     std::int64_t StraddleConfig::*member;
     int minimum, maximum;
-    const char* suffix;
+    // The unit in the singular ("bar"), or empty for a plain number.
+    const char* unit;
 };
 
 } // namespace
@@ -87,11 +90,10 @@ StraddleConfigTab::StraddleConfigTab(StraddleViewModel* model, QWidget* parent) 
         m_readers.push_back([this, spin, member] { spin->setValue(m_model->config().*member * 100); });
     };
     const auto addNumber = [&](QFormLayout* form, const NumberField& field) {
-        auto* spin = new QDoubleSpinBox(content);
+        QDoubleSpinBox* spin = field.money ? new PeloxDesignSystem::MoneySpinBox(content) : new QDoubleSpinBox(content);
+        spin->setDecimals(field.decimals);
         spin->setRange(field.minimum, field.maximum);
         spin->setSingleStep(field.step);
-        spin->setDecimals(field.decimals);
-        spin->setSuffix(QString::fromUtf8(field.suffix));
         form->addRow(QString::fromUtf8(field.title), spin);
         spin->setAccessibleName(QString::fromUtf8(field.title));
         const auto member = field.member;
@@ -100,9 +102,9 @@ StraddleConfigTab::StraddleConfigTab(StraddleViewModel* model, QWidget* parent) 
         m_readers.push_back([this, spin, member] { spin->setValue(m_model->config().*member); });
     };
     const auto addCount = [&](QFormLayout* form, const CountField& field) {
-        auto* spin = new QSpinBox(content);
+        const QString unit = QString::fromUtf8(field.unit);
+        QSpinBox* spin = unit.isEmpty() ? new QSpinBox(content) : new PeloxDesignSystem::CountSpinBox(unit, {}, content);
         spin->setRange(field.minimum, field.maximum);
-        spin->setSuffix(QString::fromUtf8(field.suffix));
         form->addRow(QString::fromUtf8(field.title), spin);
         spin->setAccessibleName(QString::fromUtf8(field.title));
         const auto member = field.member;
@@ -152,7 +154,7 @@ StraddleConfigTab::StraddleConfigTab(StraddleViewModel* model, QWidget* parent) 
         write([&](StraddleConfig& c) { c.mode = Coding::allCases<StraddleKit::StraddleMode>()[std::size_t(index)]; });
     });
     m_readers.push_back([this, mode] { mode->setCurrentIndex(static_cast<int>(m_model->config().mode)); });
-    addNumber(strategy, {"OTM offset", &StraddleConfig::strangleOffset, 0, 100, 0.5, 2, " $"});
+    addNumber(strategy, {"OTM offset", &StraddleConfig::strangleOffset, 0, 100, 0.5, 2, true});
 
     auto* levels = group(left, QStringLiteral("Invalidation Levels"));
     auto* levelsMode = new QComboBox(content);
@@ -168,8 +170,8 @@ StraddleConfigTab::StraddleConfigTab(StraddleViewModel* model, QWidget* parent) 
     m_readers.push_back(
         [this, levelsMode] { levelsMode->setCurrentIndex(static_cast<int>(m_model->config().levelsMode)); });
     addPercent(levels, {"Invalidation band", &StraddleConfig::invalidationPct, 10});
-    addNumber(levels, {"ATR multiplier", &StraddleConfig::atrMultInvalidation, 0.1, 5, 0.1, 2, ""});
-    addCount(levels, {"ATR lookback", &StraddleConfig::atrLookback, 1, 100, " bars"});
+    addNumber(levels, {"ATR multiplier", &StraddleConfig::atrMultInvalidation, 0.1, 5, 0.1, 2, false});
+    addCount(levels, {"ATR lookback", &StraddleConfig::atrLookback, 1, 100, "bar"});
 
     auto* trailing = group(left, QStringLiteral("Trailing Exits"));
     addSwitch(trailing, "Trailing exits", &StraddleConfig::trailEnabled);
@@ -181,8 +183,8 @@ StraddleConfigTab::StraddleConfigTab(StraddleViewModel* model, QWidget* parent) 
     addPercent(flatten, {"Reversion band", &StraddleConfig::meanRevertBandPct, 5});
 
     auto* debounce = group(right, QStringLiteral("Debounce"));
-    addCount(debounce, {"Confirm bars", &StraddleConfig::confirmBars, 1, 10, " bars"});
-    addCount(debounce, {"No exit in first bars", &StraddleConfig::noExitFirstBars, 0, 10, " bars"});
+    addCount(debounce, {"Confirm bars", &StraddleConfig::confirmBars, 1, 10, "bar"});
+    addCount(debounce, {"No exit in first bars", &StraddleConfig::noExitFirstBars, 0, 10, "bar"});
     auto* debounceNote = new QLabel(QStringLiteral("Bars an exit must hold before it fires, and bars after entry with no exits."),
                                     content);
     debounceNote->setObjectName(QStringLiteral("straddleDebounceFooter"));
@@ -190,12 +192,12 @@ StraddleConfigTab::StraddleConfigTab(StraddleViewModel* model, QWidget* parent) 
     debounce->addRow(debounceNote);
 
     auto* premium = group(right, QStringLiteral("Premium Estimation"));
-    addNumber(premium, {"ATR-to-IV multiplier", &StraddleConfig::atrToIVMultiplier, 0.1, 5, 0.1, 2, ""});
-    addCount(premium, {"DTE at entry", &StraddleConfig::dteAtEntry, 1, 365, " days"});
+    addNumber(premium, {"ATR-to-IV multiplier", &StraddleConfig::atrToIVMultiplier, 0.1, 5, 0.1, 2, false});
+    addCount(premium, {"DTE at entry", &StraddleConfig::dteAtEntry, 1, 365, "day"});
     addPercent(premium, {"Theta decay rate", &StraddleConfig::thetaDecayRate, 20});
 
     auto* risk = group(right, QStringLiteral("Risk"));
-    addNumber(risk, {"Initial capital", &StraddleConfig::initialCapital, 1000, 100'000'000, 1000, 0, " $"});
+    addNumber(risk, {"Initial capital", &StraddleConfig::initialCapital, 1000, 100'000'000, 1000, 0, true});
     addCount(risk, {"Contracts per leg", &StraddleConfig::contractsPerLeg, 1, 1000, ""});
     addPercent(risk, {"Max premium", &StraddleConfig::maxPremiumPct, 100});
     left->addStretch();

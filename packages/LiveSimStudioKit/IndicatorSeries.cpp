@@ -253,6 +253,17 @@ std::vector<double> sessionVWAPSeries(std::span<const SignalKit::Candle> candles
     return result;
 }
 
+std::vector<Clock::Instant> sessionStarts(std::span<const SignalKit::Candle> candles,
+                                          const SignalKit::MarketTimeZone& zone) {
+    std::vector<Clock::Instant> starts;
+    for (std::size_t index = 1; index < candles.size(); ++index) {
+        if (dayNumber(candles[index].timestamp, zone) != dayNumber(candles[index - 1].timestamp, zone)) {
+            starts.push_back(candles[index].timestamp);
+        }
+    }
+    return starts;
+}
+
 SignalKit::SessionState sessionStateAt(Clock::Instant instant, const SignalKit::MarketTimeZone& zone) {
     const auto local = zone.toLocal(instant);
     const auto sinceMidnight = local - std::chrono::floor<std::chrono::days>(local);

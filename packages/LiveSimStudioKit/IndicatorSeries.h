@@ -52,6 +52,10 @@ std::pair<OptionalSeries, OptionalSeries> tsiSeries(std::span<const double> clos
                                                     int signalPeriod);
 std::vector<double> sessionVWAPSeries(std::span<const SignalKit::Candle> candles,
                                       const SignalKit::MarketTimeZone& zone);
+// The times of the candles where the session VWAP restarts: each candle whose
+// New York day differs from the candle before it (the first candle is not one).
+std::vector<Clock::Instant> sessionStarts(std::span<const SignalKit::Candle> candles,
+                                          const SignalKit::MarketTimeZone& zone);
 
 // The calendar day of an instant in a zone, as a number of days since 1970,
 // and its "yyyy-MM-dd" key.

@@ -2,6 +2,7 @@
 
 #include "testing/FakeRobinhood/FakeRobinhood.h"
 
+#include <cstdint>
 #include <string>
 
 namespace Testing::DemoRobinhood {
@@ -75,11 +76,19 @@ void install(FakeRobinhood& robinhood) {
         return FakeRobinhood::structured(Json{{"results", quotes}});
     });
     robinhood.toolResults.insert(QStringLiteral("get_equity_historicals"), [](const Json& arguments) {
+        // Day bars of 45 trading days from Thursday, April 17, 2025, each
+        // stamped at midnight UTC of its day as the broker stamps them;
+        // weekends have no bar.
         Json bars = Json::array();
         double close = 180;
-        for (int day = 0; day < 45; ++day) {
+        std::int64_t begins = 1'744'848'000;
+        for (int day = 0; day < 45; ++day, begins += 86'400) {
+            // 1970-01-01 was a Thursday: days 2 and 3 of each week are Saturday and Sunday.
+            while ((begins / 86'400) % 7 == 2 || (begins / 86'400) % 7 == 3) {
+                begins += 86'400;
+            }
             close += (day % 3 == 0 ? -1.4 : 1.1);
-            bars.push_back(Json{{"begins_at", 1'745'000'000 + 86'400 * day}, {"open_price", std::to_string(close - 0.6)},
+            bars.push_back(Json{{"begins_at", begins}, {"open_price", std::to_string(close - 0.6)},
                                 {"high_price", std::to_string(close + 1.2)}, {"low_price", std::to_string(close - 1.5)},
                                 {"close_price", std::to_string(close)}, {"volume", 41'000'000 + 250'000 * day}});
         }

@@ -4,6 +4,7 @@
 #include "testing/Screens/ScreenRegistry.h"
 
 #include "PeloxDesignSystem/DesignTheme.h"
+#include "PeloxDesignSystem/DisplayFormat.h"
 #include "PeloxPatternKit/Widgets/ColumnComparisonWidget.h"
 #include "PeloxPatternKit/Widgets/DonutWidget.h"
 #include "PeloxPatternKit/Widgets/FilterableDistributionWidget.h"
@@ -46,7 +47,7 @@ WidgetHeaderAction exportAction() {
 
 DonutWidget* premiumDonut(const PeloxDesignSystem::DesignTheme& theme) {
     DonutWidget::Fields f;
-    f.value = QStringLiteral("$4,860");
+    f.value = PeloxDesignSystem::DisplayFormat::wholeMoney(4860);
     f.unit = QStringLiteral("premium paid");
     f.context = QStringLiteral("Puts 12% over plan");
     f.contextIsAlert = true;
@@ -57,10 +58,10 @@ DonutWidget* premiumDonut(const PeloxDesignSystem::DesignTheme& theme) {
     int i = 0;
     for (const auto& s : slices) {
         f.slices.append({QString::fromLatin1(s.label), QString::fromLatin1(s.label), s.value,
-                         QStringLiteral("$%1").arg(QLocale::c().toString(s.value, 'f', 0)), paletteColor(theme, i++),
+                         PeloxDesignSystem::DisplayFormat::wholeMoney(s.value), paletteColor(theme, i++),
                          std::nullopt});
     }
-    f.remainderText = [](double sum) { return QStringLiteral("$%1").arg(QLocale::c().toString(sum, 'f', 0)); };
+    f.remainderText = [](double sum) { return PeloxDesignSystem::DisplayFormat::wholeMoney(sum); };
     f.emptyMessage = QStringLiteral("No premium paid this week");
     f.brick = WidgetBrick::regular;
     return new DonutWidget(std::move(f));
@@ -68,13 +69,18 @@ DonutWidget* premiumDonut(const PeloxDesignSystem::DesignTheme& theme) {
 
 FilterableDistributionWidget* outcomeDistribution(const PeloxDesignSystem::DesignTheme& theme) {
     FilterableDistributionWidget::Fields f;
-    f.value = QStringLiteral("64");
     f.unit = QStringLiteral("round trips");
     f.context = QStringLiteral("Last 20 sessions");
     f.segments = {{QStringLiteral("win"), QStringLiteral("Winners"), 38, theme.success, std::nullopt},
                   {QStringLiteral("scratch"), QStringLiteral("Scratches"), 9, theme.tertiaryText, std::nullopt},
                   {QStringLiteral("loss"), QStringLiteral("Losers"), 17, theme.danger, std::nullopt},
                   {QStringLiteral("open"), QStringLiteral("Still open"), 2, theme.accent, QStringLiteral("2 open")}};
+    // The headline counts every round trip the parts below it count.
+    double total = 0;
+    for (const auto& segment : f.segments) {
+        total += segment.value;
+    }
+    f.value = QLocale().toString(static_cast<int>(total));
     f.isSelected = [](const QString& id) { return id != QLatin1String("scratch"); };
     f.onSelect = [](const QString&) {};
     f.filters = strategyFilter();

@@ -14,6 +14,7 @@
 #include "Corvak/LiveSimulation/LiveSimulationStudioViewModel.h"
 #include "Corvak/Shell/CorvakApp.h"
 #include "LiveSimKit/store/LiveSimRecordStore.h"
+#include "LiveSimStudioKit/MarketCalendar.h"
 #include "platform/Clock/ManualClock.h"
 #include "testing/WaitUntil.h"
 #include "Corvak/Schwab/SchwabConnectionViews.h"
@@ -166,9 +167,14 @@ Corvak::LiveSimulationStudioViewModel* historicalStudio(ScreenFixture& fixture, 
     auto* studio = new Corvak::LiveSimulationStudioViewModel(std::move(deps), owner);
     Testing::waitUntil([&] { return !studio->isInitializing(); });
     studio->setMode(LiveSimKit::LiveSimMode::historical);
-    const auto session = runClock.now() - std::chrono::days(1);
-    studio->setHistoricalStartDate(session - std::chrono::minutes(150));  // 9:30 New York
-    studio->setHistoricalEndDate(session + std::chrono::hours(4));        // 16:00
+    // The session of the trading day before the clock's, 9:30 to 16:00 in
+    // New York. The clock moves on with every run, so the day is taken from
+    // the calendar rather than counted back from the clock.
+    const LiveSimStudioKit::MarketCalendar calendar;
+    const auto day = LiveSimStudioKit::MarketCalendar::previousTradingDay(calendar.day(runClock.now()));
+    const auto dayStart = calendar.startOfDay(day);
+    studio->setHistoricalStartDate(calendar.marketOpen(dayStart));
+    studio->setHistoricalEndDate(calendar.marketClose(dayStart));
     studio->setReplaySpeed(60);
     studio->start();
     for (int i = 0; i < 5000 && studio->isRunning(); ++i) {

@@ -2,11 +2,16 @@
 // and the dark theme into PNG files, offscreen, against the demonstration's
 // fake peers, and prints the path of each file it wrote.
 //
-//   corvak-screens [--output DIR] [--list] [PATTERN...]
+//   corvak-screens [--output DIR] [--list] [--check] [--shard K/N] [PATTERN...]
 //
+// With --check it draws nothing: it builds each screen in the light theme and
+// prints what the screen check finds (ScreenCheck.h), one line each, and
+// exits 1 when it found anything. --shard K/N takes every N-th screen from
+// the K-th on (K from 1), so N processes share the screens.
 // DIR defaults to "build/screens"; PATTERNs ("main-*", "settings") narrow the
 // screens drawn. The app's folders point at a temporary folder for the run,
 // so nothing touches the user's settings, stores or keyring.
+#include "testing/Screens/ScreenCheck.h"
 #include "testing/Screens/ScreenFixture.h"
 #include "testing/Screens/ScreenRegistry.h"
 
@@ -50,14 +55,37 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption output(QStringLiteral("output"), QStringLiteral("The folder of the PNG files."),
                                     QStringLiteral("folder"), QStringLiteral("build/screens"));
     const QCommandLineOption list(QStringLiteral("list"), QStringLiteral("Lists the screens and draws nothing."));
+    const QCommandLineOption check(QStringLiteral("check"),
+                                   QStringLiteral("Checks every screen's texts and sizes instead of drawing it."));
+    const QCommandLineOption shard(QStringLiteral("shard"), QStringLiteral("Takes the K-th of N shares of the screens."),
+                                   QStringLiteral("K/N"));
     parser.addOption(output);
     parser.addOption(list);
+    parser.addOption(check);
+    parser.addOption(shard);
     parser.addPositionalArgument(QStringLiteral("pattern"), QStringLiteral("Screens to draw (wildcards)."));
     parser.process(application);
 
     Screens::ScreenRegistry registry;
     Screens::registerScreens(registry);
-    const auto screens = registry.matching(parser.positionalArguments());
+    auto screens = registry.matching(parser.positionalArguments());
+    if (parser.isSet(shard)) {
+        const QStringList parts = parser.value(shard).split(QLatin1Char('/'));
+        bool kOk = false;
+        bool nOk = false;
+        const int k = parts.value(0).toInt(&kOk);
+        const int n = parts.value(1).toInt(&nOk);
+        if (parts.size() != 2 || !kOk || !nOk || n < 1 || k < 1 || k > n) {
+            std::fprintf(stderr, "corvak-screens: --shard takes K/N with 1 <= K <= N, not %s\n",
+                         qPrintable(parser.value(shard)));
+            return 2;
+        }
+        QList<Screens::Screen> share;
+        for (qsizetype i = k - 1; i < screens.size(); i += n) {
+            share.append(screens.at(i));
+        }
+        screens = share;
+    }
     if (parser.isSet(list)) {
         for (const auto& screen : screens) {
             std::printf("%s\n", qPrintable(screen.name));
@@ -80,6 +108,27 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     auto& themes = PeloxComponents::ThemeManager::shared();
+    if (parser.isSet(check)) {
+        themes.setThemeMode(PeloxComponents::ThemeMode::light);
+        int found = 0;
+        for (const auto& screen : screens) {
+            auto widget = screen.build(fixture);
+            widget->resize(screen.size);
+            widget->show();
+            fixture.settle();
+            for (const auto& finding : Screens::ScreenCheck::check(widget.get())) {
+                std::printf("%s: %s: \"%s\": %s\n", qPrintable(screen.name), qPrintable(finding.widget),
+                            qPrintable(QString(finding.text).replace(QLatin1Char('\n'), QStringLiteral("\\n"))),
+                            qPrintable(finding.problem));
+                ++found;
+            }
+            std::fflush(stdout);
+            widget.reset();
+            fixture.settle(std::chrono::milliseconds(50));
+        }
+        std::printf("screen check: %lld screens, %d findings\n", static_cast<long long>(screens.size()), found);
+        return found == 0 ? 0 : 1;
+    }
     int failures = 0;
     for (const auto& screen : screens) {
         for (const auto mode : {PeloxComponents::ThemeMode::light, PeloxComponents::ThemeMode::dark}) {

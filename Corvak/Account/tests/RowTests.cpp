@@ -4,6 +4,7 @@
 #include "Corvak/Account/AccountFormat.h"
 #include "Corvak/Account/AccountInfo.h"
 #include "Corvak/Account/AccountOrderRow.h"
+#include "Corvak/Account/AccountPositionTables.h"
 #include "Corvak/Account/AccountTransactionRow.h"
 
 #include "JsonValues.h"
@@ -107,6 +108,13 @@ TEST_F(RowTest, AccountSummariesTakeEachVariantsBalances) {
     EXPECT_TRUE(all.isDayTrader);
     EXPECT_EQ(all.roundTrips, 3);
     EXPECT_EQ(all.positions.size(), 2u);
+    // Over several accounts each position says which account holds it.
+    EXPECT_EQ(positionDetailText(all.positions[0]), QStringLiteral("\u2022\u2022\u20225678"));
+    EXPECT_TRUE(marginInfo.positions[0].account.isEmpty());
+    auto described = all.positions[0];
+    described.description = QStringLiteral("SPDR S&P 500 ETF");
+    EXPECT_EQ(positionDetailText(described), QStringLiteral("SPDR S&P 500 ETF \u00B7 \u2022\u2022\u20225678"));
+    EXPECT_TRUE(AccountInfo::allAccounts({margin}).positions[0].account.isEmpty());
     EXPECT_EQ(all.liquidationValue, 1070.0);
     EXPECT_EQ(all.buyingPower, 111.0);
     EXPECT_EQ(AccountInfo::allAccounts({}).roundTrips, 0);

@@ -449,4 +449,29 @@ TEST(RobinhoodResultViews, ShowAllAndClosedPositionButtonsLiftTheirLimits) {
     EXPECT_FALSE(scalar.findChild<QWidget*>(QStringLiteral("robinhoodResultFacts"))->isVisibleTo(&scalar));
 }
 
+TEST(RobinhoodResultViews, DayBarsShowTheirDayAndIntradayBarsTheirMarketTime) {
+    using Bar = RobinhoodKit::RobinhoodBars::Bar;
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    const auto at = [](std::int64_t seconds) { return Bar{Clock::fromEpochMilliseconds(seconds * 1000)}; };
+    // Friday, April 18, 2025 and Monday, April 21, 2025 at midnight UTC
+    // (8 PM the evening before in New York).
+    const std::vector<Bar> days{at(1'744'934'400), at(1'745'193'600)};
+    // 9:30 and 9:35 AM in New York on April 18, 2025.
+    const std::vector<Bar> minutes{at(1'744'983'000), at(1'744'983'300)};
+    struct Case {
+        const std::vector<Bar>* bars;
+        std::size_t index;
+        const char* expected;
+    };
+    for (const auto& test : {Case{&days, 0, "Apr 18, 2025"}, Case{&days, 1, "Apr 21, 2025"},
+                             Case{&minutes, 0, "Apr 18, 2025, 9:30 AM ET"}, Case{&minutes, 1, "Apr 18, 2025, 9:35 AM ET"}}) {
+        // The locale data decides between a plain and a narrow space before AM.
+        const QString actual =
+            Corvak::RobinhoodBarTable::timeText(*test.bars, test.index, english).replace(QChar(0x202F), QLatin1Char(' '));
+        EXPECT_EQ(actual, QString::fromUtf8(test.expected)) << test.expected;
+    }
+    // One bar alone counts as a day bar when it is stamped at midnight UTC.
+    EXPECT_EQ(Corvak::RobinhoodBarTable::timeText({days[0]}, 0, english), QStringLiteral("Apr 18, 2025"));
+}
+
 } // namespace

@@ -4,6 +4,10 @@
 #include "ChartKit/Plot/LineGraph.h"
 #include "ChartKit/Plot/PlotLook.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 namespace ChartKit {
 
 LineSeries::LineSeries(Chart& chart, QString name, const LineStyle& style)
@@ -17,9 +21,17 @@ LineSeries::LineSeries(Chart& chart, QString name, const LineStyle& style)
     m_markers->setPen(Qt::NoPen);
 }
 
-void LineSeries::setData(std::span<const double> keys, std::span<const double> values) {
+void LineSeries::setData(std::span<const double> keys, std::span<const double> values,
+                         std::span<const double> breaks) {
     m_feed.assign(keys, values);
-    m_graph->data()->set(graphData(m_feed.points(m_style.interpolation)), true);
+    m_breaks.clear();
+    for (const double key : breaks) {
+        if (std::isfinite(key)) {
+            m_breaks.push_back(key);
+        }
+    }
+    std::sort(m_breaks.begin(), m_breaks.end());
+    setLineData();
     m_markers->data()->set(graphData(m_feed.points(Interpolation::linear)), true);
     changed();
 }
@@ -29,11 +41,39 @@ void LineSeries::setStyle(const LineStyle& style) {
     m_style = style;
     m_graph->setLineStyle(lineStyle(style.interpolation));
     if (resample) {
-        m_graph->data()->set(graphData(m_feed.points(m_style.interpolation)), true);
+        setLineData();
     }
     // Colour, width and markers are pens of the plot items: set them now.
     applyTheme(chart().theme());
     changed();
+}
+
+void LineSeries::setLineData() {
+    QVector<QCPGraphData> data = graphData(m_feed.points(m_style.interpolation));
+    if (!m_breaks.empty() && data.size() > 1) {
+        // The plot leaves a gap at a point without a value, so one such point
+        // goes between the two points on either side of each break.
+        QVector<QCPGraphData> broken;
+        broken.reserve(data.size() + static_cast<qsizetype>(m_breaks.size()));
+        auto next = m_breaks.begin();
+        broken.append(data.front());
+        for (qsizetype index = 1; index < data.size(); ++index) {
+            const double before = data[index - 1].key;
+            const double key = data[index].key;
+            while (next != m_breaks.end() && *next <= before) {
+                ++next;
+            }
+            if (next != m_breaks.end() && *next <= key) {
+                broken.append(QCPGraphData((before + key) / 2, std::numeric_limits<double>::quiet_NaN()));
+                while (next != m_breaks.end() && *next <= key) {
+                    ++next;
+                }
+            }
+            broken.append(data[index]);
+        }
+        data = std::move(broken);
+    }
+    m_graph->data()->set(data, true);
 }
 
 QList<QCPAbstractPlottable*> LineSeries::plottables() const {

@@ -176,4 +176,32 @@ TEST_F(ChartThemeTest, ANewLineStyleRepaintsTheLineAtOnce) {
     EXPECT_EQ(count(restyled, day.series), 0);
 }
 
+TEST_F(ChartThemeTest, ABreakKeyLeavesAGapInTheLine) {
+    auto& chart = *host.chart;
+    chart.setNumericKeys({});
+    const double keys[] = {0, 1, 2, 3};
+    const double values[] = {1, 1, 1, 1};
+    const double breaks[] = {2};
+    auto& line = chart.addLine(QStringLiteral("Level"), {.width = 6});
+    line.setData(keys, values);
+    host.show();
+    // The pixel halfway between the points on either side of the break.
+    const auto midGap = [&] {
+        const QImage image = host.render();
+        const qreal ratio = image.devicePixelRatio();
+        return image.pixelColor(static_cast<int>(PlotProbe::xPixel(chart, 1.5) * ratio),
+                                static_cast<int>(PlotProbe::yPixel(chart, 1) * ratio));
+    };
+    EXPECT_EQ(midGap().rgb(), day.series.rgb());
+    line.setData(keys, values, breaks);
+    EXPECT_NE(midGap().rgb(), day.series.rgb());
+    // Either side of the gap is still drawn.
+    const QImage image = host.render();
+    const qreal ratio = image.devicePixelRatio();
+    EXPECT_EQ(image.pixelColor(static_cast<int>(PlotProbe::xPixel(chart, 0.5) * ratio),
+                               static_cast<int>(PlotProbe::yPixel(chart, 1) * ratio)).rgb(), day.series.rgb());
+    EXPECT_EQ(image.pixelColor(static_cast<int>(PlotProbe::xPixel(chart, 2.5) * ratio),
+                               static_cast<int>(PlotProbe::yPixel(chart, 1) * ratio)).rgb(), day.series.rgb());
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 #include "LiveSimStudioKit/ChartAnnotations.h"
 #include "LiveSimStudioKit/ChartOverlays.h"
+#include "LiveSimStudioKit/IndicatorSeries.h"
 #include "StudioFixtures.h"
 
 #include <gtest/gtest.h>
@@ -55,6 +56,14 @@ TEST(ChartOverlayTests, VwapRestartsEachNewYorkDayAndShowsTheCloseWithoutVolume)
     const auto ema = emaValues(std::vector<double>{4, 6}, 3);
     EXPECT_EQ(ema, (std::vector<double>{4, 5}));
     EXPECT_EQ(overlayPoints(candles, std::vector<double>{1, 2}).size(), 2u);
+    // The line breaks where the new day's average starts.
+    EXPECT_EQ(sessionStarts(candles, zone), (std::vector<Clock::Instant>{ny(2026, 3, 7, 0, 0)}));
+    // Two sessions with their overnight gap: the second opens the break.
+    const std::vector<Candle> twoSessions = {candle(ny(2026, 3, 5, 15, 59), 10, 11, 9, 10, 10),
+                                             candle(ny(2026, 3, 6, 9, 30), 12, 13, 11, 12, 10),
+                                             candle(ny(2026, 3, 6, 9, 31), 12, 13, 11, 12, 10)};
+    EXPECT_EQ(sessionStarts(twoSessions, zone), (std::vector<Clock::Instant>{ny(2026, 3, 6, 9, 30)}));
+    EXPECT_TRUE(sessionStarts(std::span(twoSessions).subspan(1), zone).empty());
 }
 
 TEST(ChartOverlayTests, LevelLinesAreTheNearestBeyondTheBuffer) {

@@ -1,5 +1,7 @@
 #include "PeloxAdminKit/Users/AdminUserManagementView.h"
 
+#include "PeloxDesignSystem/DisplayFormat.h"
+
 #include "PeloxAdminKit/Console/AdminFigures.h"
 #include "PeloxAdminKit/Console/AdminPanelViewModel.h"
 #include "PeloxAdminKit/Console/AdminWidgets.h"
@@ -34,11 +36,8 @@ namespace {
 
 // A numeric date with hours and minutes, in the user's style.
 QString adminUserDateText(Clock::Instant when) {
-    const QLocale locale;
-    const QDateTime local = QDateTime::fromMSecsSinceEpoch(Clock::toEpochMilliseconds(when));
-    QString timeFormat = locale.timeFormat(QLocale::ShortFormat);
-    timeFormat.remove(QStringLiteral(":ss"));
-    return locale.toString(local.date(), QLocale::ShortFormat) + QLatin1Char(' ') + locale.toString(local.time(), timeFormat);
+    // The short date and time every screen shows, in the computer's zone.
+    return PeloxDesignSystem::DisplayFormat::dateTime(when, PeloxDesignSystem::DisplayFormat::localZone());
 }
 
 QColor adminUserTint(AdminColor color, qreal opacity) {

@@ -1,5 +1,7 @@
 #include "SettingsKit/Parts/ProfileState.h"
 
+#include "PeloxDesignSystem/DisplayFormat.h"
+
 #include "SettingsKit/Parts/AvatarImageCache.h"
 #include "SettingsKit/Parts/ImageFetch.h"
 #include "SettingsKit/Parts/ProfileInitials.h"
@@ -151,14 +153,17 @@ std::optional<QString> ProfileState::memberSinceText(const QLocale& locale) cons
     if (!m_values.createdAt) {
         return std::nullopt;
     }
-    return locale.toString(localTime(*m_values.createdAt).date(), QLocale::ShortFormat);
+    // The abbreviated date every screen shows ("Jun 13, 2025"), in the
+    // computer's zone.
+    return PeloxDesignSystem::DisplayFormat::date(localTime(*m_values.createdAt).date(), locale);
 }
 
 std::optional<QString> ProfileState::lastSignInText(const QLocale& locale) const {
     if (!m_values.lastSignInAt) {
         return std::nullopt;
     }
-    return locale.toString(localTime(*m_values.lastSignInAt), QLocale::ShortFormat);
+    return PeloxDesignSystem::DisplayFormat::dateTime(*m_values.lastSignInAt, PeloxDesignSystem::DisplayFormat::localZone(),
+                                                      locale);
 }
 
 QCoro::Task<> ProfileState::refreshProfile() {

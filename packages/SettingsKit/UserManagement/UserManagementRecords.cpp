@@ -1,5 +1,7 @@
 #include "SettingsKit/UserManagement/UserManagementRecords.h"
 
+#include "PeloxDesignSystem/DisplayFormat.h"
+
 #include "SettingsKit/Permissions/PermissionRecords.h"
 
 #include "platform/Coding/Decoder.h"
@@ -146,7 +148,7 @@ const UserProfileRow& UserProfileRow::placeholder() {
     return row;
 }
 
-QString UserProfileRow::formatTimestamp(const std::optional<QString>& timestamp) {
+QString UserProfileRow::formatTimestamp(const std::optional<QString>& timestamp, const QLocale& locale) {
     if (!timestamp || timestamp->isEmpty()) {
         return QStringLiteral("—");
     }
@@ -162,12 +164,12 @@ QString UserProfileRow::formatTimestamp(const std::optional<QString>& timestamp)
     if (!instant) {
         return *timestamp;
     }
+    // The medium date and short time every screen shows ("Mar 4, 2026,
+    // 5:06 AM"), in the computer's zone.
     const auto millis =
         std::chrono::duration_cast<std::chrono::milliseconds>(instant->time_since_epoch()).count();
-    const QDateTime local = QDateTime::fromMSecsSinceEpoch(millis).toLocalTime();
-    const QLocale locale;
-    return locale.toString(local.date(), QStringLiteral("d MMM yyyy")) + QStringLiteral(", ") +
-           locale.toString(local.time(), QLocale::ShortFormat);
+    return PeloxDesignSystem::DisplayFormat::dateTime(Clock::fromEpochMilliseconds(millis),
+                                                      PeloxDesignSystem::DisplayFormat::localZone(), locale);
 }
 
 } // namespace SettingsKit

@@ -12,6 +12,7 @@
 #include "SettingsKit/Permissions/RolePermissionModel.h"
 
 #include <QColor>
+#include <QLocale>
 #include <QString>
 #include <QUuid>
 
@@ -98,7 +99,7 @@ struct UserProfileRow {
     // "—" for no text; an ISO 8601 date-time (a space in place of the "T" is
     // accepted) as a medium date and short time in the local zone and locale;
     // any other text unchanged.
-    static QString formatTimestamp(const std::optional<QString>& timestamp);
+    static QString formatTimestamp(const std::optional<QString>& timestamp, const QLocale& locale = QLocale());
 
     friend bool codingDecode(const Coding::Decoder& decoder, UserProfileRow& out);
     friend bool codingEncode(Coding::Encoder& encoder, const UserProfileRow& value);

@@ -16,6 +16,8 @@
 #include <QNetworkAccessManager>
 #include <QSignalSpy>
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -68,9 +70,10 @@ TEST_F(ProfileStateTest, DatesShowInTheUsersLanguageAndAbsentDatesShowNothing) {
     const auto english = state->memberSinceText(QLocale(QLocale::English, QLocale::UnitedStates));
     const auto german = state->memberSinceText(QLocale(QLocale::German, QLocale::Germany));
     ASSERT_TRUE(english && german);
-    // 13 June 2025 (the 14th east of UTC+8): the month first in English, the day first in German.
-    EXPECT_TRUE(english->startsWith(QStringLiteral("6/"))) << english->toStdString();
-    EXPECT_TRUE(german->contains(QStringLiteral(".06."))) << german->toStdString();
+    // 13 June 2025 (the 14th east of UTC+8), in the abbreviated form every
+    // screen shows: the month first in English, the day first in German.
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Jun 1[34], 2025$")).match(*english).hasMatch()) << english->toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^1[34]\\. Juni 2025$")).match(*german).hasMatch()) << german->toStdString();
     EXPECT_FALSE(state->lastSignInText().has_value());
 }
 

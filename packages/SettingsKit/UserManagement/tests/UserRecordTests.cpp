@@ -6,6 +6,8 @@
 #include "platform/Coding/JsonParser.h"
 #include "platform/Coding/JsonWriter.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 using SettingsKit::UserProfileRow;
@@ -57,6 +59,11 @@ TEST(UserProfileRow, FormatsTimestampsWithAndWithoutFractionsAndKeepsOtherText) 
     EXPECT_EQ(withFraction, withoutFraction);
     EXPECT_NE(withFraction, QStringLiteral("2026-03-04T05:06:07.123456+00:00"));
     EXPECT_TRUE(withFraction.contains(QStringLiteral("2026"))) << withFraction.toStdString();
+    // The medium date and short time every screen shows, in the computer's zone.
+    const QString english = UserProfileRow::formatTimestamp(QStringLiteral("2026-03-04T05:06:07+00:00"),
+                                                            QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Mar [345], 2026, \\d{1,2}:\\d{2}[\\s\\x{202F}\\x{00A0}][AP]M$")).match(english).hasMatch())
+        << english.toStdString();
 }
 
 TEST(UserProfileRow, PlaceholderHasNilIdAndDash) {

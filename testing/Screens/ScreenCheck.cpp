@@ -1,0 +1,307 @@
+#include "testing/Screens/ScreenCheck.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTextDocumentFragment>
+#include <QTableView>
+#include <QToolButton>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace Screens::ScreenCheck {
+
+namespace {
+
+// One pixel of slack for rounding in the styles' own size hints.
+constexpr int slack = 1;
+// The rows of a table or tree read per view: the ones on screen at most.
+constexpr int rowsPerView = 60;
+
+const QString months = QStringLiteral("(?:Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec)");
+const QString longMonths =
+    QStringLiteral("(?:January|February|March|April|June|July|August|September|October|November|December)");
+
+struct Rule {
+    QRegularExpression pattern;
+    // Why a match is not a shown form; for money matches, checked further
+    // by `money` below.
+    QString problem;
+};
+
+const std::vector<Rule>& rules() {
+    static const std::vector<Rule> all{
+        {QRegularExpression(QStringLiteral(R"((?<![\w.,])\d[\d.,]*\s?\$(?![\w$]))")),
+         QStringLiteral("a dollar sign after the amount (English writes \"$100,000\")")},
+        {QRegularExpression(QStringLiteral(R"(\d\s%)")), QStringLiteral("a space before the percent sign")},
+        {QRegularExpression(QStringLiteral(R"(\b\d{4}-\d{2}-\d{2}\b)")),
+         QStringLiteral("an ISO date (shown dates read \"Jun 12, 2025\")")},
+        {QRegularExpression(QStringLiteral(R"(\b\d{1,2}/\d{1,2}/\d{2,4}\b)")),
+         QStringLiteral("a numeric date (shown dates read \"Jun 12, 2025\")")},
+        {QRegularExpression(QStringLiteral(R"(\b\d{1,2}\.? %1\.? \d{4}\b)").arg(months)),
+         QStringLiteral("a day before its month (English writes \"Jun 12, 2025\")")},
+        {QRegularExpression(QStringLiteral(R"(\b%1 \d{1,2} \d{4}\b)").arg(months)),
+         QStringLiteral("a date without the comma before its year")},
+        {QRegularExpression(QStringLiteral(R"(\b%1 \d{1,2}\b)").arg(longMonths)),
+         QStringLiteral("a month written out (shown dates use the short month)")},
+        {QRegularExpression(QStringLiteral(R"((?<![\d:])(?:[01]\d|2[0-3]):[0-5]\d(?::[0-5]\d)?(?![\d:])(?!\s?[AaPp]\.?[Mm]))")),
+         QStringLiteral("a 24-hour time (English writes \"2:05 PM\")")},
+    };
+    return all;
+}
+
+// Amounts with a leading dollar sign: grouped digits with no or two
+// fraction digits, or a compact amount ("$1.2M").
+const QRegularExpression& dollarAmount() {
+    static const QRegularExpression pattern(QStringLiteral(R"((?<![\w$])[+\-\x{2212}]?\$[\d][\d,]*(?:\.\d+)?[KMB]?(?![\d]))"));
+    return pattern;
+}
+
+bool shownMoney(const QString& amount, const QString& after) {
+    static const QRegularExpression grouped(QStringLiteral(R"(^[+\-\x{2212}]?\$\d{1,3}(?:,\d{3})*(?:\.\d{2})?$)"));
+    static const QRegularExpression compact(QStringLiteral(R"(^[+\-\x{2212}]?\$\d{1,3}(?:\.\d{1,2})?[KMB]$)"));
+    static const QRegularExpression strike(QStringLiteral(R"(^\$\d{1,3}(?:,\d{3})*(?:\.\d{1,2})?$)"));
+    if (grouped.match(amount).hasMatch() || compact.match(amount).hasMatch()) {
+        return true;
+    }
+    // A strike shows up to two fraction digits ("SPY $452.5 Call").
+    return strike.match(amount).hasMatch() &&
+           (after.startsWith(QLatin1String(" Call")) || after.startsWith(QLatin1String(" Put")));
+}
+
+// Texts that are identifiers, shown as they stand: the research loop names
+// each night by a day stamp, its tag.
+bool identifierText(const QString& path, const QString& text) {
+    static const QRegularExpression dayStamp(QStringLiteral(R"(^\d{4}-\d{2}-\d{2}$)"));
+    return path.contains(QLatin1String("autoResearch")) && dayStamp.match(text).hasMatch();
+}
+
+bool allowed(const QString& text) {
+    for (const auto& pattern : allowedPatterns()) {
+        if (QRegularExpression(QRegularExpression::anchoredPattern(pattern)).match(text).hasMatch()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+QString pathOf(const QWidget* widget, const QWidget* root) {
+    QStringList names;
+    for (const QWidget* at = widget; at != nullptr; at = at->parentWidget()) {
+        names.prepend(at->objectName().isEmpty() ? QString::fromLatin1(at->metaObject()->className())
+                                                 : at->objectName());
+        if (at == root) {
+            break;
+        }
+    }
+    return names.join(QLatin1Char('/'));
+}
+
+// The text as drawn: a label with a buddy, and every button, draws "&&" as
+// "&" and leaves out the "&" that marks the shortcut letter.
+QString withoutMnemonics(const QString& text) {
+    QString shown;
+    shown.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('&') && i + 1 < text.size()) {
+            ++i;
+        }
+        shown.append(text.at(i));
+    }
+    return shown;
+}
+
+QString shownText(const QLabel& label) {
+    return label.buddy() != nullptr ? withoutMnemonics(label.text()) : label.text();
+}
+
+bool isRichText(const QLabel& label) {
+    return label.textFormat() == Qt::RichText ||
+           (label.textFormat() == Qt::AutoText && Qt::mightBeRichText(label.text()));
+}
+
+std::optional<QString> labelFit(const QLabel& label) {
+    if (isRichText(label) || label.text().isEmpty() || !label.pixmap().isNull()) {
+        return std::nullopt;
+    }
+    const int margin = label.margin();
+    const QRect area = label.contentsRect().adjusted(margin, margin, -margin, -margin);
+    const QFontMetrics metrics(label.font());
+    if (label.wordWrap()) {
+        const int needed = label.heightForWidth(label.width());
+        if (needed > label.height() + slack) {
+            return QStringLiteral("wrapped lines need %1 px of height, the label has %2").arg(needed).arg(label.height());
+        }
+        return std::nullopt;
+    }
+    const QStringList lines = shownText(label).split(QLatin1Char('\n'));
+    int width = 0;
+    for (const auto& line : lines) {
+        width = std::max(width, metrics.horizontalAdvance(line));
+    }
+    if (width > area.width() + slack) {
+        return QStringLiteral("needs %1 px of width, the label has %2").arg(width).arg(area.width());
+    }
+    const int height = static_cast<int>(lines.size()) * metrics.height();
+    if (height > area.height() + slack + 2) {
+        return QStringLiteral("needs %1 px of height, the label has %2").arg(height).arg(area.height());
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> buttonFit(const QAbstractButton& button) {
+    if (button.text().isEmpty()) {
+        return std::nullopt;
+    }
+    if (const auto* tool = qobject_cast<const QToolButton*>(&button); tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly) {
+        return std::nullopt;
+    }
+    const int needed = button.sizeHint().width();
+    if (button.width() + slack < needed) {
+        return QStringLiteral("needs %1 px of width, the button has %2").arg(needed).arg(button.width());
+    }
+    return std::nullopt;
+}
+
+void checkView(const QAbstractItemView& view, const QWidget* root, std::vector<Finding>& findings) {
+    const QAbstractItemModel* model = view.model();
+    if (model == nullptr) {
+        return;
+    }
+    const QString path = pathOf(&view, root);
+    // A table whose columns run past its right edge at the screen's size
+    // hides its last column behind the scroll bar.
+    if (const auto* table = qobject_cast<const QTableView*>(&view); table && table->horizontalHeader()->isVisible()) {
+        const QHeaderView* header = table->horizontalHeader();
+        int right = 0;
+        for (int section = 0; section < header->count(); ++section) {
+            if (!header->isSectionHidden(section)) {
+                right = std::max(right, header->sectionViewportPosition(section) + header->sectionSize(section));
+            }
+        }
+        const int shown = table->viewport()->width();
+        if (header->offset() == 0 && right > shown + slack) {
+            findings.push_back({path, model->headerData(header->logicalIndex(header->count() - 1), Qt::Horizontal).toString(),
+                                QStringLiteral("cut: the columns need %1 px, the table shows %2").arg(right).arg(shown)});
+        }
+    }
+    const int margin = view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1;
+    const int rows = std::min(model->rowCount(view.rootIndex()), rowsPerView);
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < model->columnCount(view.rootIndex()); ++column) {
+            const QModelIndex index = model->index(row, column, view.rootIndex());
+            const QRect cell = view.visualRect(index);
+            if (cell.isEmpty() || !view.viewport()->rect().intersects(cell) || view.indexWidget(index) != nullptr) {
+                continue;
+            }
+            const QString text = index.data(Qt::DisplayRole).toString();
+            if (text.isEmpty()) {
+                continue;
+            }
+            if (!allowed(text)) {
+                if (const auto problem = formatProblem(text)) {
+                    findings.push_back({path + QStringLiteral("[%1,%2]").arg(row).arg(column), text, *problem});
+                }
+            }
+            const QVariant fontData = index.data(Qt::FontRole);
+            const QFont font = fontData.isValid() ? fontData.value<QFont>() : view.font();
+            // A view that wraps its texts shows a long one on more lines.
+            if (view.property("wordWrap").toBool() && cell.height() >= 2 * QFontMetrics(font).height()) {
+                continue;
+            }
+            int needed = QFontMetrics(font).horizontalAdvance(text.section(QLatin1Char('\n'), 0, 0)) + 2 * margin;
+            if (index.data(Qt::DecorationRole).isValid()) {
+                needed += view.iconSize().isValid() ? view.iconSize().width() + 4 : 20;
+            }
+            if (needed > cell.width() + slack) {
+                findings.push_back({path + QStringLiteral("[%1,%2]").arg(row).arg(column), text,
+                                    QStringLiteral("the cell needs %1 px of width, its column shows %2")
+                                        .arg(needed)
+                                        .arg(cell.width())});
+            }
+        }
+    }
+}
+
+} // namespace
+
+const QStringList& allowedPatterns() {
+    // Each line is a text a screen shows as it stands.
+    static const QStringList patterns{
+        // Run and file identifiers carry their date stamps.
+        QStringLiteral(R"(.*\b\d{4}-\d{2}-\d{2}[T_]\d{2}[-:]?\d{2}.*)"),
+        // Market hours as a range in the session banner.
+        QStringLiteral(R"(.*9:30 AM.*4:00 PM.*)"),
+        // A night of the research loop is named by its tag, a day stamp.
+        QStringLiteral(R"(.*\bnight \d{4}-\d{2}-\d{2}\b.*)"),
+        QStringLiteral(R"(.*\bnight · \d{4}-\d{2}-\d{2}\b.*)"),
+        // A research trade's entry and exit as minutes of the session clock
+        // ("09:35 → 10:02 · $1.25 → $1.80 · target").
+        QStringLiteral(R"(\d{2}:\d{2} → \d{2}:\d{2} · .*)"),
+    };
+    return patterns;
+}
+
+std::optional<QString> formatProblem(const QString& text) {
+    for (const auto& rule : rules()) {
+        if (rule.pattern.match(text).hasMatch()) {
+            return rule.problem;
+        }
+    }
+    auto amounts = dollarAmount().globalMatch(text);
+    while (amounts.hasNext()) {
+        const auto match = amounts.next();
+        if (!shownMoney(match.captured(), text.mid(match.capturedEnd()))) {
+            return QStringLiteral("money written \"%1\" (shown money reads \"$1,840\" or \"$1,840.00\")")
+                .arg(match.captured());
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<Finding> check(QWidget* root) {
+    std::vector<Finding> findings;
+    QList<QWidget*> widgets = root->findChildren<QWidget*>();
+    widgets.prepend(root);
+    for (QWidget* widget : widgets) {
+        if (!widget->isVisible() || widget->width() <= 0 || widget->height() <= 0) {
+            continue;
+        }
+        QString text;
+        std::optional<QString> fit;
+        if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+            text = isRichText(*label) ? QTextDocumentFragment::fromHtml(label->text()).toPlainText() : shownText(*label);
+            fit = labelFit(*label);
+        } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+            text = withoutMnemonics(button->text());
+            fit = buttonFit(*button);
+        } else if (const auto* view = qobject_cast<const QAbstractItemView*>(widget)) {
+            checkView(*view, root, findings);
+            continue;
+        } else {
+            continue;
+        }
+        if (text.isEmpty()) {
+            continue;
+        }
+        const QString path = pathOf(widget, root);
+        if (fit) {
+            findings.push_back({path, text, QStringLiteral("cut: ") + *fit});
+        }
+        if (!allowed(text) && !identifierText(path, text)) {
+            if (const auto problem = formatProblem(text)) {
+                findings.push_back({path, text, *problem});
+            }
+        }
+    }
+    return findings;
+}
+
+} // namespace Screens::ScreenCheck

@@ -1,0 +1,45 @@
+// The screen check: what `corvak-screens --check` reports of a built screen
+// instead of drawing it. It reads the widget tree (texts, fonts, geometry),
+// not pixels, so every screen is checked in a few minutes:
+//
+// - a label whose text does not fit its widget (a single line wider than the
+//   label, or wrapped lines taller than it);
+// - a cell of a table or tree whose text is wider than its column;
+// - a money, percent or date text in a form the app's display format never
+//   writes ("$1840", "100000 $", "13 %", "2025-06-12", "6/12/2025"), unless
+//   it matches one of the fixed patterns a screen is meant to show
+//   (allowedPatterns()).
+//
+// The screens run in the C locale, which the display format writes as United
+// States English, so the forms checked are the English ones.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+class QWidget;
+
+namespace Screens::ScreenCheck {
+
+struct Finding {
+    // The widget's object name path from the screen's root ("root/section/label").
+    QString widget;
+    QString text;
+    QString problem;
+};
+
+// Why a shown text holds a figure in a form the display format never
+// writes; none when every figure in it is in its shown form.
+std::optional<QString> formatProblem(const QString& text);
+
+// The fixed texts that a screen shows as they stand even though they look
+// like another form (regular expressions matched against the whole text).
+const QStringList& allowedPatterns();
+
+// Everything wrong with the visible widgets under `root`.
+std::vector<Finding> check(QWidget* root);
+
+} // namespace Screens::ScreenCheck

@@ -1,0 +1,117 @@
+// The screen check's reading of shown texts, one table, and its measure of
+// labels, buttons and tables on small widgets of known sizes.
+#include "testing/Screens/ScreenCheck.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Screens::ScreenCheck::check;
+using Screens::ScreenCheck::formatProblem;
+
+TEST(ScreenCheck, FiguresOutsideTheirShownFormAreFound) {
+    struct Case {
+        const char* text;
+        bool problem;
+    };
+    const std::vector<Case> cases{
+        // Money as the display format writes it, and as it never does.
+        {"$109,454.45", false},
+        {"Cash $6,410", false},
+        {"-$1,340", false},
+        {"+$12.50 today", false},
+        {"$1.2M volume", false},
+        {"SPY $452.5 Call", false},
+        {"$1840", true},
+        {"100000 $", true},
+        {"5.00 $", true},
+        {"$6,410.5", true},
+        // Percentages.
+        {"12.3%", false},
+        {"+42% premium", false},
+        {"+42 % premium", true},
+        // Dates and times.
+        {"Jun 12, 2025", false},
+        {"Jun 12, 2025, 2:05 PM ET", false},
+        {"9:30 AM\u20134:00 PM ET", false},
+        {"2025-06-12", true},
+        {"6/12/2025", true},
+        {"13 Jun 2025", true},
+        {"Jun 12 2025", true},
+        {"March 5, 2026", true},
+        {"16:14:57", true},
+        {"09:30", true},
+        // Counts and plain numbers are no figure of these kinds.
+        {"20 transactions read", false},
+        {"Attempt 10 of 120", false},
+        {"v1.4.2", false},
+    };
+    for (const auto& test : cases) {
+        EXPECT_EQ(formatProblem(QString::fromUtf8(test.text)).has_value(), test.problem) << test.text;
+    }
+}
+
+TEST(ScreenCheck, ALabelOrButtonTooSmallForItsTextIsCut) {
+    QWidget root;
+    root.setObjectName(QStringLiteral("root"));
+    auto* fits = new QLabel(QStringLiteral("Fits"), &root);
+    fits->setObjectName(QStringLiteral("fits"));
+    fits->setGeometry(0, 0, 200, 30);
+    auto* cut = new QLabel(QStringLiteral("A text far too long for twenty pixels"), &root);
+    cut->setObjectName(QStringLiteral("cut"));
+    cut->setGeometry(0, 40, 20, 30);
+    auto* wrapped = new QLabel(QStringLiteral("A wrapped text on several lines needs more than one line of height"), &root);
+    wrapped->setObjectName(QStringLiteral("wrapped"));
+    wrapped->setWordWrap(true);
+    wrapped->setGeometry(0, 80, 60, 16);
+    auto* button = new QPushButton(QStringLiteral("Export Option Trades"), &root);
+    button->setObjectName(QStringLiteral("button"));
+    button->setGeometry(0, 120, 30, 30);
+    // A label with a buddy draws "&&" as one ampersand.
+    auto* mnemonic = new QLabel(QStringLiteral("P&&L"), &root);
+    mnemonic->setObjectName(QStringLiteral("mnemonic"));
+    mnemonic->setBuddy(fits);
+    mnemonic->setGeometry(0, 160, QFontMetrics(mnemonic->font()).horizontalAdvance(QStringLiteral("P&L")) + 1, 30);
+    root.resize(400, 300);
+    root.show();
+
+    QStringList found;
+    for (const auto& finding : check(&root)) {
+        found << finding.widget.section(QLatin1Char('/'), -1);
+    }
+    found.sort();
+    EXPECT_EQ(found, (QStringList{QStringLiteral("button"), QStringLiteral("cut"), QStringLiteral("wrapped")}));
+}
+
+TEST(ScreenCheck, TableColumnsPastTheEdgeAndNarrowCellsAreCut) {
+    QStandardItemModel model(1, 3);
+    model.setItem(0, 0, new QStandardItem(QStringLiteral("A cell whose text is much wider than its column")));
+    model.setItem(0, 1, new QStandardItem(QStringLiteral("$1,840.00")));
+    model.setItem(0, 2, new QStandardItem(QStringLiteral("$1840")));
+    QTableView table;
+    table.setObjectName(QStringLiteral("table"));
+    table.setWordWrap(false);
+    table.setModel(&model);
+    table.setColumnWidth(0, 40);
+    table.setColumnWidth(1, 160);
+    table.setColumnWidth(2, 400);
+    table.resize(300, 200);
+    table.show();
+
+    QStringList problems;
+    for (const auto& finding : check(&table)) {
+        problems << finding.widget + QStringLiteral(" ") + finding.problem.section(QLatin1Char(':'), 0, 0);
+    }
+    ASSERT_EQ(problems.size(), 3) << problems.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(problems[0].startsWith(QLatin1String("table cut"))) << problems[0].toStdString();
+    EXPECT_TRUE(problems.filter(QStringLiteral("[0,0] the cell needs")).size() == 1) << problems.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(problems.filter(QStringLiteral("[0,2] money written")).size() == 1) << problems.join(QLatin1Char('\n')).toStdString();
+}
+
+} // namespace
