@@ -99,6 +99,18 @@ QFont scaledFont(const QFont& font, double scale) {
     return scaled;
 }
 
+// The most lines of `font` that `height` holds (at least one); maxLines
+// when no height is given.
+int linesWithin(const QFont& font, int maxLines, std::optional<double> height, double lineSpacing) {
+    if (!height || maxLines == 1) {
+        return maxLines;
+    }
+    const QFontMetricsF metrics(font);
+    const double step = metrics.lineSpacing() + lineSpacing;
+    const int held = std::max(1, static_cast<int>(std::floor((*height + metrics.leading() + lineSpacing) / step + 1e-6)));
+    return maxLines > 0 ? std::min(maxLines, held) : held;
+}
+
 // Whether the text, set in `font`, takes at most maxLines lines at `width`
 // without being cut.
 bool fitsIn(const QString& text, const QFont& font, double width, int maxLines) {
@@ -118,17 +130,20 @@ bool fitsIn(const QString& text, const QFont& font, double width, int maxLines) 
 } // namespace
 
 CardTextFit fitCardText(const QString& text, const QFont& font, double width, int maxLines, double minimumScale,
-                        Qt::TextElideMode elide) {
+                        Qt::TextElideMode elide, std::optional<double> height, double lineSpacing) {
     CardTextFit fit;
     const double smallest = std::clamp(minimumScale, 0.01, 1.0);
-    if (maxLines > 0 && smallest < 1 && !fitsIn(text, font, width, maxLines)) {
+    const auto fits = [&](const QFont& scaled) {
+        return fitsIn(text, scaled, width, linesWithin(scaled, maxLines, height, lineSpacing));
+    };
+    if (maxLines > 0 && smallest < 1 && !fits(font)) {
         // The largest scale that fits, to a hundredth; the smallest when none does.
         double low = smallest;
         double high = 1;
-        if (fitsIn(text, scaledFont(font, smallest), width, maxLines)) {
+        if (fits(scaledFont(font, smallest))) {
             while (high - low > 0.005) {
                 const double middle = (low + high) / 2;
-                if (fitsIn(text, scaledFont(font, middle), width, maxLines)) {
+                if (fits(scaledFont(font, middle))) {
                     low = middle;
                 } else {
                     high = middle;
@@ -138,7 +153,8 @@ CardTextFit fitCardText(const QString& text, const QFont& font, double width, in
         fit.scale = low;
     }
     fit.font = fit.scale < 1 ? scaledFont(font, fit.scale) : font;
-    fit.lines = cardTextLines(text, fit.font, width, maxLines, elide);
+    fit.lines = cardTextLines(text, fit.font, width, maxLines > 0 ? linesWithin(fit.font, maxLines, height, lineSpacing) : 0,
+                              elide);
     return fit;
 }
 
@@ -198,10 +214,11 @@ void CardText::setLineSpacing(double points) {
     update();
 }
 
-CardTextFit CardText::fitAt(int width) const {
+CardTextFit CardText::fitAt(int width, std::optional<int> height) const {
     // What is drawn is the upper-cased text when the font asks for capitals.
     const QString shown = m_font.upper ? m_text.toUpper() : m_text;
-    return fitCardText(shown, resolvedFont(), width, m_maxLines, m_minimumScale, m_elide);
+    const auto room = height ? std::optional<double>(*height) : std::nullopt;
+    return fitCardText(shown, resolvedFont(), width, m_maxLines, m_minimumScale, m_elide, room, m_lineSpacing);
 }
 
 QStringList CardText::linesAt(int width) const {
@@ -243,7 +260,9 @@ int CardText::heightForWidth(int width) const {
 void CardText::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    const CardTextFit fit = fitAt(width());
+    // A text given less height than its lines need shrinks (as far as it
+    // may) and is cut at the last line that height holds.
+    const CardTextFit fit = m_maxLines > 1 ? fitAt(width(), height()) : fitAt(width());
     QFont font = fit.font;
     // The lines are already in capitals; do not let the font change them again.
     font.setCapitalization(QFont::MixedCase);

@@ -76,16 +76,18 @@ QStringList cardTextLines(const QString& text, const QFont& font, double width, 
                           Qt::TextElideMode elide = Qt::ElideRight);
 
 // A text shrunk to fit: the largest scale of its font, down to
-// `minimumScale`, at which it takes no more than maxLines lines at `width`;
-// when even the smallest scale needs more, it is set at that scale and its
-// last line is cut.
+// `minimumScale`, at which it takes no more than maxLines lines at `width`
+// (and, when a height is given, no more lines than that height holds); when
+// even the smallest scale needs more, it is set at that scale and its last
+// line is cut.
 struct CardTextFit {
     double scale = 1;
     QFont font;
     QStringList lines;
 };
 CardTextFit fitCardText(const QString& text, const QFont& font, double width, int maxLines, double minimumScale,
-                        Qt::TextElideMode elide = Qt::ElideRight);
+                        Qt::TextElideMode elide = Qt::ElideRight, std::optional<double> height = std::nullopt,
+                        double lineSpacing = 0);
 
 class CardText : public PeloxComponents::Themed<QWidget> {
     Q_OBJECT
@@ -114,8 +116,9 @@ public:
     double lineSpacing() const { return m_lineSpacing; }
     // The lines as drawn at `width`.
     QStringList linesAt(int width) const;
-    // The font, shrunk where it must be, and the lines as drawn at `width`.
-    CardTextFit fitAt(int width) const;
+    // The font, shrunk where it must be, and the lines as drawn at `width`
+    // (within `height` when one is given).
+    CardTextFit fitAt(int width, std::optional<int> height = std::nullopt) const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

@@ -189,6 +189,19 @@ TEST(CardTextFit, ShrinksBeforeItCuts) {
             EXPECT_LE(QFontMetricsF(fit.font).horizontalAdvance(fit.lines.front()), c.width + 0.5) << c.name;
         }
     }
+
+    // Given less height than its lines need, a text shrinks, then keeps the
+    // lines that height holds and cuts the last.
+    const QString three = line + QStringLiteral(" ") + line + QStringLiteral(" ") + line;
+    const double twoLines = metrics.lineSpacing() * 2;
+    const CardTextFit roomy = fitCardText(three, font, full + 4, 5, 0.7);
+    EXPECT_EQ(roomy.lines.size(), 3);
+    const CardTextFit low = fitCardText(three, font, full + 4, 5, 0.7, Qt::ElideRight, twoLines);
+    EXPECT_LT(low.scale, 1);
+    EXPECT_LE(QFontMetricsF(low.font).lineSpacing() * static_cast<double>(low.lines.size()), twoLines + 1);
+    const CardTextFit tiny = fitCardText(three, font, full * 0.6, 5, 0.9, Qt::ElideRight, metrics.lineSpacing());
+    EXPECT_EQ(tiny.lines.size(), 1);
+    EXPECT_TRUE(tiny.lines.front().endsWith(QChar(0x2026)));
 }
 
 } // namespace

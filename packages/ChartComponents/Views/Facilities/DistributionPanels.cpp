@@ -164,9 +164,10 @@ BreakdownHistogram::BreakdownHistogram(BreakdownHistogramData data, ChartStyle s
     // Category names only: no grid lines and no ticks across the bars.
     m_chart->setCategoryKeys({.labels = labels, .gridLines = false, .marks = false, .title = description});
     m_chart->setValueAxis({.desiredTickCount = 5, .title = tr("Facility Count")});
-    m_chart->setValueRangeIncludesZero(true);
-    // Room past the longest bar for its count.
-    m_chart->setValueMargin(0.12);
+    // From zero, with room past the longest bar for its count.
+    std::int64_t longest = 0;
+    for (const CategoryCount& entry : m_shown) longest = std::max(longest, entry.count);
+    m_chart->setValueRange(ChartKit::ValueRange{0, longest > 0 ? static_cast<double>(longest) * 1.12 : 1.0});
     QList<ChartColor> colors;
     for (const CategoryCount& entry : m_shown) {
         colors.append(breakdownColor(m_data.breakdownCategory, entry.value).withOpacity(0.8));
