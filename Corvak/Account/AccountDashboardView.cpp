@@ -3,6 +3,7 @@
 #include "Corvak/Account/AccountBoards.h"
 #include "Corvak/Account/AccountEmptyState.h"
 #include "Corvak/Account/AccountFormat.h"
+#include "Corvak/Account/AccountNotice.h"
 #include "Corvak/Account/AccountPositionTables.h"
 #include "Corvak/Account/AccountTableWorkspace.h"
 #include "Corvak/AccountHistory/AccountNumberMask.h"
@@ -45,19 +46,6 @@ QWidget* progressPage(const QString& text, QWidget* parent) {
     layout->addWidget(label);
     layout->addStretch();
     return page;
-}
-
-QLabel* noticeLabel(const QString& name, QWidget* parent) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    label->setContentsMargins(16, 8, 16, 8);
-    label->setForegroundRole(QPalette::PlaceholderText);
-    label->setAutoFillBackground(true);
-    label->setBackgroundRole(QPalette::AlternateBase);
-    label->hide();
-    return label;
 }
 
 int tabIndex(Tab tab) {
@@ -162,14 +150,14 @@ AccountDashboardView::AccountDashboardView(Services services, QWidget* parent)
     historyLayout->addWidget(m_historyBody, 1);
     m_tabs->addWidget(historyPage);
     loadedLayout->addWidget(m_tabs, 1);
-    m_refreshNotice = noticeLabel(QStringLiteral("accountRefreshNotice"), m_loaded);
+    m_refreshNotice = new AccountNotice(AccountNotice::Kind::refresh, QStringLiteral("accountRefreshNotice"), m_loaded);
     loadedLayout->addWidget(m_refreshNotice);
 
     for (auto* page : {m_notConfigured, m_loading, static_cast<QWidget*>(m_failed), m_loaded}) {
         m_states->addWidget(page);
     }
     contentLayout->addWidget(m_states, 1);
-    m_storageNotice = noticeLabel(QStringLiteral("accountStorageNotice"), content);
+    m_storageNotice = new AccountNotice(AccountNotice::Kind::storage, QStringLiteral("accountStorageNotice"), content);
     contentLayout->addWidget(m_storageNotice);
 
     m_gate = new SchwabConnectionGate(QStringLiteral("Account"), SchwabRequirement::required, content, m_services.auth,

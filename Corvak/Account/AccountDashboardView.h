@@ -36,6 +36,7 @@ namespace Corvak {
 class AccountBalanceHistoryBoard;
 class AccountClosedPositionsTable;
 class AccountEmptyState;
+class AccountNotice;
 class AccountOrdersTableWorkspace;
 class AccountPositionsTable;
 class AccountSummaryBoard;
@@ -110,8 +111,8 @@ private:
     AccountBalanceHistoryBoard* m_historyBoard;
     QStackedWidget* m_historyBody;
     AccountClosedPositionsTable* m_closed;
-    QLabel* m_refreshNotice;
-    QLabel* m_storageNotice;
+    AccountNotice* m_refreshNotice;
+    AccountNotice* m_storageNotice;
     // Last: destroyed (and cancelled) first. A load outlives a cancelled owner
     // until its awaited call returns; the state holder drops stale results.
     Concurrency::TaskOwner m_loadTask;

@@ -17,6 +17,7 @@
 
 #include <QAbstractListModel>
 #include <QLocale>
+#include <QTimeZone>
 
 #include <deque>
 #include <optional>
@@ -50,9 +51,10 @@ public:
     void setSelectedEventID(std::optional<SignalKit::Uuid> id);
     bool isExpanded(int row) const { return m_selectedEventID && event(row).id == *m_selectedEventID; }
 
-    // The header line's time: hour, minute and second in New York time in the
-    // user's locale ("9:31:05 AM").
-    static QString timeText(Clock::Instant instant, const QLocale& locale = QLocale());
+    // The header line's time: hour, minute and second in the user's locale
+    // and time zone (the computer's own unless one is given), "9:31:05 AM".
+    static QString timeText(Clock::Instant instant, const QLocale& locale = QLocale(),
+                            const QTimeZone& zone = QTimeZone::systemTimeZone());
 
 private:
     void reset(const std::deque<LiveSimKit::SimEvent>& tape);

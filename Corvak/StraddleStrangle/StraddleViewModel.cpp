@@ -444,6 +444,14 @@ QCoro::Task<> StraddleViewModel::subscribeLiveQuotes(QString underlying, std::op
     if (!self || !streaming) {
         co_return;
     }
+    // A second for the streamer's session to settle before the options are
+    // added. The wait is not cut short by anything: a cancelled sleep only
+    // ends it early, and the steps go on.
+    auto settling = Concurrency::sleep(*m_services.clock, std::chrono::duration_cast<Clock::Duration>(1s));
+    co_await settling;
+    if (!self || !streaming) {
+        co_return;
+    }
     log(QStringLiteral("Streaming state after session start: %1").arg(streaming->state().label()));
 
     // Keys of the earlier quote that this one does not stream any more.

@@ -20,6 +20,7 @@ struct NumberLocale {
     std::string decimalPoint = ".";
     std::string minusSign = "-";
     std::string plusSign = "+";
+    std::string percentSign = "%";
     int groupSize = 3;
     // Where the currency symbol stands ("$1,234" or "1.234 €").
     bool currencySymbolFirst = true;

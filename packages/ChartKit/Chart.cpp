@@ -346,6 +346,7 @@ void Chart::bindAxes() {
         axis->setVisible(false);
         axis->grid()->setVisible(false);
         axis->setRangeReversed(false);
+        axis->setLabel({});
     }
 
     switch (m_keyKind) {
@@ -356,6 +357,7 @@ void Chart::bindAxes() {
         keys->setTicker(ticker);
         keys->setVisible(m_dateOptions.visible);
         keys->grid()->setVisible(m_dateOptions.gridLines);
+        keys->setLabel(m_dateOptions.title);
         break;
     }
     case KeyKind::category: {
@@ -367,6 +369,7 @@ void Chart::bindAxes() {
         keys->setTicker(ticker);
         keys->setVisible(m_categoryOptions.visible);
         keys->grid()->setVisible(m_categoryOptions.gridLines);
+        keys->setLabel(m_categoryOptions.title);
         break;
     }
     case KeyKind::numeric: {
@@ -375,6 +378,7 @@ void Chart::bindAxes() {
         keys->setTicker(ticker);
         keys->setVisible(m_keyOptions.visible);
         keys->grid()->setVisible(m_keyOptions.gridLines);
+        keys->setLabel(m_keyOptions.title);
         break;
     }
     }
@@ -386,6 +390,7 @@ void Chart::bindAxes() {
     values->setTicker(valueTicker);
     values->setVisible(m_valueOptions.visible);
     values->grid()->setVisible(m_valueOptions.gridLines);
+    values->setLabel(m_valueOptions.title);
 
     for (const auto& series : m_series) {
         for (QCPAbstractPlottable* plottable : series->plottables()) {
@@ -574,6 +579,17 @@ void Chart::applyAxisMarks(const ResolvedTheme& theme) {
             axis.setLabelColor(color);
             axis.setTickLabelFont(m_textLook->font);
             axis.setLabelFont(m_textLook->font);
+            if (m_textLook->gridColor) {
+                const QPen grid(m_textLook->gridColor->resolve(theme), 1, Qt::SolidLine, Qt::FlatCap);
+                axis.grid()->setPen(grid);
+                axis.grid()->setZeroLinePen(grid);
+            }
+            if (m_textLook->tickColor && marks) {
+                QPen ticks = axis.tickPen();
+                ticks.setColor(m_textLook->tickColor->resolve(theme));
+                axis.setBasePen(ticks);
+                axis.setTickPen(ticks);
+            }
         }
     };
     apply(*keyAxis(), keyAxisMarks());

@@ -104,6 +104,8 @@ struct DateAxisOptions {
     // keys are then positions on it (SessionTimeline::position), and ticks
     // and read-outs show the times they stand for.
     std::shared_ptr<const SessionTimeline> sessions;
+    // The axis title beside its labels; none when empty.
+    QString title;
 };
 
 struct NumericAxisOptions {
@@ -116,6 +118,8 @@ struct NumericAxisOptions {
     // The text of a tick value and of read-out values; the plot's own
     // number format when empty.
     std::function<QString(double)> format;
+    // The axis title beside its labels; none when empty.
+    QString title;
 };
 
 struct CategoryAxisOptions {
@@ -125,6 +129,8 @@ struct CategoryAxisOptions {
     bool visible = true;
     // The axis line and its tick marks; without them the axis is its labels.
     bool marks = true;
+    // The axis title beside its labels; none when empty.
+    QString title;
 };
 
 // The font and colour of the chart's texts (axis labels, legend, rule
@@ -138,6 +144,10 @@ struct ChartTextLook {
     std::optional<ChartColor> ruleLabelColor;
     // Pixels between legend entries; the theme's legend spacing when none.
     std::optional<double> legendSpacing;
+    // Grid lines (one pixel wide) and the axis lines and ticks; the theme's
+    // chart grid colour when none.
+    std::optional<ChartColor> gridColor;
+    std::optional<ChartColor> tickColor;
 };
 
 class Chart : public PeloxComponents::Themed<QWidget> {

@@ -20,6 +20,13 @@ ChartColor ChartColor::exact(const QColor& color, double opacity) {
     return result;
 }
 
+ChartColor ChartColor::adaptive(const PeloxComponents::ThemeColor& color, double opacity) {
+    ChartColor result(Source::adaptive, ColorRole::brandPrimary, 0, opacity);
+    result.m_exact = color.light();
+    result.m_dark = color.dark();
+    return result;
+}
+
 ChartColor ChartColor::withOpacity(double opacity) const {
     ChartColor copy = *this;
     copy.m_opacity = opacity;
@@ -27,7 +34,10 @@ ChartColor ChartColor::withOpacity(double opacity) const {
 }
 
 QColor ChartColor::resolve(const PeloxComponents::ResolvedTheme& theme) const {
-    QColor color = m_source == Source::exact ? m_exact : theme.color(m_role);
+    QColor color = m_source == Source::exact      ? m_exact
+                   : m_source == Source::adaptive ? (theme.colorScheme() == PeloxComponents::ColorScheme::dark ? m_dark
+                                                                                                               : m_exact)
+                                                  : theme.color(m_role);
     if (m_source == Source::palette) {
         const QList<QColor>& palette = theme.chartPalette();
         if (!palette.isEmpty()) {

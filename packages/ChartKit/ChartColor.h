@@ -10,6 +10,7 @@
 #pragma once
 
 #include "PeloxComponents/Theme/ResolvedTheme.h"
+#include "PeloxComponents/Theme/ThemeColor.h"
 
 #include <QColor>
 
@@ -24,6 +25,9 @@ public:
     static ChartColor series(int index, double opacity = 1);
     // A colour another theme value already resolved.
     static ChartColor exact(const QColor& color, double opacity = 1);
+    // A fixed light and dark pair (a design token), drawn in the variant of
+    // the appearance the chart's theme resolves to.
+    static ChartColor adaptive(const PeloxComponents::ThemeColor& color, double opacity = 1);
 
     ChartColor withOpacity(double opacity) const;
     double opacity() const { return m_opacity; }
@@ -33,13 +37,15 @@ public:
     bool operator==(const ChartColor&) const = default;
 
 private:
-    enum class Source { role, palette, exact };
+    enum class Source { role, palette, exact, adaptive };
 
     ChartColor(Source source, PeloxComponents::ColorRole role, int index, double opacity)
         : m_source(source), m_role(role), m_index(index), m_opacity(opacity) {}
 
     Source m_source = Source::role;
     QColor m_exact;
+    // The dark variant of an adaptive pair (m_exact holds the light one).
+    QColor m_dark;
     PeloxComponents::ColorRole m_role = PeloxComponents::ColorRole::brandPrimary;
     int m_index = 0;
     double m_opacity = 1;

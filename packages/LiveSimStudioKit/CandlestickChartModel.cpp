@@ -1,4 +1,5 @@
 #include "LiveSimStudioKit/CandlestickChartModel.h"
+#include "LiveSimStudioKit/StudioFormatters.h"
 
 #include "platform/Coding/NumberText.h"
 
@@ -223,7 +224,7 @@ std::string CandlestickChartModel::accessibilitySummary() const {
 
     std::string text = "Price chart, " + std::to_string(visibleCandles.size()) + " bars";
     text += ", last close " + formatChartPrice(last.close);
-    text += std::string(", ") + direction + " " + formatSignedPercent(change) + " over the visible range";
+    text += std::string(", ") + direction + " " + formatSignedPercent(2, change) + " over the visible range";
     text += ", high " + formatChartPrice(high) + ", low " + formatChartPrice(low);
     if (entries + exits > 0) {
         text += ", " + std::to_string(entries) + " entries and " + std::to_string(exits) + " exits marked";
@@ -239,16 +240,6 @@ std::string formatChartPrice(double value) {
         return Coding::printfText("%.1f", value);
     }
     return Coding::printfText("%.2f", value);
-}
-
-std::string formatSignedPercent(double fraction) {
-    const double percent = fraction * 100;
-    // The sign shows except on a value that prints as zero.
-    const std::string text = Coding::printfText("%.2f", percent);
-    if (text == "0.00" || text == "-0.00") {
-        return "0.00%";
-    }
-    return (percent > 0 ? "+" : "") + text + "%";
 }
 
 std::string formatCompactCount(double value) {

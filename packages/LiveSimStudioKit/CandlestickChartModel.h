@@ -89,10 +89,6 @@ bool hasFinitePrices(const SignalKit::Candle& candle);
 // (negative values and non-numbers too).
 std::string formatChartPrice(double value);
 
-// A fraction as a signed percentage with two decimals: 0.015 gives "+1.50%",
-// zero "0.00%", -0.2 "-20.00%".
-std::string formatSignedPercent(double fraction);
-
 // A volume in short form: "1.2M" from a million, "12K" from a thousand,
 // else the whole number ("950").
 std::string formatCompactCount(double value);

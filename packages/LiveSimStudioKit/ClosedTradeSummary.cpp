@@ -87,7 +87,7 @@ std::vector<DetailRow> closedTradeDetailRows(const LiveSimKit::VirtualPosition& 
     }
     rows.push_back({summary.costLabel, formatCurrency(summary.costBasis, locale), {}});
     rows.push_back({summary.exitLabel, formatCurrency(summary.exitValue, locale), {}});
-    rows.push_back({"Return", formatSignedPercent(summary.returnFraction), summary.returnTone});
+    rows.push_back({"Return", formatSignedPercent(2, summary.returnFraction, locale), summary.returnTone});
     rows.push_back({"Opened", dateTime(context, position.openedAt), {}});
     if (position.closedAt) {
         rows.push_back({"Closed", dateTime(context, *position.closedAt), {}});

@@ -48,7 +48,7 @@ std::vector<MetricsFigure> metricsStripFigures(const LiveSimKit::SimMetrics& met
     return {
         {"Equity", formatCurrencyWhole(metrics.equity, locale), std::nullopt},
         {"P&L", formatSignedCurrency(metrics.realizedPnL, locale), toneOf(metrics.realizedPnL)},
-        {"Return", formatSignedPercent(ret), toneOf(ret)},
+        {"Return", formatSignedPercent(2, ret, locale), toneOf(ret)},
         {"Win Rate", formatWholePercent(metrics.winRate, locale), std::nullopt},
         {"W/L", std::to_string(metrics.wins) + "/" + std::to_string(metrics.losses), std::nullopt},
     };
@@ -78,7 +78,7 @@ std::string presetSummaryLine(const PresetMetricsRow& row, double startingCapita
                               const CardGridKit::NumberLocale& locale) {
     const auto& m = row.metrics;
     std::string line = row.preset.name;
-    line += " · Return " + formatSignedPercent(returnOnCapital(m.equity, startingCapital));
+    line += " · Return " + formatSignedPercent(2, returnOnCapital(m.equity, startingCapital), locale);
     line += " · Unrealized " + formatSignedCurrency(m.unrealizedPnL, locale);
     if (!wide) {
         line += " · " + std::to_string(m.totalTrades) + " trades";

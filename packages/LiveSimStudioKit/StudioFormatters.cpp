@@ -2,6 +2,7 @@
 
 #include "platform/Coding/NumberText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <iterator>
@@ -92,8 +93,35 @@ std::string formatCompactCurrency(double value, const CardGridKit::NumberLocale&
     return locale.placeCurrency(amount, dollars, value < 0);
 }
 
+namespace {
+
+// True when a written number shows no digit other than zero.
+bool showsOnlyZeros(const std::string& text) {
+    return std::none_of(text.begin(), text.end(), [](char c) { return c >= '1' && c <= '9'; });
+}
+
+std::string shownPercent(double fraction, int fractionDigits, bool withPlus, const CardGridKit::NumberLocale& locale) {
+    if (std::isnan(fraction)) {
+        return "\u2014";
+    }
+    const std::string magnitude = locale.number(std::fabs(fraction) * 100, fractionDigits) + locale.percentSign;
+    if (showsOnlyZeros(magnitude)) {
+        return magnitude;
+    }
+    if (fraction < 0) {
+        return locale.minusSign + magnitude;
+    }
+    return withPlus && fraction > 0 ? locale.plusSign + magnitude : magnitude;
+}
+
+} // namespace
+
 std::string formatWholePercent(double fraction, const CardGridKit::NumberLocale& locale) {
-    return locale.number(fraction * 100, 0) + "%";
+    return shownPercent(fraction, 0, false, locale);
+}
+
+std::string formatSignedPercent(int fractionDigits, double fraction, const CardGridKit::NumberLocale& locale) {
+    return shownPercent(fraction, std::max(0, fractionDigits), true, locale);
 }
 
 std::string formatDurationMinutes(double seconds) {

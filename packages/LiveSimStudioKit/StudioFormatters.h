@@ -15,13 +15,19 @@
 //                           suffix: $12.3K, -$25.0K, $1.23M; below, whole
 //                           dollars: $9,999
 //   formatWholePercent      a fraction as a whole percentage: 0.55 -> 55%
+//   formatSignedPercent     a fraction as a percentage with the given digits
+//                           and the sign always, except on one that shows as
+//                           zero: +12.34%, -1.50%, 0.00%
 //   formatDurationMinutes   seconds as whole minutes: 45m, 2h 5m
 //
 // The compact suffixes are the English K, M, B and T in every locale; the
 // locale decides the decimal mark, the grouping and where "$" stands.
+// Percentages take the form every screen shows (the design system's): the
+// locale's digits followed by its percent sign, the locale's plus or minus
+// before them, and a dash for a value that is not a number.
 //
-// A signed percentage and a compact volume are the chart's own
-// (formatSignedPercent, formatCompactCount in CandlestickChartModel.h).
+// A compact volume is the chart's own (formatCompactCount in
+// CandlestickChartModel.h).
 #pragma once
 
 #include "CardGridKit/NumberLocale.h"
@@ -43,6 +49,8 @@ std::string formatCompactCurrency(double value,
                                   const CardGridKit::NumberLocale& locale = CardGridKit::NumberLocale::english());
 std::string formatWholePercent(double fraction,
                                const CardGridKit::NumberLocale& locale = CardGridKit::NumberLocale::english());
+std::string formatSignedPercent(int fractionDigits, double fraction,
+                                const CardGridKit::NumberLocale& locale = CardGridKit::NumberLocale::english());
 // Seconds that are not finite or do not fit the minute count give "—".
 std::string formatDurationMinutes(double seconds);
 

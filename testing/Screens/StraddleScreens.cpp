@@ -35,7 +35,17 @@ std::function<std::unique_ptr<QWidget>(ScreenFixture&)> straddleTab(Section sect
             view->selectSection(static_cast<int>(section));
             if (section == Section::live) {
                 model->startLiveQuote();
-                Testing::waitUntil([&] { return !model->isLoadingChain(); }, std::chrono::seconds(10));
+                // The subscription waits a second on the standing clock once
+                // the equity is subscribed: move the clock past it then.
+                Testing::waitUntil(
+                    [&] {
+                        auto& clock = fixture.clock();
+                        if (clock.hasPendingDeadline(clock.now() + std::chrono::seconds(1))) {
+                            clock.advance(std::chrono::seconds(1));
+                        }
+                        return !model->isLoadingChain();
+                    },
+                    std::chrono::seconds(10));
             }
         }
         fixture.settle(std::chrono::milliseconds(1000));

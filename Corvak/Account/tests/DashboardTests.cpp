@@ -7,9 +7,13 @@
 #include "Corvak/Account/AccountBoards.h"
 #include "Corvak/Account/AccountDashboardView.h"
 #include "Corvak/Account/AccountEmptyState.h"
+#include "Corvak/Account/AccountNotice.h"
 #include "Corvak/Account/AccountPositionTables.h"
 #include "Corvak/Account/AccountTableWorkspace.h"
+#include "Corvak/LiveSimulation/MarketToneLabel.h"
 #include "Corvak/Shell/FeatureSectionPicker.h"
+#include "PeloxComponents/Theme/CurrentTheme.h"
+#include "platform/Symbols/Symbols.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -113,6 +117,34 @@ TEST_F(DashboardTest, AFirstLoadThatFailsOffersTryAgain) {
     auto* notice = dashboard->findChild<QLabel*>("accountRefreshNotice");
     EXPECT_FALSE(notice->isHidden());
     EXPECT_EQ(notice->text(), "Couldn't refresh the account. API error 500: Server error");
+    auto* refresh = dashboard->findChild<Corvak::AccountNotice*>("accountRefreshNotice");
+    ASSERT_NE(refresh, nullptr);
+    EXPECT_EQ(refresh->kind(), Corvak::AccountNotice::Kind::refresh);
+    auto* storage = dashboard->findChild<Corvak::AccountNotice*>("accountStorageNotice");
+    ASSERT_NE(storage, nullptr);
+    EXPECT_EQ(storage->kind(), Corvak::AccountNotice::Kind::storage);
+}
+
+TEST(AccountNotices, SymbolsAndColoursFromTheTables) {
+    const QWidget host;
+    const PeloxComponents::ResolvedTheme& theme = PeloxComponents::resolvedTheme(&host);
+    struct Case {
+        Corvak::AccountNotice::Kind kind;
+        const char* symbol;
+        QColor color;
+    };
+    const Case cases[] = {
+        {Corvak::AccountNotice::Kind::refresh, "exclamationmark.triangle",
+         Corvak::MarketToneLabel::color(LiveSimStudioKit::MarketTone::caution, theme)},
+        {Corvak::AccountNotice::Kind::storage, "externaldrive.badge.exclamationmark",
+         theme.color(PeloxComponents::ColorRole::secondaryText)},
+    };
+    for (const Case& c : cases) {
+        const QString symbol = Corvak::AccountNotice::symbolOf(c.kind);
+        EXPECT_EQ(symbol, QString::fromLatin1(c.symbol));
+        EXPECT_TRUE(Symbols::isKnown(symbol)) << c.symbol << " has an icon in the table";
+        EXPECT_EQ(Corvak::AccountNotice::symbolColor(c.kind, theme), c.color) << c.symbol;
+    }
 }
 
 TEST_F(DashboardTest, AnEmptyOrdersTabOffersItsPanels) {

@@ -2,6 +2,10 @@
 
 #include "SchwabAPIShared/SchwabAPIClientFactory.h"
 
+#include <QCoroTask>
+
+#include <chrono>
+
 #include "Corvak/Schwab/MeanReversionTokenAdapter.h"
 #include "Corvak/Schwab/SchwabOptionChainService.h"
 #include "Corvak/Schwab/SchwabTokenProvider.h"
@@ -9,6 +13,7 @@
 #include "MeanReversionCore/services/SchwabMarketDataService.h"
 #include "market-data-api/Client.h"
 #include "testing/FakeSchwab/SyntheticMarket.h"
+#include "testing/WaitUntil.h"
 
 namespace StraddleTesting {
 
@@ -41,7 +46,22 @@ void StraddleViewModelTest::SetUp() {
 }
 
 void StraddleViewModelTest::loadQuote() {
-    run(model->loadLiveQuote());
+    // The subscription waits a second on the clock after the equity: move
+    // the clock on each time the load has gone to sleep for that second.
+    bool done = false;
+    auto driver = [](QCoro::Task<> inner, bool* finished) -> QCoro::Task<> {
+        co_await inner;
+        *finished = true;
+    };
+    auto running = driver(model->loadLiveQuote(), &done);
+    while (!done) {
+        const auto settling = clock.now() + std::chrono::seconds(1);
+        ASSERT_TRUE(Testing::waitUntil([&] { return done || clock.hasPendingDeadline(settling); }))
+            << "the load neither finished nor went to sleep";
+        if (!done) {
+            clock.advance(std::chrono::seconds(1));
+        }
+    }
     ASSERT_TRUE(model->liveQuote().has_value()) << model->chainError().value_or(QString()).toStdString();
     ASSERT_TRUE(model->subscribedCallSymbol() && model->subscribedPutSymbol());
 }

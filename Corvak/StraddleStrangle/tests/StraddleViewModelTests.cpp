@@ -88,6 +88,36 @@ TEST_F(StraddleViewModelTest, ALoadedQuoteLogsTheChainAndTheSubscribedSymbolsAsA
     EXPECT_EQ(lines.filter(QStringLiteral("Will subscribe to call: ") + *model->subscribedCallSymbol()).size(), 1);
 }
 
+TEST_F(StraddleViewModelTest, TheOptionsAreAddedASecondAfterTheEquity) {
+    bool done = false;
+    auto driver = [](QCoro::Task<> inner, bool* finished) -> QCoro::Task<> {
+        co_await inner;
+        *finished = true;
+    };
+    auto running = driver(model->loadLiveQuote(), &done);
+    // The load sleeps one second on the clock once the equity is subscribed.
+    ASSERT_TRUE(Testing::waitUntil([&] { return clock.hasPendingDeadline(clock.now() + std::chrono::seconds(1)); }));
+    const auto logged = [&](const QString& start) {
+        for (const auto& entry : log.logs()) {
+            if (entry.category == QLatin1String(StraddleViewModel::logCategory) && entry.message.startsWith(start)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    ASSERT_TRUE(schwab.waitForStreamerRequests(QStringLiteral("SUBS"), 1));
+    EXPECT_TRUE(requests(QStringLiteral("ADD")).isEmpty()) << "no option is added during the wait";
+    clock.advance(std::chrono::milliseconds(999));
+    ASSERT_TRUE(Testing::waitUntil([&] { return logged(QStringLiteral("Streaming state before: ")); }));
+    EXPECT_FALSE(done);
+    EXPECT_FALSE(logged(QStringLiteral("Streaming state after session start: ")));
+    clock.advance(std::chrono::milliseconds(1));
+    ASSERT_TRUE(Testing::waitUntil([&] { return done; }));
+    ASSERT_TRUE(schwab.waitForStreamerRequests(QStringLiteral("ADD"), 1));
+    EXPECT_EQ(requests(QStringLiteral("ADD")).size(), 1);
+    EXPECT_TRUE(Testing::waitUntil([&] { return logged(QStringLiteral("Streaming state after session start: ")); }));
+}
+
 TEST_F(StraddleViewModelTest, ABidOfZeroNeverOverwritesAndOtherFieldsStillUpdate) {
     loadQuote();
     const auto callKey = model->subscribedCallSymbol()->toStdString();

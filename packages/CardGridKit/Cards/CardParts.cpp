@@ -11,6 +11,7 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScrollBar>
 #include <QTextLayout>
 #include <QVBoxLayout>
 
@@ -51,6 +52,110 @@ QFont CardFontStyle::resolve(const PeloxComponents::ResolvedTheme& theme) const 
         font.setStrikeOut(true);
     }
     return font;
+}
+
+// Text lines ----------------------------------------------------------------
+
+QStringList cardTextLines(const QString& text, const QFont& font, double width, int maxLines, Qt::TextElideMode elide) {
+    const QFontMetricsF metrics(font);
+    const double room = std::max(0.0, width);
+    if (maxLines == 1) {
+        return {metrics.elidedText(text, elide, room)};
+    }
+    QStringList lines;
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (;;) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid()) {
+            break;
+        }
+        line.setLineWidth(std::max(1.0, room));
+        if (maxLines > 0 && lines.size() + 1 == maxLines) {
+            lines.push_back(metrics.elidedText(text.mid(line.textStart()), elide, room));
+            break;
+        }
+        lines.push_back(text.mid(line.textStart(), line.textLength()).trimmed());
+    }
+    layout.endLayout();
+    if (lines.isEmpty()) {
+        lines.push_back(QString());
+    }
+    return lines;
+}
+
+namespace {
+
+QFont scaledFont(const QFont& font, double scale) {
+    QFont scaled = font;
+    if (font.pointSizeF() > 0) {
+        scaled.setPointSizeF(font.pointSizeF() * scale);
+    } else if (font.pixelSize() > 0) {
+        scaled.setPixelSize(std::max(1, static_cast<int>(std::lround(font.pixelSize() * scale))));
+    }
+    return scaled;
+}
+
+// The most lines of `font` that `height` holds (at least one); maxLines
+// when no height is given.
+int linesWithin(const QFont& font, int maxLines, std::optional<double> height, double lineSpacing) {
+    if (!height || maxLines == 1) {
+        return maxLines;
+    }
+    const QFontMetricsF metrics(font);
+    const double step = metrics.lineSpacing() + lineSpacing;
+    const int held = std::max(1, static_cast<int>(std::floor((*height + metrics.leading() + lineSpacing) / step + 1e-6)));
+    return maxLines > 0 ? std::min(maxLines, held) : held;
+}
+
+// Whether the text, set in `font`, takes at most maxLines lines at `width`
+// without being cut.
+bool fitsIn(const QString& text, const QFont& font, double width, int maxLines) {
+    if (maxLines == 1) {
+        return QFontMetricsF(font).horizontalAdvance(text) <= width;
+    }
+    const QStringList lines = cardTextLines(text, font, width, 0);
+    if (lines.size() > maxLines) {
+        return false;
+    }
+    // A single word wider than the line is broken anywhere: that is cut too.
+    const QFontMetricsF metrics(font);
+    return std::all_of(lines.begin(), lines.end(),
+                       [&](const QString& line) { return metrics.horizontalAdvance(line) <= width + 0.5; });
+}
+
+} // namespace
+
+CardTextFit fitCardText(const QString& text, const QFont& font, double width, int maxLines, double minimumScale,
+                        Qt::TextElideMode elide, std::optional<double> height, double lineSpacing) {
+    CardTextFit fit;
+    const double smallest = std::clamp(minimumScale, 0.01, 1.0);
+    const auto fits = [&](const QFont& scaled) {
+        return fitsIn(text, scaled, width, linesWithin(scaled, maxLines, height, lineSpacing));
+    };
+    if (maxLines > 0 && smallest < 1 && !fits(font)) {
+        // The largest scale that fits, to a hundredth; the smallest when none does.
+        double low = smallest;
+        double high = 1;
+        if (fits(scaledFont(font, smallest))) {
+            while (high - low > 0.005) {
+                const double middle = (low + high) / 2;
+                if (fits(scaledFont(font, middle))) {
+                    low = middle;
+                } else {
+                    high = middle;
+                }
+            }
+        }
+        fit.scale = low;
+    }
+    fit.font = fit.scale < 1 ? scaledFont(font, fit.scale) : font;
+    fit.lines = cardTextLines(text, fit.font, width, maxLines > 0 ? linesWithin(fit.font, maxLines, height, lineSpacing) : 0,
+                              elide);
+    return fit;
 }
 
 // CardText ------------------------------------------------------------------
@@ -97,37 +202,27 @@ void CardText::setElideMode(Qt::TextElideMode mode) {
     update();
 }
 
-QStringList CardText::linesAt(int width) const {
-    const QFont font = resolvedFont();
-    const QFontMetricsF metrics(font);
+void CardText::setMinimumScale(double scale) {
+    m_minimumScale = std::clamp(scale, 0.01, 1.0);
+    updateGeometry();
+    update();
+}
+
+void CardText::setLineSpacing(double points) {
+    m_lineSpacing = std::max(0.0, points);
+    updateGeometry();
+    update();
+}
+
+CardTextFit CardText::fitAt(int width, std::optional<int> height) const {
     // What is drawn is the upper-cased text when the font asks for capitals.
     const QString shown = m_font.upper ? m_text.toUpper() : m_text;
-    if (m_maxLines == 1) {
-        return {metrics.elidedText(shown, m_elide, std::max(0, width))};
-    }
-    QStringList lines;
-    QTextLayout layout(shown, font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    for (;;) {
-        QTextLine line = layout.createLine();
-        if (!line.isValid()) {
-            break;
-        }
-        line.setLineWidth(std::max(1, width));
-        if (m_maxLines > 0 && lines.size() + 1 == m_maxLines) {
-            lines.push_back(metrics.elidedText(shown.mid(line.textStart()), m_elide, std::max(0, width)));
-            break;
-        }
-        lines.push_back(shown.mid(line.textStart(), line.textLength()).trimmed());
-    }
-    layout.endLayout();
-    if (lines.isEmpty()) {
-        lines.push_back(QString());
-    }
-    return lines;
+    const auto room = height ? std::optional<double>(*height) : std::nullopt;
+    return fitCardText(shown, resolvedFont(), width, m_maxLines, m_minimumScale, m_elide, room, m_lineSpacing);
+}
+
+QStringList CardText::linesAt(int width) const {
+    return fitAt(width).lines;
 }
 
 QSize CardText::sizeHint() const {
@@ -155,21 +250,28 @@ int CardText::heightForWidth(int width) const {
     if (m_maxLines == 1) {
         return cardPartPoints(metrics.height());
     }
-    return cardPartPoints(metrics.lineSpacing() * static_cast<double>(linesAt(width).size()) -
-                          metrics.leading());
+    // The height of the lines as drawn, in the font as far as it shrank.
+    const CardTextFit fit = fitAt(width);
+    const QFontMetricsF shown(fit.font);
+    const auto count = static_cast<double>(fit.lines.size());
+    return cardPartPoints((shown.lineSpacing() + m_lineSpacing) * count - shown.leading() - m_lineSpacing);
 }
 
 void CardText::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    QFont font = resolvedFont();
+    // A text given less height than its lines need shrinks (as far as it
+    // may) and is cut at the last line that height holds.
+    const CardTextFit fit = m_maxLines > 1 ? fitAt(width(), height()) : fitAt(width());
+    QFont font = fit.font;
     // The lines are already in capitals; do not let the font change them again.
     font.setCapitalization(QFont::MixedCase);
     painter.setFont(font);
     painter.setPen(resolvedColor());
     const QFontMetricsF metrics(font);
-    const QStringList lines = linesAt(width());
-    const double total = metrics.lineSpacing() * static_cast<double>(lines.size()) - metrics.leading();
+    const QStringList& lines = fit.lines;
+    const double step = metrics.lineSpacing() + m_lineSpacing;
+    const double total = step * static_cast<double>(lines.size()) - metrics.leading() - m_lineSpacing;
     double y = 0;
     if (m_alignment & Qt::AlignVCenter) {
         y = (height() - total) / 2;
@@ -179,7 +281,7 @@ void CardText::paintEvent(QPaintEvent*) {
     const Qt::Alignment horizontal = m_alignment & Qt::AlignHorizontal_Mask;
     for (const QString& line : lines) {
         painter.drawText(QRectF(0, y, width(), metrics.height()), static_cast<int>(horizontal | Qt::AlignTop), line);
-        y += metrics.lineSpacing();
+        y += step;
     }
 }
 
@@ -477,6 +579,93 @@ CardText* cardHeaderTitle(const QString& title, QWidget* parent) {
     text->setObjectName(QStringLiteral("cardHeaderTitle"));
     text->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     return text;
+}
+
+std::size_t lazyRowCount(std::size_t total, double spacing, double reach,
+                         const std::function<double(std::size_t)>& heightOf) {
+    std::size_t count = 0;
+    double top = 0;
+    while (count < total && top < reach) {
+        top += heightOf(count) + spacing;
+        ++count;
+    }
+    return count;
+}
+
+CardLazyColumn::CardLazyColumn(std::size_t count, std::function<QWidget*(std::size_t)> makeRow, double spacing,
+                               QWidget* parent)
+    : QScrollArea(parent), m_count(count), m_makeRow(std::move(makeRow)), m_spacing(spacing) {
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+    m_list = new QWidget;
+    m_stack = column(spacing);
+    m_stack->addStretch(1);
+    m_list->setLayout(m_stack);
+    setWidget(m_list);
+    m_list->setAutoFillBackground(false);
+    viewport()->setAutoFillBackground(false);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &CardLazyColumn::fill);
+}
+
+double CardLazyColumn::rowHeight(std::size_t index, int width) {
+    while (m_rows.size() <= index) {
+        QWidget* built = m_makeRow(m_rows.size());
+        // Before the stretch that keeps the rows at the top.
+        m_stack->insertWidget(static_cast<int>(m_rows.size()), built);
+        m_rows.push_back(built);
+    }
+    QWidget* built = m_rows[index];
+    return built->hasHeightForWidth() ? built->heightForWidth(width) : built->sizeHint().height();
+}
+
+int CardLazyColumn::viewportWidth() const {
+    // Before the list is laid out its viewport has no width yet: wrap the
+    // rows at a card's usual width meanwhile.
+    return viewport()->width() >= 60 ? viewport()->width() : 260;
+}
+
+void CardLazyColumn::fill() {
+    const int visible = viewport()->height();
+    if (visible <= 0) {
+        return;
+    }
+    const double reach = verticalScrollBar()->value() + 2.0 * visible;
+    const int width = viewportWidth();
+    lazyRowCount(m_count, m_spacing, reach, [&](std::size_t index) { return rowHeight(index, width); });
+}
+
+int CardLazyColumn::heightForWidth(int width) const {
+    // Building rows changes no state a caller sees but the rows built.
+    auto* self = const_cast<CardLazyColumn*>(this);
+    double height = 0;
+    const std::size_t rows = lazyRowCount(m_count, m_spacing, intrinsicReach, [&](std::size_t index) {
+        const double row = self->rowHeight(index, std::max(1, width));
+        height += row;
+        return row;
+    });
+    if (rows > 1) {
+        height += m_spacing * static_cast<double>(rows - 1);
+    }
+    return static_cast<int>(std::ceil(height));
+}
+
+QSize CardLazyColumn::sizeHint() const {
+    return {QScrollArea::sizeHint().width(), heightForWidth(viewportWidth())};
+}
+
+void CardLazyColumn::resizeEvent(QResizeEvent* event) {
+    QScrollArea::resizeEvent(event);
+    fill();
+}
+
+void CardLazyColumn::showEvent(QShowEvent* event) {
+    QScrollArea::showEvent(event);
+    fill();
 }
 
 QVBoxLayout* column(double spacing) {

@@ -23,9 +23,14 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <QStringList>
+#include <QScrollArea>
 #include <QWidget>
 
 #include <cstdint>
+#include <cstddef>
+#include <vector>
+#include <functional>
 #include <optional>
 
 class QBoxLayout;
@@ -64,6 +69,26 @@ struct CardFontStyle {
     QFont resolve(const PeloxComponents::ResolvedTheme& theme) const;
 };
 
+// The lines of a text set in `font` at `width`: on one line cut by `elide`
+// (maxLines 1), wrapped at word boundaries with the last of maxLines lines
+// cut (maxLines > 1), or wrapped without limit (maxLines 0).
+QStringList cardTextLines(const QString& text, const QFont& font, double width, int maxLines,
+                          Qt::TextElideMode elide = Qt::ElideRight);
+
+// A text shrunk to fit: the largest scale of its font, down to
+// `minimumScale`, at which it takes no more than maxLines lines at `width`
+// (and, when a height is given, no more lines than that height holds); when
+// even the smallest scale needs more, it is set at that scale and its last
+// line is cut.
+struct CardTextFit {
+    double scale = 1;
+    QFont font;
+    QStringList lines;
+};
+CardTextFit fitCardText(const QString& text, const QFont& font, double width, int maxLines, double minimumScale,
+                        Qt::TextElideMode elide = Qt::ElideRight, std::optional<double> height = std::nullopt,
+                        double lineSpacing = 0);
+
 class CardText : public PeloxComponents::Themed<QWidget> {
     Q_OBJECT
 
@@ -82,8 +107,18 @@ public:
     QFont resolvedFont() const { return m_font.resolve(theme()); }
     void setAlignment(Qt::Alignment alignment);
     void setElideMode(Qt::TextElideMode mode);
+    // The smallest share of its size the font may shrink to before the text
+    // is cut (1, no shrinking, by default); with a line limit only.
+    void setMinimumScale(double scale);
+    double minimumScale() const { return m_minimumScale; }
+    // Points added between lines beyond the font's own line spacing.
+    void setLineSpacing(double points);
+    double lineSpacing() const { return m_lineSpacing; }
     // The lines as drawn at `width`.
     QStringList linesAt(int width) const;
+    // The font, shrunk where it must be, and the lines as drawn at `width`
+    // (within `height` when one is given).
+    CardTextFit fitAt(int width, std::optional<int> height = std::nullopt) const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -100,6 +135,8 @@ private:
     int m_maxLines;
     Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignTop;
     Qt::TextElideMode m_elide = Qt::ElideRight;
+    double m_minimumScale = 1;
+    double m_lineSpacing = 0;
 };
 
 class CardSymbol : public PeloxComponents::Themed<QWidget> {
@@ -287,6 +324,51 @@ private:
 CardText* cardHeaderTitle(const QString& title, QWidget* parent = nullptr);
 
 // A box without margins and with `spacing` between its items.
+// How many rows from the first a lazily built list needs so that its rows
+// reach `reach` points down: rows are added while the next one's top lies
+// above it. `heightOf` gives a row's height (building it when it must).
+std::size_t lazyRowCount(std::size_t total, double spacing, double reach,
+                         const std::function<double(std::size_t)>& heightOf);
+
+// A vertical list that builds its rows only as they come into view: on
+// show, resize and scroll it builds the rows down to one viewport past the
+// visible bottom, and keeps the rows it built. Scroll bars stay hidden; the
+// wheel and the keyboard scroll it. The rows lie on the card's surface.
+class CardLazyColumn : public QScrollArea {
+    Q_OBJECT
+
+public:
+    CardLazyColumn(std::size_t count, std::function<QWidget*(std::size_t)> makeRow, double spacing,
+                   QWidget* parent = nullptr);
+    std::size_t count() const { return m_count; }
+    std::size_t builtRows() const { return m_rows.size(); }
+    // Builds the rows the visible part and one viewport below it need.
+    void fill();
+    // As tall as the first rows up to a screenful (intrinsicReach points),
+    // built for the purpose: a short list asks for all its rows, a long one
+    // for a screen of them.
+    QSize sizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    static constexpr double intrinsicReach = 640;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // Builds the rows up to `index` and gives that row's height at `width`.
+    double rowHeight(std::size_t index, int width);
+    int viewportWidth() const;
+
+    std::size_t m_count = 0;
+    std::function<QWidget*(std::size_t)> m_makeRow;
+    double m_spacing = 0;
+    QWidget* m_list = nullptr;
+    QVBoxLayout* m_stack = nullptr;
+    std::vector<QWidget*> m_rows;
+};
+
 QVBoxLayout* column(double spacing);
 QHBoxLayout* row(double spacing);
 // Adds `widget` to a layout; for chaining in card builders.

@@ -6,7 +6,6 @@
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 using namespace Symbols::Literals;
@@ -53,35 +52,31 @@ QWidget* newsRow(const NewsItem& item, std::size_t position) {
     return widget;
 }
 
-QWidget* newsContent(const std::vector<NewsItem>& items) {
-    auto* scroll = new QScrollArea;
-    scroll->setObjectName(QStringLiteral("newsList"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* list = new QWidget;
-    auto* stack = column(2);
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        stack->addWidget(newsRow(items[i], i));
-        if (i + 1 < items.size()) {
-            stack->addWidget(new CardRule);
+QWidget* newsContent(std::vector<NewsItem> items) {
+    const std::size_t count = items.size();
+    // Each row carries the divider below it, except the last.
+    auto makeRow = [items = std::move(items)](std::size_t position) -> QWidget* {
+        QWidget* story = newsRow(items[position], position);
+        if (position + 1 == items.size()) {
+            return story;
         }
-    }
-    stack->addStretch(1);
-    list->setLayout(stack);
-    scroll->setWidget(list);
-    // The rows lie on the card's surface.
-    list->setAutoFillBackground(false);
-    scroll->viewport()->setAutoFillBackground(false);
-    return scroll;
+        auto* entry = new QWidget;
+        auto* stack = column(2);
+        stack->addWidget(story);
+        stack->addWidget(new CardRule);
+        entry->setLayout(stack);
+        return entry;
+    };
+    auto* list = new CardLazyColumn(count, std::move(makeRow), 2);
+    list->setObjectName(QStringLiteral("newsList"));
+    return list;
 }
 
 } // namespace
 
 NewsCard::NewsCard(CardGridKit::CardSize, const QString& title, const QString& icon, std::optional<QColor> tint,
                    std::vector<NewsItem> items, QWidget* parent)
-    : TintedCardChrome(title, icon, tint, ColorRole::warning, newsContent(items), parent) {
+    : TintedCardChrome(title, icon, tint, ColorRole::warning, newsContent(std::move(items)), parent) {
     setObjectName(QStringLiteral("newsCard"));
 }
 

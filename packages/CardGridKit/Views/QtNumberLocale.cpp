@@ -12,6 +12,7 @@ CardGridKit::NumberLocale numberLocale(const QLocale& locale) {
     result.decimalPoint = locale.decimalPoint().toStdString();
     result.minusSign = locale.negativeSign().toStdString();
     result.plusSign = locale.positiveSign().toStdString();
+    result.percentSign = locale.percent().toStdString();
     // Where the locale writes a symbol, and what stands between it and the
     // digits, found by writing a whole amount with a marker for the symbol.
     const QString marker = QStringLiteral("\u00A4");

@@ -21,6 +21,15 @@ double niceDensityStride(double raw) {
 
 } // namespace
 
+HeatmapBinRecord HeatmapBinRecord::of(const HeatmapBin& bin, std::span<const ChartDataPoint> points) {
+    HeatmapBinRecord record{bin.key, bin.capacityLo, bin.capacityHi, static_cast<std::int64_t>(bin.count()), {}};
+    record.dataPoints.reserve(bin.members.size());
+    for (const std::size_t member : bin.members) {
+        if (member < points.size()) record.dataPoints.push_back(points[member]);
+    }
+    return record;
+}
+
 std::vector<double> heatmapLogEdges(const CapacityHeatmapGrid& grid) {
     std::vector<double> edges;
     if (grid.endExponent < grid.startExponent) return edges;
@@ -133,14 +142,20 @@ double DensityCurve::operator()(double x) const {
 DensityCurve densityCurve(std::span<const double> values, std::span<const DensityBin> bins) {
     DensityCurve curve;
     if (values.empty()) return curve;
-    double sum = 0, squares = 0;
-    for (const double value : values) {
-        sum += value;
-        squares += value * value;
-    }
+    // Two passes: the mean first, then the squared deviations from it. The
+    // one-pass form (mean of squares minus square of the mean) loses every
+    // digit when the values are close together, and can even leave a small
+    // positive spread for values that are all equal.
+    double sum = 0;
+    for (const double value : values) sum += value;
     const auto n = static_cast<double>(values.size());
     curve.mean = sum / n;
-    curve.standardDeviation = std::sqrt(squares / n - curve.mean * curve.mean);
+    double squaredDeviations = 0;
+    for (const double value : values) {
+        const double deviation = value - curve.mean;
+        squaredDeviations += deviation * deviation;
+    }
+    curve.standardDeviation = std::sqrt(squaredDeviations / n);
     for (const DensityBin& bin : bins) {
         if (bin.probability > curve.maxProbability) curve.maxProbability = bin.probability;
     }

@@ -38,6 +38,10 @@ struct HeatmapBinKey {
     std::int64_t year = 0;
     std::int64_t capacityIndex = 0;
     bool operator==(const HeatmapBinKey&) const = default;
+
+    static constexpr std::string_view codingTypeName = "HeatmapBinKey";
+    static constexpr auto codingFields = Coding::fields(Coding::field("year", &HeatmapBinKey::year),
+                                                        Coding::field("capacityIndex", &HeatmapBinKey::capacityIndex));
 };
 
 struct HeatmapBin {
@@ -49,6 +53,25 @@ struct HeatmapBin {
     // Sum of the members' DC capacity in gigawatts.
     double capacitySum = 0;
     std::size_t count() const { return members.size(); }
+};
+
+// A cell as it is written: its key, its capacity edges, its count and the
+// facilities themselves (a bin keeps only their positions in the list, so
+// the record is made from the bin and the list it was counted over).
+struct HeatmapBinRecord {
+    HeatmapBinKey key;
+    double capacityLo = 0;
+    double capacityHi = 0;
+    std::int64_t count = 0;
+    std::vector<ChartDataPoint> dataPoints;
+
+    static HeatmapBinRecord of(const HeatmapBin& bin, std::span<const ChartDataPoint> points);
+
+    static constexpr std::string_view codingTypeName = "HeatmapBin";
+    static constexpr auto codingFields = Coding::fields(
+        Coding::field("key", &HeatmapBinRecord::key), Coding::field("capacityLo", &HeatmapBinRecord::capacityLo),
+        Coding::field("capacityHi", &HeatmapBinRecord::capacityHi), Coding::field("count", &HeatmapBinRecord::count),
+        Coding::field("dataPoints", &HeatmapBinRecord::dataPoints));
 };
 
 // ln(base^e) for e = startExponent…endExponent.

@@ -5,15 +5,23 @@
 
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "ChartComponents/Facilities/FacilityRecord.h"
+#include "platform/Coding/Field.h"
 
 namespace ChartComponents {
 
 struct MapPosition {
     double x = 0;
     double y = 0;
+
+    bool operator==(const MapPosition&) const = default;
+
+    static constexpr std::string_view codingTypeName = "ThematicMapProjection";
+    static constexpr auto codingFields =
+        Coding::fields(Coding::field("x", &MapPosition::x), Coding::field("y", &MapPosition::y));
 };
 
 // From longitude and latitude in radians: ρ = 2 − sin φ, θ = (λ + 96°)/2,

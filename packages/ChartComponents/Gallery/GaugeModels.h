@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Clock/Instant.h"
 #include "platform/Coding/Enumeration.h"
 #include "platform/Coding/Field.h"
 
@@ -245,6 +246,17 @@ struct DomainScoreCardData {
         Coding::field("supports", &DomainScoreCardData::supports), Coding::field("category", &DomainScoreCardData::category));
 };
 
+// A titled set of domain scores, as a report hands it over; it has no view
+// of its own.
+struct DomainScoreCollection {
+    std::string title;
+    std::vector<DomainScoreCardData> domains;
+
+    static constexpr std::string_view codingTypeName = "DomainScoreCollection";
+    static constexpr auto codingFields = Coding::fields(Coding::field("title", &DomainScoreCollection::title),
+                                                        Coding::field("domains", &DomainScoreCollection::domains));
+};
+
 // The level's place among minimal, basic, passing, proficient and advanced
 // (case-insensitive), or none (a grey badge).
 std::optional<int> performanceLevelIndex(std::string_view level);
@@ -253,11 +265,18 @@ std::int64_t domainGridColumns(std::int64_t columns);
 
 // ---- Sales bars ----
 
+// A point's date is written through the coder's date strategy (by default
+// seconds since 2001-01-01); a point has no identity of its own to write, as
+// the chart keys its bars by their place in the list.
 struct SalesBarPoint {
-    // Seconds since 1970.
-    double date = 0;
+    Clock::Instant date{};
     double value = 0;
     std::optional<std::string> label;
+
+    static constexpr std::string_view codingTypeName = "DataPoint";
+    static constexpr auto codingFields =
+        Coding::fields(Coding::field("date", &SalesBarPoint::date), Coding::field("value", &SalesBarPoint::value),
+                       Coding::field("label", &SalesBarPoint::label));
 };
 
 struct SalesBarChartData {
@@ -273,6 +292,14 @@ struct SalesBarChartData {
     double average() const;
     std::string formattedTotal() const;
     std::string formattedAverage() const;
+
+    static constexpr std::string_view codingTypeName = "SalesBarChartData";
+    static constexpr auto codingFields = Coding::fields(
+        Coding::field("dataPoints", &SalesBarChartData::dataPoints), Coding::field("title", &SalesBarChartData::title),
+        Coding::field("subtitle", &SalesBarChartData::subtitle), Coding::field("showXAxis", &SalesBarChartData::showXAxis),
+        Coding::field("showYAxis", &SalesBarChartData::showYAxis),
+        Coding::field("showSummary", &SalesBarChartData::showSummary),
+        Coding::field("valueFormat", &SalesBarChartData::valueFormat));
 };
 
 } // namespace ChartComponents

@@ -4,10 +4,13 @@
 
 #include <cmath>
 #include <numeric>
+#include <optional>
 #include <vector>
 
 #include "ChartComponents/Facilities/FacilityBins.h"
 #include "ChartComponents/Facilities/MapProjection.h"
+#include "platform/Coding/Decoder.h"
+#include "platform/Coding/Encoder.h"
 
 namespace ChartComponents {
 namespace {
@@ -132,6 +135,15 @@ TEST(DensityHistogram, BinsAndCurve) {
         EXPECT_TRUE(std::isnan(noCurve(flat[0])));
     }
     EXPECT_TRUE(densityBins({}).empty());
+    // Equal values whose mean of squares and square of the mean differ in the
+    // last digit: the spread is still exactly 0, so there is no curve.
+    for (const double value : {4.0, 0.3, 0.00012}) {
+        const std::vector<double> equal = {value, value, value};
+        const DensityBin all{0, value / 2, value * 2, 1};
+        const auto curve = densityCurve(equal, std::span(&all, 1));
+        EXPECT_EQ(curve.standardDeviation, 0) << value;
+        EXPECT_FALSE(curve.drawable()) << value;
+    }
 
     std::vector<double> many;
     for (int i = 0; i < 1000; ++i) many.push_back(std::sin(i) * 0.00004 + 0.00008);
@@ -250,6 +262,68 @@ TEST(CapacityHeatmap, DecodedSpansAreCheckedBeforeBinning) {
         R"("startExponent":-1,"endExponent":15})");
     ASSERT_TRUE(sample);
     EXPECT_EQ(heatmapBins(sample->dataPoints, sample->grid())->size(), 272u);
+}
+
+TEST(CapacityHeatmap, BinsAndKeysCodeWithTheirFieldNames) {
+    std::vector<ChartDataPoint> points = {binsFacility(2010, 5), binsFacility(2010, 7), binsFacility(2011, 5)};
+    points[0].name = "First";
+    points[1].name = "Second";
+    const auto bins = heatmapBins(points, {2010, 2010, 10, 0, 1});
+    ASSERT_TRUE(bins);
+    ASSERT_EQ(bins->size(), 1u);
+    const auto record = HeatmapBinRecord::of(bins->front(), points);
+    EXPECT_EQ(record.count, 2);
+    ASSERT_EQ(record.dataPoints.size(), 2u);
+    EXPECT_EQ(record.dataPoints[1].name, "Second") << "the bin's own facilities, in list order";
+
+    const auto text = Coding::encode(record);
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->rfind(R"({"key":{"year":2010,"capacityIndex":0},"capacityLo":1,"capacityHi":)", 0), 0u) << *text;
+    EXPECT_NE(text->find(R"(,"count":2,"dataPoints":[{)"), std::string::npos) << *text;
+    const auto decoded = Coding::decode<HeatmapBinRecord>(*text);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->key, (HeatmapBinKey{2010, 0}));
+    EXPECT_EQ(decoded->count, 2);
+    EXPECT_EQ(decoded->dataPoints.size(), 2u);
+
+    struct Case {
+        const char* name;
+        const char* json;
+        bool decodes;
+    };
+    const Case keys[] = {
+        {"both keys", R"({"year":2012,"capacityIndex":3})", true},
+        {"no capacity index", R"({"year":2012})", false},
+        {"a year as text", R"({"year":"2012","capacityIndex":3})", false},
+    };
+    for (const Case& c : keys) {
+        EXPECT_EQ(Coding::decode<HeatmapBinKey>(c.json).has_value(), c.decodes) << c.name;
+    }
+    EXPECT_FALSE(Coding::decode<HeatmapBinRecord>(R"({"key":{"year":1,"capacityIndex":0},"capacityLo":1,)"
+                                                  R"("capacityHi":2,"dataPoints":[]})"))
+        << "the count is required";
+}
+
+TEST(MapProjection, PositionsCodeAsXAndY) {
+    EXPECT_EQ(Coding::encode(MapPosition{0.25, -1.5}).value_or(""), R"({"x":0.25,"y":-1.5})");
+    struct Case {
+        const char* json;
+        std::optional<MapPosition> expected;
+    };
+    const Case cases[] = {
+        {R"({"x":1,"y":2})", MapPosition{1, 2}},
+        {R"({"y":2,"x":1,"z":3})", MapPosition{1, 2}},
+        {R"({"x":1})", std::nullopt},
+        {R"({"x":null,"y":2})", std::nullopt},
+        {R"({"x":"1","y":2})", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const auto decoded = Coding::decode<MapPosition>(c.json);
+        ASSERT_EQ(decoded.has_value(), c.expected.has_value()) << c.json;
+        if (decoded) {
+            EXPECT_EQ(*decoded, *c.expected) << c.json;
+        }
+    }
 }
 
 } // namespace

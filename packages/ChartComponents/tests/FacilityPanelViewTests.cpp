@@ -6,16 +6,19 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QLabel>
 #include <QTabBar>
 
 #include "ChartComponents/Views/Facilities/DistributionPanels.h"
 #include "ChartComponents/Views/Facilities/FacilityDataset.h"
 #include "ChartComponents/Views/Facilities/FacilityGallery.h"
+#include "ChartComponents/Views/Facilities/Heatmap.h"
 #include "ChartComponents/Views/Facilities/ThematicMap.h"
 #include "ChartComponents/Views/Facilities/TimeSeriesPanels.h"
 #include "ChartKit/Chart.h"
 #include "PeloxComponents/Theme/ThemeManager.h"
 #include "PeloxComponents/Theme/ThemeNotifications.h"
+#include "ReportTheme/ReportingTheme.h"
 
 namespace ChartComponents {
 namespace {
@@ -166,6 +169,100 @@ TEST(FacilityPanelData, CodingKeysAndRawValues) {
         R"({"dataPoints":[],"breakdownCategory":"axisType","title":"Axes","maxItems":-2})");
     ASSERT_TRUE(histogram);
     EXPECT_TRUE(histogram->displayedCategories().empty()) << "a negative count shows nothing";
+}
+
+TEST(FacilityPanelViews, StylesDefaultToTheThemedOneAndFollowAThemeWhenMade) {
+    const ChartStyle& themed = ChartStyle::themed();
+    EXPECT_EQ(&themed, &ChartStyle::themed()) << "one shared value";
+    EXPECT_FALSE(themed.primaryColor == ChartStyle::defaultStyle().primaryColor);
+    EXPECT_EQ(themed.cornerRadius, 8);
+    EXPECT_EQ(themed.shadowRadius, 4);
+    EXPECT_EQ(themed.animationDuration, 0.5);
+    EXPECT_EQ(dashboardPadding, 16);
+    const auto red = ChartKit::ChartColor::exact(Qt::red);
+    const ChartStyle four = ChartStyle::themed(red, red.withOpacity(0.5), red.withOpacity(0.2), red.withOpacity(0.1));
+    EXPECT_EQ(four.secondaryColor, red.withOpacity(0.5));
+    EXPECT_EQ(four.textColor, red.withOpacity(0.1));
+    EXPECT_EQ(four.font, PeloxComponents::FontRole::body);
+
+    // The report themes: the palette's second colour as the secondary one.
+    for (const auto& theme : {ReportTheme::ReportingTheme::defaultTheme(), ReportTheme::ReportingTheme::highContrast()}) {
+        const PeloxComponents::ResolvedTheme resolved(theme, PeloxComponents::ColorScheme::light);
+        const ChartStyle fromReport = ChartStyle::from(*theme);
+        const ChartStyle fromPlain = ChartStyle::from(static_cast<const PeloxComponents::Theme&>(*theme));
+        EXPECT_EQ(fromReport.primaryColor.resolve(resolved), resolved.color(ColorRole::brandPrimary));
+        EXPECT_EQ(fromPlain.secondaryColor.resolve(resolved), resolved.color(ColorRole::brandSecondary));
+        ASSERT_GE(resolved.chartPalette().size(), 2);
+        EXPECT_EQ(fromReport.secondaryColor.resolve(resolved), resolved.chartPalette()[1]);
+        EXPECT_EQ(fromReport.textColor.resolve(resolved), resolved.color(ColorRole::primaryText));
+        EXPECT_EQ(fromReport.backgroundColor.resolve(resolved), resolved.color(ColorRole::primaryBackground));
+        EXPECT_EQ(fromReport.cornerRadius, resolved.corners().medium());
+        EXPECT_EQ(fromReport.shadowRadius, resolved.shadows().small().radius);
+    }
+
+    // Panels made without a style take the themed one.
+    BreakdownHistogram histogram(BreakdownHistogramData{ChartDataPoint::sampleData(), BreakdownCategory::state, "States", 7});
+    EXPECT_EQ(histogram.style().primaryColor, themed.primaryColor);
+    Heatmap heatmap(HeatmapData{ChartDataPoint::sampleData(), "Cells", 2005, 2021, 1.5848931924611136, -1, 15});
+    EXPECT_EQ(heatmap.style().textColor, themed.textColor);
+}
+
+TEST(FacilityPanelViews, HistogramTakesItsStyleAndSaysWhatItShows) {
+    ChartStyle style = ChartStyle::defaultStyle();
+    style.backgroundColor = ChartKit::ChartColor::role(ColorRole::warning);
+    style.cornerRadius = 13;
+    style.textColor = ChartKit::ChartColor::role(ColorRole::error);
+    BreakdownHistogram histogram(BreakdownHistogramData::sample(), style);
+    EXPECT_EQ(histogram.accessibleName(), QStringLiteral("Breakdown histogram showing Technology distribution"));
+    EXPECT_EQ(histogram.accessibleDescription(), QStringLiteral("7 categories displayed"));
+    auto* frame = histogram.findChild<FacilityChartFrame*>(QStringLiteral("breakdownHistogramFrame"));
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->background(), style.backgroundColor);
+    EXPECT_EQ(frame->cornerRadius(), 13);
+    auto* title = histogram.findChild<QLabel*>(QStringLiteral("facilityPanelTitle"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->palette().color(QPalette::WindowText), histogram.theme().color(ColorRole::error));
+    ASSERT_TRUE(histogram.chart().textLook());
+    EXPECT_EQ(histogram.chart().textLook()->color, style.textColor);
+    EXPECT_EQ(histogram.chart().textLook()->gridColor, style.secondaryColor.withOpacity(0.3));
+
+    BreakdownHistogram empty(BreakdownHistogramData{{}, BreakdownCategory::state, "None", 7});
+    EXPECT_EQ(empty.accessibleDescription(), QStringLiteral("0 categories displayed"));
+    emit empty.chart().keySelected(0);
+    EXPECT_FALSE(empty.selectedCategory());
+}
+
+TEST(FacilityPanelViews, HeatmapPanelOverItsGrid) {
+    Heatmap panel(heatmapSample());
+    EXPECT_EQ(panel.accessibleName(), QStringLiteral("Heatmap showing Count by Capacity"));
+    EXPECT_EQ(panel.accessibleDescription(), QStringLiteral("Data from 2005 to 2021"));
+    EXPECT_EQ(panel.heatmap().bins().size(), 272u);
+    EXPECT_TRUE(panel.heatmap().error().isEmpty());
+    EXPECT_FALSE(panel.heatmap().legend().isEmpty());
+    auto* title = panel.findChild<QLabel*>(QStringLiteral("facilityPanelTitle"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->text(), QStringLiteral("Count by Capacity"));
+    emit panel.heatmap().yearChart().chart().pointerAt(2010.2, 1);
+    EXPECT_EQ(panel.hoveredYear(), 2010);
+    EXPECT_EQ(panel.heatmap().yearChart().highlightedYear(), 2010);
+    emit panel.heatmap().yearChart().chart().pointerLeft();
+    EXPECT_FALSE(panel.heatmap().yearChart().highlightedYear());
+
+    Heatmap reversed(HeatmapData{ChartDataPoint::sampleData(), "Reversed", 2021, 2005, 10, 0, 3});
+    EXPECT_TRUE(reversed.heatmap().bins().empty());
+    EXPECT_EQ(reversed.heatmap().legend(), reversed.heatmap().error()) << "the refusal stands under the empty chart";
+    EXPECT_FALSE(reversed.heatmap().error().isEmpty());
+}
+
+TEST(FacilityPanelViews, ScatterplotNamesItsPickerAndWhatItDraws) {
+    ScatterplotPanel panel(ScatterplotPanelData::sample());
+    EXPECT_EQ(panel.accessibleName(), QStringLiteral("Scatterplot showing Capacity Density Analysis by Longitude"));
+    EXPECT_EQ(panel.accessibleDescription(), QStringLiteral("Includes regression line and confidence intervals"));
+    auto* kinds = panel.findChild<QTabBar*>(QStringLiteral("coordinateKind"));
+    ASSERT_NE(kinds, nullptr);
+    EXPECT_EQ(kinds->accessibleName(), QStringLiteral("Coordinate Type"));
+    kinds->setCurrentIndex(1);
+    EXPECT_EQ(panel.accessibleName(), QStringLiteral("Scatterplot showing Capacity Density Analysis by Latitude"));
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 // the light and the dark theme, and their controls reach what they show.
 #include <gtest/gtest.h>
 
+#include "ReportTheme/ReportDesignTokens.h"
+
 #include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
@@ -88,6 +90,26 @@ TEST(GalleryPlotViews, GaugeColoursFollowStyleDataAndTheme) {
     EXPECT_EQ(gauge.effectivePrimaryColor(), gauge.theme().color(ColorRole::brandPrimary));
 }
 
+TEST(GalleryPlotViews, RingPercentOfOneFigureTakesTheAccentColour) {
+    RingPercentView gauge(130, true);
+    EXPECT_EQ(gauge.data().percentage, 100) << "the figure is clamped";
+    EXPECT_EQ(gauge.data().decimalPlaces, 1);
+    EXPECT_TRUE(gauge.data().showTickMarks);
+    EXPECT_EQ(gauge.data().tickMarkCount, 5);
+    EXPECT_TRUE(gauge.data().showPercentage);
+    EXPECT_FALSE(gauge.data().label);
+    EXPECT_TRUE(gauge.animationsEnabled());
+    const auto accent = ChartKit::ChartColor::adaptive(ReportTheme::AppleDesignSystem::Colors::Semantic::accent());
+    EXPECT_EQ(gauge.style().primaryColor, accent);
+    EXPECT_EQ(gauge.effectivePrimaryColor(), accent.resolve(gauge.theme()))
+        << "the accent differs from the default style's blue, so it wins over the theme's brand colour";
+    const auto red = ChartKit::ChartColor::exact(Qt::red);
+    RingPercentView given(51.9, false, red, red);
+    EXPECT_EQ(given.effectivePrimaryColor(), QColor(Qt::red));
+    EXPECT_EQ(given.effectiveSecondaryColor(), QColor(Qt::red));
+    EXPECT_FALSE(given.animationsEnabled());
+}
+
 TEST(GalleryPlotViews, DemoOptionsAndScoreCardDetails) {
     StudentComparisonChartDemo demo;
     demo.show();
@@ -98,6 +120,18 @@ TEST(GalleryPlotViews, DemoOptionsAndScoreCardDetails) {
     EXPECT_TRUE(demo.arcCard()->isVisible());
     EXPECT_TRUE(demo.horizontalCard()->isVisible());
     EXPECT_LT(demo.arcCard()->y(), demo.horizontalCard()->y());
+    const auto captions = [](QWidget* card) {
+        QStringList texts;
+        for (const QLabel* label : card->findChildren<QLabel*>()) texts << label->text();
+        return texts;
+    };
+    EXPECT_TRUE(captions(demo.arcCard()).contains(QStringLiteral("✅ Percentage positioned under the arch")));
+    EXPECT_TRUE(captions(demo.horizontalCard()).contains(QStringLiteral("✅ Linear representation with peer comparison context")));
+    auto* arc = demo.arcCard()->findChild<RingPercentView*>();
+    ASSERT_NE(arc, nullptr);
+    EXPECT_EQ(arc->style().primaryColor,
+              ChartKit::ChartColor::adaptive(ReportTheme::AppleDesignSystem::Colors::Semantic::accent()));
+    EXPECT_EQ(arc->data().percentage, 51.9);
 
     DomainScoreCardView card(DomainScoreCardData::preview());
     card.show();

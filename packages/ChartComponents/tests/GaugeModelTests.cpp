@@ -214,7 +214,8 @@ TEST(DomainScores, PercentagesScoresLevelsAndColumns) {
 TEST(SalesBars, TotalAverageAndFormats) {
     SalesBarChartData data;
     data.valueFormat = "%.0f Pancakes";
-    data.dataPoints = {{0, 120, {}}, {86400, 135.5, {}}, {172800, 200, {}}};
+    const auto day = [](int n) { return Clock::fromEpochMilliseconds(n * 86'400'000LL); };
+    data.dataPoints = {{day(0), 120, {}}, {day(1), 135.5, {}}, {day(2), 200, {}}};
     EXPECT_EQ(data.formattedTotal(), "456 Pancakes");
     EXPECT_EQ(data.formattedAverage(), "152 Pancakes");
     SalesBarChartData empty;
@@ -222,6 +223,78 @@ TEST(SalesBars, TotalAverageAndFormats) {
     EXPECT_EQ(empty.formattedAverage(), "0") << "no division by zero";
     empty.valueFormat = "%s%s%s";
     EXPECT_EQ(empty.formattedTotal(), std::string(ValueFormat::format("%.1f", 0)));
+}
+
+TEST(DomainScores, CollectionCodesTitleAndDomains) {
+    const DomainScoreCollection collection{"Spring", {DomainScoreCardData::previewCollection()[2]}};
+    const auto text = Coding::encode(collection);
+    ASSERT_TRUE(text);
+    EXPECT_EQ(*text, R"({"title":"Spring","domains":[{"domain":"Writing","score":5,"maxScore":12,)"
+                     R"("performanceLevel":"Basic","focusArea":"Lacks clarity in structuring work.",)"
+                     R"("supports":"Use graphic organizers."}]})");
+    struct Case {
+        const char* name;
+        const char* json;
+        bool decodes;
+    };
+    const Case cases[] = {
+        {"both keys", R"({"title":"T","domains":[]})", true},
+        {"no title", R"({"domains":[]})", false},
+        {"no domains", R"({"title":"T"})", false},
+        {"a domain without its level", R"({"title":"T","domains":[{"domain":"A","score":1,"maxScore":2}]})", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Coding::decode<DomainScoreCollection>(c.json).has_value(), c.decodes) << c.name;
+    }
+    const auto decoded = Coding::decode<DomainScoreCollection>(*text);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->domains.at(0).maxScore, 12);
+}
+
+TEST(SalesBars, CodesDatesAsSecondsSinceTheReferenceDate) {
+    SalesBarChartData data;
+    data.dataPoints = {{Clock::fromEpochMilliseconds(978'307'200'000LL + 86'400'000LL), 120.5, std::nullopt},
+                       {Clock::fromEpochMilliseconds(978'307'200'000LL), 7, std::string("day one")}};
+    data.title = "Total Sales";
+    data.valueFormat = "%.0f Pancakes";
+    const auto text = Coding::encode(data);
+    ASSERT_TRUE(text);
+    EXPECT_EQ(*text, R"({"dataPoints":[{"date":86400,"value":120.5},{"date":0,"value":7,"label":"day one"}],)"
+                     R"("title":"Total Sales","showXAxis":false,"showYAxis":false,"showSummary":true,)"
+                     R"("valueFormat":"%.0f Pancakes"})");
+
+    struct Case {
+        const char* name;
+        const char* json;
+        bool decodes;
+    };
+    const Case cases[] = {
+        {"no title or subtitle",
+         R"({"dataPoints":[],"showXAxis":true,"showYAxis":true,"showSummary":false,"valueFormat":"%.1f"})", true},
+        {"a point's id is ignored",
+         R"({"dataPoints":[{"id":"X","date":1,"value":2}],"showXAxis":true,"showYAxis":true,"showSummary":false,)"
+         R"("valueFormat":"%.1f"})",
+         true},
+        {"no value format", R"({"dataPoints":[],"showXAxis":true,"showYAxis":true,"showSummary":false})", false},
+        {"no summary flag", R"({"dataPoints":[],"showXAxis":true,"showYAxis":true,"valueFormat":"%.1f"})", false},
+        {"a point without a value",
+         R"({"dataPoints":[{"date":1}],"showXAxis":true,"showYAxis":true,"showSummary":false,"valueFormat":"%.1f"})",
+         false},
+        {"a date as text",
+         R"({"dataPoints":[{"date":"x","value":1}],"showXAxis":true,"showYAxis":true,"showSummary":false,)"
+         R"("valueFormat":"%.1f"})",
+         false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Coding::decode<SalesBarChartData>(c.json).has_value(), c.decodes) << c.name;
+    }
+    const auto decoded = Coding::decode<SalesBarChartData>(*text);
+    ASSERT_TRUE(decoded);
+    ASSERT_EQ(decoded->dataPoints.size(), 2u);
+    EXPECT_EQ(Clock::toEpochMilliseconds(decoded->dataPoints[0].date), 978'307'200'000LL + 86'400'000LL);
+    EXPECT_EQ(decoded->dataPoints[1].label, std::optional<std::string>("day one"));
+    EXPECT_EQ(decoded->title, std::optional<std::string>("Total Sales"));
+    EXPECT_FALSE(decoded->subtitle);
 }
 
 } // namespace

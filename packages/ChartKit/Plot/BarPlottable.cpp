@@ -1,5 +1,7 @@
 #include "ChartKit/Plot/BarPlottable.h"
 
+#include <QFontMetricsF>
+
 #include "ChartKit/Plot/PlotGeometry.h"
 
 #include <algorithm>
@@ -70,6 +72,27 @@ void BarPlottable::draw(QCPPainter* painter) {
         m_batches[colour].append(
             plotRect(*keys, low, high, values->coordToPixel(segment.from), values->coordToPixel(segment.to)));
     }
+    const auto drawEndLabels = [&] {
+        // Beside the end of a horizontal bar, centred on its band; over the
+        // top of a vertical one.
+        const double gap = 4;
+        painter->setFont(m_endLabelFont);
+        painter->setPen(m_endLabelColor);
+        const QFontMetricsF metrics(m_endLabelFont);
+        const bool horizontalBars = keys->orientation() == Qt::Vertical;
+        for (const Bar& bar : m_bars) {
+            if (bar.endLabel.isEmpty()) {
+                continue;
+            }
+            const double centre = keys->coordToPixel(bar.segment.keyCentre);
+            const double end = values->coordToPixel(bar.segment.to);
+            const double width = metrics.horizontalAdvance(bar.endLabel);
+            const QRectF box = horizontalBars
+                                   ? QRectF(end + gap, centre - metrics.height() / 2, width + 1, metrics.height())
+                                   : QRectF(centre - width / 2, end - gap - metrics.height(), width + 1, metrics.height());
+            painter->drawText(box, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, bar.endLabel);
+        }
+    };
 
     applyDefaultAntialiasingHint(painter);
     painter->setPen(Qt::NoPen);
@@ -88,6 +111,7 @@ void BarPlottable::draw(QCPPainter* painter) {
             painter->drawRects(m_batches[colour]);
         }
     }
+    drawEndLabels();
 }
 
 void BarPlottable::drawLegendIcon(QCPPainter* painter, const QRectF& rect) const {

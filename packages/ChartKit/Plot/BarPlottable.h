@@ -10,6 +10,10 @@
 
 #include "ChartKit/Plot/PlainPlottable.h"
 
+#include <QColor>
+#include <QFont>
+#include <QString>
+
 #include <optional>
 #include <vector>
 
@@ -22,6 +26,8 @@ public:
     struct Bar {
         BarSegment segment;
         int colorIndex = 0;
+        // Drawn just past the bar's end, in the end label look; none when empty.
+        QString endLabel;
     };
 
     using PlainPlottable::PlainPlottable;
@@ -31,6 +37,10 @@ public:
     void setColors(QList<QColor> colors);
     void setPixelWidth(std::optional<double> pixels) { m_pixelWidth = pixels; }
     void setCornerRadius(double pixels) { m_cornerRadius = pixels; }
+    void setEndLabelLook(const QFont& font, const QColor& color) {
+        m_endLabelFont = font;
+        m_endLabelColor = color;
+    }
 
     QCPRange getKeyRange(bool& foundRange, QCP::SignDomain inSignDomain = QCP::sdBoth) const override;
     QCPRange getValueRange(bool& foundRange, QCP::SignDomain inSignDomain = QCP::sdBoth,
@@ -45,6 +55,8 @@ private:
     QList<QColor> m_colors;
     std::optional<double> m_pixelWidth;
     double m_cornerRadius = 0;
+    QFont m_endLabelFont;
+    QColor m_endLabelColor;
     std::vector<QVector<QRectF>> m_batches;
 };
 

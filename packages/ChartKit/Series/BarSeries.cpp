@@ -61,7 +61,11 @@ void BarSeries::setSegments(const std::vector<BarSegment>& segments) {
     bars.reserve(segments.size());
     for (const BarSegment& segment : segments) {
         const int colour = segment.index < m_colorIndices.size() ? m_colorIndices[segment.index] : 0;
-        bars.push_back({segment, colour});
+        QString label;
+        if (m_style.endLabel && segment.index < m_values.size()) {
+            label = m_style.endLabel(m_values[segment.index]);
+        }
+        bars.push_back({segment, colour, std::move(label)});
     }
     m_plottable->setBars(std::move(bars));
 }
@@ -77,6 +81,7 @@ void BarSeries::applyTheme(const PeloxComponents::ResolvedTheme& theme) {
         colors.append(color.resolve(theme));
     }
     m_plottable->setColors(std::move(colors));
+    m_plottable->setEndLabelLook(theme.font(m_style.endLabelFont), m_style.endLabelColor.resolve(theme));
 }
 
 std::optional<ValueRange> BarSeries::keyExtent() const {

@@ -10,6 +10,7 @@
 #include "ChartKit/Math/BarLayout.h"
 #include "ChartKit/Series/Series.h"
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -26,6 +27,11 @@ struct BarStyle {
     std::optional<double> pixelWidth;
     // Pixels; square corners when 0.
     double cornerRadius = 0;
+    // A text just past the end of each bar (a count beside a ranked bar),
+    // made from the entry's value, in a theme font and colour; none when empty.
+    std::function<QString(double)> endLabel;
+    PeloxComponents::FontRole endLabelFont = PeloxComponents::FontRole::caption;
+    ChartColor endLabelColor = ChartColor::role(PeloxComponents::ColorRole::primaryText);
 };
 
 class BarSeries final : public Series {

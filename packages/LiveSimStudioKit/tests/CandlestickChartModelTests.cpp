@@ -1,5 +1,6 @@
 #include "LiveSimStudioKit/CandlestickChartDescriptor.h"
 #include "LiveSimStudioKit/CandlestickChartModel.h"
+#include "LiveSimStudioKit/StudioFormatters.h"
 #include "StudioFixtures.h"
 
 #include <gtest/gtest.h>
@@ -272,7 +273,7 @@ TEST(CandlestickChartTextTests, FormatsSignedPercents) {
         {0.1234, "+12.34%"}, {0, "0.00%"}, {-0.015, "-1.50%"}, {0.000001, "0.00%"}, {-0.000001, "0.00%"},
     };
     for (const auto& [value, text] : cases) {
-        EXPECT_EQ(formatSignedPercent(value), text) << value;
+        EXPECT_EQ(formatSignedPercent(2, value), text) << value;
     }
 }
 

@@ -73,6 +73,41 @@ TEST(StudioFormattersTest, CurrencyDigitsAndALocaleThatWritesTheSymbolLast) {
     EXPECT_EQ(formatSignedCurrency(12.5, german), "+12,50\u00A0$");
 }
 
+TEST(StudioFormattersTest, PercentagesTakeTheShownPercentForm) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    auto german = CardGridKit::NumberLocale::english();
+    german.groupSeparator = ".";
+    german.decimalPoint = ",";
+    auto arabic = CardGridKit::NumberLocale::english();
+    arabic.percentSign = "\u066A";
+    arabic.minusSign = "\u061C-";
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"signed positive", formatSignedPercent(2, 0.1234), "+12.34%"},
+        {"signed zero", formatSignedPercent(2, 0), "0.00%"},
+        {"signed negative", formatSignedPercent(2, -0.015), "-1.50%"},
+        {"signed that shows as zero", formatSignedPercent(2, -0.000001), "0.00%"},
+        {"signed with one digit", formatSignedPercent(1, 0.052), "+5.2%"},
+        {"signed with no digits", formatSignedPercent(0, 0.004), "0%"},
+        {"signed German", formatSignedPercent(2, 0.1234, german), "+12,34%"},
+        {"signed German grouping", formatSignedPercent(2, -12.345, german), "-1.234,50%"},
+        {"signed not a number", formatSignedPercent(2, nan), "\u2014"},
+        {"signed locale's sign and minus", formatSignedPercent(1, -0.5, arabic), "\u061C-50.0\u066A"},
+        {"whole German", formatWholePercent(0.555, german), "56%"},
+        {"whole negative", formatWholePercent(-0.25), "-25%"},
+        {"whole that shows as zero has no minus", formatWholePercent(-0.001), "0%"},
+        {"whole not a number", formatWholePercent(nan), "\u2014"},
+        {"whole locale's sign", formatWholePercent(0.5, arabic), "50\u066A"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.text, c.expected) << c.name;
+    }
+}
+
 TEST(StudioFormattersTest, DurationsInMinutesThenHours) {
     const std::pair<double, const char*> cases[] = {
         {0, "0m"}, {59, "0m"}, {45 * 60 + 30, "45m"}, {3599, "59m"}, {3600, "1h 0m"}, {125 * 60, "2h 5m"},
@@ -357,7 +392,7 @@ TEST(ClosedTradeSummaryTest, FixedFormsKeepTheirPointUnderACommaDecimalLocale) {
                     {"Total Value", "$375.00"}}));
     EXPECT_EQ(formatCompactCount(1.26e6), "1.3M");
     EXPECT_EQ(formatChartPrice(512.34), "512.3");
-    EXPECT_EQ(formatSignedPercent(0.1234), "+12.34%");
+    EXPECT_EQ(formatSignedPercent(2, 0.1234), "+12.34%");
     EXPECT_EQ(formatCompactCurrency(12345), "$12.3K");
 }
 

@@ -24,6 +24,19 @@ std::optional<std::string> footer(std::size_t rowCount, std::optional<int> total
     return joinPresent({more, footnote}, " \u00B7 ");
 }
 
+std::size_t wholeItemsThatFit(std::span<const int> heights, int available) {
+    std::size_t count = 0;
+    long long bottom = 0;
+    for (const int height : heights) {
+        bottom += std::max(0, height);
+        if (bottom > available) {
+            break;
+        }
+        ++count;
+    }
+    return count;
+}
+
 std::string compactBody(const std::optional<std::string>& alert, const std::optional<std::string>& firstTitle,
                         std::optional<int> total, const std::string& nothingYetMessage,
                         const std::string& emptyMessage) {

@@ -17,6 +17,11 @@ namespace WidgetRankedText {
 std::optional<std::string> footer(std::size_t rowCount, std::optional<int> total, std::size_t drawnLimit,
                                   const std::optional<std::string>& footnote);
 
+// How many of the leading items, stacked from the top at the given heights,
+// fit whole in `available` points; an item the edge would cut, and every one
+// after it, does not count.
+std::size_t wholeItemsThatFit(std::span<const int> heights, int available);
+
 // The narrowest tile's one text: the alert, else the first row's title, else
 // the nothing-yet message without a total and the empty message with one.
 std::string compactBody(const std::optional<std::string>& alert, const std::optional<std::string>& firstTitle,

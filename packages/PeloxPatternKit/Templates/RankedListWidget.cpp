@@ -44,6 +44,7 @@ RankedListWidget::RankedListWidget(std::optional<int> total, QString unit, std::
     addFlexibleSpace(stack, 8);
 
     const auto emptyText = total ? emptyMessage : nothingYetMessage;
+    detail::ClippedRows* rowStack = nullptr;
     if (sixth) {
         const auto firstTitle = rows.empty() ? std::nullopt : std::optional(rows.front().title.toStdString());
         auto* body = textLine(fromUtf8(WidgetRankedText::compactBody(toUtf8(alert), firstTitle, total,
@@ -58,7 +59,7 @@ RankedListWidget::RankedListWidget(std::optional<int> total, QString unit, std::
         stack->addStretch(1);
     } else {
         const bool wide = brick == WidgetBrick::medium || brick == WidgetBrick::fullRow;
-        auto* rowStack = rowsBlock();
+        rowStack = rowsBlock();
         stack->addWidget(rowStack, 1);
         const auto count = std::min(limits.drawn, rows.size());
         for (std::size_t i = 0; i < count; ++i) {
@@ -86,10 +87,23 @@ RankedListWidget::RankedListWidget(std::optional<int> total, QString unit, std::
     }
 
     if (!sixth) {
-        if (const auto footer = WidgetRankedText::footer(rows.size(), total, limits.drawn, toUtf8(footnote))) {
-            auto* line = textLine(fromUtf8(*footer), Role::caption, &DesignTheme::secondaryText);
-            line->setObjectName(QStringLiteral("rankedFooter"));
-            stack->addWidget(line);
+        // The rows the card's height shows whole are the rows drawn: one the
+        // edge would cut is hidden and counted in the footer with the rest.
+        const auto footerText = [rowCount = rows.size(), total, footnote = toUtf8(footnote)](std::size_t drawn) {
+            return WidgetRankedText::footer(rowCount, total, drawn, footnote);
+        };
+        const std::size_t drawn = std::min(limits.drawn, rows.size());
+        const auto footer = footerText(drawn);
+        auto* line = textLine(fromUtf8(footer.value_or(std::string())), Role::caption, &DesignTheme::secondaryText);
+        line->setObjectName(QStringLiteral("rankedFooter"));
+        line->setVisible(footer.has_value());
+        stack->addWidget(line);
+        if (rowStack != nullptr) {
+            rowStack->setWholeRowsOnly([line, footerText](std::size_t shown) {
+                const auto text = footerText(shown);
+                line->setText(fromUtf8(text.value_or(std::string())));
+                line->setVisible(text.has_value());
+            });
         }
     }
 

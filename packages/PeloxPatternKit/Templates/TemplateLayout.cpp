@@ -1,8 +1,12 @@
 #include "PeloxPatternKit/Templates/TemplateLayout.h"
 
+#include "PeloxPatternKit/Data/WidgetListText.h"
 #include "PeloxPatternKit/Data/WidgetStrings.h"
+#include "PeloxPatternKit/Templates/WidgetTemplateParts.h"
 
 #include <QResizeEvent>
+
+#include <vector>
 
 
 namespace PeloxPatternKit::TemplateLayout {
@@ -46,12 +50,43 @@ void WrappingLabel::resizeEvent(QResizeEvent* event) {
     }
 }
 
+void ClippedRows::setWholeRowsOnly(std::function<void(std::size_t shownRows)> shown) {
+    m_wholeRows = true;
+    m_shown = std::move(shown);
+}
+
 void ClippedRows::resizeEvent(QResizeEvent*) {
+    const auto children = findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    std::vector<int> heights;
+    heights.reserve(static_cast<std::size_t>(children.size()));
     int y = 0;
-    for (auto* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    for (auto* child : children) {
         const int height = child->hasHeightForWidth() ? child->heightForWidth(width()) : child->sizeHint().height();
         child->setGeometry(0, y, width(), height);
+        heights.push_back(height);
         y += height;
+    }
+    if (!m_wholeRows) {
+        return;
+    }
+    std::size_t fitting = WidgetRankedText::wholeItemsThatFit(heights, height());
+    // A divider needs a shown row after it.
+    while (fitting > 0 && dynamic_cast<WidgetDivider*>(children[static_cast<qsizetype>(fitting - 1)]) != nullptr) {
+        --fitting;
+    }
+    std::size_t rows = 0;
+    for (qsizetype index = 0; index < children.size(); ++index) {
+        const bool shown = static_cast<std::size_t>(index) < fitting;
+        children[index]->setVisible(shown);
+        if (shown && dynamic_cast<WidgetDivider*>(children[index]) == nullptr) {
+            ++rows;
+        }
+    }
+    if (rows != m_shownRows) {
+        m_shownRows = rows;
+        if (m_shown) {
+            m_shown(rows);
+        }
     }
 }
 

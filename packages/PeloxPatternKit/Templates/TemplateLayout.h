@@ -12,6 +12,8 @@
 #include <QBoxLayout>
 #include <QString>
 
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -44,10 +46,22 @@ protected:
 };
 
 // Rows stacked from the top at their natural heights; those that do not fit
-// are cut at the bottom edge.
+// are cut at the bottom edge. With whole rows only, a row the edge would cut
+// is hidden with every row after it, and so is a divider that no shown row
+// follows; the callback hears how many rows (dividers not counted) show
+// after each layout that changed it.
 class ClippedRows : public QWidget {
+public:
+    void setWholeRowsOnly(std::function<void(std::size_t shownRows)> shown);
+    std::size_t shownRows() const { return m_shownRows; }
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
+
+private:
+    bool m_wholeRows = false;
+    std::function<void(std::size_t)> m_shown;
+    std::size_t m_shownRows = 0;
 };
 
 } // namespace detail

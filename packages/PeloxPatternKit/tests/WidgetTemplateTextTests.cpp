@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <limits>
 
 namespace PeloxPatternKit {
@@ -183,6 +185,28 @@ TEST(WidgetRankedTextTest, FooterCountsRowsBeyondThoseDrawn) {
     };
     for (const auto& row : rows) {
         EXPECT_EQ(WidgetRankedText::footer(row.rows, row.total, row.drawn, row.footnote), row.footer) << row.name;
+    }
+}
+
+TEST(WidgetRankedTextTest, OnlyWholeRowsCountAsShown) {
+    struct Case {
+        std::vector<int> heights;
+        int available;
+        std::size_t fit;
+    };
+    const Case cases[] = {
+        {{30, 1, 30, 1, 30}, 200, 5},
+        {{30, 1, 30, 1, 30}, 92, 5},   // exactly to the edge
+        {{30, 1, 30, 1, 30}, 91, 4},   // the last row would be cut by one point
+        {{30, 1, 30, 1, 30}, 61, 3},
+        {{30, 1, 30, 1, 30}, 29, 0},
+        {{30}, 0, 0},
+        {{}, 50, 0},
+        {{0, 0}, 0, 2},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(WidgetRankedText::wholeItemsThatFit(c.heights, c.available), c.fit)
+            << c.heights.size() << " items in " << c.available;
     }
 }
 

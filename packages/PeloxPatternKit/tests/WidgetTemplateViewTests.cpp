@@ -3,13 +3,16 @@
 // month widget's paging and day selection.
 #include "PeloxPatternKit/Templates/MetricWidget.h"
 #include "PeloxPatternKit/Templates/MonthWidget.h"
+#include "PeloxPatternKit/Templates/RankedListWidget.h"
 #include "PeloxPatternKit/Templates/StreakWidget.h"
 #include "PeloxPatternKit/Templates/TimerWidget.h"
 #include "PeloxPatternKit/Templates/WidgetCalendarEnvironment.h"
+#include "PeloxPatternKit/Widgets/WidgetLabel.h"
 
 #include "PeloxDesignSystem/WidgetGauges.h"
 #include "SharedInterfaces/Environment.h"
 #include "platform/Clock/ManualClock.h"
+#include "testing/WaitUntil.h"
 
 #include <QAbstractButton>
 #include <QTest>
@@ -50,6 +53,49 @@ TEST_F(TemplateHost, CardWithAnOpenActionOpensOnceFromAnywhere) {
     clickMiddle(card->findChild<QWidget*>(QStringLiteral("metricDetail")));
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(card->accessibleName(), QStringLiteral("+$412 today. 3 trades closed"));
+}
+
+TEST_F(TemplateHost, RankedRowsTheEdgeWouldCutAreHiddenAndCounted) {
+    std::vector<WidgetRankedRow> rows;
+    for (int i = 0; i < 3; ++i) {
+        rows.push_back({QString::number(i), QStringLiteral("Contract %1").arg(i), std::nullopt, std::nullopt,
+                        std::nullopt, QStringLiteral("0.%1").arg(i)});
+    }
+    auto* card = new RankedListWidget(std::nullopt, QStringLiteral("alternates"), std::nullopt, rows,
+                                      QStringLiteral("None"), QStringLiteral("Nothing here yet."), std::nullopt,
+                                      WidgetBrick::regular, {});
+    card->setParent(&host);
+    card->setGeometry(0, 0, 360, 600);
+    host.show();
+    QCoreApplication::processEvents();
+    const auto visibleRows = [&] {
+        int count = 0;
+        for (auto* row : card->findChildren<QWidget*>(QStringLiteral("rankedRow"))) {
+            count += row->isVisibleTo(card) ? 1 : 0;
+        }
+        return count;
+    };
+    auto* footer = card->findChild<QWidget*>(QStringLiteral("rankedFooter"));
+    ASSERT_NE(footer, nullptr);
+    EXPECT_EQ(visibleRows(), 3);
+    EXPECT_FALSE(footer->isVisibleTo(card)) << "every row shows: nothing more to count";
+
+    // Too short for the third row: it is not drawn half, and the footer counts it.
+    const auto built = card->findChildren<QWidget*>(QStringLiteral("rankedRow"));
+    ASSERT_EQ(built.size(), 3);
+    QWidget* last = built.back();
+    const int room = last->parentWidget()->height() - (last->geometry().bottom() + 1);
+    card->setGeometry(0, 0, 360, card->height() - room - last->height() / 2 - footer->sizeHint().height());
+    ASSERT_TRUE(Testing::waitUntil([&] { return visibleRows() < 3; }));
+    for (auto* row : card->findChildren<QWidget*>(QStringLiteral("rankedRow"))) {
+        if (!row->isVisibleTo(card)) continue;
+        const QRect box(row->mapTo(card, QPoint(0, 0)), row->size());
+        EXPECT_TRUE(card->rect().contains(box)) << "a shown row is whole";
+    }
+    ASSERT_TRUE(footer->isVisibleTo(card));
+    const auto* label = qobject_cast<WidgetLabel*>(footer);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), QStringLiteral("%1 more").arg(3 - visibleRows()));
 }
 
 TEST_F(TemplateHost, CardWithoutAnOpenActionIgnoresClicks) {

@@ -10,7 +10,9 @@ double BudgetGaugeData::fraction() const {
         return 0;
     }
     const double ratio = spent / budget;
-    return std::isfinite(ratio) ? std::clamp(ratio, 0.0, 1.0) : 0.0;
+    // An infinite share is cut like any other share above 1 (or raised like
+    // one below 0); only a share that is not a number shows as empty.
+    return std::isnan(ratio) ? 0.0 : std::clamp(ratio, 0.0, 1.0);
 }
 
 double BudgetGaugeData::remaining() const {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -37,6 +38,7 @@ TEST(BudgetGaugeData, FractionRemainingTintAndPercentageFollowTheThresholds) {
         long long percent;
     };
     using BudgetGauge::Tint;
+    const double inf = std::numeric_limits<double>::infinity();
     for (const Case& c : {Case{2140, 3200, 2140.0 / 3200, 1060, Tint::brand, 67},
                           Case{0, 0, 0, 0, Tint::brand, 0},
                           Case{50, -10, 0, 0, Tint::brand, 0},
@@ -45,10 +47,18 @@ TEST(BudgetGaugeData, FractionRemainingTintAndPercentageFollowTheThresholds) {
                           Case{69.9, 100, 0.699, 30.1, Tint::brand, 70},
                           Case{90, 100, 0.9, 10, Tint::error, 90},
                           Case{99.6, 100, 0.996, 0.4, Tint::error, 100},
-                          Case{-20, 100, 0, 120, Tint::brand, 0}}) {
+                          Case{-20, 100, 0, 120, Tint::brand, 0},
+                          // An infinite spend fills the gauge; an infinite credit empties it.
+                          Case{inf, 100, 1, 0, Tint::error, 100},
+                          Case{-inf, 100, 0, inf, Tint::brand, 0},
+                          Case{50, inf, 0, inf, Tint::brand, 0}}) {
         const BudgetGaugeData data{c.spent, c.budget, 0, CardGridKit::CardValueFormat::usd()};
         EXPECT_NEAR(data.fraction(), c.fraction, 1e-12) << c.spent << "/" << c.budget;
-        EXPECT_NEAR(data.remaining(), c.remaining, 1e-9) << c.spent << "/" << c.budget;
+        if (std::isinf(c.remaining)) {
+            EXPECT_EQ(data.remaining(), c.remaining) << c.spent << "/" << c.budget;
+        } else {
+            EXPECT_NEAR(data.remaining(), c.remaining, 1e-9) << c.spent << "/" << c.budget;
+        }
         EXPECT_EQ(BudgetGauge::tint(data), c.tint) << c.spent << "/" << c.budget;
         EXPECT_EQ(BudgetGauge::percentage(data), c.percent) << c.spent << "/" << c.budget;
     }

@@ -1,12 +1,14 @@
 #include "CardGridKit/Overview/Views/AssistantCard.h"
 
+#include <QEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
 #include <QTextBoundaryFinder>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "CardGridKit/Cards/CardParts.h"
 #include "CardGridKit/Views/CardChrome.h"
 #include "PeloxComponents/Theme/CurrentTheme.h"
 #include "platform/Symbols/Symbols.h"
@@ -16,24 +18,63 @@ namespace CardGridOverview {
 using PeloxComponents::ColorRole;
 using PeloxComponents::FontRole;
 
+namespace {
+
+// A quick-action chip: its label on one line, cut at the end when the chip's
+// share of the row is narrower than the label, so the chips always share the
+// row evenly.
+class AssistantChip : public QPushButton {
+public:
+    AssistantChip(QString label, QWidget* parent) : QPushButton(label, parent), m_label(std::move(label)) {}
+    const QString& label() const { return m_label; }
+    QSize minimumSizeHint() const override { return {0, QPushButton::minimumSizeHint().height()}; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QPushButton::resizeEvent(event);
+        shortenLabel();
+    }
+    void changeEvent(QEvent* event) override {
+        QPushButton::changeEvent(event);
+        if (event->type() == QEvent::FontChange) shortenLabel();
+    }
+
+private:
+    void shortenLabel() {
+        // The room beside the icon, inside the padding the style sheet gives.
+        const int room = width() - iconSize().width() - 4 * fontMetrics().averageCharWidth();
+        const QString shown = assistantChipLabel(m_label, font(), room);
+        if (text() != shown) setText(shown);
+    }
+
+    QString m_label;
+};
+
+} // namespace
+
+QString assistantChipLabel(const QString& label, const QFont& font, int width) {
+    return QFontMetrics(font).elidedText(label, Qt::ElideRight, std::max(0, width));
+}
+
 AssistantBody::AssistantBody(QString message, std::vector<AssistantQuickAction> actions, QWidget* parent)
     : Themed<QWidget>(parent), m_message(std::move(message)) {
     setObjectName(QStringLiteral("assistantBody"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_line = new QLabel(this);
+    // The whole message at its full height, four points between its lines.
+    m_line = new CardGridCards::CardText({}, {FontRole::body}, CardGridCards::CardTint(ColorRole::secondaryText), 0, this);
     m_line->setObjectName(QStringLiteral("assistantMessage"));
-    m_line->setWordWrap(true);
-    m_line->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_line->setLineSpacing(4);
     layout->addWidget(m_line);
     layout->addStretch(1);
     auto* chips = new QHBoxLayout;
     for (const AssistantQuickAction& action : actions) {
-        auto* chip = new QPushButton(QString::fromStdString(action.label), this);
+        auto* chip = new AssistantChip(QString::fromStdString(action.label), this);
         chip->setObjectName(QStringLiteral("assistantChip-%1").arg(QString::fromStdString(action.label)));
         chip->setProperty("symbol", QString::fromStdString(action.icon));
         chip->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        chips->addWidget(chip);
+        // Equal shares of the row, whatever the labels' lengths.
+        chips->addWidget(chip, 1);
     }
     layout->addLayout(chips);
     m_typing = new QTimer(this);
@@ -110,10 +151,6 @@ void AssistantBody::hideEvent(QHideEvent* event) {
 void AssistantBody::themeDidChange() {
     const auto& current = theme();
     layout()->setSpacing(static_cast<int>(current.layout().spacingMedium()));
-    m_line->setFont(current.font(FontRole::body));
-    QPalette palette = m_line->palette();
-    palette.setColor(QPalette::WindowText, current.color(ColorRole::secondaryText));
-    m_line->setPalette(palette);
     const QColor info = current.color(ColorRole::info);
     QColor outline = info;
     outline.setAlphaF(0.3f);

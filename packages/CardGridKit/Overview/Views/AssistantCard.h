@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <QElapsedTimer>
+#include <QFont>
 #include <QString>
 #include <QWidget>
 
@@ -15,7 +16,9 @@
 #include "CardGridKit/Overview/AssistantModel.h"
 #include "PeloxComponents/Theme/Themed.h"
 
-class QLabel;
+namespace CardGridCards {
+class CardText;
+}
 class QTimer;
 
 namespace CardGridOverview {
@@ -49,10 +52,13 @@ private:
     qsizetype m_position = 0;
     bool m_cursorVisible = true;
     bool m_typesOut = true;
-    QLabel* m_line = nullptr;
+    CardGridCards::CardText* m_line = nullptr;
     QTimer* m_typing = nullptr;
     QTimer* m_blink = nullptr;
 };
+
+// A chip's label as it fits `width` on one line: whole, or cut at the end.
+QString assistantChipLabel(const QString& label, const QFont& font, int width);
 
 QWidget* makeAssistantCard(CardGridKit::CardSize size, QString message, std::vector<AssistantQuickAction> actions);
 

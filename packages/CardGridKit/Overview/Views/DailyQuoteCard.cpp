@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "CardGridKit/Cards/CardParts.h"
 #include "CardGridKit/Views/CardChromeMetrics.h"
 #include "platform/Symbols/SymbolLiteral.h"
 #include "platform/Symbols/Symbols.h"
@@ -19,7 +20,7 @@ using PeloxComponents::FontRole;
 namespace {
 
 // The looks a label of the card takes from the theme.
-enum QuoteLook { quoteStrip, quoteStripAuthor, quoteHeader, quoteCount, quoteBody, quoteAttributionLook, quoteSource,
+enum QuoteLook { quoteStripAuthor, quoteHeader, quoteCount, quoteAttributionLook, quoteSource,
                  quoteFooterLook, quoteMark };
 
 } // namespace
@@ -36,14 +37,20 @@ DailyQuoteCard::DailyQuoteCard(CardGridKit::CardSize size, DailyQuoteData data, 
     if (m_size == CardGridKit::CardSize::fullWidth) {
         auto* row = new QHBoxLayout(this);
         row->setContentsMargins(padding, padding, padding, padding);
-        auto* quote = add(new QLabel(QString::fromStdString(m_data.text), this), quoteStrip);
+        // Two lines at most, shrinking to 85 % before the second line is cut.
+        auto* quote = new CardGridCards::CardText(QString::fromStdString(m_data.text),
+                                                  {FontRole::callout, QFont::Medium},
+                                                  CardGridCards::CardTint(ColorRole::primaryText), 2, this);
         quote->setObjectName(QStringLiteral("quoteText"));
-        quote->setWordWrap(true);
+        quote->setMinimumScale(0.85);
+        quote->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         quote->setMinimumHeight(36);
         row->addWidget(quote, 1);
         if (!m_data.author.empty()) {
             auto* author = add(new QLabel(QString::fromStdString(m_data.author), this), quoteStripAuthor);
             author->setObjectName(QStringLiteral("quoteAuthor"));
+            // The author keeps its whole width; the quotation gives way.
+            author->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
             row->addWidget(author, 0);
         }
         themeDidChange();
@@ -65,9 +72,11 @@ DailyQuoteCard::DailyQuoteCard(CardGridKit::CardSize size, DailyQuoteData data, 
     auto* mark = add(new QLabel(this), quoteMark);
     mark->setObjectName(QStringLiteral("quoteMark"));
     column->addWidget(mark);
-    auto* body = add(new QLabel(QString::fromStdString(m_data.text), this), quoteBody);
+    // Five lines at most, shrinking to 70 % before the fifth line is cut.
+    auto* body = new CardGridCards::CardText(QString::fromStdString(m_data.text), {FontRole::title2},
+                                             CardGridCards::CardTint(ColorRole::primaryText), 5, this);
     body->setObjectName(QStringLiteral("quoteText"));
-    body->setWordWrap(true);
+    body->setMinimumScale(0.7);
     column->addWidget(body);
     auto* attribution = add(new QLabel(QString::fromStdString(quoteAttribution(m_data)), this), quoteAttributionLook);
     attribution->setObjectName(QStringLiteral("quoteAttribution"));
@@ -106,7 +115,6 @@ void DailyQuoteCard::themeDidChange() {
         QFont f;
         ColorRole colour = ColorRole::primaryText;
         switch (look) {
-        case quoteStrip: f = font(FontRole::callout, QFont::Medium); break;
         case quoteStripAuthor: f = font(FontRole::caption2, QFont::DemiBold); colour = ColorRole::tertiaryText; break;
         case quoteHeader:
             f = font(FontRole::caption, QFont::Bold);
@@ -114,7 +122,6 @@ void DailyQuoteCard::themeDidChange() {
             colour = ColorRole::tertiaryText;
             break;
         case quoteCount: f = font(FontRole::caption2, QFont::DemiBold); colour = ColorRole::secondaryText; break;
-        case quoteBody: f = font(FontRole::title2); break;
         case quoteAttributionLook: f = font(FontRole::callout, QFont::DemiBold); colour = ColorRole::secondaryText; break;
         case quoteSource: f = font(FontRole::caption); colour = ColorRole::tertiaryText; break;
         case quoteFooterLook: f = font(FontRole::caption); colour = ColorRole::tertiaryText; break;

@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include "CardGridKit/Cards/CardParts.h"
 #include "CardGridKit/Views/CardChromeMetrics.h"
 #include "platform/Symbols/Symbols.h"
 
@@ -104,13 +105,23 @@ void WeatherCard::paintEvent(QPaintEvent* event) {
     const bool highLow = !m_data.highTemp.empty() || !m_data.lowTemp.empty();
     const double medium = current.layout().spacingMedium();
     double bottomBlock = QFontMetricsF(metricLarge).height();
-    if (!m_data.conditionLabel.empty()) bottomBlock += medium + QFontMetricsF(current.font(FontRole::subheadline)).height();
+    // The condition wraps onto as many lines as it needs.
+    const QFont subheadline = current.font(FontRole::subheadline);
+    const QStringList condition = m_data.conditionLabel.empty()
+                                      ? QStringList()
+                                      : CardGridCards::cardTextLines(weatherText(m_data.conditionLabel), subheadline,
+                                                                     area.width(), 0);
+    if (!condition.isEmpty()) {
+        bottomBlock += medium + QFontMetricsF(subheadline).height() * static_cast<double>(condition.size());
+    }
     if (highLow) bottomBlock += medium + QFontMetricsF(footnote).height();
     y = std::max(area.top() + side + medium, area.bottom() - bottomBlock);
     y = drawWeatherLine(painter, area, y, temperature, metricLarge, current.color(ColorRole::primaryText));
-    if (!m_data.conditionLabel.empty()) {
-        y = drawWeatherLine(painter, area, y + medium, weatherText(m_data.conditionLabel),
-                            current.font(FontRole::subheadline), current.color(ColorRole::secondaryText));
+    if (!condition.isEmpty()) {
+        y += medium;
+        for (const QString& line : condition) {
+            y = drawWeatherLine(painter, area, y, line, subheadline, current.color(ColorRole::secondaryText));
+        }
     }
     if (highLow) {
         QString row;

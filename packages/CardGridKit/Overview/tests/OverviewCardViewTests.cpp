@@ -98,7 +98,10 @@ TEST(OverviewCardViews, WeatherSkyStripSharesItsWidth) {
 #include <QLabel>
 #include <QPushButton>
 
+#include "CardGridKit/Cards/CardParts.h"
 #include "CardGridKit/Overview/Views/DailyQuoteCard.h"
+
+#include <QFontMetricsF>
 
 namespace CardGridOverview {
 namespace {
@@ -118,6 +121,28 @@ TEST(OverviewCardViews, DailyQuoteLayoutsAndLibraryButton) {
     DailyQuoteCard strip(CardGridKit::CardSize::fullWidth, anonymous);
     EXPECT_EQ(strip.findChild<QLabel*>(QStringLiteral("quoteAuthor")), nullptr);
     EXPECT_EQ(strip.findChild<QLabel*>(QStringLiteral("quoteFooter")), nullptr) << "the strip has no footer";
+
+    // The quotation shrinks before it is cut: two lines down to 85 % in the
+    // strip, five lines down to 70 % in the stacked card.
+    struct Case {
+        CardGridKit::CardSize size;
+        int maxLines;
+        double minimumScale;
+    };
+    for (const Case& c : {Case{CardGridKit::CardSize::fullWidth, 2, 0.85}, Case{CardGridKit::CardSize::small, 5, 0.7},
+                          Case{CardGridKit::CardSize::medium, 5, 0.7}}) {
+        DailyQuoteCard quote(c.size, DailyQuoteData::sample());
+        auto* text = quote.findChild<CardGridCards::CardText*>(QStringLiteral("quoteText"));
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->minimumScale(), c.minimumScale);
+        const QFontMetricsF metrics(text->resolvedFont());
+        const QString longQuote = QString(QStringLiteral("word ")).repeated(200);
+        text->setText(longQuote);
+        const auto fit = text->fitAt(300);
+        EXPECT_EQ(fit.lines.size(), c.maxLines);
+        EXPECT_NEAR(fit.scale, c.minimumScale, 1e-9) << "a long quotation shrinks all the way, then is cut";
+        EXPECT_TRUE(fit.lines.back().endsWith(QChar(0x2026)));
+    }
 }
 
 } // namespace
@@ -350,6 +375,38 @@ TEST(OverviewCardViews, AssistantTypesWholeCharacters) {
     EXPECT_EQ(body.displayedText(), QString()) << "a new message types from the start";
     EXPECT_FALSE(body.cursorVisible()) << "the blink keeps its phase";
     EXPECT_NE(body.findChild<QPushButton*>(QStringLiteral("assistantChip-Mail")), nullptr);
+    auto* line = body.findChild<CardGridCards::CardText*>(QStringLiteral("assistantMessage"));
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->lineSpacing(), 4);
+    line->setText(QString(QStringLiteral("wrap ")).repeated(60));
+    const auto tall = line->heightForWidth(200);
+    line->setLineSpacing(0);
+    EXPECT_GT(tall, line->heightForWidth(200)) << "four points between the message's lines";
+}
+
+TEST(OverviewCardViews, AssistantChipsKeepTheirLabelOnOneLine) {
+    const QFont font;
+    const QFontMetrics metrics(font);
+    const QString label = QStringLiteral("Calendar");
+    struct Case {
+        int width;
+        bool whole;
+    };
+    for (const Case& c : {Case{metrics.horizontalAdvance(label) + 2, true}, Case{metrics.horizontalAdvance(label) / 2, false},
+                          Case{0, false}}) {
+        const QString shown = assistantChipLabel(label, font, c.width);
+        EXPECT_EQ(shown == label, c.whole) << c.width;
+        EXPECT_LE(metrics.horizontalAdvance(shown), std::max(c.width, metrics.horizontalAdvance(QChar(0x2026))));
+        EXPECT_FALSE(shown.contains(QLatin1Char('\n')));
+    }
+    AssistantBody body(QStringLiteral("Hi"), {{"1", "calendar", "A very long quick action label indeed"}});
+    body.resize(160, 200);
+    body.show();
+    QCoreApplication::processEvents();
+    auto* chip = body.findChild<QPushButton*>(QStringLiteral("assistantChip-A very long quick action label indeed"));
+    ASSERT_NE(chip, nullptr);
+    EXPECT_LE(chip->width(), 160);
+    EXPECT_TRUE(chip->text().endsWith(QChar(0x2026))) << chip->text().toStdString();
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QTabBar>
 
+#include "ChartComponents/Facilities/PanelTexts.h"
 #include "ChartComponents/Views/Facilities/FacilityDataset.h"
 #include "ChartKit/Chart.h"
 #include "PeloxDesignSystem/SegmentedTabBar.h"
@@ -34,12 +35,15 @@ ScatterplotPanel::ScatterplotPanel(ScatterplotPanelData data, ChartStyle style, 
       m_selected(m_data.coordinateKind) {
     setObjectName(QStringLiteral("scatterplotPanel"));
     auto* kinds = addSegments({QStringLiteral("Longitude"), QStringLiteral("Latitude")}, QStringLiteral("coordinateKind"));
+    kinds->setAccessibleName(tr("Coordinate Type"));
+    kinds->setMaximumWidth(200);
     kinds->setCurrentIndex(m_selected == GeographicalCoordinateKind::longitude ? 0 : 1);
+    setTitleColor(m_style.textColor);
     m_chart = new ChartKit::Chart(this);
     m_chart->setObjectName(QStringLiteral("scatterplotChart"));
     m_chart->setMinimumHeight(350);
     m_chart->setNumericKeys({.desiredTickCount = 8});
-    m_chart->setValueAxis({.desiredTickCount = 5});
+    m_chart->setValueAxis({.desiredTickCount = 5, .title = tr("Energy Density (watts per m²)")});
     m_chart->setValueRange(ChartKit::ValueRange{0, 200});
     m_band = &m_chart->addBand(tr("Confidence band"), {.fill = m_style.secondaryColor.withOpacity(0.2)});
     m_curve = &m_chart->addLine(tr("Regression"), {.color = m_style.textColor, .width = 2});
@@ -48,8 +52,12 @@ ScatterplotPanel::ScatterplotPanel(ScatterplotPanelData data, ChartStyle style, 
         palette.append(ChartColor::series(static_cast<int>(i), 0.85));
     }
     m_points = &m_chart->addBubbles(tr("Facilities"), {.colors = palette});
-    setContent(m_chart);
-    setNote(tr("Energy density (watts per m²) of each facility; the curve is a quadratic fit with its confidence band."));
+    m_chart->setLegend(ChartKit::LegendPlacement::hidden);
+    auto* frame = new FacilityChartFrame(m_chart, m_style.backgroundColor, m_style.cornerRadius, this);
+    frame->setObjectName(QStringLiteral("scatterplotFrame"));
+    setContent(frame);
+    setAccessibleDescription(QString::fromStdString(scatterplotValue()));
+    themeDidChange();
     connect(kinds, &QTabBar::currentChanged, this, [this](int index) {
         selectCoordinate(index == 0 ? GeographicalCoordinateKind::longitude : GeographicalCoordinateKind::latitude);
     });
@@ -63,6 +71,8 @@ void ScatterplotPanel::selectCoordinate(GeographicalCoordinateKind kind) {
     const auto regression = QuadraticRegression::fit(m_data.dataPoints, x, y);
     m_interval = ConfidenceInterval::make(m_data.dataPoints, x, y, regression);
     const auto domain = coordinateDomain(kind);
+    // The x axis is titled with the coordinate it shows.
+    m_chart->setNumericKeys({.desiredTickCount = 8, .title = QString::fromUtf8(Coding::toString(kind).data())});
     m_chart->setKeyRange(domain);
     const SampledFit fit = sampleFit(m_interval, domain.lower, domain.upper, 200);
     m_band->setData(fit.bandKeys, fit.bandLower, fit.bandUpper);
@@ -75,9 +85,12 @@ void ScatterplotPanel::selectCoordinate(GeographicalCoordinateKind kind) {
         bubbles.push_back({x(point), y(point), 6 * 4, index >= 0 ? index : others});
     }
     m_points->setBubbles(std::move(bubbles));
-    setAccessibleName(tr("Scatterplot showing %1 by %2")
-                          .arg(QString::fromStdString(m_data.title),
-                               QString::fromUtf8(Coding::toString(kind).data())));
+    setAccessibleName(QString::fromStdString(scatterplotLabel(m_data.title, Coding::toString(kind))));
+}
+
+void ScatterplotPanel::themeDidChange() {
+    FacilityPanel::themeDidChange();
+    if (m_chart != nullptr) applyChartStyleLook(*m_chart, m_style, theme());
 }
 
 const CapacityDensityDistributionData& CapacityDensityDistributionData::preview() {
@@ -134,36 +147,56 @@ const BreakdownHistogramData& BreakdownHistogramData::sample() {
     return data;
 }
 
-BreakdownHistogram::BreakdownHistogram(BreakdownHistogramData data, ChartStyle, bool, QWidget* parent)
-    : FacilityPanel(QString::fromStdString(data.title), parent), m_data(std::move(data)) {
+BreakdownHistogram::BreakdownHistogram(BreakdownHistogramData data, ChartStyle style, bool animationsEnabled,
+                                       QWidget* parent)
+    : FacilityPanel(QString::fromStdString(data.title), parent), m_data(std::move(data)), m_style(style),
+      m_animationsEnabled(animationsEnabled) {
     setObjectName(QStringLiteral("breakdownHistogram"));
+    setTitleColor(m_style.textColor);
     m_shown = m_data.displayedCategories();
+    const QString description = QString::fromUtf8(breakdownDescription(m_data.breakdownCategory).data());
     m_chart = new ChartKit::Chart(this);
     m_chart->setObjectName(QStringLiteral("breakdownHistogramChart"));
-    m_chart->setMinimumHeight(220);
+    m_chart->setMinimumHeight(200);
     m_chart->setOrientation(ChartKit::ChartOrientation::horizontal);
     QStringList labels;
-    for (const CategoryCount& entry : m_shown) {
-        labels.append(QStringLiteral("%1  %2").arg(QString::fromStdString(entry.value),
-                                                   QLocale().toString(static_cast<qlonglong>(entry.count))));
-    }
-    m_chart->setCategoryKeys({.labels = labels});
-    m_chart->setValueAxis({.desiredTickCount = 5});
-    m_chart->setValueRangeIncludesZero(true);
+    for (const CategoryCount& entry : m_shown) labels.append(QString::fromStdString(entry.value));
+    // Category names only: no grid lines and no ticks across the bars.
+    m_chart->setCategoryKeys({.labels = labels, .gridLines = false, .marks = false, .title = description});
+    m_chart->setValueAxis({.desiredTickCount = 5, .title = tr("Facility Count")});
+    // From zero, with room past the longest bar for its count.
+    std::int64_t longest = 0;
+    for (const CategoryCount& entry : m_shown) longest = std::max(longest, entry.count);
+    m_chart->setValueRange(ChartKit::ValueRange{0, longest > 0 ? static_cast<double>(longest) * 1.12 : 1.0});
     QList<ChartColor> colors;
-    for (const CategoryCount& entry : m_shown) colors.append(breakdownColor(m_data.breakdownCategory, entry.value));
     for (const CategoryCount& entry : m_shown) {
-        colors.append(breakdownColor(m_data.breakdownCategory, entry.value).withOpacity(0.35));
+        colors.append(breakdownColor(m_data.breakdownCategory, entry.value).withOpacity(0.8));
     }
-    m_bars = &m_chart->addBars(QString::fromUtf8(breakdownDescription(m_data.breakdownCategory).data()),
-                               {.colors = colors, .cornerRadius = 3});
+    for (const CategoryCount& entry : m_shown) {
+        colors.append(breakdownColor(m_data.breakdownCategory, entry.value).withOpacity(0.4));
+    }
+    m_bars = &m_chart->addBars(tr("Count"),
+                               {.colors = colors,
+                                .cornerRadius = theme().corners().small(),
+                                .endLabel = [](double count) { return QString::number(std::llround(count)); },
+                                .endLabelFont = PeloxComponents::FontRole::caption,
+                                .endLabelColor = m_style.textColor});
+    m_chart->setLegend(ChartKit::LegendPlacement::hidden);
     m_chart->setKeySelection(true);
     connect(m_chart, &ChartKit::Chart::keySelected, this, [this](double) { toggleHighlight(); });
-    setContent(m_chart);
-    setNote(tr("The %1 most frequent values of %2; click to highlight the largest.")
-                .arg(m_shown.size())
-                .arg(QString::fromUtf8(breakdownDescription(m_data.breakdownCategory).data()).toLower()));
+    auto* frame = new FacilityChartFrame(m_chart, m_style.backgroundColor, m_style.cornerRadius, this);
+    frame->setObjectName(QStringLiteral("breakdownHistogramFrame"));
+    setContent(frame);
+    setAccessibleName(QString::fromStdString(breakdownHistogramLabel(m_data.breakdownCategory)));
+    setAccessibleDescription(QString::fromStdString(breakdownHistogramValue(m_shown.size())));
     showBars();
+    themeDidChange();
+}
+
+void BreakdownHistogram::themeDidChange() {
+    FacilityPanel::themeDidChange();
+    if (m_chart == nullptr) return;
+    applyChartStyleLook(*m_chart, m_style, theme());
 }
 
 void BreakdownHistogram::toggleHighlight() {
@@ -181,7 +214,7 @@ void BreakdownHistogram::showBars() {
     for (std::size_t i = 0; i < m_shown.size(); ++i) {
         keys.push_back(static_cast<double>(i));
         values.push_back(static_cast<double>(m_shown[i].count));
-        const bool dimmed = m_selected && *m_selected != m_shown[i].value;
+        const bool dimmed = breakdownBarOpacity(m_selected, m_shown[i].value) < 0.8;
         colours.push_back(static_cast<int>(dimmed ? m_shown.size() + i : i));
     }
     m_bars->setData(keys, values, colours);

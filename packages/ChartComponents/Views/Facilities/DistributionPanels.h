@@ -62,13 +62,15 @@ class ScatterplotPanel : public FacilityPanel {
     Q_OBJECT
 
 public:
-    explicit ScatterplotPanel(ScatterplotPanelData data, ChartStyle style = ChartStyle::defaultStyle(),
+    explicit ScatterplotPanel(ScatterplotPanelData data, ChartStyle style = ChartStyle::themed(),
                               bool animationsEnabled = false, QWidget* parent = nullptr);
     const ScatterplotPanelData& data() const { return m_data; }
     GeographicalCoordinateKind selectedCoordinate() const { return m_selected; }
     void selectCoordinate(GeographicalCoordinateKind kind);
     const ConfidenceInterval& interval() const { return m_interval; }
     ChartKit::Chart& chart() const { return *m_chart; }
+    const ChartStyle& style() const { return m_style; }
+    void themeDidChange() override;
 
 private:
     ScatterplotPanelData m_data;
@@ -95,7 +97,7 @@ class CapacityDensityDistribution : public FacilityPanel {
 
 public:
     explicit CapacityDensityDistribution(CapacityDensityDistributionData data,
-                                         ChartStyle style = ChartStyle::defaultStyle(), QWidget* parent = nullptr);
+                                         ChartStyle style = ChartStyle::themed(), QWidget* parent = nullptr);
     const std::vector<DensityBin>& bins() const { return m_bins; }
     const DensityCurve& curve() const { return m_curve; }
     ChartKit::Chart& chart() const { return *m_chart; }
@@ -130,18 +132,23 @@ class BreakdownHistogram : public FacilityPanel {
     Q_OBJECT
 
 public:
-    explicit BreakdownHistogram(BreakdownHistogramData data, ChartStyle style = ChartStyle::defaultStyle(),
+    explicit BreakdownHistogram(BreakdownHistogramData data, ChartStyle style = ChartStyle::themed(),
                                 bool animationsEnabled = false, QWidget* parent = nullptr);
     const std::vector<CategoryCount>& shown() const { return m_shown; }
+    const ChartStyle& style() const { return m_style; }
+    bool animationsEnabled() const { return m_animationsEnabled; }
     // A click on the chart highlights the most frequent category, a second clears it.
     std::optional<std::string> selectedCategory() const { return m_selected; }
     void toggleHighlight();
     ChartKit::Chart& chart() const { return *m_chart; }
+    void themeDidChange() override;
 
 private:
     void showBars();
 
     BreakdownHistogramData m_data;
+    ChartStyle m_style;
+    bool m_animationsEnabled = false;
     std::vector<CategoryCount> m_shown;
     std::optional<std::string> m_selected;
     ChartKit::Chart* m_chart = nullptr;

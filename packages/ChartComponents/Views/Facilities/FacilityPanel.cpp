@@ -7,6 +7,7 @@
 #include <QPainterPath>
 #include <QVBoxLayout>
 
+#include "ChartKit/Chart.h"
 #include "PeloxDesignSystem/SegmentedTabBar.h"
 
 namespace ChartComponents {
@@ -52,6 +53,11 @@ void FacilityPanel::setNote(const QString& note) {
 
 QString FacilityPanel::note() const { return m_note->text(); }
 
+void FacilityPanel::setTitleColor(std::optional<ChartKit::ChartColor> color) {
+    m_titleColor = color;
+    themeDidChange();
+}
+
 void FacilityPanel::themeDidChange() {
     const auto& current = theme();
     const int padding = static_cast<int>(current.layout().spacingMedium());
@@ -59,7 +65,8 @@ void FacilityPanel::themeDidChange() {
     m_layout->setSpacing(static_cast<int>(current.layout().spacingSmall()));
     m_title->setFont(current.font(FontRole::headline));
     QPalette titlePalette = m_title->palette();
-    titlePalette.setColor(QPalette::WindowText, current.color(ColorRole::primaryText));
+    titlePalette.setColor(QPalette::WindowText,
+                          m_titleColor ? m_titleColor->resolve(current) : current.color(ColorRole::primaryText));
     m_title->setPalette(titlePalette);
     m_note->setFont(current.font(FontRole::callout));
     QPalette notePalette = m_note->palette();
@@ -75,6 +82,23 @@ void FacilityPanel::paintEvent(QPaintEvent*) {
     QPainterPath card;
     card.addRoundedRect(QRectF(rect()), radius, radius);
     painter.fillPath(card, theme().color(ColorRole::secondaryBackground));
+}
+
+FacilityChartFrame::FacilityChartFrame(QWidget* chart, ChartKit::ChartColor background, double cornerRadius,
+                                       QWidget* parent)
+    : Themed<QWidget>(parent), m_background(background), m_cornerRadius(cornerRadius) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    chart->setParent(this);
+    layout->addWidget(chart);
+}
+
+void FacilityChartFrame::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath ground;
+    ground.addRoundedRect(QRectF(rect()), m_cornerRadius, m_cornerRadius);
+    painter.fillPath(ground, m_background.resolve(theme()));
 }
 
 FacilityCaption::FacilityCaption(const QString& text, QWidget* parent) : Themed<QLabel>(text, parent) {
@@ -111,6 +135,13 @@ void BreakdownLegend::themeDidChange() {
     legendPalette.setColor(QPalette::WindowText, theme().color(ColorRole::secondaryText));
     setPalette(legendPalette);
     Themed<QLabel>::themeDidChange();
+}
+
+void applyChartStyleLook(ChartKit::Chart& chart, const ChartStyle& style, const PeloxComponents::ResolvedTheme& theme) {
+    chart.setTextLook(ChartKit::ChartTextLook{.font = theme.font(FontRole::caption),
+                                              .color = style.textColor,
+                                              .gridColor = style.secondaryColor.withOpacity(0.3),
+                                              .tickColor = style.secondaryColor});
 }
 
 ChartKit::ChartColor breakdownColor(BreakdownCategory category, const std::string& value) {

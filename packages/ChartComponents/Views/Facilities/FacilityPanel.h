@@ -11,16 +11,21 @@
 #include <QLabel>
 #include <QStringList>
 
+#include <optional>
 #include <string>
 #include <vector>
 #include <QWidget>
 
 #include "ChartComponents/Facilities/FacilityRecord.h"
+#include "ChartComponents/Views/ChartStyle.h"
 #include "ChartKit/ChartColor.h"
 #include "PeloxComponents/Theme/Themed.h"
 
 class QVBoxLayout;
 
+namespace ChartKit {
+class Chart;
+}
 namespace PeloxDesignSystem {
 class SegmentedTabBar;
 }
@@ -40,6 +45,8 @@ public:
     // A line under the content in the secondary text colour; hidden when empty.
     void setNote(const QString& note);
     QString note() const;
+    // The title's colour; the theme's primary text colour when none.
+    void setTitleColor(std::optional<ChartKit::ChartColor> color);
 
     void themeDidChange() override;
 
@@ -51,6 +58,26 @@ private:
     QLabel* m_note = nullptr;
     QVBoxLayout* m_layout = nullptr;
     QWidget* m_header = nullptr;
+    std::optional<ChartKit::ChartColor> m_titleColor;
+};
+
+// The ground a panel's chart stands on: a rounded rectangle of the style's
+// background colour and corner radius, filling the frame, with the chart
+// laid over it edge to edge.
+class FacilityChartFrame : public PeloxComponents::Themed<QWidget> {
+    Q_OBJECT
+
+public:
+    FacilityChartFrame(QWidget* chart, ChartKit::ChartColor background, double cornerRadius, QWidget* parent = nullptr);
+    const ChartKit::ChartColor& background() const { return m_background; }
+    double cornerRadius() const { return m_cornerRadius; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    ChartKit::ChartColor m_background;
+    double m_cornerRadius = 0;
 };
 
 // A line of text under or over a chart in the theme's footnote font and
@@ -77,6 +104,10 @@ private:
     BreakdownCategory m_category;
     std::vector<std::string> m_values;
 };
+
+// Axis labels and titles in the style's text colour (the theme's caption
+// font), grid lines in its secondary colour at 0.3 and ticks in it.
+void applyChartStyleLook(ChartKit::Chart& chart, const ChartStyle& style, const PeloxComponents::ResolvedTheme& theme);
 
 // The colour of a breakdown value: its place in the domain's palette, or a
 // place after the domain for values it does not list.

@@ -37,7 +37,7 @@ class ThematicMap : public FacilityPanel {
     Q_OBJECT
 
 public:
-    explicit ThematicMap(ThematicMapData data, ChartStyle style = ChartStyle::defaultStyle(), QWidget* parent = nullptr);
+    explicit ThematicMap(ThematicMapData data, ChartStyle style = ChartStyle::themed(), QWidget* parent = nullptr);
 
     const ThematicMapData& data() const { return m_data; }
     // Selects what lies nearest the map position; none clears the selection.

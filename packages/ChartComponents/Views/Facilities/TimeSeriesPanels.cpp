@@ -61,6 +61,10 @@ YearChart::YearChart(const QString& valueLabel, ChartColor highlight, QWidget* p
     connect(m_chart, &ChartKit::Chart::pointerLeft, this, [this] { emit yearHovered(std::nullopt); });
 }
 
+void YearChart::setYearTitle(const QString& title) {
+    m_chart->setNumericKeys({.desiredTickCount = 9, .gridLines = true, .format = yearTickText, .title = title});
+}
+
 void YearChart::setHighlightedYear(std::optional<int> year) {
     m_highlightedYear = year;
     std::vector<ChartKit::Cell> band;
@@ -123,17 +127,19 @@ QString TimeSeriesBars::summary() const {
         .arg(last);
 }
 
-FacilityHeatmap::FacilityHeatmap(std::vector<ChartDataPoint> dataPoints, CapacityHeatmapGrid grid, QWidget* parent)
+FacilityHeatmap::FacilityHeatmap(std::vector<ChartDataPoint> dataPoints, CapacityHeatmapGrid grid, QWidget* parent,
+                                 const QString& capacityTitle, std::optional<ChartKit::ChartColor> highlight)
     : QWidget(parent), m_points(std::move(dataPoints)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_chart = new YearChart(tr("Count by capacity range (megawatts)"), ChartColor::role(ColorRole::primaryText, 0.2),
-                            this);
+    m_chart = new YearChart(capacityTitle.isEmpty() ? tr("Count by capacity range (megawatts)") : capacityTitle,
+                            highlight.value_or(ChartColor::role(ColorRole::primaryText, 0.2)), this);
     m_chart->setObjectName(QStringLiteral("facilityHeatmapChart"));
     layout->addWidget(m_chart, 1);
     auto* legend = new FacilityCaption({}, this);
     legend->setObjectName(QStringLiteral("facilityHeatmapLegend"));
     layout->addWidget(legend);
+    m_legend = legend;
 
     ChartKit::Chart& chart = m_chart->chart();
     chart.setValueAxis({.desiredTickCount = 4, .format = [](double exponent) {
@@ -168,6 +174,8 @@ FacilityHeatmap::FacilityHeatmap(std::vector<ChartDataPoint> dataPoints, Capacit
     series.setCells(std::move(cells));
     legend->setText(tr("Colour shows the number of facilities per year and range, from 0 to %1.").arg(largest));
 }
+
+QString FacilityHeatmap::legend() const { return m_legend->text(); }
 
 TimeSeriesPanel::TimeSeriesPanel(std::vector<ChartDataPoint> dataPoints, BreakdownCategory breakdownField,
                                  ChartStyle style, QWidget* parent)

@@ -58,6 +58,8 @@ public:
     YearChart(const QString& valueLabel, ChartKit::ChartColor highlight, QWidget* parent = nullptr);
 
     ChartKit::Chart& chart() const { return *m_chart; }
+    // The title under the year axis; none when empty.
+    void setYearTitle(const QString& title);
     void setHighlightedYear(std::optional<int> year);
     std::optional<int> highlightedYear() const { return m_highlightedYear; }
     // Stacked bars of the totals, one series per breakdown value.
@@ -76,7 +78,7 @@ class TimeSeriesBars : public FacilityPanel {
     Q_OBJECT
 
 public:
-    explicit TimeSeriesBars(TimeSeriesBarsData data, ChartStyle style = ChartStyle::defaultStyle(),
+    explicit TimeSeriesBars(TimeSeriesBarsData data, ChartStyle style = ChartStyle::themed(),
                             bool animationsEnabled = false, QWidget* parent = nullptr);
     const TimeSeriesBarsData& data() const { return m_data; }
     bool animationsEnabled() const { return m_animationsEnabled; }
@@ -96,9 +98,12 @@ class FacilityHeatmap : public QWidget {
     Q_OBJECT
 
 public:
-    FacilityHeatmap(std::vector<ChartDataPoint> dataPoints, CapacityHeatmapGrid grid, QWidget* parent = nullptr);
+    FacilityHeatmap(std::vector<ChartDataPoint> dataPoints, CapacityHeatmapGrid grid, QWidget* parent = nullptr,
+                    const QString& capacityTitle = {}, std::optional<ChartKit::ChartColor> highlight = std::nullopt);
     const std::vector<HeatmapBin>& bins() const { return m_bins; }
     YearChart& yearChart() const { return *m_chart; }
+    // The line under the chart: what the colours count, or the refusal.
+    QString legend() const;
     // The refusal when the grid cannot be drawn, else empty.
     QString error() const { return m_error; }
 
@@ -107,6 +112,7 @@ private:
     std::vector<HeatmapBin> m_bins;
     QString m_error;
     YearChart* m_chart = nullptr;
+    QLabel* m_legend = nullptr;
 };
 
 // The installations panel: "Count and Capacity" (two bar charts) or "Count
@@ -117,7 +123,7 @@ class TimeSeriesPanel : public FacilityPanel {
 
 public:
     TimeSeriesPanel(std::vector<ChartDataPoint> dataPoints, BreakdownCategory breakdownField,
-                    ChartStyle style = ChartStyle::defaultStyle(), QWidget* parent = nullptr);
+                    ChartStyle style = ChartStyle::themed(), QWidget* parent = nullptr);
     std::optional<int> hoveredYear() const { return m_hoveredYear; }
     void setHoveredYear(std::optional<int> year);
     void showKind(int kind);

@@ -368,7 +368,7 @@ SalesBarChartData SalesBarChart::preview() {
     std::uniform_real_distribution<double> amount(100, std::nextafter(250.0, 300.0));
     const QDateTime now = QDateTime::currentDateTime();
     for (int i = 29; i >= 0; --i) {
-        data.dataPoints.push_back({static_cast<double>(now.addDays(-i).toSecsSinceEpoch()),
+        data.dataPoints.push_back({Clock::fromEpochMilliseconds(now.addDays(-i).toMSecsSinceEpoch()),
                                    std::min(250.0, amount(random)), std::nullopt});
     }
     data.title = "Total Sales";
@@ -402,7 +402,7 @@ SalesBarChart::SalesBarChart(SalesBarChartData data, ChartStyle style, bool, QWi
     m_chart->setBackground(style.backgroundColor.withOpacity(0.1));
     std::vector<double> keys, values;
     for (const SalesBarPoint& point : m_data.dataPoints) {
-        const QDate day = QDateTime::fromSecsSinceEpoch(static_cast<qint64>(point.date)).date();
+        const QDate day = QDateTime::fromMSecsSinceEpoch(Clock::toEpochMilliseconds(point.date)).date();
         keys.push_back(static_cast<double>(QDate(1970, 1, 1).daysTo(day)));
         values.push_back(point.value);
     }

@@ -10,6 +10,7 @@
 #include "ChartComponents/Views/Facilities/FacilityPanel.h"
 #include "ChartKit/Radial/RingPainter.h"
 #include "PeloxDesignSystem/SegmentedTabBar.h"
+#include "ReportTheme/ReportDesignTokens.h"
 
 namespace ChartComponents {
 
@@ -127,11 +128,25 @@ void RingChartView::paintEvent(QPaintEvent*) {
     }
 }
 
-RingPercentView::RingPercentView(RingPercentData data, ChartStyle style, bool, QWidget* parent)
-    : Themed<QWidget>(parent), m_data(std::move(data)), m_style(style) {
+RingPercentView::RingPercentView(RingPercentData data, ChartStyle style, bool animationsEnabled, QWidget* parent)
+    : Themed<QWidget>(parent), m_data(std::move(data)), m_style(style), m_animationsEnabled(animationsEnabled) {
     setObjectName(QStringLiteral("ringPercentView"));
     setMinimumSize(200, 110);
 }
+
+RingPercentView::RingPercentView(double percent, bool animate, std::optional<ChartKit::ChartColor> primaryColor,
+                                 std::optional<ChartKit::ChartColor> secondaryColor, QWidget* parent)
+    : RingPercentView(RingPercentData::make(percent, animate, 1, true, 5, true, std::nullopt, std::nullopt, std::nullopt),
+                      [&] {
+                          namespace Semantic = ReportTheme::AppleDesignSystem::Colors::Semantic;
+                          ChartStyle style = ChartStyle::themed(
+                              primaryColor.value_or(ChartKit::ChartColor::adaptive(Semantic::accent())),
+                              secondaryColor.value_or(ChartKit::ChartColor::adaptive(Semantic::secondary())),
+                              ChartKit::ChartColor::exact(Qt::transparent),
+                              ChartKit::ChartColor::adaptive(Semantic::label()));
+                          return style;
+                      }(),
+                      animate, parent) {}
 
 QColor RingPercentView::effectivePrimaryColor() const {
     const auto& defaults = ChartStyle::defaultStyle();
@@ -286,12 +301,11 @@ StudentComparisonChartDemo::StudentComparisonChartDemo(QWidget* parent) : Themed
     auto* cardsLayout = new QVBoxLayout(cards);
     cardsLayout->setSpacing(40);
     m_arc = card(tr("Arc Gauge (Current)"),
-                 new RingPercentView(RingPercentData::make(percentile, true, 1, true, 5, true, {}, {}, {})),
-                 tr("✓ Percentage positioned under the arch"), QSize(300, 120));
+                 new RingPercentView(percentile, true), tr("✅ Percentage positioned under the arch"), QSize(300, 120));
     m_arc->setObjectName(QStringLiteral("arcGaugeCard"));
     m_horizontal = card(tr("Horizontal Progress Gauge (New)"),
                         new StudentComparisonGauge(StudentComparisonData::make(percentile, {}, {}, true, 1, true, {})),
-                        tr("✓ Linear representation with peer comparison context"), QSize(300, 140));
+                        tr("✅ Linear representation with peer comparison context"), QSize(300, 140));
     m_horizontal->setObjectName(QStringLiteral("horizontalGaugeCard"));
     cardsLayout->addWidget(m_arc);
     cardsLayout->addWidget(m_horizontal);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 // The gallery's rings and gauges, painted through the chart layer's ring
 // painters: the ring chart (a graded arc from 12 o'clock with its figure,
 // label, subtitle and description), the ring percent gauge (a half ring with
@@ -50,7 +52,14 @@ class RingPercentView : public PeloxComponents::Themed<QWidget> {
 public:
     explicit RingPercentView(RingPercentData data, ChartStyle style = ChartStyle::defaultStyle(),
                              bool animationsEnabled = false, QWidget* parent = nullptr);
+    // The gauge of one percentage: one decimal place, five ticks, the figure
+    // shown without a label, in the given colours or else the report tokens'
+    // accent (arc) and secondary label colour (track and ticks).
+    RingPercentView(double percent, bool animate, std::optional<ChartKit::ChartColor> primaryColor = std::nullopt,
+                    std::optional<ChartKit::ChartColor> secondaryColor = std::nullopt, QWidget* parent = nullptr);
     const RingPercentData& data() const { return m_data; }
+    const ChartStyle& style() const { return m_style; }
+    bool animationsEnabled() const { return m_animationsEnabled; }
     QColor effectivePrimaryColor() const;
     QColor effectiveSecondaryColor() const;
     QColor effectiveTextColor() const;
@@ -62,6 +71,7 @@ protected:
 private:
     RingPercentData m_data;
     ChartStyle m_style;
+    bool m_animationsEnabled = false;
 };
 
 class StudentComparisonGauge : public PeloxComponents::Themed<QWidget> {
