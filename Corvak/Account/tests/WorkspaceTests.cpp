@@ -242,6 +242,8 @@ TEST_F(WorkspaceTest, TheSearchAndSortKeepTheirRulesAcrossKeystrokes) {
         {"", 3, Qt::DescendingOrder, {"order-1", "order-3", "order-5", "order-2", "order-4"}},
         {"", 3, Qt::AscendingOrder, {"order-2", "order-4", "order-1", "order-3", "order-5"}},
         {"sp", 3, Qt::DescendingOrder, {"order-1", "order-2"}},
+        {"s", 0, Qt::DescendingOrder, {"order-2", "order-1"}},
+        {"sp", 0, Qt::DescendingOrder, {"order-2", "order-1"}}, // a keystroke sorts what passes anew
         {"S", 3, Qt::DescendingOrder, {"order-1", "order-2"}},
         {"\u00FCNI", 0, Qt::AscendingOrder, {"order-3", "order-4"}}, // case is ignored beyond ASCII too
         {"uni", 0, Qt::AscendingOrder, {}},                           // accents are not
