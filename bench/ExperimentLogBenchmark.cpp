@@ -169,16 +169,17 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     BenchSupport::ComparisonReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\n%-32s %12s %14s %12s %11s\n", "append one entry", "idea", "after an edit", "plain", "goal 20 ms");
+    std::printf("\n%-32s %12s %14s %12s %21s\n", "append one entry", "idea", "after an edit", "plain", "goal 20 ms at 50,000");
     for (const char* entries : {"10000", "50000"}) {
         const auto idea = reporter.seconds(std::string("AppendIdea/") + entries + "/real_time");
         const auto edited = reporter.seconds(std::string("AppendAfterOutsideEdit/") + entries + "/real_time");
         const auto plain = reporter.seconds(std::string("PlainAppend/") + entries + "/iterations:50/real_time");
         if (idea && edited && plain) {
-            std::printf("%-32s %12s %14s %12s %11s\n", (std::string("to a log of ") + entries + " entries").c_str(),
+            std::printf("%-32s %12s %14s %12s %21s\n", (std::string("to a log of ") + entries + " entries").c_str(),
                         BenchSupport::ComparisonReporter::durationText(*idea).c_str(),
                         BenchSupport::ComparisonReporter::durationText(*edited).c_str(),
-                        BenchSupport::ComparisonReporter::durationText(*plain).c_str(), *idea <= 0.02 ? "met" : "NOT MET");
+                        BenchSupport::ComparisonReporter::durationText(*plain).c_str(),
+                        std::string(entries) != "50000" ? "" : (*idea <= 0.02 ? "met" : "NOT MET"));
         }
     }
     std::printf("(idea: the page as the last append left it; after an edit: the page rewritten by someone else just "

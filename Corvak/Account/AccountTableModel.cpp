@@ -11,11 +11,13 @@
 #include <QAbstractProxyModel>
 #include <QApplication>
 #include <QEvent>
+#include <QFont>
 #include <QHeaderView>
 #include <QPainter>
 #include <QTableView>
 
 #include <algorithm>
+#include <vector>
 
 namespace Corvak {
 

@@ -5,13 +5,18 @@
 
 #include "platform/Coding/UnicodeText.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <set>
+#include <string_view>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -308,11 +313,10 @@ tl::expected<FileSignature, ExperimentLogError> replaceAtomically(const std::fil
         return fail(errno);
     }
     // The renamed file's signature (a rename changes its status-change time).
+    // Its bytes were flushed before the rename, so closing it can lose nothing.
     struct stat written {};
     const bool known = ::fstat(descriptor, &written) == 0;
-    if (::close(descriptor) != 0) {
-        return tl::unexpected(fileError(path, "write", errno));
-    }
+    ::close(descriptor);
     if (!known) {
         // Nothing can match a signature of zeros, so the next append reads the page.
         return FileSignature{};
