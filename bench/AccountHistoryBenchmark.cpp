@@ -10,7 +10,11 @@
 //   table of the same columns with one prepared statement (target: at most
 //   twice its time).
 // - One keystroke in the orders workspace search at 10,000 orders: filter,
-//   stable sort and status line, beside the 50 ms a keystroke may take.
+//   stable sort, column fit and status line, beside the 50 ms a keystroke may
+//   take and the 16 ms of one frame; once while typing and deleting a word
+//   again and again, and once typing it into a workspace that just got its
+//   rows (nothing of the rows measured or ranked yet but what showing them
+//   took).
 //
 // Every run checks what it produced (rows loaded, rows stored, rows shown),
 // so a fast but wrong run fails.
@@ -35,6 +39,7 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -260,6 +265,39 @@ void OrdersWorkspaceKeystroke(benchmark::State& state) {
 }
 BENCHMARK(OrdersWorkspaceKeystroke)->Iterations(36)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// "spy 25061" typed into a workspace that has just been given its rows; one
+// iteration is the whole word, nine keystrokes.
+constexpr int firstWordKeystrokes = 9;
+
+void OrdersWorkspaceFirstWord(benchmark::State& state) {
+    constexpr int count = 10'000;
+    std::vector<Schemas::Order> orders;
+    for (int i = 0; i < count; ++i) {
+        orders.push_back(makeOrder(i));
+    }
+    const QString word = QStringLiteral("spy 25061");
+    int shown = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto workspace = std::make_unique<Corvak::AccountOrdersTableWorkspace>();
+        workspace->resize(1240, 700);
+        workspace->setOrders(orders);
+        auto* search = workspace->findChild<QLineEdit*>(QStringLiteral("workspaceSearch"));
+        state.ResumeTiming();
+        for (int position = 1; position <= firstWordKeystrokes; ++position) {
+            search->setText(word.left(position));
+        }
+        state.PauseTiming();
+        shown = static_cast<int>(workspace->visibleRowIDs().size());
+        workspace.reset();
+        state.ResumeTiming();
+    }
+    if (shown <= 0 || shown >= count) {
+        state.SkipWithError("the search did not narrow the rows");
+    }
+}
+BENCHMARK(OrdersWorkspaceFirstWord)->Iterations(4)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -281,6 +319,17 @@ int main(int argc, char** argv) {
     print("cached transactions, 10,000 (worker thread)", "LoadCachedTransactions/10000/real_time", 0.2);
     print("cached transactions, 50,000 (worker thread)", "LoadCachedTransactions/50000/real_time", 0.2);
     print("orders search keystroke, 10,000 rows", "OrdersWorkspaceKeystroke/iterations:36/real_time", 0.05);
+    if (const auto seconds = reporter.seconds("OrdersWorkspaceKeystroke/iterations:36/real_time")) {
+        std::printf("%-48s %12s   one frame %s: %s\n", "", BenchSupport::ComparisonReporter::durationText(*seconds).c_str(),
+                    BenchSupport::ComparisonReporter::durationText(1.0 / 60).c_str(), *seconds <= 1.0 / 60 ? "met" : "NOT MET");
+    }
+    if (const auto word = reporter.seconds("OrdersWorkspaceFirstWord/iterations:4/real_time")) {
+        const double seconds = *word / firstWordKeystrokes;
+        std::printf("%-48s %12s   target %s: %s; one frame: %s\n", "  the same, first word typed after new rows",
+                    BenchSupport::ComparisonReporter::durationText(seconds).c_str(),
+                    BenchSupport::ComparisonReporter::durationText(0.05).c_str(), seconds <= 0.05 ? "met" : "NOT MET",
+                    seconds <= 1.0 / 60 ? "met" : "NOT MET");
+    }
     // The store's upserts may take at most twice the bare loop's time.
     constexpr double upsertTargetRatio = 2;
     const auto store = reporter.seconds("ProjectionOrderUpserts/iterations:3/real_time");

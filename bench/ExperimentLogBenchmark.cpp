@@ -1,8 +1,16 @@
-// Appending one idea to the experiment log: the store's whole path (lock,
-// read and parse every entry, check the ids, merge the line, replace the page
-// atomically) on logs of 10,000 and 50,000 entries, beside a plain append of
-// the same line to the same file. Every run checks that the page grew by the
-// new line, so a fast but wrong run fails.
+// Appending one idea to the experiment log on logs of 10,000 and 50,000
+// entries, through the store's whole path (lock, the page's ids, the merged
+// line, the page replaced atomically and flushed to the disk):
+//
+// - to the page as the store's last append left it, the usual case: the
+//   store knows the page's ids and closing line and copies the rest;
+// - to a page someone else has just rewritten (the page is put back before
+//   every append), which the store must read and decode whole: what every
+//   append cost before the store kept what it learnt;
+// - beside a plain append of the same line to the same file, without lock,
+//   ids or atomic replace.
+//
+// Every run checks that the page grew by the new line, so a fast but wrong run fails.
 #include "support/ComparisonReporter.h"
 
 #include "ExperimentLogKit/ExperimentLogDocument.h"
@@ -31,9 +39,9 @@ Clock::Instant now() {
     return *Coding::parseIso8601("2025-03-14T18:05:09Z", Coding::FractionalSeconds::forbidden);
 }
 
-IdeaDraft draft() {
+IdeaDraft draft(int number = 0) {
     IdeaDraft value;
-    value.title = "Fade the 0DTE open";
+    value.title = "Fade the 0DTE open " + std::to_string(number);
     value.hypothesis = "Call premium overshoots in the first 15 minutes after a gap up.";
     value.symbols = "SPY";
     value.tradingRules = "Enter at 9:45, exit at 10:30.";
@@ -88,6 +96,35 @@ struct Checkout {
 void AppendIdea(benchmark::State& state) {
     const Checkout checkout(static_cast<int>(state.range(0)));
     const auto store = checkout.store();
+    const auto path = store.logPath();
+    // The first append reads the page the checkout wrote; the measured ones follow it.
+    int number = 0;
+    if (!store.withLock([&] { return store.append(draft(number++), now()); })) {
+        state.SkipWithError("the first append failed");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        const auto before = fs::file_size(path);
+        state.ResumeTiming();
+        auto added = store.withLock([&] { return store.append(draft(number++), now()); });
+        if (!added) {
+            state.SkipWithError(added.error().description().c_str());
+            return;
+        }
+        state.PauseTiming();
+        if (fs::file_size(path) <= before) {
+            state.SkipWithError("the page did not grow");
+            return;
+        }
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(AppendIdea)->Arg(10'000)->Arg(50'000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void AppendAfterOutsideEdit(benchmark::State& state) {
+    const Checkout checkout(static_cast<int>(state.range(0)));
+    const auto store = checkout.store();
     for (auto _ : state) {
         state.PauseTiming();
         checkout.restore();
@@ -105,7 +142,7 @@ void AppendIdea(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(AppendIdea)->Arg(10'000)->Arg(50'000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(AppendAfterOutsideEdit)->Arg(10'000)->Arg(50'000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void PlainAppend(benchmark::State& state) {
     const Checkout checkout(static_cast<int>(state.range(0)));
@@ -132,18 +169,21 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     BenchSupport::ComparisonReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\n%-36s %12s %12s %10s\n", "append one entry", "idea", "plain", "idea/plain");
+    std::printf("\n%-32s %12s %14s %12s %21s\n", "append one entry", "idea", "after an edit", "plain", "goal 20 ms at 50,000");
     for (const char* entries : {"10000", "50000"}) {
         const auto idea = reporter.seconds(std::string("AppendIdea/") + entries + "/real_time");
+        const auto edited = reporter.seconds(std::string("AppendAfterOutsideEdit/") + entries + "/real_time");
         const auto plain = reporter.seconds(std::string("PlainAppend/") + entries + "/iterations:50/real_time");
-        if (idea && plain) {
-            std::printf("%-36s %12s %12s %9.1fx\n", (std::string("to a log of ") + entries + " entries").c_str(),
+        if (idea && edited && plain) {
+            std::printf("%-32s %12s %14s %12s %21s\n", (std::string("to a log of ") + entries + " entries").c_str(),
                         BenchSupport::ComparisonReporter::durationText(*idea).c_str(),
-                        BenchSupport::ComparisonReporter::durationText(*plain).c_str(), *idea / *plain);
+                        BenchSupport::ComparisonReporter::durationText(*edited).c_str(),
+                        BenchSupport::ComparisonReporter::durationText(*plain).c_str(),
+                        std::string(entries) != "50000" ? "" : (*idea <= 0.02 ? "met" : "NOT MET"));
         }
     }
-    std::printf("(an idea's append takes the lock, parses every entry for the ids, merges the line and replaces the "
-                "page atomically)\n");
+    std::printf("(idea: the page as the last append left it; after an edit: the page rewritten by someone else just "
+                "before, so it is read and decoded whole; plain: the line appended to the file, nothing else)\n");
     benchmark::Shutdown();
     return reporter.anyFailed() ? 1 : 0;
 }

@@ -4,16 +4,20 @@
 
 #include "PeloxComponents/Theme/CurrentTheme.h"
 #include "PeloxComponents/Theme/ResolvedTheme.h"
+#include "PeloxPatternKit/Data/TableSortOrder.h"
 #include "platform/Symbols/SymbolLiteral.h"
 #include "platform/Symbols/Symbols.h"
 
+#include <QAbstractProxyModel>
 #include <QApplication>
 #include <QEvent>
+#include <QFont>
 #include <QHeaderView>
 #include <QPainter>
 #include <QTableView>
 
 #include <algorithm>
+#include <vector>
 
 namespace Corvak {
 
@@ -49,31 +53,80 @@ AccountRowSortProxy::AccountRowSortProxy(TextOrder order, QObject* parent) : QSo
     setDynamicSortFilter(false);
 }
 
+void AccountRowSortProxy::setSourceModel(QAbstractItemModel* model) {
+    if (sourceModel() != nullptr) {
+        disconnect(sourceModel(), nullptr, this, nullptr);
+    }
+    // The ranks must be gone before the proxy sorts the changed rows, so these
+    // connections come before setSourceModel's own.
+    if (model != nullptr) {
+        const auto forget = [this] { m_ranks.clear(); };
+        connect(model, &QAbstractItemModel::modelAboutToBeReset, this, forget);
+        connect(model, &QAbstractItemModel::modelReset, this, forget);
+        connect(model, &QAbstractItemModel::rowsInserted, this, forget);
+        connect(model, &QAbstractItemModel::rowsRemoved, this, forget);
+        connect(model, &QAbstractItemModel::rowsMoved, this, forget);
+        connect(model, &QAbstractItemModel::dataChanged, this, forget);
+        connect(model, &QAbstractItemModel::layoutChanged, this, forget);
+    }
+    m_ranks.clear();
+    QSortFilterProxyModel::setSourceModel(model);
+}
+
 void AccountRowSortProxy::setRowFilter(std::function<bool(int)> accepts) {
     m_accepts = std::move(accepts);
 }
 
 void AccountRowSortProxy::refresh() {
+    // Dropping the mapping filters every row again; the proxy sorts the rows
+    // that pass by the current column as it rebuilds the mapping.
     invalidate();
-    if (sortColumn() >= 0) {
-        sort(sortColumn(), sortOrder());
-    }
 }
 
 bool AccountRowSortProxy::filterAcceptsRow(int sourceRow, const QModelIndex&) const {
     return !m_accepts || m_accepts(sourceRow);
 }
 
-bool AccountRowSortProxy::lessThan(const QModelIndex& left, const QModelIndex& right) const {
-    const QVariant a = left.data(sortKeyRole);
-    const QVariant b = right.data(sortKeyRole);
+int AccountRowSortProxy::compareKeys(const QVariant& a, const QVariant& b) const {
     if (a.typeId() == QMetaType::QString || b.typeId() == QMetaType::QString) {
-        if (m_order == TextOrder::plain) {
-            return QString::compare(a.toString(), b.toString(), Qt::CaseSensitive) < 0;
-        }
-        return m_collator.compare(a.toString(), b.toString()) < 0;
+        const int result = m_order == TextOrder::plain ? QString::compare(a.toString(), b.toString(), Qt::CaseSensitive)
+                                                       : m_collator.compare(a.toString(), b.toString());
+        return result < 0 ? -1 : (result > 0 ? 1 : 0);
     }
-    return a.toDouble() < b.toDouble();
+    const double x = a.toDouble();
+    const double y = b.toDouble();
+    return x < y ? -1 : (y < x ? 1 : 0);
+}
+
+const std::vector<int>& AccountRowSortProxy::ranksOf(int column) const {
+    const auto* source = sourceModel();
+    const int rows = source->rowCount();
+    if (static_cast<std::size_t>(column) >= m_ranks.size()) {
+        m_ranks.resize(static_cast<std::size_t>(column) + 1);
+    }
+    auto& ranks = m_ranks[static_cast<std::size_t>(column)];
+    if (ranks.size() != static_cast<std::size_t>(rows)) {
+        // Each key is read once; the sort then compares the keys read.
+        std::vector<QVariant> keys;
+        keys.reserve(static_cast<std::size_t>(rows));
+        for (int row = 0; row < rows; ++row) {
+            keys.push_back(source->index(row, column).data(sortKeyRole));
+        }
+        ranks = PeloxPatternKit::sortRanks(keys.size(), [&](int a, int b) {
+            return compareKeys(keys[static_cast<std::size_t>(a)], keys[static_cast<std::size_t>(b)]);
+        });
+    }
+    return ranks;
+}
+
+bool AccountRowSortProxy::lessThan(const QModelIndex& left, const QModelIndex& right) const {
+    const auto& ranks = ranksOf(left.column());
+    const auto a = static_cast<std::size_t>(left.row());
+    const auto b = static_cast<std::size_t>(right.row());
+    if (a >= ranks.size() || b >= ranks.size()) {
+        return compareKeys(left.data(sortKeyRole), right.data(sortKeyRole)) < 0;
+    }
+    return ranks[a] < ranks[b];
 }
 
 void AccountCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
@@ -159,6 +212,12 @@ QSize AccountCellDelegate::sizeHint(const QStyleOptionViewItem& option, const QM
 namespace {
 
 // Fits the columns to the viewport on every resize and whenever the rows change.
+//
+// A cell's width hint lays out its texts, so the hints are kept by source row
+// and column: a keystroke in the search shows rows that were mostly measured
+// before, and re-filtering never changes a row's cells. The kept hints are
+// dropped before the source's rows change, and when the fonts the delegate
+// measures with (the theme's) are no longer those they were measured in.
 class ColumnFitter final : public QObject {
 public:
     ColumnFitter(QTableView& view, std::vector<std::pair<int, int>> widths)
@@ -180,11 +239,23 @@ public:
         connect(model, &QAbstractItemModel::modelReset, this, &ColumnFitter::fit);
         connect(model, &QAbstractItemModel::layoutChanged, this, &ColumnFitter::fit);
         connect(model, &QAbstractItemModel::rowsInserted, this, &ColumnFitter::fit);
+        if (const auto* proxy = qobject_cast<const QAbstractProxyModel*>(model); proxy && proxy->sourceModel()) {
+            m_proxy = proxy;
+            auto* source = proxy->sourceModel();
+            const auto forget = [this] { m_hints.clear(); };
+            connect(source, &QAbstractItemModel::modelAboutToBeReset, this, forget);
+            connect(source, &QAbstractItemModel::rowsAboutToBeInserted, this, forget);
+            connect(source, &QAbstractItemModel::rowsAboutToBeRemoved, this, forget);
+            connect(source, &QAbstractItemModel::rowsAboutToBeMoved, this, forget);
+            connect(source, &QAbstractItemModel::layoutAboutToBeChanged, this, forget);
+            connect(source, &QAbstractItemModel::dataChanged, this, forget);
+        }
     }
 
     void fit() {
         std::vector<AccountColumnSpan> spans;
         const auto* model = m_view.model();
+        keepHintsCurrent();
         for (std::size_t i = 0; i < m_widths.size(); ++i) {
             const int column = static_cast<int>(i);
             const bool numeric = model && (model->headerData(column, Qt::Horizontal, Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignRight);
@@ -198,8 +269,22 @@ public:
     }
 
 private:
+    // Drops the kept hints when the theme's fonts or the view's font changed since they were measured.
+    void keepHintsCurrent() {
+        const auto& theme = PeloxComponents::resolvedTheme(&m_view);
+        QFont body = theme.font(FontRole::body);
+        QFont caption = theme.font(FontRole::caption);
+        QFont view = m_view.font();
+        if (body != m_bodyFont || caption != m_captionFont || view != m_viewFont) {
+            m_hints.clear();
+            m_bodyFont = std::move(body);
+            m_captionFont = std::move(caption);
+            m_viewFont = std::move(view);
+        }
+    }
+
     // The widest cell of the column among the first rows (the delegate's width hint).
-    int cellsWidth(int column) const {
+    int cellsWidth(int column) {
         const auto* model = m_view.model();
         auto* delegate = m_view.itemDelegate();
         if (!model || !delegate) {
@@ -208,16 +293,44 @@ private:
         QStyleOptionViewItem option;
         option.widget = &m_view;
         option.font = m_view.font();
+        const auto measure = [&](const QModelIndex& index) { return delegate->sizeHint(option, index).width(); };
         int widest = 0;
         const int rows = std::min(model->rowCount(), 500);
+        std::vector<int>* hints = nullptr;
+        if (m_proxy && m_proxy->sourceModel()) {
+            const auto sourceRows = static_cast<std::size_t>(m_proxy->sourceModel()->rowCount());
+            if (m_hints.size() <= static_cast<std::size_t>(column)) {
+                m_hints.resize(static_cast<std::size_t>(column) + 1);
+            }
+            hints = &m_hints[static_cast<std::size_t>(column)];
+            if (hints->size() != sourceRows) {
+                hints->assign(sourceRows, -1);
+            }
+        }
         for (int row = 0; row < rows; ++row) {
-            widest = std::max(widest, delegate->sizeHint(option, model->index(row, column)).width());
+            const auto index = model->index(row, column);
+            const auto sourceRow = hints ? static_cast<std::size_t>(m_proxy->mapToSource(index).row()) : 0;
+            if (!hints || sourceRow >= hints->size()) {
+                widest = std::max(widest, measure(index));
+                continue;
+            }
+            int& hint = (*hints)[sourceRow];
+            if (hint < 0) {
+                hint = measure(index);
+            }
+            widest = std::max(widest, hint);
         }
         return widest;
     }
 
     QTableView& m_view;
     std::vector<std::pair<int, int>> m_widths;
+    const QAbstractProxyModel* m_proxy = nullptr;
+    // By column, then source row; -1 where not measured yet.
+    std::vector<std::vector<int>> m_hints;
+    QFont m_bodyFont;
+    QFont m_captionFont;
+    QFont m_viewFont;
 };
 
 } // namespace

@@ -151,6 +151,11 @@ private:
     std::vector<Row> m_rows;
 };
 
+// Sorting compares each row's rank in its column (PeloxPatternKit's
+// sortRanks): the ranks of a column come from one stable sort of all the
+// source rows by their sort keys, made the first time the column sorts after
+// the rows changed, so a keystroke that filters anew sorts what passes by
+// plain integers instead of reading and comparing keys again.
 class AccountRowSortProxy final : public QSortFilterProxyModel {
     Q_OBJECT
 public:
@@ -158,19 +163,27 @@ public:
 
     explicit AccountRowSortProxy(TextOrder order, QObject* parent = nullptr);
 
+    void setSourceModel(QAbstractItemModel* model) override;
     // Which source rows pass; all when unset.
     void setRowFilter(std::function<bool(int sourceRow)> accepts);
     // Filters and sorts anew (after the filter's inputs changed).
     void refresh();
+
+    // Negative, zero or positive: how two sort keys of a column order, ascending.
+    int compareKeys(const QVariant& a, const QVariant& b) const;
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
     bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
 
 private:
+    const std::vector<int>& ranksOf(int column) const;
+
     TextOrder m_order;
     QCollator m_collator;
     std::function<bool(int)> m_accepts;
+    // By column; empty until the column first sorts after the rows changed.
+    mutable std::vector<std::vector<int>> m_ranks;
 };
 
 // Paints a cell: its text (semibold when emphasized, in the tone's colour, or

@@ -174,6 +174,7 @@ QStringList AccountTableWorkspace::visibleRowIDs() const {
 
 void AccountTableWorkspace::rowsChanged(std::vector<AccountRowKeys> keys) {
     m_state.setRows(std::move(keys));
+    m_rowsReplaced = true;
     rebuildFilterMenu();
     applyFilters(false);
 }
@@ -230,6 +231,15 @@ void AccountTableWorkspace::showSelection() {
         }
     }
     m_updatingSelection = false;
+    // The form stays while it shows the same row of the same rows, so a
+    // keystroke that leaves the selection where it was does not build it again.
+    const bool sameDetail = m_detail && source && m_detailRow == *source && !m_rowsReplaced;
+    m_rowsReplaced = false;
+    if (sameDetail) {
+        m_inspector->setCurrentWidget(m_detail);
+        return;
+    }
+    m_detailRow = source;
     if (m_detail) {
         m_inspector->removeWidget(m_detail);
         m_detail->deleteLater();

@@ -21,6 +21,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -96,6 +97,9 @@ private:
     QStackedWidget* m_inspector;
     AccountEmptyState* m_noSelection;
     QWidget* m_detail = nullptr;
+    // The source row m_detail shows, and whether the rows were replaced since it was made.
+    std::optional<int> m_detailRow;
+    bool m_rowsReplaced = false;
     bool m_isLoading = false;
     bool m_isUsingCache = false;
     std::optional<Clock::Instant> m_lastUpdated;

@@ -9,10 +9,13 @@ namespace Corvak {
 void AccountTableWorkspaceState::setRows(std::vector<AccountRowKeys> rows) {
     m_rows = std::move(rows);
     m_rowsByID.clear();
+    m_foldedSearchTexts.clear();
+    m_foldedSearchTexts.reserve(m_rows.size());
     QStringList statuses, types, effects, accounts;
     for (int i = 0; i < static_cast<int>(m_rows.size()); ++i) {
         const auto& row = m_rows[static_cast<std::size_t>(i)];
         m_rowsByID.insert(row.id, m_rowsByID.value(row.id, i));
+        m_foldedSearchTexts.push_back(row.searchText.toCaseFolded());
         statuses << row.status;
         types << row.type;
         effects << row.effect;
@@ -27,6 +30,11 @@ std::optional<int> AccountTableWorkspaceState::rowOf(const QString& id) const {
     return found == m_rowsByID.cend() ? std::nullopt : std::optional(*found);
 }
 
+void AccountTableWorkspaceState::setSearchText(QString text) {
+    m_foldedSearchText = text.toCaseFolded();
+    m_searchText = std::move(text);
+}
+
 bool AccountTableWorkspaceState::accepts(int index) const {
     // The table can ask before the state holds its rows (a header reset while
     // the workspace is built); a row the state does not know yet is shown.
@@ -37,7 +45,8 @@ bool AccountTableWorkspaceState::accepts(int index) const {
     return (!m_filter.status || *m_filter.status == row.status) && (!m_filter.type || *m_filter.type == row.type) &&
            (!m_filter.effect || *m_filter.effect == row.effect) &&
            (!m_filter.account || *m_filter.account == row.account) &&
-           (m_searchText.isEmpty() || row.searchText.contains(m_searchText, Qt::CaseInsensitive));
+           (m_foldedSearchText.isEmpty() ||
+            m_foldedSearchTexts[static_cast<std::size_t>(index)].contains(m_foldedSearchText, Qt::CaseSensitive));
 }
 
 void AccountTableWorkspaceState::repairSelection(const std::optional<QString>& firstVisibleID) {

@@ -13,6 +13,11 @@
 //
 // A repeated id keeps its first row in the id map. Sorting belongs to the
 // table's sort proxy, which asks accepts() which rows pass.
+//
+// The rows' search texts are kept case-folded beside the rows, and the search
+// text once per change of it, so a keystroke tests each row with a plain
+// substring search: the same rule as a case-insensitive contains, which
+// compares the case-folded characters.
 #pragma once
 
 #include "Corvak/Account/AccountViewModel.h"
@@ -49,7 +54,7 @@ public:
     void clearFilters() { m_filter = {}; }
     bool hasActiveFilters() const { return m_filter.isActive(); }
     const QString& searchText() const { return m_searchText; }
-    void setSearchText(QString text) { m_searchText = std::move(text); }
+    void setSearchText(QString text);
 
     bool accepts(int row) const;
 
@@ -66,6 +71,9 @@ public:
 
 private:
     std::vector<AccountRowKeys> m_rows;
+    // Each row's search text, case-folded; and the search text's.
+    std::vector<QString> m_foldedSearchTexts;
+    QString m_foldedSearchText;
     QHash<QString, int> m_rowsByID;
     AccountFilterValues m_filterValues;
     AccountFilterSelection m_filter;

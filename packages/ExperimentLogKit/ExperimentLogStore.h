@@ -13,7 +13,15 @@
 // attempts in all, then gives up as busy; its calling thread blocks for that
 // long, so callers run it away from the UI thread.
 //
-// A value holding only the checkout's path; every call reads the disk afresh.
+// A value holding only the checkout's path. What the disk holds is looked at
+// afresh on every call; what decoding a page found (its ids and where its
+// closing line starts) is kept for the process, by page, together with the
+// page file's identity (device, inode, size, modification and status-change
+// times). An append to a page that is still that file puts the new line
+// before the closing line without reading or decoding the entries again, and
+// copies the page's other bytes into the replacement by the file system; any
+// change by anyone else (a script's rewrite, an edit in place) makes the next
+// append read and decode the page whole, as it now is.
 #pragma once
 
 #include "ExperimentLogKit/ExperimentLogEntry.h"
@@ -91,6 +99,8 @@ public:
     tl::expected<std::string, ExperimentLogError> ensureLogFile() const;
 
     // Adds the draft's idea; call inside withLock. Gives the entry added.
+    // Its cost does not grow with the entries while the page is as this
+    // process last read or wrote it, apart from copying the page's bytes.
     tl::expected<ExperimentLogEntry, ExperimentLogError> append(const IdeaDraft& draft, Clock::Instant now) const;
 
     // Runs `operation` (which gives a tl::expected<T, ExperimentLogError>)

@@ -2,8 +2,6 @@
 
 #include "PeloxPatternKit/DataTableSource.h"
 
-#include <algorithm>
-#include <numeric>
 
 namespace PeloxPatternKit {
 
@@ -43,16 +41,9 @@ void DataTableProxy::refold() {
 }
 
 void DataTableProxy::rerank() {
-    const int rows = m_source->rowCount();
-    std::vector<int> order(static_cast<std::size_t>(rows));
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
-        return compareRows(a, b, m_order, [this](int x, int y, int column) { return m_source->compare(x, y, column); }) < 0;
+    m_rank = sortRanks(static_cast<std::size_t>(m_source->rowCount()), [this](int a, int b) {
+        return compareRows(a, b, m_order, [this](int x, int y, int column) { return m_source->compare(x, y, column); });
     });
-    m_rank.assign(static_cast<std::size_t>(rows), 0);
-    for (int position = 0; position < rows; ++position) {
-        m_rank[static_cast<std::size_t>(order[static_cast<std::size_t>(position)])] = position;
-    }
 }
 
 void DataTableProxy::setQuery(const QString& query) {

@@ -208,6 +208,92 @@ TEST_F(WorkspaceTest, TheOrdersWorkspaceSelectsTheNewestAndFiltersThroughItsMenu
     EXPECT_EQ(workspace.inspectorToggle()->toolTip(), "Show order details");
 }
 
+std::vector<Schemas::Order> ordersOf(const std::vector<std::pair<const char*, double>>& symbolsAndQuantities) {
+    std::vector<Schemas::Order> orders;
+    int id = 0;
+    for (const auto& [symbol, quantity] : symbolsAndQuantities) {
+        ++id;
+        const auto time = "2025-03-0" + std::to_string(id) + "T15:00:00Z";
+        orders.push_back(fromJson<Schemas::Order>(Json{
+            {"orderId", id}, {"enteredTime", time}, {"status", "FILLED"}, {"orderType", "LIMIT"}, {"price", 1.5},
+            {"accountNumber", 12345678},
+            {"orderLegCollection", Json::array({Json{{"instruction", "BUY_TO_OPEN"}, {"quantity", quantity},
+                                                     {"instrument", Json{{"assetType", "EQUITY"}, {"symbol", symbol}}}}})}}));
+    }
+    return orders;
+}
+
+TEST_F(WorkspaceTest, TheSearchAndSortKeepTheirRulesAcrossKeystrokes) {
+    AccountOrdersTableWorkspace workspace;
+    workspace.resize(1240, 700);
+    workspace.setOrders(ordersOf({{"SPY", 2}, {"spy", 1}, {"\u00DCNI", 2}, {"\u00FCni", 1}, {"QQQ", 2}}));
+    auto* search = workspace.findChild<QLineEdit*>("workspaceSearch");
+    ASSERT_NE(search, nullptr);
+
+    // Newest first; then Qty descending, equal quantities in the rows' own order.
+    struct Case {
+        QString search;
+        int column;
+        Qt::SortOrder order;
+        QStringList shown;
+    };
+    const Case cases[] = {
+        {"", 0, Qt::DescendingOrder, {"order-5", "order-4", "order-3", "order-2", "order-1"}},
+        {"", 3, Qt::DescendingOrder, {"order-1", "order-3", "order-5", "order-2", "order-4"}},
+        {"", 3, Qt::AscendingOrder, {"order-2", "order-4", "order-1", "order-3", "order-5"}},
+        {"sp", 3, Qt::DescendingOrder, {"order-1", "order-2"}},
+        {"s", 0, Qt::DescendingOrder, {"order-2", "order-1"}},
+        {"sp", 0, Qt::DescendingOrder, {"order-2", "order-1"}}, // a keystroke sorts what passes anew
+        {"S", 3, Qt::DescendingOrder, {"order-1", "order-2"}},
+        {"\u00FCNI", 0, Qt::AscendingOrder, {"order-3", "order-4"}}, // case is ignored beyond ASCII too
+        {"uni", 0, Qt::AscendingOrder, {}},                           // accents are not
+        {"spy ", 0, Qt::AscendingOrder, {"order-1", "order-2"}},      // nor is a trailing space dropped
+        {"", 1, Qt::AscendingOrder, {"order-5", "order-1", "order-2", "order-3", "order-4"}}, // code-point order
+    };
+    for (const auto& c : cases) {
+        workspace.table()->sortByColumn(c.column, c.order);
+        search->setText(c.search);
+        EXPECT_EQ(workspace.visibleRowIDs(), c.shown) << c.search.toStdString() << " by column " << c.column;
+    }
+
+    // A keystroke that leaves the selection where it was keeps its form; new rows make a new one.
+    search->clear();
+    workspace.table()->selectRow(0);
+    const auto* form = workspace.detailForm();
+    ASSERT_NE(form, nullptr);
+    search->setText("s");
+    search->setText("sp");
+    EXPECT_EQ(workspace.detailForm(), form);
+    workspace.setOrders(ordersOf({{"SPY", 3}}));
+    EXPECT_NE(workspace.detailForm(), form);
+}
+
+TEST_F(WorkspaceTest, ColumnsFitTheRowsNowShownNotTheRowsBefore) {
+    const auto quantities = [](double quantity) { return ordersOf({{"SPY", quantity}, {"QQQ", 1}}); };
+    const auto widths = [](const AccountOrdersTableWorkspace& workspace) {
+        std::vector<int> result;
+        for (int column = 0; column < workspace.table()->model()->columnCount(); ++column) {
+            result.push_back(workspace.table()->columnWidth(column));
+        }
+        return result;
+    };
+    AccountOrdersTableWorkspace fresh;
+    fresh.resize(1240, 700);
+    fresh.setOrders(quantities(1));
+    AccountOrdersTableWorkspace reused;
+    reused.resize(1240, 700);
+    reused.setOrders(quantities(123456789));
+    const auto wide = widths(reused);
+    reused.setOrders(quantities(1));
+    EXPECT_EQ(widths(reused), widths(fresh));
+    EXPECT_NE(widths(reused), wide);
+    // A search that hides the wide row narrows its column as well.
+    reused.setOrders(quantities(123456789));
+    reused.findChild<QLineEdit*>("workspaceSearch")->setText("QQQ");
+    fresh.findChild<QLineEdit*>("workspaceSearch")->setText("QQQ");
+    EXPECT_EQ(widths(reused), widths(fresh));
+}
+
 TEST_F(WorkspaceTest, TheTransactionsWorkspaceSortsTextIgnoringCaseWithDigitsByValue) {
     const auto make = [](int id, const char* description, const char* orderId) {
         return fromJson<Schemas::Transaction>(Json{{"activityId", id}, {"description", description}, {"type", "TRADE"},

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include <fcntl.h>
@@ -243,6 +244,100 @@ TEST_F(ExperimentLogStoreTest, TheLockIsReleasedAfterAFailedOperation) {
     ASSERT_GE(descriptor, 0);
     EXPECT_EQ(::flock(descriptor, LOCK_EX | LOCK_NB), 0);
     ::close(descriptor);
+}
+
+// A page of the given ideas, the way a script writes it: one entry line each.
+std::string pageOf(const std::vector<std::string>& titles) {
+    std::string page = "<html><body>\n" + std::string(ExperimentLogDocument::markerText) + "\n" +
+                       std::string(ExperimentLogDocument::headerText) + "\n";
+    for (std::size_t i = 0; i < titles.size(); ++i) {
+        IdeaDraft idea;
+        idea.title = titles[i];
+        idea.hypothesis = "It works.";
+        const auto time = *Coding::parseIso8601("2025-03-14T18:05:09Z", Coding::FractionalSeconds::forbidden);
+        page += (i == 0 ? "" : ",") + *ExperimentLogDocument::encodeEntryLine(idea.makeEntry(time, {})) + "\n";
+    }
+    return page + "]}\n  </script> <!-- end -->\n</body></html>";
+}
+
+// Each append writes exactly what merging its entry into the page as it then
+// stood gives, whether the store knew the page from its last append or read,
+// or the page was changed behind its back since.
+TEST_F(ExperimentLogStoreTest, EveryAppendWritesTheMergeOfThePageAsItStands) {
+    const auto log = store();
+    const auto day = IdeaDraft::localDayStamp(now());
+    const auto replaceWith = [&](const std::string& text) {
+        // As a script does it: a new file renamed over the page.
+        const auto temporary = log.logFolder() / "script-output.tmp";
+        writeFile(temporary, text);
+        fs::rename(temporary, log.logPath());
+    };
+    // In place, keeping the size and the modification time, as an editor that restores the time might.
+    const auto editInPlace = [&](const std::string& from, const std::string& to) {
+        ASSERT_EQ(from.size(), to.size());
+        struct stat before {};
+        ASSERT_EQ(::stat(log.logPath().c_str(), &before), 0);
+        // Past the page's last status change on the file system's clock, so the edit's own change differs.
+        const auto probe = log.logFolder() / "clock-probe";
+        for (struct stat now {}; now.st_ctim.tv_sec == before.st_ctim.tv_sec && now.st_ctim.tv_nsec == before.st_ctim.tv_nsec;) {
+            writeFile(probe, "x");
+            ASSERT_EQ(::stat(probe.c_str(), &now), 0);
+        }
+        fs::remove(probe);
+        auto text = readFile(log.logPath());
+        const auto at = text.find(from);
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, from.size(), to);
+        const int descriptor = ::open(log.logPath().c_str(), O_WRONLY);
+        ASSERT_GE(descriptor, 0);
+        ASSERT_EQ(::pwrite(descriptor, text.data(), text.size(), 0), static_cast<ssize_t>(text.size()));
+        const timespec times[2] = {before.st_atim, before.st_mtim};
+        ASSERT_EQ(::futimens(descriptor, times), 0);
+        ::close(descriptor);
+    };
+
+    struct Step {
+        const char* name;
+        std::function<void()> before;
+        const char* title;
+        std::string expectedID;
+    };
+    const std::vector<Step> steps{
+        {"a page written by a script", [&] { writeFile(log.logPath(), pageOf({"Gap fade", "Nope"})); }, "Next",
+         "idea-" + day + "-next"},
+        {"the page as the last append left it", [] {}, "Next", "idea-" + day + "-next-2"},
+        {"replaced by a script that took the next id",
+         [&] {
+             const auto later = draft("Later").makeEntry(now(), {});
+             replaceWith(**ExperimentLogDocument::appending({later}, readFile(log.logPath())));
+         },
+         "Later", "idea-" + day + "-later-2"},
+        {"again as the last append left it", [] {}, "Later", "idea-" + day + "-later-3"},
+        {"edited in place to take the next id", [&] { editInPlace("-nope\"", "-soon\""); }, "Soon",
+         "idea-" + day + "-soon-2"},
+        {"read first, then appended to", [&] { ASSERT_TRUE(log.read()); }, "Soon", "idea-" + day + "-soon-3"},
+    };
+    for (const auto& step : steps) {
+        step.before();
+        const auto page = readFile(log.logPath());
+        const auto added = appendLocked(log, draft(step.title));
+        ASSERT_TRUE(added) << step.name << ": " << added.error().description();
+        EXPECT_EQ(added->id, step.expectedID) << step.name;
+        const auto merged = ExperimentLogDocument::appending({*added}, page);
+        ASSERT_TRUE(merged && *merged) << step.name;
+        EXPECT_EQ(readFile(log.logPath()), **merged) << step.name;
+    }
+    const auto contents = log.read();
+    ASSERT_TRUE(contents);
+    EXPECT_EQ(contents->entries.size(), 9u);
+
+    // An edit that leaves two entries with one id fails the next append, which writes nothing.
+    editInPlace("-gap-fade\"", "-next-2\"  ");
+    const auto broken = readFile(log.logPath());
+    const auto duplicate = appendLocked(log, draft("After"));
+    ASSERT_FALSE(duplicate);
+    EXPECT_EQ(duplicate.error().description(), "The log contains the id idea-" + day + "-next-2 more than once.");
+    EXPECT_EQ(readFile(log.logPath()), broken);
 }
 
 TEST_F(ExperimentLogStoreTest, AtomicWriteKeepsThePagesPermissions) {

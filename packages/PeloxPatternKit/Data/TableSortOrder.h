@@ -7,12 +7,17 @@
 // visibleRows() is the table's whole rule in one place: keep the items whose
 // search text matches the query, in their order, then sort them by the keys.
 // The caller's items are never reordered.
+//
+// sortRanks() is the index a table keeps with its rows so that a keystroke
+// does not compare rows again: one stable sort of all rows per change of the
+// rows or of the order, after which any subset sorts by plain integers.
 #pragma once
 
 #include "PeloxPatternKit/Data/SearchMatching.h"
 
 #include <algorithm>
 #include <cstddef>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -39,6 +44,28 @@ int compareRows(const Row& a, const Row& b, const TableSortOrder& order, const C
         }
     }
     return 0;
+}
+
+// Each of rows 0 to count - 1 ranked by `compareRow(a, b)` (negative, zero or
+// positive, as compareRows gives): a row ranks below every row that comes
+// after it and equal to every row that compares equal to it. Sorting any of
+// the rows stably by rank therefore puts them in the order a stable sort by
+// `compareRow` gives, ties in their own order, whichever direction the sort
+// runs.
+template <typename CompareRow>
+std::vector<int> sortRanks(std::size_t count, const CompareRow& compareRow) {
+    std::vector<int> order(count);
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return compareRow(a, b) < 0; });
+    std::vector<int> rank(count, 0);
+    int current = 0;
+    for (std::size_t position = 0; position < count; ++position) {
+        if (position > 0 && compareRow(order[position - 1], order[position]) != 0) {
+            current = static_cast<int>(position);
+        }
+        rank[static_cast<std::size_t>(order[position])] = current;
+    }
+    return rank;
 }
 
 // The positions in `items` of the rows a table shows, in the order it shows

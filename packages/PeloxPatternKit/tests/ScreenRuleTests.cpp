@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,43 @@ TEST(TableRowsTest, FiltersThenSortsByEveryKeyInTurn) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(shown(items, c.query, c.order), c.expected) << c.name;
+    }
+}
+
+TEST(TableRowsTest, RanksSortAnySubsetAsTheRowsThemselvesWouldSort) {
+    const std::vector<Position> items{{"SPY", 450, 0.5}, {"QQQ", 380, 0.3}, {"SPY", 440, 0.6}, {"spx", 4500, 0.5},
+                                      {"QQQ", 390, 0.3}, {"IWM", 200, 0.5}};
+    struct Case {
+        const char* name;
+        TableSortOrder order;
+        std::vector<int> ranks;
+    };
+    const std::vector<Case> cases{
+        {"no keys: every row ties", {}, {0, 0, 0, 0, 0, 0}},
+        {"one key: equal values share the lowest position of their run", {{2, true}}, {2, 0, 5, 2, 0, 2}},
+        {"descending key", {{2, false}}, {1, 4, 0, 1, 4, 1}},
+        {"second key breaks ties", {{2, true}, {1, false}}, {3, 1, 5, 2, 0, 4}},
+        {"texts by code point", {{0, true}}, {3, 1, 3, 5, 1, 0}},
+    };
+    for (const Case& c : cases) {
+        const auto compare = [&](int a, int b) {
+            return compareRows(items[static_cast<std::size_t>(a)], items[static_cast<std::size_t>(b)], c.order,
+                               compareColumn);
+        };
+        const auto ranks = sortRanks(items.size(), compare);
+        EXPECT_EQ(ranks, c.ranks) << c.name;
+        // Any subset, sorted stably by rank either way, is the subset sorted stably by the rows themselves.
+        for (const bool ascending : {true, false}) {
+            std::vector<int> byRank{5, 4, 2, 1, 0};
+            std::vector<int> byRows = byRank;
+            std::stable_sort(byRank.begin(), byRank.end(), [&](int a, int b) {
+                return ascending ? ranks[a] < ranks[b] : ranks[b] < ranks[a];
+            });
+            std::stable_sort(byRows.begin(), byRows.end(), [&](int a, int b) {
+                return ascending ? compare(a, b) < 0 : compare(b, a) < 0;
+            });
+            EXPECT_EQ(byRank, byRows) << c.name << (ascending ? ", ascending" : ", descending");
+        }
     }
 }
 
