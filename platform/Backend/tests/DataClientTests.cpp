@@ -58,6 +58,34 @@ TEST_F(DataClientTest, SelectSendsFiltersOrderAndRangeAndReadsTheCount) {
     EXPECT_EQ(result->count, 2);
 }
 
+TEST_F(DataClientTest, TheLastLimitOrRangeIsTheOneSent) {
+    struct Case {
+        const char* name;
+        std::function<void(Backend::PostgrestQuery&)> page;
+        QStringList limits;
+        QStringList offsets;
+        QList<int> expected;
+    };
+    const QList<Case> cases = {
+        {"limit", [](auto& q) { q.limit(2); }, {QStringLiteral("2")}, {}, {1, 2}},
+        {"limit then range", [](auto& q) { q.limit(3).range(1, 2); }, {QStringLiteral("2")}, {QStringLiteral("1")}, {2, 3}},
+        {"range then limit", [](auto& q) { q.range(1, 2).limit(3); }, {QStringLiteral("3")}, {QStringLiteral("1")}, {2, 3, 4}},
+        {"two ranges", [](auto& q) { q.range(0, 2).range(3, 3); }, {QStringLiteral("1")}, {QStringLiteral("3")}, {4}},
+        {"two limits", [](auto& q) { q.limit(1).limit(4); }, {QStringLiteral("4")}, {}, {1, 2, 3, 4}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto query = client->from(QStringLiteral("trades")).select(QStringLiteral("id")).order(QStringLiteral("id"));
+        c.page(query);
+        auto result = run(query.execute());
+        ASSERT_TRUE(result.has_value()) << result.error().description().toStdString();
+        const auto request = fake.http().requests().last();
+        EXPECT_EQ(request.query.allQueryItemValues(QStringLiteral("limit")), c.limits);
+        EXPECT_EQ(request.query.allQueryItemValues(QStringLiteral("offset")), c.offsets);
+        EXPECT_EQ(ids(result->data), c.expected);
+    }
+}
+
 TEST_F(DataClientTest, FilterOperatorsSelectTheRowsTheyName) {
     struct Case {
         const char* name;
