@@ -172,6 +172,32 @@ TEST_F(DataClientTest, ErrorBodiesAreDecodedIntoCodeMessageDetailsAndHint) {
     EXPECT_EQ(missing.error().code, QStringLiteral("PGRST205"));
 }
 
+TEST_F(DataClientTest, AFilterOnAColumnTheTableLacksIsRefused) {
+    // Reads, updates and deletes alike: nothing matches, nothing is written.
+    const auto before = fake.rows(QStringLiteral("trades"));
+    auto read = run(client->from(QStringLiteral("trades")).select().eq(QStringLiteral("sybmol"), QStringLiteral("SPY")).execute());
+    auto update = run(client->from(QStringLiteral("trades"))
+                          .update(Json{{"open", false}})
+                          .orFilter(QStringLiteral("id.eq.1,sybmol.eq.SPY"))
+                          .execute());
+    auto removed = run(client->from(QStringLiteral("trades")).remove().eq(QStringLiteral("sybmol"), QStringLiteral("SPY")).execute());
+    for (const auto* result : {&read, &update, &removed}) {
+        ASSERT_FALSE(result->has_value());
+        EXPECT_EQ(result->error().kind, BackendError::Kind::postgrest);
+        EXPECT_EQ(result->error().httpStatus, 400);
+        EXPECT_EQ(result->error().code, QStringLiteral("42703"));
+        EXPECT_EQ(result->error().description(), QStringLiteral("column trades.sybmol does not exist"));
+    }
+    EXPECT_EQ(fake.rows(QStringLiteral("trades")), before);
+
+    // Columns named for the table count even when no row holds them yet.
+    fake.setColumns(QStringLiteral("trades"), {QStringLiteral("id"), QStringLiteral("symbol"), QStringLiteral("qty"),
+                                               QStringLiteral("note"), QStringLiteral("open"), QStringLiteral("closed_at")});
+    auto declared = run(client->from(QStringLiteral("trades")).select().is(QStringLiteral("closed_at"), QStringLiteral("null")).execute());
+    ASSERT_TRUE(declared.has_value()) << declared.error().description().toStdString();
+    EXPECT_EQ(declared->data.size(), 4u);
+}
+
 TEST_F(DataClientTest, InsertUpsertUpdateAndDeleteWriteWithTheirPreferences) {
     signIn();
     const auto bearer = "Bearer " + accessToken().toUtf8();
