@@ -72,8 +72,11 @@ TEST_F(AutoResearchEndToEnd, TheRunningNightLoadsAndFollowsItsRowsLive) {
     Testing::scoreAutoResearchAttempt(fake, tag, fixture.runningAttempts + 1);
     Testing::scoreAutoResearchAttempt(fake, tag, 33, QStringLiteral("KEEP"));
     ASSERT_TRUE(eventually([&] { return store->attempts().front().attempt == fixture.runningAttempts + 1; }));
-    ASSERT_TRUE(eventually([&] { return store->pinned().contains(33); }));
-    EXPECT_EQ(store->attempt(33)->decision, AutoResearchKit::AttemptDecision::keep);
+    // Pinned as a keep: the wait is for the change itself, not for some state before it.
+    ASSERT_TRUE(eventually([&] {
+        const auto attempt = store->attempt(33);
+        return store->pinned().contains(33) && attempt && attempt->decision == AutoResearchKit::AttemptDecision::keep;
+    }));
 
     // The connection drops; attempts scored meanwhile arrive with the resync.
     const auto connection = fake.socket().connections().last().index;
@@ -83,8 +86,10 @@ TEST_F(AutoResearchEndToEnd, TheRunningNightLoadsAndFollowsItsRowsLive) {
         Testing::scoreAutoResearchAttempt(fake, tag, number);
     }
     ASSERT_TRUE(eventually([&] { return store->isLive(); }));
-    ASSERT_TRUE(eventually([&] { return store->attempts().front().attempt == fixture.runningAttempts + 4; }));
-    EXPECT_EQ(store->attempts().size(), std::size_t(fixture.runningAttempts + 4));
+    ASSERT_TRUE(eventually([&] {
+        return store->attempts().front().attempt == fixture.runningAttempts + 4 &&
+               store->attempts().size() == std::size_t(fixture.runningAttempts + 4);
+    })) << store->attempts().size();
     EXPECT_FALSE(store->error());
 
     finish(store->unsubscribe(token));
