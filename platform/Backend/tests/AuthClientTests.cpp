@@ -229,6 +229,29 @@ TEST_F(AuthClientTest, AServerErrorOnRefreshIsTransientAndKeepsTheSession) {
     EXPECT_TRUE(client->auth().currentSession().has_value());
 }
 
+TEST_F(AuthClientTest, ARefreshAfterAServerErrorRenewsTheSessionOnce) {
+    signIn();
+    const auto before = *client->auth().currentSession();
+    int outages = 1;
+    fake.interceptor = [&](const Testing::RecordedRequest& request) -> std::optional<Testing::HttpResponse> {
+        if (outages == 0 || !request.path.endsWith(QStringLiteral("/auth/v1/token"))) return std::nullopt;
+        --outages;
+        return Testing::HttpResponse::json(R"({"code":500,"error_code":"unexpected_failure","msg":"Database error"})", 500);
+    };
+
+    auto failed = run(client->auth().refreshSession());
+    ASSERT_FALSE(failed.has_value());
+    EXPECT_TRUE(failed.error().isTransient());
+    EXPECT_EQ(client->auth().currentSession(), before);
+
+    const int grants = fake.refreshGrantCount();
+    auto refreshed = run(client->auth().refreshSession());
+    ASSERT_TRUE(refreshed.has_value()) << refreshed.error().description().toStdString();
+    EXPECT_NE(refreshed->accessToken, before.accessToken);
+    EXPECT_EQ(fake.refreshGrantCount() - grants, 1);
+    EXPECT_EQ(client->auth().currentSession(), *refreshed);
+}
+
 TEST_F(AuthClientTest, AutomaticRefreshRenewsTheSessionBeforeItExpires) {
     fake.accessTokenLifetimeSeconds = 300;
     signIn();

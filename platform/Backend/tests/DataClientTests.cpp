@@ -352,6 +352,28 @@ TEST_F(DataClientTest, AHeadReadAnswersTheCountWithoutRowsAndAPageIsPartial) {
     EXPECT_FALSE(uncounted->count.has_value()) << "\"0-3/*\" holds no total";
 }
 
+TEST_F(DataClientTest, AServerErrorShowsItsMessageAndTheNextReadGoesThrough) {
+    signIn();
+    const auto session = client->auth().currentSession();
+    fake.failTable(QStringLiteral("trades"), 500, QStringLiteral("XX000"), QStringLiteral("The database is restarting."));
+    auto failed = run(client->from(QStringLiteral("trades")).select(QStringLiteral("id")).order(QStringLiteral("id")).execute());
+    ASSERT_FALSE(failed.has_value());
+    EXPECT_EQ(failed.error().httpStatus, 500);
+    EXPECT_EQ(failed.error().code, QStringLiteral("XX000"));
+    EXPECT_EQ(failed.error().description(), QStringLiteral("The database is restarting."));
+    EXPECT_TRUE(failed.error().isTransient());
+
+    // The outage ends: the same session reads the rows, with one request.
+    fake.clearFailure(QStringLiteral("trades"));
+    const int requests = fake.http().requestsTo(QStringLiteral("/rest/v1/trades")).size();
+    auto recovered = run(client->from(QStringLiteral("trades")).select(QStringLiteral("id")).order(QStringLiteral("id")).execute());
+    ASSERT_TRUE(recovered.has_value()) << recovered.error().description().toStdString();
+    EXPECT_EQ(ids(recovered->data), (QList<int>{1, 2, 3, 4}));
+    EXPECT_EQ(fake.http().requestsTo(QStringLiteral("/rest/v1/trades")).size() - requests, 1);
+    EXPECT_EQ(client->auth().currentSession(), session);
+    EXPECT_EQ(fake.http().requests().last().header("Authorization"), "Bearer " + accessToken().toUtf8());
+}
+
 TEST_F(DataClientTest, RpcPostsTheParametersToTheFunction) {
     fake.setRpc(QStringLiteral("count_trades"), [](const Json& params) {
         return Testing::HttpResponse::json(QByteArray::number(params["minimum"].get<int>() * 10));
