@@ -45,10 +45,12 @@ inline Backend::ClientOptions optionsFor(Testing::FakeBackend& fake, Clock::Manu
     options.auth.storageService = QStringLiteral("com.corvak.tests");
     options.auth.redirectUrl = QUrl(QStringLiteral("corvak://auth-callback"));
     // No realtime address: the client derives it from the back end's, and the
-    // fake serves its socket there.
-    options.realtime.heartbeatInterval = 100ms;
+    // fake serves its socket there. Heartbeats keep the app's interval: the
+    // client drops a connection whose heartbeat is still unanswered at the
+    // next one, and with a short interval a loaded machine, which runs the
+    // fake and the client on one thread, drops connections no test dropped
+    // (and the changes published meanwhile). The heartbeat test sets its own.
     options.realtime.reconnectDelay = 50ms;
-    options.realtime.timeout = 1000ms;
     // No test here waits for a request to time out; a short limit would only
     // fail requests that a loaded machine answers late.
     options.requestTimeout = 30s;

@@ -109,6 +109,10 @@ TEST_F(RealtimeTest, TableWritesArriveAsChangesForMatchingSubscriptions) {
 }
 
 TEST_F(RealtimeTest, HeartbeatsKeepTheConnectionAndAnUnansweredOneReconnectsAndRejoins) {
+    // Heartbeats a fifth of a second apart, so the test sees several.
+    auto options = optionsFor(fake, clock, store);
+    options.realtime.heartbeatInterval = 200ms;
+    client = std::move(*Backend::BackendClient::make(options));
     QList<Backend::PostgresChange> received;
     auto* channel = subscribeToAttempts(received);
     ASSERT_TRUE(Testing::waitUntil([&] { return fake.heartbeatCount() >= 2; }));
