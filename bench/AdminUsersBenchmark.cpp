@@ -198,7 +198,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     BenchSupport::ComparisonReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    BenchSupport::ComparisonReporter::printSpeedupHeader("from scratch", "with index");
+    BenchSupport::ComparisonReporter::printSpeedupHeader("with index", "from scratch");
     reporter.printSpeedup("user roles search, 50,000 profiles, 6 keystrokes", "SearchWithIndex",
                           "SearchFromScratch/iterations:3");
     if (const auto seconds = reporter.seconds("SearchWithIndex")) {

@@ -55,6 +55,16 @@ RobinhoodMcpRequest RobinhoodMcpSession::request(std::string_view method, const 
     return build(method, params, expectsReply, accessToken, true);
 }
 
+std::optional<RobinhoodMcpRequest> RobinhoodMcpSession::terminationRequest(std::string_view accessToken) const {
+    if (!m_sessionID) return std::nullopt;
+    RobinhoodMcpRequest request;
+    request.headers = {{"Authorization", "Bearer " + std::string(accessToken)}};
+    if (m_version) request.headers.emplace_back("MCP-Protocol-Version", *m_version);
+    request.headers.emplace_back("Mcp-Session-Id", *m_sessionID);
+    request.session = m_sessionID;
+    return request;
+}
+
 void RobinhoodMcpSession::noteReply(const RobinhoodHeaders& headers) {
     if (auto session = RobinhoodRpc::header("mcp-session-id", headers); session && !session->empty()) {
         m_sessionID = std::move(*session);

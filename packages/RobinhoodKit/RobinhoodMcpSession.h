@@ -12,6 +12,9 @@
 //   400 whose refusal names the session is read the same way, as some
 //   servers answer so. A 401 means the access token is no longer accepted.
 // - Request ids count up from 1 and are never reused, not even by a new session.
+// - A client that no longer needs its session ends it with an HTTP DELETE
+//   carrying the session id; a server that does not let clients end sessions
+//   answers 405, which changes nothing for the client.
 //
 // A plain value; the client that sends the requests owns it (one thread).
 #pragma once
@@ -52,6 +55,10 @@ public:
     // Any request after "initialize"; a notification has no id.
     RobinhoodMcpRequest request(std::string_view method, const std::optional<RobinhoodValue>& params, bool expectsReply,
                                 std::string_view accessToken);
+
+    // The DELETE that ends the session on the server: no body, the session id
+    // and the negotiated version. None while no session id is held.
+    std::optional<RobinhoodMcpRequest> terminationRequest(std::string_view accessToken) const;
 
     // Takes the session id of the reply to "initialize", when it carries one.
     void noteReply(const RobinhoodHeaders& headers);

@@ -28,6 +28,30 @@ tl::expected<Coding::Json, std::string> readJson(std::string_view text) {
     return std::move(*parsed);
 }
 
+// The server's own words for a refusal, fit to stand in a sentence: control
+// characters become spaces, and a long text is cut at a character boundary.
+std::optional<std::string> shownServerMessage(const RobinhoodHeaders& headers, std::string_view body) {
+    auto message = RobinhoodRpc::refusalMessage(headers, body);
+    if (!message) {
+        return std::nullopt;
+    }
+    for (char& c : *message) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
+            c = ' ';
+        }
+    }
+    constexpr std::size_t longest = 300;
+    if (message->size() > longest) {
+        std::size_t cut = longest;
+        while (cut > 0 && (static_cast<unsigned char>((*message)[cut]) & 0xC0) == 0x80) {
+            --cut;
+        }
+        message->resize(cut);
+        *message += "\u2026";
+    }
+    return message;
+}
+
 } // namespace
 
 std::optional<RobinhoodTool> RobinhoodTool::fromValue(const RobinhoodValue& object) {
@@ -256,8 +280,11 @@ RobinhoodReplyResult<std::vector<RobinhoodRPCExchange>> parseResponse(int status
         return std::vector<RobinhoodRPCExchange>{};
     }
     if (status == 429 || status >= 500) {
-        return tl::unexpected(authFailure(
-            RobinhoodAuthError::temporarilyUnavailable("Robinhood's trading server is unavailable right now.")));
+        // A JSON-RPC error in the body says why; without it the reason is lost.
+        const auto said = shownServerMessage(headers, body);
+        return tl::unexpected(authFailure(RobinhoodAuthError::temporarilyUnavailable(
+            said ? "Robinhood's trading server is unavailable right now: " + *said
+                 : std::string("Robinhood's trading server is unavailable right now."))));
     }
     if (!success) {
         return tl::unexpected(authFailure(RobinhoodAuthError::temporarilyUnavailable(

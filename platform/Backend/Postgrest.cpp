@@ -2,6 +2,9 @@
 
 #include "platform/Backend/JsonText.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace Backend {
 
 namespace {
@@ -218,14 +221,28 @@ PostgrestQuery& PostgrestQuery::order(const QString& column, bool ascending, std
     return *this;
 }
 
+// Paging items are set, not added: a later limit() or range() replaces what
+// an earlier one asked for, as supabase-js does, so a query never sends two
+// "limit" items for the server to choose between.
+void PostgrestQuery::setQueryItem(const QString& name, const QString& value) {
+    const auto same = [&](const QPair<QString, QString>& item) { return item.first == name; };
+    const auto first = std::find_if(m_query.begin(), m_query.end(), same);
+    if (first == m_query.end()) {
+        m_query.append({name, value});
+        return;
+    }
+    first->second = value;
+    m_query.erase(std::remove_if(std::next(first), m_query.end(), same), m_query.end());
+}
+
 PostgrestQuery& PostgrestQuery::limit(int count) {
-    m_query.append({QStringLiteral("limit"), QString::number(count)});
+    setQueryItem(QStringLiteral("limit"), QString::number(count));
     return *this;
 }
 
 PostgrestQuery& PostgrestQuery::range(int from, int to) {
-    m_query.append({QStringLiteral("offset"), QString::number(from)});
-    m_query.append({QStringLiteral("limit"), QString::number(to - from + 1)});
+    setQueryItem(QStringLiteral("offset"), QString::number(from));
+    setQueryItem(QStringLiteral("limit"), QString::number(to - from + 1));
     return *this;
 }
 

@@ -93,8 +93,10 @@ public:
     PostgrestQuery& orFilter(const QString& filters);
 
     PostgrestQuery& order(const QString& column, bool ascending = true, std::optional<bool> nullsFirst = std::nullopt);
+    // At most `count` rows; replaces the limit of an earlier limit() or range().
     PostgrestQuery& limit(int count);
-    // Rows from `from` to `to`, both included, counted from 0.
+    // Rows from `from` to `to`, both included, counted from 0; replaces the
+    // offset and limit asked for before.
     PostgrestQuery& range(int from, int to);
     PostgrestQuery& single();
 
@@ -104,6 +106,8 @@ public:
     HttpRequest request() const;
 
 private:
+    void setQueryItem(const QString& name, const QString& value);
+
     std::shared_ptr<const PostgrestContext> m_context;
     QString m_table;
     bool m_rpc = false;

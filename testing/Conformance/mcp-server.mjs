@@ -13,6 +13,9 @@
 //   POST /control/end-sessions ends every session, as a server restart would;
 //                              their next request gets the transport's 404
 //   GET  /control/calls        the tool names every tools/call named, in order
+//   GET  /control/sessions     how many sessions are open ({"open": n}); a
+//                              client's DELETE ends its session, as the SDK's
+//                              transport handles it
 //
 // Bearer tokens are checked on every agent request against the OAuth fake's
 // introspection endpoint (RFC 7662), so an expired or revoked token gets 401.
@@ -200,6 +203,8 @@ const server = http.createServer(async (request, response) => {
       sendJson(response, 200, { ended: open.length });
     } else if (path === '/control/calls' && request.method === 'GET') {
       sendJson(response, 200, calls);
+    } else if (path === '/control/sessions' && request.method === 'GET') {
+      sendJson(response, 200, { open: sessions.size });
     } else {
       sendJson(response, 404, { error: 'not_found' });
     }

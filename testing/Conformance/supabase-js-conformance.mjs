@@ -173,6 +173,13 @@ const areas = {
     await read('nullsFirst', trades().select('id').order('note', { ascending: true, nullsFirst: true }).order('id'));
     await read('page', trades().select('*', { count: 'exact' }).order('id').range(0, 1));
     await read('head', trades().select('*', { count: 'exact', head: true }).eq('open', true));
+    // A Range header narrows the rows the offset and limit ask for.
+    await read('rangeHeader', trades().select('id', { count: 'exact' }).order('id').setHeader('Range', '1-2'));
+    await read('rangeHeaderAndRange', trades().select('id').order('id').range(0, 1).setHeader('Range', '1-'));
+    await read('rangeHeaderBackwards', trades().select('id').order('id').setHeader('Range', '2-1'));
+    // A filter on a column the table lacks is PostgreSQL's error, not an empty answer.
+    await read('unknownColumn', trades().select('id').eq('nope', 1));
+    await read('unknownColumnInOr', trades().select('id').or('qty.eq.12,nope.eq.1'));
 
     const one = await trades().select().eq('id', 2).single();
     print({ step: 'single', error: errorOf(one.error), symbol: one.data?.symbol ?? null, status: one.status });

@@ -94,6 +94,27 @@ void install(FakeRobinhood& robinhood) {
         }
         return FakeRobinhood::structured(Json{{"symbol", arguments.value("symbol", "")}, {"historicals", bars}});
     });
+    robinhood.toolResults.insert(QStringLiteral("get_option_chains"), [](const Json& arguments) {
+        // One chain of the underlying asked for: its expirations and the
+        // strikes listed, as the chain read gives them before any quotes.
+        const std::string symbol = arguments.value("chain_symbol", std::string("AAPL"));
+        Json strikes = Json::array();
+        for (const char* strike : {"180.0000", "185.0000", "190.0000", "195.0000"}) strikes.push_back(strike);
+        return FakeRobinhood::structured(
+            Json{{"results", Json::array({Json{{"id", "chain-" + symbol},
+                                                {"symbol", symbol},
+                                                {"can_open_position", true},
+                                                {"cash_component", nullptr},
+                                                {"expiration_dates", Json::array({"2025-06-20", "2025-06-27", "2025-07-18"})},
+                                                {"strike_prices", std::move(strikes)},
+                                                {"trade_value_multiplier", "100.0000"},
+                                                {"underlying_instruments", Json::array({Json{{"symbol", symbol}, {"quantity", 100}}})}}})}});
+    });
+    robinhood.toolResults.insert(QStringLiteral("get_equity_orders_summary"), [](const Json&) {
+        // The counts of the orders get_equity_orders lists.
+        return FakeRobinhood::structured(Json{{"data", Json{{"total_orders", 2}, {"filled", 1}, {"cancelled", 1}, {"open", 0},
+                                                            {"buy_orders", 1}, {"sell_orders", 1}}}});
+    });
     robinhood.toolResults.insert(QStringLiteral("search"), [](const Json&) {
         return FakeRobinhood::structured(Json{{"results", Json::array({Json{{"symbol", "AAPL"}, {"simple_name", "Apple"}, {"type", "common_stock"}},
                                                                        Json{{"symbol", "APLE"}, {"name", "Apple Hospitality REIT"}, {"type", "reit"}},

@@ -1,7 +1,7 @@
 // The demo Robinhood account on a fake Robinhood: a catalogue of the reads the
-// workspace's areas use (accounts, portfolio figures, positions, quotes, price
-// bars, orders and a symbol search) with their results, plus one write tool
-// the app must never call. Shared by the demonstration peers and the screens.
+// workspace's areas use (accounts, portfolio figures, positions, quotes, an
+// option chain, price bars, orders and their summary, and a symbol search),
+// each with a result, plus one write tool the app must never call. Shared by the demonstration peers and the screens.
 #pragma once
 
 namespace Testing {

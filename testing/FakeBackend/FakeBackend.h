@@ -9,9 +9,11 @@
 // "/realtime/v1/websocket".
 //
 // It reads requests as the real servers do: a "+" in a query is a space,
-// HEAD answers as GET without the body, a counted read that is part of the
-// total answers 206, and a bulk write whose rows differ in keys is refused
-// unless "columns" names them.
+// HEAD answers as GET without the body, a read's "Range" header narrows the
+// rows its offset and limit ask for, a counted read that is part of the total
+// answers 206, a filter on a column the table does not have is refused (400,
+// "42703"), and a bulk write whose rows differ in keys is refused unless
+// "columns" names them.
 //
 // Sessions expire by the injected clock, so a test moves a ManualClock to make
 // an access token expire. Mails the server would send are kept in an outbox
@@ -116,8 +118,11 @@ public:
     QList<Mail> mails() const { return m_mails; }
     int refreshGrantCount() const { return m_refreshGrants; }
 
-    // Tables.
+    // Tables. A table's columns are those setColumns() names, else every key
+    // its rows, column defaults and unique keys hold; a table with neither
+    // rows nor named columns takes a filter on any column.
     void createTable(const QString& table, QList<Coding::Json> rows = {});
+    void setColumns(const QString& table, const QStringList& columns);
     QList<Coding::Json> rows(const QString& table) const;
     // Every request to the table answers with this PostgREST error until cleared.
     void failTable(const QString& table, int status, const QString& code, const QString& message);
@@ -205,6 +210,8 @@ private:
     HttpResponse handleAuth(const RecordedRequest& request, const QString& path);
     static HttpResponse withAuthApiVersion(const RecordedRequest& request, HttpResponse response);
     HttpResponse handleRest(const RecordedRequest& request, const QString& path);
+    // The first column the filters name that the table does not have.
+    std::optional<QString> unknownFilterColumn(const QString& table, const QStringList& columns) const;
     HttpResponse handleStorage(const RecordedRequest& request, const QString& path);
     HttpResponse handleFunction(const RecordedRequest& request, const QString& path);
     void handleSocketMessage(const WebSocketMessage& message);
@@ -248,6 +255,7 @@ private:
     std::unique_ptr<ReadCache> m_readCache;
     QHash<QString, Failure> m_failures;
     QHash<QString, Coding::Json> m_columnDefaults;
+    QHash<QString, QSet<QString>> m_columns;
     QHash<QString, QList<QStringList>> m_uniqueKeys;
     QHash<QString, qint64> m_bucketLimits;
     QHash<QString, RpcHandler> m_rpcs;

@@ -26,6 +26,37 @@ QString readShape(const QueryItems& query) {
     return shape;
 }
 
+// The rows a "Range: first-last" header (items, "last" optional) asks for.
+struct RangeHeader {
+    qint64 first = 0;
+    std::optional<qint64> last;
+};
+
+// Nothing when the header is missing or not a range of items, which the
+// server ignores as well.
+std::optional<RangeHeader> rangeHeader(const RecordedRequest& request) {
+    const auto text = QString::fromLatin1(request.header("Range")).trimmed();
+    const auto dash = text.indexOf(u'-');
+    if (text.isEmpty() || dash <= 0) {
+        return std::nullopt;
+    }
+    bool ok = false;
+    RangeHeader range;
+    range.first = text.left(dash).toLongLong(&ok);
+    if (!ok || range.first < 0) {
+        return std::nullopt;
+    }
+    const auto rest = text.mid(dash + 1);
+    if (!rest.isEmpty()) {
+        const qint64 last = rest.toLongLong(&ok);
+        if (!ok || last < 0) {
+            return std::nullopt;
+        }
+        range.last = last;
+    }
+    return range;
+}
+
 // A column default as the database computes it: the text "gen_random_uuid()"
 // gives each new row a fresh id; any other value is used as it is.
 Coding::Json generatedDefault(const Coding::Json& value) {
@@ -48,6 +79,36 @@ QList<Coding::Json> FakeBackend::rows(const QString& table) const {
 
 void FakeBackend::failTable(const QString& table, int status, const QString& code, const QString& message) {
     m_failures.insert(table, {status, code, message});
+}
+
+void FakeBackend::setColumns(const QString& table, const QStringList& columns) {
+    m_columns.insert(table, QSet<QString>(columns.begin(), columns.end()));
+}
+
+std::optional<QString> FakeBackend::unknownFilterColumn(const QString& table, const QStringList& columns) const {
+    const auto declared = m_columns.constFind(table);
+    const auto found = m_tables.constFind(table);
+    if (found == m_tables.constEnd()) {
+        return std::nullopt;
+    }
+    const auto& rows = *found;
+    for (const auto& column : columns) {
+        if (declared != m_columns.constEnd()) {
+            if (!declared->contains(column)) {
+                return column;
+            }
+            continue;
+        }
+        const auto key = s(column);
+        const bool known = std::any_of(rows.begin(), rows.end(), [&](const Json& row) { return row.contains(key); }) ||
+                           m_columnDefaults.value(table, Json::object()).contains(key) ||
+                           std::any_of(m_uniqueKeys.value(table).begin(), m_uniqueKeys.value(table).end(),
+                                       [&](const QStringList& unique) { return unique.contains(column); });
+        if (!known && !rows.isEmpty()) {
+            return column;
+        }
+    }
+    return std::nullopt;
 }
 
 void FakeBackend::setColumnDefaults(const QString& table, const Coding::Json& defaults) {
@@ -92,6 +153,12 @@ HttpResponse FakeBackend::handleRest(const RecordedRequest& request, const QStri
     }
     auto& rows = m_tables[table];
     const auto query = formItems(request);
+    // PostgreSQL refuses a condition on a column the table does not have.
+    if (request.method != "POST") {
+        if (const auto unknown = unknownFilterColumn(table, filterColumns(query))) {
+            return postgrestError(400, QStringLiteral("42703"), QStringLiteral("column %1.%2 does not exist").arg(table, *unknown));
+        }
+    }
     const auto select = param(request, QStringLiteral("select"));
     const bool single = request.header("Accept").contains("vnd.pgrst.object+json");
     const bool reads = request.method == "GET" || request.method == "HEAD";
@@ -246,11 +313,29 @@ HttpResponse FakeBackend::handleRest(const RecordedRequest& request, const QStri
             m_readCache = std::make_unique<ReadCache>(ReadCache{table, shape, rows.constData(), rows.size(), result});
         }
         const qint64 total = result.size();
-        const int offset = param(request, QStringLiteral("offset")).toInt();
+        // The rows the query's offset and limit ask for, narrowed to those of
+        // a Range header: the server answers their intersection.
+        qint64 offset = param(request, QStringLiteral("offset")).toLongLong();
         const auto limitText = param(request, QStringLiteral("limit"));
+        std::optional<qint64> last;
+        if (!limitText.isEmpty()) {
+            last = offset + limitText.toLongLong() - 1;
+        }
+        if (const auto range = rangeHeader(request)) {
+            if (range->last && *range->last < range->first) {
+                return postgrestError(416, QStringLiteral("PGRST103"), QStringLiteral("Requested range not satisfiable"),
+                                      QStringLiteral("The lower boundary must be lower than or equal to the upper boundary in the Range header."));
+            }
+            offset = std::max(offset, range->first);
+            if (range->last) {
+                last = last ? std::min(*last, *range->last) : *range->last;
+            }
+        }
         QList<Json> page;
-        for (const Json* row : result.mid(offset, limitText.isEmpty() ? -1 : limitText.toInt())) {
-            page.append(*row);
+        if (!last || *last >= offset) {
+            for (const Json* row : result.mid(offset, last ? *last - offset + 1 : -1)) {
+                page.append(*row);
+            }
         }
         return answerRead(std::move(page), offset, wantsCount ? std::optional<qint64>(total) : std::nullopt);
     }

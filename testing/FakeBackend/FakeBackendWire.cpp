@@ -275,7 +275,58 @@ bool matchesAny(const Json& row, QString list) {
                        [&](const QString& condition) { return matchesCondition(row, condition); });
 }
 
+// The conditions of or=(...), split at the commas outside brackets.
+QStringList logicalConditions(QString list) {
+    if (list.startsWith(u'(') && list.endsWith(u')')) {
+        list = list.mid(1, list.size() - 2);
+    }
+    int depth = 0;
+    QString current;
+    QStringList conditions;
+    for (const QChar c : list) {
+        if (c == u'(') {
+            ++depth;
+        } else if (c == u')') {
+            --depth;
+        }
+        if (c == u',' && depth == 0) {
+            conditions << current;
+            current.clear();
+        } else {
+            current += c;
+        }
+    }
+    conditions << current;
+    return conditions;
+}
+
+QString columnOf(const QString& name) {
+    const auto arrow = name.indexOf(QStringLiteral("->"));
+    return (arrow < 0 ? name : name.left(arrow)).trimmed();
+}
+
 } // namespace
+
+QStringList filterColumns(const QueryItems& query) {
+    QStringList columns;
+    for (const auto& [key, value] : query) {
+        if (reservedParameters().contains(key)) {
+            continue;
+        }
+        if (key == QStringLiteral("or")) {
+            for (const auto& condition : logicalConditions(value)) {
+                const auto dot = condition.indexOf(u'.');
+                if (dot > 0) {
+                    columns << columnOf(condition.left(dot));
+                }
+            }
+            continue;
+        }
+        columns << columnOf(key);
+    }
+    columns.removeDuplicates();
+    return columns;
+}
 
 std::vector<RowFilter> rowFilters(const QueryItems& query) {
     std::vector<RowFilter> filters;

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <string>
@@ -70,6 +71,9 @@ struct RowFilter {
 
 // A query's filter parameters (reserved parameters skipped), taken apart.
 std::vector<RowFilter> rowFilters(const QueryItems& query);
+// The columns a query's filters name, those inside or=(...) included, without
+// a JSON path ("data->>kind" names "data").
+QStringList filterColumns(const QueryItems& query);
 // Whether a row passes every one of a query's filters.
 bool matchesFilters(const Json& row, const std::vector<RowFilter>& filters);
 // Whether a row passes every filter parameter of a query (column=op.value

@@ -25,10 +25,9 @@ FakeRobinhood::FakeRobinhood(const Clock::TimeSource& clock, QObject* parent) : 
         return HttpResponse::json(jsonBytes(answer));
     });
     m_http.route("POST", QStringLiteral("/mcp/trading")).respondWith([this](const RecordedRequest& r) { return agent(r); });
-    // No stream of server-initiated messages and no session deletion are offered.
-    for (const char* method : {"GET", "DELETE"}) {
-        m_http.route(method, QStringLiteral("/mcp/trading")).respond(HttpResponse::withStatus(405).withHeader("Allow", "POST"));
-    }
+    // No stream of server-initiated messages is offered.
+    m_http.route("GET", QStringLiteral("/mcp/trading")).respond(HttpResponse::withStatus(405).withHeader("Allow", "POST"));
+    m_http.route("DELETE", QStringLiteral("/mcp/trading")).respondWith([this](const RecordedRequest& r) { return endSession(r); });
 }
 
 FakeRobinhood::~FakeRobinhood() = default;

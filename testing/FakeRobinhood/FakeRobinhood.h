@@ -11,8 +11,10 @@
 // - The agent endpoint ("/mcp/trading"): JSON-RPC 2.0 over POST with the
 //   streamable HTTP transport of the Model Context Protocol, checked as the
 //   protocol's reference server checks it: a POST must accept both JSON and
-//   event streams (406) and send JSON (415); GET and DELETE get 405. The
-//   bearer token is checked first (401). "initialize" answers with the
+//   event streams (406) and send JSON (415); GET gets 405. The bearer token is
+//   checked first (401). A DELETE with a session id ends that session (200;
+//   400 without an id, 404 for one not held), or gets 405 when
+//   `endsSessionsOnRequest` is off, as from a server that keeps its sessions. "initialize" answers with the
 //   version asked for when it is one of `protocolVersions`, else with the
 //   first of them, and hands out a session id that every later request must
 //   carry (400 without one, 404 "Session not found" for an unknown or ended
@@ -115,6 +117,12 @@ public:
     int listRequestCount() const { return m_listRequests; }
     // Ends every agent session: their next request gets 404.
     void endSessions();
+    // Whether a client may end its session with DELETE; 405 when not.
+    bool endsSessionsOnRequest = true;
+    // The sessions clients ended with DELETE, in order.
+    QStringList endedSessions() const { return m_endedSessions; }
+    // The sessions open now.
+    int openSessionCount() const { return static_cast<int>(m_sessions.size()); }
     // The "MCP-Protocol-Version" of every agent request, in arrival order ("" when absent).
     QStringList protocolVersionHeaders() const { return m_versionHeaders; }
     // A new access token that the agent accepts, as a refresh grant would issue.
@@ -147,6 +155,7 @@ private:
     HttpResponse authorize(const RecordedRequest& request);
     HttpResponse token(const RecordedRequest& request);
     HttpResponse agent(const RecordedRequest& request);
+    HttpResponse endSession(const RecordedRequest& request);
     // `progressToken` is the request's, or null when it asked for no progress.
     HttpResponse rpcReply(const Json& message, QByteArray sessionID = {}, const Json& progressToken = nullptr);
     HttpResponse toolReply(const Json& id, const QString& name, Json result, const Json& progressToken);
@@ -166,6 +175,7 @@ private:
     QStringList m_calledTools;
     QList<std::pair<QString, Json>> m_callArguments;
     QStringList m_initializeVersions;
+    QStringList m_endedSessions;
     QStringList m_versionHeaders;
     int m_eventID = 0;
     int m_counter = 0;

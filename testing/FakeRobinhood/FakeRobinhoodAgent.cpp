@@ -142,6 +142,27 @@ HttpResponse FakeRobinhood::agent(const RecordedRequest& request) {
     return rpcReply(rpcError(id, -32601, "Method not found"), {}, progress);
 }
 
+// Ends a session as the reference server's transport does: the bearer token
+// first, then the session id (400 without one, 404 for one it does not hold).
+HttpResponse FakeRobinhood::endSession(const RecordedRequest& request) {
+    if (!endsSessionsOnRequest) return HttpResponse::withStatus(405).withHeader("Allow", "GET, POST");
+    const auto authorization = request.header("Authorization");
+    const auto expiry = authorization.startsWith("Bearer ") ? m_accessTokens.constFind(QString::fromLatin1(authorization.mid(7)))
+                                                            : m_accessTokens.constEnd();
+    if (expiry == m_accessTokens.constEnd() || *expiry <= nowSeconds()) {
+        return unauthorized();
+    }
+    const auto session = QString::fromLatin1(request.header("Mcp-Session-Id"));
+    if (session.isEmpty()) {
+        return transportError(400, -32000, "Bad Request: Mcp-Session-Id header is required");
+    }
+    if (!m_sessions.remove(session)) {
+        return transportError(404, -32001, "Session not found");
+    }
+    m_endedSessions << session;
+    return HttpResponse::withStatus(200);
+}
+
 // A call result as the protocol has it: always a "content" array (the
 // structured value as JSON text when the handler gave only that), and
 // "structuredContent" only where the tool declares an output schema.

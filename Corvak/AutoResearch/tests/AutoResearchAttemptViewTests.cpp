@@ -17,10 +17,10 @@ using namespace AutoResearchViewTesting;
 
 TEST_F(AutoResearchViews, TheAttemptPageSwitchesTheNightAndShowsTheKeptAttemptsTrades) {
     // The running night is current; the page first makes its own night current.
-    ASSERT_TRUE(Concurrency::waitFor(store->loadNight(fixture.runningNight), 10s));
+    ASSERT_TRUE(Concurrency::waitFor(store->loadNight(fixture.runningNight), 60s));
     Corvak::AutoResearchAttemptView view(store, fixture.finishedNight, 40);
     view.show();
-    ASSERT_TRUE(Testing::waitUntil([&] { return view.didLoad(); }, 10s));
+    ASSERT_TRUE(Testing::waitUntil([&] { return view.didLoad(); }, 60s));
     EXPECT_EQ(store->currentTag(), fixture.finishedNight);
     EXPECT_FALSE(view.loadFailure());
     ASSERT_TRUE(Testing::waitUntil([&] {
@@ -34,7 +34,7 @@ TEST_F(AutoResearchViews, TheAttemptPageSwitchesTheNightAndShowsTheKeptAttemptsT
 TEST_F(AutoResearchViews, AnAttemptTheBackEndLacksShowsTheNotSyncedState) {
     Corvak::AutoResearchAttemptView view(store, fixture.finishedNight, fixture.finishedAttempts + 50);
     view.show();
-    ASSERT_TRUE(Testing::waitUntil([&] { return view.didLoad(); }, 10s));
+    ASSERT_TRUE(Testing::waitUntil([&] { return view.didLoad(); }, 60s));
     ASSERT_TRUE(Testing::waitUntil([&] { return view.findChild<QWidget*>(QStringLiteral("autoResearchAttemptMissing")); }));
     auto* missing = view.findChild<PeloxPatternKit::EmptyStateView*>(QStringLiteral("autoResearchAttemptMissing"));
     const auto number = QString::number(fixture.finishedAttempts + 50);

@@ -12,15 +12,22 @@ namespace {
 using namespace BackendTesting;
 using Corvak::AutoResearchStore;
 
+// How long a step may take before the test gives up. Every wait ends as soon
+// as its condition holds, so this only matters on a machine so loaded that
+// the fake, the client and the store share very little time.
+constexpr auto patience = 60s;
+
 class AutoResearchEndToEnd : public BackendTest {
 protected:
     // A loaded machine can keep a heartbeat's answer unread past the
     // fixture's 1 s realtime timeout, and the client then drops a connection
-    // the test did not drop. These tests end connections themselves; they run
-    // with the app's heartbeat and a long timeout.
+    // the test did not drop; a page of rows can likewise take longer than the
+    // fixture's 3 s request timeout. These tests end connections themselves;
+    // they run with the app's heartbeat and long timeouts.
     void adjustOptions(Backend::ClientOptions& options) override {
         options.realtime.heartbeatInterval = Backend::ClientOptions{}.realtime.heartbeatInterval;
-        options.realtime.timeout = 10s;
+        options.realtime.timeout = 30s;
+        options.requestTimeout = 30s;
     }
 
     void SetUp() override {
@@ -32,7 +39,9 @@ protected:
     void TearDown() override { store.reset(); }
 
     // Runs an operation of the store to its end.
-    void finish(QCoro::Task<> task) { ASSERT_TRUE(Concurrency::waitFor(std::move(task), 10s)); }
+    void finish(QCoro::Task<> task) { ASSERT_TRUE(Concurrency::waitFor(std::move(task), patience)); }
+
+    static bool eventually(const std::function<bool()>& condition) { return Testing::waitUntil(condition, patience); }
 
     Testing::AutoResearchFixture fixture;
     std::unique_ptr<AutoResearchStore> store;
@@ -51,31 +60,36 @@ TEST_F(AutoResearchEndToEnd, TheRunningNightLoadsAndFollowsItsRowsLive) {
     const auto token = store->loadAndSubscribe(tag);
     finish(store->loadNight(tag));
     ASSERT_FALSE(store->error()) << store->error()->toStdString();
-    ASSERT_TRUE(Testing::waitUntil([&] { return store->isLive(); }));
+    ASSERT_TRUE(eventually([&] { return store->isLive(); }));
     EXPECT_EQ(store->attempts().size(), std::size_t(fixture.runningAttempts));
     EXPECT_EQ(store->attempts().front().attempt, fixture.runningAttempts);
     EXPECT_FALSE(store->hasMoreAttempts());
     EXPECT_EQ(store->pinnedKeeps().size(), std::size_t(fixture.runningAttempts / 10));
-    ASSERT_TRUE(Testing::waitUntil([&] { return store->trades().contains(40); }));
+    ASSERT_TRUE(eventually([&] { return store->trades().contains(40); }));
     EXPECT_EQ(store->trades().at(40).size(), std::size_t(Testing::autoResearchTradeCount(40)));
 
     // The loop scores a new attempt and turns an old one into a keep.
     Testing::scoreAutoResearchAttempt(fake, tag, fixture.runningAttempts + 1);
     Testing::scoreAutoResearchAttempt(fake, tag, 33, QStringLiteral("KEEP"));
-    ASSERT_TRUE(Testing::waitUntil([&] { return store->attempts().front().attempt == fixture.runningAttempts + 1; }));
-    ASSERT_TRUE(Testing::waitUntil([&] { return store->pinned().contains(33); }));
-    EXPECT_EQ(store->attempt(33)->decision, AutoResearchKit::AttemptDecision::keep);
+    ASSERT_TRUE(eventually([&] { return store->attempts().front().attempt == fixture.runningAttempts + 1; }));
+    // Pinned as a keep: the wait is for the change itself, not for some state before it.
+    ASSERT_TRUE(eventually([&] {
+        const auto attempt = store->attempt(33);
+        return store->pinned().contains(33) && attempt && attempt->decision == AutoResearchKit::AttemptDecision::keep;
+    }));
 
     // The connection drops; attempts scored meanwhile arrive with the resync.
     const auto connection = fake.socket().connections().last().index;
     fake.socket().abort(connection);
-    ASSERT_TRUE(Testing::waitUntil([&] { return !store->isLive(); }));
+    ASSERT_TRUE(eventually([&] { return !store->isLive(); }));
     for (int number = fixture.runningAttempts + 2; number <= fixture.runningAttempts + 4; ++number) {
         Testing::scoreAutoResearchAttempt(fake, tag, number);
     }
-    ASSERT_TRUE(Testing::waitUntil([&] { return store->isLive(); }, 5s));
-    ASSERT_TRUE(Testing::waitUntil([&] { return store->attempts().front().attempt == fixture.runningAttempts + 4; }, 5s));
-    EXPECT_EQ(store->attempts().size(), std::size_t(fixture.runningAttempts + 4));
+    ASSERT_TRUE(eventually([&] { return store->isLive(); }));
+    ASSERT_TRUE(eventually([&] {
+        return store->attempts().front().attempt == fixture.runningAttempts + 4 &&
+               store->attempts().size() == std::size_t(fixture.runningAttempts + 4);
+    })) << store->attempts().size();
     EXPECT_FALSE(store->error());
 
     finish(store->unsubscribe(token));

@@ -41,7 +41,7 @@ protected:
         signIn();
         source = std::make_shared<Corvak::BackendAutoResearchSource>(*client);
         store = std::make_shared<AutoResearchStore>(source);
-        ASSERT_TRUE(Concurrency::waitFor(store->loadOverview(), 10s));
+        ASSERT_TRUE(Concurrency::waitFor(store->loadOverview(), 60s));
     }
     void TearDown() override {
         store.reset();

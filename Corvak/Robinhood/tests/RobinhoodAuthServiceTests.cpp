@@ -320,9 +320,14 @@ TEST_F(RobinhoodAuthServiceTest, AFailedKeychainWriteKeepsThePreviousRefreshToke
 TEST_F(RobinhoodAuthServiceTest, DisconnectForgetsTheRefreshTokenButKeepsTheClient) {
     auto service = makeService();
     signIn(*service, ada);
+    const auto session = service->sessionID();
+    ASSERT_TRUE(session);
     run(service->disconnect());
     EXPECT_EQ(service->state().kind, RobinhoodConnectionState::Kind::notConnected);
     EXPECT_TRUE(service->tools().empty());
+    // The agent's session ends with the connection.
+    EXPECT_FALSE(service->sessionID());
+    ASSERT_TRUE(Testing::waitUntil([&] { return robinhood.endedSessions() == QStringList{*session}; }, 30s));
     const auto saved = stored(ada);
     ASSERT_TRUE(saved.has_value());
     EXPECT_FALSE(saved->clientID.isEmpty());

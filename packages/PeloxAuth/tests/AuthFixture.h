@@ -25,7 +25,7 @@ inline const Clock::Instant testStart = Clock::fromEpochMilliseconds(1'767'225'6
 
 template<typename T>
 T run(QCoro::Task<T> task) {
-    auto result = Concurrency::waitFor(std::move(task), 5000ms);
+    auto result = Concurrency::waitFor(std::move(task), 30s);
     if (!result) {
         ADD_FAILURE() << "the task did not finish in time";
         throw std::runtime_error("task timed out");
@@ -34,7 +34,7 @@ T run(QCoro::Task<T> task) {
 }
 
 inline void run(QCoro::Task<> task) {
-    if (!Concurrency::waitFor(std::move(task), 5000ms)) {
+    if (!Concurrency::waitFor(std::move(task), 30s)) {
         ADD_FAILURE() << "the task did not finish in time";
     }
 }

@@ -7,7 +7,6 @@
 #include "platform/Symbols/Symbols.h"
 
 #include <QBoxLayout>
-#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QGridLayout>
 #include <QLinearGradient>
@@ -97,7 +96,7 @@ QFont ShowcaseTextStyle::resolveFont(const ResolvedTheme& theme) const {
 namespace {
 
 QFont showcaseMonospacedOf(const QFont& font) {
-    QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    QFont mono = monospacedFont();
     mono.setPointSizeF(font.pointSizeF());
     mono.setWeight(font.weight());
     mono.setItalic(font.italic());

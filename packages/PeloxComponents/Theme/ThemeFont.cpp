@@ -55,10 +55,22 @@ QFont::Weight toQtWeight(FontWeight weight) {
     return QFont::Normal;
 }
 
+QFont monospacedFont() {
+    // Looked up once: the installed families do not change while the app runs.
+    static const bool installed = QFontDatabase::hasFamily(QString::fromLatin1(monospacedFamily));
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    if (installed) {
+        font.setFamilies({QString::fromLatin1(monospacedFamily)});
+    }
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    return font;
+}
+
 QFont ThemeFont::toQFont() const {
     QFont font;
     if (design == FontDesign::monospaced && family.isEmpty()) {
-        font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        font = monospacedFont();
     } else if (family.isEmpty()) {
         font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     } else {

@@ -37,6 +37,17 @@ double preferredPointSize(TextStyle style);
 
 QFont::Weight toQtWeight(FontWeight weight);
 
+// The family of the monospaced design: DejaVu Sans Mono, which
+// scripts/install-deps installs (fonts-dejavu-core). The desktop's fixed font
+// is not used, because what fontconfig's "monospace" names depends on the
+// other families a machine has, and some of them (Noto Sans Mono, which comes
+// with ImageMagick) are not fixed-pitch to Qt.
+inline constexpr const char* monospacedFamily = "DejaVu Sans Mono";
+
+// A font of the monospaced family at the default size. Where that family is
+// missing it is the desktop's fixed font, asked for as fixed-pitch.
+QFont monospacedFont();
+
 struct ThemeFont {
     // Empty for the system font.
     QString family;

@@ -3,7 +3,10 @@
 #include "platform/Clock/SystemClock.h"
 #include "platform/OpenAPIRuntime/ClientTransport.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QPointer>
+#include <QTimer>
 #include <QUrl>
 
 #include <set>
@@ -24,11 +27,19 @@ RobinhoodAuthError closed() {
 
 RobinhoodAgentClient::RobinhoodAgentClient(OpenAPIRuntime::ClientTransport& transport, Options options, QObject* parent)
     : QObject(parent), m_transport(transport), m_options(std::move(options)),
-      m_clock(m_options.clock ? m_options.clock : &Clock::SystemClock::shared()) {}
+      m_clock(m_options.clock ? m_options.clock : &Clock::SystemClock::shared()) {
+    if (auto* application = QCoreApplication::instance()) {
+        connect(application, &QCoreApplication::aboutToQuit, this, &RobinhoodAgentClient::closeAtQuit);
+    }
+}
 
 RobinhoodAgentClient::~RobinhoodAgentClient() = default;
 
 void RobinhoodAgentClient::close() {
+    // The session the server keeps for us ends with it, not when it times out.
+    if (m_access) {
+        if (auto ending = m_session.terminationRequest(m_access->token)) sendSessionEnd(std::move(*ending));
+    }
     ++m_epoch;
     ++m_opening;
     m_renewal.cancel();
@@ -38,20 +49,47 @@ void RobinhoodAgentClient::close() {
     m_session.end();
 }
 
+QCoro::Task<> RobinhoodAgentClient::sendSessionEnd(RobinhoodMcpRequest request) {
+    QPointer<RobinhoodAgentClient> self(this);
+    ++m_endingSessions;
+    // The answer does not matter: 200 ended it, 405 means the server keeps
+    // sessions until they time out, and 404 that it had already ended it.
+    co_await post(std::move(request), OpenAPIRuntime::HttpMethod::delete_);
+    if (!self) co_return;
+    --m_endingSessions;
+    emit sessionEndSent();
+}
+
+void RobinhoodAgentClient::closeAtQuit() {
+    close();
+    if (!isEndingSession()) return;
+    // The main loop has stopped; a short one of our own carries the DELETE.
+    QEventLoop loop;
+    QTimer limit;
+    limit.setSingleShot(true);
+    connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+    connect(this, &RobinhoodAgentClient::sessionEndSent, &loop, [this, &loop] {
+        if (!isEndingSession()) loop.quit();
+    });
+    limit.start(m_options.quitWait);
+    loop.exec();
+}
+
 bool RobinhoodAgentClient::expiresSoon() const {
     return m_access && m_access->expiresAt && *m_access->expiresAt - m_clock->now() < m_options.renewAhead;
 }
 
-QCoro::Task<tl::expected<RobinhoodAgentReply, RobinhoodAuthError>> RobinhoodAgentClient::post(RobinhoodMcpRequest request) {
+QCoro::Task<tl::expected<RobinhoodAgentReply, RobinhoodAuthError>> RobinhoodAgentClient::post(RobinhoodMcpRequest request,
+                                                                                               OpenAPIRuntime::HttpMethod method) {
     const QUrl endpoint(QString::fromStdString(m_options.endpoint));
     auto base = OpenAPIRuntime::ServerURL::make(endpoint.adjusted(QUrl::RemovePath | QUrl::RemoveQuery).toString().toStdString());
     if (!base) co_return tl::unexpected(RobinhoodAuthError::temporarilyUnavailable(robinhoodUnreachableText));
     OpenAPIRuntime::HttpRequest http;
-    http.method = OpenAPIRuntime::HttpMethod::post;
+    http.method = method;
     http.path = endpoint.path(QUrl::FullyEncoded).toStdString();
     if (endpoint.hasQuery()) http.path += "?" + endpoint.query(QUrl::FullyEncoded).toStdString();
     for (auto& [name, value] : request.headers) http.headerFields.append(name, value);
-    auto body = OpenAPIRuntime::makeBody(std::move(request.body));
+    auto body = request.body.empty() ? OpenAPIRuntime::HttpBody() : OpenAPIRuntime::makeBody(std::move(request.body));
     auto sent = co_await m_transport.send(std::move(http), std::move(body), *base, "robinhood-agent");
     if (!sent) co_return tl::unexpected(RobinhoodAuthError::temporarilyUnavailable(robinhoodUnreachableText));
     RobinhoodAgentReply reply;

@@ -18,6 +18,10 @@
 // - open() again (a new token after a refresh) lets requests on the wire
 //   finish; close() forgets the token and the session, and requests still on
 //   the wire end with `closedText`, their replies dropped.
+// - close() also ends the session on the server: a DELETE with its session id
+//   (a 405 or any other answer changes nothing here). When the application
+//   quits, the client closes and waits up to `quitWait` for that answer, so
+//   the session ends before the event loop is gone.
 // - A transport failure is "Robinhood can't be reached right now.". The
 //   client neither logs nor returns a token.
 //
@@ -30,12 +34,14 @@
 
 #include "platform/Clock/TimeSource.h"
 #include "platform/Concurrency/SharedFuture.h"
+#include "platform/OpenAPIRuntime/HttpTypes.h"
 
 #include <QObject>
 
 #include <QCoro/QCoroTask>
 #include <tl/expected.hpp>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -75,6 +81,8 @@ public:
         const Clock::TimeSource* clock = nullptr;
         Clock::Duration renewAhead = std::chrono::seconds(60);
         int maximumToolPages = 20;
+        // How long quitting waits for the server to take the end of the session.
+        std::chrono::milliseconds quitWait{2000};
     };
 
     static constexpr const char* closedText = "The Robinhood connection ended.";
@@ -94,14 +102,24 @@ public:
     // send(), then the reply read into its messages.
     QCoro::Task<RobinhoodReplyResult<std::vector<RobinhoodRPCExchange>>> request(std::string method,
                                                                                   std::optional<RobinhoodValue> params);
+    // Forgets the token and the session, and ends the session on the server.
     void close();
+    // A DELETE that ends a session is on the wire.
+    bool isEndingSession() const { return m_endingSessions > 0; }
 
     bool hasAccess() const { return m_access.has_value(); }
     const std::optional<RobinhoodAgentAccess>& access() const { return m_access; }
     const RobinhoodMcpSession& session() const { return m_session; }
 
+signals:
+    // The server answered a DELETE that ended a session (or it failed).
+    void sessionEndSent();
+
 private:
-    QCoro::Task<tl::expected<RobinhoodAgentReply, RobinhoodAuthError>> post(RobinhoodMcpRequest request);
+    QCoro::Task<tl::expected<RobinhoodAgentReply, RobinhoodAuthError>> post(
+        RobinhoodMcpRequest request, OpenAPIRuntime::HttpMethod method = OpenAPIRuntime::HttpMethod::post);
+    QCoro::Task<> sendSessionEnd(RobinhoodMcpRequest request);
+    void closeAtQuit();
     QCoro::Task<RobinhoodReplyResult<void>> initialize();
     QCoro::Task<tl::expected<void, RobinhoodAuthError>> renewAccess(std::string refusedToken);
     QCoro::Task<RobinhoodReplyResult<void>> reopen(std::optional<std::string> endedSession);
@@ -117,6 +135,7 @@ private:
     int m_epoch = 0;
     // Raised by open() and close(): an opening overtaken by a newer one stops.
     int m_opening = 0;
+    int m_endingSessions = 0;
     // Each holds why it failed, or nothing when it succeeded.
     Concurrency::SharedFuture<std::optional<RobinhoodAuthError>> m_renewal;
     Concurrency::SharedFuture<std::optional<RobinhoodReplyError>> m_reopening;

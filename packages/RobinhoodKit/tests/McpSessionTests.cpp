@@ -23,6 +23,31 @@ RobinhoodRPCMessage initializeResult(const std::string& version) {
                                                R"(","capabilities":{"tools":{}},"serverInfo":{"name":"x","version":"1"}}})"));
 }
 
+TEST(RobinhoodMcpSession, EndsItsSessionWithTheSessionIdAndNoBody) {
+    RobinhoodMcpSession session;
+    // Nothing to end before a server handed out a session.
+    EXPECT_FALSE(session.terminationRequest("tok"));
+    session.initializeRequest("", "tok");
+    session.noteReply({{"mcp-session-id", "s-9"}});
+    ASSERT_TRUE(session.acceptInitialize({initializeResult("2025-06-18")}));
+    const long long counted = session.lastRequestID();
+
+    const auto ending = session.terminationRequest("tok2");
+    ASSERT_TRUE(ending);
+    EXPECT_EQ(headerOf(*ending, "Mcp-Session-Id"), "s-9");
+    EXPECT_EQ(headerOf(*ending, "MCP-Protocol-Version"), "2025-06-18");
+    EXPECT_EQ(headerOf(*ending, "Authorization"), "Bearer tok2");
+    EXPECT_FALSE(headerOf(*ending, "Content-Type"));
+    EXPECT_TRUE(ending->body.empty());
+    EXPECT_FALSE(ending->id);
+    EXPECT_EQ(ending->session, "s-9");
+    // Not a JSON-RPC request: the counter stays, and so does the session until end().
+    EXPECT_EQ(session.lastRequestID(), counted);
+    EXPECT_EQ(session.sessionID(), "s-9");
+    session.end();
+    EXPECT_FALSE(session.terminationRequest("tok2"));
+}
+
 TEST(RobinhoodMcpSession, SendsTheNegotiatedVersionAndTheSessionAfterInitialize) {
     RobinhoodMcpSession session;
     const auto initialize = session.initializeRequest("", "tok");

@@ -30,6 +30,38 @@ TEST(RobinhoodRpc, MapsStatusesBeforeReadingTheBody) {
     EXPECT_EQ(parseResponse(401, {}, "x").error().authError->kind, RobinhoodAuthError::Kind::reauthenticationRequired);
 }
 
+TEST(RobinhoodRpc, AnUnavailableServerShowsTheJsonRpcErrorItSent) {
+    const std::string longMessage(400, 'x');
+    const struct {
+        int status;
+        RobinhoodHeaders headers;
+        std::string body;
+        std::string text;
+    } cases[] = {
+        {500, plainJson, R"({"jsonrpc":"2.0","id":3,"error":{"code":-32603,"message":"The quotes service is restarting."}})",
+         "Robinhood's trading server is unavailable right now: The quotes service is restarting."},
+        {503, eventStream, "event: message\ndata: {\"jsonrpc\":\"2.0\",\"id\":3,\"error\":{\"code\":-32000,\"message\":\"Busy\"}}\n\n",
+         "Robinhood's trading server is unavailable right now: Busy"},
+        {429, plainJson, R"({"jsonrpc":"2.0","id":null,"error":{"code":-32000,"message":"Too many\nrequests"}})",
+         "Robinhood's trading server is unavailable right now: Too many requests"},
+        {500, plainJson, R"({"jsonrpc":"2.0","id":3,"error":{"code":-32603,"message":")" + longMessage + R"("}})",
+         "Robinhood's trading server is unavailable right now: " + std::string(300, 'x') + "\u2026"},
+        // Without a JSON-RPC error there is nothing to add.
+        {500, plainJson, R"({"error":"internal"})", "Robinhood's trading server is unavailable right now."},
+        {502, {{"content-type", "text/html"}}, "<html>Bad gateway</html>", "Robinhood's trading server is unavailable right now."},
+        {500, plainJson, R"({"jsonrpc":"2.0","id":3,"error":{"code":-32603,"message":"  "}})",
+         "Robinhood's trading server is unavailable right now."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.body);
+        const auto reply = parseResponse(c.status, c.headers, c.body);
+        ASSERT_FALSE(reply);
+        ASSERT_TRUE(reply.error().authError);
+        EXPECT_EQ(reply.error().authError->kind, RobinhoodAuthError::Kind::temporarilyUnavailable);
+        EXPECT_EQ(reply.error().description(), c.text);
+    }
+}
+
 TEST(RobinhoodRpc, ReadsEventStreams) {
     const auto two = parseMessages(200, eventStream,
         "event: message\ndata: {\"result\":{\"nextCursor\":\"a\"}}\n\nevent: message\ndata:{\"result\":{}}\n\n\n");

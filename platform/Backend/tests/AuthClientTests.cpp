@@ -38,7 +38,63 @@ QUrl followAuthorize(const QUrl& authorize) {
     return QUrl(QString::fromUtf8(reply->rawHeader("Location")));
 }
 
+// Another holder of the same session (a second copy of the app) using its
+// refresh token first: the refresh grant sent outside our client.
+int refreshElsewhere(const QUrl& backend, const QString& anonKey, const QString& refreshToken) {
+    QNetworkAccessManager network;
+    QUrl url = backend;
+    url.setPath(QStringLiteral("/auth/v1/token"));
+    url.setQuery(QStringLiteral("grant_type=refresh_token"));
+    QNetworkRequest request(url);
+    request.setRawHeader("apikey", anonKey.toUtf8());
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    const Coding::Json body{{"refresh_token", refreshToken.toStdString()}};
+    std::unique_ptr<QNetworkReply> reply(network.post(request, QByteArray::fromStdString(body.dump())));
+    EXPECT_TRUE(Testing::waitUntil([&] { return reply->isFinished(); }, 30s));
+    return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+}
+
 class AuthClientTest : public BackendTest {};
+
+TEST_F(AuthClientTest, AReusedRefreshTokenEndsTheSessionOnceWithoutARefreshLoop) {
+    fake.accessTokenLifetimeSeconds = 100;
+    fake.createTable(QStringLiteral("trades"), {Coding::Json{{"id", 1}}});
+    signIn();
+    const auto held = *client->auth().currentSession();
+    ASSERT_EQ(refreshElsewhere(fake.url(), fake.anonKey(), held.refreshToken), 200);
+    const int grants = fake.refreshGrantCount();
+    auto stream = client->auth().authStateChanges();
+    client->auth().startAutoRefresh();
+
+    // Due for renewal: the ticker and two callers all wait on one grant,
+    // which the server refuses as the token was used already.
+    clock.advance(90s);
+    auto first = client->auth().session();
+    auto second = client->auth().session();
+    const auto a = run(std::move(first));
+    const auto b = run(std::move(second));
+    for (const auto* result : {&a, &b}) {
+        ASSERT_FALSE(result->has_value());
+        EXPECT_EQ(result->error().code, QStringLiteral("refresh_token_already_used"));
+        EXPECT_FALSE(result->error().isTransient());
+    }
+    EXPECT_EQ(fake.refreshGrantCount() - grants, 1);
+    EXPECT_FALSE(client->auth().currentSession().has_value());
+    ASSERT_TRUE(Testing::waitUntil([&] { return !storedSession().has_value(); }, 30s));
+
+    // Time goes on: the ticker finds no session and asks for nothing; a read
+    // goes out with the anonymous key, and the session ended only once.
+    clock.advance(10min);
+    const auto read = run(client->from(QStringLiteral("trades")).select().execute());
+    ASSERT_TRUE(read.has_value()) << read.error().description().toStdString();
+    EXPECT_EQ(fake.http().requests().last().header("Authorization"), "Bearer " + fake.anonKey().toUtf8());
+    const auto again = run(client->auth().session());
+    ASSERT_FALSE(again.has_value());
+    EXPECT_EQ(again.error().kind, BackendError::Kind::sessionMissing);
+    EXPECT_EQ(fake.refreshGrantCount() - grants, 1);
+    EXPECT_EQ(eventsOf(*stream), (QList<AuthChangeEvent>{AuthChangeEvent::initialSession, AuthChangeEvent::signedOut}));
+    client->auth().stopAutoRefresh();
+}
 
 TEST_F(AuthClientTest, PasswordSignInSendsTheGrantAndKeepsTheSessionInTheStore) {
     const auto id = fake.addUser(QStringLiteral("ada@example.com"), QStringLiteral("s3cret pass"));
@@ -171,6 +227,29 @@ TEST_F(AuthClientTest, AServerErrorOnRefreshIsTransientAndKeepsTheSession) {
     EXPECT_EQ(refreshed.error().httpStatus, 503);
     EXPECT_TRUE(refreshed.error().isTransient());
     EXPECT_TRUE(client->auth().currentSession().has_value());
+}
+
+TEST_F(AuthClientTest, ARefreshAfterAServerErrorRenewsTheSessionOnce) {
+    signIn();
+    const auto before = *client->auth().currentSession();
+    int outages = 1;
+    fake.interceptor = [&](const Testing::RecordedRequest& request) -> std::optional<Testing::HttpResponse> {
+        if (outages == 0 || !request.path.endsWith(QStringLiteral("/auth/v1/token"))) return std::nullopt;
+        --outages;
+        return Testing::HttpResponse::json(R"({"code":500,"error_code":"unexpected_failure","msg":"Database error"})", 500);
+    };
+
+    auto failed = run(client->auth().refreshSession());
+    ASSERT_FALSE(failed.has_value());
+    EXPECT_TRUE(failed.error().isTransient());
+    EXPECT_EQ(client->auth().currentSession(), before);
+
+    const int grants = fake.refreshGrantCount();
+    auto refreshed = run(client->auth().refreshSession());
+    ASSERT_TRUE(refreshed.has_value()) << refreshed.error().description().toStdString();
+    EXPECT_NE(refreshed->accessToken, before.accessToken);
+    EXPECT_EQ(fake.refreshGrantCount() - grants, 1);
+    EXPECT_EQ(client->auth().currentSession(), *refreshed);
 }
 
 TEST_F(AuthClientTest, AutomaticRefreshRenewsTheSessionBeforeItExpires) {

@@ -22,10 +22,11 @@ using namespace std::chrono_literals;
 
 inline const Clock::Instant testStart = Clock::fromEpochMilliseconds(1'767'225'600'000); // 2026-01-01
 
-// Runs a task to its end (5 s at most) and returns its value.
+// Runs a task to its end and returns its value. The limit is far above what
+// any step takes, so a loaded machine slows a test down but does not fail it.
 template<typename T>
 T run(QCoro::Task<T> task) {
-    auto result = Concurrency::waitFor(std::move(task), 5000ms);
+    auto result = Concurrency::waitFor(std::move(task), 30s);
     if (!result) {
         ADD_FAILURE() << "the task did not finish in time";
         throw std::runtime_error("task timed out");
@@ -44,11 +45,15 @@ inline Backend::ClientOptions optionsFor(Testing::FakeBackend& fake, Clock::Manu
     options.auth.storageService = QStringLiteral("com.corvak.tests");
     options.auth.redirectUrl = QUrl(QStringLiteral("corvak://auth-callback"));
     // No realtime address: the client derives it from the back end's, and the
-    // fake serves its socket there.
-    options.realtime.heartbeatInterval = 100ms;
+    // fake serves its socket there. Heartbeats keep the app's interval: the
+    // client drops a connection whose heartbeat is still unanswered at the
+    // next one, and with a short interval a loaded machine, which runs the
+    // fake and the client on one thread, drops connections no test dropped
+    // (and the changes published meanwhile). The heartbeat test sets its own.
     options.realtime.reconnectDelay = 50ms;
-    options.realtime.timeout = 1000ms;
-    options.requestTimeout = 3000ms;
+    // No test here waits for a request to time out; a short limit would only
+    // fail requests that a loaded machine answers late.
+    options.requestTimeout = 30s;
     return options;
 }
 

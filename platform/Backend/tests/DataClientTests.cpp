@@ -58,6 +58,34 @@ TEST_F(DataClientTest, SelectSendsFiltersOrderAndRangeAndReadsTheCount) {
     EXPECT_EQ(result->count, 2);
 }
 
+TEST_F(DataClientTest, TheLastLimitOrRangeIsTheOneSent) {
+    struct Case {
+        const char* name;
+        std::function<void(Backend::PostgrestQuery&)> page;
+        QStringList limits;
+        QStringList offsets;
+        QList<int> expected;
+    };
+    const QList<Case> cases = {
+        {"limit", [](auto& q) { q.limit(2); }, {QStringLiteral("2")}, {}, {1, 2}},
+        {"limit then range", [](auto& q) { q.limit(3).range(1, 2); }, {QStringLiteral("2")}, {QStringLiteral("1")}, {2, 3}},
+        {"range then limit", [](auto& q) { q.range(1, 2).limit(3); }, {QStringLiteral("3")}, {QStringLiteral("1")}, {2, 3, 4}},
+        {"two ranges", [](auto& q) { q.range(0, 2).range(3, 3); }, {QStringLiteral("1")}, {QStringLiteral("3")}, {4}},
+        {"two limits", [](auto& q) { q.limit(1).limit(4); }, {QStringLiteral("4")}, {}, {1, 2, 3, 4}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto query = client->from(QStringLiteral("trades")).select(QStringLiteral("id")).order(QStringLiteral("id"));
+        c.page(query);
+        auto result = run(query.execute());
+        ASSERT_TRUE(result.has_value()) << result.error().description().toStdString();
+        const auto request = fake.http().requests().last();
+        EXPECT_EQ(request.query.allQueryItemValues(QStringLiteral("limit")), c.limits);
+        EXPECT_EQ(request.query.allQueryItemValues(QStringLiteral("offset")), c.offsets);
+        EXPECT_EQ(ids(result->data), c.expected);
+    }
+}
+
 TEST_F(DataClientTest, FilterOperatorsSelectTheRowsTheyName) {
     struct Case {
         const char* name;
@@ -142,6 +170,32 @@ TEST_F(DataClientTest, ErrorBodiesAreDecodedIntoCodeMessageDetailsAndHint) {
     EXPECT_EQ(denied.error().hint, QStringLiteral("grant it"));
     ASSERT_FALSE(missing.has_value());
     EXPECT_EQ(missing.error().code, QStringLiteral("PGRST205"));
+}
+
+TEST_F(DataClientTest, AFilterOnAColumnTheTableLacksIsRefused) {
+    // Reads, updates and deletes alike: nothing matches, nothing is written.
+    const auto before = fake.rows(QStringLiteral("trades"));
+    auto read = run(client->from(QStringLiteral("trades")).select().eq(QStringLiteral("sybmol"), QStringLiteral("SPY")).execute());
+    auto update = run(client->from(QStringLiteral("trades"))
+                          .update(Json{{"open", false}})
+                          .orFilter(QStringLiteral("id.eq.1,sybmol.eq.SPY"))
+                          .execute());
+    auto removed = run(client->from(QStringLiteral("trades")).remove().eq(QStringLiteral("sybmol"), QStringLiteral("SPY")).execute());
+    for (const auto* result : {&read, &update, &removed}) {
+        ASSERT_FALSE(result->has_value());
+        EXPECT_EQ(result->error().kind, BackendError::Kind::postgrest);
+        EXPECT_EQ(result->error().httpStatus, 400);
+        EXPECT_EQ(result->error().code, QStringLiteral("42703"));
+        EXPECT_EQ(result->error().description(), QStringLiteral("column trades.sybmol does not exist"));
+    }
+    EXPECT_EQ(fake.rows(QStringLiteral("trades")), before);
+
+    // Columns named for the table count even when no row holds them yet.
+    fake.setColumns(QStringLiteral("trades"), {QStringLiteral("id"), QStringLiteral("symbol"), QStringLiteral("qty"),
+                                               QStringLiteral("note"), QStringLiteral("open"), QStringLiteral("closed_at")});
+    auto declared = run(client->from(QStringLiteral("trades")).select().is(QStringLiteral("closed_at"), QStringLiteral("null")).execute());
+    ASSERT_TRUE(declared.has_value()) << declared.error().description().toStdString();
+    EXPECT_EQ(declared->data.size(), 4u);
 }
 
 TEST_F(DataClientTest, InsertUpsertUpdateAndDeleteWriteWithTheirPreferences) {
@@ -296,6 +350,28 @@ TEST_F(DataClientTest, AHeadReadAnswersTheCountWithoutRowsAndAPageIsPartial) {
     ASSERT_TRUE(uncounted.has_value());
     EXPECT_EQ(uncounted->status, 200);
     EXPECT_FALSE(uncounted->count.has_value()) << "\"0-3/*\" holds no total";
+}
+
+TEST_F(DataClientTest, AServerErrorShowsItsMessageAndTheNextReadGoesThrough) {
+    signIn();
+    const auto session = client->auth().currentSession();
+    fake.failTable(QStringLiteral("trades"), 500, QStringLiteral("XX000"), QStringLiteral("The database is restarting."));
+    auto failed = run(client->from(QStringLiteral("trades")).select(QStringLiteral("id")).order(QStringLiteral("id")).execute());
+    ASSERT_FALSE(failed.has_value());
+    EXPECT_EQ(failed.error().httpStatus, 500);
+    EXPECT_EQ(failed.error().code, QStringLiteral("XX000"));
+    EXPECT_EQ(failed.error().description(), QStringLiteral("The database is restarting."));
+    EXPECT_TRUE(failed.error().isTransient());
+
+    // The outage ends: the same session reads the rows, with one request.
+    fake.clearFailure(QStringLiteral("trades"));
+    const int requests = fake.http().requestsTo(QStringLiteral("/rest/v1/trades")).size();
+    auto recovered = run(client->from(QStringLiteral("trades")).select(QStringLiteral("id")).order(QStringLiteral("id")).execute());
+    ASSERT_TRUE(recovered.has_value()) << recovered.error().description().toStdString();
+    EXPECT_EQ(ids(recovered->data), (QList<int>{1, 2, 3, 4}));
+    EXPECT_EQ(fake.http().requestsTo(QStringLiteral("/rest/v1/trades")).size() - requests, 1);
+    EXPECT_EQ(client->auth().currentSession(), session);
+    EXPECT_EQ(fake.http().requests().last().header("Authorization"), "Bearer " + accessToken().toUtf8());
 }
 
 TEST_F(DataClientTest, RpcPostsTheParametersToTheFunction) {

@@ -109,6 +109,10 @@ TEST_F(RealtimeTest, TableWritesArriveAsChangesForMatchingSubscriptions) {
 }
 
 TEST_F(RealtimeTest, HeartbeatsKeepTheConnectionAndAnUnansweredOneReconnectsAndRejoins) {
+    // Heartbeats a fifth of a second apart, so the test sees several.
+    auto options = optionsFor(fake, clock, store);
+    options.realtime.heartbeatInterval = 200ms;
+    client = std::move(*Backend::BackendClient::make(options));
     QList<Backend::PostgresChange> received;
     auto* channel = subscribeToAttempts(received);
     ASSERT_TRUE(Testing::waitUntil([&] { return fake.heartbeatCount() >= 2; }));
@@ -136,8 +140,15 @@ TEST_F(RealtimeTest, ADroppedConnectionIsRejoinedAndLeavingStopsChanges) {
     ASSERT_TRUE(run(channel->unsubscribe()).has_value());
     EXPECT_EQ(Backend::Json::text(*Backend::Json::parse(fake.socket().messages().last().payload), "event"),
               QStringLiteral("phx_leave"));
+    // A channel joined after the leave sees the change; frames travel in
+    // order on the one socket, so the left channel's would have come first.
+    QList<Backend::PostgresChange> witnessed;
+    auto* witness = client->realtime().channel(QStringLiteral("witness"));
+    witness->onPostgresChanges({QStringLiteral("*"), QStringLiteral("public"), QStringLiteral("autoresearch_attempts"), {}},
+                               [&witnessed](const Backend::PostgresChange& change) { witnessed << change; });
+    ASSERT_TRUE(run(witness->subscribe()).has_value());
     fake.publishChange(QStringLiteral("autoresearch_attempts"), QStringLiteral("INSERT"), Json{{"id", 1}});
-    Testing::waitUntil([] { return false; }, 50ms);
+    ASSERT_TRUE(Testing::waitUntil([&] { return witnessed.size() == 1; }, 30s));
     EXPECT_TRUE(received.isEmpty());
 }
 

@@ -174,7 +174,7 @@ TEST_P(SupabaseJsRequestTest, OurRequestIsTheOneSupabaseJsSends) {
     }
     const auto before = fake.http().requestCount();
 
-    ASSERT_TRUE(Concurrency::waitFor(item.call(*client), 5000ms)) << item.name;
+    ASSERT_TRUE(Concurrency::waitFor(item.call(*client), 30s)) << item.name;
 
     const auto requests = fake.http().requests().mid(before + item.skip);
     const auto expected = fixture["requests"];

@@ -152,6 +152,19 @@ TEST_F(SupabaseJsConformance, TablesWithFiltersCountsSingleRowsWritesAndFunction
     read("nullsFirst", {1, 4, 2, 3});
     read("page", {1, 2}, 4, 206);
     read("head", none, 2, 200);
+    read("rangeHeader", {2, 3}, 4, 206);
+    read("rangeHeaderAndRange", {2});
+    const auto backwards = run.step(QStringLiteral("rangeHeaderBackwards"));
+    EXPECT_EQ(backwards["error"]["code"], "PGRST103") << run.transcript();
+    EXPECT_EQ(backwards["status"], 416);
+    EXPECT_EQ(backwards["ids"], none);
+    for (const char* name : {"unknownColumn", "unknownColumnInOr"}) {
+        const auto unknown = run.step(QString::fromLatin1(name));
+        EXPECT_EQ(unknown["error"]["code"], "42703") << run.transcript();
+        EXPECT_EQ(unknown["error"]["message"], "column trades.nope does not exist");
+        EXPECT_EQ(unknown["status"], 400);
+        EXPECT_EQ(unknown["ids"], none);
+    }
     EXPECT_STEP(run, "single", (Json{{"step", "single"}, {"error", none}, {"symbol", "QQQ"}, {"status", 200}}));
     const auto missing = run.step(QStringLiteral("singleMissing"));
     EXPECT_EQ(missing["error"]["code"], "PGRST116") << run.transcript();

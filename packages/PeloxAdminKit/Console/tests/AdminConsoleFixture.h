@@ -50,7 +50,7 @@ protected:
         return std::make_unique<AdminPanelViewModel>(*client, std::move(options), clock);
     }
 
-    void finish(QCoro::Task<> task) { ASSERT_TRUE(Concurrency::waitFor(std::move(task), 5000ms)); }
+    void finish(QCoro::Task<> task) { ASSERT_TRUE(Concurrency::waitFor(std::move(task), 30s)); }
 
     // Requests to a table, by method ("" for any).
     QList<Testing::RecordedRequest> requestsTo(const QString& table, const QByteArray& method = {}) {

@@ -19,10 +19,10 @@ inline const QUuid adminId = QUuid::fromString(QStringLiteral("a1b2c3d4-0000-400
 inline const QUuid annaId = QUuid::fromString(QStringLiteral("0c1d2e3f-1111-4111-8111-111111111111"));
 inline const QUuid borisId = QUuid::fromString(QStringLiteral("0c1d2e3f-2222-4222-8222-222222222222"));
 
-// Runs a task without a value to its end (5 s at most).
+// Runs a task without a value to its end (half a minute at most, far above what a step takes, so a loaded machine slows the test without failing it).
 inline void finish(QCoro::Task<> task) {
     using namespace std::chrono_literals;
-    if (!Concurrency::waitFor(std::move(task), 5000ms)) {
+    if (!Concurrency::waitFor(std::move(task), 30s)) {
         ADD_FAILURE() << "the task did not finish in time";
     }
 }

@@ -1,8 +1,8 @@
 #include "PeloxComponents/Kit/Base/KitRoleText.h"
 
 #include "PeloxComponents/Kit/Base/KitContrast.h"
+#include "PeloxComponents/Theme/ThemeFont.h"
 
-#include <QFontDatabase>
 #include <QPalette>
 
 namespace PeloxComponents::Kit {
@@ -48,7 +48,7 @@ void KitRoleText::setMonospaced(bool monospaced) {
 void KitRoleText::themeDidChange() {
     QFont font = theme().font(m_font);
     if (m_monospaced) {
-        const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        const QFont fixed = monospacedFont();
         font.setFamilies(fixed.families());
         font.setStyleHint(QFont::Monospace);
     }

@@ -2,10 +2,10 @@
 
 #include "PeloxComponents/Kit/Base/KitRoleText.h"
 #include "PeloxComponents/Kit/UnifiedGallery/GalleryFrame.h"
+#include "PeloxComponents/Theme/ThemeFont.h"
 #include "PeloxComponents/Theme/Themed.h"
 #include "platform/Coding/NumberText.h"
 
-#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -106,7 +106,7 @@ int galleryPaletteColumns(double width, double spacing) {
 namespace {
 
 QFont monospacedDigits(QFont font) {
-    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    const QFont fixed = monospacedFont();
     font.setFamilies(fixed.families());
     font.setStyleHint(QFont::Monospace);
     return font;

@@ -3,6 +3,9 @@
 // shows capitals without changing its text.
 #include "PeloxComponents/Showcase/ShowcaseChrome.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -65,7 +68,24 @@ TEST(ShowcaseText, CapitalsAreShownWithoutChangingTheText) {
     EXPECT_EQ(overline.text(), QStringLiteral("Presiding Judge"));
     EXPECT_EQ(overline.fontNow().capitalization(), QFont::AllUppercase);
     EXPECT_NEAR(overline.fontNow().letterSpacing(), 2.1, 0.01);
-    EXPECT_TRUE(overline.fontNow().fixedPitch() || QFontInfo(overline.fontNow()).fixedPitch());
+    // The face actually used, whatever other families the machine has
+    // (fontconfig's "monospace" may name one that is not fixed-pitch).
+    const QFontInfo used(overline.fontNow());
+    EXPECT_EQ(used.family(), QString::fromLatin1(monospacedFamily));
+    EXPECT_TRUE(used.fixedPitch());
+}
+
+TEST(ShowcaseText, MonospacedRunsUseTheInstalledFixedPitchFamily) {
+    // The family scripts/install-deps installs is there and fixed-pitch.
+    ASSERT_TRUE(QFontDatabase::hasFamily(QString::fromLatin1(monospacedFamily)));
+    EXPECT_TRUE(QFontDatabase::isFixedPitch(QString::fromLatin1(monospacedFamily)));
+    const ShowcaseText body(QStringLiteral("0123"), monoStyle(FontRole::body, ColorRole::primaryText));
+    for (const QFont& font : {monospacedFont(), ThemeFont::system(10, FontWeight::bold, FontDesign::monospaced).toQFont(),
+                              body.fontNow()}) {
+        const QFontInfo used(font);
+        EXPECT_EQ(used.family(), QString::fromLatin1(monospacedFamily));
+        EXPECT_TRUE(used.fixedPitch());
+    }
 }
 
 } // namespace

@@ -105,9 +105,9 @@ protected:
     T finish(QCoro::Task<T> task) {
         return run(std::move(task));
     }
-    void finish(QCoro::Task<> task) { ASSERT_TRUE(Concurrency::waitFor(std::move(task), 5000ms)); }
+    void finish(QCoro::Task<> task) { ASSERT_TRUE(Concurrency::waitFor(std::move(task), 30s)); }
 
-    static bool waitUntil(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, 5000); }
+    static bool waitUntil(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, 30000); }
 
     Testing::TemporarySettings settings;
     Testing::TemporaryFolder folder;

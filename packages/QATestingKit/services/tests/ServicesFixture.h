@@ -58,7 +58,7 @@ protected:
     T finish(QCoro::Task<T> task) {
         return run(std::move(task));
     }
-    void finish(QCoro::Task<> task) { ASSERT_TRUE(Concurrency::waitFor(std::move(task), 5000ms)); }
+    void finish(QCoro::Task<> task) { ASSERT_TRUE(Concurrency::waitFor(std::move(task), 30s)); }
 
     QList<Coding::Json> rows(const char* table) const { return fake.rows(QString::fromLatin1(table)); }
     int requestsTo(const QString& table, const QByteArray& method = {}) {

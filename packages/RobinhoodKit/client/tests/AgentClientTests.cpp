@@ -11,6 +11,9 @@
 #include "platform/Concurrency/WaitFor.h"
 #include "platform/OpenAPIRuntime/QtNetworkTransport.h"
 #include "testing/FakeRobinhood/FakeRobinhood.h"
+#include "testing/WaitUntil.h"
+
+#include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
@@ -228,6 +231,110 @@ TEST_F(AgentClientTest, CloseDropsRepliesStillOnTheWire) {
     EXPECT_EQ(after.error().description(), "Robinhood ended this connection. Sign in again.");
 }
 
+TEST_F(AgentClientTest, CloseEndsTheSessionOnTheServer) {
+    RobinhoodAgentClient client(transport, options());
+    ASSERT_TRUE(run(client.open(freshAccess(), renewer())));
+    const std::string session = *client.session().sessionID();
+    const std::string token = client.access()->token;
+    ASSERT_EQ(robinhood.openSessionCount(), 1);
+
+    client.close();
+    EXPECT_TRUE(client.isEndingSession());
+    ASSERT_TRUE(Testing::waitUntil([&] { return !client.isEndingSession(); }, 30s));
+    EXPECT_EQ(robinhood.endedSessions(), QStringList{QString::fromStdString(session)});
+    EXPECT_EQ(robinhood.openSessionCount(), 0);
+    const auto ending = robinhood.http().requestsTo(QStringLiteral("/mcp/trading")).last();
+    EXPECT_EQ(ending.method, "DELETE");
+    EXPECT_EQ(ending.header("Mcp-Session-Id").toStdString(), session);
+    EXPECT_EQ(ending.header("MCP-Protocol-Version"), "2025-06-18");
+    EXPECT_EQ(ending.header("Authorization").toStdString(), "Bearer " + token);
+    EXPECT_TRUE(ending.body.isEmpty());
+
+    // Closed again, or before any session: nothing to end.
+    const int requests = robinhood.http().requestsTo(QStringLiteral("/mcp/trading")).size();
+    client.close();
+    RobinhoodAgentClient unopened(transport, options());
+    unopened.close();
+    EXPECT_FALSE(client.isEndingSession());
+    EXPECT_FALSE(unopened.isEndingSession());
+    EXPECT_EQ(robinhood.http().requestsTo(QStringLiteral("/mcp/trading")).size(), requests);
+
+    // A server that keeps its sessions answers 405; the client is closed all the same.
+    robinhood.endsSessionsOnRequest = false;
+    ASSERT_TRUE(run(client.open(freshAccess(), renewer())));
+    client.close();
+    ASSERT_TRUE(Testing::waitUntil([&] { return !client.isEndingSession(); }, 30s));
+    EXPECT_FALSE(client.hasAccess());
+    EXPECT_FALSE(client.session().sessionID());
+    EXPECT_EQ(robinhood.endedSessions().size(), 1);
+}
+
+TEST_F(AgentClientTest, QuittingEndsTheSessionBeforeTheEventLoopIsGone) {
+    RobinhoodAgentClient client(transport, options());
+    ASSERT_TRUE(run(client.open(freshAccess(), renewer())));
+    const auto session = QString::fromStdString(*client.session().sessionID());
+    // What QCoreApplication emits once its loop has stopped: no later event
+    // loop will carry the DELETE, so the answer is in when the signal returns.
+    ASSERT_TRUE(QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit", Qt::DirectConnection));
+    EXPECT_EQ(robinhood.endedSessions(), QStringList{session});
+    EXPECT_FALSE(client.isEndingSession());
+    EXPECT_FALSE(client.hasAccess());
+}
+
+TEST_F(AgentClientTest, AServerErrorShowsItsMessageAndTheNextRequestGoesThrough) {
+    RobinhoodAgentClient client(transport, options());
+    ASSERT_TRUE(run(client.open(freshAccess(), renewer())));
+    const auto session = client.session().sessionID();
+    robinhood.scriptToolAnswer(QStringLiteral("get_accounts"),
+                               HttpResponse::json(R"({"jsonrpc":"2.0","id":3,"error":{"code":-32603,"message":"The accounts service is restarting."}})", 500));
+    const auto failed = run(callAccounts(client));
+    ASSERT_FALSE(failed);
+    EXPECT_EQ(failed.error().description(), "Robinhood's trading server is unavailable right now: The accounts service is restarting.");
+
+    // The outage ends: the same session and token carry the next request, sent once.
+    const int initializes = robinhood.initializeVersions().size();
+    const int calls = robinhood.calledTools().size();
+    EXPECT_TRUE(hasAccounts(run(callAccounts(client))));
+    EXPECT_EQ(robinhood.calledTools().size() - calls, 1);
+    EXPECT_EQ(robinhood.initializeVersions().size(), initializes);
+    EXPECT_EQ(client.session().sessionID(), session);
+    EXPECT_EQ(renewals, 0);
+}
+
+TEST_F(AgentClientTest, TwoReadsRefusedForAnEndedSessionShareOneNewSession) {
+    RobinhoodAgentClient client(transport, options());
+    ASSERT_TRUE(run(client.open(freshAccess(), renewer())));
+    const auto ended = client.session().sessionID();
+    const auto sessionNotFound = R"({"jsonrpc":"2.0","error":{"code":-32001,"message":"Session not found"},"id":null})";
+    // The first read is refused at once; the second's refusal stays on the
+    // wire until the first has opened a new session and been answered.
+    robinhood.scriptToolAnswer(QStringLiteral("get_accounts"), HttpResponse::json(sessionNotFound, 404));
+    auto held = HttpResponse::eventStream(Testing::EventStream().sendRaw(QByteArray("event: message\ndata: ") + sessionNotFound + "\n\n").stayOpen());
+    held.status = 404;
+    robinhood.scriptToolAnswer(QStringLiteral("get_accounts"), held);
+    const int initializes = robinhood.initializeVersions().size();
+
+    auto first = callAccounts(client);
+    auto second = callAccounts(client);
+    ASSERT_TRUE(Testing::waitUntil(
+        [&] { return robinhood.http().openStreamCount() == 1 && robinhood.calledTools().size() == 3; }, 30s));
+    EXPECT_TRUE(hasAccounts(run(std::move(first))));
+    EXPECT_EQ(robinhood.initializeVersions().size() - initializes, 1);
+    const auto renewed = client.session().sessionID();
+    ASSERT_TRUE(renewed);
+    EXPECT_NE(renewed, ended);
+
+    robinhood.http().closeStreams();
+    EXPECT_TRUE(hasAccounts(run(std::move(second))));
+    // The late refusal named the old session: the new one was used, not replaced.
+    EXPECT_EQ(robinhood.initializeVersions().size() - initializes, 1);
+    EXPECT_EQ(client.session().sessionID(), renewed);
+    const auto requests = robinhood.http().requestsTo(QStringLiteral("/mcp/trading"));
+    EXPECT_EQ(requests.last().header("Mcp-Session-Id").toStdString(), *renewed);
+    EXPECT_EQ(robinhood.calledTools().size(), 4);
+    EXPECT_EQ(renewals, 0);
+}
+
 // The fake refuses what the protocol's reference server refuses, so a client
 // that passes here would not fail there for its headers.
 TEST_F(AgentClientTest, TheFakeChecksTheTransportAsTheReferenceServerDoes) {
@@ -252,7 +359,9 @@ TEST_F(AgentClientTest, TheFakeChecksTheTransportAsTheReferenceServerDoes) {
     EXPECT_EQ(post({json, both}, list), 400);
     EXPECT_EQ(post({json, both, {"Mcp-Session-Id", "nobody"}}, list), 404);
     EXPECT_EQ(post({}, "", OpenAPIRuntime::HttpMethod::get), 405);
-    EXPECT_EQ(post({}, "", OpenAPIRuntime::HttpMethod::delete_), 405);
+    // Ending a session needs its id, and one the server holds.
+    EXPECT_EQ(post({}, "", OpenAPIRuntime::HttpMethod::delete_), 400);
+    EXPECT_EQ(post({{"Mcp-Session-Id", "nobody"}}, "", OpenAPIRuntime::HttpMethod::delete_), 404);
 
     RobinhoodAgentClient client(transport, options());
     ASSERT_TRUE(run(client.open(freshAccess(), renewer())));

@@ -9,8 +9,8 @@
 // result as structured content and as text, continuation pages, the
 // negotiated version on every request, an ended session, an access token
 // refused (401, one refresh grant) and one that runs out (refreshed ahead), a
-// JSON-RPC error with the server's message, and write tools that are offered
-// but never called.
+// JSON-RPC error with the server's message, write tools that are offered
+// but never called, and a closed client ending its session.
 #include "RobinhoodKit/RobinhoodOAuth.h"
 #include "RobinhoodKit/RobinhoodToolGuards.h"
 #include "RobinhoodKit/client/RobinhoodAgentClient.h"
@@ -194,6 +194,11 @@ protected:
         return names;
     }
 
+    int openSessions() {
+        const auto answer = exchange(server.url(QStringLiteral("/control/sessions")), OpenAPIRuntime::HttpMethod::get);
+        return Json::parse(*answer.body).value("open", -1);
+    }
+
     Clock::ManualClock clock{testStart};
     FakeRobinhood robinhood{clock};
     OpenAPIRuntime::QtNetworkTransport transport{8000ms};
@@ -298,6 +303,20 @@ TEST_F(AgentConformanceTest, AJsonRpcErrorCarriesTheServersMessage) {
     EXPECT_FALSE(message.callResult);
     EXPECT_EQ(message.errorCode, -32603);
     EXPECT_EQ(message.errorMessage, "MCP error -32603: The P&L service is down for upkeep.");
+}
+
+TEST_F(AgentConformanceTest, ClosingEndsTheSessionTheServerHeld) {
+    for (const auto* path : {"/json/mcp", "/sse/mcp"}) {
+        SCOPED_TRACE(path);
+        RobinhoodAgentClient client(transport, options(QString::fromLatin1(path)));
+        ASSERT_TRUE(run(client.open(firstAccess, renewer())));
+        EXPECT_EQ(openSessions(), 1);
+        client.close();
+        ASSERT_TRUE(Testing::waitUntil([&] { return !client.isEndingSession(); }, 30s));
+        // The SDK's transport took the DELETE, with its session and version
+        // headers, and let the session go.
+        EXPECT_EQ(openSessions(), 0);
+    }
 }
 
 TEST_F(AgentConformanceTest, OfferedWriteToolsAreNeverCalled) {

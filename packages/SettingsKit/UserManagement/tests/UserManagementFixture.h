@@ -47,10 +47,10 @@ inline Coding::Json definitionRow(const QString& key, const QString& section, bo
     return row;
 }
 
-// Runs a task without a value to its end (5 s at most).
+// Runs a task without a value to its end (half a minute at most, far above what a step takes, so a loaded machine slows the test without failing it).
 inline void finish(QCoro::Task<> task) {
     using namespace std::chrono_literals;
-    if (!Concurrency::waitFor(std::move(task), 5000ms)) {
+    if (!Concurrency::waitFor(std::move(task), 30s)) {
         ADD_FAILURE() << "the task did not finish in time";
     }
 }
