@@ -1,6 +1,5 @@
 #include "platform/PrivateFiles/ExclusiveLock.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The served folders' rules as plain functions over a real folder: which
 // request paths reach which file (parent steps, encodings, hidden names,
-// symbolic links in and out, folders, special files), the content types, and
-// the addresses a ServedFolder hands out.
+// symbolic links in and out, folders, special files), the content types, the
+// addresses a ServedFolder hands out, and what the request guard lets out.
 #include "platform/WebHost/FolderScheme.h"
 #include "testing/TemporaryFolder.h"
 
