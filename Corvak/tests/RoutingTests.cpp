@@ -283,12 +283,10 @@ protected:
     }
 
     void TearDown() override {
-        for (auto* process : {&first, &second}) {
-            if (process->state() != QProcess::NotRunning) {
-                ::kill(static_cast<pid_t>(process->processId()), SIGCONT);
-                process->kill();
-                process->waitForFinished(5000);
-            }
+        if (first.state() != QProcess::NotRunning) {
+            ::kill(static_cast<pid_t>(first.processId()), SIGCONT);
+            first.kill();
+            first.waitForFinished(5000);
         }
     }
 
@@ -329,7 +327,6 @@ protected:
     Testing::TemporaryFolder home;
     QProcessEnvironment environment;
     QProcess first;
-    QProcess second;
     QByteArray firstOutput;
 };
 
