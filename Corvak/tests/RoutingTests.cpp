@@ -374,6 +374,19 @@ TEST_F(Launches, ALaunchNeverRunsBesideAnAppThatDoesNotAnswer) {
         << firstOutput.toStdString();
 }
 
+// A killed app leaves its socket file behind but no lock: the next launch
+// becomes the running app.
+TEST_F(Launches, AfterAKillTheNextLaunchBecomesTheRunningApp) {
+    ASSERT_TRUE(startFirst()) << firstOutput.toStdString();
+    first.kill();
+    ASSERT_TRUE(first.waitForFinished(20000));
+    ASSERT_TRUE(QFileInfo::exists(socketPath()));
+    firstOutput.clear();
+    ASSERT_TRUE(startFirst()) << firstOutput.toStdString();
+    QByteArray output;
+    EXPECT_EQ(launchWith(QStringLiteral("corvak://open/termLibrary"), output), 0) << output.toStdString();
+}
+
 // A logout (SIGHUP, then SIGTERM) or a `kill` ends the app through its quit
 // path, as a quit from the menu does: it exits normally and removes its socket.
 TEST_F(Launches, TerminationSignalsEndTheAppThroughItsQuitPath) {
