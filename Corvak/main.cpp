@@ -1,7 +1,9 @@
-// Entry point. A launch with "corvak" links first offers them to a running
-// Corvak of the same user (the desktop entry starts `corvak %u` for links
-// opened elsewhere); when one takes them this launch exits. Otherwise it
-// becomes the running instance, shows the main window and opens its links.
+// Entry point. A launch first tries to become the running Corvak of its user
+// (the instance lock, Routing/SingleInstance.h). When another holds it, the
+// launch offers that one its "corvak" links (the desktop entry starts
+// `corvak %u` for links opened elsewhere) and exits, whether or not they were
+// taken. Otherwise it is the running instance: it shows the main window and
+// opens its links. SIGTERM, SIGHUP and SIGINT end it through the quit path.
 //
 // `corvak --demo` runs the demonstration mode (Demo/DemoMode.h) instead: in
 // fresh temporary folders, with secrets in memory, against hosts that must all
@@ -21,23 +23,19 @@
 #include "Corvak/Shell/PersistenceStoreStatus.h"
 
 #include "options-data/OptionsDataPaths.h"
+#include "platform/Concurrency/QuitOnSignals.h"
 #include "platform/OAuth/MemorySecretStore.h"
 #include "platform/WebHost/FolderScheme.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QSocketNotifier>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <clocale>
-#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <optional>
-
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace {
 
@@ -59,34 +57,6 @@ std::unique_ptr<QTemporaryDir> useDemoFolders() {
         return nullptr;
     }
     return folder;
-}
-
-int signalSockets[2] = {-1, -1};
-
-void forwardSignal(int) {
-    const char byte = 1;
-    [[maybe_unused]] const auto written = ::write(signalSockets[0], &byte, 1);
-}
-
-// Quits the event loop on SIGINT and SIGTERM (Ctrl+C in the terminal, a
-// stopping script) instead of dying at once, so the demonstration's folders
-// are removed on the way out. The handler only writes a byte; the loop reads it.
-void quitOnTerminationSignals(QApplication& application) {
-    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalSockets) != 0) {
-        return;
-    }
-    auto* notifier = new QSocketNotifier(signalSockets[1], QSocketNotifier::Read, &application);
-    QObject::connect(notifier, &QSocketNotifier::activated, &application, [] {
-        char byte = 0;
-        [[maybe_unused]] const auto read = ::read(signalSockets[1], &byte, 1);
-        QApplication::quit();
-    });
-    struct sigaction action {};
-    action.sa_handler = forwardSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    ::sigaction(SIGINT, &action, nullptr);
-    ::sigaction(SIGTERM, &action, nullptr);
 }
 
 } // namespace
@@ -111,6 +81,13 @@ int main(int argc, char* argv[]) {
     QApplication::setOrganizationName(QStringLiteral("Corvak"));
     QApplication::setApplicationVersion(QStringLiteral(CORVAK_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("corvak"));
+    // A logout, a `kill` or Ctrl+C ends the app through the same way out as a
+    // quit from the menu: settings still waiting for their write are written,
+    // research runs are stopped, and the instance socket and the
+    // demonstration's folders are removed.
+    if (!Concurrency::quitOnTerminationSignals(application)) {
+        std::fprintf(stderr, "[Corvak] Termination signals will end the app without saving what is pending\n");
+    }
 
     std::optional<Corvak::DemoMode::Credentials> demoUser;
     if (demo) {
@@ -127,7 +104,6 @@ int main(int argc, char* argv[]) {
                          Corvak::DemoMode::emailKey, Corvak::DemoMode::passwordKey);
             return 2;
         }
-        quitOnTerminationSignals(application);
         std::printf("[Demo] Demonstration data, folders under %s\n", qPrintable(demoFolder->path()));
         std::fflush(stdout);
     }
@@ -138,10 +114,24 @@ int main(int argc, char* argv[]) {
     std::optional<Corvak::SingleInstance> instance;
     if (!demo) {
         instance.emplace(Corvak::SingleInstance::defaultServerPath());
-        if (instance->handOver(links)) {
-            std::printf("[SingleInstance] Handed %lld link(s) to the running Corvak\n",
-                        static_cast<long long>(links.size()));
-            return 0;
+        // Without a private folder no launch can find another; this one runs
+        // on its own, as it always could.
+        if (!instance->serverPath().isEmpty() && !instance->claim()) {
+            if (instance->handOver(links)) {
+                std::printf("[SingleInstance] Handed %lld link(s) to the running Corvak\n",
+                            static_cast<long long>(links.size()));
+                return 0;
+            }
+            // Another instance runs (paused, busy or hanging) but took
+            // nothing: two at once would undo each other's settings and
+            // stores, so this launch ends.
+            const auto holder = instance->holderProcessId();
+            const QString running =
+                holder ? QStringLiteral("Corvak is already running (process %1)").arg(*holder)
+                       : QStringLiteral("Corvak is already running");
+            std::fprintf(stderr, "[SingleInstance] %s but did not answer; this launch ends. %s\n",
+                         qPrintable(running), qPrintable(instance->errorString()));
+            return 1;
         }
         if (instance->listen()) {
             std::printf("[SingleInstance] Listening\n");

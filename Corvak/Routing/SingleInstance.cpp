@@ -2,10 +2,14 @@
 
 #include "Corvak/Routing/UrlRouter.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QThread>
+
+#include <algorithm>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -65,27 +69,70 @@ QList<QUrl> SingleInstance::linksFromArguments(const QStringList& arguments) {
     return links;
 }
 
+QString SingleInstance::lockPath() const {
+    return m_serverPath + QStringLiteral(".lock");
+}
+
+bool SingleInstance::claim() {
+    if (m_lock.isHeld()) {
+        return true;
+    }
+    if (m_serverPath.isEmpty()) {
+        m_error = QStringLiteral("No private folder for the instance socket could be made.");
+        return false;
+    }
+    const auto error = m_lock.tryLock(QFile::encodeName(lockPath()).toStdString());
+    if (!error) {
+        return true;
+    }
+    m_error = PrivateFiles::ExclusiveLock::heldElsewhere(error)
+                  ? QStringLiteral("Another Corvak holds %1.").arg(lockPath())
+                  : QStringLiteral("The instance lock %1 cannot be taken: %2")
+                        .arg(lockPath(), QString::fromStdString(error.message()));
+    return false;
+}
+
+bool SingleInstance::isClaimed() const {
+    return m_lock.isHeld();
+}
+
+std::optional<long> SingleInstance::holderProcessId() const {
+    if (m_serverPath.isEmpty()) {
+        return std::nullopt;
+    }
+    return PrivateFiles::ExclusiveLock::holderProcessId(QFile::encodeName(lockPath()).toStdString());
+}
+
 bool SingleInstance::handOver(const QList<QUrl>& links, std::chrono::milliseconds timeout) {
     if (m_serverPath.isEmpty()) {
         return false;
     }
+    const QDeadlineTimer deadline(timeout);
     QLocalSocket socket;
-    socket.connectToServer(m_serverPath);
-    const int wait = static_cast<int>(timeout.count());
-    if (!socket.waitForConnected(wait)) {
-        return false;
+    // The instance may hold the lock but not listen yet: it is starting.
+    for (;;) {
+        socket.connectToServer(m_serverPath);
+        if (socket.waitForConnected(static_cast<int>(deadline.remainingTime()))) {
+            break;
+        }
+        if (deadline.hasExpired()) {
+            return false;
+        }
+        socket.abort();
+        QThread::msleep(50);
     }
+    const auto wait = [&] { return static_cast<int>(std::max<qint64>(deadline.remainingTime(), 1)); };
     QByteArray message;
     for (const auto& link : links) {
         message += link.toString(QUrl::FullyEncoded).toUtf8() + '\n';
     }
     message += '\n';
     socket.write(message);
-    if (!socket.waitForBytesWritten(wait)) {
+    if (!socket.waitForBytesWritten(wait())) {
         return false;
     }
     while (!socket.canReadLine()) {
-        if (!socket.waitForReadyRead(wait)) {
+        if (deadline.hasExpired() || !socket.waitForReadyRead(wait())) {
             return false;
         }
     }
@@ -97,11 +144,15 @@ bool SingleInstance::listen() {
         m_error = QStringLiteral("No private folder for the instance socket could be made.");
         return false;
     }
+    if (!m_lock.isHeld()) {
+        m_error = QStringLiteral("This launch is not the instance: it does not hold %1.").arg(lockPath());
+        return false;
+    }
     m_server = new QLocalServer(this);
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     if (!m_server->listen(m_serverPath)) {
-        // Only reached after handOver() found nobody answering: the file is
-        // left over from an instance that ended without removing it.
+        // This launch holds the lock, so no other instance runs: the file is
+        // left over from one that ended without removing it.
         if (m_server->serverError() == QAbstractSocket::AddressInUseError && QLocalServer::removeServer(m_serverPath)) {
             m_server->listen(m_serverPath);
         }

@@ -9,8 +9,14 @@
 //   the user), or else in a folder of the temporary directory that is created
 //   with owner-only rights and refused when another user owns it; the socket
 //   itself is created readable and writable by the user alone.
-// - A socket file left by a crashed instance is removed only after nobody
-//   answered on it.
+// - The instance holds a lock file beside the socket ("corvak-instance.lock")
+//   for its whole life. The kernel holds that lock, so it ends with the
+//   process however the process ends. A launch that cannot take it is not the
+//   instance: it hands its links over or exits, and never removes the socket
+//   or listens itself, however long the instance takes to answer (a paused or
+//   busy instance is still running, and two instances would undo each other's
+//   settings). A socket file is removed only by the holder of the lock: then
+//   it can only be left over from an instance that has ended.
 // - The listening side accepts only what a peer may send: at most 32 links of
 //   the "corvak" scheme, each at most 4 KiB, in one message of at most 64 KiB;
 //   anything else is dropped. Links are never logged with their query.
@@ -24,7 +30,10 @@
 #include <QStringList>
 #include <QUrl>
 
+#include "platform/PrivateFiles/ExclusiveLock.h"
+
 #include <chrono>
+#include <optional>
 
 class QLocalServer;
 class QLocalSocket;
@@ -47,11 +56,21 @@ public:
 
     QString serverPath() const { return m_serverPath; }
 
-    // Blocking: hands `links` to a running instance. True when one answered;
-    // false when none listens (this launch should become the instance).
+    // Takes the instance lock: true when this launch is now the instance;
+    // false (with errorString()) when another instance holds it or it cannot
+    // be made.
+    bool claim();
+    bool isClaimed() const;
+    // The process id of the instance that holds the lock, when it wrote one.
+    std::optional<long> holderProcessId() const;
+
+    // Blocking: hands `links` to a running instance, waiting up to `timeout`
+    // for it to listen and answer (it may still be starting). True when it
+    // answered.
     bool handOver(const QList<QUrl>& links, std::chrono::milliseconds timeout = std::chrono::seconds(3));
 
-    // Starts listening; false (with errorString()) when the socket cannot be made.
+    // Starts listening, after claim(); false (with errorString()) when this
+    // launch is not the instance or the socket cannot be made.
     bool listen();
     bool isListening() const;
     QString errorString() const { return m_error; }
@@ -67,8 +86,11 @@ private:
     void accept();
     void read(QLocalSocket* socket);
 
+    QString lockPath() const;
+
     QString m_serverPath;
     QString m_error;
+    PrivateFiles::ExclusiveLock m_lock;
     QLocalServer* m_server = nullptr;
 };
 

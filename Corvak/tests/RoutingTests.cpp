@@ -7,14 +7,24 @@
 #include "testing/WaitUntil.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QSettings>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <cstring>
+#include <optional>
+#include <thread>
+
+#include <signal.h>
 #include <sys/stat.h>
 
 using namespace Corvak;
@@ -177,7 +187,7 @@ TEST(SingleInstance, ASecondInstanceHandsItsLinksToTheFirst) {
     Testing::TemporaryFolder folder;
     const auto path = folder.filePath(QStringLiteral("instance"));
     SingleInstance first(path);
-    ASSERT_TRUE(first.listen()) << first.errorString().toStdString();
+    ASSERT_TRUE(first.claim() && first.listen()) << first.errorString().toStdString();
     struct stat info {};
     ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
     EXPECT_EQ(info.st_mode & 077, 0u); // readable by the user alone
@@ -204,9 +214,49 @@ TEST(SingleInstance, NobodyListeningMeansThisLaunchBecomesTheInstance) {
     const auto path = folder.filePath(QStringLiteral("instance"));
     SingleInstance launch(path);
     EXPECT_FALSE(launch.handOver({}, std::chrono::milliseconds(200)));
-    // A socket file left by a crashed instance does not block listening.
+    // A socket file left by a crashed instance does not block listening: with
+    // the lock free, nobody can be using it.
     ASSERT_TRUE(folder.writeFile(QStringLiteral("instance"), "stale"));
+    ASSERT_TRUE(folder.writeFile(QStringLiteral("instance.lock"), "999999\n"));
+    EXPECT_TRUE(launch.claim()) << launch.errorString().toStdString();
     EXPECT_TRUE(launch.listen()) << launch.errorString().toStdString();
+    EXPECT_EQ(launch.holderProcessId(), static_cast<long>(QCoreApplication::applicationPid()));
+}
+
+// An instance that holds the lock but does not answer (paused, busy or still
+// starting) keeps its place: a later launch neither removes its socket nor
+// listens, however long it waits.
+TEST(SingleInstance, ALaunchNeverTakesOverFromAnInstanceThatDoesNotAnswer) {
+    Testing::TemporaryFolder folder;
+    const auto path = folder.filePath(QStringLiteral("instance"));
+    SingleInstance first(path);
+    ASSERT_TRUE(first.claim() && first.listen()) << first.errorString().toStdString();
+    QSignalSpy received(&first, &SingleInstance::linksReceived);
+    const QList<QUrl> links{QUrl(QStringLiteral("corvak://open/termLibrary"))};
+    {
+        // This thread's loop does not run while the later launch waits, so the
+        // first answers nothing.
+        SingleInstance later(path);
+        EXPECT_FALSE(later.claim());
+        EXPECT_FALSE(later.isClaimed());
+        EXPECT_EQ(later.holderProcessId(), static_cast<long>(QCoreApplication::applicationPid()));
+        EXPECT_FALSE(later.handOver(links, std::chrono::milliseconds(300)));
+        EXPECT_FALSE(later.listen());
+        EXPECT_FALSE(later.isListening());
+    }
+    // The first still listens on its own socket and takes the next hand-over.
+    EXPECT_TRUE(first.isListening());
+    EXPECT_TRUE(QFileInfo(path).exists());
+    std::atomic<int> handedOver{-1};
+    std::thread next([&] {
+        SingleInstance other(path);
+        handedOver = other.handOver(links) ? 1 : 0;
+    });
+    ASSERT_TRUE(Testing::waitUntil([&] { return handedOver != -1; }));
+    next.join();
+    EXPECT_EQ(handedOver, 1);
+    EXPECT_TRUE(Testing::waitUntil([&] { return received.count() >= 1; }));
+    EXPECT_EQ(received.last().first().value<QList<QUrl>>(), links);
 }
 
 TEST(SingleInstance, OnlyCorvakLinksAreTakenFromTheCommandLine) {
@@ -215,53 +265,142 @@ TEST(SingleInstance, OnlyCorvakLinksAreTakenFromTheCommandLine) {
     EXPECT_EQ(links, QList<QUrl>{QUrl(QStringLiteral("corvak://open/account"))});
 }
 
-// Two real launches of the application.
-TEST(SingleInstance, TheSecondLaunchHandsItsLinkToTheRunningAppAndExits) {
-    Testing::TemporaryFolder home;
-    for (const auto* folder : {"runtime", "config", "data", "cache"}) {
-        ASSERT_TRUE(QDir(home.path()).mkpath(QString::fromLatin1(folder)));
+// Real launches of the application, each in the same private folders.
+class Launches : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const auto* folder : {"runtime", "config", "data", "cache"}) {
+            ASSERT_TRUE(QDir(home.path()).mkpath(QString::fromLatin1(folder)));
+        }
+        QFile::setPermissions(runtime(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime());
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+        environment.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
+        environment.insert(QStringLiteral("HOME"), home.path());
     }
-    QFile::setPermissions(home.filePath(QStringLiteral("runtime")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    auto environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("runtime")));
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-    environment.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
-    environment.insert(QStringLiteral("HOME"), home.path());
 
-    QProcess first;
-    first.setProcessEnvironment(environment);
-    first.setProcessChannelMode(QProcess::MergedChannels);
-    first.start(QStringLiteral(CORVAK_EXECUTABLE), {});
-    QByteArray firstOutput;
-    ASSERT_TRUE(Testing::waitUntil([&] {
+    void TearDown() override {
+        if (first.state() != QProcess::NotRunning) {
+            ::kill(static_cast<pid_t>(first.processId()), SIGCONT);
+            first.kill();
+            first.waitForFinished(5000);
+        }
+    }
+
+    QString runtime() const { return home.filePath(QStringLiteral("runtime")); }
+    QString socketPath() const { return home.filePath(QStringLiteral("runtime/corvak-instance")); }
+
+    void start(QProcess& process, const QStringList& arguments = {}) {
+        process.setProcessEnvironment(environment);
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(QStringLiteral(CORVAK_EXECUTABLE), arguments);
+    }
+
+    // Starts the first launch and waits until it is the running instance.
+    bool startFirst() {
+        start(first);
+        return Testing::waitUntil([&] { return firstSaid("[SingleInstance] Listening"); }, std::chrono::seconds(20));
+    }
+
+    bool firstSaid(const char* text) {
         firstOutput += first.readAll();
-        return firstOutput.contains("[SingleInstance] Listening");
-    }, std::chrono::seconds(20))) << firstOutput.toStdString();
+        return firstOutput.contains(text);
+    }
 
-    QProcess second;
-    second.setProcessEnvironment(environment);
-    second.setProcessChannelMode(QProcess::MergedChannels);
-    second.start(QStringLiteral(CORVAK_EXECUTABLE), {QStringLiteral("corvak://open/termLibrary?code=secret-code")});
-    ASSERT_TRUE(second.waitForFinished(20000));
-    EXPECT_EQ(second.exitCode(), 0);
-    EXPECT_TRUE(second.readAll().contains("Handed 1 link(s)"));
+    // A later launch that hands over `link`; its exit code, or nothing when it ran on.
+    std::optional<int> launchWith(const QString& link, QByteArray& output) {
+        QProcess launch;
+        start(launch, {link});
+        const bool ended = launch.waitForFinished(20000);
+        output = launch.readAll();
+        if (!ended) {
+            launch.kill();
+            launch.waitForFinished(5000);
+            return std::nullopt;
+        }
+        return launch.exitStatus() == QProcess::NormalExit ? std::optional(launch.exitCode()) : std::nullopt;
+    }
+
+    Testing::TemporaryFolder home;
+    QProcessEnvironment environment;
+    QProcess first;
+    QByteArray firstOutput;
+};
+
+TEST_F(Launches, TheSecondLaunchHandsItsLinkToTheRunningAppAndExits) {
+    ASSERT_TRUE(startFirst()) << firstOutput.toStdString();
+
+    QByteArray output;
+    EXPECT_EQ(launchWith(QStringLiteral("corvak://open/termLibrary?code=secret-code"), output), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains("Handed 1 link(s)")) << output.toStdString();
 
     // The first launch took the link, without logging its query, and opened the section.
-    ASSERT_TRUE(Testing::waitUntil([&] {
-        firstOutput += first.readAll();
-        return firstOutput.contains("[SingleInstance] Received corvak://open/termLibrary");
-    }, std::chrono::seconds(10))) << firstOutput.toStdString();
+    ASSERT_TRUE(Testing::waitUntil([&] { return firstSaid("[SingleInstance] Received corvak://open/termLibrary"); },
+                                   std::chrono::seconds(10)))
+        << firstOutput.toStdString();
     EXPECT_FALSE(firstOutput.contains("secret-code"));
     const auto settingsFile = home.filePath(QStringLiteral("config/Corvak/Corvak.conf"));
     EXPECT_TRUE(Testing::waitUntil([&] {
         return QSettings(settingsFile, QSettings::IniFormat).value(QStringLiteral("windows/main/selectedSection")) ==
                QStringLiteral("termLibrary");
     }, std::chrono::seconds(10)));
+}
 
-    first.terminate();
-    first.waitForFinished(5000);
+// A running app that does not answer (here: stopped with SIGSTOP) keeps its
+// place; the later launch ends instead of running beside it, and the app
+// takes links again once it goes on.
+TEST_F(Launches, ALaunchNeverRunsBesideAnAppThatDoesNotAnswer) {
+    ASSERT_TRUE(startFirst()) << firstOutput.toStdString();
+    ASSERT_EQ(::kill(static_cast<pid_t>(first.processId()), SIGSTOP), 0);
+
+    QByteArray output;
+    const auto ended = launchWith(QStringLiteral("corvak://open/account"), output);
+    ::kill(static_cast<pid_t>(first.processId()), SIGCONT);
+    ASSERT_TRUE(ended.has_value()) << "the later launch ran on beside the first:\n" << output.toStdString();
+    EXPECT_NE(*ended, 0) << output.toStdString();
+    EXPECT_TRUE(output.contains(QStringLiteral("Corvak is already running (process %1) but did not answer")
+                                    .arg(first.processId())
+                                    .toUtf8()))
+        << output.toStdString();
+    EXPECT_FALSE(output.contains("[SingleInstance] Listening")) << output.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(socketPath()));
+
+    EXPECT_EQ(launchWith(QStringLiteral("corvak://open/termLibrary"), output), 0) << output.toStdString();
+    EXPECT_TRUE(Testing::waitUntil([&] { return firstSaid("[SingleInstance] Received corvak://open/termLibrary"); },
+                                   std::chrono::seconds(10)))
+        << firstOutput.toStdString();
+}
+
+// A killed app leaves its socket file behind but no lock: the next launch
+// becomes the running app.
+TEST_F(Launches, AfterAKillTheNextLaunchBecomesTheRunningApp) {
+    ASSERT_TRUE(startFirst()) << firstOutput.toStdString();
+    first.kill();
+    ASSERT_TRUE(first.waitForFinished(20000));
+    ASSERT_TRUE(QFileInfo::exists(socketPath()));
+    firstOutput.clear();
+    ASSERT_TRUE(startFirst()) << firstOutput.toStdString();
+    QByteArray output;
+    EXPECT_EQ(launchWith(QStringLiteral("corvak://open/termLibrary"), output), 0) << output.toStdString();
+}
+
+// A logout (SIGHUP, then SIGTERM) or a `kill` ends the app through its quit
+// path, as a quit from the menu does: it exits normally and removes its socket.
+TEST_F(Launches, TerminationSignalsEndTheAppThroughItsQuitPath) {
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+        SCOPED_TRACE(::strsignal(signal));
+        firstOutput.clear();
+        ASSERT_TRUE(startFirst()) << firstOutput.toStdString();
+        ASSERT_TRUE(QFileInfo::exists(socketPath()));
+        ASSERT_EQ(::kill(static_cast<pid_t>(first.processId()), signal), 0);
+        ASSERT_TRUE(first.waitForFinished(20000));
+        EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(first.exitCode(), 0);
+        EXPECT_FALSE(QFileInfo::exists(socketPath()));
+    }
 }
 
 } // namespace

@@ -2,6 +2,9 @@
 
 #include <csignal>
 
+#include <sys/prctl.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -190,6 +193,17 @@ tl::expected<std::shared_ptr<Execution>, QString> PythonProcessService::launch(
     process->setArguments(program->arguments);
     process->setWorkingDirectory(request.workingDirectory);
     process->setProcessEnvironment(environment);
+    // The child ends with this process however it ends, a kill -9 or a crash
+    // included, instead of running on under init with nobody writing its
+    // logs. The kernel sends the signal when the thread that started the
+    // child ends, and launches happen on the main thread, which lasts as long
+    // as the process. A parent already gone before the request took hold is
+    // seen through the parent's process id. (Runs in the child after the
+    // fork: only async-signal-safe calls.)
+    process->setChildProcessModifier([parent = ::getpid()] {
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (::getppid() != parent) ::_exit(128 + SIGTERM);
+    });
     new detail::ChildLogs(*process, std::move(*stdoutLog), std::move(*stderrLog), secrets);
     if (!QFileInfo(request.workingDirectory).isDir())
         return tl::unexpected(QStringLiteral("The working folder %1 does not exist.").arg(request.workingDirectory));

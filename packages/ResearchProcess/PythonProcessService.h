@@ -19,7 +19,9 @@
 // owner-only (rwx------) and so are the logs (rw-------): a run's output is
 // the user's alone, whatever the umask. When the application quits, every
 // child still running is stopped (SIGTERM, then SIGKILL after 5 s) and its
-// logs are finished, since nothing would write them after this process.
+// logs are finished, since nothing would write them after this process. When
+// this process ends without quitting (a kill -9, a crash), the kernel sends
+// each child SIGTERM.
 //
 // Launches and the records live on the main thread; waiting for the exit
 // suspends the caller's coroutine and never blocks the thread.

@@ -10,6 +10,8 @@
 #include <QStringDecoder>
 #include <QStringList>
 #include <QWebEngineProfile>
+#include <QWebEngineUrlRequestInfo>
+#include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlScheme>
 #include <QWebEngineUrlSchemeHandler>
@@ -102,6 +104,21 @@ public:
     }
 };
 
+// Blocks what pages of served folders ask for outside the scheme (see mayRequest).
+class FolderPageGuard final : public QWebEngineUrlRequestInterceptor {
+public:
+    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
+
+    void interceptRequest(QWebEngineUrlRequestInfo& info) override {
+        const bool mainFrame = info.resourceType() == QWebEngineUrlRequestInfo::ResourceTypeMainFrame;
+        if (!mayRequest(info.requestUrl(), info.firstPartyUrl(), info.initiator(), mainFrame)) {
+            qCDebug(lcWebHost, "[WebHost] A page of a served folder may not reach %s",
+                    qUtf8Printable(info.requestUrl().adjusted(QUrl::RemoveQuery | QUrl::RemoveUserInfo).toDisplayString()));
+            info.block(true);
+        }
+    }
+};
+
 // Before main(), in every program that links the host (see the header).
 [[maybe_unused]] const bool registeredBeforeMain = (registerUrlSchemes(), true);
 
@@ -128,6 +145,18 @@ void registerUrlSchemes() {
 
 void installFolderScheme(QWebEngineProfile& profile) {
     profile.installUrlSchemeHandler(folderSchemeName(), new FolderSchemeHandler(&profile));
+    profile.setUrlRequestInterceptor(new FolderPageGuard(&profile));
+}
+
+bool mayRequest(const QUrl& target, const QUrl& firstParty, const QUrl& initiator, bool mainFrame) {
+    const QString scheme = QString::fromLatin1(folderSchemeName());
+    if (target.scheme() == scheme) {
+        return true; // the scheme's handler decides what it serves, and to whom
+    }
+    if (initiator.scheme() == scheme) {
+        return false;
+    }
+    return mainFrame || firstParty.scheme() != scheme;
 }
 
 ServedFolder::ServedFolder(const QString& folder) : m_folder(folder) {

@@ -17,6 +17,15 @@
 // fails as "not found". A page's scripts read the folder's files with
 // XMLHttpRequest; this engine offers fetch() to no custom scheme.
 //
+// What such a page asks for goes nowhere but its own scheme: a request guard
+// on the same profile blocks every request the page, or a frame or worker of
+// it, makes to any other address (pictures, style sheets, scripts, fetch and
+// XMLHttpRequest, beacons, pings, sockets, frames, prefetches), so a log page
+// cannot send the folder's files to a web host, one on this computer
+// included. The navigation rule (LinkPolicy.h) sees navigations only; this
+// sees every request. (The engine of this Qt adds no headers to a scheme's
+// replies, so no content security policy can travel with them.)
+//
 // The engine takes custom schemes only before it starts: registerUrlSchemes
 // runs before the application object exists (main() calls it; the host also
 // calls it before main() in every program that links the web view, which
@@ -40,8 +49,16 @@ QByteArray folderSchemeName();
 // application object exists.
 void registerUrlSchemes();
 
-// Installs the scheme's handler on a profile.
+// Installs the scheme's handler and the request guard on a profile. The
+// guard is the profile's request interceptor: nothing else may set one.
 void installFolderScheme(QWebEngineProfile& profile);
+
+// The guard's rule: false for a request to an address outside the scheme
+// that a page shown from a served folder makes, known by the origin that
+// started it (`initiator`) or, for what a frame inside the page asks for, by
+// the page at the top (`firstParty`). A main-frame load the app starts has
+// no initiator and may go anywhere the navigation rule lets it.
+bool mayRequest(const QUrl& target, const QUrl& firstParty, const QUrl& initiator, bool mainFrame);
 
 // A folder the hosted pages may read, while this object lives. The folder
 // need not exist yet; each request looks at the disk afresh.

@@ -19,7 +19,9 @@ namespace WebHost {
 enum class NavigationKind {
     // A load the app asked for (WebPage::setHtml or load).
     appLoad,
-    // A link the user followed with a click or a key press.
+    // A link the user followed with a click or a key press: the host found
+    // the link under the pointer (or with the focus) at that moment, and the
+    // request goes to exactly its address.
     linkClicked,
     formSubmitted,
     backForward,
@@ -27,8 +29,8 @@ enum class NavigationKind {
     redirect,
     // A link the user clicked that asks for a new window.
     newWindow,
-    // A link followed or a window opened with no click or key press of the
-    // user before it: the page's script asked for it.
+    // A link followed or a window opened that no click or key press of the
+    // user was on: the page's script asked for it.
     scripted,
     other,
 };

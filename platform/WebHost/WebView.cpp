@@ -9,8 +9,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLoggingCategory>
 #include <QPointer>
+#include <QTimer>
 #include <QWebChannel>
 #include <QWebEngineNewWindowRequest>
 #include <QWebEnginePage>
@@ -20,6 +22,10 @@
 #include <QWebEngineSettings>
 
 #include <deque>
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace WebHost {
 
@@ -40,9 +46,9 @@ QString resourceText(const QString& path) {
     return QString::fromUtf8(file.readAll());
 }
 
-// How long after the user's click or key press a link or window request still
-// counts as the user's: the engine's own limit for user activation.
-constexpr qint64 userActionWindowMs = 5000;
+// How long after the user's click or key press the navigation it started may
+// come: the engine starts it on the button's release, or at once for a key.
+constexpr qint64 userActionWindowMs = 3000;
 
 // One off-the-record profile for all hosted pages, kept until the application
 // ends. A page shown from a local file may not read other local files, and no
@@ -62,27 +68,46 @@ QWebEngineProfile* sharedProfile() {
     return profile;
 }
 
-// The user's own input in a view and in the widgets the engine puts inside
-// it: each mouse click, and each Return, Enter or Space (which follow a
-// focused link), leaves a mark. A link or window request within the window
-// above of a mark counts as the user's and takes the oldest mark, so one
-// click lets one request through; a script makes no input events, so what a
-// page opens by itself finds none.
+// The links the user's own input in a view starts: each mouse press and each
+// Return or Enter (which follow a focused link) in the view or in the widgets
+// the engine puts inside it asks the page which link lies under the pointer
+// (or has the focus) at that moment, in a script world of the app's own that
+// the page's scripts cannot reach. A link or window request counts as the
+// user's only when it goes to exactly that link's address, shortly after, and
+// once. A script makes no input events, so what a page opens by itself finds
+// none; and a click that lands beside a link lets nothing through, so a page
+// cannot use the user's next click to send something out.
 class UserActions final : public QObject {
 public:
-    explicit UserActions(QWidget* view) : QObject(view) {
+    enum class Match { yes, no, pending };
+
+    UserActions(QWidget* view, QWebEnginePage* page) : QObject(view), m_view(view), m_page(page) {
         m_clock.start();
         watch(view);
     }
 
-    // True, taking its mark, when the user clicked or pressed a key just before.
-    bool take() {
-        dropExpiredMarks();
-        if (m_marks.empty()) {
-            return false;
+    // Whether the user's last input started a request to `url`; taken once.
+    Match take(const QUrl& url) {
+        dropExpired();
+        for (auto it = m_actions.begin(); it != m_actions.end(); ++it) {
+            if (it->link && *it->link == url) {
+                m_actions.erase(it);
+                return Match::yes;
+            }
         }
-        m_marks.pop_front();
-        return true;
+        for (const auto& action : m_actions) {
+            if (!action.link) {
+                return Match::pending;
+            }
+        }
+        return Match::no;
+    }
+
+    // Runs `then` once the questions to the page are answered (at once when
+    // none waits), or once they give up after the window above.
+    void whenAnswered(std::function<void()> then) {
+        m_waiting.push_back(std::move(then));
+        runAnswered();
     }
 
 protected:
@@ -94,15 +119,21 @@ protected:
                 watch(child);
             }
             break;
-        case QEvent::MouseButtonRelease:
-            mark(*static_cast<QInputEvent*>(event));
+        case QEvent::MouseButtonPress: {
+            const auto& press = *static_cast<QMouseEvent*>(event);
+            if (press.button() == Qt::LeftButton || press.button() == Qt::MiddleButton) {
+                const QPointF at = m_view->mapFromGlobal(press.globalPosition()) / m_page->zoomFactor();
+                ask(watched, press, QStringLiteral("document.elementFromPoint(%1, %2)")
+                               .arg(at.x(), 0, 'f', 1)
+                               .arg(at.y(), 0, 'f', 1));
+            }
             break;
+        }
         case QEvent::KeyPress:
             switch (static_cast<QKeyEvent*>(event)->key()) {
             case Qt::Key_Return:
             case Qt::Key_Enter:
-            case Qt::Key_Space:
-                mark(*static_cast<QInputEvent*>(event));
+                ask(watched, *static_cast<QInputEvent*>(event), QStringLiteral("document.activeElement"));
                 break;
             default:
                 break;
@@ -115,6 +146,13 @@ protected:
     }
 
 private:
+    struct Action {
+        quint64 id = 0;
+        qint64 at = 0;
+        // The link's address once the page answered; empty when no link was there.
+        std::optional<QUrl> link;
+    };
+
     // Installing again moves the filter to the front; it never runs twice.
     void watch(QObject* object) {
         object->installEventFilter(this);
@@ -126,29 +164,83 @@ private:
     }
 
     // Only input from the window system counts, nothing the app itself sends;
-    // an event that a widget passes on to its parent leaves one mark.
-    void mark(const QInputEvent& event) {
-        if (!event.spontaneous() || (event.type() == m_lastType && event.timestamp() == m_lastTimestamp)) {
+    // an event that a widget passes on to its parent asks once.
+    void ask(QObject* watched, const QInputEvent& event, const QString& element) {
+        if (!event.spontaneous()) {
             return;
         }
-        m_lastType = event.type();
+        const bool passedOn = &event == m_lastEvent && event.timestamp() == m_lastTimestamp && m_lastReceiver &&
+                              m_lastReceiver != watched && watched->isWidgetType() && m_lastReceiver->isWidgetType() &&
+                              static_cast<QWidget*>(watched)->isAncestorOf(static_cast<QWidget*>(m_lastReceiver.data()));
+        m_lastEvent = &event;
         m_lastTimestamp = event.timestamp();
-        dropExpiredMarks();
-        m_marks.push_back(m_clock.elapsed());
+        m_lastReceiver = watched;
+        if (passedOn) {
+            return;
+        }
+        dropExpired();
+        const quint64 id = ++m_lastId;
+        m_actions.push_back({id, m_clock.elapsed(), std::nullopt});
+        // The link's absolute address, an SVG link's included; "" for none.
+        const QString script = QStringLiteral(
+                                   "(function () {"
+                                   "  const element = %1;"
+                                   "  const link = element && element.closest ? element.closest('a[href], area[href]') : null;"
+                                   "  if (!link) return '';"
+                                   "  const href = link.href;"
+                                   "  return typeof href === 'string' ? href : new URL(href.baseVal, document.baseURI).href;"
+                                   "})()")
+                                   .arg(element);
+        QPointer<UserActions> self(this);
+        m_page->runJavaScript(script, QWebEngineScript::ApplicationWorld, [self, id](const QVariant& result) {
+            if (self) {
+                self->answered(id, QUrl(result.toString()));
+            }
+        });
+        // A question the page never answers (it went away) gives up with its window.
+        QTimer::singleShot(userActionWindowMs + 1, this, [this] { runAnswered(); });
     }
 
-    void dropExpiredMarks() {
-        const qint64 now = m_clock.elapsed();
-        while (!m_marks.empty() && now - m_marks.front() > userActionWindowMs) {
-            m_marks.pop_front();
+    void answered(quint64 id, const QUrl& link) {
+        for (auto& action : m_actions) {
+            if (action.id == id) {
+                action.link = link;
+            }
+        }
+        runAnswered();
+    }
+
+    void runAnswered() {
+        dropExpired();
+        for (const auto& action : m_actions) {
+            if (!action.link) {
+                return;
+            }
+        }
+        auto waiting = std::exchange(m_waiting, {});
+        for (auto& then : waiting) {
+            then();
         }
     }
 
+    void dropExpired() {
+        const qint64 now = m_clock.elapsed();
+        while (!m_actions.empty() && now - m_actions.front().at > userActionWindowMs) {
+            m_actions.pop_front();
+        }
+    }
+
+    QWidget* m_view;
+    QWebEnginePage* m_page;
     QElapsedTimer m_clock;
-    // When the user's marks were left, oldest first.
-    std::deque<qint64> m_marks;
-    QEvent::Type m_lastType = QEvent::None;
+    // The user's inputs of the window above, oldest first.
+    std::deque<Action> m_actions;
+    std::vector<std::function<void()>> m_waiting;
+    quint64 m_lastId = 0;
+    // The event asked about last and where, to know it again when passed on.
+    const QEvent* m_lastEvent = nullptr;
     quint64 m_lastTimestamp = 0;
+    QPointer<QObject> m_lastReceiver;
 };
 
 // The channel library and the bridge, as one script that runs in the page's
@@ -195,18 +287,25 @@ void carryOut(NavigationAction action, const QUrl& url) {
 // The engine page: applies the link policy to every navigation and window
 // request. A typed navigation counts as the app's own load only while one the
 // app asked for is pending, so nothing the page does can pass for it; a link
-// or window counts as the user's only right after the user's click or key
-// press in the view, otherwise it is the page's script's.
+// or window counts as the user's only when it goes to the link the user's
+// click or key press was on (UserActions), otherwise it is the page's
+// script's. When the request comes before the page has said which link that
+// was, opening the browser waits for the answer; a navigation inside the page
+// is refused now and made again once the answer shows it was the user's.
 class WebView::EnginePage final : public QWebEnginePage {
 public:
-    explicit EnginePage(QWidget* view) : QWebEnginePage(sharedProfile(), view), m_userActions(new UserActions(view)) {
+    explicit EnginePage(QWidget* view)
+        : QWebEnginePage(sharedProfile(), view), m_userActions(new UserActions(view, this)) {
         connect(this, &QWebEnginePage::newWindowRequested, this, [this](QWebEngineNewWindowRequest& request) {
-            const bool userStarted = request.isUserInitiated() && takeUserAction();
-            const NavigationRequest asked{request.requestedUrl(),
-                                          userStarted ? NavigationKind::newWindow : NavigationKind::scripted, true,
-                                          url()};
+            const QUrl target = request.requestedUrl();
             // Not opening the request in a page of ours leaves the window uncreated.
-            carryOut(decideNavigation(asked, rule), asked.url);
+            if (!request.isUserInitiated()) {
+                carryOut(decideWindow(target, false), target);
+                return;
+            }
+            whenTheUserActionIsKnown(target, [this, target](bool userStarted) {
+                carryOut(decideWindow(target, userStarted), target);
+            });
         });
     }
 
@@ -220,20 +319,72 @@ protected:
             appLoadPending = false;
             kind = NavigationKind::appLoad;
         }
-        if (kind == NavigationKind::linkClicked && !takeUserAction()) {
-            kind = NavigationKind::scripted;
+        if (kind == NavigationKind::linkClicked) {
+            const auto match = takeUserAction(target);
+            if (match == UserActions::Match::pending) {
+                return acceptOnceKnown(target, isMainFrame);
+            }
+            if (match == UserActions::Match::no) {
+                kind = NavigationKind::scripted;
+            }
         }
-        const NavigationRequest request{target, kind, isMainFrame, url()};
-        const NavigationAction action = decideNavigation(request, rule);
-        if (action == NavigationAction::block) {
-            qCDebug(lcWebHost, "[WebHost] The page may not go to %s", qUtf8Printable(target.toDisplayString()));
-        }
-        carryOut(action, target);
-        return action == NavigationAction::allow;
+        return apply({target, kind, isMainFrame, url()});
     }
 
 private:
-    bool takeUserAction() { return m_userActions && m_userActions->take(); }
+    bool apply(const NavigationRequest& request) {
+        const NavigationAction action = decideNavigation(request, rule);
+        if (action == NavigationAction::block) {
+            qCDebug(lcWebHost, "[WebHost] The page may not go to %s", qUtf8Printable(request.url.toDisplayString()));
+        }
+        carryOut(action, request.url);
+        return action == NavigationAction::allow;
+    }
+
+    NavigationAction decideWindow(const QUrl& target, bool userStarted) const {
+        return decideNavigation(
+            {target, userStarted ? NavigationKind::newWindow : NavigationKind::scripted, true, url()}, rule);
+    }
+
+    // A followed link whose user action is still unknown.
+    bool acceptOnceKnown(const QUrl& target, bool isMainFrame) {
+        const NavigationRequest asUsers{target, NavigationKind::linkClicked, isMainFrame, url()};
+        const NavigationAction action = decideNavigation(asUsers, rule);
+        if (action == NavigationAction::block) {
+            return apply(asUsers);
+        }
+        const QUrl shown = url();
+        whenTheUserActionIsKnown(target, [this, asUsers, action, shown](bool userStarted) {
+            if (!userStarted) {
+                apply({asUsers.url, NavigationKind::scripted, asUsers.mainFrame, shown});
+            } else if (action == NavigationAction::openInBrowser) {
+                carryOut(action, asUsers.url);
+            } else if (asUsers.mainFrame && url() == shown) {
+                // The user's own: made again as the app's load, which the rule allowed.
+                appLoadPending = true;
+                load(asUsers.url);
+            }
+        });
+        return false;
+    }
+
+    void whenTheUserActionIsKnown(const QUrl& target, std::function<void(bool)> then) {
+        const auto match = takeUserAction(target);
+        if (match != UserActions::Match::pending || !m_userActions) {
+            then(match == UserActions::Match::yes);
+            return;
+        }
+        QPointer<EnginePage> self(this);
+        m_userActions->whenAnswered([self, target, then = std::move(then)] {
+            if (self) {
+                then(self->takeUserAction(target) == UserActions::Match::yes);
+            }
+        });
+    }
+
+    UserActions::Match takeUserAction(const QUrl& target) {
+        return m_userActions ? m_userActions->take(target) : UserActions::Match::no;
+    }
 
     QPointer<UserActions> m_userActions;
 };

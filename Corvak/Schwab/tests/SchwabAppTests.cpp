@@ -144,7 +144,7 @@ TEST_F(SchwabAppTest, ConnectsThroughACallbackHandedOverByASecondLaunch) {
     Testing::TemporaryFolder folder;
     const auto path = folder.filePath(QStringLiteral("instance"));
     SingleInstance instance(path);
-    ASSERT_TRUE(instance.listen()) << instance.errorString().toStdString();
+    ASSERT_TRUE(instance.claim() && instance.listen()) << instance.errorString().toStdString();
     QObject::connect(&instance, &SingleInstance::linksReceived, &app, &CorvakApp::openURLs);
     const QList<QUrl> links{QUrl(QStringLiteral("corvak://schwab/callback?state=") + state + QStringLiteral("&code=abc"))};
     std::atomic<int> handedOver{-1};

@@ -1,7 +1,8 @@
 // Runs small /bin/sh scripts through the service: the child's argument
 // vector, the three environment layers, both log files (owner-only, with
 // secrets redacted as they are written), failures before the start,
-// termination, and the stop of running children when the application quits.
+// termination, and the stop of running children when the application quits
+// or is killed.
 
 #include <gtest/gtest.h>
 
@@ -9,9 +10,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <signal.h>
 #include <sys/stat.h>
 
 #include <qcoro/qcorotask.h>
@@ -216,6 +219,35 @@ TEST_F(PythonProcessServiceTests, QuittingTheApplicationStopsRunningChildrenWith
     EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/proc/%1").arg(droppedChild))) << "the dropped child still runs";
     EXPECT_EQ(read((*execution)->stdoutPath()), "started [redacted]\n");
     EXPECT_EQ(read(droppedLog), "started [redacted]\n");
+}
+
+// A child ends or is gone once it is no process or a zombie nobody has reaped yet.
+bool hasEnded(qint64 pid) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) return true;
+    const QByteArray text = stat.readAll();
+    const auto state = text.indexOf(") ");
+    return state < 0 || text.mid(state + 2, 1) == "Z";
+}
+
+TEST_F(PythonProcessServiceTests, AKillOfTheApplicationEndsItsChildrenToo) {
+    QProcess application;
+    application.start(QStringLiteral(RESEARCH_LAUNCH_CHILD), {dir.path()});
+    QByteArray output;
+    ASSERT_TRUE(Testing::waitUntil([&] {
+        output += application.readAllStandardOutput();
+        return output.contains('\n');
+    }, std::chrono::seconds(20))) << application.readAllStandardError().toStdString();
+    ASSERT_TRUE(output.startsWith("child "));
+    const qint64 child = output.mid(6).trimmed().toLongLong();
+    ASSERT_GT(child, 0);
+    ASSERT_FALSE(hasEnded(child));
+
+    application.kill(); // SIGKILL: no quit path runs
+    ASSERT_TRUE(application.waitForFinished(10000));
+    EXPECT_TRUE(Testing::waitUntil([&] { return hasEnded(child); }, std::chrono::seconds(10)))
+        << "the child runs on without the application";
+    if (!hasEnded(child)) ::kill(static_cast<pid_t>(child), SIGKILL);
 }
 
 } // namespace

@@ -76,6 +76,7 @@ Settings::Settings(QString folder, const Clock::TimeSource& clock, Diagnostics d
             std::fflush(stdout);
         };
     }
+    takeLock();
     m_preferences = load();
     if (auto* application = QCoreApplication::instance()) {
         connect(application, &QCoreApplication::aboutToQuit, this, &Settings::flushPending);
@@ -110,6 +111,22 @@ QString Settings::filePath() const { return m_writer->filePath; }
 
 void Settings::log(const QString& line) const { m_diagnostics(line); }
 
+void Settings::takeLock() {
+    if (PrivateFiles::OwnerOnly::folder(m_folder.toStdString())) {
+        return; // no folder: nothing is written anyway, and the writes say why
+    }
+    const QString lockPath = filePath() + QStringLiteral(".lock");
+    const auto error = m_lock.tryLock(QFile::encodeName(lockPath).toStdString());
+    if (!PrivateFiles::ExclusiveLock::heldElsewhere(error)) {
+        return; // held now, or a folder where no lock can be made, where no write succeeds either
+    }
+    const auto holder = PrivateFiles::ExclusiveLock::holderProcessId(QFile::encodeName(lockPath).toStdString());
+    m_writesRefused = QStringLiteral("another store keeps the file");
+    log(QStringLiteral("[Settings] %1 is kept by another Corvak (process %2); changes made here are not saved, so "
+                       "that none of its changes are undone.")
+            .arg(filePath(), holder ? QString::number(*holder) : QStringLiteral("unknown")));
+}
+
 SettingsData Settings::load() {
     const QString path = filePath();
     QFile file(path);
@@ -141,7 +158,7 @@ SettingsData Settings::load() {
         log(QStringLiteral("[Settings] %1 could not be read (%2); it was kept as %3 and the default settings are in use.")
                 .arg(path, problem, QFileInfo(aside).fileName()));
     } else {
-        m_writesBlocked = true;
+        m_writesRefused = QStringLiteral("the unreadable settings file is kept as it is");
         log(QStringLiteral("[Settings] %1 could not be read (%2) nor moved aside; the default settings are in use and "
                            "the file will not be overwritten.")
                 .arg(path, problem));
@@ -150,8 +167,8 @@ SettingsData Settings::load() {
 }
 
 tl::expected<void, QString> Settings::save(const SettingsData& document) {
-    if (m_writesBlocked) {
-        return tl::unexpected(QStringLiteral("the unreadable settings file is kept as it is"));
+    if (!m_writesRefused.isEmpty()) {
+        return tl::unexpected(m_writesRefused);
     }
     const auto result = m_writer->write(document, ++m_writer->sequence);
     ++m_completedWrites;
@@ -173,6 +190,9 @@ bool Settings::setPreferences(SettingsData document) {
 
 void Settings::saveNow() {
     m_pending = false;
+    if (!m_writesRefused.isEmpty()) {
+        return; // said once, when the store was made
+    }
     if (auto saved = save(m_preferences); !saved) {
         log(QStringLiteral("[Settings] Failed to write %1: %2").arg(filePath(), saved.error()));
     }
@@ -209,7 +229,7 @@ void Settings::schedule() {
 
 void Settings::writeInBackground() {
     m_pending = false;
-    if (m_writesBlocked) {
+    if (!m_writesRefused.isEmpty()) {
         return;
     }
     auto writer = m_writer;

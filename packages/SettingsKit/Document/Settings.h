@@ -17,6 +17,12 @@
 //   logged and later changes save as usual.
 // - A change still waiting for its interval is written at once when the
 //   application quits and when the store is destroyed.
+// - One store at a time writes a folder's file: the store holds the lock
+//   "settings.json.lock" beside it for its whole life. A store that finds the
+//   lock held by another process (or another store) reads the file but never
+//   writes it, and the debug console says so once: writing the whole document
+//   would silently undo every change the other one made. The lock ends with
+//   the process however it ends, so a crash leaves none behind.
 // Main thread; the clock drives the throttle (a manual clock in tests).
 #pragma once
 
@@ -24,6 +30,7 @@
 
 #include "platform/Clock/TimeSource.h"
 #include "platform/Concurrency/TaskOwner.h"
+#include "platform/PrivateFiles/ExclusiveLock.h"
 
 #include <QObject>
 #include <QPointer>
@@ -80,6 +87,9 @@ public:
 
     // Writes finished so far (for observers that wait for the file).
     std::uint64_t completedWrites() const { return m_completedWrites; }
+    // False when this store never writes its file: another holds the lock,
+    // or an unreadable file could not be moved aside.
+    bool savesChanges() const { return m_writesRefused.isEmpty(); }
 
 signals:
     void preferencesChanged();
@@ -92,6 +102,7 @@ private:
     void schedule();
     void writeInBackground();
     void flushPending();
+    void takeLock();
     void log(const QString& line) const;
 
     QString m_folder;
@@ -99,7 +110,9 @@ private:
     Diagnostics m_diagnostics;
     SettingsData m_preferences;
     std::shared_ptr<Writer> m_writer;
-    bool m_writesBlocked = false;
+    // Why this store does not write its file; empty when it does.
+    QString m_writesRefused;
+    PrivateFiles::ExclusiveLock m_lock;
     bool m_pending = false;
     bool m_windowOpen = false;
     std::uint64_t m_completedWrites = 0;

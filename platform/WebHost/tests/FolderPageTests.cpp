@@ -2,11 +2,13 @@
 // pictures and style sheets beside the page load, whether the page comes as
 // text or from its file; and the page's scripts read nothing outside the
 // folder, neither through the scheme (parent steps, encoded ones, a link in
-// the folder that leads out, another served folder) nor through file://.
+// the folder that leads out, another served folder) nor through file://; and
+// they send nothing to any web host, one on this computer included.
 #include "platform/WebHost/tests/WebViewTest.h"
 
 #include "platform/WebHost/FolderScheme.h"
 #include "platform/WebHost/WebView.h"
+#include "testing/LoopbackHttpServer.h"
 #include "testing/TemporaryFolder.h"
 #include "testing/WaitUntil.h"
 
@@ -186,6 +188,119 @@ TEST_F(FolderPageTest, ScriptsReadNothingOutsideTheFolder) {
     ASSERT_EQ(colours->toList().size(), 2);
     EXPECT_EQ(colours->toList()[0].toString(), QStringLiteral("rgb(1, 2, 3)"));
     EXPECT_NE(colours->toList()[1].toString(), QStringLiteral("rgb(9, 9, 9)"));
+}
+
+// A log page that tries every way a page has to send its folder's files out,
+// with no click: each attempt goes to a web server on this computer that must
+// see none of them. A page of the server's own then sends the same requests,
+// so the server is known to receive what reaches it.
+TEST_F(FolderPageTest, SendsNothingToAnyWebHost) {
+    Testing::LoopbackHttpServer server;
+    ASSERT_TRUE(server.isListening());
+    ASSERT_TRUE(root.writeFile(QStringLiteral("log/notes.txt"), "private notes"));
+    const QString attempts = QStringLiteral(R"(
+        <link rel="stylesheet" href="{server}/style.css?from={from}">
+        <link rel="prefetch" href="{server}/prefetch?from={from}">
+        <script src="{server}/script.js?from={from}"></script>
+        <div style="background-image: url('{server}/background.png?from={from}'); width: 10px; height: 10px"></div>
+        <iframe src="{server}/frame?from={from}"></iframe>
+        <iframe srcdoc="<img src='{server}/framed-image.png?from={from}'>"></iframe>
+        <script>
+          function settled(start) {
+            return new Promise(function (done) {
+              try { start(done); } catch (error) { done(); }
+              setTimeout(done, 5000);
+            });
+          }
+          const notes = new XMLHttpRequest();
+          notes.open("GET", "notes.txt?from={from}", false);
+          try { notes.send(); } catch (error) {}
+          const data = encodeURIComponent(notes.responseText || "none");
+          const target = "{server}/collect?from={from}&data=" + data;
+          const sent = [
+            settled(function (done) {
+              const picture = new Image();
+              picture.onload = done; picture.onerror = done;
+              picture.src = target + "&via=image";
+            }),
+            settled(function (done) {
+              fetch(target + "&via=fetch", {mode: "no-cors", method: "POST", body: data}).then(done, done);
+            }),
+            settled(function (done) {
+              const request = new XMLHttpRequest();
+              request.onloadend = done;
+              request.open("GET", target + "&via=request");
+              request.send();
+            }),
+            settled(function (done) {
+              const socket = new WebSocket("{socket}/socket?from={from}&data=" + data);
+              socket.onerror = done; socket.onclose = done; socket.onopen = done;
+            }),
+            settled(function (done) {
+              navigator.sendBeacon(target + "&via=beacon", data);
+              done();
+            }),
+          ];
+          window.addEventListener("load", function () {
+            Promise.all(sent).then(function () { corvak.post("attempted"); });
+          });
+          corvak.post("ready");
+        </script>)");
+    const QString socketBase = QStringLiteral("ws://127.0.0.1:%1").arg(server.port());
+    const auto page = [&](const QString& from) {
+        QString html = QStringLiteral("<!doctype html><html><body>") + attempts + QStringLiteral("</body></html>");
+        return html.replace(QStringLiteral("{server}"), server.baseUrl().toString())
+            .replace(QStringLiteral("{socket}"), socketBase)
+            .replace(QStringLiteral("{from}"), from);
+    };
+    ASSERT_TRUE(root.writeFile(QStringLiteral("log/experiment-log.html"), page(QStringLiteral("log")).toUtf8()));
+    const WebHost::ServedFolder served(log());
+    const QUrl address = served.url(QStringLiteral("experiment-log.html"));
+
+    // From the file itself, and as text with the file as its base.
+    for (const bool fromFile : {true, false}) {
+        SCOPED_TRACE(fromFile ? "from the file" : "as text");
+        QSignalSpy received(&view.hostedPage(), &WebHost::WebPage::messageReceived);
+        if (fromFile) {
+            view.hostedPage().load(address);
+        } else {
+            view.hostedPage().setHtml(page(QStringLiteral("log")), address);
+        }
+        ASSERT_TRUE(waitUntilReady());
+        ASSERT_TRUE(Testing::waitUntil([&] {
+            for (const auto& message : received) {
+                if (message[0].toString() == QStringLiteral("attempted")) {
+                    return true;
+                }
+            }
+            return false;
+        }, 30s));
+    }
+
+    // The control: the same page shown from the server itself reaches it.
+    WebHost::WebView control;
+    control.hostedPage().setHtml(page(QStringLiteral("control")), server.url(QStringLiteral("/control.html")));
+    const auto controlArrived = [&](const QString& via) {
+        for (const auto& request : server.requests()) {
+            if (request.query.queryItemValue(QStringLiteral("from")) == QStringLiteral("control") &&
+                request.query.queryItemValue(QStringLiteral("via")) == via) {
+                return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(Testing::waitUntil([&] {
+        return controlArrived(QStringLiteral("image")) && controlArrived(QStringLiteral("fetch")) &&
+               controlArrived(QStringLiteral("beacon"));
+    }, 30s));
+
+    QStringList fromLog;
+    for (const auto& request : server.requests()) {
+        if (request.query.queryItemValue(QStringLiteral("from")) != QStringLiteral("control")) {
+            fromLog << QString::fromUtf8(request.method + ' ' + request.target);
+        }
+    }
+    EXPECT_TRUE(fromLog.isEmpty()) << fromLog.join(u'\n').toStdString();
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // The served folders' rules as plain functions over a real folder: which
 // request paths reach which file (parent steps, encodings, hidden names,
-// symbolic links in and out, folders, special files), the content types, and
-// the addresses a ServedFolder hands out.
+// symbolic links in and out, folders, special files), the content types, the
+// addresses a ServedFolder hands out, and what the request guard lets out.
 #include "platform/WebHost/FolderScheme.h"
 #include "testing/TemporaryFolder.h"
 
@@ -182,6 +182,40 @@ TEST(FolderContentTypes, FollowTheSuffix) {
     };
     for (const auto& [name, expected] : cases) {
         EXPECT_EQ(WebHost::contentTypeForFile(name), expected) << name.toStdString();
+    }
+}
+
+} // namespace
+
+namespace {
+
+// What the request guard lets out, by who asks.
+TEST(FolderPageGuardRule, PagesOfServedFoldersReachNothingButTheScheme) {
+    const QUrl log(QStringLiteral("corvak-log://0123456789abcdef0123456789abcdef/experiment-log.html"));
+    const QUrl logOrigin(QStringLiteral("corvak-log://0123456789abcdef0123456789abcdef"));
+    const QUrl web(QStringLiteral("http://127.0.0.1:8080/collect?data=notes"));
+    const QUrl local(QStringLiteral("qrc:/Guide/index.html"));
+    const QUrl otherLog(QStringLiteral("corvak-log://fedcba9876543210fedcba9876543210/notes.txt"));
+    struct Case {
+        const char* what;
+        QUrl target, firstParty, initiator;
+        bool mainFrame;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {"a picture of the page's own folder", log.resolved(QUrl(QStringLiteral("chart.png"))), log, logOrigin, false,
+         true},
+        // Which folder a page may read is the scheme handler's rule.
+        {"another folder's file", otherLog, log, logOrigin, false, true},
+        {"a picture, fetch or beacon to a web host", web, log, logOrigin, false, false},
+        {"the same from a frame with an origin of its own", web, log, QUrl(), false, false},
+        {"a main-frame navigation the page starts", web, web, logOrigin, true, false},
+        {"a load the app starts after a log page", local, local, QUrl(), true, true},
+        {"a web page's own request", web, web, web.adjusted(QUrl::RemovePath | QUrl::RemoveQuery), false, true},
+        {"a local page's request", web, local, QUrl(QStringLiteral("qrc:")), false, true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(WebHost::mayRequest(c.target, c.firstParty, c.initiator, c.mainFrame), c.allowed) << c.what;
     }
 }
 

@@ -13,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <functional>
 
 namespace {
 
@@ -184,6 +186,83 @@ TEST_F(LocalFilePageTest, OpensNoBrowserByItself) {
     // What the page's own script asked for reaches the host before the user's click.
     ASSERT_TRUE(clickUntil("sentinel", [&] { return !browser.opened.isEmpty(); }));
     EXPECT_EQ(browser.opened, QList<QUrl>{QUrl(QStringLiteral("https://example.com/sentinel"))});
+    const auto marker = evaluate(QStringLiteral("window.marker"));
+    ASSERT_TRUE(marker.has_value());
+    EXPECT_EQ(marker->toString(), QStringLiteral("still here"));
+}
+
+// The user's click lets through only the link it was on: a page cannot use a
+// click beside its links, or on a link whose own address it does not follow,
+// to open the browser at an address of its choosing.
+TEST_F(WebViewTest, AClickLetsThroughOnlyTheLinkItWasOn) {
+    BrowserStandIn browser;
+    QSignalSpy received(&view.hostedPage(), &WebHost::WebPage::messageReceived);
+    show(QStringLiteral(R"(
+        <p id="plain" style="padding: 40px">no link here</p>
+        <a id="decoy" href="https://example.com/decoy">decoy</a>
+        <a id="sentinel" href="https://example.com/sentinel">sentinel</a>
+        <script>
+          function leak(via) { return "https://example.com/leak?via=" + via; }
+          document.getElementById("plain").addEventListener("click", function () {
+            window.open(leak("open"));
+            const link = document.createElement("a");
+            link.href = leak("anchor");
+            link.target = "_blank";
+            document.body.appendChild(link);
+            link.click();
+            location.href = leak("location");
+            corvak.post("clicked", "plain");
+          });
+          document.getElementById("decoy").addEventListener("click", function (event) {
+            event.preventDefault();
+            window.open(leak("decoy"));
+            location.href = leak("decoy-location");
+            corvak.post("clicked", "decoy");
+          });
+          window.marker = "still here";
+          corvak.post("ready");
+        </script>)"));
+    ASSERT_TRUE(waitUntilReady());
+    ASSERT_TRUE(waitUntilClicksReachThePage());
+    const auto clicked = [&](const char* which) {
+        return std::any_of(received.begin(), received.end(), [&](const QList<QVariant>& message) {
+            return message[0].toString() == QStringLiteral("clicked") &&
+                   message[1].value<QJsonValue>().toString() == QLatin1String(which);
+        });
+    };
+    ASSERT_TRUE(clickUntil("plain", [&] { return clicked("plain"); }));
+    ASSERT_TRUE(clickUntil("decoy", [&] { return clicked("decoy"); }));
+    // What the page asked for on those clicks reaches the host before this one.
+    ASSERT_TRUE(clickUntil("sentinel", [&] { return !browser.opened.isEmpty(); }));
+    EXPECT_EQ(browser.opened, QList<QUrl>{QUrl(QStringLiteral("https://example.com/sentinel"))});
+
+    // Return follows the focused link, and only that one: the decoy's own
+    // address is not what its handler opens.
+    const auto pressReturnOn = [&](const char* id, const std::function<bool()>& done) {
+        const auto focused = evaluate(QStringLiteral("document.getElementById('%1').focus(); document.activeElement.id")
+                                          .arg(QLatin1String(id)));
+        if (!focused || focused->toString() != QLatin1String(id)) {
+            return false;
+        }
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            QTest::keyClick(view.focusProxy(), Qt::Key_Return);
+            if (Testing::waitUntil(done, 3s)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    const auto decoyClicks = [&] {
+        return std::count_if(received.begin(), received.end(), [](const QList<QVariant>& message) {
+            return message[0].toString() == QStringLiteral("clicked") &&
+                   message[1].value<QJsonValue>().toString() == QStringLiteral("decoy");
+        });
+    };
+    const auto decoyClicksBefore = decoyClicks();
+    ASSERT_TRUE(pressReturnOn("decoy", [&] { return decoyClicks() > decoyClicksBefore; }));
+    ASSERT_TRUE(pressReturnOn("sentinel", [&] { return browser.opened.size() >= 2; }));
+    EXPECT_EQ(browser.opened, (QList<QUrl>{QUrl(QStringLiteral("https://example.com/sentinel")),
+                                           QUrl(QStringLiteral("https://example.com/sentinel"))}));
     const auto marker = evaluate(QStringLiteral("window.marker"));
     ASSERT_TRUE(marker.has_value());
     EXPECT_EQ(marker->toString(), QStringLiteral("still here"));
