@@ -5,6 +5,7 @@
 #include "Corvak/Admin/AdminConsoleAccess.h"
 #include "Corvak/DebugLog/DebugLogManager.h"
 #include "Corvak/Schwab/SchwabConnection.h"
+#include "Corvak/Shell/SettingsPages.h"
 #include "Corvak/Theme/CorvakTheme.h"
 
 #include "PeloxAdminKit/Console/AdminModule.h"
@@ -13,6 +14,7 @@
 #include "PeloxComponents/ThemeMarketplace/ThemeBootstrapper.h"
 #include "PeloxComponents/DesignTokens/ResourceBundle.h"
 #include "SettingsKit/Content/SettingsModule.h"
+#include "SettingsKit/Permissions/SettingsConfiguration.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -59,6 +61,8 @@ CorvakApp::CorvakApp(Options options, QObject* parent) : QObject(parent), m_opti
     SettingsKit::SettingsModule::shared();
     // So does the admin console, once per process.
     PeloxAdminKit::AdminModule::shared();
+    // The Settings window's support and legal pages follow the product configuration.
+    configureSettings(appConfig(), SettingsKit::SettingsConfiguration::shared());
 
     // The back end's authentication redirect; "auth-callback" of the app's
     // own scheme unless the configuration names another.

@@ -4,6 +4,7 @@
 #include "Corvak/Admin/AdminConsoleAccess.h"
 #include "Corvak/DebugLog/DebugConsoleSheetContent.h"
 #include "Corvak/QATesting/CorvakQATestingPage.h"
+#include "Corvak/Shell/AppConfiguration.h"
 #include "Corvak/Updates/UpdateFeedSettingsPane.h"
 
 #include "QATestingKit/Views/QATestingCardGallery.h"
@@ -133,6 +134,16 @@ QWidget* makeAccountPage(QWidget* parent) {
         return new AccountSettingsPane(std::move(provider), parent);
     }
     return localAccountPage(parent);
+}
+
+void configureSettings(const AppConfiguration& app, SettingsKit::SettingsConfiguration& settings) {
+    // A blank address would list Help & Support with nowhere to write to.
+    const auto email = app.supportEmail.trimmed();
+    settings.setSupportEmail(email.isEmpty() ? std::nullopt : std::optional<QString>(email));
+    // Corvak has its own terms: without an address the page is not listed.
+    settings.setUsesAppleStandardEULA(false);
+    settings.setPrivacyPolicyURL(app.privacyPolicyURL);
+    settings.setTermsOfServiceURL(app.termsOfServiceURL);
 }
 
 void installSettingsPages() {

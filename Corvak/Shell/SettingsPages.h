@@ -9,13 +9,25 @@
 //
 // installSettingsPages() registers them with the shared settings
 // configuration; registering again replaces them.
+//
+// configureSettings() hands the product configuration's support address and
+// legal documents to the settings configuration: Help & Support, Send
+// Feedback and the About page's support row use the address, the privacy
+// policy and terms of service pages open the configured addresses, and a
+// page without one is not listed (never a platform vendor's licence).
 #pragma once
 
 #include <QString>
 
 class QWidget;
 
+namespace SettingsKit {
+class SettingsConfiguration;
+}
+
 namespace Corvak {
+
+class AppConfiguration;
 
 inline constexpr const char* accountPageID = "corvak.account";
 inline constexpr const char* updatesPageID = "corvak.updates";
@@ -25,6 +37,7 @@ inline constexpr const char* betaTestingPageID = "corvak.betaTesting";
 inline constexpr const char* displayPageID = "corvak.display";
 
 void installSettingsPages();
+void configureSettings(const AppConfiguration& app, SettingsKit::SettingsConfiguration& settings);
 
 // The Account page for the profile source of its window's environment.
 QWidget* makeAccountPage(QWidget* parent);

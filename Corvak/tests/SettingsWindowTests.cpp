@@ -10,6 +10,7 @@
 #include "SettingsKit/Content/SettingsPageRow.h"
 #include "SettingsKit/Content/SettingsView.h"
 #include "SettingsKit/Content/SidebarSettingsStyle.h"
+#include "SettingsKit/Pages/AboutSettingsPage.h"
 #include "SettingsKit/Parts/SettingsRows.h"
 #include "SettingsKit/Permissions/SettingsConfiguration.h"
 
@@ -96,6 +97,51 @@ TEST_F(SettingsWindowTest, TheMenuEntryOpensOneSettingsWindowWithCorvaksPages) {
     EXPECT_TRUE(::Testing::waitUntil([&] { return sidebarPages().contains("Updates"); }));
     EXPECT_TRUE(sidebarPages().contains("Account"));
     EXPECT_FALSE(sidebarPages().contains("Developer"));
+}
+
+TEST_F(SettingsWindowTest, TheConfiguredSupportAddressAndLegalPagesReachTheSettingsWindow) {
+    mainWindow.reset();
+    CorvakApp::Options options;
+    options.testHost = false;
+    options.backendFactory = {};
+    options.propertyList = AppInfo::PropertyList(QJsonObject{{"SupportEmail", "help@desk.example.org"},
+                                                             {"PrivacyPolicyURL", "https://desk.example.org/privacy"},
+                                                             {"TermsOfServiceURL", "https://desk.example.org/terms"}},
+                                                 {});
+    app = std::make_unique<CorvakApp>(std::move(options));
+    mainWindow = std::make_unique<MainWindow>(*app);
+    mainWindow->show();
+    window = SettingsWindow::open(mainWindow.get());
+    ASSERT_TRUE(::Testing::waitUntil([&] { return sidebarPages().contains("Help & Support"); }))
+        << sidebarPages().join(", ").toStdString();
+    EXPECT_TRUE(sidebarPages().contains("Privacy Policy"));
+    EXPECT_TRUE(sidebarPages().contains("Terms of Service"));
+    EXPECT_NE(sidebar()->findChild<QWidget*>("sendFeedbackRow"), nullptr);
+    openPage("Help & Support");
+    QLabel* address = nullptr;
+    ASSERT_TRUE(::Testing::waitUntil([&] {
+        address = sidebar()->detailPage()->findChild<QLabel*>("supportEmail");
+        return address != nullptr;
+    }));
+    EXPECT_EQ(address->text(), QStringLiteral("help@desk.example.org"));
+    openPage("About");
+    EXPECT_TRUE(::Testing::waitUntil([&] {
+        return sidebar()->detailPage()->findChild<QWidget*>(QStringLiteral("aboutLink-%1").arg(
+                   static_cast<int>(SettingsKit::AboutLinkKind::support))) != nullptr;
+    })) << "the About page's support row";
+    const auto& configuration = SettingsKit::SettingsConfiguration::shared();
+    EXPECT_EQ(configuration.resolvedTermsOfServiceURL(), QUrl(QStringLiteral("https://desk.example.org/terms")));
+    EXPECT_EQ(configuration.privacyPolicyURL(), QUrl(QStringLiteral("https://desk.example.org/privacy")));
+}
+
+TEST_F(SettingsWindowTest, WithoutATermsAddressTheTermsPageIsNotListed) {
+    // The fixture's configuration names no legal documents and no support address.
+    window = SettingsWindow::open(mainWindow.get());
+    ASSERT_TRUE(::Testing::waitUntil([&] { return sidebarPages().contains("About"); }));
+    EXPECT_FALSE(sidebarPages().contains("Terms of Service")) << "no platform vendor's licence in its place";
+    EXPECT_FALSE(sidebarPages().contains("Privacy Policy"));
+    EXPECT_TRUE(sidebarPages().contains("Help & Support")) << "the built-in support address";
+    EXPECT_FALSE(SettingsKit::SettingsConfiguration::shared().resolvedTermsOfServiceURL().has_value());
 }
 
 TEST_F(SettingsWindowTest, WithoutABackEndTheAccountPageShowsTheLocalForm) {

@@ -107,6 +107,18 @@ void DemoPeers::installBackend() {
     seedQATestingDemo(*m_backend, m_userId.toString(QUuid::WithoutBraces), QString::fromStdString(now));
     m_backend->createBucket(QStringLiteral("ticker-logos"));
     m_backend->createBucket(QStringLiteral("avatars"));
+    // The legal pages the Settings window opens, on loopback like every host of the demonstration.
+    m_backend->createBucket(QStringLiteral("legal"));
+    m_backend->putObject(QStringLiteral("legal"), QStringLiteral("privacy.html"),
+                         QByteArrayLiteral("<html><body><h1>Corvak Privacy Policy</h1><p>This demonstration keeps its "
+                                           "data on this computer and deletes it when the demonstration ends.</p>"
+                                           "</body></html>"),
+                         "text/html");
+    m_backend->putObject(QStringLiteral("legal"), QStringLiteral("terms.html"),
+                         QByteArrayLiteral("<html><body><h1>Corvak Terms of Service</h1><p>The demonstration shows "
+                                           "synthetic market data; nothing in it is an offer or advice.</p>"
+                                           "</body></html>"),
+                         "text/html");
 }
 
 void DemoPeers::installSchwabFunctions() {
@@ -166,6 +178,9 @@ QProcessEnvironment DemoPeers::environment() const {
         {QStringLiteral("GOOGLE_TOKEN_ENDPOINT"), backendUrl + QStringLiteral("/auth/v1/token")},
         {QStringLiteral("GOOGLE_SCOPE_HOST"), backendUrl},
         {QStringLiteral("UpdateFeedURL"), QString()},
+        {QStringLiteral("SupportEmail"), QStringLiteral("support@corvak.invalid")},
+        {QStringLiteral("PrivacyPolicyURL"), backendUrl + QStringLiteral("/storage/v1/object/public/legal/privacy.html")},
+        {QStringLiteral("TermsOfServiceURL"), backendUrl + QStringLiteral("/storage/v1/object/public/legal/terms.html")},
         {QStringLiteral("CORVAK_DEMO_EMAIL"), email()},
         {QStringLiteral("CORVAK_DEMO_PASSWORD"), m_password},
     };

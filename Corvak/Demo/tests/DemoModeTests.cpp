@@ -65,6 +65,13 @@ TEST(DemoModeTest, ThePeersSettingsReachOnlyLoopbackAndConfigureEveryService) {
     EXPECT_TRUE(AppConfiguration(list).isSupabaseConfigured());
     EXPECT_TRUE(SchwabOAuthConfig::fromInfoDictionary(list).has_value());
     EXPECT_EQ(SchwabOAuthConfig::apiOrigin(list), peers.schwab().apiOrigin());
+    // The legal pages the Settings window lists are the peers' own.
+    const AppConfiguration configuration(list);
+    ASSERT_TRUE(configuration.privacyPolicyURL && configuration.termsOfServiceURL);
+    EXPECT_TRUE(configuration.privacyPolicyURL->path().endsWith(QStringLiteral("/legal/privacy.html")));
+    EXPECT_TRUE(peers.backend().object(QStringLiteral("legal"), QStringLiteral("privacy.html")).has_value());
+    EXPECT_TRUE(peers.backend().object(QStringLiteral("legal"), QStringLiteral("terms.html")).has_value());
+    EXPECT_FALSE(configuration.supportEmail.isEmpty());
     const auto user = DemoMode::credentials(peers.environment());
     ASSERT_TRUE(user.has_value());
     EXPECT_EQ(user->email, peers.email());
@@ -89,6 +96,10 @@ TEST(DemoModeTest, AHostElsewhereIsRefused) {
         {"GOOGLE_TOKEN_ENDPOINT", "https://oauth2.googleapis.com/token", false},
         {"UpdateFeedURL", "https://example.com/corvak/update.json", false},
         {"UpdateFeedURL", "http://127.0.0.1:9/update.json", true},
+        {"PrivacyPolicyURL", "", false}, // unset means the bundled public address
+        {"PrivacyPolicyURL", "https://corvak.app/legal/privacy", false},
+        {"TermsOfServiceURL", "https://corvak.app/legal/terms", false},
+        {"TermsOfServiceURL", "http://127.0.0.1:9/terms.html", true},
         {"ROBINHOOD_AGENT_HOST", "", false}, // unset means the broker's own host
         {"ROBINHOOD_WEB_HOST", "https://robinhood.com", false},
         {"ROBINHOOD_API_HOST", "http://localhost:8443/", true},
