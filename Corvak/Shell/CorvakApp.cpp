@@ -2,9 +2,11 @@
 
 #include "SettingsKit/Content/SettingsModule.h"
 
+#include "Corvak/Account/BackendSession.h"
 #include "Corvak/Admin/AdminConsoleAccess.h"
 #include "Corvak/DebugLog/DebugLogManager.h"
 #include "Corvak/Schwab/SchwabConnection.h"
+#include "Corvak/Shell/PagePermissions.h"
 #include "Corvak/Shell/SettingsPages.h"
 #include "Corvak/Theme/CorvakTheme.h"
 
@@ -15,6 +17,7 @@
 #include "PeloxComponents/DesignTokens/ResourceBundle.h"
 #include "SettingsKit/Content/SettingsModule.h"
 #include "SettingsKit/Permissions/SettingsConfiguration.h"
+#include "platform/Clock/SystemClock.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -104,6 +107,11 @@ CorvakApp::CorvakApp(Options options, QObject* parent) : QObject(parent), m_opti
     }
     // The admin console's page and menu entry follow this app's verdict.
     AdminConsoleAccess::shared().follow(*this);
+    // The pages each signed-in user's role and overrides allow.
+    if (auto* session = dynamic_cast<BackendSession*>(m_backend->session.get())) {
+        m_pagePermissions = std::make_shared<PagePermissions>(session->authManager(), session->client(),
+                                                              Clock::SystemClock::shared());
+    }
 }
 
 CorvakApp::~CorvakApp() {

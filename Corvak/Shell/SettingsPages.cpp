@@ -5,6 +5,7 @@
 #include "Corvak/DebugLog/DebugConsoleSheetContent.h"
 #include "Corvak/QATesting/CorvakQATestingPage.h"
 #include "Corvak/Shell/AppConfiguration.h"
+#include "Corvak/UserAdmin/CorvakAccess.h"
 #include "Corvak/Updates/UpdateFeedSettingsPane.h"
 
 #include "QATestingKit/Views/QATestingCardGallery.h"
@@ -154,16 +155,16 @@ void installSettingsPages() {
     const auto corvak = QStringLiteral("Corvak");
     configuration.registerCustomPage(QString::fromLatin1(accountPageID), QObject::tr("Account"),
                                      QString::fromLatin1("person.crop.circle"_symbol), NamedColor::blue, corvak, 0,
-                                     SettingsVisibility::everyone, std::nullopt,
+                                     SettingsVisibility::everyone, SettingsKit::key(CorvakPage::settingsAccount),
                                      [] { return AnyView(&makeAccountPage); });
     configuration.registerCustomPage(QString::fromLatin1(updatesPageID), QObject::tr("Updates"),
                                      QString::fromLatin1("arrow.down.circle"_symbol), NamedColor::green, corvak, 1,
-                                     SettingsVisibility::everyone, std::nullopt,
+                                     SettingsVisibility::everyone, SettingsKit::key(CorvakPage::settingsUpdates),
                                      [] { return AnyView::of<UpdateFeedSettingsPane>(); });
     // Where the user picks, imports and deletes themes.
     configuration.registerCustomPage(QString::fromLatin1(themesPageID), QObject::tr("Themes"),
                                      QString::fromLatin1("paintpalette"_symbol), NamedColor::purple, corvak, 3,
-                                     SettingsVisibility::everyone, std::nullopt,
+                                     SettingsVisibility::everyone, SettingsKit::key(CorvakPage::settingsThemes),
                                      [] { return AnyView(&makeThemesPage); });
     // The beta-test checklists, under Support.
     configuration.registerCustomPage(QString::fromLatin1(betaTestingPageID), QObject::tr("Beta Testing"),
@@ -183,7 +184,7 @@ void installSettingsPages() {
         if (definition.page == SettingsKit::SettingsPageName::data) {
             configuration.registerCustomPage(QString::fromLatin1(dataPageID), SettingsKit::title(definition.page),
                                              definition.icon.name, definition.baseColor, corvak, 2,
-                                             SettingsVisibility::everyone, std::nullopt,
+                                             SettingsVisibility::everyone, SettingsKit::key(CorvakPage::settingsData),
                                              [] { return AnyView::of<SettingsKit::DataSettingsPage>(); });
         }
     }

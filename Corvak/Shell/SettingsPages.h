@@ -8,7 +8,9 @@
 // surfaces of the Developer page, which F12 shows.
 //
 // installSettingsPages() registers them with the shared settings
-// configuration; registering again replaces them.
+// configuration; registering again replaces them. Account, Updates, Data and
+// Themes each need the user's page permission of the same name
+// ("settings.account", …), which the window's permission evaluator answers.
 //
 // configureSettings() hands the product configuration's support address and
 // legal documents to the settings configuration: Help & Support, Send
