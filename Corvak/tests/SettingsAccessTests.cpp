@@ -6,7 +6,9 @@
 #include "Corvak/Shell/CorvakApp.h"
 #include "Corvak/Shell/MainWindowContent.h"
 #include "Corvak/Shell/SettingsWindow.h"
+#include "Corvak/Shell/MainShellView.h"
 #include "Corvak/Shell/PagePermissions.h"
+#include "Corvak/Shell/WindowRoot.h"
 #include "Corvak/Shell/SignInGateView.h"
 #include "Corvak/UserAdmin/CorvakAccess.h"
 
@@ -155,6 +157,7 @@ TEST_F(SettingsAccessTest, CtrlCommaOpensTheSettingsWindowBesideTheAccountMenu) 
 
 TEST_F(SettingsAccessTest, TheSettingsWindowListsOnlyThePagesTheSignedInUserMayUse) {
     revoke(userID, "settings.updates");
+    revoke(userID, "section.termLibrary");
     CorvakApp app(options());
     ASSERT_NE(app.pagePermissions(), nullptr);
     MainWindow window(app);
@@ -164,6 +167,11 @@ TEST_F(SettingsAccessTest, TheSettingsWindowListsOnlyThePagesTheSignedInUserMayU
     ASSERT_TRUE(Testing::waitUntil([&] { return service.currentUserId() == userID && service.lastSyncedAt(); }))
         << "the bridge starts the service for the signed-in user";
     EXPECT_EQ(service.currentRole(), QStringLiteral("user"));
+    auto* gate = window.content().findChild<SignInGateView*>();
+    ASSERT_TRUE(Testing::waitUntil([&] {
+        return !gate->windowRoot()->shell().sidebarRows(AppSectionGroup::reference).contains(AppSection::termLibrary);
+    })) << "the main window's sidebar drops the section the user may not open";
+    EXPECT_TRUE(gate->windowRoot()->shell().sidebarRows(AppSectionGroup::reference).contains(AppSection::algorithmLibrary));
     auto* settingsWindow = SettingsWindow::open(&window);
     ASSERT_TRUE(Testing::waitUntil([&] { return listedPages(settingsWindow).contains("Account"); }))
         << listedPages(settingsWindow).join(", ").toStdString();
