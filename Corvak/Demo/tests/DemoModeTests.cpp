@@ -79,6 +79,38 @@ TEST(DemoModeTest, ThePeersSettingsReachOnlyLoopbackAndConfigureEveryService) {
     EXPECT_NE(user->password, Testing::DemoPeers(Testing::DemoPeers::Options{.tickInterval = 0ms}).password());
 }
 
+TEST(DemoModeTest, EachRoleHasAUserWhoSignsInWithTheDemoPassword) {
+    const struct {
+        const char* role;
+        bool revokedPages;
+    } cases[] = {{"admin", false}, {"moderator", false}, {"advertiser", false}, {"user", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.role);
+        const auto role = QString::fromLatin1(c.role);
+        Testing::DemoPeers peers(Testing::DemoPeers::Options{.tickInterval = 0ms, .role = role});
+        const auto email = peers.roleUserEmail(role);
+        ASSERT_FALSE(email.isEmpty());
+        EXPECT_EQ(DemoMode::credentials(peers.environment())->email, email) << "the app signs in as the role's user";
+        const auto user = peers.backend().userByEmail(email);
+        ASSERT_TRUE(user.has_value());
+        EXPECT_EQ(user->password, peers.password());
+        const auto id = user->id.toString(QUuid::WithoutBraces).toUpper().toStdString();
+        bool profileHasRole = false;
+        for (const auto& row : peers.backend().rows(QStringLiteral("profiles"))) {
+            profileHasRole |= row.value("id", std::string()) == id && row.value("system_role", std::string()) == c.role;
+        }
+        EXPECT_TRUE(profileHasRole);
+        int revoked = 0;
+        for (const auto& row : peers.backend().rows(QStringLiteral("user_permission_overrides"))) {
+            revoked += row.value("user_id", std::string()) == id && row.value("mode", std::string()) == "REVOKE";
+        }
+        EXPECT_EQ(revoked > 0, c.revokedPages);
+    }
+    Testing::DemoPeers peers(Testing::DemoPeers::Options{.tickInterval = 0ms});
+    EXPECT_EQ(peers.email(), QString::fromLatin1(Testing::DemoPeers::demoEmail)) << "the super administrator by default";
+    EXPECT_TRUE(peers.roleUserEmail(QStringLiteral("super_admin")).isEmpty());
+}
+
 TEST(DemoModeTest, AHostElsewhereIsRefused) {
     Testing::DemoPeers peers(Testing::DemoPeers::Options{.tickInterval = 0ms});
     struct Case {
