@@ -33,6 +33,7 @@
 #include "PeloxComponents/ThemeScreens/ThemeMarketplaceView.h"
 #include "PeloxComponents/ThemeScreens/ThemePreviewRenderer.h"
 
+#include "SettingsKit/Content/SettingsPageEntry.h"
 #include "SettingsKit/Pages/APIKeyStorage.h"
 #include "CardGridKit/Overview/Views/OverviewCards.h"
 #include "ChartComponents/Views/Facilities/FacilityGallery.h"
@@ -46,6 +47,8 @@
 #include "SettingsKit/ProfilePages/ProfilePages.h"
 #include "SettingsKit/ProfilePages/ThemeManagementPage.h"
 #include "SettingsKit/Permissions/SettingsConfiguration.h"
+#include "SettingsKit/SystemPages/AppNotificationPreferencesPage.h"
+#include "SettingsKit/SystemPages/EmbeddingModelSettingsPage.h"
 #include "SettingsKit/SystemPages/PermissionSettingsPage.h"
 #include "SettingsKit/SystemPages/SystemPages.h"
 
@@ -177,6 +180,21 @@ void installSettingsPages() {
                                      QString::fromLatin1("textformat.size"_symbol), NamedColor::indigo, corvak, 4,
                                      SettingsVisibility::everyone, std::nullopt,
                                      [] { return AnyView::of<SettingsKit::RichAppearancePage>(); });
+    // The framework's pages no built-in list places, in the groups they belong to.
+    configuration.registerCustomPage(QString::fromLatin1(accountOverviewPageID), QObject::tr("Account Overview"),
+                                     QString::fromLatin1("person.text.rectangle"_symbol), NamedColor::blue,
+                                     QStringLiteral("Account"), 1, SettingsVisibility::everyone, std::nullopt,
+                                     [] { return AnyView(&SettingsKit::makeAccountOverviewPage); });
+    configuration.registerCustomPage(QString::fromLatin1(notificationPreferencesPageID),
+                                     QObject::tr("Notification Preferences"), QString::fromLatin1("bell"_symbol),
+                                     NamedColor::red, QStringLiteral("Preferences"), 0, SettingsVisibility::everyone,
+                                     std::nullopt,
+                                     [] { return AnyView::of<SettingsKit::AppNotificationPreferencesPage>(); });
+    configuration.registerCustomPage(QString::fromLatin1(embeddingModelPageID), QObject::tr("Embedding Model"),
+                                     QString::fromLatin1("text.magnifyingglass"_symbol), NamedColor::purple,
+                                     QString::fromLatin1(SettingsKit::developerToolsSection), 0,
+                                     SettingsVisibility::everyone, std::nullopt,
+                                     [] { return AnyView::of<SettingsKit::EmbeddingModelSettingsPage>(); });
     SettingsKit::installBuiltInSettingsPages();
     // The framework's default container places no Data page; Corvak lists it
     // in its own section under the catalogue's name.

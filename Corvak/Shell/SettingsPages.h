@@ -3,7 +3,10 @@
 // locally means and how to sign in), Updates (the update feed's address),
 // the framework's Data page, which its default container does not place, and
 // its Themes and Display pages; Beta Testing (the tester's checklists) in the
-// Support group;
+// Support group; the framework's pages no built-in list places, each in its
+// group: Account Overview (the signed-in user at a glance) under Account,
+// Notification Preferences under Preferences and Embedding Model (the
+// on-device search models) under Developer Tools;
 // the settings framework's built-in pages; and the debug console among the
 // surfaces of the Developer page, which F12 shows.
 //
@@ -37,6 +40,9 @@ inline constexpr const char* dataPageID = "corvak.data";
 inline constexpr const char* themesPageID = "corvak.themes";
 inline constexpr const char* betaTestingPageID = "corvak.betaTesting";
 inline constexpr const char* displayPageID = "corvak.display";
+inline constexpr const char* accountOverviewPageID = "corvak.accountOverview";
+inline constexpr const char* notificationPreferencesPageID = "corvak.notificationPreferences";
+inline constexpr const char* embeddingModelPageID = "corvak.embeddingModel";
 
 void installSettingsPages();
 void configureSettings(const AppConfiguration& app, SettingsKit::SettingsConfiguration& settings);

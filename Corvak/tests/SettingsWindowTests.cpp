@@ -7,10 +7,12 @@
 #include "Corvak/Shell/SettingsWindow.h"
 #include "Corvak/Updates/FeedUpdater.h"
 
+#include "PeloxComponents/Theme/ThemedWidgets.h"
 #include "SettingsKit/Content/SettingsPageRow.h"
 #include "SettingsKit/Content/SettingsView.h"
 #include "SettingsKit/Content/SidebarSettingsStyle.h"
 #include "SettingsKit/Pages/AboutSettingsPage.h"
+#include "SettingsKit/Pages/DeveloperSurfaces.h"
 #include "SettingsKit/Parts/SettingsRows.h"
 #include "SettingsKit/Permissions/SettingsConfiguration.h"
 
@@ -25,6 +27,7 @@
 #include <QLineEdit>
 #include <QSettings>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -132,6 +135,58 @@ TEST_F(SettingsWindowTest, TheConfiguredSupportAddressAndLegalPagesReachTheSetti
     const auto& configuration = SettingsKit::SettingsConfiguration::shared();
     EXPECT_EQ(configuration.resolvedTermsOfServiceURL(), QUrl(QStringLiteral("https://desk.example.org/terms")));
     EXPECT_EQ(configuration.privacyPolicyURL(), QUrl(QStringLiteral("https://desk.example.org/privacy")));
+}
+
+TEST_F(SettingsWindowTest, EverySettingsPageAndEveryDeveloperSurfaceOpensFromTheWindow) {
+    window = SettingsWindow::open(mainWindow.get());
+    window->activateWindow();
+    QTest::keyClick(sidebar()->searchField(), Qt::Key_F12);
+    ASSERT_TRUE(::Testing::waitUntil([&] { return sidebarPages().contains("Developer"); }));
+    // The framework's pages no built-in list places stand in their groups.
+    const auto pages = sidebarPages();
+    EXPECT_EQ(pages.indexOf("Account Overview"), pages.indexOf("Profile") + 1) << pages.join(", ").toStdString();
+    EXPECT_EQ(pages.indexOf("Notification Preferences"), pages.indexOf("Notifications") + 1);
+    EXPECT_GT(pages.indexOf("Embedding Model"), pages.indexOf("Developer"));
+    const std::pair<const char*, const char*> placed[] = {{"Account Overview", "profileSettingsPage"},
+                                                          {"Notification Preferences", "appNotificationPreferencesPage"},
+                                                          {"Embedding Model", "embeddingModelSettingsPage"}};
+    for (const auto& [title, content] : placed) {
+        SCOPED_TRACE(title);
+        openPage(QString::fromLatin1(title));
+        EXPECT_TRUE(::Testing::waitUntil([&] { return sidebar()->detailPage()->findChild<QWidget*>(content) != nullptr; }));
+    }
+    for (const auto& title : pages) {
+        SCOPED_TRACE(title.toStdString());
+        openPage(title);
+        auto* detail = sidebar()->detailPage();
+        ASSERT_NE(detail, nullptr);
+        auto* heading = detail->findChild<PeloxComponents::ThemedText*>("settingsDetailTitle");
+        ASSERT_NE(heading, nullptr);
+        EXPECT_EQ(heading->text(), title);
+        auto* scroll = detail->findChild<QScrollArea*>("settingsDetailScroll");
+        ASSERT_NE(scroll, nullptr);
+        EXPECT_FALSE(scroll->widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty())
+            << "the page shows its content";
+    }
+    // Each surface of the Developer page opens in its window.
+    openPage("Developer");
+    QList<SettingsKit::SettingsActionRow*> rows;
+    ASSERT_TRUE(::Testing::waitUntil([&] {
+        rows = sidebar()->detailPage()->findChildren<SettingsKit::SettingsActionRow*>();
+        rows.removeIf([](auto* row) { return !row->objectName().startsWith(QStringLiteral("developerSurface-")); });
+        return !rows.isEmpty();
+    }));
+    EXPECT_EQ(rows.size(), static_cast<qsizetype>(SettingsKit::developerSurfaces().size()));
+    for (auto* row : rows) {
+        SCOPED_TRACE(row->objectName().toStdString());
+        row->trigger();
+        auto* surface = sidebar()->detailPage()->findChild<QDialog*>("developerSurfaceWindow");
+        ASSERT_NE(surface, nullptr);
+        EXPECT_FALSE(surface->findChildren<QWidget*>().isEmpty());
+        surface->close();
+        delete surface;
+    }
+    QTest::keyClick(sidebar()->searchField(), Qt::Key_F12);
 }
 
 TEST_F(SettingsWindowTest, WithoutATermsAddressTheTermsPageIsNotListed) {
