@@ -5,6 +5,7 @@
 #include "Corvak/DebugLog/DebugConsoleSheetContent.h"
 #include "Corvak/QATesting/CorvakQATestingPage.h"
 #include "Corvak/Shell/AppConfiguration.h"
+#include "Corvak/Theme/CorvakTheme.h"
 #include "Corvak/UserAdmin/CorvakAccess.h"
 #include "Corvak/Updates/UpdateFeedSettingsPane.h"
 
@@ -32,6 +33,8 @@
 #include "PeloxComponents/ThemeScreens/ThemeEntryPoints.h"
 #include "PeloxComponents/ThemeScreens/ThemeMarketplaceView.h"
 #include "PeloxComponents/ThemeScreens/ThemePreviewRenderer.h"
+#include "PeloxComponents/Theme/ThemeManager.h"
+#include "PeloxComponents/ThemeMarketplace/ThemeMarketplaceRegistry.h"
 
 #include "SettingsKit/Content/SettingsPageEntry.h"
 #include "SettingsKit/Pages/APIKeyStorage.h"
@@ -44,6 +47,7 @@
 #include "SettingsKit/Pages/DataSettingsPage.h"
 #include "SettingsKit/Pages/DeveloperSurfaces.h"
 #include "SettingsKit/Pages/RichAppearancePage.h"
+#include "SettingsKit/Pages/ThemeToolsPages.h"
 #include "SettingsKit/ProfilePages/ProfilePages.h"
 #include "SettingsKit/ProfilePages/ThemeManagementPage.h"
 #include "SettingsKit/Permissions/SettingsConfiguration.h"
@@ -112,6 +116,21 @@ QWidget* localAccountPage(QWidget* parent) {
     how->setForegroundRole(QPalette::PlaceholderText);
     layout->addWidget(how);
     return page;
+}
+
+// The token file of the current theme: Corvak's own, or the marketplace's entry of that id.
+std::optional<PeloxComponents::DesignTokenFile> currentThemeTokenFile() {
+    const auto theme = PeloxComponents::ThemeManager::shared().currentTheme();
+    if (!theme) {
+        return std::nullopt;
+    }
+    if (theme->id() == CorvakTheme::id()) {
+        return CorvakTheme::tokenFile();
+    }
+    if (const auto entry = PeloxComponents::ThemeMarketplaceRegistry::shared().entry(theme->id())) {
+        return entry->tokenFile;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -337,6 +356,23 @@ void installSettingsPages() {
                                               themeGeneratorBackends(), PeloxComponents::ThemeGeneratorServices::shared(), parent);
                                           view->setMinimumSize(640, 560);
                                           return view;
+                                      }});
+    // The desktop token files: load one, see what it resolves to and what the validator says.
+    SettingsKit::addDeveloperSurface({QStringLiteral("corvak.desktopTokens"), QObject::tr("Desktop Token Files"),
+                                      QObject::tr("Load a desktop token file and see its resolved values and "
+                                                  "validation messages"),
+                                      QString::fromLatin1("doc.text"_symbol), [](QWidget* parent) -> QWidget* {
+                                          auto* inspector = new SettingsKit::DesktopTokenInspector(parent);
+                                          inspector->setMinimumSize(640, 560);
+                                          return inspector;
+                                      }});
+    // Variants of the current theme, each one click from being the theme.
+    SettingsKit::addDeveloperSurface({QStringLiteral("corvak.themeVariations"), QObject::tr("Theme Variations"),
+                                      QObject::tr("Dark, light, high-contrast and seasonal variants of the current theme"),
+                                      QString::fromLatin1("paintpalette"_symbol), [](QWidget* parent) -> QWidget* {
+                                          auto* page = new SettingsKit::ThemeVariationsPage(&currentThemeTokenFile, parent);
+                                          page->setMinimumSize(640, 420);
+                                          return page;
                                       }});
     CardGridOverview::registerOverviewCards();
     SettingsKit::addDeveloperSurface({QStringLiteral("corvak.overviewCards"), QObject::tr("Overview Cards"),
