@@ -16,6 +16,8 @@
 #include "PeloxComponents/ThemeMarketplace/ThemeBootstrapper.h"
 #include "PeloxComponents/DesignTokens/ResourceBundle.h"
 #include "SettingsKit/Content/SettingsModule.h"
+#include "SettingsKit/Document/Settings.h"
+#include "SettingsKit/Pages/DisplaySettingsEffects.h"
 #include "SettingsKit/Permissions/SettingsConfiguration.h"
 #include "platform/Clock/SystemClock.h"
 
@@ -75,6 +77,12 @@ CorvakApp::CorvakApp(Options options, QObject* parent) : QObject(parent), m_opti
     if (m_options.testHost) {
         return;
     }
+    // The Display page's text and interface scales and effect switches act on the running app.
+    static const bool followsDisplaySettings = [] {
+        SettingsKit::followDisplaySettings(SettingsKit::Settings::shared(), PeloxComponents::ThemeManager::shared());
+        return true;
+    }();
+    Q_UNUSED(followsDisplaySettings);
     const AppConfiguration configuration(m_options.propertyList);
     if (!configuration.isSupabaseConfigured()) {
         return;

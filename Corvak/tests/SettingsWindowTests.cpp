@@ -7,10 +7,12 @@
 #include "Corvak/Shell/SettingsWindow.h"
 #include "Corvak/Updates/FeedUpdater.h"
 
+#include "PeloxComponents/Theme/ThemeManager.h"
 #include "PeloxComponents/Theme/ThemedWidgets.h"
 #include "SettingsKit/Content/SettingsPageRow.h"
 #include "SettingsKit/Content/SettingsView.h"
 #include "SettingsKit/Content/SidebarSettingsStyle.h"
+#include "SettingsKit/Document/Settings.h"
 #include "SettingsKit/Pages/AboutSettingsPage.h"
 #include "SettingsKit/Pages/DeveloperSurfaces.h"
 #include "SettingsKit/Parts/SettingsRows.h"
@@ -187,6 +189,22 @@ TEST_F(SettingsWindowTest, EverySettingsPageAndEveryDeveloperSurfaceOpensFromThe
         delete surface;
     }
     QTest::keyClick(sidebar()->searchField(), Qt::Key_F12);
+}
+
+TEST_F(SettingsWindowTest, TheDisplayPagesScalesAndSwitchesActOnTheApp) {
+    auto& store = SettingsKit::Settings::shared();
+    auto& manager = PeloxComponents::ThemeManager::shared();
+    const auto saved = store.preferences().appearance;
+    store.update([](SettingsKit::SettingsData& data) {
+        data.appearance.fontScale = 1.2;
+        data.appearance.interfaceScale = SettingsKit::InterfaceScale::small;
+        data.appearance.enableAnimations = false;
+    });
+    EXPECT_NEAR(manager.fontScale(), 1.2 * 0.9, 1e-9);
+    EXPECT_TRUE(manager.reduceMotion());
+    EXPECT_FALSE(manager.reduceTransparency());
+    store.update([&saved](SettingsKit::SettingsData& data) { data.appearance = saved; });
+    EXPECT_FALSE(manager.reduceMotion());
 }
 
 TEST_F(SettingsWindowTest, WithoutATermsAddressTheTermsPageIsNotListed) {
