@@ -49,12 +49,13 @@ public:
     QTreeWidget* sidebar() const { return m_sidebar; }
     // The sidebar command: shows or hides the section list.
     void setSidebarVisible(bool visible);
+    // Whether the signed-in user's page permissions allow the section.
+    bool isPermitted(AppSection section) const;
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    bool isPermitted(AppSection section) const;
     void rebuildSidebar();
     void syncSidebarSelection();
     void rebuildDetail();

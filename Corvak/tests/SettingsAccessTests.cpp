@@ -172,6 +172,10 @@ TEST_F(SettingsAccessTest, TheSettingsWindowListsOnlyThePagesTheSignedInUserMayU
         return !gate->windowRoot()->shell().sidebarRows(AppSectionGroup::reference).contains(AppSection::termLibrary);
     })) << "the main window's sidebar drops the section the user may not open";
     EXPECT_TRUE(gate->windowRoot()->shell().sidebarRows(AppSectionGroup::reference).contains(AppSection::algorithmLibrary));
+    gate->windowRoot()->openSectionLink(AppSections::openLink(AppSection::termLibrary));
+    EXPECT_NE(gate->windowRoot()->navigation().selectedSection(), AppSection::termLibrary) << "nor does a link open it";
+    gate->windowRoot()->openSectionLink(AppSections::openLink(AppSection::algorithmLibrary));
+    EXPECT_EQ(gate->windowRoot()->navigation().selectedSection(), AppSection::algorithmLibrary);
     auto* settingsWindow = SettingsWindow::open(&window);
     ASSERT_TRUE(Testing::waitUntil([&] { return listedPages(settingsWindow).contains("Account"); }))
         << listedPages(settingsWindow).join(", ").toStdString();
