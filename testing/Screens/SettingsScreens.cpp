@@ -4,7 +4,9 @@
 // signed in and signed out, the account page a host places (signed in and
 // out), the help, rate and share pages, the theme list (and a search that
 // finds none), the display page (and its background image choice), the developer pages that
-// F12 shows (Developer, API Keys), the data page's import sheet, and the
+// F12 shows (Developer, API Keys, Embedding Model), the Account Overview page,
+// the developer page's token inspector and theme variations, the data page's
+// import sheet, and the
 // window over the demonstration's administrator and plain user (the pages their
 // roles allow).
 #include "testing/Screens/ScreenFixture.h"
@@ -13,9 +15,11 @@
 
 #include "Corvak/MainWindow.h"
 #include "Corvak/Shell/SettingsWindow.h"
+#include "Corvak/Theme/CorvakTheme.h"
 #include "SettingsKit/Content/SettingsView.h"
 #include "SettingsKit/Document/Settings.h"
 #include "SettingsKit/Pages/ImportSheet.h"
+#include "SettingsKit/Pages/ThemeToolsPages.h"
 #include "SettingsKit/Content/SidebarSettingsStyle.h"
 #include "SettingsKit/Permissions/SettingsConfiguration.h"
 #include "SettingsKit/ProfilePages/HelpRateSharePages.h"
@@ -176,6 +180,23 @@ void registerSettingsScreens(ScreenRegistry& screens) {
     });
     screens.add(QStringLiteral("settings-developer"), settingsSize, [](ScreenFixture& f) {
         return settingsWindow(f, openDeveloperPage(QStringLiteral("Developer")));
+    });
+    // The framework's pages the window now places in its groups.
+    screens.add(QStringLiteral("settings-account-overview"), settingsSize,
+                [](ScreenFixture& f) { return settingsWindow(f, openPage(QStringLiteral("Account Overview"))); });
+    screens.add(QStringLiteral("settings-embedding-model-listed"), settingsSize, [](ScreenFixture& f) {
+        return settingsWindow(f, openDeveloperPage(QStringLiteral("Embedding Model")));
+    });
+    // The developer page's theme tools, as their surface windows show them.
+    screens.add(QStringLiteral("settings-developer-token-files"), QSize(640, 600), [](ScreenFixture& f) {
+        return f.panel([](QWidget* parent) { return new SettingsKit::DesktopTokenInspector(parent); });
+    });
+    screens.add(QStringLiteral("settings-developer-theme-variations"), QSize(640, 460), [](ScreenFixture& f) {
+        return f.panel([](QWidget* parent) {
+            return new SettingsKit::ThemeVariationsPage(
+                [] { return std::optional<PeloxComponents::DesignTokenFile>(Corvak::CorvakTheme::tokenFile()); },
+                parent);
+        });
     });
     screens.add(QStringLiteral("settings-api-keys"), settingsSize, [](ScreenFixture& f) {
         return settingsWindow(f, openDeveloperPage(QStringLiteral("API Keys")));
