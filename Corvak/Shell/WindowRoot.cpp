@@ -81,6 +81,9 @@ void WindowRoot::restoreStoredSection() {
     if (AppSections::requiresSuperAdmin(*section) && access() == AdminAccess::denied) {
         return;
     }
+    if (!m_shell->isPermitted(*section)) {
+        return;
+    }
     m_navigation->restore(*section);
 }
 
