@@ -13,6 +13,7 @@
 #include "Corvak/Shell/CorvakApp.h"
 #include "Corvak/Shell/MainShellView.h"
 #include "Corvak/Shell/MainWindowContent.h"
+#include "Corvak/Shell/PagePermissions.h"
 #include "Corvak/Shell/PersistenceStoreStatus.h"
 #include "Corvak/Shell/SettingsWindow.h"
 #include "Corvak/Shell/WindowRoot.h"
@@ -21,6 +22,7 @@
 
 #include "PeloxComponents/Theme/CurrentTheme.h"
 #include "SettingsKit/Content/SettingsWindow.h"
+#include "SharedInterfaces/PermissionEvaluating.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -140,6 +142,10 @@ void MainWindow::buildMenus(CorvakUpdateController& updates) {
     if (auto* backend = m_app.backend()) {
         if (backend->profileProvider) {
             SharedInterfaces::setProfileDataProvider(this, backend->profileProvider);
+        }
+        // The signed-in user's page permissions decide which pages its Settings list.
+        if (const auto& permissions = m_app.pagePermissions()) {
+            SharedInterfaces::setPermissionEvaluator(this, permissions);
         }
         if (backend->installAccountMenu) {
             // The account menu's settings entry opens the Account page.

@@ -1,6 +1,7 @@
 #include "Corvak/Admin/AdminConsoleAccess.h"
 
 #include "Corvak/Shell/CorvakApp.h"
+#include "Corvak/UserAdmin/CorvakAccess.h"
 
 #include "SettingsKit/Permissions/SettingsConfiguration.h"
 #include "SharedInterfaces/AnyView.h"
@@ -118,7 +119,9 @@ void AdminConsoleAccess::installSettingsPage() {
     const auto id = QString::fromLatin1(adminPageID);
     configuration.registerCustomPage(id, tr("Admin"), QString::fromLatin1("person.badge.shield.checkmark.fill"_symbol),
                                      SettingsKit::NamedColor::red, QStringLiteral("Corvak"), 4,
-                                     SharedInterfaces::SettingsVisibility::everyone, std::nullopt, [] {
+                                     SharedInterfaces::SettingsVisibility::everyone,
+                                     // The page permissions agree, on the back end's answer only.
+                                     SettingsKit::key(CorvakPage::adminConsole), [] {
                                          return SharedInterfaces::AnyView(
                                              [](QWidget* parent) { return shared().makeSettingsPage(parent); });
                                      });

@@ -81,10 +81,13 @@ QStringList nonLoopbackHosts(const AppInfo::PropertyList& list) {
             problems << key + QStringLiteral(": ") + (value.isEmpty() ? QStringLiteral("(not set)") : value);
         }
     }
-    // No update feed is fine; one elsewhere is not.
-    const auto feed = list.string(QStringLiteral("UpdateFeedURL")).value_or(QString()).trimmed();
-    if (!feed.isEmpty() && !isLoopback(QUrl(feed))) {
-        problems << QStringLiteral("UpdateFeedURL: ") + feed;
+    // No update feed or legal page is fine; one elsewhere is not.
+    for (const char* key : {"UpdateFeedURL", "PrivacyPolicyURL", "TermsOfServiceURL"}) {
+        const auto name = QString::fromLatin1(key);
+        const auto address = list.string(name).value_or(QString()).trimmed();
+        if (!address.isEmpty() && !isLoopback(QUrl(address))) {
+            problems << name + QStringLiteral(": ") + address;
+        }
     }
     return problems;
 }

@@ -78,8 +78,8 @@ bool isLoopback(const QUrl& url);
 
 // Every host setting of `list` that is not on loopback, as "KEY: value": the
 // back end (and so its realtime socket), the broker API (Schwab's own host
-// when unset), the Google sign-in endpoints and the update feed (which may be
-// empty). Empty when the demonstration may start.
+// when unset), the Google sign-in endpoints, and the update feed and the two
+// legal pages (each of which may be empty). Empty when the demonstration may start.
 QStringList nonLoopbackHosts(const AppInfo::PropertyList& list);
 
 

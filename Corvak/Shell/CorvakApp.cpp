@@ -2,9 +2,12 @@
 
 #include "SettingsKit/Content/SettingsModule.h"
 
+#include "Corvak/Account/BackendSession.h"
 #include "Corvak/Admin/AdminConsoleAccess.h"
 #include "Corvak/DebugLog/DebugLogManager.h"
 #include "Corvak/Schwab/SchwabConnection.h"
+#include "Corvak/Shell/PagePermissions.h"
+#include "Corvak/Shell/SettingsPages.h"
 #include "Corvak/Theme/CorvakTheme.h"
 
 #include "PeloxAdminKit/Console/AdminModule.h"
@@ -13,6 +16,10 @@
 #include "PeloxComponents/ThemeMarketplace/ThemeBootstrapper.h"
 #include "PeloxComponents/DesignTokens/ResourceBundle.h"
 #include "SettingsKit/Content/SettingsModule.h"
+#include "SettingsKit/Document/Settings.h"
+#include "SettingsKit/Pages/DisplaySettingsEffects.h"
+#include "SettingsKit/Permissions/SettingsConfiguration.h"
+#include "platform/Clock/SystemClock.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -59,6 +66,8 @@ CorvakApp::CorvakApp(Options options, QObject* parent) : QObject(parent), m_opti
     SettingsKit::SettingsModule::shared();
     // So does the admin console, once per process.
     PeloxAdminKit::AdminModule::shared();
+    // The Settings window's support and legal pages follow the product configuration.
+    configureSettings(appConfig(), SettingsKit::SettingsConfiguration::shared());
 
     // The back end's authentication redirect; "auth-callback" of the app's
     // own scheme unless the configuration names another.
@@ -68,6 +77,12 @@ CorvakApp::CorvakApp(Options options, QObject* parent) : QObject(parent), m_opti
     if (m_options.testHost) {
         return;
     }
+    // The Display page's text and interface scales and effect switches act on the running app.
+    static const bool followsDisplaySettings = [] {
+        SettingsKit::followDisplaySettings(SettingsKit::Settings::shared(), PeloxComponents::ThemeManager::shared());
+        return true;
+    }();
+    Q_UNUSED(followsDisplaySettings);
     const AppConfiguration configuration(m_options.propertyList);
     if (!configuration.isSupabaseConfigured()) {
         return;
@@ -100,6 +115,11 @@ CorvakApp::CorvakApp(Options options, QObject* parent) : QObject(parent), m_opti
     }
     // The admin console's page and menu entry follow this app's verdict.
     AdminConsoleAccess::shared().follow(*this);
+    // The pages each signed-in user's role and overrides allow.
+    if (auto* session = dynamic_cast<BackendSession*>(m_backend->session.get())) {
+        m_pagePermissions = std::make_shared<PagePermissions>(session->authManager(), session->client(),
+                                                              Clock::SystemClock::shared());
+    }
 }
 
 CorvakApp::~CorvakApp() {

@@ -41,6 +41,8 @@
 
 namespace Corvak {
 
+class PagePermissions;
+
 class CorvakApp : public QObject {
     Q_OBJECT
 public:
@@ -83,6 +85,9 @@ public:
     BackendMode backendMode() const { return m_backendMode; }
     QString backendError() const { return m_backendError; }
     BackendServices* backend() { return m_backend ? &*m_backend : nullptr; }
+    // The signed-in user's page permissions; null without a back end (every
+    // page is then the local user's).
+    const std::shared_ptr<PagePermissions>& pagePermissions() const { return m_pagePermissions; }
 
     // The Robinhood connection; null in a test host or when the configuration
     // names an address it must not use (robinhoodError() says which).
@@ -112,6 +117,8 @@ private:
     BackendMode m_backendMode = BackendMode::none;
     QString m_backendError;
     std::optional<BackendServices> m_backend;
+    // After the back end it reads through, so it goes first.
+    std::shared_ptr<PagePermissions> m_pagePermissions;
     std::unique_ptr<RobinhoodConnection> m_robinhood;
     bool m_robinhoodMade = false;
     QString m_robinhoodError;

@@ -4,10 +4,12 @@
 #include "Corvak/RobinhoodWorkspace/RobinhoodViewParts.h"
 #include "Corvak/Schwab/SchwabConnection.h"
 #include "Corvak/Schwab/SchwabWindowNotices.h"
+#include "Corvak/Shell/PagePermissions.h"
 #include "Corvak/Shell/SectionRootView.h"
 #include "Corvak/Updates/WhatsNewButton.h"
 #include "PeloxComponents/Theme/Themed.h"
 #include "platform/Symbols/Symbols.h"
+#include "SharedInterfaces/PermissionEvaluating.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -152,6 +154,25 @@ QList<AppSection> MainShellView::sidebarRows(AppSectionGroup group) const {
     return rows;
 }
 
+bool MainShellView::isPermitted(AppSection section) const {
+    const auto evaluator = SharedInterfaces::permissionEvaluator(this);
+    return !evaluator || evaluator->hasPermission(QStringLiteral("section.") + AppSections::rawValue(section));
+}
+
+void MainShellView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (m_followsPermissions) {
+        return;
+    }
+    m_followsPermissions = true;
+    const auto evaluator = SharedInterfaces::permissionEvaluator(this);
+    if (const auto* permissions = dynamic_cast<const PagePermissions*>(evaluator.get())) {
+        connect(permissions, &PagePermissions::changed, this, &MainShellView::rebuildSidebar);
+    }
+    // The environment may have been out of reach while the view was built.
+    rebuildSidebar();
+}
+
 void MainShellView::rebuildSidebar() {
     m_syncingSelection = true;
     m_sidebar->clear();
@@ -162,6 +183,9 @@ void MainShellView::rebuildSidebar() {
         font.setBold(true);
         header->setFont(0, font);
         for (const auto section : AppSections::sidebarSections(group, m_access.value())) {
+            if (!isPermitted(section)) {
+                continue;
+            }
             auto* row = new QTreeWidgetItem(header, QStringList{AppSections::title(section)});
             row->setData(0, sectionRole, QVariant::fromValue(section));
             row->setData(0, symbolRole, AppSections::systemImage(section));

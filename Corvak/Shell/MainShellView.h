@@ -8,7 +8,10 @@
 // the AppNavigationModel, the access in the AdminAccessValue. A change of
 // section replaces the detail stack with a new one built from that section's
 // stored path. With a Schwab connection in the window's environment, its
-// reconnect banner and reminder stand above the detail. Main thread.
+// reconnect banner and reminder stand above the detail. The sidebar lists
+// only the sections the signed-in user's page permissions allow
+// ("section.<raw value>", asked of the evaluator in the window's environment)
+// and follows them as they change. Main thread.
 #pragma once
 
 #include "Corvak/Navigation/AppNavigationModel.h"
@@ -46,6 +49,11 @@ public:
     QTreeWidget* sidebar() const { return m_sidebar; }
     // The sidebar command: shows or hides the section list.
     void setSidebarVisible(bool visible);
+    // Whether the signed-in user's page permissions allow the section.
+    bool isPermitted(AppSection section) const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     void rebuildSidebar();
@@ -55,6 +63,8 @@ private:
 
     AppNavigationModel& m_navigation;
     AdminAccessValue& m_access;
+    // Connected once the view is in its window, where the permissions live.
+    bool m_followsPermissions = false;
     QWidget* m_sidebarColumn = nullptr;
     QTreeWidget* m_sidebar = nullptr;
     QLabel* m_title = nullptr;

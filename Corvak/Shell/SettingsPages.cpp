@@ -4,6 +4,9 @@
 #include "Corvak/Admin/AdminConsoleAccess.h"
 #include "Corvak/DebugLog/DebugConsoleSheetContent.h"
 #include "Corvak/QATesting/CorvakQATestingPage.h"
+#include "Corvak/Shell/AppConfiguration.h"
+#include "Corvak/Theme/CorvakTheme.h"
+#include "Corvak/UserAdmin/CorvakAccess.h"
 #include "Corvak/Updates/UpdateFeedSettingsPane.h"
 
 #include "QATestingKit/Views/QATestingCardGallery.h"
@@ -30,7 +33,10 @@
 #include "PeloxComponents/ThemeScreens/ThemeEntryPoints.h"
 #include "PeloxComponents/ThemeScreens/ThemeMarketplaceView.h"
 #include "PeloxComponents/ThemeScreens/ThemePreviewRenderer.h"
+#include "PeloxComponents/Theme/ThemeManager.h"
+#include "PeloxComponents/ThemeMarketplace/ThemeMarketplaceRegistry.h"
 
+#include "SettingsKit/Content/SettingsPageEntry.h"
 #include "SettingsKit/Pages/APIKeyStorage.h"
 #include "CardGridKit/Overview/Views/OverviewCards.h"
 #include "ChartComponents/Views/Facilities/FacilityGallery.h"
@@ -41,9 +47,12 @@
 #include "SettingsKit/Pages/DataSettingsPage.h"
 #include "SettingsKit/Pages/DeveloperSurfaces.h"
 #include "SettingsKit/Pages/RichAppearancePage.h"
+#include "SettingsKit/Pages/ThemeToolsPages.h"
 #include "SettingsKit/ProfilePages/ProfilePages.h"
 #include "SettingsKit/ProfilePages/ThemeManagementPage.h"
 #include "SettingsKit/Permissions/SettingsConfiguration.h"
+#include "SettingsKit/SystemPages/AppNotificationPreferencesPage.h"
+#include "SettingsKit/SystemPages/EmbeddingModelSettingsPage.h"
 #include "SettingsKit/SystemPages/PermissionSettingsPage.h"
 #include "SettingsKit/SystemPages/SystemPages.h"
 
@@ -109,6 +118,21 @@ QWidget* localAccountPage(QWidget* parent) {
     return page;
 }
 
+// The token file of the current theme: Corvak's own, or the marketplace's entry of that id.
+std::optional<PeloxComponents::DesignTokenFile> currentThemeTokenFile() {
+    const auto theme = PeloxComponents::ThemeManager::shared().currentTheme();
+    if (!theme) {
+        return std::nullopt;
+    }
+    if (theme->id() == CorvakTheme::id()) {
+        return CorvakTheme::tokenFile();
+    }
+    if (const auto entry = PeloxComponents::ThemeMarketplaceRegistry::shared().entry(theme->id())) {
+        return entry->tokenFile;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 // The installed and saved themes, below the ways to get more: the marketplace
@@ -135,6 +159,16 @@ QWidget* makeAccountPage(QWidget* parent) {
     return localAccountPage(parent);
 }
 
+void configureSettings(const AppConfiguration& app, SettingsKit::SettingsConfiguration& settings) {
+    // A blank address would list Help & Support with nowhere to write to.
+    const auto email = app.supportEmail.trimmed();
+    settings.setSupportEmail(email.isEmpty() ? std::nullopt : std::optional<QString>(email));
+    // Corvak has its own terms: without an address the page is not listed.
+    settings.setUsesAppleStandardEULA(false);
+    settings.setPrivacyPolicyURL(app.privacyPolicyURL);
+    settings.setTermsOfServiceURL(app.termsOfServiceURL);
+}
+
 void installSettingsPages() {
     using SettingsKit::NamedColor;
     using SharedInterfaces::AnyView;
@@ -143,16 +177,16 @@ void installSettingsPages() {
     const auto corvak = QStringLiteral("Corvak");
     configuration.registerCustomPage(QString::fromLatin1(accountPageID), QObject::tr("Account"),
                                      QString::fromLatin1("person.crop.circle"_symbol), NamedColor::blue, corvak, 0,
-                                     SettingsVisibility::everyone, std::nullopt,
+                                     SettingsVisibility::everyone, SettingsKit::key(CorvakPage::settingsAccount),
                                      [] { return AnyView(&makeAccountPage); });
     configuration.registerCustomPage(QString::fromLatin1(updatesPageID), QObject::tr("Updates"),
                                      QString::fromLatin1("arrow.down.circle"_symbol), NamedColor::green, corvak, 1,
-                                     SettingsVisibility::everyone, std::nullopt,
+                                     SettingsVisibility::everyone, SettingsKit::key(CorvakPage::settingsUpdates),
                                      [] { return AnyView::of<UpdateFeedSettingsPane>(); });
     // Where the user picks, imports and deletes themes.
     configuration.registerCustomPage(QString::fromLatin1(themesPageID), QObject::tr("Themes"),
                                      QString::fromLatin1("paintpalette"_symbol), NamedColor::purple, corvak, 3,
-                                     SettingsVisibility::everyone, std::nullopt,
+                                     SettingsVisibility::everyone, SettingsKit::key(CorvakPage::settingsThemes),
                                      [] { return AnyView(&makeThemesPage); });
     // The beta-test checklists, under Support.
     configuration.registerCustomPage(QString::fromLatin1(betaTestingPageID), QObject::tr("Beta Testing"),
@@ -165,6 +199,21 @@ void installSettingsPages() {
                                      QString::fromLatin1("textformat.size"_symbol), NamedColor::indigo, corvak, 4,
                                      SettingsVisibility::everyone, std::nullopt,
                                      [] { return AnyView::of<SettingsKit::RichAppearancePage>(); });
+    // The framework's pages no built-in list places, in the groups they belong to.
+    configuration.registerCustomPage(QString::fromLatin1(accountOverviewPageID), QObject::tr("Account Overview"),
+                                     QString::fromLatin1("person.text.rectangle"_symbol), NamedColor::blue,
+                                     QStringLiteral("Account"), 1, SettingsVisibility::everyone, std::nullopt,
+                                     [] { return AnyView(&SettingsKit::makeAccountOverviewPage); });
+    configuration.registerCustomPage(QString::fromLatin1(notificationPreferencesPageID),
+                                     QObject::tr("Notification Preferences"), QString::fromLatin1("bell"_symbol),
+                                     NamedColor::red, QStringLiteral("Preferences"), 0, SettingsVisibility::everyone,
+                                     std::nullopt,
+                                     [] { return AnyView::of<SettingsKit::AppNotificationPreferencesPage>(); });
+    configuration.registerCustomPage(QString::fromLatin1(embeddingModelPageID), QObject::tr("Embedding Model"),
+                                     QString::fromLatin1("text.magnifyingglass"_symbol), NamedColor::purple,
+                                     QString::fromLatin1(SettingsKit::developerToolsSection), 0,
+                                     SettingsVisibility::everyone, std::nullopt,
+                                     [] { return AnyView::of<SettingsKit::EmbeddingModelSettingsPage>(); });
     SettingsKit::installBuiltInSettingsPages();
     // The framework's default container places no Data page; Corvak lists it
     // in its own section under the catalogue's name.
@@ -172,7 +221,7 @@ void installSettingsPages() {
         if (definition.page == SettingsKit::SettingsPageName::data) {
             configuration.registerCustomPage(QString::fromLatin1(dataPageID), SettingsKit::title(definition.page),
                                              definition.icon.name, definition.baseColor, corvak, 2,
-                                             SettingsVisibility::everyone, std::nullopt,
+                                             SettingsVisibility::everyone, SettingsKit::key(CorvakPage::settingsData),
                                              [] { return AnyView::of<SettingsKit::DataSettingsPage>(); });
         }
     }
@@ -307,6 +356,23 @@ void installSettingsPages() {
                                               themeGeneratorBackends(), PeloxComponents::ThemeGeneratorServices::shared(), parent);
                                           view->setMinimumSize(640, 560);
                                           return view;
+                                      }});
+    // The desktop token files: load one, see what it resolves to and what the validator says.
+    SettingsKit::addDeveloperSurface({QStringLiteral("corvak.desktopTokens"), QObject::tr("Desktop Token Files"),
+                                      QObject::tr("Load a desktop token file and see its resolved values and "
+                                                  "validation messages"),
+                                      QString::fromLatin1("doc.text"_symbol), [](QWidget* parent) -> QWidget* {
+                                          auto* inspector = new SettingsKit::DesktopTokenInspector(parent);
+                                          inspector->setMinimumSize(640, 560);
+                                          return inspector;
+                                      }});
+    // Variants of the current theme, each one click from being the theme.
+    SettingsKit::addDeveloperSurface({QStringLiteral("corvak.themeVariations"), QObject::tr("Theme Variations"),
+                                      QObject::tr("Dark, light, high-contrast and seasonal variants of the current theme"),
+                                      QString::fromLatin1("paintpalette"_symbol), [](QWidget* parent) -> QWidget* {
+                                          auto* page = new SettingsKit::ThemeVariationsPage(&currentThemeTokenFile, parent);
+                                          page->setMinimumSize(640, 420);
+                                          return page;
                                       }});
     CardGridOverview::registerOverviewCards();
     SettingsKit::addDeveloperSurface({QStringLiteral("corvak.overviewCards"), QObject::tr("Overview Cards"),

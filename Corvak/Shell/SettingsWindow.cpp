@@ -1,10 +1,13 @@
 #include "Corvak/Shell/SettingsWindow.h"
 
+#include "Corvak/Shell/PagePermissions.h"
 #include "Corvak/Shell/SettingsPages.h"
 
 #include "SettingsKit/Content/DefaultSettingsContainer.h"
+#include "SettingsKit/Content/SettingsView.h"
 #include "SettingsKit/Content/SidebarSettingsStyle.h"
 
+#include "SharedInterfaces/PermissionEvaluating.h"
 #include "SharedInterfaces/ProfileDataProvider.h"
 
 #include <QPointer>
@@ -22,12 +25,21 @@ SettingsKit::SettingsWindow::MakeProvider providerOf(QWidget* parent) {
     return [over] { return over ? SharedInterfaces::profileDataProvider(over) : nullptr; };
 }
 
-// The pages are installed before the view lists them.
-SharedInterfaces::AnyView settingsContent() {
+// The pages are installed before the view lists them. The page permissions
+// of the window the settings open over decide which pages are listed, and the
+// list follows them as they change.
+SharedInterfaces::AnyView settingsContent(QWidget* over) {
     installSettingsPages();
-    return SharedInterfaces::AnyView([](QWidget* parent) -> QWidget* {
-        return SettingsKit::DefaultSettingsContainer::makeView(std::nullopt, false,
-                                                               SettingsKit::SettingsContext::defaults(), parent);
+    auto evaluator = over ? SharedInterfaces::permissionEvaluator(over)
+                          : SharedInterfaces::PermissionEvaluatorKey::defaultValue();
+    return SharedInterfaces::AnyView([evaluator](QWidget* parent) -> QWidget* {
+        auto context = SettingsKit::SettingsContext::defaults();
+        context.permissionEvaluator = evaluator;
+        auto* view = SettingsKit::DefaultSettingsContainer::makeView(std::nullopt, false, context, parent);
+        if (const auto* permissions = dynamic_cast<const PagePermissions*>(evaluator.get())) {
+            QObject::connect(permissions, &PagePermissions::changed, view, &SettingsKit::SettingsView::scheduleRefresh);
+        }
+        return view;
     });
 }
 
@@ -49,7 +61,7 @@ SettingsWindow* SettingsWindow::open(QWidget* parent, std::optional<SettingsKit:
 }
 
 SettingsWindow::SettingsWindow(QWidget* parent)
-    : SettingsKit::SettingsWindow(QStringLiteral("settings"), providerOf(parent), settingsContent(), parent) {}
+    : SettingsKit::SettingsWindow(QStringLiteral("settings"), providerOf(parent), settingsContent(parent), parent) {}
 
 SettingsKit::SettingsView* SettingsWindow::settingsView() const {
     return qobject_cast<SettingsKit::SettingsView*>(content());

@@ -81,12 +81,19 @@ void WindowRoot::restoreStoredSection() {
     if (AppSections::requiresSuperAdmin(*section) && access() == AdminAccess::denied) {
         return;
     }
+    if (!m_shell->isPermitted(*section)) {
+        return;
+    }
     m_navigation->restore(*section);
 }
 
 void WindowRoot::openSectionLink(const QUrl& url) {
     const auto current = access();
     const auto section = AppSections::sectionFromURL(url);
+    // A link never opens a section the user's page permissions leave out.
+    if (section && !m_shell->isPermitted(*section)) {
+        return;
+    }
     if (section && AppSections::isAvailable(*section, current)) {
         m_navigation->setSelectedSection(*section);
         return;

@@ -12,6 +12,8 @@
 // - On `denied`, reserved sections leave the history and paths and a selected
 //   one falls back to algorithmStudio; a held link is dropped. On `granted`, a
 //   held link opens.
+// - A link to a section the user's page permissions leave out opens nothing,
+//   and such a section is not restored.
 // - When the window's content goes away the feature state is reset.
 // Main thread.
 #pragma once

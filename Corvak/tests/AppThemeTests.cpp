@@ -3,6 +3,7 @@
 // theme with the app's colours.
 #include "Corvak/Theme/CorvakTheme.h"
 
+#include "PeloxComponents/ComponentRegistry/BrandConfiguration.h"
 #include "PeloxComponents/DesignTokens/DesignTokenLoader.h"
 #include "PeloxComponents/DesignTokens/DesignTokenValidator.h"
 #include "PeloxComponents/Theme/SystemColorScheme.h"
@@ -10,6 +11,7 @@
 
 #include "PeloxDesignSystem/Tokens/DesignContrast.h"
 
+#include "platform/AppInfo/PropertyList.h"
 #include "testing/TemporarySettings.h"
 
 #include <QDBusConnection>
@@ -20,6 +22,43 @@
 namespace {
 
 using namespace PeloxComponents;
+
+TEST(AppTheme, TheBundledConfigurationCarriesTheThemesBrandColours) {
+    const auto list = AppInfo::PropertyList::load(QStringLiteral(":/Info.json"), QString(), QProcessEnvironment());
+    QStringList printed;
+    const auto brand = PeloxComponents::BrandConfiguration::fromInfoPlist(
+        list, [&printed](const QString& line) { printed << line; });
+    EXPECT_TRUE(printed.isEmpty()) << printed.join(QLatin1Char('\n')).toStdString();
+    const auto& colors = CorvakTheme::tokenFile().colors;
+    const auto light = [](const PeloxComponents::FlexibleColor& color) {
+        return color.customColor() ? QColor(color.customColor()->light) : QColor();
+    };
+    const auto dark = [](const PeloxComponents::FlexibleColor& color) {
+        return color.customColor() ? QColor(color.customColor()->dark) : QColor();
+    };
+    const auto darkOf = [](const std::optional<PeloxComponents::ThemeColor>& color) {
+        return color ? color->light() : QColor();
+    };
+    const struct {
+        const char* field;
+        QColor read;
+        QColor theme;
+    } cases[] = {
+        {"primary", brand.primary.light(), light(colors.brandPrimary)},
+        {"secondary", brand.secondary.light(), light(colors.brandSecondary)},
+        {"accent", brand.accent.light(), light(colors.brandAccent)},
+        {"error", brand.error.light(), light(colors.error)},
+        {"success", brand.success.light(), light(colors.success)},
+        {"warning", brand.warning.light(), light(colors.warning)},
+        {"primaryDark", darkOf(brand.primaryDark), dark(colors.brandPrimary)},
+        {"secondaryDark", darkOf(brand.secondaryDark), dark(colors.brandSecondary)},
+        {"accentDark", darkOf(brand.accentDark), dark(colors.brandAccent)},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(c.theme.isValid()) << c.field;
+        EXPECT_EQ(c.read.name(QColor::HexArgb), c.theme.name(QColor::HexArgb)) << c.field;
+    }
+}
 
 TEST(AppTheme, AFreshStartSelectsCorvakAndAStoredChoiceIsKept) {
     Testing::TemporarySettings temporary;

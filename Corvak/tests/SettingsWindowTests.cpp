@@ -7,9 +7,14 @@
 #include "Corvak/Shell/SettingsWindow.h"
 #include "Corvak/Updates/FeedUpdater.h"
 
+#include "PeloxComponents/Theme/ThemeManager.h"
+#include "PeloxComponents/Theme/ThemedWidgets.h"
 #include "SettingsKit/Content/SettingsPageRow.h"
 #include "SettingsKit/Content/SettingsView.h"
 #include "SettingsKit/Content/SidebarSettingsStyle.h"
+#include "SettingsKit/Document/Settings.h"
+#include "SettingsKit/Pages/AboutSettingsPage.h"
+#include "SettingsKit/Pages/DeveloperSurfaces.h"
 #include "SettingsKit/Parts/SettingsRows.h"
 #include "SettingsKit/Permissions/SettingsConfiguration.h"
 
@@ -24,6 +29,7 @@
 #include <QLineEdit>
 #include <QSettings>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -96,6 +102,119 @@ TEST_F(SettingsWindowTest, TheMenuEntryOpensOneSettingsWindowWithCorvaksPages) {
     EXPECT_TRUE(::Testing::waitUntil([&] { return sidebarPages().contains("Updates"); }));
     EXPECT_TRUE(sidebarPages().contains("Account"));
     EXPECT_FALSE(sidebarPages().contains("Developer"));
+}
+
+TEST_F(SettingsWindowTest, TheConfiguredSupportAddressAndLegalPagesReachTheSettingsWindow) {
+    mainWindow.reset();
+    CorvakApp::Options options;
+    options.testHost = false;
+    options.backendFactory = {};
+    options.propertyList = AppInfo::PropertyList(QJsonObject{{"SupportEmail", "help@desk.example.org"},
+                                                             {"PrivacyPolicyURL", "https://desk.example.org/privacy"},
+                                                             {"TermsOfServiceURL", "https://desk.example.org/terms"}},
+                                                 {});
+    app = std::make_unique<CorvakApp>(std::move(options));
+    mainWindow = std::make_unique<MainWindow>(*app);
+    mainWindow->show();
+    window = SettingsWindow::open(mainWindow.get());
+    ASSERT_TRUE(::Testing::waitUntil([&] { return sidebarPages().contains("Help & Support"); }))
+        << sidebarPages().join(", ").toStdString();
+    EXPECT_TRUE(sidebarPages().contains("Privacy Policy"));
+    EXPECT_TRUE(sidebarPages().contains("Terms of Service"));
+    EXPECT_NE(sidebar()->findChild<QWidget*>("sendFeedbackRow"), nullptr);
+    openPage("Help & Support");
+    QLabel* address = nullptr;
+    ASSERT_TRUE(::Testing::waitUntil([&] {
+        address = sidebar()->detailPage()->findChild<QLabel*>("supportEmail");
+        return address != nullptr;
+    }));
+    EXPECT_EQ(address->text(), QStringLiteral("help@desk.example.org"));
+    openPage("About");
+    EXPECT_TRUE(::Testing::waitUntil([&] {
+        return sidebar()->detailPage()->findChild<QWidget*>(QStringLiteral("aboutLink-%1").arg(
+                   static_cast<int>(SettingsKit::AboutLinkKind::support))) != nullptr;
+    })) << "the About page's support row";
+    const auto& configuration = SettingsKit::SettingsConfiguration::shared();
+    EXPECT_EQ(configuration.resolvedTermsOfServiceURL(), QUrl(QStringLiteral("https://desk.example.org/terms")));
+    EXPECT_EQ(configuration.privacyPolicyURL(), QUrl(QStringLiteral("https://desk.example.org/privacy")));
+}
+
+TEST_F(SettingsWindowTest, EverySettingsPageAndEveryDeveloperSurfaceOpensFromTheWindow) {
+    window = SettingsWindow::open(mainWindow.get());
+    window->activateWindow();
+    QTest::keyClick(sidebar()->searchField(), Qt::Key_F12);
+    ASSERT_TRUE(::Testing::waitUntil([&] { return sidebarPages().contains("Developer"); }));
+    // The framework's pages no built-in list places stand in their groups.
+    const auto pages = sidebarPages();
+    EXPECT_EQ(pages.indexOf("Account Overview"), pages.indexOf("Profile") + 1) << pages.join(", ").toStdString();
+    EXPECT_EQ(pages.indexOf("Notification Preferences"), pages.indexOf("Notifications") + 1);
+    EXPECT_GT(pages.indexOf("Embedding Model"), pages.indexOf("Developer"));
+    const std::pair<const char*, const char*> placed[] = {{"Account Overview", "profileSettingsPage"},
+                                                          {"Notification Preferences", "appNotificationPreferencesPage"},
+                                                          {"Embedding Model", "embeddingModelSettingsPage"}};
+    for (const auto& [title, content] : placed) {
+        SCOPED_TRACE(title);
+        openPage(QString::fromLatin1(title));
+        EXPECT_TRUE(::Testing::waitUntil([&] { return sidebar()->detailPage()->findChild<QWidget*>(content) != nullptr; }));
+    }
+    for (const auto& title : pages) {
+        SCOPED_TRACE(title.toStdString());
+        openPage(title);
+        auto* detail = sidebar()->detailPage();
+        ASSERT_NE(detail, nullptr);
+        auto* heading = detail->findChild<PeloxComponents::ThemedText*>("settingsDetailTitle");
+        ASSERT_NE(heading, nullptr);
+        EXPECT_EQ(heading->text(), title);
+        auto* scroll = detail->findChild<QScrollArea*>("settingsDetailScroll");
+        ASSERT_NE(scroll, nullptr);
+        EXPECT_FALSE(scroll->widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty())
+            << "the page shows its content";
+    }
+    // Each surface of the Developer page opens in its window.
+    openPage("Developer");
+    QList<SettingsKit::SettingsActionRow*> rows;
+    ASSERT_TRUE(::Testing::waitUntil([&] {
+        rows = sidebar()->detailPage()->findChildren<SettingsKit::SettingsActionRow*>();
+        rows.removeIf([](auto* row) { return !row->objectName().startsWith(QStringLiteral("developerSurface-")); });
+        return !rows.isEmpty();
+    }));
+    EXPECT_EQ(rows.size(), static_cast<qsizetype>(SettingsKit::developerSurfaces().size()));
+    for (auto* row : rows) {
+        SCOPED_TRACE(row->objectName().toStdString());
+        row->trigger();
+        auto* surface = sidebar()->detailPage()->findChild<QDialog*>("developerSurfaceWindow");
+        ASSERT_NE(surface, nullptr);
+        EXPECT_FALSE(surface->findChildren<QWidget*>().isEmpty());
+        surface->close();
+        delete surface;
+    }
+    QTest::keyClick(sidebar()->searchField(), Qt::Key_F12);
+}
+
+TEST_F(SettingsWindowTest, TheDisplayPagesScalesAndSwitchesActOnTheApp) {
+    auto& store = SettingsKit::Settings::shared();
+    auto& manager = PeloxComponents::ThemeManager::shared();
+    const auto saved = store.preferences().appearance;
+    store.update([](SettingsKit::SettingsData& data) {
+        data.appearance.fontScale = 1.2;
+        data.appearance.interfaceScale = SettingsKit::InterfaceScale::small;
+        data.appearance.enableAnimations = false;
+    });
+    EXPECT_NEAR(manager.fontScale(), 1.2 * 0.9, 1e-9);
+    EXPECT_TRUE(manager.reduceMotion());
+    EXPECT_FALSE(manager.reduceTransparency());
+    store.update([&saved](SettingsKit::SettingsData& data) { data.appearance = saved; });
+    EXPECT_FALSE(manager.reduceMotion());
+}
+
+TEST_F(SettingsWindowTest, WithoutATermsAddressTheTermsPageIsNotListed) {
+    // The fixture's configuration names no legal documents and no support address.
+    window = SettingsWindow::open(mainWindow.get());
+    ASSERT_TRUE(::Testing::waitUntil([&] { return sidebarPages().contains("About"); }));
+    EXPECT_FALSE(sidebarPages().contains("Terms of Service")) << "no platform vendor's licence in its place";
+    EXPECT_FALSE(sidebarPages().contains("Privacy Policy"));
+    EXPECT_TRUE(sidebarPages().contains("Help & Support")) << "the built-in support address";
+    EXPECT_FALSE(SettingsKit::SettingsConfiguration::shared().resolvedTermsOfServiceURL().has_value());
 }
 
 TEST_F(SettingsWindowTest, WithoutABackEndTheAccountPageShowsTheLocalForm) {

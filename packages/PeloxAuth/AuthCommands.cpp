@@ -109,7 +109,9 @@ void AuthCommands::rebuild() {
             m_openSettings();
         }
     });
-    settings->setShortcut(QKeySequence(QStringLiteral("Ctrl+,")));
+    // Ctrl+, belongs to the application menu's "Settings…": two actions with
+    // one shortcut in a window make Qt refuse both as ambiguous.
+    settings->setObjectName(QStringLiteral("accountSettings"));
     m_accountMenu->addSeparator();
     // Reads the session owner at the moment of the click.
     m_accountMenu->addAction(QStringLiteral("Sign Out"), this, [this] { signOut(m_state ? m_state->authManager() : nullptr); });

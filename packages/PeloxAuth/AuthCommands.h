@@ -4,7 +4,8 @@
 // Out" (Ctrl+Shift+Q), a divider and "Signed in as: <e-mail>" (when known).
 // The "Account" menu shows, signed in: the e-mail row (when known) and a
 // divider, "View Profile" (Ctrl+P, posts "ShowProfile"), "Account
-// Settings..." (Ctrl+,, opens the host's settings), a divider and "Sign Out";
+// Settings..." (opens the host's settings; it has no shortcut of its own,
+// Ctrl+, is the application's "Settings…"), a divider and "Sign Out";
 // signed out: "Not signed in", a divider and "Sign In..." (posts "ShowSignIn").
 //
 // Sign-out asks the back end to end every session of the user (global scope)

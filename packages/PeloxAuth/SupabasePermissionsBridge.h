@@ -13,7 +13,8 @@
 //
 // Generic over the permission service (anything with start(QUuid) and reset()
 // returning awaitable tasks), as the service is generic over its role type.
-// Nothing in the application starts a bridge. Main thread.
+// The application starts one for its page permissions when it has a back end.
+// Main thread.
 #pragma once
 
 #include "PeloxAuth/SupabaseAuthManager.h"

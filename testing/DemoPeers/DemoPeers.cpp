@@ -50,7 +50,7 @@ DemoPeers::DemoPeers(Options options, QObject* parent)
       m_backend(std::make_unique<FakeBackend>(*m_clock)), m_schwab(std::make_unique<FakeSchwab>()),
       m_robinhood(std::make_unique<FakeRobinhood>(*m_clock)),
       m_market(std::make_shared<SyntheticMarket>(options.seed)),
-      m_password(options.password.isEmpty() ? randomPassword() : options.password) {
+      m_password(options.password.isEmpty() ? randomPassword() : options.password), m_role(options.role) {
     installBackend();
     installSchwabFunctions();
     m_schwab->serveSyntheticMarket(m_market, *m_clock);
@@ -98,6 +98,7 @@ void DemoPeers::installBackend() {
     m_backend->createTable(QStringLiteral("profiles"), {profile});
     // Other users and the page catalogue, so the admin's user screens show data.
     serveDemoAdminUsers(*m_backend, m_userId, email(), false);
+    installRoleUsers();
     // The admin console's tables, so the demo user's admin screens show data.
     seedAdminConsole(*m_backend, m_clock->now());
     // The research loop's results, so the Auto Research section reads real tables.
@@ -107,6 +108,59 @@ void DemoPeers::installBackend() {
     seedQATestingDemo(*m_backend, m_userId.toString(QUuid::WithoutBraces), QString::fromStdString(now));
     m_backend->createBucket(QStringLiteral("ticker-logos"));
     m_backend->createBucket(QStringLiteral("avatars"));
+    // The legal pages the Settings window opens, on loopback like every host of the demonstration.
+    m_backend->createBucket(QStringLiteral("legal"));
+    m_backend->putObject(QStringLiteral("legal"), QStringLiteral("privacy.html"),
+                         QByteArrayLiteral("<html><body><h1>Corvak Privacy Policy</h1><p>This demonstration keeps its "
+                                           "data on this computer and deletes it when the demonstration ends.</p>"
+                                           "</body></html>"),
+                         "text/html");
+    m_backend->putObject(QStringLiteral("legal"), QStringLiteral("terms.html"),
+                         QByteArrayLiteral("<html><body><h1>Corvak Terms of Service</h1><p>The demonstration shows "
+                                           "synthetic market data; nothing in it is an offer or advice.</p>"
+                                           "</body></html>"),
+                         "text/html");
+}
+
+QString DemoPeers::email() const {
+    const auto chosen = roleUserEmail(m_role);
+    return chosen.isEmpty() ? QString::fromLatin1(demoEmail) : chosen;
+}
+
+QString DemoPeers::roleUserEmail(const QString& role) const {
+    return m_roleUsers.value(role);
+}
+
+// The first active profile of each role other than the super administrator's
+// can sign in with the demo password, so the demonstration shows what each
+// role sees. The plain user has two pages taken away by overrides.
+void DemoPeers::installRoleUsers() {
+    const QStringList roles{QStringLiteral("admin"), QStringLiteral("moderator"), QStringLiteral("advertiser"),
+                            QStringLiteral("user")};
+    for (const auto& row : m_backend->rows(QStringLiteral("profiles"))) {
+        const auto role = QString::fromStdString(row.value("system_role", std::string()));
+        const auto mail = QString::fromStdString(row.value("email", std::string()));
+        if (!roles.contains(role) || m_roleUsers.contains(role) || mail.isEmpty() || !row.value("is_active", false)) {
+            continue;
+        }
+        const QUuid id(QString::fromStdString(row.value("id", std::string())));
+        m_backend->addUser(id, mail, m_password);
+        m_roleUsers.insert(role, mail);
+        if (role != QLatin1String("user")) {
+            continue;
+        }
+        for (const char* key : {"settings.updates", "section.autoResearch"}) {
+            m_backend->upsertRow(QStringLiteral("user_permission_overrides"),
+                                 Json{{"id", QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString()},
+                                      {"user_id", id.toString(QUuid::WithoutBraces).toUpper().toStdString()},
+                                      {"permission_key", key},
+                                      {"mode", "REVOKE"},
+                                      {"granted_by", m_userId.toString(QUuid::WithoutBraces).toUpper().toStdString()},
+                                      {"granted_at", "2025-11-03T09:15:00.000Z"},
+                                      {"expires_at", nullptr}},
+                                 {QStringLiteral("id")});
+        }
+    }
 }
 
 void DemoPeers::installSchwabFunctions() {
@@ -166,6 +220,9 @@ QProcessEnvironment DemoPeers::environment() const {
         {QStringLiteral("GOOGLE_TOKEN_ENDPOINT"), backendUrl + QStringLiteral("/auth/v1/token")},
         {QStringLiteral("GOOGLE_SCOPE_HOST"), backendUrl},
         {QStringLiteral("UpdateFeedURL"), QString()},
+        {QStringLiteral("SupportEmail"), QStringLiteral("support@corvak.invalid")},
+        {QStringLiteral("PrivacyPolicyURL"), backendUrl + QStringLiteral("/storage/v1/object/public/legal/privacy.html")},
+        {QStringLiteral("TermsOfServiceURL"), backendUrl + QStringLiteral("/storage/v1/object/public/legal/terms.html")},
         {QStringLiteral("CORVAK_DEMO_EMAIL"), email()},
         {QStringLiteral("CORVAK_DEMO_PASSWORD"), m_password},
     };

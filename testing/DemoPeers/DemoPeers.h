@@ -30,6 +30,7 @@
 #include "testing/FakeSchwab/SyntheticMarket.h"
 
 #include <QList>
+#include <QMap>
 #include <QObject>
 #include <QProcessEnvironment>
 #include <QSet>
@@ -57,6 +58,8 @@ public:
         QString password;
         // How often streamed quotes tick; zero streams nothing by itself.
         std::chrono::milliseconds tickInterval{1000};
+        // The role whose user the app signs in as; empty or "super_admin": the demo user.
+        QString role;
     };
 
     // What the back end's Schwab session function answers.
@@ -85,7 +88,14 @@ public:
     SyntheticMarket& market() { return *m_market; }
     const Clock::TimeSource& clock() const { return *m_clock; }
 
-    QString email() const { return QString::fromLatin1(demoEmail); }
+    // The user environment() signs in: the demo user, or the role user of Options::role.
+    QString email() const;
+    // A signed-in user of each role besides the demo user's super
+    // administrator, with the demo password: "admin", "moderator",
+    // "advertiser" and "user" (whose overrides take the Updates settings page
+    // and the Auto Research section away). Empty for another role.
+    QString roleUserEmail(const QString& role) const;
+    QStringList roleUserRoles() const { return m_roleUsers.keys(); }
     QString password() const { return m_password; }
     QUuid userId() const { return m_userId; }
     SchwabState schwabState() const { return m_schwabState; }
@@ -103,6 +113,7 @@ public:
 
 private:
     void installBackend();
+    void installRoleUsers();
     void installSchwabFunctions();
     void installAccount();
     void installCashAccount();
@@ -115,6 +126,8 @@ private:
     std::shared_ptr<SyntheticMarket> m_market;
     QString m_password;
     QUuid m_userId;
+    QString m_role;
+    QMap<QString, QString> m_roleUsers;
     SchwabState m_schwabState = SchwabState::connected;
     QHash<QString, QSet<QString>> m_subscriptions;
     qsizetype m_seenRequests = 0;

@@ -1,7 +1,7 @@
 // corvak-demo-peers: the fake back end and broker of the demonstration mode on
 // 127.0.0.1, until it is stopped or the process that started it ends.
 //
-//   corvak-demo-peers --environment-file PATH
+//   corvak-demo-peers --environment-file PATH [--role ROLE]
 //
 // Once the servers listen it writes the settings of a demonstration app to
 // PATH ("KEY=VALUE" lines, readable by the owner only; the file holds the demo
@@ -33,13 +33,25 @@ int main(int argc, char* argv[]) {
                                              QStringLiteral("Where to write the demonstration app's settings."),
                                              QStringLiteral("path"));
     parser.addOption(environmentFile);
+    const QCommandLineOption role(QStringLiteral("role"),
+                                  QStringLiteral("Sign the app in as the user of this role (admin, moderator, "
+                                                 "advertiser, user) instead of the super administrator."),
+                                  QStringLiteral("role"));
+    parser.addOption(role);
     parser.process(application);
     if (!parser.isSet(environmentFile)) {
         std::fprintf(stderr, "corvak-demo-peers: --environment-file is required\n");
         return 2;
     }
 
-    Testing::DemoPeers peers;
+    Testing::DemoPeers::Options options;
+    options.role = parser.value(role);
+    Testing::DemoPeers peers(options);
+    if (!options.role.isEmpty() && options.role != QLatin1String("super_admin") &&
+        peers.roleUserEmail(options.role).isEmpty()) {
+        std::fprintf(stderr, "corvak-demo-peers: no demonstration user has the role %s\n", qPrintable(options.role));
+        return 2;
+    }
     // The research checkout beside the settings file (inside the
     // demonstration's own folder, so nothing outlives it): scripts/run copies
     // the fixture checkout's scripts there, and the experiment log joins them.

@@ -145,8 +145,11 @@ void serveDemoAdminUsers(FakeBackend& backend, const QUuid& superAdminId, const 
     };
     QList<Coding::Json> pages;
     for (const auto& entry : catalogue) {
-        // One page switched off for everyone, so the page screens show both states.
-        const bool enabled = qstrcmp(entry[0], "section.autoResearch") != 0;
+        // One page switched off for everyone, so the page screens show both
+        // states: page management itself, which stays with the super
+        // administrators (a protected right), so no section leaves the
+        // demonstration's window.
+        const bool enabled = qstrcmp(entry[0], "admin.manage_global_pages") != 0;
         pages << permissionDefinitionRow(QString::fromUtf8(entry[0]), QString::fromUtf8(entry[1]),
                                          QString::fromUtf8(entry[2]), enabled);
     }

@@ -58,6 +58,14 @@ QUuid FakeBackend::addUser(const QString& email, const QString& password, Coding
     return user.id;
 }
 
+void FakeBackend::addUser(const QUuid& id, const QString& email, const QString& password) {
+    User user;
+    user.id = id;
+    user.email = email;
+    user.password = password;
+    m_users.insert(user.id, user);
+}
+
 std::optional<FakeBackend::User> FakeBackend::user(const QUuid& id) const {
     const auto it = m_users.constFind(id);
     return it == m_users.constEnd() ? std::nullopt : std::optional<User>(*it);

@@ -11,11 +11,13 @@
 #include "Corvak/Schwab/SchwabAuthService.h"
 #include "Corvak/Schwab/SchwabConnection.h"
 #include "Corvak/Shell/MainWindowContent.h"
+#include "Corvak/Shell/PagePermissions.h"
 #include "Corvak/Shell/PersistenceStoreStatus.h"
 #include "Corvak/Shell/SignInGateView.h"
 #include "Corvak/Shell/WindowRoot.h"
 
 #include "PeloxComponents/Theme/CurrentTheme.h"
+#include "SettingsKit/Permissions/PermissionService.h"
 #include "PeloxComponents/Theme/ThemeManager.h"
 #include "platform/Coding/Iso8601.h"
 #include "platform/OAuth/MemorySecretStore.h"
@@ -111,6 +113,32 @@ Corvak::MainWindow& ScreenFixture::hostWindow() {
         m_host->resize(ScreenRegistry::mainWindowSize);
     }
     return *m_host;
+}
+
+Corvak::MainWindow* ScreenFixture::roleHostWindow(const QString& role) {
+    auto& [app, window] = m_roleApps[role];
+    if (!window) {
+        const auto email = m_peers->roleUserEmail(role);
+        if (email.isEmpty()) {
+            return nullptr;
+        }
+        app = std::make_unique<Corvak::CorvakApp>(appOptions(true));
+        // The admin console keeps following the demo user's app.
+        Corvak::AdminConsoleAccess::shared().follow(*m_app);
+        auto* backend = app->backend();
+        if (!backend) {
+            return nullptr;
+        }
+        const Corvak::DemoSignIn signIn(*backend->session, {email, m_peers->password()});
+        if (!Testing::waitUntil([&] { return backend->session->isAuthenticated(); })) {
+            return nullptr;
+        }
+        window = std::make_unique<Corvak::MainWindow>(*app, QStringLiteral("screens-role-") + role);
+        window->resize(ScreenRegistry::mainWindowSize);
+        const auto permissions = app->pagePermissions();
+        Testing::waitUntil([&] { return permissions && permissions->service().lastSyncedAt().has_value(); });
+    }
+    return window.get();
 }
 
 std::unique_ptr<QWidget> ScreenFixture::mainWindow(Corvak::AppSection section) {

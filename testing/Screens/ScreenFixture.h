@@ -24,6 +24,7 @@
 
 #include <chrono>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -53,6 +54,11 @@ public:
     // A main window of the signed-in app that stays hidden, for windows that
     // open over one (Settings reads the profile from its environment).
     Corvak::MainWindow& hostWindow();
+
+    // A hidden main window of an app signed in as the demonstration's user of
+    // `role` ("admin", "user", …), once that user's page permissions have
+    // arrived; null when the user cannot sign in.
+    Corvak::MainWindow* roleHostWindow(const QString& role);
 
     // A main window of the signed-in app showing `section`, once it has settled.
     std::unique_ptr<QWidget> mainWindow(Corvak::AppSection section);
@@ -90,6 +96,7 @@ private:
     std::unique_ptr<Corvak::CorvakApp> m_app;
     std::unique_ptr<Corvak::MainWindow> m_host;
     std::unique_ptr<Corvak::CorvakApp> m_demoApp;
+    std::map<QString, std::pair<std::unique_ptr<Corvak::CorvakApp>, std::unique_ptr<Corvak::MainWindow>>> m_roleApps;
     std::unique_ptr<Corvak::CorvakApp> m_signedOutApp;
     std::unique_ptr<Corvak::CorvakStorage> m_brokenStorage;
     std::unique_ptr<Corvak::CorvakApp> m_brokenStoreApp;

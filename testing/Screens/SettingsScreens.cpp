@@ -4,16 +4,22 @@
 // signed in and signed out, the account page a host places (signed in and
 // out), the help, rate and share pages, the theme list (and a search that
 // finds none), the display page (and its background image choice), the developer pages that
-// F12 shows (Developer, API Keys), and the data page's import sheet.
+// F12 shows (Developer, API Keys, Embedding Model), the Account Overview page,
+// the developer page's token inspector and theme variations, the data page's
+// import sheet, and the
+// window over the demonstration's administrator and plain user (the pages their
+// roles allow).
 #include "testing/Screens/ScreenFixture.h"
 #include "testing/Screens/ScreenGroups.h"
 #include "testing/Screens/ScreenRegistry.h"
 
 #include "Corvak/MainWindow.h"
 #include "Corvak/Shell/SettingsWindow.h"
+#include "Corvak/Theme/CorvakTheme.h"
 #include "SettingsKit/Content/SettingsView.h"
 #include "SettingsKit/Document/Settings.h"
 #include "SettingsKit/Pages/ImportSheet.h"
+#include "SettingsKit/Pages/ThemeToolsPages.h"
 #include "SettingsKit/Content/SidebarSettingsStyle.h"
 #include "SettingsKit/Permissions/SettingsConfiguration.h"
 #include "SettingsKit/ProfilePages/HelpRateSharePages.h"
@@ -28,6 +34,7 @@
 #include "PeloxComponents/Theme/ThemeManager.h"
 #include "SharedInterfaces/ProfileDataProvider.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QScrollArea>
@@ -91,10 +98,33 @@ std::function<void(SettingsKit::SidebarContainer&)> displayScrolledTo(const QStr
     };
 }
 
+// The window over the main window of the demonstration's user of `role`, at the Account page.
+std::unique_ptr<QWidget> roleSettingsWindow(ScreenFixture& fixture, const QString& role) {
+    SettingsKit::SettingsConfiguration::shared().setShowDeveloperSettings(false);
+    auto* host = fixture.roleHostWindow(role);
+    if (host == nullptr) {
+        return fixture.panel([role](QWidget* parent) {
+            return new QLabel(QStringLiteral("The demonstration's %1 could not sign in.").arg(role), parent);
+        });
+    }
+    auto window = std::make_unique<Corvak::SettingsWindow>(host);
+    window->show();
+    fixture.settle(300ms);
+    window->showPage(SettingsKit::SettingsPageRequest{QStringLiteral("Account"), QUuid::createUuid()});
+    fixture.settle(500ms);
+    return window;
+}
+
 } // namespace
 
 void registerSettingsScreens(ScreenRegistry& screens) {
     screens.add(QStringLiteral("settings"), settingsSize, [](ScreenFixture& f) { return settingsWindow(f); });
+    // What the other roles see: an administrator gains Users; the plain user
+    // has no Updates page (an override takes it away) and no administrator pages.
+    screens.add(QStringLiteral("settings-role-admin"), settingsSize,
+                [](ScreenFixture& f) { return roleSettingsWindow(f, QStringLiteral("admin")); });
+    screens.add(QStringLiteral("settings-role-user"), settingsSize,
+                [](ScreenFixture& f) { return roleSettingsWindow(f, QStringLiteral("user")); });
     screens.add(QStringLiteral("settings-search"), settingsSize, [](ScreenFixture& f) {
         return settingsWindow(f, [](SettingsKit::SidebarContainer& sidebar) {
             sidebar.searchField()->setFocus();
@@ -150,6 +180,23 @@ void registerSettingsScreens(ScreenRegistry& screens) {
     });
     screens.add(QStringLiteral("settings-developer"), settingsSize, [](ScreenFixture& f) {
         return settingsWindow(f, openDeveloperPage(QStringLiteral("Developer")));
+    });
+    // The framework's pages the window now places in its groups.
+    screens.add(QStringLiteral("settings-account-overview"), settingsSize,
+                [](ScreenFixture& f) { return settingsWindow(f, openPage(QStringLiteral("Account Overview"))); });
+    screens.add(QStringLiteral("settings-embedding-model-listed"), settingsSize, [](ScreenFixture& f) {
+        return settingsWindow(f, openDeveloperPage(QStringLiteral("Embedding Model")));
+    });
+    // The developer page's theme tools, as their surface windows show them.
+    screens.add(QStringLiteral("settings-developer-token-files"), QSize(640, 600), [](ScreenFixture& f) {
+        return f.panel([](QWidget* parent) { return new SettingsKit::DesktopTokenInspector(parent); });
+    });
+    screens.add(QStringLiteral("settings-developer-theme-variations"), QSize(640, 460), [](ScreenFixture& f) {
+        return f.panel([](QWidget* parent) {
+            return new SettingsKit::ThemeVariationsPage(
+                [] { return std::optional<PeloxComponents::DesignTokenFile>(Corvak::CorvakTheme::tokenFile()); },
+                parent);
+        });
     });
     screens.add(QStringLiteral("settings-api-keys"), settingsSize, [](ScreenFixture& f) {
         return settingsWindow(f, openDeveloperPage(QStringLiteral("API Keys")));

@@ -65,11 +65,50 @@ TEST(DemoModeTest, ThePeersSettingsReachOnlyLoopbackAndConfigureEveryService) {
     EXPECT_TRUE(AppConfiguration(list).isSupabaseConfigured());
     EXPECT_TRUE(SchwabOAuthConfig::fromInfoDictionary(list).has_value());
     EXPECT_EQ(SchwabOAuthConfig::apiOrigin(list), peers.schwab().apiOrigin());
+    // The legal pages the Settings window lists are the peers' own.
+    const AppConfiguration configuration(list);
+    ASSERT_TRUE(configuration.privacyPolicyURL && configuration.termsOfServiceURL);
+    EXPECT_TRUE(configuration.privacyPolicyURL->path().endsWith(QStringLiteral("/legal/privacy.html")));
+    EXPECT_TRUE(peers.backend().object(QStringLiteral("legal"), QStringLiteral("privacy.html")).has_value());
+    EXPECT_TRUE(peers.backend().object(QStringLiteral("legal"), QStringLiteral("terms.html")).has_value());
+    EXPECT_FALSE(configuration.supportEmail.isEmpty());
     const auto user = DemoMode::credentials(peers.environment());
     ASSERT_TRUE(user.has_value());
     EXPECT_EQ(user->email, peers.email());
     EXPECT_EQ(user->password.size(), 32) << "a random password per run";
     EXPECT_NE(user->password, Testing::DemoPeers(Testing::DemoPeers::Options{.tickInterval = 0ms}).password());
+}
+
+TEST(DemoModeTest, EachRoleHasAUserWhoSignsInWithTheDemoPassword) {
+    const struct {
+        const char* role;
+        bool revokedPages;
+    } cases[] = {{"admin", false}, {"moderator", false}, {"advertiser", false}, {"user", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.role);
+        const auto role = QString::fromLatin1(c.role);
+        Testing::DemoPeers peers(Testing::DemoPeers::Options{.tickInterval = 0ms, .role = role});
+        const auto email = peers.roleUserEmail(role);
+        ASSERT_FALSE(email.isEmpty());
+        EXPECT_EQ(DemoMode::credentials(peers.environment())->email, email) << "the app signs in as the role's user";
+        const auto user = peers.backend().userByEmail(email);
+        ASSERT_TRUE(user.has_value());
+        EXPECT_EQ(user->password, peers.password());
+        const auto id = user->id.toString(QUuid::WithoutBraces).toUpper().toStdString();
+        bool profileHasRole = false;
+        for (const auto& row : peers.backend().rows(QStringLiteral("profiles"))) {
+            profileHasRole |= row.value("id", std::string()) == id && row.value("system_role", std::string()) == c.role;
+        }
+        EXPECT_TRUE(profileHasRole);
+        int revoked = 0;
+        for (const auto& row : peers.backend().rows(QStringLiteral("user_permission_overrides"))) {
+            revoked += row.value("user_id", std::string()) == id && row.value("mode", std::string()) == "REVOKE";
+        }
+        EXPECT_EQ(revoked > 0, c.revokedPages);
+    }
+    Testing::DemoPeers peers(Testing::DemoPeers::Options{.tickInterval = 0ms});
+    EXPECT_EQ(peers.email(), QString::fromLatin1(Testing::DemoPeers::demoEmail)) << "the super administrator by default";
+    EXPECT_TRUE(peers.roleUserEmail(QStringLiteral("super_admin")).isEmpty());
 }
 
 TEST(DemoModeTest, AHostElsewhereIsRefused) {
@@ -89,6 +128,10 @@ TEST(DemoModeTest, AHostElsewhereIsRefused) {
         {"GOOGLE_TOKEN_ENDPOINT", "https://oauth2.googleapis.com/token", false},
         {"UpdateFeedURL", "https://example.com/corvak/update.json", false},
         {"UpdateFeedURL", "http://127.0.0.1:9/update.json", true},
+        {"PrivacyPolicyURL", "", false}, // unset means the bundled public address
+        {"PrivacyPolicyURL", "https://corvak.app/legal/privacy", false},
+        {"TermsOfServiceURL", "https://corvak.app/legal/terms", false},
+        {"TermsOfServiceURL", "http://127.0.0.1:9/terms.html", true},
         {"ROBINHOOD_AGENT_HOST", "", false}, // unset means the broker's own host
         {"ROBINHOOD_WEB_HOST", "https://robinhood.com", false},
         {"ROBINHOOD_API_HOST", "http://localhost:8443/", true},

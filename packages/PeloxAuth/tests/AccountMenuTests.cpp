@@ -77,6 +77,8 @@ TEST_F(AccountMenuTest, SignedInTheMenusShowTheUserAndSignOutEverywhere) {
     commands->accountMenu()->actions()[3]->trigger();
     EXPECT_EQ(profiles, 1);
     EXPECT_EQ(settingsOpened, 1);
+    EXPECT_TRUE(commands->accountMenu()->actions()[3]->shortcut().isEmpty())
+        << "Ctrl+, is the application's own Settings entry";
     EXPECT_TRUE(manager->isAuthenticated()) << "viewing the profile changes nothing";
 
     commands->accountMenu()->actions().last()->trigger();

@@ -31,10 +31,14 @@ SettingsContentPointer pages(std::initializer_list<Name> names) {
 } // namespace
 
 SettingsContentPointer DefaultSettingsContainer::settingsBody() const {
+    // A host page registered under one of the built-in groups' names closes
+    // that group instead of opening a second one of the same name.
+    const auto hosted = [](const char* section) { return std::make_shared<RegisteredSettingsPages>(QString::fromLatin1(section)); };
     return B::block({
-        SettingsGroup::section(QStringLiteral("Account"), pages({Name::profile})),
+        SettingsGroup::section(QStringLiteral("Account"), B::block({pages({Name::profile}), hosted("Account")})),
         SettingsGroup::section(QStringLiteral("Preferences"),
-                               pages({Name::general, Name::appearance, Name::notifications})),
+                               B::block({pages({Name::general, Name::appearance, Name::notifications}),
+                                         hosted("Preferences")})),
         SettingsGroup::section(QStringLiteral("Privacy & Legal"),
                                pages({Name::privacySecurity, Name::permissions, Name::privacyPolicy,
                                       Name::termsOfService, Name::dataDeletion})),
@@ -42,10 +46,14 @@ SettingsContentPointer DefaultSettingsContainer::settingsBody() const {
                                B::block({SettingsPageEntry::make(Name::helpSupport),
                                          std::make_shared<SendFeedbackEntry>(), std::make_shared<ShareAppEntry>(),
                                          SettingsPageEntry::make(Name::rateApp), SettingsPageEntry::make(Name::about),
-                                         std::make_shared<RegisteredSettingsPages>(QStringLiteral("Support"))})),
-        std::make_shared<RegisteredSettingsPages>(std::nullopt, QStringList{QStringLiteral("Support")}),
-        SettingsGroup::section(QStringLiteral("Developer Tools"),
-                               pages({Name::apiKeys, Name::mlxModels, Name::developer})),
+                                         hosted("Support")})),
+        std::make_shared<RegisteredSettingsPages>(std::nullopt, QStringList{QStringLiteral("Account"),
+                                                                            QStringLiteral("Preferences"),
+                                                                            QStringLiteral("Support"),
+                                                                            QString::fromLatin1(developerToolsSection)}),
+        SettingsGroup::section(QString::fromLatin1(developerToolsSection),
+                               B::block({pages({Name::apiKeys, Name::mlxModels, Name::developer}),
+                                         hosted(developerToolsSection)})),
     });
 }
 

@@ -1,8 +1,9 @@
 // The settings root of the framework, what the application's Settings window
 // shows: the built-in pages in five fixed groups (Account, Preferences,
 // Privacy & Legal, Support, Developer Tools), with the host's registered pages
-// between Support and Developer Tools; pages registered under "Support" close
-// the Support group itself. It always lists the same entries; each
+// between Support and Developer Tools; pages registered under "Account",
+// "Preferences", "Support" or "Developer Tools" close that group itself (the
+// developer tools' ones only while the developer pages show). It always lists the same entries; each
 // shows or hides itself from the shared settings configuration, and a group
 // whose entries are all hidden disappears. Data and Component Library are
 // never listed here.

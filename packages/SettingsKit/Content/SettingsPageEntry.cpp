@@ -144,6 +144,9 @@ QWidget* SettingsPageEntry::makeWidget(const SettingsContext& context, QWidget* 
 
 std::vector<CustomSettingsPage> RegisteredSettingsPages::pages(const QString& section,
                                                                const SettingsContext& context) {
+    if (section == QLatin1String(developerToolsSection) && !SettingsConfiguration::shared().showDeveloperSettings()) {
+        return {};
+    }
     for (auto& group : SettingsConfiguration::shared().customPageSections(context.permissionEvaluator.get())) {
         if (group.section == section) {
             return std::move(group.pages);

@@ -9,7 +9,8 @@
 // page. RegisteredSettingsPages lists the host's custom pages that have a
 // view, grouped by section (a named section is an inline group hidden when
 // empty; unnamed pages stand ungrouped at their place), filtered by visibility
-// and by the permission evaluator of the context.
+// and by the permission evaluator of the context (and, for the developer
+// tools' group, by the developer switch).
 #pragma once
 
 #include "SettingsKit/Content/SettingsContent.h"
@@ -63,6 +64,10 @@ private:
 
     SettingsPageName m_page;
 };
+
+// The group of the developer pages: host pages registered under this name
+// show only while the developer pages do (F12).
+inline constexpr const char* developerToolsSection = "Developer Tools";
 
 class RegisteredSettingsPages final : public SettingsContent {
 public:

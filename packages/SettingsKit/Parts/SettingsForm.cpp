@@ -1,12 +1,16 @@
 #include "SettingsKit/Parts/SettingsForm.h"
 
+#include "SettingsKit/Parts/EffectView.h"
+
 #include <QEvent>
 #include <QLinearGradient>
+#include <QGraphicsOpacityEffect>
 #include <QPainter>
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 
+#include <algorithm>
 #include <cmath>
 
 namespace SettingsKit {
@@ -59,7 +63,14 @@ private:
 
 SettingsForm::SettingsForm(QWidget* parent)
     : Themed<QScrollArea>(parent), m_content(new QWidget), m_rows(new QVBoxLayout(m_content)),
-      m_band(new FormBand(this, this)), m_fade(new QVariantAnimation(this)) {
+      m_material(new EffectView(EffectMaterial::menu, this)), m_band(new FormBand(this, this)),
+      m_fade(new QVariantAnimation(this)) {
+    m_material->setObjectName(QStringLiteral("settingsFormMaterial"));
+    // The material fades with the band; hidden while the rows rest at the top.
+    m_materialOpacity = new QGraphicsOpacityEffect(m_material);
+    m_materialOpacity->setOpacity(0);
+    m_material->setGraphicsEffect(m_materialOpacity);
+    m_material->hide();
     setObjectName(QStringLiteral("settingsForm"));
     setWidgetResizable(true);
     setFrameShape(QFrame::NoFrame);
@@ -71,6 +82,8 @@ SettingsForm::SettingsForm(QWidget* parent)
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &SettingsForm::scrolledTo);
     connect(m_fade, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
         m_bandLevel = value.toDouble();
+        m_materialOpacity->setOpacity(m_bandLevel);
+        m_material->setVisible(m_bandLevel > 0);
         m_band->update();
     });
     themeDidChange();
@@ -107,7 +120,12 @@ void SettingsForm::themeDidChange() {
 
 void SettingsForm::placeBand() {
     const QRect area = viewport()->geometry();
-    m_band->setGeometry(area.x(), area.y(), area.width(), 2);
+    // The material covers the form's top margin, where the rows pass under
+    // the window's edge; the shadow line hangs just below it.
+    const int height = std::max(1, static_cast<int>(std::lround(theme().layout().spacingLarge())));
+    m_material->setGeometry(area.x(), area.y(), area.width(), height);
+    m_material->raise();
+    m_band->setGeometry(area.x(), area.y() + height, area.width(), 2);
     m_band->raise();
 }
 

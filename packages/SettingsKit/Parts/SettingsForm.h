@@ -1,8 +1,9 @@
 // The container settings pages lay out their rows in: a scrolling column on
 // the theme's page background. Once the rows have scrolled more than 20 points
-// a thin shadow line fades in at the top edge, so the rows seem to pass under
-// the window's title; it fades out when the form scrolls back. The fade takes
-// the theme's fast duration.
+// a header band fades in at the top edge: the menu material (EffectView) over
+// the form's top margin with a thin shadow line below it, so the rows seem to
+// pass under the window's title; it fades out when the form scrolls back. The
+// fade takes the theme's fast duration.
 //
 // The shadow is a gradient from the theme's primary text colour to clear: 15 %
 // and 1 point in dark appearance; in light appearance 8 %, 2 points while the
@@ -14,10 +15,13 @@
 
 #include <QScrollArea>
 
+class QGraphicsOpacityEffect;
 class QVariantAnimation;
 class QVBoxLayout;
 
 namespace SettingsKit {
+
+class EffectView;
 
 bool settingsFormIsScrolled(double offset);
 
@@ -38,8 +42,10 @@ public:
     void addRow(QWidget* row);
     QWidget* content() const { return m_content; }
     bool isScrolled() const { return m_isScrolled; }
-    // How far the shadow shows now, 0 to 1.
+    // How far the band shows now, 0 to 1.
     double bandLevel() const { return m_bandLevel; }
+    // The band's material.
+    EffectView* material() const { return m_material; }
 
     void themeDidChange() override;
 
@@ -53,6 +59,8 @@ private:
 
     QWidget* m_content;
     QVBoxLayout* m_rows;
+    EffectView* m_material;
+    QGraphicsOpacityEffect* m_materialOpacity = nullptr;
     QWidget* m_band;
     QVariantAnimation* m_fade;
     bool m_isScrolled = false;

@@ -120,6 +120,36 @@ TEST_F(ContentTest, APageIsListedOnlyOnceItHasAViewAndTheHostsViewReplacesItsOwn
     EXPECT_FALSE(builtInSettingsPageView(Name::componentLibrary).has_value());
 }
 
+TEST_F(ContentTest, RegisteredPagesUnderABuiltInGroupsNameCloseThatGroup) {
+    giveEveryPageAView();
+    auto& configuration = SettingsConfiguration::shared();
+    configuration.setShowProfileInList(true);
+    configuration.setEnableNotifications(true);
+    const auto add = [&](const char* id, const char* name, const char* section) {
+        configuration.registerCustomPage(id, name, "star", NamedColor::blue, QString::fromLatin1(section), 0,
+                                         SharedInterfaces::SettingsVisibility::everyone, std::nullopt,
+                                         [name] { return pageView(name); });
+    };
+    add("overview", "Overview", "Account");
+    add("alerts", "Alerts", "Preferences");
+    add("models", "Models", developerToolsSection);
+    configuration.setShowDeveloperSettings(false);
+    auto pages = listedPages();
+    EXPECT_EQ(pages.indexOf("Overview"), pages.indexOf("Profile") + 1) << pages.join(", ").toStdString();
+    EXPECT_EQ(pages.indexOf("Alerts"), pages.indexOf("Notifications") + 1);
+    EXPECT_FALSE(pages.contains("Models")) << "a developer tool waits for the developer pages";
+    EXPECT_EQ(listedGroups().count("Account"), 1);
+    EXPECT_EQ(listedGroups().count("Preferences"), 1);
+    configuration.setShowDeveloperSettings(true);
+    pages = listedPages();
+    EXPECT_GT(pages.indexOf("Models"), pages.indexOf("Developer"));
+    EXPECT_EQ(listedGroups().count(developerToolsSection), 1);
+    configuration.setShowDeveloperSettings(false);
+    for (const char* id : {"overview", "alerts", "models"}) {
+        configuration.unregisterCustomPage(QString::fromLatin1(id));
+    }
+}
+
 TEST_F(ContentTest, RegisteredPagesStandBetweenSupportAndDeveloperToolsBySection) {
     giveEveryPageAView();
     auto& configuration = SettingsConfiguration::shared();

@@ -4,6 +4,7 @@
 // the form shows its shadow once scrolled past 20 points.
 #include "SettingsKit/Parts/APIKeyRow.h"
 #include "SettingsKit/Parts/ProfileHeaderEnvironment.h"
+#include "SettingsKit/Parts/EffectView.h"
 #include "SettingsKit/Parts/SettingsForm.h"
 #include "SettingsKit/Parts/SettingsRows.h"
 #include "SettingsKit/Parts/SettingsSheets.h"
@@ -247,7 +248,7 @@ TEST_F(ProfileHeaderTest, AChosenPhotoShowsAtOnceAndReachesTheApplicationWhileAN
     EXPECT_TRUE(Testing::waitUntil([&] { return selected == 1; }));
 }
 
-TEST_F(PartsWidgetTest, TheFormShowsItsShadowOnlyPastTwentyPoints) {
+TEST_F(PartsWidgetTest, TheFormShowsItsHeaderBandOnlyPastTwentyPoints) {
     EXPECT_FALSE(settingsFormIsScrolled(20));
     EXPECT_TRUE(settingsFormIsScrolled(20.5));
     EXPECT_EQ(settingsFormShadow(ColorScheme::dark, true), (SettingsFormShadow{0.15, 1}));
@@ -261,14 +262,21 @@ TEST_F(PartsWidgetTest, TheFormShowsItsShadowOnlyPastTwentyPoints) {
         form.addRow(new SettingsInfoRow(QStringLiteral("Row %1").arg(index), QStringLiteral("value")));
     }
     form.show();
+    auto* material = form.findChild<EffectView*>(QStringLiteral("settingsFormMaterial"));
+    ASSERT_NE(material, nullptr) << "the header band's material";
+    EXPECT_EQ(material->material(), EffectMaterial::menu);
     EXPECT_FALSE(form.isScrolled());
+    EXPECT_FALSE(material->isVisible()) << "a fresh form has no band";
     form.verticalScrollBar()->setValue(20);
     EXPECT_FALSE(form.isScrolled());
     form.verticalScrollBar()->setValue(21);
     EXPECT_TRUE(form.isScrolled());
     EXPECT_TRUE(Testing::waitUntil([&] { return form.bandLevel() == 1.0; }));
+    EXPECT_TRUE(material->isVisible());
+    EXPECT_EQ(material->geometry().top(), form.viewport()->geometry().top()) << "at the top of the rows";
     form.verticalScrollBar()->setValue(0);
     EXPECT_FALSE(form.isScrolled());
+    EXPECT_TRUE(Testing::waitUntil([&] { return !material->isVisible(); })) << "it fades out again";
 }
 
 } // namespace

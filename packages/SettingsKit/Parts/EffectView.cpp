@@ -1,4 +1,4 @@
-#include "SettingsKit/UserManagement/EffectView.h"
+#include "SettingsKit/Parts/EffectView.h"
 
 #include <QEvent>
 #include <QPainter>

@@ -1,6 +1,6 @@
 // The material view: translucent while its window is active, opaque while
 // not, and a new material on the same widget.
-#include "SettingsKit/UserManagement/EffectView.h"
+#include "SettingsKit/Parts/EffectView.h"
 
 #include <QPalette>
 

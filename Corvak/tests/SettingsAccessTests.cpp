@@ -1,0 +1,266 @@
+// The Settings window as a signed-in user reaches it, against the fake back
+// end: its shortcut beside the Account menu's entry, and the pages the
+// user's role and overrides allow.
+#include "Corvak/Account/BackendSession.h"
+#include "Corvak/MainWindow.h"
+#include "Corvak/Shell/CorvakApp.h"
+#include "Corvak/Shell/MainWindowContent.h"
+#include "Corvak/Shell/SettingsWindow.h"
+#include "Corvak/Shell/MainShellView.h"
+#include "Corvak/Shell/PagePermissions.h"
+#include "Corvak/Shell/WindowRoot.h"
+#include "Corvak/Shell/SignInGateView.h"
+#include "Corvak/UserAdmin/CorvakAccess.h"
+
+#include "SettingsKit/Content/SettingsPageRow.h"
+#include "SettingsKit/Content/SettingsView.h"
+#include "SettingsKit/Permissions/PermissionService.h"
+
+#include "platform/Backend/BackendClient.h"
+#include "platform/Backend/Realtime.h"
+#include "platform/Clock/ManualClock.h"
+#include "platform/OAuth/MemorySecretStore.h"
+#include "testing/FakeBackend/AdminUsersFixture.h"
+#include "testing/FakeBackend/FakeBackend.h"
+#include "testing/TemporaryFolder.h"
+#include "testing/TemporarySettings.h"
+#include "testing/WaitUntil.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace Corvak;
+
+namespace {
+
+const Clock::Instant accessTestStart = Clock::fromEpochMilliseconds(1'767'225'600'000);
+
+class SettingsAccessTest : public ::testing::Test {
+protected:
+    SettingsAccessTest() {
+        userID = fake.addUser(QStringLiteral("ada@example.com"), QStringLiteral("right"));
+        adminID = fake.addUser(QStringLiteral("maya@example.com"), QStringLiteral("right"));
+        Testing::AdminProfileSeed ada{userID, QStringLiteral("ada"), QStringLiteral("Ada"), QStringLiteral("King"),
+                                      QStringLiteral("ada@example.com")};
+        Testing::AdminProfileSeed maya{adminID, QStringLiteral("maya"), QStringLiteral("Maya"),
+                                       QStringLiteral("Hartley"), QStringLiteral("maya@example.com")};
+        maya.systemRole = QStringLiteral("admin");
+        maya.isAdmin = true;
+        QList<Coding::Json> pages;
+        for (const auto& page : CorvakAccess::pageDefinitions()) {
+            pages << Testing::permissionDefinitionRow(page.key, page.displayName, page.section);
+        }
+        Testing::serveAdminUsers(fake, {Testing::adminProfileRow(ada), Testing::adminProfileRow(maya)}, pages);
+    }
+
+    // Takes one page away from a user, as an administrator's override would.
+    void revoke(const QUuid& user, const char* key) {
+        fake.upsertRow(QStringLiteral("user_permission_overrides"),
+                       Coding::Json{{"id", QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString()},
+                                    {"user_id", user.toString(QUuid::WithoutBraces).toUpper().toStdString()},
+                                    {"permission_key", key},
+                                    {"mode", "REVOKE"},
+                                    {"granted_by", nullptr},
+                                    {"granted_at", "2025-11-02T14:30:00.000Z"},
+                                    {"expires_at", nullptr}},
+                       {QStringLiteral("id")});
+    }
+
+    // The page titles the Settings window's sidebar lists now.
+    static QStringList listedPages(SettingsWindow* window) {
+        QStringList titles;
+        if (window == nullptr || window->settingsView() == nullptr) {
+            return titles;
+        }
+        for (auto* row : window->findChildren<SettingsKit::SettingsPageRow*>("sidebarNavigationLink")) {
+            if (row->isVisible()) {
+                titles.append(row->tag().title);
+            }
+        }
+        return titles;
+    }
+
+    CorvakApp::Options options() {
+        QJsonObject list{{"EnableSupabase", "YES"},
+                         {"SUPABASE_HOST", "127.0.0.1"},
+                         {"SUPABASE_URL", fake.url().toString()},
+                         {"SUPABASE_ANON_KEY", fake.anonKey()},
+                         {"CFBundleIdentifier", "com.corvak.tests"}};
+        CorvakApp::Options options;
+        options.testHost = false;
+        options.propertyList = AppInfo::PropertyList(list, {});
+        BackendSession::Options session;
+        session.secretStore = store;
+        session.clock = &clock;
+        Backend::RealtimeOptions realtime;
+        realtime.url = fake.realtimeUrl();
+        session.realtime = realtime;
+        options.backendFactory = BackendSession::factory(session);
+        options.robinhood.secrets = store;
+        options.robinhood.clock = &clock;
+        options.robinhood.archiveFolder = robinhoodFolder.filePath(QStringLiteral("archive")).toStdString();
+        return options;
+    }
+
+    // Signs the user in through the session owner and waits for the window's content.
+    bool signIn(CorvakApp& app, MainWindow& window, const QString& email = QStringLiteral("ada@example.com")) {
+        auto* gate = window.content().findChild<SignInGateView*>();
+        if (gate == nullptr || !Testing::waitUntil([&] { return !app.backend()->session->isLoading(); })) {
+            return false;
+        }
+        app.backend()->session->signIn(email, QStringLiteral("right"));
+        return Testing::waitUntil([&] { return gate->windowRoot() != nullptr; });
+    }
+
+    Testing::TemporarySettings settings;
+    Testing::TemporaryFolder robinhoodFolder;
+    Clock::ManualClock clock{accessTestStart};
+    Testing::FakeBackend fake{clock};
+    std::shared_ptr<OAuth::MemorySecretStore> store = std::make_shared<OAuth::MemorySecretStore>();
+    QUuid userID;
+    QUuid adminID;
+};
+
+TEST_F(SettingsAccessTest, CtrlCommaOpensTheSettingsWindowBesideTheAccountMenu) {
+    CorvakApp app(options());
+    MainWindow window(app);
+    window.show();
+    ASSERT_TRUE(signIn(app, window));
+    auto* account = window.menuBar()->findChild<QMenu*>(QStringLiteral("accountMenu"));
+    ASSERT_NE(account, nullptr);
+    QAction* accountSettings = nullptr;
+    ASSERT_TRUE(Testing::waitUntil([&] {
+        for (auto* action : account->actions()) {
+            if (action->text() == QStringLiteral("Account Settings...")) {
+                accountSettings = action;
+            }
+        }
+        return accountSettings != nullptr;
+    })) << "the signed-in Account menu lists its settings entry";
+    EXPECT_TRUE(accountSettings->shortcut().isEmpty()) << "one action owns Ctrl+,";
+
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_Comma, Qt::ControlModifier);
+    SettingsWindow* settingsWindow = nullptr;
+    EXPECT_TRUE(Testing::waitUntil([&] {
+        settingsWindow = window.findChild<SettingsWindow*>();
+        return settingsWindow != nullptr && settingsWindow->isVisible();
+    })) << "Ctrl+, in the main window shows the Settings window";
+}
+
+TEST_F(SettingsAccessTest, TheSettingsWindowListsOnlyThePagesTheSignedInUserMayUse) {
+    revoke(userID, "settings.updates");
+    revoke(userID, "section.termLibrary");
+    CorvakApp app(options());
+    ASSERT_NE(app.pagePermissions(), nullptr);
+    MainWindow window(app);
+    window.show();
+    ASSERT_TRUE(signIn(app, window));
+    auto& service = app.pagePermissions()->service();
+    ASSERT_TRUE(Testing::waitUntil([&] { return service.currentUserId() == userID && service.lastSyncedAt(); }))
+        << "the bridge starts the service for the signed-in user";
+    EXPECT_EQ(service.currentRole(), QStringLiteral("user"));
+    auto* gate = window.content().findChild<SignInGateView*>();
+    ASSERT_TRUE(Testing::waitUntil([&] {
+        return !gate->windowRoot()->shell().sidebarRows(AppSectionGroup::reference).contains(AppSection::termLibrary);
+    })) << "the main window's sidebar drops the section the user may not open";
+    EXPECT_TRUE(gate->windowRoot()->shell().sidebarRows(AppSectionGroup::reference).contains(AppSection::algorithmLibrary));
+    gate->windowRoot()->openSectionLink(AppSections::openLink(AppSection::termLibrary));
+    EXPECT_NE(gate->windowRoot()->navigation().selectedSection(), AppSection::termLibrary) << "nor does a link open it";
+    gate->windowRoot()->openSectionLink(AppSections::openLink(AppSection::algorithmLibrary));
+    EXPECT_EQ(gate->windowRoot()->navigation().selectedSection(), AppSection::algorithmLibrary);
+    auto* settingsWindow = SettingsWindow::open(&window);
+    ASSERT_TRUE(Testing::waitUntil([&] { return listedPages(settingsWindow).contains("Account"); }))
+        << listedPages(settingsWindow).join(", ").toStdString();
+    EXPECT_FALSE(listedPages(settingsWindow).contains("Updates")) << "the user's override takes the page away";
+    EXPECT_TRUE(listedPages(settingsWindow).contains("Themes"));
+    EXPECT_FALSE(listedPages(settingsWindow).contains("Users")) << "a plain user manages nobody";
+
+    // The administrator's change reaches the open window through the change channels.
+    auto& realtime = dynamic_cast<BackendSession&>(*app.backend()->session).client().realtime();
+    ASSERT_TRUE(Testing::waitUntil([&] {
+        const auto channels = realtime.channels();
+        return channels.size() == 2 && std::all_of(channels.begin(), channels.end(), [](auto* channel) {
+                   return channel->state() == Backend::RealtimeChannel::State::joined;
+               });
+    })) << "the user's and the global channel";
+    const int refreshes = service.refreshesStarted();
+    fake.upsertRow(QStringLiteral("permissions"),
+                   Testing::permissionDefinitionRow(QStringLiteral("settings.themes"), QStringLiteral("Themes"),
+                                                    QStringLiteral("Settings"), false),
+                   {QStringLiteral("key")});
+    EXPECT_TRUE(Testing::waitUntil([&] { return !listedPages(settingsWindow).contains("Themes"); }))
+        << "a page switched off for everyone leaves the list";
+    EXPECT_GT(service.refreshesStarted(), refreshes);
+
+    // Sign-out resets the service; the next user gets their own pages.
+    app.backend()->session->signOut();
+    ASSERT_TRUE(Testing::waitUntil([&] { return !service.currentUserId().has_value(); }));
+    EXPECT_TRUE(service.effectivePermissions().isEmpty());
+    settingsWindow->close();
+}
+
+TEST_F(SettingsAccessTest, AnAdministratorSeesUserManagementOnlyOnTheBackEndsAnswer) {
+    CorvakApp app(options());
+    MainWindow window(app);
+    window.show();
+    // The back end cannot say what the administrator may do.
+    fake.failTable(QStringLiteral("user_permission_overrides"), 503, QStringLiteral("503"),
+                   QStringLiteral("unavailable"));
+    ASSERT_TRUE(signIn(app, window, QStringLiteral("maya@example.com")));
+    const auto permissions = app.pagePermissions();
+    auto& service = permissions->service();
+    ASSERT_TRUE(Testing::waitUntil([&] { return service.currentUserId() == adminID && service.lastError(); }));
+    const auto provider = app.backend()->profileProvider;
+    ASSERT_TRUE(Testing::waitUntil([&] { return provider->isAdmin(); })) << "the profile says administrator";
+    EXPECT_FALSE(permissions->hasPermission(QStringLiteral("admin.manage_users")));
+    EXPECT_TRUE(permissions->hasPermission(QStringLiteral("settings.account"))) << "the default role's pages meanwhile";
+    auto* settingsWindow = SettingsWindow::open(&window);
+    ASSERT_TRUE(Testing::waitUntil([&] { return listedPages(settingsWindow).contains("Account"); }));
+    EXPECT_FALSE(listedPages(settingsWindow).contains("Users"));
+
+    // Once it answers, the administrator's page is there.
+    fake.clearFailure(QStringLiteral("user_permission_overrides"));
+    settingsWindow->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    app.backend()->session->signOut();
+    ASSERT_TRUE(Testing::waitUntil([&] { return !service.currentUserId().has_value(); }));
+    ASSERT_TRUE(signIn(app, window, QStringLiteral("maya@example.com")));
+    ASSERT_TRUE(Testing::waitUntil([&] { return service.currentUserId() == adminID && service.lastSyncedAt(); }));
+    EXPECT_TRUE(permissions->hasPermission(QStringLiteral("admin.manage_users")));
+    settingsWindow = SettingsWindow::open(&window);
+    EXPECT_TRUE(Testing::waitUntil([&] { return listedPages(settingsWindow).contains("Users"); }))
+        << listedPages(settingsWindow).join(", ").toStdString();
+    settingsWindow->close();
+}
+
+TEST_F(SettingsAccessTest, AnEmptyPageCatalogueIsFilledWithCorvaksPages) {
+    fake.createTable(QStringLiteral("permissions"));
+    fake.addUniqueKey(QStringLiteral("permissions"), {QStringLiteral("key")});
+    CorvakApp app(options());
+    MainWindow window(app);
+    window.show();
+    ASSERT_TRUE(signIn(app, window));
+    auto& service = app.pagePermissions()->service();
+    ASSERT_TRUE(Testing::waitUntil([&] { return service.lastSyncedAt().has_value(); }));
+    QStringList stored;
+    for (const auto& row : fake.rows(QStringLiteral("permissions"))) {
+        stored << QString::fromStdString(row.value("key", std::string()));
+    }
+    QStringList catalogue;
+    for (const auto& page : CorvakAccess::pageDefinitions()) {
+        catalogue << page.key;
+    }
+    stored.sort();
+    catalogue.sort();
+    EXPECT_EQ(stored, catalogue) << "page management lists the app's own pages";
+}
+
+} // namespace
