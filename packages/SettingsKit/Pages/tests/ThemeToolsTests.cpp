@@ -41,18 +41,20 @@ TEST(ThemeTools, TheInspectorShowsWhatATokenFileResolvesToAndWhyOneIsRefused) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(R"({"id": "x", "name": "Broken", "windowSizing": 3})");
     file.close();
+    // A file that cannot be read is refused with the platform's read error,
+    // which names the file.
+    const QString missing = folder.filePath(QStringLiteral("missing-tokens.json"));
     const struct {
         QString path;
-        const char* messageStart;
-    } refusals[] = {{broken, "Failed to decode macOS token file"},
-                    {folder.filePath(QStringLiteral("missing-tokens.json")), "macOS token file not found"}};
+        QString messageStart;
+    } refusals[] = {{broken, QStringLiteral("Failed to decode macOS token file")}, {missing, missing + QStringLiteral(": ")}};
     for (const auto& refusal : refusals) {
         SCOPED_TRACE(refusal.path.toStdString());
         const auto inspection = inspectTokenFileAt(refusal.path);
         EXPECT_FALSE(inspection.loaded);
         EXPECT_TRUE(inspection.values.isEmpty());
         ASSERT_EQ(inspection.messages.size(), 1);
-        EXPECT_TRUE(inspection.messages[0].startsWith(QString::fromLatin1(refusal.messageStart)))
+        EXPECT_TRUE(inspection.messages[0].startsWith(refusal.messageStart))
             << inspection.messages[0].toStdString();
     }
 }
@@ -84,7 +86,7 @@ TEST(ThemeTools, TheWidgetsLoadAFileAndApplyAVariant) {
     EXPECT_FALSE(inspector.inspection().loaded);
     auto* messages = inspector.findChild<QListWidget*>(QStringLiteral("tokenInspectorMessages"));
     ASSERT_EQ(messages->count(), 1);
-    EXPECT_TRUE(messages->item(0)->text().startsWith(QStringLiteral("macOS token file not found")));
+    EXPECT_TRUE(messages->item(0)->text().startsWith(missing + QStringLiteral(": "))) << messages->item(0)->text().toStdString();
     inspector.findChild<QPushButton*>(QStringLiteral("tokenInspectorDefault"))->click();
     EXPECT_TRUE(inspector.inspection().loaded);
 
