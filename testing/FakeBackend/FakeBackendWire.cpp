@@ -249,32 +249,6 @@ bool matchesCondition(const Json& row, const QString& condition) {
     return matchesOperator(row, condition.left(first), rest.left(dot), rest.mid(dot + 1));
 }
 
-// or=(a.eq.1,b.in.(2,3)): the conditions split at the commas outside brackets.
-bool matchesAny(const Json& row, QString list) {
-    if (list.startsWith(u'(') && list.endsWith(u')')) {
-        list = list.mid(1, list.size() - 2);
-    }
-    int depth = 0;
-    QString current;
-    QStringList conditions;
-    for (const QChar c : list) {
-        if (c == u'(') {
-            ++depth;
-        } else if (c == u')') {
-            --depth;
-        }
-        if (c == u',' && depth == 0) {
-            conditions << current;
-            current.clear();
-        } else {
-            current += c;
-        }
-    }
-    conditions << current;
-    return std::any_of(conditions.begin(), conditions.end(),
-                       [&](const QString& condition) { return matchesCondition(row, condition); });
-}
-
 // The conditions of or=(...), split at the commas outside brackets.
 QStringList logicalConditions(QString list) {
     if (list.startsWith(u'(') && list.endsWith(u')')) {
@@ -298,6 +272,13 @@ QStringList logicalConditions(QString list) {
     }
     conditions << current;
     return conditions;
+}
+
+// or=(a.eq.1,b.in.(2,3)): any of its conditions.
+bool matchesAny(const Json& row, const QString& list) {
+    const QStringList conditions = logicalConditions(list);
+    return std::any_of(conditions.begin(), conditions.end(),
+                       [&](const QString& condition) { return matchesCondition(row, condition); });
 }
 
 QString columnOf(const QString& name) {

@@ -10,6 +10,7 @@
 
 #include "platform/Clock/ManualClock.h"
 #include "platform/Concurrency/WaitFor.h"
+#include "testing/FileModes.h"
 #include "testing/LoopbackHttpServer.h"
 #include "testing/TemporaryFolder.h"
 #include "testing/WaitUntil.h"
@@ -278,14 +279,8 @@ TEST_F(ImageCacheTest, ClearingEmptiesMemoryAndFolder) {
 
 TEST_F(ImageCacheTest, TheFolderAndItsPicturesAreTheUsersAloneWhateverTheUmask) {
     // The widest umask, for the test's length: privacy does not rest on it.
-    struct WideUmask {
-        mode_t previous = ::umask(0);
-        ~WideUmask() { ::umask(previous); }
-    } wide;
-    const auto modeOf = [](const QString& path) {
-        struct stat info {};
-        return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 0777) : -1;
-    };
+    const Testing::WideUmask wide;
+    const auto modeOf = [](const QString& path) { return Testing::fileMode(path); };
     ImageCacheService images(folder.filePath(QStringLiteral("Later/PeloxImageCache")), network, clock);
     EXPECT_EQ(modeOf(images.directory()), 0700);
     const QUrl stored(QStringLiteral("https://cdn.example.com/stored.png"));

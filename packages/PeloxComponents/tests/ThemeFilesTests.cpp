@@ -10,6 +10,7 @@
 
 #include "TokenDocuments.h"
 
+#include "testing/FileModes.h"
 #include "testing/TemporaryFolder.h"
 
 #include <QDir>
@@ -78,14 +79,8 @@ TEST_F(ThemeFilesTest, SavesSortedPrettyJsonUnderTheIdAndReplacesIt) {
 
 TEST_F(ThemeFilesTest, TheFolderAndItsThemesAreTheUsersAloneWhateverTheUmask) {
     // The widest umask, for the test's length: privacy does not rest on it.
-    struct WideUmask {
-        mode_t previous = ::umask(0);
-        ~WideUmask() { ::umask(previous); }
-    } wide;
-    const auto modeOf = [](const QString& path) {
-        struct stat info {};
-        return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 0777) : -1;
-    };
+    const Testing::WideUmask wide;
+    const auto modeOf = [](const QString& path) { return Testing::fileMode(path); };
     // A folder and a theme an earlier version left readable by all, and a
     // folder that does not exist yet.
     ASSERT_TRUE(QFile::setPermissions(persistence.themesDirectory(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |

@@ -5,6 +5,7 @@
 
 #include "Pictures.h"
 
+#include "testing/FileModes.h"
 #include "testing/TemporaryFolder.h"
 
 #include <QDateTime>
@@ -114,14 +115,8 @@ TEST_F(AvatarImageCacheTest, TheMemoryLevelHoldsTwentyAndAnEvictedPictureStillCo
 
 TEST_F(AvatarImageCacheTest, TheFolderAndItsPicturesAreTheUsersAloneWhateverTheUmask) {
     // The widest umask, for the test's length: privacy does not rest on it.
-    struct WideUmask {
-        mode_t previous = ::umask(0);
-        ~WideUmask() { ::umask(previous); }
-    } wide;
-    const auto modeOf = [](const QString& path) {
-        struct stat info {};
-        return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 0777) : -1;
-    };
+    const Testing::WideUmask wide;
+    const auto modeOf = [](const QString& path) { return Testing::fileMode(path); };
     AvatarImageCache cache(directory());
     EXPECT_EQ(modeOf(directory()), 0700);
     const QUrl address(QStringLiteral("https://project.example.co/avatars/me.png"));
