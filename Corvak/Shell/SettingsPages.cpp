@@ -19,6 +19,7 @@
 #include "PeloxComponents/Kit/Themed/Layout/Gallery/ThemedWrapperGallery.h"
 #include "PeloxComponents/Kit/Themed/Containers/Gallery/ThemedContainerGallery.h"
 #include "PeloxComponents/Kit/Themed/Presentations/Gallery/ThemedPresentationsGallery.h"
+#include "PeloxComponents/Kit/Themed/Previews/ThemedPreviewBrowser.h"
 #include "CardGridKit/Cards/CardCatalogueView.h"
 #include "CardGridKit/Cards/CardDataHostExample.h"
 #include "CardGridKit/Cards/CardSamples.h"
@@ -261,6 +262,12 @@ void installSettingsPages() {
          QObject::tr("Text fields, secure fields, editors, labels and texts; each presentation; the toasts"),
          QString::fromLatin1("text.bubble"_symbol),
          [](QWidget* parent) { return PeloxComponents::Kit::makeThemedPresentationsGallery(parent); }});
+    // Every preview page of the themed wrappers, by area, with a search.
+    SettingsKit::addDeveloperSurface({QStringLiteral("corvak.themedPreviews"), QObject::tr("Themed Previews"),
+                                      QObject::tr("Every preview page of the themed wrappers by area, with a search"),
+                                      QString::fromLatin1("magnifyingglass"_symbol), [](QWidget* parent) -> QWidget* {
+                                          return new PeloxComponents::Kit::ThemedPreviewBrowser(parent);
+                                      }});
     // The dashboard cards: every catalog card at every size, a sample
     // dashboard of them, and the two ways a card gets live data.
     CardGridCards::installCardSamples();

@@ -187,7 +187,8 @@ TEST_F(SettingsWindowTest, TheDeveloperPageOpensTheComponentKitGalleries) {
         {"developerSurface-corvak.componentKit", "kit.gallery"},
         {"developerSurface-corvak.kitContainersFeedback", "kit.feedbackGallery"},
         {"developerSurface-corvak.designSystemShowcase", "showcase.page"},
-        {"developerSurface-corvak.themedControls", "themed-controls-gallery"}};
+        {"developerSurface-corvak.themedControls", "themed-controls-gallery"},
+        {"developerSurface-corvak.themedPreviews", "themedPreviewBrowser"}};
     for (const auto& [row, content] : surfaces) {
         SCOPED_TRACE(row);
         SettingsKit::SettingsActionRow* gallery = nullptr;

@@ -392,6 +392,7 @@ void registerScreens(ScreenRegistry& screens) {
     registerComponentRegistryScreens(screens);
     registerThemedContainerScreens(screens);
     registerThemedPresentationScreens(screens);
+    registerDeveloperPageScreens(screens);
 }
 
 } // namespace Screens
