@@ -4,6 +4,7 @@
 #include "Corvak/Admin/AdminConsoleAccess.h"
 #include "Corvak/DebugLog/DebugConsoleSheetContent.h"
 #include "Corvak/QATesting/CorvakQATestingPage.h"
+#include "Corvak/Shell/ThemeGeneratorModels.h"
 #include "Corvak/Updates/UpdateFeedSettingsPane.h"
 
 #include "QATestingKit/Views/QATestingCardGallery.h"
@@ -66,22 +67,11 @@ using namespace Symbols::Literals;
 
 namespace {
 
-// The generator's models: the canned sample replies, the chat-completions
-// service at the address the settings hold with the OpenAI key of the API
-// keys page (read from the keyring for each request), and the on-device model.
+// The generator's models (ThemeGeneratorModels.h): the canned sample replies,
+// the chat-completions service and the on-device model.
 QList<PeloxComponents::ThemeGeneratorBackendOption> themeGeneratorBackends() {
-    using namespace PeloxComponents;
     static auto* network = new QNetworkAccessManager(QCoreApplication::instance());
-    return {{QObject::tr("Sample replies (offline)"), [] { return std::make_shared<MockBackend>(); }},
-            {QObject::tr("Chat completions (OpenAI key)"),
-             [] {
-                 return std::make_shared<ChatCompletionsBackend>(
-                     network, ChatCompletionsBackend::baseURL(AppInfo::PropertyList::main()),
-                     []() -> QCoro::Task<std::optional<QString>> {
-                         co_return co_await SettingsKit::APIKeyStorage::keychain()->readKey(SettingsKit::APIKeyType::openai);
-                     });
-             }},
-            {QObject::tr("On-device model"), [] { return std::make_shared<OnDeviceModelBackend>(); }}};
+    return Corvak::themeGeneratorBackends(themeGeneratorSetup(), network);
 }
 
 // Without a back end there is no sign-in: the user works locally.
