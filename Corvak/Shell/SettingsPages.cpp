@@ -34,6 +34,7 @@
 #include "PeloxComponents/ThemeScreens/ThemePreviewRenderer.h"
 
 #include "SettingsKit/Pages/APIKeyStorage.h"
+#include "CardGridKit/Overview/Views/CatalogueSamples.h"
 #include "CardGridKit/Overview/Views/OverviewCards.h"
 #include "ChartComponents/Views/Facilities/FacilityGallery.h"
 #include "ChartComponents/Views/Gallery/PlotsGallery.h"
@@ -264,7 +265,7 @@ void installSettingsPages() {
     SettingsKit::addDeveloperSurface({QStringLiteral("corvak.dashboardCards"), QObject::tr("Dashboard Cards"),
                                       QObject::tr("Every dashboard card at every size, with its sample data"),
                                       QString::fromLatin1("square.grid.2x2"_symbol), [](QWidget* parent) -> QWidget* {
-                                          auto* catalogue = new CardGridCards::CardCatalogueView(parent);
+                                          auto* catalogue = CardGridOverview::makeCardCatalogue(parent);
                                           catalogue->setMinimumSize(1000, 640);
                                           return catalogue;
                                       }});

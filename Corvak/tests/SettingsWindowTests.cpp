@@ -188,7 +188,8 @@ TEST_F(SettingsWindowTest, TheDeveloperPageOpensTheComponentKitGalleries) {
         {"developerSurface-corvak.kitContainersFeedback", "kit.feedbackGallery"},
         {"developerSurface-corvak.designSystemShowcase", "showcase.page"},
         {"developerSurface-corvak.themedControls", "themed-controls-gallery"},
-        {"developerSurface-corvak.themedPreviews", "themedPreviewBrowser"}};
+        {"developerSurface-corvak.themedPreviews", "themedPreviewBrowser"},
+        {"developerSurface-corvak.dashboardCards", "cardCatalogue"}};
     for (const auto& [row, content] : surfaces) {
         SCOPED_TRACE(row);
         SettingsKit::SettingsActionRow* gallery = nullptr;
