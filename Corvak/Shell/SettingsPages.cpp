@@ -4,6 +4,7 @@
 #include "Corvak/Admin/AdminConsoleAccess.h"
 #include "Corvak/DebugLog/DebugConsoleSheetContent.h"
 #include "Corvak/QATesting/CorvakQATestingPage.h"
+#include "Corvak/Shell/KitGallerySurfaces.h"
 #include "Corvak/Shell/ThemeGeneratorModels.h"
 #include "Corvak/Updates/UpdateFeedSettingsPane.h"
 
@@ -326,6 +327,8 @@ void installSettingsPages() {
                                       QObject::tr("Research notes grouped by date, with filters, sorting and the inspector"),
                                       QString::fromLatin1("list.bullet"_symbol),
                                       [](QWidget* parent) { return PeloxComponents::Outline::makeOutlineShowcase(parent); }});
+    // The kit galleries that no other page shows.
+    installKitGallerySurfaces();
     // The desktop's permissions, unless the host set its own.
     if (!configuration.hasPermissionProviders()) {
         configuration.assignPermissionProviders(SettingsKit::desktopPermissionProviders());

@@ -189,7 +189,10 @@ TEST_F(SettingsWindowTest, TheDeveloperPageOpensTheComponentKitGalleries) {
         {"developerSurface-corvak.designSystemShowcase", "showcase.page"},
         {"developerSurface-corvak.themedControls", "themed-controls-gallery"},
         {"developerSurface-corvak.themedPreviews", "themedPreviewBrowser"},
-        {"developerSurface-corvak.dashboardCards", "cardCatalogue"}};
+        {"developerSurface-corvak.dashboardCards", "cardCatalogue"},
+        {"developerSurface-corvak.patternComponents", "patternComponentsGallery"},
+        {"developerSurface-corvak.patternWidgets", "patternWidgetsGallery"},
+        {"developerSurface-corvak.patternScreens", "patternScreensGallery"}};
     for (const auto& [row, content] : surfaces) {
         SCOPED_TRACE(row);
         SettingsKit::SettingsActionRow* gallery = nullptr;

@@ -1,0 +1,19 @@
+// The pattern kit's component gallery pages, over fixed sample data drawn in
+// the current design theme: the timeline stepper; content cards, rows and
+// thumbnails; the toast message; the progress tracker, the rating and the
+// collection. The developer pages show them (F12) and the screens program
+// renders them.
+#pragma once
+
+#include <memory>
+
+class QWidget;
+
+namespace PeloxPatternKit {
+
+QWidget* makePatternTimelineGallery(QWidget* parent);
+QWidget* makePatternContentGallery(QWidget* parent);
+QWidget* makePatternToastMessageGallery(QWidget* parent);
+QWidget* makePatternProgressRatingGallery(QWidget* parent);
+
+} // namespace PeloxPatternKit
