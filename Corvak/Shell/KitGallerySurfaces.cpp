@@ -1,5 +1,6 @@
 #include "Corvak/Shell/KitGallerySurfaces.h"
 
+#include "PDFLayoutEngine/Gallery/ReportGallery.h"
 #include "PeloxPatternKit/Gallery/PatternComponentGallery.h"
 #include "PeloxPatternKit/Gallery/PatternShellGallery.h"
 #include "PeloxPatternKit/Gallery/WidgetBlockGallery.h"
@@ -89,6 +90,14 @@ void installKitGallerySurfaces() {
                                    {QObject::tr("Sidebar Shell"), screenSample(&makePatternSidebarShellSample)},
                                    {QObject::tr("Tab Shell"), screenSample(&makePatternTabShellSample)},
                                    {QObject::tr("Onboarding"), screenSample(&makePatternOnboardingSample)}});
+         }});
+    SettingsKit::addDeveloperSurface(
+        {QStringLiteral("corvak.reportGallery"), QObject::tr("Report Charts and Pages"),
+         QObject::tr("The five report charts, and a sample report's pages as the PDF writer draws them"),
+         QString::fromLatin1("doc.richtext"_symbol), [](QWidget* parent) {
+             return tabbedGallery(parent, QStringLiteral("reportGallery"),
+                                  {{QObject::tr("Charts"), &PDFLayoutEngine::makeReportChartsGallery},
+                                   {QObject::tr("Report Pages"), &PDFLayoutEngine::makeReportPagesGallery}});
          }});
 }
 

@@ -192,7 +192,8 @@ TEST_F(SettingsWindowTest, TheDeveloperPageOpensTheComponentKitGalleries) {
         {"developerSurface-corvak.dashboardCards", "cardCatalogue"},
         {"developerSurface-corvak.patternComponents", "patternComponentsGallery"},
         {"developerSurface-corvak.patternWidgets", "patternWidgetsGallery"},
-        {"developerSurface-corvak.patternScreens", "patternScreensGallery"}};
+        {"developerSurface-corvak.patternScreens", "patternScreensGallery"},
+        {"developerSurface-corvak.reportGallery", "reportGallery"}};
     for (const auto& [row, content] : surfaces) {
         SCOPED_TRACE(row);
         SettingsKit::SettingsActionRow* gallery = nullptr;
