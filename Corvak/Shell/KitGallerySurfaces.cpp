@@ -62,7 +62,8 @@ void installKitGallerySurfaces() {
                                   {{QObject::tr("Timeline"), &makePatternTimelineGallery},
                                    {QObject::tr("Content"), &makePatternContentGallery},
                                    {QObject::tr("Progress and Rating"), &makePatternProgressRatingGallery},
-                                   {QObject::tr("Toast Messages"), &makePatternToastMessageGallery}});
+                                   {QObject::tr("Toast Messages"), &makePatternToastMessageGallery},
+                                   {QObject::tr("Toasts, Code Entry and Charts"), &makePatternToastsEntryAndChartsGallery}});
          }});
     SettingsKit::addDeveloperSurface(
         {QStringLiteral("corvak.patternWidgets"), QObject::tr("Pattern Kit: Widgets and Templates"),

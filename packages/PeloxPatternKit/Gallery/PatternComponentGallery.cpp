@@ -1,13 +1,17 @@
 // The pattern kit's component gallery pages: the timeline stepper, content
-// cards, rows and thumbnails, the toast message, and the progress tracker
-// with the rating and the collection, over fixed sample data drawn in the
-// current design theme.
+// cards, rows and thumbnails, the toast message, the progress tracker with
+// the rating and the collection, and the desktop toasts with the digit entry
+// and the chart blocks, over fixed sample data drawn in the current design
+// theme.
 #include "PeloxPatternKit/Gallery/PatternComponentGallery.h"
 
+#include "PeloxPatternKit/ChartsPattern.h"
 #include "PeloxPatternKit/ContentCard.h"
 #include "PeloxPatternKit/ContentListRow.h"
 #include "PeloxPatternKit/ContentThumbnail.h"
+#include "PeloxPatternKit/MacToastView.h"
 #include "PeloxPatternKit/OvalynCollection.h"
+#include "PeloxPatternKit/OvalynDigitEntry.h"
 #include "PeloxPatternKit/OvalynRatingIndicator.h"
 #include "PeloxPatternKit/OvalynThumbnail.h"
 #include "PeloxPatternKit/OvalynToastMessage.h"
@@ -248,6 +252,45 @@ QWidget* makePatternProgressRatingGallery(QWidget* parent) {
     grid->setCells(gridCells);
     column->addWidget(grid);
     column->addStretch();
+    return page;
+}
+
+QWidget* makePatternToastsEntryAndChartsGallery(QWidget* parent) {
+    auto* page = new QWidget(parent);
+    auto* column = new QVBoxLayout(page);
+    auto* toasts = new QHBoxLayout;
+    toasts->addWidget(new MacToastView({"saved", MacToast::ToastStyle::vertical, "checkmark.circle", "Saved",
+                                        "Two files were written to the research folder.",
+                                        MacToast::anchorFor(MacToast::Position::top), 3}),
+                      0, Qt::AlignTop);
+    toasts->addWidget(new MacToastView({"copied", MacToast::ToastStyle::horizontal, "info.circle", "Copied",
+                                        "The run's parameters are on the clipboard.",
+                                        MacToast::anchorFor(MacToast::Position::bottom), 3}),
+                      0, Qt::AlignTop);
+    toasts->addStretch();
+    column->addLayout(toasts);
+    auto* entry = new OvalynDigitEntry(QStringLiteral("Verification code"), DigitCodeLength::six);
+    entry->setCode(QStringLiteral("4815"));
+    column->addWidget(entry, 0, Qt::AlignLeft);
+    auto* charts = new QHBoxLayout;
+    std::vector<ChartSample> samples;
+    std::vector<ChartSample> calls;
+    const char* days[] = {"Mon", "Tue", "Wed", "Thu", "Fri"};
+    for (int d = 0; d < 5; ++d) {
+        samples.push_back({"a" + std::to_string(d), days[d], "Calls", 4.0 + d * 1.5, std::nullopt});
+        samples.push_back({"b" + std::to_string(d), days[d], "Puts", 6.0 - d, std::nullopt});
+        calls.push_back(samples[samples.size() - 2]);
+    }
+    auto* bars = new ChartsPattern(samples, ChartKind::comparisonBar, "Wed", QStringLiteral("Contracts"));
+    bars->setMinimumWidth(400);
+    charts->addWidget(bars, 0, Qt::AlignTop);
+    auto* average = new ChartsPattern(calls, ChartKind::averageBar, std::nullopt, QStringLiteral("Contracts"));
+    average->setMinimumWidth(360);
+    charts->addWidget(average, 0, Qt::AlignTop);
+    auto* invalid = new ChartsPattern(samples, ChartKind::trend, std::nullopt, QStringLiteral("Contracts"));
+    invalid->setMinimumSize(300, 260);
+    charts->addWidget(invalid, 0, Qt::AlignTop);
+    column->addLayout(charts);
     return page;
 }
 

@@ -1,7 +1,7 @@
 // The pattern kit's component gallery pages, over fixed sample data drawn in
 // the current design theme: the timeline stepper; content cards, rows and
 // thumbnails; the toast message; the progress tracker, the rating and the
-// collection. The developer pages show them (F12) and the screens program
+// collection; the desktop toasts, the digit entry and the chart blocks. The developer pages show them (F12) and the screens program
 // renders them.
 #pragma once
 
@@ -15,5 +15,6 @@ QWidget* makePatternTimelineGallery(QWidget* parent);
 QWidget* makePatternContentGallery(QWidget* parent);
 QWidget* makePatternToastMessageGallery(QWidget* parent);
 QWidget* makePatternProgressRatingGallery(QWidget* parent);
+QWidget* makePatternToastsEntryAndChartsGallery(QWidget* parent);
 
 } // namespace PeloxPatternKit

@@ -6,9 +6,11 @@
 #include "PeloxPatternKit/Gallery/WidgetBlockGallery.h"
 #include "PeloxPatternKit/Gallery/WidgetTemplateGallery.h"
 
+#include "PeloxPatternKit/ChartsPattern.h"
 #include "PeloxPatternKit/ContentCard.h"
 #include "PeloxPatternKit/DataTableScreen.h"
 #include "PeloxPatternKit/ListDetailScreen.h"
+#include "PeloxPatternKit/MacToastView.h"
 #include "PeloxPatternKit/OnboardingFlow.h"
 #include "PeloxPatternKit/OvalynRatingIndicator.h"
 #include "PeloxPatternKit/OvalynToastMessage.h"
@@ -50,6 +52,8 @@ TEST(PatternKitGallery, EveryPageHoldsTheComponentsItShows) {
          [](const QWidget& page) { return int(page.findChildren<OvalynToastMessage*>().size()); }},
         {"progress and rating", &makePatternProgressRatingGallery,
          [](const QWidget& page) { return int(page.findChildren<OvalynRatingIndicator*>().size()); }},
+        {"toasts, entry and charts", &makePatternToastsEntryAndChartsGallery,
+         [](const QWidget& page) { return int(page.findChildren<ChartsPattern*>().size() + page.findChildren<MacToastView*>().size()); }},
         {"board", &makeWidgetBoardGallery, [](const QWidget& page) { return int(page.findChildren<QWidget*>().size()); }},
         {"blocks", &makeWidgetBlocksGallery, [](const QWidget& page) { return int(page.findChildren<WidgetActionList*>().size()); }},
         {"templates", [&clock](QWidget* parent) { return makeWidgetTemplatesGallery(clock, parent); },
