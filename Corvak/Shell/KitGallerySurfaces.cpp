@@ -1,6 +1,7 @@
 #include "Corvak/Shell/KitGallerySurfaces.h"
 
 #include "PDFLayoutEngine/Gallery/ReportGallery.h"
+#include "PeloxComponents/Showcase/BackdropGallery.h"
 #include "PeloxPatternKit/Gallery/PatternComponentGallery.h"
 #include "PeloxPatternKit/Gallery/PatternShellGallery.h"
 #include "PeloxPatternKit/Gallery/WidgetBlockGallery.h"
@@ -91,6 +92,19 @@ void installKitGallerySurfaces() {
                                    {QObject::tr("Sidebar Shell"), screenSample(&makePatternSidebarShellSample)},
                                    {QObject::tr("Tab Shell"), screenSample(&makePatternTabShellSample)},
                                    {QObject::tr("Onboarding"), screenSample(&makePatternOnboardingSample)}});
+         }});
+    SettingsKit::addDeveloperSurface(
+        {QStringLiteral("corvak.kitBackdrops"), QObject::tr("Kit Backdrops and Effects"),
+         QObject::tr("The Lorenz attractor, backgrounds, brand gradients, the card style, shimmer, press effect and "
+                     "the theme picker"),
+         QString::fromLatin1("paintpalette"_symbol), [](QWidget* parent) -> QWidget* {
+             auto* scroll = new QScrollArea(parent);
+             scroll->setObjectName(QStringLiteral("kitBackdrops"));
+             scroll->setWidgetResizable(true);
+             scroll->setFrameShape(QFrame::NoFrame);
+             scroll->setWidget(PeloxComponents::Showcase::makeBackdropGallery(scroll));
+             scroll->setMinimumSize(1100, 720);
+             return scroll;
          }});
     SettingsKit::addDeveloperSurface(
         {QStringLiteral("corvak.reportGallery"), QObject::tr("Report Charts and Pages"),

@@ -193,7 +193,8 @@ TEST_F(SettingsWindowTest, TheDeveloperPageOpensTheComponentKitGalleries) {
         {"developerSurface-corvak.patternComponents", "patternComponentsGallery"},
         {"developerSurface-corvak.patternWidgets", "patternWidgetsGallery"},
         {"developerSurface-corvak.patternScreens", "patternScreensGallery"},
-        {"developerSurface-corvak.reportGallery", "reportGallery"}};
+        {"developerSurface-corvak.reportGallery", "reportGallery"},
+        {"developerSurface-corvak.kitBackdrops", "backdropGallery"}};
     for (const auto& [row, content] : surfaces) {
         SCOPED_TRACE(row);
         SettingsKit::SettingsActionRow* gallery = nullptr;

@@ -1,7 +1,8 @@
 // Screens of the developer pages that browse the kit: the themed preview
 // browser at the remote-image loading states, the same browser narrowed by a
 // search, and the theme generator as the demonstration configures it, showing
-// the theme the demo peers' chat-completions API made for a prompt.
+// the theme the demo peers' chat-completions API made for a prompt, and the
+// kit's backdrops and effects.
 #include "testing/Screens/ScreenFixture.h"
 #include "testing/Screens/ScreenGroups.h"
 #include "testing/Screens/ScreenRegistry.h"
@@ -9,6 +10,7 @@
 #include "Corvak/Shell/ThemeGeneratorModels.h"
 
 #include "PeloxComponents/Kit/Themed/Previews/ThemedPreviewBrowser.h"
+#include "PeloxComponents/Showcase/BackdropGallery.h"
 #include "PeloxComponents/ThemeGenerator/AIThemeGenerator.h"
 #include "PeloxComponents/ThemeScreens/AIThemeGeneratorView.h"
 #include "platform/AppInfo/PropertyList.h"
@@ -78,6 +80,8 @@ void registerDeveloperPageScreens(ScreenRegistry& screens) {
     screens.add(QStringLiteral("developer-themed-previews-search"), size,
                 themedPreviewBrowserScreen(QStringLiteral("async image"), QStringLiteral("themed-async-image.sizes")));
     screens.add(QStringLiteral("developer-theme-generator-demo"), size, &demoThemeGeneratorScreen);
+    screens.add(QStringLiteral("developer-kit-backdrops"), size,
+                [](ScreenFixture& fixture) { return fixture.panel(&PeloxComponents::Showcase::makeBackdropGallery); });
 }
 
 } // namespace Screens
