@@ -273,7 +273,7 @@ void installSettingsPages() {
     SettingsKit::addDeveloperSurface({QStringLiteral("corvak.sampleDashboard"), QObject::tr("Sample Dashboard"),
                                       QObject::tr("A card grid of catalog cards, to arrange and resize"),
                                       QString::fromLatin1("square.grid.2x2"_symbol), [](QWidget* parent) -> QWidget* {
-                                          QWidget* dashboard = CardGridViews::makeSampleDashboard(parent, false);
+                                          QWidget* dashboard = CardGridViews::makeCustomizableSampleDashboard(parent);
                                           dashboard->setMinimumSize(1000, 640);
                                           return dashboard;
                                       }});

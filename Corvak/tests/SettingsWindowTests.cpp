@@ -194,7 +194,8 @@ TEST_F(SettingsWindowTest, TheDeveloperPageOpensTheComponentKitGalleries) {
         {"developerSurface-corvak.patternWidgets", "patternWidgetsGallery"},
         {"developerSurface-corvak.patternScreens", "patternScreensGallery"},
         {"developerSurface-corvak.reportGallery", "reportGallery"},
-        {"developerSurface-corvak.kitBackdrops", "backdropGallery"}};
+        {"developerSurface-corvak.kitBackdrops", "backdropGallery"},
+        {"developerSurface-corvak.sampleDashboard", "sampleDashboardCustomize"}};
     for (const auto& [row, content] : surfaces) {
         SCOPED_TRACE(row);
         SettingsKit::SettingsActionRow* gallery = nullptr;
