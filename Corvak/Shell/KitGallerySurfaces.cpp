@@ -1,6 +1,7 @@
 #include "Corvak/Shell/KitGallerySurfaces.h"
 
 #include "PDFLayoutEngine/Gallery/ReportGallery.h"
+#include "PeloxDesignSystem/Gallery/DesignStyleGallery.h"
 #include "PeloxComponents/Showcase/BackdropGallery.h"
 #include "PeloxPatternKit/Gallery/PatternComponentGallery.h"
 #include "PeloxPatternKit/Gallery/PatternShellGallery.h"
@@ -92,6 +93,18 @@ void installKitGallerySurfaces() {
                                    {QObject::tr("Sidebar Shell"), screenSample(&makePatternSidebarShellSample)},
                                    {QObject::tr("Tab Shell"), screenSample(&makePatternTabShellSample)},
                                    {QObject::tr("Onboarding"), screenSample(&makePatternOnboardingSample)}});
+         }});
+    SettingsKit::addDeveloperSurface(
+        {QStringLiteral("corvak.designStyles"), QObject::tr("Design System Styles"),
+         QObject::tr("Card, list, field and progress styles, and the design kit's standard controls"),
+         QString::fromLatin1("textformat.size"_symbol), [](QWidget* parent) {
+             using namespace PeloxDesignSystem;
+             return tabbedGallery(parent, QStringLiteral("designStylesGallery"),
+                                  {{QObject::tr("Cards"), &makeDesignCardsGallery},
+                                   {QObject::tr("Lists"), &makeDesignListsGallery},
+                                   {QObject::tr("Fields"), &makeDesignFieldsGallery},
+                                   {QObject::tr("Progress"), &makeDesignProgressGallery},
+                                   {QObject::tr("Kit Controls"), &makeDesignKitControlsGallery}});
          }});
     SettingsKit::addDeveloperSurface(
         {QStringLiteral("corvak.kitBackdrops"), QObject::tr("Kit Backdrops and Effects"),

@@ -195,6 +195,7 @@ TEST_F(SettingsWindowTest, TheDeveloperPageOpensTheComponentKitGalleries) {
         {"developerSurface-corvak.patternScreens", "patternScreensGallery"},
         {"developerSurface-corvak.reportGallery", "reportGallery"},
         {"developerSurface-corvak.kitBackdrops", "backdropGallery"},
+        {"developerSurface-corvak.designStyles", "designStylesGallery"},
         {"developerSurface-corvak.sampleDashboard", "sampleDashboardCustomize"}};
     for (const auto& [row, content] : surfaces) {
         SCOPED_TRACE(row);
