@@ -65,7 +65,8 @@ void installKitGallerySurfaces() {
                                    {QObject::tr("Content"), &makePatternContentGallery},
                                    {QObject::tr("Progress and Rating"), &makePatternProgressRatingGallery},
                                    {QObject::tr("Toast Messages"), &makePatternToastMessageGallery},
-                                   {QObject::tr("Toasts, Code Entry and Charts"), &makePatternToastsEntryAndChartsGallery}});
+                                   {QObject::tr("Toasts, Code Entry and Charts"), &makePatternToastsEntryAndChartsGallery},
+                                   {QObject::tr("Toast Windows and Loading"), &makePatternToastWindowsGallery}});
          }});
     SettingsKit::addDeveloperSurface(
         {QStringLiteral("corvak.patternWidgets"), QObject::tr("Pattern Kit: Widgets and Templates"),

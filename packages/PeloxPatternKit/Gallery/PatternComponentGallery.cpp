@@ -9,7 +9,10 @@
 #include "PeloxPatternKit/ContentCard.h"
 #include "PeloxPatternKit/ContentListRow.h"
 #include "PeloxPatternKit/ContentThumbnail.h"
+#include "PeloxPatternKit/LoadingStateView.h"
+#include "PeloxPatternKit/MacToastCenter.h"
 #include "PeloxPatternKit/MacToastView.h"
+#include "PeloxPatternKit/MacToastWindow.h"
 #include "PeloxPatternKit/OvalynCollection.h"
 #include "PeloxPatternKit/OvalynDigitEntry.h"
 #include "PeloxPatternKit/OvalynRatingIndicator.h"
@@ -291,6 +294,47 @@ QWidget* makePatternToastsEntryAndChartsGallery(QWidget* parent) {
     invalid->setMinimumSize(300, 260);
     charts->addWidget(invalid, 0, Qt::AlignTop);
     column->addLayout(charts);
+    return page;
+}
+
+QWidget* makePatternToastWindowsGallery(QWidget* parent) {
+    auto* page = new QWidget(parent);
+    page->setObjectName(QStringLiteral("patternToastWindows"));
+    auto* column = new QVBoxLayout(page);
+    column->setSpacing(16);
+    // The page's own queue and presenter, so its toasts never mix with the app's.
+    auto* center = new MacToastCenter(page);
+    auto* presenter = new MacToastPresenter(*center, page);
+    presenter->setParent(page);
+    presenter->setObjectName(QStringLiteral("patternToastPresenter"));
+    auto* buttons = new QHBoxLayout;
+    const struct {
+        const char* name;
+        QString title;
+        MacToast::Position position;
+        MacToast::ToastStyle style;
+    } toasts[] = {
+        {"patternToastTop", QObject::tr("Show at the top"), MacToast::Position::top, MacToast::ToastStyle::vertical},
+        {"patternToastBottom", QObject::tr("Show at the bottom"), MacToast::Position::bottom,
+         MacToast::ToastStyle::horizontal},
+    };
+    for (const auto& toast : toasts) {
+        auto* button = new QPushButton(toast.title, page);
+        button->setObjectName(QString::fromLatin1(toast.name));
+        QObject::connect(button, &QPushButton::clicked, center, [center, name = toast.name, style = toast.style,
+                                                                 position = toast.position] {
+            center->show({name, style, "checkmark.circle", "Capture saved",
+                          "1,204 option quotes were written to the capture store.", MacToast::anchorFor(position), 3});
+        });
+        buttons->addWidget(button);
+    }
+    buttons->addStretch();
+    column->addLayout(buttons);
+    column->addWidget(caption(QObject::tr("A screen loading its content"), page));
+    auto* loading = new LoadingStateView(new QLabel(QObject::tr("Loading option chains\u2026")), page);
+    loading->setObjectName(QStringLiteral("patternLoadingState"));
+    column->addWidget(loading, 0, Qt::AlignLeft);
+    column->addStretch();
     return page;
 }
 

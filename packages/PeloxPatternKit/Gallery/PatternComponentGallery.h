@@ -16,5 +16,9 @@ QWidget* makePatternContentGallery(QWidget* parent);
 QWidget* makePatternToastMessageGallery(QWidget* parent);
 QWidget* makePatternProgressRatingGallery(QWidget* parent);
 QWidget* makePatternToastsEntryAndChartsGallery(QWidget* parent);
+// Buttons that post toasts to a queue of the page's own, shown in toast
+// windows (or along the page's top edge where windows cannot be placed),
+// and a screen's loading placeholder.
+QWidget* makePatternToastWindowsGallery(QWidget* parent);
 
 } // namespace PeloxPatternKit

@@ -10,7 +10,9 @@
 #include "PeloxPatternKit/ContentCard.h"
 #include "PeloxPatternKit/DataTableScreen.h"
 #include "PeloxPatternKit/ListDetailScreen.h"
+#include "PeloxPatternKit/LoadingStateView.h"
 #include "PeloxPatternKit/MacToastView.h"
+#include "PeloxPatternKit/MacToastWindow.h"
 #include "PeloxPatternKit/OnboardingFlow.h"
 #include "PeloxPatternKit/OvalynRatingIndicator.h"
 #include "PeloxPatternKit/OvalynToastMessage.h"
@@ -24,6 +26,10 @@
 #include "PeloxPatternKit/Widgets/NoteWidget.h"
 #include "PeloxPatternKit/Widgets/WidgetActionList.h"
 #include "platform/Clock/ManualClock.h"
+#include "testing/WaitUntil.h"
+
+#include <QPushButton>
+#include <QSignalSpy>
 
 #include <QWidget>
 
@@ -69,6 +75,20 @@ TEST(PatternKitGallery, EveryPageHoldsTheComponentsItShows) {
         EXPECT_EQ(page->parent(), &host);
         EXPECT_GT(sample.count(*page), 0);
     }
+}
+
+TEST(PatternKitGallery, TheToastButtonsShowAToastThroughThePagesPresenter) {
+    QWidget host;
+    host.resize(900, 600);
+    QWidget* page = makePatternToastWindowsGallery(&host);
+    host.show();
+    EXPECT_NE(page->findChild<LoadingStateView*>(QStringLiteral("patternLoadingState")), nullptr);
+    auto* presenter = page->findChild<MacToastPresenter*>(QStringLiteral("patternToastPresenter"));
+    auto* top = page->findChild<QPushButton*>(QStringLiteral("patternToastTop"));
+    ASSERT_TRUE(presenter && top);
+    QSignalSpy opened(presenter, &MacToastPresenter::toastOpened);
+    top->click();
+    EXPECT_TRUE(Testing::waitUntil([&] { return opened.count() == 1; }));
 }
 
 TEST(PatternKitGallery, TheScreenSamplesAreTheKitsScreens) {
