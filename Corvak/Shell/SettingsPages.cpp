@@ -28,13 +28,11 @@
 #include "CardGridKit/Views/SampleDashboard.h"
 #include "platform/Clock/SystemClock.h"
 
-#include "PeloxComponents/ThemeGenerator/ThemeGenerationBackend.h"
 #include "PeloxComponents/ThemeScreens/AIThemeGeneratorView.h"
 #include "PeloxComponents/ThemeScreens/ThemeEntryPoints.h"
 #include "PeloxComponents/ThemeScreens/ThemeMarketplaceView.h"
 #include "PeloxComponents/ThemeScreens/ThemePreviewRenderer.h"
 
-#include "SettingsKit/Pages/APIKeyStorage.h"
 #include "CardGridKit/Overview/Views/CatalogueSamples.h"
 #include "CardGridKit/Overview/Views/OverviewCards.h"
 #include "ChartComponents/Views/Facilities/FacilityGallery.h"
@@ -54,7 +52,6 @@
 #include "SharedInterfaces/AnyView.h"
 #include "SharedInterfaces/ProfileDataProvider.h"
 
-#include "platform/AppInfo/PropertyList.h"
 #include "platform/Symbols/SymbolLiteral.h"
 
 #include <QHBoxLayout>
