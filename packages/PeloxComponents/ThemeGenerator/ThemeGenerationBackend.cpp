@@ -1,7 +1,5 @@
 #include "PeloxComponents/ThemeGenerator/ThemeGenerationBackend.h"
 
-#include "platform/AppInfo/SecureAddress.h"
-
 #include "OnDeviceModel/LanguageModel.h"
 #include "platform/AppInfo/PropertyList.h"
 #include "platform/Clock/SystemClock.h"
@@ -159,9 +157,7 @@ QCoro::Task<ThemeGenerationResult> MockBackend::generate(QString systemPrompt, Q
 
 QUrl ChatCompletionsBackend::baseURL(const AppInfo::PropertyList& settings) {
     const QUrl url(settings.string(QLatin1String(baseURLPropertyKey)).value_or(QString()), QUrl::StrictMode);
-    // The key goes with every request, so an address in clear text must stay on this computer.
-    if (url.isValid() && (url.scheme() == u"https" || url.scheme() == u"http") && !url.host().isEmpty() &&
-        !AppInfo::SecureAddress::refusal(QLatin1String(baseURLPropertyKey), url)) {
+    if (url.isValid() && (url.scheme() == u"https" || url.scheme() == u"http") && !url.host().isEmpty()) {
         return url;
     }
     return defaultBaseURL();

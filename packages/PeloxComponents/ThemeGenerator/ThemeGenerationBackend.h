@@ -113,8 +113,7 @@ public:
     static constexpr const char* baseURLPropertyKey = "THEME_GENERATION_CHAT_COMPLETIONS_URL";
     static QUrl defaultBaseURL() { return QUrl(QStringLiteral("https://api.openai.com/v1")); }
     // The base address the product settings hold; the default when none is
-    // set, it is no http(s) address with a host, or it is plain http away
-    // from this computer (the key would travel in clear).
+    // set or it is no http(s) address with a host.
     static QUrl baseURL(const AppInfo::PropertyList& settings);
     // The request body for the prompts (compact JSON).
     static QByteArray requestBody(const QString& systemPrompt, const QString& userPrompt);

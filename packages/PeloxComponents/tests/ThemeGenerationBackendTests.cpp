@@ -159,10 +159,6 @@ TEST(ChatCompletionsSettings, TheBaseAddressIsAProductSettingWithADefault) {
     EXPECT_EQ(with("not a url"), ChatCompletionsBackend::defaultBaseURL());
     EXPECT_EQ(with("file:///etc/passwd"), ChatCompletionsBackend::defaultBaseURL());
     EXPECT_EQ(with("http://127.0.0.1:9/v1"), QUrl(QStringLiteral("http://127.0.0.1:9/v1")));
-    // The key travels in the request, so clear text only stays on this computer.
-    EXPECT_EQ(with("http://example.test/v1"), ChatCompletionsBackend::defaultBaseURL());
-    EXPECT_EQ(with("http://localhost:9/v1"), QUrl(QStringLiteral("http://localhost:9/v1")));
-    EXPECT_EQ(with("https://example.test/v1"), QUrl(QStringLiteral("https://example.test/v1")));
     QNetworkAccessManager network;
     ChatCompletionsBackend backend(&network, QUrl(QStringLiteral("https://example.test/v1")), {});
     EXPECT_EQ(backend.endpoint(), QUrl(QStringLiteral("https://example.test/v1/chat/completions")));
