@@ -19,6 +19,7 @@
 #include "Corvak/Routing/SingleInstance.h"
 #include "Corvak/Persistence/PersistenceController.h"
 #include "Corvak/QATesting/CorvakQATestingPage.h"
+#include "Corvak/Shell/ThemeGeneratorModels.h"
 #include "Corvak/Shell/CorvakApp.h"
 #include "Corvak/Shell/PersistenceStoreStatus.h"
 
@@ -179,6 +180,12 @@ int main(int argc, char* argv[]) {
     };
     Corvak::CorvakApp app(std::move(options));
     running = &app;
+    // The demonstration's theme generator talks to the peers' chat-completions API.
+    if (demo) {
+        if (auto setup = Corvak::demoThemeGeneratorSetup(AppInfo::PropertyList::main(), QProcessEnvironment::systemEnvironment())) {
+            Corvak::useThemeGeneratorSetup(std::move(*setup));
+        }
+    }
     // The beta-test page reaches the back end and the sections through the app.
     Corvak::setQATestingHost({[&app]() -> Backend::BackendClient* {
                                   auto* backend = app.backend();

@@ -7,6 +7,8 @@
 #include "Corvak/Shell/AppConfiguration.h"
 #include "Corvak/Theme/CorvakTheme.h"
 #include "Corvak/UserAdmin/CorvakAccess.h"
+#include "Corvak/Shell/KitGallerySurfaces.h"
+#include "Corvak/Shell/ThemeGeneratorModels.h"
 #include "Corvak/Updates/UpdateFeedSettingsPane.h"
 
 #include "QATestingKit/Views/QATestingCardGallery.h"
@@ -22,13 +24,13 @@
 #include "PeloxComponents/Kit/Themed/Layout/Gallery/ThemedWrapperGallery.h"
 #include "PeloxComponents/Kit/Themed/Containers/Gallery/ThemedContainerGallery.h"
 #include "PeloxComponents/Kit/Themed/Presentations/Gallery/ThemedPresentationsGallery.h"
+#include "PeloxComponents/Kit/Themed/Previews/ThemedPreviewBrowser.h"
 #include "CardGridKit/Cards/CardCatalogueView.h"
 #include "CardGridKit/Cards/CardDataHostExample.h"
 #include "CardGridKit/Cards/CardSamples.h"
 #include "CardGridKit/Views/SampleDashboard.h"
 #include "platform/Clock/SystemClock.h"
 
-#include "PeloxComponents/ThemeGenerator/ThemeGenerationBackend.h"
 #include "PeloxComponents/ThemeScreens/AIThemeGeneratorView.h"
 #include "PeloxComponents/ThemeScreens/ThemeEntryPoints.h"
 #include "PeloxComponents/ThemeScreens/ThemeMarketplaceView.h"
@@ -38,6 +40,7 @@
 
 #include "SettingsKit/Content/SettingsPageEntry.h"
 #include "SettingsKit/Pages/APIKeyStorage.h"
+#include "CardGridKit/Overview/Views/CatalogueSamples.h"
 #include "CardGridKit/Overview/Views/OverviewCards.h"
 #include "ChartComponents/Views/Facilities/FacilityGallery.h"
 #include "ChartComponents/Views/Gallery/PlotsGallery.h"
@@ -59,7 +62,6 @@
 #include "SharedInterfaces/AnyView.h"
 #include "SharedInterfaces/ProfileDataProvider.h"
 
-#include "platform/AppInfo/PropertyList.h"
 #include "platform/Symbols/SymbolLiteral.h"
 
 #include <QHBoxLayout>
@@ -74,22 +76,11 @@ using namespace Symbols::Literals;
 
 namespace {
 
-// The generator's models: the canned sample replies, the chat-completions
-// service at the address the settings hold with the OpenAI key of the API
-// keys page (read from the keyring for each request), and the on-device model.
+// The generator's models (ThemeGeneratorModels.h): the canned sample replies,
+// the chat-completions service and the on-device model.
 QList<PeloxComponents::ThemeGeneratorBackendOption> themeGeneratorBackends() {
-    using namespace PeloxComponents;
     static auto* network = new QNetworkAccessManager(QCoreApplication::instance());
-    return {{QObject::tr("Sample replies (offline)"), [] { return std::make_shared<MockBackend>(); }},
-            {QObject::tr("Chat completions (OpenAI key)"),
-             [] {
-                 return std::make_shared<ChatCompletionsBackend>(
-                     network, ChatCompletionsBackend::baseURL(AppInfo::PropertyList::main()),
-                     []() -> QCoro::Task<std::optional<QString>> {
-                         co_return co_await SettingsKit::APIKeyStorage::keychain()->readKey(SettingsKit::APIKeyType::openai);
-                     });
-             }},
-            {QObject::tr("On-device model"), [] { return std::make_shared<OnDeviceModelBackend>(); }}};
+    return Corvak::themeGeneratorBackends(themeGeneratorSetup(), network);
 }
 
 // Without a back end there is no sign-in: the user works locally.
@@ -310,20 +301,26 @@ void installSettingsPages() {
          QObject::tr("Text fields, secure fields, editors, labels and texts; each presentation; the toasts"),
          QString::fromLatin1("text.bubble"_symbol),
          [](QWidget* parent) { return PeloxComponents::Kit::makeThemedPresentationsGallery(parent); }});
+    // Every preview page of the themed wrappers, by area, with a search.
+    SettingsKit::addDeveloperSurface({QStringLiteral("corvak.themedPreviews"), QObject::tr("Themed Previews"),
+                                      QObject::tr("Every preview page of the themed wrappers by area, with a search"),
+                                      QString::fromLatin1("magnifyingglass"_symbol), [](QWidget* parent) -> QWidget* {
+                                          return new PeloxComponents::Kit::ThemedPreviewBrowser(parent);
+                                      }});
     // The dashboard cards: every catalog card at every size, a sample
     // dashboard of them, and the two ways a card gets live data.
     CardGridCards::installCardSamples();
     SettingsKit::addDeveloperSurface({QStringLiteral("corvak.dashboardCards"), QObject::tr("Dashboard Cards"),
                                       QObject::tr("Every dashboard card at every size, with its sample data"),
                                       QString::fromLatin1("square.grid.2x2"_symbol), [](QWidget* parent) -> QWidget* {
-                                          auto* catalogue = new CardGridCards::CardCatalogueView(parent);
+                                          auto* catalogue = CardGridOverview::makeCardCatalogue(parent);
                                           catalogue->setMinimumSize(1000, 640);
                                           return catalogue;
                                       }});
     SettingsKit::addDeveloperSurface({QStringLiteral("corvak.sampleDashboard"), QObject::tr("Sample Dashboard"),
                                       QObject::tr("A card grid of catalog cards, to arrange and resize"),
                                       QString::fromLatin1("square.grid.2x2"_symbol), [](QWidget* parent) -> QWidget* {
-                                          QWidget* dashboard = CardGridViews::makeSampleDashboard(parent, false);
+                                          QWidget* dashboard = CardGridViews::makeCustomizableSampleDashboard(parent);
                                           dashboard->setMinimumSize(1000, 640);
                                           return dashboard;
                                       }});
@@ -394,6 +391,8 @@ void installSettingsPages() {
                                       QObject::tr("Research notes grouped by date, with filters, sorting and the inspector"),
                                       QString::fromLatin1("list.bullet"_symbol),
                                       [](QWidget* parent) { return PeloxComponents::Outline::makeOutlineShowcase(parent); }});
+    // The kit galleries that no other page shows.
+    installKitGallerySurfaces();
     // The desktop's permissions, unless the host set its own.
     if (!configuration.hasPermissionProviders()) {
         configuration.assignPermissionProviders(SettingsKit::desktopPermissionProviders());

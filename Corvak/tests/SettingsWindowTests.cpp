@@ -306,7 +306,16 @@ TEST_F(SettingsWindowTest, TheDeveloperPageOpensTheComponentKitGalleries) {
         {"developerSurface-corvak.componentKit", "kit.gallery"},
         {"developerSurface-corvak.kitContainersFeedback", "kit.feedbackGallery"},
         {"developerSurface-corvak.designSystemShowcase", "showcase.page"},
-        {"developerSurface-corvak.themedControls", "themed-controls-gallery"}};
+        {"developerSurface-corvak.themedControls", "themed-controls-gallery"},
+        {"developerSurface-corvak.themedPreviews", "themedPreviewBrowser"},
+        {"developerSurface-corvak.dashboardCards", "cardCatalogue"},
+        {"developerSurface-corvak.patternComponents", "patternComponentsGallery"},
+        {"developerSurface-corvak.patternWidgets", "patternWidgetsGallery"},
+        {"developerSurface-corvak.patternScreens", "patternScreensGallery"},
+        {"developerSurface-corvak.reportGallery", "reportGallery"},
+        {"developerSurface-corvak.kitBackdrops", "backdropGallery"},
+        {"developerSurface-corvak.designStyles", "designStylesGallery"},
+        {"developerSurface-corvak.sampleDashboard", "sampleDashboardCustomize"}};
     for (const auto& [row, content] : surfaces) {
         SCOPED_TRACE(row);
         SettingsKit::SettingsActionRow* gallery = nullptr;

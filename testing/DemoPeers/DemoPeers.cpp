@@ -49,6 +49,7 @@ DemoPeers::DemoPeers(Options options, QObject* parent)
       m_clock(options.clock ? options.clock : &static_cast<const Clock::TimeSource&>(Clock::SystemClock::shared())),
       m_backend(std::make_unique<FakeBackend>(*m_clock)), m_schwab(std::make_unique<FakeSchwab>()),
       m_robinhood(std::make_unique<FakeRobinhood>(*m_clock)),
+      m_chatCompletions(std::make_unique<DemoChatCompletions>(*m_clock, randomPassword())),
       m_market(std::make_shared<SyntheticMarket>(options.seed)),
       m_password(options.password.isEmpty() ? randomPassword() : options.password), m_role(options.role) {
     installBackend();
@@ -223,6 +224,9 @@ QProcessEnvironment DemoPeers::environment() const {
         {QStringLiteral("SupportEmail"), QStringLiteral("support@corvak.invalid")},
         {QStringLiteral("PrivacyPolicyURL"), backendUrl + QStringLiteral("/storage/v1/object/public/legal/privacy.html")},
         {QStringLiteral("TermsOfServiceURL"), backendUrl + QStringLiteral("/storage/v1/object/public/legal/terms.html")},
+        // The theme generator's chat-completions API, and the key it takes.
+        {QStringLiteral("THEME_GENERATION_CHAT_COMPLETIONS_URL"), m_chatCompletions->baseUrl().toString()},
+        {QStringLiteral("CORVAK_DEMO_CHAT_COMPLETIONS_KEY"), m_chatCompletions->key()},
         {QStringLiteral("CORVAK_DEMO_EMAIL"), email()},
         {QStringLiteral("CORVAK_DEMO_PASSWORD"), m_password},
     };

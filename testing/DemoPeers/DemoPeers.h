@@ -14,7 +14,9 @@
 //   streamer whose level-one quotes for the subscribed symbols tick every
 //   second (and a heartbeat every ten);
 // - Robinhood (FakeRobinhood) with the demo account of DemoRobinhood, its
-//   authorize page approving every sign-in at once.
+//   authorize page approving every sign-in at once;
+// - a chat-completions API (DemoChatCompletions) that answers the theme
+//   generator with a theme made from its prompt, for a key made per run.
 //
 // environment() names every setting a demonstration app needs, each host
 // among them pointing at these peers, and the demo user's credentials. The
@@ -23,6 +25,7 @@
 // Lives on the thread that made it; needs its event loop to answer.
 #pragma once
 
+#include "testing/DemoPeers/DemoChatCompletions.h"
 #include "testing/FakeBackend/AutoResearchFixture.h"
 #include "testing/FakeBackend/FakeBackend.h"
 #include "testing/FakeRobinhood/FakeRobinhood.h"
@@ -85,6 +88,7 @@ public:
     FakeBackend& backend() { return *m_backend; }
     FakeSchwab& schwab() { return *m_schwab; }
     FakeRobinhood& robinhood() { return *m_robinhood; }
+    DemoChatCompletions& chatCompletions() { return *m_chatCompletions; }
     SyntheticMarket& market() { return *m_market; }
     const Clock::TimeSource& clock() const { return *m_clock; }
 
@@ -123,6 +127,7 @@ private:
     std::unique_ptr<FakeBackend> m_backend;
     std::unique_ptr<FakeSchwab> m_schwab;
     std::unique_ptr<FakeRobinhood> m_robinhood;
+    std::unique_ptr<DemoChatCompletions> m_chatCompletions;
     std::shared_ptr<SyntheticMarket> m_market;
     QString m_password;
     QUuid m_userId;

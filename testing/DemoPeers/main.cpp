@@ -71,6 +71,7 @@ int main(int argc, char* argv[]) {
     std::printf("[DemoPeers] Back end %s, Schwab %s, streamer %s, Robinhood %s\n", qPrintable(peers.backend().url().toString()),
                 qPrintable(peers.schwab().apiOrigin()), qPrintable(peers.schwab().streamerUrl()),
                 qPrintable(peers.robinhood().origin()));
+    std::printf("[DemoPeers] Chat completions %s\n", qPrintable(peers.chatCompletions().baseUrl().toString()));
     std::fflush(stdout);
 
     // Ends with the process that started it, so no server outlives its demo.

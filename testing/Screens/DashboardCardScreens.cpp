@@ -6,6 +6,7 @@
 #include "testing/Screens/ScreenRegistry.h"
 
 #include "CardGridKit/Cards/CardCatalogueView.h"
+#include "CardGridKit/Overview/Views/CatalogueSamples.h"
 #include "CardGridKit/Cards/CardDataHostExample.h"
 #include "CardGridKit/Cards/CardSamples.h"
 #include "CardGridKit/CardGridKitLibrary.h"
@@ -72,7 +73,7 @@ void registerDashboardCardScreens(ScreenRegistry& screens) {
     }
     screens.add(QStringLiteral("card-catalogue"), {1240, 780}, [](ScreenFixture& f) {
         return f.panel([](QWidget* parent) {
-            auto* catalogue = new CardGridCards::CardCatalogueView(parent);
+            auto* catalogue = CardGridOverview::makeCardCatalogue(parent);
             catalogue->setMinimumHeight(700);
             return catalogue;
         });

@@ -56,5 +56,6 @@ void registerThemedControlScreens(ScreenRegistry& screens);
 void registerComponentRegistryScreens(ScreenRegistry& screens);
 void registerThemedContainerScreens(ScreenRegistry& screens);
 void registerThemedPresentationScreens(ScreenRegistry& screens);
+void registerDeveloperPageScreens(ScreenRegistry& screens);
 
 } // namespace Screens

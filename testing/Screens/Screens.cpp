@@ -22,9 +22,7 @@
 #include "Corvak/Shell/FeatureSectionPicker.h"
 #include "PeloxDesignSystem/WidgetGauges.h"
 #include "PeloxDesignSystem/WidgetSurface.h"
-#include "PeloxPatternKit/ChartsPattern.h"
-#include "PeloxPatternKit/MacToastView.h"
-#include "PeloxPatternKit/OvalynDigitEntry.h"
+#include "PeloxPatternKit/Gallery/PatternComponentGallery.h"
 #include "PeloxWidgetTheme/WidgetTheme.h"
 
 #include "platform/Coding/Coding.h"
@@ -107,45 +105,7 @@ std::unique_ptr<QWidget> designWidgets(ScreenFixture& fixture) {
 
 // A set of pattern components: toasts, the digit entry and chart blocks.
 std::unique_ptr<QWidget> designPatterns(ScreenFixture& fixture) {
-    using namespace PeloxPatternKit;
-    return fixture.panel([](QWidget* parent) -> QWidget* {
-        auto* page = new QWidget(parent);
-        auto* column = new QVBoxLayout(page);
-        auto* toasts = new QHBoxLayout;
-        toasts->addWidget(new MacToastView({"saved", MacToast::ToastStyle::vertical, "checkmark.circle", "Saved",
-                                            "Two files were written to the research folder.",
-                                            MacToast::anchorFor(MacToast::Position::top), 3}),
-                          0, Qt::AlignTop);
-        toasts->addWidget(new MacToastView({"copied", MacToast::ToastStyle::horizontal, "info.circle", "Copied",
-                                            "The run's parameters are on the clipboard.",
-                                            MacToast::anchorFor(MacToast::Position::bottom), 3}),
-                          0, Qt::AlignTop);
-        toasts->addStretch();
-        column->addLayout(toasts);
-        auto* entry = new OvalynDigitEntry(QStringLiteral("Verification code"), DigitCodeLength::six);
-        entry->setCode(QStringLiteral("4815"));
-        column->addWidget(entry, 0, Qt::AlignLeft);
-        auto* charts = new QHBoxLayout;
-        std::vector<ChartSample> samples;
-        std::vector<ChartSample> calls;
-        const char* days[] = {"Mon", "Tue", "Wed", "Thu", "Fri"};
-        for (int d = 0; d < 5; ++d) {
-            samples.push_back({"a" + std::to_string(d), days[d], "Calls", 4.0 + d * 1.5, std::nullopt});
-            samples.push_back({"b" + std::to_string(d), days[d], "Puts", 6.0 - d, std::nullopt});
-            calls.push_back(samples[samples.size() - 2]);
-        }
-        auto* bars = new ChartsPattern(samples, ChartKind::comparisonBar, "Wed", QStringLiteral("Contracts"));
-        bars->setMinimumWidth(400);
-        charts->addWidget(bars, 0, Qt::AlignTop);
-        auto* average = new ChartsPattern(calls, ChartKind::averageBar, std::nullopt, QStringLiteral("Contracts"));
-        average->setMinimumWidth(360);
-        charts->addWidget(average, 0, Qt::AlignTop);
-        auto* invalid = new ChartsPattern(samples, ChartKind::trend, std::nullopt, QStringLiteral("Contracts"));
-        invalid->setMinimumSize(300, 260);
-        charts->addWidget(invalid, 0, Qt::AlignTop);
-        column->addLayout(charts);
-        return page;
-    });
+    return fixture.panel(&PeloxPatternKit::makePatternToastsEntryAndChartsGallery);
 }
 
 } // namespace
@@ -398,6 +358,7 @@ void registerScreens(ScreenRegistry& screens) {
     registerComponentRegistryScreens(screens);
     registerThemedContainerScreens(screens);
     registerThemedPresentationScreens(screens);
+    registerDeveloperPageScreens(screens);
 }
 
 } // namespace Screens

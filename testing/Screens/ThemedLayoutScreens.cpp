@@ -1,13 +1,16 @@
 // Screens of the themed layout, indicator, media and navigation wrappers:
 // one page per area of their gallery, and each wrapper's preview page
 // ("themed-layout-preview-hstack" ...) and further sample page
-// ("themed-layout-page-gauge.color-ranges" ...).
+// ("themed-layout-page-gauge.color-ranges" ...); the remote-image pages with
+// their pictures loaded.
 #include "testing/Screens/ScreenFixture.h"
 #include "testing/Screens/ScreenGroups.h"
 #include "testing/Screens/ScreenRegistry.h"
 
 #include "PeloxComponents/Kit/Themed/Layout/Gallery/ThemedWrapperGallery.h"
 #include "PeloxComponents/Kit/Themed/Layout/LayoutPreviews.h"
+
+#include <chrono>
 
 namespace Screens {
 
@@ -22,6 +25,14 @@ std::function<std::unique_ptr<QWidget>(ScreenFixture&)> themedWrapperPage(Themed
     };
 }
 
+// The remote samples load from the loopback picture services, each answer a
+// moment late; show the page and let the pictures arrive before it is drawn.
+void waitForPictures(ScreenFixture& fixture, QWidget& panel, QSize size) {
+    panel.resize(size);
+    panel.show();
+    fixture.settle(std::chrono::milliseconds(900));
+}
+
 } // namespace
 
 void registerThemedLayoutScreens(ScreenRegistry& screens) {
@@ -33,25 +44,31 @@ void registerThemedLayoutScreens(ScreenRegistry& screens) {
     for (const PeloxComponents::Kit::ThemedPreviewEntry& entry : PeloxComponents::Kit::themedLayoutPreviews()) {
         const QString name = QStringLiteral("themed-layout-preview-") + entry.id.mid(QStringLiteral("themed-").size());
         const auto build = entry.build;
-        screens.add(name, size, [build](ScreenFixture& fixture) {
-            return fixture.panel([build](QWidget* parent) {
+        const bool remote = entry.id.startsWith(QStringLiteral("themed-async-image"));
+        screens.add(name, size, [build, remote, size](ScreenFixture& fixture) {
+            auto panel = fixture.panel([build](QWidget* parent) {
                 QWidget* page = build();
                 page->setParent(parent);
                 return page;
             });
+            if (remote) waitForPictures(fixture, *panel, size);
+            return panel;
         });
     }
     for (const PeloxComponents::Kit::ThemedPreviewEntry& entry : PeloxComponents::Kit::themedLayoutPreviewPages()) {
         const QString name = QStringLiteral("themed-layout-page-") + entry.id.mid(QStringLiteral("themed-").size());
         const auto build = entry.build;
-        screens.add(name, size, [build, size](ScreenFixture& fixture) {
-            return fixture.panel([build, size](QWidget* parent) {
+        const bool remote = entry.id.startsWith(QStringLiteral("themed-async-image"));
+        screens.add(name, size, [build, remote, size](ScreenFixture& fixture) {
+            auto panel = fixture.panel([build, size](QWidget* parent) {
                 QWidget* page = build();
                 page->setParent(parent);
                 // A scrolling page fills the window, as it would in a gallery.
                 page->setMinimumHeight(size.height() - 48);
                 return page;
             });
+            if (remote) waitForPictures(fixture, *panel, size);
+            return panel;
         });
     }
 }

@@ -4,10 +4,13 @@
 #include "CardGridKit/Views/CardChromeMetrics.h"
 #include "CardGridKit/Views/CardGradientEnhancement.h"
 #include "CardGridKit/Views/CardGridView.h"
+#include "CardGridKit/Views/CardPickerSheet.h"
 #include "CardGridKit/Views/CardSampleViews.h"
 
 #include "PeloxComponents/Theme/ThemedWidgets.h"
 
+#include <QHBoxLayout>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include <map>
@@ -61,6 +64,32 @@ QWidget* makeSampleDashboard(QWidget* parent, bool editing) {
     SampleDashboard dashboard = buildSampleDashboard(parent, editing);
     // The grid holds the store; the widget owns the grid.
     return dashboard.widget;
+}
+
+QWidget* makeCustomizableSampleDashboard(QWidget* parent) {
+    auto* page = new PeloxComponents::ThemedSurface(PeloxComponents::ColorRole::primaryBackground, parent);
+    page->setObjectName(QStringLiteral("customizableSampleDashboard"));
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* toolbar = new QHBoxLayout;
+    toolbar->setContentsMargins(16, 8, 16, 0);
+    toolbar->addStretch(1);
+    auto* customize = new QPushButton(QObject::tr("Customize Dashboard\u2026"), page);
+    customize->setObjectName(QStringLiteral("sampleDashboardCustomize"));
+    toolbar->addWidget(customize);
+    column->addLayout(toolbar);
+    SampleDashboard dashboard = buildSampleDashboard(page, false);
+    column->addWidget(dashboard.widget, 1);
+    QObject::connect(customize, &QPushButton::clicked, page, [page, store = dashboard.store] {
+        // One sheet at a time; it goes when it is closed.
+        if (page->findChild<CardPickerSheet*>()) return;
+        auto* sheet = new CardPickerSheet(
+            store, [](const CardPlacement& placement) { return sampleView(placement.id, placement.size); }, page);
+        sheet->setAttribute(Qt::WA_DeleteOnClose);
+        sheet->resize(560, 760);
+        sheet->show();
+    });
+    return page;
 }
 
 } // namespace CardGridViews

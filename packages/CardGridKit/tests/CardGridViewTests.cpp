@@ -4,6 +4,7 @@
 #include "CardGridKit/Views/CardGridView.h"
 #include "CardGridKit/Views/CardPackingLayout.h"
 #include "CardGridKit/Views/CardPickerSheet.h"
+#include "CardGridKit/Views/SampleDashboard.h"
 #include "ViewTestSupport.h"
 
 #include "testing/WaitUntil.h"
@@ -14,6 +15,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
+#include <QPushButton>
 #include <QToolButton>
 
 namespace CardGridViewsTests {
@@ -250,6 +252,22 @@ TEST_F(CardGridViewTest, PickerWithoutCardsSaysSo) {
     ASSERT_EQ(previews.size(), 4);
     EXPECT_TRUE(previews[0]->testAttribute(Qt::WA_TransparentForMouseEvents));
     EXPECT_EQ(previews[0]->height(), 156);
+}
+
+TEST(CustomizableSampleDashboard, CustomizeOpensOnePickerOverTheDashboardsCards) {
+    std::unique_ptr<QWidget> page(CardGridViews::makeCustomizableSampleDashboard());
+    auto* customize = page->findChild<QPushButton*>(QStringLiteral("sampleDashboardCustomize"));
+    ASSERT_NE(customize, nullptr);
+    EXPECT_EQ(page->findChild<CardGridViews::CardPickerSheet*>(), nullptr);
+    customize->click();
+    auto* sheet = page->findChild<CardGridViews::CardPickerSheet*>();
+    ASSERT_NE(sheet, nullptr);
+    // The dashboard's eleven placements are the active rows; the catalog's
+    // samples stand as the previews of the cards not placed yet.
+    EXPECT_EQ(sheet->activeList()->count(), 11);
+    EXPECT_FALSE(sheet->findChildren<QWidget*>(QStringLiteral("cardPreview")).isEmpty());
+    customize->click();
+    EXPECT_EQ(page->findChildren<CardGridViews::CardPickerSheet*>().size(), 1) << "one sheet at a time";
 }
 
 } // namespace

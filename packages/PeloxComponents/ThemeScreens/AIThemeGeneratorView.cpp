@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSettings>
+#include <QStandardItemModel>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -175,13 +176,30 @@ AIThemeGeneratorView::AIThemeGeneratorView(QList<ThemeGeneratorBackendOption> ba
     backendRow->addWidget(backendLabel);
     m_backendChoice = new QComboBox(content);
     m_backendChoice->setObjectName(QStringLiteral("generatorBackend"));
+    // A model that cannot be used here stays listed, greyed out, with its reason below.
+    QStringList unavailable;
     for (const auto& option : m_backends) {
         m_backendChoice->addItem(option.name);
+        if (option.unavailableReason.isEmpty()) continue;
+        if (auto* items = qobject_cast<QStandardItemModel*>(m_backendChoice->model())) {
+            if (QStandardItem* item = items->item(m_backendChoice->count() - 1)) {
+                item->setEnabled(false);
+                item->setToolTip(option.unavailableReason);
+            }
+        }
+        unavailable.append(tr("%1 is unavailable: %2").arg(option.name, option.unavailableReason));
     }
     backendLabel->setBuddy(m_backendChoice);
     backendRow->addWidget(m_backendChoice);
     backendRow->addStretch();
     column->addLayout(backendRow);
+    if (!unavailable.isEmpty()) {
+        auto* note = new QLabel(unavailable.join(QLatin1Char('\n')), content);
+        note->setObjectName(QStringLiteral("generatorBackendNote"));
+        note->setWordWrap(true);
+        note->setForegroundRole(QPalette::PlaceholderText);
+        column->addWidget(note);
+    }
     connect(m_backendChoice, &QComboBox::currentIndexChanged, this, [this] { resetGenerator(); });
 
     m_stack = new QStackedWidget(content);

@@ -67,6 +67,9 @@ struct ThemeGeneratorScreenState {
 struct ThemeGeneratorBackendOption {
     QString name;
     std::function<std::shared_ptr<ThemeGenerationBackend>()> make;
+    // Why the model cannot be used here; empty when it can. A model with a
+    // reason is listed but cannot be chosen, and the reason is shown.
+    QString unavailableReason = {};
 };
 
 struct ThemeGeneratorServices {

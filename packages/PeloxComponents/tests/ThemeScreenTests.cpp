@@ -27,6 +27,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,6 +35,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QStackedWidget>
+#include <QStandardItemModel>
 
 #include <gtest/gtest.h>
 
@@ -239,6 +241,25 @@ TEST_F(ThemeScreenTest, AFailureShowsItsReasonAndCancelStartsAgain) {
               QStringLiteral("Theme generation failed: Network Error: HTTP 401: denied"));
     view.findChild<QPushButton*>(QStringLiteral("generatorCancel"))->click();
     EXPECT_EQ(stack->currentIndex(), 0);
+}
+
+TEST_F(ThemeScreenTest, AModelThatCannotBeUsedIsListedGreyedWithItsReason) {
+    AIThemeGeneratorView view({{QStringLiteral("Mock"), [] { return std::make_shared<MockBackend>(1ms); }},
+                               {QStringLiteral("On-device model"), [] { return std::make_shared<OnDeviceModelBackend>(); },
+                                QStringLiteral("No model here")}},
+                              services());
+    auto* choice = view.findChild<QComboBox*>(QStringLiteral("generatorBackend"));
+    auto* note = view.findChild<QLabel*>(QStringLiteral("generatorBackendNote"));
+    ASSERT_TRUE(choice && note);
+    ASSERT_EQ(choice->count(), 2);
+    auto* items = qobject_cast<QStandardItemModel*>(choice->model());
+    ASSERT_NE(items, nullptr);
+    EXPECT_TRUE(items->item(0)->isEnabled());
+    EXPECT_FALSE(items->item(1)->isEnabled());
+    EXPECT_EQ(note->text(), QStringLiteral("On-device model is unavailable: No model here"));
+    // Without such a model there is no note.
+    AIThemeGeneratorView plain({{QStringLiteral("Mock"), [] { return std::make_shared<MockBackend>(1ms); }}}, services());
+    EXPECT_EQ(plain.findChild<QLabel*>(QStringLiteral("generatorBackendNote")), nullptr);
 }
 
 TEST_F(ThemeScreenTest, MarketplaceFiltersOpensTheSheetAndApplies) {

@@ -9,6 +9,7 @@
 #include "PeloxComponents/Kit/Themed/Layout/ThemedGeometryReader.h"
 #include "PeloxComponents/Kit/Themed/Layout/ThemedSafeAreaInset.h"
 #include "PeloxComponents/Kit/Themed/Layout/ThemedStacks.h"
+#include "PeloxComponents/Kit/Themed/Layout/PreviewPictureService.h"
 #include "PeloxComponents/Kit/Themed/Media/ThemedAsyncImage.h"
 #include "PeloxComponents/Kit/Themed/Media/ThemedImage.h"
 #include "PeloxComponents/Kit/Themed/Media/ThemedPhotosPicker.h"
@@ -199,11 +200,14 @@ QWidget* makeThemedImagePreview() {
 }
 
 QWidget* makeThemedAsyncImagePreview() {
-    // The samples have no address: no preview reaches the network, so they
-    // show the failure surface of their preset.
+    // The samples load from the photo service this process serves on
+    // loopback: no preview reaches the network.
+    const auto photo = [](const char* path) {
+        return ThemedAsyncImageModel::fromUrlString(previewPictureAddress(PreviewPictureKind::photo, QString::fromLatin1(path))).url;
+    };
     return previewPage(QStringLiteral("themed-async-image-preview"), 16, QObject::tr("Themed Async Images"),
-                       {new ThemedAsyncImage(std::optional<QUrl>(), ThemedAsyncImageTheme::medium()),
-                        new ThemedAsyncImage(std::optional<QUrl>(), ThemedAsyncImageTheme::card())});
+                       {new ThemedAsyncImage(photo("/200"), ThemedAsyncImageTheme::medium()),
+                        new ThemedAsyncImage(photo("/300"), ThemedAsyncImageTheme::card())});
 }
 
 QWidget* makeThemedPhotosPickerPreview() {

@@ -1,11 +1,13 @@
 // The further sample pages of the image and the remote image: sizes, tints,
 // a symbol grid, placeholders and content modes; remote sizes, loading
 // states, avatars, a grid, a list of thumbnails and content modes. No page
-// reaches the network: the samples that would load a picture from a sample
-// service have no address and show the wrapper's failure surface, and the
-// "invalid-url" samples name nothing loadable.
+// reaches the network: the remote samples load their pictures from the photo
+// and avatar services this process serves on loopback (PreviewPictureService),
+// so they pass through the loader's loading and success phases, and the
+// "invalid-url" samples name nothing loadable and show the failure surface.
 #include "PeloxComponents/Kit/Themed/Layout/LayoutPreviewSupport.h"
 #include "PeloxComponents/Kit/Themed/Layout/LayoutPreviews.h"
+#include "PeloxComponents/Kit/Themed/Layout/PreviewPictureService.h"
 #include "PeloxComponents/Kit/Themed/Layout/ThemedDividerSpacer.h"
 #include "PeloxComponents/Kit/Themed/Media/ThemedAsyncImage.h"
 #include "PeloxComponents/Kit/Themed/Media/ThemedImage.h"
@@ -73,10 +75,14 @@ ThemedAsyncImage* remoteSample(std::optional<QString> address, const ThemedAsync
     return image;
 }
 
-// A sample-service picture: no address, so nothing is fetched.
-ThemedAsyncImage* servicePicture(const ThemedAsyncImageTheme& theme,
+// A picture of the photo service at `path` ("/200/150").
+ThemedAsyncImage* servicePicture(const QString& path, const ThemedAsyncImageTheme& theme,
                                  ThemedAsyncImageModel::ContentMode mode = ThemedAsyncImageModel::ContentMode::fit) {
-    return remoteSample(std::nullopt, theme, mode);
+    return remoteSample(previewPictureAddress(PreviewPictureKind::photo, path), theme, mode);
+}
+
+ThemedAsyncImage* avatarPicture(const QString& path, const ThemedAsyncImageTheme& theme) {
+    return remoteSample(previewPictureAddress(PreviewPictureKind::avatar, path), theme);
 }
 
 const QString invalidAddress = QStringLiteral("invalid-url");
@@ -153,15 +159,17 @@ QWidget* makeThemedImageContentModesPreview() {
 QWidget* makeThemedAsyncImageSizesPreview() {
     return scrollingPreviewPage(
         QStringLiteral("themed-async-image.sizes-preview"), 16, QObject::tr("Image Sizes"),
-        {servicePicture(ThemedAsyncImageTheme::thumbnail()), servicePicture(ThemedAsyncImageTheme::small()),
-         servicePicture(ThemedAsyncImageTheme::medium()), servicePicture(ThemedAsyncImageTheme::card()),
-         servicePicture(ThemedAsyncImageTheme::large()), servicePicture(ThemedAsyncImageTheme::hero())});
+        {servicePicture(QStringLiteral("/60"), ThemedAsyncImageTheme::thumbnail()), servicePicture(QStringLiteral("/80"), ThemedAsyncImageTheme::small()),
+         servicePicture(QStringLiteral("/120"), ThemedAsyncImageTheme::medium()),
+         servicePicture(QStringLiteral("/200/150"), ThemedAsyncImageTheme::card()),
+         servicePicture(QStringLiteral("/300"), ThemedAsyncImageTheme::large()),
+         servicePicture(QStringLiteral("/400/250"), ThemedAsyncImageTheme::hero())});
 }
 
 QWidget* makeThemedAsyncImageLoadingStatesPreview() {
     return previewPage(
         QStringLiteral("themed-async-image.loading-states-preview"), 16, QObject::tr("Loading States"),
-        {previewRow(12, {labelledSample(servicePicture(ThemedAsyncImageTheme::medium()), QObject::tr("Loading"), FontRole::caption),
+        {previewRow(12, {labelledSample(servicePicture(QStringLiteral("/200"), ThemedAsyncImageTheme::medium()), QObject::tr("Loading"), FontRole::caption),
                          labelledSample(remoteSample(invalidAddress, ThemedAsyncImageTheme::medium()), QObject::tr("Failed"),
                                         FontRole::caption),
                          labelledSample(remoteSample(std::nullopt, ThemedAsyncImageTheme::medium()), QObject::tr("No URL"),
@@ -170,9 +178,9 @@ QWidget* makeThemedAsyncImageLoadingStatesPreview() {
 
 QWidget* makeThemedAsyncImageAvatarsPreview() {
     QWidget* row = previewRow(
-        16, {labelledSample(servicePicture(ThemedAsyncImageTheme::avatarSmall()), QObject::tr("Small"), FontRole::caption2),
-             labelledSample(servicePicture(ThemedAsyncImageTheme::avatarMedium()), QObject::tr("Medium"), FontRole::caption2),
-             labelledSample(servicePicture(ThemedAsyncImageTheme::avatarLarge()), QObject::tr("Large"), FontRole::caption2)});
+        16, {labelledSample(avatarPicture(QStringLiteral("/60"), ThemedAsyncImageTheme::avatarSmall()), QObject::tr("Small"), FontRole::caption2),
+             labelledSample(avatarPicture(QStringLiteral("/80"), ThemedAsyncImageTheme::avatarMedium()), QObject::tr("Medium"), FontRole::caption2),
+             labelledSample(avatarPicture(QStringLiteral("/120"), ThemedAsyncImageTheme::avatarLarge()), QObject::tr("Large"), FontRole::caption2)});
     auto* failedCaption = new QWidget;
     auto* captionLayout = new QVBoxLayout(failedCaption);
     captionLayout->setContentsMargins(0, previewPadding, 0, 0);
@@ -188,7 +196,7 @@ QWidget* makeThemedAsyncImageGridPreview() {
     cells->setHorizontalSpacing(8);
     cells->setVerticalSpacing(12);
     for (int number = 1; number <= 12; ++number) {
-        cells->addWidget(servicePicture(ThemedAsyncImageTheme::gridItem()), (number - 1) / 3, (number - 1) % 3, Qt::AlignCenter);
+        cells->addWidget(servicePicture(QStringLiteral("/80?random=%1").arg(number), ThemedAsyncImageTheme::gridItem()), (number - 1) / 3, (number - 1) % 3, Qt::AlignCenter);
     }
     return scrollingPreviewPage(QStringLiteral("themed-async-image.grid-preview"), 16, QObject::tr("Image Grid"), {grid});
 }
@@ -212,7 +220,7 @@ QWidget* makeThemedAsyncImageThumbnailListPreview() {
         auto* row = new QWidget;
         auto* line = new QHBoxLayout(row);
         line->setContentsMargins(previewPadding, 6, previewPadding, 6);
-        line->addWidget(servicePicture(ThemedAsyncImageTheme::listThumbnail()));
+        line->addWidget(servicePicture(QStringLiteral("/60?random=%1").arg(number), ThemedAsyncImageTheme::listThumbnail()));
         line->addWidget(previewColumn(2, {previewText(QObject::tr("Item %1").arg(number), FontRole::headline),
                                           previewCaption(QObject::tr("Description for item %1").arg(number))},
                                       Qt::AlignLeft));
@@ -226,9 +234,9 @@ QWidget* makeThemedAsyncImageThumbnailListPreview() {
 QWidget* makeThemedAsyncImageContentModesPreview() {
     using Mode = ThemedAsyncImageModel::ContentMode;
     return previewPage(QStringLiteral("themed-async-image.content-modes-preview"), 16, QObject::tr("Content Modes"),
-                       {previewRow(16, {labelledSample(servicePicture(ThemedAsyncImageTheme::card(), Mode::fit),
+                       {previewRow(16, {labelledSample(servicePicture(QStringLiteral("/200/300"), ThemedAsyncImageTheme::card(), Mode::fit),
                                                        QObject::tr("Fit"), FontRole::caption),
-                                        labelledSample(servicePicture(ThemedAsyncImageTheme::card(), Mode::fill),
+                                        labelledSample(servicePicture(QStringLiteral("/200/300"), ThemedAsyncImageTheme::card(), Mode::fill),
                                                        QObject::tr("Fill"), FontRole::caption)})});
 }
 

@@ -1,0 +1,75 @@
+#include "Corvak/Shell/ThemeGeneratorModels.h"
+
+#include "OnDeviceModel/LanguageModel.h"
+#include "SettingsKit/Pages/APIKeyStorage.h"
+#include "platform/AppInfo/PropertyList.h"
+#include "platform/AppInfo/SecureAddress.h"
+
+#include <QObject>
+#include <QProcessEnvironment>
+
+namespace Corvak {
+
+namespace {
+
+std::optional<ThemeGeneratorSetup>& installedSetup() {
+    static std::optional<ThemeGeneratorSetup> setup;
+    return setup;
+}
+
+} // namespace
+
+ThemeGeneratorSetup standardThemeGeneratorSetup(const AppInfo::PropertyList& settings) {
+    return {QObject::tr("Chat completions (OpenAI key)"), PeloxComponents::ChatCompletionsBackend::baseURL(settings),
+            []() -> QCoro::Task<std::optional<QString>> {
+                co_return co_await SettingsKit::APIKeyStorage::keychain()->readKey(SettingsKit::APIKeyType::openai);
+            },
+            false};
+}
+
+std::optional<ThemeGeneratorSetup> demoThemeGeneratorSetup(const AppInfo::PropertyList& settings,
+                                                           const QProcessEnvironment& environment) {
+    const QString key = environment.value(QLatin1String(demoChatCompletionsKey));
+    const std::optional<QString> base =
+        settings.string(QLatin1String(PeloxComponents::ChatCompletionsBackend::baseURLPropertyKey));
+    if (key.isEmpty() || !base) return std::nullopt;
+    const QUrl url(*base, QUrl::StrictMode);
+    // The demonstration never sends anything off this computer.
+    if (!url.isValid() || !AppInfo::SecureAddress::isLoopbackHost(url.host()) ||
+        PeloxComponents::ChatCompletionsBackend::baseURL(settings) != url) {
+        return std::nullopt;
+    }
+    return ThemeGeneratorSetup{QObject::tr("Chat completions (demonstration server)"), url,
+                               [key]() -> QCoro::Task<std::optional<QString>> { co_return key; }, true};
+}
+
+const ThemeGeneratorSetup& themeGeneratorSetup() {
+    if (!installedSetup()) installedSetup() = standardThemeGeneratorSetup(AppInfo::PropertyList::main());
+    return *installedSetup();
+}
+
+void useThemeGeneratorSetup(ThemeGeneratorSetup setup) { installedSetup() = std::move(setup); }
+
+QList<PeloxComponents::ThemeGeneratorBackendOption> themeGeneratorBackends(const ThemeGeneratorSetup& setup,
+                                                                           QNetworkAccessManager* network) {
+    using namespace PeloxComponents;
+    ThemeGeneratorBackendOption samples{QObject::tr("Sample replies (offline)"), [] { return std::make_shared<MockBackend>(); }};
+    ThemeGeneratorBackendOption chat{setup.chatTitle, [network, base = setup.chatBaseURL, keys = setup.keys] {
+                                         return std::make_shared<ChatCompletionsBackend>(network, base, keys);
+                                     }};
+    // This platform ships no on-device model unless one was installed; then
+    // the option works through it.
+    ThemeGeneratorBackendOption onDevice{QObject::tr("On-device model"), [] { return std::make_shared<OnDeviceModelBackend>(); }};
+    if (!OnDeviceModel::systemLanguageModel()->isAvailable()) {
+        onDevice.unavailableReason = QObject::tr("No on-device language model is available on this computer.");
+    }
+    QList<ThemeGeneratorBackendOption> options;
+    if (setup.chatFirst) {
+        options = {chat, samples, onDevice};
+    } else {
+        options = {samples, chat, onDevice};
+    }
+    return options;
+}
+
+} // namespace Corvak

@@ -1,0 +1,60 @@
+// The models the theme generator offers, and where each gets what it needs:
+// the canned sample replies (always there, offline); the chat-completions
+// service at the address the product settings hold (Settings, or the
+// environment) with a key; and the on-device model, listed as unavailable,
+// with the model's reason, when this computer has none.
+//
+// The app reads the key from the API keys page's keyring item on every
+// request. The demonstration (`corvak --demo`) instead talks to the
+// demonstration peers' chat-completions API, on loopback, with the per-run
+// key those peers hand over in the environment, and lists it first, so the
+// generator can be tried without an account. Main thread.
+#pragma once
+
+#include "PeloxComponents/ThemeGenerator/ThemeGenerationBackend.h"
+#include "PeloxComponents/ThemeScreens/AIThemeGeneratorView.h"
+
+#include <QList>
+#include <QString>
+#include <QUrl>
+
+#include <optional>
+
+class QNetworkAccessManager;
+class QProcessEnvironment;
+
+namespace AppInfo {
+class PropertyList;
+}
+
+namespace Corvak {
+
+struct ThemeGeneratorSetup {
+    // The chat-completions option's name and base address ("…/v1").
+    QString chatTitle;
+    QUrl chatBaseURL;
+    PeloxComponents::ChatCompletionsBackend::KeyProvider keys;
+    // Whether the chat-completions model comes before the sample replies.
+    bool chatFirst = false;
+};
+
+// The environment variable that holds the demonstration peers' key.
+inline constexpr const char* demoChatCompletionsKey = "CORVAK_DEMO_CHAT_COMPLETIONS_KEY";
+
+// The app's: the settings' base address and the OpenAI key of the API keys page.
+ThemeGeneratorSetup standardThemeGeneratorSetup(const AppInfo::PropertyList& settings);
+// The demonstration's: the settings' base address, which must be on loopback,
+// and the key of `environment`; nothing when either is missing.
+std::optional<ThemeGeneratorSetup> demoThemeGeneratorSetup(const AppInfo::PropertyList& settings,
+                                                           const QProcessEnvironment& environment);
+
+// The setup the Settings window's generators use: the standard one for the
+// main property list until another is put in place.
+const ThemeGeneratorSetup& themeGeneratorSetup();
+void useThemeGeneratorSetup(ThemeGeneratorSetup setup);
+
+// The generator's models for `setup`, their requests going through `network`.
+QList<PeloxComponents::ThemeGeneratorBackendOption> themeGeneratorBackends(const ThemeGeneratorSetup& setup,
+                                                                           QNetworkAccessManager* network);
+
+} // namespace Corvak

@@ -1,0 +1,117 @@
+// The pattern kit's gallery pages: each builds with the components it shows
+// (found by type), under the widget of its caller, and the template pages
+// date their cards from the clock they are given.
+#include "PeloxPatternKit/Gallery/PatternComponentGallery.h"
+#include "PeloxPatternKit/Gallery/PatternShellGallery.h"
+#include "PeloxPatternKit/Gallery/WidgetBlockGallery.h"
+#include "PeloxPatternKit/Gallery/WidgetTemplateGallery.h"
+
+#include "PeloxPatternKit/ChartsPattern.h"
+#include "PeloxPatternKit/ContentCard.h"
+#include "PeloxPatternKit/DataTableScreen.h"
+#include "PeloxPatternKit/ListDetailScreen.h"
+#include "PeloxPatternKit/LoadingStateView.h"
+#include "PeloxPatternKit/MacToastView.h"
+#include "PeloxPatternKit/MacToastWindow.h"
+#include "PeloxPatternKit/OnboardingFlow.h"
+#include "PeloxPatternKit/OvalynRatingIndicator.h"
+#include "PeloxPatternKit/OvalynToastMessage.h"
+#include "PeloxPatternKit/OverviewPage.h"
+#include "PeloxPatternKit/SidebarAppShell.h"
+#include "PeloxPatternKit/TabAppShell.h"
+#include "PeloxPatternKit/Templates/MonthWidget.h"
+#include "PeloxPatternKit/Templates/QueueWidget.h"
+#include "PeloxPatternKit/Templates/TimerWidget.h"
+#include "PeloxPatternKit/TimelineStepper.h"
+#include "PeloxPatternKit/Widgets/NoteWidget.h"
+#include "PeloxPatternKit/Widgets/WidgetActionList.h"
+#include "platform/Clock/ManualClock.h"
+#include "testing/WaitUntil.h"
+
+#include <QPushButton>
+#include <QSignalSpy>
+
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+namespace {
+
+using namespace PeloxPatternKit;
+
+TEST(PatternKitGallery, EveryPageHoldsTheComponentsItShows) {
+    // 2025-06-13 16:00 UTC, a Friday session.
+    Clock::ManualClock clock(Clock::Instant(std::chrono::seconds(1'749'830'400)));
+    struct Case {
+        const char* name;
+        std::function<QWidget*(QWidget*)> build;
+        std::function<int(const QWidget&)> count;
+    };
+    const Case cases[] = {
+        {"timeline", &makePatternTimelineGallery, [](const QWidget& page) { return int(page.findChildren<TimelineStepper*>().size()); }},
+        {"content", &makePatternContentGallery, [](const QWidget& page) { return int(page.findChildren<ContentCard*>().size()); }},
+        {"toasts", &makePatternToastMessageGallery,
+         [](const QWidget& page) { return int(page.findChildren<OvalynToastMessage*>().size()); }},
+        {"progress and rating", &makePatternProgressRatingGallery,
+         [](const QWidget& page) { return int(page.findChildren<OvalynRatingIndicator*>().size()); }},
+        {"toasts, entry and charts", &makePatternToastsEntryAndChartsGallery,
+         [](const QWidget& page) { return int(page.findChildren<ChartsPattern*>().size() + page.findChildren<MacToastView*>().size()); }},
+        {"board", &makeWidgetBoardGallery, [](const QWidget& page) { return int(page.findChildren<QWidget*>().size()); }},
+        {"blocks", &makeWidgetBlocksGallery, [](const QWidget& page) { return int(page.findChildren<WidgetActionList*>().size()); }},
+        {"templates", [&clock](QWidget* parent) { return makeWidgetTemplatesGallery(clock, parent); },
+         [](const QWidget& page) { return int(page.findChildren<TimerWidget*>().size() + page.findChildren<MonthWidget*>().size()); }},
+        {"template lists", [&clock](QWidget* parent) { return makeWidgetTemplateListsGallery(clock, parent); },
+         [](const QWidget& page) { return int(page.findChildren<QueueWidget*>().size()); }},
+    };
+    for (const Case& sample : cases) {
+        SCOPED_TRACE(sample.name);
+        QWidget host;
+        QWidget* page = sample.build(&host);
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->parent(), &host);
+        EXPECT_GT(sample.count(*page), 0);
+    }
+}
+
+TEST(PatternKitGallery, TheToastButtonsShowAToastThroughThePagesPresenter) {
+    QWidget host;
+    host.resize(900, 600);
+    QWidget* page = makePatternToastWindowsGallery(&host);
+    host.show();
+    EXPECT_NE(page->findChild<LoadingStateView*>(QStringLiteral("patternLoadingState")), nullptr);
+    auto* presenter = page->findChild<MacToastPresenter*>(QStringLiteral("patternToastPresenter"));
+    auto* top = page->findChild<QPushButton*>(QStringLiteral("patternToastTop"));
+    ASSERT_TRUE(presenter && top);
+    QSignalSpy opened(presenter, &MacToastPresenter::toastOpened);
+    top->click();
+    EXPECT_TRUE(Testing::waitUntil([&] { return opened.count() == 1; }));
+}
+
+TEST(PatternKitGallery, TheScreenSamplesAreTheKitsScreens) {
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<QWidget>()> build;
+        std::function<bool(QWidget*)> is;
+    };
+    const Case cases[] = {
+        {"list detail", &makePatternListDetailSample, [](QWidget* w) { return qobject_cast<ListDetailScreen*>(w) != nullptr; }},
+        {"data table", &makePatternDataTableSample, [](QWidget* w) { return w->findChild<QWidget*>() != nullptr; }},
+        {"edit sheet", &makePatternEditSheetSample, [](QWidget* w) { return w->findChild<QWidget*>() != nullptr; }},
+        {"overview", &makePatternOverviewPageSample, [](QWidget* w) { return qobject_cast<OverviewPage*>(w) != nullptr; }},
+        {"sidebar shell", &makePatternSidebarShellSample, [](QWidget* w) { return qobject_cast<SidebarAppShell*>(w) != nullptr; }},
+        {"tab shell", &makePatternTabShellSample, [](QWidget* w) { return qobject_cast<TabAppShell*>(w) != nullptr; }},
+        {"onboarding", &makePatternOnboardingSample, [](QWidget* w) { return qobject_cast<OnboardingFlow*>(w) != nullptr; }},
+    };
+    for (const Case& sample : cases) {
+        SCOPED_TRACE(sample.name);
+        std::unique_ptr<QWidget> screen = sample.build();
+        ASSERT_NE(screen, nullptr);
+        EXPECT_TRUE(sample.is(screen.get()));
+    }
+}
+
+} // namespace
