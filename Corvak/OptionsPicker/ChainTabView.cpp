@@ -41,6 +41,9 @@ ChainTabView::ChainTabView(OptionsPickerViewModel* model, QWidget* parent)
     m_tree->setUniformRowHeights(true);
     m_tree->setAlternatingRowColors(true);
     m_tree->header()->setSectionResizeMode(QHeaderView::Stretch);
+    // The strike column keeps room for the strike and its pick badge.
+    m_tree->header()->setSectionResizeMode(OptionChainTreeModel::strike, QHeaderView::Fixed);
+    m_tree->header()->resizeSection(OptionChainTreeModel::strike, 150);
     m_pages->addWidget(m_tree);
 
     auto page = [this](const QString& name, std::initializer_list<QWidget*> widgets) {
@@ -94,6 +97,19 @@ void ChainTabView::refresh() {
     }
     m_table->setBadges(m_model->chainBadges());
     m_table->setLiveQuotes(m_model->liveSnapshot());
+    // A new chain or pick opens the table at the pick, which often stands in
+    // a later expiration than the first screenful; live updates leave the
+    // reader's scroll position alone.
+    const QModelIndex best = m_table->bestPickIndex();
+    const QString bestId =
+        best.isValid() ? QString::number(best.parent().row()) + QLatin1Char(':') + QString::number(best.row()) : QString();
+    if (best.isValid() && (bestId != m_scrolledPick || m_scrolledGeneration != m_shownGeneration)) {
+        m_scrolledPick = bestId;
+        m_scrolledGeneration = m_shownGeneration;
+        // The pick's expiration heads the view, with the pick in sight below.
+        m_tree->scrollTo(best.parent(), QAbstractItemView::PositionAtTop);
+        m_tree->scrollTo(best, QAbstractItemView::EnsureVisible);
+    }
     m_summary->setText(display ? display->summaryText : QString());
     m_error->setText(m_model->analysisError().value_or(QString()));
     if (display && !display->groups.empty())

@@ -37,6 +37,9 @@ private:
     // The chain and side the table shows.
     int m_shownGeneration = -1;
     int m_shownSide = -1;
+    // The pick and chain the table last scrolled to.
+    QString m_scrolledPick;
+    int m_scrolledGeneration = -1;
 };
 
 } // namespace Corvak
