@@ -1,6 +1,7 @@
 #include "PeloxComponents/Theme/ThemeStyle.h"
 
 #include "PeloxComponents/Theme/CurrentTheme.h"
+#include "PeloxComponents/Theme/ThemePalette.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -67,7 +68,7 @@ void ThemeStyle::drawControl(ControlElement element, const QStyleOption* option,
         const ResolvedTheme& theme = resolvedTheme(widget);
         const bool isDefault = button->features & QStyleOptionButton::DefaultButton;
         if (element == CE_PushButtonBevel) {
-            QColor fill = theme.color(isDefault ? ColorRole::buttonPrimary : ColorRole::buttonSecondary);
+            QColor fill = isDefault ? theme.color(ColorRole::buttonPrimary) : buttonFill(theme);
             if (option->state & State_Sunken) {
                 fill = fill.darker(115);
             }
@@ -121,6 +122,36 @@ void ThemeStyle::drawComplexControl(ComplexControl control, const QStyleOptionCo
             }
             painter->fillPath(roundedRect(thumb, radius), fill);
         }
+        painter->restore();
+        return;
+    }
+    const auto* combo = qstyleoption_cast<const QStyleOptionComboBox*>(option);
+    if (widget != nullptr && control == CC_ComboBox && combo != nullptr && !combo->editable) {
+        // Fusion lightens the palette's button colour into a gradient, which
+        // in a dark theme is a pale slab under white text: the face is the
+        // theme's button fill, as a plain button's, with its arrow in the
+        // text colour.
+        const ResolvedTheme& theme = resolvedTheme(widget);
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        if (!(option->state & State_Enabled)) {
+            painter->setOpacity(theme.states().disabledOpacity());
+        }
+        QColor fill = buttonFill(theme);
+        if (option->state & State_Sunken) {
+            fill = fill.darker(115);
+        }
+        const QRectF rect = QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5);
+        const QPainterPath path = roundedRect(rect, theme.corners().small());
+        painter->fillPath(path, fill);
+        const bool focused = option->state & State_HasFocus;
+        painter->setPen(QPen(theme.color(focused ? ColorRole::inputBorderFocus : ColorRole::separator), 1));
+        painter->drawPath(path);
+        QStyleOption arrow = *option;
+        arrow.rect = subControlRect(control, option, SC_ComboBoxArrow, widget);
+        arrow.palette.setColor(QPalette::ButtonText, theme.color(ColorRole::primaryText));
+        arrow.palette.setColor(QPalette::WindowText, theme.color(ColorRole::primaryText));
+        QProxyStyle::drawPrimitive(PE_IndicatorArrowDown, &arrow, painter, widget);
         painter->restore();
         return;
     }
