@@ -45,6 +45,24 @@ void ThemeStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opt
     if (widget != nullptr && element == PE_FrameLineEdit) {
         return;
     }
+    if (widget != nullptr && element == PE_PanelButtonTool && (option->state & (State_Raised | State_Sunken | State_On))) {
+        // A tool button with a face (not one that only shows on hover) wears
+        // the plain button's fill, not Fusion's lightened button colour.
+        const ResolvedTheme& theme = resolvedTheme(widget);
+        QColor fill = buttonFill(theme);
+        if (option->state & (State_Sunken | State_On)) {
+            fill = fill.darker(115);
+        }
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        const QRectF rect = QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5);
+        const QPainterPath path = roundedRect(rect, theme.corners().small());
+        painter->fillPath(path, fill);
+        painter->setPen(QPen(theme.color(ColorRole::separator), 1));
+        painter->drawPath(path);
+        painter->restore();
+        return;
+    }
     if (widget != nullptr && element == PE_FrameTabWidget) {
         // The page of a tab widget: the window's own surface inside a hairline
         // edge, never a grey slab of its own.
@@ -63,6 +81,22 @@ void ThemeStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opt
 
 void ThemeStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                              const QWidget* widget) const {
+    if (widget != nullptr && element == CE_HeaderSection) {
+        // A table's header: the theme's secondary surface with separator
+        // hairlines, where Fusion lightens the button colour into a grey slab.
+        const ResolvedTheme& theme = resolvedTheme(widget);
+        QColor window = theme.color(ColorRole::primaryBackground);
+        window.setAlpha(255);
+        painter->save();
+        painter->fillRect(option->rect, readableFill(theme.color(ColorRole::secondaryBackground),
+                                                     theme.color(ColorRole::primaryText), window));
+        painter->setPen(QPen(theme.color(ColorRole::separator), 1));
+        const QRect rect = option->rect;
+        painter->drawLine(rect.bottomLeft(), rect.bottomRight());
+        painter->drawLine(rect.topRight(), rect.bottomRight());
+        painter->restore();
+        return;
+    }
     const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
     if (widget != nullptr && button != nullptr && !(button->features & QStyleOptionButton::Flat)) {
         const ResolvedTheme& theme = resolvedTheme(widget);

@@ -6,7 +6,8 @@
 // editable) as rounded rectangles in the theme's button fill (buttonFill:
 // buttonSecondary kept readable under primaryText), the default button in
 // buttonPrimary with onButtonPrimary text, all with the theme's small corner
-// radius; scroll bars as a rounded
+// radius, and tool buttons that show a face in that fill too; table headers
+// in secondaryBackground with separator hairlines; scroll bars as a rounded
 // thumb in tertiaryText (secondaryText while pressed) over the window, so the
 // thumb stands out in both schemes; a tab widget's page as the window's
 // surface inside a separator-coloured hairline.

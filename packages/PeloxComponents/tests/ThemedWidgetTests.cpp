@@ -14,12 +14,14 @@
 #include "testing/WaitUntil.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -280,6 +282,20 @@ TEST_F(ThemedWindowTest, CombosAndPlainButtonsAreDrawnInTheSecondaryButtonColour
     EXPECT_EQ(face.pixelColor(face.width() * 3 / 4, face.height() / 2), fill)
         << "the combo box is drawn in the secondary button colour";
     EXPECT_EQ(pixelOf(button), fill) << "a plain button is drawn in the secondary button colour";
+    // A header section is the theme's secondary surface.
+    auto* table = new QTreeWidget;
+    table->setHeaderLabels({QStringLiteral("Level"), QStringLiteral("Message")});
+    table->setStyle(&style);
+    table->header()->setStyle(&style);
+    table->setMinimumSize(200, 80);
+    panel->layout()->addWidget(table);
+    const QColor header(210, 220, 230);
+    definition.colors.secondaryBackground = header;
+    setTheme(panel, BasicTheme::make(definition));
+    window.layout()->activate();
+    const QImage heading = table->header()->grab().toImage();
+    EXPECT_EQ(heading.pixelColor(heading.width() - 30, heading.height() / 2), header)
+        << "a table header is drawn in the secondary background";
     for (const auto scheme : {ColorScheme::light, ColorScheme::dark}) {
         const ResolvedTheme theme(ThemeLibrary::defaultTheme(), scheme);
         EXPECT_GE(contrast(theme.palette().color(QPalette::ButtonText), theme.palette().color(QPalette::Button)), 7.0)
