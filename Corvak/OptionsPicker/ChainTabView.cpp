@@ -9,7 +9,9 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -44,6 +46,8 @@ ChainTabView::ChainTabView(OptionsPickerViewModel* model, QWidget* parent)
     // The strike column keeps room for the strike and its pick badge.
     m_tree->header()->setSectionResizeMode(OptionChainTreeModel::strike, QHeaderView::Fixed);
     m_tree->header()->resizeSection(OptionChainTreeModel::strike, 150);
+    // The columns share the width; there is nothing to scroll sideways.
+    m_tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_pages->addWidget(m_tree);
 
     auto page = [this](const QString& name, std::initializer_list<QWidget*> widgets) {
@@ -76,6 +80,26 @@ ChainTabView::ChainTabView(OptionsPickerViewModel* model, QWidget* parent)
     refresh();
 }
 
+void ChainTabView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (m_scrollPending) {
+        scrollToPick();
+    }
+}
+
+void ChainTabView::scrollToPick() {
+    m_scrollPending = false;
+    // The pick's expiration heads the view, with the pick in sight below,
+    // once the table is laid out at its shown size.
+    QTimer::singleShot(0, m_tree, [tree = m_tree, table = m_table] {
+        const QModelIndex pick = table->bestPickIndex();
+        if (pick.isValid()) {
+            tree->scrollTo(pick.parent(), QAbstractItemView::PositionAtTop);
+            tree->scrollTo(pick, QAbstractItemView::EnsureVisible);
+        }
+    });
+}
+
 void ChainTabView::showPage(const QString& name) {
     for (int index = 0; index < m_pages->count(); ++index)
         if (m_pages->widget(index)->objectName() == name)
@@ -106,9 +130,10 @@ void ChainTabView::refresh() {
     if (best.isValid() && (bestId != m_scrolledPick || m_scrolledGeneration != m_shownGeneration)) {
         m_scrolledPick = bestId;
         m_scrolledGeneration = m_shownGeneration;
-        // The pick's expiration heads the view, with the pick in sight below.
-        m_tree->scrollTo(best.parent(), QAbstractItemView::PositionAtTop);
-        m_tree->scrollTo(best, QAbstractItemView::EnsureVisible);
+        m_scrollPending = true;
+    }
+    if (m_scrollPending && isVisible()) {
+        scrollToPick();
     }
     m_summary->setText(display ? display->summaryText : QString());
     m_error->setText(m_model->analysisError().value_or(QString()));
