@@ -123,13 +123,13 @@ AutoResearchProse::AutoResearchProse(const QString& text, QWidget* parent) : QWi
             const auto& cells = block.rows[r];
             widest = std::max(widest, static_cast<int>(cells.size()));
             for (int c = 0; c < cells.size(); ++c) {
-                auto* cell = researchProse(cells[c], ColorRole::primaryText, table);
-                auto font = cell->font();
-                font.setPointSizeF(cell->font().pointSizeF() * 0.85);
+                // The cell's size comes from its theme font, which the
+                // label keeps through theme changes, so the grid measures
+                // the text that is drawn.
+                auto* cell = researchProse(cells[c], ColorRole::primaryText, table, FontRole::caption);
                 if (r == 0) {
-                    font.setWeight(QFont::DemiBold);
+                    cell->setWeight(QFont::DemiBold);
                 }
-                cell->setFont(font);
                 cell->setWordWrap(false);
                 grid->addWidget(cell, gridRow, c, Qt::AlignLeft | Qt::AlignTop);
             }

@@ -56,12 +56,20 @@ void AutoResearchText::setMonospaced(bool monospaced) {
     themeDidChange();
 }
 
+void AutoResearchText::setWeight(QFont::Weight weight) {
+    m_weight = weight;
+    themeDidChange();
+}
+
 void AutoResearchText::themeDidChange() {
     auto font = theme().font(m_font);
     if (m_monospaced) {
         const auto size = font.pointSizeF();
         font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
         font.setPointSizeF(size);
+    }
+    if (m_weight) {
+        font.setWeight(*m_weight);
     }
     setFont(font);
     auto palette = this->palette();
@@ -71,8 +79,8 @@ void AutoResearchText::themeDidChange() {
     updateGeometry();
 }
 
-AutoResearchText* researchProse(const QString& text, ColorRole color, QWidget* parent) {
-    auto* label = new AutoResearchText({}, FontRole::body, color, parent);
+AutoResearchText* researchProse(const QString& text, ColorRole color, QWidget* parent, FontRole font) {
+    auto* label = new AutoResearchText({}, font, color, parent);
     label->setTextFormat(Qt::RichText);
     label->setText(researchProseHtml(text));
     label->setOpenExternalLinks(false);

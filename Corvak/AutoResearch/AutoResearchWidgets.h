@@ -11,6 +11,7 @@
 #include "PeloxComponents/Theme/ResolvedTheme.h"
 #include "PeloxComponents/Theme/Themed.h"
 
+#include <QFont>
 #include <QLabel>
 #include <QWidget>
 
@@ -36,16 +37,20 @@ public:
                      PeloxComponents::ColorRole color = PeloxComponents::ColorRole::primaryText, QWidget* parent = nullptr);
     void themeDidChange() override;
     void setMonospaced(bool monospaced);
+    // A weight over the role's own, kept through theme changes.
+    void setWeight(QFont::Weight weight);
 
 private:
     PeloxComponents::FontRole m_font;
     PeloxComponents::ColorRole m_color;
     bool m_monospaced = false;
+    std::optional<QFont::Weight> m_weight;
 };
 
 // Research prose: plain text whose inline http(s) Markdown links open in the
 // browser on an explicit click; nothing else in the text is markup.
-AutoResearchText* researchProse(const QString& text, PeloxComponents::ColorRole color, QWidget* parent = nullptr);
+AutoResearchText* researchProse(const QString& text, PeloxComponents::ColorRole color, QWidget* parent = nullptr,
+                                PeloxComponents::FontRole font = PeloxComponents::FontRole::body);
 
 // A secondary-style line: the look of every "nothing here" message.
 AutoResearchText* secondaryText(const QString& text, QWidget* parent = nullptr);

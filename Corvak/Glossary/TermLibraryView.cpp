@@ -60,7 +60,10 @@ TermLibraryView::TermLibraryView(QWidget* parent) : QWidget(parent) {
 }
 
 TermNavigationStack* TermLibraryView::section(QWidget* parent) {
-    return new TermNavigationStack(new TermLibraryView, parent);
+    auto* stack = new TermNavigationStack(new TermLibraryView, parent);
+    // The main window's bar names the section.
+    stack->setShowsRootTitle(false);
+    return stack;
 }
 
 QString TermLibraryView::searchText() const {

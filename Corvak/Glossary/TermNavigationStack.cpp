@@ -76,10 +76,16 @@ TermNavigationStack* TermNavigationStack::of(const QWidget* widget) {
     return nullptr;
 }
 
+void TermNavigationStack::setShowsRootTitle(bool shows) {
+    m_showsRootTitle = shows;
+    showCurrent();
+}
+
 void TermNavigationStack::showCurrent() {
     m_back->setVisible(!m_path.isEmpty());
     // Page titles are glossary data, shown verbatim.
     m_title->setText(currentPage()->windowTitle());
+    m_title->setVisible(!m_path.isEmpty() || m_showsRootTitle);
 }
 
 } // namespace Corvak

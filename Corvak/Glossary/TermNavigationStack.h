@@ -33,6 +33,9 @@ public:
     QWidget* currentPage() const;
     // Adds an item to the right end of the bar (kept on every page).
     void addBarItem(QWidget* item);
+    // Whether the bar names the root page. A stack that fills a main-window
+    // section leaves that to the window, which names the section already.
+    void setShowsRootTitle(bool shows);
 
     // The stack `widget` is shown in, or null.
     static TermNavigationStack* of(const QWidget* widget);
@@ -48,6 +51,7 @@ private:
     StudioLabel* m_title = nullptr;
     QHBoxLayout* m_bar = nullptr;
     QList<TermLibraryRoute> m_path;
+    bool m_showsRootTitle = true;
 };
 
 } // namespace Corvak

@@ -63,7 +63,10 @@ public:
             const int lines = details.note ? 1 : static_cast<int>(details.rows.size());
             height += lines * lineHeight(theme) + (lines > 0 ? margin : 0);
         }
-        return {option.rect.width(), height};
+        // No width of its own: the list gives every row the viewport's width,
+        // so the sequence number at the trailing edge stays in view instead
+        // of a row growing past the pane behind a horizontal scroll bar.
+        return {0, height};
     }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
@@ -245,6 +248,7 @@ EventTapeView::EventTapeView(QWidget* parent) : Themed<QWidget>(parent), m_model
     m_list->setUniformItemSizes(false);
     m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_list->setFrameShape(QFrame::NoFrame);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setMouseTracking(false);
     connect(m_list, &QListView::clicked, this, [this](const QModelIndex& index) { toggle(index.row()); });
     m_list->installEventFilter(this);

@@ -97,21 +97,15 @@ void LiveSimMacInspector::showPage() {
     delete m_page;
     switch (m_tab) {
     case LiveSimInspectorTab::config: {
-        // The run controls (Start, Pause, Stop) stay in view under the
-        // scrolling form, however many rows a mode adds above them.
+        // The run controls keep their place between the settings and the
+        // tools and scroll with the form: pinned under it, they left the
+        // settings a sliver of the pane at the window's usual height.
         auto* form = new LiveSimConfigurationForm(m_studio);
         auto* page = new QWidget(this);
         auto* column = new QVBoxLayout(page);
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(0);
         column->addWidget(scrolled(form, page), 1);
-        if (auto* controls = form->findChild<QWidget*>(QStringLiteral("controlsSection"))) {
-            form->layout()->removeWidget(controls);
-            auto* footer = new QVBoxLayout;
-            footer->setContentsMargins(8, 6, 8, 8);
-            footer->addWidget(controls);
-            column->addLayout(footer);
-        }
         m_page = page;
         break;
     }

@@ -64,7 +64,13 @@ ResultSeriesChart::ResultSeriesChart(Kind kind, QWidget* parent)
     m_chart = new ChartKit::Chart(this);
     m_chart->setDateKeys();
     m_chart->setBackground(ChartColor::role(ColorRole::primaryBackground));
-    m_chart->setValueAxis({});
+    // The value labels carry their unit, dollars or percent, as the two
+    // stacked charts would otherwise read alike.
+    m_chart->setValueAxis({.format = kind == Kind::equity
+                                         ? std::function<QString(double)>(&equityAxisText)
+                                         : std::function<QString(double)>([](double value) {
+                                               return drawdownAxisText(value, QLocale());
+                                           })});
     const auto role = kind == Kind::equity ? ColorRole::brandAccent : ColorRole::error;
     if (kind == Kind::equity) {
         setObjectName(QStringLiteral("equityChart"));
@@ -100,6 +106,9 @@ BacktestResultPanels::BacktestResultPanels(QWidget* parent) : QWidget(parent) {
     m_drawdown = new ResultSeriesChart(ResultSeriesChart::Kind::drawdown, this);
     m_drawdown->setFixedHeight(150);
     stack->addWidget(m_drawdown);
+    // One above the other over the same dates, the two plots share their
+    // edges so a date stands at one place in both.
+    ChartKit::Chart::alignPlotEdges({m_equity->chart(), m_drawdown->chart()});
     m_metricsBox = new QGroupBox(QStringLiteral("Performance Metrics"), this);
     m_metricsBox->setObjectName(QStringLiteral("metricsTable"));
     m_metrics = new QVBoxLayout(m_metricsBox);

@@ -172,6 +172,14 @@ QString dollarsText(double value, int digits) {
     return digits == 0 ? AccountFormat::wholeDollarsText(value) : AccountFormat::currencyText(value);
 }
 
+QString equityAxisText(double dollars) {
+    return dollarsText(dollars, 0);
+}
+
+QString drawdownAxisText(double percent, const QLocale& locale) {
+    return percentText(percent / 100, 0, locale);
+}
+
 std::vector<SettingsSection> settingsSummary(const MRIConfiguration& mri,
                                              const MeanReversionCore::BacktestConfiguration& backtest,
                                              const QLocale& locale) {

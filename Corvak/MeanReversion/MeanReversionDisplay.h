@@ -104,6 +104,12 @@ QString numberText(double value, int digits, const QLocale& locale);
 // US dollars in the user's currency format (US English under the C locale).
 QString dollarsText(double value, int digits = 2);
 
+// The value-axis labels of the back-test charts, which carry their unit:
+// the equity curve in whole dollars ("$105,000") and the drawdown, whose
+// values are percents already (-5 for a 5 % drawdown), as "-5%".
+QString equityAxisText(double dollars);
+QString drawdownAxisText(double percent, const QLocale& locale);
+
 // A labelled row of a read-only summary.
 struct LabelledValue {
     QString label;

@@ -9,7 +9,9 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -41,6 +43,11 @@ ChainTabView::ChainTabView(OptionsPickerViewModel* model, QWidget* parent)
     m_tree->setUniformRowHeights(true);
     m_tree->setAlternatingRowColors(true);
     m_tree->header()->setSectionResizeMode(QHeaderView::Stretch);
+    // The strike column keeps room for the strike and its pick badge.
+    m_tree->header()->setSectionResizeMode(OptionChainTreeModel::strike, QHeaderView::Fixed);
+    m_tree->header()->resizeSection(OptionChainTreeModel::strike, 150);
+    // The columns share the width; there is nothing to scroll sideways.
+    m_tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_pages->addWidget(m_tree);
 
     auto page = [this](const QString& name, std::initializer_list<QWidget*> widgets) {
@@ -73,6 +80,26 @@ ChainTabView::ChainTabView(OptionsPickerViewModel* model, QWidget* parent)
     refresh();
 }
 
+void ChainTabView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (m_scrollPending) {
+        scrollToPick();
+    }
+}
+
+void ChainTabView::scrollToPick() {
+    m_scrollPending = false;
+    // The pick's expiration heads the view, with the pick in sight below,
+    // once the table is laid out at its shown size.
+    QTimer::singleShot(0, m_tree, [tree = m_tree, table = m_table] {
+        const QModelIndex pick = table->bestPickIndex();
+        if (pick.isValid()) {
+            tree->scrollTo(pick.parent(), QAbstractItemView::PositionAtTop);
+            tree->scrollTo(pick, QAbstractItemView::EnsureVisible);
+        }
+    });
+}
+
 void ChainTabView::showPage(const QString& name) {
     for (int index = 0; index < m_pages->count(); ++index)
         if (m_pages->widget(index)->objectName() == name)
@@ -94,6 +121,20 @@ void ChainTabView::refresh() {
     }
     m_table->setBadges(m_model->chainBadges());
     m_table->setLiveQuotes(m_model->liveSnapshot());
+    // A new chain or pick opens the table at the pick, which often stands in
+    // a later expiration than the first screenful; live updates leave the
+    // reader's scroll position alone.
+    const QModelIndex best = m_table->bestPickIndex();
+    const QString bestId =
+        best.isValid() ? QString::number(best.parent().row()) + QLatin1Char(':') + QString::number(best.row()) : QString();
+    if (best.isValid() && (bestId != m_scrolledPick || m_scrolledGeneration != m_shownGeneration)) {
+        m_scrolledPick = bestId;
+        m_scrolledGeneration = m_shownGeneration;
+        m_scrollPending = true;
+    }
+    if (m_scrollPending && isVisible()) {
+        scrollToPick();
+    }
     m_summary->setText(display ? display->summaryText : QString());
     m_error->setText(m_model->analysisError().value_or(QString()));
     if (display && !display->groups.empty())

@@ -23,9 +23,13 @@ public:
 
     OptionChainTreeModel* tableModel() const { return m_table; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void refresh();
     void showPage(const QString& name);
+    void scrollToPick();
 
     OptionsPickerViewModel* m_model;
     OptionChainTreeModel* m_table;
@@ -37,6 +41,11 @@ private:
     // The chain and side the table shows.
     int m_shownGeneration = -1;
     int m_shownSide = -1;
+    // The pick and chain the table last scrolled to, and whether that
+    // scroll waits for the tab to show.
+    QString m_scrolledPick;
+    int m_scrolledGeneration = -1;
+    bool m_scrollPending = false;
 };
 
 } // namespace Corvak

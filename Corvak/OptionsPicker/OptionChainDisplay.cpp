@@ -28,6 +28,13 @@ std::optional<QString> text(const std::optional<std::string>& value) {
 
 } // namespace
 
+std::optional<double> relativeSpread(std::optional<double> bid, std::optional<double> ask) {
+    if (!bid || !ask || *bid <= 0 || *ask <= 0)
+        return std::nullopt;
+    const double mid = (*bid + *ask) * 0.5;
+    return (*ask - *bid) / mid;
+}
+
 QString OptionChainExpirationGroup::subtitle() const {
     QString strikes = QString::number(strikeCount) + QStringLiteral(" strikes");
     if (!dte)

@@ -65,6 +65,11 @@ struct ChainPickBadge {
     bool operator==(const ChainPickBadge&) const = default;
 };
 
+// (ask − bid) ÷ mid for a quote whose bid and ask are both above zero (mid
+// being their average), so a crossed quote gives a negative spread; absent
+// otherwise.
+std::optional<double> relativeSpread(std::optional<double> bid, std::optional<double> ask);
+
 OptionChainSideDisplay buildSideDisplay(const std::optional<SchwabKit::SchwabExpirationMap>& map);
 
 // The group of one expiration key; absent only when the map lacks the key.

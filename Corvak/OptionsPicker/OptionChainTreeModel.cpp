@@ -2,6 +2,7 @@
 
 #include "Corvak/OptionsPicker/OptionsPickerFormat.h"
 
+#include <QFont>
 #include <QLocale>
 
 namespace Corvak {
@@ -31,7 +32,7 @@ void OptionChainTreeModel::setBadges(QHash<QString, ChainPickBadge> badges) {
     for (int group = 0; group < rowCount(); ++group) {
         const QModelIndex parentIndex = index(group, 0);
         if (rowCount(parentIndex) > 0)
-            emit dataChanged(index(0, badge, parentIndex), index(rowCount(parentIndex) - 1, badge, parentIndex));
+            emit dataChanged(index(0, strike, parentIndex), index(rowCount(parentIndex) - 1, strike, parentIndex));
     }
 }
 
@@ -42,7 +43,7 @@ void OptionChainTreeModel::setLiveQuotes(const OptionsExpressionKit::StreamerSna
     for (int group = 0; group < rowCount(); ++group) {
         const QModelIndex parentIndex = index(group, 0);
         if (rowCount(parentIndex) > 0)
-            emit dataChanged(index(0, bid, parentIndex), index(rowCount(parentIndex) - 1, mark, parentIndex));
+            emit dataChanged(index(0, bid, parentIndex), index(rowCount(parentIndex) - 1, spread, parentIndex));
     }
 }
 
@@ -61,15 +62,24 @@ QString OptionChainTreeModel::cellText(const OptionChainRow& row, int column) co
         if (found != m_live.constEnd())
             live = &found.value();
     }
+    const auto rowBid = livePrice(live ? live->bid : std::nullopt, row.bid);
+    const auto rowAsk = livePrice(live ? live->ask : std::nullopt, row.ask);
     switch (column) {
-    case strike:
-        return row.strikeText;
+    case strike: {
+        const QString badge =
+            row.symbol && m_badges.contains(*row.symbol) ? badgeText(m_badges.value(*row.symbol)) : QString();
+        return badge.isEmpty() ? row.strikeText : row.strikeText + QStringLiteral("  \u2605 ") + badge;
+    }
     case bid:
-        return priceText(livePrice(live ? live->bid : std::nullopt, row.bid));
+        return priceText(rowBid);
     case ask:
-        return priceText(livePrice(live ? live->ask : std::nullopt, row.ask));
+        return priceText(rowAsk);
     case mark:
         return priceText(livePrice(live ? live->mark : std::nullopt, row.mark));
+    case spread: {
+        const auto value = relativeSpread(rowBid, rowAsk);
+        return value ? formatPercentDigits(1, *value) : missingValueText;
+    }
     case volume:
         return compactCountText(row.volume);
     case openInterest:
@@ -78,13 +88,27 @@ QString OptionChainTreeModel::cellText(const OptionChainRow& row, int column) co
         return decimalText(row.delta, 2);
     case volatility:
         return row.volatility ? QLocale().toString(*row.volatility, 'f', 1) + QLocale().percent() : missingValueText;
-    case badge:
-        if (!row.symbol)
-            return {};
-        return badgeText(m_badges.contains(*row.symbol) ? std::optional(m_badges.value(*row.symbol)) : std::nullopt);
     default:
         return {};
     }
+}
+
+bool OptionChainTreeModel::hasBadge(const OptionChainRow& row) const {
+    return row.symbol && m_badges.contains(*row.symbol);
+}
+
+QModelIndex OptionChainTreeModel::bestPickIndex() const {
+    if (!m_display)
+        return {};
+    for (std::size_t group = 0; group < m_display->groups.size(); ++group) {
+        const auto& rows = m_display->groups[group].rows;
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            const auto& symbol = rows[row].symbol;
+            if (symbol && m_badges.value(*symbol, ChainPickBadge::alternate(0)).kind == ChainPickBadge::Kind::best)
+                return index(static_cast<int>(row), strike, index(static_cast<int>(group), 0));
+        }
+    }
+    return {};
 }
 
 QModelIndex OptionChainTreeModel::index(int row, int column, const QModelIndex& parent) const {
@@ -133,13 +157,28 @@ QVariant OptionChainTreeModel::data(const QModelIndex& index, int role) const {
     const auto& row = group.rows[static_cast<std::size_t>(index.row())];
     if (role == Qt::DisplayRole)
         return cellText(row, index.column());
-    if (role == Qt::TextAlignmentRole && index.column() != badge)
-        return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(columnAlignment(index.column()));
+    if (role == Qt::FontRole && index.column() == strike && hasBadge(row)) {
+        QFont font;
+        font.setWeight(QFont::DemiBold);
+        return font;
+    }
     return {};
 }
 
+Qt::Alignment OptionChainTreeModel::columnAlignment(int column) {
+    // The strike leads its row; every number lines up at the trailing edge,
+    // and so does its title.
+    return (column == strike ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
+}
+
 QVariant OptionChainTreeModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+    if (orientation != Qt::Horizontal)
+        return {};
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(columnAlignment(section));
+    if (role != Qt::DisplayRole)
         return {};
     switch (section) {
     case strike:
@@ -150,6 +189,8 @@ QVariant OptionChainTreeModel::headerData(int section, Qt::Orientation orientati
         return tr("Ask");
     case mark:
         return tr("Mark");
+    case spread:
+        return tr("Spread");
     case volume:
         return tr("Volume");
     case openInterest:
@@ -158,8 +199,6 @@ QVariant OptionChainTreeModel::headerData(int section, Qt::Orientation orientati
         return tr("Delta");
     case volatility:
         return tr("IV");
-    case badge:
-        return tr("Pick");
     default:
         return {};
     }

@@ -1,7 +1,9 @@
 // The chain tab's table: one top-level row per expiration group (its title
 // and subtitle) with one child row per strike. Prices show the latest
 // streamed quote of the contract when one has come (a positive bid, ask or
-// mark), else the chain's; the last column names the pick badge.
+// mark), else the chain's. The strike cell carries the pick badge after the
+// strike, so a pick reads where its strike is; the numbers and their titles
+// line up at the trailing edge of their columns.
 #pragma once
 
 #include "Corvak/OptionsPicker/OptionChainDisplay.h"
@@ -18,7 +20,7 @@ namespace Corvak {
 class OptionChainTreeModel final : public QAbstractItemModel {
     Q_OBJECT
 public:
-    enum Column { strike, bid, ask, mark, volume, openInterest, delta, volatility, badge, columnTotal };
+    enum Column { strike, bid, ask, mark, spread, volume, openInterest, delta, volatility, columnTotal };
 
     using QAbstractItemModel::QAbstractItemModel;
 
@@ -29,8 +31,15 @@ public:
 
     // "Best", "Alt 1" for the first alternate, or empty.
     static QString badgeText(const std::optional<ChainPickBadge>& badge);
-    // The text of a strike row's cell, with live quotes over the chain's values.
+    // The text of a strike row's cell, with live quotes over the chain's
+    // values; the strike cell is the strike, then the badge when it has one.
     QString cellText(const OptionChainRow& row, int column) const;
+    // Where a column's cells and title stand.
+    static Qt::Alignment columnAlignment(int column);
+    // Whether the row carries a pick badge.
+    bool hasBadge(const OptionChainRow& row) const;
+    // The index of the row badged best, or an invalid index.
+    QModelIndex bestPickIndex() const;
 
     QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
     QModelIndex parent(const QModelIndex& child) const override;

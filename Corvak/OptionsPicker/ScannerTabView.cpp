@@ -4,9 +4,10 @@
 #include "Corvak/OptionsPicker/OptionsPickerFormat.h"
 
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -97,6 +98,30 @@ ScannerTabView::ScannerTabView(OptionsPickerViewModel* model, QWidget* parent) :
         m_whyThisPick->setArrowType(open ? Qt::DownArrow : Qt::RightArrow);
         m_rationale->setVisible(open);
     });
+    // The diagnostics are for looking into a load, not for reading every
+    // time: a box under the result with a disclosure, collapsed at first,
+    // shown only when there is something to say.
+    m_diagnosticsBox = new QGroupBox(pick);
+    m_diagnosticsBox->setObjectName(QStringLiteral("scannerDiagnosticsBox"));
+    auto* diagnosticsLayout = new QVBoxLayout(m_diagnosticsBox);
+    m_diagnosticsToggle = new QToolButton(m_diagnosticsBox);
+    m_diagnosticsToggle->setObjectName(QStringLiteral("scannerDiagnosticsToggle"));
+    m_diagnosticsToggle->setText(tr("Diagnostics"));
+    m_diagnosticsToggle->setCheckable(true);
+    m_diagnosticsToggle->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_diagnosticsToggle->setArrowType(Qt::RightArrow);
+    m_diagnosticsToggle->setAutoRaise(true);
+    diagnosticsLayout->addWidget(m_diagnosticsToggle);
+    m_diagnostics = plainLabel(m_diagnosticsBox, QStringLiteral("scannerDiagnostics"));
+    m_diagnostics->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    m_diagnostics->setContentsMargins(0, 4, 0, 0);
+    m_diagnostics->setVisible(false);
+    diagnosticsLayout->addWidget(m_diagnostics);
+    connect(m_diagnosticsToggle, &QToolButton::toggled, this, [this](bool open) {
+        m_diagnosticsToggle->setArrowType(open ? Qt::DownArrow : Qt::RightArrow);
+        m_diagnostics->setVisible(open);
+    });
+    pickLayout->addWidget(m_diagnosticsBox);
     pickLayout->addStretch();
     m_pages->addWidget(pick);
 
@@ -113,13 +138,7 @@ ScannerTabView::ScannerTabView(OptionsPickerViewModel* model, QWidget* parent) :
 
     auto* prompt = new QLabel(tr("Choose a symbol to find the best contract."));
     m_pages->addWidget(centered(m_pages, QStringLiteral("empty"), {prompt}));
-    layout->addWidget(m_pages, 2);
-
-    m_diagnostics = new QPlainTextEdit(this);
-    m_diagnostics->setObjectName(QStringLiteral("scannerDiagnostics"));
-    m_diagnostics->setReadOnly(true);
-    layout->addWidget(new QLabel(tr("Diagnostics"), this));
-    layout->addWidget(m_diagnostics, 1);
+    layout->addWidget(m_pages, 1);
 
     connect(m_model, &OptionsPickerViewModel::changed, this, &ScannerTabView::refresh);
     refresh();
@@ -158,8 +177,8 @@ void ScannerTabView::refresh() {
         m_whyThisPick->setVisible(display->hasPick);
         m_rationale->setVisible(display->hasPick && m_whyThisPick->isChecked());
     }
-    if (m_diagnostics->toPlainText() != m_model->diagnostics())
-        m_diagnostics->setPlainText(m_model->diagnostics());
+    m_diagnostics->setText(m_model->diagnostics());
+    m_diagnosticsBox->setVisible(!m_model->diagnostics().isEmpty());
 }
 
 } // namespace Corvak

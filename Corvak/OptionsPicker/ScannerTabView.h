@@ -8,8 +8,8 @@
 #include <QWidget>
 
 class QComboBox;
+class QGroupBox;
 class QLabel;
-class QPlainTextEdit;
 class QPushButton;
 class QStackedWidget;
 class QToolButton;
@@ -41,7 +41,9 @@ private:
     QToolButton* m_whyThisPick;
     QLabel* m_rationale;
     QLabel* m_error;
-    QPlainTextEdit* m_diagnostics;
+    QGroupBox* m_diagnosticsBox;
+    QToolButton* m_diagnosticsToggle;
+    QLabel* m_diagnostics;
 };
 
 } // namespace Corvak

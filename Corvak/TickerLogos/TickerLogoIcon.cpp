@@ -2,6 +2,8 @@
 
 #include "Corvak/TickerLogos/TickerLogoProvider.h"
 
+#include "PeloxComponents/Theme/ThemeManager.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -16,6 +18,12 @@ TickerLogoIcon::TickerLogoIcon(QString symbol, int size, std::optional<double> c
     setAccessibleName(QString());
     connect(m_provider, &TickerLogoProvider::logoReady, this, [this](const QString& key) {
         if (key == m_key) {
+            fetch();
+        }
+    });
+    // A placeholder is drawn in the theme's colours: a new theme asks again.
+    connect(&PeloxComponents::ThemeManager::shared(), &PeloxComponents::ThemeManager::changed, this, [this] {
+        if (isVisible()) {
             fetch();
         }
     });

@@ -117,17 +117,24 @@ std::optional<QImage> TickerLogoProvider::request(const QString& symbol, int pix
     if (const auto* remote = m_remote.object(cacheKey)) {
         return *remote;
     }
+    auto& themes = PeloxComponents::ThemeManager::shared();
+    if (themes.generation() != m_fallbackGeneration) {
+        m_fallbacks.clear();
+        m_fallbackGeneration = themes.generation();
+    }
     const auto* known = m_fallbacks.object(cacheKey);
     std::optional<QImage> now = known ? std::optional(*known) : std::nullopt;
     if (m_pending.contains(cacheKey) || (known && m_settled.contains(cacheKey))) {
         return now;
     }
     m_pending.insert(cacheKey);
-    const QColor placeholderText =
-        PeloxComponents::ThemeManager::shared().resolvedTheme().color(PeloxComponents::ColorRole::secondaryText);
-    auto running = load(QPointer(this), normalized, pixels, cacheKey,
-                        TickerSymbols::logoURL(m_configuration, normalized, pixels, 1), m_roots, placeholderText,
-                        m_cancel.token(), known != nullptr);
+    const QColor placeholderText = themes.resolvedTheme().color(PeloxComponents::ColorRole::secondaryText);
+    // A key settled before the theme changed only needs its fallback drawn
+    // again; its download was tried already.
+    const auto url = m_settled.contains(cacheKey) ? std::optional<QUrl>()
+                                                  : TickerSymbols::logoURL(m_configuration, normalized, pixels, 1);
+    auto running = load(QPointer(this), normalized, pixels, cacheKey, url, m_roots, placeholderText, m_cancel.token(),
+                        known != nullptr);
     return now;
 }
 

@@ -28,6 +28,7 @@
 #include <QSet>
 #include <QStringList>
 
+#include <cstdint>
 #include <optional>
 
 class QNetworkAccessManager;
@@ -71,6 +72,10 @@ private:
     QCache<QString, QImage> m_remote;
     QSet<QString> m_pending;
     QSet<QString> m_settled; // fallback made and download tried (or impossible)
+    // The theme generation the fallbacks were drawn in: a placeholder's
+    // letter takes the theme's secondary text colour, so a new theme draws
+    // them again (never downloading again for that).
+    std::uint64_t m_fallbackGeneration = 0;
     Concurrency::CancellationSource m_cancel;
 };
 

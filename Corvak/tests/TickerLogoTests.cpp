@@ -3,6 +3,7 @@
 #include "Corvak/TickerLogos/TickerSymbolLabel.h"
 #include "Corvak/TickerLogos/TickerSymbols.h"
 
+#include "PeloxComponents/Theme/ThemeManager.h"
 #include "testing/LoopbackHttpServer.h"
 #include "testing/TemporaryFolder.h"
 #include "testing/WaitUntil.h"
@@ -97,6 +98,28 @@ TEST(TickerLogoProvider, ResourceLogoThenPlaceholderWithoutABackEnd) {
     EXPECT_NE(placeholder->pixelColor(16, 16), QColor(Qt::red));
     // An odd symbol is never looked up as a file.
     EXPECT_FALSE(TickerLogoProvider::resourceLogo(QStringLiteral("../TICKER_LOGOS/MSFT"), {folder.path()}));
+}
+
+TEST(TickerLogoProvider, APlaceholderIsDrawnAgainInANewTheme) {
+    // The placeholder's letter is the theme's secondary text: drawn once in
+    // the light scheme and kept, it would vanish on a dark background.
+    auto& themes = PeloxComponents::ThemeManager::shared();
+    const auto mode = themes.selectedThemeMode();
+    themes.setThemeMode(PeloxComponents::ThemeMode::light);
+    TickerLogoProvider provider({}, {}, nullptr);
+    QSignalSpy ready(&provider, &TickerLogoProvider::logoReady);
+    EXPECT_FALSE(provider.request(QStringLiteral("ZZZZ"), 32));
+    ASSERT_TRUE(Testing::waitUntil([&] { return ready.count() == 1; }));
+    const auto light = provider.request(QStringLiteral("ZZZZ"), 32);
+    ASSERT_TRUE(light);
+
+    themes.setThemeMode(PeloxComponents::ThemeMode::dark);
+    provider.request(QStringLiteral("ZZZZ"), 32);
+    ASSERT_TRUE(Testing::waitUntil([&] { return ready.count() == 2; }));
+    const auto dark = provider.request(QStringLiteral("ZZZZ"), 32);
+    themes.setThemeMode(mode);
+    ASSERT_TRUE(dark);
+    EXPECT_NE(*dark, *light);
 }
 
 TEST(TickerLogoProvider, RemoteLogoReplacesTheFallbackAndFailuresKeepIt) {

@@ -7,6 +7,7 @@
 #include "ChartKit/Plot/PlotLook.h"
 #include "ChartKit/Plot/ReadOutLayer.h"
 
+#include <QPointer>
 #include <QVBoxLayout>
 
 #include <qcustomplot.h>
@@ -76,6 +77,39 @@ Chart::Chart(QWidget* parent) : Themed<QWidget>(parent), m_plot(new QCustomPlot(
 }
 
 Chart::~Chart() = default;
+
+void Chart::alignPlotEdges(std::initializer_list<Chart*> charts) {
+    if (charts.size() < 2) {
+        return;
+    }
+    // A margin group asks each of its axis rects for the margin it needs and
+    // gives all of them the widest; it works across plots because it only
+    // reads its members. It lives with the first chart and leaves the others
+    // when it goes, as a destroyed axis rect leaves it.
+    Chart* const owner = *charts.begin();
+    auto* group = new QCPMarginGroup(owner->m_plot);
+    std::vector<QPointer<QCustomPlot>> plots;
+    for (Chart* chart : charts) {
+        chart->m_plot->axisRect()->setMarginGroup(QCP::msLeft | QCP::msRight, group);
+        plots.emplace_back(chart->m_plot);
+    }
+    // Each plot learns the common margin when it lays itself out; when one
+    // has moved it, the others lay themselves out again with it.
+    for (Chart* chart : charts) {
+        QCustomPlot* plot = chart->m_plot;
+        connect(plot, &QCustomPlot::afterReplot, plot, [plot, plots] {
+            const QMargins margins = plot->axisRect()->margins();
+            for (const auto& other : plots) {
+                if (other && other != plot) {
+                    const QMargins theirs = other->axisRect()->margins();
+                    if (theirs.left() != margins.left() || theirs.right() != margins.right()) {
+                        other->replot(QCustomPlot::rpQueuedReplot);
+                    }
+                }
+            }
+        });
+    }
+}
 
 QCPAxis* Chart::keyAxis() const {
     return m_orientation == ChartOrientation::vertical ? m_plot->xAxis : m_plot->yAxis;

@@ -60,6 +60,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -176,6 +177,13 @@ public:
     // a numeric key axis, beyond the automatic ranges, so marks at the ends
     // keep their whole symbol (0, none, by default).
     void setPlotPadding(double pixels);
+
+    // Charts stacked one above another on the same keys: each keeps its
+    // leading and trailing margins (the value axis with its labels) at the
+    // widest of the group's, so their plots, and with them their key axes,
+    // line up whatever width each one's value labels take. The charts stay
+    // aligned while any of them lives; a destroyed chart leaves the group.
+    static void alignPlotEdges(std::initializer_list<Chart*> charts);
     // The ranges the axes show, with every pending change laid out.
     ValueRange keyAxisRange();
     ValueRange valueAxisRange();

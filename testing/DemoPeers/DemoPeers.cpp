@@ -97,11 +97,10 @@ void DemoPeers::installBackend() {
                        {"google_scopes", nullptr},
                        {"google_token_expiry", nullptr}};
     m_backend->createTable(QStringLiteral("profiles"), {profile});
-    // Other users and the page catalogue, so the admin's user screens show data.
-    serveDemoAdminUsers(*m_backend, m_userId, email(), false);
+    // Other users, the page catalogue and the admin console's tables, so the
+    // demo user's admin screens show data.
+    seedDemoAdminCompany(*m_backend, m_userId, email(), false, m_clock->now());
     installRoleUsers();
-    // The admin console's tables, so the demo user's admin screens show data.
-    seedAdminConsole(*m_backend, m_clock->now());
     // The research loop's results, so the Auto Research section reads real tables.
     seedAutoResearchTables(*m_backend);
     // The beta-test tables, with the demo user's runs of Corvak's plans.

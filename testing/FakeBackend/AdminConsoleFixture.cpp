@@ -1,5 +1,6 @@
 #include "testing/FakeBackend/AdminConsoleFixture.h"
 
+#include "testing/FakeBackend/AdminUsersFixture.h"
 #include "testing/FakeBackend/FakeBackend.h"
 
 #include "platform/Coding/Iso8601.h"
@@ -10,8 +11,12 @@ namespace {
 
 std::string adminSeedTime(Clock::Instant at) { return Coding::formatIso8601(at, true).value_or(std::string()); }
 std::string adminSeedId(const QUuid& id) { return id.toString(QUuid::WithoutBraces).toUpper().toStdString(); }
+// Group and number stand in the first eight characters too, which lists
+// show of an id, so no two rows read alike there.
 QUuid adminSeedUuid(int group, int n) {
-    return QUuid(QStringLiteral("ad000000-0000-4000-8000-%1%2")
+    return QUuid(QStringLiteral("ad%1%2-0000-4000-8000-%3%4")
+                     .arg(group, 2, 10, QLatin1Char('0'))
+                     .arg(n, 4, 10, QLatin1Char('0'))
                      .arg(group, 4, 10, QLatin1Char('0'))
                      .arg(n, 8, 10, QLatin1Char('0')));
 }
@@ -68,6 +73,12 @@ void seedNumberedRows(FakeBackend& backend, const QString& table, int count) {
         rows.append(Coding::Json{{"id", n}});
     }
     backend.createTable(table, std::move(rows));
+}
+
+void seedDemoAdminCompany(FakeBackend& backend, const QUuid& superAdminId, const QString& superAdminEmail,
+                          bool addSuperAdminProfile, Clock::Instant now) {
+    serveDemoAdminUsers(backend, superAdminId, superAdminEmail, addSuperAdminProfile);
+    seedAdminConsole(backend, now);
 }
 
 void seedAdminConsole(FakeBackend& backend, Clock::Instant now, const AdminConsoleSeed& seed) {

@@ -75,8 +75,12 @@ void serveAdminUsers(FakeBackend& backend, QList<Coding::Json> profiles, QList<C
 
 void serveDemoAdminUsers(FakeBackend& backend, const QUuid& superAdminId, const QString& superAdminEmail,
                          bool addSuperAdminProfile) {
+    // The number stands in the first group too, so the ids differ in the
+    // eight characters that lists show of them.
     const auto id = [](int n) {
-        return QUuid(QStringLiteral("5e7a1c00-0000-4000-8000-%1").arg(n, 12, 10, QLatin1Char('0')));
+        return QUuid(QStringLiteral("5e7a1c%1-0000-4000-8000-%2")
+                         .arg(n, 2, 16, QLatin1Char('0'))
+                         .arg(n, 12, 10, QLatin1Char('0')));
     };
     QList<Coding::Json> profiles;
     AdminProfileSeed owner{superAdminId, QStringLiteral("demo"), QStringLiteral("Demo"), QStringLiteral("Trader"),

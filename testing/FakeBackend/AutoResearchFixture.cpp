@@ -2,7 +2,10 @@
 
 #include "testing/FakeBackend/FakeBackend.h"
 
+#include <cctype>
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace Testing {
 
@@ -139,21 +142,85 @@ def signal(bars, params: Params):
     return None
 )";
 
+Json autoResearchCandidateGates(const char* crossEvaluator) {
+    return {{"guards", "pass"},
+            {"stress", "pass"},
+            {"raw_quote_check", "pass"},
+            {"cross_evaluator", crossEvaluator},
+            {"sealed_window", "not_attempted"}};
+}
+
+namespace {
+
+// The words a gate takes in the reason's sentence.
+std::string gatePhrase(const std::string& key) {
+    if (key == "guards")
+        return "the guards";
+    if (key == "stress")
+        return "both stress variants";
+    if (key == "raw_quote_check")
+        return "the raw-quote check";
+    if (key == "cross_evaluator")
+        return "the cross-evaluator check";
+    if (key == "sealed_window")
+        return "the sealed window";
+    return key;
+}
+
+// "a", "a and b", "a, b and c".
+std::string joined(const std::vector<std::string>& phrases) {
+    std::string text;
+    for (std::size_t index = 0; index < phrases.size(); ++index) {
+        if (index > 0)
+            text += index + 1 == phrases.size() ? " and " : ", ";
+        text += phrases[index];
+    }
+    return text;
+}
+
+} // namespace
+
+std::string autoResearchVerdictReason(const Json& gates) {
+    std::vector<std::string> passed, failed, untried;
+    std::string table = "| gate | result |\n|---|---|";
+    for (const auto& [key, value] : gates.items()) {
+        const std::string result = value.is_string() ? value.get<std::string>() : std::string("not_attempted");
+        (result == "pass" ? passed : result == "fail" ? failed : untried).push_back(gatePhrase(key));
+        table += "\n| " + key + " | " + (result == "fail" ? "fail" : result == "pass" ? "pass" : "not attempted") + " |";
+    }
+    std::string sentence = "The best attempt";
+    if (!passed.empty())
+        sentence += " held " + joined(passed);
+    if (!failed.empty())
+        sentence += std::string(passed.empty() ? "" : " but") + " failed " + joined(failed);
+    if (passed.empty() && failed.empty())
+        sentence += " has not been through any gate yet";
+    sentence += ".";
+    if (!untried.empty() && !(passed.empty() && failed.empty())) {
+        std::string untriedText = joined(untried);
+        untriedText[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(untriedText[0])));
+        sentence += " " + untriedText + (untried.size() == 1 ? " was" : " were") + " not attempted.";
+    }
+    return sentence + "\n\n" + table;
+}
+
 void seedAutoResearchTables(FakeBackend& backend, const AutoResearchFixture& fixture) {
     backend.createTable(QStringLiteral("autoresearch_program"),
                         {Json{{"verdict", "promising"},
                               {"reason", "Two nights kept attempts that held through the stress variants."},
                               {"as_of", "2026-01-06T06:00:00Z"}}});
 
-    const auto night = [](const QString& tag, const char* status, int attempts, int best) {
+    // The gates of each night's best attempt, which both its candidate row
+    // and its verdict reason are written from.
+    const Json finishedBestGates = autoResearchCandidateGates("fail");
+    const auto night = [&finishedBestGates](const QString& tag, const char* status, int attempts, int best) {
         Json row = {{"tag", s(tag)},
                     {"status", status},
                     {"score_kind", "net_per_trade"},
                     {"verdict", std::string(status) == "running" ? "running" : "candidate"},
                     {"verdict_reason", std::string(status) == "running"
                                            ? ""
-                                           : "The best attempt held every guard and both stress variants.\n\n"
-                                             "| gate | result |\n|---|---|\n| guards | **pass** |\n| stress | pass |"},
+                                           : autoResearchVerdictReason(finishedBestGates)},
                     {"evaluator_commit", "e1a2b3c"},
                     {"strategy_source", strategySource},
                     {"started_at", s(tag) + "T01:00:00Z"},
@@ -187,22 +254,17 @@ void seedAutoResearchTables(FakeBackend& backend, const AutoResearchFixture& fix
     backend.createTable(QStringLiteral("autoresearch_attempts"), attempts);
     backend.createTable(QStringLiteral("autoresearch_trades"), trades);
 
-    const auto candidate = [](const QString& tag, int attempt, const char* label, const char* last) {
+    const auto candidate = [](const QString& tag, int attempt, const char* label, Json gates) {
         return Json{{"tag", s(tag)},
                     {"attempt", attempt},
                     {"label", label},
-                    {"gates",
-                     {{"guards", "pass"},
-                      {"stress", "pass"},
-                      {"raw_quote_check", "pass"},
-                      {"cross_evaluator", last},
-                      {"sealed_window", "not_attempted"}}},
+                    {"gates", std::move(gates)},
                     {"notes", "Promoted by the nightly gate run."}};
     };
     backend.createTable(QStringLiteral("autoresearch_candidates"),
-                        {candidate(fixture.finishedNight, 120, "breakout-lb12", "fail"),
-                         candidate(fixture.finishedNight, 200, "breakout-lb20", "pass"),
-                         candidate(fixture.runningNight, 40, "mr-th30", "not_attempted")});
+                        {candidate(fixture.finishedNight, 120, "breakout-lb12", finishedBestGates),
+                         candidate(fixture.finishedNight, 200, "breakout-lb20", autoResearchCandidateGates("pass")),
+                         candidate(fixture.runningNight, 40, "mr-th30", autoResearchCandidateGates("not_attempted"))});
 }
 
 void scoreAutoResearchAttempt(FakeBackend& backend, const QString& tag, int number, const QString& decision) {

@@ -35,6 +35,17 @@ int autoResearchTradeCount(int attempt);
 Coding::Json autoResearchAttemptRow(const QString& tag, int number, const QString& decision = {});
 Coding::Json autoResearchTradeRows(const QString& tag, int attempt, int count);
 
+// The gates of a candidate row, as the gate run writes them: each of
+// "guards", "stress", "raw_quote_check", "cross_evaluator" and
+// "sealed_window" with "pass", "fail" or "not_attempted".
+Coding::Json autoResearchCandidateGates(const char* crossEvaluator);
+
+// A night's verdict reason for its best attempt, written from that attempt's
+// gates, so the reason and the checks the screen shows beside it never
+// disagree: a sentence naming what held, what failed and what was not tried,
+// then a table of every gate with its result.
+std::string autoResearchVerdictReason(const Coding::Json& gates);
+
 // Scores one more attempt of the night: the row lands in the table and is
 // announced as an insert (or an update when the number exists).
 void scoreAutoResearchAttempt(FakeBackend& backend, const QString& tag, int number, const QString& decision = {});

@@ -16,6 +16,7 @@
 
 #include "PeloxAuth/AppConfig.h"
 #include "platform/Backend/BackendClient.h"
+#include "testing/FakeBackend/AdminConsoleFixture.h"
 #include "testing/FakeBackend/AdminUsersFixture.h"
 #include "testing/FakeBackend/FakeBackend.h"
 
@@ -32,7 +33,10 @@ const QUuid adminScreensOwner(QStringLiteral("5e7a1c00-0000-4000-8000-0000000000
 
 Backend::BackendClient* adminScreensClient(ScreenFixture& fixture, QWidget* owner) {
     auto* backend = new Testing::FakeBackend(fixture.clock(), owner);
-    Testing::serveDemoAdminUsers(*backend, adminScreensOwner, QStringLiteral("demo@corvak.example"));
+    // The demo back end's company, so this screen counts the users the
+    // console over the demo does.
+    Testing::seedDemoAdminCompany(*backend, adminScreensOwner, QStringLiteral("demo@corvak.example"), true,
+                                  fixture.clock().now());
     Backend::ClientOptions options;
     options.url = backend->url();
     options.anonKey = backend->anonKey();
@@ -87,7 +91,7 @@ void registerAdminUsersScreens(ScreenRegistry& screens) {
             layout->setContentsMargins(0, 0, 0, 0);
             if (auto* client = adminScreensClient(fixture, host)) {
                 PeloxAdminKit::UserRoleItem riya;
-                riya.id = QUuid(QStringLiteral("5e7a1c00-0000-4000-8000-000000000003"));
+                riya.id = QUuid(QStringLiteral("5e7a1c03-0000-4000-8000-000000000003"));
                 riya.username = QStringLiteral("rpatel");
                 riya.displayName = QStringLiteral("Riya Patel");
                 riya.isAdvertiser = true;
@@ -111,7 +115,7 @@ void registerAdminUsersScreens(ScreenRegistry& screens) {
             if (auto* client = adminScreensClient(fixture, host)) {
                 layout->addWidget(new PeloxAdminKit::AdminUserActionsPanel(
                     *client, QStringLiteral("profiles"),
-                    {QUuid(QStringLiteral("5e7a1c00-0000-4000-8000-000000000001")), QStringLiteral("Maya Hartley"),
+                    {QUuid(QStringLiteral("5e7a1c01-0000-4000-8000-000000000001")), QStringLiteral("Maya Hartley"),
                      QStringLiteral("mhartley@corvak.example"), false, true},
                     {}, host));
             }
@@ -175,7 +179,7 @@ void registerAdminUsersScreens(ScreenRegistry& screens) {
                 auto* service = new PeloxAdminKit::PermissionsAdminService(
                     *client, adminScreensOwner, PeloxAdminKit::SupabasePermissionGateway::TableNames::standard(), host);
                 layout->addWidget(new PeloxAdminKit::UserPermissionsEditorView(
-                    {QUuid(QStringLiteral("5e7a1c00-0000-4000-8000-000000000003")), QStringLiteral("Riya Patel"),
+                    {QUuid(QStringLiteral("5e7a1c03-0000-4000-8000-000000000003")), QStringLiteral("Riya Patel"),
                      QStringLiteral("user")},
                     {QStringLiteral("user"), QStringLiteral("admin")}, *service, host));
             }

@@ -13,6 +13,7 @@
 #include "ChartComponents/Views/Gallery/FunctionPlots.h"
 #include "ChartComponents/Views/Gallery/PlotsGallery.h"
 
+#include <QBoxLayout>
 #include <QVBoxLayout>
 
 namespace Screens {
@@ -37,11 +38,16 @@ std::unique_ptr<QWidget> galleryPanel(ScreenFixture& fixture, const QString& nam
 void registerChartGalleryScreens(ScreenRegistry& screens) {
     screens.add(QStringLiteral("overview-cards"), ScreenRegistry::mainWindowSize, [](ScreenFixture& fixture) {
         CardGridOverview::registerOverviewCards();
-        return fixture.panel([](QWidget* parent) -> QWidget* {
+        auto window = fixture.panel([](QWidget* parent) -> QWidget* {
             auto* gallery = new CardGridOverview::OverviewCardGallery(parent);
             for (auto* body : gallery->findChildren<CardGridOverview::AssistantBody*>()) body->setTypesOut(false);
             return gallery;
         });
+        // The gallery takes the window's height, as in the developer pages.
+        if (auto* column = qobject_cast<QBoxLayout*>(window->layout())) {
+            column->setStretch(0, 1);
+        }
+        return window;
     });
     for (const QString& id : CardGridOverview::overviewCardIds()) {
         screens.add(QStringLiteral("overview-card-%1").arg(id.section(QLatin1Char('.'), -1)), QSize(1240, 560),

@@ -11,6 +11,7 @@
 #include "SettingsKit/UserManagement/UserManagementView.h"
 
 #include "platform/Backend/BackendClient.h"
+#include "testing/FakeBackend/AdminConsoleFixture.h"
 #include "testing/FakeBackend/AdminUsersFixture.h"
 #include "testing/FakeBackend/FakeBackend.h"
 
@@ -33,7 +34,10 @@ std::unique_ptr<QWidget> corvakUserAdmin(ScreenFixture& fixture,
         layout->setContentsMargins(0, 0, 0, 0);
         auto* backend = new Testing::FakeBackend(fixture.clock(), host);
         backend->createTable(QStringLiteral("profiles"));
-        Testing::serveDemoAdminUsers(*backend, corvakUserAdminOwner, QStringLiteral("demo@corvak.example"));
+        // The demo back end's company, so this screen counts the users the
+        // console over the demo does.
+        Testing::seedDemoAdminCompany(*backend, corvakUserAdminOwner, QStringLiteral("demo@corvak.example"), true,
+                                      fixture.clock().now());
         Backend::ClientOptions options;
         options.url = backend->url();
         options.anonKey = backend->anonKey();

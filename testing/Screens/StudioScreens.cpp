@@ -21,6 +21,7 @@
 #include "Corvak/LiveSimulation/TradesBottomSheet.h"
 #include "testing/WaitUntil.h"
 
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QListView>
 #include <QScrollArea>
@@ -169,7 +170,8 @@ std::unique_ptr<QWidget> studioOptimization(ScreenFixture& fixture) {
             },
             [studio](const LiveSimKit::OptimizationResult& result) { studio->applyOptimalConfig(result); },
             [studio] { studio->cancelParameterOptimization(); }, parent);
-        sheet->setMinimumHeight(700);
+        // The sheet fills the window, as it fills its own.
+        sheet->setMinimumHeight(732);
         sheet->setGridType(LiveSimStudioKit::OptimizationGridType::custom);
         sheet->findChild<QLineEdit*>(QStringLiteral("customATR"))->setText(QStringLiteral("1.0"));
         sheet->findChild<QLineEdit*>(QStringLiteral("customTarget1"))->setText(QStringLiteral("1.0"));
@@ -181,10 +183,21 @@ std::unique_ptr<QWidget> studioOptimization(ScreenFixture& fixture) {
     owner.release()->setParent(panel.get());
     fixture.settle();
     // Down to the results, as the user reads them after the search, once the
-    // window is shown and laid out.
+    // window is shown and laid out: the view starts at the head of the
+    // lowest section it can start at, so no section shows cut at the top.
     if (auto* scroll = panel->findChild<Corvak::ParameterOptimizationView*>()->findChild<QScrollArea*>()) {
         QTimer::singleShot(100, scroll, [scroll] {
-            scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+            auto* bar = scroll->verticalScrollBar();
+            int value = 0;
+            if (scroll->widget()) {
+                for (const auto* section : scroll->widget()->findChildren<QGroupBox*>()) {
+                    const int top = section->mapTo(scroll->widget(), QPoint(0, 0)).y() - 4;
+                    if (section->isVisible() && top <= bar->maximum()) {
+                        value = std::max(value, top);
+                    }
+                }
+            }
+            bar->setValue(value);
         });
     }
     return panel;

@@ -15,7 +15,11 @@
 #include "PeloxComponents/ThemeScreens/ThemeMarketplaceView.h"
 #include "PeloxComponents/ThemeScreens/ThemePreviewRenderer.h"
 #include "PeloxComponents/ThemeMarketplace/ThemeBootstrapper.h"
+#include "testing/LoopbackHttpServer.h"
+#include "testing/WaitUntil.h"
 
+#include <QComboBox>
+#include <QNetworkAccessManager>
 #include <QVBoxLayout>
 
 namespace Screens {
@@ -126,11 +130,33 @@ void registerThemeStudioScreens(ScreenRegistry& screens) {
             view.showOutcome(view.generator().parseTokenFile(MockBackend::holidayReply()));
         });
     });
+    // The error as the chat-completions model gives it: the real client asks a
+    // server on loopback that refuses the key, and the picker names that model.
     screens.add(QStringLiteral("theme-generator-error"), ScreenRegistry::mainWindowSize, [](ScreenFixture& fixture) {
-        return generatorScreen(fixture, [](AIThemeGeneratorView& view) {
-            view.setPrompt(QStringLiteral("Neon Cyberpunk"));
-            view.showOutcome(tl::unexpected(ThemeGenerationError::networkError(QStringLiteral("HTTP 401: Incorrect API key provided."))));
-        });
+        auto owner = std::make_unique<QObject>();
+        auto* server = new Testing::LoopbackHttpServer(owner.get());
+        server->route("POST", QStringLiteral("/v1/chat/completions"))
+            .respond(Testing::HttpResponse::json(
+                R"({"error":{"message":"Incorrect API key provided.","type":"invalid_request_error"}})", 401));
+        auto* network = new QNetworkAccessManager(owner.get());
+        const QUrl base = server->url(QStringLiteral("/v1"));
+        auto* view = new AIThemeGeneratorView(
+            {{QStringLiteral("Sample replies (offline)"), [] { return std::make_shared<MockBackend>(); }},
+             {QStringLiteral("Chat completions (OpenAI key)"), [network, base] {
+                  return std::make_shared<ChatCompletionsBackend>(
+                      network, base, []() -> QCoro::Task<std::optional<QString>> { co_return QStringLiteral("sk-wrong"); });
+              }}});
+        auto window = themeStudioWindow(view, std::make_unique<QWidget>());
+        owner.release()->setParent(window.get());
+        if (auto* picker = view->findChild<QComboBox*>(QStringLiteral("generatorBackend"))) {
+            picker->setCurrentIndex(1);
+        }
+        view->setPrompt(QStringLiteral("Neon Cyberpunk"));
+        view->startGeneration();
+        Testing::waitUntil([view] { return view->generator().state().phase == AIThemeGenerator::Phase::error; },
+                           std::chrono::seconds(10));
+        fixture.settle(200ms);
+        return window;
     });
 }
 

@@ -75,6 +75,9 @@ TEST(TermLibraryView, ShowsTheRightPlaceholderWhenNothingIsListed) {
 
 TEST(TermLibraryView, RowPushesTheTermIdAndBackKeepsTheSearch) {
     std::unique_ptr<TermNavigationStack> stack(TermLibraryView::section());
+    auto* title = stack->findChild<QLabel*>(QStringLiteral("termStackTitle"));
+    // The section's own name stands in the main window's bar, not again here.
+    EXPECT_TRUE(title->isHidden());
     auto* view = stack->findChild<TermLibraryView*>();
     view->setSearchText(QStringLiteral("call"));
     auto* row = view->findChild<TermRow*>(QStringLiteral("termRow-call-option"));
@@ -84,10 +87,12 @@ TEST(TermLibraryView, RowPushesTheTermIdAndBackKeepsTheSearch) {
     auto* page = qobject_cast<TermDetailView*>(stack->currentPage());
     ASSERT_TRUE(page);
     EXPECT_EQ(page->windowTitle(), QStringLiteral("Call Option"));
-    EXPECT_EQ(stack->findChild<QLabel*>(QStringLiteral("termStackTitle"))->text(), QStringLiteral("Call Option"));
+    EXPECT_EQ(title->text(), QStringLiteral("Call Option"));
+    EXPECT_FALSE(title->isHidden());
 
     stack->findChild<GlossaryButton*>(QStringLiteral("termStackBack"))->click();
     EXPECT_TRUE(stack->path().isEmpty());
+    EXPECT_TRUE(title->isHidden());
     EXPECT_EQ(stack->currentPage(), view);
     EXPECT_EQ(view->searchText(), QStringLiteral("call"));
 }

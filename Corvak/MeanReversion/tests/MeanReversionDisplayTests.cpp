@@ -213,6 +213,24 @@ TEST_F(DisplayTest, BacktestCardStepsStayOnTheirGridAndInsideTheirRange) {
     EXPECT_EQ(numberText(0.5, 1, english), "0.5");
 }
 
+TEST_F(DisplayTest, BacktestChartAxesCarryTheirUnit) {
+    struct Case {
+        double value;
+        QString equity;
+        QString drawdown;
+    };
+    const Case cases[] = {
+        {105000, "$105,000", "105,000%"},
+        {0, "$0", "0%"},
+        {-5, "-$5", "-5%"},
+        {-12.4, "-$12", "-12%"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(equityAxisText(c.value), c.equity) << c.value;
+        EXPECT_EQ(drawdownAxisText(c.value, english), c.drawdown) << c.value;
+    }
+}
+
 TEST_F(DisplayTest, EveryPresetValueLiesInsideItsControlsRange) {
     for (const auto preset : {BacktestPreset::defaultPreset, BacktestPreset::conservative, BacktestPreset::aggressive}) {
         const auto c = presetConfiguration(preset);

@@ -139,3 +139,29 @@ TEST_F(OptionChainDisplayTests, BadgesMarkTheBestAndEachAlternate) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(OptionChainDisplayTests, RelativeSpreadNeedsAPositiveBidAndAsk) {
+    struct Case {
+        std::optional<double> bid, ask;
+        std::optional<double> spread;
+    };
+    const Case cases[] = {
+        {1.0, 1.2, 0.2 / 1.1},   // (ask - bid) / mid
+        {2.0, 2.0, 0.0},         // a locked quote
+        {1.2, 1.0, -0.2 / 1.1},  // a crossed quote gives a negative spread
+        {0.0, 0.05, std::nullopt},
+        {0.05, 0.0, std::nullopt},
+        {std::nullopt, 1.0, std::nullopt},
+        {1.0, std::nullopt, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const auto spread = Corvak::relativeSpread(c.bid, c.ask);
+        ASSERT_EQ(spread.has_value(), c.spread.has_value());
+        if (spread)
+            EXPECT_NEAR(*spread, *c.spread, 1e-12);
+    }
+}
+
+} // namespace

@@ -91,8 +91,34 @@ TEST_F(OptionsPickerViewTests, TabsFollowTheStateHolder) {
     why->click();
     EXPECT_FALSE(rationale->isHidden());
     EXPECT_EQ(rationale->text(), "Closest to the target delta");
-    const auto groupIndex = chainTab->tableModel()->index(0, 0);
-    EXPECT_EQ(chainTab->tableModel()->index(0, Corvak::OptionChainTreeModel::badge, groupIndex).data().toString(), "Best");
+    // The pick's badge stands in its strike cell; the numbers and their
+    // titles line up at the trailing edge.
+    const auto* table = chainTab->tableModel();
+    const auto groupIndex = table->index(0, 0);
+    EXPECT_EQ(table->index(0, Corvak::OptionChainTreeModel::strike, groupIndex).data().toString(),
+              QStringLiteral("$505  \u2605 Best"));
+    EXPECT_EQ(table->bestPickIndex(), table->index(0, Corvak::OptionChainTreeModel::strike, groupIndex));
+    EXPECT_EQ(table->headerData(Corvak::OptionChainTreeModel::bid, Qt::Horizontal, Qt::TextAlignmentRole)
+                  .value<Qt::Alignment>(),
+              Qt::AlignRight | Qt::AlignVCenter);
+    EXPECT_EQ(table->headerData(Corvak::OptionChainTreeModel::strike, Qt::Horizontal, Qt::TextAlignmentRole)
+                  .value<Qt::Alignment>(),
+              Qt::AlignLeft | Qt::AlignVCenter);
+
+    // The diagnostics box shows only with a text, its text behind a
+    // disclosure that starts collapsed.
+    auto* diagnosticsBox = scanner->findChild<QWidget*>(QStringLiteral("scannerDiagnosticsBox"));
+    auto* diagnosticsToggle = scanner->findChild<QToolButton*>(QStringLiteral("scannerDiagnosticsToggle"));
+    auto* diagnostics = scanner->findChild<QLabel*>(QStringLiteral("scannerDiagnostics"));
+    ASSERT_TRUE(diagnosticsBox && diagnosticsToggle && diagnostics);
+    model->setDiagnostics({});
+    EXPECT_TRUE(diagnosticsBox->isHidden());
+    model->setDiagnostics(QStringLiteral("Chain: 2 contracts"));
+    EXPECT_FALSE(diagnosticsBox->isHidden());
+    EXPECT_TRUE(diagnostics->isHidden());
+    diagnosticsToggle->click();
+    EXPECT_FALSE(diagnostics->isHidden());
+    EXPECT_EQ(diagnostics->text(), "Chain: 2 contracts");
 
     // Try Again analyses the selected symbol again.
     model->setRecommendation(std::nullopt);

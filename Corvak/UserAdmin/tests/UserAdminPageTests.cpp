@@ -4,6 +4,7 @@
 #include "Corvak/UserAdmin/UserAdminWidgets.h"
 #include "Corvak/UserAdmin/UserManagementPage.h"
 
+#include "PeloxAdminKit/Users/UserRoleList.h"
 #include "SettingsKit/Permissions/SettingsConfiguration.h"
 #include "SettingsKit/UserManagement/UserManagementService.h"
 #include "SettingsKit/UserManagement/UserManagementView.h"
@@ -11,12 +12,14 @@
 
 #include "FakeProfileProvider.h"
 #include "platform/Backend/tests/BackendFixture.h"
+#include "testing/FakeBackend/AdminConsoleFixture.h"
 #include "testing/FakeBackend/AdminUsersFixture.h"
 
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QSet>
 
 #include <algorithm>
 
@@ -25,7 +28,7 @@ namespace {
 using namespace std::chrono_literals;
 
 const QUuid userAdminOwner(QStringLiteral("5e7a1c00-0000-4000-8000-0000000000ee"));
-const QUuid userAdminRiya(QStringLiteral("5e7a1c00-0000-4000-8000-000000000003"));
+const QUuid userAdminRiya(QStringLiteral("5e7a1c03-0000-4000-8000-000000000003"));
 
 // Answers every permission but one.
 class UserAdminDenying final : public SharedInterfaces::PermissionEvaluating {
@@ -36,6 +39,24 @@ public:
 private:
     QString m_denied;
 };
+
+// The demo company is one set of people for every admin screen: the user
+// roles list, user management and the console's dashboard all read the
+// same profile table, whose ids tell their owners apart in the eight
+// characters a list shows.
+TEST(DemoAdminCompanyTest, HoldsSixteenUsersWhoseShownIdsDiffer) {
+    Clock::ManualClock clock{BackendTesting::testStart};
+    Testing::FakeBackend company{clock};
+    company.createTable(QStringLiteral("profiles"));
+    Testing::seedDemoAdminCompany(company, userAdminOwner, QStringLiteral("demo@corvak.example"), true, clock.now());
+    const auto profiles = company.rows(QStringLiteral("profiles"));
+    EXPECT_EQ(profiles.size(), 16);
+    QSet<QString> shown;
+    for (const auto& row : profiles) {
+        shown.insert(PeloxAdminKit::shortId(QUuid(QString::fromStdString(row["id"].get<std::string>()))));
+    }
+    EXPECT_EQ(shown.size(), profiles.size());
+}
 
 class UserAdminPageTest : public BackendTesting::BackendTest {
 protected:

@@ -217,6 +217,7 @@ void AdminPanelView::openSection(AdminSection section) {
     m_screen = makeScreen(section, m_detail);
     m_detailBody->addWidget(m_screen);
     m_stack->setCurrentWidget(m_detail);
+    emit sectionOpened(section);
 }
 
 void AdminPanelView::showRoot() {

@@ -43,6 +43,10 @@ public:
     QWidget* currentScreen() const { return m_screen; }
     void openExport();
 
+signals:
+    // A section's screen opened (from a card or openSection).
+    void sectionOpened(PeloxAdminKit::AdminSection section);
+
 protected:
     void showEvent(QShowEvent* event) override;
 

@@ -18,6 +18,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace PeloxAdminKit {
 
 using namespace Symbols::Literals;
@@ -191,7 +193,23 @@ QWidget* PeloxAdminDashboard::makeSection(DashboardSection section) {
     QWidget* screen = nullptr;
     switch (section) {
     case DashboardSection::users: return new PeloxUserManagement(m_context, m_hooks, m_detail);
-    case DashboardSection::system: screen = new AdminPanelView(*panelViewModel(), clock, m_hooks.panelUsersScreen); break;
+    case DashboardSection::system: {
+        auto* panel = new AdminPanelView(*panelViewModel(), clock, m_hooks.panelUsersScreen);
+        // The panel's analytics and logs are the dashboard's own sections:
+        // they open there, so the section list names what shows, and the
+        // panel waits at its grid.
+        connect(panel, &AdminPanelView::sectionOpened, this, [this, panel](AdminSection opened) {
+            const auto own = opened == AdminSection::analytics ? std::optional(DashboardSection::analytics)
+                             : opened == AdminSection::logs    ? std::optional(DashboardSection::logs)
+                                                               : std::nullopt;
+            if (own) {
+                panel->showRoot();
+                selectSection(*own);
+            }
+        });
+        screen = panel;
+        break;
+    }
     case DashboardSection::analytics: screen = new AnalyticsView(*panelViewModel(), clock); break;
     case DashboardSection::settings: screen = new ConfigurationSectionView(*panelViewModel()); break;
     case DashboardSection::logs: screen = new SystemLogsView(*panelViewModel(), clock); break;

@@ -2,6 +2,9 @@
 
 #include "PeloxComponents/Theme/ResolvedTheme.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace PeloxComponents {
 
 namespace {
@@ -23,7 +26,49 @@ QColor over(const QColor& color, const QColor& background) {
                             static_cast<float>(color.blueF() * a + base.blueF() * (1 - a)));
 }
 
+double luminance(const QColor& color) {
+    const auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) + 0.0722 * channel(color.blueF());
+}
+
+QColor mixed(const QColor& from, const QColor& to, double t) {
+    return QColor::fromRgbF(static_cast<float>(from.redF() + (to.redF() - from.redF()) * t),
+                            static_cast<float>(from.greenF() + (to.greenF() - from.greenF()) * t),
+                            static_cast<float>(from.blueF() + (to.blueF() - from.blueF()) * t));
+}
+
 } // namespace
+
+double contrastRatio(const QColor& a, const QColor& b) {
+    const double x = luminance(a);
+    const double y = luminance(b);
+    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+
+QColor readableFill(const QColor& fill, const QColor& text, const QColor& window) {
+    constexpr double readable = 7.0;
+    QColor base = window;
+    base.setAlpha(255);
+    const QColor start = over(fill, base);
+    const QColor ink = over(text, base);
+    if (contrastRatio(ink, start) >= readable) {
+        return start;
+    }
+    // Twenty steps towards the window find the nearest fill that reads; a
+    // window that does not read either keeps the theme's fill.
+    for (int step = 1; step <= 20; ++step) {
+        const QColor candidate = mixed(start, base, step / 20.0);
+        if (contrastRatio(ink, candidate) >= readable) {
+            return candidate;
+        }
+    }
+    return start;
+}
+
+QColor buttonFill(const ResolvedTheme& theme) {
+    return readableFill(theme.color(ColorRole::buttonSecondary), theme.color(ColorRole::primaryText),
+                        theme.color(ColorRole::primaryBackground));
+}
 
 QPalette themePalette(const ResolvedTheme& theme) {
     QColor window = theme.color(ColorRole::primaryBackground);
@@ -37,7 +82,7 @@ QPalette themePalette(const ResolvedTheme& theme) {
         palette.setColor(group, QPalette::AlternateBase, c(ColorRole::secondaryBackground));
         palette.setColor(group, QPalette::Text, c(ColorRole::primaryText));
         palette.setColor(group, QPalette::PlaceholderText, c(ColorRole::placeholderText));
-        palette.setColor(group, QPalette::Button, c(ColorRole::buttonSecondary));
+        palette.setColor(group, QPalette::Button, buttonFill(theme));
         palette.setColor(group, QPalette::ButtonText, c(ColorRole::primaryText));
         palette.setColor(group, QPalette::BrightText, c(ColorRole::onBrandPrimary));
         palette.setColor(group, QPalette::Highlight, c(ColorRole::brandPrimary));

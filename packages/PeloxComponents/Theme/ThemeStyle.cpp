@@ -1,6 +1,7 @@
 #include "PeloxComponents/Theme/ThemeStyle.h"
 
 #include "PeloxComponents/Theme/CurrentTheme.h"
+#include "PeloxComponents/Theme/ThemePalette.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -44,6 +45,24 @@ void ThemeStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opt
     if (widget != nullptr && element == PE_FrameLineEdit) {
         return;
     }
+    if (widget != nullptr && element == PE_PanelButtonTool && (option->state & (State_Raised | State_Sunken | State_On))) {
+        // A tool button with a face (not one that only shows on hover) wears
+        // the plain button's fill, not Fusion's lightened button colour.
+        const ResolvedTheme& theme = resolvedTheme(widget);
+        QColor fill = buttonFill(theme);
+        if (option->state & (State_Sunken | State_On)) {
+            fill = fill.darker(115);
+        }
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        const QRectF rect = QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5);
+        const QPainterPath path = roundedRect(rect, theme.corners().small());
+        painter->fillPath(path, fill);
+        painter->setPen(QPen(theme.color(ColorRole::separator), 1));
+        painter->drawPath(path);
+        painter->restore();
+        return;
+    }
     if (widget != nullptr && element == PE_FrameTabWidget) {
         // The page of a tab widget: the window's own surface inside a hairline
         // edge, never a grey slab of its own.
@@ -62,12 +81,28 @@ void ThemeStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opt
 
 void ThemeStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                              const QWidget* widget) const {
+    if (widget != nullptr && element == CE_HeaderSection) {
+        // A table's header: the theme's secondary surface with separator
+        // hairlines, where Fusion lightens the button colour into a grey slab.
+        const ResolvedTheme& theme = resolvedTheme(widget);
+        QColor window = theme.color(ColorRole::primaryBackground);
+        window.setAlpha(255);
+        painter->save();
+        painter->fillRect(option->rect, readableFill(theme.color(ColorRole::secondaryBackground),
+                                                     theme.color(ColorRole::primaryText), window));
+        painter->setPen(QPen(theme.color(ColorRole::separator), 1));
+        const QRect rect = option->rect;
+        painter->drawLine(rect.bottomLeft(), rect.bottomRight());
+        painter->drawLine(rect.topRight(), rect.bottomRight());
+        painter->restore();
+        return;
+    }
     const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
     if (widget != nullptr && button != nullptr && !(button->features & QStyleOptionButton::Flat)) {
         const ResolvedTheme& theme = resolvedTheme(widget);
         const bool isDefault = button->features & QStyleOptionButton::DefaultButton;
         if (element == CE_PushButtonBevel) {
-            QColor fill = theme.color(isDefault ? ColorRole::buttonPrimary : ColorRole::buttonSecondary);
+            QColor fill = isDefault ? theme.color(ColorRole::buttonPrimary) : buttonFill(theme);
             if (option->state & State_Sunken) {
                 fill = fill.darker(115);
             }
@@ -121,6 +156,36 @@ void ThemeStyle::drawComplexControl(ComplexControl control, const QStyleOptionCo
             }
             painter->fillPath(roundedRect(thumb, radius), fill);
         }
+        painter->restore();
+        return;
+    }
+    const auto* combo = qstyleoption_cast<const QStyleOptionComboBox*>(option);
+    if (widget != nullptr && control == CC_ComboBox && combo != nullptr && !combo->editable) {
+        // Fusion lightens the palette's button colour into a gradient, which
+        // in a dark theme is a pale slab under white text: the face is the
+        // theme's button fill, as a plain button's, with its arrow in the
+        // text colour.
+        const ResolvedTheme& theme = resolvedTheme(widget);
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        if (!(option->state & State_Enabled)) {
+            painter->setOpacity(theme.states().disabledOpacity());
+        }
+        QColor fill = buttonFill(theme);
+        if (option->state & State_Sunken) {
+            fill = fill.darker(115);
+        }
+        const QRectF rect = QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5);
+        const QPainterPath path = roundedRect(rect, theme.corners().small());
+        painter->fillPath(path, fill);
+        const bool focused = option->state & State_HasFocus;
+        painter->setPen(QPen(theme.color(focused ? ColorRole::inputBorderFocus : ColorRole::separator), 1));
+        painter->drawPath(path);
+        QStyleOption arrow = *option;
+        arrow.rect = subControlRect(control, option, SC_ComboBoxArrow, widget);
+        arrow.palette.setColor(QPalette::ButtonText, theme.color(ColorRole::primaryText));
+        arrow.palette.setColor(QPalette::WindowText, theme.color(ColorRole::primaryText));
+        QProxyStyle::drawPrimitive(PE_IndicatorArrowDown, &arrow, painter, widget);
         painter->restore();
         return;
     }

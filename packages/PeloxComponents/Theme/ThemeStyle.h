@@ -2,9 +2,12 @@
 // parts a palette cannot express, drawn with the theme of the widget being
 // drawn (found like any themed widget's, so subtree themes apply): input
 // fields as rounded rectangles in inputBackground with an inputBorder edge
-// (inputBorderFocus while focused), and push buttons as rounded rectangles in
-// buttonSecondary, the default button in buttonPrimary with onButtonPrimary
-// text, all with the theme's small corner radius; scroll bars as a rounded
+// (inputBorderFocus while focused), push buttons and combo boxes (not
+// editable) as rounded rectangles in the theme's button fill (buttonFill:
+// buttonSecondary kept readable under primaryText), the default button in
+// buttonPrimary with onButtonPrimary text, all with the theme's small corner
+// radius, and tool buttons that show a face in that fill too; table headers
+// in secondaryBackground with separator hairlines; scroll bars as a rounded
 // thumb in tertiaryText (secondaryText while pressed) over the window, so the
 // thumb stands out in both schemes; a tab widget's page as the window's
 // surface inside a separator-coloured hairline.

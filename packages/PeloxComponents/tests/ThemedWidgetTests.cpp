@@ -13,12 +13,15 @@
 #include "testing/TemporarySettings.h"
 #include "testing/WaitUntil.h"
 
+#include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -222,6 +225,83 @@ TEST_F(ThemedWindowTest, StandardWidgetsFollowThroughThePaletteTheFontAndTheThem
     manager->setFontScale(2.0);
     EXPECT_DOUBLE_EQ(label->font().pointSizeF(), points * 2);
     EXPECT_TRUE(label->font().bold()) << "a font a screen sets keeps its own attributes";
+}
+
+double contrast(const QColor& a, const QColor& b);
+
+TEST(ButtonFill, AFillKeepsItsColourWhenTheTextReadsAndMovesTowardsTheWindowUntilItDoes) {
+    const QColor white(255, 255, 255);
+    const QColor black(0, 0, 0);
+    const QColor darkWindow(28, 28, 30);
+    const QColor lightWindow(242, 242, 247);
+    struct Case {
+        QColor fill, text, window;
+        bool unchanged;
+    };
+    const Case cases[] = {
+        {QColor(58, 58, 60), white, darkWindow, true},     // a dark grey under white text reads
+        {QColor(101, 101, 101), white, darkWindow, false}, // the #656565 slab does not
+        {QColor(120, 120, 128, 200), white, darkWindow, false},
+        {QColor(229, 229, 234), black, lightWindow, true},
+        {QColor(142, 142, 147), black, lightWindow, false}, // a mid grey under black text
+        {QColor(120, 120, 128, 82), white, darkWindow, true}, // translucent over the dark window
+    };
+    for (const auto& c : cases) {
+        const QColor result = readableFill(c.fill, c.text, c.window);
+        EXPECT_GE(contrastRatio(c.text, result), 7.0) << c.fill.name(QColor::HexArgb).toStdString();
+        EXPECT_EQ(result.alpha(), 255);
+        if (c.unchanged && c.fill.alpha() == 255) {
+            EXPECT_EQ(result, c.fill) << c.fill.name().toStdString();
+        } else if (!c.unchanged) {
+            EXPECT_NE(result.rgb(), c.fill.rgb()) << c.fill.name().toStdString();
+        }
+    }
+}
+
+TEST_F(ThemedWindowTest, CombosAndPlainButtonsAreDrawnInTheSecondaryButtonColourNotALightenedOne) {
+    // Fusion paints a combo box's face as a gradient lightened from the
+    // palette's button colour, which turns a dark theme's fill into a light
+    // grey slab under white text; the theme style paints it as the theme has it.
+    auto* combo = new QComboBox;
+    combo->addItem(QStringLiteral("None"));
+    auto* button = new QPushButton(QStringLiteral("Clear"));
+    for (QWidget* widget : {static_cast<QWidget*>(combo), static_cast<QWidget*>(button)}) {
+        widget->setStyle(&style);
+        widget->setMinimumSize(120, 30);
+        panel->layout()->addWidget(widget);
+    }
+    // A fill the theme's dark text reads on, so it is drawn unchanged.
+    const QColor fill(200, 200, 210);
+    ThemeDefinition definition = oneColorDefinition("ember", ember);
+    definition.colors.buttonSecondary = fill;
+    setTheme(panel, BasicTheme::make(definition));
+    // The combo box's text starts at its leading edge; its face shows
+    // between the text and the arrow.
+    window.layout()->activate();
+    const QImage face = combo->grab().toImage();
+    EXPECT_EQ(face.pixelColor(face.width() * 3 / 4, face.height() / 2), fill)
+        << "the combo box is drawn in the secondary button colour";
+    EXPECT_EQ(pixelOf(button), fill) << "a plain button is drawn in the secondary button colour";
+    // A header section is the theme's secondary surface.
+    auto* table = new QTreeWidget;
+    table->setHeaderLabels({QStringLiteral("Level"), QStringLiteral("Message")});
+    table->setStyle(&style);
+    table->header()->setStyle(&style);
+    table->setMinimumSize(200, 80);
+    panel->layout()->addWidget(table);
+    const QColor header(210, 220, 230);
+    definition.colors.secondaryBackground = header;
+    setTheme(panel, BasicTheme::make(definition));
+    window.layout()->activate();
+    const QImage heading = table->header()->grab().toImage();
+    EXPECT_EQ(heading.pixelColor(heading.width() - 30, heading.height() / 2), header)
+        << "a table header is drawn in the secondary background";
+    for (const auto scheme : {ColorScheme::light, ColorScheme::dark}) {
+        const ResolvedTheme theme(ThemeLibrary::defaultTheme(), scheme);
+        EXPECT_GE(contrast(theme.palette().color(QPalette::ButtonText), theme.palette().color(QPalette::Button)), 7.0)
+            << "the default theme's button text reads on its buttons, scheme " << static_cast<int>(scheme) << " "
+            << theme.palette().color(QPalette::Button).name().toStdString();
+    }
 }
 
 TEST_F(ThemedWindowTest, ASubtreeWithTheCurrentThemeFollowsTheSelectionButNotTheFontScale) {

@@ -95,10 +95,23 @@ void QAFeedbackSheet::build() {
     backgroundLayout->setSpacing(0);
     outer->addWidget(background);
 
+    // The toolbar: Cancel at the cancellation place, the title, Save at the
+    // confirmation place, above the scrolling form, so the form's last
+    // fields scroll to the sheet's edge instead of ending under the buttons.
+    auto* toolbar = new QHBoxLayout;
+    toolbar->setContentsMargins(int(medium * 1.5), int(medium), int(medium * 1.5), int(medium / 2));
+    m_cancel = new BrandButton(tr("Cancel"), BrandButtonTreatment::secondary(), background);
+    m_cancel->setObjectName(QStringLiteral("qaFeedbackCancel"));
+    connect(m_cancel, &QAbstractButton::clicked, this, &QAFeedbackSheet::reject);
+    m_save = new BrandButton(tr("Save"), BrandButtonTreatment::prominent(), background);
+    m_save->setObjectName(QStringLiteral("qaFeedbackSave"));
+    connect(m_save, &QAbstractButton::clicked, this, [this] { saveFeedback(); });
     auto* title = new QAText(tr("Test Feedback"), FontRole::headline, roleColor(ColorRole::primaryText), background);
-    title->setAlignment(Qt::AlignHCenter);
-    title->setContentsMargins(0, int(medium), 0, int(medium / 2));
-    backgroundLayout->addWidget(title);
+    title->setAlignment(Qt::AlignCenter);
+    toolbar->addWidget(m_cancel);
+    toolbar->addWidget(title, 1);
+    toolbar->addWidget(m_save);
+    backgroundLayout->addLayout(toolbar);
 
     auto* scroll = new QScrollArea(background);
     scroll->setObjectName(QStringLiteral("qaFeedbackScroll"));
@@ -184,19 +197,6 @@ void QAFeedbackSheet::build() {
     form->addWidget(m_error);
     form->addStretch(1);
 
-    // The actions.
-    auto* actions = new QHBoxLayout;
-    actions->setContentsMargins(int(medium * 1.5), int(medium / 2), int(medium * 1.5), int(medium));
-    m_cancel = new BrandButton(tr("Cancel"), BrandButtonTreatment::secondary(), background);
-    m_cancel->setObjectName(QStringLiteral("qaFeedbackCancel"));
-    connect(m_cancel, &QAbstractButton::clicked, this, &QAFeedbackSheet::reject);
-    m_save = new BrandButton(tr("Save"), BrandButtonTreatment::prominent(), background);
-    m_save->setObjectName(QStringLiteral("qaFeedbackSave"));
-    connect(m_save, &QAbstractButton::clicked, this, [this] { saveFeedback(); });
-    actions->addWidget(m_cancel);
-    actions->addStretch(1);
-    actions->addWidget(m_save);
-    backgroundLayout->addLayout(actions);
 }
 
 void QAFeedbackSheet::buildConversation(QVBoxLayout* form) {

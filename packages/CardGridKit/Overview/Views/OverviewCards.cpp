@@ -146,23 +146,47 @@ QWidget* makeSkySampler(QWidget* parent) {
     return page;
 }
 
+namespace {
+
+constexpr int galleryMinimumWidth = 1140;
+constexpr int galleryMargin = 24;
+constexpr int cardSpacing = 24;
+// The widest row of cards: the page at the gallery's least width, less its
+// margins and room for the vertical scroll bar.
+constexpr int rowLimit = galleryMinimumWidth - 2 * galleryMargin - 24;
+
+} // namespace
+
 OverviewCardGallery::OverviewCardGallery(QWidget* parent, QStringList ids) : QScrollArea(parent) {
     setObjectName(QStringLiteral("overviewCardGallery"));
     setWidgetResizable(true);
     setFrameShape(QFrame::NoFrame);
     auto* page = new QWidget(this);
     auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(24, 24, 24, 24);
+    layout->setContentsMargins(galleryMargin, galleryMargin, galleryMargin, galleryMargin);
     layout->setSpacing(16);
     const bool everything = ids == overviewCardIds();
     for (const QString& id : ids) {
         const auto definition = CardGridKit::CardGridKitLibrary::card(id.toStdString());
         if (!definition) continue;
         layout->addWidget(new QLabel(QString::fromStdString(definition->displayName), page));
-        auto* row = new QWidget(page);
-        auto* cards = new QHBoxLayout(row);
-        cards->setContentsMargins(0, 0, 0, 16);
-        cards->setSpacing(24);
+        // The sizes of a card side by side, in rows no wider than the gallery
+        // at its least width, so no card runs past the right edge.
+        QWidget* row = nullptr;
+        QHBoxLayout* cards = nullptr;
+        int rowWidth = 0;
+        const auto newRow = [&] {
+            if (cards != nullptr) {
+                cards->addStretch(1);
+                layout->addWidget(row);
+            }
+            row = new QWidget(page);
+            cards = new QHBoxLayout(row);
+            cards->setContentsMargins(0, 0, 0, 16);
+            cards->setSpacing(cardSpacing);
+            rowWidth = 0;
+        };
+        newRow();
         for (const CardSize size : definition->allowedSizes) {
             QWidget* card = CardGridViews::sampleView(id.toStdString(), size);
             if (card == nullptr) continue;
@@ -173,9 +197,13 @@ OverviewCardGallery::OverviewCardGallery(QWidget* parent, QStringList ids) : QSc
                 layout->addWidget(card);
                 continue;
             }
-            card->setParent(row);
             // A card of its own height (the intrinsic contract) takes what its content needs.
             const QSize box = overviewCardSize(size);
+            if (rowWidth > 0 && rowWidth + cardSpacing + box.width() > rowLimit) {
+                newRow();
+            }
+            rowWidth += (rowWidth > 0 ? cardSpacing : 0) + box.width();
+            card->setParent(row);
             const int needed = card->hasHeightForWidth() ? card->heightForWidth(box.width()) : card->sizeHint().height();
             card->setFixedSize(box.width(), std::max(box.height(), needed));
             cards->addWidget(card, 0, Qt::AlignTop);
@@ -189,7 +217,7 @@ OverviewCardGallery::OverviewCardGallery(QWidget* parent, QStringList ids) : QSc
     }
     layout->addStretch(1);
     setWidget(page);
-    setMinimumSize(1000, 640);
+    setMinimumSize(galleryMinimumWidth, 640);
 }
 
 } // namespace CardGridOverview

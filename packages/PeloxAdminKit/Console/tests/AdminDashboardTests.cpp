@@ -1,4 +1,5 @@
 #include "PeloxAdminKit/Console/AdminContext.h"
+#include "PeloxAdminKit/Console/AdminPanelView.h"
 #include "PeloxAdminKit/Console/PeloxAdminDashboard.h"
 
 #include "AdminConsoleFixture.h"
@@ -71,8 +72,23 @@ TEST_F(AdminDashboardTest, ASuperAdministratorSeesTheFiveSectionsAndTheHostsUser
 
     dashboard.findChild<QListWidget*>("dashboardSections")->setCurrentRow(1);
     EXPECT_EQ(dashboard.selectedSection(), DashboardSection::system);
-    EXPECT_NE(dashboard.currentScreen()->findChild<QWidget*>("adminPanel"), nullptr);
+    auto* panel = dashboard.currentScreen()->findChild<AdminPanelView*>("adminPanel");
+    ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(Testing::waitUntil([&] { return dashboard.panelViewModel()->adminStats().apiStatus == APIStatus::connected; }));
+    // The panel's analytics and logs open as the dashboard's own sections, so
+    // the list names what shows; its other sections stay inside the panel.
+    auto* list = dashboard.findChild<QListWidget*>("dashboardSections");
+    panel->openSection(AdminSection::logs);
+    EXPECT_EQ(dashboard.selectedSection(), DashboardSection::logs);
+    EXPECT_EQ(list->currentRow(), static_cast<int>(DashboardSection::logs));
+    EXPECT_EQ(panel->currentScreen(), nullptr);
+    panel->openSection(AdminSection::analytics);
+    EXPECT_EQ(dashboard.selectedSection(), DashboardSection::analytics);
+    EXPECT_EQ(list->currentRow(), static_cast<int>(DashboardSection::analytics));
+    dashboard.selectSection(DashboardSection::system);
+    panel->openSection(AdminSection::database);
+    EXPECT_EQ(dashboard.selectedSection(), DashboardSection::system);
+    EXPECT_NE(panel->currentScreen(), nullptr);
     dashboard.selectSection(DashboardSection::logs);
     EXPECT_NE(dashboard.currentScreen()->findChild<QWidget*>("systemLogs"), nullptr);
     dashboard.selectSection(DashboardSection::settings);
