@@ -16,6 +16,7 @@
 #include "PeloxComponents/Kit/Themed/Containers/ThemedViewThatFits.h"
 #include "PeloxComponents/Kit/Themed/Gauges/ThemedTimelineView.h"
 #include "PeloxComponents/Theme/ThemedWidgets.h"
+#include "PeloxDesignSystem/DisplayFormat.h"
 #include "platform/Symbols/SymbolLiteral.h"
 #include "platform/Symbols/Symbols.h"
 
@@ -514,7 +515,7 @@ QWidget* makeThemedTimelineViewPreview() {
         },
         [](QWidget* box, const ThemedTimelineContext& context) {
             if (auto* time = box->findChild<QLabel*>(QStringLiteral("preview.time"))) {
-                time->setText(QLocale().toString(context.date.toLocalTime().time(), QLocale::ShortFormat));
+                time->setText(timelinePreviewTimes(context.date, QTimeZone::systemTimeZone()).time);
             }
         }};
     return previewSurface(ThemedTimelineView::everySecond(ThemedTimelineViewTheme::standard(), std::move(content)));
@@ -559,6 +560,13 @@ TimelinePreviewCountdown timelinePreviewCountdown(const QDateTime& target, const
 double timelinePreviewProgress(const QDateTime& tick) {
     const double seconds = static_cast<double>(tick.toMSecsSinceEpoch()) / 1000.0;
     return std::sin(seconds) * 0.5 + 0.5;
+}
+
+TimelinePreviewTimes timelinePreviewTimes(const QDateTime& tick, const QTimeZone& zone, const QLocale& locale) {
+    namespace DisplayFormat = PeloxDesignSystem::DisplayFormat;
+    const auto instant = Clock::fromEpochMilliseconds(tick.toMSecsSinceEpoch());
+    return {DisplayFormat::time(instant, zone, locale), DisplayFormat::timeWithSeconds(instant, zone, locale),
+            DisplayFormat::date(instant, zone, locale)};
 }
 
 QString timelinePreviewPercentText(double progress) {
@@ -643,11 +651,6 @@ QWidget* timelinePreviewView(ThemedTimelineViewModel::ScheduleType schedule, The
     return view;
 }
 
-QString timelinePreviewClock(const QDateTime& date) {
-    QString format = QLocale().timeFormat(QLocale::LongFormat);
-    format.remove(QLatin1Char('t'));
-    return QLocale().toString(date.toLocalTime().time(), format.trimmed());
-}
 
 QWidget* timelinePreviewColumn(int spacing, const QList<QWidget*>& children, int padding = previewPadding) {
     auto* box = new QWidget;
@@ -677,9 +680,9 @@ QWidget* makeThemedTimelineViewDigitalClockPreview() {
             mono.setStyleHint(QFont::Monospace);
             mono.setFamily(QStringLiteral("monospace"));
             clock->setFont(mono);
-            clock->setText(timelinePreviewClock(context.date));
-            card->findChild<QLabel*>(QStringLiteral("preview.day"))
-                ->setText(QLocale().toString(context.date.toLocalTime().date(), QStringLiteral("d MMM yyyy")));
+            const TimelinePreviewTimes times = timelinePreviewTimes(context.date, QTimeZone::systemTimeZone());
+            clock->setText(times.clock);
+            card->findChild<QLabel*>(QStringLiteral("preview.day"))->setText(times.day);
         }};
     return previewSurface(timelinePreviewView(ThemedTimelineViewModel::ScheduleType::everySecond(),
                                               ThemedTimelineViewTheme::withIndicator(), std::move(content)),
@@ -764,7 +767,7 @@ QWidget* makeThemedTimelineViewUpdateIndicatorPreview() {
         },
         [](QWidget* card, const ThemedTimelineContext& context) {
             card->findChild<QLabel*>(QStringLiteral("preview.lastUpdate"))
-                ->setText(QLocale().toString(context.date.toLocalTime().time(), QLocale::ShortFormat));
+                ->setText(timelinePreviewTimes(context.date, QTimeZone::systemTimeZone()).time);
         }};
     auto* page = new QWidget;
     auto* column = new QVBoxLayout(page);
@@ -788,8 +791,8 @@ QWidget* makeThemedTimelineViewUpdateRatesPreview() {
     };
     const RateRow rows[] = {
         {ThemedTimelineViewModel::ScheduleType::everySecond(), "Every Second: %1", QStringLiteral("s"), Qt::blue},
-        {ThemedTimelineViewModel::ScheduleType::everyMinute(), "Every Minute: %1", QLocale().timeFormat(QLocale::ShortFormat),
-         Qt::green},
+        // An empty format stands for the time of day in the user's style.
+        {ThemedTimelineViewModel::ScheduleType::everyMinute(), "Every Minute: %1", QString(), Qt::green},
         {ThemedTimelineViewModel::ScheduleType::periodic(5.0), "Every 5s: %1", QStringLiteral("s"), Qt::darkYellow},
     };
     auto* page = new QWidget;
@@ -813,7 +816,9 @@ QWidget* makeThemedTimelineViewUpdateRatesPreview() {
             },
             [key = row.key, format = row.format](QWidget* card, const ThemedTimelineContext& context) {
                 card->findChild<QLabel*>(QStringLiteral("preview.rate"))
-                    ->setText(QObject::tr(key).arg(QLocale().toString(context.date.toLocalTime().time(), format)));
+                    ->setText(QObject::tr(key).arg(
+                        format.isEmpty() ? timelinePreviewTimes(context.date, QTimeZone::systemTimeZone()).time
+                                         : QLocale().toString(context.date.toLocalTime().time(), format)));
             }};
         column->addWidget(timelinePreviewView(row.schedule, ThemedTimelineViewTheme::standard(), std::move(content)));
     }

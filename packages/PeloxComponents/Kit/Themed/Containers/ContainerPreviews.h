@@ -9,7 +9,9 @@
 
 #include <QColor>
 #include <QDateTime>
+#include <QLocale>
 #include <QString>
+#include <QTimeZone>
 
 #include <optional>
 
@@ -130,6 +132,16 @@ TimelinePreviewCountdown timelinePreviewCountdown(const QDateTime& target, const
 // percentage ("73%").
 double timelinePreviewProgress(const QDateTime& tick);
 QString timelinePreviewPercentText(double progress);
+// The times the timeline previews write for a tick, in the user's locale and
+// `zone` (the computer's on the pages): its time ("2:05 PM"), the digital
+// clock's time with seconds ("2:05:09 PM") and its day ("Mar 5, 2026").
+struct TimelinePreviewTimes {
+    QString time;
+    QString clock;
+    QString day;
+    bool operator==(const TimelinePreviewTimes&) const = default;
+};
+TimelinePreviewTimes timelinePreviewTimes(const QDateTime& tick, const QTimeZone& zone, const QLocale& locale = QLocale());
 // "Posted 1 hour ago" style wording for a past date.
 QString timelinePreviewRelativeText(const QDateTime& posted, const QDateTime& now);
 
