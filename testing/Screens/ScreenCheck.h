@@ -4,7 +4,8 @@
 //
 // - a label whose text does not fit its widget (a single line wider than the
 //   label, or wrapped lines taller than it);
-// - a cell of a table or tree whose text is wider than its column;
+// - a cell of a table or tree whose text is wider than its column, unless
+//   the cell gives its whole text as its tooltip (a column that elides);
 // - a money, percent or date text in a form the app's display format never
 //   writes ("$1840", "100000 $", "13 %", "2025-06-12", "6/12/2025"), unless
 //   it matches one of the fixed patterns a screen is meant to show
@@ -35,9 +36,15 @@ struct Finding {
 // writes; none when every figure in it is in its shown form.
 std::optional<QString> formatProblem(const QString& text);
 
-// The fixed texts that a screen shows as they stand even though they look
-// like another form (regular expressions matched against the whole text).
-const QStringList& allowedPatterns();
+// A fixed text that a screen shows as it stands even though it looks like
+// another form: a regular expression matched against the whole text, where
+// the widget's path (with "[row,column]" for a cell) matches `where` (a
+// regular expression searched in the path; empty for any widget).
+struct AllowedPattern {
+    QString where;
+    QString pattern;
+};
+const std::vector<AllowedPattern>& allowedPatterns();
 
 // Everything wrong with the visible widgets under `root`.
 std::vector<Finding> check(QWidget* root);
