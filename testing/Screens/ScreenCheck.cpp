@@ -1,5 +1,7 @@
 #include "testing/Screens/ScreenCheck.h"
 
+#include "PeloxComponents/Theme/ThemedWidgets.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -275,6 +277,9 @@ const std::vector<AllowedPattern>& allowedPatterns() {
         // study's configuration writes them.
         {QStringLiteral("(stockRow-History/value|previewRows/.*)$"),
          QStringLiteral(R"(\d{4}-\d{2}-\d{2} to \d{4}-\d{2}-\d{2})")},
+        // The payment cards of the container previews' sample pages, by
+        // their last four digits: a card, not an account number.
+        {QStringLiteral("preview"), QStringLiteral(R"((Visa |Mastercard )?\*{4}\d{4})")},
         // A stock study's signal table names each observation by the time of
         // day of its UTC time stamp, cut from the stamp.
         {QStringLiteral(R"(stockSignalTable\[\d+,0\]$)"), QStringLiteral(R"(\d{2}:\d{2}:\d{2})")},
@@ -286,6 +291,18 @@ std::optional<QString> formatProblem(const QString& text) {
     for (const auto& rule : rules()) {
         if (rule.pattern.match(text).hasMatch()) {
             return rule.problem;
+        }
+    }
+    // Account numbers are shown one way: three bullets and the last four
+    // digits ("•••5678"), as the account number mask writes them.
+    static const QRegularExpression masked(QStringLiteral(R"((?<![*\x{2022}\x{25CF}])(?:\*{2,}|\x{2022}{2,}|\x{25CF}{2,})(\s?)[0-9]{2,})"));
+    static const QRegularExpression shownMask(QStringLiteral("^\\x{2022}{3}[0-9]{4}$"));
+    auto maskedNumbers = masked.globalMatch(text);
+    while (maskedNumbers.hasNext()) {
+        const auto match = maskedNumbers.next();
+        if (!shownMask.match(match.captured()).hasMatch()) {
+            return QStringLiteral("an account number masked \"%1\" (shown masks read \"\u2022\u2022\u20225678\")")
+                .arg(match.captured());
         }
     }
     auto amounts = dollarAmount().globalMatch(text);
@@ -315,6 +332,12 @@ std::vector<Finding> check(QWidget* root) {
         } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
             text = withoutMnemonics(button->text());
             fit = buttonFit(*button);
+        } else if (const auto* themed = qobject_cast<const PeloxComponents::ThemedText*>(widget)) {
+            // One line in the theme's font, clipped at the widget's edge.
+            text = themed->text();
+            if (!text.isEmpty() && themed->sizeHint().width() > themed->width() + slack) {
+                fit = QStringLiteral("needs %1 px of width, the text has %2").arg(themed->sizeHint().width()).arg(themed->width());
+            }
         } else if (const auto* view = qobject_cast<const QAbstractItemView*>(widget)) {
             checkView(*view, root, findings);
             continue;

@@ -47,6 +47,12 @@ TEST(ScreenCheck, FiguresOutsideTheirShownFormAreFound) {
         {"March 5, 2026", true},
         {"16:14:57", true},
         {"09:30", true},
+        // Account numbers, masked as every screen masks them and otherwise.
+        {"Account \u2022\u2022\u20225678", false},
+        {"***4567", true},
+        {"**** 6789", true},
+        {"\u2022\u2022\u2022\u2022\u2022\u2022 6789", true},
+        {"**Trades** and a password \u2022\u2022\u2022\u2022\u2022\u2022", false},
         // Counts and plain numbers are no figure of these kinds.
         {"20 transactions read", false},
         {"Attempt 10 of 120", false},
