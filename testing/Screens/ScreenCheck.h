@@ -7,9 +7,13 @@
 // - a cell of a table or tree whose text is wider than its column, unless
 //   the cell gives its whole text as its tooltip (a column that elides);
 // - a money, percent or date text in a form the app's display format never
-//   writes ("$1840", "100000 $", "13 %", "2025-06-12", "6/12/2025"), unless
-//   it matches one of the fixed patterns a screen is meant to show
-//   (allowedPatterns()).
+//   writes ("$1840", "100000 $", "13 %", "2025-06-12", "6/12/2025"), or an
+//   account number masked otherwise than "•••5678", unless it matches one of
+//   the fixed patterns a screen is meant to show (allowedPatterns()).
+//
+// Labels, buttons, themed texts and the cells of item views are read; a
+// label that elides its own text (a long path cut in the middle, with the
+// whole path as its tooltip) fits by what it shows.
 //
 // The screens run in the C locale, which the display format writes as United
 // States English, so the forms checked are the English ones.
