@@ -189,12 +189,15 @@ public:
         for (std::size_t i = 0; i < m_widths.size(); ++i) {
             const int column = static_cast<int>(i);
             const bool whole = model && model->headerData(column, Qt::Horizontal, keptWholeRole).toBool();
-            const int needed = std::max(m_view.horizontalHeader()->sectionSizeHint(column), cellsWidth(column));
-            // The title itself in the header's margins, without the room its
-            // sort arrow takes (a narrow column lets the arrow overlap).
+            // The title itself in the header's margins; only the column the
+            // table is sorted by needs the room of the sort arrow as well.
             const QHeaderView* headerView = m_view.horizontalHeader();
             const int header = headerView->fontMetrics().horizontalAdvance(model ? model->headerData(column, Qt::Horizontal).toString() : QString()) +
                                2 * headerView->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, headerView) + 2;
+            const int title = headerView->isSortIndicatorShown() && headerView->sortIndicatorSection() == column
+                                  ? headerView->sectionSizeHint(column)
+                                  : header;
+            const int needed = std::max(title, cellsWidth(column));
             spans.push_back({m_widths[i].first, m_widths[i].second, needed, whole, header});
         }
         const auto widths = fitColumnWidths(m_view.viewport()->width(), spans);
