@@ -1,6 +1,7 @@
 #include "Corvak/Account/AccountPositionTables.h"
 
 #include "Corvak/Account/AccountFormat.h"
+#include "Corvak/AccountHistory/AccountNumberMask.h"
 
 #include <QHeaderView>
 
@@ -107,8 +108,9 @@ std::vector<AccountTableColumn<AccountClosedPosition>> AccountClosedPositionsTab
                        .sortKey = [text](const R& r) { return QVariant(text(r.assetType)); },
                        .secondaryStyle = true});
     columns.push_back({.title = QStringLiteral("Account"), .minimumWidth = 60, .idealWidth = 80,
-                       .text = [text](const R& r) { return text(r.accountNumberMasked); },
-                       .sortKey = [text](const R& r) { return QVariant(text(r.accountNumberMasked)); },
+                       // The stored mask keeps the last four as well: shown as every screen masks a number.
+                       .text = [](const R& r) { return displayMaskedStoredAccountNumber(r.accountNumberMasked); },
+                       .sortKey = [](const R& r) { return QVariant(displayMaskedStoredAccountNumber(r.accountNumberMasked)); },
                        .secondaryStyle = true});
     columns.push_back({.title = QStringLiteral("Last Qty"), .minimumWidth = 52, .idealWidth = 70,
                        .text = [](const R& r) { return AccountFormat::quantityText(r.quantity); },

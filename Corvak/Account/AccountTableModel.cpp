@@ -13,6 +13,7 @@
 #include <QEvent>
 #include <QFont>
 #include <QHeaderView>
+#include <QStyle>
 #include <QPainter>
 #include <QTableView>
 
@@ -258,9 +259,17 @@ public:
         keepHintsCurrent();
         for (std::size_t i = 0; i < m_widths.size(); ++i) {
             const int column = static_cast<int>(i);
-            const bool numeric = model && (model->headerData(column, Qt::Horizontal, Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignRight);
-            const int needed = std::max(m_view.horizontalHeader()->sectionSizeHint(column), cellsWidth(column));
-            spans.push_back({m_widths[i].first, m_widths[i].second, needed, numeric});
+            const bool whole = model && model->headerData(column, Qt::Horizontal, keptWholeRole).toBool();
+            // The title itself in the header's margins; only the column the
+            // table is sorted by needs the room of the sort arrow as well.
+            const QHeaderView* headerView = m_view.horizontalHeader();
+            const int header = headerView->fontMetrics().horizontalAdvance(model ? model->headerData(column, Qt::Horizontal).toString() : QString()) +
+                               2 * headerView->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, headerView) + 2;
+            const int title = headerView->isSortIndicatorShown() && headerView->sortIndicatorSection() == column
+                                  ? headerView->sectionSizeHint(column)
+                                  : header;
+            const int needed = std::max(title, cellsWidth(column));
+            spans.push_back({m_widths[i].first, m_widths[i].second, needed, whole, header});
         }
         const auto widths = fitColumnWidths(m_view.viewport()->width(), spans);
         for (std::size_t i = 0; i < widths.size(); ++i) {
@@ -335,6 +344,43 @@ private:
 
 } // namespace
 
+namespace {
+
+// The widths when `floors` do not fit in `available`: every text column wider
+// than a common level is cut to it (never below its title), the level chosen
+// as high as still fits; figures keep their floors.
+std::vector<int> shrunkTextColumns(int available, const std::vector<AccountColumnSpan>& spans, const std::vector<int>& floors) {
+    const auto widthsAt = [&](int level) {
+        std::vector<int> widths;
+        for (std::size_t i = 0; i < spans.size(); ++i) {
+            const int least = std::min(floors[i], spans[i].header);
+            widths.push_back(spans[i].numeric ? floors[i] : std::max(least, std::min(floors[i], level)));
+        }
+        return widths;
+    };
+    const auto total = [](const std::vector<int>& widths) {
+        int sum = 0;
+        for (const int width : widths) {
+            sum += width;
+        }
+        return sum;
+    };
+    // The highest level whose widths fit; at level 0 every text column is at its title's width.
+    int low = 0;
+    int high = *std::max_element(floors.begin(), floors.end());
+    while (low < high) {
+        const int middle = (low + high + 1) / 2;
+        if (total(widthsAt(middle)) <= available) {
+            low = middle;
+        } else {
+            high = middle - 1;
+        }
+    }
+    return widthsAt(low);
+}
+
+} // namespace
+
 std::vector<int> fitColumnWidths(int available, const std::vector<AccountColumnSpan>& spans) {
     std::vector<int> floors;
     int floorSum = 0;
@@ -346,7 +392,10 @@ std::vector<int> fitColumnWidths(int available, const std::vector<AccountColumnS
         floorSum += floor;
         lacking += std::max(0, span.ideal - floor);
     }
-    if (available <= floorSum || lacking == 0) {
+    if (available < floorSum) {
+        return shrunkTextColumns(available, spans, floors);
+    }
+    if (available == floorSum || lacking == 0) {
         return floors;
     }
     const double share = std::min(1.0, static_cast<double>(available - floorSum) / lacking);

@@ -32,6 +32,7 @@ enum AccountTableRole {
     symbolRole,         // a symbol name drawn before the text in the text's colour
     secondaryStyleRole, // the whole cell in the secondary text colour
     emphasisRole,       // the text in semibold
+    keptWholeRole,      // header data: the column's texts are never cut (figures and times)
 };
 
 template <typename Row>
@@ -50,6 +51,8 @@ struct AccountTableColumn {
     bool emphasized = false;
     // A figure (amount, price, count): right-aligned in its cell and under its header.
     bool numeric = false;
+    // A text that is never cut though it is not right-aligned, such as a time.
+    bool keptWhole = false;
 };
 
 // What one column asks of the table's width.
@@ -58,15 +61,20 @@ struct AccountColumnSpan {
     int ideal = 0;
     // What the header and the cells need to show in full.
     int needed = 0;
-    // A figure column is never cut: it gets what it needs even past its ideal.
+    // A figure column (or a time) is never cut: it gets what it needs even past its ideal.
     bool numeric = false;
+    // What the column's title needs; a text column never shrinks below it.
+    int header = 0;
 };
 
 // The column widths for `available` pixels. Each column gets at least its
 // minimum and what its content needs (a text column at most its ideal); with
 // room to spare, columns grow towards their ideal widths in proportion to what
-// each lacks. When even the needed widths do not fit, they are kept and the
-// table scrolls sideways rather than cut a value.
+// each lacks. When those widths do not fit, the text columns give up width,
+// the widest first, down to what their titles need (their cells then elide,
+// with the whole text as the tooltip), so the table fits rather than hide
+// columns behind a sideways scroll bar; a figure keeps all it needs. Only
+// when even that does not fit does the table scroll sideways.
 std::vector<int> fitColumnWidths(int available, const std::vector<AccountColumnSpan>& spans);
 
 // The tone of an amount: bullish above 0, bearish below, neutral otherwise.
@@ -98,6 +106,9 @@ public:
         if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section < columnCount()) {
             return m_columns[section].title;
         }
+        if (orientation == Qt::Horizontal && role == keptWholeRole && section < columnCount()) {
+            return m_columns[section].numeric || m_columns[section].keptWhole;
+        }
         if (orientation == Qt::Horizontal && role == Qt::TextAlignmentRole && section < columnCount()) {
             return QVariant::fromValue(Qt::Alignment(
                 (m_columns[section].numeric ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter));
@@ -114,6 +125,11 @@ public:
         case Qt::DisplayRole:
         case Qt::AccessibleTextRole:
             return column.text(row);
+        case Qt::ToolTipRole: {
+            // The whole text, for a cell that a narrow column elides.
+            const QString secondary = column.secondary ? column.secondary(row) : QString();
+            return secondary.isEmpty() ? column.text(row) : column.text(row) + QLatin1Char('\n') + secondary;
+        }
         case sortKeyRole:
             return column.sortKey(row);
         case secondaryTextRole:

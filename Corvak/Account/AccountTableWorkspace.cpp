@@ -360,7 +360,7 @@ template <typename R>
 AccountTableColumn<R> timeColumn() {
     return {.title = QStringLiteral("Time"), .minimumWidth = 100, .idealWidth = 130,
             .text = [](const R& r) { return AccountFormat::tableTimeText(r.eventDate); },
-            .sortKey = [](const R& r) { return QVariant(seconds(r.eventDate)); }};
+            .sortKey = [](const R& r) { return QVariant(seconds(r.eventDate)); }, .keptWhole = true};
 }
 
 template <typename R>
@@ -390,7 +390,7 @@ template <typename R>
 AccountTableColumn<R> accountColumn() {
     return {.title = QStringLiteral("Account"), .minimumWidth = 56, .idealWidth = 72,
             .text = [](const R& r) { return r.account; },
-            .sortKey = [](const R& r) { return QVariant(r.account); }};
+            .sortKey = [](const R& r) { return QVariant(r.account); }, .keptWhole = true};
 }
 
 } // namespace

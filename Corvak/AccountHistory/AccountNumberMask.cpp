@@ -38,4 +38,15 @@ QString displayMaskedAccountNumber(const std::optional<QString>& number) {
     return tail ? QStringLiteral("\u2022\u2022\u2022") + *tail : *number;
 }
 
+QString displayMaskedStoredAccountNumber(const std::string& stored) {
+    const auto text = QString::fromStdString(stored);
+    if (text.isEmpty()) {
+        return QStringLiteral("\u2014");
+    }
+    if (text.startsWith(QLatin1String("***"))) {
+        return QStringLiteral("\u2022\u2022\u2022") + text.mid(3);
+    }
+    return text;
+}
+
 } // namespace Corvak

@@ -14,5 +14,9 @@ namespace Corvak {
 
 std::string storedMaskedAccountNumber(const std::string& number);
 QString displayMaskedAccountNumber(const std::optional<QString>& number);
+// A stored masked form ("***5678") as the screens show it ("•••5678"); any
+// other label ("Unknown", a short number kept whole) unchanged, and "—" for
+// an empty one.
+QString displayMaskedStoredAccountNumber(const std::string& stored);
 
 } // namespace Corvak

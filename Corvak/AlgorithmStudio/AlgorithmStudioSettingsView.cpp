@@ -139,7 +139,7 @@ void AlgorithmStudioSettingsView::rebuild() {
                                          value.isEmpty() ? ColorRole::secondaryText : ColorRole::primaryText, row, true);
                 path->setObjectName(QStringLiteral("pathText"));
                 path->setMonospaced(true);
-                path->setToolTip(value);
+                if (!value.isEmpty()) path->setElidedText(value);
                 path->setWordWrap(false);
                 path->setMinimumWidth(0);
                 path->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);

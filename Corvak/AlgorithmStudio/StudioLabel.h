@@ -7,6 +7,8 @@
 
 #include <QLabel>
 
+class QResizeEvent;
+
 namespace Corvak {
 
 class StudioLabel : public PeloxComponents::Themed<QLabel> {
@@ -21,14 +23,24 @@ public:
     PeloxComponents::ColorRole colorRole() const { return m_color; }
     // Keeps the theme's size and weight in a fixed-pitch family (formulas, code, types).
     void setMonospaced(bool monospaced);
+    // Shows `text` on one line, its middle elided when the label is too
+    // narrow (a long path keeps its start and its file name), with the whole
+    // text as the tooltip.
+    void setElidedText(const QString& text);
     void themeDidChange() override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void applyTheme();
+    void elide();
 
     PeloxComponents::FontRole m_font;
     PeloxComponents::ColorRole m_color;
     bool m_monospaced = false;
+    bool m_elides = false;
+    QString m_fullText;
 };
 
 } // namespace Corvak

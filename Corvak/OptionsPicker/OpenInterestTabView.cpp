@@ -60,6 +60,8 @@ OpenInterestTabView::OpenInterestTabView(OpenInterestViewModel* model, QWidget* 
     m_table->setHorizontalHeaderLabels(
         {tr("Expiration"), tr("DTE"), tr("Call OI"), tr("Put OI"), tr("Put/Call"), tr("Volume")});
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // The volume line is the longest text: its column takes what it needs, the others share the rest.
+    m_table->horizontalHeader()->setSectionResizeMode(5, QHeaderView::ResizeToContents);
     m_table->verticalHeader()->hide();
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     layout->addWidget(m_table, 2);

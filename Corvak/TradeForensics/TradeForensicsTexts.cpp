@@ -1,6 +1,7 @@
 #include "Corvak/TradeForensics/TradeForensicsTexts.h"
 
 #include "Corvak/Account/AccountFormat.h"
+#include "Corvak/AccountHistory/AccountNumberMask.h"
 
 #include <QLocale>
 
@@ -56,7 +57,7 @@ std::vector<Tile> tiles(const TradeForensicsDatasetSummary& summary) {
 
 AccountLines accountLines(const TradeForensicsAccountCoverage& coverage) {
     AccountLines lines;
-    lines.title = QString::fromStdString(coverage.accountLabel);
+    lines.title = displayMaskedStoredAccountNumber(coverage.accountLabel);
     lines.subtitle = QString::fromStdString(coverage.accountType);
     lines.counts = plainCount(coverage.optionTradeRows) + QStringLiteral(" option legs") + dot +
                    plainCount(coverage.pairedBuckets) + QStringLiteral(" matched");
@@ -86,7 +87,7 @@ std::optional<QString> skippedRecordsText(const std::vector<TradeForensicsSkippe
     }
     QStringList accounts;
     for (const auto& record : skipped) {
-        accounts << (record.accountLabel.empty() ? QStringLiteral("Unknown") : QString::fromStdString(record.accountLabel));
+        accounts << (record.accountLabel.empty() ? QStringLiteral("Unknown") : displayMaskedStoredAccountNumber(record.accountLabel));
     }
     const auto count = static_cast<long long>(skipped.size());
     return plainCount(count) + (count == 1 ? QStringLiteral(" saved history record") : QStringLiteral(" saved history records")) +

@@ -8,6 +8,7 @@
 #include "Corvak/Persistence/FileRevealer.h"
 #include "Corvak/Shell/FeatureSectionPicker.h"
 #include "Corvak/TradeForensics/TradeForensicsTexts.h"
+#include "Corvak/AccountHistory/AccountNumberMask.h"
 
 #include "PeloxComponents/Theme/ThemedWidgets.h"
 #include "PeloxPatternKit/EmptyStateView.h"
@@ -86,7 +87,7 @@ QWidget* bucketRow(const TradeForensicsPositionBucket& bucket, QWidget* parent) 
     details->setSpacing(12);
     const auto status = TradeForensicsTexts::statusLabel(bucket.status);
     details->addWidget(new AccountToneText(status.text, status.tone, status.symbol, row));
-    details->addWidget(text(QStringLiteral("Acct ") + QString::fromStdString(bucket.accountLabel), FontRole::caption));
+    details->addWidget(text(QStringLiteral("Acct ") + displayMaskedStoredAccountNumber(bucket.accountLabel), FontRole::caption));
     details->addWidget(text(TradeForensicsTexts::openedClosedText(bucket), FontRole::caption));
     if (const auto unknown = TradeForensicsTexts::unknownRowsText(bucket)) {
         details->addWidget(new AccountToneText(*unknown, LiveSimStudioKit::MarketTone::caution,

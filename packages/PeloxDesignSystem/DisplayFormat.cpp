@@ -123,6 +123,22 @@ QString timePattern(const QLocale& locale) {
     return shownLocale(locale).timeFormat(QLocale::ShortFormat).remove(seconds);
 }
 
+QString timeWithSecondsPattern(const QLocale& locale) {
+    // The seconds follow the minutes with the separator that comes before
+    // the minutes ("h:mm AP" -> "h:mm:ss AP", "HH.mm" -> "HH.mm.ss").
+    QString pattern = timePattern(locale);
+    const qsizetype minutes = pattern.indexOf(QLatin1String("mm"));
+    if (minutes < 0) {
+        return pattern;
+    }
+    QString separator = QStringLiteral(":");
+    if (minutes > 0 && !pattern.at(minutes - 1).isLetter() && pattern.at(minutes - 1) != QLatin1Char('\'')) {
+        separator = pattern.at(minutes - 1);
+    }
+    pattern.insert(minutes + 2, separator + QStringLiteral("ss"));
+    return pattern;
+}
+
 QString date(const QDate& day, const QLocale& locale) {
     return day.isValid() ? shownLocale(locale).toString(day, datePattern(locale)) : QString();
 }
@@ -133,6 +149,14 @@ QString date(Clock::Instant instant, const QTimeZone& zone, const QLocale& local
 
 QString time(Clock::Instant instant, const QTimeZone& zone, const QLocale& locale) {
     return shownLocale(locale).toString(inZone(instant, zone).time(), timePattern(locale));
+}
+
+QString time(const QTime& timeOfDay, const QLocale& locale) {
+    return timeOfDay.isValid() ? shownLocale(locale).toString(timeOfDay, timePattern(locale)) : QString();
+}
+
+QString timeWithSeconds(Clock::Instant instant, const QTimeZone& zone, const QLocale& locale) {
+    return shownLocale(locale).toString(inZone(instant, zone).time(), timeWithSecondsPattern(locale));
 }
 
 QString dateTime(Clock::Instant instant, const QTimeZone& zone, const QLocale& locale) {

@@ -6,6 +6,7 @@
 //   kind            en_US                          de_DE
 //   date            Mar 5, 2026                    5. März 2026
 //   time            2:05 PM                        14:05
+//   timeWithSeconds 2:05:09 PM                     14:05:09
 //   dateTime        Mar 5, 2026, 2:05 PM           5. März 2026, 14:05
 //   dayMonth        Mar 5                          5. März
 //   shortDateTime   Mar 5, 2:05 PM                 5. März, 14:05
@@ -22,7 +23,8 @@
 // A date is the locale's long date without the weekday and with the short
 // month name; dayMonth and shortDateTime are the same without the year, for
 // rows and ranges whose year the screen shows elsewhere; a time is the locale's short time (12 or 24 hours as the locale
-// has it). Market times are shown in America/New_York with "ET"; other times
+// has it), and a time with seconds is the same with the seconds after the
+// minutes, for logs and clocks that tell seconds apart. Market times are shown in America/New_York with "ET"; other times
 // in the zone the caller names (the computer's own for the user's events).
 // Money and prices always carry two fraction digits and US dollars, with the
 // minus sign before the amount (never parentheses); an amount that shows as
@@ -38,6 +40,7 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QString>
+#include <QTime>
 #include <QTimeZone>
 
 #include <optional>
@@ -56,10 +59,14 @@ QTimeZone localZone();
 QString datePattern(const QLocale& locale = QLocale());
 QString dayMonthPattern(const QLocale& locale = QLocale());
 QString timePattern(const QLocale& locale = QLocale());
+QString timeWithSecondsPattern(const QLocale& locale = QLocale());
 
 QString date(const QDate& day, const QLocale& locale = QLocale());
 QString date(Clock::Instant instant, const QTimeZone& zone, const QLocale& locale = QLocale());
 QString time(Clock::Instant instant, const QTimeZone& zone, const QLocale& locale = QLocale());
+// A time of day that belongs to no instant, such as a calendar entry's start.
+QString time(const QTime& timeOfDay, const QLocale& locale = QLocale());
+QString timeWithSeconds(Clock::Instant instant, const QTimeZone& zone, const QLocale& locale = QLocale());
 QString dateTime(Clock::Instant instant, const QTimeZone& zone, const QLocale& locale = QLocale());
 QString dayMonth(const QDate& day, const QLocale& locale = QLocale());
 QString dayMonth(Clock::Instant instant, const QTimeZone& zone, const QLocale& locale = QLocale());

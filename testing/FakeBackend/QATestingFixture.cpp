@@ -123,7 +123,7 @@ void seedQATestingDemo(FakeBackend& backend, const QString& testerId, const QStr
                       keys);
     backend.upsertRow(messages,
                       message("8C3F2E50-4D6B-4071-AC9D-000000000002", tester, "tester", "Tester",
-                              "SPY, the Friday weekly, right after the 10:00 data release.", true),
+                              "SPY, the Friday weekly, right after the 10 AM data release.", true),
                       keys);
     backend.upsertRow(messages,
                       message("8C3F2E50-4D6B-4071-AC9D-000000000003", admin, "admin", "Priya (QA lead)",

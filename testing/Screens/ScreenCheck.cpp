@@ -1,5 +1,7 @@
 #include "testing/Screens/ScreenCheck.h"
 
+#include "PeloxComponents/Theme/ThemedWidgets.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -9,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QStyle>
 #include <QTextDocumentFragment>
 #include <QTableView>
 #include <QToolButton>
@@ -76,16 +79,22 @@ bool shownMoney(const QString& amount, const QString& after) {
            (after.startsWith(QLatin1String(" Call")) || after.startsWith(QLatin1String(" Put")));
 }
 
-// Texts that are identifiers, shown as they stand: the research loop names
-// each night by a day stamp, its tag.
-bool identifierText(const QString& path, const QString& text) {
-    static const QRegularExpression dayStamp(QStringLiteral(R"(^\d{4}-\d{2}-\d{2}$)"));
-    return path.contains(QLatin1String("autoResearch")) && dayStamp.match(text).hasMatch();
-}
-
-bool allowed(const QString& text) {
-    for (const auto& pattern : allowedPatterns()) {
-        if (QRegularExpression(QRegularExpression::anchoredPattern(pattern)).match(text).hasMatch()) {
+bool allowed(const QString& path, const QString& text) {
+    struct Compiled {
+        QRegularExpression where;
+        QRegularExpression pattern;
+    };
+    static const std::vector<Compiled> compiled = [] {
+        std::vector<Compiled> all;
+        for (const auto& allowed : allowedPatterns()) {
+            all.push_back({QRegularExpression(allowed.where),
+                           QRegularExpression(QRegularExpression::anchoredPattern(allowed.pattern))});
+        }
+        return all;
+    }();
+    for (const auto& allowed : compiled) {
+        if (allowed.pattern.match(text).hasMatch() &&
+            (allowed.where.pattern().isEmpty() || allowed.where.match(path).hasMatch())) {
             return true;
         }
     }
@@ -163,7 +172,20 @@ std::optional<QString> buttonFit(const QAbstractButton& button) {
     if (const auto* tool = qobject_cast<const QToolButton*>(&button); tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly) {
         return std::nullopt;
     }
-    const int needed = button.sizeHint().width();
+    int needed = button.sizeHint().width();
+    if (qobject_cast<const QPushButton*>(&button) != nullptr) {
+        // What the text and the icon take inside the bevel: the style's size
+        // hint also widens a short push button to its preferred least width,
+        // which cuts nothing.
+        const QStyle* style = button.style();
+        needed = QFontMetrics(button.font()).horizontalAdvance(withoutMnemonics(button.text())) +
+                 2 * (style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button) +
+                      style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &button));
+        if (!button.icon().isNull()) {
+            needed += button.iconSize().width() + 4;
+        }
+        needed = std::min(needed, button.sizeHint().width());
+    }
     if (button.width() + slack < needed) {
         return QStringLiteral("needs %1 px of width, the button has %2").arg(needed).arg(button.width());
     }
@@ -205,10 +227,15 @@ void checkView(const QAbstractItemView& view, const QWidget* root, std::vector<F
             if (text.isEmpty()) {
                 continue;
             }
-            if (!allowed(text)) {
+            const QString cellPath = path + QStringLiteral("[%1,%2]").arg(row).arg(column);
+            if (!allowed(cellPath, text)) {
                 if (const auto problem = formatProblem(text)) {
-                    findings.push_back({path + QStringLiteral("[%1,%2]").arg(row).arg(column), text, *problem});
+                    findings.push_back({cellPath, text, *problem});
                 }
+            }
+            // A column that elides its cells gives each its whole text as the tooltip.
+            if (index.data(Qt::ToolTipRole).toString().startsWith(text)) {
+                continue;
             }
             const QVariant fontData = index.data(Qt::FontRole);
             const QFont font = fontData.isValid() ? fontData.value<QFont>() : view.font();
@@ -221,7 +248,7 @@ void checkView(const QAbstractItemView& view, const QWidget* root, std::vector<F
                 needed += view.iconSize().isValid() ? view.iconSize().width() + 4 : 20;
             }
             if (needed > cell.width() + slack) {
-                findings.push_back({path + QStringLiteral("[%1,%2]").arg(row).arg(column), text,
+                findings.push_back({cellPath, text,
                                     QStringLiteral("the cell needs %1 px of width, its column shows %2")
                                         .arg(needed)
                                         .arg(cell.width())});
@@ -232,19 +259,30 @@ void checkView(const QAbstractItemView& view, const QWidget* root, std::vector<F
 
 } // namespace
 
-const QStringList& allowedPatterns() {
+const std::vector<AllowedPattern>& allowedPatterns() {
     // Each line is a text a screen shows as it stands.
-    static const QStringList patterns{
+    static const std::vector<AllowedPattern> patterns{
         // Run and file identifiers carry their date stamps.
-        QStringLiteral(R"(.*\b\d{4}-\d{2}-\d{2}[T_]\d{2}[-:]?\d{2}.*)"),
+        {{}, QStringLiteral(R"(.*\b\d{4}-\d{2}-\d{2}[T_]\d{2}[-:]?\d{2}.*)")},
         // Market hours as a range in the session banner.
-        QStringLiteral(R"(.*9:30 AM.*4:00 PM.*)"),
+        {{}, QStringLiteral(R"(.*9:30 AM.*4:00 PM.*)")},
         // A night of the research loop is named by its tag, a day stamp.
-        QStringLiteral(R"(.*\bnight \d{4}-\d{2}-\d{2}\b.*)"),
-        QStringLiteral(R"(.*\bnight · \d{4}-\d{2}-\d{2}\b.*)"),
+        {{}, QStringLiteral(R"(.*\bnight \d{4}-\d{2}-\d{2}\b.*)")},
+        {{}, QStringLiteral(R"(.*\bnight · \d{4}-\d{2}-\d{2}\b.*)")},
+        {QStringLiteral("autoResearch"), QStringLiteral(R"(\d{4}-\d{2}-\d{2})")},
         // A research trade's entry and exit as minutes of the session clock
         // ("09:35 → 10:02 · $1.25 → $1.80 · target").
-        QStringLiteral(R"(\d{2}:\d{2} → \d{2}:\d{2} · .*)"),
+        {{}, QStringLiteral(R"(\d{2}:\d{2} → \d{2}:\d{2} · .*)")},
+        // A stock study's declared history: its first and last day as the
+        // study's configuration writes them.
+        {QStringLiteral("(stockRow-History/value|previewRows/.*)$"),
+         QStringLiteral(R"(\d{4}-\d{2}-\d{2} to \d{4}-\d{2}-\d{2})")},
+        // The payment cards of the container previews' sample pages, by
+        // their last four digits: a card, not an account number.
+        {QStringLiteral("preview"), QStringLiteral(R"((Visa |Mastercard )?\*{4}\d{4})")},
+        // A stock study's signal table names each observation by the time of
+        // day of its UTC time stamp, cut from the stamp.
+        {QStringLiteral(R"(stockSignalTable\[\d+,0\]$)"), QStringLiteral(R"(\d{2}:\d{2}:\d{2})")},
     };
     return patterns;
 }
@@ -253,6 +291,18 @@ std::optional<QString> formatProblem(const QString& text) {
     for (const auto& rule : rules()) {
         if (rule.pattern.match(text).hasMatch()) {
             return rule.problem;
+        }
+    }
+    // Account numbers are shown one way: three bullets and the last four
+    // digits ("•••5678"), as the account number mask writes them.
+    static const QRegularExpression masked(QStringLiteral(R"((?<![*\x{2022}\x{25CF}])(?:\*{2,}|\x{2022}{2,}|\x{25CF}{2,})(\s?)[0-9]{2,})"));
+    static const QRegularExpression shownMask(QStringLiteral("^\\x{2022}{3}[0-9]{4}$"));
+    auto maskedNumbers = masked.globalMatch(text);
+    while (maskedNumbers.hasNext()) {
+        const auto match = maskedNumbers.next();
+        if (!shownMask.match(match.captured()).hasMatch()) {
+            return QStringLiteral("an account number masked \"%1\" (shown masks read \"\u2022\u2022\u20225678\")")
+                .arg(match.captured());
         }
     }
     auto amounts = dollarAmount().globalMatch(text);
@@ -282,6 +332,12 @@ std::vector<Finding> check(QWidget* root) {
         } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
             text = withoutMnemonics(button->text());
             fit = buttonFit(*button);
+        } else if (const auto* themed = qobject_cast<const PeloxComponents::ThemedText*>(widget)) {
+            // One line in the theme's font, clipped at the widget's edge.
+            text = themed->text();
+            if (!text.isEmpty() && themed->sizeHint().width() > themed->width() + slack) {
+                fit = QStringLiteral("needs %1 px of width, the text has %2").arg(themed->sizeHint().width()).arg(themed->width());
+            }
         } else if (const auto* view = qobject_cast<const QAbstractItemView*>(widget)) {
             checkView(*view, root, findings);
             continue;
@@ -295,7 +351,7 @@ std::vector<Finding> check(QWidget* root) {
         if (fit) {
             findings.push_back({path, text, QStringLiteral("cut: ") + *fit});
         }
-        if (!allowed(text) && !identifierText(path, text)) {
+        if (!allowed(path, text)) {
             if (const auto problem = formatProblem(text)) {
                 findings.push_back({path, text, *problem});
             }

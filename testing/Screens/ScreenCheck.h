@@ -4,11 +4,16 @@
 //
 // - a label whose text does not fit its widget (a single line wider than the
 //   label, or wrapped lines taller than it);
-// - a cell of a table or tree whose text is wider than its column;
+// - a cell of a table or tree whose text is wider than its column, unless
+//   the cell gives its whole text as its tooltip (a column that elides);
 // - a money, percent or date text in a form the app's display format never
-//   writes ("$1840", "100000 $", "13 %", "2025-06-12", "6/12/2025"), unless
-//   it matches one of the fixed patterns a screen is meant to show
-//   (allowedPatterns()).
+//   writes ("$1840", "100000 $", "13 %", "2025-06-12", "6/12/2025"), or an
+//   account number masked otherwise than "•••5678", unless it matches one of
+//   the fixed patterns a screen is meant to show (allowedPatterns()).
+//
+// Labels, buttons, themed texts and the cells of item views are read; a
+// label that elides its own text (a long path cut in the middle, with the
+// whole path as its tooltip) fits by what it shows.
 //
 // The screens run in the C locale, which the display format writes as United
 // States English, so the forms checked are the English ones.
@@ -35,9 +40,15 @@ struct Finding {
 // writes; none when every figure in it is in its shown form.
 std::optional<QString> formatProblem(const QString& text);
 
-// The fixed texts that a screen shows as they stand even though they look
-// like another form (regular expressions matched against the whole text).
-const QStringList& allowedPatterns();
+// A fixed text that a screen shows as it stands even though it looks like
+// another form: a regular expression matched against the whole text, where
+// the widget's path (with "[row,column]" for a cell) matches `where` (a
+// regular expression searched in the path; empty for any widget).
+struct AllowedPattern {
+    QString where;
+    QString pattern;
+};
+const std::vector<AllowedPattern>& allowedPatterns();
 
 // Everything wrong with the visible widgets under `root`.
 std::vector<Finding> check(QWidget* root);

@@ -27,7 +27,10 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
+
+#include <unistd.h>
 
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
@@ -65,6 +68,20 @@ int main(int argc, char* argv[]) {
     parser.addOption(shard);
     parser.addPositionalArgument(QStringLiteral("pattern"), QStringLiteral("Screens to draw (wildcards)."));
     parser.process(application);
+    // The check's findings are its output: they keep the standard output,
+    // and whatever the app itself prints there goes to the standard error.
+    FILE* report = stdout;
+    if (parser.isSet(check)) {
+        std::fflush(stdout);
+        const int findings = ::dup(STDOUT_FILENO);
+        if (findings >= 0 && ::dup2(STDERR_FILENO, STDOUT_FILENO) >= 0) {
+            report = ::fdopen(findings, "w");
+        }
+        if (report == nullptr) {
+            std::fprintf(stderr, "corvak-screens: cannot keep the standard output for the findings\n");
+            return 1;
+        }
+    }
 
     Screens::ScreenRegistry registry;
     Screens::registerScreens(registry);
@@ -116,17 +133,34 @@ int main(int argc, char* argv[]) {
             widget->resize(screen.size);
             widget->show();
             fixture.settle();
-            for (const auto& finding : Screens::ScreenCheck::check(widget.get())) {
-                std::printf("%s: %s: \"%s\": %s\n", qPrintable(screen.name), qPrintable(finding.widget),
+            // A screen still loading on a busy machine may not have laid out
+            // its last texts yet: what it shows is read again, a little
+            // later, until it reads clean or the same twice.
+            auto findings = Screens::ScreenCheck::check(widget.get());
+            for (int reading = 0; reading < 4 && !findings.empty(); ++reading) {
+                fixture.settle();
+                auto again = Screens::ScreenCheck::check(widget.get());
+                const bool same = again.size() == findings.size() &&
+                                  std::equal(again.begin(), again.end(), findings.begin(), [](const auto& a, const auto& b) {
+                                      return a.widget == b.widget && a.text == b.text && a.problem == b.problem;
+                                  });
+                findings = std::move(again);
+                if (same) {
+                    break;
+                }
+            }
+            for (const auto& finding : findings) {
+                std::fprintf(report, "%s: %s: \"%s\": %s\n", qPrintable(screen.name), qPrintable(finding.widget),
                             qPrintable(QString(finding.text).replace(QLatin1Char('\n'), QStringLiteral("\\n"))),
                             qPrintable(finding.problem));
                 ++found;
             }
-            std::fflush(stdout);
+            std::fflush(report);
             widget.reset();
             fixture.settle(std::chrono::milliseconds(50));
         }
-        std::printf("screen check: %lld screens, %d findings\n", static_cast<long long>(screens.size()), found);
+        std::fprintf(report, "screen check: %lld screens, %d findings\n", static_cast<long long>(screens.size()), found);
+        std::fflush(report);
         return found == 0 ? 0 : 1;
     }
     int failures = 0;

@@ -11,6 +11,8 @@
 
 #include <QLocale>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -72,6 +74,22 @@ TEST_F(RowTest, FormatsFollowTheirRules) {
     EXPECT_EQ(AccountFormat::relativeText(now - std::chrono::minutes(5), now), "5 minutes ago");
     EXPECT_EQ(AccountFormat::relativeText(now - std::chrono::hours(30), now), "yesterday");
     EXPECT_EQ(AccountFormat::relativeText(now - std::chrono::seconds(10), now), "now");
+}
+
+TEST_F(RowTest, ClosedPositionsShowTheirAccountMaskedAsEveryScreenDoes) {
+    const auto columns = AccountClosedPositionsTable::columns();
+    const auto account = std::find_if(columns.begin(), columns.end(), [](const auto& c) { return c.title == "Account"; });
+    ASSERT_NE(account, columns.end());
+    struct Case {
+        const char* stored;
+        const char* shown;
+    };
+    const Case cases[] = {{"***4567", "\u2022\u2022\u20224567"}, {"1234", "1234"}, {"Unknown", "Unknown"}, {"", "\u2014"}};
+    for (const auto& c : cases) {
+        AccountClosedPosition position;
+        position.accountNumberMasked = c.stored;
+        EXPECT_EQ(account->text(position), QString::fromUtf8(c.shown)) << c.stored;
+    }
 }
 
 TEST_F(RowTest, AccountSummariesTakeEachVariantsBalances) {

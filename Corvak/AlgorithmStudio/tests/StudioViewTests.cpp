@@ -12,6 +12,7 @@
 #include "testing/WaitUntil.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -215,6 +216,26 @@ TEST(StudioViewTests, ClosingTheExplanationWhileItIsWrittenStoresNothingAndReope
     disclosure->click();
     disclosure->click();
     EXPECT_EQ(requests, 2) << "a stored explanation is shown again without a request";
+}
+
+} // namespace
+
+namespace {
+
+TEST(StudioViewTests, AnElidedPathKeepsItsStartAndFileNameAndShowsItWholeAsTheTooltip) {
+    const QString path = QStringLiteral("/home/trader/research/checkouts/algorithms/strategies/opening-range/backtest.py");
+    Corvak::StudioLabel label;
+    label.setElidedText(path);
+    label.resize(QFontMetrics(label.font()).horizontalAdvance(path) / 2, 24);
+    label.show();
+    EXPECT_TRUE(label.text().contains(QChar(0x2026))) << label.text().toStdString();
+    EXPECT_TRUE(label.text().startsWith(QStringLiteral("/home"))) << label.text().toStdString();
+    EXPECT_TRUE(label.text().endsWith(QStringLiteral(".py"))) << label.text().toStdString();
+    EXPECT_LE(QFontMetrics(label.font()).horizontalAdvance(label.text()), label.contentsRect().width());
+    EXPECT_EQ(label.toolTip(), path);
+    // Wide enough again, it shows the whole path.
+    label.resize(QFontMetrics(label.font()).horizontalAdvance(path) + 20, 24);
+    EXPECT_EQ(label.text(), path);
 }
 
 } // namespace

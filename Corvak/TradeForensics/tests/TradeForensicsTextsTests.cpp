@@ -88,7 +88,8 @@ TEST_F(TradeForensicsTexts_, StatusLabelsAndBucketDetails) {
 
 TEST_F(TradeForensicsTexts_, AccountLinesWarnOnlyAboutMissingIds) {
     auto lines = TradeForensicsTexts::accountLines({"***5678", "MARGIN", 1234, 56, 0});
-    EXPECT_EQ(lines.title, QStringLiteral("***5678"));
+    // The stored mask is shown as every screen masks an account number.
+    EXPECT_EQ(lines.title, QStringLiteral("\u2022\u2022\u20225678"));
     EXPECT_EQ(lines.subtitle, QStringLiteral("MARGIN"));
     EXPECT_EQ(lines.counts, QStringLiteral("1234 option legs \u00B7 56 matched"));
     EXPECT_EQ(lines.warning, std::nullopt);
@@ -99,9 +100,9 @@ TEST_F(TradeForensicsTexts_, AccountLinesWarnOnlyAboutMissingIds) {
 TEST_F(TradeForensicsTexts_, SkippedRecordsAndUpdatedTimeRead) {
     EXPECT_EQ(TradeForensicsTexts::skippedRecordsText({}), std::nullopt);
     EXPECT_EQ(TradeForensicsTexts::skippedRecordsText({{"H1", "***9999"}}),
-              QStringLiteral("1 saved history record could not be read and was left out: ***9999."));
+              QStringLiteral("1 saved history record could not be read and was left out: \u2022\u2022\u20229999."));
     EXPECT_EQ(TradeForensicsTexts::skippedRecordsText({{"H1", "***9999"}, {"H2", ""}}),
-              QStringLiteral("2 saved history records could not be read and were left out: ***9999, Unknown."));
+              QStringLiteral("2 saved history records could not be read and were left out: \u2022\u2022\u20229999, Unknown."));
 
     const auto now = Clock::fromEpochMilliseconds(1'700'000'000'000);
     EXPECT_EQ(TradeForensicsTexts::updatedText(false, std::nullopt, now), QString());

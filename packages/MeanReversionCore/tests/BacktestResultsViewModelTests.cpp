@@ -214,6 +214,29 @@ TEST_F(BacktestResultsViewModelTests, MetricRowsAndTheirFormats) {
     }
 }
 
+TEST_F(BacktestResultsViewModelTests, MoneyMetricsAreWrittenAsEveryScreenWritesMoney) {
+    struct Case {
+        const char* name;
+        QLocale locale;
+        const char* finalEquity;
+    };
+    const Case cases[] = {
+        {"English", QLocale(QLocale::English, QLocale::UnitedStates), "$86,606.96"},
+        {"the C locale reads as English", QLocale::c(), "$86,606.96"},
+        {"German", QLocale(QLocale::German, QLocale::Germany), "86.606,96\u00A0$"},
+    };
+    for (const auto& test : cases) {
+        BacktestResultsViewModel shown{TimeContext{Calendar::utc(), &clock}, test.locale};
+        auto results = resultsWith({100'000});
+        results.metrics.finalEquity = 86'606.961;
+        shown.setResults(results);
+        const auto rows = shown.metricRows();
+        const auto found = std::find_if(rows.begin(), rows.end(), [](const MetricRow& r) { return r.name == "Final Equity"; });
+        ASSERT_NE(found, rows.end()) << test.name;
+        EXPECT_EQ(QString::fromStdString(found->value), QString::fromUtf8(test.finalEquity)) << test.name;
+    }
+}
+
 TEST_F(BacktestResultsViewModelTests, DashboardTrendBoundaries) {
     struct Case {
         double cagr, sharpe, winRate, drawdown;

@@ -1,6 +1,7 @@
 #include "MeanReversionCore/viewmodels/BacktestResultsViewModel.h"
 
 #include "MeanReversionCore/text/FixedText.h"
+#include "PeloxDesignSystem/DisplayFormat.h"
 
 #include <QThread>
 #include <QtGlobal>
@@ -327,11 +328,7 @@ std::optional<BacktestResultsViewModel::ComparisonSeries> BacktestResultsViewMod
 }
 
 QString BacktestResultsViewModel::formatCurrency(double value) const {
-    const QString text = m_locale.toCurrencyString(value, QStringLiteral("$"), 2);
-    if (text.isEmpty()) {
-        return QStringLiteral("$") + QString::number(value);
-    }
-    return text;
+    return PeloxDesignSystem::DisplayFormat::money(value, m_locale);
 }
 
 QString BacktestResultsViewModel::monthName(const MonthlyReturn& monthly) const {

@@ -1,5 +1,6 @@
 #include "PeloxAdminKit/Console/AdminFigures.h"
 
+#include "PeloxDesignSystem/DisplayFormat.h"
 #include "platform/Symbols/SymbolLiteral.h"
 
 #include <QDateTime>
@@ -167,6 +168,10 @@ QStringList sortedMetadataKeys(const QMap<QString, QString>& metadata) {
     QStringList keys = metadata.keys();
     std::sort(keys.begin(), keys.end(), [](const QString& a, const QString& b) { return a.compare(b) < 0; });
     return keys;
+}
+
+QString logTimeText(Clock::Instant timestamp, const QTimeZone& zone, const QLocale& locale) {
+    return PeloxDesignSystem::DisplayFormat::timeWithSeconds(timestamp, zone, locale);
 }
 
 QString title(ServiceStatus status) {

@@ -10,6 +10,7 @@
 
 #include "PeloxAdminKit/Console/AdminRecords.h"
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <QTimeZone>
@@ -80,6 +81,9 @@ std::vector<SystemLogEntry> logsInRange(const std::vector<SystemLogEntry>& logs,
 qint64 estimatedExportBytes(qsizetype entries, bool includeMetadata);
 // Keys in Unicode order.
 QStringList sortedMetadataKeys(const QMap<QString, QString>& metadata);
+// An entry's time of day alone, with its seconds, in the user's locale and
+// `zone` (the computer's for the list): "3:57:00 PM", "15:57:00".
+QString logTimeText(Clock::Instant timestamp, const QTimeZone& zone, const QLocale& locale = QLocale());
 
 // The detail screens.
 enum class ServiceStatus { operational, degraded, down, unknown };

@@ -252,7 +252,7 @@ void SystemLogsView::render() {
         item->setIcon(0, Symbols::icon(QString::fromLatin1(icon(entry.level)), adminColor(color(entry.level))));
         item->setText(0, title(entry.level));
         const auto local = QDateTime::fromMSecsSinceEpoch(Clock::toEpochMilliseconds(entry.timestamp));
-        item->setText(1, QLocale().toString(local.time(), QLocale::ShortFormat));
+        item->setText(1, logTimeText(entry.timestamp, QTimeZone::systemTimeZone()));
         item->setToolTip(1, QLocale().toString(local, QLocale::LongFormat));
         item->setText(2, entry.category);
         item->setText(3, entry.message);

@@ -1,5 +1,7 @@
 #include "PeloxAdminKit/Users/PermissionAdminText.h"
 
+#include "PeloxDesignSystem/DisplayFormat.h"
+
 #include <QDateTime>
 #include <QObject>
 
@@ -13,10 +15,9 @@ std::u32string permissionTextKey(const QString& text) {
     return text.normalized(QString::NormalizationForm_C).toStdU32String();
 }
 
+// In the computer's zone, as every screen writes a date and time.
 QString permissionTextTime(Clock::Instant instant, const QLocale& locale) {
-    const QDateTime local = QDateTime::fromMSecsSinceEpoch(Clock::toEpochMilliseconds(instant)).toLocalTime();
-    return locale.toString(local.date(), QStringLiteral("d MMM yyyy")) + QStringLiteral(", ") +
-           locale.toString(local.time(), QLocale::ShortFormat);
+    return PeloxDesignSystem::DisplayFormat::dateTime(instant, PeloxDesignSystem::DisplayFormat::localZone(), locale);
 }
 
 } // namespace

@@ -78,6 +78,26 @@ TEST(DisplayFormat, Times) {
     });
 }
 
+TEST(DisplayFormat, TimesWithSecondsAndTimesOfDay) {
+    // 19:05:09 UTC: 14:05:09 in New York, 00:35:09 the next day in Kolkata.
+    const auto winter = Clock::fromEpochMilliseconds(
+        QDateTime(QDate(2026, 3, 5), QTime(19, 5, 9), QTimeZone::utc()).toMSecsSinceEpoch());
+    const QTimeZone kolkata(QByteArrayLiteral("Asia/Kolkata"));
+    const QLocale finnish(QLocale::Finnish, QLocale::Finland);
+    expectAll({
+        {"English time with seconds", english, timeWithSeconds(winter, marketZone(), english), "2:05:09 PM"},
+        {"C reads as English", cLocale, timeWithSeconds(winter, marketZone(), cLocale), "2:05:09 PM"},
+        {"German time with seconds", german, timeWithSeconds(winter, marketZone(), german), "14:05:09"},
+        {"in the zone named", german, timeWithSeconds(winter, kolkata, german), "00:35:09"},
+        {"the locale's own separator", finnish, timeWithSeconds(winter, marketZone(), finnish), "14.05.09"},
+        {"English pattern with seconds", english, timeWithSecondsPattern(english), "h:mm:ss AP"},
+        {"English time of day", english, time(QTime(9, 45), english), "9:45 AM"},
+        {"C time of day", cLocale, time(QTime(8, 30), cLocale), "8:30 AM"},
+        {"German time of day", german, time(QTime(9, 45), german), "09:45"},
+        {"an invalid time of day is empty", english, time(QTime(), english), ""},
+    });
+}
+
 TEST(DisplayFormat, MarketWallClockReadingsForDateTimeEditors) {
     const QDateTime utcReading(QDate(2026, 1, 15), QTime(9, 30), QTimeZone::utc());
     const struct {

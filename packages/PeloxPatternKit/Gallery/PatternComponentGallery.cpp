@@ -78,7 +78,7 @@ QWidget* makePatternTimelineGallery(QWidget* parent) {
     auto* stepper = new TimelineStepper({
         {"fetch", "Fetch option chains", TimelineStepState::completed, "SPY, QQQ and IWM loaded", std::nullopt},
         {"capture", "Capture quotes", TimelineStepState::completed, "1,204 contracts",
-         "session 2025-06-12 09:30–16:00\nwritten to captures.sqlite"},
+         "session Jun 12, 2025, 9:30 AM–4:00 PM ET\nwritten to captures.sqlite"},
         {"score", "Score candidates", TimelineStepState::active, "Scoring 318 of 1,204", std::nullopt},
         {"backtest", "Back-test", TimelineStepState::pending, "Waiting for scores", std::nullopt},
         {"report", "Write report", TimelineStepState::pending, "", std::nullopt},
@@ -116,7 +116,7 @@ QWidget* makePatternContentGallery(QWidget* parent) {
     buttons->addWidget(new QPushButton(QStringLiteral("Share")));
     cards->addWidget(new ContentCard(QStringLiteral("Morning breakout"), QStringLiteral("SPY · 0DTE calls"), media,
                                      new QLabel(QStringLiteral("Entered on the first close above the opening "
-                                                               "range; exited at +42 % premium.")),
+                                                               "range; exited at +42% premium.")),
                                      actions));
     auto* body = new QLabel(QStringLiteral("Entries below the lower band after a gap down, held until the "
                                            "index crosses its mean. 14 trades, 9 winners."));

@@ -195,6 +195,8 @@ QAMessageThread::QAMessageThread(QWidget* parent) : QWidget(parent) {
     m_list->setObjectName(QStringLiteral("qaMessageList"));
     m_list->setModel(m_model);
     m_list->setItemDelegate(new QAMessageBubbleDelegate(m_list));
+    // The bubbles wrap their texts; the view says so to whoever reads it.
+    m_list->setWordWrap(true);
     m_list->setFrameShape(QFrame::NoFrame);
     m_list->setSelectionMode(QAbstractItemView::NoSelection);
     m_list->setResizeMode(QListView::Adjust);

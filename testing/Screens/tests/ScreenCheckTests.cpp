@@ -47,6 +47,12 @@ TEST(ScreenCheck, FiguresOutsideTheirShownFormAreFound) {
         {"March 5, 2026", true},
         {"16:14:57", true},
         {"09:30", true},
+        // Account numbers, masked as every screen masks them and otherwise.
+        {"Account \u2022\u2022\u20225678", false},
+        {"***4567", true},
+        {"**** 6789", true},
+        {"\u2022\u2022\u2022\u2022\u2022\u2022 6789", true},
+        {"**Trades** and a password \u2022\u2022\u2022\u2022\u2022\u2022", false},
         // Counts and plain numbers are no figure of these kinds.
         {"20 transactions read", false},
         {"Attempt 10 of 120", false},
@@ -112,6 +118,64 @@ TEST(ScreenCheck, TableColumnsPastTheEdgeAndNarrowCellsAreCut) {
     EXPECT_TRUE(problems[0].startsWith(QLatin1String("table cut"))) << problems[0].toStdString();
     EXPECT_TRUE(problems.filter(QStringLiteral("[0,0] the cell needs")).size() == 1) << problems.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(problems.filter(QStringLiteral("[0,2] money written")).size() == 1) << problems.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST(ScreenCheck, AnElidingCellWithItsTextAsTooltipFitsAndAShortPushButtonIsNotCut) {
+    QStandardItemModel model(1, 2);
+    auto* eliding = new QStandardItem(QStringLiteral("A cell whose text is much wider than its column"));
+    eliding->setToolTip(eliding->text());
+    model.setItem(0, 0, eliding);
+    auto* other = new QStandardItem(QStringLiteral("Another cell far too wide for its column"));
+    other->setToolTip(QStringLiteral("Something else"));
+    model.setItem(0, 1, other);
+    QWidget root;
+    root.setObjectName(QStringLiteral("root"));
+    auto* table = new QTableView(&root);
+    table->setObjectName(QStringLiteral("table"));
+    table->setWordWrap(false);
+    table->setModel(&model);
+    table->setColumnWidth(0, 40);
+    table->setColumnWidth(1, 40);
+    table->setGeometry(0, 0, 300, 200);
+    // A one-letter push button below the style's preferred width shows its letter whole.
+    auto* plus = new QPushButton(QStringLiteral("+"), &root);
+    plus->setObjectName(QStringLiteral("plus"));
+    plus->setGeometry(0, 210, 40, 40);
+    root.resize(320, 260);
+    root.show();
+
+    QStringList found;
+    for (const auto& finding : check(&root)) {
+        found << finding.widget.section(QLatin1Char('/'), -1);
+    }
+    EXPECT_EQ(found, QStringList{QStringLiteral("table[0,1]")});
+}
+
+TEST(ScreenCheck, AnAllowedPatternHoldsOnlyWhereItIsAllowed) {
+    // A study's signal table names its rows by their UTC time of day; the
+    // same text in another table is a 24-hour time.
+    QStandardItemModel model(1, 1);
+    model.setItem(0, 0, new QStandardItem(QStringLiteral("14:30:00")));
+    QWidget root;
+    root.setObjectName(QStringLiteral("root"));
+    for (const char* name : {"stockSignalTable", "otherTable"}) {
+        auto* table = new QTableView(&root);
+        table->setObjectName(QString::fromLatin1(name));
+        table->setModel(&model);
+        table->setColumnWidth(0, 200);
+    }
+    auto* tables = new QVBoxLayout(&root);
+    for (auto* table : root.findChildren<QTableView*>()) {
+        tables->addWidget(table);
+    }
+    root.resize(300, 400);
+    root.show();
+
+    QStringList found;
+    for (const auto& finding : check(&root)) {
+        found << finding.widget.section(QLatin1Char('/'), -1);
+    }
+    EXPECT_EQ(found, QStringList{QStringLiteral("otherTable[0,0]")});
 }
 
 } // namespace

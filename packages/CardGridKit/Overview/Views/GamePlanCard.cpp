@@ -11,10 +11,20 @@
 
 #include "CardGridKit/Cards/FollowUpsCard.h"
 #include "CardGridKit/Views/CardChromeMetrics.h"
+#include "PeloxDesignSystem/DisplayFormat.h"
 #include "platform/Symbols/SymbolLiteral.h"
 #include "platform/Symbols/Symbols.h"
 
 namespace CardGridOverview {
+
+QString meetingDetailsText(const MeetingSummary& meeting, const QTimeZone& zone, const QLocale& locale) {
+    QString details;
+    if (meeting.startTime) {
+        details = PeloxDesignSystem::DisplayFormat::time(Clock::fromEpochMilliseconds(*meeting.startTime * 1000), zone, locale) +
+                  QStringLiteral("   ");
+    }
+    return details + QString::fromStdString(attendeeText(meeting.attendeeCount));
+}
 
 using namespace Symbols::Literals;
 
@@ -85,15 +95,7 @@ GamePlanCard::GamePlanCard(CardGridKit::CardSize, GamePlanData data, bool embedd
             title->setObjectName(QStringLiteral("gamePlanMeetingTitle"));
             title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
             texts->addWidget(title);
-            QString second;
-            if (meeting.startTime) {
-                // Hours and minutes only, in the user's own style.
-                QString format = QLocale().timeFormat(QLocale::ShortFormat);
-                format.remove(QStringLiteral(":ss"));
-                second = QLocale().toString(QDateTime::fromSecsSinceEpoch(*meeting.startTime).time(), format) +
-                         QStringLiteral("   ");
-            }
-            second += QString::fromStdString(attendeeText(meeting.attendeeCount));
+            const QString second = meetingDetailsText(meeting, QTimeZone::systemTimeZone());
             auto* details = add(second, FontRole::caption2, ColorRole::secondaryText);
             details->setObjectName(QStringLiteral("gamePlanMeetingDetails"));
             texts->addWidget(details);

@@ -10,6 +10,10 @@
 // medium, 5 from medium up; no toggle or select actions). Each section takes
 // its natural height; what is left stays empty below.
 
+#include <QLocale>
+#include <QString>
+#include <QTimeZone>
+
 #include <functional>
 #include <vector>
 
@@ -23,6 +27,11 @@ class QLabel;
 class QVBoxLayout;
 
 namespace CardGridOverview {
+
+// The next meeting's second line: its start time in the user's locale and
+// `zone` (hours and minutes), three spaces, then its attendees ("2:05 PM   5
+// attendees"); only the attendees when the meeting has no start time.
+QString meetingDetailsText(const MeetingSummary& meeting, const QTimeZone& zone, const QLocale& locale = QLocale());
 
 class GamePlanCard : public CardGridViews::CardGridSurface {
     Q_OBJECT

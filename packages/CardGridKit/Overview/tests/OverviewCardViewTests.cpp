@@ -410,4 +410,27 @@ TEST(OverviewCardViews, AssistantChipsKeepTheirLabelOnOneLine) {
 }
 
 } // namespace
+TEST(GamePlanCardTexts, TheMeetingStartIsATimeOfDayInTheLocaleAndZone) {
+    // 1,781,020,000 s is 15:46:40 UTC on June 9, 2026: 11:46 AM in New York.
+    const MeetingSummary meeting{"Design review", 1'781'020'000, 5, true};
+    const QTimeZone newYork(QByteArrayLiteral("America/New_York"));
+    const QTimeZone kolkata(QByteArrayLiteral("Asia/Kolkata"));
+    struct Case {
+        const char* name;
+        MeetingSummary meeting;
+        QTimeZone zone;
+        QLocale locale;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"English, 12 hours", meeting, newYork, QLocale(QLocale::English, QLocale::UnitedStates), "11:46 AM   5 attendees"},
+        {"the C locale reads as English", meeting, QTimeZone::utc(), QLocale::c(), "3:46 PM   5 attendees"},
+        {"German in another zone", meeting, kolkata, QLocale(QLocale::German, QLocale::Germany), "21:16   5 attendees"},
+        {"no start time", MeetingSummary{"Stand-up", std::nullopt, 1, false}, newYork, QLocale::c(), "1 attendee"},
+    };
+    for (const auto& test : cases) {
+        EXPECT_EQ(meetingDetailsText(test.meeting, test.zone, test.locale), QString::fromLatin1(test.expected)) << test.name;
+    }
+}
+
 } // namespace CardGridOverview

@@ -122,6 +122,27 @@ TEST(AdminFigures, LogSearchLevelAndCountsFollowTheirRules) {
     EXPECT_EQ(estimatedExportBytes(3, false), 600);
 }
 
+TEST(AdminFigures, LogTimesAreTheTimeOfDayWithSecondsInTheLocaleAndZone) {
+    const QTimeZone kolkata("Asia/Kolkata");
+    const QTimeZone newYork("America/New_York");
+    const auto at = figureTime("2026-03-10T19:57:04Z");
+    struct Case {
+        const char* name;
+        QTimeZone zone;
+        QLocale locale;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"English, 12 hours", newYork, QLocale(QLocale::English, QLocale::UnitedStates), "3:57:04 PM"},
+        {"the C locale reads as English", newYork, QLocale::c(), "3:57:04 PM"},
+        {"German, 24 hours", newYork, QLocale(QLocale::German, QLocale::Germany), "15:57:04"},
+        {"the zone named, no date", kolkata, QLocale(QLocale::German, QLocale::Germany), "01:27:04"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(logTimeText(at, c.zone, c.locale), QString::fromLatin1(c.expected)) << c.name;
+    }
+}
+
 TEST(AdminFigures, DateRangesAreInclusiveAndTodayStartsAtLocalMidnight) {
     const QTimeZone kolkata("Asia/Kolkata");
     const auto now = figureTime("2026-03-10T12:00:00Z"); // 17:30 in Kolkata

@@ -4,6 +4,8 @@
 
 #include "testing/DefaultLocale.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -50,6 +52,21 @@ TEST(PermissionAdminTextTest, SummaryNamesTheGranterAndTheExpiryWhenKnown) {
                                           Clock::fromEpochMilliseconds(1'767'225'600'000), std::nullopt};
     const QString plain = overrideSummary(entry, QLocale());
     EXPECT_TRUE(plain.startsWith(QStringLiteral("Revoked ")));
+    // The time as every screen writes a date and time (midnight UTC on
+    // January 1, 2026, on either side of it in the computer's zone).
+    struct Case {
+        QLocale locale;
+        const char* pattern;
+    };
+    const Case forms[] = {
+        {QLocale(QLocale::English, QLocale::UnitedStates), R"(^Revoked (Dec 31, 2025|Jan 1, 2026), \d{1,2}:\d{2}\s(AM|PM)$)"},
+        {QLocale::c(), R"(^Revoked (Dec 31, 2025|Jan 1, 2026), \d{1,2}:\d{2}\s(AM|PM)$)"},
+        {QLocale(QLocale::German, QLocale::Germany), R"(^Revoked (31\. Dez\. 2025|1\. Jan\. 2026), \d{2}:\d{2}$)"},
+    };
+    for (const auto& form : forms) {
+        const QString summary = overrideSummary(entry, form.locale);
+        EXPECT_TRUE(QRegularExpression(QString::fromLatin1(form.pattern)).match(summary).hasMatch()) << summary.toStdString();
+    }
     EXPECT_FALSE(plain.contains(QStringLiteral(" · ")));
     entry.mode = SettingsKit::PermissionOverrideMode::grant;
     entry.grantedBy = QUuid(QStringLiteral("a1b2c3d4-0000-4000-8000-00000000000a"));

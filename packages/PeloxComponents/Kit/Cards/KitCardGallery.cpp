@@ -15,6 +15,7 @@
 #include "PeloxComponents/Kit/Cards/StepCard.h"
 #include "PeloxComponents/Kit/Cards/WisdomCard.h"
 #include "PeloxComponents/Theme/SystemColors.h"
+#include "PeloxDesignSystem/DisplayFormat.h"
 #include "platform/Clock/SystemClock.h"
 #include "platform/Symbols/SymbolLiteral.h"
 #include "platform/Symbols/Symbols.h"
@@ -87,8 +88,8 @@ QWidget* makeCalendarsSection(QWidget* page, const Clock::TimeSource& clock) {
         const qint64 offset = today.daysTo(day.date());
         if (offset == 0) {
             list.append({1, QStringLiteral("SPY 0DTE straddle review"), QStringLiteral("Opening range"),
-                         QStringLiteral("09:45"), SystemColors::blue()});
-            list.append({2, QStringLiteral("CPI release"), std::nullopt, QStringLiteral("08:30"), SystemColors::orange()});
+                         PeloxDesignSystem::DisplayFormat::time(QTime(9, 45)), SystemColors::blue()});
+            list.append({2, QStringLiteral("CPI release"), std::nullopt, PeloxDesignSystem::DisplayFormat::time(QTime(8, 30)), SystemColors::orange()});
             list.append({3, QStringLiteral("Journal the session"), std::nullopt, std::nullopt, SystemColors::green()});
         } else if (offset == 2) {
             for (int index = 0; index < 5; ++index) {

@@ -106,7 +106,7 @@ void fillFormsGalleryPage(QWidget* page) {
     auto* dimmed = FormSectionViewModel::withTitle(QObject::tr("Disabled section"), page);
     dimmed->setDisabled(true);
     auto* dimmedSection = new FormSection(dimmed, FormSectionTheme::bordered(), page);
-    dimmedSection->contentLayout()->addWidget(galleryCaptionText(QObject::tr("Shown at 60 % opacity."), page));
+    dimmedSection->contentLayout()->addWidget(galleryCaptionText(QObject::tr("Shown at 60% opacity."), page));
     grid->addWidget(notes, 1, 1, Qt::AlignTop);
     grid->addWidget(dimmedSection, 1, 0, Qt::AlignTop);
     grid->setColumnStretch(0, 1);

@@ -12,6 +12,7 @@
 #include "PeloxComponents/Kit/Weather/WeatherEffectShowcase.h"
 #include "PeloxComponents/Theme/SystemColors.h"
 #include "PeloxComponents/Theme/ThemedWidgets.h"
+#include "PeloxDesignSystem/DisplayFormat.h"
 #include "platform/Symbols/SymbolLiteral.h"
 
 #include <QGridLayout>
@@ -198,7 +199,7 @@ QWidget* feedbackTimeline(QWidget* parent) {
         rows->setSpacing(0);
         rows->addWidget(new TimelineRow(TimelineRowViewModel::completed(QObject::tr("Order filled"),
                                                                         QObject::tr("SPY 540/545 call spread, 2 contracts at 1.85"),
-                                                                        QObject::tr("09:42"), page),
+                                                                        PeloxDesignSystem::DisplayFormat::time(QTime(9, 42)), page),
                                         std::nullopt, page));
         rows->addWidget(new TimelineRow(TimelineRowViewModel::pending(QObject::tr("Exit target"),
                                                                       QObject::tr("Close at 50% of the maximum profit"),
@@ -208,7 +209,7 @@ QWidget* feedbackTimeline(QWidget* parent) {
             new TimelineRowViewModel(TimelineRowModel::withoutConnector(QString::fromLatin1("xmark.circle.fill"_symbol),
                                                                         SystemColors::red(), QObject::tr("Stop triggered"),
                                                                         QObject::tr("The underlying broke below the short strike"),
-                                                                        QObject::tr("14:05")),
+                                                                        PeloxDesignSystem::DisplayFormat::time(QTime(14, 5))),
                                      page),
             TimelineRowTheme::compact(), page));
         column->addLayout(rows);

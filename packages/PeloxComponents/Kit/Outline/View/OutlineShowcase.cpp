@@ -7,6 +7,7 @@
 #include "PeloxComponents/Kit/Outline/View/ContextMenuOutlineView.h"
 #include "PeloxComponents/Kit/Outline/View/ThemedNativeOutlineView.h"
 #include "PeloxComponents/Kit/Outline/View/ThemedNativeOutlineViewModel.h"
+#include "PeloxDesignSystem/DisplayFormat.h"
 #include "platform/Clock/SystemClock.h"
 
 #include <QDateTime>
@@ -95,9 +96,7 @@ QWidget* showcaseInspectorBody(const GenericInspectorContent& content, QWidget* 
     QString when = QObject::tr("No date");
     if (note->date) {
         const auto zone = QTimeZone(QByteArray::fromStdString(calendar.zone.name()));
-        const QDateTime stamp = QDateTime::fromMSecsSinceEpoch(Clock::toEpochMilliseconds(*note->date),
-                                                               zone.isValid() ? zone : QTimeZone::utc());
-        when = QLocale().toString(stamp, QLocale::ShortFormat);
+        when = PeloxDesignSystem::DisplayFormat::dateTime(*note->date, zone.isValid() ? zone : QTimeZone::utc());
     }
     form->addRow(QObject::tr("Date"), new QLabel(when, body));
     form->addRow(QObject::tr("Status"), new QLabel(QString::fromStdString(note->status), body));

@@ -17,6 +17,7 @@
 #include "PeloxComponents/Kit/Themed/Gauges/ThemedTimelineView.h"
 #include "PeloxComponents/Theme/ThemeFont.h"
 #include "PeloxComponents/Theme/ThemedWidgets.h"
+#include "PeloxDesignSystem/DisplayFormat.h"
 #include "platform/Symbols/SymbolLiteral.h"
 #include "platform/Symbols/Symbols.h"
 
@@ -517,7 +518,7 @@ QWidget* makeThemedTimelineViewPreview() {
         },
         [](QWidget* box, const ThemedTimelineContext& context) {
             if (auto* time = box->findChild<QLabel*>(QStringLiteral("preview.time"))) {
-                time->setText(QLocale().toString(context.date.toLocalTime().time(), QLocale::ShortFormat));
+                time->setText(timelinePreviewTimes(context.date, QTimeZone::systemTimeZone()).time);
             }
         }};
     return previewSurface(ThemedTimelineView::everySecond(ThemedTimelineViewTheme::standard(), std::move(content)));
@@ -564,6 +565,13 @@ double timelinePreviewProgress(const QDateTime& tick) {
     return std::sin(seconds) * 0.5 + 0.5;
 }
 
+TimelinePreviewTimes timelinePreviewTimes(const QDateTime& tick, const QTimeZone& zone, const QLocale& locale) {
+    namespace DisplayFormat = PeloxDesignSystem::DisplayFormat;
+    const auto instant = Clock::fromEpochMilliseconds(tick.toMSecsSinceEpoch());
+    return {DisplayFormat::time(instant, zone, locale), DisplayFormat::timeWithSeconds(instant, zone, locale),
+            DisplayFormat::date(instant, zone, locale)};
+}
+
 QString timelinePreviewPercentText(double progress) {
     const double percent = std::isfinite(progress) ? std::trunc(progress * 100) : 0;
     // The fixed "%lld%" pattern: plain digits.
@@ -581,8 +589,8 @@ QColor timelinePreviewOrange() { return QColor(255, 149, 0); }
 std::vector<TimelinePreviewRateRow> timelinePreviewRateRows() {
     return {
         {ThemedTimelineViewModel::ScheduleType::everySecond(), "Every Second: %1", QStringLiteral("s"), QColor(Qt::blue)},
-        {ThemedTimelineViewModel::ScheduleType::everyMinute(), "Every Minute: %1",
-         QLocale().timeFormat(QLocale::ShortFormat), QColor(Qt::green)},
+        // An empty format stands for the time of day in the user's style.
+        {ThemedTimelineViewModel::ScheduleType::everyMinute(), "Every Minute: %1", QString(), QColor(Qt::green)},
         {ThemedTimelineViewModel::ScheduleType::periodic(5.0), "Every 5s: %1", QStringLiteral("s"),
          timelinePreviewOrange()},
     };
@@ -665,11 +673,6 @@ QWidget* timelinePreviewView(ThemedTimelineViewModel::ScheduleType schedule, The
     return view;
 }
 
-QString timelinePreviewClock(const QDateTime& date) {
-    QString format = QLocale().timeFormat(QLocale::LongFormat);
-    format.remove(QLatin1Char('t'));
-    return QLocale().toString(date.toLocalTime().time(), format.trimmed());
-}
 
 QWidget* timelinePreviewColumn(int spacing, const QList<QWidget*>& children, int padding = previewPadding) {
     auto* box = new QWidget;
@@ -699,9 +702,9 @@ QWidget* makeThemedTimelineViewDigitalClockPreview() {
             mono.setStyleHint(QFont::Monospace);
             mono.setFamily(QStringLiteral("monospace"));
             clock->setFont(mono);
-            clock->setText(timelinePreviewClock(context.date));
-            card->findChild<QLabel*>(QStringLiteral("preview.day"))
-                ->setText(QLocale().toString(context.date.toLocalTime().date(), QStringLiteral("d MMM yyyy")));
+            const TimelinePreviewTimes times = timelinePreviewTimes(context.date, QTimeZone::systemTimeZone());
+            clock->setText(times.clock);
+            card->findChild<QLabel*>(QStringLiteral("preview.day"))->setText(times.day);
         }};
     return previewSurface(timelinePreviewView(ThemedTimelineViewModel::ScheduleType::everySecond(),
                                               ThemedTimelineViewTheme::withIndicator(), std::move(content)),
@@ -789,7 +792,7 @@ QWidget* makeThemedTimelineViewUpdateIndicatorPreview() {
         },
         [](QWidget* card, const ThemedTimelineContext& context) {
             card->findChild<QLabel*>(QStringLiteral("preview.lastUpdate"))
-                ->setText(QLocale().toString(context.date.toLocalTime().time(), QLocale::ShortFormat));
+                ->setText(timelinePreviewTimes(context.date, QTimeZone::systemTimeZone()).time);
         }};
     auto* page = new QWidget;
     auto* column = new QVBoxLayout(page);
@@ -826,7 +829,9 @@ QWidget* makeThemedTimelineViewUpdateRatesPreview() {
             },
             [key = row.key, format = row.format](QWidget* card, const ThemedTimelineContext& context) {
                 card->findChild<QLabel*>(QStringLiteral("preview.rate"))
-                    ->setText(QObject::tr(key).arg(QLocale().toString(context.date.toLocalTime().time(), format)));
+                    ->setText(QObject::tr(key).arg(
+                        format.isEmpty() ? timelinePreviewTimes(context.date, QTimeZone::systemTimeZone()).time
+                                         : QLocale().toString(context.date.toLocalTime().time(), format)));
             }};
         column->addWidget(timelinePreviewView(row.schedule, ThemedTimelineViewTheme::standard(), std::move(content)));
     }

@@ -11,7 +11,9 @@
 #include <QColor>
 #include <QDateTime>
 #include <QFont>
+#include <QLocale>
 #include <QString>
+#include <QTimeZone>
 
 #include <optional>
 #include <vector>
@@ -138,7 +140,8 @@ QString timelinePreviewSecondsText(const TimelinePreviewCountdown& countdown);
 // The countdown's number is 60 points, bold, in the rounded design.
 QFont timelinePreviewCountdownFont();
 // The rows of the update-rates page, in order: the schedule, the text (one
-// time argument), the time format and the card's tint (blue, green, orange).
+// time argument), the time format (empty for the time of day in the user's
+// style) and the card's tint (blue, green, orange).
 struct TimelinePreviewRateRow {
     ThemedTimelineViewModel::ScheduleType schedule;
     const char* key;
@@ -146,6 +149,16 @@ struct TimelinePreviewRateRow {
     QColor tint;
 };
 std::vector<TimelinePreviewRateRow> timelinePreviewRateRows();
+// The times the timeline previews write for a tick, in the user's locale and
+// `zone` (the computer's on the pages): its time ("2:05 PM"), the digital
+// clock's time with seconds ("2:05:09 PM") and its day ("Mar 5, 2026").
+struct TimelinePreviewTimes {
+    QString time;
+    QString clock;
+    QString day;
+    bool operator==(const TimelinePreviewTimes&) const = default;
+};
+TimelinePreviewTimes timelinePreviewTimes(const QDateTime& tick, const QTimeZone& zone, const QLocale& locale = QLocale());
 // "Posted 1 hour ago" style wording for a past date.
 QString timelinePreviewRelativeText(const QDateTime& posted, const QDateTime& now);
 

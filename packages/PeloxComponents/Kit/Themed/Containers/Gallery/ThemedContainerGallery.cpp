@@ -16,6 +16,7 @@
 #include "PeloxComponents/Kit/Themed/Gauges/ThemedGauge.h"
 #include "PeloxComponents/Kit/Themed/Gauges/ThemedTimelineView.h"
 #include "PeloxComponents/Theme/ThemedWidgets.h"
+#include "PeloxDesignSystem/DisplayFormat.h"
 #include "platform/Symbols/SymbolLiteral.h"
 
 #include <QCheckBox>
@@ -77,12 +78,6 @@ const std::vector<GalleryNode>& galleryTree() {
 }
 
 // The locale's time with seconds, without the zone.
-QString galleryClockFormat() {
-    QString format = QLocale().timeFormat(QLocale::LongFormat);
-    format.remove(QLatin1Char('t'));
-    return format.trimmed();
-}
-
 QWidget* galleryHeading(const QString& text, QWidget* parent) {
     return new ThemedText(text, FontRole::title3, ColorRole::primaryText, parent);
 }
@@ -336,8 +331,8 @@ QWidget* feedbackSection(QWidget* parent) {
                     return static_cast<QWidget*>(label);
                 },
                 [](QWidget* widget, const ThemedTimelineContext& context) {
-                    static_cast<ThemedText*>(widget)->setText(
-                        QLocale().toString(context.date.toLocalTime().time(), galleryClockFormat()));
+                    static_cast<ThemedText*>(widget)->setText(PeloxDesignSystem::DisplayFormat::timeWithSeconds(
+                        Clock::fromEpochMilliseconds(context.date.toMSecsSinceEpoch()), QTimeZone::systemTimeZone()));
                 }};
         };
         auto* timelines = new QWidget;

@@ -222,6 +222,34 @@ TEST(ThemedTimelinePreviews, CountdownFontsAndRateTints) {
     EXPECT_STREQ(rows[2].key, "Every 5s: %1");
 }
 
+TEST(ThemedTimelinePreviews, TimesFollowTheLocaleAndTheZone) {
+    // 19:05:09 UTC on March 5, 2026: 2:05:09 PM in New York, 00:35:09 on
+    // March 6 in Kolkata.
+    const QDateTime tick(QDate(2026, 3, 5), QTime(19, 5, 9), QTimeZone::utc());
+    const QTimeZone newYork(QByteArrayLiteral("America/New_York"));
+    const QTimeZone kolkata(QByteArrayLiteral("Asia/Kolkata"));
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    const QLocale german(QLocale::German, QLocale::Germany);
+    struct Case {
+        const char* name;
+        QTimeZone zone;
+        QLocale locale;
+        TimelinePreviewTimes shown;
+    };
+    const Case cases[] = {
+        {"English", newYork, english, {"2:05 PM", "2:05:09 PM", "Mar 5, 2026"}},
+        {"the C locale reads as English", newYork, QLocale::c(), {"2:05 PM", "2:05:09 PM", "Mar 5, 2026"}},
+        {"German in another zone", kolkata, german, {"00:35", "00:35:09", QStringLiteral("6. M\u00e4rz 2026")}},
+    };
+    for (const Case& sample : cases) {
+        SCOPED_TRACE(sample.name);
+        const TimelinePreviewTimes shown = timelinePreviewTimes(tick, sample.zone, sample.locale);
+        EXPECT_EQ(shown.time, sample.shown.time);
+        EXPECT_EQ(shown.clock, sample.shown.clock);
+        EXPECT_EQ(shown.day, sample.shown.day);
+    }
+}
+
 TEST(ThemedTimelinePreviews, TheFurtherTimelinePagesBuildAndTheCountdownRuns) {
     for (const auto& build : {makeThemedTimelineViewDigitalClockPreview, makeThemedTimelineViewCountdownPreview,
                               makeThemedTimelineViewAnimatedProgressPreview, makeThemedTimelineViewUpdateIndicatorPreview,

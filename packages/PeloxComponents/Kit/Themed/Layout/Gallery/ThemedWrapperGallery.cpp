@@ -257,7 +257,7 @@ void fillIndicatorsPage(QVBoxLayout* column) {
     }
     column->addLayout(grid);
     QHBoxLayout* rings = sampleRow(column);
-    rings->addWidget(captioned(QObject::tr("Circular, 70 %"), new ThemedProgressView(ThemedProgressViewModel::progress(0.7),
+    rings->addWidget(captioned(QObject::tr("Circular, 70%"), new ThemedProgressView(ThemedProgressViewModel::progress(0.7),
                                                                                     ThemedProgressViewTheme::circular())));
     rings->addWidget(captioned(QObject::tr("Circular, indeterminate"),
                                new ThemedProgressView(ThemedProgressViewModel::indeterminate(), ThemedProgressViewTheme::largeCircular())));

@@ -273,7 +273,7 @@ public:
         inspectorColumn->setContentsMargins(0, 0, 0, 0);
         inspectorColumn->addWidget(new ThemedLabel(
             new ThemedLabelViewModel(ThemedLabelModel::document(tr("SPY 450 straddle")), inspectorBody), {}, inspectorBody));
-        inspectorColumn->addWidget(new PeloxComponents::ThemedText(tr("Opened 09:45, two contracts"), FontRole::callout,
+        inspectorColumn->addWidget(new PeloxComponents::ThemedText(tr("Opened 9:45 AM, two contracts"), FontRole::callout,
                                                                    ColorRole::secondaryText, inspectorBody));
         m_inspectorBinding = new ThemedPresentationBinding(false, this);
         outer->addWidget(themedInspector(main, tr("Properties"), m_inspectorBinding, ThemedInspectorTheme::properties(),
