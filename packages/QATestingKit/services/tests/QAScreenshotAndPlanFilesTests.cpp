@@ -12,6 +12,10 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include <memory>
 
 namespace {
 
@@ -93,17 +97,27 @@ TEST_F(QATestPlanFilesTest, AFetchCutOffAfterTheHeadOrStalledIsANetworkError) {
                      .withHeader("Content-Type", "application/json"));
     const auto url = fake.http().url(QStringLiteral("/plans/stalled.json"));
 
-    // The connection drops once the answer's head has arrived.
+    // The connection drops once the answer's head and part of its body have
+    // arrived: a server on a plain socket announces the whole body's length,
+    // sends half of it and closes, so the client knows the body was cut.
+    QTcpServer cutter;
+    ASSERT_TRUE(cutter.listen(QHostAddress::LocalHost, 0));
+    QObject::connect(&cutter, &QTcpServer::newConnection, &cutter, [&cutter, half] {
+        QTcpSocket* socket = cutter.nextPendingConnection();
+        auto request = std::make_shared<QByteArray>();
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket, half, request] {
+            request->append(socket->readAll());
+            if (!request->contains("\r\n\r\n")) {
+                return;
+            }
+            socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
+                          QByteArray::number(half.size() * 2) + "\r\n\r\n" + half);
+            socket->disconnectFromHost();
+        });
+    });
     QNetworkAccessManager network;
-    auto cut = QATestPlanResources::fetchTestPlan(network, url);
-    QPointer<QNetworkReply> reply;
-    ASSERT_TRUE(Testing::waitUntil([&] {
-        const auto replies = network.findChildren<QNetworkReply*>();
-        reply = replies.isEmpty() ? nullptr : replies.front();
-        return reply && reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
-    }));
-    fake.http().dropConnections();
-    auto dropped = run(std::move(cut));
+    auto dropped = run(QATestPlanResources::fetchTestPlan(
+        network, QUrl(QStringLiteral("http://127.0.0.1:%1/plans/cut.json").arg(cutter.serverPort()))));
     ASSERT_FALSE(dropped);
     EXPECT_EQ(dropped.error().kind, QATestPlanParserError::Kind::networkError) << dropped.error().errorDescription();
     EXPECT_EQ(dropped.error().errorDescription().rfind("Network error: ", 0), 0u);
