@@ -233,7 +233,7 @@ QCoro::Task<> LiveSimService::runSession(QPointer<LiveSimService> self, std::sha
     }
 }
 
-void LiveSimService::Run::publish(SimEvent event) {
+void LiveSimService::Run::publish(SimEvent&& event) {
     event.id = ids->next();
     if (event.sessionID.isNil()) {
         event.sessionID = session.id;

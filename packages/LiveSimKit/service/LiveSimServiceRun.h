@@ -63,8 +63,10 @@ struct LiveSimService::Run {
     std::unique_ptr<PremiumExitManager> premiumExitManager = std::make_unique<PremiumExitManager>();
 
     // Numbers the event, gives it an id and the session, hands it to the
-    // stream (while the session has one) and then to the recorder.
-    void publish(SimEvent event);
+    // stream (while the session has one) and then to the recorder. Takes the
+    // caller's event itself, not a moved copy: an event holds room for the
+    // payload of every kind, and several are published on every snapshot.
+    void publish(SimEvent&& event);
     // Whether an event of `kind` has a reader: the stream, the recorder or
     // an observer that reads its kind. One without is not made; passOver()
     // numbers it and spends its id in its place, so the events after it
