@@ -186,6 +186,8 @@ void optimizeOnCore(benchmark::State& state, int cpu, const std::string& run) {
 }
 
 const int allCores = std::max(QThread::idealThreadCount(), 1);
+// The share of the cores' combined speed the parallel run should reach.
+constexpr double targetShare = 0.75;
 const std::string oneCoreRun = "OptimizeOnOneCore";
 
 std::string allCoresRun(int round) {
@@ -280,8 +282,9 @@ int main(int argc, char** argv) {
                         .c_str());
     }
     if (wall && pinned == allCores) {
-        std::printf("the %d workers reach %.0f%% of the cores' combined speed\n", allCores,
-                    100 * (1 / *wall) / rate);
+        const double share = (1 / *wall) / rate;
+        std::printf("the %d workers reach %.0f%% of the cores' combined speed (target %.0f%%: %s)\n", allCores,
+                    100 * share, 100 * targetShare, share >= targetShare ? "met" : "NOT MET");
     }
     const auto printCpu = [](int workers, double cpu, double seconds) {
         std::printf("%d worker%s: CPU %.2f s over wall %.2f s (CPU/wall %.2f); %.1f ms CPU per combination; "
@@ -292,8 +295,17 @@ int main(int argc, char** argv) {
     if (wall) {
         printCpu(allCores, median(cpus), *wall);
     }
-    if (const auto cpu = cpuSeconds().find(oneCoreRun); unpinned && cpu != cpuSeconds().end()) {
-        printCpu(1, cpu->second, *unpinned);
+    const auto oneCpu = cpuSeconds().find(oneCoreRun);
+    if (unpinned && oneCpu != cpuSeconds().end()) {
+        printCpu(1, oneCpu->second, *unpinned);
+    }
+    // What the workers lose to one another, apart from cores they did not
+    // get: one worker's CPU time per combination over that of the parallel
+    // run. Other load on the machine moves it far less than the wall times.
+    if (wall && oneCpu != cpuSeconds().end() && median(cpus) > 0) {
+        const double kept = oneCpu->second / median(cpus);
+        std::printf("CPU per combination, 1 worker over %d: %.0f%% (target %.0f%%: %s)\n", allCores, 100 * kept,
+                    100 * targetShare, kept >= targetShare ? "met" : "NOT MET");
     }
     bool identical = true;
     for (const auto& [run, results] : lastResults()) {

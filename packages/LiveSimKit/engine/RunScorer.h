@@ -25,6 +25,9 @@ class RunScorer {
 public:
     explicit RunScorer(double startingCapital);
 
+    // The kinds of event add() looks at; it passes over all others.
+    static constexpr SimEventKinds kindsRead{SimEventKind::positionClosed, SimEventKind::metricsUpdated};
+
     void add(const SimEvent& event);
 
     const std::optional<SimMetrics>& latestMetrics() const { return latest_; }

@@ -22,6 +22,9 @@
 #include "signals/market/MarketStateSnapshot.h"
 #include "signals/signal/TradeSignal.h"
 
+#include <cstdint>
+#include <initializer_list>
+
 namespace LiveSimKit {
 
 enum class SimEventKind {
@@ -51,6 +54,28 @@ constexpr auto codingEnumeration(SimEventKind) {
                                                                     {SimEventKind::annotation, "annotation"},
                                                                     {SimEventKind::metricsUpdated, "metricsUpdated"}});
 }
+
+// A set of event kinds, one bit per kind.
+class SimEventKinds {
+public:
+    constexpr SimEventKinds() = default;
+    constexpr SimEventKinds(std::initializer_list<SimEventKind> kinds) {
+        for (const auto kind : kinds) {
+            bits_ |= bit(kind);
+        }
+    }
+    static constexpr SimEventKinds all() {
+        SimEventKinds kinds;
+        kinds.bits_ = ~std::uint32_t{0};
+        return kinds;
+    }
+    constexpr bool contains(SimEventKind kind) const { return (bits_ & bit(kind)) != 0; }
+    constexpr bool operator==(const SimEventKinds&) const = default;
+
+private:
+    static constexpr std::uint32_t bit(SimEventKind kind) { return std::uint32_t{1} << static_cast<unsigned>(kind); }
+    std::uint32_t bits_ = 0;
+};
 
 struct SimEvent {
     Uuid id;

@@ -46,12 +46,12 @@ SimStream<SimEvent> LiveSimService::start(LiveSimSession session, std::shared_pt
 }
 
 SimStream<SimEvent> LiveSimService::start(LiveSimSession session, std::shared_ptr<MarketDataSource> source,
-                                          EventObserver observer) {
-    return begin(std::move(session), std::move(source), false, std::move(observer));
+                                          EventObserver observer, SimEventKinds observed) {
+    return begin(std::move(session), std::move(source), false, std::move(observer), observed);
 }
 
 SimStream<SimEvent> LiveSimService::begin(LiveSimSession session, std::shared_ptr<MarketDataSource> source,
-                                          bool forward, EventObserver observer) {
+                                          bool forward, EventObserver observer, SimEventKinds observed) {
     // The session still running ends first; its own state is left to it. A
     // reader may answer the end of its stream by starting a session of its
     // own right then: that one is superseded as well.
@@ -70,6 +70,7 @@ SimStream<SimEvent> LiveSimService::begin(LiveSimSession session, std::shared_pt
     run->ids = ids_;
     run->session = std::move(session);
     run->observer = std::move(observer);
+    run->observed = observed;
 
     // The stream's release is its termination: the service then stops the
     // session, if that session is still the newest.
@@ -232,7 +233,7 @@ QCoro::Task<> LiveSimService::runSession(QPointer<LiveSimService> self, std::sha
     }
 }
 
-void LiveSimService::Run::publish(SimEvent event) {
+void LiveSimService::Run::publish(SimEvent&& event) {
     event.id = ids->next();
     if (event.sessionID.isNil()) {
         event.sessionID = session.id;
@@ -240,7 +241,9 @@ void LiveSimService::Run::publish(SimEvent event) {
     event.seq = ++seq;
     if (const auto stream = continuation.lock()) {
         if (observer) {
-            observer(event);
+            if (observed.contains(event.kind)) {
+                observer(event);
+            }
         } else if (recorder) {
             stream->push(event);
         } else {
@@ -251,6 +254,15 @@ void LiveSimService::Run::publish(SimEvent event) {
     if (recorder) {
         recorder->append(std::move(event));
     }
+}
+
+bool LiveSimService::Run::makes(SimEventKind kind) const {
+    return recorder || !observer || observed.contains(kind);
+}
+
+void LiveSimService::Run::passOver() {
+    static_cast<void>(ids->next());
+    ++seq;
 }
 
 const std::string& LiveSimService::Run::presetMessage(const Uuid& presetID) {

@@ -115,9 +115,14 @@ public:
     // The stream then carries no events and only tells the end of the
     // session; letting go of it still stops the session, and the observer is
     // not called once the stream is gone.
+    // An observer that reads only some kinds of event names them and is
+    // called for those alone. Events of the other kinds are still numbered
+    // and take their ids, so those it reads are the same in every field, but
+    // without a recorder to take them they are never made (a scorer has no
+    // use for a copy of every snapshot).
     using EventObserver = std::function<void(const SimEvent&)>;
     SimStream<SimEvent> start(LiveSimSession session, std::shared_ptr<MarketDataSource> source,
-                              EventObserver observer);
+                              EventObserver observer, SimEventKinds observed = SimEventKinds::all());
     // Status only: a paused session holds its next snapshot, looking again
     // every pauseCheckInterval on the time source. The source is not paused.
     void pause();
@@ -219,7 +224,7 @@ public:
 
 private:
     SimStream<SimEvent> begin(LiveSimSession session, std::shared_ptr<MarketDataSource> source, bool forward,
-                              EventObserver observer = {});
+                              EventObserver observer = {}, SimEventKinds observed = SimEventKinds::all());
     void streamReleased(const std::weak_ptr<Run>& run);
     static QCoro::Task<> runSession(QPointer<LiveSimService> self, std::shared_ptr<Run> run,
                                     std::shared_ptr<MarketDataSource> source, bool forward,

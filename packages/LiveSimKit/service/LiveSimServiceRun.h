@@ -39,6 +39,8 @@ struct LiveSimService::Run {
     // Takes the events in the stream's place when the session was started
     // with one (start() with an observer).
     EventObserver observer;
+    // The kinds the observer reads.
+    SimEventKinds observed = SimEventKinds::all();
     bool stopRequested = false;
     bool ended = false;
     Concurrency::TaskOwner task;
@@ -61,8 +63,16 @@ struct LiveSimService::Run {
     std::unique_ptr<PremiumExitManager> premiumExitManager = std::make_unique<PremiumExitManager>();
 
     // Numbers the event, gives it an id and the session, hands it to the
-    // stream (while the session has one) and then to the recorder.
-    void publish(SimEvent event);
+    // stream (while the session has one) and then to the recorder. Takes the
+    // caller's event itself, not a moved copy: an event holds room for the
+    // payload of every kind, and several are published on every snapshot.
+    void publish(SimEvent&& event);
+    // Whether an event of `kind` has a reader: the stream, the recorder or
+    // an observer that reads its kind. One without is not made; passOver()
+    // numbers it and spends its id in its place, so the events after it
+    // are numbered and named as they would be.
+    bool makes(SimEventKind kind) const;
+    void passOver();
     // "preset:" and the preset id's upper-case text.
     const std::string& presetMessage(const Uuid& presetID);
     std::string fallbackSymbol() const;
@@ -86,6 +96,12 @@ struct LiveSimService::Run {
     void fillOrder(const VirtualOrder& order, const SignalKit::MarketStateSnapshot& snapshot);
     void openPosition(const VirtualFill& fill, const VirtualOrder& order);
     void emitMetrics(const Uuid& presetID, const SignalKit::MarketStateSnapshot& snapshot);
+    // The events of the coroutine steps above, made outside their frames.
+    void publishSnapshot(const SignalKit::MarketStateSnapshot& snapshot);
+    void publishSignal(const SignalKit::TradeSignal& signal, const Uuid& presetID);
+    void publishAnnotation(const SignalKit::TradeSignal& signal, const std::string& text);
+    void publishPlacedOrder(const VirtualOrder& order, const SignalKit::MarketStateSnapshot& snapshot,
+                            const Uuid& presetID);
 
     // The end: runs once, whatever ended the session.
     void finishSession();

@@ -42,12 +42,7 @@ PremiumExitManager::ExitConfig exitConfig(const SignalKit::PremiumExitConfig& pr
 
 QCoro::Task<> LiveSimService::Run::processSnapshot(const SignalKit::MarketStateSnapshot& snapshot) {
     lastSnapshotTimestamp = snapshot.timestamp;
-    SimEvent event;
-    event.kind = SimEventKind::snapshot;
-    event.timestamp = snapshot.timestamp;
-    event.symbol = snapshot.symbol;
-    event.snapshot = snapshot;
-    publish(std::move(event));
+    publishSnapshot(snapshot);
 
     // The configurations are fixed for the session, so the loop reads them in
     // place; a processed snapshot reaches every preset.
@@ -101,6 +96,12 @@ void LiveSimService::Run::managePositions(const Uuid& presetID, const SignalKit:
         }
 
         if (!exits) {
+            if (!makes(SimEventKind::positionUpdated)) {
+                entry->second = std::move(marked);
+                ++entry;
+                passOver();
+                continue;
+            }
             entry->second = marked;
             ++entry;
             SimEvent event;
@@ -142,13 +143,7 @@ QCoro::Task<> LiveSimService::Run::evaluateSignals(const Uuid& presetID, const S
             continue;
         }
         signalsByID[signal->id] = *signal;
-        SimEvent reported;
-        reported.kind = SimEventKind::signal;
-        reported.timestamp = signal->timestamp;
-        reported.symbol = signal->symbol;
-        reported.message = presetMessage(presetID);
-        reported.signal = *signal;
-        publish(std::move(reported));
+        publishSignal(*signal, presetID);
         if (signal->state != SignalKit::SignalState::confirmed) {
             continue;
         }
@@ -158,12 +153,7 @@ QCoro::Task<> LiveSimService::Run::evaluateSignals(const Uuid& presetID, const S
                                      positions == openPositions.end() ? noPositions() : positions->second,
                                      session.mode, tradeCount, maxTrades);
         if (gate.annotation) {
-            SimEvent note;
-            note.kind = SimEventKind::annotation;
-            note.timestamp = signal->timestamp;
-            note.symbol = signal->symbol;
-            note.message = *gate.annotation;
-            publish(std::move(note));
+            publishAnnotation(*signal, *gate.annotation);
         }
         if (gate.blocked) {
             continue;
@@ -175,15 +165,59 @@ QCoro::Task<> LiveSimService::Run::evaluateSignals(const Uuid& presetID, const S
         if (orders != openOrders.end()) {
             orders->second[order.id] = order;
         }
-        SimEvent placed;
-        placed.kind = SimEventKind::orderPlaced;
-        placed.timestamp = snapshot.timestamp;
-        placed.symbol = order.symbol;
-        placed.message = presetMessage(presetID);
-        placed.order = order;
-        publish(std::move(placed));
+        publishPlacedOrder(order, snapshot, presetID);
         fillOrder(order, snapshot);
     }
+}
+
+// The events of the coroutine steps are made here, outside them: an event is
+// large, and one held by a coroutine would be part of the frame that the step
+// allocates on every call, that is on every snapshot.
+void LiveSimService::Run::publishSnapshot(const SignalKit::MarketStateSnapshot& snapshot) {
+    if (!makes(SimEventKind::snapshot)) {
+        passOver();
+        return;
+    }
+    SimEvent event;
+    event.kind = SimEventKind::snapshot;
+    event.timestamp = snapshot.timestamp;
+    event.symbol = snapshot.symbol;
+    event.snapshot = snapshot;
+    publish(std::move(event));
+}
+
+void LiveSimService::Run::publishSignal(const SignalKit::TradeSignal& signal, const Uuid& presetID) {
+    if (!makes(SimEventKind::signal)) {
+        passOver();
+        return;
+    }
+    SimEvent reported;
+    reported.kind = SimEventKind::signal;
+    reported.timestamp = signal.timestamp;
+    reported.symbol = signal.symbol;
+    reported.message = presetMessage(presetID);
+    reported.signal = signal;
+    publish(std::move(reported));
+}
+
+void LiveSimService::Run::publishAnnotation(const SignalKit::TradeSignal& signal, const std::string& text) {
+    SimEvent note;
+    note.kind = SimEventKind::annotation;
+    note.timestamp = signal.timestamp;
+    note.symbol = signal.symbol;
+    note.message = text;
+    publish(std::move(note));
+}
+
+void LiveSimService::Run::publishPlacedOrder(const VirtualOrder& order, const SignalKit::MarketStateSnapshot& snapshot,
+                                             const Uuid& presetID) {
+    SimEvent placed;
+    placed.kind = SimEventKind::orderPlaced;
+    placed.timestamp = snapshot.timestamp;
+    placed.symbol = order.symbol;
+    placed.message = presetMessage(presetID);
+    placed.order = order;
+    publish(std::move(placed));
 }
 
 QCoro::Task<VirtualOrder> LiveSimService::Run::buildOrder(const SignalKit::TradeSignal& signal,

@@ -8,7 +8,7 @@ QCoro::Task<RunScorer> scoreSession(LiveSimService& service, LiveSimSession sess
     // moment when the coroutine is destroyed mid-run.
     auto scorer = std::make_shared<RunScorer>(startingCapital);
     auto events = service.start(std::move(session), std::move(source),
-                                [scorer](const SimEvent& event) { scorer->add(event); });
+                                [scorer](const SimEvent& event) { scorer->add(event); }, RunScorer::kindsRead);
     // The stream carries no events; it finishes when the session has ended.
     for (;;) {
         auto next = events->next();

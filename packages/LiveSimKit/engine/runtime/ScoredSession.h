@@ -1,7 +1,8 @@
 // One historical session run on a simulation service only for its figures,
 // as the experiment runner and the parameter optimizer run theirs: each event
 // goes to a RunScorer as it happens (LiveSimService::start with an observer),
-// so no event is queued, copied into a stream or awaited one by one.
+// so no event is queued, copied into a stream or awaited one by one, and the
+// kinds the scorer passes over are not even made (without a recorder).
 #pragma once
 
 #include "LiveSimKit/engine/LiveSimSession.h"

@@ -6,6 +6,7 @@
 #include "LiveSimKit/engine/runtime/LiveSimModule.h"
 #include "LiveSimKit/store/InMemorySessionStore.h"
 #include "platform/Clock/ManualClock.h"
+#include "platform/Coding/Encoder.h"
 
 #include <gtest/gtest.h>
 
@@ -169,6 +170,41 @@ TEST_F(LiveSimServiceTest, RejectedOrderIsReportedWithTheBrokersReason) {
               SimEvent::presetMessage(stored.id) + " - Rejected: Market closed (only trading 9:30 AM - 4:00 PM ET)");
     EXPECT_EQ(cancelled.front().order->status, VirtualOrderStatus::rejected);
     EXPECT_EQ(cancelled.front().order->updatedAt, snapshots.front().timestamp);
+}
+
+// An observer that names the kinds it reads gets exactly the events of those
+// kinds that one reading everything gets, numbered and named alike, whether
+// the events it passes over are made for a recorder or not made at all.
+TEST_F(LiveSimServiceTest, AnObserverOfSomeKindsGetsThoseEventsAsTheyAre) {
+    // Each event as its kind and its full JSON text.
+    using Seen = std::vector<std::pair<SimEventKind, std::string>>;
+    const auto observe = [this](std::shared_ptr<LiveSimRecorder> recording, SimEventKinds kinds) {
+        LiveSimService observed(
+            nullptr, LiveSimService::Engines{std::make_shared<EveryNthMinuteEngine>()}, presets, store,
+            [](const SimExecutionModel& model) { return std::make_shared<DefaultSimBroker>(model); },
+            std::move(recording), nullptr, &time, std::make_shared<SignalKit::SequentialUuidSource>(1));
+        auto seen = std::make_shared<Seen>();
+        auto run = session();
+        run.id = SignalKit::SequentialUuidSource(500).next();
+        const auto rest = drain(observed.start(
+            run, source(),
+            [seen](const SimEvent& event) { seen->emplace_back(event.kind, *Coding::encode(event)); }, kinds));
+        EXPECT_TRUE(rest.empty());
+        return *seen;
+    };
+    const SimEventKinds scored{SimEventKind::positionClosed, SimEventKind::metricsUpdated};
+    const auto everything = observe(nullptr, SimEventKinds::all());
+    Seen expected;
+    std::copy_if(everything.begin(), everything.end(), std::back_inserter(expected),
+                 [&scored](const auto& event) { return scored.contains(event.first); });
+    // The run must have events of both kinds read and of kinds passed over.
+    ASSERT_GT(everything.size(), expected.size());
+    ASSERT_TRUE(std::any_of(expected.begin(), expected.end(),
+                            [](const auto& event) { return event.first == SimEventKind::positionClosed; }));
+    EXPECT_EQ(observe(nullptr, scored), expected) << "without a recorder";
+    EXPECT_EQ(observe(std::make_shared<LiveSimRecorder>(std::make_shared<InMemorySessionStore>(), 50), scored),
+              expected)
+        << "with a recorder";
 }
 
 TEST_F(LiveSimServiceTest, StopAndANewerSessionEndTheRunningStream) {

@@ -12,6 +12,7 @@
 
 #include <mutex>
 #include <set>
+#include <string>
 
 namespace LiveSimKit {
 namespace {
@@ -160,6 +161,8 @@ TEST_F(ParameterOptimizerTest, CancelDuringTheThirdRunSendsThreeValues) {
     EXPECT_EQ(stack.configs.size(), 3u);
 }
 
+// One worker and several give what a serial search gives, value by value and
+// result by result.
 TEST_F(ParameterOptimizerTest, ParallelSearchGivesTheSerialResults) {
     auto grid = ParameterGrid::quick();
     grid.holdCandlesRequired = {2, 3};
@@ -168,29 +171,33 @@ TEST_F(ParameterOptimizerTest, ParallelSearchGivesTheSerialResults) {
 
     const Clock::TimeSource* clock = &time;
     const auto preset = stored;
-    // Each worker builds its own stack on its own thread; the stacks live as
-    // long as the workers do.
-    auto stacks = std::make_shared<std::vector<std::shared_ptr<Stack>>>();
-    auto guard = std::make_shared<std::mutex>();
-    ParameterOptimizer::StackFactory factory = [clock, preset, stacks, guard] {
-        auto built = std::make_shared<Stack>(clock, preset);
-        {
-            const std::lock_guard lock(*guard);
-            stacks->push_back(built);
+    for (const int workers : {1, 4}) {
+        SCOPED_TRACE(std::to_string(workers) + " workers");
+        // Each worker builds its own stack on its own thread; the stacks live
+        // as long as the workers do.
+        auto stacks = std::make_shared<std::vector<std::shared_ptr<Stack>>>();
+        auto guard = std::make_shared<std::mutex>();
+        ParameterOptimizer::StackFactory factory = [clock, preset, stacks, guard] {
+            auto built = std::make_shared<Stack>(clock, preset);
+            {
+                const std::lock_guard lock(*guard);
+                stacks->push_back(built);
+            }
+            return ParameterOptimizer::SimulationStack{built->service, built->factory()};
+        };
+        ParameterOptimizer parallel(factory, workers, base, &time,
+                                    std::make_shared<SignalKit::SequentialUuidSource>(1));
+        const auto parallelValues = drain(run(parallel, grid));
+        ASSERT_EQ(parallelValues.size(), serialValues.size());
+        for (std::size_t i = 0; i < serialValues.size(); ++i) {
+            EXPECT_EQ(parallelValues[i].currentCombination, serialValues[i].currentCombination);
+            EXPECT_EQ(parallelValues[i].currentParams, serialValues[i].currentParams);
+            EXPECT_EQ(parallelValues[i].bestResult, serialValues[i].bestResult);
         }
-        return ParameterOptimizer::SimulationStack{built->service, built->factory()};
-    };
-    ParameterOptimizer parallel(factory, 4, base, &time, std::make_shared<SignalKit::SequentialUuidSource>(1));
-    const auto parallelValues = drain(run(parallel, grid));
-    ASSERT_EQ(parallelValues.size(), serialValues.size());
-    for (std::size_t i = 0; i < serialValues.size(); ++i) {
-        EXPECT_EQ(parallelValues[i].currentCombination, serialValues[i].currentCombination);
-        EXPECT_EQ(parallelValues[i].currentParams, serialValues[i].currentParams);
-        EXPECT_EQ(parallelValues[i].bestResult, serialValues[i].bestResult);
+        EXPECT_EQ(parallelValues.back().allResults(), serialValues.back().allResults());
+        const std::lock_guard lock(*guard);
+        EXPECT_EQ(stacks->size(), static_cast<std::size_t>(workers));
     }
-    EXPECT_EQ(parallelValues.back().allResults(), serialValues.back().allResults());
-    const std::lock_guard lock(*guard);
-    EXPECT_EQ(stacks->size(), 4u);
 }
 
 } // namespace
