@@ -311,6 +311,7 @@ TEST_F(SettingsWindowTest, TheDeveloperPageOpensTheComponentKitGalleries) {
         {"developerSurface-corvak.dashboardCards", "cardCatalogue"},
         {"developerSurface-corvak.patternComponents", "patternComponentsGallery"},
         {"developerSurface-corvak.patternWidgets", "patternWidgetsGallery"},
+        {"developerSurface-corvak.patternWidgets", "interactiveWidgetsGallery"},
         {"developerSurface-corvak.patternScreens", "patternScreensGallery"},
         {"developerSurface-corvak.reportGallery", "reportGallery"},
         {"developerSurface-corvak.kitBackdrops", "backdropGallery"},
