@@ -316,7 +316,10 @@ TEST_F(SettingsWindowTest, TheDeveloperPageOpensTheComponentKitGalleries) {
         {"developerSurface-corvak.reportGallery", "reportGallery"},
         {"developerSurface-corvak.kitBackdrops", "backdropGallery"},
         {"developerSurface-corvak.designStyles", "designStylesGallery"},
-        {"developerSurface-corvak.sampleDashboard", "sampleDashboardCustomize"}};
+        {"developerSurface-corvak.sampleDashboard", "sampleDashboardCustomize"},
+        {"developerSurface-corvak.signInFlows", "signInFlowsGallery"},
+        {"developerSurface-corvak.signInFlows", "defaultAuthRoot"},
+        {"developerSurface-corvak.signInFlows", "signInFlows.onboarding"}};
     for (const auto& [row, content] : surfaces) {
         SCOPED_TRACE(row);
         SettingsKit::SettingsActionRow* gallery = nullptr;
