@@ -5,6 +5,7 @@
 #include "PeloxAuth/SupabaseAuthManager.h"
 #include "PeloxAuth/SupabaseClientFactory.h"
 #include "PeloxAuthOnboarding/OnboardingContainerView.h"
+#include "PeloxAuthScreens/PeloxAuthTemplates.h"
 #include "PeloxAuthWelcome/DefaultAuthRootView.h"
 #include "PeloxComponents/Theme/CurrentTheme.h"
 #include "PeloxComponents/Theme/ThemeManager.h"
@@ -15,6 +16,7 @@
 #include "platform/OAuth/MemorySecretStore.h"
 #include "platform/Symbols/SymbolLiteral.h"
 
+#include <QCoroTask>
 #include <QJsonObject>
 #include <QLabel>
 #include <QNetworkAccessManager>
@@ -84,8 +86,10 @@ private:
     QString m_error;
 };
 
-// One sign-in flow over a preview session owned by the returned page.
-QWidget* flowPage(const QString& authStyle, const QString& objectName, QWidget* parent) {
+// A page over a preview session it owns; `build` makes its content, or the
+// page says why the session could not be made.
+template <typename Build>
+QWidget* previewPage(const QString& authStyle, const QString& objectName, QWidget* parent, Build build) {
     auto* page = new QWidget(parent);
     page->setObjectName(objectName);
     auto* layout = new QVBoxLayout(page);
@@ -98,11 +102,101 @@ QWidget* flowPage(const QString& authStyle, const QString& objectName, QWidget* 
         layout->addWidget(refusal);
         return page;
     }
-    PeloxAuth::AuthenticationServices services;
-    services.config = &session->config();
-    // Legal links would open pages of a product that does not exist.
-    services.openUrl = [](const QUrl&) {};
-    layout->addWidget(new PeloxAuth::DefaultAuthRootView(*session->auth(), nullptr, services, page));
+    layout->addWidget(build(*session, page));
+    PeloxComponents::withThemeManager(page, PeloxComponents::ThemeManager::shared());
+    return page;
+}
+
+// One sign-in flow over a preview session owned by the returned page.
+QWidget* flowPage(const QString& authStyle, const QString& objectName, QWidget* parent) {
+    return previewPage(authStyle, objectName, parent, [](PreviewSession& session, QWidget* page) -> QWidget* {
+        PeloxAuth::AuthenticationServices services;
+        services.config = &session.config();
+        // Legal links would open pages of a product that does not exist.
+        services.openUrl = [](const QUrl&) {};
+        return new PeloxAuth::DefaultAuthRootView(*session.auth(), nullptr, services, page);
+    });
+}
+
+// The email sign-in template, signing in, up and resetting through the
+// preview session's auth manager.
+QWidget* emailTemplatePage(QWidget* parent) {
+    return previewPage(QStringLiteral("splitView"), QStringLiteral("signInFlows.emailTemplate"), parent,
+                       [](PreviewSession& session, QWidget* page) -> QWidget* {
+                           PeloxAuth::PeloxEmailAuthConfiguration configuration;
+                           configuration.appName = QStringLiteral("Corvak");
+                           configuration.headline = QObject::tr("Welcome back");
+                           configuration.subheadline =
+                               QObject::tr("Sign in to review today's research and your saved runs.");
+                           configuration.enabledProviders = {PeloxAuth::PeloxAuthProviderOptions::emailPassword};
+                           configuration.signUpFields = {PeloxAuth::PeloxAuthField::firstName(),
+                                                         PeloxAuth::PeloxAuthField::lastName()};
+                           configuration.footerNote =
+                               QObject::tr("Corvak reads your broker accounts only; it never places orders.");
+                           PeloxAuth::SupabaseAuthManager* auth = session.auth();
+                           return new PeloxAuth::PeloxEmailAuthTemplate(
+                               configuration,
+                               [auth](QString email, QString password) -> PeloxAuth::PeloxTemplateResult {
+                                   auto pending = auth->signIn(email, password);
+                                   co_return co_await std::move(pending);
+                               },
+                               [auth](PeloxAuth::PeloxSignUpRequest request) -> PeloxAuth::PeloxTemplateResult {
+                                   auto pending = auth->signUp(std::move(request));
+                                   auto made = co_await std::move(pending);
+                                   if (!made) {
+                                       co_return tl::make_unexpected(made.error());
+                                   }
+                                   co_return PeloxAuth::Outcome<void>();
+                               },
+                               [auth](QString email) -> PeloxAuth::PeloxTemplateResult {
+                                   auto pending = auth->sendPasswordReset(email);
+                                   co_return co_await std::move(pending);
+                               },
+                               // No provider is offered, so nothing calls this.
+                               [](PeloxAuth::PeloxAuthProviderKind) -> PeloxAuth::PeloxTemplateResult {
+                                   co_return PeloxAuth::Outcome<void>();
+                               },
+                               page);
+                       });
+}
+
+QWidget* resetTemplatePage(QWidget* parent) {
+    return previewPage(QStringLiteral("splitView"), QStringLiteral("signInFlows.resetTemplate"), parent,
+                       [](PreviewSession& session, QWidget* page) -> QWidget* {
+                           PeloxAuth::SupabaseAuthManager* auth = session.auth();
+                           return new PeloxAuth::PeloxPasswordResetTemplate(
+                               {QStringLiteral("Corvak"), QObject::tr("Reset your password"),
+                                QObject::tr("Enter the address you sign in with and we'll mail you a link to choose a "
+                                            "new password."),
+                                QObject::tr("Send Reset Link")},
+                               [auth](QString email) -> PeloxAuth::PeloxTemplateResult {
+                                   auto pending = auth->sendPasswordReset(email);
+                                   co_return co_await std::move(pending);
+                               },
+                               [] {}, page);
+                       });
+}
+
+QWidget* permissionsTemplatePage(QWidget* parent) {
+    auto* page = new QWidget(parent);
+    page->setObjectName(QStringLiteral("signInFlows.permissionsTemplate"));
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new PeloxAuth::PeloxPermissionEducationTemplate(
+        {QStringLiteral("Corvak"), QObject::tr("Before we ask"),
+         QObject::tr("Corvak asks for three things. Here is what each one is for."),
+         {{QStringLiteral("notifications"), QObject::tr("Notifications"),
+           QObject::tr("A reminder before your Schwab connection expires, so streaming quotes never stop mid-session."),
+           QString::fromLatin1("bell.fill"_symbol)},
+          {QStringLiteral("keyring"), QObject::tr("Keyring"),
+           QObject::tr("Broker refresh tokens and API keys are kept in the system keyring, never in plain files."),
+           QString::fromLatin1("key.fill"_symbol)},
+          {QStringLiteral("files"), QObject::tr("Research folder"),
+           QObject::tr("Read access to your research checkout, to launch its scripts and read their run artifacts."),
+           QString::fromLatin1("folder"_symbol)}},
+         QObject::tr("Continue"), std::nullopt},
+        // The page explains and asks for nothing, so Continue has nothing to hand over to.
+        [] {}, {}, page));
     PeloxComponents::withThemeManager(page, PeloxComponents::ThemeManager::shared());
     return page;
 }
@@ -146,8 +240,8 @@ QString signInPreviewBackendAddress() {
 void installSignInFlowSurface() {
     SettingsKit::addDeveloperSurface(
         {QStringLiteral("corvak.signInFlows"), QObject::tr("Sign-in Flows"),
-         QObject::tr("The welcome-style and split-panel sign-in flows and the onboarding card, over a preview session "
-                     "that never touches your account"),
+         QObject::tr("The welcome-style and split-panel sign-in flows, the onboarding card and the sign-in "
+                     "templates, over a preview session that never touches your account"),
          QString::fromLatin1("person.crop.circle"_symbol), [](QWidget* parent) {
              auto* tabs = new QTabWidget(parent);
              tabs->setObjectName(QStringLiteral("signInFlowsGallery"));
@@ -156,6 +250,9 @@ void installSignInFlowSurface() {
              tabs->addTab(flowPage(QStringLiteral("splitView"), QStringLiteral("signInFlows.split"), tabs),
                           QObject::tr("Split Panels"));
              tabs->addTab(onboardingPage(tabs), QObject::tr("Onboarding"));
+             tabs->addTab(emailTemplatePage(tabs), QObject::tr("Email Template"));
+             tabs->addTab(resetTemplatePage(tabs), QObject::tr("Password Reset Template"));
+             tabs->addTab(permissionsTemplatePage(tabs), QObject::tr("Permissions Template"));
              tabs->setMinimumSize(1100, 720);
              return tabs;
          }});

@@ -1,6 +1,6 @@
 // The developer page (F12) "Sign-in Flows": the auth package's welcome-style
-// flow, its split-panel flow and its onboarding card, each live and
-// clickable. The flows run over a preview session of their own, never the
+// flow, its split-panel flow, its onboarding card and its email, password
+// reset and permission templates, each live and clickable. The flows run over a preview session of their own, never the
 // app's: its client keeps its session in memory and talks only to a closed
 // port on this computer, so pressing Sign In, Sign Up or Sign Out on the page
 // can neither sign the user out nor reach a server.

@@ -15,6 +15,8 @@
 
 #include "PeloxAuthDesktop/SplitAuthView.h"
 #include "PeloxAuthDesktop/ThemedAuthComponents.h"
+#include "PeloxAuthScreens/PeloxAuthTemplates.h"
+#include "PeloxAuthScreens/PeloxTemplatePrimitives.h"
 #include "SettingsKit/Content/SettingsPageRow.h"
 #include "SettingsKit/Content/SettingsView.h"
 #include "SettingsKit/Pages/DeveloperSurfaces.h"
@@ -32,6 +34,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -306,6 +309,19 @@ TEST_F(SettingsAccessTest, TheSignInFlowsPageNeverTouchesTheAppsSession) {
     ASSERT_TRUE(Testing::waitUntil([&] { return split->state().signInError().has_value(); }))
         << "the preview's back end is a closed port, so the sign-in fails";
     EXPECT_FALSE(split->state().signInLoading());
+
+    // The email template signs in through the same kind of preview session.
+    auto* email = page->findChild<PeloxAuth::PeloxEmailAuthTemplate*>();
+    ASSERT_NE(email, nullptr);
+    for (const auto& [name, text] : {std::pair{"template.email", "ada@example.com"}, std::pair{"template.password", "right"}}) {
+        auto* field = email->findChild<PeloxAuth::PeloxTemplateTextField*>(QString::fromLatin1(name));
+        ASSERT_NE(field, nullptr) << name;
+        field->input()->setText(QString::fromLatin1(text));
+    }
+    ASSERT_TRUE(email->canSubmit());
+    email->submit();
+    ASSERT_TRUE(Testing::waitUntil([&] { return !email->isWorking() && email->errorMessage().has_value(); }));
+
     EXPECT_TRUE(session.isAuthenticated());
     EXPECT_EQ(session.currentUserID(), signedIn);
 }

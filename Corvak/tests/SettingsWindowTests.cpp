@@ -319,7 +319,10 @@ TEST_F(SettingsWindowTest, TheDeveloperPageOpensTheComponentKitGalleries) {
         {"developerSurface-corvak.sampleDashboard", "sampleDashboardCustomize"},
         {"developerSurface-corvak.signInFlows", "signInFlowsGallery"},
         {"developerSurface-corvak.signInFlows", "defaultAuthRoot"},
-        {"developerSurface-corvak.signInFlows", "signInFlows.onboarding"}};
+        {"developerSurface-corvak.signInFlows", "signInFlows.onboarding"},
+        {"developerSurface-corvak.signInFlows", "signInFlows.emailTemplate"},
+        {"developerSurface-corvak.signInFlows", "signInFlows.resetTemplate"},
+        {"developerSurface-corvak.signInFlows", "signInFlows.permissionsTemplate"}};
     for (const auto& [row, content] : surfaces) {
         SCOPED_TRACE(row);
         SettingsKit::SettingsActionRow* gallery = nullptr;

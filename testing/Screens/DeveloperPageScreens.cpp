@@ -3,7 +3,8 @@
 // search, and the theme generator as the demonstration configures it, showing
 // the theme the demo peers' chat-completions API made for a prompt, the
 // kit's backdrops and effects, and the sign-in flows page at each of its tabs
-// (the split panels after a sign-in its preview session refused).
+// (the split panels after a sign-in its preview session refused), templates
+// included.
 #include "testing/Screens/ScreenFixture.h"
 #include "testing/Screens/ScreenGroups.h"
 #include "testing/Screens/ScreenRegistry.h"
@@ -138,6 +139,9 @@ void registerDeveloperPageScreens(ScreenRegistry& screens) {
     screens.add(QStringLiteral("developer-signin-flows-welcome"), size, signInFlowsScreen(0, false));
     screens.add(QStringLiteral("developer-signin-flows-split"), size, signInFlowsScreen(1, true));
     screens.add(QStringLiteral("developer-signin-flows-onboarding"), size, signInFlowsScreen(2, false));
+    screens.add(QStringLiteral("developer-signin-flows-email-template"), size, signInFlowsScreen(3, false));
+    screens.add(QStringLiteral("developer-signin-flows-reset-template"), size, signInFlowsScreen(4, false));
+    screens.add(QStringLiteral("developer-signin-flows-permissions-template"), size, signInFlowsScreen(5, false));
 }
 
 } // namespace Screens
