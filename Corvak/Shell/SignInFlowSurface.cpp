@@ -4,6 +4,8 @@
 #include "PeloxAuth/OnboardingConfiguration.h"
 #include "PeloxAuth/SupabaseAuthManager.h"
 #include "PeloxAuth/SupabaseClientFactory.h"
+#include "PeloxAuthDesktop/MacSplitAuthView.h"
+#include "PeloxAuthOnboarding/MacOnboardingWindowScene.h"
 #include "PeloxAuthOnboarding/OnboardingContainerView.h"
 #include "PeloxAuthScreens/PeloxAuthTemplates.h"
 #include "PeloxAuthWelcome/DefaultAuthRootView.h"
@@ -21,6 +23,8 @@
 #include <QLabel>
 #include <QNetworkAccessManager>
 #include <QObject>
+#include <QPointer>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -38,6 +42,7 @@ namespace {
 PeloxAuth::AppConfig previewConfig(const QString& authStyle) {
     return PeloxAuth::AppConfig(AppInfo::PropertyList(
         QJsonObject{{"APP_NAME", "Corvak"},
+                    {"APP_DESCRIPTION", "Research, rehearse and review short-dated options trades"},
                     {"AUTH_STYLE", authStyle},
                     {"SUPABASE_URL", signInPreviewBackendAddress()},
                     {"SUPABASE_ANON_KEY", "sb_publishable_signInPreview"},
@@ -105,6 +110,17 @@ QWidget* previewPage(const QString& authStyle, const QString& objectName, QWidge
     layout->addWidget(build(*session, page));
     PeloxComponents::withThemeManager(page, PeloxComponents::ThemeManager::shared());
     return page;
+}
+
+// The split-panel flow in its ready-made desktop form, over a preview session.
+QWidget* splitFlowPage(QWidget* parent) {
+    return previewPage(QStringLiteral("splitView"), QStringLiteral("signInFlows.split"), parent,
+                       [](PreviewSession& session, QWidget* page) -> QWidget* {
+                           PeloxAuthDesktop::SplitAuthOptions options;
+                           options.config = &session.config();
+                           options.services.openUrl = [](const QUrl&) {};
+                           return new PeloxAuthDesktop::MacSplitAuthView(*session.auth(), nullptr, options, page);
+                       });
 }
 
 // One sign-in flow over a preview session owned by the returned page.
@@ -226,6 +242,24 @@ QWidget* onboardingPage(QWidget* parent) {
     layout->setContentsMargins(40, 40, 40, 40);
     // The last page's button has nothing to hand over to here; the card stays.
     layout->addWidget(new PeloxAuthOnboarding::OnboardingContainerView(corvakOnboarding(), [] {}, page));
+    // The same card in its own borderless window, as a host shows it at first
+    // launch; skipping or finishing closes the window. The page owns the
+    // scene, so closing the page closes the window too.
+    auto scene = std::make_shared<QPointer<PeloxAuthOnboarding::MacOnboardingWindowScene>>();
+    const auto closeWindow = [scene] {
+        if (*scene) {
+            (*scene)->close();
+        }
+    };
+    *scene = new PeloxAuthOnboarding::MacOnboardingWindowScene(corvakOnboarding(), closeWindow, closeWindow, page);
+    auto* open = new QPushButton(QObject::tr("Open in a Window"), page);
+    open->setObjectName(QStringLiteral("signInFlows.openOnboardingWindow"));
+    QObject::connect(open, &QPushButton::clicked, page, [scene] {
+        if (*scene) {
+            (*scene)->openWindow(PeloxAuthOnboarding::MacOnboardingWindowScene::identifier());
+        }
+    });
+    layout->addWidget(open, 0, Qt::AlignHCenter);
     return page;
 }
 
@@ -247,8 +281,7 @@ void installSignInFlowSurface() {
              tabs->setObjectName(QStringLiteral("signInFlowsGallery"));
              tabs->addTab(flowPage(QStringLiteral("gradient"), QStringLiteral("signInFlows.welcome"), tabs),
                           QObject::tr("Welcome"));
-             tabs->addTab(flowPage(QStringLiteral("splitView"), QStringLiteral("signInFlows.split"), tabs),
-                          QObject::tr("Split Panels"));
+             tabs->addTab(splitFlowPage(tabs), QObject::tr("Split Panels"));
              tabs->addTab(onboardingPage(tabs), QObject::tr("Onboarding"));
              tabs->addTab(emailTemplatePage(tabs), QObject::tr("Email Template"));
              tabs->addTab(resetTemplatePage(tabs), QObject::tr("Password Reset Template"));

@@ -15,6 +15,7 @@
 
 #include "PeloxAuthDesktop/SplitAuthView.h"
 #include "PeloxAuthDesktop/ThemedAuthComponents.h"
+#include "PeloxAuthOnboarding/MacOnboardingView.h"
 #include "PeloxAuthScreens/PeloxAuthTemplates.h"
 #include "PeloxAuthScreens/PeloxTemplatePrimitives.h"
 #include "SettingsKit/Content/SettingsPageRow.h"
@@ -34,6 +35,8 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QPointer>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -324,6 +327,22 @@ TEST_F(SettingsAccessTest, TheSignInFlowsPageNeverTouchesTheAppsSession) {
 
     EXPECT_TRUE(session.isAuthenticated());
     EXPECT_EQ(session.currentUserID(), signedIn);
+
+    // The onboarding card also opens in a window of its own, which skipping closes.
+    auto* open = page->findChild<QAbstractButton*>(QStringLiteral("signInFlows.openOnboardingWindow"));
+    ASSERT_NE(open, nullptr);
+    open->click();
+    QPointer<QWidget> onboarding;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == QStringLiteral("pelox-onboarding") && top->isVisible()) {
+            onboarding = top;
+        }
+    }
+    ASSERT_NE(onboarding, nullptr);
+    auto* card = onboarding->findChild<PeloxAuthOnboarding::MacOnboardingView*>();
+    ASSERT_NE(card, nullptr);
+    card->leftButton()->click();
+    EXPECT_TRUE(Testing::waitUntil([&] { return onboarding.isNull() || !onboarding->isVisible(); }));
 }
 
 } // namespace
