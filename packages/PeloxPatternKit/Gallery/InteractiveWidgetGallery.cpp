@@ -1,5 +1,7 @@
 // The pattern kit's interactive widgets gallery page: the donut and the four
-// interactive templates filled with a week of trading.
+// interactive templates filled with a week of trading. The widgets draw what
+// their caller says is selected and report clicks; the page keeps the picks
+// and rebuilds a card after each one, as a host screen does.
 #include "PeloxPatternKit/Gallery/InteractiveWidgetGallery.h"
 
 #include "PeloxDesignSystem/DesignTheme.h"
@@ -15,15 +17,83 @@
 #include <QGridLayout>
 #include <QLocale>
 #include <QMenu>
+#include <QMetaObject>
+#include <QPointer>
+#include <QSet>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <memory>
+#include <optional>
 
 namespace PeloxPatternKit {
 
 namespace {
 
 using namespace Symbols::Literals;
+
+// What the user has picked on the page's cards, starting from a sample look:
+// scratches and Wednesday dimmed, every strategy on, one heat cell chosen.
+struct Picks {
+    QSet<QString> outcomes{QStringLiteral("win"), QStringLiteral("loss"), QStringLiteral("open")};
+    QSet<QString> weekdays{QStringLiteral("Mon"), QStringLiteral("Tue"), QStringLiteral("Thu"), QStringLiteral("Fri")};
+    QSet<QString> strategies{QStringLiteral("breakout"), QStringLiteral("mri"), QStringLiteral("straddle"),
+                             QStringLiteral("strangle"), QStringLiteral("orb")};
+    std::optional<WidgetHeatCellID> cell = WidgetHeatCellID{QStringLiteral("Thu"), QStringLiteral("15:00")};
+};
+
+using Changed = std::function<void()>;
+
+void toggle(QSet<QString>& picked, const QString& id) {
+    if (!picked.remove(id)) {
+        picked.insert(id);
+    }
+}
+
+// A grid cell holding one card, built again from the picks after each click.
+class RebuiltCard final : public QWidget {
+public:
+    using Build = std::function<QWidget*(const Changed& changed)>;
+
+    RebuiltCard(Build build, QWidget* parent) : QWidget(parent), m_build(std::move(build)) {
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        m_layout = new QVBoxLayout(this);
+        m_layout->setContentsMargins(0, 0, 0, 0);
+        fill();
+    }
+
+    QWidget* card() const { return m_card; }
+
+private:
+    void fill() {
+        QPointer<RebuiltCard> self(this);
+        QWidget* card = m_build([self] {
+            // The click is still being handled inside the old card; swap it once that returns.
+            QMetaObject::invokeMethod(
+                self.data(),
+                [self] {
+                    if (self) {
+                        self->fill();
+                    }
+                },
+                Qt::QueuedConnection);
+        });
+        card->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        if (m_card) {
+            m_layout->removeWidget(m_card);
+            m_card->hide();
+            m_card->deleteLater();
+        }
+        m_card = card;
+        m_layout->addWidget(card);
+    }
+
+    Build m_build;
+    QVBoxLayout* m_layout = nullptr;
+    QPointer<QWidget> m_card;
+};
 
 // The chart palette's categorical colours, in turn.
 QColor paletteColor(const PeloxDesignSystem::DesignTheme& theme, int index) {
@@ -67,7 +137,8 @@ DonutWidget* premiumDonut(const PeloxDesignSystem::DesignTheme& theme) {
     return new DonutWidget(std::move(f));
 }
 
-FilterableDistributionWidget* outcomeDistribution(const PeloxDesignSystem::DesignTheme& theme) {
+FilterableDistributionWidget* outcomeDistribution(const PeloxDesignSystem::DesignTheme& theme,
+                                                  const std::shared_ptr<Picks>& picks, const Changed& changed) {
     FilterableDistributionWidget::Fields f;
     f.unit = QStringLiteral("round trips");
     f.context = QStringLiteral("Last 20 sessions");
@@ -81,8 +152,11 @@ FilterableDistributionWidget* outcomeDistribution(const PeloxDesignSystem::Desig
         total += segment.value;
     }
     f.value = QLocale().toString(static_cast<int>(total));
-    f.isSelected = [](const QString& id) { return id != QLatin1String("scratch"); };
-    f.onSelect = [](const QString&) {};
+    f.isSelected = [picks](const QString& id) { return picks->outcomes.contains(id); };
+    f.onSelect = [picks, changed](const QString& id) {
+        toggle(picks->outcomes, id);
+        changed();
+    };
     f.filters = strategyFilter();
     f.action = exportAction();
     f.emptyMessage = QStringLiteral("No closed trades yet");
@@ -90,7 +164,8 @@ FilterableDistributionWidget* outcomeDistribution(const PeloxDesignSystem::Desig
     return new FilterableDistributionWidget(std::move(f));
 }
 
-ColumnComparisonWidget* weekdayColumns(const PeloxDesignSystem::DesignTheme& theme) {
+ColumnComparisonWidget* weekdayColumns(const PeloxDesignSystem::DesignTheme& theme, const std::shared_ptr<Picks>& picks,
+                                       const Changed& changed) {
     ColumnComparisonWidget::Fields f;
     f.value = QStringLiteral("+$2,315");
     f.unit = QStringLiteral("net P&L");
@@ -110,15 +185,18 @@ ColumnComparisonWidget* weekdayColumns(const PeloxDesignSystem::DesignTheme& the
                              sign + QLocale::c().toString(std::abs(d.pnl), 'f', 0), std::abs(d.pnl) / largest,
                              d.pnl < 0 ? theme.danger : theme.success, std::nullopt});
     }
-    f.isSelected = [](const QString& id) { return id != QLatin1String("Wed"); };
-    f.onSelect = [](const QString&) {};
+    f.isSelected = [picks](const QString& id) { return picks->weekdays.contains(id); };
+    f.onSelect = [picks, changed](const QString& id) {
+        toggle(picks->weekdays, id);
+        changed();
+    };
     f.action = exportAction();
     f.emptyMessage = QStringLiteral("No sessions in range");
     f.brick = WidgetBrick::medium;
     return new ColumnComparisonWidget(std::move(f));
 }
 
-RankedBarsWidget* strategyRanking() {
+RankedBarsWidget* strategyRanking(const std::shared_ptr<Picks>& picks, const Changed& changed) {
     RankedBarsWidget::Fields f;
     f.value = QStringLiteral("118");
     f.unit = QStringLiteral("trades");
@@ -136,15 +214,18 @@ RankedBarsWidget* strategyRanking() {
         f.rows.push_back({QString::fromLatin1(r.id), QString::fromLatin1(r.title), QString::number(r.trades),
                           r.trades / 46.0, std::nullopt, std::nullopt});
     }
-    f.isSelected = [](const QString&) { return true; };
-    f.onSelect = [](const QString&) {};
+    f.isSelected = [picks](const QString& id) { return picks->strategies.contains(id); };
+    f.onSelect = [picks, changed](const QString& id) {
+        toggle(picks->strategies, id);
+        changed();
+    };
     f.filters = strategyFilter();
     f.emptyMessage = QStringLiteral("No strategies traded");
     f.brick = WidgetBrick::regular;
     return new RankedBarsWidget(std::move(f));
 }
 
-HeatGridWidget* winRateGrid() {
+HeatGridWidget* winRateGrid(const std::shared_ptr<Picks>& picks, const Changed& changed) {
     HeatGridWidget::Fields f;
     f.value = QStringLiteral("57%");
     f.unit = QStringLiteral("win rate");
@@ -167,10 +248,12 @@ HeatGridWidget* winRateGrid() {
             }
         }
     }
-    f.isSelected = [](const WidgetHeatCellID& id) {
-        return id == WidgetHeatCellID{QStringLiteral("Thu"), QStringLiteral("15:00")};
+    f.isSelected = [picks](const WidgetHeatCellID& id) { return picks->cell == id; };
+    // One cell at a time; choosing it again clears the choice.
+    f.onSelect = [picks, changed](const WidgetHeatCellID& id) {
+        picks->cell = picks->cell == id ? std::nullopt : std::optional<WidgetHeatCellID>(id);
+        changed();
     };
-    f.onSelect = [](const WidgetHeatCellID&) {};
     f.filters = strategyFilter();
     f.action = exportAction();
     f.emptyMessage = QStringLiteral("No trades in range");
@@ -188,15 +271,15 @@ QWidget* makeInteractiveWidgetsGallery(QWidget* parent) {
     auto* grid = new QGridLayout(board);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(12);
-    const auto place = [grid](QWidget* card, int row, int column, int columnSpan) {
-        card->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-        grid->addWidget(card, row, column, 1, columnSpan);
+    auto picks = std::make_shared<Picks>();
+    const auto place = [grid, board](RebuiltCard::Build build, int row, int column, int columnSpan) {
+        grid->addWidget(new RebuiltCard(std::move(build), board), row, column, 1, columnSpan);
     };
-    place(premiumDonut(theme), 0, 0, 1);
-    place(outcomeDistribution(theme), 0, 1, 1);
-    place(strategyRanking(), 1, 0, 1);
-    place(weekdayColumns(theme), 1, 1, 1);
-    place(winRateGrid(), 2, 0, 2);
+    place([theme](const Changed&) { return premiumDonut(theme); }, 0, 0, 1);
+    place([theme, picks](const Changed& changed) { return outcomeDistribution(theme, picks, changed); }, 0, 1, 1);
+    place([picks](const Changed& changed) { return strategyRanking(picks, changed); }, 1, 0, 1);
+    place([theme, picks](const Changed& changed) { return weekdayColumns(theme, picks, changed); }, 1, 1, 1);
+    place([picks](const Changed& changed) { return winRateGrid(picks, changed); }, 2, 0, 2);
     grid->setColumnStretch(0, 2);
     grid->setColumnStretch(1, 3);
     grid->setRowStretch(0, 176);
