@@ -57,8 +57,8 @@ PeloxAuth::AppConfig previewConfig(const QString& authStyle) {
 // manager. Destroyed with the page, the auth manager first.
 class PreviewSession final : public QObject {
 public:
-    PreviewSession(const QString& authStyle, QObject* parent)
-        : QObject(parent), m_config(previewConfig(authStyle)), m_secrets(std::make_shared<OAuth::MemorySecretStore>()) {
+    explicit PreviewSession(const QString& authStyle)
+        : m_config(previewConfig(authStyle)), m_secrets(std::make_shared<OAuth::MemorySecretStore>()) {
         PeloxAuth::ClientFactoryOptions options;
         options.keychainService = QStringLiteral("corvak.signInPreview");
         options.secretStore = m_secrets;
@@ -91,15 +91,32 @@ private:
     QString m_error;
 };
 
+// A page that owns a preview session and outlives nothing on it: the flows
+// on the page hold the session's auth manager, so they go first.
+class PreviewPage final : public QWidget {
+public:
+    PreviewPage(const QString& authStyle, QWidget* parent)
+        : QWidget(parent), m_session(std::make_unique<PreviewSession>(authStyle)) {}
+
+    ~PreviewPage() override {
+        qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+    }
+
+    PreviewSession& session() const { return *m_session; }
+
+private:
+    std::unique_ptr<PreviewSession> m_session;
+};
+
 // A page over a preview session it owns; `build` makes its content, or the
 // page says why the session could not be made.
 template <typename Build>
 QWidget* previewPage(const QString& authStyle, const QString& objectName, QWidget* parent, Build build) {
-    auto* page = new QWidget(parent);
+    auto* page = new PreviewPage(authStyle, parent);
     page->setObjectName(objectName);
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* session = new PreviewSession(authStyle, page);
+    PreviewSession* session = &page->session();
     if (!session->auth()) {
         auto* refusal = new QLabel(QObject::tr("The preview session could not be made: %1").arg(session->error()), page);
         refusal->setObjectName(QStringLiteral("signInFlows.error"));
