@@ -10,7 +10,7 @@
 #include "Corvak/LiveSimulation/LiveSimStoreLocation.h"
 #include "Corvak/LiveSimulation/StudioTexts.h"
 #include "Corvak/Schwab/SchwabConnection.h"
-#include "LiveSimKit/engine/LiveSimRecorder.h"
+#include "LiveSimKit/engine/runtime/LiveSimModule.h"
 #include "LiveSimKit/engine/SimBroker.h"
 #include "LiveSimStudioKit/StudioPreferences.h"
 #include "options-data/OptionsDataMigrations.h"
@@ -351,21 +351,19 @@ void LiveSimulationStudioViewModel::initializeServices() {
     }
 
     setStep(QStringLiteral("Building simulation engine..."));
-    // Recording writes on the recorder's own thread: a historical run at full
+    // The module's recorder writes on its own thread: a historical run at full
     // speed never waits for the store file. The runs themselves let the event
     // loop turn between their steps, so Stop, the A/B run and the optimizer
     // still interleave with them.
-    auto recorder = std::make_shared<LiveSimKit::LiveSimRecorder>(
-        m_sessionStore, 50, LiveSimKit::LiveSimRecorder::defaultBacklogLimit,
-        LiveSimKit::LiveSimRecorder::Writing::onWriterThread);
-    m_replayService = std::make_shared<LiveSimKit::LiveSimReplayService>(m_sessionStore, clock());
     auto ids = m_ids;
-    m_liveSimService = std::make_shared<LiveSimKit::LiveSimService>(
+    auto module = LiveSimKit::LiveSimModule::make(
         m_deps.liveMarketData, std::move(engines), m_presetStore, m_sessionStore,
         [ids](const LiveSimKit::SimExecutionModel& execution) {
             return std::make_shared<LiveSimKit::DefaultSimBroker>(execution, ids);
         },
-        recorder, m_deps.optionChainProvider, &clock(), m_ids);
+        &clock(), m_deps.optionChainProvider, m_ids);
+    m_replayService = std::move(module.replay);
+    m_liveSimService = std::move(module.liveSimService);
 
     setStep(QStringLiteral("Loading recorded sessions..."));
     tl::expected<std::shared_ptr<OptionsDataKit::SQLiteDatabase>, std::string> database =

@@ -3,6 +3,7 @@
 #include "PDFLayoutEngine/Gallery/ReportGallery.h"
 #include "PeloxDesignSystem/Gallery/DesignStyleGallery.h"
 #include "PeloxComponents/Showcase/BackdropGallery.h"
+#include "PeloxPatternKit/Gallery/InteractiveWidgetGallery.h"
 #include "PeloxPatternKit/Gallery/PatternComponentGallery.h"
 #include "PeloxPatternKit/Gallery/PatternShellGallery.h"
 #include "PeloxPatternKit/Gallery/WidgetBlockGallery.h"
@@ -70,13 +71,15 @@ void installKitGallerySurfaces() {
          }});
     SettingsKit::addDeveloperSurface(
         {QStringLiteral("corvak.patternWidgets"), QObject::tr("Pattern Kit: Widgets and Templates"),
-         QObject::tr("The widget board, the widget blocks and every widget template at its design size"),
+         QObject::tr("The widget board, the widget blocks, the interactive widgets and every widget template at its "
+                     "design size"),
          QString::fromLatin1("square.grid.2x2"_symbol), [](QWidget* parent) {
              const Clock::TimeSource& clock = Clock::SystemClock::shared();
              return tabbedGallery(
                  parent, QStringLiteral("patternWidgetsGallery"),
                  {{QObject::tr("Board"), &makeWidgetBoardGallery},
                   {QObject::tr("Blocks"), &makeWidgetBlocksGallery},
+                  {QObject::tr("Interactive"), &makeInteractiveWidgetsGallery},
                   {QObject::tr("Templates"), [&clock](QWidget* page) { return makeWidgetTemplatesGallery(clock, page); }},
                   {QObject::tr("Lists and Calendars"),
                    [&clock](QWidget* page) { return makeWidgetTemplateListsGallery(clock, page); }}});

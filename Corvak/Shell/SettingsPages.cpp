@@ -8,6 +8,7 @@
 #include "Corvak/Theme/CorvakTheme.h"
 #include "Corvak/UserAdmin/CorvakAccess.h"
 #include "Corvak/Shell/KitGallerySurfaces.h"
+#include "Corvak/Shell/SignInFlowSurface.h"
 #include "Corvak/Shell/ThemeGeneratorModels.h"
 #include "Corvak/Updates/UpdateFeedSettingsPane.h"
 
@@ -393,6 +394,8 @@ void installSettingsPages() {
                                       [](QWidget* parent) { return PeloxComponents::Outline::makeOutlineShowcase(parent); }});
     // The kit galleries that no other page shows.
     installKitGallerySurfaces();
+    // The package's sign-in flows over a preview session of their own.
+    installSignInFlowSurface();
     // The desktop's permissions, unless the host set its own.
     if (!configuration.hasPermissionProviders()) {
         configuration.assignPermissionProviders(SettingsKit::desktopPermissionProviders());

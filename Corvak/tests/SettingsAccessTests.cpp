@@ -6,14 +6,21 @@
 #include "Corvak/Shell/CorvakApp.h"
 #include "Corvak/Shell/MainWindowContent.h"
 #include "Corvak/Shell/SettingsWindow.h"
+#include "Corvak/Shell/SignInFlowSurface.h"
 #include "Corvak/Shell/MainShellView.h"
 #include "Corvak/Shell/PagePermissions.h"
 #include "Corvak/Shell/WindowRoot.h"
 #include "Corvak/Shell/SignInGateView.h"
 #include "Corvak/UserAdmin/CorvakAccess.h"
 
+#include "PeloxAuthDesktop/SplitAuthView.h"
+#include "PeloxAuthDesktop/ThemedAuthComponents.h"
+#include "PeloxAuthOnboarding/MacOnboardingView.h"
+#include "PeloxAuthScreens/PeloxAuthTemplates.h"
+#include "PeloxAuthScreens/PeloxTemplatePrimitives.h"
 #include "SettingsKit/Content/SettingsPageRow.h"
 #include "SettingsKit/Content/SettingsView.h"
+#include "SettingsKit/Pages/DeveloperSurfaces.h"
 #include "SettingsKit/Permissions/PermissionService.h"
 
 #include "platform/Backend/BackendClient.h"
@@ -26,7 +33,11 @@
 #include "testing/TemporarySettings.h"
 #include "testing/WaitUntil.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QPointer>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -261,6 +272,77 @@ TEST_F(SettingsAccessTest, AnEmptyPageCatalogueIsFilledWithCorvaksPages) {
     stored.sort();
     catalogue.sort();
     EXPECT_EQ(stored, catalogue) << "page management lists the app's own pages";
+}
+
+// The developer page of the package's sign-in flows runs them over a preview
+// session of its own: the right password for the signed-in user, typed into
+// the page, reaches no back end and leaves the app's session as it was.
+TEST_F(SettingsAccessTest, TheSignInFlowsPageNeverTouchesTheAppsSession) {
+    CorvakApp app(options());
+    MainWindow window(app);
+    window.show();
+    ASSERT_TRUE(signIn(app, window));
+    const auto& session = *app.backend()->session;
+    const auto signedIn = session.currentUserID();
+    ASSERT_EQ(signedIn, userID);
+
+    installSignInFlowSurface();
+    const auto& surfaces = SettingsKit::developerSurfaces();
+    const auto found = std::find_if(surfaces.begin(), surfaces.end(),
+                                    [](const auto& surface) { return surface.id == QStringLiteral("corvak.signInFlows"); });
+    ASSERT_NE(found, surfaces.end());
+    QWidget host;
+    QWidget* page = found->make(&host);
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->findChild<QWidget*>(QStringLiteral("signInFlows.welcome")), nullptr);
+    ASSERT_NE(page->findChild<QWidget*>(QStringLiteral("signInFlows.onboarding")), nullptr);
+    auto* split = page->findChild<QWidget*>(QStringLiteral("signInFlows.split"))->findChild<PeloxAuthDesktop::SplitAuthView*>();
+    ASSERT_NE(split, nullptr);
+
+    const auto type = [&](const char* name, const QString& text) {
+        auto* field = split->findChild<PeloxAuthDesktop::MacEntryField*>(QString::fromLatin1(name));
+        ASSERT_NE(field, nullptr) << name;
+        field->setText(text);
+    };
+    type("split.signIn.email", QStringLiteral("ada@example.com"));
+    type("split.signIn.password", QStringLiteral("right"));
+    auto* submit = split->findChild<QAbstractButton*>(QStringLiteral("split.signIn.submit"));
+    ASSERT_NE(submit, nullptr);
+    submit->click();
+    ASSERT_TRUE(Testing::waitUntil([&] { return split->state().signInError().has_value(); }))
+        << "the preview's back end is a closed port, so the sign-in fails";
+    EXPECT_FALSE(split->state().signInLoading());
+
+    // The email template signs in through the same kind of preview session.
+    auto* email = page->findChild<PeloxAuth::PeloxEmailAuthTemplate*>();
+    ASSERT_NE(email, nullptr);
+    for (const auto& [name, text] : {std::pair{"template.email", "ada@example.com"}, std::pair{"template.password", "right"}}) {
+        auto* field = email->findChild<PeloxAuth::PeloxTemplateTextField*>(QString::fromLatin1(name));
+        ASSERT_NE(field, nullptr) << name;
+        field->input()->setText(QString::fromLatin1(text));
+    }
+    ASSERT_TRUE(email->canSubmit());
+    email->submit();
+    ASSERT_TRUE(Testing::waitUntil([&] { return !email->isWorking() && email->errorMessage().has_value(); }));
+
+    EXPECT_TRUE(session.isAuthenticated());
+    EXPECT_EQ(session.currentUserID(), signedIn);
+
+    // The onboarding card also opens in a window of its own, which skipping closes.
+    auto* open = page->findChild<QAbstractButton*>(QStringLiteral("signInFlows.openOnboardingWindow"));
+    ASSERT_NE(open, nullptr);
+    open->click();
+    QPointer<QWidget> onboarding;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == QStringLiteral("pelox-onboarding") && top->isVisible()) {
+            onboarding = top;
+        }
+    }
+    ASSERT_NE(onboarding, nullptr);
+    auto* card = onboarding->findChild<PeloxAuthOnboarding::MacOnboardingView*>();
+    ASSERT_NE(card, nullptr);
+    card->leftButton()->click();
+    EXPECT_TRUE(Testing::waitUntil([&] { return onboarding.isNull() || !onboarding->isVisible(); }));
 }
 
 } // namespace

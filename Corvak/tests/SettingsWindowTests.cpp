@@ -311,11 +311,18 @@ TEST_F(SettingsWindowTest, TheDeveloperPageOpensTheComponentKitGalleries) {
         {"developerSurface-corvak.dashboardCards", "cardCatalogue"},
         {"developerSurface-corvak.patternComponents", "patternComponentsGallery"},
         {"developerSurface-corvak.patternWidgets", "patternWidgetsGallery"},
+        {"developerSurface-corvak.patternWidgets", "interactiveWidgetsGallery"},
         {"developerSurface-corvak.patternScreens", "patternScreensGallery"},
         {"developerSurface-corvak.reportGallery", "reportGallery"},
         {"developerSurface-corvak.kitBackdrops", "backdropGallery"},
         {"developerSurface-corvak.designStyles", "designStylesGallery"},
-        {"developerSurface-corvak.sampleDashboard", "sampleDashboardCustomize"}};
+        {"developerSurface-corvak.sampleDashboard", "sampleDashboardCustomize"},
+        {"developerSurface-corvak.signInFlows", "signInFlowsGallery"},
+        {"developerSurface-corvak.signInFlows", "defaultAuthRoot"},
+        {"developerSurface-corvak.signInFlows", "signInFlows.onboarding"},
+        {"developerSurface-corvak.signInFlows", "signInFlows.emailTemplate"},
+        {"developerSurface-corvak.signInFlows", "signInFlows.resetTemplate"},
+        {"developerSurface-corvak.signInFlows", "signInFlows.permissionsTemplate"}};
     for (const auto& [row, content] : surfaces) {
         SCOPED_TRACE(row);
         SettingsKit::SettingsActionRow* gallery = nullptr;

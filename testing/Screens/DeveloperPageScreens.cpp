@@ -1,25 +1,38 @@
 // Screens of the developer pages that browse the kit: the themed preview
 // browser at the remote-image loading states, the same browser narrowed by a
 // search, and the theme generator as the demonstration configures it, showing
-// the theme the demo peers' chat-completions API made for a prompt, and the
-// kit's backdrops and effects.
+// the theme the demo peers' chat-completions API made for a prompt, the
+// kit's backdrops and effects, and the sign-in flows page at each of its tabs
+// (the split panels after a sign-in its preview session refused), templates
+// included.
 #include "testing/Screens/ScreenFixture.h"
 #include "testing/Screens/ScreenGroups.h"
 #include "testing/Screens/ScreenRegistry.h"
 
+#include "Corvak/Shell/SignInFlowSurface.h"
 #include "Corvak/Shell/ThemeGeneratorModels.h"
 
 #include "PeloxComponents/Kit/Themed/Previews/ThemedPreviewBrowser.h"
 #include "PeloxComponents/Showcase/BackdropGallery.h"
 #include "PeloxComponents/ThemeGenerator/AIThemeGenerator.h"
 #include "PeloxComponents/ThemeScreens/AIThemeGeneratorView.h"
+#include "PeloxAuthDesktop/SplitAuthView.h"
+#include "PeloxAuthDesktop/ThemedAuthComponents.h"
+#include "PeloxDesignSystem/AccessibilityEnvironment.h"
+#include "SettingsKit/Pages/DeveloperSurfaces.h"
+#include "SharedInterfaces/Environment.h"
 #include "platform/AppInfo/PropertyList.h"
+#include "testing/WaitUntil.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QNetworkAccessManager>
 #include <QPushButton>
+#include <QTabWidget>
+
+#include <algorithm>
 
 #include <chrono>
 
@@ -71,6 +84,47 @@ std::unique_ptr<QWidget> demoThemeGeneratorScreen(ScreenFixture& fixture) {
     return panel;
 }
 
+// The sign-in flows page as the developer pages open it, at tab `tab`.
+std::function<std::unique_ptr<QWidget>(ScreenFixture&)> signInFlowsScreen(int tab, bool refusedSignIn) {
+    return [tab, refusedSignIn](ScreenFixture& fixture) {
+        QTabWidget* tabs = nullptr;
+        auto panel = fixture.panel([&](QWidget* parent) -> QWidget* {
+            Corvak::installSignInFlowSurface();
+            const auto& surfaces = SettingsKit::developerSurfaces();
+            const auto found = std::find_if(surfaces.begin(), surfaces.end(), [](const auto& surface) {
+                return surface.id == QStringLiteral("corvak.signInFlows");
+            });
+            if (found == surfaces.end()) {
+                return new QWidget(parent);
+            }
+            tabs = qobject_cast<QTabWidget*>(found->make(parent));
+            if (tabs) {
+                // Drawn at rest: the welcome screen's entrance would still be waiting.
+                SharedInterfaces::setEnvironment<PeloxDesignSystem::DesignSystemReduceMotionKey>(tabs, true);
+                tabs->setCurrentIndex(tab);
+            }
+            return tabs;
+        });
+        panel->resize(ScreenRegistry::mainWindowSize);
+        panel->show();
+        auto* split = tabs ? tabs->findChild<PeloxAuthDesktop::SplitAuthView*>() : nullptr;
+        if (refusedSignIn && split) {
+            for (const auto& [name, text] : {std::pair{"split.signIn.email", "ada@example.com"},
+                                             std::pair{"split.signIn.password", "analytical-engine"}}) {
+                if (auto* field = split->findChild<PeloxAuthDesktop::MacEntryField*>(QString::fromLatin1(name))) {
+                    field->setText(QString::fromLatin1(text));
+                }
+            }
+            if (auto* submit = split->findChild<QAbstractButton*>(QStringLiteral("split.signIn.submit"))) {
+                submit->click();
+            }
+            Testing::waitUntil([&] { return !split->state().signInLoading(); });
+        }
+        fixture.settle();
+        return panel;
+    };
+}
+
 } // namespace
 
 void registerDeveloperPageScreens(ScreenRegistry& screens) {
@@ -82,6 +136,12 @@ void registerDeveloperPageScreens(ScreenRegistry& screens) {
     screens.add(QStringLiteral("developer-theme-generator-demo"), size, &demoThemeGeneratorScreen);
     screens.add(QStringLiteral("developer-kit-backdrops"), size,
                 [](ScreenFixture& fixture) { return fixture.panel(&PeloxComponents::Showcase::makeBackdropGallery); });
+    screens.add(QStringLiteral("developer-signin-flows-welcome"), size, signInFlowsScreen(0, false));
+    screens.add(QStringLiteral("developer-signin-flows-split"), size, signInFlowsScreen(1, true));
+    screens.add(QStringLiteral("developer-signin-flows-onboarding"), size, signInFlowsScreen(2, false));
+    screens.add(QStringLiteral("developer-signin-flows-email-template"), size, signInFlowsScreen(3, false));
+    screens.add(QStringLiteral("developer-signin-flows-reset-template"), size, signInFlowsScreen(4, false));
+    screens.add(QStringLiteral("developer-signin-flows-permissions-template"), size, signInFlowsScreen(5, false));
 }
 
 } // namespace Screens

@@ -1,6 +1,7 @@
 // The pattern kit's gallery pages: each builds with the components it shows
 // (found by type), under the widget of its caller, and the template pages
 // date their cards from the clock they are given.
+#include "PeloxPatternKit/Gallery/InteractiveWidgetGallery.h"
 #include "PeloxPatternKit/Gallery/PatternComponentGallery.h"
 #include "PeloxPatternKit/Gallery/PatternShellGallery.h"
 #include "PeloxPatternKit/Gallery/WidgetBlockGallery.h"
@@ -28,6 +29,7 @@
 #include "platform/Clock/ManualClock.h"
 #include "testing/WaitUntil.h"
 
+#include <QAbstractButton>
 #include <QPushButton>
 #include <QSignalSpy>
 
@@ -38,6 +40,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -111,6 +114,48 @@ TEST(PatternKitGallery, TheScreenSamplesAreTheKitsScreens) {
         std::unique_ptr<QWidget> screen = sample.build();
         ASSERT_NE(screen, nullptr);
         EXPECT_TRUE(sample.is(screen.get()));
+    }
+}
+
+// The interactive widgets draw what the page says is picked; a click changes
+// the pick and the page rebuilds the card, so the item's look follows.
+TEST(PatternKitGallery, TheInteractiveWidgetsFollowTheUsersPicks) {
+    QWidget host;
+    QWidget* page = makeInteractiveWidgetsGallery(&host);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->objectName(), QStringLiteral("interactiveWidgetsGallery"));
+    const struct {
+        const char* item;
+        bool pickedAtFirst;
+    } cases[] = {{"widgetBarRow-mri", true}, {"widgetColumn-Wed", false}, {"widgetColumn-Fri", true}};
+    const auto checked = [page](const char* item) -> std::optional<bool> {
+        for (auto* button : page->findChildren<QAbstractButton*>(QString::fromLatin1(item))) {
+            if (!button->isHidden()) {
+                return button->isChecked();
+            }
+        }
+        return std::nullopt;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        ASSERT_EQ(checked(c.item), std::optional<bool>(c.pickedAtFirst));
+        QAbstractButton* shown = nullptr;
+        for (auto* button : page->findChildren<QAbstractButton*>(QString::fromLatin1(c.item))) {
+            if (!button->isHidden()) {
+                shown = button;
+            }
+        }
+        ASSERT_NE(shown, nullptr);
+        shown->click();
+        EXPECT_TRUE(::Testing::waitUntil([&] { return checked(c.item) == std::optional<bool>(!c.pickedAtFirst); }));
+        // Another click puts the pick back.
+        for (auto* button : page->findChildren<QAbstractButton*>(QString::fromLatin1(c.item))) {
+            if (!button->isHidden()) {
+                shown = button;
+            }
+        }
+        shown->click();
+        EXPECT_TRUE(::Testing::waitUntil([&] { return checked(c.item) == std::optional<bool>(c.pickedAtFirst); }));
     }
 }
 

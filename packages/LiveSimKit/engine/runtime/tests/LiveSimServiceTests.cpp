@@ -226,6 +226,19 @@ TEST_F(LiveSimServiceTest, StopAndANewerSessionEndTheRunningStream) {
     EXPECT_EQ(secondReader.values->size(), delivered);
 }
 
+// The studio builds its stack through the module, so the ids it hands in
+// must reach the service's runs: every event is numbered from them.
+TEST_F(LiveSimServiceTest, TheModulesServiceRunsWithTheIdsItWasGiven) {
+    auto ids = std::make_shared<SignalKit::SequentialUuidSource>(5000);
+    auto module = LiveSimModule::make(
+        nullptr, LiveSimService::Engines{std::make_shared<EveryNthMinuteEngine>()}, presets, store,
+        [](const SimExecutionModel& model) { return std::make_shared<DefaultSimBroker>(model); }, &time, nullptr, ids);
+    const auto events = drain(module.liveSimService->start(session(), source()));
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.front().id, SignalKit::SequentialUuidSource(5000).next());
+    module.recorder->flush();
+}
+
 TEST(LiveSimModule, WiresOneStackOverOneStore) {
     Clock::ManualClock time;
     auto store = std::make_shared<InMemorySessionStore>();

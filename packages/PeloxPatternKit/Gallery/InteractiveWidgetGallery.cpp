@@ -1,0 +1,291 @@
+// The pattern kit's interactive widgets gallery page: the donut and the four
+// interactive templates filled with a week of trading. The widgets draw what
+// their caller says is selected and report clicks; the page keeps the picks
+// and rebuilds a card after each one, as a host screen does.
+#include "PeloxPatternKit/Gallery/InteractiveWidgetGallery.h"
+
+#include "PeloxDesignSystem/DesignTheme.h"
+#include "PeloxDesignSystem/DisplayFormat.h"
+#include "PeloxPatternKit/Widgets/ColumnComparisonWidget.h"
+#include "PeloxPatternKit/Widgets/DonutWidget.h"
+#include "PeloxPatternKit/Widgets/FilterableDistributionWidget.h"
+#include "PeloxPatternKit/Widgets/HeatGridWidget.h"
+#include "PeloxPatternKit/Widgets/RankedBarsWidget.h"
+#include "PeloxWidgetTheme/WidgetTheme.h"
+#include "platform/Symbols/SymbolLiteral.h"
+
+#include <QGridLayout>
+#include <QLocale>
+#include <QMenu>
+#include <QMetaObject>
+#include <QPointer>
+#include <QSet>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace PeloxPatternKit {
+
+namespace {
+
+using namespace Symbols::Literals;
+
+// What the user has picked on the page's cards, starting from a sample look:
+// scratches and Wednesday dimmed, every strategy on, one heat cell chosen.
+struct Picks {
+    QSet<QString> outcomes{QStringLiteral("win"), QStringLiteral("loss"), QStringLiteral("open")};
+    QSet<QString> weekdays{QStringLiteral("Mon"), QStringLiteral("Tue"), QStringLiteral("Thu"), QStringLiteral("Fri")};
+    QSet<QString> strategies{QStringLiteral("breakout"), QStringLiteral("mri"), QStringLiteral("straddle"),
+                             QStringLiteral("strangle"), QStringLiteral("orb")};
+    std::optional<WidgetHeatCellID> cell = WidgetHeatCellID{QStringLiteral("Thu"), QStringLiteral("15:00")};
+};
+
+using Changed = std::function<void()>;
+
+void toggle(QSet<QString>& picked, const QString& id) {
+    if (!picked.remove(id)) {
+        picked.insert(id);
+    }
+}
+
+// A grid cell holding one card, built again from the picks after each click.
+class RebuiltCard final : public QWidget {
+public:
+    using Build = std::function<QWidget*(const Changed& changed)>;
+
+    RebuiltCard(Build build, QWidget* parent) : QWidget(parent), m_build(std::move(build)) {
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        m_layout = new QVBoxLayout(this);
+        m_layout->setContentsMargins(0, 0, 0, 0);
+        fill();
+    }
+
+    QWidget* card() const { return m_card; }
+
+private:
+    void fill() {
+        QPointer<RebuiltCard> self(this);
+        QWidget* card = m_build([self] {
+            // The click is still being handled inside the old card; swap it once that returns.
+            QMetaObject::invokeMethod(
+                self.data(),
+                [self] {
+                    if (self) {
+                        self->fill();
+                    }
+                },
+                Qt::QueuedConnection);
+        });
+        card->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        if (m_card) {
+            m_layout->removeWidget(m_card);
+            m_card->hide();
+            m_card->deleteLater();
+        }
+        m_card = card;
+        m_layout->addWidget(card);
+    }
+
+    Build m_build;
+    QVBoxLayout* m_layout = nullptr;
+    QPointer<QWidget> m_card;
+};
+
+// The chart palette's categorical colours, in turn.
+QColor paletteColor(const PeloxDesignSystem::DesignTheme& theme, int index) {
+    const QList<QColor>& colors = theme.chartPalette.categorical;
+    return colors.isEmpty() ? theme.accent : colors[index % colors.size()];
+}
+
+WidgetFilters strategyFilter() {
+    return {QStringLiteral("Filter strategies"), [](QMenu* menu) {
+                for (const char* name : {"All strategies", "Breakouts", "Mean reversion", "Straddles"}) {
+                    auto* action = menu->addAction(QString::fromLatin1(name));
+                    action->setCheckable(true);
+                    action->setChecked(QLatin1String(name) == QLatin1String("All strategies"));
+                }
+            }};
+}
+
+WidgetHeaderAction exportAction() {
+    return {QStringLiteral("Export"), QString::fromLatin1("square.and.arrow.up"_symbol), [] {}};
+}
+
+DonutWidget* premiumDonut(const PeloxDesignSystem::DesignTheme& theme) {
+    DonutWidget::Fields f;
+    f.value = PeloxDesignSystem::DisplayFormat::wholeMoney(4860);
+    f.unit = QStringLiteral("premium paid");
+    f.context = QStringLiteral("Puts 12% over plan");
+    f.contextIsAlert = true;
+    const struct {
+        const char* label;
+        double value;
+    } slices[] = {{"SPY calls", 1840}, {"SPY puts", 1420}, {"QQQ calls", 760}, {"IWM puts", 480}, {"TSLA calls", 360}};
+    int i = 0;
+    for (const auto& s : slices) {
+        f.slices.append({QString::fromLatin1(s.label), QString::fromLatin1(s.label), s.value,
+                         PeloxDesignSystem::DisplayFormat::wholeMoney(s.value), paletteColor(theme, i++),
+                         std::nullopt});
+    }
+    f.remainderText = [](double sum) { return PeloxDesignSystem::DisplayFormat::wholeMoney(sum); };
+    f.emptyMessage = QStringLiteral("No premium paid this week");
+    f.brick = WidgetBrick::regular;
+    return new DonutWidget(std::move(f));
+}
+
+FilterableDistributionWidget* outcomeDistribution(const PeloxDesignSystem::DesignTheme& theme,
+                                                  const std::shared_ptr<Picks>& picks, const Changed& changed) {
+    FilterableDistributionWidget::Fields f;
+    f.unit = QStringLiteral("round trips");
+    f.context = QStringLiteral("Last 20 sessions");
+    f.segments = {{QStringLiteral("win"), QStringLiteral("Winners"), 38, theme.success, std::nullopt},
+                  {QStringLiteral("scratch"), QStringLiteral("Scratches"), 9, theme.tertiaryText, std::nullopt},
+                  {QStringLiteral("loss"), QStringLiteral("Losers"), 17, theme.danger, std::nullopt},
+                  {QStringLiteral("open"), QStringLiteral("Still open"), 2, theme.accent, QStringLiteral("2 open")}};
+    // The headline counts every round trip the parts below it count.
+    double total = 0;
+    for (const auto& segment : f.segments) {
+        total += segment.value;
+    }
+    f.value = QLocale().toString(static_cast<int>(total));
+    f.isSelected = [picks](const QString& id) { return picks->outcomes.contains(id); };
+    f.onSelect = [picks, changed](const QString& id) {
+        toggle(picks->outcomes, id);
+        changed();
+    };
+    f.filters = strategyFilter();
+    f.action = exportAction();
+    f.emptyMessage = QStringLiteral("No closed trades yet");
+    f.brick = WidgetBrick::medium;
+    return new FilterableDistributionWidget(std::move(f));
+}
+
+ColumnComparisonWidget* weekdayColumns(const PeloxDesignSystem::DesignTheme& theme, const std::shared_ptr<Picks>& picks,
+                                       const Changed& changed) {
+    ColumnComparisonWidget::Fields f;
+    f.value = QStringLiteral("+$2,315");
+    f.unit = QStringLiteral("net P&L");
+    f.caption = QStringLiteral("By weekday, last 4 weeks, in dollars");
+    f.footnote = QStringLiteral("Friday expiries carry the most gamma risk");
+    const struct {
+        const char* day;
+        double pnl;
+    } days[] = {{"Mon", 420}, {"Tue", 910}, {"Wed", -260}, {"Thu", 585}, {"Fri", 660}};
+    double largest = 0;
+    for (const auto& d : days) {
+        largest = std::max(largest, std::abs(d.pnl));
+    }
+    for (const auto& d : days) {
+        const QString sign = d.pnl < 0 ? QStringLiteral("−") : QStringLiteral("+");
+        f.columns.push_back({QString::fromLatin1(d.day), QString::fromLatin1(d.day),
+                             sign + QLocale::c().toString(std::abs(d.pnl), 'f', 0), std::abs(d.pnl) / largest,
+                             d.pnl < 0 ? theme.danger : theme.success, std::nullopt});
+    }
+    f.isSelected = [picks](const QString& id) { return picks->weekdays.contains(id); };
+    f.onSelect = [picks, changed](const QString& id) {
+        toggle(picks->weekdays, id);
+        changed();
+    };
+    f.action = exportAction();
+    f.emptyMessage = QStringLiteral("No sessions in range");
+    f.brick = WidgetBrick::medium;
+    return new ColumnComparisonWidget(std::move(f));
+}
+
+RankedBarsWidget* strategyRanking(const std::shared_ptr<Picks>& picks, const Changed& changed) {
+    RankedBarsWidget::Fields f;
+    f.value = QStringLiteral("118");
+    f.unit = QStringLiteral("trades");
+    f.caption = QStringLiteral("Last 30 days");
+    const struct {
+        const char* id;
+        const char* title;
+        int trades;
+    } rows[] = {{"breakout", "Breakout acceptance", 46},
+                {"mri", "MRI reversion", 31},
+                {"straddle", "Straddle", 22},
+                {"strangle", "Strangle", 12},
+                {"orb", "Opening range", 7}};
+    for (const auto& r : rows) {
+        f.rows.push_back({QString::fromLatin1(r.id), QString::fromLatin1(r.title), QString::number(r.trades),
+                          r.trades / 46.0, std::nullopt, std::nullopt});
+    }
+    f.isSelected = [picks](const QString& id) { return picks->strategies.contains(id); };
+    f.onSelect = [picks, changed](const QString& id) {
+        toggle(picks->strategies, id);
+        changed();
+    };
+    f.filters = strategyFilter();
+    f.emptyMessage = QStringLiteral("No strategies traded");
+    f.brick = WidgetBrick::regular;
+    return new RankedBarsWidget(std::move(f));
+}
+
+HeatGridWidget* winRateGrid(const std::shared_ptr<Picks>& picks, const Changed& changed) {
+    HeatGridWidget::Fields f;
+    f.value = QStringLiteral("57%");
+    f.unit = QStringLiteral("win rate");
+    f.caption = QStringLiteral("By weekday and hour");
+    f.detail = QStringLiteral("Share of 0DTE round trips closed green, by entry time (New York). Empty cells had no "
+                              "trades.");
+    f.rows = {QStringLiteral("Mon"), QStringLiteral("Tue"), QStringLiteral("Wed"), QStringLiteral("Thu"),
+              QStringLiteral("Fri")};
+    f.columns = {QStringLiteral("9:30"),  QStringLiteral("10:00"), QStringLiteral("11:00"), QStringLiteral("12:00"),
+                 QStringLiteral("13:00"), QStringLiteral("14:00"), QStringLiteral("15:00")};
+    const double rates[5][7] = {{62, 55, 48, -1, 41, 58, 66},
+                                {71, 64, 52, 38, 44, 61, 59},
+                                {45, 39.5, 33, 22, -1, 47, 52},
+                                {68, 60, 57, 49, 35, 53, 74},
+                                {58, 51, 24.9, -1, 30, 40, 83}};
+    for (int r = 0; r < 5; ++r) {
+        for (int c = 0; c < 7; ++c) {
+            if (rates[r][c] >= 0) {
+                f.cells.push_back({f.rows[r], f.columns[c], rates[r][c], std::nullopt});
+            }
+        }
+    }
+    f.isSelected = [picks](const WidgetHeatCellID& id) { return picks->cell == id; };
+    // One cell at a time; choosing it again clears the choice.
+    f.onSelect = [picks, changed](const WidgetHeatCellID& id) {
+        picks->cell = picks->cell == id ? std::nullopt : std::optional<WidgetHeatCellID>(id);
+        changed();
+    };
+    f.filters = strategyFilter();
+    f.action = exportAction();
+    f.emptyMessage = QStringLiteral("No trades in range");
+    return new HeatGridWidget(std::move(f));
+}
+
+} // namespace
+
+// The donut and the four interactive templates filled with a week of trading.
+QWidget* makeInteractiveWidgetsGallery(QWidget* parent) {
+    auto* board = new QWidget(parent);
+    board->setObjectName(QStringLiteral("interactiveWidgetsGallery"));
+    PeloxWidgetTheme::applyWidgetTheme(board);
+    const PeloxDesignSystem::DesignTheme theme = PeloxDesignSystem::designTheme(board);
+    auto* grid = new QGridLayout(board);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(12);
+    auto picks = std::make_shared<Picks>();
+    const auto place = [grid, board](RebuiltCard::Build build, int row, int column, int columnSpan) {
+        grid->addWidget(new RebuiltCard(std::move(build), board), row, column, 1, columnSpan);
+    };
+    place([theme](const Changed&) { return premiumDonut(theme); }, 0, 0, 1);
+    place([theme, picks](const Changed& changed) { return outcomeDistribution(theme, picks, changed); }, 0, 1, 1);
+    place([picks](const Changed& changed) { return strategyRanking(picks, changed); }, 1, 0, 1);
+    place([theme, picks](const Changed& changed) { return weekdayColumns(theme, picks, changed); }, 1, 1, 1);
+    place([picks](const Changed& changed) { return winRateGrid(picks, changed); }, 2, 0, 2);
+    grid->setColumnStretch(0, 2);
+    grid->setColumnStretch(1, 3);
+    grid->setRowStretch(0, 176);
+    grid->setRowStretch(1, 176);
+    grid->setRowStretch(2, 300);
+    return board;
+}
+
+} // namespace PeloxPatternKit
