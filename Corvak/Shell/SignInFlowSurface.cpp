@@ -291,8 +291,7 @@ QString signInPreviewBackendAddress() {
 void installSignInFlowSurface() {
     SettingsKit::addDeveloperSurface(
         {QStringLiteral("corvak.signInFlows"), QObject::tr("Sign-in Flows"),
-         QObject::tr("The welcome-style and split-panel sign-in flows, the onboarding card and the sign-in "
-                     "templates, over a preview session that never touches your account"),
+         QObject::tr("The package's sign-in flows, onboarding and templates, on a preview session apart from yours"),
          QString::fromLatin1("person.crop.circle"_symbol), [](QWidget* parent) {
              auto* tabs = new QTabWidget(parent);
              tabs->setObjectName(QStringLiteral("signInFlowsGallery"));

@@ -64,7 +64,9 @@ public:
         return command(QStringLiteral("set ") + value, QStringLiteral("set ") + value);
     }
     void signal(int number) { ::kill(static_cast<pid_t>(m_process.processId()), number); }
-    bool finished() { return m_process.waitForFinished(20000); }
+    // Already ended (the event loop of a wait above may have seen it end), or
+    // ends within the time.
+    bool finished() { return m_process.state() == QProcess::NotRunning || m_process.waitForFinished(20000); }
     QProcess& process() { return m_process; }
     const QString& output() const { return m_output; }
 
