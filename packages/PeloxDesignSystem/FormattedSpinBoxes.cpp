@@ -114,3 +114,5 @@ QValidator::State CountSpinBox::validate(QString& input, int& position) const {
 }
 
 } // namespace PeloxDesignSystem
+
+#include "moc_FormattedSpinBoxes.cpp"

@@ -196,3 +196,5 @@ void PreviewPictureService::answer(QTcpSocket* socket) {
 }
 
 } // namespace PeloxComponents::Kit
+
+#include "moc_PreviewPictureService.cpp"

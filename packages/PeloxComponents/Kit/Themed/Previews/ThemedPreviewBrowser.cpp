@@ -141,3 +141,5 @@ void ThemedPreviewBrowser::showPage(const QString& id) {
 }
 
 } // namespace PeloxComponents::Kit
+
+#include "moc_ThemedPreviewBrowser.cpp"
