@@ -126,13 +126,15 @@ std::vector<AccountTableColumn<AccountClosedPosition>> AccountClosedPositionsTab
                        .sortKey = [](const R& r) { return QVariant(r.openProfitLoss); },
                        .tone = [](const R& r) { return Tone(marketToneOf(r.openProfitLoss)); },
                        .toneArrow = true, .numeric = true});
-    columns.push_back({.title = QStringLiteral("First Seen"), .minimumWidth = 80, .idealWidth = 100,
+    // Dates are never cut ("May 16, 2025" needs a little more than 100 px).
+    columns.push_back({.title = QStringLiteral("First Seen"), .minimumWidth = 80, .idealWidth = 112,
                        .text = [](const R& r) { return AccountFormat::dayText(r.firstSeenAt); },
                        .sortKey = [](const R& r) { return QVariant(Clock::toEpochSeconds(r.firstSeenAt)); },
-                       .secondaryStyle = true});
-    columns.push_back({.title = QStringLiteral("Closed"), .minimumWidth = 80, .idealWidth = 100,
+                       .secondaryStyle = true, .keptWhole = true});
+    columns.push_back({.title = QStringLiteral("Closed"), .minimumWidth = 80, .idealWidth = 112,
                        .text = [](const R& r) { return AccountFormat::dayText(r.closedAt); },
-                       .sortKey = [](const R& r) { return QVariant(Clock::toEpochSeconds(r.closedAt)); }});
+                       .sortKey = [](const R& r) { return QVariant(Clock::toEpochSeconds(r.closedAt)); },
+                       .keptWhole = true});
     return columns;
 }
 
