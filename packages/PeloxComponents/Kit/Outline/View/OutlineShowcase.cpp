@@ -2,6 +2,7 @@
 
 #include "PeloxComponents/Kit/Outline/View/OutlineLocaleCollation.h"
 
+#include "PeloxComponents/Kit/Outline/View/OutlineDataSourceView.h"
 #include "PeloxComponents/Kit/Outline/View/OutlineInspector.h"
 #include "PeloxComponents/Kit/Outline/View/OutlineToolbar.h"
 #include "PeloxComponents/Kit/Outline/View/ContextMenuOutlineView.h"
@@ -13,7 +14,9 @@
 #include <QDateTime>
 #include <QFormLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
+#include <QTabWidget>
 #include <QTimeZone>
 #include <QVBoxLayout>
 
@@ -177,9 +180,7 @@ void OutlineSourceBinding::push() {
     m_pushing = false;
 }
 
-OutlineShowcase::OutlineShowcase(OutlineCalendar calendar, int noteCount, QWidget* parent)
-    : QWidget(parent), m_calendar(calendar) {
-    setObjectName(QStringLiteral("outlineShowcase"));
+std::vector<OutlineColumnConfiguration> showcaseColumns() {
     std::vector<OutlineColumnConfiguration> columns = {OutlineColumnPresets::sectionHeader("Note", 380),
                                                        OutlineColumnPresets::nameAndDescription()[1]};
     columns[1].title = "Status and desk";
@@ -188,6 +189,13 @@ OutlineShowcase::OutlineShowcase(OutlineCalendar calendar, int noteCount, QWidge
     columns[1].cellProvider = [](const AnyOutlineItem& item) {
         return item.isSectionRow() ? OutlineCell{} : OutlineColumnPresets::subtitleCell(item);
     };
+    return columns;
+}
+
+OutlineShowcase::OutlineShowcase(OutlineCalendar calendar, int noteCount, QWidget* parent)
+    : QWidget(parent), m_calendar(calendar) {
+    setObjectName(QStringLiteral("outlineShowcase"));
+    const std::vector<OutlineColumnConfiguration> columns = showcaseColumns();
     m_dataSource = std::make_unique<OutlineDataSource>(outlineDemoNotes(calendar.now(), noteCount), columns,
                                                        showcaseGrouping(OutlineGroupOption::date, calendar),
                                                        showcaseSorts(), showcaseFilters());
@@ -246,15 +254,38 @@ void OutlineShowcase::groupBy(OutlineGroupOption option) {
     m_viewModel->setGroupConfig(showcaseGrouping(option, m_calendar));
 }
 
+QWidget* makeOutlineDataSourcePage(const OutlineCalendar& calendar, int noteCount, QWidget* parent) {
+    auto* page = new QWidget(parent);
+    page->setObjectName(QStringLiteral("outlineDataSourcePage"));
+    auto* layout = new QVBoxLayout(page);
+    auto* search = new QLineEdit(page);
+    search->setObjectName(QStringLiteral("outlineDataSourceSearch"));
+    search->setPlaceholderText(QObject::tr("Search notes"));
+    search->setClearButtonEnabled(true);
+    // The data source sorts and filters; the outline only follows it.
+    auto* outline = new OutlineDataSourceView(outlineDemoNotes(calendar.now(), noteCount), showcaseColumns(),
+                                              ThemedNativeOutlineTheme::standard(), std::nullopt, showcaseSorts(),
+                                              showcaseFilters(), {}, page);
+    QObject::connect(search, &QLineEdit::textChanged, outline,
+                     [outline](const QString& text) { outline->dataSource().setSearchText(text.toStdString()); });
+    layout->addWidget(search);
+    layout->addWidget(outline, 1);
+    return page;
+}
+
 QWidget* makeOutlineShowcase(QWidget* parent) {
     OutlineCalendar calendar;
     calendar.clock = &Clock::SystemClock::shared();
     if (auto zone = SignalKit::MarketTimeZone::named(QTimeZone::systemTimeZoneId().toStdString())) {
         calendar.zone = *zone;
     }
-    auto* showcase = new OutlineShowcase(calendar, 300, parent);
-    showcase->setMinimumSize(900, 560);
-    return showcase;
+    auto* tabs = new QTabWidget(parent);
+    tabs->setObjectName(QStringLiteral("outlinePages"));
+    auto* showcase = new OutlineShowcase(calendar, 300, tabs);
+    tabs->addTab(showcase, QObject::tr("Grouped Notes"));
+    tabs->addTab(makeOutlineDataSourcePage(calendar, 300, tabs), QObject::tr("Bound to a Data Source"));
+    tabs->setMinimumSize(900, 560);
+    return tabs;
 }
 
 } // namespace PeloxComponents::Outline

@@ -87,6 +87,10 @@ private:
     ThemedOutlineToolbarEnhanced* m_toolbar;
 };
 
+// A search field over an outline bound to a data source of the demo notes:
+// the data source filters, and the outline follows each change.
+QWidget* makeOutlineDataSourcePage(const OutlineCalendar& calendar, int noteCount, QWidget* parent);
+// The developer page: the grouped showcase and the bound outline, as tabs.
 QWidget* makeOutlineShowcase(QWidget* parent);
 
 } // namespace PeloxComponents::Outline

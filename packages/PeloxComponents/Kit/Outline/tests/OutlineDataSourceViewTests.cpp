@@ -5,10 +5,18 @@
 #include "PeloxComponents/Kit/Outline/View/OutlineDataSourceView.h"
 #include "PeloxComponents/Kit/Outline/View/OutlineItemModel.h"
 #include "PeloxComponents/Kit/Outline/View/OutlineLocaleCollation.h"
+#include "PeloxComponents/Kit/Outline/View/OutlineShowcase.h"
 #include "PeloxComponents/Kit/Outline/View/ThemedNativeOutlineView.h"
 #include "PeloxComponents/Kit/Outline/tests/OutlineTestItems.h"
 
+#include "platform/Clock/ManualClock.h"
+
+#include <QLineEdit>
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
 
 #include <functional>
 #include <string>
@@ -73,6 +81,29 @@ TEST(OutlineDataSourceView, EveryContentChangeReachesTheOutlineOnce) {
         ASSERT_EQ(viewModel->selection().items.size(), 1u) << "the selection survives";
         EXPECT_EQ(viewModel->selection().items.front().id(), "2");
     }
+}
+
+// The developer page's bound outline: the search field filters the data
+// source, and the outline shows what the source keeps.
+TEST(OutlineDataSourceView, TheDeveloperPagesSearchNarrowsTheBoundOutline) {
+    Clock::ManualClock clock(Clock::fromEpochMilliseconds(1'741'359'600'000));
+    OutlineCalendar calendar;
+    calendar.clock = &clock;
+    std::unique_ptr<QWidget> page(makeOutlineDataSourcePage(calendar, 40, nullptr));
+    page->resize(900, 600);
+    page->show();
+    auto* view = page->findChild<OutlineDataSourceView*>();
+    auto* search = page->findChild<QLineEdit*>(QStringLiteral("outlineDataSourceSearch"));
+    ASSERT_TRUE(view && search);
+    const auto all = shownRows(view->outlineView());
+    ASSERT_FALSE(all.empty());
+    const auto first = view->dataSource().model().rootItems.front();
+    search->setText(QString::fromStdString(first.title()));
+    const auto found = shownRows(view->outlineView());
+    EXPECT_LT(found.size(), all.size());
+    EXPECT_NE(std::find(found.begin(), found.end(), first.id()), found.end());
+    search->clear();
+    EXPECT_EQ(shownRows(view->outlineView()).size(), all.size());
 }
 
 // The locale's own order: German sorts "Ö" with "O" and Swedish after "Z";
