@@ -25,7 +25,11 @@
 #include <fstream>
 #include <map>
 
+#include <fcntl.h>
+#include <linux/fs.h>
 #include <stdlib.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -55,8 +59,9 @@ struct Checkout {
     std::string page;
 
     explicit Checkout(int count) {
-        char pattern[] = "/tmp/experiment-log-bench-XXXXXX";
-        root = ::mkdtemp(pattern);
+        // In $TMPDIR when it is set, so a run can measure another file system.
+        auto pattern = (fs::temp_directory_path() / "experiment-log-bench-XXXXXX").string();
+        root = ::mkdtemp(pattern.data());
         page = "<html><body>\n" + std::string(ExperimentLogKit::ExperimentLogDocument::markerText) + "\n" +
                std::string(ExperimentLogKit::ExperimentLogDocument::headerText) + "\n";
         for (int i = 0; i < count; ++i) {
@@ -163,6 +168,31 @@ void PlainAppend(benchmark::State& state) {
 }
 BENCHMARK(PlainAppend)->Arg(10'000)->Arg(50'000)->Unit(benchmark::kMillisecond)->Iterations(50)->UseRealTime();
 
+// Whether files in `folder` can share blocks (the kernel clones a range
+// instead of copying it): there the atomic replace writes only what changed,
+// elsewhere it writes and flushes the whole page, so the figure follows the
+// page's size however little the store itself does.
+bool sharesBlocks(const fs::path& folder) {
+    auto pattern = (folder / "clone-probe-XXXXXX").string();
+    const int from = ::mkstemp(pattern.data());
+    if (from < 0) {
+        return false;
+    }
+    const std::string fromPath = pattern;
+    pattern = (folder / "clone-probe-XXXXXX").string();
+    const int to = ::mkstemp(pattern.data());
+    const std::string block(4096, 'x');
+    const bool shared = to >= 0 && ::write(from, block.data(), block.size()) == static_cast<ssize_t>(block.size()) &&
+                        ::ioctl(to, FICLONE, from) == 0;
+    ::close(from);
+    ::unlink(fromPath.c_str());
+    if (to >= 0) {
+        ::close(to);
+        ::unlink(pattern.c_str());
+    }
+    return shared;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -184,6 +214,11 @@ int main(int argc, char** argv) {
     }
     std::printf("(idea: the page as the last append left it; after an edit: the page rewritten by someone else just "
                 "before, so it is read and decoded whole; plain: the line appended to the file, nothing else)\n");
+    const auto folder = fs::temp_directory_path();
+    std::printf("the logs stood in %s, on a file system that %s\n", folder.c_str(),
+                sharesBlocks(folder) ? "shares blocks between files: the replace writes only the changed end"
+                                     : "cannot share blocks between files: the replace writes and flushes the whole "
+                                       "page (set TMPDIR to a folder on XFS or Btrfs to measure one that can)");
     benchmark::Shutdown();
     return reporter.anyFailed() ? 1 : 0;
 }
