@@ -2,8 +2,8 @@
 
 #include "Corvak/Account/AccountFormat.h"
 #include "Corvak/Account/AccountToneText.h"
+#include "PeloxComponents/Theme/ThemeFont.h"
 
-#include <QFontDatabase>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -78,7 +78,7 @@ void AccountDetailForm::addRow(const QString& label, const QString& value, bool 
     auto* field = plainLabel(value, m_body);
     field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     if (monospaced) {
-        field->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+        field->setFont(PeloxComponents::monospacedFont());
     }
     addRow(label, field);
 }

@@ -1,5 +1,6 @@
 #include "Corvak/AutoResearch/AutoResearchWidgets.h"
 
+#include "PeloxComponents/Theme/ThemeFont.h"
 #include "PeloxDesignSystem/DisplayFormat.h"
 
 #include "Corvak/AutoResearch/AutoResearchViewTexts.h"
@@ -9,7 +10,6 @@
 
 #include <QDateTime>
 #include <QDesktopServices>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -65,7 +65,7 @@ void AutoResearchText::themeDidChange() {
     auto font = theme().font(m_font);
     if (m_monospaced) {
         const auto size = font.pointSizeF();
-        font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        font = PeloxComponents::monospacedFont();
         font.setPointSizeF(size);
     }
     if (m_weight) {

@@ -6,9 +6,9 @@
 #include "Corvak/LiveSimulation/StudioTexts.h"
 #include "Corvak/TickerLogos/TickerSymbolLabel.h"
 #include "LiveSimStudioKit/StudioFormatters.h"
+#include "PeloxComponents/Theme/ThemeFont.h"
 
 #include <QButtonGroup>
-#include <QFontDatabase>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -137,7 +137,7 @@ void ParameterOptimizationView::build() {
         auto* edit = new QLineEdit(qs(text), m_customSection);
         edit->setPlaceholderText(placeholder);
         edit->setObjectName(name);
-        edit->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+        edit->setFont(PeloxComponents::monospacedFont());
         connect(edit, &QLineEdit::textChanged, this, &ParameterOptimizationView::refresh);
         return edit;
     };

@@ -6,11 +6,11 @@
 #include "Corvak/LiveSimulation/StudioTexts.h"
 #include "LiveSimStudioKit/PathClearanceABSummary.h"
 #include "LiveSimStudioKit/StudioFormatters.h"
+#include "PeloxComponents/Theme/ThemeFont.h"
 #include "platform/Coding/Enumeration.h"
 #include "platform/Symbols/Symbols.h"
 
 #include <QClipboard>
-#include <QFontDatabase>
 #include <QFormLayout>
 #include <QGuiApplication>
 #include <QLabel>
@@ -41,7 +41,7 @@ MarketTone toneOf(double delta) {
 
 QLabel* monospaced(const QString& text, QWidget* parent) {
     auto* label = studioLabel(text, StudioLabelStyle::caption, parent);
-    auto font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    auto font = PeloxComponents::monospacedFont();
     font.setPointSizeF(label->font().pointSizeF());
     label->setFont(font);
     // The range is long; it wraps rather than widen the form.

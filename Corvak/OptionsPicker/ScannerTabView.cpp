@@ -2,9 +2,9 @@
 
 #include "Corvak/FeatureState/OptionsPickerViewModel.h"
 #include "Corvak/OptionsPicker/OptionsPickerFormat.h"
+#include "PeloxComponents/Theme/ThemeFont.h"
 
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -113,7 +113,7 @@ ScannerTabView::ScannerTabView(OptionsPickerViewModel* model, QWidget* parent) :
     m_diagnosticsToggle->setAutoRaise(true);
     diagnosticsLayout->addWidget(m_diagnosticsToggle);
     m_diagnostics = plainLabel(m_diagnosticsBox, QStringLiteral("scannerDiagnostics"));
-    m_diagnostics->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    m_diagnostics->setFont(PeloxComponents::monospacedFont());
     m_diagnostics->setContentsMargins(0, 4, 0, 0);
     m_diagnostics->setVisible(false);
     diagnosticsLayout->addWidget(m_diagnostics);

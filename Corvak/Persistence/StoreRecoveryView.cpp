@@ -1,8 +1,8 @@
 #include "Corvak/Persistence/StoreRecoveryView.h"
 
 #include "Corvak/Persistence/PersistenceController.h"
+#include "PeloxComponents/Theme/ThemeFont.h"
 
-#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
@@ -38,7 +38,7 @@ StoreRecoveryView::StoreRecoveryView(PersistenceController* persistence, QWidget
     m_description->setWordWrap(true);
     m_description->setAlignment(Qt::AlignCenter);
     m_description->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    QFont mono = PeloxComponents::monospacedFont();
     mono.setPointSizeF(title->font().pointSizeF() / 1.4 * 0.85);
     m_description->setFont(mono);
     m_description->setForegroundRole(QPalette::PlaceholderText);

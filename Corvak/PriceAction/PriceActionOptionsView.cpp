@@ -3,13 +3,13 @@
 #include "Corvak/OptionsPicker/RecommendationDisplay.h"
 #include "Corvak/PriceAction/PriceActionComponents.h"
 #include "Corvak/PriceAction/PriceActionViewModel.h"
+#include "PeloxComponents/Theme/ThemeFont.h"
 #include "PeloxPatternKit/EmptyStateView.h"
 #include "PeloxPatternKit/Templates/RankedListWidget.h"
 #include "PeloxPatternKit/Templates/ScoreRingWidget.h"
 #include "PeloxPatternKit/Widgets/SummaryWidget.h"
 #include "PeloxPatternKit/Widgets/WidgetBoard.h"
 
-#include <QFontDatabase>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -144,7 +144,7 @@ PriceActionOptionsView::PriceActionOptionsView(PriceActionViewModel* model, Schw
     m_diagnostics->setObjectName(QStringLiteral("priceActionOptionsDiagnostics"));
     m_diagnostics->setTextFormat(Qt::PlainText);
     m_diagnostics->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_diagnostics->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    m_diagnostics->setFont(PeloxComponents::monospacedFont());
     m_diagnostics->setForegroundRole(QPalette::PlaceholderText);
     m_diagnostics->setWordWrap(true);
     m_diagnosticsBox = disclosure(tr("Diagnostics"), m_diagnostics, content, "priceActionDiagnosticsBox");

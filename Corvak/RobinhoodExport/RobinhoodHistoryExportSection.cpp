@@ -5,9 +5,9 @@
 #include "Corvak/Robinhood/RobinhoodHistoryExportModel.h"
 #include "Corvak/Robinhood/RobinhoodHistoryExportTexts.h"
 #include "PeloxComponents/Theme/ResolvedTheme.h"
+#include "PeloxComponents/Theme/ThemeFont.h"
 
 #include <QDesktopServices>
-#include <QFontDatabase>
 #include <QFormLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -145,7 +145,7 @@ void RobinhoodHistoryExportSection::rebuild() {
             shown->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             shown->setTextInteractionFlags(Qt::TextSelectableByMouse);
             if (name == QLatin1String("Folder")) {
-                QFont monospaced = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+                QFont monospaced = PeloxComponents::monospacedFont();
                 monospaced.setPointSizeF(theme.font(FontRole::callout).pointSizeF());
                 shown->setFont(monospaced);
             }

@@ -1,8 +1,8 @@
 #include "Corvak/RobinhoodWorkspace/RobinhoodViewParts.h"
 
+#include "PeloxComponents/Theme/ThemeFont.h"
 #include "SharedInterfaces/Environment.h"
 
-#include <QFontDatabase>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -35,7 +35,7 @@ namespace RobinhoodViewParts {
 
 QFont monospaced(const PeloxComponents::ResolvedTheme& theme, FontRole role) {
     QFont font = theme.font(role);
-    font.setFamily(QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
+    font.setFamily(PeloxComponents::monospacedFont().family());
     font.setStyleHint(QFont::Monospace);
     return font;
 }

@@ -1,12 +1,12 @@
 #include "PeloxPatternKit/TimelineStepper.h"
 
 #include "PeloxComponents/Theme/CurrentTheme.h"
+#include "PeloxComponents/Theme/ThemeFont.h"
 #include "PeloxDesignSystem/AccessibilityEnvironment.h"
 #include "PeloxDesignSystem/DesignTheme.h"
 #include "PeloxDesignSystem/MotionAware.h"
 #include "platform/Symbols/Symbols.h"
 
-#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
@@ -79,7 +79,7 @@ QFont titleFont(const DesignTheme& theme, bool semibold) {
 
 QFont detailFont(const DesignTheme& theme) {
     // The system caption size, in the fixed-pitch face.
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    QFont font = PeloxComponents::monospacedFont();
     font.setPointSizeF(PeloxDesignSystem::defaultPointSize(PeloxDesignSystem::DesignTextStyle::caption) *
                        theme.typography.textScale() * 0.75);
     return font;
