@@ -103,6 +103,11 @@ QCoro::Task<tl::expected<RobinhoodAgentReply, RobinhoodAuthError>> RobinhoodAgen
 
 QCoro::Task<RobinhoodReplyResult<void>> RobinhoodAgentClient::open(RobinhoodAgentAccess access, Renew renew) {
     // Requests of the session before go on; a renewal or an opening of it stops.
+    // The server's session for the access before ends with it, under the token
+    // it was opened with, so a new sign-in does not leave it to time out.
+    if (m_access) {
+        if (auto ending = m_session.terminationRequest(m_access->token)) sendSessionEnd(std::move(*ending));
+    }
     ++m_opening;
     m_renewal.cancel();
     m_reopening.cancel();

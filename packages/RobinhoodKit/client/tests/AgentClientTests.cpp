@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -267,6 +269,25 @@ TEST_F(AgentClientTest, CloseEndsTheSessionOnTheServer) {
     EXPECT_FALSE(client.hasAccess());
     EXPECT_FALSE(client.session().sessionID());
     EXPECT_EQ(robinhood.endedSessions().size(), 1);
+}
+
+TEST_F(AgentClientTest, OpeningWithANewAccessEndsTheSessionOfTheOldOne) {
+    RobinhoodAgentClient client(transport, options());
+    ASSERT_TRUE(run(client.open(freshAccess(), renewer())));
+    const auto first = QString::fromStdString(*client.session().sessionID());
+    const std::string firstToken = client.access()->token;
+
+    ASSERT_TRUE(run(client.open(freshAccess(), renewer())));
+    ASSERT_TRUE(Testing::waitUntil([&] { return !client.isEndingSession(); }, 30s));
+    EXPECT_EQ(robinhood.endedSessions(), QStringList{first});
+    EXPECT_EQ(robinhood.openSessionCount(), 1);
+    EXPECT_NE(QString::fromStdString(*client.session().sessionID()), first);
+    const auto requests = robinhood.http().requestsTo(QStringLiteral("/mcp/trading"));
+    const auto ending = std::find_if(requests.begin(), requests.end(), [](const auto& r) { return r.method == "DELETE"; });
+    ASSERT_NE(ending, requests.end());
+    EXPECT_EQ(ending->header("Mcp-Session-Id"), first);
+    EXPECT_EQ(ending->header("Authorization").toStdString(), "Bearer " + firstToken);
+    EXPECT_TRUE(hasAccounts(run(callAccounts(client))));
 }
 
 TEST_F(AgentClientTest, QuittingEndsTheSessionBeforeTheEventLoopIsGone) {
