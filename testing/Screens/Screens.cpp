@@ -295,6 +295,10 @@ void registerScreens(ScreenRegistry& screens) {
         CardGridOverview::registerOverviewCards();
         return f.panel([](QWidget* parent) { return CardGridViews::makeSampleDashboard(parent, true); });
     });
+    screens.add(QStringLiteral("card-grid-audit"), main, [](ScreenFixture& f) {
+        CardGridOverview::registerOverviewCards();
+        return f.panel([](QWidget* parent) { return CardGridViews::makeCustomizableSampleDashboard(parent, true); });
+    });
 
     // The design system's widget styles and a set of pattern components.
     screens.add(QStringLiteral("design-widgets"), {1000, 420}, designWidgets);
