@@ -66,8 +66,13 @@ void registerGlossaryScreens(ScreenRegistry& screens) {
                     if (auto* stack = Corvak::TermNavigationStack::of(&view)) stack->push({QStringLiteral("mri")});
                 }));
     screens.add(QStringLiteral("term-popover"), size, popover);
-    screens.add(QStringLiteral("term-tips"), size, [](ScreenFixture& fixture) {
-        return fixture.panel([](QWidget* parent) -> QWidget* { return Corvak::TermTipGallery::section(parent); });
+    screens.add(QStringLiteral("term-tips"), size, [size](ScreenFixture& fixture) {
+        return fixture.panel([size](QWidget* parent) -> QWidget* {
+            QWidget* stack = Corvak::TermTipGallery::section(parent);
+            // The panel stacks its view at the top: fill the window's height.
+            stack->setMinimumHeight(size.height() - 48);
+            return stack;
+        });
     });
 }
 

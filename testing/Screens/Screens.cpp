@@ -295,9 +295,14 @@ void registerScreens(ScreenRegistry& screens) {
         CardGridOverview::registerOverviewCards();
         return f.panel([](QWidget* parent) { return CardGridViews::makeSampleDashboard(parent, true); });
     });
-    screens.add(QStringLiteral("card-grid-audit"), main, [](ScreenFixture& f) {
+    screens.add(QStringLiteral("card-grid-audit"), main, [main](ScreenFixture& f) {
         CardGridOverview::registerOverviewCards();
-        return f.panel([](QWidget* parent) { return CardGridViews::makeCustomizableSampleDashboard(parent, true); });
+        return f.panel([main](QWidget* parent) {
+            QWidget* page = CardGridViews::makeCustomizableSampleDashboard(parent, true);
+            // The panel stacks its view at the top: fill the window's height.
+            page->setMinimumHeight(main.height() - 48);
+            return page;
+        });
     });
 
     // The design system's widget styles and a set of pattern components.

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <map>
+#include <string_view>
 
 namespace CardGridViews {
 
@@ -94,12 +95,26 @@ QWidget* makeAuditPanel(const std::shared_ptr<CardGridStore>& store, QWidget* pa
     list->setObjectName(QStringLiteral("sampleDashboardAuditFindings"));
     list->setWordWrap(true);
     list->setSelectionMode(QAbstractItemView::NoSelection);
+    list->setSpacing(4);
+    list->setAlternatingRowColors(true);
     column->addWidget(list, 1);
     const auto fill = [store, summary, list] {
         const auto findings = auditDashboard(*store);
         summary->setText(dashboardAuditSummary(findings));
         list->clear();
-        for (const auto& finding : findings) list->addItem(QString::fromStdString(finding.description()));
+        for (const auto& finding : findings) {
+            // The finding's severity and rule over its subject and message,
+            // the whole description as the item's tooltip.
+            const std::string_view rule = Coding::toString(finding.rule);
+            const QString head =
+                (finding.severity == CardGridKit::CardGridConformance::Severity::error ? QObject::tr("Error")
+                                                                                        : QObject::tr("Warning")) +
+                QStringLiteral(" \u00B7 ") + QString::fromUtf8(rule.data(), static_cast<qsizetype>(rule.size()));
+            auto* item = new QListWidgetItem(head + QLatin1Char('\n') + QString::fromStdString(finding.subject) +
+                                             QLatin1Char('\n') + QString::fromStdString(finding.message));
+            item->setToolTip(QString::fromStdString(finding.description()));
+            list->addItem(item);
+        }
         list->setVisible(!findings.empty());
     };
     fill();

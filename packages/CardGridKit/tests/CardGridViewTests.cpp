@@ -327,7 +327,8 @@ TEST(SampleDashboardAudit, ThePanelListsTheDashboardsFindingsAndFollowsItsChange
     EXPECT_TRUE(has(Rule::unknownCard, Severity::error, "cardgridkit.retired.market-pulse"));
     EXPECT_TRUE(has(Rule::canonicalPlacement, Severity::error, "cardgridkit.finance.cash-flow-overview"));
     ASSERT_EQ(list->count(), static_cast<int>(findings.size()));
-    EXPECT_EQ(list->item(0)->text(), QString::fromStdString(findings.front().description()));
+    EXPECT_EQ(list->item(0)->toolTip(), QString::fromStdString(findings.front().description()));
+    EXPECT_TRUE(list->item(0)->text().endsWith(QString::fromStdString(findings.front().message)));
     EXPECT_EQ(summary->text(), CardGridViews::dashboardAuditSummary(findings));
 
     // An empty dashboard conforms.

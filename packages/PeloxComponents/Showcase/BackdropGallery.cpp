@@ -154,7 +154,11 @@ protected:
         painter.setPen(Qt::NoPen);
         painter.setBrush(theme().color(ColorRole::secondaryBackground));
         painter.drawRoundedRect(area, 8, 8);
-        DesignSystemUtilities::paintGlow(painter, area, color(ThemeTextStyle::success), 0.8, theme().colorScheme());
+        // The glow fades out over 100 points from its centre: give it a
+        // circle that wide, clipped to the card, so it ends softly.
+        painter.setClipRect(area);
+        const QRectF glow(area.center() - QPointF(100, 100), QSizeF(200, 200));
+        DesignSystemUtilities::paintGlow(painter, glow, color(ThemeTextStyle::success), 0.8, theme().colorScheme());
     }
 };
 
