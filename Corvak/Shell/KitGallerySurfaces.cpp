@@ -1,5 +1,7 @@
 #include "Corvak/Shell/KitGallerySurfaces.h"
 
+#include "Corvak/Glossary/TermNavigationStack.h"
+#include "Corvak/Glossary/TermTipGallery.h"
 #include "PDFLayoutEngine/Gallery/ReportGallery.h"
 #include "PeloxDesignSystem/Gallery/DesignStyleGallery.h"
 #include "PeloxComponents/Showcase/BackdropGallery.h"
@@ -112,8 +114,8 @@ void installKitGallerySurfaces() {
          }});
     SettingsKit::addDeveloperSurface(
         {QStringLiteral("corvak.kitBackdrops"), QObject::tr("Kit Backdrops and Effects"),
-         QObject::tr("The Lorenz attractor, backgrounds, brand gradients, the card style, shimmer, press effect and "
-                     "the theme picker"),
+         QObject::tr("The Lorenz attractor, backgrounds, brand gradients, the card style, shimmer, press effect, glow, "
+                     "themed text styles and the theme picker"),
          QString::fromLatin1("paintpalette"_symbol), [](QWidget* parent) -> QWidget* {
              auto* scroll = new QScrollArea(parent);
              scroll->setObjectName(QStringLiteral("kitBackdrops"));
@@ -122,6 +124,16 @@ void installKitGallerySurfaces() {
              scroll->setWidget(PeloxComponents::Showcase::makeBackdropGallery(scroll));
              scroll->setMinimumSize(1100, 720);
              return scroll;
+         }});
+    // The glossary's term tips as a presenter shows them; no trading screen
+    // presents them yet.
+    SettingsKit::addDeveloperSurface(
+        {QStringLiteral("corvak.termTips"), QObject::tr("Glossary Term Tips"),
+         QObject::tr("The thirteen term tips with their message and Learn More, which opens the term's page"),
+         QString::fromLatin1("lightbulb"_symbol), [](QWidget* parent) -> QWidget* {
+             TermNavigationStack* stack = TermTipGallery::section(parent);
+             stack->setMinimumSize(900, 620);
+             return stack;
          }});
     SettingsKit::addDeveloperSurface(
         {QStringLiteral("corvak.reportGallery"), QObject::tr("Report Charts and Pages"),

@@ -16,6 +16,7 @@
 #include "PeloxComponents/Kit/Gallery/KitGallery.h"
 #include "PeloxComponents/Kit/UnifiedGallery/UnifiedComponentGallery.h"
 #include "PeloxComponents/Kit/Feedback/Gallery/KitFeedbackGallery.h"
+#include "PeloxComponents/ComponentRegistry/ComponentRegistration.h"
 #include "PeloxComponents/ComponentRegistry/ComponentRegistry.h"
 #include "PeloxComponents/ComponentRegistry/ComponentRegistryPage.h"
 #include "PeloxComponents/Kit/Cards/KitCardGallery.h"
@@ -274,8 +275,14 @@ void installSettingsPages() {
     SettingsKit::addDeveloperSurface({QStringLiteral("corvak.componentRegistry"), QObject::tr("Component Registry"),
                                       QObject::tr("Every kit component's record, searchable, with its preview and the JSON export"),
                                       QString::fromLatin1("list.bullet"_symbol), [](QWidget* parent) -> QWidget* {
-                                          auto* page = new PeloxComponents::ComponentRegistryPage(
-                                              PeloxComponents::ComponentRegistry::shared(), parent);
+                                          // The page's own registry, filled on its first query by the
+                                          // kit's built-in registration, the same records as the shared one.
+                                          auto* registry = new PeloxComponents::ComponentRegistry(
+                                              [](PeloxComponents::ComponentRegistry& self) {
+                                                  PeloxComponents::ComponentRegistration::registerAll(self);
+                                              });
+                                          auto* page = new PeloxComponents::ComponentRegistryPage(*registry, parent);
+                                          registry->setParent(page);
                                           page->setMinimumSize(960, 620);
                                           return page;
                                       }});

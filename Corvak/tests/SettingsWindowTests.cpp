@@ -7,6 +7,7 @@
 #include "Corvak/Shell/SettingsWindow.h"
 #include "Corvak/Updates/FeedUpdater.h"
 
+#include "PeloxComponents/ComponentRegistry/ComponentRegistration.h"
 #include "PeloxComponents/Theme/ThemeManager.h"
 #include "PeloxComponents/Theme/ThemedWidgets.h"
 #include "SettingsKit/Content/SettingsPageRow.h"
@@ -27,6 +28,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QSettings>
 #include <QScreen>
 #include <QScrollArea>
@@ -315,8 +317,13 @@ TEST_F(SettingsWindowTest, TheDeveloperPageOpensTheComponentKitGalleries) {
         {"developerSurface-corvak.patternScreens", "patternScreensGallery"},
         {"developerSurface-corvak.reportGallery", "reportGallery"},
         {"developerSurface-corvak.kitBackdrops", "backdropGallery"},
+        {"developerSurface-corvak.kitBackdrops", "backdropThemedCard"},
+        {"developerSurface-corvak.termTips", "termTipGallery"},
+        {"developerSurface-corvak.termTips", "termTip-delta"},
+        {"developerSurface-corvak.componentRegistry", "componentRegistryPage"},
         {"developerSurface-corvak.designStyles", "designStylesGallery"},
         {"developerSurface-corvak.sampleDashboard", "sampleDashboardCustomize"},
+        {"developerSurface-corvak.sampleDashboard", "sampleDashboardAuditPanel"},
         {"developerSurface-corvak.signInFlows", "signInFlowsGallery"},
         {"developerSurface-corvak.signInFlows", "defaultAuthRoot"},
         {"developerSurface-corvak.signInFlows", "signInFlows.onboarding"},
@@ -334,6 +341,12 @@ TEST_F(SettingsWindowTest, TheDeveloperPageOpensTheComponentKitGalleries) {
         auto* surface = sidebar()->detailPage()->findChild<QDialog*>("developerSurfaceWindow");
         ASSERT_NE(surface, nullptr);
         EXPECT_NE(surface->findChild<QWidget*>(content), nullptr);
+        if (QLatin1String(row) == QLatin1String("developerSurface-corvak.componentRegistry")) {
+            // The page's registry holds every built-in record.
+            auto* list = surface->findChild<QListWidget*>("registryList");
+            ASSERT_NE(list, nullptr);
+            EXPECT_EQ(list->count(), PeloxComponents::ComponentRegistration::builtInMetadata().size());
+        }
         surface->close();
         delete surface;
     }
@@ -356,6 +369,7 @@ TEST_F(SettingsWindowTest, TheDeveloperPageOpensTheOutline) {
     ASSERT_NE(surface, nullptr);
     EXPECT_NE(surface->findChild<QWidget*>("outlineShowcase"), nullptr);
     EXPECT_NE(surface->findChild<QWidget*>("outlineInspector"), nullptr);
+    EXPECT_NE(surface->findChild<QWidget*>("outlineQueryPage"), nullptr);
     surface->close();
     QTest::keyClick(sidebar()->searchField(), Qt::Key_F12);
 }

@@ -9,6 +9,7 @@
 #include "Corvak/Glossary/TermNavigationStack.h"
 #include "Corvak/Glossary/TermPopover.h"
 #include "Corvak/Glossary/TermText.h"
+#include "Corvak/Glossary/TermTipGallery.h"
 #include "GlossaryKit/TermLibrary.h"
 
 #include <QHBoxLayout>
@@ -65,6 +66,14 @@ void registerGlossaryScreens(ScreenRegistry& screens) {
                     if (auto* stack = Corvak::TermNavigationStack::of(&view)) stack->push({QStringLiteral("mri")});
                 }));
     screens.add(QStringLiteral("term-popover"), size, popover);
+    screens.add(QStringLiteral("term-tips"), size, [size](ScreenFixture& fixture) {
+        return fixture.panel([size](QWidget* parent) -> QWidget* {
+            QWidget* stack = Corvak::TermTipGallery::section(parent);
+            // The panel stacks its view at the top: fill the window's height.
+            stack->setMinimumHeight(size.height() - 48);
+            return stack;
+        });
+    });
 }
 
 } // namespace Screens

@@ -46,6 +46,17 @@ void registerOutlineScreens(ScreenRegistry& screens) {
             return page;
         });
     });
+    screens.add(QStringLiteral("kit-outline-query"), ScreenRegistry::mainWindowSize, [](ScreenFixture& fixture) {
+        return fixture.panel([](QWidget* parent) -> QWidget* {
+            PeloxComponents::Outline::OutlineCalendar calendar;
+            calendar.clock = &outlineScreenClock();
+            calendar.zone =
+                SignalKit::MarketTimeZone::named("America/New_York").value_or(SignalKit::MarketTimeZone::utc());
+            auto* page = PeloxComponents::Outline::makeOutlineQueryPage(calendar, 60, parent);
+            page->setMinimumHeight(ScreenRegistry::mainWindowSize.height() - 48);
+            return page;
+        });
+    });
 }
 
 } // namespace Screens

@@ -295,6 +295,15 @@ void registerScreens(ScreenRegistry& screens) {
         CardGridOverview::registerOverviewCards();
         return f.panel([](QWidget* parent) { return CardGridViews::makeSampleDashboard(parent, true); });
     });
+    screens.add(QStringLiteral("card-grid-audit"), main, [main](ScreenFixture& f) {
+        CardGridOverview::registerOverviewCards();
+        return f.panel([main](QWidget* parent) {
+            QWidget* page = CardGridViews::makeCustomizableSampleDashboard(parent, true);
+            // The panel stacks its view at the top: fill the window's height.
+            page->setMinimumHeight(main.height() - 48);
+            return page;
+        });
+    });
 
     // The design system's widget styles and a set of pattern components.
     screens.add(QStringLiteral("design-widgets"), {1000, 420}, designWidgets);

@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace CardGridViewsTests {
 namespace {
 
@@ -268,6 +270,85 @@ TEST(CustomizableSampleDashboard, CustomizeOpensOnePickerOverTheDashboardsCards)
     EXPECT_FALSE(sheet->findChildren<QWidget*>(QStringLiteral("cardPreview")).isEmpty());
     customize->click();
     EXPECT_EQ(page->findChildren<CardGridViews::CardPickerSheet*>().size(), 1) << "one sheet at a time";
+}
+
+// The audit panel's headline: the counts of both severities, or that the
+// dashboard conforms.
+TEST(SampleDashboardAudit, TheHeadlineCountsErrorsAndWarnings) {
+    using CardGridKit::CardGridConformance::Finding;
+    using CardGridKit::CardGridConformance::Rule;
+    using CardGridKit::CardGridConformance::Severity;
+    const Finding error{Severity::error, Rule::unknownCard, "x", "unknown"};
+    const Finding warning{Severity::warning, Rule::canonicalSize, "y", "medium"};
+    const struct {
+        std::vector<Finding> findings;
+        const char* summary;
+    } cases[] = {
+        {{}, "Conforms to the card grid's bricks"},
+        {{error}, "1 error"},
+        {{warning}, "1 warning"},
+        {{warning, warning}, "2 warnings"},
+        {{error, error, warning}, "2 errors, 1 warning"},
+        {{error, warning, warning, warning}, "1 error, 3 warnings"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.summary);
+        EXPECT_EQ(CardGridViews::dashboardAuditSummary(c.findings), QString::fromUtf8(c.summary));
+    }
+}
+
+// The sample dashboard's audit names its retired card and its medium cards
+// (no brick), and follows the dashboard as it is rearranged: once every card
+// is a brick and rows close, it conforms.
+TEST(SampleDashboardAudit, ThePanelListsTheDashboardsFindingsAndFollowsItsChanges) {
+    using CardGridKit::CardGridConformance::Rule;
+    using CardGridKit::CardGridConformance::Severity;
+    std::unique_ptr<QWidget> page(CardGridViews::makeCustomizableSampleDashboard());
+    auto* audit = page->findChild<QPushButton*>(QStringLiteral("sampleDashboardAudit"));
+    auto* panel = page->findChild<QWidget*>(QStringLiteral("sampleDashboardAuditPanel"));
+    auto* summary = page->findChild<QLabel*>(QStringLiteral("sampleDashboardAuditSummary"));
+    auto* list = page->findChild<QListWidget*>(QStringLiteral("sampleDashboardAuditFindings"));
+    ASSERT_TRUE(audit && panel && summary && list);
+    EXPECT_TRUE(panel->isHidden());
+    audit->click();
+    EXPECT_FALSE(panel->isHidden());
+    audit->click();
+    EXPECT_TRUE(panel->isHidden());
+
+    auto* grid = page->findChild<CardGridView*>();
+    ASSERT_NE(grid, nullptr);
+    CardGridKit::CardGridStore* store = &grid->store();
+    const auto findings = CardGridViews::auditDashboard(*store);
+    const auto has = [&](Rule rule, Severity severity, const std::string& subject) {
+        return std::any_of(findings.begin(), findings.end(), [&](const auto& finding) {
+            return finding.rule == rule && finding.severity == severity && finding.subject.find(subject) != std::string::npos;
+        });
+    };
+    EXPECT_TRUE(has(Rule::unknownCard, Severity::error, "cardgridkit.retired.market-pulse"));
+    EXPECT_TRUE(has(Rule::canonicalPlacement, Severity::error, "cardgridkit.finance.cash-flow-overview"));
+    ASSERT_EQ(list->count(), static_cast<int>(findings.size()));
+    EXPECT_EQ(list->item(0)->toolTip(), QString::fromStdString(findings.front().description()));
+    EXPECT_TRUE(list->item(0)->text().endsWith(QString::fromStdString(findings.front().message)));
+    EXPECT_EQ(summary->text(), CardGridViews::dashboardAuditSummary(findings));
+
+    // An empty dashboard conforms.
+    while (!store->activeCards().empty()) store->removeCard(std::int64_t{0});
+    EXPECT_EQ(list->count(), 0);
+    EXPECT_TRUE(list->isHidden());
+    EXPECT_EQ(summary->text(), QStringLiteral("Conforms to the card grid's bricks"));
+    // Bricks in rows that close, two Sixths and two Regulars: no error is left.
+    for (const char* id : {"cardgridkit.overview.weather", "cardgridkit.overview.photo-gallery"}) {
+        store->appendCard(*store->definition(id));
+        store->resizeCard(std::string(id), CardGridKit::CardSize::pill);
+    }
+    for (const char* id : {"cardgridkit.crm.business-quotes", "cardgridkit.finance.budget-gauge"}) {
+        store->appendCard(*store->definition(id));
+        store->resizeCard(std::string(id), CardGridKit::CardSize::small);
+    }
+    const auto after = CardGridViews::auditDashboard(*store);
+    EXPECT_EQ(list->count(), static_cast<int>(after.size()));
+    EXPECT_EQ(summary->text(), CardGridViews::dashboardAuditSummary(after));
+    for (const auto& finding : CardGridKit::CardGridConformance::errors(after)) ADD_FAILURE() << finding.description();
 }
 
 } // namespace

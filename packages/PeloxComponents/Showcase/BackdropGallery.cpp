@@ -4,14 +4,19 @@
 #include "PeloxComponents/Background/UnifiedBackground.h"
 #include "PeloxComponents/Background/UnifiedBackgroundView.h"
 #include "PeloxComponents/DesignModifiers/CardStyle.h"
+#include "PeloxComponents/DesignModifiers/ConditionalModifier.h"
+#include "PeloxComponents/DesignModifiers/GradientBackground.h"
 #include "PeloxComponents/DesignModifiers/PressEffect.h"
 #include "PeloxComponents/DesignModifiers/Shimmer.h"
+#include "PeloxComponents/DesignSystemUtilities/DesignSystemUtilities.h"
 #include "PeloxComponents/Lorenz/LorenzAttractorPanel.h"
 #include "PeloxComponents/Theme/CurrentTheme.h"
 #include "PeloxComponents/Theme/ResolvedTheme.h"
 #include "PeloxComponents/Theme/ThemeManager.h"
 #include "PeloxComponents/Theme/ThemePicker.h"
+#include "PeloxComponents/Theme/ThemeStyles.h"
 #include "PeloxComponents/Theme/Themed.h"
+#include "PeloxComponents/Theme/ThemedView.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -20,6 +25,7 @@
 #include <QVBoxLayout>
 
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace PeloxComponents::Showcase {
@@ -119,6 +125,87 @@ private:
     PressEffect* m_press;
 };
 
+// The primary button colour running into the info colour, drawn at 60 %
+// opacity over the page's background.
+class GradientWashSample final : public Themed<QWidget> {
+public:
+    GradientWashSample() { setMinimumSize(200, 120); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const LinearGradientSpec gradient{{backgroundColor(ThemeButtonStyle::primary), color(ThemeTextStyle::info)},
+                                          UnitPoint::topLeading,
+                                          UnitPoint::bottomTrailing};
+        paintGradientBackground(painter, QRectF(rect()), gradient, 0.6, theme().colorScheme());
+    }
+};
+
+// A soft glow of the success colour on a card.
+class GlowSample final : public Themed<QWidget> {
+public:
+    GlowSample() { setMinimumSize(200, 120); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF area(rect());
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(theme().color(ColorRole::secondaryBackground));
+        painter.drawRoundedRect(area, 8, 8);
+        // The glow fades out over 100 points from its centre: give it a
+        // circle that wide, clipped to the card, so it ends softly.
+        painter.setClipRect(area);
+        const QRectF glow(area.center() - QPointF(100, 100), QSizeF(200, 200));
+        DesignSystemUtilities::paintGlow(painter, glow, color(ThemeTextStyle::success), 0.8, theme().colorScheme());
+    }
+};
+
+// A themed card holding a line in each of the theme's text styles; the
+// primary line is set in bold.
+QWidget* textStylesSample() {
+    auto* card = new QWidget;
+    card->setObjectName(QStringLiteral("backdropThemedCard"));
+    card->setMinimumSize(200, 120);
+    themedCard(card);
+    auto* lines = new QVBoxLayout(card);
+    lines->setContentsMargins(12, 8, 12, 8);
+    lines->setSpacing(2);
+    const std::pair<QString, ThemeTextStyle> styles[] = {
+        {QObject::tr("Primary text"), ThemeTextStyle::primary}, {QObject::tr("Secondary text"), ThemeTextStyle::secondary},
+        {QObject::tr("Success"), ThemeTextStyle::success},      {QObject::tr("Warning"), ThemeTextStyle::warning},
+        {QObject::tr("Error"), ThemeTextStyle::error},
+    };
+    for (const auto& [text, style] : styles) {
+        auto* line = new QLabel(text, card);
+        themedText(line, style);
+        const auto font = applyIf(style == ThemeTextStyle::primary, line->font(), [](QFont bold) {
+            bold.setBold(true);
+            return bold;
+        });
+        line->setFont(std::visit([](const QFont& chosen) { return chosen; }, font));
+        lines->addWidget(line);
+    }
+    return card;
+}
+
+// The desktop's own light or dark appearance, as the theme manager is told it
+// each time the sample is shown.
+QWidget* desktopAppearanceSample() {
+    auto* label = new QLabel;
+    label->setObjectName(QStringLiteral("backdropDesktopAppearance"));
+    label->setMinimumSize(200, 56);
+    label->setWordWrap(true);
+    themedText(label, ThemeTextStyle::secondary);
+    themed(label);
+    colorSchemeDetector(label, [label](ColorScheme scheme) {
+        label->setText(scheme == ColorScheme::dark ? QObject::tr("The desktop shows its dark appearance")
+                                                   : QObject::tr("The desktop shows its light appearance"));
+    });
+    return label;
+}
+
 } // namespace
 
 QWidget* makeBackdropGallery(QWidget* parent) {
@@ -167,6 +254,10 @@ QWidget* makeBackdropGallery(QWidget* parent) {
     add(QObject::tr("Card style"), card);
     add(QObject::tr("Loading shimmer"), new ShimmerSample);
     add(QObject::tr("Press effect"), new PressSample);
+    add(QObject::tr("Gradient background at 60% opacity"), new GradientWashSample);
+    add(QObject::tr("Glow"), new GlowSample);
+    add(QObject::tr("Themed card and text styles"), textStylesSample());
+    add(QObject::tr("Desktop appearance"), desktopAppearanceSample());
 
     auto* picker = new ThemePickerSection(ThemeManager::shared().currentTheme() ? ThemeManager::shared().currentTheme()->id()
                                                                                  : QString());

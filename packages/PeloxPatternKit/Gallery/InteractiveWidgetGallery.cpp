@@ -1,11 +1,14 @@
 // The pattern kit's interactive widgets gallery page: the donut and the four
 // interactive templates filled with a week of trading. The widgets draw what
 // their caller says is selected and report clicks; the page keeps the picks
-// and rebuilds a card after each one, as a host screen does.
+// and rebuilds a card after each one, as a host screen does. The strategy and
+// hour filters narrow what two cards show, and the picks are then repaired so
+// that nothing hidden stays picked.
 #include "PeloxPatternKit/Gallery/InteractiveWidgetGallery.h"
 
 #include "PeloxDesignSystem/DesignTheme.h"
 #include "PeloxDesignSystem/DisplayFormat.h"
+#include "PeloxPatternKit/Data/WidgetSelection.h"
 #include "PeloxPatternKit/Widgets/ColumnComparisonWidget.h"
 #include "PeloxPatternKit/Widgets/DonutWidget.h"
 #include "PeloxPatternKit/Widgets/FilterableDistributionWidget.h"
@@ -27,6 +30,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace PeloxPatternKit {
 
@@ -34,15 +39,22 @@ namespace {
 
 using namespace Symbols::Literals;
 
+const char* const allStrategies = "All strategies";
+const char* const allHours = "All hours";
+
 // What the user has picked on the page's cards, starting from a sample look:
-// scratches and Wednesday dimmed, every strategy on, one heat cell chosen.
+// scratches and Wednesday dimmed, every strategy on, one heat cell chosen,
+// nothing filtered out.
 struct Picks {
     QSet<QString> outcomes{QStringLiteral("win"), QStringLiteral("loss"), QStringLiteral("open")};
     QSet<QString> weekdays{QStringLiteral("Mon"), QStringLiteral("Tue"), QStringLiteral("Thu"), QStringLiteral("Fri")};
-    QSet<QString> strategies{QStringLiteral("breakout"), QStringLiteral("mri"), QStringLiteral("straddle"),
-                             QStringLiteral("strangle"), QStringLiteral("orb")};
-    std::optional<WidgetHeatCellID> cell = WidgetHeatCellID{QStringLiteral("Thu"), QStringLiteral("15:00")};
+    std::vector<std::string> strategies{"breakout", "mri", "straddle", "strangle", "orb"};
+    std::optional<HeatCellKey> cell = HeatCellKey{"Thu", "15:00"};
+    QString strategyFilter = QString::fromLatin1(allStrategies);
+    QString hourFilter = QString::fromLatin1(allHours);
 };
+
+const std::vector<std::string> weekdayRows = {"Mon", "Tue", "Wed", "Thu", "Fri"};
 
 using Changed = std::function<void()>;
 
@@ -50,6 +62,19 @@ void toggle(QSet<QString>& picked, const QString& id) {
     if (!picked.remove(id)) {
         picked.insert(id);
     }
+}
+
+void toggle(std::vector<std::string>& picked, const std::string& id) {
+    const auto found = std::find(picked.begin(), picked.end(), id);
+    if (found == picked.end()) {
+        picked.push_back(id);
+    } else {
+        picked.erase(found);
+    }
+}
+
+bool contains(const std::vector<std::string>& picked, const QString& id) {
+    return std::find(picked.begin(), picked.end(), id.toStdString()) != picked.end();
 }
 
 // A grid cell holding one card, built again from the picks after each click.
@@ -103,10 +128,24 @@ QColor paletteColor(const PeloxDesignSystem::DesignTheme& theme, int index) {
 
 WidgetFilters strategyFilter() {
     return {QStringLiteral("Filter strategies"), [](QMenu* menu) {
-                for (const char* name : {"All strategies", "Breakouts", "Mean reversion", "Straddles"}) {
+                for (const char* name : {allStrategies, "Breakouts", "Mean reversion", "Straddles"}) {
                     auto* action = menu->addAction(QString::fromLatin1(name));
                     action->setCheckable(true);
-                    action->setChecked(QLatin1String(name) == QLatin1String("All strategies"));
+                    action->setChecked(QLatin1String(name) == QLatin1String(allStrategies));
+                }
+            }};
+}
+
+// A filter menu whose choices are `names`, with `current` checked; choosing
+// one reports it.
+WidgetFilters choiceFilter(const QString& title, const QStringList& names, const QString& current,
+                           std::function<void(const QString&)> choose) {
+    return {title, [names, current, choose = std::move(choose)](QMenu* menu) {
+                for (const QString& name : names) {
+                    auto* action = menu->addAction(name);
+                    action->setCheckable(true);
+                    action->setChecked(name == current);
+                    QObject::connect(action, &QAction::triggered, menu, [choose, name] { choose(name); });
                 }
             }};
 }
@@ -198,7 +237,6 @@ ColumnComparisonWidget* weekdayColumns(const PeloxDesignSystem::DesignTheme& the
 
 RankedBarsWidget* strategyRanking(const std::shared_ptr<Picks>& picks, const Changed& changed) {
     RankedBarsWidget::Fields f;
-    f.value = QStringLiteral("118");
     f.unit = QStringLiteral("trades");
     f.caption = QStringLiteral("Last 30 days");
     const struct {
@@ -210,16 +248,38 @@ RankedBarsWidget* strategyRanking(const std::shared_ptr<Picks>& picks, const Cha
                 {"straddle", "Straddle", 22},
                 {"strangle", "Strangle", 12},
                 {"orb", "Opening range", 7}};
+    const std::vector<std::string> shown = interactiveStrategiesShown(picks->strategyFilter);
+    int total = 0;
+    int largest = 0;
     for (const auto& r : rows) {
-        f.rows.push_back({QString::fromLatin1(r.id), QString::fromLatin1(r.title), QString::number(r.trades),
-                          r.trades / 46.0, std::nullopt, std::nullopt});
+        if (std::find(shown.begin(), shown.end(), r.id) != shown.end()) {
+            total += r.trades;
+            largest = std::max(largest, r.trades);
+        }
     }
-    f.isSelected = [picks](const QString& id) { return picks->strategies.contains(id); };
+    f.value = QLocale().toString(total);
+    for (const auto& r : rows) {
+        if (std::find(shown.begin(), shown.end(), r.id) != shown.end()) {
+            f.rows.push_back({QString::fromLatin1(r.id), QString::fromLatin1(r.title), QString::number(r.trades),
+                              static_cast<double>(r.trades) / largest, std::nullopt, std::nullopt});
+        }
+    }
+    f.isSelected = [picks](const QString& id) { return contains(picks->strategies, id); };
     f.onSelect = [picks, changed](const QString& id) {
-        toggle(picks->strategies, id);
+        toggle(picks->strategies, id.toStdString());
         changed();
     };
-    f.filters = strategyFilter();
+    f.filters = choiceFilter(QStringLiteral("Filter strategies"),
+                             {QString::fromLatin1(allStrategies), QStringLiteral("Breakouts"),
+                              QStringLiteral("Mean reversion"), QStringLiteral("Straddles")},
+                             picks->strategyFilter, [picks, changed](const QString& filter) {
+                                 picks->strategyFilter = filter;
+                                 // A strategy the filter hides is no longer picked, so it
+                                 // does not come back picked when the filter is lifted.
+                                 picks->strategies =
+                                     repairSelection(picks->strategies, interactiveStrategiesShown(filter));
+                                 changed();
+                             });
     f.emptyMessage = QStringLiteral("No strategies traded");
     f.brick = WidgetBrick::regular;
     return new RankedBarsWidget(std::move(f));
@@ -232,10 +292,14 @@ HeatGridWidget* winRateGrid(const std::shared_ptr<Picks>& picks, const Changed& 
     f.caption = QStringLiteral("By weekday and hour");
     f.detail = QStringLiteral("Share of 0DTE round trips closed green, by entry time (New York). Empty cells had no "
                               "trades.");
-    f.rows = {QStringLiteral("Mon"), QStringLiteral("Tue"), QStringLiteral("Wed"), QStringLiteral("Thu"),
-              QStringLiteral("Fri")};
-    f.columns = {QStringLiteral("9:30"),  QStringLiteral("10:00"), QStringLiteral("11:00"), QStringLiteral("12:00"),
-                 QStringLiteral("13:00"), QStringLiteral("14:00"), QStringLiteral("15:00")};
+    const std::vector<std::string> allColumns = interactiveHoursShown(QString::fromLatin1(allHours));
+    const std::vector<std::string> shownColumns = interactiveHoursShown(picks->hourFilter);
+    for (const std::string& row : weekdayRows) {
+        f.rows.append(QString::fromStdString(row));
+    }
+    for (const std::string& column : shownColumns) {
+        f.columns.append(QString::fromStdString(column));
+    }
     const double rates[5][7] = {{62, 55, 48, -1, 41, 58, 66},
                                 {71, 64, 52, 38, 44, 61, 59},
                                 {45, 39.5, 33, 22, -1, 47, 52},
@@ -243,24 +307,46 @@ HeatGridWidget* winRateGrid(const std::shared_ptr<Picks>& picks, const Changed& 
                                 {58, 51, 24.9, -1, 30, 40, 83}};
     for (int r = 0; r < 5; ++r) {
         for (int c = 0; c < 7; ++c) {
-            if (rates[r][c] >= 0) {
-                f.cells.push_back({f.rows[r], f.columns[c], rates[r][c], std::nullopt});
+            const std::string& column = allColumns[static_cast<std::size_t>(c)];
+            if (rates[r][c] >= 0 && std::find(shownColumns.begin(), shownColumns.end(), column) != shownColumns.end()) {
+                f.cells.push_back({f.rows[r], QString::fromStdString(column), rates[r][c], std::nullopt});
             }
         }
     }
-    f.isSelected = [picks](const WidgetHeatCellID& id) { return picks->cell == id; };
+    const auto key = [](const WidgetHeatCellID& id) { return HeatCellKey{id.row.toStdString(), id.column.toStdString()}; };
+    f.isSelected = [picks, key](const WidgetHeatCellID& id) { return picks->cell == key(id); };
     // One cell at a time; choosing it again clears the choice.
-    f.onSelect = [picks, changed](const WidgetHeatCellID& id) {
-        picks->cell = picks->cell == id ? std::nullopt : std::optional<WidgetHeatCellID>(id);
+    f.onSelect = [picks, changed, key](const WidgetHeatCellID& id) {
+        picks->cell = picks->cell == key(id) ? std::nullopt : std::optional<HeatCellKey>(key(id));
         changed();
     };
-    f.filters = strategyFilter();
+    f.filters = choiceFilter(QStringLiteral("Filter hours"),
+                             {QString::fromLatin1(allHours), QStringLiteral("Morning"), QStringLiteral("Afternoon")},
+                             picks->hourFilter, [picks, changed](const QString& filter) {
+                                 picks->hourFilter = filter;
+                                 // A chosen cell whose hour is hidden is chosen no more.
+                                 picks->cell = repairHeatSelection(picks->cell, weekdayRows, interactiveHoursShown(filter));
+                                 changed();
+                             });
     f.action = exportAction();
     f.emptyMessage = QStringLiteral("No trades in range");
     return new HeatGridWidget(std::move(f));
 }
 
 } // namespace
+
+std::vector<std::string> interactiveStrategiesShown(const QString& filter) {
+    if (filter == QLatin1String("Breakouts")) return {"breakout", "orb"};
+    if (filter == QLatin1String("Mean reversion")) return {"mri"};
+    if (filter == QLatin1String("Straddles")) return {"straddle", "strangle"};
+    return {"breakout", "mri", "straddle", "strangle", "orb"};
+}
+
+std::vector<std::string> interactiveHoursShown(const QString& filter) {
+    if (filter == QLatin1String("Morning")) return {"9:30", "10:00", "11:00"};
+    if (filter == QLatin1String("Afternoon")) return {"12:00", "13:00", "14:00", "15:00"};
+    return {"9:30", "10:00", "11:00", "12:00", "13:00", "14:00", "15:00"};
+}
 
 // The donut and the four interactive templates filled with a week of trading.
 QWidget* makeInteractiveWidgetsGallery(QWidget* parent) {

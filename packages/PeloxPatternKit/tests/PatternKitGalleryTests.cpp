@@ -25,11 +25,14 @@
 #include "PeloxPatternKit/Templates/TimerWidget.h"
 #include "PeloxPatternKit/TimelineStepper.h"
 #include "PeloxPatternKit/Widgets/NoteWidget.h"
+#include "PeloxPatternKit/Widgets/WidgetItemView.h"
 #include "PeloxPatternKit/Widgets/WidgetActionList.h"
 #include "platform/Clock/ManualClock.h"
 #include "testing/WaitUntil.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 
@@ -159,4 +162,85 @@ TEST(PatternKitGallery, TheInteractiveWidgetsFollowTheUsersPicks) {
     }
 }
 
+// What each filter of the interactive page leaves shown.
+TEST(PatternKitGallery, TheInteractiveFiltersNarrowTheirCards) {
+    using Ids = std::vector<std::string>;
+    const struct {
+        const char* filter;
+        Ids strategies;
+        Ids hours;
+    } cases[] = {
+        {"All strategies", {"breakout", "mri", "straddle", "strangle", "orb"}, {"9:30", "10:00", "11:00", "12:00", "13:00", "14:00", "15:00"}},
+        {"Breakouts", {"breakout", "orb"}, {"9:30", "10:00", "11:00", "12:00", "13:00", "14:00", "15:00"}},
+        {"Mean reversion", {"mri"}, {"9:30", "10:00", "11:00", "12:00", "13:00", "14:00", "15:00"}},
+        {"Straddles", {"straddle", "strangle"}, {"9:30", "10:00", "11:00", "12:00", "13:00", "14:00", "15:00"}},
+        {"Morning", {"breakout", "mri", "straddle", "strangle", "orb"}, {"9:30", "10:00", "11:00"}},
+        {"Afternoon", {"breakout", "mri", "straddle", "strangle", "orb"}, {"12:00", "13:00", "14:00", "15:00"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.filter);
+        EXPECT_EQ(interactiveStrategiesShown(QString::fromLatin1(c.filter)), c.strategies);
+        EXPECT_EQ(interactiveHoursShown(QString::fromLatin1(c.filter)), c.hours);
+    }
+}
+
+// Choosing a filter on a card drops the picks it hides, so lifting the
+// filter brings them back unpicked.
+TEST(PatternKitGallery, TheInteractiveFiltersDropTheHiddenPicks) {
+    QWidget host;
+    QWidget* page = makeInteractiveWidgetsGallery(&host);
+    // The card shown now (a rebuilt card hides the old one until it goes).
+    const auto shown = [page](const char* name) -> QWidget* {
+        for (QWidget* card : page->findChildren<QWidget*>(QString::fromLatin1(name))) {
+            if (!card->isHidden()) return card;
+        }
+        return nullptr;
+    };
+    const auto choose = [](QWidget* card, const char* filter) {
+        auto* menu = card->findChild<QMenu*>(QStringLiteral("widgetFilterMenuContent"));
+        ASSERT_NE(menu, nullptr);
+        for (QAction* action : menu->actions()) {
+            if (action->text() == QLatin1String(filter)) {
+                action->trigger();
+                return;
+            }
+        }
+        FAIL() << "no filter " << filter;
+    };
+    // Whether the shown card's item is picked; none when it is not shown.
+    const auto bar = [&](const char* id) -> std::optional<bool> {
+        QWidget* card = shown("rankedBarsWidget");
+        if (!card) return std::nullopt;
+        auto* row = card->findChild<QAbstractButton*>(QStringLiteral("widgetBarRow-") + QLatin1String(id));
+        return row ? std::optional<bool>(row->isChecked()) : std::nullopt;
+    };
+    const auto cell = [&](const char* row, const char* column) -> std::optional<bool> {
+        QWidget* card = shown("heatGridWidget");
+        if (!card) return std::nullopt;
+        for (auto* view : card->findChildren<WidgetItemView*>(QStringLiteral("heatGridCell"))) {
+            if (view->property("row").toString() == QLatin1String(row) &&
+                view->property("column").toString() == QLatin1String(column)) {
+                return view->isSelected();
+            }
+        }
+        return std::nullopt;
+    };
+
+    ASSERT_EQ(bar("breakout"), std::optional<bool>(true));
+    ASSERT_EQ(bar("mri"), std::optional<bool>(true));
+    choose(shown("rankedBarsWidget"), "Breakouts");
+    ASSERT_TRUE(::Testing::waitUntil([&] { return !bar("mri") && bar("breakout") == std::optional<bool>(true); }));
+    choose(shown("rankedBarsWidget"), "All strategies");
+    ASSERT_TRUE(::Testing::waitUntil([&] { return bar("mri") == std::optional<bool>(false); }));
+    EXPECT_EQ(bar("breakout"), std::optional<bool>(true));
+    EXPECT_EQ(bar("straddle"), std::optional<bool>(false));
+
+    ASSERT_EQ(cell("Thu", "15:00"), std::optional<bool>(true));
+    choose(shown("heatGridWidget"), "Morning");
+    ASSERT_TRUE(::Testing::waitUntil([&] { return !cell("Thu", "15:00") && cell("Thu", "9:30"); }));
+    choose(shown("heatGridWidget"), "All hours");
+    ASSERT_TRUE(::Testing::waitUntil([&] { return cell("Thu", "15:00") == std::optional<bool>(false); }));
+}
+
 } // namespace
+

@@ -4,6 +4,7 @@
 
 #include "PeloxComponents/Kit/Outline/View/OutlineDataSourceView.h"
 #include "PeloxComponents/Kit/Outline/View/OutlineInspector.h"
+#include "PeloxComponents/Kit/Outline/View/OutlineQueryBinding.h"
 #include "PeloxComponents/Kit/Outline/View/OutlineToolbar.h"
 #include "PeloxComponents/Kit/Outline/View/ContextMenuOutlineView.h"
 #include "PeloxComponents/Kit/Outline/View/ThemedNativeOutlineView.h"
@@ -22,6 +23,8 @@
 
 #include <array>
 #include <chrono>
+#include <cstdint>
+#include <memory>
 
 namespace PeloxComponents::Outline {
 
@@ -273,6 +276,37 @@ QWidget* makeOutlineDataSourcePage(const OutlineCalendar& calendar, int noteCoun
     return page;
 }
 
+QWidget* makeOutlineQueryPage(const OutlineCalendar& calendar, int noteCount, QWidget* parent) {
+    auto* page = new QWidget(parent);
+    page->setObjectName(QStringLiteral("outlineQueryPage"));
+    auto* layout = new QVBoxLayout(page);
+    auto* search = new QLineEdit(page);
+    search->setObjectName(QStringLiteral("outlineQuerySearch"));
+    search->setPlaceholderText(QObject::tr("Search notes"));
+    search->setClearButtonEnabled(true);
+    // The caller's query: the notes with the showcase's sorts and filters,
+    // grouped by status. The binding keeps no link to what it builds, so a
+    // changed query hands its new model to the view model each time.
+    auto binding = std::make_shared<OutlineQueryBinding>(OutlineQueryBinding{
+        outlineDemoNotes(calendar.now(), noteCount), showcaseColumns(),
+        showcaseGrouping(OutlineGroupOption::status, calendar), showcaseSorts(), showcaseFilters()});
+    ThemedNativeOutlineViewModel* viewModel = binding->makeViewModel(ThemedNativeOutlineTheme::standard(), {}, page);
+    auto* outline = new ThemedNativeOutlineView(viewModel, page);
+    outline->setObjectName(QStringLiteral("outlineQueryOutline"));
+    // Every model the binding builds has version 0; the page numbers its
+    // searches so that the outline sees each new model as new content.
+    auto revision = std::make_shared<std::int64_t>(0);
+    QObject::connect(search, &QLineEdit::textChanged, viewModel, [binding, viewModel, revision](const QString& text) {
+        binding->filterConfig->setSearchText(text.toStdString());
+        ThemedNativeOutlineModel model = binding->model();
+        model.contentVersion = ++*revision;
+        viewModel->setModel(std::move(model));
+    });
+    layout->addWidget(search);
+    layout->addWidget(outline, 1);
+    return page;
+}
+
 QWidget* makeOutlineShowcase(QWidget* parent) {
     OutlineCalendar calendar;
     calendar.clock = &Clock::SystemClock::shared();
@@ -284,6 +318,7 @@ QWidget* makeOutlineShowcase(QWidget* parent) {
     auto* showcase = new OutlineShowcase(calendar, 300, tabs);
     tabs->addTab(showcase, QObject::tr("Grouped Notes"));
     tabs->addTab(makeOutlineDataSourcePage(calendar, 300, tabs), QObject::tr("Bound to a Data Source"));
+    tabs->addTab(makeOutlineQueryPage(calendar, 300, tabs), QObject::tr("Bound to a Query"));
     tabs->setMinimumSize(900, 560);
     return tabs;
 }

@@ -90,7 +90,11 @@ private:
 // A search field over an outline bound to a data source of the demo notes:
 // the data source filters, and the outline follows each change.
 QWidget* makeOutlineDataSourcePage(const OutlineCalendar& calendar, int noteCount, QWidget* parent);
-// The developer page: the grouped showcase and the bound outline, as tabs.
+// A search field over an outline built from a query of the demo notes
+// (OutlineQueryBinding), grouped by status: each search builds the query's
+// model anew and hands it to the outline.
+QWidget* makeOutlineQueryPage(const OutlineCalendar& calendar, int noteCount, QWidget* parent);
+// The developer page: the grouped showcase and the two bound outlines, as tabs.
 QWidget* makeOutlineShowcase(QWidget* parent);
 
 } // namespace PeloxComponents::Outline

@@ -106,6 +106,46 @@ TEST(OutlineDataSourceView, TheDeveloperPagesSearchNarrowsTheBoundOutline) {
     EXPECT_EQ(shownRows(view->outlineView()).size(), all.size());
 }
 
+// The developer page's query-bound outline: each search builds the query's
+// model anew, so the outline keeps only the sections and notes that match.
+TEST(OutlineQueryBinding, TheDeveloperPagesSearchRebuildsTheQuerysOutline) {
+    Clock::ManualClock clock(Clock::fromEpochMilliseconds(1'741'359'600'000));
+    OutlineCalendar calendar;
+    calendar.clock = &clock;
+    std::unique_ptr<QWidget> page(makeOutlineQueryPage(calendar, 40, nullptr));
+    page->resize(900, 600);
+    page->show();
+    auto* outline = page->findChild<ThemedNativeOutlineView*>(QStringLiteral("outlineQueryOutline"));
+    auto* search = page->findChild<QLineEdit*>(QStringLiteral("outlineQuerySearch"));
+    ASSERT_TRUE(outline && search);
+    const std::vector<std::string> sections = shownRows(outline);
+    ASSERT_FALSE(sections.empty());
+    const OutlineItems roots = outline->viewModel()->model().rootItems;
+    ASSERT_TRUE(roots.front().isSectionRow()) << "the query groups the notes by status";
+    // The note ids under the query's sections.
+    const auto notes = [outline] {
+        std::vector<std::string> ids;
+        for (const AnyOutlineItem& section : outline->viewModel()->model().rootItems) {
+            for (const AnyOutlineItem& note : section.childItems()) ids.push_back(note.id());
+        }
+        return ids;
+    };
+    const std::vector<std::string> allNotes = notes();
+    ASSERT_EQ(allNotes.size(), 40u);
+    const AnyOutlineItem first = roots.front().childItems().front();
+
+    const int reloads = outline->reloadCount();
+    search->setText(QString::fromStdString(first.title()));
+    const std::vector<std::string> kept = notes();
+    EXPECT_LT(kept.size(), allNotes.size());
+    EXPECT_NE(std::find(kept.begin(), kept.end(), first.id()), kept.end());
+    EXPECT_EQ(shownRows(outline).size(), outline->viewModel()->model().rootItems.size());
+    EXPECT_EQ(outline->reloadCount(), reloads + 1) << "one reload per search";
+
+    search->clear();
+    EXPECT_EQ(shownRows(outline), sections);
+}
+
 // The locale's own order: German sorts "Ö" with "O" and Swedish after "Z";
 // neither sees a difference of case.
 TEST(OutlineLocaleCollation, OrdersTextsAsTheLanguageDoesWithoutCase) {
