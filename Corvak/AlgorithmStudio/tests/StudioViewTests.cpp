@@ -5,6 +5,8 @@
 #include "Corvak/AlgorithmStudio/AlgorithmBacktestForm.h"
 #include "Corvak/AlgorithmStudio/AlgorithmDetailView.h"
 #include "Corvak/AlgorithmStudio/AlgorithmLaunchSheet.h"
+#include "Corvak/AlgorithmStudio/AlgorithmStudioDocuments.h"
+#include "AlgorithmStudioKit/RunArtifactJson.h"
 #include "Corvak/AlgorithmStudio/StockResearchLaunchForm.h"
 #include "Corvak/AlgorithmStudio/StudioLabel.h"
 #include "OnDeviceModel/LanguageModel.h"
@@ -13,6 +15,7 @@
 #include "testing/WaitUntil.h"
 
 #include <QComboBox>
+#include <QPdfDocument>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -273,6 +276,49 @@ TEST(StudioViewTests, AnElidedPathKeepsItsStartAndFileNameAndShowsItWholeAsTheTo
     // Wide enough again, it shows the whole path.
     label.resize(QFontMetrics(label.font()).horizontalAdvance(path) + 20, 24);
     EXPECT_EQ(label.text(), path);
+}
+
+TEST(StudioViewTests, ExportPDFWritesTheRunsReportToTheChosenFileInTheBackground) {
+    StudioFixture fixture;
+    Corvak::AlgorithmRunRecord record;
+    record.title = "Backtest breakout";
+    record.runKindRaw = "backtest";
+    record.statusRaw = "succeeded";
+    record.artifactDirectoryPath = fixture.folder().filePath(QStringLiteral("run")).toStdString();
+    AlgorithmRunSummary summary;
+    summary.title = "Summary";
+    record.summaryData = ObjectStore::Bytes(encodeRunSummary(summary));
+    const Corvak::RunRef run = fixture.context().insert(std::move(record));
+
+    Corvak::AlgorithmReportsDocumentView view;
+    QString suggested;
+    const QString chosen = fixture.folder().filePath(QStringLiteral("exported.pdf"));
+    view.setSavePathChooser([&](QWidget*, const QString& name) {
+        suggested = name;
+        return chosen;
+    });
+    view.show(run, std::string("# Report"), std::nullopt);
+    auto* button = view.findChild<QPushButton*>(QStringLiteral("exportReportPDFButton"));
+    ASSERT_NE(button, nullptr);
+    button->click();
+    EXPECT_EQ(suggested, QStringLiteral("Backtest breakout.pdf"));
+    auto* dialog = view.findChild<PDFLayoutEngine::ReportPDFExportDialog*>(QStringLiteral("reportExportDialog"));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->report()->isRunning()) << "the report is laid out in later turns, not in the click";
+    ASSERT_TRUE(Testing::waitUntil([&] { return !dialog->report()->isRunning(); }));
+    EXPECT_EQ(dialog->report()->state().phase, PDFLayoutEngine::ReportExportState::Phase::finished)
+        << dialog->report()->state().error.toStdString();
+    QPdfDocument pdf;
+    ASSERT_EQ(pdf.load(chosen), QPdfDocument::Error::None);
+    EXPECT_GE(pdf.pageCount(), 1);
+    EXPECT_EQ(pdf.metaData(QPdfDocument::MetaDataField::Title).toString(), QStringLiteral("Backtest breakout"));
+
+    // A run without a summary offers neither Regenerate Report nor Export PDF….
+    Corvak::AlgorithmRunRecord bare;
+    bare.title = "Fetch";
+    bare.runKindRaw = "backtest";
+    view.show(fixture.context().insert(std::move(bare)), std::nullopt, std::nullopt);
+    EXPECT_EQ(view.findChild<QPushButton*>(QStringLiteral("exportReportPDFButton")), nullptr);
 }
 
 } // namespace
