@@ -385,8 +385,19 @@ private:
 
 // The pages page: "Export PDF…", the pages shown and buttons to the previous
 // and next three, above the pages.
+// The pages page's backdrop, the one the pages lie on, so the buttons sit on it too.
+class PagesBackdrop : public PeloxComponents::Themed<QWidget> {
+public:
+    using Themed<QWidget>::Themed;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter(this).fillRect(rect(), theme().color(PeloxComponents::ColorRole::tertiaryBackground));
+    }
+};
+
 QWidget* pagesGallery(QWidget* parent, SavePathChooser choose, bool fromEnd) {
-    auto* page = new QWidget(parent);
+    auto* page = new PagesBackdrop(parent);
     page->setObjectName(QStringLiteral("reportPagesGallery"));
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -403,6 +414,7 @@ QWidget* pagesGallery(QWidget* parent, SavePathChooser choose, bool fromEnd) {
     bar->addWidget(exportButton);
     bar->addStretch(1);
     bar->addWidget(shown);
+    bar->addSpacing(int(reportSpacing(page).small()));
     bar->addWidget(previous);
     bar->addWidget(next);
     layout->addLayout(bar);
