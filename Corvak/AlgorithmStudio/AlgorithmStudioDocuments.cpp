@@ -5,6 +5,7 @@
 #include "AlgorithmStudioKit/StudioFormatting.h"
 #include "Corvak/AlgorithmStudio/AlgorithmReportService.h"
 #include "Corvak/AlgorithmStudio/StudioCharts.h"
+#include "PDFLayoutEngine/Gallery/ReportPDFExportDialog.h"
 #include "Corvak/AlgorithmStudio/StudioParts.h"
 #include "PeloxPatternKit/Widgets/SummaryWidget.h"
 #include "platform/Concurrency/RunOnWorker.h"
@@ -177,7 +178,8 @@ void AlgorithmComparisonDocumentView::show(const std::vector<RunRef>& runs, cons
 
 // The reports document.
 
-AlgorithmReportsDocumentView::AlgorithmReportsDocumentView(QWidget* parent) : QWidget(parent) {
+AlgorithmReportsDocumentView::AlgorithmReportsDocumentView(QWidget* parent)
+    : QWidget(parent), m_choosePath(PDFLayoutEngine::choosePDFSavePath) {
     setObjectName(QStringLiteral("reportsDocument"));
     ownLayout(this);
 }

@@ -10,11 +10,11 @@
 
 #include "Corvak/AlgorithmStudio/AlgorithmResearchDocumentView.h"
 #include "Corvak/AlgorithmStudio/AlgorithmRunCoordinator.h"
-#include "PDFLayoutEngine/Gallery/ReportPDFExportDialog.h"
 #include "platform/Concurrency/TaskOwner.h"
 
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -41,8 +41,10 @@ public:
     explicit AlgorithmReportsDocumentView(QWidget* parent = nullptr);
     void show(const std::optional<RunRef>& run, const std::optional<std::string>& runReport,
               const std::optional<ComparisonRef>& comparison);
-    // Where "Export PDF…" asks for the file (a save dialog unless set).
-    void setSavePathChooser(PDFLayoutEngine::SavePathChooser choose) { m_choosePath = std::move(choose); }
+    // Where "Export PDF…" asks for the file, given the name it suggests; empty
+    // when the user cancelled. A save dialog unless set.
+    using SavePathChooser = std::function<QString(QWidget* parent, const QString& suggestedName)>;
+    void setSavePathChooser(SavePathChooser choose) { m_choosePath = std::move(choose); }
 
 signals:
     void regenerateReport(const Corvak::RunRef& run);
@@ -55,7 +57,7 @@ private:
     std::optional<ComparisonRef> m_comparison;
     std::optional<std::string> m_comparisonReportPath;
     std::string m_comparisonReport;
-    PDFLayoutEngine::SavePathChooser m_choosePath = PDFLayoutEngine::choosePDFSavePath;
+    SavePathChooser m_choosePath;
     Concurrency::TaskOwner m_load;
     QWidget* m_page = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "Corvak/AlgorithmStudio/AlgorithmDetailView.h"
 #include "Corvak/AlgorithmStudio/AlgorithmLaunchSheet.h"
 #include "Corvak/AlgorithmStudio/AlgorithmStudioDocuments.h"
+#include "PDFLayoutEngine/Gallery/ReportPDFExportDialog.h"
 #include "AlgorithmStudioKit/RunArtifactJson.h"
 #include "Corvak/AlgorithmStudio/StockResearchLaunchForm.h"
 #include "Corvak/AlgorithmStudio/StudioLabel.h"
