@@ -22,9 +22,12 @@ using namespace Symbols::Literals;
 using PeloxComponents::ColorRole;
 using PeloxComponents::FontRole;
 
-LanguageModelFactory unavailableLanguageModel() {
-    return [] { return tl::expected<std::unique_ptr<OnDeviceLanguageModel>, LanguageModelError>(
-                    tl::unexpected(LanguageModelError::notAvailable)); };
+using OnDeviceModel::FoundationModelsService;
+
+SimpleExplanation::Source explanationFallbackReason(const FoundationModelsService::ServiceError& error) {
+    return error.kind == FoundationModelsService::ServiceError::Kind::notAvailable
+               ? SimpleExplanation::Source::unavailable
+               : SimpleExplanation::Source::generationFailed;
 }
 
 namespace detail {
@@ -170,7 +173,8 @@ QWidget* listSection(const QString& title, const QString& symbol, const std::vec
 
 } // namespace detail
 
-AlgorithmDetailView::AlgorithmDetailView(AlgorithmDefinition algorithm, LanguageModelFactory languageModel, QWidget* parent)
+AlgorithmDetailView::AlgorithmDetailView(AlgorithmDefinition algorithm, std::shared_ptr<OnDeviceModel::LanguageModel> languageModel,
+                                         QWidget* parent)
     : QWidget(parent), m_algorithm(std::move(algorithm)), m_languageModel(std::move(languageModel)) {
     setObjectName(QStringLiteral("algorithmDetail"));
     setWindowTitle(detail::text(m_algorithm.name));
@@ -306,8 +310,8 @@ void AlgorithmDetailView::setExplainSimplyExpanded(bool expanded) {
     showExplanation();
     QPointer<AlgorithmDetailView> self(this);
     const auto algorithm = m_algorithm;
-    const auto factory = m_languageModel;
-    m_explanationTask.start([self, algorithm, factory](Concurrency::CancellationToken token) -> QCoro::Task<> {
+    const auto model = m_languageModel;
+    m_explanationTask.start([self, algorithm, model](Concurrency::CancellationToken token) -> QCoro::Task<> {
         const auto finish = [&](std::optional<SimpleExplanation> explanation) {
             if (!self) return;
             self->m_generating = false;
@@ -315,18 +319,17 @@ void AlgorithmDetailView::setExplainSimplyExpanded(bool expanded) {
             self->showExplanation();
             emit self->explanationChanged();
         };
-        auto model = factory();
-        if (!model) {
-            const auto reason = model.error() == LanguageModelError::notAvailable ? SimpleExplanation::Source::unavailable
-                                                                                  : SimpleExplanation::Source::generationFailed;
-            finish(fallbackExplanation(algorithm, reason));
+        // A service of its own for this request, so no answer sees another's conversation.
+        auto service = FoundationModelsService::make(model);
+        if (!service) {
+            finish(fallbackExplanation(algorithm, explanationFallbackReason(service.error())));
             co_return;
         }
-        auto request = (*model)->respond(QString::fromStdString(explanationPrompt(algorithm)));
+        auto request = (*service)->respond(QString::fromStdString(explanationPrompt(algorithm)));
         auto answer = co_await std::move(request);
         if (token.isCancelled() || !self) co_return;
         if (!answer) {
-            finish(fallbackExplanation(algorithm, SimpleExplanation::Source::generationFailed));
+            finish(fallbackExplanation(algorithm, explanationFallbackReason(answer.error())));
             co_return;
         }
         finish(explanationFromAnswer(algorithm, answer->toStdString()));

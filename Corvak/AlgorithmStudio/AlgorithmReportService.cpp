@@ -124,18 +124,37 @@ Sections AlgorithmReportService::comparisonPDFSections(const AlgorithmComparison
     return sections;
 }
 
-tl::expected<ReportFiles, QString> AlgorithmReportService::generateRunReport(const AlgorithmRunRecord& run,
-                                                                             const std::optional<AlgorithmRunSummary>& summary,
-                                                                             const QString& directory) const {
-    const auto input = reportInput(run);
-    const auto markdown = QString::fromStdString(runMarkdown(input, summary, localDates()));
+namespace {
+
+QString runReportMarkdown(const AlgorithmRunRecord& run, const std::optional<AlgorithmRunSummary>& summary) {
+    return QString::fromStdString(runMarkdown(AlgorithmReportService::reportInput(run), summary, AlgorithmReportService::localDates()));
+}
+
+ReportPDFDocument runDocument(const AlgorithmRunRecord& run, const std::optional<AlgorithmRunSummary>& summary,
+                              const QString& markdown) {
+    const auto input = AlgorithmReportService::reportInput(run);
     PDFLayoutEngine::ReportPDFConfig config;
     config.title = QString::fromStdString(run.title);
     config.author = QStringLiteral("Corvak Algorithm Studio");
     config.subject = summary ? QString::fromStdString(summary->title) : QString::fromUtf8(title(input.kind).data());
     config.keywords << QString::fromUtf8(Coding::toString(input.kind).data());
     if (run.symbol) config.keywords << QString::fromStdString(*run.symbol);
-    return writeReport(directory, markdown, runPDFSections(run, summary, markdown), std::move(config));
+    return {AlgorithmReportService::runPDFSections(run, summary, markdown), std::move(config)};
+}
+
+} // namespace
+
+ReportPDFDocument AlgorithmReportService::runPDFDocument(const AlgorithmRunRecord& run,
+                                                         const std::optional<AlgorithmRunSummary>& summary) {
+    return runDocument(run, summary, runReportMarkdown(run, summary));
+}
+
+tl::expected<ReportFiles, QString> AlgorithmReportService::generateRunReport(const AlgorithmRunRecord& run,
+                                                                             const std::optional<AlgorithmRunSummary>& summary,
+                                                                             const QString& directory) const {
+    const auto markdown = runReportMarkdown(run, summary);
+    auto document = runDocument(run, summary, markdown);
+    return writeReport(directory, markdown, document.sections, std::move(document.config));
 }
 
 tl::expected<ReportFiles, QString> AlgorithmReportService::generateComparisonReport(

@@ -9,6 +9,8 @@
 #include "Corvak/Persistence/AlgorithmComparisonRecord.h"
 #include "Corvak/Persistence/AlgorithmRunRecord.h"
 
+#include "PDFLayoutEngine/Rendering/ReportPDFGenerator.h"
+
 #include <QString>
 
 #include <memory>
@@ -18,10 +20,6 @@
 
 #include <tl/expected.hpp>
 
-namespace PDFLayoutEngine {
-class PDFSection;
-}
-
 namespace Corvak {
 
 inline const QString unableToRenderPDFMessage = QStringLiteral("The report PDF could not be rendered.");
@@ -29,6 +27,12 @@ inline const QString unableToRenderPDFMessage = QStringLiteral("The report PDF c
 struct ReportFiles {
     QString markdownPath;
     QString pdfPath;
+};
+
+// A report PDF before it is laid out: its sections and document settings.
+struct ReportPDFDocument {
+    std::vector<std::shared_ptr<const PDFLayoutEngine::PDFSection>> sections;
+    PDFLayoutEngine::ReportPDFConfig config;
 };
 
 class AlgorithmReportService {
@@ -40,6 +44,10 @@ public:
     tl::expected<ReportFiles, QString> generateComparisonReport(const AlgorithmComparisonRecord& comparison,
                                                                 const AlgorithmStudioKit::AlgorithmComparisonSummary& summary,
                                                                 const QString& directory) const;
+
+    // The run's report PDF as generateRunReport writes it, for an export elsewhere.
+    static ReportPDFDocument runPDFDocument(const AlgorithmRunRecord& run,
+                                            const std::optional<AlgorithmStudioKit::AlgorithmRunSummary>& summary);
 
     static AlgorithmStudioKit::RunReportInput reportInput(const AlgorithmRunRecord& run);
     static AlgorithmStudioKit::ComparisonReportInput reportInput(const AlgorithmComparisonRecord& comparison);

@@ -1,8 +1,11 @@
 #include "Corvak/AlgorithmStudio/AlgorithmStudioDocuments.h"
 
+#include "AlgorithmStudioKit/RunArtifactJson.h"
 #include "AlgorithmStudioKit/RunArtifactsSnapshot.h"
 #include "AlgorithmStudioKit/StudioFormatting.h"
+#include "Corvak/AlgorithmStudio/AlgorithmReportService.h"
 #include "Corvak/AlgorithmStudio/StudioCharts.h"
+#include "PDFLayoutEngine/Gallery/ReportPDFExportDialog.h"
 #include "Corvak/AlgorithmStudio/StudioParts.h"
 #include "PeloxPatternKit/Widgets/SummaryWidget.h"
 #include "platform/Concurrency/RunOnWorker.h"
@@ -175,7 +178,8 @@ void AlgorithmComparisonDocumentView::show(const std::vector<RunRef>& runs, cons
 
 // The reports document.
 
-AlgorithmReportsDocumentView::AlgorithmReportsDocumentView(QWidget* parent) : QWidget(parent) {
+AlgorithmReportsDocumentView::AlgorithmReportsDocumentView(QWidget* parent)
+    : QWidget(parent), m_choosePath(PDFLayoutEngine::choosePDFSavePath) {
     setObjectName(QStringLiteral("reportsDocument"));
     ownLayout(this);
 }
@@ -231,6 +235,17 @@ void AlgorithmReportsDocumentView::rebuild() {
             regenerate->setObjectName(QStringLiteral("regenerateReportButton"));
             connect(regenerate, &QPushButton::clicked, this, [this, run = *m_run] { emit regenerateReport(run); });
             buttons->addWidget(regenerate);
+            auto* exportPDF = new QPushButton(QStringLiteral("Export PDF\u2026"), content);
+            exportPDF->setObjectName(QStringLiteral("exportReportPDFButton"));
+            connect(exportPDF, &QPushButton::clicked, this, [this, run = *m_run] {
+                // The report as Regenerate Report writes it, laid out afresh for the chosen file.
+                auto document = AlgorithmReportService::runPDFDocument(*run, decodeRunSummary(run->summaryData->view()));
+                const QString name = QString::fromStdString(run->title).replace(QLatin1Char('/'), QLatin1Char('-')) +
+                                     QStringLiteral(".pdf");
+                PDFLayoutEngine::exportReportPDF(this, std::move(document.sections), std::move(document.config), name,
+                                                 m_choosePath);
+            });
+            buttons->addWidget(exportPDF);
         }
         buttons->addStretch(1);
         rows->addLayout(buttons);

@@ -2,6 +2,7 @@
 
 #include "PDFLayoutEngine/Rendering/BasicSections.h"
 #include "PDFLayoutEngine/Rendering/HybridPDFRenderer.h"
+#include "PDFLayoutEngine/Rendering/RowPlacer.h"
 #include "platform/Coding/NumberText.h"
 
 #include <QPainter>
@@ -180,10 +181,9 @@ ReportChartSection::ReportChartSection(std::string id, ReportChart chart, double
 
 double ReportChartSection::render(PDFLayoutEngine::HybridPDFRenderer& renderer, double width) const {
     const double height = chartHeight_ + 30;
-    if (!renderer.canFit(height)) renderer.startNewPage();
+    // The title and the chart are one row: they move to the next page together.
+    const double top = PDFLayoutEngine::RowPlacer(renderer).place(height);
     auto& page = renderer.ensurePage();
-    renderer.markPlacement();
-    const double top = renderer.currentY();
     const double left = renderer.config().margins.left;
     const ReportChart chart = chart_;
     const double chartHeight = chartHeight_;
@@ -204,7 +204,6 @@ double ReportChartSection::render(PDFLayoutEngine::HybridPDFRenderer& renderer, 
             },
             chart);
     });
-    renderer.setCurrentY(top - height);
     return height;
 }
 

@@ -5,17 +5,23 @@
 #include "Corvak/AlgorithmStudio/AlgorithmBacktestForm.h"
 #include "Corvak/AlgorithmStudio/AlgorithmDetailView.h"
 #include "Corvak/AlgorithmStudio/AlgorithmLaunchSheet.h"
+#include "Corvak/AlgorithmStudio/AlgorithmStudioDocuments.h"
+#include "PDFLayoutEngine/Gallery/ReportPDFExportDialog.h"
+#include "AlgorithmStudioKit/RunArtifactJson.h"
 #include "Corvak/AlgorithmStudio/StockResearchLaunchForm.h"
 #include "Corvak/AlgorithmStudio/StudioLabel.h"
+#include "OnDeviceModel/LanguageModel.h"
 #include "platform/Clock/SystemClock.h"
 #include "platform/Concurrency/Sleep.h"
 #include "testing/WaitUntil.h"
 
 #include <QComboBox>
+#include <QPdfDocument>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringList>
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
@@ -108,37 +114,48 @@ AlgorithmDefinition sampleAlgorithm() {
     return algorithm;
 }
 
-class ScriptedModel : public Corvak::OnDeviceLanguageModel {
-public:
-    explicit ScriptedModel(tl::expected<QString, Corvak::LanguageModelError> answer) : m_answer(std::move(answer)) {}
-    QCoro::Task<tl::expected<QString, Corvak::LanguageModelError>> respond(QString) override { co_return m_answer; }
+// The platform's model as the service sees it: a session answers every
+// prompt with `answer`, after `delay` when one is given, and records what it
+// was asked. Without `givesSessions` the model is available but opens none.
+struct ScriptedModel final : OnDeviceModel::LanguageModel {
+    class Session final : public OnDeviceModel::LanguageModelSession {
+    public:
+        explicit Session(ScriptedModel& model) : m_model(model) {}
+        QCoro::Task<tl::expected<QString, QString>> respond(QString prompt) override {
+            ScriptedModel* model = &m_model;
+            model->prompts.append(prompt);
+            const tl::expected<QString, QString> answer = model->answer;
+            const std::chrono::milliseconds delay = model->delay;
+            if (delay.count() > 0) {
+                const bool slept = co_await Concurrency::sleep(Clock::SystemClock::shared(), delay);
+                static_cast<void>(slept);
+            }
+            // The caller resumes as this returns, so once the count is up it has had the answer.
+            ++model->answers;
+            co_return answer;
+        }
+        QCoro::Task<tl::expected<void, QString>> streamResponse(QString, std::function<void(const QString&)>) override {
+            co_return tl::unexpected(QStringLiteral("not used"));
+        }
 
-private:
-    tl::expected<QString, Corvak::LanguageModelError> m_answer;
-};
-
-Corvak::LanguageModelFactory answering(tl::expected<QString, Corvak::LanguageModelError> answer) {
-    return [answer]() -> tl::expected<std::unique_ptr<Corvak::OnDeviceLanguageModel>, Corvak::LanguageModelError> {
-        return std::make_unique<ScriptedModel>(answer);
+    private:
+        ScriptedModel& m_model;
     };
-}
 
-// Answers after a pause, counting its requests.
-class SlowModel : public Corvak::OnDeviceLanguageModel {
-public:
-    SlowModel(int& requests, int& answers) : m_requests(requests), m_answers(answers) {}
-    QCoro::Task<tl::expected<QString, Corvak::LanguageModelError>> respond(QString) override {
-        ++m_requests;
-        const bool slept = co_await Concurrency::sleep(Clock::SystemClock::shared(), std::chrono::milliseconds{150});
-        static_cast<void>(slept);
-        // The caller resumes as this returns, so once the count is up it has had the answer.
-        ++m_answers;
-        co_return QStringLiteral("Slow answer");
+    explicit ScriptedModel(tl::expected<QString, QString> reply, bool sessions = true)
+        : answer(std::move(reply)), givesSessions(sessions) {}
+    bool isAvailable() const override { return true; }
+    std::unique_ptr<OnDeviceModel::LanguageModelSession> makeSession() override {
+        ++sessions;
+        return givesSessions ? std::make_unique<Session>(*this) : nullptr;
     }
 
-private:
-    int& m_requests;
-    int& m_answers;
+    tl::expected<QString, QString> answer;
+    bool givesSessions = true;
+    std::chrono::milliseconds delay{0};
+    int sessions = 0;
+    int answers = 0;
+    QStringList prompts;
 };
 
 QString caption(const Corvak::AlgorithmDetailView& view) {
@@ -166,56 +183,80 @@ TEST(StudioViewTests, DetailPageShowsTheSelectedTabsSectionsInStoredOrder) {
     EXPECT_FALSE(view.findChild<QGroupBox*>(QStringLiteral("section-Equations")));
 }
 
+TEST(StudioViewTests, OnlyAnUnavailableModelIsReportedAsUnavailable) {
+    using Error = OnDeviceModel::FoundationModelsService::ServiceError;
+    const struct {
+        Error error;
+        SimpleExplanation::Source reason;
+    } cases[] = {
+        {Error::notAvailable(), SimpleExplanation::Source::unavailable},
+        {Error::sessionCreationFailed(), SimpleExplanation::Source::generationFailed},
+        {Error::generationFailed(QStringLiteral("The model ran out of memory")), SimpleExplanation::Source::generationFailed},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Corvak::explanationFallbackReason(c.error), c.reason) << c.error.description().toStdString();
+}
+
 TEST(StudioViewTests, ExplanationComesFromTheModelOrTheBuiltInTextWithItsReason) {
+    const QString builtIn = QStringLiteral("It prefers contracts that move like the target.");
+    const QString modelError = QStringLiteral("The model ran out of memory");
     struct Case {
-        Corvak::LanguageModelFactory factory;
+        const char* name;
+        std::shared_ptr<ScriptedModel> model; // null: this platform's model, which is unavailable
         QString text;
-        std::string_view caption;
+        SimpleExplanation::Source source;
     };
     const std::vector<Case> cases = {
-        {Corvak::unavailableLanguageModel(), QStringLiteral("It prefers contracts that move like the target."),
-         explanationCaption(SimpleExplanation::Source::unavailable)},
-        {answering(QStringLiteral("\n- One\n\n- Two \n")), QStringLiteral("- One\n\n- Two"),
-         explanationCaption(SimpleExplanation::Source::generated)},
-        {answering(QStringLiteral(" \n ")), QStringLiteral("It prefers contracts that move like the target."),
-         explanationCaption(SimpleExplanation::Source::emptyResponse)},
-        {answering(tl::unexpected(Corvak::LanguageModelError::generationFailed)),
-         QStringLiteral("It prefers contracts that move like the target."),
-         explanationCaption(SimpleExplanation::Source::generationFailed)},
+        {"no on-device model", nullptr, builtIn, SimpleExplanation::Source::unavailable},
+        {"no session", std::make_shared<ScriptedModel>(QStringLiteral("unused"), false), builtIn,
+         SimpleExplanation::Source::generationFailed},
+        {"generation fails", std::make_shared<ScriptedModel>(tl::unexpected(modelError)), builtIn,
+         SimpleExplanation::Source::generationFailed},
+        {"an answer", std::make_shared<ScriptedModel>(QStringLiteral("\n- One\n\n- Two \n")), QStringLiteral("- One\n\n- Two"),
+         SimpleExplanation::Source::generated},
+        {"a blank answer", std::make_shared<ScriptedModel>(QStringLiteral(" \n ")), builtIn, SimpleExplanation::Source::emptyResponse},
     };
     for (const auto& c : cases) {
-        Corvak::AlgorithmDetailView view(sampleAlgorithm(), c.factory);
+        SCOPED_TRACE(c.name);
+        Corvak::AlgorithmDetailView view(sampleAlgorithm(), c.model);
         EXPECT_FALSE(view.explanation()) << "nothing is asked while the disclosure is closed";
         view.findChild<QToolButton*>(QStringLiteral("explainSimply"))->click();
         ASSERT_TRUE(Testing::waitUntil([&] { return view.explanation().has_value(); }));
+        EXPECT_EQ(view.explanation()->source, c.source);
         EXPECT_EQ(view.findChild<Corvak::StudioLabel*>(QStringLiteral("explanationText"))->text(), c.text);
-        EXPECT_EQ(caption(view), QString::fromUtf8(c.caption.data(), static_cast<qsizetype>(c.caption.size())));
+        const auto expected = explanationCaption(c.source);
+        EXPECT_EQ(caption(view), QString::fromUtf8(expected.data(), static_cast<qsizetype>(expected.size())));
+        for (auto* label : view.findChildren<Corvak::StudioLabel*>())
+            EXPECT_FALSE(label->text().contains(modelError)) << "the error's own message is never shown";
+        if (c.model) {
+            EXPECT_EQ(c.model->sessions, 1);
+            if (c.model->givesSessions)
+                EXPECT_EQ(c.model->prompts, QStringList{QString::fromStdString(explanationPrompt(sampleAlgorithm()))});
+        }
         view.setSelectedTab(DetailTab::config);
         EXPECT_TRUE(view.explanation()) << "switching tabs keeps the explanation";
     }
 }
 
 TEST(StudioViewTests, ClosingTheExplanationWhileItIsWrittenStoresNothingAndReopeningAsksAgain) {
-    int requests = 0;
-    int answers = 0;
-    Corvak::AlgorithmDetailView view(sampleAlgorithm(), [&requests, &answers]() -> tl::expected<std::unique_ptr<Corvak::OnDeviceLanguageModel>, Corvak::LanguageModelError> {
-        return std::make_unique<SlowModel>(requests, answers);
-    });
+    auto model = std::make_shared<ScriptedModel>(QStringLiteral("Slow answer"));
+    model->delay = std::chrono::milliseconds{150};
+    Corvak::AlgorithmDetailView view(sampleAlgorithm(), model);
     auto* disclosure = view.findChild<QToolButton*>(QStringLiteral("explainSimply"));
     disclosure->click();
     EXPECT_TRUE(view.isGeneratingExplanation());
     EXPECT_FALSE(view.findChild<QWidget*>(QStringLiteral("explanationProgress"))->isHidden());
     disclosure->click();
     EXPECT_FALSE(view.isGeneratingExplanation());
-    ASSERT_TRUE(Testing::waitUntil([&] { return answers == 1; })) << "the closed request is answered";
+    ASSERT_TRUE(Testing::waitUntil([&] { return model->answers == 1; })) << "the closed request is answered";
     EXPECT_FALSE(view.explanation()) << "the answer of a closed request is dropped";
     disclosure->click();
     ASSERT_TRUE(Testing::waitUntil([&] { return view.explanation().has_value(); }));
     EXPECT_EQ(view.explanation()->text, "Slow answer");
-    EXPECT_EQ(requests, 2);
+    EXPECT_EQ(model->prompts.size(), 2);
+    EXPECT_EQ(model->sessions, 2) << "every request makes its own service and session";
     disclosure->click();
     disclosure->click();
-    EXPECT_EQ(requests, 2) << "a stored explanation is shown again without a request";
+    EXPECT_EQ(model->prompts.size(), 2) << "a stored explanation is shown again without a request";
 }
 
 } // namespace
@@ -236,6 +277,49 @@ TEST(StudioViewTests, AnElidedPathKeepsItsStartAndFileNameAndShowsItWholeAsTheTo
     // Wide enough again, it shows the whole path.
     label.resize(QFontMetrics(label.font()).horizontalAdvance(path) + 20, 24);
     EXPECT_EQ(label.text(), path);
+}
+
+TEST(StudioViewTests, ExportPDFWritesTheRunsReportToTheChosenFileInTheBackground) {
+    StudioFixture fixture;
+    Corvak::AlgorithmRunRecord record;
+    record.title = "Backtest breakout";
+    record.runKindRaw = "backtest";
+    record.statusRaw = "succeeded";
+    record.artifactDirectoryPath = fixture.folder().filePath(QStringLiteral("run")).toStdString();
+    AlgorithmRunSummary summary;
+    summary.title = "Summary";
+    record.summaryData = ObjectStore::Bytes(encodeRunSummary(summary));
+    const Corvak::RunRef run = fixture.context().insert(std::move(record));
+
+    Corvak::AlgorithmReportsDocumentView view;
+    QString suggested;
+    const QString chosen = fixture.folder().filePath(QStringLiteral("exported.pdf"));
+    view.setSavePathChooser([&](QWidget*, const QString& name) {
+        suggested = name;
+        return chosen;
+    });
+    view.show(run, std::string("# Report"), std::nullopt);
+    auto* button = view.findChild<QPushButton*>(QStringLiteral("exportReportPDFButton"));
+    ASSERT_NE(button, nullptr);
+    button->click();
+    EXPECT_EQ(suggested, QStringLiteral("Backtest breakout.pdf"));
+    auto* dialog = view.findChild<PDFLayoutEngine::ReportPDFExportDialog*>(QStringLiteral("reportExportDialog"));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->report()->isRunning()) << "the report is laid out in later turns, not in the click";
+    ASSERT_TRUE(Testing::waitUntil([&] { return !dialog->report()->isRunning(); }));
+    EXPECT_EQ(dialog->report()->state().phase, PDFLayoutEngine::ReportExportState::Phase::finished)
+        << dialog->report()->state().error.toStdString();
+    QPdfDocument pdf;
+    ASSERT_EQ(pdf.load(chosen), QPdfDocument::Error::None);
+    EXPECT_GE(pdf.pageCount(), 1);
+    EXPECT_EQ(pdf.metaData(QPdfDocument::MetaDataField::Title).toString(), QStringLiteral("Backtest breakout"));
+
+    // A run without a summary offers neither Regenerate Report nor Export PDF….
+    Corvak::AlgorithmRunRecord bare;
+    bare.title = "Fetch";
+    bare.runKindRaw = "backtest";
+    view.show(fixture.context().insert(std::move(bare)), std::nullopt, std::nullopt);
+    EXPECT_EQ(view.findChild<QPushButton*>(QStringLiteral("exportReportPDFButton")), nullptr);
 }
 
 } // namespace

@@ -9,7 +9,7 @@
 #include "PeloxComponents/Theme/ThemeLibrary.h"
 #include "PeloxComponents/Theme/ThemeManager.h"
 #include "PeloxComponents/Theme/ThemeNotifications.h"
-#include "ReportTheme/ReportingTheme.h"
+#include "ReportTheme/ReportThemeKey.h"
 
 namespace ChartComponents {
 
@@ -28,10 +28,11 @@ QWidget& reportChartScope() {
     static QWidget* scope = [] {
         QObject::disconnect(&PeloxComponents::ThemeNotifications::instance(), nullptr, &manager, nullptr);
         QObject::disconnect(&PeloxComponents::SystemColorScheme::shared(), nullptr, &manager, nullptr);
-        manager.setCurrentTheme(ReportTheme::ReportingTheme::defaultTheme());
+        auto* widget = new QWidget;
+        // Nothing sits above the scope, so this is the default reporting theme.
+        manager.setCurrentTheme(ReportTheme::reportTheme(widget));
         manager.setSelectedThemeMode(PeloxComponents::ThemeMode::light);
         manager.updateColorScheme(PeloxComponents::ColorScheme::light);
-        auto* widget = new QWidget;
         widget->setAttribute(Qt::WA_DontShowOnScreen);
         PeloxComponents::withThemeManager(widget, manager);
         return widget;

@@ -26,9 +26,14 @@ TEST(ReportGallery, TheChartsPageHoldsTheFiveReportCharts) {
 
 TEST(ReportGallery, ThePagesPageDrawsPaperPages) {
     QWidget host;
-    QWidget* page = PDFLayoutEngine::makeReportPagesGallery(&host);
-    ASSERT_EQ(page->objectName(), QStringLiteral("reportPagesPreview"));
-    page->resize(1400, 640);
+    QWidget* gallery = PDFLayoutEngine::makeReportPagesGallery(&host);
+    ASSERT_EQ(gallery->parent(), &host);
+    QWidget* page = gallery->findChild<QWidget*>(QStringLiteral("reportPagesPreview"));
+    ASSERT_NE(page, nullptr);
+    // The pages sit under the gallery's row of buttons and fill the rest.
+    gallery->resize(1400, 700);
+    gallery->grab();
+    ASSERT_GE(page->height(), 600);
     const QImage image = page->grab().toImage();
     // The first page is white paper with the report's ink on it.
     EXPECT_EQ(image.pixelColor(40, 200), QColor(Qt::white));

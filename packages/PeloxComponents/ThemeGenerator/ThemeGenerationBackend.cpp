@@ -1,6 +1,6 @@
 #include "PeloxComponents/ThemeGenerator/ThemeGenerationBackend.h"
 
-#include "OnDeviceModel/LanguageModel.h"
+#include "OnDeviceModel/FoundationModelsService.h"
 #include "platform/AppInfo/PropertyList.h"
 #include "platform/AppInfo/SecureAddress.h"
 #include "platform/Clock/SystemClock.h"
@@ -284,32 +284,37 @@ QCoro::Task<ThemeGenerationResult> ChatCompletionsBackend::generate(QString syst
 
 // ---- on-device model
 
-OnDeviceModelBackend::OnDeviceModelBackend(std::shared_ptr<OnDeviceModel::LanguageModel> model)
-    : m_model(model ? std::move(model) : OnDeviceModel::systemLanguageModel()) {
-    if (m_model->isAvailable()) {
-        m_session = std::shared_ptr<OnDeviceModel::LanguageModelSession>(m_model->makeSession());
+OnDeviceModelBackend::OnDeviceModelBackend(std::shared_ptr<OnDeviceModel::LanguageModel> model) {
+    auto service = OnDeviceModel::FoundationModelsService::make(std::move(model));
+    if (service) {
+        m_service = std::move(*service);
+    } else {
+        m_unavailable = service.error().description();
     }
 }
 
 OnDeviceModelBackend::~OnDeviceModelBackend() = default;
 
 bool OnDeviceModelBackend::isAvailable() const {
-    return m_session != nullptr;
+    return m_service && m_service->hasSession();
 }
 
 QCoro::Task<ThemeGenerationResult> OnDeviceModelBackend::generate(QString systemPrompt, QString userPrompt,
                                                                   Concurrency::CancellationToken token) {
-    const auto session = m_session;
-    if (!session) {
-        co_return tl::unexpected(
-            ThemeGenerationError::other(QStringLiteral("No on-device language model is available on this computer")));
+    const auto service = m_service;
+    if (!service) {
+        co_return tl::unexpected(ThemeGenerationError::other(m_unavailable));
     }
     if (token.isCancelled()) {
         co_return tl::unexpected(ThemeGenerationError::other(cancelledText()));
     }
-    auto answer = co_await session->respond(systemPrompt + QStringLiteral("\n\n") + userPrompt);
+    auto answer = co_await service->respond(systemPrompt + QStringLiteral("\n\n") + userPrompt);
     if (!answer) {
-        co_return tl::unexpected(ThemeGenerationError::other(answer.error()));
+        // The model's own failure keeps its text; a missing session says so.
+        const auto& error = answer.error();
+        using Kind = OnDeviceModel::FoundationModelsService::ServiceError::Kind;
+        co_return tl::unexpected(ThemeGenerationError::other(error.kind == Kind::generationFailed ? error.detail
+                                                                                                  : error.description()));
     }
     co_return *answer;
 }

@@ -19,9 +19,11 @@
 //   computer (AppInfo::SecureAddress): a setting that names plain http to
 //   another host is refused with a warning in favour of the default, and a
 //   backend built on such an address sends nothing.
-// - OnDeviceModelBackend: the on-device model with one conversation, the
-//   system prompt, two line feeds and the user prompt in one prompt; without a
-//   usable model every call fails with the model's own "not available" text.
+// - OnDeviceModelBackend: the on-device model with one conversation (one
+//   FoundationModelsService for the backend's life), the system prompt, two
+//   line feeds and the user prompt in one prompt; without a usable model every
+//   call fails with the service's "not available" text, and the model's own
+//   failures keep their text.
 //
 // Failures are ThemeGenerationError values; their description is the kind's
 // prefix and the message, and each kind has a fixed recovery suggestion.
@@ -52,8 +54,8 @@ class PropertyList;
 }
 
 namespace OnDeviceModel {
+class FoundationModelsService;
 class LanguageModel;
-class LanguageModelSession;
 }
 
 namespace PeloxComponents {
@@ -149,8 +151,10 @@ public:
                                                 Concurrency::CancellationToken token = {}) override;
 
 private:
-    std::shared_ptr<OnDeviceModel::LanguageModel> m_model;
-    std::shared_ptr<OnDeviceModel::LanguageModelSession> m_session;
+    // Shared with a call in flight, which keeps it alive past the backend.
+    std::shared_ptr<OnDeviceModel::FoundationModelsService> m_service;
+    // Why there is no service, for the error of every call.
+    QString m_unavailable;
 };
 
 } // namespace PeloxComponents

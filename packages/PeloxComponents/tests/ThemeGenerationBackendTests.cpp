@@ -246,4 +246,44 @@ TEST(OnDeviceThemeBackend, AnAvailableModelGetsThePromptsJoinedByTwoLineFeeds) {
     EXPECT_EQ(model->prompts, QStringList{QStringLiteral("system\n\n")});
 }
 
+// A model that is available but opens no session, or whose answers fail.
+class BrokenModel final : public OnDeviceModel::LanguageModel {
+public:
+    class FailingSession final : public OnDeviceModel::LanguageModelSession {
+    public:
+        QCoro::Task<tl::expected<QString, QString>> respond(QString) override {
+            co_return tl::unexpected(QStringLiteral("The model ran out of memory"));
+        }
+        QCoro::Task<tl::expected<void, QString>> streamResponse(QString, std::function<void(const QString&)>) override {
+            co_return tl::expected<void, QString>{};
+        }
+    };
+    explicit BrokenModel(bool opensSessions) : opens(opensSessions) {}
+    bool isAvailable() const override { return true; }
+    std::unique_ptr<OnDeviceModel::LanguageModelSession> makeSession() override {
+        return opens ? std::make_unique<FailingSession>() : nullptr;
+    }
+    bool opens;
+};
+
+TEST(OnDeviceThemeBackend, AFailureOfTheModelIsReportedInTheServicesWords) {
+    const struct {
+        const char* name;
+        bool opensSessions;
+        bool available;
+        QString description;
+    } cases[] = {
+        {"no session", false, false, QStringLiteral("Failed to create AI session")},
+        {"the answer fails", true, true, QStringLiteral("The model ran out of memory")},
+    };
+    for (const auto& c : cases) {
+        OnDeviceModelBackend backend(std::make_shared<BrokenModel>(c.opensSessions));
+        EXPECT_EQ(backend.isAvailable(), c.available) << c.name;
+        const auto reply = QCoro::waitFor(backend.generate(QStringLiteral("s"), QStringLiteral("u")));
+        ASSERT_FALSE(reply.has_value()) << c.name;
+        EXPECT_EQ(reply.error().kind, ThemeGenerationError::Kind::other) << c.name;
+        EXPECT_EQ(reply.error().description(), c.description) << c.name;
+    }
+}
+
 } // namespace
