@@ -30,6 +30,8 @@ struct DashboardItem {
     std::int64_t sortOrder = 0;
 
     static const ObjectStore::EntityDescription& storeEntity();
+
+    bool operator==(const DashboardItem&) const = default;
 };
 
 } // namespace Corvak

@@ -159,11 +159,18 @@ QCoro::Task<bool> RobinhoodAuthService::refreshAccessToken(int generation) {
 }
 
 QCoro::Task<std::optional<RobinhoodAuthService::Grant>> RobinhoodAuthService::grantFromStoredRefresh(QUuid userID) {
-    QPointer<RobinhoodAuthService> self(this);
     // One grant at a time: with rotating refresh tokens, a second grant sent
-    // with the token the first one replaced would be refused.
-    auto guard = co_await m_grants.lock();
-    if (!self || !guard) co_return std::nullopt;
+    // with the token the first one replaced would be refused. A grant still
+    // waiting when the service goes gets nothing.
+    auto grant = [this, userID]() { return grantInTurn(userID); };
+    auto turn = m_grants.run(std::move(grant));
+    auto granted = co_await turn;
+    if (!granted) co_return std::nullopt;
+    co_return std::move(*granted);
+}
+
+QCoro::Task<std::optional<RobinhoodAuthService::Grant>> RobinhoodAuthService::grantInTurn(QUuid userID) {
+    QPointer<RobinhoodAuthService> self(this);
     const auto stored = co_await m_credentials.load(userID);
     if (!self) co_return std::nullopt;
     if (!stored || !stored->refreshToken || stored->refreshToken->isEmpty()) co_return std::nullopt;

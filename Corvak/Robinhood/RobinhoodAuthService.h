@@ -41,8 +41,8 @@
 #include "RobinhoodKit/RobinhoodToolGuards.h"
 #include "RobinhoodKit/client/RobinhoodAgentClient.h"
 #include "platform/Clock/TimeSource.h"
-#include "platform/Concurrency/AsyncMutex.h"
 #include "platform/Concurrency/CancellationSource.h"
+#include "platform/Concurrency/SerialExecutor.h"
 #include "platform/Concurrency/SharedFuture.h"
 #include "platform/Concurrency/TaskOwner.h"
 #include "platform/OpenAPIRuntime/ClientTransport.h"
@@ -223,6 +223,8 @@ private:
         tl::expected<Token, AuthError> token;
     };
     QCoro::Task<std::optional<Grant>> grantFromStoredRefresh(QUuid userID);
+    // The grant itself, run by m_grants when its turn comes.
+    QCoro::Task<std::optional<Grant>> grantInTurn(QUuid userID);
     QCoro::Task<> applyConnectionFailure(AuthError error, QUuid userID, QString clientID);
     QCoro::Task<> applyFailureWithStoredClient(AuthError error);
     QCoro::Task<> exchangeCode(QUrl callbackURL);
@@ -273,7 +275,7 @@ private:
     int m_runningExports = 0;
 
     std::unique_ptr<RobinhoodKit::RobinhoodAgentClient> m_agent;
-    Concurrency::AsyncMutex m_grants;
+    Concurrency::SerialExecutor m_grants;
 
     // Last members: cancelled first on destruction.
     Concurrency::SharedFuture<bool> m_refresh;

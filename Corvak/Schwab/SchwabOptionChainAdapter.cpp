@@ -51,7 +51,7 @@ std::optional<Clock::Instant> newYorkMidnight(const std::string& text) {
 SchwabOptionChainAdapter::SchwabOptionChainAdapter(std::shared_ptr<SchwabOptionChainService> chainService)
     : m_chainService(std::move(chainService)) {}
 
-std::optional<OptionQuote> SchwabOptionChainAdapter::nearestContract(const SchwabKit::SchwabOptionChainResponse& chain,
+std::optional<LiveSimKit::OptionQuote> SchwabOptionChainAdapter::nearestContract(const SchwabKit::SchwabOptionChainResponse& chain,
                                                                      SignalKit::TradeSide side,
                                                                      Clock::Instant expiration,
                                                                      double underlyingPrice) {
@@ -81,8 +81,8 @@ std::optional<OptionQuote> SchwabOptionChainAdapter::nearestContract(const Schwa
     if (best == nullptr || !best->symbol || !best->strikePrice) {
         return std::nullopt;
     }
-    OptionQuote quote;
-    quote.contractSymbol = QString::fromStdString(*best->symbol);
+    LiveSimKit::OptionQuote quote;
+    quote.contractSymbol = *best->symbol;
     quote.strike = *best->strikePrice;
     quote.expiration = expiration;
     if (best->expirationDate) {
@@ -93,11 +93,11 @@ std::optional<OptionQuote> SchwabOptionChainAdapter::nearestContract(const Schwa
     quote.bid = *best->bid;
     quote.ask = *best->ask;
     quote.delta = *best->delta;
-    quote.daysToExpiration = static_cast<int>(best->daysToExpiration.value_or(0));
+    quote.daysToExpiration = best->daysToExpiration.value_or(0);
     return quote;
 }
 
-QCoro::Task<tl::expected<std::optional<OptionQuote>, OpenAPIRuntime::Error>>
+QCoro::Task<tl::expected<std::optional<LiveSimKit::OptionQuote>, OpenAPIRuntime::Error>>
 SchwabOptionChainAdapter::fetchChainForExpiration(QString symbol, SignalKit::TradeSide side, Clock::Instant expiration,
                                                   double underlyingPrice) const {
     const auto service = m_chainService;

@@ -5,38 +5,29 @@
 // strike key lies nearest the underlying price among those with a bid and an
 // ask above 0, a delta, and no more than 0 days to expiry (same-day). The
 // first met wins a tie; the maps' order is the keys' order. No qualifying
-// contract, or a best one without symbol or strike, gives no quote.
+// contract, or a best one without symbol or strike, gives no quote. The quote
+// is the simulation's own (LiveSimKit::OptionQuote), filled in all its fields.
 #pragma once
 
 #include "Corvak/Schwab/SchwabOptionChainService.h"
 
+#include "LiveSimKit/engine/OptionQuote.h"
 #include "signals/signal/SignalEnumerations.h"
 
 #include <optional>
 
 namespace Corvak {
 
-// One contract as the simulation buys it.
-struct OptionQuote {
-    QString contractSymbol;
-    double strike = 0;
-    Clock::Instant expiration{};
-    double bid = 0;
-    double ask = 0;
-    double delta = 0;
-    int daysToExpiration = 0;
-};
-
 class SchwabOptionChainAdapter {
 public:
     explicit SchwabOptionChainAdapter(std::shared_ptr<SchwabOptionChainService> chainService);
 
-    QCoro::Task<tl::expected<std::optional<OptionQuote>, OpenAPIRuntime::Error>>
+    QCoro::Task<tl::expected<std::optional<LiveSimKit::OptionQuote>, OpenAPIRuntime::Error>>
     fetchChainForExpiration(QString symbol, SignalKit::TradeSide side, Clock::Instant expiration,
                             double underlyingPrice) const;
 
     // The selection on its own, for a chain already fetched.
-    static std::optional<OptionQuote> nearestContract(const SchwabKit::SchwabOptionChainResponse& chain,
+    static std::optional<LiveSimKit::OptionQuote> nearestContract(const SchwabKit::SchwabOptionChainResponse& chain,
                                                       SignalKit::TradeSide side, Clock::Instant expiration,
                                                       double underlyingPrice);
 

@@ -1,6 +1,9 @@
 #include "Corvak/Shell/AboutPanel.h"
 #include "Corvak/Shell/AppConfiguration.h"
 #include "Corvak/Shell/AppState.h"
+#include "Corvak/Persistence/ProjectItem.h"
+#include "Corvak/Persistence/TaskItem.h"
+#include "Corvak/Persistence/WorkspaceSamples.h"
 #include "Corvak/Routing/UrlRouter.h"
 
 #include "PeloxAuth/AppConfig.h"
@@ -130,6 +133,65 @@ TEST(AppState, StartsSignedOutAndNotifiesOnlyOnChange) {
     state.setAuthenticated(true);
     state.setAuthenticated(true);
     EXPECT_EQ(changes.count(), 1);
+}
+
+TEST(AppState, StartsWithTheSampleListsNoUserAndNoFavourites) {
+    AppState state(new AppConfiguration(listWith({})));
+    EXPECT_FALSE(state.user().has_value());
+    EXPECT_TRUE(state.favoriteItems().empty());
+    EXPECT_EQ(state.recentItems(), sampleRecentItems());
+    ASSERT_EQ(state.dashboardItems().size(), 4u);
+    EXPECT_EQ(state.dashboardItems(), sampleDashboardItems());
+}
+
+TEST(AppState, AnEqualDashboardListNotifiesNobodyAndEveryOtherWriteDoes) {
+    AppState state(new AppConfiguration(listWith({})));
+    QSignalSpy dashboard(&state, &AppState::dashboardItemsChanged);
+    QSignalSpy recent(&state, &AppState::recentItemsChanged);
+    QSignalSpy favourites(&state, &AppState::favoriteItemsChanged);
+    QSignalSpy user(&state, &AppState::userChanged);
+
+    state.setDashboardItems(sampleDashboardItems());
+    EXPECT_EQ(dashboard.count(), 0);
+    auto retitled = sampleDashboardItems();
+    retitled[1].title = "Renamed";
+    state.setDashboardItems(retitled);
+    EXPECT_EQ(dashboard.count(), 1);
+    EXPECT_EQ(state.dashboardItems()[1].title, "Renamed");
+    state.setDashboardItems({});
+    EXPECT_EQ(dashboard.count(), 2);
+
+    // The recent list, the favourites and the user notify even when unchanged.
+    state.setRecentItems(state.recentItems());
+    state.setFavoriteItems({});
+    state.setUser(std::nullopt);
+    EXPECT_EQ(recent.count(), 1);
+    EXPECT_EQ(favourites.count(), 1);
+    EXPECT_EQ(user.count(), 1);
+}
+
+TEST(AppState, HoldsFavouritesOfMixedKindsInOneList) {
+    AppState state(new AppConfiguration(listWith({})));
+    const auto& tile = sampleDashboardItems()[2];
+    ProjectItem project;
+    project.name = "Q3 roll-out";
+    TaskItem task;
+    task.title = "Check the fills";
+    state.setFavoriteItems({AnyFavoriteItem(tile), AnyFavoriteItem(project), AnyFavoriteItem(task)});
+
+    const auto& favourites = state.favoriteItems();
+    ASSERT_EQ(favourites.size(), 3u);
+    EXPECT_EQ(favourites[0].id(), tile.id);
+    EXPECT_EQ(favourites[1].id(), project.id);
+    EXPECT_EQ(favourites[2].id(), task.id);
+    ASSERT_NE(favourites[0].as<DashboardItem>(), nullptr);
+    EXPECT_EQ(favourites[0].as<DashboardItem>()->title, tile.title);
+    EXPECT_EQ(favourites[0].as<TaskItem>(), nullptr);
+    ASSERT_NE(favourites[1].as<ProjectItem>(), nullptr);
+    EXPECT_EQ(favourites[1].as<ProjectItem>()->name, "Q3 roll-out");
+    EXPECT_EQ(favourites[1].as<DashboardItem>(), nullptr);
+    ASSERT_NE(favourites[2].as<TaskItem>(), nullptr);
+    EXPECT_EQ(favourites[2].as<TaskItem>()->title, "Check the fills");
 }
 
 TEST(AboutPanel, MissingOrNonTextVersionsTakeTheDefaults) {

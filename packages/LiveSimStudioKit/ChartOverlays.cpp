@@ -2,6 +2,8 @@
 
 #include "LiveSimStudioKit/IndicatorSeries.h"
 
+#include "signals/math/Indicators.h"
+
 #include <algorithm>
 
 namespace LiveSimStudioKit {
@@ -26,11 +28,11 @@ std::vector<double> emaValues(std::span<const double> values, int period) {
         return result;
     }
     result.reserve(values.size());
-    const double alpha = 2.0 / (static_cast<double>(period) + 1.0);
-    double ema = values.front();
+    // Seeded with the first value, so the line has no warm-up gap.
+    SignalKit::ExponentialAverage ema(period);
     for (const double value : values) {
-        ema += alpha * (value - ema);
-        result.push_back(ema);
+        ema.update(value);
+        result.push_back(*ema.value());
     }
     return result;
 }

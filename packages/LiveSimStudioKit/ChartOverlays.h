@@ -77,6 +77,9 @@ struct KeyLevelMark {
 // Pairs candles and values by index, up to the shorter of the two.
 std::vector<ChartPoint> overlayPoints(std::span<const SignalKit::Candle> candles, std::span<const double> values);
 std::vector<double> vwapPoints(std::span<const SignalKit::Candle> candles, const SignalKit::MarketTimeZone& zone);
+// The exponential average of `values` seeded with the first one: as many
+// values as given, the first equal to the first input (a period below 1 counts
+// as 1).
 std::vector<double> emaValues(std::span<const double> values, int period);
 // VWAP, EMA20 and EMA50; none without candles.
 std::vector<ChartOverlay> indicatorOverlays(std::span<const SignalKit::Candle> candles,

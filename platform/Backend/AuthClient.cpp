@@ -192,17 +192,22 @@ QCoro::Task<> AuthClient::persist() {
     const auto service = m_options.storageService;
     const auto key = m_options.storageKey;
     auto alive = std::weak_ptr<bool>(m_alive);
-    auto guard = co_await m_storeMutex.lock();
-    if (!guard || alive.expired()) {
-        co_return;
-    }
-    // Read the session after taking the lock, so the last write wins.
-    const auto session = m_session;
-    if (session) {
-        co_await store->write(service, key, Json::toBytes(session->toJson()));
-    } else {
-        co_await store->remove(service, key);
-    }
+    auto write = [this, store, service, key, alive]() -> QCoro::Task<> {
+        if (alive.expired()) {
+            co_return;
+        }
+        // Read the session when this write's turn comes, so the last write wins.
+        const auto session = m_session;
+        if (session) {
+            co_await store->write(service, key, Json::toBytes(session->toJson()));
+        } else {
+            co_await store->remove(service, key);
+        }
+    };
+    auto turn = m_storeWrites.run(std::move(write));
+    const auto written = co_await turn;
+    // A write skipped because the client is gone leaves the store as it was.
+    (void)written;
 }
 
 QString AuthClient::redirectText(const std::optional<QUrl>& redirectTo) const {

@@ -28,7 +28,7 @@
 #include "platform/Backend/Http.h"
 #include "platform/Backend/Session.h"
 #include "platform/Concurrency/AsyncChannel.h"
-#include "platform/Concurrency/AsyncMutex.h"
+#include "platform/Concurrency/SerialExecutor.h"
 #include "platform/Concurrency/SharedFuture.h"
 #include "platform/Concurrency/TaskOwner.h"
 
@@ -191,7 +191,8 @@ private:
     std::vector<std::weak_ptr<AuthStateStream>> m_streams;
     Concurrency::SharedFuture<bool> m_load;
     Concurrency::SharedFuture<Result<Session>> m_refresh;
-    Concurrency::AsyncMutex m_storeMutex;
+    // The session store's writes, one at a time in the order they were asked.
+    Concurrency::SerialExecutor m_storeWrites;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     Concurrency::TaskOwner m_autoRefresh;
 };

@@ -14,7 +14,10 @@ FakeRobinhood::FakeRobinhood(const Clock::TimeSource& clock, QObject* parent) : 
         return registration(r);
     });
     m_http.route("GET", QStringLiteral("/oauth")).respondWith([this](const RecordedRequest& r) { return authorize(r); });
-    m_http.route("POST", QStringLiteral("/oauth2/token/")).respondWith([this](const RecordedRequest& r) { return token(r); });
+    m_http.route("POST", QStringLiteral("/oauth2/token/")).respondWith([this](const RecordedRequest& r) {
+        auto answer = token(r);
+        return tokenDelay.count() > 0 ? answer.delayedBy(tokenDelay) : answer;
+    });
     // Token introspection (RFC 7662), for an agent endpoint run outside this fake.
     m_http.route("POST", QStringLiteral("/oauth2/introspect/")).respondWith([this](const RecordedRequest& r) {
         const auto token = formValue(QUrlQuery(QString::fromUtf8(r.body)), QStringLiteral("token"));

@@ -77,6 +77,9 @@ public:
     // How long the real registration answer takes.
     std::chrono::milliseconds registrationDelay{0};
     QList<HttpResponse> tokenAnswers;
+    // How long every token answer takes; the grant itself (a refresh token
+    // used up) happens when the request arrives.
+    std::chrono::milliseconds tokenDelay{0};
 
     // What a user's browser does at the authorize address: approve and return
     // to the redirect with a code, the state and the issuer. Returns the

@@ -5,18 +5,6 @@ namespace Corvak {
 LiveSimOptionChainProvider::LiveSimOptionChainProvider(std::shared_ptr<SchwabOptionChainService> chainService)
     : m_adapter(std::make_shared<SchwabOptionChainAdapter>(std::move(chainService))) {}
 
-LiveSimKit::OptionQuote LiveSimOptionChainProvider::toSimulationQuote(const OptionQuote& quote) {
-    LiveSimKit::OptionQuote converted;
-    converted.contractSymbol = quote.contractSymbol.toStdString();
-    converted.strike = quote.strike;
-    converted.expiration = quote.expiration;
-    converted.bid = quote.bid;
-    converted.ask = quote.ask;
-    converted.delta = quote.delta;
-    converted.daysToExpiration = quote.daysToExpiration;
-    return converted;
-}
-
 QCoro::Task<tl::expected<std::optional<LiveSimKit::OptionQuote>, std::string>>
 LiveSimOptionChainProvider::fetchChainForExpiration(std::string symbol, SignalKit::TradeSide side, Clock::Instant day,
                                                     double underlyingPrice) {
@@ -27,11 +15,7 @@ LiveSimOptionChainProvider::fetchChainForExpiration(std::string symbol, SignalKi
     if (!quote) {
         co_return tl::unexpected(quote.error().text());
     }
-    std::optional<LiveSimKit::OptionQuote> converted;
-    if (*quote) {
-        converted = toSimulationQuote(**quote);
-    }
-    co_return converted;
+    co_return std::move(*quote);
 }
 
 } // namespace Corvak

@@ -23,8 +23,6 @@ public:
     QCoro::Task<tl::expected<std::optional<LiveSimKit::OptionQuote>, std::string>> fetchChainForExpiration(
         std::string symbol, SignalKit::TradeSide side, Clock::Instant day, double underlyingPrice) override;
 
-    static LiveSimKit::OptionQuote toSimulationQuote(const OptionQuote& quote);
-
 private:
     std::shared_ptr<SchwabOptionChainAdapter> m_adapter;
 };

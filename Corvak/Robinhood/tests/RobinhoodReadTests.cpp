@@ -141,6 +141,24 @@ TEST_F(RobinhoodReadTest, ARefusedAccessTokenIsRenewedOnceAndTheReadSentAgain) {
     EXPECT_FALSE(stored(ada)->clientID.isEmpty());
 }
 
+// Refresh grants take turns: a renewal that starts while another grant's
+// answer is still on its way waits for it and sends the rotated token, never
+// the one the first grant used up. (The refresh opens a new connection, which
+// ends the read under way; only the grants are checked here.)
+TEST_F(RobinhoodReadTest, ARenewalDuringARefreshWaitsAndSendsTheRotatedRefreshToken) {
+    const int grants = robinhood.refreshGrantCount();
+    robinhood.tokenDelay = 300ms;
+    robinhood.revokeAccessTokens();
+    auto refreshing = service->refreshConnection();
+    auto reading = service->startRead("get_accounts", {});
+    run(std::move(reading));
+    run(std::move(refreshing));
+    EXPECT_EQ(robinhood.refreshGrantCount() - grants, 2);
+    EXPECT_TRUE(service->state().isConnected());
+    ASSERT_TRUE(stored(ada).has_value());
+    EXPECT_TRUE(stored(ada)->refreshToken.has_value());
+}
+
 // A session the agent ended is opened anew and the read sent again; the
 // workspace never sees the 404.
 TEST_F(RobinhoodReadTest, AReadAfterTheAgentEndedTheSessionOpensANewOne) {

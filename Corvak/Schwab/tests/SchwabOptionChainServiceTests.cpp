@@ -192,7 +192,7 @@ TEST_F(SchwabMarketDataTest, ALiveChainReachesTheAdapterWithPricesAndAQualifying
                                                            iso("2024-06-17T16:00:00Z"), 546.2));
     ASSERT_TRUE(quote.has_value()) << quote.error().text();
     ASSERT_TRUE(quote->has_value());
-    EXPECT_EQ((*quote)->contractSymbol, QStringLiteral("SPY   240617C00545000"));
+    EXPECT_EQ((*quote)->contractSymbol, "SPY   240617C00545000");
     EXPECT_EQ((*quote)->strike, 545.0);
     EXPECT_EQ((*quote)->bid, 1.52);
     EXPECT_DOUBLE_EQ((*quote)->ask, 1.56);
@@ -212,7 +212,7 @@ TEST_F(SchwabMarketDataTest, ALiveChainReachesTheAdapterWithPricesAndAQualifying
     EXPECT_EQ(Corvak::SchwabOptionChainAdapter::nearestContract(*raw, SignalKit::TradeSide::long_,
                                                                 iso("2024-06-17T16:00:00Z"), 546.2)
                   ->contractSymbol,
-              QStringLiteral("SPY   240617C00545000"));
+              "SPY   240617C00545000");
 }
 
 SchwabKit::SchwabOptionContract contract(const char* symbol, double bid, double ask, std::optional<double> delta,
@@ -240,7 +240,7 @@ TEST(SchwabOptionChainAdapter, PicksTheQualifyingContractNearestTheUnderlying) {
     const auto expiration = iso("2024-06-17T04:00:00Z");
     const auto quote = Corvak::SchwabOptionChainAdapter::nearestContract(chain, SignalKit::TradeSide::long_, expiration, 546.2);
     ASSERT_TRUE(quote.has_value());
-    EXPECT_EQ(quote->contractSymbol, QStringLiteral("C545"));
+    EXPECT_EQ(quote->contractSymbol, "C545");
     EXPECT_EQ(quote->strike, 545.0);
     EXPECT_EQ(quote->daysToExpiration, 0);
     EXPECT_EQ(quote->expiration, expiration);

@@ -1,21 +1,6 @@
 #include "LiveSimKit/engine/PremiumExitManager.h"
 
-#include <algorithm>
-#include <chrono>
-#include <cmath>
-#include <limits>
-
 namespace LiveSimKit {
-
-namespace {
-
-// Whole minutes between two instants, cut toward zero. Microsecond instants
-// keep the difference well inside 64 bits for any date a replay holds.
-std::int64_t minutesBetween(Clock::Instant from, Clock::Instant to) {
-    return std::chrono::duration_cast<std::chrono::minutes>(to - from).count();
-}
-
-} // namespace
 
 std::string_view PremiumExitManager::ExitDecision::reason() const {
     switch (value.index()) {
@@ -44,28 +29,24 @@ std::optional<PremiumExitManager::ExitDecision> PremiumExitManager::evaluate(con
         return std::nullopt;
     }
     auto& tracker = found->second;
-    if (currentBid > tracker.peakPremium) {
-        tracker.peakPremium = currentBid;
+    auto position = SignalKit::PremiumExitPosition{tracker.entryPremium, tracker.entryTime, tracker.peakPremium,
+                                                   tracker.premiumTrailActive, tracker.premiumTrailLevel};
+    const auto reason = position.evaluate(config, currentBid, now);
+    tracker.peakPremium = position.peakPremium;
+    tracker.premiumTrailActive = position.trailArmed;
+    tracker.premiumTrailLevel = position.trailLevel;
+    if (!reason) {
+        return std::nullopt;
     }
-    if (currentBid <= tracker.entryPremium * (1.0 - config.premiumStopPct)) {
+    switch (*reason) {
+    case SignalKit::PremiumExitReason::premiumStop:
         return ExitDecision{PremiumStop{currentBid, tracker.entryPremium}};
-    }
-    const double gain = (tracker.peakPremium - tracker.entryPremium) / tracker.entryPremium;
-    if (gain >= config.premiumTrailActivation) {
-        tracker.premiumTrailActive = true;
-        tracker.premiumTrailLevel =
-            std::max(tracker.premiumTrailLevel, tracker.peakPremium * (1.0 - config.premiumTrailPct));
-    }
-    if (tracker.premiumTrailActive && currentBid <= tracker.premiumTrailLevel) {
+    case SignalKit::PremiumExitReason::trailingStop:
         return ExitDecision{PremiumTrail{currentBid, tracker.peakPremium, tracker.premiumTrailLevel}};
+    case SignalKit::PremiumExitReason::holdingTime:
+        break;
     }
-    const std::int64_t minutesHeld = minutesBetween(tracker.entryTime, now);
-    const auto chosen = tracker.premiumTrailActive ? config.maxHoldIfTrailing : config.maxHoldNoTrail;
-    const std::int64_t limit = chosen.value_or(config.maxHoldMinutes);
-    if (minutesHeld >= limit) {
-        return ExitDecision{MaxHold{minutesHeld}};
-    }
-    return std::nullopt;
+    return ExitDecision{MaxHold{position.minutesHeld(now)}};
 }
 
 std::optional<PremiumExitManager::PositionTracker> PremiumExitManager::removePosition(

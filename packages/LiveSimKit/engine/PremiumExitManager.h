@@ -14,13 +14,15 @@
 //    when armed, maxHoldNoTrail otherwise, each falling back to
 //    maxHoldMinutes): maxHold.
 // The tracker keeps the changes of steps 2 and 4 whatever the decision; only
-// removePosition drops it.
+// removePosition drops it. Steps 2 to 6 are the signal kit's premium-exit
+// rules (SignalKit::PremiumExitPosition), applied to the tracker's state.
 //
 // Serialised: every call takes the manager's lock, so calls from several
 // threads see each other's changes one at a time.
 #pragma once
 
 #include "platform/Clock/Instant.h"
+#include "signals/config/PremiumExitPosition.h"
 #include "signals/signal/Uuid.h"
 
 #include <cstdint>
@@ -47,14 +49,9 @@ public:
         bool operator==(const PositionTracker&) const = default;
     };
 
-    struct ExitConfig {
-        double premiumStopPct = 0;
-        double premiumTrailPct = 0;
-        double premiumTrailActivation = 0;
-        std::int64_t maxHoldMinutes = 0;
-        std::optional<std::int64_t> maxHoldNoTrail;
-        std::optional<std::int64_t> maxHoldIfTrailing;
-    };
+    // premiumStopPct, premiumTrailPct, premiumTrailActivation, maxHoldMinutes,
+    // maxHoldNoTrail, maxHoldIfTrailing.
+    using ExitConfig = SignalKit::PremiumExitRules;
 
     struct PremiumStop {
         double currentBid = 0;

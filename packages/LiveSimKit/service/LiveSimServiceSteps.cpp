@@ -23,21 +23,6 @@ bool isUsable(const OptionQuote& quote) {
            quote.ask >= 0;
 }
 
-PremiumExitManager::ExitConfig exitConfig(const SignalKit::PremiumExitConfig& premium) {
-    PremiumExitManager::ExitConfig config;
-    config.premiumStopPct = premium.premiumStopPct;
-    config.premiumTrailPct = premium.premiumTrailPct;
-    config.premiumTrailActivation = premium.premiumTrailActivation;
-    config.maxHoldMinutes = premium.maxHoldMinutes;
-    if (premium.maxHoldNoTrail) {
-        config.maxHoldNoTrail = *premium.maxHoldNoTrail;
-    }
-    if (premium.maxHoldIfTrailing) {
-        config.maxHoldIfTrailing = *premium.maxHoldIfTrailing;
-    }
-    return config;
-}
-
 } // namespace
 
 QCoro::Task<> LiveSimService::Run::processSnapshot(const SignalKit::MarketStateSnapshot& snapshot) {
@@ -84,7 +69,7 @@ void LiveSimService::Run::managePositions(const Uuid& presetID, const SignalKit:
             std::optional<PremiumExitManager::ExitDecision> decision;
             if (premiumStops) {
                 decision = premiumExitManager->evaluate(positionID, marked.lastPrice, snapshot.timestamp,
-                                                        exitConfig(config->second.premiumExit));
+                                                        SignalKit::PremiumExitRules::of(config->second.premiumExit));
             }
             exits = decision.has_value() || hit;
             price = marked.lastPrice;

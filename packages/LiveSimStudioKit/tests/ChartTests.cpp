@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace LiveSimStudioKit;
 using namespace StudioFixtures;
 using LiveSimKit::OptionType;
@@ -55,6 +57,23 @@ TEST(ChartOverlayTests, VwapRestartsEachNewYorkDayAndShowsTheCloseWithoutVolume)
     EXPECT_EQ(vwapPoints(candles, zone), (std::vector<double>{10, 11, 21}));
     const auto ema = emaValues(std::vector<double>{4, 6}, 3);
     EXPECT_EQ(ema, (std::vector<double>{4, 5}));
+    // Bit for bit the line's rule: E starts at the first value, then
+    // E = E + 2 / (period + 1) × (x − E) for every value.
+    std::vector<double> closes;
+    for (int i = 0; i < 120; ++i) {
+        closes.push_back(100 + 7 * std::sin(i * 0.37) + 0.01 * i);
+    }
+    for (const int period : {1, 3, 20, 50}) {
+        SCOPED_TRACE(period);
+        std::vector<double> expected;
+        double e = closes.front();
+        for (const double x : closes) {
+            e = e + 2.0 / (period + 1.0) * (x - e);
+            expected.push_back(e);
+        }
+        EXPECT_EQ(emaValues(closes, period), expected);
+    }
+    EXPECT_TRUE(emaValues(std::vector<double>{}, 20).empty());
     EXPECT_EQ(overlayPoints(candles, std::vector<double>{1, 2}).size(), 2u);
     // The line breaks where the new day's average starts.
     EXPECT_EQ(sessionStarts(candles, zone), (std::vector<Clock::Instant>{ny(2026, 3, 7, 0, 0)}));

@@ -9,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 
 namespace {
 
@@ -87,6 +90,44 @@ TEST(PremiumExitPositionTests, HoldingLimitsDependOnWhetherTheTrailArmed) {
     EXPECT_FALSE(armed.evaluate(config, 1.30, at(5)).has_value());
     EXPECT_FALSE(armed.evaluate(config, 1.25, at(29)).has_value());
     EXPECT_EQ(armed.evaluate(config, 1.25, at(30)), PremiumExitReason::holdingTime);
+}
+
+TEST(PremiumExitPositionTests, MinutesHeldAreCutTowardZeroOnBothSidesOfTheEntry) {
+    PremiumExitRules rules;
+    rules.premiumStopPct = 0.5;
+    rules.premiumTrailActivation = 10;
+    struct Case {
+        std::chrono::seconds sinceEntry;
+        std::int64_t limit;
+        std::int64_t minutesHeld;
+        bool exits;
+    };
+    const Case cases[] = {
+        {std::chrono::seconds(59), 1, 0, false}, {std::chrono::seconds(60), 1, 1, true},
+        {std::chrono::seconds(0), 0, 0, true},   {std::chrono::seconds(-30), 0, 0, true},
+        {std::chrono::seconds(-90), 0, -1, false}, {std::chrono::seconds(-90), -1, -1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sinceEntry.count());
+        rules.maxHoldMinutes = c.limit;
+        auto position = PremiumExitPosition::open(1.00, at(600));
+        const auto now = at(600) + c.sinceEntry;
+        EXPECT_EQ(position.minutesHeld(now), c.minutesHeld);
+        EXPECT_EQ(position.evaluate(rules, 1.00, now).has_value(), c.exits);
+    }
+}
+
+TEST(PremiumExitPositionTests, TheConfigsExitFieldsBecomeTheRulesUnchanged) {
+    auto config = PremiumExitConfig::v15Champion();
+    config.maxHoldNoTrail = 17;
+    config.maxHoldIfTrailing.reset();
+    const auto rules = PremiumExitRules::of(config);
+    EXPECT_EQ(rules.premiumStopPct, config.premiumStopPct);
+    EXPECT_EQ(rules.premiumTrailPct, config.premiumTrailPct);
+    EXPECT_EQ(rules.premiumTrailActivation, config.premiumTrailActivation);
+    EXPECT_EQ(rules.maxHoldMinutes, config.maxHoldMinutes);
+    EXPECT_EQ(rules.maxHoldNoTrail, std::optional<std::int64_t>(17));
+    EXPECT_FALSE(rules.maxHoldIfTrailing.has_value());
 }
 
 MarketStateSnapshot regimeBar(double slope, double close = 101, std::optional<double> ema20 = 100.5,

@@ -1,6 +1,7 @@
 #include "BackendFixture.h"
 
 #include "platform/Backend/JsonText.h"
+#include "platform/Concurrency/AsyncMutex.h"
 #include "platform/OAuth/Pkce.h"
 
 #include <QNetworkReply>
@@ -135,6 +136,56 @@ TEST_F(AuthClientTest, RefusedCredentialsGiveTheServersSentenceAndNoSession) {
     ASSERT_FALSE(unconfirmed.has_value());
     EXPECT_EQ(unconfirmed.error().code, QStringLiteral("email_not_confirmed"));
     EXPECT_FALSE(client->auth().currentSession().has_value());
+}
+
+// A session store whose writes wait at a gate the test holds (a keychain that
+// answers slowly); reads and removals answer at once.
+class GatedSecretStore final : public OAuth::SecretStore {
+public:
+    QCoro::Task<OAuth::SecretResult<std::optional<QByteArray>>> read(QString service, QString account) override {
+        return inner.read(std::move(service), std::move(account));
+    }
+    QCoro::Task<OAuth::SecretResult<void>> write(QString service, QString account, QByteArray value) override {
+        ++writesStarted;
+        auto locking = gate.lock();
+        const auto turn = co_await locking;
+        auto writing = inner.write(std::move(service), std::move(account), std::move(value));
+        auto written = co_await writing;
+        co_return written;
+    }
+    QCoro::Task<OAuth::SecretResult<void>> remove(QString service, QString account) override {
+        return inner.remove(std::move(service), std::move(account));
+    }
+
+    OAuth::MemorySecretStore inner;
+    Concurrency::AsyncMutex gate;
+    int writesStarted = 0;
+};
+
+TEST_F(AuthClientTest, SessionWritesTakeTurnsSoASlowWriteNeverOutlivesTheSignOut) {
+    auto gated = std::make_shared<GatedSecretStore>();
+    auto options = optionsFor(fake, clock, store);
+    options.auth.sessionStore = gated;
+    auto made = Backend::BackendClient::make(options);
+    ASSERT_TRUE(made.has_value());
+    auto slow = std::move(*made);
+    ASSERT_TRUE(Concurrency::waitFor(slow->auth().waitUntilLoaded()));
+
+    auto held = gated->gate.tryLock();
+    ASSERT_TRUE(held.has_value());
+    fake.addUser(QStringLiteral("ada@example.com"), QStringLiteral("correct horse"));
+    ASSERT_TRUE(run(slow->auth().signInWithPassword(QStringLiteral("ada@example.com"), QStringLiteral("correct horse")))
+                    .has_value());
+    ASSERT_TRUE(Testing::waitUntil([&] { return gated->writesStarted == 1; }));
+    const int removalsBefore = gated->inner.removeCount;
+    ASSERT_TRUE(run(slow->auth().signOut()).has_value());
+    // The removal waits for the write still at the gate.
+    EXPECT_EQ(gated->inner.removeCount, removalsBefore);
+
+    held->unlock();
+    ASSERT_TRUE(Testing::waitUntil([&] { return gated->inner.removeCount == removalsBefore + 1; }));
+    EXPECT_EQ(gated->inner.writeCount, 1);
+    EXPECT_FALSE(gated->inner.value(QStringLiteral("com.corvak.tests"), QStringLiteral("supabase.auth.token")).has_value());
 }
 
 TEST_F(AuthClientTest, AStoredSessionStartsEveryStreamEvenWhenItHasExpired) {
