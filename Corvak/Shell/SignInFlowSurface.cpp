@@ -186,7 +186,7 @@ QWidget* onboardingPage(QWidget* parent) {
     layout->addWidget(open, 0, Qt::AlignHCenter);
     // What a host's check after sign-in would still ask of the preview user.
     auto* answer = SignInPreview::onboardingAnswerPanel(page);
-    answer->setFixedWidth(340);
+    answer->setFixedWidth(380);
     columns->addWidget(answer);
     return page;
 }

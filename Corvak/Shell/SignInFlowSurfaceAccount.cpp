@@ -23,6 +23,7 @@
 #include "PeloxAuthScreens/ProfileHeaderBridge.h"
 #include "PeloxComponents/Kit/Themed/Layout/PreviewPictureService.h"
 #include "PeloxComponents/Theme/CurrentTheme.h"
+#include "PeloxDesignSystem/DisplayFormat.h"
 #include "PeloxComponents/Theme/ThemeManager.h"
 #include "platform/Backend/BackendClient.h"
 #include "platform/Clock/SystemClock.h"
@@ -35,7 +36,6 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QLocale>
 #include <QNetworkAccessManager>
 #include <QPointer>
 #include <QPushButton>
@@ -94,7 +94,12 @@ public:
         auto* outer = new QVBoxLayout(this);
         outer->setContentsMargins(48, 40, 48, 40);
         outer->setSpacing(16);
-        auto* row = new QHBoxLayout;
+        // The header keeps its own height; the page's room goes below it.
+        auto* card = new QWidget(this);
+        card->setObjectName(QStringLiteral("profileHeader.card"));
+        card->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+        auto* row = new QHBoxLayout(card);
+        row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(24);
         m_picture = new PeloxAuthChrome::CachedAsyncImage(m_preview.cache(), this);
         m_picture->setObjectName(QStringLiteral("profileHeader.picture"));
@@ -116,9 +121,8 @@ public:
                                   this));
         verified->addStretch();
         texts->addLayout(verified);
-        texts->addStretch();
         row->addLayout(texts, 1);
-        outer->addLayout(row);
+        outer->addWidget(card);
 
         m_note = label(QString(), 13, ColorRole::secondaryText, QStringLiteral("profileHeader.cacheNote"), this);
         outer->addWidget(m_note);
@@ -271,9 +275,10 @@ public:
 
     ~GooglePreview() override { m_refresher.stopMonitoring(); }
 
-    // A Google account as a finished sign-in leaves it, for the preview user;
+    // A Google account as a finished sign-in leaves it, for the preview user:
+    // the sign-in's current user and the token holder's record of it.
     // `expired` gives it an access token that has run out.
-    void connectPreviewAccount(bool expired) {
+    QCoro::Task<> connectPreviewAccount(bool expired) {
         OAuth::GoogleUser user;
         user.userId = QStringLiteral("104729000000000000001");
         user.email = QStringLiteral("ada.lovelace@gmail.example");
@@ -284,6 +289,18 @@ public:
         user.grantedScopes = QStringList{host + QStringLiteral("/auth/gmail.readonly"),
                                          host + QStringLiteral("/auth/calendar.events")};
         m_google.setCurrentUser(user);
+        co_await m_tokens.storeTokens(user.accessToken, user.refreshToken, *user.accessTokenExpiry, user.email,
+                                      user.userId, user.grantedScopes);
+    }
+
+    // Signs the account out here and forgets the token holder's record.
+    QCoro::Task<> forgetAccount(bool revoke) {
+        if (revoke) {
+            m_model.disconnect();
+        } else {
+            m_model.signOut();
+        }
+        co_await m_tokens.clearTokens();
     }
 
     const Clock::TimeSource& clock() const { return m_clock; }
@@ -374,34 +391,22 @@ public:
 
         QObject::connect(&m_google.model(), &PeloxAuthChrome::GoogleAuthViewModel::stateChanged, this,
                          [this] { refreshSummary(); });
-        QObject::connect(connected, &QPushButton::clicked, this, [this] {
-            m_google.connectPreviewAccount(false);
-            checkToken();
-        });
-        QObject::connect(expired, &QPushButton::clicked, this, [this] {
-            m_google.connectPreviewAccount(true);
-            checkToken();
-        });
-        QObject::connect(notConnected, &QPushButton::clicked, this, [this] {
-            m_error.clear();
-            m_tokenNote.clear();
-            m_google.model().signOut();
-            refreshSummary();
-        });
-        QObject::connect(disconnect, &QPushButton::clicked, this, [this] {
-            m_error.clear();
-            m_tokenNote.clear();
-            m_google.model().disconnect();
-            refreshSummary();
-        });
+        QObject::connect(connected, &QPushButton::clicked, this, [this] { connectAndCheck(false); });
+        QObject::connect(expired, &QPushButton::clicked, this, [this] { connectAndCheck(true); });
+        QObject::connect(notConnected, &QPushButton::clicked, this, [this] { forget(false); });
+        QObject::connect(disconnect, &QPushButton::clicked, this, [this] { forget(true); });
         QObject::connect(refresh, &QPushButton::clicked, this, [this] { refreshNow(); });
         refreshSummary();
     }
 
-    // Asks the link model for a valid access token: fresh enough, or renewed
-    // at the (closed) token endpoint.
-    void checkToken() {
-        m_task.start([self = QPointer(this)](Concurrency::CancellationToken token) -> QCoro::Task<> {
+    // Connects the preview account, then asks the link model for a valid
+    // access token: fresh enough, or renewed at the (closed) token endpoint.
+    void connectAndCheck(bool expired) {
+        m_task.start([self = QPointer(this), expired](Concurrency::CancellationToken token) -> QCoro::Task<> {
+            co_await self->m_google.connectPreviewAccount(expired);
+            if (token.isCancelled() || !self) {
+                co_return;
+            }
             auto valid = co_await self->m_google.model().validAccessToken();
             if (token.isCancelled() || !self) {
                 co_return;
@@ -410,6 +415,18 @@ public:
             self->m_tokenNote = valid ? self->expiryNote() : QString();
             self->refreshSummary();
         });
+    }
+
+    void forget(bool revoke) {
+        m_error.clear();
+        m_tokenNote.clear();
+        m_task.start([self = QPointer(this), revoke](Concurrency::CancellationToken token) -> QCoro::Task<> {
+            co_await self->m_google.forgetAccount(revoke);
+            if (!token.isCancelled() && self) {
+                self->refreshSummary();
+            }
+        });
+        refreshSummary();
     }
 
     void refreshNow() {
@@ -430,9 +447,9 @@ private:
         if (!user || !user->accessTokenExpiry) {
             return tr("The access token has no known expiry.");
         }
-        const QDateTime expiry = QDateTime::fromMSecsSinceEpoch(
-            std::chrono::duration_cast<std::chrono::milliseconds>(user->accessTokenExpiry->time_since_epoch()).count());
-        return tr("The access token is valid until %1.").arg(QLocale().toString(expiry.time(), QLocale::ShortFormat));
+        return tr("The access token is valid until %1.")
+            .arg(PeloxDesignSystem::DisplayFormat::time(*user->accessTokenExpiry,
+                                                        PeloxDesignSystem::DisplayFormat::localZone()));
     }
 
     void refreshSummary() {
@@ -521,10 +538,10 @@ QWidget* onboardingAnswerPanel(QWidget* parent) {
                                                            : QStringLiteral("circle.dashed"),
                                                   14, line.met ? ColorRole::success : ColorRole::warning, panel),
                         row, 0);
-        grid->addWidget(label(line.title, 13, ColorRole::primaryText, QStringLiteral("onboardingAnswer.requirement"),
+        grid->addWidget(label(line.title, 12, ColorRole::primaryText, QStringLiteral("onboardingAnswer.requirement"),
                               panel),
                         row, 1);
-        grid->addWidget(label(line.status, 13, line.met ? ColorRole::secondaryText : ColorRole::warning,
+        grid->addWidget(label(line.status, 12, line.met ? ColorRole::secondaryText : ColorRole::warning,
                               QStringLiteral("onboardingAnswer.status"), panel),
                         row, 2);
         ++row;

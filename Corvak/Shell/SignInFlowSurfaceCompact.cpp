@@ -23,7 +23,7 @@ namespace Corvak::SignInPreview {
 namespace {
 
 // The size of the phone the flow is shown at.
-constexpr QSize phoneSize{430, 700};
+constexpr QSize phoneSize{430, 680};
 
 QFont compactFont(int size, QFont::Weight weight = QFont::Normal) {
     QFont font;
@@ -38,12 +38,12 @@ public:
         : QWidget(parent), m_auth(auth), m_config(config) {
         setObjectName(QStringLiteral("signInFlows.compactFlow"));
         auto* row = new QHBoxLayout(this);
-        row->setContentsMargins(0, 16, 0, 16);
+        row->setContentsMargins(0, 4, 0, 4);
         m_phone = new PeloxAuth::ModernAuthBackground(this);
         m_phone->setObjectName(QStringLiteral("compact.phone"));
         m_phone->setFixedSize(phoneSize);
         m_column = new QVBoxLayout(m_phone);
-        m_column->setContentsMargins(8, 24, 8, 24);
+        m_column->setContentsMargins(8, 8, 8, 16);
         row->addStretch();
         row->addWidget(m_phone, 0, Qt::AlignVCenter);
         row->addStretch();
@@ -99,7 +99,7 @@ private:
         auto* body = new QWidget;
         auto* column = new QVBoxLayout(body);
         column->setContentsMargins(0, 0, 0, 0);
-        column->setSpacing(12);
+        column->setSpacing(10);
         column->addWidget(new PeloxAuth::AuthHeader(step.title, step.subtitle, m_config.logoImageName, body));
 
         PeloxAuth::ModernAuthTextField::Options emailOptions;
@@ -124,13 +124,6 @@ private:
             password->setText(m_password);
             column->addWidget(password);
         }
-        if (m_mode == CompactMode::signIn) {
-            auto* forgot = new PeloxAuth::AuthTextButton(tr("Forgot password?"), compactFont(11),
-                                                         PeloxComponents::ColorRole::brandPrimary, body);
-            forgot->setObjectName(QStringLiteral("compact.forgot"));
-            connect(forgot, &QPushButton::clicked, this, [this] { setMode(CompactMode::forgotPassword); });
-            column->addWidget(forgot, 0, Qt::AlignRight);
-        }
 
         m_alert = new PeloxAuth::AuthAlertRow(tr("Could not continue"), body);
         m_alert->setObjectName(QStringLiteral("compact.alert"));
@@ -142,8 +135,9 @@ private:
         m_submit->setObjectName(QStringLiteral("compact.submit"));
         column->addWidget(m_submit);
 
+        // Below the card, as on a phone: the social row, then the links.
+        QWidget* socialRow = nullptr;
         if (step.showsSocialRow) {
-            column->addWidget(new PeloxAuth::AuthDivider(body));
             const auto notice = [this](const QString& provider) {
                 return [this, provider] {
                     m_message = compactSocialNotice(provider);
@@ -152,9 +146,9 @@ private:
             };
             auto* social = new PeloxAuth::ModernSocialAuthRow(notice(QStringLiteral("Apple")),
                                                               notice(QStringLiteral("Google")),
-                                                              notice(QStringLiteral("GitHub")), body);
+                                                              notice(QStringLiteral("GitHub")), m_content);
             social->setObjectName(QStringLiteral("compact.social"));
-            column->addWidget(social, 0, Qt::AlignHCenter);
+            socialRow = social;
         }
 
         const auto refresh = [this, email, password] {
@@ -181,14 +175,28 @@ private:
 
         layout->addStretch();
         layout->addWidget(new PeloxAuth::ModernAuthContainer(body, m_content));
+        if (socialRow) {
+            layout->addWidget(socialRow, 0, Qt::AlignHCenter);
+            layout->addSpacing(8);
+        }
         auto* switchMode = new PeloxAuth::AuthTextButton(step.switchTitle, compactFont(12, QFont::Medium),
                                                          PeloxComponents::ColorRole::brandPrimary, m_content);
         switchMode->setObjectName(QStringLiteral("compact.switch"));
         connect(switchMode, &QPushButton::clicked, this, [this, to = step.switchTo] { setMode(to); });
         layout->addWidget(switchMode, 0, Qt::AlignHCenter);
+        auto* links = new QHBoxLayout;
+        links->setSpacing(16);
+        links->addStretch();
+        if (m_mode == CompactMode::signIn) {
+            auto* forgot = new PeloxAuth::AuthTextButton(tr("Forgot password?"), compactFont(11),
+                                                         PeloxComponents::ColorRole::secondaryText, m_content);
+            forgot->setObjectName(QStringLiteral("compact.forgot"));
+            connect(forgot, &QPushButton::clicked, this, [this] { setMode(CompactMode::forgotPassword); });
+            links->addWidget(forgot);
+        }
         m_verify = nullptr;
         if (step.offersVerification) {
-            m_verify = new PeloxAuth::AuthTextButton(tr("Didn't get the confirmation e-mail?"), compactFont(11),
+            m_verify = new PeloxAuth::AuthTextButton(tr("Resend the confirmation e-mail"), compactFont(11),
                                                      PeloxComponents::ColorRole::secondaryText, m_content);
             m_verify->setObjectName(QStringLiteral("compact.verify"));
             connect(m_verify, &QPushButton::clicked, this, [this] {
@@ -196,8 +204,10 @@ private:
                     setMode(CompactMode::emailVerification);
                 }
             });
-            layout->addWidget(m_verify, 0, Qt::AlignHCenter);
+            links->addWidget(m_verify);
         }
+        links->addStretch();
+        layout->addLayout(links);
         layout->addStretch();
         refresh();
     }

@@ -48,7 +48,7 @@ CompactStep compactStep(CompactMode mode) {
                 QObject::tr("Send Reset Link"), false, false, QObject::tr("Back to Sign In"), CompactMode::signIn,
                 false};
     case CompactMode::emailVerification:
-        return {QObject::tr("Check your e-mail"), QObject::tr("One step before your first session"), QString(), false,
+        return {QStringLiteral("Corvak"), QObject::tr("One step before your first session"), QString(), false,
                 false, QString(), CompactMode::signIn, false};
     }
     return {};

@@ -196,17 +196,21 @@ void registerDeveloperPageScreens(ScreenRegistry& screens) {
                         },
                         std::chrono::seconds(10));
                 }));
-    // The Google account views with the preview account connected.
-    screens.add(QStringLiteral("developer-signin-flows-google"), size,
-                signInFlowsScreen(9, false, [](QWidget* page, ScreenFixture&) {
-                    if (auto* connect = page->findChild<QAbstractButton*>(QStringLiteral("google.stateConnected"))) {
-                        connect->click();
-                    }
-                    Testing::waitUntil([&] {
-                        auto* detail = page->findChild<QLabel*>(QStringLiteral("google.detail"));
-                        return detail && !detail->text().isEmpty();
-                    });
-                }));
+    // The Google account views with the preview account connected, and with
+    // its expired token refused by the closed token endpoint.
+    for (const auto& [name, button] : {std::pair{"developer-signin-flows-google", "google.stateConnected"},
+                                       std::pair{"developer-signin-flows-google-expired", "google.stateExpired"}}) {
+        screens.add(QString::fromLatin1(name), size,
+                    signInFlowsScreen(9, false, [button = QString::fromLatin1(button)](QWidget* page, ScreenFixture&) {
+                        if (auto* state = page->findChild<QAbstractButton*>(button)) {
+                            state->click();
+                        }
+                        Testing::waitUntil([&] {
+                            auto* detail = page->findChild<QLabel*>(QStringLiteral("google.detail"));
+                            return detail && !detail->text().isEmpty();
+                        });
+                    }));
+    }
 }
 
 } // namespace Screens
