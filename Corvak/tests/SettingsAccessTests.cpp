@@ -365,6 +365,7 @@ TEST_F(SettingsAccessTest, TheSignInFlowsPageFurtherTabsUseThePreviewSession) {
     ASSERT_TRUE(signIn(app, window));
     const auto& session = *app.backend()->session;
     const auto signedIn = session.currentUserID();
+    const auto mailsBefore = fake.mails().size();
 
     installSignInFlowSurface();
     const auto& surfaces = SettingsKit::developerSurfaces();
@@ -420,6 +421,23 @@ TEST_F(SettingsAccessTest, TheSignInFlowsPageFurtherTabsUseThePreviewSession) {
     ASSERT_TRUE(Testing::waitUntil([&] {
         auto* field = compact->findChild<QLineEdit*>(QStringLiteral("compact.email"));
         return field && field->isVisible() && field->text() == QStringLiteral("ada@example.com");
+    }));
+    // The reset step asks the same closed port, which answers with a failure.
+    QAbstractButton* forgot = nullptr;
+    ASSERT_TRUE(Testing::waitUntil([&] {
+        forgot = compact->findChild<QAbstractButton*>(QStringLiteral("compact.forgot"));
+        return forgot && forgot->isVisible();
+    }));
+    forgot->click();
+    QAbstractButton* reset = nullptr;
+    ASSERT_TRUE(Testing::waitUntil([&] {
+        reset = compact->findChild<QAbstractButton*>(QStringLiteral("compact.submit"));
+        return reset && reset->isVisible() && !compact->findChild<QLineEdit*>(QStringLiteral("compact.password"));
+    }));
+    reset->click();
+    ASSERT_TRUE(Testing::waitUntil([&] {
+        auto* alert = compact->findChild<PeloxAuth::AuthAlertRow*>(QStringLiteral("compact.alert"));
+        return alert && !alert->message().isEmpty();
     }));
 
     // Profile header: the preview user's picture comes from the loopback service.
@@ -478,6 +496,7 @@ TEST_F(SettingsAccessTest, TheSignInFlowsPageFurtherTabsUseThePreviewSession) {
 
     EXPECT_TRUE(session.isAuthenticated());
     EXPECT_EQ(session.currentUserID(), signedIn);
+    EXPECT_EQ(fake.mails().size(), mailsBefore) << "no resend or reset reached the app's back end";
 }
 
 } // namespace
