@@ -478,8 +478,13 @@ TEST_F(SettingsAccessTest, TheSignInFlowsPageFurtherTabsUseThePreviewSession) {
         pressed->click();
     };
     press("google.stateConnected");
-    EXPECT_TRUE(status->text().startsWith(QStringLiteral("Connected as ")));
     ASSERT_TRUE(Testing::waitUntil([&] { return !detail->text().isEmpty(); }));
+    EXPECT_TRUE(status->text().startsWith(QStringLiteral("Connected as ")));
+    // The refresh service records the fresh token; its write to the preview
+    // user's row fails at the closed port and is ignored.
+    press("google.refreshNow");
+    ASSERT_TRUE(Testing::waitUntil([&] { return detail->text().startsWith(QStringLiteral("Refreshed.")); }))
+        << detail->text().toStdString();
     press("google.stateExpired");
     ASSERT_TRUE(Testing::waitUntil([&] { return detail->text() != QString() && !detail->text().contains("valid until"); }))
         << "an expired token is renewed at the closed port, which refuses";
