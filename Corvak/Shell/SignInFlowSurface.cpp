@@ -1,9 +1,9 @@
 #include "Corvak/Shell/SignInFlowSurface.h"
 
-#include "PeloxAuth/AppConfig.h"
+#include "Corvak/Shell/SignInFlowSurfacePages.h"
+#include "Corvak/Shell/SignInFlowSurfaceSession.h"
 #include "PeloxAuth/OnboardingConfiguration.h"
 #include "PeloxAuth/SupabaseAuthManager.h"
-#include "PeloxAuth/SupabaseClientFactory.h"
 #include "PeloxAuthDesktop/MacSplitAuthView.h"
 #include "PeloxAuthOnboarding/MacOnboardingWindowScene.h"
 #include "PeloxAuthOnboarding/OnboardingContainerView.h"
@@ -12,20 +12,14 @@
 #include "PeloxComponents/Theme/CurrentTheme.h"
 #include "PeloxComponents/Theme/ThemeManager.h"
 #include "SettingsKit/Pages/DeveloperSurfaces.h"
-#include "platform/AppInfo/PropertyList.h"
-#include "platform/Backend/BackendClient.h"
-#include "platform/Clock/SystemClock.h"
-#include "platform/OAuth/MemorySecretStore.h"
 #include "platform/Symbols/SymbolLiteral.h"
 
 #include <QCoroTask>
-#include <QJsonObject>
-#include <QLabel>
-#include <QNetworkAccessManager>
 #include <QObject>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -36,98 +30,8 @@ using namespace Symbols::Literals;
 
 namespace {
 
-// The configuration of one preview flow: the app's name, no social
-// providers (their buttons would open the browser for a real account) and
-// the back end on the closed loopback port.
-PeloxAuth::AppConfig previewConfig(const QString& authStyle) {
-    return PeloxAuth::AppConfig(AppInfo::PropertyList(
-        QJsonObject{{"APP_NAME", "Corvak"},
-                    {"APP_DESCRIPTION", "Research, rehearse and review short-dated options trades"},
-                    {"AUTH_STYLE", authStyle},
-                    {"SUPABASE_URL", signInPreviewBackendAddress()},
-                    {"SUPABASE_ANON_KEY", "sb_publishable_signInPreview"},
-                    {"SUPABASE_AUTH_APPLE_ENABLED", false},
-                    {"SUPABASE_AUTH_GOOGLE_ENABLED", false},
-                    {"ENABLE_EMAIL_VERIFICATION", true}},
-        {}));
-}
-
-// A session owner that is not the app's: its own configuration, a secret
-// store in memory, its own network access and client, and its own auth
-// manager. Destroyed with the page, the auth manager first.
-class PreviewSession final : public QObject {
-public:
-    explicit PreviewSession(const QString& authStyle)
-        : m_config(previewConfig(authStyle)), m_secrets(std::make_shared<OAuth::MemorySecretStore>()) {
-        PeloxAuth::ClientFactoryOptions options;
-        options.keychainService = QStringLiteral("corvak.signInPreview");
-        options.secretStore = m_secrets;
-        options.clock = &Clock::SystemClock::shared();
-        options.network = &m_network;
-        auto client = PeloxAuth::SupabaseClientFactory::makeClient(m_config, options);
-        if (!client) {
-            m_error = client.error().description();
-            return;
-        }
-        m_client = std::move(*client);
-        m_auth = std::make_unique<PeloxAuth::SupabaseAuthManager>(*m_client, m_config, Clock::SystemClock::shared());
-    }
-
-    ~PreviewSession() override {
-        m_auth.reset();
-        m_client.reset();
-    }
-
-    const PeloxAuth::AppConfig& config() const { return m_config; }
-    PeloxAuth::SupabaseAuthManager* auth() const { return m_auth.get(); }
-    const QString& error() const { return m_error; }
-
-private:
-    PeloxAuth::AppConfig m_config;
-    std::shared_ptr<OAuth::MemorySecretStore> m_secrets;
-    QNetworkAccessManager m_network;
-    std::unique_ptr<Backend::BackendClient> m_client;
-    std::unique_ptr<PeloxAuth::SupabaseAuthManager> m_auth;
-    QString m_error;
-};
-
-// A page that owns a preview session and outlives nothing on it: the flows
-// on the page hold the session's auth manager, so they go first.
-class PreviewPage final : public QWidget {
-public:
-    PreviewPage(const QString& authStyle, QWidget* parent)
-        : QWidget(parent), m_session(std::make_unique<PreviewSession>(authStyle)) {}
-
-    ~PreviewPage() override {
-        qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
-    }
-
-    PreviewSession& session() const { return *m_session; }
-
-private:
-    std::unique_ptr<PreviewSession> m_session;
-};
-
-// A page over a preview session it owns; `build` makes its content, or the
-// page says why the session could not be made.
-template <typename Build>
-QWidget* previewPage(const QString& authStyle, const QString& objectName, QWidget* parent, Build build) {
-    auto* page = new PreviewPage(authStyle, parent);
-    page->setObjectName(objectName);
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 0, 0, 0);
-    PreviewSession* session = &page->session();
-    if (!session->auth()) {
-        auto* refusal = new QLabel(QObject::tr("The preview session could not be made: %1").arg(session->error()), page);
-        refusal->setObjectName(QStringLiteral("signInFlows.error"));
-        refusal->setWordWrap(true);
-        layout->addWidget(refusal);
-        return page;
-    }
-    layout->addWidget(build(*session, page));
-    PeloxComponents::withThemeManager(page, PeloxComponents::ThemeManager::shared());
-    return page;
-}
+using SignInPreview::PreviewSession;
+using SignInPreview::previewPage;
 
 // The split-panel flow in its ready-made desktop form, over a preview session.
 QWidget* splitFlowPage(QWidget* parent) {
@@ -255,8 +159,11 @@ PeloxAuth::OnboardingConfiguration corvakOnboarding() {
 QWidget* onboardingPage(QWidget* parent) {
     auto* page = new QWidget(parent);
     page->setObjectName(QStringLiteral("signInFlows.onboarding"));
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(40, 40, 40, 40);
+    auto* columns = new QHBoxLayout(page);
+    columns->setContentsMargins(40, 40, 40, 40);
+    columns->setSpacing(32);
+    auto* layout = new QVBoxLayout;
+    columns->addLayout(layout, 1);
     // The last page's button has nothing to hand over to here; the card stays.
     layout->addWidget(new PeloxAuthOnboarding::OnboardingContainerView(corvakOnboarding(), [] {}, page));
     // The same card in its own borderless window, as a host shows it at first
@@ -277,6 +184,10 @@ QWidget* onboardingPage(QWidget* parent) {
         }
     });
     layout->addWidget(open, 0, Qt::AlignHCenter);
+    // What a host's check after sign-in would still ask of the preview user.
+    auto* answer = SignInPreview::onboardingAnswerPanel(page);
+    answer->setFixedWidth(380);
+    columns->addWidget(answer);
     return page;
 }
 
@@ -302,6 +213,10 @@ void installSignInFlowSurface() {
              tabs->addTab(emailTemplatePage(tabs), QObject::tr("Email Template"));
              tabs->addTab(resetTemplatePage(tabs), QObject::tr("Password Reset Template"));
              tabs->addTab(permissionsTemplatePage(tabs), QObject::tr("Permissions Template"));
+             tabs->addTab(SignInPreview::compactFlowPage(tabs), QObject::tr("Compact Flow"));
+             tabs->addTab(SignInPreview::profileHeaderPage(tabs), QObject::tr("Profile Header"));
+             tabs->addTab(SignInPreview::launchPage(tabs), QObject::tr("Launch"));
+             tabs->addTab(SignInPreview::googleAccountPage(tabs), QObject::tr("Google Account"));
              tabs->setMinimumSize(1100, 720);
              return tabs;
          }});

@@ -13,7 +13,12 @@
 #include "Corvak/Shell/SignInGateView.h"
 #include "Corvak/UserAdmin/CorvakAccess.h"
 
+#include "PeloxAuthChrome/CachedAsyncImage.h"
+#include "PeloxAuthChrome/GoogleAccountStatusCard.h"
+#include "PeloxAuthChrome/LaunchView.h"
 #include "PeloxAuthDesktop/SplitAuthView.h"
+#include "PeloxAuthScreens/AuthAlertRow.h"
+#include "PeloxAuthScreens/EmailVerificationView.h"
 #include "PeloxAuthDesktop/ThemedAuthComponents.h"
 #include "PeloxAuthOnboarding/MacOnboardingView.h"
 #include "PeloxAuthScreens/PeloxAuthTemplates.h"
@@ -37,6 +42,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QPointer>
+#include <QMessageBox>
+#include <QTabWidget>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -343,6 +351,157 @@ TEST_F(SettingsAccessTest, TheSignInFlowsPageNeverTouchesTheAppsSession) {
     ASSERT_NE(card, nullptr);
     card->leftButton()->click();
     EXPECT_TRUE(Testing::waitUntil([&] { return onboarding.isNull() || !onboarding->isVisible(); }));
+}
+
+// The page's compact flow, profile header, launch view and Google account
+// views are wired to the preview session: the compact sign-in fails at the
+// closed port, its verification step opens and goes back, the header loads
+// the loopback picture, Replay runs the launch again, and every Google state
+// comes from the link model. The app's session stays as it was throughout.
+TEST_F(SettingsAccessTest, TheSignInFlowsPageFurtherTabsUseThePreviewSession) {
+    CorvakApp app(options());
+    MainWindow window(app);
+    window.show();
+    ASSERT_TRUE(signIn(app, window));
+    const auto& session = *app.backend()->session;
+    const auto signedIn = session.currentUserID();
+    const auto mailsBefore = fake.mails().size();
+
+    installSignInFlowSurface();
+    const auto& surfaces = SettingsKit::developerSurfaces();
+    const auto found = std::find_if(surfaces.begin(), surfaces.end(),
+                                    [](const auto& surface) { return surface.id == QStringLiteral("corvak.signInFlows"); });
+    ASSERT_NE(found, surfaces.end());
+    QWidget host;
+    auto* tabs = qobject_cast<QTabWidget*>(found->make(&host));
+    ASSERT_NE(tabs, nullptr);
+    host.show();
+    const auto showTab = [&](const char* name) -> QWidget* {
+        for (int index = 0; index < tabs->count(); ++index) {
+            if (tabs->widget(index)->objectName() == QString::fromLatin1(name)) {
+                tabs->setCurrentIndex(index);
+                return tabs->widget(index);
+            }
+        }
+        return nullptr;
+    };
+
+    // Compact flow: a sign-in with the user's right password fails at the preview's closed port.
+    QWidget* compact = showTab("signInFlows.compact");
+    ASSERT_NE(compact, nullptr);
+    auto* email = compact->findChild<QLineEdit*>(QStringLiteral("compact.email"));
+    auto* password = compact->findChild<QLineEdit*>(QStringLiteral("compact.password"));
+    ASSERT_NE(email, nullptr);
+    ASSERT_NE(password, nullptr);
+    email->setText(QStringLiteral("ada@example.com"));
+    password->setText(QStringLiteral("right"));
+    auto* submit = compact->findChild<QAbstractButton*>(QStringLiteral("compact.submit"));
+    ASSERT_NE(submit, nullptr);
+    ASSERT_TRUE(submit->isEnabled());
+    submit->click();
+    ASSERT_TRUE(Testing::waitUntil([&] {
+        auto* alert = compact->findChild<PeloxAuth::AuthAlertRow*>(QStringLiteral("compact.alert"));
+        return alert && !alert->message().isEmpty();
+    }));
+    auto* verify = compact->findChild<QAbstractButton*>(QStringLiteral("compact.verify"));
+    ASSERT_NE(verify, nullptr);
+    verify->click();
+    PeloxAuth::EmailVerificationView* verification = nullptr;
+    ASSERT_TRUE(Testing::waitUntil([&] {
+        verification = compact->findChild<PeloxAuth::EmailVerificationView*>(QStringLiteral("compact.verification"));
+        return verification && verification->isVisible();
+    }));
+    verification->resend();
+    ASSERT_TRUE(Testing::waitUntil([&] { return !verification->isWorking(); }));
+    EXPECT_FALSE(verification->didResend()) << "the closed port sends no mail";
+    EXPECT_FALSE(verification->errorMessage().isEmpty());
+    auto* back = verification->findChild<QAbstractButton*>(QStringLiteral("auth.back"));
+    ASSERT_NE(back, nullptr);
+    back->click();
+    ASSERT_TRUE(Testing::waitUntil([&] {
+        auto* field = compact->findChild<QLineEdit*>(QStringLiteral("compact.email"));
+        return field && field->isVisible() && field->text() == QStringLiteral("ada@example.com");
+    }));
+    // The reset step asks the same closed port, which answers with a failure.
+    QAbstractButton* forgot = nullptr;
+    ASSERT_TRUE(Testing::waitUntil([&] {
+        forgot = compact->findChild<QAbstractButton*>(QStringLiteral("compact.forgot"));
+        return forgot && forgot->isVisible();
+    }));
+    forgot->click();
+    QAbstractButton* reset = nullptr;
+    ASSERT_TRUE(Testing::waitUntil([&] {
+        reset = compact->findChild<QAbstractButton*>(QStringLiteral("compact.submit"));
+        return reset && reset->isVisible() && !compact->findChild<QLineEdit*>(QStringLiteral("compact.password"));
+    }));
+    reset->click();
+    ASSERT_TRUE(Testing::waitUntil([&] {
+        auto* alert = compact->findChild<PeloxAuth::AuthAlertRow*>(QStringLiteral("compact.alert"));
+        return alert && !alert->message().isEmpty();
+    }));
+
+    // Profile header: the preview user's picture comes from the loopback service.
+    QWidget* profile = showTab("signInFlows.profileHeader");
+    ASSERT_NE(profile, nullptr);
+    auto* picture = profile->findChild<PeloxAuthChrome::CachedAsyncImage*>(QStringLiteral("profileHeader.picture"));
+    ASSERT_NE(picture, nullptr);
+    ASSERT_TRUE(picture->url().has_value());
+    EXPECT_EQ(picture->url()->host(), QStringLiteral("127.0.0.1"));
+    ASSERT_TRUE(Testing::waitUntil(
+        [&] { return picture->state() == PeloxAuthChrome::CachedAsyncImage::State::loaded; }));
+    auto* name = profile->findChild<QLabel*>(QStringLiteral("profileHeader.name"));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text(), QStringLiteral("Ada Lovelace"));
+
+    // Launch: the view runs and Replay starts it again.
+    QWidget* launchPage = showTab("signInFlows.launch");
+    ASSERT_NE(launchPage, nullptr);
+    auto* launch = launchPage->findChild<PeloxAuthChrome::LaunchView*>(QStringLiteral("signInFlows.launchView"));
+    ASSERT_NE(launch, nullptr);
+    auto* replay = launchPage->findChild<QAbstractButton*>(QStringLiteral("signInFlows.replayLaunch"));
+    ASSERT_NE(replay, nullptr);
+    ASSERT_TRUE(Testing::waitUntil([&] { return !launch->isRunning(); }, std::chrono::seconds(10)));
+    replay->click();
+    EXPECT_TRUE(launch->isRunning());
+
+    // Google account: connected, refused and signed-out states from the link model.
+    QWidget* google = showTab("signInFlows.google");
+    ASSERT_NE(google, nullptr);
+    auto* status = google->findChild<QLabel*>(QStringLiteral("google.status"));
+    auto* detail = google->findChild<QLabel*>(QStringLiteral("google.detail"));
+    ASSERT_NE(status, nullptr);
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(status->text(), QStringLiteral("Not connected"));
+    const auto press = [&](const char* button) {
+        auto* pressed = google->findChild<QAbstractButton*>(QString::fromLatin1(button));
+        ASSERT_NE(pressed, nullptr) << button;
+        pressed->click();
+    };
+    press("google.stateConnected");
+    ASSERT_TRUE(Testing::waitUntil([&] { return !detail->text().isEmpty(); }));
+    EXPECT_TRUE(status->text().startsWith(QStringLiteral("Connected as ")));
+    // The refresh service records the fresh token; its write to the preview
+    // user's row fails at the closed port and is ignored.
+    press("google.refreshNow");
+    ASSERT_TRUE(Testing::waitUntil([&] { return detail->text().startsWith(QStringLiteral("Refreshed.")); }))
+        << detail->text().toStdString();
+    press("google.stateExpired");
+    ASSERT_TRUE(Testing::waitUntil([&] { return detail->text() != QString() && !detail->text().contains("valid until"); }))
+        << "an expired token is renewed at the closed port, which refuses";
+    press("google.stateSignedOut");
+    EXPECT_EQ(status->text(), QStringLiteral("Not connected"));
+    press("google.connectButton");
+    ASSERT_TRUE(Testing::waitUntil([&] { return !detail->text().isEmpty(); }))
+        << "the preview's Google sign-in has no client, so connecting fails at once";
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (auto* box = qobject_cast<QMessageBox*>(top)) {
+            box->close();
+        }
+    }
+
+    EXPECT_TRUE(session.isAuthenticated());
+    EXPECT_EQ(session.currentUserID(), signedIn);
+    EXPECT_EQ(fake.mails().size(), mailsBefore) << "no resend or reset reached the app's back end";
 }
 
 } // namespace

@@ -329,7 +329,12 @@ TEST_F(SettingsWindowTest, TheDeveloperPageOpensTheComponentKitGalleries) {
         {"developerSurface-corvak.signInFlows", "signInFlows.onboarding"},
         {"developerSurface-corvak.signInFlows", "signInFlows.emailTemplate"},
         {"developerSurface-corvak.signInFlows", "signInFlows.resetTemplate"},
-        {"developerSurface-corvak.signInFlows", "signInFlows.permissionsTemplate"}};
+        {"developerSurface-corvak.signInFlows", "signInFlows.permissionsTemplate"},
+        {"developerSurface-corvak.signInFlows", "signInFlows.onboardingAnswer"},
+        {"developerSurface-corvak.signInFlows", "signInFlows.compactFlow"},
+        {"developerSurface-corvak.signInFlows", "signInFlows.profileHeader"},
+        {"developerSurface-corvak.signInFlows", "signInFlows.launchView"},
+        {"developerSurface-corvak.signInFlows", "signInFlows.googlePanel"}};
     for (const auto& [row, content] : surfaces) {
         SCOPED_TRACE(row);
         SettingsKit::SettingsActionRow* gallery = nullptr;

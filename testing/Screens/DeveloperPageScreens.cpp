@@ -27,6 +27,7 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QNetworkAccessManager>
 #include <QPushButton>
@@ -85,8 +86,10 @@ std::unique_ptr<QWidget> demoThemeGeneratorScreen(ScreenFixture& fixture) {
 }
 
 // The sign-in flows page as the developer pages open it, at tab `tab`.
-std::function<std::unique_ptr<QWidget>(ScreenFixture&)> signInFlowsScreen(int tab, bool refusedSignIn) {
-    return [tab, refusedSignIn](ScreenFixture& fixture) {
+// `arrange` brings the shown tab into the state drawn, once it is on screen.
+std::function<std::unique_ptr<QWidget>(ScreenFixture&)> signInFlowsScreen(
+    int tab, bool refusedSignIn, std::function<void(QWidget* page, ScreenFixture& fixture)> arrange = {}) {
+    return [tab, refusedSignIn, arrange](ScreenFixture& fixture) {
         QTabWidget* tabs = nullptr;
         auto panel = fixture.panel([&](QWidget* parent) -> QWidget* {
             Corvak::installSignInFlowSurface();
@@ -120,6 +123,9 @@ std::function<std::unique_ptr<QWidget>(ScreenFixture&)> signInFlowsScreen(int ta
             }
             Testing::waitUntil([&] { return !split->state().signInLoading(); });
         }
+        if (arrange && tabs) {
+            arrange(tabs->currentWidget(), fixture);
+        }
         fixture.settle();
         return panel;
     };
@@ -142,6 +148,69 @@ void registerDeveloperPageScreens(ScreenRegistry& screens) {
     screens.add(QStringLiteral("developer-signin-flows-email-template"), size, signInFlowsScreen(3, false));
     screens.add(QStringLiteral("developer-signin-flows-reset-template"), size, signInFlowsScreen(4, false));
     screens.add(QStringLiteral("developer-signin-flows-permissions-template"), size, signInFlowsScreen(5, false));
+    // The compact flow after the preview's closed port refused a sign-in.
+    screens.add(QStringLiteral("developer-signin-flows-compact"), size,
+                signInFlowsScreen(6, false, [](QWidget* page, ScreenFixture&) {
+                    for (const auto& [name, text] : {std::pair{"compact.email", "ada@example.com"},
+                                                     std::pair{"compact.password", "analytical-engine"}}) {
+                        if (auto* field = page->findChild<QLineEdit*>(QString::fromLatin1(name))) {
+                            field->setText(QString::fromLatin1(text));
+                        }
+                    }
+                    if (auto* submit = page->findChild<QAbstractButton*>(QStringLiteral("compact.submit"))) {
+                        submit->click();
+                    }
+                    Testing::waitUntil([&] {
+                        auto* alert = page->findChild<QWidget*>(QStringLiteral("compact.alert"));
+                        return alert && alert->isVisible();
+                    });
+                }));
+    screens.add(QStringLiteral("developer-signin-flows-compact-verification"), size,
+                signInFlowsScreen(6, false, [](QWidget* page, ScreenFixture&) {
+                    if (auto* field = page->findChild<QLineEdit*>(QStringLiteral("compact.email"))) {
+                        field->setText(QStringLiteral("ada@example.com"));
+                    }
+                    if (auto* verify = page->findChild<QAbstractButton*>(QStringLiteral("compact.verify"))) {
+                        verify->click();
+                    }
+                    Testing::waitUntil([&] {
+                        auto* view = page->findChild<QWidget*>(QStringLiteral("compact.verification"));
+                        return view && view->isVisible();
+                    });
+                }));
+    // The profile header once its picture came from the loopback service.
+    screens.add(QStringLiteral("developer-signin-flows-profile-header"), size,
+                signInFlowsScreen(7, false, [](QWidget* page, ScreenFixture&) {
+                    Testing::waitUntil([&] {
+                        auto* note = page->findChild<QLabel*>(QStringLiteral("profileHeader.cacheNote"));
+                        return note && note->text().contains(QStringLiteral("kept in the avatar cache"));
+                    });
+                }));
+    // The launch view once its sequence has handed over.
+    screens.add(QStringLiteral("developer-signin-flows-launch"), size,
+                signInFlowsScreen(8, false, [](QWidget* page, ScreenFixture&) {
+                    Testing::waitUntil(
+                        [&] {
+                            auto* status = page->findChild<QLabel*>(QStringLiteral("signInFlows.launchStatus"));
+                            return status && status->text().contains(QStringLiteral("handed over"));
+                        },
+                        std::chrono::seconds(10));
+                }));
+    // The Google account views with the preview account connected, and with
+    // its expired token refused by the closed token endpoint.
+    for (const auto& [name, button] : {std::pair{"developer-signin-flows-google", "google.stateConnected"},
+                                       std::pair{"developer-signin-flows-google-expired", "google.stateExpired"}}) {
+        screens.add(QString::fromLatin1(name), size,
+                    signInFlowsScreen(9, false, [button = QString::fromLatin1(button)](QWidget* page, ScreenFixture&) {
+                        if (auto* state = page->findChild<QAbstractButton*>(button)) {
+                            state->click();
+                        }
+                        Testing::waitUntil([&] {
+                            auto* detail = page->findChild<QLabel*>(QStringLiteral("google.detail"));
+                            return detail && !detail->text().isEmpty();
+                        });
+                    }));
+    }
 }
 
 } // namespace Screens
