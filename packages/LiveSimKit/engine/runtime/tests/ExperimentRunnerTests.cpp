@@ -5,6 +5,7 @@
 #include "LiveSimKit/engine/runtime/ExperimentRunner.h"
 #include "LiveSimKit/store/InMemorySessionStore.h"
 #include "platform/Clock/ManualClock.h"
+#include "testing/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -99,10 +100,12 @@ TEST_F(ExperimentRunnerTest, CancelLetsTheRunUnderWayFinishAndEndsWithALastValue
     gate = makeSimStream<bool>();
     Collector<ExperimentProgress> reader(runner->runExperiment(plan(2)));
     gate->push(true);
-    EXPECT_EQ(reader.values->size(), 2u);
+    // A run that outlasts the service's time slice goes on from the event
+    // loop, so each step is waited for rather than expected at once.
+    ASSERT_TRUE(Testing::waitUntil([&] { return reader.values->size() == 2; }));
     runner->cancel();
     gate->push(true);
-    ASSERT_TRUE(*reader.finished);
+    ASSERT_TRUE(Testing::waitUntil([&] { return *reader.finished; }));
     ASSERT_EQ(reader.values->size(), 3u);
     const auto& last = reader.values->back();
     EXPECT_EQ(last.currentRun, 2);
