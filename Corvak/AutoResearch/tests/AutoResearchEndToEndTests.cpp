@@ -60,8 +60,13 @@ TEST_F(AutoResearchEndToEnd, TheRunningNightLoadsAndFollowsItsRowsLive) {
     const auto token = store->loadAndSubscribe(tag);
     finish(store->loadNight(tag));
     ASSERT_FALSE(store->error()) << store->error()->toStdString();
-    ASSERT_TRUE(eventually([&] { return store->isLive(); }));
-    EXPECT_EQ(store->attempts().size(), std::size_t(fixture.runningAttempts));
+    // A channel that joins while the first page is on the wire reads the page
+    // again (rows changed before the join would be missed otherwise), so the
+    // rows are those of whichever page lands last.
+    ASSERT_TRUE(eventually([&] {
+        return store->isLive() && !store->isLoadingAttempts() &&
+               store->attempts().size() == std::size_t(fixture.runningAttempts);
+    })) << store->attempts().size();
     EXPECT_EQ(store->attempts().front().attempt, fixture.runningAttempts);
     EXPECT_FALSE(store->hasMoreAttempts());
     EXPECT_EQ(store->pinnedKeeps().size(), std::size_t(fixture.runningAttempts / 10));
