@@ -6,6 +6,7 @@
 #include "Corvak/QATesting/CorvakQATestingPage.h"
 #include "Corvak/Shell/AppConfiguration.h"
 #include "Corvak/Theme/CorvakTheme.h"
+#include "Corvak/Theme/WidgetSurfaceSettings.h"
 #include "Corvak/UserAdmin/CorvakAccess.h"
 #include "Corvak/Shell/KitGallerySurfaces.h"
 #include "Corvak/Shell/SignInFlowSurface.h"
@@ -191,6 +192,10 @@ void installSettingsPages() {
                                      QString::fromLatin1("textformat.size"_symbol), NamedColor::indigo, corvak, 4,
                                      SettingsVisibility::everyone, std::nullopt,
                                      [] { return AnyView::of<SettingsKit::RichAppearancePage>(); });
+    configuration.registerCustomPage(QString::fromLatin1(widgetSurfacesPageID), QObject::tr("Widgets"),
+                                     QString::fromLatin1("square.grid.2x2"_symbol), NamedColor::teal, corvak, 5,
+                                     SettingsVisibility::everyone, std::nullopt,
+                                     [] { return AnyView(&makeWidgetSurfaceSettingsPage); });
     // The framework's pages no built-in list places, in the groups they belong to.
     configuration.registerCustomPage(QString::fromLatin1(accountOverviewPageID), QObject::tr("Account Overview"),
                                      QString::fromLatin1("person.text.rectangle"_symbol), NamedColor::blue,
