@@ -10,6 +10,7 @@
 #include "Corvak/UserAdmin/CorvakAccess.h"
 #include "Corvak/Shell/KitGallerySurfaces.h"
 #include "Corvak/Shell/SignInFlowSurface.h"
+#include "Corvak/Shell/SettingsFrameworkSampleSurface.h"
 #include "Corvak/Shell/ThemeGeneratorModels.h"
 #include "Corvak/Updates/UpdateFeedSettingsPane.h"
 
@@ -401,6 +402,8 @@ void installSettingsPages() {
     installKitGallerySurfaces();
     // The package's sign-in flows over a preview session of their own.
     installSignInFlowSurface();
+    // The framework's sample settings window over settings of its own.
+    installSettingsFrameworkSampleSurface();
     // The desktop's permissions, unless the host set its own.
     if (!configuration.hasPermissionProviders()) {
         configuration.assignPermissionProviders(SettingsKit::desktopPermissionProviders());

@@ -60,7 +60,7 @@ QList<ModuleSettingsSection> widgetSurfaceSettingsSections() {
         WidgetAppearancePreference::borderKey(), QObject::tr("Border"), QObject::tr("The line around each card"),
         ModuleSettingsItemType::picker(text(PeloxDesignSystem::rawValue(WidgetAppearancePreference::defaultBorder)),
                                        optionsOf(PeloxDesignSystem::allWidgetBorders)),
-        QString::fromLatin1("square.dashed"_symbol), {Platform::macOS}, true, {});
+        QString::fromLatin1("paintbrush"_symbol), {Platform::macOS}, true, {});
     return {ModuleSettingsSection(
         QObject::tr("Widget Surfaces"),
         QObject::tr("The cards of the dashboards and workspaces (Live Simulation, Price Action, Straddles, the "

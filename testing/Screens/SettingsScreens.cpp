@@ -1,5 +1,5 @@
 // Screens of the Settings window over the signed-in demo user: the first page
-// with the sidebar's groups, a search with its hits, the Updates page, the
+// with the sidebar's groups, a search with its hits, the Updates and Widgets pages, the
 // built-in general, appearance, data and about pages, the profile editor
 // signed in and signed out, the account page a host places (signed in and
 // out), the help, rate and share pages, the theme list (and a search that
@@ -138,6 +138,8 @@ void registerSettingsScreens(ScreenRegistry& screens) {
     });
     screens.add(QStringLiteral("settings-updates"), settingsSize,
                 [](ScreenFixture& f) { return settingsWindow(f, openPage(QStringLiteral("Updates"))); });
+    screens.add(QStringLiteral("settings-widgets"), settingsSize,
+                [](ScreenFixture& f) { return settingsWindow(f, openPage(QStringLiteral("Widgets"))); });
     // The administrator's Users page: the demo user is a super administrator.
     screens.add(QStringLiteral("settings-users"), settingsSize,
                 [](ScreenFixture& f) { return settingsWindow(f, openPage(QStringLiteral("Users"))); });
