@@ -2,6 +2,8 @@
 
 #include "PeloxWidgetTheme/WidgetAppearancePreference.h"
 
+#include "SharedInterfaces/ModuleSettingsCategory.h"
+
 #include "SettingsKit/Content/SettingsPageEntry.h"
 #include "SettingsKit/Parts/ModuleSettingsPage.h"
 
@@ -61,11 +63,14 @@ QList<ModuleSettingsSection> widgetSurfaceSettingsSections() {
         ModuleSettingsItemType::picker(text(PeloxDesignSystem::rawValue(WidgetAppearancePreference::defaultBorder)),
                                        optionsOf(PeloxDesignSystem::allWidgetBorders)),
         QString::fromLatin1("paintbrush"_symbol), {Platform::macOS}, true, {});
+    // An appearance setting: the category gives the section its icon and place.
+    const auto category = SharedInterfaces::ModuleSettingsCategory::appearance;
     return {ModuleSettingsSection(
         QObject::tr("Widget Surfaces"),
         QObject::tr("The cards of the dashboards and workspaces (Live Simulation, Price Action, Straddles, the "
                     "Options Picker, Account and the others) follow these at once."),
-        QString::fromLatin1("square.grid.2x2"_symbol), {std::move(depth), std::move(border)}, {Platform::macOS}, 0)};
+        SharedInterfaces::icon(category), {std::move(depth), std::move(border)}, {Platform::macOS},
+        SharedInterfaces::sortOrder(category))};
 }
 
 QWidget* makeWidgetSurfaceSettingsPage(QWidget* parent) {

@@ -5,6 +5,8 @@
 #include "SettingsKit/Content/SettingsPageEntry.h"
 #include "SettingsKit/Parts/ModuleSettingsPage.h"
 
+#include "SharedInterfaces/ModuleSettingsCategory.h"
+
 #include "platform/AppInfo/SecureAddress.h"
 #include "platform/Symbols/SymbolLiteral.h"
 
@@ -58,12 +60,14 @@ QList<ModuleSettingsSection> updateSettingsSections() {
                                 QString(), QStringLiteral("https://example.com/corvak/update.json")),
                             QString::fromLatin1("arrow.down.circle"_symbol), {Platform::macOS}, false,
                             {webAddressRule(), secureFeedRule()});
+    // A general setting: the category gives the section its icon and place.
+    const auto category = SharedInterfaces::ModuleSettingsCategory::general;
     return {ModuleSettingsSection(QObject::tr("Update Feed"),
                                   QObject::tr("Corvak reports newer versions from this feed; install them with your "
                                               "system's package manager. Without an address it uses the feed it "
                                               "was built with."),
-                                  QString::fromLatin1("arrow.down.circle"_symbol), {std::move(feed)},
-                                  {Platform::macOS}, 0)};
+                                  SharedInterfaces::icon(category), {std::move(feed)}, {Platform::macOS},
+                                  SharedInterfaces::sortOrder(category))};
 }
 
 UpdateFeedSettingsPane::UpdateFeedSettingsPane(QWidget* parent) : QWidget(parent) {
