@@ -2,6 +2,8 @@
 
 #include "PeloxAuth/ProfileContract.h"
 
+#include "SharedInterfaces/Environment.h"
+
 #include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -13,7 +15,7 @@
 namespace Corvak {
 
 AccountSettingsPane::AccountSettingsPane(std::shared_ptr<SharedInterfaces::ProfileDataProvider> provider, QWidget* parent)
-    : QWidget(parent), m_provider(std::move(provider)) {
+    : QWidget(parent), m_profile(new SharedInterfaces::ObservableProfileProvider(std::move(provider), this)) {
     setObjectName(QStringLiteral("accountSettings"));
     auto* layout = new QHBoxLayout(this);
     m_initials = new QLabel(this);
@@ -49,7 +51,7 @@ AccountSettingsPane::AccountSettingsPane(std::shared_ptr<SharedInterfaces::Profi
 
     connect(m_changePhoto, &QPushButton::clicked, this, &AccountSettingsPane::choosePhoto);
     connect(m_signOut, &QPushButton::clicked, this, [this] {
-        auto provider = m_provider;
+        auto provider = m_profile->provider();
         QPointer<AccountSettingsPane> self(this);
         m_busy = true;
         m_task.start([provider, self](Concurrency::CancellationToken token) -> QCoro::Task<> {
@@ -66,23 +68,41 @@ AccountSettingsPane::AccountSettingsPane(std::shared_ptr<SharedInterfaces::Profi
         });
         refresh();
     });
-    // A provider that announces changes (a "versionChanged" signal) keeps the pane current.
-    if (auto* object = dynamic_cast<QObject*>(m_provider.get());
-        object && object->metaObject()->indexOfSignal("versionChanged()") >= 0) {
-        connect(object, SIGNAL(versionChanged()), this, SLOT(refresh()));
-    }
+    connect(m_profile, &SharedInterfaces::ObservableProfileProvider::providerChanged, this, [this] {
+        followProvider();
+        refresh();
+    });
+    followProvider();
     refresh();
 }
 
-void AccountSettingsPane::refresh() {
-    if (!m_provider) {
-        return;
+bool AccountSettingsPane::event(QEvent* event) {
+    if (event->type() == SharedInterfaces::EnvironmentChangeEvent::eventType() &&
+        static_cast<SharedInterfaces::EnvironmentChangeEvent*>(event)->concerns<SharedInterfaces::ProfileDataProviderKey>()) {
+        // The holder is never emptied: a window that takes its provider away
+        // leaves the pane with the last one, which then reports itself signed out.
+        if (auto provider = SharedInterfaces::profileDataProvider(this); provider && provider != m_profile->provider()) {
+            m_profile->setProvider(std::move(provider));
+        }
     }
-    const auto name = m_provider->displayName();
+    return QWidget::event(event);
+}
+
+// A provider that announces changes (a "versionChanged" signal) keeps the pane current.
+void AccountSettingsPane::followProvider() {
+    disconnect(m_providerChanges);
+    if (auto* object = dynamic_cast<QObject*>(m_profile->provider().get());
+        object && object->metaObject()->indexOfSignal("versionChanged()") >= 0) {
+        m_providerChanges = connect(object, SIGNAL(versionChanged()), this, SLOT(refresh()));
+    }
+}
+
+void AccountSettingsPane::refresh() {
+    const auto name = m_profile->displayName();
     m_name->setText(name);
     m_initials->setText(PeloxAuth::initialsOf(name));
-    m_email->setText(m_provider->email().value_or(QString()));
-    const bool signedIn = m_provider->isAuthenticated();
+    m_email->setText(m_profile->email().value_or(QString()));
+    const bool signedIn = m_profile->isAuthenticated();
     m_changePhoto->setEnabled(signedIn && !m_busy);
     m_signOut->setEnabled(signedIn && !m_busy);
 }
@@ -114,7 +134,7 @@ void AccountSettingsPane::uploadPhoto(const QString& path) {
         return;
     }
     auto bytes = file.readAll();
-    auto provider = m_provider;
+    auto provider = m_profile->provider();
     QPointer<AccountSettingsPane> self(this);
     setStatus(QStringLiteral("Uploading…"));
     m_busy = true;

@@ -1,12 +1,18 @@
 // The account part of the Settings window while a user is signed in to the
 // back end: who is signed in (name, e-mail, avatar initials), a new profile
-// photo from a file, and sign-out. It reads the profile provider of its
-// environment and follows its changes; without a provider it shows nothing.
+// photo from a file, and sign-out. It reads the profile through an observable
+// holder of the provider it was made with (SharedInterfaces::
+// ObservableProfileProvider) and shows again whenever the holder's provider
+// is replaced: when its window places another provider into the environment,
+// the pane hands it to the holder. A provider that announces changes of its
+// profile ("versionChanged") keeps the pane current too. Without a provider
+// the holder answers as a guest ("Guest", signed out) and nothing can be done.
 //
 // A photo larger than 20 MB, or a file that cannot be read, is refused with a
 // sentence before anything is sent. Main thread; its tasks hold it weakly.
 #pragma once
 
+#include "SharedInterfaces/ObservableProfileProvider.h"
 #include "SharedInterfaces/ProfileDataProvider.h"
 
 #include "platform/Concurrency/TaskOwner.h"
@@ -29,15 +35,21 @@ public:
     void uploadPhoto(const QString& path);
     QString statusText() const;
     bool isBusy() const { return m_busy; }
+    const SharedInterfaces::ObservableProfileProvider& profile() const { return *m_profile; }
 
 public slots:
     void refresh();
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
+    void followProvider();
     void choosePhoto();
     void setStatus(const QString& text);
 
-    std::shared_ptr<SharedInterfaces::ProfileDataProvider> m_provider;
+    SharedInterfaces::ObservableProfileProvider* m_profile;
+    QMetaObject::Connection m_providerChanges;
     QLabel* m_initials;
     QLabel* m_name;
     QLabel* m_email;

@@ -19,6 +19,7 @@
 #include "SettingsKit/Document/Settings.h"
 #include "SettingsKit/Pages/DisplaySettingsEffects.h"
 #include "SettingsKit/Permissions/SettingsConfiguration.h"
+#include "SharedInterfaces/SharedInterfaces.h"
 #include "platform/Clock/SystemClock.h"
 
 #include <QApplication>
@@ -62,6 +63,13 @@ CorvakApp::CorvakApp(Options options, QObject* parent) : QObject(parent), m_opti
         return true;
     }();
     Q_UNUSED(marketplaceFilled);
+    // The module contracts say they are up, once per process; their readiness
+    // report follows on the event loop and counts the modules registered below.
+    static const bool contractsAnnounced = [] {
+        SharedInterfaces::initialize();
+        return true;
+    }();
+    Q_UNUSED(contractsAnnounced);
     // The settings framework announces itself to the module registry once.
     SettingsKit::SettingsModule::shared();
     // So does the admin console, once per process.

@@ -6,9 +6,11 @@
 #include "Corvak/QATesting/CorvakQATestingPage.h"
 #include "Corvak/Shell/AppConfiguration.h"
 #include "Corvak/Theme/CorvakTheme.h"
+#include "Corvak/Theme/WidgetSurfaceSettings.h"
 #include "Corvak/UserAdmin/CorvakAccess.h"
 #include "Corvak/Shell/KitGallerySurfaces.h"
 #include "Corvak/Shell/SignInFlowSurface.h"
+#include "Corvak/Shell/SettingsFrameworkSampleSurface.h"
 #include "Corvak/Shell/ThemeGeneratorModels.h"
 #include "Corvak/Updates/UpdateFeedSettingsPane.h"
 
@@ -192,6 +194,10 @@ void installSettingsPages() {
                                      QString::fromLatin1("textformat.size"_symbol), NamedColor::indigo, corvak, 4,
                                      SettingsVisibility::everyone, std::nullopt,
                                      [] { return AnyView::of<SettingsKit::RichAppearancePage>(); });
+    configuration.registerCustomPage(QString::fromLatin1(widgetSurfacesPageID), QObject::tr("Widgets"),
+                                     QString::fromLatin1("square.grid.2x2"_symbol), NamedColor::teal, corvak, 5,
+                                     SettingsVisibility::everyone, std::nullopt,
+                                     [] { return AnyView(&makeWidgetSurfaceSettingsPage); });
     // The framework's pages no built-in list places, in the groups they belong to.
     configuration.registerCustomPage(QString::fromLatin1(accountOverviewPageID), QObject::tr("Account Overview"),
                                      QString::fromLatin1("person.text.rectangle"_symbol), NamedColor::blue,
@@ -403,6 +409,8 @@ void installSettingsPages() {
     installKitGallerySurfaces();
     // The package's sign-in flows over a preview session of their own.
     installSignInFlowSurface();
+    // The framework's sample settings window over settings of its own.
+    installSettingsFrameworkSampleSurface();
     // The desktop's permissions, unless the host set its own.
     if (!configuration.hasPermissionProviders()) {
         configuration.assignPermissionProviders(SettingsKit::desktopPermissionProviders());

@@ -2,7 +2,8 @@
 // section: Account (the signed-in user, or, without a back end, what working
 // locally means and how to sign in), Updates (the update feed's address),
 // the framework's Data page, which its default container does not place, and
-// its Themes and Display pages; Beta Testing (the tester's checklists) in the
+// its Themes and Display pages, and Widgets (the depth and border of the
+// dashboards' cards, drawn from their settings description); Beta Testing (the tester's checklists) in the
 // Support group; the framework's pages no built-in list places, each in its
 // group: Account Overview (the signed-in user at a glance) under Account,
 // Notification Preferences under Preferences and Embedding Model (the
@@ -40,6 +41,7 @@ inline constexpr const char* dataPageID = "corvak.data";
 inline constexpr const char* themesPageID = "corvak.themes";
 inline constexpr const char* betaTestingPageID = "corvak.betaTesting";
 inline constexpr const char* displayPageID = "corvak.display";
+inline constexpr const char* widgetSurfacesPageID = "corvak.widgetSurfaces";
 inline constexpr const char* accountOverviewPageID = "corvak.accountOverview";
 inline constexpr const char* notificationPreferencesPageID = "corvak.notificationPreferences";
 inline constexpr const char* embeddingModelPageID = "corvak.embeddingModel";

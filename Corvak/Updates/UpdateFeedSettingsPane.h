@@ -1,26 +1,35 @@
 // The Updates page of the Settings window: the address of the update feed
-// Corvak reports newer versions from. A feed the updater would refuse says so
-// under the field as soon as it is typed; the address is saved when editing
-// ends.
+// Corvak reports newer versions from. The page is drawn from the updates'
+// own description of their settings (updateSettingsSections()): one text
+// field whose rules say, as it is typed, when the updater would refuse the
+// address (not an address, or plain http to another computer). The address is
+// saved under FeedUpdater::feedSettingKey in the application's settings when
+// editing ends, also when it breaks a rule, so nothing typed is lost; the
+// updater checks it again before every use.
 #pragma once
+
+#include "SharedInterfaces/ModuleSettingsSection.h"
 
 #include <QWidget>
 
-class QLabel;
-class QLineEdit;
+namespace SettingsKit {
+class ModuleSettingsPage;
+}
 
 namespace Corvak {
+
+// The settings of the updates: the "Update Feed" section.
+QList<SharedInterfaces::ModuleSettingsSection> updateSettingsSections();
 
 class UpdateFeedSettingsPane : public QWidget {
     Q_OBJECT
 public:
     explicit UpdateFeedSettingsPane(QWidget* parent = nullptr);
 
-private:
-    void showRefusal();
+    SettingsKit::ModuleSettingsPage* page() const { return m_page; }
 
-    QLineEdit* m_feed;
-    QLabel* m_refusal;
+private:
+    SettingsKit::ModuleSettingsPage* m_page;
 };
 
 } // namespace Corvak

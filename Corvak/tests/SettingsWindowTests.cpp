@@ -19,12 +19,15 @@
 #include "SettingsKit/Parts/SettingsRows.h"
 #include "SettingsKit/Permissions/SettingsConfiguration.h"
 
+#include "PeloxWidgetTheme/WidgetAppearancePreference.h"
+
 #include "platform/AppInfo/PropertyList.h"
 
 #include "testing/TemporarySettings.h"
 #include "testing/WaitUntil.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,6 +35,8 @@
 #include <QSettings>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSignalSpy>
+#include <QToolButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -239,22 +244,58 @@ TEST_F(SettingsWindowTest, BetaTestingClosesTheSupportGroupAndOpensThePlanList) 
 TEST_F(SettingsWindowTest, TheUpdatesPageSaysWhenAFeedWouldBeRefused) {
     window = SettingsWindow::open(mainWindow.get());
     openPage("Updates");
+    const auto key = QString::fromLatin1(FeedUpdater::feedSettingKey);
     QLineEdit* feed = nullptr;
     ASSERT_TRUE(::Testing::waitUntil([&] {
-        feed = sidebar()->detailPage()->findChild<QLineEdit*>("updateFeed");
+        feed = sidebar()->detailPage()->findChild<QLineEdit*>(QStringLiteral("moduleSetting:") + key);
         return feed != nullptr;
     }));
-    auto* refusal = sidebar()->detailPage()->findChild<QLabel*>("updateFeedRefusal");
+    auto* refusal = sidebar()->detailPage()->findChild<QLabel*>(QStringLiteral("moduleSettingMessages:") + key);
     ASSERT_NE(refusal, nullptr);
     EXPECT_FALSE(refusal->isVisible());
     feed->setText(QStringLiteral("http://updates.example.com/update.json"));
     emit feed->editingFinished();
     EXPECT_TRUE(refusal->isVisible());
     EXPECT_TRUE(refusal->text().startsWith(QStringLiteral("The update feed address uses http")));
-    EXPECT_EQ(QSettings().value(QString::fromLatin1(FeedUpdater::feedSettingKey)).toString(), feed->text());
+    EXPECT_EQ(QSettings().value(key).toString(), feed->text());
+    feed->setText(QStringLiteral("feed.json"));
+    EXPECT_TRUE(refusal->text().startsWith(QStringLiteral("Must be a web address")));
     feed->setText(QStringLiteral("https://updates.example.com/update.json"));
     emit feed->editingFinished();
     EXPECT_FALSE(refusal->isVisible());
+    EXPECT_EQ(QSettings().value(key).toString(), feed->text());
+}
+
+TEST_F(SettingsWindowTest, TheWidgetsPageSetsTheDashboardCardsDepthAndBorder) {
+    window = SettingsWindow::open(mainWindow.get());
+    ASSERT_TRUE(::Testing::waitUntil([&] { return sidebarPages().contains("Widgets"); }));
+    const auto pages = sidebarPages();
+    EXPECT_EQ(pages.indexOf("Widgets"), pages.indexOf("Display") + 1) << pages.join(", ").toStdString();
+    openPage("Widgets");
+    const auto depthKey = PeloxWidgetTheme::WidgetAppearancePreference::depthKey();
+    QWidget* depth = nullptr;
+    ASSERT_TRUE(::Testing::waitUntil([&] {
+        depth = sidebar()->detailPage()->findChild<QWidget*>(QStringLiteral("moduleSetting:") + depthKey);
+        return depth != nullptr;
+    }));
+    auto* raised = depth->findChild<QToolButton*>("moduleSettingOption:raised");
+    auto* flat = depth->findChild<QToolButton*>("moduleSettingOption:flat");
+    ASSERT_TRUE(raised && flat);
+    EXPECT_TRUE(raised->isChecked()) << "nothing stored shows the default";
+    QSignalSpy told(&PeloxWidgetTheme::WidgetAppearancePreference::notifier(),
+                    &PeloxWidgetTheme::WidgetAppearancePreference::changed);
+    flat->click();
+    EXPECT_EQ(PeloxWidgetTheme::WidgetAppearancePreference::storedDepth(), PeloxDesignSystem::WidgetDepth::flat);
+    EXPECT_EQ(told.count(), 1) << "the widget themes are told at once";
+    auto* border = sidebar()->detailPage()->findChild<QComboBox*>(
+        QStringLiteral("moduleSetting:") + PeloxWidgetTheme::WidgetAppearancePreference::borderKey());
+    ASSERT_NE(border, nullptr);
+    EXPECT_EQ(border->currentData().toString(), "hairline");
+    const int accent = border->findData(QStringLiteral("accent"));
+    ASSERT_GE(accent, 0);
+    border->setCurrentIndex(accent);
+    emit border->activated(accent);
+    EXPECT_EQ(PeloxWidgetTheme::WidgetAppearancePreference::storedBorder(), PeloxDesignSystem::WidgetBorder::accent);
 }
 
 TEST_F(SettingsWindowTest, SearchingListsHitsAndChoosingOneOpensItsPage) {

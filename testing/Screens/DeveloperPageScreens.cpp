@@ -4,11 +4,12 @@
 // the theme the demo peers' chat-completions API made for a prompt, the
 // kit's backdrops and effects, and the sign-in flows page at each of its tabs
 // (the split panels after a sign-in its preview session refused), templates
-// included.
+// included, and the settings framework's sample at its Sync and General pages.
 #include "testing/Screens/ScreenFixture.h"
 #include "testing/Screens/ScreenGroups.h"
 #include "testing/Screens/ScreenRegistry.h"
 
+#include "Corvak/Shell/SettingsFrameworkSampleSurface.h"
 #include "Corvak/Shell/SignInFlowSurface.h"
 #include "Corvak/Shell/ThemeGeneratorModels.h"
 
@@ -19,6 +20,8 @@
 #include "PeloxAuthDesktop/SplitAuthView.h"
 #include "PeloxAuthDesktop/ThemedAuthComponents.h"
 #include "PeloxDesignSystem/AccessibilityEnvironment.h"
+#include "SettingsKit/Content/SettingsView.h"
+#include "SettingsKit/Content/SidebarSettingsStyle.h"
 #include "SettingsKit/Pages/DeveloperSurfaces.h"
 #include "SharedInterfaces/Environment.h"
 #include "platform/AppInfo/PropertyList.h"
@@ -131,6 +134,25 @@ std::function<std::unique_ptr<QWidget>(ScreenFixture&)> signInFlowsScreen(
     };
 }
 
+// The settings framework's sample as the developer pages open it, showing
+// the sample's page of that title.
+std::function<std::unique_ptr<QWidget>(ScreenFixture&)> settingsFrameworkSampleScreen(QString page) {
+    return [page](ScreenFixture& fixture) {
+        Corvak::SettingsFrameworkSample* sample = nullptr;
+        auto panel = fixture.panel([&](QWidget* parent) -> QWidget* {
+            sample = new Corvak::SettingsFrameworkSample(parent);
+            return sample;
+        });
+        panel->resize(ScreenRegistry::mainWindowSize);
+        panel->show();
+        if (auto* sidebar = qobject_cast<SettingsKit::SidebarContainer*>(sample->sampleView()->containerWidget())) {
+            sidebar->setPageRequest(SettingsKit::SettingsPageRequest{page, QUuid::createUuid()});
+        }
+        fixture.settle();
+        return panel;
+    };
+}
+
 } // namespace
 
 void registerDeveloperPageScreens(ScreenRegistry& screens) {
@@ -142,6 +164,10 @@ void registerDeveloperPageScreens(ScreenRegistry& screens) {
     screens.add(QStringLiteral("developer-theme-generator-demo"), size, &demoThemeGeneratorScreen);
     screens.add(QStringLiteral("developer-kit-backdrops"), size,
                 [](ScreenFixture& fixture) { return fixture.panel(&PeloxComponents::Showcase::makeBackdropGallery); });
+    screens.add(QStringLiteral("developer-settings-framework-sample"), size,
+                settingsFrameworkSampleScreen(QStringLiteral("Sync")));
+    screens.add(QStringLiteral("developer-settings-framework-sample-general"), size,
+                settingsFrameworkSampleScreen(QStringLiteral("General")));
     screens.add(QStringLiteral("developer-signin-flows-welcome"), size, signInFlowsScreen(0, false));
     screens.add(QStringLiteral("developer-signin-flows-split"), size, signInFlowsScreen(1, true));
     screens.add(QStringLiteral("developer-signin-flows-onboarding"), size, signInFlowsScreen(2, false));

@@ -1,5 +1,5 @@
 // Screens of the Settings window over the signed-in demo user: the first page
-// with the sidebar's groups, a search with its hits, the Updates page, the
+// with the sidebar's groups, a search with its hits, the Updates and Widgets pages, the
 // built-in general, appearance, data and about pages, the profile editor
 // signed in and signed out, the account page a host places (signed in and
 // out), the help, rate and share pages, the theme list (and a search that
@@ -34,6 +34,7 @@
 #include "PeloxComponents/Theme/ThemeManager.h"
 #include "SharedInterfaces/ProfileDataProvider.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -138,6 +139,20 @@ void registerSettingsScreens(ScreenRegistry& screens) {
     });
     screens.add(QStringLiteral("settings-updates"), settingsSize,
                 [](ScreenFixture& f) { return settingsWindow(f, openPage(QStringLiteral("Updates"))); });
+    // A feed address the updater would refuse, with the rule's message under it.
+    screens.add(QStringLiteral("settings-updates-refused"), settingsSize, [](ScreenFixture& f) {
+        return settingsWindow(f, [](SettingsKit::SidebarContainer& sidebar) {
+            openPage(QStringLiteral("Updates"))(sidebar);
+            QCoreApplication::processEvents();
+            if (auto* page = sidebar.detailPage()) {
+                if (auto* feed = page->findChild<QLineEdit*>(QStringLiteral("moduleSetting:updates/feedURL"))) {
+                    feed->setText(QStringLiteral("http://updates.example.com/corvak/update.json"));
+                }
+            }
+        });
+    });
+    screens.add(QStringLiteral("settings-widgets"), settingsSize,
+                [](ScreenFixture& f) { return settingsWindow(f, openPage(QStringLiteral("Widgets"))); });
     // The administrator's Users page: the demo user is a super administrator.
     screens.add(QStringLiteral("settings-users"), settingsSize,
                 [](ScreenFixture& f) { return settingsWindow(f, openPage(QStringLiteral("Users"))); });

@@ -1,5 +1,7 @@
 #include "SettingsKit/Content/SettingsContent.h"
 
+#include "SettingsKit/Permissions/SettingsConfiguration.h"
+
 #include "SettingsKit/Content/SettingsSearch.h"
 #include "SettingsKit/Content/SettingsStyle.h"
 
@@ -16,6 +18,10 @@ SettingsContext SettingsContext::defaults() {
     context.search = defaultSettingsSearch();
     context.permissionEvaluator = SharedInterfaces::PermissionEvaluatorKey::defaultValue();
     return context;
+}
+
+SettingsConfiguration& SettingsContext::configurationInForce() const {
+    return configuration ? *configuration : SettingsConfiguration::shared();
 }
 
 std::vector<SettingsNode> SettingsContent::makeNodes(const SettingsContext&) const {

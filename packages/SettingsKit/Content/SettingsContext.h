@@ -2,14 +2,19 @@
 // from the settings view through the style to each group, item and entry:
 // the style that lays content out, the search in force, the search text and
 // the ids that matched it, how sidebar rows draw themselves, the permission
-// evaluator for registered pages and the sidebar's profile header.
+// evaluator for registered pages and the sidebar's profile header; and, for a
+// preview over settings of its own, the configuration its pages are listed by
+// and the views of its built-in pages.
 //
 // A context is a plain value. Whoever changes one field for the content below
 // it (the sidebar container sets its chrome and badge colour, a caller sets
 // result ids) copies it; nothing reaches upwards.
 #pragma once
 
+#include "SettingsKit/Permissions/SettingsPage.h"
 #include "SettingsKit/ProfileHeaderConfiguration.h"
+
+#include "SharedInterfaces/AnyView.h"
 
 #include <QSet>
 #include <QString>
@@ -27,6 +32,7 @@ class PermissionEvaluating;
 
 namespace SettingsKit {
 
+class SettingsConfiguration;
 class SettingsStyle;
 class SettingsSearch;
 struct SettingsContext;
@@ -60,6 +66,16 @@ struct SettingsContext {
     // The signed-in user shown above the sidebar list; absent means no header.
     std::optional<ProfileHeaderConfiguration> profileHeaderConfiguration;
     bool hidesSidebarProfile = false;
+    // The configuration the content lists its pages by; absent: the shared
+    // one. A preview lists by its own, so switching its pages changes no
+    // other window.
+    std::shared_ptr<SettingsConfiguration> configuration;
+    // For a preview over settings of its own: the view of each built-in page it
+    // shows. When set, it alone decides: a page it gives no view is not listed,
+    // so no page of the preview opens over the application's own settings.
+    std::function<std::optional<SharedInterfaces::AnyView>(SettingsPageName page)> builtInPageViews;
+
+    SettingsConfiguration& configurationInForce() const;
 
     // The default style and search, an allow-all evaluator, nothing else set.
     static SettingsContext defaults();

@@ -19,16 +19,26 @@ QHash<SettingsPageName, SharedInterfaces::AnyView>& builtInPages() {
     return pages;
 }
 
-SettingsContentPointer customPageGroup(const CustomSettingsPage& page) {
-    const auto view = SettingsConfiguration::shared().customView(page.id);
+SettingsContentPointer customPageGroup(const SettingsConfiguration& configuration, const CustomSettingsPage& page) {
+    const auto view = configuration.customView(page.id);
     if (!view || view->isEmpty()) {
         return SettingsContentBuilder::empty();
     }
     return std::make_shared<CustomSettingsGroup>(page.name, page.icon, namedColor(page.color), QStringList{}, *view);
 }
 
-SettingsContentPointer pageGroups(const std::vector<CustomSettingsPage>& pages) {
-    return SettingsContentBuilder::array(pages, customPageGroup);
+SettingsContentPointer pageGroups(const SettingsConfiguration& configuration,
+                                  const std::vector<CustomSettingsPage>& pages) {
+    return SettingsContentBuilder::array(
+        pages, [&](const CustomSettingsPage& page) { return customPageGroup(configuration, page); });
+}
+
+std::optional<SharedInterfaces::AnyView> pageViewIn(const SettingsContext& context, SettingsPageName page) {
+    if (context.builtInPageViews) {
+        auto view = context.builtInPageViews(page);
+        return view && !view->isEmpty() ? view : std::nullopt;
+    }
+    return builtInSettingsPageView(page);
 }
 
 } // namespace
@@ -113,17 +123,21 @@ SettingsContentPointer SettingsPageEntry::make(SettingsPageName page) {
 }
 
 bool SettingsPageEntry::isListed() const {
-    return SettingsConfiguration::shared().isPageAvailable(m_page) && builtInSettingsPageView(m_page).has_value();
+    return isListed(SettingsContext{});
 }
 
-SettingsContentPointer SettingsPageEntry::body() const {
-    if (!isListed()) {
+bool SettingsPageEntry::isListed(const SettingsContext& context) const {
+    return context.configurationInForce().isPageAvailable(m_page) && pageViewIn(context, m_page).has_value();
+}
+
+SettingsContentPointer SettingsPageEntry::body(const SettingsContext& context) const {
+    if (!isListed(context)) {
         return SettingsContentBuilder::empty();
     }
     // Icon and colour from the first definition of the page, visible or not.
     std::optional<QString> icon;
     std::optional<QColor> colour;
-    for (const auto& definition : SettingsConfiguration::shared().pageDefinitions()) {
+    for (const auto& definition : context.configurationInForce().pageDefinitions()) {
         if (definition.page == m_page) {
             icon = definition.icon.name;
             colour = namedColor(definition.baseColor);
@@ -131,23 +145,24 @@ SettingsContentPointer SettingsPageEntry::body() const {
         }
     }
     return std::make_shared<CustomSettingsGroup>(title(m_page), icon, colour, searchTags(m_page),
-                                                 *builtInSettingsPageView(m_page));
+                                                 *pageViewIn(context, m_page));
 }
 
 std::vector<SettingsNode> SettingsPageEntry::makeNodes(const SettingsContext& context) const {
-    return body()->makeNodes(context);
+    return body(context)->makeNodes(context);
 }
 
 QWidget* SettingsPageEntry::makeWidget(const SettingsContext& context, QWidget* parent) const {
-    return body()->makeWidget(context, parent);
+    return body(context)->makeWidget(context, parent);
 }
 
 std::vector<CustomSettingsPage> RegisteredSettingsPages::pages(const QString& section,
                                                                const SettingsContext& context) {
-    if (section == QLatin1String(developerToolsSection) && !SettingsConfiguration::shared().showDeveloperSettings()) {
+    auto& configuration = context.configurationInForce();
+    if (section == QLatin1String(developerToolsSection) && !configuration.showDeveloperSettings()) {
         return {};
     }
-    for (auto& group : SettingsConfiguration::shared().customPageSections(context.permissionEvaluator.get())) {
+    for (auto& group : configuration.customPageSections(context.permissionEvaluator.get())) {
         if (group.section == section) {
             return std::move(group.pages);
         }
@@ -156,18 +171,20 @@ std::vector<CustomSettingsPage> RegisteredSettingsPages::pages(const QString& se
 }
 
 SettingsContentPointer RegisteredSettingsPages::body(const SettingsContext& context) const {
+    auto& configuration = context.configurationInForce();
     if (m_section) {
-        return pageGroups(pages(*m_section, context));
+        return pageGroups(configuration, pages(*m_section, context));
     }
     std::vector<SettingsContentPointer> parts;
-    for (const auto& group : SettingsConfiguration::shared().customPageSections(context.permissionEvaluator.get())) {
+    for (const auto& group : configuration.customPageSections(context.permissionEvaluator.get())) {
         if (m_excluded.contains(group.section)) {
             continue;
         }
         if (group.section.isEmpty()) {
-            parts.push_back(pageGroups(group.pages));
+            parts.push_back(pageGroups(configuration, group.pages));
         } else {
-            parts.push_back(SettingsGroup::section(group.section, pageGroups(group.pages), QStringLiteral("custom-section")));
+            parts.push_back(SettingsGroup::section(group.section, pageGroups(configuration, group.pages),
+                                                   QStringLiteral("custom-section")));
         }
     }
     return SettingsContentBuilder::block(std::move(parts));

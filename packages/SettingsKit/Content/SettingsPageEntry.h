@@ -53,14 +53,16 @@ public:
     static SettingsContentPointer make(SettingsPageName page);
 
     SettingsPageName page() const { return m_page; }
-    // Whether the entry is listed now.
+    // Whether the entry is listed now (by the shared configuration and the
+    // registered views, or by the context's configuration and page views).
     bool isListed() const;
+    bool isListed(const SettingsContext& context) const;
 
     std::vector<SettingsNode> makeNodes(const SettingsContext& context) const override;
     QWidget* makeWidget(const SettingsContext& context, QWidget* parent) const override;
 
 private:
-    SettingsContentPointer body() const;
+    SettingsContentPointer body(const SettingsContext& context) const;
 
     SettingsPageName m_page;
 };

@@ -119,7 +119,7 @@ SettingsView::SettingsView(std::shared_ptr<const SettingsContainer> container, S
     layout->setContentsMargins(0, 0, 0, 0);
     m_containerWidget = m_context.style->makeContainer(containerConfiguration(), m_context, this);
     layout->addWidget(m_containerWidget);
-    connect(&SettingsConfiguration::shared(), &SettingsConfiguration::changed, this, &SettingsView::scheduleRefresh);
+    connect(&m_context.configurationInForce(), &SettingsConfiguration::changed, this, &SettingsView::scheduleRefresh);
     connect(&PeloxComponents::ThemeManager::shared(), &PeloxComponents::ThemeManager::changed, this,
             &SettingsView::scheduleRefresh);
 }
