@@ -28,9 +28,34 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 
 #include <unistd.h>
+
+namespace {
+
+// What the program was doing, for the note a crash leaves: a shard that dies
+// then names the screen it died on instead of only its last warnings.
+char crashNote[320] = "corvak-screens: crashed before the first screen\n";
+
+void noteScreen(const char* phase, const QString& name) {
+    const QByteArray text = "corvak-screens: crashed while " + QByteArray(phase) + " " + name.toUtf8() + "\n";
+    const auto length = std::min<std::size_t>(static_cast<std::size_t>(text.size()), sizeof crashNote - 1);
+    std::memcpy(crashNote, text.constData(), length);
+    crashNote[length] = '\0';
+}
+
+void leaveCrashNote(int signal) {
+    // Only async-signal-safe calls: write the note, then die of the same signal.
+    const auto written = ::write(STDERR_FILENO, crashNote, std::strlen(crashNote));
+    static_cast<void>(written);
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
@@ -124,11 +149,15 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "corvak-screens: %s\n", qPrintable(fixture.problem()));
         return 1;
     }
+    for (const int signal : {SIGSEGV, SIGBUS, SIGABRT, SIGFPE, SIGILL}) {
+        std::signal(signal, leaveCrashNote);
+    }
     auto& themes = PeloxComponents::ThemeManager::shared();
     if (parser.isSet(check)) {
         themes.setThemeMode(PeloxComponents::ThemeMode::light);
         int found = 0;
         for (const auto& screen : screens) {
+            noteScreen("checking", screen.name);
             auto widget = screen.build(fixture);
             widget->resize(screen.size);
             widget->show();
@@ -156,6 +185,7 @@ int main(int argc, char* argv[]) {
                 ++found;
             }
             std::fflush(report);
+            noteScreen("closing", screen.name);
             widget.reset();
             fixture.settle(std::chrono::milliseconds(50));
         }
@@ -167,6 +197,7 @@ int main(int argc, char* argv[]) {
     for (const auto& screen : screens) {
         for (const auto mode : {PeloxComponents::ThemeMode::light, PeloxComponents::ThemeMode::dark}) {
             themes.setThemeMode(mode);
+            noteScreen("drawing", screen.name);
             auto widget = screen.build(fixture);
             widget->resize(screen.size);
             widget->show();
@@ -180,6 +211,7 @@ int main(int argc, char* argv[]) {
                 ++failures;
             }
             std::fflush(stdout);
+            noteScreen("closing", screen.name);
             widget.reset();
             fixture.settle(std::chrono::milliseconds(50));
         }
