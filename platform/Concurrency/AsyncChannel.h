@@ -71,6 +71,10 @@ public:
     // The next value, or nothing once the channel is finished and drained, is
     // cancelled, or `token` is cancelled.
     QCoro::Task<std::optional<T>> next(CancellationToken token = {});
+    // The oldest buffered value, taken at once: what next() would give
+    // without making a coroutine. Nothing when none is buffered or `token` is
+    // cancelled; next() then says whether one is still to come.
+    std::optional<T> takeBuffered(CancellationToken token = {});
 
     void finish();
     void cancel();
@@ -132,6 +136,16 @@ QCoro::Task<std::optional<T>> AsyncChannel<T>::next(CancellationToken token) {
     m_waiters.push_back(waiter);
     // Nothing of `this` is touched after the await: the channel may be gone.
     co_return co_await detail::wait(std::move(waiter));
+}
+
+template<typename T>
+std::optional<T> AsyncChannel<T>::takeBuffered(CancellationToken token) {
+    if (token.isCancelled() || m_buffer.empty()) {
+        return std::nullopt;
+    }
+    std::optional<T> value(std::move(m_buffer.front()));
+    m_buffer.pop_front();
+    return value;
 }
 
 template<typename T>

@@ -48,6 +48,36 @@ TEST(AsyncChannel, DeliversBufferedValuesInPushOrder) {
     EXPECT_EQ(channel.bufferedCount(), 0u);
 }
 
+TEST(AsyncChannel, TakesBufferedValuesAtOnceInPushOrderAndNothingOtherwise) {
+    AsyncChannel<int> channel;
+    EXPECT_EQ(channel.takeBuffered(), std::nullopt);
+    for (int value : {1, 2, 3}) {
+        channel.push(value);
+    }
+    EXPECT_EQ(channel.takeBuffered(), std::optional<int>(1));
+    auto next = channel.next();
+    EXPECT_EQ(resultOf(next), std::optional<int>(2));
+
+    // A cancelled token takes nothing and leaves the value for the others.
+    CancellationSource cancelled;
+    cancelled.cancel();
+    EXPECT_EQ(channel.takeBuffered(cancelled.token()), std::nullopt);
+    EXPECT_EQ(channel.bufferedCount(), 1u);
+
+    // Finishing keeps what is buffered; once it is taken, nothing is left.
+    channel.finish();
+    EXPECT_EQ(channel.takeBuffered(), std::optional<int>(3));
+    EXPECT_EQ(channel.takeBuffered(), std::nullopt);
+    auto end = channel.next();
+    EXPECT_EQ(resultOf(end), std::nullopt);
+
+    // A cancelled channel has dropped its buffer.
+    AsyncChannel<int> dropped;
+    dropped.push(4);
+    dropped.cancel();
+    EXPECT_EQ(dropped.takeBuffered(), std::nullopt);
+}
+
 TEST(AsyncChannel, WaitingConsumersAreServedOneValueEachInTheOrderTheyAsked) {
     AsyncChannel<int> channel;
     Log log;
