@@ -86,6 +86,9 @@ bool HistoricalMarketDataSource::isPaused() const {
 
 namespace {
 
+// How many snapshots of a prepared replay are buffered ahead of the reader.
+constexpr std::size_t preparedAhead = 32;
+
 bool releasable(const SignalKit::MarketStateSnapshot& snapshot, Clock::Instant start, Clock::Instant end) {
     const bool inRange = snapshot.timestamp >= start && snapshot.timestamp <= end;
     const bool regular = snapshot.sessionState == SignalKit::SessionState::open ||
@@ -193,6 +196,13 @@ QCoro::Task<> HistoricalMarketDataSource::produce(std::shared_ptr<State> state, 
             stream->push(std::move(own[i]));
         }
         last = time;
+        // A prepared replay keeps only a few copies ahead of the reader, who
+        // resumes the producer when it has taken them: a whole replay's
+        // copies, buffered at once, would pass through memory for every run.
+        if (shared && stream->bufferedCount() >= preparedAhead) {
+            auto drained = stream->drained(token);
+            co_await drained;
+        }
     }
     stream->finish();
 }

@@ -26,8 +26,9 @@
 // fetches and builds its snapshots once and shares the immutable list,
 // instead of making a new one per run. Such a source releases the prepared
 // snapshots that lie within the request's dates (the list stands for the
-// request's symbols), paced and controlled like any other; it finishes empty
-// without dates.
+// request's symbols), paced and controlled like any other, and finishes empty
+// without dates. It keeps at most a few copies buffered ahead of the reader
+// (a pause then holds it once the reader has taken those).
 //
 // A QObject of the thread it was made on; the producer runs there and gives
 // the thread up whenever it waits for the provider, a step, or the clock.

@@ -229,6 +229,27 @@ TEST_F(HistoricalSourceTest, APreparedReplayIsReleasedByEverySourceOverItAsASour
     EXPECT_EQ(reader.values->size(), 1u);
 }
 
+TEST_F(HistoricalSourceTest, APreparedReplayKeepsOnlyAFewSnapshotsAheadOfTheReader) {
+    provider->bars["SPY"] = minuteBars(newYork(1, 6, 10, 0), 40);
+    const auto whole = request({"SPY"}, newYork(1, 6, 9, 30), newYork(1, 6, 16, 0));
+    const TestSnapshotBuilder builder;
+    auto preparing = HistoricalMarketDataSource::prepare(*provider, builder, whole, SignalKit::StrategyConfig{});
+    const auto prepared = Concurrency::waitFor(std::move(preparing), std::chrono::seconds(10));
+    ASSERT_TRUE(prepared && *prepared);
+    HistoricalMarketDataSource s(std::make_shared<const HistoricalMarketDataSource::Replay>(std::move(**prepared)),
+                                 std::make_shared<InstantReplayClock>());
+    const auto stream = s.snapshots(whole);
+    EXPECT_EQ(stream->bufferedCount(), 32u);
+    std::vector<SignalKit::MarketStateSnapshot> taken;
+    while (auto snapshot = stream->takeBuffered()) {
+        taken.push_back(std::move(*snapshot));
+    }
+    // Taking the 32nd let the producer release the other 8 and finish.
+    EXPECT_EQ(taken.size(), 40u);
+    EXPECT_TRUE(stream->isClosed());
+    EXPECT_EQ(labels(taken).back(), "SPY@639");
+}
+
 TEST_F(HistoricalSourceTest, PreparesNothingWithoutDatesOrWhenTheProviderFails) {
     provider->bars["SPY"] = minuteBars(newYork(1, 6, 10, 0), 3);
     provider->failing = {"QQQ"};
