@@ -1,6 +1,6 @@
 // The parameter optimizer over 1,000 combinations, each a historical replay
 // of one week of one-minute bars (5 sessions, 1,950 bars) through its own
-// simulation stack: on one worker per core, and on one worker, both as the
+// simulation stack (whose runs share one prepared replay of the week): on one worker per core, and on one worker, both as the
 // scheduler places it and pinned to each core in turn. The results of every
 // run must be identical and a run must report all 1,000 combinations.
 //
@@ -74,9 +74,12 @@ ParameterOptimizer::SimulationStack makeStack() {
                                 std::make_shared<SignalKit::MeanReversionSignalEngine>()},
         std::make_shared<InMemoryPresetStore>(std::vector<StrategyPreset>{}), store, nullptr, nullptr, nullptr,
         &clock());
-    DataSourceFactory factory = [market](MarketReplayRequest,
+    // The worker's runs replay one market, prepared once for the stack as
+    // the application's search prepares it once for the search.
+    auto replay = BenchSupport::prepareSyntheticReplay(market);
+    DataSourceFactory factory = [replay](MarketReplayRequest,
                                          SignalKit::StrategyConfig) -> QCoro::Task<std::shared_ptr<MarketDataSource>> {
-        co_return BenchSupport::makeSyntheticSource(market);
+        co_return std::make_shared<HistoricalMarketDataSource>(replay, std::make_shared<InstantReplayClock>());
     };
     return ParameterOptimizer::SimulationStack{service, factory};
 }

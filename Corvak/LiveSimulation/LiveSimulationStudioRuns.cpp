@@ -403,15 +403,46 @@ std::shared_ptr<LiveSimKit::MarketDataSource> LiveSimulationStudioViewModel::mak
         std::make_shared<LiveSimKit::InstantReplayClock>(), std::move(config));
 }
 
+// The market every combination of one search replays: the first combination
+// fetches and builds it, and the others share the immutable snapshots, so a
+// search does not fetch the candles and build their snapshots once per
+// combination. A combination whose request or snapshot settings differed
+// would prepare its own (a combination sets only risk and signal settings).
+struct LiveSimulationStudioViewModel::OptimizerMarket {
+    std::optional<LiveSimKit::MarketReplayRequest> request;
+    SignalKit::StrategyConfig config;
+    std::shared_ptr<const LiveSimKit::HistoricalMarketDataSource::Replay> replay;
+};
+
 QCoro::Task<std::shared_ptr<LiveSimKit::MarketDataSource>> LiveSimulationStudioViewModel::makeOptimizerSource(
-    LiveSimulationStudioDependencies::CandleProviderFactory providers, SignalKit::StrategyConfig config) {
+    LiveSimulationStudioDependencies::CandleProviderFactory providers, std::shared_ptr<OptimizerMarket> market,
+    LiveSimKit::MarketReplayRequest request, SignalKit::StrategyConfig config) {
     // Every combination starts from the event loop: with candles that come at
     // once a whole search would otherwise run inside the call that started
     // it, and Stop, the screen and the recorder's hand-over would wait for
     // its end.
     auto turn = LiveSimKit::yieldToEventLoop();
     co_await turn;
-    co_return makeHistoricalSource(providers(), std::move(config));
+    using Replay = LiveSimKit::HistoricalMarketDataSource::Replay;
+    const bool prepared = market->replay && market->request == request &&
+                          LiveSimStudioKit::AppSnapshotBuilder::buildsAlike(market->config, config);
+    if (!prepared) {
+        const auto provider = providers();
+        const LiveSimStudioKit::AppSnapshotBuilder builder;
+        auto preparing = LiveSimKit::HistoricalMarketDataSource::prepare(*provider, builder, request, config);
+        auto replay = co_await preparing;
+        if (!replay) {
+            // A failed fetch leaves this combination's replay empty, as a
+            // source over the provider would; the next combination tries again.
+            co_return std::make_shared<LiveSimKit::HistoricalMarketDataSource>(
+                std::make_shared<const Replay>(), std::make_shared<LiveSimKit::InstantReplayClock>());
+        }
+        market->request = request;
+        market->config = config;
+        market->replay = std::make_shared<const Replay>(std::move(*replay));
+    }
+    co_return std::make_shared<LiveSimKit::HistoricalMarketDataSource>(
+        market->replay, std::make_shared<LiveSimKit::InstantReplayClock>());
 }
 
 LiveSimKit::SimStream<LiveSimKit::OptimizationProgress> LiveSimulationStudioViewModel::runParameterOptimization(
@@ -446,9 +477,10 @@ LiveSimKit::SimStream<LiveSimKit::OptimizationProgress> LiveSimulationStudioView
     }
     base = LiveSimStudioKit::withPathClearanceSwitch(std::move(base), m_inputs.enablePathClearanceStagePatch);
     auto providers = m_deps.historicalDataProvider;
-    LiveSimKit::DataSourceFactory factory = [providers](LiveSimKit::MarketReplayRequest,
-                                                        SignalKit::StrategyConfig config) {
-        return makeOptimizerSource(providers, std::move(config));
+    auto market = std::make_shared<OptimizerMarket>();
+    LiveSimKit::DataSourceFactory factory = [providers, market](LiveSimKit::MarketReplayRequest request,
+                                                                SignalKit::StrategyConfig config) {
+        return makeOptimizerSource(providers, market, std::move(request), std::move(config));
     };
     m_optimizer = std::make_unique<LiveSimKit::ParameterOptimizer>(m_liveSimService, std::move(factory),
                                                                    std::move(base), &clock(), m_ids);

@@ -379,8 +379,10 @@ private:
     static QCoro::Task<> runHistorical(QPointer<LiveSimulationStudioViewModel> self, std::uint64_t runID,
                                        Clock::Instant start, Clock::Instant end, SignalKit::StrategyConfig config,
                                        LiveSimKit::LiveSimSession session, Concurrency::CancellationToken token);
+    struct OptimizerMarket;
     static QCoro::Task<std::shared_ptr<LiveSimKit::MarketDataSource>> makeOptimizerSource(
-        LiveSimulationStudioDependencies::CandleProviderFactory providers, SignalKit::StrategyConfig config);
+        LiveSimulationStudioDependencies::CandleProviderFactory providers, std::shared_ptr<OptimizerMarket> market,
+        LiveSimKit::MarketReplayRequest request, SignalKit::StrategyConfig config);
 
     LiveSimulationStudioDependencies m_deps;
     std::shared_ptr<SignalKit::UuidSource> m_ids;

@@ -13,6 +13,7 @@
 #include "platform/Concurrency/WaitFor.h"
 
 #include <memory>
+#include <string>
 
 namespace BenchSupport {
 
@@ -96,6 +97,26 @@ inline std::shared_ptr<LiveSimKit::HistoricalMarketDataSource> makeSyntheticSour
         std::make_shared<SyntheticBarProvider>(market.market),
         std::make_shared<SyntheticSnapshotBuilder>(market.indicators, copyWindows),
         std::make_shared<LiveSimKit::InstantReplayClock>(), SignalKit::StrategyConfig{});
+}
+
+// The replay of the whole market, fetched and built once through the
+// synthetic provider and builder for the sources of many runs. Each call
+// makes its own bars, so the sources of one caller (one optimizer worker)
+// share a candle storage that no other thread's copies count.
+inline std::shared_ptr<const LiveSimKit::HistoricalMarketDataSource::Replay> prepareSyntheticReplay(
+    const LiveSimMarket& market, const std::string& symbol = "SPY") {
+    SyntheticBarProvider provider(market.market);
+    const SyntheticSnapshotBuilder builder(market.indicators, false);
+    const auto request = LiveSimKit::MarketReplayRequest::historical({symbol}, SignalKit::Timeframe::m1, market.first,
+                                                                     market.last, false, false, 0);
+    auto preparing = LiveSimKit::HistoricalMarketDataSource::prepare(provider, builder, request,
+                                                                     SignalKit::StrategyConfig{});
+    auto prepared = Concurrency::waitFor(std::move(preparing), std::chrono::minutes(1));
+    auto replay = std::make_shared<LiveSimKit::HistoricalMarketDataSource::Replay>();
+    if (prepared && *prepared) {
+        *replay = std::move(**prepared);
+    }
+    return replay;
 }
 
 // Reads a stream to its end; returns how many values it gave.

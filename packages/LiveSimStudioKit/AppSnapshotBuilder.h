@@ -40,6 +40,13 @@ public:
 
     const MarketCalendar& calendar() const { return calendar_; }
 
+    // Whether the two configurations make the same snapshots of the same
+    // candles: of a configuration, the builder reads only the breakout
+    // volume lookback.
+    static bool buildsAlike(const SignalKit::StrategyConfig& a, const SignalKit::StrategyConfig& b) {
+        return a.breakoutAcceptance.volumeLookbackMinutes == b.breakoutAcceptance.volumeLookbackMinutes;
+    }
+
 private:
     MarketCalendar calendar_;
 };

@@ -71,6 +71,15 @@ public:
     // The next value, or nothing once the channel is finished and drained, is
     // cancelled, or `token` is cancelled.
     QCoro::Task<std::optional<T>> next(CancellationToken token = {});
+    // The oldest buffered value, taken at once: what next() would give
+    // without making a coroutine. Nothing when none is buffered or `token` is
+    // cancelled; next() then says whether one is still to come.
+    std::optional<T> takeBuffered(CancellationToken token = {});
+    // Resumes once nothing is buffered (at once when nothing is), the channel
+    // is closed, or `token` is cancelled: for a producer that keeps only a few
+    // values ahead of its consumers. The consumer whose take empties the
+    // buffer resumes it inside that take, after the value is taken.
+    QCoro::Task<> drained(CancellationToken token = {});
 
     void finish();
     void cancel();
@@ -80,10 +89,14 @@ public:
 
 private:
     using Waiter = detail::Waiter<std::optional<T>>;
+    using DrainWaiter = detail::Waiter<bool>;
 
     static std::optional<T> nothing() { return std::nullopt; }
+    static bool drainCancelled() { return false; }
     std::shared_ptr<Waiter> takeFirstWaiting();
     void wakeAllWithNothing();
+    T takeFront();
+    void wakeDrainWaiters();
 
     ChannelBuffering m_buffering;
     bool m_closed = false;
@@ -91,6 +104,8 @@ private:
     // Non-empty only while the buffer is empty. Consumers woken by their tokens
     // stay queued until they reach the front and are skipped there.
     std::deque<std::shared_ptr<Waiter>> m_waiters;
+    // Producers waiting in drained().
+    std::deque<std::shared_ptr<DrainWaiter>> m_drainWaiters;
 };
 
 template<typename T>
@@ -120,8 +135,7 @@ QCoro::Task<std::optional<T>> AsyncChannel<T>::next(CancellationToken token) {
         co_return std::nullopt;
     }
     if (!m_buffer.empty()) {
-        std::optional<T> value(std::move(m_buffer.front()));
-        m_buffer.pop_front();
+        std::optional<T> value(takeFront());
         co_return value;
     }
     if (m_closed) {
@@ -135,22 +149,64 @@ QCoro::Task<std::optional<T>> AsyncChannel<T>::next(CancellationToken token) {
 }
 
 template<typename T>
+std::optional<T> AsyncChannel<T>::takeBuffered(CancellationToken token) {
+    if (token.isCancelled() || m_buffer.empty()) {
+        return std::nullopt;
+    }
+    std::optional<T> value(takeFront());
+    return value;
+}
+
+template<typename T>
+QCoro::Task<> AsyncChannel<T>::drained(CancellationToken token) {
+    if (token.isCancelled() || m_buffer.empty() || m_closed) {
+        co_return;
+    }
+    auto waiter = DrainWaiter::create();
+    waiter->settleOnCancel(token, &drainCancelled);
+    m_drainWaiters.push_back(waiter);
+    // Nothing of `this` is touched after the await: the channel may be gone.
+    const bool done = co_await detail::wait(std::move(waiter));
+    static_cast<void>(done);
+}
+
+template<typename T>
+T AsyncChannel<T>::takeFront() {
+    T value(std::move(m_buffer.front()));
+    m_buffer.pop_front();
+    if (m_buffer.empty()) {
+        wakeDrainWaiters();
+    }
+    return value;
+}
+
+template<typename T>
+void AsyncChannel<T>::wakeDrainWaiters() {
+    const auto waiters = std::exchange(m_drainWaiters, {});
+    for (const auto& waiter : waiters) {
+        waiter->settle(true);
+    }
+}
+
+template<typename T>
 void AsyncChannel<T>::finish() {
     if (m_closed) {
         return;
     }
     m_closed = true;
     wakeAllWithNothing();
+    wakeDrainWaiters();
 }
 
 template<typename T>
 void AsyncChannel<T>::cancel() {
-    if (m_closed && m_buffer.empty() && m_waiters.empty()) {
+    if (m_closed && m_buffer.empty() && m_waiters.empty() && m_drainWaiters.empty()) {
         return;
     }
     m_closed = true;
     m_buffer.clear();
     wakeAllWithNothing();
+    wakeDrainWaiters();
 }
 
 template<typename T>

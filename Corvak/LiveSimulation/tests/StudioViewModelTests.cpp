@@ -426,6 +426,35 @@ TEST(StudioOptimizationTest, DifferentRiskValuesSizeTheRunsDifferently) {
     EXPECT_NE(results[0].totalPnL, results[1].totalPnL);
 }
 
+TEST(StudioOptimizationTest, ASearchFetchesItsCandlesOnceForAllItsCombinations) {
+    StudioHarness h;
+    h.engines.push_back(std::make_shared<EveryNthMinuteEngine>());
+    h.candles->bars["SPY"] = fridayAndMonday();
+    auto studio = h.studio();
+    auto grid = LiveSimKit::ParameterGrid::standard();
+    grid.riskPerTrade = {0.005, 0.01, 0.02};
+    h.candles->asked.clear();
+    const auto progress = drain(studio->runParameterOptimization(grid, LiveSimKit::ExperimentScoringRule::totalPnL));
+    ASSERT_EQ(progress.size(), 3u);
+    EXPECT_EQ(h.candles->asked, std::vector<std::string>{"SPY"});
+    const auto results = progress.back().allResults();
+    ASSERT_GT(results[0].totalTrades, 0);
+    for (const auto& result : results) {
+        EXPECT_EQ(result.totalTrades, results[0].totalTrades) << "every combination replays the whole range";
+    }
+
+    // A failed fetch leaves that combination without bars; the next one
+    // fetches again.
+    h.candles->asked.clear();
+    h.candles->failing = {"SPY"};
+    const auto failed = drain(studio->runParameterOptimization(grid, LiveSimKit::ExperimentScoringRule::totalPnL));
+    ASSERT_EQ(failed.size(), 3u);
+    EXPECT_EQ(h.candles->asked.size(), 3u);
+    for (const auto& result : failed.back().allResults()) {
+        EXPECT_EQ(result.totalTrades, 0);
+    }
+}
+
 TEST(StudioSharedServiceTest, TheOptimizerTheABRunAndRunsNeverShareTheService) {
     StudioHarness h;
     h.engines.push_back(std::make_shared<EveryNthMinuteEngine>());

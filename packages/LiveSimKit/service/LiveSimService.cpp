@@ -194,7 +194,15 @@ QCoro::Task<> LiveSimService::runSession(QPointer<LiveSimService> self, std::sha
                     break;
                 }
             }
-            auto snapshot = co_await snapshots->next(token);
+            // A snapshot already buffered is taken at once: awaiting next()
+            // would make (and free) a coroutine frame for every bar.
+            std::optional<SignalKit::MarketStateSnapshot> snapshot;
+            if (waiting) {
+                auto next = snapshots->next(token);
+                snapshot = co_await next;
+            } else {
+                snapshot = snapshots->takeBuffered(token);
+            }
             if (waiting) {
                 slice.restart();
                 worked = false;

@@ -197,3 +197,30 @@ TEST(AppSnapshotBuilderTests, VolumeAverageSpansTheLookbackInBars) {
     ASSERT_TRUE(m15[5].volRatio);
     EXPECT_DOUBLE_EQ(*m15[5].volRatio, 1.0);
 }
+
+TEST(AppSnapshotBuilderTests, ConfigurationsBuildAlikeExactlyWhenTheyBuildTheSameSnapshots) {
+    // What a search's combinations change, and the one setting the builder reads.
+    struct Case {
+        const char* name;
+        void (*change)(SignalKit::StrategyConfig&);
+        bool alike;
+    };
+    const Case cases[] = {
+        {"risk per trade", [](SignalKit::StrategyConfig& c) { c.risk.target1RR = 2.75; }, true},
+        {"extension multiple", [](SignalKit::StrategyConfig& c) { c.meanReversion.extensionATRMultiplier = 2.6; },
+         true},
+        {"volume acceleration", [](SignalKit::StrategyConfig& c) { c.breakoutAcceptance.volumeAccelMultiplier = 3; },
+         true},
+        {"volume lookback", [](SignalKit::StrategyConfig& c) { c.breakoutAcceptance.volumeLookbackMinutes = 7; },
+         false},
+    };
+    const auto bars = fridayAndMonday();
+    const auto base = SignalKit::StrategyConfig::defaultMVP();
+    const auto built = build(bars, Timeframe::m1, base);
+    for (const auto& c : cases) {
+        auto changed = base;
+        c.change(changed);
+        EXPECT_EQ(AppSnapshotBuilder::buildsAlike(base, changed), c.alike) << c.name;
+        EXPECT_EQ(build(bars, Timeframe::m1, changed) == built, c.alike) << c.name;
+    }
+}

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace SignalKit {
 
@@ -82,21 +84,23 @@ std::optional<TradeSignal> MeanReversionSignalEngine::judgeBar(const SnapshotVie
     if (!(extension >= settings.extensionATRMultiplier)) {
         return std::nullopt;
     }
-    std::vector<std::string> reasons;
-    reasons.push_back("Extension: " + fixedText(extension, 2) + "x ATR (req: " +
-                      fixedText(settings.extensionATRMultiplier, 1) + "x)");
-
+    // Most bars fail one of the checks below, so the reasons are written out
+    // only once the signal stands: the optimizer judges every bar of every
+    // combination, and formatting figures for bars that come to nothing was
+    // a large part of that.
+    const char* valueAreaReason = nullptr;
     if (settings.requireOutsideValueArea) {
         if (s.valueArea) {
             if (s.valueArea->valueLow <= close && close <= s.valueArea->valueHigh) {
                 return std::nullopt;
             }
-            reasons.emplace_back(isLong ? "Outside value area (below VAL)" : "Outside value area (above VAH)");
+            valueAreaReason = isLong ? "Outside value area (below VAL)" : "Outside value area (above VAH)";
         } else {
-            reasons.emplace_back("Value area: N/A");
+            valueAreaReason = "Value area: N/A";
         }
     }
 
+    std::optional<double> rejectionWick;
     if (settings.requiresRejectionCandle) {
         const double body = std::fabs(close - last.open);
         if (!(body >= settings.minBodyATRFraction * atr)) {
@@ -110,14 +114,13 @@ std::optional<TradeSignal> MeanReversionSignalEngine::judgeBar(const SnapshotVie
         if (isLong ? !(close > last.open) : !(close < last.open)) {
             return std::nullopt;
         }
-        reasons.push_back("Rejection: " + fixedText(wick, 1) + "x wick/body ratio");
+        rejectionWick = wick;
     }
 
     if (settings.microStructureBreakRequired) {
         if (!microStructureBreak(candles, side, settings.microStructureLookback)) {
             return std::nullopt;
         }
-        reasons.emplace_back("Micro-structure break confirmed");
     }
 
     const double stop = isLong ? close - settings.stopATRMultiplier * atr : close + settings.stopATRMultiplier * atr;
@@ -138,6 +141,19 @@ std::optional<TradeSignal> MeanReversionSignalEngine::judgeBar(const SnapshotVie
     const double extensionScore =
         0.4 + std::min(std::max((extension - settings.extensionATRMultiplier) * 0.1, 0.0), 0.3);
     const double rrScore = std::min(std::max((rr1 - 0.5) * 0.2, 0.0), 0.2);
+
+    std::vector<std::string> reasons;
+    reasons.push_back("Extension: " + fixedText(extension, 2) + "x ATR (req: " +
+                      fixedText(settings.extensionATRMultiplier, 1) + "x)");
+    if (valueAreaReason != nullptr) {
+        reasons.emplace_back(valueAreaReason);
+    }
+    if (rejectionWick) {
+        reasons.push_back("Rejection: " + fixedText(*rejectionWick, 1) + "x wick/body ratio");
+    }
+    if (settings.microStructureBreakRequired) {
+        reasons.emplace_back("Micro-structure break confirmed");
+    }
 
     TradeSignal signal;
     signal.strategyType = StrategyType::meanReversion;

@@ -3,6 +3,10 @@
 #include "platform/Coding/Decoder.h"
 #include "platform/Coding/Encoder.h"
 
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <random>
 
 namespace SignalKit {
@@ -93,17 +97,55 @@ bool codingEncode(Coding::Encoder& encoder, const Uuid& value) {
     return encoder.encode(value.toString());
 }
 
-Uuid RandomUuidSource::next() {
-    thread_local std::mt19937_64 generator = [] {
+namespace {
+
+// xoshiro256**, seeded from the system's entropy source: 32 bytes of state
+// and a few operations per draw, where mt19937_64 keeps 2.5 KB and remakes
+// all of it every 312 draws. A simulation takes an id for every event, so
+// this is paid on every bar.
+class IdGenerator {
+public:
+    IdGenerator() {
         std::random_device device;
-        std::seed_seq seed{device(), device(), device(), device(), device(), device(), device(), device()};
-        return std::mt19937_64(seed);
-    }();
+        for (auto& word : state_) {
+            word = (static_cast<std::uint64_t>(device()) << 32) ^ device();
+        }
+        if ((state_[0] | state_[1] | state_[2] | state_[3]) == 0) {
+            state_[0] = 1; // the one state the generator never leaves
+        }
+    }
+
+    std::uint64_t operator()() {
+        const std::uint64_t result = std::rotl(state_[1] * 5, 7) * 9;
+        const std::uint64_t shifted = state_[1] << 17;
+        state_[2] ^= state_[0];
+        state_[3] ^= state_[1];
+        state_[1] ^= state_[2];
+        state_[0] ^= state_[3];
+        state_[2] ^= shifted;
+        state_[3] = std::rotl(state_[3], 45);
+        return result;
+    }
+
+private:
+    std::array<std::uint64_t, 4> state_{};
+};
+
+} // namespace
+
+Uuid RandomUuidSource::next() {
+    thread_local IdGenerator generator;
     Uuid uuid;
-    for (std::size_t half = 0; half < 2; ++half) {
-        const std::uint64_t word = generator();
-        for (std::size_t i = 0; i < 8; ++i) {
-            uuid.bytes[half * 8 + i] = static_cast<std::uint8_t>(word >> (8 * i));
+    const std::array<std::uint64_t, 2> words{generator(), generator()};
+    // Each word's bytes go in from its lowest: a plain copy where that is
+    // the machine's own order.
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(uuid.bytes.data(), words.data(), uuid.bytes.size());
+    } else {
+        for (std::size_t half = 0; half < 2; ++half) {
+            for (std::size_t i = 0; i < 8; ++i) {
+                uuid.bytes[half * 8 + i] = static_cast<std::uint8_t>(words[half] >> (8 * i));
+            }
         }
     }
     uuid.bytes[6] = static_cast<std::uint8_t>((uuid.bytes[6] & 0x0f) | 0x40);

@@ -57,6 +57,27 @@ TEST(MeanReversionEngineTests, ProposesALongBackToTheMeanAfterARejection) {
     EXPECT_DOUBLE_EQ(signal->confidence, 0.75);
 }
 
+TEST(MeanReversionEngineTests, ListsEveryConfirmationInTheOrderTheyAreChecked) {
+    // The prior bar's high (97.5) lies under the rejection's (97.6): a
+    // one-bar micro-structure break. Its body is too small to be a rejection.
+    auto f = fixture({candle(at(600), 97.45, 97.5, 97.3, 97.46), rejection});
+    f.config.meanReversion.microStructureBreakRequired = true;
+    f.config.meanReversion.microStructureLookback = 1;
+    const auto signal = evaluate(f);
+    ASSERT_TRUE(signal.has_value());
+    EXPECT_EQ(signal->state, SignalState::confirmed);
+    EXPECT_EQ(signal->reasons,
+              (std::vector<std::string>{"Extension: 2.50x ATR (req: 2.0x)", "Outside value area (below VAL)",
+                                        "Rejection: 2.0x wick/body ratio", "Micro-structure break confirmed"}));
+
+    f.config.meanReversion.requiresRejectionCandle = false;
+    f.config.meanReversion.requireOutsideValueArea = false;
+    const auto plain = evaluate(f);
+    ASSERT_TRUE(plain.has_value());
+    EXPECT_EQ(plain->reasons,
+              (std::vector<std::string>{"Extension: 2.50x ATR (req: 2.0x)", "Micro-structure break confirmed"}));
+}
+
 TEST(MeanReversionEngineTests, WithdrawsThePreviousLongWhenTheExtensionLowBreaks) {
     const auto signal = evaluate(fixture({quietPrior, rejection, candle(at(602), 97.0, 97.1, 96.5, 96.74)}));
     ASSERT_TRUE(signal.has_value());

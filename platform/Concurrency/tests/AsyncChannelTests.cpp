@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,6 +47,96 @@ TEST(AsyncChannel, DeliversBufferedValuesInPushOrder) {
         EXPECT_EQ(resultOf(next), std::optional<int>(expected));
     }
     EXPECT_EQ(channel.bufferedCount(), 0u);
+}
+
+TEST(AsyncChannel, TakesBufferedValuesAtOnceInPushOrderAndNothingOtherwise) {
+    AsyncChannel<int> channel;
+    EXPECT_EQ(channel.takeBuffered(), std::nullopt);
+    for (int value : {1, 2, 3}) {
+        channel.push(value);
+    }
+    EXPECT_EQ(channel.takeBuffered(), std::optional<int>(1));
+    auto next = channel.next();
+    EXPECT_EQ(resultOf(next), std::optional<int>(2));
+
+    // A cancelled token takes nothing and leaves the value for the others.
+    CancellationSource cancelled;
+    cancelled.cancel();
+    EXPECT_EQ(channel.takeBuffered(cancelled.token()), std::nullopt);
+    EXPECT_EQ(channel.bufferedCount(), 1u);
+
+    // Finishing keeps what is buffered; once it is taken, nothing is left.
+    channel.finish();
+    EXPECT_EQ(channel.takeBuffered(), std::optional<int>(3));
+    EXPECT_EQ(channel.takeBuffered(), std::nullopt);
+    auto end = channel.next();
+    EXPECT_EQ(resultOf(end), std::nullopt);
+
+    // A cancelled channel has dropped its buffer.
+    AsyncChannel<int> dropped;
+    dropped.push(4);
+    dropped.cancel();
+    EXPECT_EQ(dropped.takeBuffered(), std::nullopt);
+}
+
+// Pushes `from`, `from + 1`, ... two at a time, waiting for the buffer to
+// drain after each pair, until `to`; then finishes and says so.
+QCoro::Task<> produceInPairs(AsyncChannel<int>& channel, Log& log, int from, int to, CancellationToken token = {}) {
+    for (int value = from; value <= to; ++value) {
+        channel.push(value);
+        if (channel.bufferedCount() >= 2) {
+            log.push_back("producer waits after " + std::to_string(value));
+            auto drained = channel.drained(token);
+            co_await drained;
+        }
+    }
+    channel.finish();
+    log.push_back("producer done");
+}
+
+TEST(AsyncChannel, AProducerWaitingForTheBufferToDrainIsResumedByTheTakeThatEmptiesIt) {
+    AsyncChannel<int> channel;
+    Log log;
+    produceInPairs(channel, log, 1, 5);
+    EXPECT_EQ(log, Log{"producer waits after 2"});
+    EXPECT_EQ(channel.takeBuffered(), std::optional<int>(1));
+    EXPECT_EQ(log.size(), 1u);
+    // The take that empties the buffer lets the producer push the next pair
+    // before it returns, and the values still come out in order.
+    EXPECT_EQ(channel.takeBuffered(), std::optional<int>(2));
+    EXPECT_EQ(log, (Log{"producer waits after 2", "producer waits after 4"}));
+    EXPECT_EQ(channel.bufferedCount(), 2u);
+    consumeAll(channel, log, "reader");
+    // Taking 4 empties the buffer again: the producer pushes its last value
+    // and ends before the reader has logged 4.
+    EXPECT_EQ(log, (Log{"producer waits after 2", "producer waits after 4", "reader got 3", "producer done",
+                        "reader got 4", "reader got 5", "reader ended"}));
+}
+
+TEST(AsyncChannel, DrainedReturnsAtOnceWhenNothingIsBufferedAndEndsWhenTheChannelCloses) {
+    AsyncChannel<int> empty;
+    auto atOnce = empty.drained();
+    EXPECT_TRUE(atOnce.isReady());
+
+    struct Case {
+        const char* name;
+        std::function<void(AsyncChannel<int>&, CancellationSource&)> end;
+    };
+    const std::vector<Case> cases = {
+        {"finish", [](AsyncChannel<int>& channel, CancellationSource&) { channel.finish(); }},
+        {"cancel", [](AsyncChannel<int>& channel, CancellationSource&) { channel.cancel(); }},
+        {"token", [](AsyncChannel<int>&, CancellationSource& source) { source.cancel(); }},
+    };
+    for (const auto& c : cases) {
+        AsyncChannel<int> channel;
+        CancellationSource source;
+        Log log;
+        produceInPairs(channel, log, 1, 4, source.token());
+        EXPECT_EQ(log, Log{"producer waits after 2"}) << c.name;
+        // The producer no longer waits for a reader: it runs to its end.
+        c.end(channel, source);
+        EXPECT_EQ(log.back(), "producer done") << c.name;
+    }
 }
 
 TEST(AsyncChannel, WaitingConsumersAreServedOneValueEachInTheOrderTheyAsked) {

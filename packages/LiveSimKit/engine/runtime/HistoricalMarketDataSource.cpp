@@ -16,6 +16,8 @@ struct HistoricalMarketDataSource::State {
     std::shared_ptr<const SnapshotBuilder> builder;
     std::shared_ptr<const ReplayClock> clock;
     SignalKit::StrategyConfig config;
+    // Set for a source over a prepared replay, which neither fetches nor builds.
+    std::shared_ptr<const Replay> prepared;
     SignalKit::MarketTimeZone zone = SignalKit::MarketTimeZone::newYork();
 
     ReplayPacingControl pacing;
@@ -36,6 +38,13 @@ HistoricalMarketDataSource::HistoricalMarketDataSource(std::shared_ptr<Historica
     state_->builder = std::move(snapshotBuilder);
     state_->clock = std::move(clock);
     state_->config = std::move(config);
+}
+
+HistoricalMarketDataSource::HistoricalMarketDataSource(std::shared_ptr<const Replay> prepared,
+                                                       std::shared_ptr<const ReplayClock> clock, QObject* parent)
+    : QObject(parent), state_(std::make_shared<State>()) {
+    state_->prepared = prepared ? std::move(prepared) : std::make_shared<const Replay>();
+    state_->clock = std::move(clock);
 }
 
 HistoricalMarketDataSource::~HistoricalMarketDataSource() {
@@ -75,31 +84,40 @@ bool HistoricalMarketDataSource::isPaused() const {
     return state_->pacing.isPaused();
 }
 
-QCoro::Task<> HistoricalMarketDataSource::produce(std::shared_ptr<State> state, MarketReplayRequest request,
-                                                  SimStream<SignalKit::MarketStateSnapshot> stream,
-                                                  Concurrency::CancellationToken token) {
+namespace {
+
+// How many snapshots of a prepared replay are buffered ahead of the reader.
+constexpr std::size_t preparedAhead = 32;
+
+bool releasable(const SignalKit::MarketStateSnapshot& snapshot, Clock::Instant start, Clock::Instant end) {
+    const bool inRange = snapshot.timestamp >= start && snapshot.timestamp <= end;
+    const bool regular = snapshot.sessionState == SignalKit::SessionState::open ||
+                         snapshot.sessionState == SignalKit::SessionState::regular;
+    return inRange && regular;
+}
+
+} // namespace
+
+QCoro::Task<std::optional<HistoricalMarketDataSource::Replay>> HistoricalMarketDataSource::prepare(
+    HistoricalDataProvider& provider, const SnapshotBuilder& builder, const MarketReplayRequest& request,
+    const SignalKit::StrategyConfig& config, Concurrency::CancellationToken token) {
     if (!request.startDate || !request.endDate) {
-        stream->finish();
-        co_return;
+        co_return std::nullopt;
     }
     const Clock::Instant start = *request.startDate;
     const Clock::Instant end = *request.endDate;
 
-    std::vector<SignalKit::MarketStateSnapshot> merged;
+    Replay merged;
     for (const auto& symbol : request.symbols) {
-        auto fetch = state->provider->fetchCandles(symbol, request.timeframe, start, end, request.includePremarket,
-                                                   request.includeAfterHours, warmupBars);
+        auto fetch = provider.fetchCandles(symbol, request.timeframe, start, end, request.includePremarket,
+                                           request.includeAfterHours, warmupBars);
         auto bars = co_await fetch;
         if (token.isCancelled() || !bars) {
-            stream->finish();
-            co_return;
+            co_return std::nullopt;
         }
-        auto built = state->builder->buildSnapshot(symbol, request.timeframe, std::move(*bars), state->config);
+        auto built = builder.buildSnapshot(symbol, request.timeframe, std::move(*bars), config);
         const auto dropped = [start, end](const SignalKit::MarketStateSnapshot& snapshot) {
-            const bool inRange = snapshot.timestamp >= start && snapshot.timestamp <= end;
-            const bool regular = snapshot.sessionState == SignalKit::SessionState::open ||
-                                 snapshot.sessionState == SignalKit::SessionState::regular;
-            return !(inRange && regular);
+            return !releasable(snapshot, start, end);
         };
         // The snapshots kept close up in the builder's own list, in order; a
         // single symbol's list then becomes the merged one, so no snapshot is
@@ -119,11 +137,43 @@ QCoro::Task<> HistoricalMarketDataSource::produce(std::shared_ptr<State> state, 
     if (!std::is_sorted(merged.begin(), merged.end(), byTime)) {
         std::stable_sort(merged.begin(), merged.end(), byTime);
     }
+    co_return std::optional<Replay>(std::move(merged));
+}
+
+QCoro::Task<> HistoricalMarketDataSource::produce(std::shared_ptr<State> state, MarketReplayRequest request,
+                                                  SimStream<SignalKit::MarketStateSnapshot> stream,
+                                                  Concurrency::CancellationToken token) {
+    if (!request.startDate || !request.endDate) {
+        stream->finish();
+        co_return;
+    }
+    const Clock::Instant start = *request.startDate;
+    const Clock::Instant end = *request.endDate;
+
+    // A prepared replay is shared, so its snapshots are copied out; a replay
+    // made here is this run's own, and its snapshots are moved.
+    Replay own;
+    const Replay* replay = state->prepared.get();
+    if (!replay) {
+        auto preparing = prepare(*state->provider, *state->builder, request, state->config, token);
+        auto prepared = co_await preparing;
+        if (token.isCancelled() || !prepared) {
+            stream->finish();
+            co_return;
+        }
+        own = std::move(*prepared);
+        replay = &own;
+    }
+    const bool shared = replay != &own;
 
     std::optional<Clock::Instant> last;
-    for (auto& snapshot : merged) {
+    for (std::size_t i = 0; i < replay->size(); ++i) {
         if (token.isCancelled()) {
             break;
+        }
+        const auto& snapshot = (*replay)[i];
+        if (shared && !releasable(snapshot, start, end)) {
+            continue;
         }
         if (request.stepMode) {
             co_await state->pacing.waitForStepOrResume(token);
@@ -140,8 +190,19 @@ QCoro::Task<> HistoricalMarketDataSource::produce(std::shared_ptr<State> state, 
                 break;
             }
         }
-        stream->push(std::move(snapshot));
+        if (shared) {
+            stream->push(snapshot);
+        } else {
+            stream->push(std::move(own[i]));
+        }
         last = time;
+        // A prepared replay keeps only a few copies ahead of the reader, who
+        // resumes the producer when it has taken them: a whole replay's
+        // copies, buffered at once, would pass through memory for every run.
+        if (shared && stream->bufferedCount() >= preparedAhead) {
+            auto drained = stream->drained(token);
+            co_await drained;
+        }
     }
     stream->finish();
 }

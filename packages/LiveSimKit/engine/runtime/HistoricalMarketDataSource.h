@@ -21,6 +21,15 @@
 //   more is released and the stream finishes. Destroying the source does
 //   the same.
 //
+// A replay can also be prepared once (prepare()) and released by any number
+// of sources: a search that replays one market for every combination then
+// fetches and builds its snapshots once and shares the immutable list,
+// instead of making a new one per run. Such a source releases the prepared
+// snapshots that lie within the request's dates (the list stands for the
+// request's symbols), paced and controlled like any other, and finishes empty
+// without dates. It keeps at most a few copies buffered ahead of the reader
+// (a pause then holds it once the reader has taken those).
+//
 // A QObject of the thread it was made on; the producer runs there and gives
 // the thread up whenever it waits for the provider, a step, or the clock.
 #pragma once
@@ -34,6 +43,8 @@
 #include <QObject>
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace LiveSimKit {
 
@@ -42,11 +53,24 @@ class HistoricalMarketDataSource final : public QObject, public MarketDataSource
 
 public:
     static constexpr std::int64_t warmupBars = 200;
+    using Replay = std::vector<SignalKit::MarketStateSnapshot>;
 
     HistoricalMarketDataSource(std::shared_ptr<HistoricalDataProvider> dataProvider,
                                std::shared_ptr<const SnapshotBuilder> snapshotBuilder,
                                std::shared_ptr<const ReplayClock> clock, SignalKit::StrategyConfig config,
                                QObject* parent = nullptr);
+    // Releases `prepared` (from prepare()).
+    HistoricalMarketDataSource(std::shared_ptr<const Replay> prepared, std::shared_ptr<const ReplayClock> clock,
+                               QObject* parent = nullptr);
+
+    // The snapshots a source over the provider and builder releases for
+    // `request`, in order; nothing where that source would finish empty
+    // because of missing dates or a provider failure, or when `token` is
+    // cancelled (seen after each fetch).
+    static QCoro::Task<std::optional<Replay>> prepare(HistoricalDataProvider& provider, const SnapshotBuilder& builder,
+                                                      const MarketReplayRequest& request,
+                                                      const SignalKit::StrategyConfig& config,
+                                                      Concurrency::CancellationToken token = {});
     ~HistoricalMarketDataSource() override;
 
     SimStream<SignalKit::MarketStateSnapshot> snapshots(const MarketReplayRequest& request) override;

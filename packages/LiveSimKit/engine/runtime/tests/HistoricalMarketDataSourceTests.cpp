@@ -190,5 +190,84 @@ TEST_F(HistoricalSourceTest, FinishesEmptyWithoutDatesSymbolsOrData) {
     }
 }
 
+TEST_F(HistoricalSourceTest, APreparedReplayIsReleasedByEverySourceOverItAsASourceOverTheProviderReleasesIt) {
+    provider->bars["SPY"] = minuteBars(newYork(1, 6, 9, 28), 4);
+    provider->bars["QQQ"] = minuteBars(newYork(1, 6, 9, 28), 4, 500);
+    const auto whole = request({"QQQ", "SPY"}, newYork(1, 6, 9, 0), newYork(1, 6, 9, 31));
+    const auto direct = drain(source(false)->snapshots(whole));
+    ASSERT_EQ(direct.size(), 4u);
+
+    const TestSnapshotBuilder builder;
+    auto preparing = HistoricalMarketDataSource::prepare(*provider, builder, whole, SignalKit::StrategyConfig{});
+    const auto prepared = Concurrency::waitFor(std::move(preparing), std::chrono::seconds(10));
+    ASSERT_TRUE(prepared && *prepared);
+    const auto shared = std::make_shared<const HistoricalMarketDataSource::Replay>(std::move(**prepared));
+    provider->asked.clear();
+    for (int run = 0; run < 2; ++run) {
+        HistoricalMarketDataSource s(shared, std::make_shared<InstantReplayClock>());
+        EXPECT_EQ(drain(s.snapshots(whole)), direct) << run;
+    }
+    EXPECT_TRUE(provider->asked.empty());
+    EXPECT_EQ(shared->size(), 4u); // copied out, never moved
+
+    // The request's dates still bound what is released, and without them
+    // nothing is.
+    HistoricalMarketDataSource narrower(shared, std::make_shared<InstantReplayClock>());
+    EXPECT_EQ(labels(drain(narrower.snapshots(request({"QQQ", "SPY"}, newYork(1, 6, 9, 31), newYork(1, 6, 9, 31))))),
+              (std::vector<std::string>{"QQQ@571", "SPY@571"}));
+    auto noEnd = whole;
+    noEnd.endDate.reset();
+    HistoricalMarketDataSource undated(shared, std::make_shared<InstantReplayClock>());
+    EXPECT_TRUE(drain(undated.snapshots(noEnd)).empty());
+
+    // A prepared source is paced and stepped as the other.
+    HistoricalMarketDataSource stepped(shared, std::make_shared<InstantReplayClock>());
+    Collector<SignalKit::MarketStateSnapshot> reader(stepped.snapshots(
+        request({"QQQ", "SPY"}, newYork(1, 6, 9, 0), newYork(1, 6, 9, 31), 0, true)));
+    EXPECT_TRUE(reader.values->empty());
+    stepped.step();
+    EXPECT_EQ(reader.values->size(), 1u);
+}
+
+TEST_F(HistoricalSourceTest, APreparedReplayKeepsOnlyAFewSnapshotsAheadOfTheReader) {
+    provider->bars["SPY"] = minuteBars(newYork(1, 6, 10, 0), 40);
+    const auto whole = request({"SPY"}, newYork(1, 6, 9, 30), newYork(1, 6, 16, 0));
+    const TestSnapshotBuilder builder;
+    auto preparing = HistoricalMarketDataSource::prepare(*provider, builder, whole, SignalKit::StrategyConfig{});
+    const auto prepared = Concurrency::waitFor(std::move(preparing), std::chrono::seconds(10));
+    ASSERT_TRUE(prepared && *prepared);
+    HistoricalMarketDataSource s(std::make_shared<const HistoricalMarketDataSource::Replay>(std::move(**prepared)),
+                                 std::make_shared<InstantReplayClock>());
+    const auto stream = s.snapshots(whole);
+    EXPECT_EQ(stream->bufferedCount(), 32u);
+    std::vector<SignalKit::MarketStateSnapshot> taken;
+    while (auto snapshot = stream->takeBuffered()) {
+        taken.push_back(std::move(*snapshot));
+    }
+    // Taking the 32nd let the producer release the other 8 and finish.
+    EXPECT_EQ(taken.size(), 40u);
+    EXPECT_TRUE(stream->isClosed());
+    EXPECT_EQ(labels(taken).back(), "SPY@639");
+}
+
+TEST_F(HistoricalSourceTest, PreparesNothingWithoutDatesOrWhenTheProviderFails) {
+    provider->bars["SPY"] = minuteBars(newYork(1, 6, 10, 0), 3);
+    provider->failing = {"QQQ"};
+    auto noEnd = request({"SPY"}, newYork(1, 6, 9, 30), newYork(1, 6, 16, 0));
+    noEnd.endDate.reset();
+    const TestSnapshotBuilder builder;
+    for (const auto& r : {noEnd, request({"SPY", "QQQ"}, newYork(1, 6, 9, 30), newYork(1, 6, 16, 0))}) {
+        auto preparing = HistoricalMarketDataSource::prepare(*provider, builder, r, SignalKit::StrategyConfig{});
+        const auto prepared = Concurrency::waitFor(std::move(preparing), std::chrono::seconds(10));
+        ASSERT_TRUE(prepared);
+        EXPECT_FALSE(*prepared);
+    }
+    auto preparing = HistoricalMarketDataSource::prepare(
+        *provider, builder, request({"SPY"}, newYork(1, 6, 9, 30), newYork(1, 6, 16, 0)), SignalKit::StrategyConfig{});
+    const auto prepared = Concurrency::waitFor(std::move(preparing), std::chrono::seconds(10));
+    ASSERT_TRUE(prepared && *prepared);
+    EXPECT_EQ(labels(**prepared), (std::vector<std::string>{"SPY@600", "SPY@601", "SPY@602"}));
+}
+
 } // namespace
 } // namespace LiveSimKit
