@@ -7,6 +7,7 @@
 #include "Corvak/Shell/AppConfiguration.h"
 #include "Corvak/Theme/CorvakTheme.h"
 #include "Corvak/UserAdmin/CorvakAccess.h"
+#include "Corvak/Shell/DeveloperToolSurfaces.h"
 #include "Corvak/Shell/KitGallerySurfaces.h"
 #include "Corvak/Shell/SignInFlowSurface.h"
 #include "Corvak/Shell/ThemeGeneratorModels.h"
@@ -401,6 +402,7 @@ void installSettingsPages() {
                                       [](QWidget* parent) { return PeloxComponents::Outline::makeOutlineShowcase(parent); }});
     // The kit galleries that no other page shows.
     installKitGallerySurfaces();
+    installDeveloperToolSurfaces();
     // The package's sign-in flows over a preview session of their own.
     installSignInFlowSurface();
     // The desktop's permissions, unless the host set its own.
