@@ -32,6 +32,8 @@
 
 #include <QCoro/QCoroFuture>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <optional>
 
@@ -66,6 +68,7 @@ QTableWidget* valueTable(const QString& objectName, const QStringList& headers, 
     table->verticalHeader()->setVisible(false);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::NoSelection);
+    table->setFocusPolicy(Qt::NoFocus);
     table->horizontalHeader()->setStretchLastSection(true);
     return table;
 }
@@ -162,7 +165,9 @@ private:
             m_records->setItem(row, 2, new QTableWidgetItem(record.passes ? tr("Passes") : tr("Fails")));
             m_records->setItem(row, 3, new QTableWidgetItem(record.reasons.join(QLatin1Char('\n'))));
         }
-        m_records->resizeColumnsToContents();
+        for (int column = 0; column < 3; ++column) {
+            m_records->resizeColumnToContents(column);
+        }
         m_records->resizeRowsToContents();
         m_lines->setPlainText(result.lines.join(QLatin1Char('\n')));
     }
@@ -329,10 +334,19 @@ public:
         layout->addWidget(note(tr("What a beta tester reports about the computer a run was made on. Runs keep these "
                                   "fields empty; copy them into feedback when they matter."),
                                this));
-        auto* table = valueTable(QStringLiteral("thisComputerRows"), {tr("Item"), tr("Value")}, this);
-        fillRows(table, DeveloperTools::computerRows(m_computer));
-        table->setMinimumHeight(140);
-        layout->addWidget(table);
+        auto* rows = new QWidget(this);
+        rows->setObjectName(QStringLiteral("thisComputerRows"));
+        auto* form = new QFormLayout(rows);
+        form->setContentsMargins(0, 8, 0, 8);
+        const char* const names[] = {"thisComputer.model", "thisComputer.system", "thisComputer.appVersion"};
+        const auto values = DeveloperTools::computerRows(m_computer);
+        for (std::size_t row = 0; row < values.size(); ++row) {
+            auto* value = new QLabel(values[row].value, rows);
+            value->setObjectName(QString::fromLatin1(names[std::min(row, std::size(names) - 1)]));
+            value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            form->addRow(tr("%1:").arg(values[row].label), value);
+        }
+        layout->addWidget(rows);
         auto* buttons = new QHBoxLayout;
         auto* copy = new QPushButton(tr("Copy"), this);
         copy->setObjectName(QStringLiteral("thisComputerCopy"));

@@ -29,8 +29,9 @@ const QRegularExpression findingPattern(
 
 QString reasonText(const QString& field, const QString& value, const QString& fault) {
     if (fault.contains(QStringLiteral("ISO8601"))) {
-        return tr("%1 \"%2\" is not a time the client reads (ISO 8601 without fractions of a second)")
-            .arg(field, value);
+        // The time itself is left to the kit's own line: a wire time shown as a
+        // user's text would read as one in the wrong form.
+        return tr("%1 is not a time the client reads (ISO 8601 without fractions of a second)").arg(field);
     }
     return tr("%1 \"%2\" is not one of the values the client knows").arg(field, value);
 }
@@ -69,7 +70,10 @@ DecodeCheck checkOrdersReply(std::string_view bytes) {
     }
     const auto json = Coding::parseJson(bytes);
     if (!json) {
-        check.problem = tr("This isn't JSON: %1").arg(QString::fromStdString(json.error().debugDescription));
+        // The parser opens with a sentence of its own that says what the page's message already says.
+        QString detail = QString::fromStdString(json.error().debugDescription);
+        detail.remove(QRegularExpression(QStringLiteral("^The given data was not valid JSON\\.\\s*")));
+        check.problem = detail.isEmpty() ? tr("This isn't JSON.") : tr("This isn't JSON: %1").arg(detail);
         return check;
     }
     if (!json->is_array() || !std::all_of(json->begin(), json->end(), [](const auto& item) { return item.is_object(); })) {

@@ -111,12 +111,15 @@ TEST(DeveloperToolSurfacesTest, TheIndicatorPageWithoutBrokerDataSaysSo) {
 
 TEST(DeveloperToolSurfacesTest, ThisComputerCopiesThePlainDescription) {
     std::unique_ptr<QWidget> page(makeThisComputerPage(nullptr));
-    auto* rows = find<QTableWidget>(page.get(), "thisComputerRows");
-    ASSERT_NE(rows, nullptr);
     const auto computer = DeveloperTools::currentComputer();
-    ASSERT_EQ(rows->rowCount(), 3);
-    EXPECT_EQ(rows->item(0, 1)->text(), computer.model);
-    EXPECT_EQ(rows->item(1, 1)->text(), computer.system);
+    const std::pair<const char*, QString> shown[] = {{"thisComputer.model", computer.model},
+                                                     {"thisComputer.system", computer.system},
+                                                     {"thisComputer.appVersion", computer.appVersion}};
+    for (const auto& [name, text] : shown) {
+        auto* label = find<QLabel>(page.get(), name);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text(), text);
+    }
     QGuiApplication::clipboard()->clear();
     find<QPushButton>(page.get(), "thisComputerCopy")->click();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), DeveloperTools::computerText(computer));
