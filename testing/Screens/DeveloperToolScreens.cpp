@@ -10,7 +10,6 @@
 #include "Corvak/Schwab/SchwabConnection.h"
 #include "Corvak/Shell/BackendServices.h"
 #include "Corvak/Shell/DeveloperToolSurfaces.h"
-#include "MeanReversionCore/services/SchwabMarketDataService.h"
 #include "testing/WaitUntil.h"
 
 #include <QAbstractButton>
@@ -47,10 +46,11 @@ std::function<std::unique_ptr<QWidget>(ScreenFixture&)> decodeReplyScreen(QStrin
 // The indicator page over the signed-in demo user's broker data, with a `period`-close window.
 std::function<std::unique_ptr<QWidget>(ScreenFixture&)> indicatorsScreen(int period) {
     return [period](ScreenFixture& fixture) {
-        auto& connection = *fixture.app().backend()->schwab;
         QWidget* page = nullptr;
         auto panel = fixture.panel([&](QWidget* parent) {
-            return page = Corvak::makeIndicatorsPage(connection.meanReversionMarketData(), &connection.clock(), parent);
+            // As in a window of the app: the page finds the connection in its window's environment.
+            Corvak::setSchwabConnection(parent, fixture.app().backend()->schwab);
+            return page = Corvak::makeIndicatorsPage(parent);
         });
         panel->resize(ScreenRegistry::mainWindowSize);
         panel->show();
