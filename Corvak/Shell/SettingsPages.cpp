@@ -8,6 +8,7 @@
 #include "Corvak/Theme/CorvakTheme.h"
 #include "Corvak/Theme/WidgetSurfaceSettings.h"
 #include "Corvak/UserAdmin/CorvakAccess.h"
+#include "Corvak/Shell/DeveloperToolSurfaces.h"
 #include "Corvak/Shell/KitGallerySurfaces.h"
 #include "Corvak/Shell/SignInFlowSurface.h"
 #include "Corvak/Shell/SettingsFrameworkSampleSurface.h"
@@ -407,6 +408,7 @@ void installSettingsPages() {
                                       [](QWidget* parent) { return PeloxComponents::Outline::makeOutlineShowcase(parent); }});
     // The kit galleries that no other page shows.
     installKitGallerySurfaces();
+    installDeveloperToolSurfaces();
     // The package's sign-in flows over a preview session of their own.
     installSignInFlowSurface();
     // The framework's sample settings window over settings of its own.

@@ -375,7 +375,10 @@ TEST_F(SettingsWindowTest, TheDeveloperPageOpensTheComponentKitGalleries) {
         {"developerSurface-corvak.signInFlows", "signInFlows.compactFlow"},
         {"developerSurface-corvak.signInFlows", "signInFlows.profileHeader"},
         {"developerSurface-corvak.signInFlows", "signInFlows.launchView"},
-        {"developerSurface-corvak.signInFlows", "signInFlows.googlePanel"}};
+        {"developerSurface-corvak.signInFlows", "signInFlows.googlePanel"},
+        {"developerSurface-corvak.decodeSchwabReply", "decodeReplyPage"},
+        {"developerSurface-corvak.meanReversionIndicators", "meanReversionIndicatorsPage"},
+        {"developerSurface-corvak.thisComputer", "thisComputerPage"}};
     for (const auto& [row, content] : surfaces) {
         SCOPED_TRACE(row);
         SettingsKit::SettingsActionRow* gallery = nullptr;

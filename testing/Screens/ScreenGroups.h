@@ -57,5 +57,6 @@ void registerComponentRegistryScreens(ScreenRegistry& screens);
 void registerThemedContainerScreens(ScreenRegistry& screens);
 void registerThemedPresentationScreens(ScreenRegistry& screens);
 void registerDeveloperPageScreens(ScreenRegistry& screens);
+void registerDeveloperToolScreens(ScreenRegistry& screens);
 
 } // namespace Screens

@@ -368,6 +368,7 @@ void registerScreens(ScreenRegistry& screens) {
     registerThemedContainerScreens(screens);
     registerThemedPresentationScreens(screens);
     registerDeveloperPageScreens(screens);
+    registerDeveloperToolScreens(screens);
 }
 
 } // namespace Screens
