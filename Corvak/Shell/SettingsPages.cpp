@@ -9,6 +9,7 @@
 #include "Corvak/UserAdmin/CorvakAccess.h"
 #include "Corvak/Shell/KitGallerySurfaces.h"
 #include "Corvak/Shell/SignInFlowSurface.h"
+#include "Corvak/Shell/SignInPackageSurface.h"
 #include "Corvak/Shell/ThemeGeneratorModels.h"
 #include "Corvak/Updates/UpdateFeedSettingsPane.h"
 
@@ -403,6 +404,7 @@ void installSettingsPages() {
     installKitGallerySurfaces();
     // The package's sign-in flows over a preview session of their own.
     installSignInFlowSurface();
+    installSignInPackageSurface();
     // The desktop's permissions, unless the host set its own.
     if (!configuration.hasPermissionProviders()) {
         configuration.assignPermissionProviders(SettingsKit::desktopPermissionProviders());

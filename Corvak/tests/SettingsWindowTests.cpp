@@ -334,7 +334,12 @@ TEST_F(SettingsWindowTest, TheDeveloperPageOpensTheComponentKitGalleries) {
         {"developerSurface-corvak.signInFlows", "signInFlows.compactFlow"},
         {"developerSurface-corvak.signInFlows", "signInFlows.profileHeader"},
         {"developerSurface-corvak.signInFlows", "signInFlows.launchView"},
-        {"developerSurface-corvak.signInFlows", "signInFlows.googlePanel"}};
+        {"developerSurface-corvak.signInFlows", "signInFlows.googlePanel"},
+        {"developerSurface-corvak.signInPackage", "signInPackage.package"},
+        {"developerSurface-corvak.signInPackage", "signInPackage.apiKeys"},
+        {"developerSurface-corvak.signInPackage", "signInPackage.preferences"},
+        {"developerSurface-corvak.signInPackage", "signInPackage.profile"},
+        {"developerSurface-corvak.signInPackage", "signInPackage.explanations"}};
     for (const auto& [row, content] : surfaces) {
         SCOPED_TRACE(row);
         SettingsKit::SettingsActionRow* gallery = nullptr;
