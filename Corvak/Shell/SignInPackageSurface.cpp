@@ -40,6 +40,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTextOption>
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
@@ -106,6 +107,9 @@ QTableWidget* table(const QString& name, const QStringList& headers, QWidget* pa
     view->setSelectionMode(QAbstractItemView::NoSelection);
     view->setWordWrap(true);
     view->horizontalHeader()->setStretchLastSection(true);
+    // Long values (ids, addresses) wrap onto more lines instead of being cut.
+    view->setTextElideMode(Qt::ElideNone);
+    QObject::connect(view->horizontalHeader(), &QHeaderView::sectionResized, view, &QTableView::resizeRowsToContents);
     return view;
 }
 
@@ -164,6 +168,28 @@ QWidget* packagePage(QWidget* parent) {
     }
     grid->setColumnStretch(4, 1);
     layout->addWidget(providers);
+    layout->addSpacing(12);
+    layout->addWidget(label(QObject::tr("Authentication states"), 15, ColorRole::primaryText,
+                            QStringLiteral("signInPackage.statesTitle"), page, QFont::DemiBold));
+    auto* states = new QWidget(page);
+    states->setObjectName(QStringLiteral("signInPackage.states"));
+    auto* stateGrid = new QGridLayout(states);
+    stateGrid->setContentsMargins(0, 4, 0, 0);
+    stateGrid->setHorizontalSpacing(24);
+    stateGrid->setVerticalSpacing(8);
+    int stateLine = 0;
+    for (const auto& row : Model::authStateRows()) {
+        stateGrid->addWidget(label(row.state, 14, ColorRole::primaryText, QStringLiteral("states.name"), states),
+                             stateLine, 0);
+        stateGrid->addWidget(label(row.isAuthenticated ? QObject::tr("counts as signed in")
+                                                       : QObject::tr("does not count as signed in"),
+                                   12, row.isAuthenticated ? ColorRole::success : ColorRole::secondaryText,
+                                   QStringLiteral("states.authenticated"), states),
+                             stateLine, 1);
+        ++stateLine;
+    }
+    stateGrid->setColumnStretch(1, 1);
+    layout->addWidget(states);
     layout->addStretch(1);
     return page;
 }
@@ -194,7 +220,7 @@ public:
         layout->addStretch(1);
         auto* side = new QVBoxLayout;
         columns->addLayout(side, 2);
-        side->addWidget(label(tr("What the manager exports (no key texts)"), 14, ColorRole::primaryText,
+        side->addWidget(label(tr("The manager's export (no key texts)"), 14, ColorRole::primaryText,
                               QStringLiteral("apiKeys.exportTitle"), this, QFont::DemiBold));
         m_export = new QPlainTextEdit(this);
         m_export->setObjectName(QStringLiteral("apiKeys.export"));
@@ -433,13 +459,17 @@ public:
         grid->setSpacing(14);
         const auto sections = Model::preferenceSections();
         for (int index = 0; index < sections.size(); ++index) {
-            grid->addWidget(sectionBox(sections[index], form), index / 2, index % 2, Qt::AlignTop);
+            grid->addWidget(sectionBox(sections[index], form), index / 3, index % 3, Qt::AlignTop);
         }
-        grid->setRowStretch(int(sections.size() + 1) / 2, 1);
+        grid->setRowStretch(int(sections.size() + 2) / 3, 1);
         scroll->setWidget(form);
-        columns->addWidget(scroll, 3);
-        auto* side = new QVBoxLayout;
-        columns->addLayout(side, 1);
+        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        columns->addWidget(scroll, 1);
+        auto* sidePanel = new QWidget(this);
+        sidePanel->setFixedWidth(300);
+        auto* side = new QVBoxLayout(sidePanel);
+        side->setContentsMargins(0, 0, 0, 0);
+        columns->addWidget(sidePanel);
         side->addWidget(label(tr("The page's settings file"), 14, ColorRole::primaryText,
                               QStringLiteral("preferences.fileTitle"), this, QFont::DemiBold));
         side->addWidget(label(tr("Five values are kept in the file; the others live in memory for this run."), 12,
@@ -448,7 +478,12 @@ public:
         side->addWidget(m_file);
         side->addWidget(label(tr("Export"), 14, ColorRole::primaryText, QStringLiteral("preferences.exportTitle"), this,
                               QFont::DemiBold));
-        m_export = label(QString(), 12, ColorRole::secondaryText, QStringLiteral("preferences.export"), this);
+        // The document is one line without spaces, so it wraps anywhere.
+        m_export = new QPlainTextEdit(this);
+        m_export->setObjectName(QStringLiteral("preferences.export"));
+        m_export->setReadOnly(true);
+        m_export->setWordWrapMode(QTextOption::WrapAnywhere);
+        m_export->setFixedHeight(90);
         side->addWidget(m_export);
         auto* reset = new QPushButton(tr("Reset to Defaults"), this);
         reset->setObjectName(QStringLiteral("preferences.reset"));
@@ -464,7 +499,8 @@ public:
 
 private:
     QGroupBox* sectionBox(const Model::PreferenceSection& section, QWidget* parent) {
-        auto* box = new QGroupBox(section.title, parent);
+        // A group box title takes "&" as a shortcut mark; the categories' own ampersands are text.
+        auto* box = new QGroupBox(QString(section.title).replace(u'&', QStringLiteral("&&")), parent);
         box->setToolTip(section.summary);
         auto* layout = new QFormLayout(box);
         for (const auto& field : section.fields) {
@@ -574,13 +610,13 @@ private:
     void showFile() {
         m_file->setText(m_store.fileLines().join(u'\n'));
         const auto exported = m_store.manager().exportSettings();
-        m_export->setText(exported ? QString::fromUtf8(*exported) : tr("The export could not be written."));
+        m_export->setPlainText(exported ? QString::fromUtf8(*exported) : tr("The export could not be written."));
     }
 
     PreferencesStore& m_store;
     QList<std::function<void()>> m_loaders;
     PeloxAuth::AuthLabel* m_file = nullptr;
-    PeloxAuth::AuthLabel* m_export = nullptr;
+    QPlainTextEdit* m_export = nullptr;
 };
 
 // ---- Profile adapter and back-end helper -------------------------------------
@@ -590,54 +626,33 @@ private:
 // service's profile cache goes to a settings file in the page's own folder.
 class ProfilePage final : public QWidget {
 public:
-    explicit ProfilePage(QWidget* parent)
+    // The adapter's reading of the sample row, or the helper's client.
+    enum class Part { adapter, client };
+
+    ProfilePage(Part part, QWidget* parent)
         : QWidget(parent), m_config(Model::pageConfig()),
           m_settings(m_folder.filePath(QStringLiteral("profile-cache.ini")), QSettings::IniFormat) {
-        setObjectName(QStringLiteral("signInPackage.profile"));
-        auto* columns = new QHBoxLayout(this);
-        columns->setContentsMargins(28, 24, 28, 24);
-        columns->setSpacing(24);
-        auto* left = new QVBoxLayout;
-        columns->addLayout(left, 3);
-        auto* right = new QVBoxLayout;
-        columns->addLayout(right, 2);
-        left->addWidget(label(tr("How the profile adapter reads a sample row"), 15, ColorRole::primaryText,
-                              QStringLiteral("profile.title"), this, QFont::DemiBold));
-        right->addWidget(label(tr("The client the helper builds for %1").arg(m_config.supabaseURL), 15,
-                               ColorRole::primaryText, QStringLiteral("client.title"), this, QFont::DemiBold));
+        const bool adapter = part == Part::adapter;
+        setObjectName(adapter ? QStringLiteral("signInPackage.profile") : QStringLiteral("signInPackage.client"));
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(28, 24, 28, 24);
+        layout->setSpacing(10);
+        layout->addWidget(label(adapter ? tr("How the profile adapter reads a sample row")
+                                        : tr("The client the helper builds for %1").arg(m_config.supabaseURL),
+                                15, ColorRole::primaryText, QStringLiteral("profile.title"), this, QFont::DemiBold));
         auto client = PeloxAuth::SupabaseHelper::createClient(m_config);
         if (!client) {
-            const QString error = tr("The helper built no client: %1").arg(client.error().description());
-            left->addWidget(label(error, 13, ColorRole::error, QStringLiteral("profile.error"), this));
-            right->addWidget(label(error, 13, ColorRole::error, QStringLiteral("client.error"), this));
-            left->addStretch(1);
-            right->addStretch(1);
+            layout->addWidget(label(tr("The helper built no client: %1").arg(client.error().description()), 13,
+                                    ColorRole::error, QStringLiteral("profile.error"), this));
+            layout->addStretch(1);
             return;
         }
         m_client = std::move(*client);
-        m_profiles = std::make_unique<PeloxAuth::ProfileService>(*m_client, m_config, m_config.profileTableName,
-                                                                 m_config.profileSchema.selectFields(),
-                                                                 Clock::SystemClock::shared(), &m_settings);
-        const PeloxAuth::PeloxProfileColumnMapping mapping = m_profiles->columnMapping();
-        left->addWidget(label(tr("Table “%1”, as the profile service maps it for this configuration.").arg(mapping.tableName),
-                              12, ColorRole::secondaryText, QStringLiteral("profile.note"), this));
-        const Model::ProfileReading reading = Model::readProfileRow(Model::sampleProfileRow(), mapping);
-        auto* rows = table(QStringLiteral("profile.columns"),
-                           {tr("Column"), tr("Value in the row"), tr("Snapshot field"), tr("Read as")}, this);
-        for (const auto& row : reading.columns) addRow(rows, {row.column, row.value, row.field, row.read});
-        rows->setColumnWidth(0, 150);
-        rows->setColumnWidth(1, 190);
-        rows->setColumnWidth(2, 140);
-        left->addWidget(rows, 1);
-        left->addWidget(label(reading.summary, 13, ColorRole::primaryText, QStringLiteral("profile.summary"), this));
-        left->addWidget(label(tr("A patch that renames the user to “countess” and clears the avatar writes:"), 12,
-                              ColorRole::secondaryText, QStringLiteral("profile.patchNote"), this));
-        left->addWidget(label(Model::samplePatchPayload(mapping), 12, ColorRole::primaryText,
-                              QStringLiteral("profile.patch"), this));
-        auto* config = table(QStringLiteral("client.config"), {tr("Setting"), tr("Value")}, this);
-        for (const auto& row : Model::clientConfigRows(m_client->options())) addRow(config, {row.setting, row.value});
-        config->setColumnWidth(0, 230);
-        right->addWidget(config, 1);
+        if (adapter) {
+            showAdapter(layout);
+        } else {
+            showClient(layout);
+        }
     }
 
     ~ProfilePage() override {
@@ -647,6 +662,40 @@ public:
     }
 
 private:
+    void showAdapter(QVBoxLayout* layout) {
+        m_profiles = std::make_unique<PeloxAuth::ProfileService>(*m_client, m_config, m_config.profileTableName,
+                                                                 m_config.profileSchema.selectFields(),
+                                                                 Clock::SystemClock::shared(), &m_settings);
+        const PeloxAuth::PeloxProfileColumnMapping mapping = m_profiles->columnMapping();
+        layout->addWidget(label(tr("Table “%1”, as the profile service maps it for this configuration.").arg(mapping.tableName),
+                                12, ColorRole::secondaryText, QStringLiteral("profile.note"), this));
+        const Model::ProfileReading reading = Model::readProfileRow(Model::sampleProfileRow(), mapping);
+        auto* rows = table(QStringLiteral("profile.columns"),
+                           {tr("Column"), tr("Value in the row"), tr("Snapshot field"), tr("Read as")}, this);
+        for (const auto& row : reading.columns) addRow(rows, {row.column, row.value, row.field, row.read});
+        rows->resizeColumnsToContents();
+        rows->resizeRowsToContents();
+        layout->addWidget(rows, 1);
+        layout->addWidget(label(reading.summary, 13, ColorRole::primaryText, QStringLiteral("profile.summary"), this));
+        layout->addWidget(label(tr("A patch that renames the user to “countess” and clears the avatar writes:"), 12,
+                                ColorRole::secondaryText, QStringLiteral("profile.patchNote"), this));
+        layout->addWidget(label(Model::samplePatchPayload(mapping), 12, ColorRole::primaryText,
+                                QStringLiteral("profile.patch"), this));
+    }
+
+    void showClient(QVBoxLayout* layout) {
+        layout->addWidget(label(tr("Nothing listens at this address, so the client reaches no server. The key is "
+                                   "the page's own; only whether one is set is shown."),
+                                12, ColorRole::secondaryText, QStringLiteral("client.note"), this));
+        auto* config = table(QStringLiteral("client.config"), {tr("Setting"), tr("Value")}, this);
+        for (const auto& row : Model::clientConfigRows(m_client->options())) addRow(config, {row.setting, row.value});
+        config->resizeColumnsToContents();
+        config->setColumnWidth(0, config->columnWidth(0) + 24);
+        config->resizeRowsToContents();
+        config->setMaximumWidth(760);
+        layout->addWidget(config, 1);
+    }
+
     PeloxAuth::AppConfig m_config;
     QTemporaryDir m_folder;
     QSettings m_settings;
@@ -753,7 +802,8 @@ void installSignInPackageSurface() {
              tabs->addTab(packagePage(tabs), QObject::tr("Package"));
              tabs->addTab(new APIKeysPage(tabs), QObject::tr("API Keys"));
              tabs->addTab(new PreferencesPage(tabs), QObject::tr("Preferences"));
-             tabs->addTab(new ProfilePage(tabs), QObject::tr("Profile and Client"));
+             tabs->addTab(new ProfilePage(ProfilePage::Part::adapter, tabs), QObject::tr("Profile Adapter"));
+             tabs->addTab(new ProfilePage(ProfilePage::Part::client, tabs), QObject::tr("Back-end Helper"));
              tabs->addTab(new ExplanationsPage(tabs), QObject::tr("Plain-Language Explanations"));
              tabs->setMinimumSize(1100, 720);
              PeloxComponents::withThemeManager(tabs, PeloxComponents::ThemeManager::shared());

@@ -20,6 +20,8 @@
 #include <QTimeZone>
 #include <QUuid>
 
+#include <iterator>
+
 namespace Corvak::SignInPackage {
 
 namespace {
@@ -71,10 +73,11 @@ QStringList soundChoices() {
 } // namespace
 
 PeloxAuth::AppConfig pageConfig() {
-    const PeloxAuth::AppConfig& app = PeloxAuth::AppConfig::shared();
+    // The app's property list names no APP_NAME, so the package would call it
+    // "Pelox App"; the page names it as the sign-in previews do.
     return PeloxAuth::AppConfig(AppInfo::PropertyList(
-        QJsonObject{{"APP_NAME", app.appName},
-                    {"APP_VERSION", app.appVersion},
+        QJsonObject{{"APP_NAME", "Corvak"},
+                    {"APP_VERSION", PeloxAuth::AppConfig::shared().appVersion},
                     {"SUPABASE_URL", signInPreviewBackendAddress()},
                     {"SUPABASE_ANON_KEY", "sb_publishable_signInPackage"}},
         {}));
@@ -117,10 +120,26 @@ QList<ProviderRow> providerRows(const PeloxAuth::AppConfig& config) {
     return rows;
 }
 
+QList<AuthStateRow> authStateRows() {
+    using State = PeloxAuth::AuthState;
+    // Named by the variant's position, so a state added to the package shows up unnamed here and in the test.
+    const char* const names[] = {"Unauthenticated", "Authenticating", "Authenticated", "Failed"};
+    const State states[] = {State{State::Unauthenticated{}}, State{State::Authenticating{}},
+                            State{State::Authenticated{Backend::User{}}},
+                            State{State::Failed{PeloxAuth::Error(PeloxAuth::ConfigError::invalidURL)}}};
+    QList<AuthStateRow> rows;
+    for (const State& state : states) {
+        const std::size_t index = state.value.index();
+        rows << AuthStateRow{index < std::size(names) ? QString::fromLatin1(names[index]) : QString(),
+                             state.isAuthenticated()};
+    }
+    return rows;
+}
+
 KeyVerdict keyVerdict(const QString& typed, PeloxAuth::APIKeyService service) {
     const QString name = PeloxAuth::APIKeyServices::displayName(service);
     if (typed.isEmpty()) {
-        return {KeyVerdict::Tone::neutral, QObject::tr("Type a %1 key to check it against its rule.").arg(name),
+        return {KeyVerdict::Tone::neutral, QObject::tr("Type a key for %1 to check it against its rule.").arg(name),
                 QStringLiteral("key.fill"), false};
     }
     const PeloxAuth::ValidationResult result = PeloxAuth::APIKeyValidator::validate(typed, service);

@@ -31,8 +31,8 @@ class AppConfig;
 
 namespace Corvak::SignInPackage {
 
-// The configuration the page builds its client from: the app's name and
-// version, the closed loopback address of the sign-in previews and a
+// The configuration the page builds its client from: the app's name
+// ("Corvak") and version, the closed loopback address of the sign-in previews and a
 // publishable key of its own, so nothing built from it reaches a server.
 PeloxAuth::AppConfig pageConfig();
 
@@ -49,6 +49,14 @@ struct ProviderRow {
 
 // The package's providers in their order, and whether `config` offers each.
 QList<ProviderRow> providerRows(const PeloxAuth::AppConfig& config);
+
+// The package's authentication states, each with what isAuthenticated says of it.
+struct AuthStateRow {
+    QString state;
+    bool isAuthenticated = false;
+};
+
+QList<AuthStateRow> authStateRows();
 
 // The live verdict under a key field.
 struct KeyVerdict {

@@ -339,6 +339,7 @@ TEST_F(SettingsWindowTest, TheDeveloperPageOpensTheComponentKitGalleries) {
         {"developerSurface-corvak.signInPackage", "signInPackage.apiKeys"},
         {"developerSurface-corvak.signInPackage", "signInPackage.preferences"},
         {"developerSurface-corvak.signInPackage", "signInPackage.profile"},
+        {"developerSurface-corvak.signInPackage", "signInPackage.client"},
         {"developerSurface-corvak.signInPackage", "signInPackage.explanations"}};
     for (const auto& [row, content] : surfaces) {
         SCOPED_TRACE(row);

@@ -80,6 +80,18 @@ TEST(SignInPackageModel, ProvidersFollowTheConfiguration) {
     }
 }
 
+TEST(SignInPackageModel, OnlyTheAuthenticatedStateCountsAsSignedIn) {
+    const auto rows = authStateRows();
+    ASSERT_EQ(rows.size(), 4);
+    const std::pair<const char*, bool> expected[] = {
+        {"Unauthenticated", false}, {"Authenticating", false}, {"Authenticated", true}, {"Failed", false}};
+    for (int index = 0; index < 4; ++index) {
+        SCOPED_TRACE(expected[index].first);
+        EXPECT_EQ(rows[index].state, QString::fromLatin1(expected[index].first));
+        EXPECT_EQ(rows[index].isAuthenticated, expected[index].second);
+    }
+}
+
 TEST(SignInPackageModel, TheKeyVerdictIsTheValidatorsAndOnlyInvalidKeysCannotBeSaved) {
     using Tone = KeyVerdict::Tone;
     struct Case {
@@ -90,7 +102,7 @@ TEST(SignInPackageModel, TheKeyVerdictIsTheValidatorsAndOnlyInvalidKeysCannotBeS
         const char* text;
     };
     const Case cases[] = {
-        {APIKeyService::github, QString(), Tone::neutral, false, "Type a GitHub key to check it against its rule."},
+        {APIKeyService::github, QString(), Tone::neutral, false, "Type a key for GitHub to check it against its rule."},
         {APIKeyService::github, QStringLiteral("ghp_") + QString(16, u'a'), Tone::valid, true,
          "The key has the form GitHub keys take."},
         {APIKeyService::github, QStringLiteral("ghp_") + QString(15, u'a'), Tone::invalid, false,
@@ -296,7 +308,7 @@ TEST(SignInPackageModel, TheClientRowsShowTheHelpersConfigurationWithoutTheKey) 
     EXPECT_EQ(values.value("Schema"), QStringLiteral("public"));
     EXPECT_EQ(values.value("Sign-in flow"), QStringLiteral("PKCE"));
     EXPECT_EQ(values.value("Session kept"), QStringLiteral("In memory only"));
-    EXPECT_EQ(values.value("Header X-Client-Info"), config.appName + u'/' + config.appVersion);
+    EXPECT_EQ(values.value("Header X-Client-Info"), QStringLiteral("Corvak/") + PeloxAuth::AppConfig::shared().appVersion);
     EXPECT_EQ(values.value("Realtime heartbeat"), QStringLiteral("25 s"));
     EXPECT_EQ(values.value("Realtime reconnect delay"), QStringLiteral("7 s"));
     EXPECT_EQ(values.value("Realtime retry attempts"), QStringLiteral("at most 5"));
@@ -360,7 +372,7 @@ TEST(SignInPackageSurface, EachTabUsesThePackageOverThePagesOwnStores) {
     ASSERT_NE(page, nullptr);
     auto* tabs = qobject_cast<QTabWidget*>(page);
     ASSERT_NE(tabs, nullptr);
-    ASSERT_EQ(tabs->count(), 5);
+    ASSERT_EQ(tabs->count(), 6);
     host->resize(1280, 800);
     host->show();
 
@@ -368,6 +380,7 @@ TEST(SignInPackageSurface, EachTabUsesThePackageOverThePagesOwnStores) {
     tabs->setCurrentWidget(child<QWidget>(tabs, "signInPackage.package"));
     EXPECT_EQ(child<QLabel>(tabs, "signInPackage.version")->text(), QStringLiteral("PeloxAuth 4.5.0"));
     EXPECT_EQ(child<QWidget>(tabs, "signInPackage.providers")->findChildren<QLabel*>("providers.name").size(), 4);
+    EXPECT_EQ(child<QWidget>(tabs, "signInPackage.states")->findChildren<QLabel*>("states.name").size(), 4);
 
     // API keys: the verdict follows typing, Save stores a masked key, Delete removes it.
     tabs->setCurrentWidget(child<QWidget>(tabs, "signInPackage.apiKeys"));
@@ -408,13 +421,14 @@ TEST(SignInPackageSurface, EachTabUsesThePackageOverThePagesOwnStores) {
     beta->setChecked(!beta->isChecked());
     const bool betaOn = beta->isChecked();
     EXPECT_TRUE(child<QLabel>(tabs, "preferences.file")->text().contains(QStringLiteral("selectedTheme: Dark")));
-    EXPECT_TRUE(child<QLabel>(tabs, "preferences.export")->text().contains(QStringLiteral("\"selectedTheme\":\"Dark\"")));
+    EXPECT_TRUE(child<QPlainTextEdit>(tabs, "preferences.export")->toPlainText().contains(QStringLiteral("\"selectedTheme\":\"Dark\"")));
 
-    // Profile and client.
+    // Profile adapter and back-end helper.
     tabs->setCurrentWidget(child<QWidget>(tabs, "signInPackage.profile"));
     ASSERT_NE(child<QTableWidget>(tabs, "profile.columns"), nullptr);
     EXPECT_EQ(child<QTableWidget>(tabs, "profile.columns")->rowCount(), qsizetype(sampleProfileRow().size()));
     EXPECT_TRUE(child<QLabel>(tabs, "profile.summary")->text().contains(QStringLiteral("Ada Lovelace")));
+    tabs->setCurrentWidget(child<QWidget>(tabs, "signInPackage.client"));
     auto* config = child<QTableWidget>(tabs, "client.config");
     ASSERT_NE(config, nullptr);
     EXPECT_EQ(config->item(0, 1)->text(), QStringLiteral("https://127.0.0.1:1"));
