@@ -12,6 +12,7 @@
 #include "Corvak/Shell/KitGallerySurfaces.h"
 #include "Corvak/Shell/SignInFlowSurface.h"
 #include "Corvak/Shell/SettingsFrameworkSampleSurface.h"
+#include "Corvak/Shell/SignInPackageSurface.h"
 #include "Corvak/Shell/ThemeGeneratorModels.h"
 #include "Corvak/Updates/UpdateFeedSettingsPane.h"
 
@@ -413,6 +414,7 @@ void installSettingsPages() {
     installSignInFlowSurface();
     // The framework's sample settings window over settings of its own.
     installSettingsFrameworkSampleSurface();
+    installSignInPackageSurface();
     // The desktop's permissions, unless the host set its own.
     if (!configuration.hasPermissionProviders()) {
         configuration.assignPermissionProviders(SettingsKit::desktopPermissionProviders());

@@ -378,7 +378,13 @@ TEST_F(SettingsWindowTest, TheDeveloperPageOpensTheComponentKitGalleries) {
         {"developerSurface-corvak.signInFlows", "signInFlows.googlePanel"},
         {"developerSurface-corvak.decodeSchwabReply", "decodeReplyPage"},
         {"developerSurface-corvak.meanReversionIndicators", "meanReversionIndicatorsPage"},
-        {"developerSurface-corvak.thisComputer", "thisComputerPage"}};
+        {"developerSurface-corvak.thisComputer", "thisComputerPage"},
+        {"developerSurface-corvak.signInPackage", "signInPackage.package"},
+        {"developerSurface-corvak.signInPackage", "signInPackage.apiKeys"},
+        {"developerSurface-corvak.signInPackage", "signInPackage.preferences"},
+        {"developerSurface-corvak.signInPackage", "signInPackage.profile"},
+        {"developerSurface-corvak.signInPackage", "signInPackage.client"},
+        {"developerSurface-corvak.signInPackage", "signInPackage.explanations"}};
     for (const auto& [row, content] : surfaces) {
         SCOPED_TRACE(row);
         SettingsKit::SettingsActionRow* gallery = nullptr;

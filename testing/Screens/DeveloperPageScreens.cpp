@@ -11,6 +11,7 @@
 
 #include "Corvak/Shell/SettingsFrameworkSampleSurface.h"
 #include "Corvak/Shell/SignInFlowSurface.h"
+#include "Corvak/Shell/SignInPackageSurface.h"
 #include "Corvak/Shell/ThemeGeneratorModels.h"
 
 #include "PeloxComponents/Kit/Themed/Previews/ThemedPreviewBrowser.h"
@@ -28,6 +29,7 @@
 #include "testing/WaitUntil.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -153,6 +155,31 @@ std::function<std::unique_ptr<QWidget>(ScreenFixture&)> settingsFrameworkSampleS
     };
 }
 
+// The sign-in package page as the developer pages open it, at the tab named
+// `tab`; `arrange` brings it into the state drawn.
+std::function<std::unique_ptr<QWidget>(ScreenFixture&)> signInPackageScreen(
+    QString tab, std::function<void(QWidget* page)> arrange = {}) {
+    return [tab, arrange](ScreenFixture& fixture) {
+        QTabWidget* tabs = nullptr;
+        auto panel = fixture.panel([&](QWidget* parent) -> QWidget* {
+            Corvak::installSignInPackageSurface();
+            const auto& surfaces = SettingsKit::developerSurfaces();
+            const auto found = std::find_if(surfaces.begin(), surfaces.end(), [](const auto& surface) {
+                return surface.id == QStringLiteral("corvak.signInPackage");
+            });
+            tabs = found == surfaces.end() ? nullptr : qobject_cast<QTabWidget*>(found->make(parent));
+            if (!tabs) return new QWidget(parent);
+            if (auto* page = tabs->findChild<QWidget*>(tab)) tabs->setCurrentWidget(page);
+            return tabs;
+        });
+        panel->resize(ScreenRegistry::mainWindowSize);
+        panel->show();
+        if (arrange && tabs) arrange(tabs->currentWidget());
+        fixture.settle();
+        return panel;
+    };
+}
+
 } // namespace
 
 void registerDeveloperPageScreens(ScreenRegistry& screens) {
@@ -237,6 +264,45 @@ void registerDeveloperPageScreens(ScreenRegistry& screens) {
                         });
                     }));
     }
+    screens.add(QStringLiteral("developer-signin-package"), size, signInPackageScreen(QStringLiteral("signInPackage.package")));
+    // A GitHub key saved (shown masked), a short one typed after it, an
+    // OpenAI key of an unexpected form and an Anthropic key of the usual one.
+    screens.add(QStringLiteral("developer-signin-package-api-keys"), size,
+                signInPackageScreen(QStringLiteral("signInPackage.apiKeys"), [](QWidget* page) {
+                    const auto type = [&](const char* service, const char* text) {
+                        auto* field = page->findChild<QLineEdit*>(QStringLiteral("apiKey.%1.field").arg(QLatin1String(service)));
+                        if (field) field->setText(QString::fromLatin1(text));
+                    };
+                    type("github", "ghp_R7kQ2mXw9LpT4vN8sJ3cB6yH");
+                    if (auto* save = page->findChild<QAbstractButton*>(QStringLiteral("apiKey.github.save"))) save->click();
+                    Testing::waitUntil([&] {
+                        auto* stored = page->findChild<QLabel*>(QStringLiteral("apiKey.github.stored"));
+                        return stored && stored->text().startsWith(QStringLiteral("Stored"));
+                    });
+                    type("github", "ghp_7Qx");
+                    type("openai", "proj-4f9a2c");
+                    type("anthropic", "sk-ant-api03-Zk4pQ9rT2wXy");
+                }));
+    screens.add(QStringLiteral("developer-signin-package-preferences"), size,
+                signInPackageScreen(QStringLiteral("signInPackage.preferences")));
+    screens.add(QStringLiteral("developer-signin-package-profile"), size,
+                signInPackageScreen(QStringLiteral("signInPackage.profile")));
+    screens.add(QStringLiteral("developer-signin-package-client"), size,
+                signInPackageScreen(QStringLiteral("signInPackage.client")));
+    screens.add(QStringLiteral("developer-signin-package-explanations"), size,
+                signInPackageScreen(QStringLiteral("signInPackage.explanations")));
+    // A glossary term picked instead of an algorithm.
+    screens.add(QStringLiteral("developer-signin-package-explanations-term"), size,
+                signInPackageScreen(QStringLiteral("signInPackage.explanations"), [](QWidget* page) {
+                    auto* picker = page->findChild<QComboBox*>(QStringLiteral("explanations.subject"));
+                    if (!picker) return;
+                    for (int index = 0; index < picker->count(); ++index) {
+                        if (picker->itemText(index) == QStringLiteral("Glossary term: Delta")) {
+                            picker->setCurrentIndex(index);
+                            return;
+                        }
+                    }
+                }));
 }
 
 } // namespace Screens
