@@ -794,8 +794,8 @@ private:
 void installSignInPackageSurface() {
     SettingsKit::addDeveloperSurface(
         {QStringLiteral("corvak.signInPackage"), QObject::tr("Sign-in Package"),
-         QObject::tr("The package's version, API keys, preferences model, profile adapter, back-end helper and "
-                     "plain-language explanations, over stores of the page's own"),
+         QObject::tr("Version, API keys, preferences, profile adapter, back-end client and explanations, on stores "
+                     "of its own"),
          QString::fromLatin1("shippingbox"_symbol), [](QWidget* parent) {
              auto* tabs = new QTabWidget(parent);
              tabs->setObjectName(QStringLiteral("signInPackageGallery"));
