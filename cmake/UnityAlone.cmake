@@ -50,6 +50,11 @@ set(CORVAK_UNITY_ALONE
   packages/PeloxAuthWelcome/MacWelcomeView.cpp
   packages/PeloxAuthWelcome/tests/WelcomeScreensTests.cpp
   packages/PeloxDesignSystem/tests/StyleMetricsTests.cpp
+  packages/PeloxPatternKit/Gallery/InteractiveWidgetGallery.cpp
+  packages/PeloxPatternKit/Gallery/PatternComponentGallery.cpp
+  packages/PeloxPatternKit/Gallery/PatternShellGallery.cpp
+  packages/PeloxPatternKit/Gallery/WidgetBlockGallery.cpp
+  packages/PeloxPatternKit/Gallery/WidgetTemplateGallery.cpp
   packages/PeloxPatternKit/OvalynRatingIndicator.cpp
   packages/PeloxPatternKit/Widgets/WidgetWeekStrip.cpp
   packages/PeloxPatternKit/tests/WidgetBlockRulesTests.cpp
