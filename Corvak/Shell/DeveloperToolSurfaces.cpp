@@ -7,6 +7,7 @@
 #include "MeanReversionCore/calendar/TimeContext.h"
 #include "MeanReversionCore/marketdata/PriceHistoryParams.h"
 #include "MeanReversionCore/services/SchwabMarketDataService.h"
+#include "PeloxComponents/Theme/ThemeFont.h"
 #include "SettingsKit/Pages/DeveloperSurfaces.h"
 #include "platform/Concurrency/TaskOwner.h"
 #include "platform/Symbols/SymbolLiteral.h"
@@ -14,7 +15,6 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDoubleSpinBox>
-#include <QFontDatabase>
 #include <QFormLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -100,8 +100,7 @@ public:
         m_editor->setObjectName(QStringLiteral("decodeReplyEditor"));
         m_editor->setPlaceholderText(tr("Paste an orders reply (a JSON array of orders) here"));
         m_editor->setLineWrapMode(QPlainTextEdit::NoWrap);
-        QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-        m_editor->setFont(mono);
+        m_editor->setFont(PeloxComponents::monospacedFont());
         layout->addWidget(m_editor, 3);
 
         auto* buttons = new QHBoxLayout;
@@ -124,7 +123,7 @@ public:
         m_lines = new QPlainTextEdit(this);
         m_lines->setObjectName(QStringLiteral("decodeReplyLines"));
         m_lines->setReadOnly(true);
-        m_lines->setFont(mono);
+        m_lines->setFont(PeloxComponents::monospacedFont());
         m_lines->setLineWrapMode(QPlainTextEdit::NoWrap);
         m_lines->setPlaceholderText(tr("The kit's diagnostic lines appear here after a check."));
         layout->addWidget(m_lines, 1);
