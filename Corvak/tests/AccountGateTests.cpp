@@ -11,6 +11,7 @@
 #include "Corvak/Shell/SettingsWindow.h"
 #include "Corvak/Shell/SignInGateView.h"
 #include "Corvak/Shell/WindowRoot.h"
+#include "Corvak/tests/BackendAppOptions.h"
 #include "PeloxAuthChrome/OfflineStatusBanner.h"
 #include "PeloxAuthChrome/OfflineUnauthenticatedView.h"
 #include "PeloxAuth/ReachabilityMonitor.h"
@@ -59,28 +60,10 @@ protected:
     }
 
     CorvakApp::Options options(QJsonObject extra = {}) {
-        QJsonObject list{{"EnableSupabase", "YES"},
-                         {"SUPABASE_HOST", "127.0.0.1"},
-                         {"SUPABASE_URL", fake.url().toString()},
-                         {"SUPABASE_ANON_KEY", fake.anonKey()},
-                         {"CFBundleIdentifier", "com.corvak.tests"}};
-        for (auto it = extra.begin(); it != extra.end(); ++it) {
-            list.insert(it.key(), it.value());
+        if (!extra.contains(QStringLiteral("SUPABASE_HOST"))) {
+            extra.insert(QStringLiteral("SUPABASE_HOST"), QStringLiteral("127.0.0.1"));
         }
-        CorvakApp::Options options;
-        options.testHost = false;
-        options.propertyList = AppInfo::PropertyList(list, {});
-        BackendSession::Options session;
-        session.secretStore = store;
-        session.clock = &clock;
-        Backend::RealtimeOptions realtime;
-        realtime.url = fake.realtimeUrl();
-        session.realtime = realtime;
-        options.backendFactory = BackendSession::factory(session);
-        options.robinhood.secrets = store;
-        options.robinhood.clock = &clock;
-        options.robinhood.archiveFolder = robinhoodFolder.filePath(QStringLiteral("archive")).toStdString();
-        return options;
+        return CorvakTests::backendAppOptions(fake, store, clock, robinhoodFolder.filePath(QStringLiteral("archive")), extra);
     }
 
     Testing::TemporarySettings settings;

@@ -10,6 +10,7 @@
 #include "Corvak/Shell/MainWindowContent.h"
 #include "Corvak/Shell/SignInGateView.h"
 #include "Corvak/Shell/WindowRoot.h"
+#include "Corvak/tests/BackendAppOptions.h"
 
 #include "PeloxAdminKit/Console/AdminPanelView.h"
 #include "PeloxAdminKit/Console/PeloxAdminDashboard.h"
@@ -55,24 +56,7 @@ protected:
     }
 
     CorvakApp::Options options() {
-        QJsonObject list{{"EnableSupabase", "YES"},
-                         {"SUPABASE_URL", fake.url().toString()},
-                         {"SUPABASE_ANON_KEY", fake.anonKey()},
-                         {"CFBundleIdentifier", "com.corvak.tests"}};
-        CorvakApp::Options made;
-        made.testHost = false;
-        made.propertyList = AppInfo::PropertyList(list, {});
-        BackendSession::Options session;
-        session.secretStore = store;
-        session.clock = &clock;
-        Backend::RealtimeOptions realtime;
-        realtime.url = fake.realtimeUrl();
-        session.realtime = realtime;
-        made.backendFactory = BackendSession::factory(session);
-        made.robinhood.secrets = store;
-        made.robinhood.clock = &clock;
-        made.robinhood.archiveFolder = folder.filePath(QStringLiteral("archive")).toStdString();
-        return made;
+        return CorvakTests::backendAppOptions(fake, store, clock, folder.filePath(QStringLiteral("archive")));
     }
 
     static bool settingsPageShows() {

@@ -12,6 +12,7 @@
 #include "Corvak/Shell/WindowRoot.h"
 #include "Corvak/Shell/SignInGateView.h"
 #include "Corvak/UserAdmin/CorvakAccess.h"
+#include "Corvak/tests/BackendAppOptions.h"
 
 #include "PeloxAuthChrome/CachedAsyncImage.h"
 #include "PeloxAuthChrome/GoogleAccountStatusCard.h"
@@ -106,25 +107,7 @@ protected:
     }
 
     CorvakApp::Options options() {
-        QJsonObject list{{"EnableSupabase", "YES"},
-                         {"SUPABASE_HOST", "127.0.0.1"},
-                         {"SUPABASE_URL", fake.url().toString()},
-                         {"SUPABASE_ANON_KEY", fake.anonKey()},
-                         {"CFBundleIdentifier", "com.corvak.tests"}};
-        CorvakApp::Options options;
-        options.testHost = false;
-        options.propertyList = AppInfo::PropertyList(list, {});
-        BackendSession::Options session;
-        session.secretStore = store;
-        session.clock = &clock;
-        Backend::RealtimeOptions realtime;
-        realtime.url = fake.realtimeUrl();
-        session.realtime = realtime;
-        options.backendFactory = BackendSession::factory(session);
-        options.robinhood.secrets = store;
-        options.robinhood.clock = &clock;
-        options.robinhood.archiveFolder = robinhoodFolder.filePath(QStringLiteral("archive")).toStdString();
-        return options;
+        return CorvakTests::backendAppOptions(fake, store, clock, robinhoodFolder.filePath(QStringLiteral("archive")), {{"SUPABASE_HOST", "127.0.0.1"}});
     }
 
     // Signs the user in through the session owner and waits for the window's content.
