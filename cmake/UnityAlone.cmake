@@ -3,8 +3,9 @@
 # neighbour of the same library or test program defines too, or, like
 # platform/Backend/AuthClient.cpp, it is mostly code of its own that a batch
 # does not share: batched with the other parts of AuthClient it was split
-# from, it would make one unit as slow as the unsplit file. Paths from the
-# project's root.
+# from, it would make one unit as slow as the unsplit file (so would
+# Corvak/Robinhood/RobinhoodAuthSignIn.cpp beside the other parts of the
+# Robinhood auth service). Paths from the project's root.
 set(CORVAK_UNITY_ALONE
   Corvak/Account/tests/DashboardTests.cpp
   Corvak/Account/tests/ViewModelTests.cpp
@@ -18,6 +19,7 @@ set(CORVAK_UNITY_ALONE
   Corvak/PriceAction/PriceActionBacktestView.cpp
   Corvak/PriceAction/PriceActionComponents.cpp
   Corvak/PriceAction/PriceActionOptionsView.cpp
+  Corvak/Robinhood/RobinhoodAuthSignIn.cpp
   Corvak/RobinhoodWorkspace/RobinhoodResultBody.cpp
   Corvak/RobinhoodWorkspace/RobinhoodToolCard.cpp
   Corvak/Schwab/SchwabHistoricalDataProvider.cpp
