@@ -7,6 +7,7 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QGuiApplication>
+#include <QtGlobal>
 
 namespace PeloxComponents {
 
@@ -37,8 +38,18 @@ QVariant unwrap(QVariant value) {
 
 } // namespace
 
+namespace {
+SystemColorScheme* sharedDetector = nullptr;
+} // namespace
+
 SystemColorScheme& SystemColorScheme::shared() {
-    static SystemColorScheme* detector = new SystemColorScheme(QDBusConnection::sessionBus(), QGuiApplication::palette());
+    // Kept for the life of the process (widgets made late at exit may still ask),
+    // but its read is settled while the application object is destroyed.
+    static SystemColorScheme* const detector = [] {
+        sharedDetector = new SystemColorScheme(QDBusConnection::sessionBus(), QGuiApplication::palette());
+        qAddPostRoutine([] { sharedDetector->settleRead(); });
+        return sharedDetector;
+    }();
     return *detector;
 }
 
@@ -54,6 +65,7 @@ SystemColorScheme::SystemColorScheme(QDBusConnection bus, QPalette startupPalett
     auto message = QDBusMessage::createMethodCall(portalService, portalPath, settingsInterface, QStringLiteral("Read"));
     message << appearanceGroup << colorSchemeKey;
     auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(message, 5000), this);
+    m_read = watcher;
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* call) {
         call->deleteLater();
         const QDBusMessage reply = call->reply();
@@ -62,6 +74,14 @@ SystemColorScheme::SystemColorScheme(QDBusConnection bus, QPalette startupPalett
         }
         setDesktopPreference(fromPortalValue(reply.arguments().constFirst()));
     });
+}
+
+SystemColorScheme::~SystemColorScheme() { settleRead(); }
+
+void SystemColorScheme::settleRead() {
+    if (m_read && !m_read->isFinished()) {
+        m_read->waitForFinished();
+    }
 }
 
 ColorScheme SystemColorScheme::fromPalette(const QPalette& palette) {

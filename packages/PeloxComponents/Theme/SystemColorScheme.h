@@ -6,6 +6,10 @@
 // lightness of the window colour of the palette the application started with
 // decides. The portal is asked asynchronously, so start-up never waits.
 //
+// A read still out when the detector goes, or when the application object is
+// destroyed, is waited for there: Qt's bus thread must not be decoding its
+// answer while the process runs its exit handlers.
+//
 // Lives on the UI thread.
 #pragma once
 
@@ -15,6 +19,9 @@
 #include <QDBusMessage>
 #include <QObject>
 #include <QPalette>
+#include <QPointer>
+
+class QDBusPendingCallWatcher;
 
 #include <optional>
 
@@ -29,6 +36,7 @@ public:
     static SystemColorScheme& shared();
 
     SystemColorScheme(QDBusConnection bus, QPalette startupPalette, QObject* parent = nullptr);
+    ~SystemColorScheme() override;
 
     ColorScheme current() const { return m_current; }
     // True once the desktop portal has answered with a preference.
@@ -48,11 +56,14 @@ public slots:
 
 private:
     void setDesktopPreference(std::optional<ColorScheme> preference);
+    // Blocks until the portal's answer to the first read is in, if it is still out.
+    void settleRead();
 
     QDBusConnection m_bus;
     ColorScheme m_paletteScheme;
     std::optional<ColorScheme> m_desktopPreference;
     ColorScheme m_current;
+    QPointer<QDBusPendingCallWatcher> m_read;
 };
 
 } // namespace PeloxComponents

@@ -7,7 +7,13 @@
 #include "testing/WaitUntil.h"
 
 #include <QDBusConnection>
+#include <QDBusMessage>
 #include <QDBusVariant>
+#include <QThread>
+#include <QTimer>
+
+#include <atomic>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -36,6 +42,32 @@ public slots:
 
 signals:
     void SettingChanged(const QString& group, const QString& key, const QDBusVariant& value);
+};
+
+// A portal that takes its time: it answers a read 200 ms after it came, from a
+// thread of its own, so the test's thread can block while it waits.
+class SlowPortal final : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Settings")
+
+public:
+    explicit SlowPortal(QDBusConnection bus) : m_bus(std::move(bus)) {}
+    std::atomic<bool> answered{false};
+
+public slots:
+    QDBusVariant Read(const QString&, const QString&, const QDBusMessage& message) {
+        message.setDelayedReply(true);
+        const QDBusMessage reply =
+            message.createReply(QVariant::fromValue(QDBusVariant(QVariant::fromValue(QDBusVariant(QVariant(1u))))));
+        QTimer::singleShot(200, this, [this, reply] {
+            answered = true;
+            m_bus.send(reply);
+        });
+        return {};
+    }
+
+private:
+    QDBusConnection m_bus;
 };
 
 TEST(SystemColorScheme, WithoutAPortalTheStartUpPaletteDecides) {
@@ -79,6 +111,31 @@ TEST(SystemColorScheme, FollowsTheDesktopPortalsPreference) {
     EXPECT_EQ(changes.back(), ColorScheme::dark) << "no preference fell back to the light palette without a change";
 
     portalBus.unregisterService(QStringLiteral("org.freedesktop.portal.Desktop"));
+}
+
+TEST(SystemColorScheme, ADetectorThatGoesWaitsForTheReadItSent) {
+    // The answer must not reach Qt's bus thread after its asker is gone: at exit
+    // that thread would be decoding it while the process runs its exit handlers.
+    Testing::PrivateBus bus;
+    ASSERT_TRUE(bus.isRunning()) << bus.error().toStdString();
+    auto portalBus = bus.connect();
+    QThread portalThread;
+    auto portal = std::make_unique<SlowPortal>(portalBus);
+    portal->moveToThread(&portalThread);
+    portalThread.start();
+    ASSERT_TRUE(portalBus.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), portal.get(),
+                                         QDBusConnection::ExportAllSlots));
+    ASSERT_TRUE(portalBus.registerService(QStringLiteral("org.freedesktop.portal.Desktop")));
+
+    auto detector = std::make_unique<SystemColorScheme>(bus.connect(), QPalette(QColor(240, 240, 240)));
+    detector.reset();
+    EXPECT_TRUE(portal->answered) << "the detector went before the portal's answer was in";
+
+    portalBus.unregisterObject(QStringLiteral("/org/freedesktop/portal/desktop"));
+    portalBus.unregisterService(QStringLiteral("org.freedesktop.portal.Desktop"));
+    portalThread.quit();
+    portalThread.wait();
+    portal.reset(); // its thread has ended and its timer has fired
 }
 
 } // namespace

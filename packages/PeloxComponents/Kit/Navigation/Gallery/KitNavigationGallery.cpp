@@ -386,11 +386,12 @@ QWidget* searchSection(QWidget* parent) {
     });
 }
 
-// A short sample document, written once per process to a temporary folder.
+// A short sample document, written once per process to a temporary folder
+// that goes with the process.
 QString navigationSamplePdf() {
-    static QTemporaryDir* const folder = new QTemporaryDir;
+    static QTemporaryDir folder;
     static const QString path = [] {
-        const QString file = folder->filePath(QStringLiteral("weekly-review.pdf"));
+        const QString file = folder.filePath(QStringLiteral("weekly-review.pdf"));
         QPdfWriter writer(file);
         writer.setTitle(QObject::tr("Weekly review"));
         writer.setResolution(72);
