@@ -73,10 +73,10 @@ QStringList soundChoices() {
 } // namespace
 
 PeloxAuth::AppConfig pageConfig() {
-    // The app's property list names no APP_NAME, so the package would call it
-    // "Pelox App"; the page names it as the sign-in previews do.
+    // The page's own configuration: the app's name and version, over the
+    // sign-in previews' loopback back end.
     return PeloxAuth::AppConfig(AppInfo::PropertyList(
-        QJsonObject{{"APP_NAME", "Corvak"},
+        QJsonObject{{"APP_NAME", PeloxAuth::AppConfig::shared().appName},
                     {"APP_VERSION", PeloxAuth::AppConfig::shared().appVersion},
                     {"SUPABASE_URL", signInPreviewBackendAddress()},
                     {"SUPABASE_ANON_KEY", "sb_publishable_signInPackage"}},

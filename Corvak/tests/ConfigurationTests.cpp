@@ -206,6 +206,8 @@ TEST(PropertyList, TheCompiledInDefaultsShipWithTheApplication) {
     const auto& list = AppInfo::PropertyList::main();
     EXPECT_EQ(list.string(QStringLiteral("CFBundleDisplayName")), QStringLiteral("Corvak"));
     EXPECT_TRUE(list.loadProblems().isEmpty());
+    // The sign-in and admin surfaces name the app from the package's configuration.
+    EXPECT_EQ(PeloxAuth::AppConfig(list).appName, QStringLiteral("Corvak"));
 }
 
 } // namespace
