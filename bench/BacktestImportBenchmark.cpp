@@ -1,14 +1,13 @@
 // The studio's import of exported runs: 20 package files of 500 trades each,
-// read and decoded one by one on a worker thread as the import button does
-// (BacktestImporter::readPackageFile through Concurrency::runOnWorker) and
-// merged into the loaded runs on the calling thread, beside decoding the
-// same 20 JSON texts in place. The import also reports the longest time the
+// read and decoded on worker threads as the import button does
+// (BacktestImporter::readPackageFiles) and merged into the loaded runs on the
+// calling thread, beside decoding the same 20 JSON texts in place, one after
+// the other. The import also reports the longest time the
 // calling thread went without turning its event loop ("ui_stall_ms"), which
 // is what the window feels, printed beside a 100 ms section switch.
 #include "Corvak/LiveSimulation/BacktestImporter.h"
 #include "LiveSimStudioKit/HistoricalRunExportFiles.h"
 #include "LiveSimStudioKit/ImportedRuns.h"
-#include "platform/Concurrency/RunOnWorker.h"
 #include "support/ComparisonReporter.h"
 
 #include <benchmark/benchmark.h>
@@ -109,11 +108,11 @@ QCoro::Task<std::size_t> importOffTheCallingThread(const QStringList& files) {
     std::vector<HistoricalRunExportPackage> loaded;
     std::vector<LiveSimKit::VirtualPosition> positions;
     LiveSimStudioKit::ImportedRunMerge merge(loaded, {});
-    for (const auto& path : files) {
-        auto work = [path] { return Corvak::BacktestImporter::readPackageFile(path); };
-        auto read = co_await Concurrency::runOnWorker(std::move(work));
-        if (read && read->package) {
-            merge.add(*read->package, loaded, positions);
+    auto reading = Corvak::BacktestImporter::readPackageFiles(files);
+    auto reads = co_await reading;
+    for (auto& read : reads.value_or(std::vector<Corvak::BacktestImporter::PackageRead>{})) {
+        if (read.package) {
+            merge.add(*read.package, loaded, positions);
         }
     }
     LiveSimStudioKit::sortByExportTime(loaded);

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <deque>
 
 namespace Corvak {
 
@@ -38,6 +39,34 @@ BacktestImporter::PackageRead BacktestImporter::readPackageFile(const QString& p
     return {std::move(*package), {}};
 }
 
+QCoro::Task<std::optional<std::vector<BacktestImporter::PackageRead>>> BacktestImporter::readPackageFiles(
+    QStringList files, Concurrency::CancellationToken token, std::function<void(qsizetype number)> taking) {
+    std::vector<PackageRead> reads;
+    reads.reserve(static_cast<std::size_t>(files.size()));
+    // The reads under way, in the files' order; the first is the next taken.
+    std::deque<QCoro::Task<Concurrency::Cancellable<PackageRead>>> underWay;
+    qsizetype started = 0;
+    for (qsizetype taken = 0; taken < files.size(); ++taken) {
+        while (started < files.size() && started - taken < readsAtOnce) {
+            auto work = [path = files[started]] { return readPackageFile(path); };
+            underWay.push_back(Concurrency::runOnWorker(std::move(work), token));
+            ++started;
+        }
+        if (taking) {
+            taking(taken + 1);
+        }
+        auto next = std::move(underWay.front());
+        underWay.pop_front();
+        auto read = co_await next;
+        if (!read) {
+            // The reads still under way finish on their own; nobody takes them.
+            co_return std::nullopt;
+        }
+        reads.push_back(std::move(*read));
+    }
+    co_return reads;
+}
+
 void BacktestImporter::importBacktests() {
     // A second press while the folder is being read is ignored.
     if (m_importTask.isRunning()) {
@@ -59,18 +88,17 @@ QCoro::Task<> BacktestImporter::runImport(QPointer<LiveSimulationStudioViewModel
     }
     std::optional<Counts> counts;
     if (!files.isEmpty()) {
-        std::vector<PackageRead> reads;
-        reads.reserve(static_cast<std::size_t>(files.size()));
-        for (qsizetype i = 0; i < files.size(); ++i) {
-            studio->setImportState(true, QStringLiteral("Importing %1 of %2...").arg(i + 1).arg(files.size()));
-            auto work = [path = files[i]] { return readPackageFile(path); };
-            auto read = co_await Concurrency::runOnWorker(std::move(work), token);
-            if (!read || !studio) {
-                co_return;
+        auto taking = [studio, total = files.size()](qsizetype number) {
+            if (studio) {
+                studio->setImportState(true, QStringLiteral("Importing %1 of %2...").arg(number).arg(total));
             }
-            reads.push_back(std::move(*read));
+        };
+        auto reading = readPackageFiles(files, token, std::move(taking));
+        auto reads = co_await reading;
+        if (!reads || !studio) {
+            co_return;
         }
-        counts = studio->m_backtestImporter->applyPackageFiles(files, std::move(reads), fresh);
+        counts = studio->m_backtestImporter->applyPackageFiles(files, std::move(*reads), fresh);
     }
 
     QString text;

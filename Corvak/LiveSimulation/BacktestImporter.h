@@ -9,10 +9,12 @@
 // log ("[BacktestImport] ...", category "Import") and is named in the status
 // text, and it keeps its name, so it is offered again.
 //
-// The files are read and decoded one by one on a worker thread, so a folder
-// of large exports never holds up the window; meanwhile the import status
-// reads "Importing <n> of <total>..." and a second press is ignored. What the
-// packages change in the studio is applied on the main thread at the end.
+// The files are read and decoded on worker threads, a few at a time, so a
+// folder of large exports never holds up the window and the files' reads do
+// not wait for one another; they are taken in the folder's order, the import
+// status reading "Importing <n> of <total>..." as each is taken, and a second
+// press is ignored meanwhile. What the packages change in the studio is
+// applied on the main thread at the end.
 //
 // Loading ends with the restore: the newest run's symbol, timeframe, range,
 // sizing and presets become the studio's inputs (nothing is saved as
@@ -34,8 +36,8 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
-
 #include <vector>
 
 namespace Corvak {
@@ -59,6 +61,15 @@ public:
     };
     // Touches nothing but the file, so it may run on any thread.
     static PackageRead readPackageFile(const QString& path);
+    // How many files are read at once.
+    static constexpr qsizetype readsAtOnce = 4;
+    // Reads `files` on worker threads, at most readsAtOnce at a time, and gives
+    // their reads in the files' order; nothing once `token` is cancelled.
+    // `taking` is called on the calling thread with each file's number (from 1)
+    // before its read is awaited.
+    static QCoro::Task<std::optional<std::vector<PackageRead>>> readPackageFiles(
+        QStringList files, Concurrency::CancellationToken token = {},
+        std::function<void(qsizetype number)> taking = {});
 
     explicit BacktestImporter(LiveSimulationStudioViewModel& studio);
 

@@ -9,6 +9,7 @@
 #include "Corvak/LiveSimulation/HistoricalRunExporter.h"
 #include "Corvak/LiveSimulation/StudioTexts.h"
 #include "LiveSimStudioKit/HistoricalRunExportFiles.h"
+#include "platform/Concurrency/CancellationSource.h"
 
 #include <QDateTime>
 #include <QTimeZone>
@@ -16,6 +17,8 @@
 #include <QFile>
 
 #include <QCoro/QCoroTask>
+
+#include <numeric>
 
 #include <gtest/gtest.h>
 
@@ -43,6 +46,53 @@ LiveSimulationStudioViewModel::ExportResult exportRun(LiveSimulationStudioViewMo
 }
 
 } // namespace
+
+TEST(ImportFolderTest, PackageFilesAreReadAFewAtATimeAndTakenInTheirOrder) {
+    Testing::TemporaryFolder folder;
+    QStringList files;
+    constexpr int count = 3 * Corvak::BacktestImporter::readsAtOnce + 1;
+    for (int i = 0; i < count; ++i) {
+        const QString path = folder.filePath(QStringLiteral("run-%1.json").arg(i));
+        if (i == 5) {
+            writeFile(path, "{\"runMetadata\": {}}");
+        } else {
+            LiveSimStudioKit::HistoricalRunExportPackage package;
+            package.runMetadata.mode = "historical";
+            package.runMetadata.symbol = "SYM" + std::to_string(i);
+            package.runMetadata.timeframe = "1m";
+            writeFile(path, QByteArray::fromStdString(LiveSimStudioKit::encodeExportPackage(package).value()));
+        }
+        files.append(path);
+    }
+
+    std::vector<qsizetype> taken;
+    auto reads = QCoro::waitFor(
+        Corvak::BacktestImporter::readPackageFiles(files, {}, [&](qsizetype number) { taken.push_back(number); }));
+    ASSERT_TRUE(reads.has_value());
+    ASSERT_EQ(reads->size(), static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        const auto& read = (*reads)[static_cast<std::size_t>(i)];
+        if (i == 5) {
+            EXPECT_FALSE(read.package);
+            EXPECT_TRUE(read.failure.contains(QStringLiteral("run-5.json"))) << read.failure.toStdString();
+        } else {
+            ASSERT_TRUE(read.package) << read.failure.toStdString();
+            EXPECT_EQ(read.package->runMetadata.symbol, "SYM" + std::to_string(i)) << "in the files' order";
+        }
+    }
+    std::vector<qsizetype> numbers(static_cast<std::size_t>(count));
+    std::iota(numbers.begin(), numbers.end(), 1);
+    EXPECT_EQ(taken, numbers);
+
+    // A cancelled import gives nothing, however many reads were under way.
+    Concurrency::CancellationSource cancel;
+    auto stopping = [&](qsizetype number) {
+        if (number == 2) {
+            cancel.cancel();
+        }
+    };
+    EXPECT_FALSE(QCoro::waitFor(Corvak::BacktestImporter::readPackageFiles(files, cancel.token(), stopping)));
+}
 
 TEST(ImportFolderTest, ListingsAndRenames) {
     Testing::TemporaryFolder folder;

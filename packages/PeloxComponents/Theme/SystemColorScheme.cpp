@@ -1,5 +1,6 @@
 #include "PeloxComponents/Theme/SystemColorScheme.h"
 
+#include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusError>
 #include <QDebug>
@@ -7,7 +8,6 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QGuiApplication>
-#include <QtGlobal>
 
 namespace PeloxComponents {
 
@@ -36,10 +36,8 @@ QVariant unwrap(QVariant value) {
     return value;
 }
 
-} // namespace
-
-namespace {
 SystemColorScheme* sharedDetector = nullptr;
+
 } // namespace
 
 SystemColorScheme& SystemColorScheme::shared() {

@@ -21,9 +21,9 @@
 #include <QPalette>
 #include <QPointer>
 
-class QDBusPendingCallWatcher;
-
 #include <optional>
+
+class QDBusPendingCallWatcher;
 
 namespace PeloxComponents {
 
