@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 namespace {
 
@@ -112,7 +113,7 @@ QCoro::Task<std::size_t> importOffTheCallingThread(const QStringList& files) {
     auto reads = co_await reading;
     for (auto& read : reads.value_or(std::vector<Corvak::BacktestImporter::PackageRead>{})) {
         if (read.package) {
-            merge.add(*read.package, loaded, positions);
+            merge.add(std::move(*read.package), loaded, positions);
         }
     }
     LiveSimStudioKit::sortByExportTime(loaded);

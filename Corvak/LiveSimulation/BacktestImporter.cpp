@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <utility>
 
 namespace Corvak {
 
@@ -137,7 +138,7 @@ BacktestImporter::Counts BacktestImporter::applyPackageFiles(const QStringList& 
             continue;
         }
         ++counts.decoded;
-        if (merge.add(*read.package, studio.m_importedPackages, positions)) {
+        if (merge.add(std::move(*read.package), studio.m_importedPackages, positions)) {
             ++counts.added;
         }
         if (markAsImported) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 namespace LiveSimStudioKit {
 
@@ -145,16 +146,16 @@ ImportedRunMerge::ImportedRunMerge(const std::vector<HistoricalRunExportPackage>
     }
 }
 
-bool ImportedRunMerge::add(const HistoricalRunExportPackage& package, std::vector<HistoricalRunExportPackage>& packages,
+bool ImportedRunMerge::add(HistoricalRunExportPackage package, std::vector<HistoricalRunExportPackage>& packages,
                            std::vector<LiveSimKit::VirtualPosition>& newPositions) {
     const bool added = runIDs_.insert(package.runMetadata.runID).second;
-    if (added) {
-        packages.push_back(package);
-    }
     for (const auto& trade : package.trades) {
         if (positionIDs_.insert(trade.tradeID).second) {
             newPositions.push_back(makeImportedPosition(trade, package.runMetadata.runID));
         }
+    }
+    if (added) {
+        packages.push_back(std::move(package));
     }
     return added;
 }

@@ -52,8 +52,9 @@ public:
 
     // Appends the package when its run is new (returning true) and the closed
     // positions of those of its trades not seen yet, which happens also for a
-    // run loaded before whose positions were cleared since.
-    bool add(const HistoricalRunExportPackage& package, std::vector<HistoricalRunExportPackage>& packages,
+    // run loaded before whose positions were cleared since. A package passed
+    // as an rvalue is moved into `packages`, not copied.
+    bool add(HistoricalRunExportPackage package, std::vector<HistoricalRunExportPackage>& packages,
              std::vector<LiveSimKit::VirtualPosition>& newPositions);
 
 private:
