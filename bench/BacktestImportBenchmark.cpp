@@ -111,9 +111,11 @@ QCoro::Task<std::size_t> importOffTheCallingThread(const QStringList& files) {
     LiveSimStudioKit::ImportedRunMerge merge(loaded, {});
     auto reading = Corvak::BacktestImporter::readPackageFiles(files);
     auto reads = co_await reading;
-    for (auto& read : reads.value_or(std::vector<Corvak::BacktestImporter::PackageRead>{})) {
-        if (read.package) {
-            merge.add(std::move(*read.package), loaded, positions);
+    if (reads) {
+        for (auto& read : *reads) {
+            if (read.package) {
+                merge.add(std::move(*read.package), loaded, positions);
+            }
         }
     }
     LiveSimStudioKit::sortByExportTime(loaded);
