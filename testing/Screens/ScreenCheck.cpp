@@ -54,7 +54,7 @@ const std::vector<Rule>& rules() {
          QStringLiteral("a date without the comma before its year")},
         {QRegularExpression(QStringLiteral(R"(\b%1 \d{1,2}\b)").arg(longMonths)),
          QStringLiteral("a month written out (shown dates use the short month)")},
-        {QRegularExpression(QStringLiteral(R"((?<![\d:])(?:[01]\d|2[0-3]):[0-5]\d(?::[0-5]\d)?(?![\d:])(?!\s?[AaPp]\.?[Mm]))")),
+        {QRegularExpression(QStringLiteral(R"((?<![\d:])(?:[01]\d|2[0-3]):[0-5]\d(?::[0-5]\d)?(?![\d:])(?![\s\x{00A0}\x{202F}]?[AaPp]\.?[Mm]))")),
          QStringLiteral("a 24-hour time (English writes \"2:05 PM\")")},
     };
     return all;

@@ -40,6 +40,11 @@ TEST(ScreenCheck, FiguresOutsideTheirShownFormAreFound) {
         {"Jun 12, 2025", false},
         {"Jun 12, 2025, 2:05 PM ET", false},
         {"9:30 AM\u20134:00 PM ET", false},
+        // A two-digit hour before a no-break space and its AM/PM is the
+        // 12-hour form the display format writes (from 10 to 12 o'clock).
+        {"Dec 28, 2026, 10:00\u00A0PM", false},
+        {"11:59\u202FAM", false},
+        {"22:00", true},
         {"2025-06-12", true},
         {"6/12/2025", true},
         {"13 Jun 2025", true},
