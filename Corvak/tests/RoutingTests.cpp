@@ -22,6 +22,7 @@
 #include <chrono>
 #include <cstring>
 #include <optional>
+#include <string>
 #include <thread>
 
 #include <signal.h>
@@ -265,9 +266,13 @@ TEST(SingleInstance, OnlyCorvakLinksAreTakenFromTheCommandLine) {
     EXPECT_EQ(links, QList<QUrl>{QUrl(QStringLiteral("corvak://open/account"))});
 }
 
-// Real launches of the application, each in the same private folders.
+// Real launches of the application, each in the same private folders. A
+// launch builds the whole window (and the section a link opens) on a machine
+// that may be running many other tests, so its steps get long bounds.
 class Launches : public ::testing::Test {
 protected:
+    static constexpr std::chrono::seconds appStep{30};
+
     void SetUp() override {
         for (const auto* folder : {"runtime", "config", "data", "cache"}) {
             ASSERT_TRUE(QDir(home.path()).mkpath(QString::fromLatin1(folder)));
@@ -302,7 +307,7 @@ protected:
     // Starts the first launch and waits until it is the running instance.
     bool startFirst() {
         start(first);
-        return Testing::waitUntil([&] { return firstSaid("[SingleInstance] Listening"); }, std::chrono::seconds(20));
+        return Testing::waitUntil([&] { return firstSaid("[SingleInstance] Listening"); }, appStep);
     }
 
     bool firstSaid(const char* text) {
@@ -310,11 +315,17 @@ protected:
         return firstOutput.contains(text);
     }
 
+    // All the first launch has written so far.
+    std::string outputOfFirst() {
+        firstOutput += first.readAll();
+        return firstOutput.toStdString();
+    }
+
     // A later launch that hands over `link`; its exit code, or nothing when it ran on.
     std::optional<int> launchWith(const QString& link, QByteArray& output) {
         QProcess launch;
         start(launch, {link});
-        const bool ended = launch.waitForFinished(20000);
+        const bool ended = launch.waitForFinished(static_cast<int>(std::chrono::milliseconds(appStep).count()));
         output = launch.readAll();
         if (!ended) {
             launch.kill();
@@ -339,14 +350,14 @@ TEST_F(Launches, TheSecondLaunchHandsItsLinkToTheRunningAppAndExits) {
 
     // The first launch took the link, without logging its query, and opened the section.
     ASSERT_TRUE(Testing::waitUntil([&] { return firstSaid("[SingleInstance] Received corvak://open/termLibrary"); },
-                                   std::chrono::seconds(10)))
+                                   appStep))
         << firstOutput.toStdString();
     EXPECT_FALSE(firstOutput.contains("secret-code"));
     const auto settingsFile = home.filePath(QStringLiteral("config/Corvak/Corvak.conf"));
     EXPECT_TRUE(Testing::waitUntil([&] {
         return QSettings(settingsFile, QSettings::IniFormat).value(QStringLiteral("windows/main/selectedSection")) ==
                QStringLiteral("termLibrary");
-    }, std::chrono::seconds(10)));
+    }, appStep)) << outputOfFirst();
 }
 
 // A running app that does not answer (here: stopped with SIGSTOP) keeps its
@@ -370,7 +381,7 @@ TEST_F(Launches, ALaunchNeverRunsBesideAnAppThatDoesNotAnswer) {
 
     EXPECT_EQ(launchWith(QStringLiteral("corvak://open/termLibrary"), output), 0) << output.toStdString();
     EXPECT_TRUE(Testing::waitUntil([&] { return firstSaid("[SingleInstance] Received corvak://open/termLibrary"); },
-                                   std::chrono::seconds(10)))
+                                   appStep))
         << firstOutput.toStdString();
 }
 
