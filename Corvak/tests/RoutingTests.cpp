@@ -22,7 +22,6 @@
 #include <chrono>
 #include <cstring>
 #include <optional>
-#include <string>
 #include <thread>
 
 #include <signal.h>
@@ -310,16 +309,13 @@ protected:
         return Testing::waitUntil([&] { return firstSaid("[SingleInstance] Listening"); }, appStep);
     }
 
-    bool firstSaid(const char* text) {
+    // All the first launch has written so far.
+    const QByteArray& outputOfFirst() {
         firstOutput += first.readAll();
-        return firstOutput.contains(text);
+        return firstOutput;
     }
 
-    // All the first launch has written so far.
-    std::string outputOfFirst() {
-        firstOutput += first.readAll();
-        return firstOutput.toStdString();
-    }
+    bool firstSaid(const char* text) { return outputOfFirst().contains(text); }
 
     // A later launch that hands over `link`; its exit code, or nothing when it ran on.
     std::optional<int> launchWith(const QString& link, QByteArray& output) {
@@ -357,7 +353,7 @@ TEST_F(Launches, TheSecondLaunchHandsItsLinkToTheRunningAppAndExits) {
     EXPECT_TRUE(Testing::waitUntil([&] {
         return QSettings(settingsFile, QSettings::IniFormat).value(QStringLiteral("windows/main/selectedSection")) ==
                QStringLiteral("termLibrary");
-    }, appStep)) << outputOfFirst();
+    }, appStep)) << outputOfFirst().toStdString();
 }
 
 // A running app that does not answer (here: stopped with SIGSTOP) keeps its

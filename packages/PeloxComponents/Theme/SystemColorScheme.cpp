@@ -36,17 +36,15 @@ QVariant unwrap(QVariant value) {
     return value;
 }
 
-SystemColorScheme* sharedDetector = nullptr;
-
 } // namespace
 
 SystemColorScheme& SystemColorScheme::shared() {
     // Kept for the life of the process (widgets made late at exit may still ask),
     // but its read is settled while the application object is destroyed.
     static SystemColorScheme* const detector = [] {
-        sharedDetector = new SystemColorScheme(QDBusConnection::sessionBus(), QGuiApplication::palette());
-        qAddPostRoutine([] { sharedDetector->settleRead(); });
-        return sharedDetector;
+        auto* made = new SystemColorScheme(QDBusConnection::sessionBus(), QGuiApplication::palette());
+        qAddPostRoutine([] { shared().settleRead(); });
+        return made;
     }();
     return *detector;
 }
