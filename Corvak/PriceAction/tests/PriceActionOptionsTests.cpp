@@ -61,6 +61,11 @@ TEST_F(PriceActionOptionsTest, StreamedQuotesAreLaidOverTheHeldChainWithoutLoadi
     const auto best = model->optionsRecommendation()->best;
     const auto loads = chainRequests().size();
     const auto heldBid = model->chainSnapshot()->options.at(best.symbol).bid;
+    // The broker streams only subscribed contracts; the recommended one is
+    // past the near-term contracts Price Action streams, so another screen
+    // (the options picker) holds it here.
+    QObject picker;
+    run(streaming->subscribeOptionSymbols({QString::fromStdString(best.symbol)}, &picker));
 
     // A bid of zero never overwrites; a positive ask does.
     const double ask = best.ask - 0.01;
