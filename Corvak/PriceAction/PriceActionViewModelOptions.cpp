@@ -1,14 +1,38 @@
 // The Price Action state holder's option recommendation: the chain of the
-// signal's side loaded once per symbol, the nearest contracts streamed, and
-// the latest streamed quotes laid over the held chain for each scoring.
+// signal's side (calls for a long, puts for a short) loaded once per symbol
+// and side, the nearest contracts streamed, and the latest streamed quotes
+// laid over the held chain for each scoring, which takes the contracts of the
+// signal's side only.
 #include "Corvak/PriceAction/PriceActionViewModel.h"
 
 #include "Corvak/OptionsPicker/PickerSnapshot.h"
 #include "Corvak/Schwab/SchwabOptionChainService.h"
 #include "Corvak/Schwab/SchwabStreamingService.h"
+#include "options-data/OptionSymbolParser.h"
 #include "options-expression/OptionsExpressionService.h"
 
 namespace Corvak {
+
+namespace {
+
+// The calls of a snapshot for a long signal, its puts for a short; a symbol
+// that does not read as an option symbol is neither.
+OptionsExpressionKit::StreamerSnapshot contractsOfSide(const OptionsExpressionKit::StreamerSnapshot& snapshot,
+                                                       SignalKit::TradeSide side) {
+    const auto right =
+        side == SignalKit::TradeSide::long_ ? OptionsDataKit::OptionRight::call : OptionsDataKit::OptionRight::put;
+    OptionsExpressionKit::StreamerSnapshot kept;
+    kept.underlying = snapshot.underlying;
+    for (const auto& [symbol, tick] : snapshot.options) {
+        const auto key = OptionsDataKit::OptionSymbolParser::parse(symbol);
+        if (key && key->right == right) {
+            kept.options.emplace_hint(kept.options.end(), symbol, tick);
+        }
+    }
+    return kept;
+}
+
+} // namespace
 
 void PriceActionViewModel::cancelOptions() {
     if (!m_isOptionsLoading) {
@@ -48,9 +72,10 @@ void PriceActionViewModel::fetchOptions(bool fetchChainIfMissing) {
         self->assign(self->m_isOptionsLoading, true);
         const auto signal = *self->m_latestSignal;
         const auto signalSymbol = QString::fromStdString(signal.symbol);
-        // A chain of another underlying is never scored for this signal, and
-        // its recommendation no longer stands.
-        if (self->m_merger.chain() && self->m_chainSymbol != signalSymbol) {
+        // A chain of another underlying, or of the other side (calls for a
+        // short, puts for a long), is never scored for this signal, and its
+        // recommendation no longer stands.
+        if (self->m_merger.chain() && (self->m_chainSymbol != signalSymbol || self->m_chainSide != signal.side)) {
             self->m_merger.setChain(std::nullopt);
             self->m_chainSymbol.clear();
             self->m_optionsRecommendation.reset();
@@ -82,6 +107,7 @@ void PriceActionViewModel::fetchOptions(bool fetchChainIfMissing) {
             auto [snapshot, diagnostics] = makeChainSnapshot(*chain, signalSymbol);
             self->m_merger.setChain(std::move(snapshot));
             self->m_chainSymbol = signalSymbol;
+            self->m_chainSide = signal.side;
             self->m_optionsDiagnostics = diagnostics;
             emit self->changed();
             // The nearest contracts of the side stream from now on; a failed
@@ -101,9 +127,12 @@ void PriceActionViewModel::fetchOptions(bool fetchChainIfMissing) {
         }
         static const OptionsExpressionKit::StreamerSnapshot noQuotes;
         const auto& live = self->m_services.streaming ? self->m_services.streaming->currentSnapshot() : noQuotes;
-        const auto& merged = self->m_merger.merge(live, signal.symbol);
+        // The stream keeps the contracts of an earlier chain of the other side
+        // subscribed, and the merge lays them over this chain too; they are
+        // never scored for this signal.
+        const auto scored = contractsOfSide(self->m_merger.merge(live, signal.symbol), signal.side);
         auto recommendation = OptionsExpressionKit::OptionsExpressionService(self->m_services.optionPickerEngine)
-                                  .recommend(signal, *self->m_latestSnapshot, merged, self->m_strategyConfig);
+                                  .recommend(signal, *self->m_latestSnapshot, scored, self->m_strategyConfig);
         std::optional<OptionsExpressionKit::OptionRecommendation> result;
         if (recommendation.best.symbol != "N/A") {
             result = std::move(recommendation);
