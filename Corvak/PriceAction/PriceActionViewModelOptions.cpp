@@ -119,7 +119,22 @@ void PriceActionViewModel::fetchOptions(bool fetchChainIfMissing) {
                 co_return;
             }
             if (nearTerm && !nearTerm->isEmpty() && self->m_services.streaming) {
-                co_await self->m_services.streaming->subscribeOptionSymbols(*nearTerm);
+                const QPointer<SchwabStreamingService> streaming = self->m_services.streaming;
+                // Contracts of an earlier chain that this one does not list
+                // are let go of; screens that hold them too keep them.
+                QStringList left;
+                for (const auto& symbol : streaming->heldOptionSymbols(self.data())) {
+                    if (!nearTerm->contains(symbol)) {
+                        left << symbol;
+                    }
+                }
+                if (!left.isEmpty()) {
+                    co_await streaming->unsubscribeOptionSymbols(left, self.data());
+                    if (!current() || !streaming) {
+                        co_return;
+                    }
+                }
+                co_await streaming->subscribeOptionSymbols(*nearTerm, self.data());
                 if (!current()) {
                     co_return;
                 }

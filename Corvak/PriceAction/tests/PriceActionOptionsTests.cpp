@@ -76,6 +76,8 @@ TEST_F(PriceActionOptionsTest, ASignalOfTheOtherSideOnTheSameSymbolLoadsAndScore
         {SignalKit::TradeSide::short_, true, nullptr, 'P'},
         {SignalKit::TradeSide::long_, true, "CALL", 'C'},
     };
+    // Another screen (the options picker) streams each step's contracts on.
+    QObject picker;
     for (std::size_t i = 0; i < steps.size(); ++i) {
         const auto& step = steps[i];
         SCOPED_TRACE(testing::Message() << "step " << i);
@@ -109,16 +111,26 @@ TEST_F(PriceActionOptionsTest, ASignalOfTheOtherSideOnTheSameSymbolLoadsAndScore
         for (const auto& [symbol, tick] : model->chainSnapshot()->options) {
             EXPECT_EQ(symbol.at(12), *step.right) << symbol;
         }
+        // Price Action holds the nearest contracts of this side alone: those
+        // of the earlier side were let go of when its chain went.
+        const auto own = streaming->heldOptionSymbols(model.get());
+        EXPECT_FALSE(own.isEmpty());
+        for (const auto& symbol : own) {
+            EXPECT_EQ(symbol.at(12).toLatin1(), *step.right) << symbol.toStdString();
+        }
         // The scored contracts stream on with their values, so the stream
         // holds contracts of this side when the next signal is scored.
         std::vector<OptionsExpressionKit::OptionContractCandidate> picked = model->optionsRecommendation()->alternates;
         picked.push_back(model->optionsRecommendation()->best);
         QList<Json> items;
+        QStringList held;
         for (const auto& contract : picked) {
+            held << QString::fromStdString(contract.symbol);
             items.push_back(Json{{"key", contract.symbol}, {"2", contract.bid}, {"3", contract.ask},
                                  {"8", contract.volume}, {"9", contract.openInterest}, {"20", contract.strike},
                                  {"27", contract.dte}, {"28", contract.delta}});
         }
+        run(streaming->subscribeOptionSymbols(held, &picker));
         schwab.sendData(QStringLiteral("LEVELONE_OPTIONS"), items);
         ASSERT_TRUE(Testing::waitUntil([&] {
             const auto& options = streaming->currentSnapshot().options;
