@@ -8,10 +8,6 @@ namespace {
 
 using Json = Coding::Json;
 
-bool isFieldNumber(const std::string& name) {
-    return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 } // namespace
 
 void LevelOneConflator::follow(std::string_view command, std::string_view service, std::string_view keys) {
@@ -27,6 +23,10 @@ void LevelOneConflator::follow(std::string_view command, std::string_view servic
             forget(service, key);
         }
     }
+}
+
+bool LevelOneConflator::isFieldNumber(std::string_view member) {
+    return !member.empty() && std::all_of(member.begin(), member.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 std::optional<Json> LevelOneConflator::conflate(std::string_view service, const Json& item) {

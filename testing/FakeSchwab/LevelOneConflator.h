@@ -37,6 +37,9 @@ public:
 
     const StreamerSubscriptions& subscriptions() const { return m_subscriptions; }
 
+    // True for an item member that names a field ("1", "37"), not for "key".
+    static bool isFieldNumber(std::string_view member);
+
 private:
     void forget(std::string_view service, std::string_view key);
     void forgetService(std::string_view service);

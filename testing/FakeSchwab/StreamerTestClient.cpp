@@ -54,6 +54,10 @@ std::optional<int> StreamerTestClient::login() {
                         {"SchwabClientFunctionId", "APIAPP"}});
 }
 
+bool StreamerTestClient::signIn() {
+    return open() && login() == 0;
+}
+
 std::optional<int> StreamerTestClient::subscribe(const QString& command, const QString& service, const QString& keys) {
     const bool options = service == QLatin1String(SchwabKit::LevelOne::optionService);
     return request(service, command,

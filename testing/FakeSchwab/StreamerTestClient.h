@@ -39,6 +39,8 @@ public:
                                std::chrono::milliseconds timeout = std::chrono::seconds(5));
     // LOGIN with a token, as the app signs in.
     std::optional<int> login();
+    // open() and then login(): true when the streamer accepted the LOGIN.
+    bool signIn();
     // SUBS, ADD or UNSUBS of level-one keys ("A,B") with the fields the app asks for.
     std::optional<int> subscribe(const QString& command, const QString& service, const QString& keys);
 

@@ -8,6 +8,7 @@
 #include "SchwabKit/LevelOneFields.h"
 #include "platform/Clock/ManualClock.h"
 #include "platform/Coding/Iso8601.h"
+#include "testing/FakeSchwab/LevelOneConflator.h"
 #include "testing/FakeSchwab/StreamerTestClient.h"
 #include "testing/WaitUntil.h"
 
@@ -32,10 +33,6 @@ const QString fence = QStringLiteral("TEST_FENCE");
 
 Clock::Instant at(const char* text) {
     return *Coding::parseIso8601(text, Coding::FractionalSeconds::allowed);
-}
-
-bool isFieldNumber(const std::string& name) {
-    return !name.empty() && name.find_first_not_of("0123456789") == std::string::npos;
 }
 
 struct Moment {
@@ -63,8 +60,7 @@ TEST(DemoStreamerTest, StreamsAFullFirstQuoteThenTheFieldsThatMoved) {
         const auto option = chain->at("callExpDateMap").begin()->begin()->at(0).at("symbol").get<std::string>();
 
         StreamerTestClient client(peers.schwab().streamerUrl());
-        ASSERT_TRUE(client.open());
-        ASSERT_EQ(client.login(), 0);
+        ASSERT_TRUE(client.signIn());
         ASSERT_EQ(client.subscribe(QStringLiteral("SUBS"), equityQuotes, QStringLiteral("SPY,AAPL")), 0);
         ASSERT_EQ(client.subscribe(QStringLiteral("SUBS"), optionQuotes, QString::fromStdString(option)), 0);
 
@@ -91,7 +87,7 @@ TEST(DemoStreamerTest, StreamsAFullFirstQuoteThenTheFieldsThatMoved) {
                     }
                     ASSERT_TRUE(merged.contains(key)) << key;
                     for (const auto& [field, value] : item.items()) {
-                        if (!isFieldNumber(field)) {
+                        if (!Testing::LevelOneConflator::isFieldNumber(field)) {
                             continue;
                         }
                         EXPECT_NE(merged[key][field], value) << key << " resent field " << field;

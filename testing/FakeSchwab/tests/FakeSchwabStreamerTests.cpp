@@ -56,8 +56,7 @@ TEST(FakeSchwabStreamerTest, KeepsTheSubscriptionListsAClientAskedFor) {
         SCOPED_TRACE(c.name);
         FakeSchwab schwab;
         StreamerTestClient client(schwab.streamerUrl());
-        ASSERT_TRUE(client.open());
-        ASSERT_EQ(client.login(), 0);
+        ASSERT_TRUE(client.signIn());
         for (const auto& request : c.requests) {
             if (request.code != 0) {
                 schwab.subscriptionCodes.push_back(request.code);
@@ -76,8 +75,7 @@ TEST(FakeSchwabStreamerTest, KeepsTheSubscriptionListsAClientAskedFor) {
 TEST(FakeSchwabStreamerTest, AClosedConnectionTakesItsSubscriptionsWithIt) {
     FakeSchwab schwab;
     StreamerTestClient client(schwab.streamerUrl());
-    ASSERT_TRUE(client.open());
-    ASSERT_EQ(client.login(), 0);
+    ASSERT_TRUE(client.signIn());
     ASSERT_EQ(client.subscribe(QStringLiteral("SUBS"), equityService, QStringLiteral("SPY,QQQ")), 0);
     EXPECT_EQ(schwab.subscribedKeys(equityService), keySet({"SPY", "QQQ"}));
 
@@ -89,8 +87,7 @@ TEST(FakeSchwabStreamerTest, AClosedConnectionTakesItsSubscriptionsWithIt) {
 TEST(FakeSchwabStreamerTest, StreamsAFullFirstItemThenOnlyTheChangedFields) {
     FakeSchwab schwab;
     StreamerTestClient client(schwab.streamerUrl());
-    ASSERT_TRUE(client.open());
-    ASSERT_EQ(client.login(), 0);
+    ASSERT_TRUE(client.signIn());
     ASSERT_EQ(client.subscribe(QStringLiteral("SUBS"), equityService, QStringLiteral("SPY,QQQ")), 0);
 
     const Json spy{{"key", "SPY"}, {"1", 500.1}, {"2", 500.12}, {"3", 500.11}, {"8", 1000}};
@@ -129,8 +126,7 @@ TEST(FakeSchwabStreamerTest, StreamsAFullFirstItemThenOnlyTheChangedFields) {
     schwab.dropStreamerConnections();
     ASSERT_TRUE(client.waitForDisconnected());
     StreamerTestClient again(schwab.streamerUrl());
-    ASSERT_TRUE(again.open());
-    ASSERT_EQ(again.login(), 0);
+    ASSERT_TRUE(again.signIn());
     ASSERT_EQ(again.subscribe(QStringLiteral("SUBS"), equityService, QStringLiteral("QQQ")), 0);
     schwab.streamLevelOne(equityService, {spyBidMoved, qqqLastMoved});
     ASSERT_TRUE(again.waitForDataBlocks(1));
@@ -142,10 +138,8 @@ TEST(FakeSchwabStreamerTest, ConflatesEachConnectionOnItsOwnAndLeavesRawDataAsIt
     FakeSchwab schwab;
     StreamerTestClient first(schwab.streamerUrl());
     StreamerTestClient second(schwab.streamerUrl());
-    for (auto* client : {&first, &second}) {
-        ASSERT_TRUE(client->open());
-        ASSERT_EQ(client->login(), 0);
-    }
+    ASSERT_TRUE(first.signIn());
+    ASSERT_TRUE(second.signIn());
     ASSERT_EQ(first.subscribe(QStringLiteral("SUBS"), equityService, QStringLiteral("SPY")), 0);
     const Json spy{{"key", "SPY"}, {"1", 500.1}, {"2", 500.12}};
     schwab.streamLevelOne(equityService, {spy});
