@@ -7,6 +7,8 @@
 #include "platform/Symbols/SymbolLiteral.h"
 
 #include <QDateTime>
+#include <QTime>
+#include <QTimeZone>
 
 #include <algorithm>
 #include <cmath>
@@ -221,8 +223,13 @@ OptionRowTexts optionRowTexts(const MeanReversionCore::OptionRecommendation& rec
              QString::asprintf("Δ: %.2f", recommendation.delta), QString::asprintf("Mid: $%.2f", mid)}};
 }
 
-QString asOfText(Clock::Instant timestamp, const QLocale& locale, const QTimeZone& zone) {
-    return PeloxDesignSystem::DisplayFormat::shortDateTime(timestamp, zone, locale);
+QString asOfText(Clock::Instant timestamp, const QLocale& locale) {
+    namespace Shown = PeloxDesignSystem::DisplayFormat;
+    const auto zone = Shown::marketZone();
+    const auto inMarket = QDateTime::fromMSecsSinceEpoch(Clock::toEpochMilliseconds(timestamp), zone);
+    if (inMarket.time() == QTime(0, 0))
+        return Shown::dayMonth(inMarket.date(), locale);
+    return Shown::shortDateTime(timestamp, zone, locale) + QStringLiteral(" ET");
 }
 
 const QStringList& popularSymbols() {

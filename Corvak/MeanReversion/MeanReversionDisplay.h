@@ -19,7 +19,6 @@
 #include <QLocale>
 #include <QString>
 #include <QStringList>
-#include <QTimeZone>
 
 #include <optional>
 #include <span>
@@ -143,9 +142,11 @@ struct OptionRowTexts {
 };
 OptionRowTexts optionRowTexts(const MeanReversionCore::OptionRecommendation& recommendation, const QLocale& locale);
 
-// The signals tab's "As of" text: abbreviated month, day, hour and minute in
-// the given zone, without year or seconds.
-QString asOfText(Clock::Instant timestamp, const QLocale& locale, const QTimeZone& zone);
+// The signals tab's "As of" text, in New York time as the market's bars are:
+// abbreviated month, day, hour and minute with "ET", without year or seconds
+// ("Jun 13, 12:00 PM ET"). A daily bar is stamped at New York midnight and
+// stands for its trading day, so its stamp reads as the day alone ("Dec 28").
+QString asOfText(Clock::Instant timestamp, const QLocale& locale);
 
 // The symbol search.
 const QStringList& popularSymbols();
