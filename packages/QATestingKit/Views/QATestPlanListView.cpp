@@ -182,6 +182,7 @@ QCoro::Task<> QATestPlanListView::configureOnce() {
         }
     }
     viewModel->loadTestPlans(*environment.app);
+    co_await viewModel->loadPlanResults(tester);
 }
 
 QCoro::Task<> QATestPlanListView::refreshResults() {

@@ -168,6 +168,38 @@ void QATestingViewModel::loadTestPlans(const QATestableApp& app) {
     assign(m_isLoading, false, &QATestingViewModel::isLoadingChanged);
 }
 
+QCoro::Task<> QATestingViewModel::loadPlanResults(Uuid testerId) {
+    QPointer self = this;
+    const auto plans = m_testPlans;
+    for (const auto& plan : plans) {
+        if (m_results.contains(plan.id))
+            continue;
+        if (const auto cached = m_cache.fetchLatestTestResult(plan.id, testerId)) {
+            storeResult(plan.id, *cached);
+            loadCachedItemResults(*cached);
+            continue;
+        }
+        if (!m_isConfigured)
+            continue;
+        auto latest = co_await m_testing.fetchLatestTestResult(QString::fromStdString(plan.id), testerId);
+        if (!self)
+            co_return;
+        if (!latest || !*latest || m_results.contains(plan.id))
+            continue;
+        const auto run = **latest;
+        auto rows = co_await m_testing.fetchItemResults(run.id);
+        if (!self)
+            co_return;
+        if (!rows || m_results.contains(plan.id))
+            continue;
+        m_cache.saveTestResult(run, true);
+        m_cache.saveItemResults(*rows, true);
+        storeResult(plan.id, run);
+        for (const auto& row : *rows)
+            storeItemResult(row);
+    }
+}
+
 QCoro::Task<> QATestingViewModel::startTest(QATestPlan plan, Uuid testerId) {
     QPointer self = this;
     assign(m_testerId, std::optional<Uuid>(testerId), &QATestingViewModel::testerIdChanged);

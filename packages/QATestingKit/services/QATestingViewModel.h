@@ -85,6 +85,11 @@ public:
     QCoro::Task<> configure(Backend::BackendClient* client, Uuid testerId);
     QCoro::Task<> syncOfflineData();
     void loadTestPlans(const QATestableApp& app);
+    // The tester's latest run of every loaded plan not yet read, with its item
+    // results, so the plan list counts what was done before a plan is opened:
+    // the cache's copy, or the back end's when the cache has none. Creates
+    // nothing; a failed read leaves that plan unread.
+    QCoro::Task<> loadPlanResults(Uuid testerId);
     QCoro::Task<> startTest(QATestPlan plan, Uuid testerId);
     QCoro::Task<> completeTest();
 

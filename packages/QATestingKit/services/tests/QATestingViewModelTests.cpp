@@ -163,6 +163,40 @@ TEST_F(QATestingViewModelTest, OnlineARunOnTheBackEndBringsItsItemResults) {
     EXPECT_EQ(stored->adminResponse, "Known issue");
 }
 
+TEST_F(QATestingViewModelTest, ThePlanListCountsEarlierRunsBeforeAPlanIsOpened) {
+    const auto local = plan("local", "com.corvak.desktop", {"login", "logout"});
+    const auto remote = plan("remote", "com.corvak.desktop", {"home-loads", "welcome-screen", "export"});
+    // A run kept on this computer: one of two items passed.
+    vm().loadTestPlans(FixedApp({local}));
+    finish(vm().startTest(local, tester));
+    vm().updateItemStatus("login", QATestStatus::passed);
+    // A run on the back end only: one item failed, one passed.
+    goOnline();
+    auto run = newRun(remote.id);
+    ASSERT_TRUE(finish(services->testing.createTestResult(run)));
+    for (const auto& [item, status] : {std::pair{"home-loads", QATestStatus::failed},
+                                       std::pair{"welcome-screen", QATestStatus::passed}}) {
+        auto answered = newItem(run.id, item);
+        answered.status = status;
+        ASSERT_TRUE(finish(services->testing.saveItemResult(answered)));
+    }
+
+    restart();
+    finish(vm().configure(client.get(), tester));
+    vm().loadTestPlans(FixedApp({local, remote}));
+    EXPECT_EQ(vm().planProgress(local.id).completed, 0) << "nothing read yet";
+    const auto itemRows = rows(QATestingService::itemResultsTable).size();
+    finish(vm().loadPlanResults(tester));
+    EXPECT_EQ(vm().planProgress(local.id), (QAPlanProgress{1, 2, 0.5}));
+    EXPECT_EQ(vm().planProgress(remote.id).completed, 2);
+    EXPECT_EQ(vm().planProgress(remote.id).total, 3);
+    // Reading creates nothing on the back end.
+    EXPECT_EQ(rows(QATestingService::itemResultsTable).size(), itemRows);
+    // Opening the plan shows the same count.
+    finish(vm().startTest(remote, tester));
+    EXPECT_EQ(vm().completedCount(), 2);
+}
+
 TEST_F(QATestingViewModelTest, AnUnreadableBackEndRunIsReplacedByANewOne) {
     const auto sample = QATestPlanParser::sampleTestPlan(clock.now());
     goOnline();
