@@ -93,8 +93,10 @@ create trigger profiles_keep_roles before insert or update on public.profiles
   for each row execute function public.profiles_keep_roles();
 
 -- section: google-credentials
+-- Keyed by the auth user, so an account linked before its profile row is
+-- written keeps its tokens.
 create table public.google_credentials (
-  user_id uuid primary key references public.profiles (id) on delete cascade,
+  user_id uuid primary key references auth.users (id) on delete cascade,
   google_user_id text,
   google_access_token text,
   google_refresh_token text,

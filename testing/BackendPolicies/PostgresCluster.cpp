@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -49,6 +50,29 @@ std::filesystem::path serverBinaries() {
     return {};
 }
 
+// Where the cluster's folder goes: the temporary folder, unless the socket's
+// path would grow past its limit of about 100 bytes there, or, under root, the
+// server's account could not pass through it (a private TMPDIR); then /tmp.
+std::filesystem::path folderParent(bool forAnotherAccount) {
+    std::error_code failed;
+    const auto temporary = std::filesystem::temp_directory_path(failed);
+    if (failed || temporary.string().size() > 60) {
+        return "/tmp";
+    }
+    if (forAnotherAccount) {
+        for (auto folder = temporary;; folder = folder.parent_path()) {
+            struct stat status {};
+            if (stat(folder.c_str(), &status) != 0 || !(status.st_mode & S_IXOTH)) {
+                return "/tmp";
+            }
+            if (folder == folder.root_path() || folder.parent_path() == folder) {
+                break;
+            }
+        }
+    }
+    return temporary;
+}
+
 } // namespace
 
 std::unique_ptr<PostgresCluster> PostgresCluster::start(std::string& error) {
@@ -58,8 +82,7 @@ std::unique_ptr<PostgresCluster> PostgresCluster::start(std::string& error) {
         error = "no PostgreSQL server is installed (initdb was not found; scripts/install-deps installs it)";
         return nullptr;
     }
-    // A short folder name: the socket's path must stay under about 100 bytes.
-    std::string pattern = (std::filesystem::temp_directory_path() / "corvak-pg-XXXXXX").string();
+    std::string pattern = (folderParent(geteuid() == 0) / "corvak-pg-XXXXXX").string();
     if (!mkdtemp(pattern.data())) {
         error = "could not create a temporary folder for the cluster";
         return nullptr;
