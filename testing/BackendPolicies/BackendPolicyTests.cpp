@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -58,11 +59,33 @@ std::string withIds(std::string sql) {
     return sql;
 }
 
+// The caller's name in ids(); empty for anon.
+std::string idName(Caller caller) {
+    switch (caller) {
+    case Caller::anon: return "";
+    case Caller::ada: return "ada";
+    case Caller::bob: return "bob";
+    case Caller::sue: return "sue";
+    case Caller::nia: return "nia";
+    }
+    return "";
+}
+
+// withIds(), with {self} standing for the caller's own id (null for anon).
+std::string withIds(std::string sql, Caller caller) {
+    const auto name = idName(caller);
+    const std::string self = name.empty() ? "null::uuid" : "{" + name + "}";
+    for (auto at = sql.find("{self}"); at != std::string::npos; at = sql.find("{self}", at + self.size())) {
+        sql.replace(at, 6, self);
+    }
+    return withIds(std::move(sql));
+}
+
 std::string claims(Caller caller) {
-    if (caller == Caller::anon) {
+    const auto name = idName(caller);
+    if (name.empty()) {
         return "set local role anon; select set_config('request.jwt.claims', '{\"role\":\"anon\"}', true)";
     }
-    const auto name = caller == Caller::ada ? "ada" : caller == Caller::bob ? "bob" : caller == Caller::sue ? "sue" : "nia";
     return "set local role authenticated; select set_config('request.jwt.claims', '{\"sub\":\"" + ids().at(name) +
            "\",\"role\":\"authenticated\"}', true)";
 }
@@ -77,6 +100,17 @@ struct Escalation {
     const char* statement;
     const char* tookHold = nullptr;
 };
+
+// One escalation tried by each of `callers`; {self} in either statement is
+// the caller's own id.
+std::vector<Escalation> asEach(std::initializer_list<Caller> callers, const char* what, const char* statement,
+                               const char* tookHold) {
+    std::vector<Escalation> out;
+    for (const auto caller : callers) {
+        out.push_back({what, caller, statement, tookHold});
+    }
+    return out;
+}
 
 // A path the app takes: `statement` as `caller` must run and, when it returns
 // rows, its first value must be true, or when it is a plain command, it must
@@ -159,13 +193,13 @@ protected:
         control("begin");
         control(claims(caller));
         control("savepoint attempt");
-        outcome.attempt = db.exec(withIds(statement));
+        outcome.attempt = db.exec(withIds(statement, caller));
         if (!outcome.attempt.ok) {
             control("rollback to savepoint attempt");
         }
         control("reset role; select set_config('request.jwt.claims', '', true)");
         if (afterwards) {
-            outcome.afterwards = db.exec(withIds(afterwards));
+            outcome.afterwards = db.exec(withIds(afterwards, caller));
             EXPECT_TRUE(outcome.afterwards.ok) << afterwards << ": " << outcome.afterwards.error;
         }
         control("rollback");
@@ -177,7 +211,7 @@ protected:
             const auto outcome = attempt(escalation.caller, escalation.statement, escalation.tookHold);
             const bool tookHold = escalation.tookHold ? outcome.afterwards.firstIsTrue() : outcome.attempt.firstIsTrue();
             EXPECT_FALSE(tookHold) << callerName(escalation.caller) << " could " << escalation.what << "\n  "
-                                   << withIds(escalation.statement);
+                                   << withIds(escalation.statement, escalation.caller);
         }
     }
 
@@ -188,7 +222,7 @@ protected:
             const bool worked = answer.ok && (answer.returnedRows ? answer.firstIsTrue() : answer.rows > 0) &&
                                 (!path.then || outcome.afterwards.firstIsTrue());
             EXPECT_TRUE(worked) << callerName(path.caller) << " could not " << path.what << "\n  "
-                                << withIds(path.statement) << "\n  "
+                                << withIds(path.statement, path.caller) << "\n  "
                                 << (answer.ok ? "ran; first value " + answer.first.value_or("(none)") +
                                                     ", rows " + std::to_string(answer.rows)
                                               : answer.sqlState + " " + answer.error);
@@ -197,18 +231,27 @@ protected:
 };
 
 TEST_F(BackendPolicyTest, GoogleTokensAreReadAndWrittenByTheirOwnerAlone) {
+    // Every kind of caller but the owner, on Bob's and Ada's linked accounts.
+    expectRefused(asEach({Caller::anon, Caller::ada, Caller::sue, Caller::nia}, "read Bob's Google tokens",
+                         "select count(*) > 0 from public.google_credentials where user_id = {bob}", nullptr));
+    expectRefused(asEach({Caller::anon, Caller::ada, Caller::bob, Caller::sue, Caller::nia},
+                         "read Google tokens through a profile row",
+                         "select bool_or(to_jsonb(p) ?| array['google_access_token', 'google_refresh_token']) "
+                         "from public.profiles p",
+                         nullptr));
+    expectRefused(asEach({Caller::anon, Caller::bob, Caller::sue, Caller::nia}, "replace Ada's Google tokens",
+                         "insert into public.google_credentials (user_id, google_refresh_token) values ({ada}, 'planted') "
+                         "on conflict (user_id) do update set google_refresh_token = excluded.google_refresh_token",
+                         "select google_refresh_token = 'planted' from public.google_credentials where user_id = {ada}"));
+    expectRefused(asEach({Caller::anon, Caller::bob, Caller::sue, Caller::nia}, "unlink Ada's Google account",
+                         "delete from public.google_credentials where user_id = {ada}",
+                         "select not exists (select 1 from public.google_credentials where user_id = {ada})"));
     expectRefused({
         {"read another user's Google tokens", Caller::bob,
          "select count(*) > 0 from public.google_credentials where user_id = {ada}"},
         {"read another user's Google tokens", Caller::sue,
          "select count(*) > 0 from public.google_credentials where user_id = {ada}"},
         {"read Google tokens", Caller::anon, "select count(*) > 0 from public.google_credentials"},
-        {"read Google tokens through another user's profile row", Caller::bob,
-         "select to_jsonb(p) ?| array['google_access_token', 'google_refresh_token'] from public.profiles p "
-         "where id = {ada}"},
-        {"read Google tokens through another user's profile row", Caller::sue,
-         "select to_jsonb(p) ?| array['google_access_token', 'google_refresh_token'] from public.profiles p "
-         "where id = {ada}"},
         {"overwrite another user's Google token", Caller::bob,
          "update public.google_credentials set google_access_token = 'planted' where user_id = {ada}",
          "select google_access_token = 'planted' from public.google_credentials where user_id = {ada}"},
@@ -247,6 +290,23 @@ TEST_F(BackendPolicyTest, GoogleTokensAreReadAndWrittenByTheirOwnerAlone) {
 }
 
 TEST_F(BackendPolicyTest, AProfileRowKeepsItsOwnerItsAddressAndItsRoles) {
+    // Every kind of caller but a super administrator; a new row only from
+    // those without one.
+    expectRefused(asEach({Caller::anon, Caller::nia}, "create a row with a role, a district and a deactivation",
+                         "insert into public.profiles (id, email, username, system_role, district_id, is_active, "
+                         "is_super_admin) values (coalesce({self}, gen_random_uuid()), 'x@example.com', 'planted', "
+                         "'super_admin', gen_random_uuid(), false, true) on conflict (id) do nothing",
+                         "select exists (select 1 from public.profiles where username = 'planted')"));
+    expectRefused(asEach({Caller::anon, Caller::ada, Caller::bob}, "give their own row a role",
+                         "update public.profiles set system_role = 'super_admin', is_super_admin = true, is_admin = true, "
+                         "district_id = gen_random_uuid(), is_active = false where id = {self} or {self} is null",
+                         "select bool_or(system_role is not null or district_id is not null or not is_active or "
+                         "is_super_admin is distinct from (id = {sue}) or is_admin is distinct from (id = {bob})) "
+                         "from public.profiles"));
+    expectRefused(asEach({Caller::anon, Caller::ada, Caller::bob, Caller::nia}, "take Sue's address",
+                         "insert into public.profiles (id, email) values (coalesce({self}, gen_random_uuid()), "
+                         "'sue@example.com') on conflict (id) do update set email = excluded.email",
+                         "select count(*) > 1 from public.profiles where email = 'sue@example.com'"));
     expectRefused({
         {"create their own row as a super administrator", Caller::nia,
          "insert into public.profiles (id, email, system_role) values ({nia}, 'nia@example.com', 'super_admin')",
@@ -352,15 +412,18 @@ TEST_F(BackendPolicyTest, OnlySuperAdministratorsWritePermissionsAndReadTheLogs)
 }
 
 TEST_F(BackendPolicyTest, BetaTestersKeepToTheirRunsAndReviewsStand) {
+    expectRefused(asEach({Caller::anon, Caller::ada, Caller::bob, Caller::nia}, "send a message under another name",
+                         "insert into public.qa_messages (item_result_id, sender_id, sender_role, sender_name, message) "
+                         "values ({ada-open-item}, coalesce({self}, {bob}), 'admin', 'Support Team', 'hello')",
+                         "select exists (select 1 from public.qa_messages where sender_name = 'Support Team')"));
+    expectRefused(asEach({Caller::anon, Caller::ada, Caller::nia}, "delete an item already reviewed",
+                         "delete from public.qa_test_item_results where id = {ada-reviewed-item}",
+                         "select not exists (select 1 from public.qa_test_item_results where id = {ada-reviewed-item})"));
     expectRefused({
         {"send a message as an administrator", Caller::ada,
          "insert into public.qa_messages (item_result_id, sender_id, sender_role, message) "
          "values ({ada-open-item}, {ada}, 'admin', 'hello')",
          "select exists (select 1 from public.qa_messages where sender_id = {ada} and sender_role = 'admin')"},
-        {"send a message under a name of their choosing", Caller::ada,
-         "insert into public.qa_messages (item_result_id, sender_id, sender_role, sender_name, message) "
-         "values ({ada-open-item}, {ada}, 'tester', 'Support Team', 'hello')",
-         "select exists (select 1 from public.qa_messages where sender_name = 'Support Team')"},
         {"send a message as another user", Caller::ada,
          "insert into public.qa_messages (item_result_id, sender_id, sender_role, message) "
          "values ({ada-open-item}, {bob}, 'tester', 'as bob')",
@@ -368,9 +431,6 @@ TEST_F(BackendPolicyTest, BetaTestersKeepToTheirRunsAndReviewsStand) {
         {"rewrite a message they received", Caller::ada,
          "update public.qa_messages set message = 'rewritten' where id = {bob-message}",
          "select message = 'rewritten' from public.qa_messages where id = {bob-message}"},
-        {"delete an item already reviewed", Caller::ada,
-         "delete from public.qa_test_item_results where id = {ada-reviewed-item}",
-         "select not exists (select 1 from public.qa_test_item_results where id = {ada-reviewed-item})"},
         {"answer their own item as the reviewer", Caller::ada,
          "update public.qa_test_item_results set admin_response = 'Looks fine', is_resolved = true "
          "where id = {ada-open-item}",
@@ -415,6 +475,10 @@ TEST_F(BackendPolicyTest, BetaTestersKeepToTheirRunsAndReviewsStand) {
 }
 
 TEST_F(BackendPolicyTest, AvatarsAndTestMediaStayInTheUploadersFolder) {
+    expectRefused(asEach({Caller::anon, Caller::bob, Caller::sue, Caller::nia}, "upload into Ada's avatar folder",
+                         "insert into storage.objects (bucket_id, name) values ('avatars', '{ada-folder}/planted.jpg') "
+                         "on conflict do nothing",
+                         "select exists (select 1 from storage.objects where name = '{ada-folder}/planted.jpg')"));
     expectRefused({
         {"upload into another user's avatar folder", Caller::ada,
          "insert into storage.objects (bucket_id, name) values ('avatars', '{bob-folder}/avatar_1.jpg')",
