@@ -4,7 +4,8 @@
 // destruction an immediate stop and the folder's removal, whether the tests
 // passed or not. PostgreSQL refuses to run as root, so under root the
 // programs run as the unprivileged account the postgresql package creates
-// ("postgres", else "nobody"), which is given the folder.
+// ("postgres", else "nobody"), which is given the folder; the folder is then
+// made in /tmp when that account could not pass through the temporary folder.
 #pragma once
 
 #include <filesystem>
