@@ -95,11 +95,6 @@ QString ProfileSchemaConfig::selectFields() const {
     if (hasOnboardingField) {
         columns << QStringLiteral("onboarding_completed");
     }
-    if (hasGoogleOAuthFields) {
-        columns << QStringLiteral("google_user_id") << QStringLiteral("google_access_token")
-                << QStringLiteral("google_refresh_token") << QStringLiteral("google_scopes")
-                << QStringLiteral("google_token_expiry");
-    }
     return columns.join(QStringLiteral(", "));
 }
 

@@ -30,13 +30,16 @@ struct ProfileSchemaConfig {
     bool hasDisplayFields = true;
     bool hasRoleFields = true;
     bool hasOnboardingField = true;
+    // The back end keeps linked Google accounts (its owner-only
+    // "google_credentials" table; the profile row holds none of it).
     bool hasGoogleOAuthFields = true;
 
     static ProfileSchemaConfig allEnabled() { return {true, true, true, true}; }
     static ProfileSchemaConfig allDisabled() { return {false, false, false, false}; }
     static ProfileSchemaConfig displayOnly() { return {true, false, false, false}; }
 
-    // The columns selected from the profile table, joined with ", ".
+    // The columns selected from the profile table, joined with ", ". The Google
+    // account is not among them: it is read from its own table.
     QString selectFields() const;
 
     bool operator==(const ProfileSchemaConfig&) const = default;

@@ -1,5 +1,5 @@
 // Sign-in with a Google account, an Apple ID or GitHub, and connecting a
-// Google account to the signed-in user's profile.
+// Google account to the signed-in user.
 //
 // Roads:
 // - Google: the Google sign-in runs in the system browser (loopback redirect)
@@ -10,7 +10,8 @@
 //   address opens in the browser, which comes back through the redirect
 //   address; the session owner completes the sign-in from that callback.
 // - Connecting Google: the same Google sign-in, then the credentials go to the
-//   profile row through the account-linking service; no back-end sign-in.
+//   user's own linked-account row through the account-linking service; no
+//   back-end sign-in.
 //
 // Rules it keeps:
 // - isAuthenticating is true while a Google sign-in, a Google connection or an

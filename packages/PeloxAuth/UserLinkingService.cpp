@@ -20,6 +20,9 @@ std::string timeText(Clock::Instant instant) {
     return Backend::Json::formatTime(instant).toStdString();
 }
 
+// The owner-only table of the linked Google account, one row a user.
+const QString credentialsTable = QStringLiteral("google_credentials");
+
 Error notConfigured() {
     return Error(UserLinkingError{UserLinkingError::Kind::supabaseNotConfigured, {}});
 }
@@ -45,16 +48,8 @@ Clock::Instant UserLinkingService::now() const {
     return Clock::SystemClock::shared().now();
 }
 
-QCoro::Task<Outcome<void>> UserLinkingService::update(QUuid userId, Coding::Json body) {
-    auto client = m_client;
-    if (!client) {
-        co_return tl::unexpected(notConfigured());
-    }
-    body["updated_at"] = timeText(now());
-    auto answer = co_await client->from(m_config.profileTableName)
-                      .update(body, Backend::Returning::minimal)
-                      .eq(QStringLiteral("id"), canonical(userId))
-                      .execute();
+QCoro::Task<Outcome<void>> UserLinkingService::write(Backend::PostgrestQuery query) {
+    auto answer = co_await query.execute();
     if (!answer) {
         co_return tl::unexpected(Error(answer.error()));
     }
@@ -65,7 +60,12 @@ QCoro::Task<Outcome<void>> UserLinkingService::storeGoogleCredentials(QUuid user
     if (!m_config.profileSchema.hasGoogleOAuthFields) {
         co_return Outcome<void>();
     }
+    auto client = m_client;
+    if (!client) {
+        co_return tl::unexpected(notConfigured());
+    }
     Json body = Json::object();
+    body["user_id"] = canonical(userId).toStdString();
     if (token.userId) {
         body["google_user_id"] = token.userId->toStdString();
     }
@@ -81,7 +81,11 @@ QCoro::Task<Outcome<void>> UserLinkingService::storeGoogleCredentials(QUuid user
         body["google_scopes"] = scopes;
     }
     body["google_token_expiry"] = timeText(token.expiry);
-    co_return co_await update(userId, std::move(body));
+    body["updated_at"] = timeText(now());
+    // An upsert on the owner's id: a column left out (a refresh token Google
+    // did not send again) keeps its value.
+    co_return co_await write(client->from(credentialsTable)
+                                 .upsert(body, QStringLiteral("user_id"), false, Backend::Returning::minimal));
 }
 
 QCoro::Task<Outcome<void>> UserLinkingService::updateGoogleAccessToken(QUuid userId, QString accessToken,
@@ -89,22 +93,30 @@ QCoro::Task<Outcome<void>> UserLinkingService::updateGoogleAccessToken(QUuid use
     if (!m_config.profileSchema.hasGoogleOAuthFields) {
         co_return Outcome<void>();
     }
+    auto client = m_client;
+    if (!client) {
+        co_return tl::unexpected(notConfigured());
+    }
     Json body = Json::object();
     body["google_access_token"] = accessToken.toStdString();
     body["google_token_expiry"] = timeText(expiry);
-    co_return co_await update(userId, std::move(body));
+    body["updated_at"] = timeText(now());
+    co_return co_await write(client->from(credentialsTable)
+                                 .update(body, Backend::Returning::minimal)
+                                 .eq(QStringLiteral("user_id"), canonical(userId)));
 }
 
 QCoro::Task<Outcome<void>> UserLinkingService::unlinkGoogleAccount(QUuid userId) {
     if (!m_config.profileSchema.hasGoogleOAuthFields) {
         co_return Outcome<void>();
     }
-    Json body = Json::object();
-    for (const char* column : {"google_user_id", "google_access_token", "google_refresh_token", "google_scopes",
-                               "google_token_expiry"}) {
-        body[column] = nullptr;
+    auto client = m_client;
+    if (!client) {
+        co_return tl::unexpected(notConfigured());
     }
-    co_return co_await update(userId, std::move(body));
+    co_return co_await write(client->from(credentialsTable)
+                                 .remove(Backend::Returning::minimal)
+                                 .eq(QStringLiteral("user_id"), canonical(userId)));
 }
 
 QCoro::Task<Outcome<std::optional<GoogleTokenModel>>> UserLinkingService::fetchGoogleCredentials(QUuid userId) {
@@ -115,19 +127,27 @@ QCoro::Task<Outcome<std::optional<GoogleTokenModel>>> UserLinkingService::fetchG
     if (!client) {
         co_return tl::unexpected(notConfigured());
     }
-    auto answer = co_await client->from(m_config.profileTableName)
+    auto answer = co_await client->from(credentialsTable)
                       .select(QStringLiteral(
                           "google_user_id, google_access_token, google_refresh_token, google_scopes, google_token_expiry"))
-                      .eq(QStringLiteral("id"), canonical(userId))
-                      .single()
+                      .eq(QStringLiteral("user_id"), canonical(userId))
+                      .limit(1)
                       .execute();
     if (!answer) {
         co_return tl::unexpected(Error(answer.error()));
     }
-    const auto& row = answer->data;
+    if (!answer->data.is_array()) {
+        co_return tl::unexpected(Error(Backend::BackendError::make(
+            Backend::BackendError::Kind::decoding, QStringLiteral("The Google credentials are not a list of rows."))));
+    }
+    // No row: Google is not linked.
+    if (answer->data.empty()) {
+        co_return std::optional<GoogleTokenModel>();
+    }
+    const auto& row = answer->data.front();
     if (!row.is_object()) {
-        co_return tl::unexpected(Error(Backend::BackendError::make(Backend::BackendError::Kind::decoding,
-                                                                   QStringLiteral("The profile is not an object."))));
+        co_return tl::unexpected(Error(Backend::BackendError::make(
+            Backend::BackendError::Kind::decoding, QStringLiteral("The Google credentials are not an object."))));
     }
     const auto access = Backend::Json::text(row, "google_access_token");
     const auto expiryText = Backend::Json::text(row, "google_token_expiry");

@@ -1,12 +1,15 @@
-// Keeps a connected Google account's credentials in the Google columns of the
-// user's profile row: stores them after a Google sign-in, updates the access
-// token after a refresh, reads them back and clears them when the user
-// disconnects Google. Rows are found by "id", the back-end user id in its
-// canonical text; every write also sets "updated_at" to now. Times are written
-// in UTC to whole seconds with "Z"; read ones must have no fractional seconds.
+// Keeps a connected Google account's credentials in the back end's
+// "google_credentials" table, which only their owner may read or write (the
+// profile row, which administrators read, holds none of them): stores them
+// after a Google sign-in (an upsert on "user_id"), updates the access token
+// after a refresh, reads them back and deletes the row when the user
+// disconnects Google. Rows are found by "user_id", the back-end user id in its
+// canonical text; every store and update also sets "updated_at" to now. Times
+// are written in UTC to whole seconds with "Z"; read ones must have no
+// fractional seconds.
 //
 // Rules it keeps:
-// - Without the Google columns (the profile schema's switch) nothing is sent:
+// - Without Google fields (the profile schema's switch) nothing is sent:
 //   writes succeed at once, reads find nothing.
 // - Otherwise, without a back-end client every operation fails with
 //   supabaseNotConfigured and sends nothing.
@@ -21,6 +24,7 @@
 #include "PeloxAuth/AuthError.h"
 #include "PeloxAuth/GoogleTokenModel.h"
 #include "platform/Backend/BackendClient.h"
+#include "platform/Backend/Postgrest.h"
 
 #include <QObject>
 #include <QPointer>
@@ -48,7 +52,7 @@ public:
     QCoro::Task<Outcome<void>> unlinkGoogleAccount(QUuid userId);
 
 private:
-    QCoro::Task<Outcome<void>> update(QUuid userId, Coding::Json body);
+    QCoro::Task<Outcome<void>> write(Backend::PostgrestQuery query);
     Clock::Instant now() const;
 
     const AppConfig& m_config;

@@ -9,8 +9,8 @@
 //   description in the error alert. Either way connectFinished() carries the
 //   outcome: the Google account's e-mail ("Unknown" when it has none) or the
 //   error. A second press while one runs does nothing.
-// - disconnectAccount() first clears the Google columns of the user's profile
-//   row. Only when the back end has done so does it sign the Google client out,
+// - disconnectAccount() first deletes the user's linked-account row on the
+//   back end. Only when the back end has done so does it sign the Google client out,
 //   clear the stored tokens and report statusChanged(false); when the back end
 //   refuses, the account stays connected and the error is shown, so the user
 //   is never told it is gone while the profile still holds its tokens.

@@ -90,13 +90,15 @@ void DemoPeers::installBackend() {
                        {"is_active", true},
                        {"is_admin", true},
                        {"is_super_admin", true},
-                       {"onboarding_completed", true},
-                       {"google_user_id", nullptr},
-                       {"google_access_token", nullptr},
-                       {"google_refresh_token", nullptr},
-                       {"google_scopes", nullptr},
-                       {"google_token_expiry", nullptr}};
+                       {"onboarding_completed", true}};
     m_backend->createTable(QStringLiteral("profiles"), {profile});
+    // A linked Google account lives in its owner's own row of this table, never on the profile.
+    m_backend->createTable(QStringLiteral("google_credentials"));
+    m_backend->setColumns(QStringLiteral("google_credentials"),
+                          {QStringLiteral("user_id"), QStringLiteral("google_user_id"),
+                           QStringLiteral("google_access_token"), QStringLiteral("google_refresh_token"),
+                           QStringLiteral("google_scopes"), QStringLiteral("google_token_expiry"),
+                           QStringLiteral("updated_at")});
     // Other users, the page catalogue and the admin console's tables, so the
     // demo user's admin screens show data.
     seedDemoAdminCompany(*m_backend, m_userId, email(), false, m_clock->now());

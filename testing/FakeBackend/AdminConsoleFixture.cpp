@@ -39,11 +39,6 @@ Coding::Json adminProfileRow(const QUuid& id, const QString& email, const QStrin
                         {"is_moderator", false},
                         {"is_super_admin", isSuperAdmin},
                         {"onboarding_completed", true},
-                        {"google_user_id", nullptr},
-                        {"google_access_token", nullptr},
-                        {"google_refresh_token", nullptr},
-                        {"google_scopes", nullptr},
-                        {"google_token_expiry", nullptr},
                         {"system_role", systemRole.toStdString()},
                         {"district_id", nullptr},
                         {"is_active", isActive}};

@@ -32,9 +32,6 @@ Coding::Json adminProfileRow(const AdminProfileSeed& seed) {
     row["is_moderator"] = seed.isModerator;
     row["is_super_admin"] = seed.isSuperAdmin;
     row["onboarding_completed"] = true;
-    row["google_user_id"] = nullptr;
-    row["google_access_token"] = nullptr;
-    row["google_refresh_token"] = nullptr;
     row["created_at"] = seed.createdAt.toStdString();
     row["updated_at"] = seed.createdAt.toStdString();
     return row;

@@ -1,7 +1,8 @@
 // The demonstration mode: the settings the demo peers hand over reach only
 // loopback and pass the app's own check, a host elsewhere is refused, the
 // demonstration's folders are its own, and the app's real clients, signed in
-// as the demo user, read a chain, candles and streamed quotes from the peers.
+// as the demo user, link a Google account and read a chain, candles and
+// streamed quotes from the peers.
 #include "Corvak/Account/BackendSession.h"
 #include "Corvak/AlgorithmStudio/WorkspaceSettingsStore.h"
 #include "Corvak/Demo/DemoMode.h"
@@ -14,6 +15,8 @@
 #include "Corvak/Schwab/SchwabStreamingService.h"
 #include "Corvak/Shell/AppConfiguration.h"
 #include "Corvak/Shell/CorvakApp.h"
+#include "PeloxAuth/GoogleTokenModel.h"
+#include "PeloxAuth/UserLinkingService.h"
 #include "SchwabKit/LevelOneFields.h"
 
 #include "platform/Clock/ManualClock.h"
@@ -384,6 +387,30 @@ TEST(DemoModeTest, TheAppsClientsReadTheSyntheticMarketAsTheDemoUser) {
     DemoSignIn signIn(*app.backend()->session, *DemoMode::credentials(peers.environment()));
     ASSERT_TRUE(Testing::waitUntil([&] { return app.backend()->session->isAuthenticated(); }))
         << app.backend()->session->errorText().toStdString();
+
+    // A linked Google account goes to the owner's row of its own table, and
+    // no profile row, which administrators read, carries a token.
+    const auto userId = app.backend()->session->currentUserID();
+    ASSERT_TRUE(userId.has_value());
+    auto& linking = PeloxAuth::UserLinkingService::shared();
+    PeloxAuth::GoogleTokenModel google;
+    google.accessToken = QStringLiteral("demo-google-access");
+    google.refreshToken = QStringLiteral("demo-google-refresh");
+    google.expiry = clock.now() + 1h;
+    const auto linked = Concurrency::waitFor(linking.storeGoogleCredentials(*userId, google), 5000ms);
+    ASSERT_TRUE(linked.has_value() && linked->has_value())
+        << (linked ? linked->error().description().toStdString() : "timed out");
+    EXPECT_EQ(peers.backend().rows(QStringLiteral("google_credentials")).size(), 1);
+    for (const auto& row : peers.backend().rows(QStringLiteral("profiles"))) {
+        EXPECT_FALSE(row.contains("google_access_token") || row.contains("google_refresh_token")) << row.dump();
+    }
+    const auto stored = Concurrency::waitFor(linking.fetchGoogleCredentials(*userId), 5000ms);
+    ASSERT_TRUE(stored.has_value() && stored->has_value() && stored->value().has_value());
+    EXPECT_EQ(stored->value()->refreshToken, google.refreshToken);
+    const auto unlinked = Concurrency::waitFor(linking.unlinkGoogleAccount(*userId), 5000ms);
+    ASSERT_TRUE(unlinked.has_value() && unlinked->has_value());
+    EXPECT_TRUE(peers.backend().rows(QStringLiteral("google_credentials")).isEmpty());
+
     auto* connection = app.backend()->schwab.get();
     ASSERT_NE(connection, nullptr);
     ASSERT_TRUE(Testing::waitUntil([&] { return connection->authService() && connection->authService()->isConnected(); }));

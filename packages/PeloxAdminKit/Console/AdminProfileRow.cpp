@@ -148,12 +148,7 @@ AdminUser SupabaseUserProfile::adminUser(Clock::Instant now) const {
 }
 
 QString adminProfileSelect(const PeloxAuth::ProfileSchemaConfig& schema) {
-    QStringList kept;
-    for (const auto& column : schema.selectFields().split(QStringLiteral(", "))) {
-        if (!column.startsWith(QStringLiteral("google_"))) {
-            kept << column;
-        }
-    }
+    auto kept = schema.selectFields().split(QStringLiteral(", "));
     // The active flag, which the profile schema leaves out: a deactivated user
     // must not list as active.
     if (!kept.contains(QStringLiteral("is_active"))) {

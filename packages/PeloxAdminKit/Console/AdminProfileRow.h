@@ -46,8 +46,8 @@ struct SupabaseUserProfile {
     AdminUser adminUser(Clock::Instant now) const;
 };
 
-// The profile columns an admin screen selects: the schema's select list
-// without any "google_" column.
+// The profile columns an admin screen selects: the schema's select list (no
+// Google token is among them) and the active flag.
 QString adminProfileSelect(const PeloxAuth::ProfileSchemaConfig& schema);
 
 } // namespace PeloxAdminKit

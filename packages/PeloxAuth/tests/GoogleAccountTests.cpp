@@ -21,6 +21,9 @@ using PeloxAuth::GoogleTokenError;
 using PeloxAuth::KeychainTokenStorage;
 using Testing::FakeOAuthProvider;
 
+// The back end's owner-only table of linked Google accounts.
+const QString credentialsTable = QStringLiteral("google_credentials");
+
 TEST_F(GoogleAccountTest, StartUpRestoresOnlyAnUnexpiredKeychainTokenAndTheSignInOverridesIt) {
     struct Case {
         const char* name;
@@ -149,10 +152,12 @@ TEST_F(GoogleAccountTest, AValidTokenIsRefreshedOrRestoredAndFailuresSaySo) {
     EXPECT_TRUE(failed.error().description().startsWith(QStringLiteral("Failed to refresh Google token: ")));
 }
 
-TEST_F(GoogleAccountTest, LinkingWritesReadsAndClearsTheGoogleColumns) {
+TEST_F(GoogleAccountTest, LinkingKeepsTheAccountInItsOwnTableAndNeverOnTheProfileRow) {
     const auto id = QUuid::createUuid();
-    fake.createTable(QStringLiteral("profiles"), {Json{{"id", id.toString(QUuid::WithoutBraces).toStdString()},
-                                                       {"google_refresh_token", "earlier"}}});
+    const auto idText = id.toString(QUuid::WithoutBraces).toStdString();
+    const Json profile{{"id", idText}, {"first_name", "Ada"}};
+    fake.createTable(QStringLiteral("profiles"), {profile});
+    fake.createTable(credentialsTable, {Json{{"user_id", idText}, {"google_refresh_token", "earlier"}}});
     PeloxAuth::GoogleTokenModel model;
     model.accessToken = QStringLiteral("g-access");
     model.userId = QStringLiteral("g-1");
@@ -161,29 +166,36 @@ TEST_F(GoogleAccountTest, LinkingWritesReadsAndClearsTheGoogleColumns) {
 
     ASSERT_TRUE(run(linking->storeGoogleCredentials(id, model)).has_value());
     const auto request = fake.http().requests().last();
-    EXPECT_EQ(request.method, "PATCH");
+    EXPECT_EQ(request.method, "POST");
+    EXPECT_TRUE(request.path.endsWith(QStringLiteral("/google_credentials"))) << request.path.toStdString();
+    EXPECT_EQ(request.queryValue(QStringLiteral("on_conflict")), QStringLiteral("user_id"));
+    EXPECT_TRUE(request.header("Prefer").contains("resolution=merge-duplicates"));
     const auto body = *Backend::Json::parse(request.body);
     EXPECT_FALSE(body.contains("google_refresh_token")) << "an absent refresh token keeps the column";
     EXPECT_EQ(body["google_token_expiry"], Backend::Json::formatTime(clock.now() + 1h).toStdString());
     EXPECT_EQ(body["updated_at"], Backend::Json::formatTime(clock.now()).toStdString());
+    ASSERT_EQ(fake.rows(credentialsTable).size(), 1);
 
     auto fetched = run(linking->fetchGoogleCredentials(id));
-    ASSERT_TRUE(fetched.has_value());
+    ASSERT_TRUE(fetched.has_value()) << fetched.error().description().toStdString();
     ASSERT_TRUE(fetched->has_value());
+    EXPECT_EQ((*fetched)->accessToken, QStringLiteral("g-access"));
     EXPECT_EQ((*fetched)->refreshToken, QStringLiteral("earlier"));
     EXPECT_EQ((*fetched)->grantedScopes, model.grantedScopes);
     EXPECT_EQ((*fetched)->expiry, model.expiry);
 
     ASSERT_TRUE(run(linking->updateGoogleAccessToken(id, QStringLiteral("g-new"), clock.now() + 2h)).has_value());
-    EXPECT_EQ(Backend::Json::text(fake.rows(QStringLiteral("profiles")).first(), "google_access_token"), QStringLiteral("g-new"));
+    EXPECT_EQ(Backend::Json::text(fake.rows(credentialsTable).first(), "google_access_token"), QStringLiteral("g-new"));
+    EXPECT_EQ(fake.rows(QStringLiteral("profiles")), QList<Json>{profile})
+        << "an administrator reads every profile row: it holds no token";
 
     ASSERT_TRUE(run(linking->unlinkGoogleAccount(id)).has_value());
-    EXPECT_FALSE(*run(linking->hasGoogleCredentials(id)));
+    EXPECT_TRUE(fake.rows(credentialsTable).isEmpty());
+    EXPECT_FALSE(*run(linking->hasGoogleCredentials(id))) << "no row: not linked";
 
-    auto row = fake.rows(QStringLiteral("profiles")).first();
-    row["google_access_token"] = "t";
-    row["google_token_expiry"] = "2026-01-01T10:00:00.500Z";
-    fake.createTable(QStringLiteral("profiles"), {row});
+    fake.createTable(credentialsTable, {Json{{"user_id", idText},
+                                             {"google_access_token", "t"},
+                                             {"google_token_expiry", "2026-01-01T10:00:00.500Z"}}});
     EXPECT_FALSE(run(linking->fetchGoogleCredentials(id))->has_value()) << "a fractional expiry reads as none";
 }
 
@@ -207,9 +219,9 @@ TEST_F(GoogleAccountTest, LinkingWithoutGoogleColumnsSendsNothingAndWithoutAClie
     EXPECT_EQ(fake.http().requestCount(), before);
 }
 
-TEST_F(GoogleAccountTest, TheMonitorRefreshesInsideTheBufferAndWritesTheProfileRow) {
+TEST_F(GoogleAccountTest, TheMonitorRefreshesInsideTheBufferAndWritesTheCredentialsRow) {
     const auto id = QUuid::createUuid();
-    fake.createTable(QStringLiteral("profiles"), {Json{{"id", id.toString(QUuid::WithoutBraces).toStdString()}}});
+    fake.createTable(credentialsTable, {Json{{"user_id", id.toString(QUuid::WithoutBraces).toStdString()}}});
     ASSERT_TRUE(run(google->signIn(std::nullopt, {})).has_value());
     PeloxAuth::TokenRefreshService service(*google, *tokens, *linking, clock);
     int asked = 0;
@@ -230,7 +242,7 @@ TEST_F(GoogleAccountTest, TheMonitorRefreshesInsideTheBufferAndWritesTheProfileR
     clock.advance(29s); // 90 s left at this check
     ASSERT_TRUE(Testing::waitUntil([&] { return provider.refreshGrantCount() == 1 && asked == 1; }));
     ASSERT_TRUE(Testing::waitUntil([&] {
-        return Backend::Json::text(fake.rows(QStringLiteral("profiles")).first(), "google_access_token") ==
+        return Backend::Json::text(fake.rows(credentialsTable).first(), "google_access_token") ==
                google->currentUser()->accessToken;
     }));
     EXPECT_EQ(tokens->accessToken(), google->currentUser()->accessToken);
@@ -358,14 +370,16 @@ TEST_F(SocialSignInTest, GoogleFailuresEndAuthenticatingAndSayWhy) {
     EXPECT_EQ(tokens->accessToken(), google->currentUser()->accessToken) << "recorded before the back-end call";
 }
 
-TEST_F(SocialSignInTest, ConnectingGoogleStoresTheCredentialsOnTheProfileRow) {
+TEST_F(SocialSignInTest, ConnectingGoogleStoresTheCredentialsInTheOwnersRow) {
     const auto id = QUuid::createUuid();
-    fake.createTable(QStringLiteral("profiles"), {Json{{"id", id.toString(QUuid::WithoutBraces).toStdString()}}});
+    fake.createTable(credentialsTable);
 
     auto user = run(social->connectGoogleAccount(id));
 
     ASSERT_TRUE(user.has_value()) << user.error().description().toStdString();
-    const auto row = fake.rows(QStringLiteral("profiles")).first();
+    ASSERT_EQ(fake.rows(credentialsTable).size(), 1) << "the first link inserts the row";
+    const auto row = fake.rows(credentialsTable).first();
+    EXPECT_EQ(QUuid::fromString(Backend::Json::text(row, "user_id").value_or(QString())), id);
     EXPECT_EQ(Backend::Json::text(row, "google_user_id"), provider.accountSubject);
     EXPECT_EQ(Backend::Json::text(row, "google_refresh_token"), user->refreshToken);
     EXPECT_EQ(Backend::Json::text(row, "google_token_expiry"), Backend::Json::formatTime(clock.now() + 1h));

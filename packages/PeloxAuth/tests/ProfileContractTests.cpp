@@ -209,9 +209,7 @@ protected:
                     {"is_admin", true},
                     {"is_super_admin", true},
                     {"created_at", "2024-05-01T08:00:00Z"},
-                    {"updated_at", "2025-03-02T10:00:00Z"},
-                    {"google_user_id", "g-1"},
-                    {"google_refresh_token", "g-refresh"}};
+                    {"updated_at", "2025-03-02T10:00:00Z"}};
     }
 
     Testing::TemporaryFolder folder;
@@ -219,10 +217,10 @@ protected:
     std::unique_ptr<PeloxAuth::ProfileService> service;
 };
 
-TEST_F(ProfileContractTest, FetchingRepublishesTheRowKeepingItsRolesCreationTimeAndGoogleLink) {
+TEST_F(ProfileContractTest, FetchingRepublishesTheRowKeepingItsRolesAndCreationTime) {
     fake.createTable(QStringLiteral("profiles"), {row(userA)});
     run(service->loadProfile(userA));
-    ASSERT_TRUE(service->profile()->isGoogleLinked());
+    ASSERT_TRUE(service->profile().has_value());
 
     auto fetched = run(service->fetchProfile(userA));
 
@@ -237,7 +235,6 @@ TEST_F(ProfileContractTest, FetchingRepublishesTheRowKeepingItsRolesCreationTime
     EXPECT_TRUE(published.isAdmin);
     EXPECT_TRUE(published.isSuperAdmin);
     EXPECT_EQ(published.createdAt, *Backend::Json::parseTime(QStringLiteral("2024-05-01T08:00:00Z")));
-    EXPECT_TRUE(published.isGoogleLinked()) << "the Google link survives a contract fetch";
     const auto current = service->currentProfile();
     ASSERT_TRUE(current.has_value());
     EXPECT_TRUE(current->isVerified) << "an administrator counts as verified";

@@ -61,7 +61,7 @@ protected:
     int notifications = 0;
 };
 
-TEST_F(ProfileServiceTest, ALoadedRowIsPublishedCachedWithoutGoogleTokensAndAnnounced) {
+TEST_F(ProfileServiceTest, ALoadedRowIsPublishedCachedAndAnnouncedWithoutAskingForGoogleTokens) {
     const auto id = QUuid::createUuid();
     fake.createTable(QStringLiteral("profiles"), {row(id, QStringLiteral("Ada"))});
 
@@ -70,11 +70,13 @@ TEST_F(ProfileServiceTest, ALoadedRowIsPublishedCachedWithoutGoogleTokensAndAnno
     ASSERT_TRUE(service->profile().has_value());
     EXPECT_EQ(service->profile()->firstName, QStringLiteral("Ada"));
     EXPECT_TRUE(service->profile()->isAdmin);
-    EXPECT_EQ(service->profile()->googleAccessToken, QStringLiteral("g-access"));
+    EXPECT_FALSE(service->profile()->googleAccessToken.has_value()) << "the Google tokens are not the profile's";
     EXPECT_FALSE(service->error().has_value());
     const auto request = fake.http().requests().last();
     EXPECT_EQ(request.queryValue(QStringLiteral("id")), QStringLiteral("eq.") + id.toString(QUuid::WithoutBraces).toUpper());
-    EXPECT_EQ(request.queryValue(QStringLiteral("select")).split(u',').size(), 16);
+    const auto select = request.queryValue(QStringLiteral("select"));
+    EXPECT_EQ(select.split(u',').size(), 11);
+    EXPECT_FALSE(select.contains(QStringLiteral("google"))) << select.toStdString();
     EXPECT_EQ(request.header("Accept"), "application/vnd.pgrst.object+json");
     const auto cached = service->cachedProfile(id);
     ASSERT_TRUE(cached.has_value());

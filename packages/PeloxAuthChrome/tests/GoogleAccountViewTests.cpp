@@ -22,13 +22,16 @@ using Json = Coding::Json;
 using PeloxAuthChrome::GoogleAccountConnection;
 using Testing::FakeOAuthProvider;
 
+// The back end's owner-only table of linked Google accounts.
+const QString credentialsTable = QStringLiteral("google_credentials");
+
 class GoogleConnectionTest : public GoogleAccountTest {
 protected:
     void SetUp() override {
         GoogleAccountTest::SetUp();
         social = std::make_unique<PeloxAuth::SocialAuthService>(*client, nullptr, *google, *tokens, *linking, *config,
                                                                 clock, OAuth::BrowserOpener{}, [] { return true; });
-        fake.createTable(QStringLiteral("profiles"), {Json{{"id", userId.toString(QUuid::WithoutBraces).toStdString()}}});
+        fake.createTable(credentialsTable);
         connection = makeConnection();
         QObject::connect(connection.get(), &GoogleAccountConnection::statusChanged,
                          [this](bool connected) { reported << connected; });
@@ -38,8 +41,9 @@ protected:
         return std::make_unique<GoogleAccountConnection>(userId, *social, *tokens, *linking, *google);
     }
 
-    QString profileColumn(const char* column) const {
-        return Backend::Json::text(fake.rows(QStringLiteral("profiles")).first(), column).value_or(QString());
+    QString credentialsColumn(const char* column) const {
+        const auto rows = fake.rows(credentialsTable);
+        return rows.isEmpty() ? QString() : Backend::Json::text(rows.first(), column).value_or(QString());
     }
 
     void connectNow() {
@@ -55,7 +59,7 @@ protected:
     QList<bool> reported;
 };
 
-TEST_F(GoogleConnectionTest, ConnectingLinksTheProfileRowAndReportsOnce) {
+TEST_F(GoogleConnectionTest, ConnectingLinksTheAccountAndReportsOnce) {
     QList<bool> connecting;
     QObject::connect(connection.get(), &GoogleAccountConnection::changed,
                      [&] { connecting << connection->isConnecting(); });
@@ -68,7 +72,7 @@ TEST_F(GoogleConnectionTest, ConnectingLinksTheProfileRowAndReportsOnce) {
     EXPECT_TRUE(connection->isConnected());
     EXPECT_EQ(connection->email(), provider.accountEmail);
     EXPECT_FALSE(connection->showError());
-    EXPECT_EQ(profileColumn("google_user_id"), provider.accountSubject);
+    EXPECT_EQ(credentialsColumn("google_user_id"), provider.accountSubject);
     EXPECT_EQ(provider.openedUrls().size(), 1) << "one Google sign-in for two presses";
     EXPECT_EQ(connecting.first(), true);
 }
@@ -80,8 +84,8 @@ TEST_F(GoogleConnectionTest, AFailedConnectionShowsItsErrorAndReportsNothing) {
     };
     const Case cases[] = {
         {"the user declines", [&] { provider.browserAction = FakeOAuthProvider::BrowserAction::deny; }},
-        {"the profile update fails",
-         [&] { fake.failTable(QStringLiteral("profiles"), 500, QStringLiteral("XX000"), QStringLiteral("database down")); }},
+        {"the back end refuses the link",
+         [&] { fake.failTable(credentialsTable, 500, QStringLiteral("XX000"), QStringLiteral("database down")); }},
     };
     for (const auto& item : cases) {
         SCOPED_TRACE(item.name);
@@ -94,7 +98,7 @@ TEST_F(GoogleConnectionTest, AFailedConnectionShowsItsErrorAndReportsNothing) {
         connection->dismissError();
         EXPECT_FALSE(connection->showError());
         provider.browserAction = FakeOAuthProvider::BrowserAction::approve;
-        fake.clearFailure(QStringLiteral("profiles"));
+        fake.clearFailure(credentialsTable);
     }
 }
 
@@ -102,15 +106,15 @@ TEST_F(GoogleConnectionTest, DisconnectingClearsEverythingOnlyOnceTheBackEndUnli
     connectNow();
 
     // The back end refuses: the account stays connected, nothing is cleared.
-    fake.failTable(QStringLiteral("profiles"), 500, QStringLiteral("XX000"), QStringLiteral("database down"));
+    fake.failTable(credentialsTable, 500, QStringLiteral("XX000"), QStringLiteral("database down"));
     connection->disconnectAccount();
     ASSERT_TRUE(Testing::waitUntil([&] { return connection->showError(); }));
     EXPECT_TRUE(connection->errorMessage().contains(QStringLiteral("database down")));
     EXPECT_TRUE(reported.isEmpty());
     EXPECT_TRUE(connection->isConnected());
     EXPECT_TRUE(tokens->accessToken().has_value());
-    fake.clearFailure(QStringLiteral("profiles"));
-    EXPECT_EQ(profileColumn("google_user_id"), provider.accountSubject);
+    fake.clearFailure(credentialsTable);
+    EXPECT_EQ(credentialsColumn("google_user_id"), provider.accountSubject);
 
     connection->dismissError();
     connection->disconnectAccount();
@@ -120,7 +124,7 @@ TEST_F(GoogleConnectionTest, DisconnectingClearsEverythingOnlyOnceTheBackEndUnli
     EXPECT_FALSE(tokens->accessToken().has_value());
     EXPECT_TRUE(connection->email().isEmpty());
     EXPECT_FALSE(connection->showError());
-    EXPECT_TRUE(fake.rows(QStringLiteral("profiles")).first()["google_user_id"].is_null());
+    EXPECT_TRUE(fake.rows(credentialsTable).isEmpty()) << "unlinking deletes the owner's row";
 }
 
 TEST_F(GoogleConnectionTest, WorkStillRunningWhenTheHolderGoesAwayReportsNothing) {
@@ -149,7 +153,7 @@ TEST_F(GoogleConnectionTest, TheRowFollowsTheConnectionAndShowsErrorsInAnAlert) 
     ASSERT_TRUE(Testing::waitUntil([&] { return disconnectButton->isVisible(); }));
     EXPECT_EQ(row.findChild<QLabel*>(QStringLiteral("googleAccountDetail"))->text(), provider.accountEmail);
 
-    fake.failTable(QStringLiteral("profiles"), 500, QStringLiteral("XX000"), QStringLiteral("database down"));
+    fake.failTable(credentialsTable, 500, QStringLiteral("XX000"), QStringLiteral("database down"));
     disconnectButton->click();
     ASSERT_TRUE(Testing::waitUntil([&] { return row.errorAlert() != nullptr; }));
     EXPECT_EQ(row.errorAlert()->text(), connection->errorMessage());

@@ -269,7 +269,7 @@ class ConnectButtonTest : public GoogleLinkTest {
 protected:
     void SetUp() override {
         GoogleLinkTest::SetUp();
-        fake.createTable(QStringLiteral("profiles"), {Coding::Json{{"id", userId.toString(QUuid::WithoutBraces).toStdString()}}});
+        fake.createTable(QStringLiteral("google_credentials"));
         connection = std::make_unique<PeloxAuthChrome::GoogleAccountConnection>(userId, *social, *tokens, *linking,
                                                                                 *google);
         button = std::make_unique<PeloxAuthChrome::ConnectGoogleAccountButton>(
@@ -311,7 +311,8 @@ TEST_F(ConnectButtonTest, APressConnectsOnceAndReportsTheAccountsEmail) {
     EXPECT_TRUE(button->isEnabled());
     EXPECT_FALSE(spinner->isVisible());
     EXPECT_EQ(button->title(), QStringLiteral("Connect Google Account"));
-    EXPECT_EQ(Backend::Json::text(fake.rows(QStringLiteral("profiles")).first(), "google_user_id"),
+    ASSERT_EQ(fake.rows(QStringLiteral("google_credentials")).size(), 1);
+    EXPECT_EQ(Backend::Json::text(fake.rows(QStringLiteral("google_credentials")).first(), "google_user_id"),
               provider.accountSubject);
 }
 

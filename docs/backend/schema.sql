@@ -1,0 +1,398 @@
+-- The hosted back end's tables and row policies, as docs/Backend.md quotes
+-- them: each "-- section:" line starts a part that the page shows whole, and
+-- the back-end policy test loads this file into PostgreSQL and tries every
+-- rule as each kind of user. It is written for the hosted back end
+-- (Supabase: the roles anon, authenticated and service_role, auth.uid(),
+-- auth.users and the storage schema come from it) and runs in one
+-- transaction on an empty database.
+
+-- section: profiles-table
+create table public.profiles (
+  id uuid primary key,
+  email text,
+  username text,
+  first_name text,
+  last_name text,
+  avatar_url text,
+  onboarding_completed boolean default false,
+  is_admin boolean default false,
+  is_super_admin boolean default false,
+  is_moderator boolean default false,
+  is_advertiser boolean default false,
+  system_role text,
+  district_id uuid,
+  is_active boolean default true,
+  created_at timestamptz not null default now(),
+  updated_at timestamptz not null default now()
+);
+
+-- section: who-is-an-administrator
+create or replace function public.is_super_admin() returns boolean
+language sql stable security definer set search_path = public as $$
+  select coalesce((select is_super_admin from public.profiles where id = auth.uid()), false)
+$$;
+
+create or replace function public.is_admin() returns boolean
+language sql stable security definer set search_path = public as $$
+  select coalesce((select is_admin or is_super_admin from public.profiles where id = auth.uid()), false)
+$$;
+
+revoke all on function public.is_super_admin(), public.is_admin() from public;
+grant execute on function public.is_super_admin(), public.is_admin() to authenticated;
+
+-- section: profiles-policies
+alter table public.profiles enable row level security;
+
+create policy "profiles: read own, admins read all" on public.profiles
+  for select to authenticated
+  using (id = auth.uid() or public.is_admin());
+
+create policy "profiles: create own plain row, super admins create any" on public.profiles
+  for insert to authenticated
+  with check (
+    (id = auth.uid()
+      and not coalesce(is_admin, false) and not coalesce(is_super_admin, false)
+      and not coalesce(is_moderator, false) and not coalesce(is_advertiser, false)
+      and system_role is null and district_id is null and coalesce(is_active, true))
+    or public.is_super_admin());
+
+create policy "profiles: update own, super admins update any" on public.profiles
+  for update to authenticated
+  using (id = auth.uid() or public.is_super_admin())
+  with check (id = auth.uid() or public.is_super_admin());
+
+create policy "profiles: super admins delete" on public.profiles
+  for delete to authenticated
+  using (public.is_super_admin());
+
+-- section: profiles-keep-roles
+create or replace function public.profiles_keep_roles() returns trigger
+language plpgsql security definer set search_path = public as $$
+begin
+  if public.is_super_admin() or auth.uid() is null then
+    return new; -- super administrators, and the service role
+  end if;
+  -- A user's own row carries the address they signed in with.
+  new.email := (select u.email from auth.users u where u.id = new.id);
+  if tg_op = 'INSERT' then
+    return new; -- the insert policy holds the roles of a new row
+  end if;
+  if new.is_admin is distinct from old.is_admin
+     or new.is_super_admin is distinct from old.is_super_admin
+     or new.is_moderator is distinct from old.is_moderator
+     or new.is_advertiser is distinct from old.is_advertiser
+     or new.system_role is distinct from old.system_role
+     or new.district_id is distinct from old.district_id
+     or new.is_active is distinct from old.is_active then
+    raise exception 'Only a super administrator changes roles' using errcode = '42501';
+  end if;
+  return new;
+end $$;
+
+create trigger profiles_keep_roles before insert or update on public.profiles
+  for each row execute function public.profiles_keep_roles();
+
+-- section: google-credentials
+-- Keyed by the auth user, so an account linked before its profile row is
+-- written keeps its tokens.
+create table public.google_credentials (
+  user_id uuid primary key references auth.users (id) on delete cascade,
+  google_user_id text,
+  google_access_token text,
+  google_refresh_token text,
+  google_scopes text[],
+  google_token_expiry timestamptz,
+  updated_at timestamptz not null default now()
+);
+
+alter table public.google_credentials enable row level security;
+
+create policy "google credentials: the owner alone" on public.google_credentials
+  for all to authenticated
+  using (user_id = auth.uid()) with check (user_id = auth.uid());
+
+revoke all on public.google_credentials from anon;
+
+-- section: permissions-and-flags
+create table public.role_type_lookup (
+  id uuid primary key default gen_random_uuid(),
+  code text not null unique,
+  name text not null,
+  description text,
+  is_active boolean not null default true,
+  sort_order integer not null default 0
+);
+
+create table public.permissions (
+  key text primary key,
+  display_name text not null,
+  section text,
+  description text,
+  is_enabled boolean not null default true,
+  disabled_by uuid,
+  disabled_at timestamptz,
+  updated_at timestamptz not null default now()
+);
+
+create table public.user_permission_overrides (
+  id uuid primary key default gen_random_uuid(),
+  user_id uuid not null references public.profiles (id) on delete cascade,
+  permission_key text not null references public.permissions (key) on delete cascade,
+  mode text not null check (mode in ('grant', 'revoke')),
+  granted_by uuid,
+  granted_at timestamptz not null default now(),
+  expires_at timestamptz,
+  unique (user_id, permission_key)
+);
+
+create table public.feature_flags (
+  id uuid primary key default gen_random_uuid(),
+  key text not null unique,
+  name text not null,
+  description text,
+  is_enabled boolean not null default false,
+  category text
+);
+
+-- section: permissions-policies
+alter table public.permissions enable row level security;
+create policy "permissions: signed-in users read" on public.permissions
+  for select to authenticated using (true);
+create policy "permissions: super admins write" on public.permissions
+  for all to authenticated
+  using (public.is_super_admin()) with check (public.is_super_admin());
+
+alter table public.user_permission_overrides enable row level security;
+create policy "overrides: read own, super admins read all" on public.user_permission_overrides
+  for select to authenticated
+  using (user_id = auth.uid() or public.is_super_admin());
+create policy "overrides: super admins write" on public.user_permission_overrides
+  for all to authenticated
+  using (public.is_super_admin()) with check (public.is_super_admin());
+
+alter table public.feature_flags enable row level security;
+create policy "flags: signed-in users read" on public.feature_flags
+  for select to authenticated using (true);
+create policy "flags: super admins switch" on public.feature_flags
+  for update to authenticated
+  using (public.is_super_admin()) with check (public.is_super_admin());
+
+alter table public.role_type_lookup enable row level security;
+create policy "role types: signed-in users read" on public.role_type_lookup
+  for select to authenticated using (true);
+
+-- section: logs-and-research-tables
+create table public.system_logs (
+  id uuid primary key default gen_random_uuid(),
+  created_at timestamptz not null default now(),
+  level text not null,
+  category text,
+  message text not null,
+  metadata jsonb
+);
+
+-- The research loop owns these tables' other columns; the app reads them whole.
+create table public.autoresearch_program (id bigint generated always as identity primary key, tag text not null);
+create table public.autoresearch_nights (id bigint generated always as identity primary key, tag text not null);
+create table public.autoresearch_attempts (
+  id bigint generated always as identity primary key, tag text not null, attempt integer not null);
+create table public.autoresearch_candidates (
+  id bigint generated always as identity primary key, tag text not null, attempt integer not null);
+create table public.autoresearch_trades (
+  id bigint generated always as identity primary key, tag text not null, attempt integer not null);
+
+-- section: logs-and-research-policies
+alter table public.system_logs enable row level security;
+create policy "logs: super admins read" on public.system_logs
+  for select to authenticated using (public.is_super_admin());
+
+alter table public.autoresearch_program enable row level security;
+create policy "research: super admins read" on public.autoresearch_program
+  for select to authenticated using (public.is_super_admin());
+alter table public.autoresearch_nights enable row level security;
+create policy "research: super admins read" on public.autoresearch_nights
+  for select to authenticated using (public.is_super_admin());
+alter table public.autoresearch_attempts enable row level security;
+create policy "research: super admins read" on public.autoresearch_attempts
+  for select to authenticated using (public.is_super_admin());
+alter table public.autoresearch_candidates enable row level security;
+create policy "research: super admins read" on public.autoresearch_candidates
+  for select to authenticated using (public.is_super_admin());
+alter table public.autoresearch_trades enable row level security;
+create policy "research: super admins read" on public.autoresearch_trades
+  for select to authenticated using (public.is_super_admin());
+
+-- section: beta-testing-tables
+create table public.qa_test_results (
+  id uuid primary key default gen_random_uuid(),
+  app_identifier text not null,
+  test_plan_id text not null,
+  tester_id uuid not null references public.profiles (id) on delete cascade,
+  device_model text,
+  os_version text,
+  app_version text,
+  started_at timestamptz not null default now(),
+  completed_at timestamptz,
+  status text not null default 'in_progress',
+  created_at timestamptz not null default now()
+);
+
+create table public.qa_test_item_results (
+  id uuid primary key default gen_random_uuid(),
+  test_result_id uuid not null references public.qa_test_results (id) on delete cascade,
+  item_id text not null,
+  section_id text,
+  section_title text,
+  item_description text,
+  status text not null default 'pending',
+  notes text,
+  voice_memo_url text,
+  screenshot_urls text[],
+  updated_at timestamptz not null default now(),
+  created_at timestamptz not null default now(),
+  admin_response text,
+  admin_responded_at timestamptz,
+  admin_responded_by uuid,
+  is_flagged boolean not null default false,
+  flagged_reason text,
+  flagged_at timestamptz,
+  flagged_by uuid,
+  is_resolved boolean not null default false,
+  resolved_at timestamptz,
+  resolved_by uuid,
+  unique (test_result_id, item_id)
+);
+
+create table public.qa_messages (
+  id uuid primary key default gen_random_uuid(),
+  item_result_id uuid not null references public.qa_test_item_results (id) on delete cascade,
+  sender_id uuid not null,
+  sender_role text not null check (sender_role in ('tester', 'admin')),
+  sender_name text,
+  message text not null,
+  attachments jsonb,
+  read_at timestamptz,
+  created_at timestamptz not null default now()
+);
+
+-- section: beta-testing-policies
+alter table public.qa_test_results enable row level security;
+create policy "runs: tester owns, admins read" on public.qa_test_results
+  for select to authenticated using (tester_id = auth.uid() or public.is_admin());
+create policy "runs: tester writes own" on public.qa_test_results
+  for insert to authenticated with check (tester_id = auth.uid());
+create policy "runs: tester updates own" on public.qa_test_results
+  for update to authenticated
+  using (tester_id = auth.uid()) with check (tester_id = auth.uid());
+
+-- An item belongs to the tester of its run; reviewed items stay for the record.
+create or replace function public.qa_is_own_run(run uuid) returns boolean
+language sql stable security definer set search_path = public as $$
+  select exists (select 1 from public.qa_test_results r where r.id = run and r.tester_id = auth.uid())
+$$;
+revoke all on function public.qa_is_own_run(uuid) from public;
+grant execute on function public.qa_is_own_run(uuid) to authenticated;
+
+alter table public.qa_test_item_results enable row level security;
+create policy "items: tester of the run or admins read" on public.qa_test_item_results
+  for select to authenticated using (public.is_admin() or public.qa_is_own_run(test_result_id));
+create policy "items: tester of the run or admins add" on public.qa_test_item_results
+  for insert to authenticated with check (public.is_admin() or public.qa_is_own_run(test_result_id));
+create policy "items: tester of the run or admins edit" on public.qa_test_item_results
+  for update to authenticated
+  using (public.is_admin() or public.qa_is_own_run(test_result_id))
+  with check (public.is_admin() or public.qa_is_own_run(test_result_id));
+create policy "items: admins, or the tester before a review, delete" on public.qa_test_item_results
+  for delete to authenticated
+  using (public.is_admin() or (public.qa_is_own_run(test_result_id)
+    and admin_response is null and admin_responded_at is null and not is_flagged and not is_resolved));
+
+alter table public.qa_messages enable row level security;
+create policy "messages: participants read" on public.qa_messages
+  for select to authenticated
+  using (public.is_admin() or exists (
+    select 1 from public.qa_test_item_results i
+    where i.id = item_result_id and public.qa_is_own_run(i.test_result_id)));
+create policy "messages: participants write as themselves" on public.qa_messages
+  for insert to authenticated
+  with check (sender_id = auth.uid() and (public.is_admin() or exists (
+    select 1 from public.qa_test_item_results i
+    where i.id = item_result_id and public.qa_is_own_run(i.test_result_id))));
+create policy "messages: participants mark read" on public.qa_messages
+  for update to authenticated
+  using (public.is_admin() or exists (
+    select 1 from public.qa_test_item_results i
+    where i.id = item_result_id and public.qa_is_own_run(i.test_result_id)));
+
+-- section: beta-testing-review-trigger
+create or replace function public.qa_items_keep_review() returns trigger
+language plpgsql security definer set search_path = public as $$
+begin
+  if public.is_admin() or auth.uid() is null then
+    return new;
+  end if;
+  if tg_op = 'INSERT' then
+    new.admin_response := null; new.admin_responded_at := null; new.admin_responded_by := null;
+    new.is_flagged := false; new.flagged_reason := null; new.flagged_at := null; new.flagged_by := null;
+    new.is_resolved := false; new.resolved_at := null; new.resolved_by := null;
+  else
+    new.admin_response := old.admin_response; new.admin_responded_at := old.admin_responded_at;
+    new.admin_responded_by := old.admin_responded_by; new.is_flagged := old.is_flagged;
+    new.flagged_reason := old.flagged_reason; new.flagged_at := old.flagged_at; new.flagged_by := old.flagged_by;
+    new.is_resolved := old.is_resolved; new.resolved_at := old.resolved_at; new.resolved_by := old.resolved_by;
+  end if;
+  return new;
+end $$;
+
+create trigger qa_items_keep_review before insert or update on public.qa_test_item_results
+  for each row execute function public.qa_items_keep_review();
+
+-- section: beta-testing-sender-trigger
+create or replace function public.qa_messages_sender_role() returns trigger
+language plpgsql security definer set search_path = public as $$
+begin
+  if tg_op = 'INSERT' then
+    new.sender_id := auth.uid();
+    new.sender_role := case when public.is_admin() then 'admin' else 'tester' end;
+    -- The name shown with the message is the sender's own, never the client's.
+    new.sender_name := (
+      select coalesce(nullif(btrim(concat_ws(' ', p.first_name, p.last_name)), ''), nullif(btrim(p.username), ''))
+      from public.profiles p where p.id = auth.uid());
+    return new;
+  end if;
+  new.id := old.id; new.item_result_id := old.item_result_id; new.sender_id := old.sender_id;
+  new.sender_role := old.sender_role; new.sender_name := old.sender_name; new.message := old.message;
+  new.attachments := old.attachments; new.created_at := old.created_at;
+  return new;
+end $$;
+
+create trigger qa_messages_sender_role before insert or update on public.qa_messages
+  for each row execute function public.qa_messages_sender_role();
+
+-- section: storage
+insert into storage.buckets (id, name, public) values
+  ('avatars', 'avatars', true), ('qa-testing', 'qa-testing', false), ('ticker-logos', 'ticker-logos', true)
+on conflict (id) do nothing;
+
+create policy "avatars: owner writes own folder" on storage.objects
+  for insert to authenticated
+  with check (bucket_id = 'avatars' and (storage.foldername(name))[1] = lower(auth.uid()::text));
+create policy "avatars: owner reads own folder" on storage.objects
+  for select to authenticated
+  using (bucket_id = 'avatars' and (storage.foldername(name))[1] = lower(auth.uid()::text));
+create policy "avatars: owner replaces and removes own" on storage.objects
+  for delete to authenticated
+  using (bucket_id = 'avatars' and (storage.foldername(name))[1] = lower(auth.uid()::text));
+
+create policy "qa media: uploader's folder" on storage.objects
+  for insert to authenticated
+  with check (bucket_id = 'qa-testing' and lower((storage.foldername(name))[1]) = lower(auth.uid()::text));
+create policy "qa media: uploader and admins read" on storage.objects
+  for select to authenticated
+  using (bucket_id = 'qa-testing'
+         and (lower((storage.foldername(name))[1]) = lower(auth.uid()::text) or public.is_admin()));
+
+-- section: realtime
+alter publication supabase_realtime add table
+  public.profiles, public.user_permission_overrides, public.permissions,
+  public.qa_test_item_results, public.qa_messages, public.autoresearch_attempts, public.autoresearch_nights;
