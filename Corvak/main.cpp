@@ -26,6 +26,7 @@
 #include "options-data/OptionsDataPaths.h"
 #include "platform/Concurrency/QuitOnSignals.h"
 #include "platform/OAuth/MemorySecretStore.h"
+#include "platform/WebHost/EngineSandbox.h"
 #include "platform/WebHost/FolderScheme.h"
 
 #include <QApplication>
@@ -69,8 +70,9 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
-    // The web engine takes the scheme of served folders only before the
-    // application object exists.
+    // The web engine takes the scheme of served folders, and whether it runs
+    // with its sandbox (off only for root), only before the application object exists.
+    WebHost::prepareEngineSandbox();
     WebHost::registerUrlSchemes();
     QApplication application(argc, argv);
     // QApplication hands the user's locale to the C library too. Shown texts
