@@ -12,6 +12,7 @@
 // and a Schwab or Robinhood sign-in ends at once at the fake broker.
 #include "Corvak/Account/BackendSession.h"
 #include "Corvak/Demo/DemoMode.h"
+#include "Corvak/Demo/DemoSecrets.h"
 #include "Corvak/Demo/DemoSignIn.h"
 #include "Corvak/LiveSimulation/LiveSimPresetStore.h"
 #include "Corvak/LiveSimulation/LiveSimStoreLocation.h"
@@ -26,6 +27,7 @@
 #include "options-data/OptionsDataPaths.h"
 #include "platform/Concurrency/QuitOnSignals.h"
 #include "platform/OAuth/MemorySecretStore.h"
+#include "platform/WebHost/EngineSandbox.h"
 #include "platform/WebHost/FolderScheme.h"
 
 #include <QApplication>
@@ -69,8 +71,9 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
-    // The web engine takes the scheme of served folders only before the
-    // application object exists.
+    // The web engine takes the scheme of served folders, and whether it runs
+    // with its sandbox (off only for root), only before the application object exists.
+    WebHost::prepareEngineSandbox();
     WebHost::registerUrlSchemes();
     QApplication application(argc, argv);
     // QApplication hands the user's locale to the C library too. Shown texts
@@ -91,6 +94,7 @@ int main(int argc, char* argv[]) {
     }
 
     std::optional<Corvak::DemoMode::Credentials> demoUser;
+    std::shared_ptr<OAuth::MemorySecretStore> demoSecrets;
     if (demo) {
         const auto problems = Corvak::DemoMode::nonLoopbackHosts(AppInfo::PropertyList::main());
         if (!problems.isEmpty()) {
@@ -99,6 +103,11 @@ int main(int argc, char* argv[]) {
             return 2;
         }
         demoUser = Corvak::DemoMode::credentials(QProcessEnvironment::systemEnvironment());
+        // Every secret of the demonstration stays in memory, away from the
+        // user's keyring: the back end's and Robinhood's tokens below, the API
+        // keys and the modules' secret settings.
+        demoSecrets = std::make_shared<OAuth::MemorySecretStore>();
+        Corvak::DemoMode::keepSecretsIn(demoSecrets);
         if (!demoUser) {
             std::fprintf(stderr, "[Demo] Refusing to start: %s and %s name no demo user (start it with scripts/run "
                                  "--demo)\n",
@@ -148,7 +157,7 @@ int main(int argc, char* argv[]) {
     Corvak::BackendSession::Options session;
     Corvak::CorvakApp* running = nullptr;
     if (demo) {
-        session.secretStore = std::make_shared<OAuth::MemorySecretStore>();
+        session.secretStore = demoSecrets;
         session.schwab.openBrowser = Corvak::DemoMode::schwabSignInOpener([&running](const QUrl& callback) {
             if (running) {
                 running->openURL(callback);

@@ -3,6 +3,7 @@
 #include "Corvak/Shell/CorvakApp.h"
 #include "Corvak/Shell/SignInGateView.h"
 #include "Corvak/Shell/WindowRoot.h"
+#include "Corvak/WhatsNew/WhatsNewWindow.h"
 
 #include <QLabel>
 #include <QStackedLayout>
@@ -41,6 +42,12 @@ MainWindowContent::MainWindowContent(CorvakApp& app, QString windowID, std::func
         connect(store, &StoreStatus::stateChanged, this, &MainWindowContent::rebuild);
     }
     connect(&m_app, &CorvakApp::urlOpened, this, [this](const QUrl& url) {
+        if (WhatsNewWindow::isLink(url)) {
+            if (m_openWhatsNew) {
+                m_openWhatsNew();
+            }
+            return;
+        }
         if (auto* root = windowRoot()) {
             root->openSectionLink(url);
         }

@@ -30,6 +30,16 @@ WhatsNewWindow* WhatsNewWindow::current() {
     return openWindow();
 }
 
+QUrl WhatsNewWindow::link() {
+    return QUrl(QStringLiteral("corvak://open/whatsNew"));
+}
+
+bool WhatsNewWindow::isLink(const QUrl& url) {
+    // QUrl gives the scheme and the host in lower case.
+    return url.scheme() == QLatin1String("corvak") && url.host() == QLatin1String("open") &&
+           url.path() == QLatin1String("/whatsNew");
+}
+
 WhatsNewWindow::WhatsNewWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QString::fromLatin1(windowID));
     setWindowTitle(QStringLiteral("What's New in Corvak"));

@@ -1,8 +1,10 @@
 #include "Corvak/Routing/SingleInstance.h"
 #include "Corvak/Routing/UrlRouter.h"
+#include "Corvak/WhatsNew/WhatsNewWindow.h"
 
 #include "platform/Clock/ManualClock.h"
 #include "platform/Concurrency/Sleep.h"
+#include "testing/ExperimentLogCheckout/ExperimentLogCheckout.h"
 #include "testing/TemporaryFolder.h"
 #include "testing/WaitUntil.h"
 
@@ -26,6 +28,7 @@
 
 #include <signal.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Corvak;
 using Route = UrlRouter::Route;
@@ -408,6 +411,33 @@ TEST_F(Launches, TerminationSignalsEndTheAppThroughItsQuitPath) {
         EXPECT_EQ(first.exitCode(), 0);
         EXPECT_FALSE(QFileInfo::exists(socketPath()));
     }
+}
+
+// Run as root with nothing in its environment turning the web engine's
+// sandbox off (the engine refuses its sandbox for root), the app turns it off
+// itself, says so, and shows its web pages: the Experiment Log of a checkout
+// and What's New, each opened by its link at launch. The app lives on.
+TEST_F(Launches, AsRootTheAppShowsItsWebPagesAndLivesOn) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "the engine keeps its sandbox for other users";
+    }
+    environment.remove(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"));
+    environment.remove(QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS"));
+    const auto checkout = home.filePath(QStringLiteral("Corvak_Algorithms"));
+    ASSERT_TRUE(Testing::ExperimentLogCheckout::write(checkout));
+    environment.insert(QStringLiteral("CORVAK_RESEARCH_CHECKOUT"), checkout);
+
+    start(first, {QStringLiteral("corvak://open/experimentLog"), WhatsNewWindow::link().toString()});
+    EXPECT_TRUE(Testing::waitUntil(
+        [&] {
+            return firstSaid("[WebHost] experimentLogPage shows its page") &&
+                   firstSaid("[WebHost] updatesWebView shows its page");
+        },
+        appStep))
+        << outputOfFirst().toStdString();
+    EXPECT_EQ(first.state(), QProcess::Running) << outputOfFirst().toStdString();
+    EXPECT_TRUE(firstSaid("[WebHost] Running as root: the web engine's sandbox is off")) << firstOutput.toStdString();
+    EXPECT_FALSE(firstSaid("Running as root without --no-sandbox is not supported")) << firstOutput.toStdString();
 }
 
 } // namespace

@@ -238,6 +238,28 @@ TEST(WhatsNewButton, FollowsTheReleaseStateAndOpensTheWindow) {
     EXPECT_EQ(button.toolTip(), QStringLiteral("Corvak 3.0 is available"));
 }
 
+TEST(WhatsNewWindow, OnlyItsOwnLinkOpensIt) {
+    struct Case {
+        const char* url;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"corvak://open/whatsNew", true},
+        {"Corvak://Open/whatsNew", true}, // schemes and hosts are case-insensitive
+        {"corvak://open/whatsNew?from=menu", true},
+        {"corvak://open/whatsnew", false},
+        {"corvak://open/whatsNew/more", false},
+        {"corvak://open/experimentLog", false},
+        {"corvak://whatsNew", false},
+        {"https://open/whatsNew", false},
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(WhatsNewWindow::isLink(QUrl(QString::fromLatin1(c.url))), c.opens) << c.url;
+    }
+    EXPECT_TRUE(WhatsNewWindow::isLink(WhatsNewWindow::link()));
+}
+
 TEST(CorvakWhatsNewView, ShowsTheBundledChangelogOnTheUpdatesPage) {
     Testing::runWebEngineWithoutSandbox();
     CorvakWhatsNewView view;

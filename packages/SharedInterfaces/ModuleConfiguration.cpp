@@ -135,7 +135,7 @@ struct ModuleConfiguration::Stored {
 
 ModuleConfiguration& ModuleConfiguration::shared() {
     static ModuleConfiguration instance(std::make_unique<QSettings>(),
-                                        std::make_shared<KeychainSecretStore>(QStringLiteral("Corvak")));
+                                        std::make_shared<KeychainSecretStore>(QString::fromLatin1(keychainService)));
     return instance;
 }
 
@@ -143,6 +143,10 @@ ModuleConfiguration::ModuleConfiguration(std::unique_ptr<QSettings> settings, st
     : m_settings(std::move(settings)), m_secrets(std::move(secrets)) {}
 
 ModuleConfiguration::~ModuleConfiguration() = default;
+
+void ModuleConfiguration::setSecretStore(std::shared_ptr<SecretStore> secrets) {
+    m_secrets = std::move(secrets);
+}
 
 QString ModuleConfiguration::storageKey(const QString& moduleId, const QString& key) {
     return modulePrefix(moduleId) + escaped(key, false);

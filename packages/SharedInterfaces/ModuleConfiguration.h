@@ -55,13 +55,22 @@ using ConfigurationValue = std::variant<QString, bool, qint64>;
 
 class ModuleConfiguration {
 public:
-    // The process's store: the application's settings and the keychain.
+    // The keychain service shared() keeps the secrets under.
+    static constexpr const char* keychainService = "Corvak";
+
+    // The process's store: the application's settings and the keychain (or
+    // the store given to setSecretStore).
     static ModuleConfiguration& shared();
 
     ModuleConfiguration(std::unique_ptr<QSettings> settings, std::shared_ptr<SecretStore> secrets);
     ~ModuleConfiguration();
     ModuleConfiguration(const ModuleConfiguration&) = delete;
     ModuleConfiguration& operator=(const ModuleConfiguration&) = delete;
+
+    // Keeps the secrets in `secrets` from now on instead of the keychain: the
+    // demonstration gives its own store, so it never reaches the user's
+    // keyring. Secrets kept in the previous store stay there.
+    void setSecretStore(std::shared_ptr<SecretStore> secrets);
 
     // Learns which of the module's settings are secrets, and moves their values
     // from the settings file into the keychain.

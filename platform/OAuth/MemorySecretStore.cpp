@@ -29,7 +29,7 @@ QCoro::Task<SecretResult<void>> MemorySecretStore::remove(QString service, QStri
     if (failRemovals) {
         co_return tl::unexpected(failure("delete"));
     }
-    m_items.remove({service, account});
+    removeValue(service, account);
     co_return SecretResult<void>();
 }
 
@@ -43,6 +43,10 @@ std::optional<QByteArray> MemorySecretStore::value(const QString& service, const
 
 void MemorySecretStore::setValue(const QString& service, const QString& account, const QByteArray& value) {
     m_items.insert({service, account}, value);
+}
+
+void MemorySecretStore::removeValue(const QString& service, const QString& account) {
+    m_items.remove({service, account});
 }
 
 } // namespace OAuth

@@ -17,9 +17,11 @@ public:
     QCoro::Task<SecretResult<void>> write(QString service, QString account, QByteArray value) override;
     QCoro::Task<SecretResult<void>> remove(QString service, QString account) override;
 
-    // Direct access for tests.
+    // Direct access, for tests and for callers that cannot wait (it ignores
+    // the failure switches below).
     std::optional<QByteArray> value(const QString& service, const QString& account) const;
     void setValue(const QString& service, const QString& account, const QByteArray& value);
+    void removeValue(const QString& service, const QString& account);
     int itemCount() const { return static_cast<int>(m_items.size()); }
 
     bool failReads = false;

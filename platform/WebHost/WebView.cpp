@@ -9,9 +9,12 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QLoggingCategory>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QTimer>
 #include <QWebChannel>
 #include <QWebEngineNewWindowRequest>
@@ -66,6 +69,11 @@ QWebEngineProfile* sharedProfile() {
         return made;
     }();
     return profile;
+}
+
+// How the log names a view: its object name, when it has one.
+QByteArray logName(const QWidget& view) {
+    return view.objectName().isEmpty() ? QByteArrayLiteral("A web view") : view.objectName().toUtf8();
 }
 
 // The links the user's own input in a view starts: each mouse press and each
@@ -398,6 +406,13 @@ public:
         m_engine->scripts().insert(bridgeScript());
         connect(&m_bridge, &PageBridge::messageReceived, this, &HostedPage::receive);
         connect(m_engine, &QWebEnginePage::loadFinished, this, &WebPage::loadFinished);
+        connect(m_engine, &QWebEnginePage::loadFinished, this, [view](bool ok) {
+            if (ok) {
+                qCInfo(lcWebHost, "[WebHost] %s shows its page", logName(*view).constData());
+            } else {
+                qCWarning(lcWebHost, "[WebHost] %s could not show its page", logName(*view).constData());
+            }
+        });
     }
 
     EnginePage* engine() const { return m_engine; }
@@ -442,9 +457,63 @@ private:
 
 WebView::WebView(QWidget* parent) : QWebEngineView(parent), m_hostedPage(std::make_unique<HostedPage>(this)) {
     setPage(m_hostedPage->engine());
+    connect(page(), &QWebEnginePage::renderProcessTerminated, this,
+            [this](QWebEnginePage::RenderProcessTerminationStatus status, int exitCode) {
+                if (status != QWebEnginePage::NormalTerminationStatus) {
+                    showStopped(status, exitCode);
+                }
+            });
+    connect(page(), &QWebEnginePage::loadStarted, this, [this] {
+        if (m_stopped) {
+            m_stopped->hide();
+        }
+    });
 }
 
 WebView::~WebView() = default;
+
+QString WebView::stoppedPageMessage(QWebEnginePage::RenderProcessTerminationStatus status, int exitCode) {
+    const QString code = QLocale().toString(exitCode);
+    switch (status) {
+    case QWebEnginePage::NormalTerminationStatus:
+        return tr("This page was closed.");
+    case QWebEnginePage::AbnormalTerminationStatus:
+        return tr("This page stopped: its process ended unexpectedly (exit code %1).").arg(code);
+    case QWebEnginePage::CrashedTerminationStatus:
+        return tr("This page stopped: its process crashed (code %1).").arg(code);
+    case QWebEnginePage::KilledTerminationStatus:
+        return tr("This page stopped: its process was killed (signal %1).").arg(code);
+    }
+    return tr("This page stopped (code %1).").arg(code);
+}
+
+void WebView::showStopped(QWebEnginePage::RenderProcessTerminationStatus status, int exitCode) {
+    const QString message = stoppedPageMessage(status, exitCode);
+    qCWarning(lcWebHost, "[WebHost] %s: %s", logName(*this).constData(), qUtf8Printable(message));
+    if (!m_stopped) {
+        m_stopped = new QLabel(this);
+        m_stopped->setObjectName(QStringLiteral("webPageStopped"));
+        m_stopped->setAlignment(Qt::AlignCenter);
+        m_stopped->setWordWrap(true);
+        m_stopped->setTextFormat(Qt::PlainText);
+        m_stopped->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        m_stopped->setMargin(24);
+        // The window's own background colour, so the dead page does not show through.
+        m_stopped->setAutoFillBackground(true);
+        m_stopped->setBackgroundRole(QPalette::Window);
+    }
+    m_stopped->setText(message);
+    m_stopped->setGeometry(rect());
+    m_stopped->show();
+    m_stopped->raise();
+}
+
+void WebView::resizeEvent(QResizeEvent* event) {
+    QWebEngineView::resizeEvent(event);
+    if (m_stopped) {
+        m_stopped->setGeometry(rect());
+    }
+}
 
 WebPage& WebView::hostedPage() {
     return *m_hostedPage;

@@ -11,15 +11,26 @@
 // files of that folder and no other, and reaches no address outside them. Links to the web that the user clicks
 // open in the system browser through QDesktopServices; what a script opens on
 // its own is refused. A screen can change where its pages may go with
-// setNavigationRule. Main thread.
+// setNavigationRule.
+//
+// A page that cannot be shown says so in place of the page and never ends the
+// app: when the engine's process of a page ends (it crashed, was killed or ran
+// out of memory), a message with the reason (stoppedPageMessage) covers the
+// view until the next page starts loading. Each page the view finishes
+// showing, or fails to, is one line of the log with the view's object name.
+// Main thread.
 #pragma once
 
 #include "platform/WebHost/LinkPolicy.h"
 #include "platform/WebHost/WebPage.h"
 
+#include <QString>
+#include <QWebEnginePage>
 #include <QWebEngineView>
 
 #include <memory>
+
+class QLabel;
 
 namespace WebHost {
 
@@ -30,17 +41,27 @@ public:
     explicit WebView(QWidget* parent = nullptr);
     ~WebView() override;
 
+    // The sentence shown in place of a page whose engine process ended.
+    static QString stoppedPageMessage(QWebEnginePage::RenderProcessTerminationStatus status, int exitCode);
+
     // The page as the screen's logic uses it.
     WebPage& hostedPage();
 
     // A screen's own navigation rule; see LinkPolicy.h.
     void setNavigationRule(NavigationRule rule);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void showStopped(QWebEnginePage::RenderProcessTerminationStatus status, int exitCode);
+
     class HostedPage;
     class EnginePage;
 
     std::unique_ptr<HostedPage> m_hostedPage;
+    // The message over a page whose process ended; made when first needed.
+    QLabel* m_stopped = nullptr;
 };
 
 } // namespace WebHost

@@ -5,6 +5,7 @@
 // out), the help, rate and share pages, the theme list (and a search that
 // finds none), the display page (and its background image choice), the developer pages that
 // F12 shows (Developer, API Keys, Embedding Model), the Account Overview page,
+// the privacy policy empty and unreachable,
 // the developer page's token inspector and theme variations, the data page's
 // import sheet, and the
 // window over the demonstration's administrator and plain user (the pages their
@@ -18,6 +19,7 @@
 #include "Corvak/Theme/CorvakTheme.h"
 #include "SettingsKit/Content/SettingsView.h"
 #include "SettingsKit/Document/Settings.h"
+#include "SettingsKit/Parts/InAppWebView.h"
 #include "SettingsKit/Pages/ImportSheet.h"
 #include "SettingsKit/Pages/ThemeToolsPages.h"
 #include "SettingsKit/Content/SidebarSettingsStyle.h"
@@ -33,6 +35,9 @@
 
 #include "PeloxComponents/Theme/ThemeManager.h"
 #include "SharedInterfaces/ProfileDataProvider.h"
+#include "platform/WebHost/WebView.h"
+#include "testing/ClosedLoopbackPort.h"
+#include "testing/WaitUntil.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -185,6 +190,20 @@ void registerSettingsScreens(ScreenRegistry& screens) {
         std::unique_ptr<QWidget> page(SettingsKit::makePrivacyPolicyPage(SettingsKit::SettingsConfiguration::shared(), nullptr));
         page->show();
         f.settle(300ms);
+        return page;
+    });
+    // The privacy policy whose address cannot be reached: the page says why and where.
+    screens.add(QStringLiteral("settings-privacy-policy-offline"), settingsSize, [](ScreenFixture& f) {
+        SettingsKit::SettingsConfiguration config;
+        config.setPrivacyPolicyURL(
+            QUrl(QStringLiteral("http://127.0.0.1:%1/privacy").arg(Testing::closedLoopbackPort().value_or(9))));
+        std::unique_ptr<QWidget> page(SettingsKit::makePrivacyPolicyPage(config, nullptr));
+        page->show();
+        if (auto* document = page->findChild<SettingsKit::InAppWebView*>()) {
+            const QString failed = SettingsKit::loadFailurePageTitle();
+            Testing::waitUntil([&] { return document->webView()->title() == failed; }, 30s);
+        }
+        f.settle(500ms);
         return page;
     });
     screens.add(QStringLiteral("settings-mlx-models"), settingsSize, [](ScreenFixture& f) {

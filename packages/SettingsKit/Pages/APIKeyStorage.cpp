@@ -6,10 +6,26 @@
 
 namespace SettingsKit {
 
+namespace {
+
+std::shared_ptr<OAuth::SecretStore>& applicationStore() {
+    static std::shared_ptr<OAuth::SecretStore> store;
+    return store;
+}
+
+} // namespace
+
 APIKeyStorage::APIKeyStorage(std::shared_ptr<OAuth::SecretStore> store) : m_store(std::move(store)) {}
 
 std::shared_ptr<APIKeyStorage> APIKeyStorage::keychain() {
+    if (const auto& store = applicationStore()) {
+        return std::make_shared<APIKeyStorage>(store);
+    }
     return std::make_shared<APIKeyStorage>(std::make_shared<OAuth::KeychainSecretStore>());
+}
+
+void APIKeyStorage::useApplicationStore(std::shared_ptr<OAuth::SecretStore> store) {
+    applicationStore() = std::move(store);
 }
 
 QCoro::Task<std::optional<QString>> APIKeyStorage::readKey(APIKeyType type) const {

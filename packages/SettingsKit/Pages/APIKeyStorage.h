@@ -1,7 +1,8 @@
 // The keyring items of the API keys page: one generic password per key kind,
 // service "com.pelox.apikeys", account the kind's keychainAccount(), value the
 // key's UTF-8 bytes, kept in the project's secret store (the desktop's Secret
-// Service in the app, an in-memory store in most tests).
+// Service in the app, the demonstration's own store in `corvak --demo`, an
+// in-memory store in most tests).
 //
 // - readKey() gives nothing for a missing item, a store that cannot be asked
 //   and bytes that are not UTF-8: the page shows all of them as "Not
@@ -30,8 +31,13 @@ class APIKeyStorage {
 public:
     explicit APIKeyStorage(std::shared_ptr<OAuth::SecretStore> store);
 
-    // The application's store: the Secret Service.
+    // The application's store: the Secret Service, or the store given to
+    // useApplicationStore.
     static std::shared_ptr<APIKeyStorage> keychain();
+    // Makes keychain() keep the keys in `store` from now on (the
+    // demonstration's, so it never reaches the user's keyring); null gives the
+    // Secret Service back. Call before the first page or model asks for keys.
+    static void useApplicationStore(std::shared_ptr<OAuth::SecretStore> store);
 
     QCoro::Task<std::optional<QString>> readKey(APIKeyType type) const;
     QCoro::Task<bool> storeKey(QString value, APIKeyType type) const;

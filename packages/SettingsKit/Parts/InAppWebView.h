@@ -12,18 +12,26 @@
 //
 // The content is fixed when the view is made (an address wins over HTML; HTML
 // has no base address, so its relative links lead nowhere). A load that has not
-// finished after 60 seconds is stopped. Main thread.
+// finished after 60 seconds is stopped.
+//
+// A page that cannot be loaded (no network, a refused connection, a server
+// error, the time-out) never leaves the view empty: the view shows the HTML it
+// was given, when it has some, and otherwise a local page that says
+// "Couldn't load <address>: <reason>" (loadFailurePage), with the address as
+// text the user can select and copy. Main thread.
 #pragma once
 
 #include "platform/WebHost/LinkPolicy.h"
 
 #include <QString>
 #include <QUrl>
+#include <QWebEngineLoadingInfo>
 #include <QWidget>
 
 #include <chrono>
 #include <optional>
 
+class QPalette;
 class QTimer;
 
 namespace WebHost {
@@ -34,6 +42,16 @@ namespace SettingsKit {
 
 std::optional<WebHost::NavigationAction> inAppLinkRule(const WebHost::NavigationRequest& request,
                                                        const std::optional<QUrl>& initialUrl);
+
+// Why a page did not load, as the words that follow "Couldn't load <address>: ",
+// from the engine's error domain and code; the engine's own text for a code
+// without a sentence of ours.
+QString loadFailureReason(QWebEngineLoadingInfo::ErrorDomain domain, int code, const QString& engineText);
+// The title and heading of that page.
+QString loadFailurePageTitle();
+// The local page shown in place of `address` that did not load for `reason`,
+// in the colours of `palette` (the view's, so it follows the app's theme).
+QString loadFailurePage(const QUrl& address, const QString& reason, const QPalette& palette);
 
 class InAppWebView : public QWidget {
     Q_OBJECT
@@ -57,8 +75,11 @@ Q_SIGNALS:
 
 private:
     void setLoading(bool loading);
+    // Shows the given HTML, or else loadFailurePage, in place of `address`.
+    void showFailure(const QUrl& address, const QString& reason);
 
     std::optional<QUrl> m_initialUrl;
+    std::optional<QString> m_html;
     WebHost::WebView* m_view;
     QTimer* m_timeout;
     bool m_isLoading = false;

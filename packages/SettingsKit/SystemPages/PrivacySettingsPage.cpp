@@ -27,9 +27,14 @@ void printLine(const QString& line) {
     std::fflush(stdout);
 }
 
-SharedInterfaces::SecretStore& applicationKeys() {
-    static SharedInterfaces::KeychainSecretStore keys(apiKeysKeychainService());
+std::shared_ptr<SharedInterfaces::SecretStore>& applicationKeyStore() {
+    static std::shared_ptr<SharedInterfaces::SecretStore> keys =
+        std::make_shared<SharedInterfaces::KeychainSecretStore>(apiKeysKeychainService());
     return keys;
+}
+
+SharedInterfaces::SecretStore& applicationKeys() {
+    return *applicationKeyStore();
 }
 
 } // namespace
@@ -58,6 +63,12 @@ void clearPrivacyCache(const SystemServices& services) {
     clearFolderContents(services.cacheFolder);
     clearFolderContents(services.temporaryFolder);
     printLine(QStringLiteral("Cache cleared"));
+}
+
+void usePrivacyPageKeyStore(std::shared_ptr<SharedInterfaces::SecretStore> keys) {
+    if (keys) {
+        applicationKeyStore() = std::move(keys);
+    }
 }
 
 void deleteAllPrivacyData(const SystemServices& services, Settings& store, SharedInterfaces::SecretStore& keys) {

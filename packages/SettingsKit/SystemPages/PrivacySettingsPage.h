@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 namespace SharedInterfaces {
 class SecretStore;
@@ -38,6 +39,10 @@ void clearPrivacyCache(const SystemServices& services);
 // "All data deleted". Keys that cannot be removed are named in the error
 // line, the rest goes on.
 void deleteAllPrivacyData(const SystemServices& services, Settings& store, SharedInterfaces::SecretStore& keys);
+// Where a page made without a key store removes the API keys: the Secret
+// Service, or `keys` once given (the demonstration's own store). Call before
+// the first page is made.
+void usePrivacyPageKeyStore(std::shared_ptr<SharedInterfaces::SecretStore> keys);
 
 class PrivacySettingsPage : public QWidget {
     Q_OBJECT

@@ -8,6 +8,7 @@
 #include "testing/WaitUntil.h"
 
 #include <QDesktopServices>
+#include <QLabel>
 #include <QJsonObject>
 #include <QSignalSpy>
 
@@ -16,6 +17,8 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+
+#include <signal.h>
 
 namespace {
 
@@ -75,6 +78,52 @@ TEST_F(WebViewTest, LocalPageTalksToTheAppThroughTheChannel) {
     const QJsonObject greet = received[2][1].value<QJsonValue>().toObject();
     EXPECT_EQ(greet.value(QStringLiteral("type")).toString(), QStringLiteral("greet"));
     EXPECT_EQ(greet.value(QStringLiteral("payload")).toObject(), tricky);
+}
+
+TEST(WebViewStoppedPage, TheMessageGivesTheReasonAndItsCode) {
+    struct Case {
+        QWebEnginePage::RenderProcessTerminationStatus status;
+        int code;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {QWebEnginePage::AbnormalTerminationStatus, 1, "This page stopped: its process ended unexpectedly (exit code 1)."},
+        {QWebEnginePage::CrashedTerminationStatus, 11, "This page stopped: its process crashed (code 11)."},
+        {QWebEnginePage::KilledTerminationStatus, 9, "This page stopped: its process was killed (signal 9)."},
+        {QWebEnginePage::NormalTerminationStatus, 0, "This page was closed."},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(WebHost::WebView::stoppedPageMessage(c.status, c.code), QString::fromLatin1(c.expected));
+    }
+}
+
+// The page's process is killed under it: the view says so in its place, the
+// app goes on, and the next page takes the message away.
+TEST_F(WebViewTest, APageWhoseProcessEndsSaysSoInPlaceOfThePage) {
+    view.resize(600, 400);
+    view.show();
+    show(QStringLiteral("<p>first</p><script>corvak.post('ready', {});</script>"));
+    ASSERT_TRUE(waitUntilReady());
+    const auto process = view.page()->renderProcessPid();
+    ASSERT_GT(process, 0);
+    QSignalSpy ended(view.page(), &QWebEnginePage::renderProcessTerminated);
+    ASSERT_EQ(::kill(static_cast<pid_t>(process), SIGKILL), 0);
+    ASSERT_TRUE(Testing::waitUntil([&] { return ended.count() == 1; }, 30s));
+
+    auto* stopped = view.findChild<QLabel*>(QStringLiteral("webPageStopped"));
+    ASSERT_NE(stopped, nullptr);
+    EXPECT_TRUE(stopped->isVisible());
+    EXPECT_EQ(stopped->text(),
+              WebHost::WebView::stoppedPageMessage(ended.first().at(0).value<QWebEnginePage::RenderProcessTerminationStatus>(),
+                                                   ended.first().at(1).toInt()));
+    EXPECT_EQ(stopped->geometry(), view.rect());
+
+    show(QStringLiteral("<p id='second'>second</p><script>corvak.post('ready', {});</script>"));
+    ASSERT_TRUE(waitUntilReady());
+    EXPECT_FALSE(stopped->isVisible());
+    const auto text = evaluate(QStringLiteral("document.getElementById('second').textContent"));
+    ASSERT_TRUE(text.has_value());
+    EXPECT_EQ(text->toString(), QStringLiteral("second"));
 }
 
 TEST_F(WebViewTest, LinksTheUserClicksOpenInTheBrowserAndThePageStays) {

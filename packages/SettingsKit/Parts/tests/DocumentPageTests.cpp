@@ -8,7 +8,9 @@
 #include "testing/TemporarySettings.h"
 #include "testing/WaitUntil.h"
 
+#include <QColor>
 #include <QLabel>
+#include <QPalette>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -56,6 +58,61 @@ TEST(InAppLinkRuleTest, LinksStayOnTheDocumentsHostAndEverythingElseFollowsTheWe
     EXPECT_EQ(decide("https://legal.example.com/frame", NavigationKind::linkClicked, site, false),
               NavigationAction::openInBrowser)
         << "frames inside the page are the web host's business";
+}
+
+TEST(DocumentLoadFailure, TheReasonNamesWhatWentWrong) {
+    using Domain = QWebEngineLoadingInfo::ErrorDomain;
+    struct Case {
+        Domain domain;
+        int code;
+        const char* engineText;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {Domain::ConnectionErrorDomain, -102, "net::ERR_CONNECTION_REFUSED", "the server refused the connection"},
+        {Domain::DnsErrorDomain, -105, "net::ERR_NAME_NOT_RESOLVED", "the server's name could not be found"},
+        {Domain::ConnectionErrorDomain, -106, "", "this computer is not connected to the internet"},
+        {Domain::ConnectionErrorDomain, -118, "", "the server took too long to answer"},
+        {Domain::ConnectionErrorDomain, -109, "", "the server cannot be reached"},
+        {Domain::HttpErrorDomain, -324, "", "the server sent nothing back"},
+        {Domain::HttpStatusCodeDomain, 404, "", "the server answered with status 404"},
+        {Domain::HttpStatusCodeDomain, 503, "Service Unavailable", "the server answered with status 503"},
+        {Domain::CertificateErrorDomain, -202, "net::ERR_CERT_AUTHORITY_INVALID", "the server's certificate is not trusted"},
+        {Domain::InternalErrorDomain, -300, "net::ERR_INVALID_URL", "net::ERR_INVALID_URL"},
+        {Domain::NoErrorDomain, -2, "", "the page did not load (error -2)"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SettingsKit::loadFailureReason(c.domain, c.code, QString::fromLatin1(c.engineText)),
+                  QString::fromLatin1(c.reason))
+            << c.code;
+    }
+}
+
+TEST(DocumentLoadFailure, ThePageShowsTheAddressAndTheReasonAsText) {
+    struct Case {
+        const char* address;
+        const char* reason;
+        const char* shownAddress; // as it stands in the page's source
+        const char* shownReason;
+    };
+    const Case cases[] = {
+        {"http://127.0.0.1:9/privacy", "the server refused the connection", "http://127.0.0.1:9/privacy",
+         "the server refused the connection"},
+        {"https://example.com/terms?a=1&b=2", "a <b>bold</b> & odd reason", "https://example.com/terms?a=1&amp;b=2",
+         "a &lt;b&gt;bold&lt;/b&gt; &amp; odd reason"},
+    };
+    QPalette palette;
+    palette.setColor(QPalette::Base, QColor(0x10, 0x20, 0x30));
+    palette.setColor(QPalette::Text, QColor(0xf0, 0xe0, 0xd0));
+    for (const auto& c : cases) {
+        const QString page =
+            SettingsKit::loadFailurePage(QUrl(QString::fromLatin1(c.address)), QString::fromLatin1(c.reason), palette);
+        EXPECT_TRUE(page.contains(QStringLiteral("Couldn't load <code id=\"address\">%1</code>: %2")
+                                      .arg(QString::fromLatin1(c.shownAddress), QString::fromLatin1(c.shownReason))))
+            << page.toStdString();
+        EXPECT_TRUE(page.contains(QStringLiteral("user-select: all"))) << "the address can be selected as a whole";
+        EXPECT_TRUE(page.contains(QStringLiteral("background: #102030; color: #f0e0d0;"))) << "the page takes the view's colours";
+    }
 }
 
 TEST(DocumentPageTest, AnAddressOrHtmlEvenEmptyIsADocumentAndNeitherIsTheEmptyState) {

@@ -2,12 +2,24 @@
 // state) to the document page, with the terms' resolved address.
 #include "SettingsKit/SystemPages/LegalDocumentPages.h"
 
+#include "SettingsKit/Parts/InAppWebView.h"
 #include "SettingsKit/Parts/SettingsDocumentPage.h"
 #include "SettingsKit/Permissions/SettingsConfiguration.h"
 
 #include "SystemPagesTestSupport.h"
+#include "platform/WebHost/WebView.h"
+#include "testing/ClosedLoopbackPort.h"
+#include "testing/WaitUntil.h"
+#include "testing/WebEngineSandbox.h"
+
+#include <QVariant>
+#include <QWebEngineLoadingInfo>
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <optional>
 
 namespace {
 
@@ -68,6 +80,54 @@ TEST_F(LegalDocumentTest, EachPageGetsItsDocumentOrItsEmptyState) {
                                                  "to show the app's privacy policy here."));
     config.setLegalDocuments(policy, std::nullopt, std::nullopt, std::nullopt);
     EXPECT_EQ(privacyPolicyDocument(config).url, policy);
+}
+
+// The text the page in `page`'s document view shows, once it shows `wanted`.
+bool showsText(QWidget& page, const QString& wanted, QString& shown) {
+    auto* document = page.findChild<InAppWebView*>();
+    if (!document) {
+        return false;
+    }
+    return Testing::waitUntil(
+        [&] {
+            std::optional<QString> text;
+            document->webView()->hostedPage().runJavaScript(
+                QStringLiteral("document.body ? document.body.innerText : ''"),
+                [&](const QVariant& value) { text = value.toString(); });
+            if (!Testing::waitUntil([&] { return text.has_value(); }, std::chrono::seconds(10))) {
+                return false;
+            }
+            shown = *text;
+            return shown.contains(wanted);
+        },
+        std::chrono::seconds(60));
+}
+
+// With the policy's address unreachable, its page says why and where; the
+// terms, which ship their text beside the address, show that text instead.
+TEST_F(LegalDocumentTest, AnUnreachableDocumentSaysWhyOrShowsTheShippedText) {
+    Testing::runWebEngineWithoutSandbox();
+    const auto port = Testing::closedLoopbackPort();
+    ASSERT_TRUE(port);
+    const QUrl policy(QStringLiteral("http://127.0.0.1:%1/privacy").arg(*port));
+    const QUrl terms(QStringLiteral("http://127.0.0.1:%1/terms").arg(*port));
+    config.setLegalDocuments(policy, std::nullopt, terms, QStringLiteral("<p>The terms this copy ships with.</p>"));
+
+    std::unique_ptr<QWidget> policyPage(makePrivacyPolicyPage(config, nullptr));
+    policyPage->resize(600, 400);
+    policyPage->show();
+    QString shown;
+    EXPECT_TRUE(showsText(*policyPage,
+                          QStringLiteral("Couldn't load %1: %2")
+                              .arg(policy.toDisplayString(),
+                                   loadFailureReason(QWebEngineLoadingInfo::ConnectionErrorDomain, -102, QString())),
+                          shown))
+        << shown.toStdString();
+
+    std::unique_ptr<QWidget> termsPage(makeTermsOfServicePage(config, nullptr));
+    termsPage->resize(600, 400);
+    termsPage->show();
+    EXPECT_TRUE(showsText(*termsPage, QStringLiteral("The terms this copy ships with."), shown)) << shown.toStdString();
 }
 
 } // namespace
