@@ -50,18 +50,64 @@ QString resourceText(const QString& path) {
 // come: the engine starts it on the button's release, or at once for a key.
 constexpr qint64 userActionWindowMs = 3000;
 
+// No hosted page has WebRTC, whose connections pass no request guard: the
+// script of noWebRtcScript() below takes it away. The engine's own switches
+// stand behind it, should a frame ever reach a peer connection: ICE then
+// sends no UDP (so no STUN request and no look-up of a STUN host's name
+// leaves) and gathers no local addresses without a permission the host never
+// grants. (TURN over TCP still would go out: the engine of this Qt has no
+// switch that turns WebRTC off.) The engine reads its switches from
+// QTWEBENGINE_CHROMIUM_FLAGS once, when the first profile starts it; the
+// variable then goes back to what it was, so the programs the app starts (the
+// system browser among them) do not inherit the switches.
+template <typename StartEngine>
+auto withEngineSwitches(StartEngine start) {
+    constexpr const char* variable = "QTWEBENGINE_CHROMIUM_FLAGS";
+    const bool wasSet = qEnvironmentVariableIsSet(variable);
+    const QByteArray before = qgetenv(variable);
+    QByteArray flags = before;
+    for (const char* flag : {"--force-webrtc-ip-handling-policy=disable_non_proxied_udp",
+                             "--enforce-webrtc-ip-permission-check"}) {
+        // Last: where a switch comes twice, the engine takes the last.
+        if (!flags.endsWith(flag) && !flags.contains(QByteArray(flag) + ' ')) {
+            flags += (flags.isEmpty() ? "" : " ") + QByteArray(flag);
+        }
+    }
+    qputenv(variable, flags);
+    auto started = start();
+    if (wasSet) {
+        qputenv(variable, before);
+    } else {
+        qunsetenv(variable);
+    }
+    return started;
+}
+
+// Runs in the page's own world of every frame, before the frame's scripts.
+QWebEngineScript noWebRtcScript() {
+    QWebEngineScript script;
+    script.setName(QStringLiteral("corvak-no-webrtc"));
+    script.setSourceCode(resourceText(QStringLiteral(":/WebHost/corvak-no-webrtc.js")));
+    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    script.setWorldId(QWebEngineScript::MainWorld);
+    script.setRunsOnSubFrames(true);
+    return script;
+}
+
 // One off-the-record profile for all hosted pages, kept until the application
 // ends. A page shown from a local file may not read other local files, and no
 // script opens a window by itself: with the engine's defaults such a page
 // could read any file of the user and hand it to a new window's address. A
 // page that needs the files beside it (the experiment log of a checkout) is
 // shown from a served folder (FolderScheme.h) instead, which gives it those
-// files and nothing else.
+// files and nothing else. No page or frame of the profile has WebRTC (see
+// withEngineSwitches above).
 QWebEngineProfile* sharedProfile() {
     static QWebEngineProfile* profile = [] {
-        auto* made = new QWebEngineProfile(QCoreApplication::instance());
+        auto* made = withEngineSwitches([] { return new QWebEngineProfile(QCoreApplication::instance()); });
         made->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
         made->settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+        made->scripts()->insert(noWebRtcScript());
         installFolderScheme(*made);
         return made;
     }();

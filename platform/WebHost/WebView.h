@@ -8,7 +8,9 @@
 // profile shared by all hosts: nothing they store reaches the disk, a page
 // from a local file reads no other local file, and no script opens a window
 // by itself; a page shown from a served folder (FolderScheme.h) reads the
-// files of that folder and no other, and reaches no address outside them. Links to the web that the user clicks
+// files of that folder and no other, and reaches no address outside them;
+// and no page or frame has WebRTC, whose connections no request guard sees
+// (resources/corvak-no-webrtc.js). Links to the web that the user clicks
 // open in the system browser through QDesktopServices; what a script opens on
 // its own is refused. A screen can change where its pages may go with
 // setNavigationRule. Main thread.
