@@ -6,13 +6,20 @@
 #include <QChildEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QLoggingCategory>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
+#include <QTextOption>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWebChannel>
 #include <QWebEngineNewWindowRequest>
 #include <QWebEnginePage>
@@ -322,12 +329,6 @@ NavigationKind kindOf(QWebEnginePage::NavigationType type) {
     return NavigationKind::other;
 }
 
-void carryOut(NavigationAction action, const QUrl& url) {
-    if (action == NavigationAction::openInBrowser) {
-        QDesktopServices::openUrl(url);
-    }
-}
-
 } // namespace
 
 // The engine page: applies the link policy to every navigation and window
@@ -342,20 +343,30 @@ class WebView::EnginePage final : public QWebEnginePage {
 public:
     explicit EnginePage(QWidget* view)
         : QWebEnginePage(sharedProfile(), view), m_userActions(new UserActions(view, this)) {
+        confirmLink = [view](const QUrl& address, std::function<void(bool)> answer) {
+            QDialog* dialog = linkConfirmationDialog(address, view);
+            dialog->setAttribute(Qt::WA_DeleteOnClose);
+            QObject::connect(dialog, &QDialog::finished, dialog,
+                             [answer = std::move(answer)](int result) { answer(result == QDialog::Accepted); });
+            dialog->open();
+        };
         connect(this, &QWebEnginePage::newWindowRequested, this, [this](QWebEngineNewWindowRequest& request) {
             const QUrl target = request.requestedUrl();
+            const QUrl shown = url();
             // Not opening the request in a page of ours leaves the window uncreated.
             if (!request.isUserInitiated()) {
-                carryOut(decideWindow(target, false), target);
+                carryOut(decideWindow({target, NavigationKind::scripted, true, shown}), target, shown);
                 return;
             }
-            whenTheUserActionIsKnown(target, [this, target](bool userStarted) {
-                carryOut(decideWindow(target, userStarted), target);
+            whenTheUserActionIsKnown(target, [this, target, shown](bool userStarted) {
+                const NavigationKind kind = userStarted ? NavigationKind::newWindow : NavigationKind::scripted;
+                carryOut(decideWindow({target, kind, true, shown}), target, shown);
             });
         });
     }
 
     NavigationRule rule;
+    ConfirmLink confirmLink;
     bool appLoadPending = false;
 
 protected:
@@ -383,13 +394,31 @@ private:
         if (action == NavigationAction::block) {
             qCDebug(lcWebHost, "[WebHost] The page may not go to %s", qUtf8Printable(request.url.toDisplayString()));
         }
-        carryOut(action, request.url);
+        carryOut(action, request.url, request.currentUrl);
         return action == NavigationAction::allow;
     }
 
-    NavigationAction decideWindow(const QUrl& target, bool userStarted) const {
-        return decideNavigation(
-            {target, userStarted ? NavigationKind::newWindow : NavigationKind::scripted, true, url()}, rule);
+    NavigationAction decideWindow(const NavigationRequest& request) const { return decideNavigation(request, rule); }
+
+    // Opens the browser where the rule said so, once the user confirmed the
+    // address where that is needed. `shown` is the page the request came from.
+    void carryOut(NavigationAction action, const QUrl& target, const QUrl& shown) {
+        if (action != NavigationAction::openInBrowser) {
+            return;
+        }
+        if (!confirmsBeforeOpening(shown)) {
+            QDesktopServices::openUrl(target);
+            return;
+        }
+        if (!confirmLink) {
+            return;
+        }
+        QPointer<EnginePage> self(this);
+        confirmLink(target, [self, target](bool open) {
+            if (self && open) {
+                QDesktopServices::openUrl(target);
+            }
+        });
     }
 
     // A followed link whose user action is still unknown.
@@ -404,7 +433,7 @@ private:
             if (!userStarted) {
                 apply({asUsers.url, NavigationKind::scripted, asUsers.mainFrame, shown});
             } else if (action == NavigationAction::openInBrowser) {
-                carryOut(action, asUsers.url);
+                carryOut(action, asUsers.url, shown);
             } else if (asUsers.mainFrame && url() == shown) {
                 // The user's own: made again as the app's load, which the rule allowed.
                 appLoadPending = true;
@@ -498,6 +527,38 @@ WebPage& WebView::hostedPage() {
 
 void WebView::setNavigationRule(NavigationRule rule) {
     m_hostedPage->engine()->rule = std::move(rule);
+}
+
+void WebView::setLinkConfirmation(ConfirmLink confirm) {
+    m_hostedPage->engine()->confirmLink = std::move(confirm);
+}
+
+QDialog* linkConfirmationDialog(const QUrl& address, QWidget* parent) {
+    const LinkQuestion shown = linkQuestion(address);
+    auto* dialog = new QDialog(parent);
+    dialog->setObjectName(QStringLiteral("webHostLinkConfirmation"));
+    dialog->setWindowTitle(shown.title);
+    dialog->setWindowModality(Qt::WindowModal);
+    auto* layout = new QVBoxLayout(dialog);
+    auto* question = new QLabel(shown.question, dialog);
+    question->setTextFormat(Qt::PlainText);
+    question->setWordWrap(true);
+    layout->addWidget(question);
+    auto* box = new QPlainTextEdit(shown.address, dialog);
+    box->setObjectName(QStringLiteral("webHostLinkAddress"));
+    box->setReadOnly(true);
+    box->setWordWrapMode(QTextOption::WrapAnywhere);
+    layout->addWidget(box);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, dialog);
+    auto* open = buttons->addButton(QCoreApplication::translate("WebHost::WebView", "Open in Browser"),
+                                    QDialogButtonBox::AcceptRole);
+    open->setObjectName(QStringLiteral("webHostOpenLink"));
+    open->setAutoDefault(false);
+    buttons->button(QDialogButtonBox::Cancel)->setDefault(true);
+    layout->addWidget(buttons);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    return dialog;
 }
 
 } // namespace WebHost

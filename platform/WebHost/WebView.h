@@ -12,16 +12,21 @@
 // and no page or frame has WebRTC, whose connections no request guard sees
 // (resources/corvak-no-webrtc.js). Links to the web that the user clicks
 // open in the system browser through QDesktopServices; what a script opens on
-// its own is refused. A screen can change where its pages may go with
-// setNavigationRule. Main thread.
+// its own is refused; a web link of a page from a served folder opens only
+// once the user has confirmed its whole address (LinkPolicy.h). A screen can
+// change where its pages may go with setNavigationRule. Main thread.
 #pragma once
 
 #include "platform/WebHost/LinkPolicy.h"
 #include "platform/WebHost/WebPage.h"
 
+#include <QUrl>
 #include <QWebEngineView>
 
+#include <functional>
 #include <memory>
+
+class QDialog;
 
 namespace WebHost {
 
@@ -38,11 +43,26 @@ public:
     // A screen's own navigation rule; see LinkPolicy.h.
     void setNavigationRule(NavigationRule rule);
 
+    // Asks the user whether to open `address` in the browser, and calls
+    // `answer` with the reply, at once or later; once the view is gone, the
+    // answer opens nothing.
+    using ConfirmLink = std::function<void(const QUrl& address, std::function<void(bool open)> answer)>;
+    // How the view asks before a link opens in the browser where
+    // confirmsBeforeOpening (LinkPolicy.h) says so; by default with
+    // linkConfirmationDialog below.
+    void setLinkConfirmation(ConfirmLink confirm);
+
 private:
     class HostedPage;
     class EnginePage;
 
     std::unique_ptr<HostedPage> m_hostedPage;
 };
+
+// The confirmation a view shows by default, not yet open: a window-modal
+// dialog over `parent` with the whole address (linkQuestion) in a box that
+// wraps anywhere, so a long one is seen whole, and Cancel as the default
+// button, so a Return meant for the page opens nothing. Accepted means open.
+QDialog* linkConfirmationDialog(const QUrl& address, QWidget* parent);
 
 } // namespace WebHost
