@@ -39,6 +39,16 @@ using WebHostTesting::WebViewTest;
 
 class FolderPageTest : public WebViewTest {
 protected:
+    // The payload of the first message of `type` the page posted, once it came.
+    static std::optional<QJsonObject> firstMessage(const QSignalSpy& received, const QString& type) {
+        for (const auto& message : received) {
+            if (message[0].toString() == type) {
+                return message[1].value<QJsonValue>().toObject();
+            }
+        }
+        return std::nullopt;
+    }
+
     bool writePicture(const QString& name, int width, Qt::GlobalColor colour) const {
         QImage picture(width, 30, QImage::Format_RGB32);
         picture.fill(colour);
@@ -169,14 +179,7 @@ TEST_F(FolderPageTest, ScriptsReadNothingOutsideTheFolder) {
             .replace(QStringLiteral("{other text}"), other.url(QStringLiteral("secret.txt")).toString()),
         served.url(QStringLiteral("experiment-log.html")));
     ASSERT_TRUE(waitUntilReady());
-    const auto attempts = [&]() -> std::optional<QJsonObject> {
-        for (const auto& message : received) {
-            if (message[0].toString() == QStringLiteral("attempts")) {
-                return message[1].value<QJsonValue>().toObject();
-            }
-        }
-        return std::nullopt;
-    };
+    const auto attempts = [&] { return firstMessage(received, QStringLiteral("attempts")); };
     ASSERT_TRUE(Testing::waitUntil([&] { return attempts().has_value(); }, 30s));
     const QJsonObject outcome = *attempts();
     EXPECT_EQ(outcome.size(), 14);
@@ -497,14 +500,7 @@ TEST_F(FolderPageTest, SendsNothingOverWebRtc) {
     QSignalSpy received(&view.hostedPage(), &WebHost::WebPage::messageReceived);
     view.hostedPage().load(served.url(QStringLiteral("experiment-log.html")));
     ASSERT_TRUE(waitUntilReady());
-    const auto attempted = [&]() -> std::optional<QJsonObject> {
-        for (const auto& message : received) {
-            if (message[0].toString() == QStringLiteral("attempted")) {
-                return message[1].value<QJsonValue>().toObject();
-            }
-        }
-        return std::nullopt;
-    };
+    const auto attempted = [&] { return firstMessage(received, QStringLiteral("attempted")); };
     ASSERT_TRUE(Testing::waitUntil([&] { return attempted().has_value(); }, 60s));
     const QJsonObject outcome = *attempted();
     QStringList tried = outcome.keys();
