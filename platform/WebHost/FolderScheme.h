@@ -23,7 +23,8 @@
 // XMLHttpRequest, beacons, pings, sockets, frames, prefetches), so a log page
 // cannot send the folder's files to a web host, one on this computer
 // included. The navigation rule (LinkPolicy.h) sees navigations only; this
-// sees every request. (The engine of this Qt adds no headers to a scheme's
+// sees every request; a WebRTC connection, which neither sees, no hosted page
+// can make (WebView.h). (The engine of this Qt adds no headers to a scheme's
 // replies, so no content security policy can travel with them.)
 //
 // The engine takes custom schemes only before it starts: registerUrlSchemes

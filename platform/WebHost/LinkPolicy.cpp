@@ -1,5 +1,9 @@
 #include "platform/WebHost/LinkPolicy.h"
 
+#include "platform/WebHost/FolderScheme.h"
+
+#include <QCoreApplication>
+
 namespace WebHost {
 
 namespace {
@@ -45,6 +49,18 @@ NavigationAction defaultNavigationAction(const NavigationRequest& request) {
         return NavigationAction::block;
     }
     return NavigationAction::block;
+}
+
+bool confirmsBeforeOpening(const QUrl& shownPage) {
+    return shownPage.scheme() == QLatin1String(folderSchemeName());
+}
+
+LinkQuestion linkQuestion(const QUrl& url) {
+    return {QCoreApplication::translate("WebHost::LinkPolicy", "Open in Browser?"),
+            QCoreApplication::translate("WebHost::LinkPolicy",
+                                        "The page asks to open this address in your browser. Open it only if you "
+                                        "know the address and everything it carries:"),
+            QString::fromLatin1(url.toEncoded())};
 }
 
 NavigationAction decideNavigation(const NavigationRequest& request, const NavigationRule& screenRule) {

@@ -7,8 +7,17 @@
 // A screen that needs more (say, links between the pages of one local help
 // book) installs a rule of its own, which decides first; where it gives no
 // answer the default rule applies.
+//
+// A page shown from a served folder (FolderScheme.h) decides what lies under
+// the pointer and what has the focus: an invisible link over the whole page,
+// a link that follows the pointer, a focused link off the screen or an
+// address changed as the button goes down all make the user's own click or
+// key press follow a link of the page's choosing. So a web link of such a
+// page opens in the browser only once the user has confirmed its whole
+// address (confirmsBeforeOpening, linkQuestion); the host asks.
 #pragma once
 
+#include <QString>
 #include <QUrl>
 
 #include <functional>
@@ -59,5 +68,22 @@ NavigationAction defaultNavigationAction(const NavigationRequest& request);
 NavigationAction decideNavigation(const NavigationRequest& request, const NavigationRule& screenRule);
 
 bool isWebAddress(const QUrl& url);
+
+// Whether a web address that the page shown at `shownPage` (or a frame of it)
+// leads to opens in the browser only once the user has confirmed it: for
+// every page shown from a served folder, whatever rule said to open it.
+bool confirmsBeforeOpening(const QUrl& shownPage);
+
+// What the confirmation (linkConfirmationDialog, WebView.h) shows.
+struct LinkQuestion {
+    QString title;
+    QString question;
+    // The whole address as it goes to the browser: percent-encoded, the host
+    // in its ASCII form, nothing left out, so no look-alike letter or hidden
+    // character disguises where it goes or what it carries.
+    QString address;
+};
+
+LinkQuestion linkQuestion(const QUrl& url);
 
 } // namespace WebHost

@@ -6,6 +6,8 @@
 #include <QChildEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
@@ -13,9 +15,13 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QLoggingCategory>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QResizeEvent>
+#include <QTextOption>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWebChannel>
 #include <QWebEngineNewWindowRequest>
 #include <QWebEnginePage>
@@ -53,18 +59,64 @@ QString resourceText(const QString& path) {
 // come: the engine starts it on the button's release, or at once for a key.
 constexpr qint64 userActionWindowMs = 3000;
 
+// No hosted page has WebRTC, whose connections pass no request guard: the
+// script of noWebRtcScript() below takes it away. The engine's own switches
+// stand behind it, should a frame ever reach a peer connection: ICE then
+// sends no UDP (so no STUN request and no look-up of a STUN host's name
+// leaves) and gathers no local addresses without a permission the host never
+// grants. (TURN over TCP still would go out: the engine of this Qt has no
+// switch that turns WebRTC off.) The engine reads its switches from
+// QTWEBENGINE_CHROMIUM_FLAGS once, when the first profile starts it; the
+// variable then goes back to what it was, so the programs the app starts (the
+// system browser among them) do not inherit the switches.
+template <typename StartEngine>
+auto withEngineSwitches(StartEngine start) {
+    constexpr const char* variable = "QTWEBENGINE_CHROMIUM_FLAGS";
+    const bool wasSet = qEnvironmentVariableIsSet(variable);
+    const QByteArray before = qgetenv(variable);
+    QByteArray flags = before;
+    for (const char* flag : {"--force-webrtc-ip-handling-policy=disable_non_proxied_udp",
+                             "--enforce-webrtc-ip-permission-check"}) {
+        // Last: where a switch comes twice, the engine takes the last.
+        if (!flags.endsWith(flag) && !flags.contains(QByteArray(flag) + ' ')) {
+            flags += (flags.isEmpty() ? "" : " ") + QByteArray(flag);
+        }
+    }
+    qputenv(variable, flags);
+    auto started = start();
+    if (wasSet) {
+        qputenv(variable, before);
+    } else {
+        qunsetenv(variable);
+    }
+    return started;
+}
+
+// Runs in the page's own world of every frame, before the frame's scripts.
+QWebEngineScript noWebRtcScript() {
+    QWebEngineScript script;
+    script.setName(QStringLiteral("corvak-no-webrtc"));
+    script.setSourceCode(resourceText(QStringLiteral(":/WebHost/corvak-no-webrtc.js")));
+    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    script.setWorldId(QWebEngineScript::MainWorld);
+    script.setRunsOnSubFrames(true);
+    return script;
+}
+
 // One off-the-record profile for all hosted pages, kept until the application
 // ends. A page shown from a local file may not read other local files, and no
 // script opens a window by itself: with the engine's defaults such a page
 // could read any file of the user and hand it to a new window's address. A
 // page that needs the files beside it (the experiment log of a checkout) is
 // shown from a served folder (FolderScheme.h) instead, which gives it those
-// files and nothing else.
+// files and nothing else. No page or frame of the profile has WebRTC (see
+// withEngineSwitches above).
 QWebEngineProfile* sharedProfile() {
     static QWebEngineProfile* profile = [] {
-        auto* made = new QWebEngineProfile(QCoreApplication::instance());
+        auto* made = withEngineSwitches([] { return new QWebEngineProfile(QCoreApplication::instance()); });
         made->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
         made->settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+        made->scripts()->insert(noWebRtcScript());
         installFolderScheme(*made);
         return made;
     }();
@@ -284,12 +336,6 @@ NavigationKind kindOf(QWebEnginePage::NavigationType type) {
     return NavigationKind::other;
 }
 
-void carryOut(NavigationAction action, const QUrl& url) {
-    if (action == NavigationAction::openInBrowser) {
-        QDesktopServices::openUrl(url);
-    }
-}
-
 } // namespace
 
 // The engine page: applies the link policy to every navigation and window
@@ -304,20 +350,30 @@ class WebView::EnginePage final : public QWebEnginePage {
 public:
     explicit EnginePage(QWidget* view)
         : QWebEnginePage(sharedProfile(), view), m_userActions(new UserActions(view, this)) {
+        confirmLink = [view](const QUrl& address, std::function<void(bool)> answer) {
+            QDialog* dialog = linkConfirmationDialog(address, view);
+            dialog->setAttribute(Qt::WA_DeleteOnClose);
+            QObject::connect(dialog, &QDialog::finished, dialog,
+                             [answer = std::move(answer)](int result) { answer(result == QDialog::Accepted); });
+            dialog->open();
+        };
         connect(this, &QWebEnginePage::newWindowRequested, this, [this](QWebEngineNewWindowRequest& request) {
             const QUrl target = request.requestedUrl();
+            const QUrl shown = url();
             // Not opening the request in a page of ours leaves the window uncreated.
             if (!request.isUserInitiated()) {
-                carryOut(decideWindow(target, false), target);
+                carryOut(decideWindow({target, NavigationKind::scripted, true, shown}), target, shown);
                 return;
             }
-            whenTheUserActionIsKnown(target, [this, target](bool userStarted) {
-                carryOut(decideWindow(target, userStarted), target);
+            whenTheUserActionIsKnown(target, [this, target, shown](bool userStarted) {
+                const NavigationKind kind = userStarted ? NavigationKind::newWindow : NavigationKind::scripted;
+                carryOut(decideWindow({target, kind, true, shown}), target, shown);
             });
         });
     }
 
     NavigationRule rule;
+    ConfirmLink confirmLink;
     bool appLoadPending = false;
 
 protected:
@@ -345,13 +401,31 @@ private:
         if (action == NavigationAction::block) {
             qCDebug(lcWebHost, "[WebHost] The page may not go to %s", qUtf8Printable(request.url.toDisplayString()));
         }
-        carryOut(action, request.url);
+        carryOut(action, request.url, request.currentUrl);
         return action == NavigationAction::allow;
     }
 
-    NavigationAction decideWindow(const QUrl& target, bool userStarted) const {
-        return decideNavigation(
-            {target, userStarted ? NavigationKind::newWindow : NavigationKind::scripted, true, url()}, rule);
+    NavigationAction decideWindow(const NavigationRequest& request) const { return decideNavigation(request, rule); }
+
+    // Opens the browser where the rule said so, once the user confirmed the
+    // address where that is needed. `shown` is the page the request came from.
+    void carryOut(NavigationAction action, const QUrl& target, const QUrl& shown) {
+        if (action != NavigationAction::openInBrowser) {
+            return;
+        }
+        if (!confirmsBeforeOpening(shown)) {
+            QDesktopServices::openUrl(target);
+            return;
+        }
+        if (!confirmLink) {
+            return;
+        }
+        QPointer<EnginePage> self(this);
+        confirmLink(target, [self, target](bool open) {
+            if (self && open) {
+                QDesktopServices::openUrl(target);
+            }
+        });
     }
 
     // A followed link whose user action is still unknown.
@@ -366,7 +440,7 @@ private:
             if (!userStarted) {
                 apply({asUsers.url, NavigationKind::scripted, asUsers.mainFrame, shown});
             } else if (action == NavigationAction::openInBrowser) {
-                carryOut(action, asUsers.url);
+                carryOut(action, asUsers.url, shown);
             } else if (asUsers.mainFrame && url() == shown) {
                 // The user's own: made again as the app's load, which the rule allowed.
                 appLoadPending = true;
@@ -521,6 +595,38 @@ WebPage& WebView::hostedPage() {
 
 void WebView::setNavigationRule(NavigationRule rule) {
     m_hostedPage->engine()->rule = std::move(rule);
+}
+
+void WebView::setLinkConfirmation(ConfirmLink confirm) {
+    m_hostedPage->engine()->confirmLink = std::move(confirm);
+}
+
+QDialog* linkConfirmationDialog(const QUrl& address, QWidget* parent) {
+    const LinkQuestion shown = linkQuestion(address);
+    auto* dialog = new QDialog(parent);
+    dialog->setObjectName(QStringLiteral("webHostLinkConfirmation"));
+    dialog->setWindowTitle(shown.title);
+    dialog->setWindowModality(Qt::WindowModal);
+    auto* layout = new QVBoxLayout(dialog);
+    auto* question = new QLabel(shown.question, dialog);
+    question->setTextFormat(Qt::PlainText);
+    question->setWordWrap(true);
+    layout->addWidget(question);
+    auto* box = new QPlainTextEdit(shown.address, dialog);
+    box->setObjectName(QStringLiteral("webHostLinkAddress"));
+    box->setReadOnly(true);
+    box->setWordWrapMode(QTextOption::WrapAnywhere);
+    layout->addWidget(box);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, dialog);
+    auto* open = buttons->addButton(QCoreApplication::translate("WebHost::WebView", "Open in Browser"),
+                                    QDialogButtonBox::AcceptRole);
+    open->setObjectName(QStringLiteral("webHostOpenLink"));
+    open->setAutoDefault(false);
+    buttons->button(QDialogButtonBox::Cancel)->setDefault(true);
+    layout->addWidget(buttons);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    return dialog;
 }
 
 } // namespace WebHost

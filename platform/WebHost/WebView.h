@@ -8,10 +8,13 @@
 // profile shared by all hosts: nothing they store reaches the disk, a page
 // from a local file reads no other local file, and no script opens a window
 // by itself; a page shown from a served folder (FolderScheme.h) reads the
-// files of that folder and no other, and reaches no address outside them. Links to the web that the user clicks
+// files of that folder and no other, and reaches no address outside them;
+// and no page or frame has WebRTC, whose connections no request guard sees
+// (resources/corvak-no-webrtc.js). Links to the web that the user clicks
 // open in the system browser through QDesktopServices; what a script opens on
-// its own is refused. A screen can change where its pages may go with
-// setNavigationRule.
+// its own is refused; a web link of a page from a served folder opens only
+// once the user has confirmed its whole address (LinkPolicy.h). A screen can
+// change where its pages may go with setNavigationRule.
 //
 // A page that cannot be shown says so in place of the page and never ends the
 // app: when the engine's process of a page ends (it crashed, was killed or ran
@@ -25,11 +28,14 @@
 #include "platform/WebHost/WebPage.h"
 
 #include <QString>
+#include <QUrl>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
+#include <functional>
 #include <memory>
 
+class QDialog;
 class QLabel;
 
 namespace WebHost {
@@ -50,6 +56,15 @@ public:
     // A screen's own navigation rule; see LinkPolicy.h.
     void setNavigationRule(NavigationRule rule);
 
+    // Asks the user whether to open `address` in the browser, and calls
+    // `answer` with the reply, at once or later; once the view is gone, the
+    // answer opens nothing.
+    using ConfirmLink = std::function<void(const QUrl& address, std::function<void(bool open)> answer)>;
+    // How the view asks before a link opens in the browser where
+    // confirmsBeforeOpening (LinkPolicy.h) says so; by default with
+    // linkConfirmationDialog below.
+    void setLinkConfirmation(ConfirmLink confirm);
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
@@ -63,5 +78,11 @@ private:
     // The message over a page whose process ended; made when first needed.
     QLabel* m_stopped = nullptr;
 };
+
+// The confirmation a view shows by default, not yet open: a window-modal
+// dialog over `parent` with the whole address (linkQuestion) in a box that
+// wraps anywhere, so a long one is seen whole, and Cancel as the default
+// button, so a Return meant for the page opens nothing. Accepted means open.
+QDialog* linkConfirmationDialog(const QUrl& address, QWidget* parent);
 
 } // namespace WebHost

@@ -1,6 +1,7 @@
 // Screens of the Experiment Log section over a fresh copy of the fixture
-// research checkout: the log page itself in the main window, and the New Idea
-// sheet filled in with an idea that builds on an entry of the log.
+// research checkout: the log page itself in the main window, the New Idea
+// sheet filled in with an idea that builds on an entry of the log, and the
+// question a web link of the log page asks before it opens in the browser.
 #include "testing/Screens/ScreenFixture.h"
 #include "testing/Screens/ScreenGroups.h"
 #include "testing/Screens/ScreenRegistry.h"
@@ -15,8 +16,10 @@
 #include "testing/WaitUntil.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace Screens {
@@ -87,12 +90,30 @@ std::unique_ptr<QWidget> newIdea(ScreenFixture& fixture) {
     });
 }
 
+// A link whose address carries more than fits on one line.
+std::unique_ptr<QWidget> openLink(ScreenFixture& fixture) {
+    return fixture.panel([](QWidget* parent) -> QWidget* {
+        auto* backdrop = new QWidget(parent);
+        auto* column = new QVBoxLayout(backdrop);
+        const QUrl address(QStringLiteral(
+            "https://example.com/collect?file=experiment-log.html&notes=Fade%20the%200DTE%20open%3A%20sell%20the%20"
+            "overshoot%20at%209%3A45%20when%20premium%20is%2020%25%20above%20the%20open&token=7f3c9a12e4b8d6f0"));
+        QDialog* dialog = WebHost::linkConfirmationDialog(address, backdrop);
+        // Drawn in place, as the dialog stands over the section.
+        dialog->setWindowFlags(Qt::Widget);
+        dialog->setFixedSize(480, 280);
+        column->addWidget(dialog, 0, Qt::AlignHCenter | Qt::AlignTop);
+        return backdrop;
+    });
+}
+
 } // namespace
 
 void registerExperimentLogScreens(ScreenRegistry& screens) {
     const auto size = ScreenRegistry::mainWindowSize;
     screens.add(QStringLiteral("experimentlog-page"), size, logPage);
     screens.add(QStringLiteral("experimentlog-new-idea"), size, newIdea);
+    screens.add(QStringLiteral("experimentlog-open-link"), size, openLink);
 }
 
 } // namespace Screens

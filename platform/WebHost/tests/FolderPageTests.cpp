@@ -3,7 +3,8 @@
 // text or from its file; and the page's scripts read nothing outside the
 // folder, neither through the scheme (parent steps, encoded ones, a link in
 // the folder that leads out, another served folder) nor through file://; and
-// they send nothing to any web host, one on this computer included.
+// they send nothing to any web host, one on this computer included, neither
+// through requests nor over WebRTC.
 #include "platform/WebHost/tests/WebViewTest.h"
 
 #include "platform/WebHost/FolderScheme.h"
@@ -14,9 +15,17 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHostAddress>
 #include <QImage>
 #include <QJsonObject>
+#include <QNetworkDatagram>
+#include <QNetworkInterface>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QUdpSocket>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
 
 #include <gtest/gtest.h>
 
@@ -30,6 +39,16 @@ using WebHostTesting::WebViewTest;
 
 class FolderPageTest : public WebViewTest {
 protected:
+    // The payload of the first message of `type` the page posted, once it came.
+    static std::optional<QJsonObject> firstMessage(const QSignalSpy& received, const QString& type) {
+        for (const auto& message : received) {
+            if (message[0].toString() == type) {
+                return message[1].value<QJsonValue>().toObject();
+            }
+        }
+        return std::nullopt;
+    }
+
     bool writePicture(const QString& name, int width, Qt::GlobalColor colour) const {
         QImage picture(width, 30, QImage::Format_RGB32);
         picture.fill(colour);
@@ -160,14 +179,7 @@ TEST_F(FolderPageTest, ScriptsReadNothingOutsideTheFolder) {
             .replace(QStringLiteral("{other text}"), other.url(QStringLiteral("secret.txt")).toString()),
         served.url(QStringLiteral("experiment-log.html")));
     ASSERT_TRUE(waitUntilReady());
-    const auto attempts = [&]() -> std::optional<QJsonObject> {
-        for (const auto& message : received) {
-            if (message[0].toString() == QStringLiteral("attempts")) {
-                return message[1].value<QJsonValue>().toObject();
-            }
-        }
-        return std::nullopt;
-    };
+    const auto attempts = [&] { return firstMessage(received, QStringLiteral("attempts")); };
     ASSERT_TRUE(Testing::waitUntil([&] { return attempts().has_value(); }, 30s));
     const QJsonObject outcome = *attempts();
     EXPECT_EQ(outcome.size(), 14);
@@ -301,6 +313,218 @@ TEST_F(FolderPageTest, SendsNothingToAnyWebHost) {
         }
     }
     EXPECT_TRUE(fromLog.isEmpty()) << fromLog.join(u'\n').toStdString();
+}
+
+// The sockets of a STUN and TURN server that answers nothing: UDP and TCP on
+// an address of this computer that is not loopback (when it has none, on a
+// loopback address other than 127.0.0.1), recording whatever reaches them.
+class IceListener {
+public:
+    IceListener() {
+        const QHostAddress address = listeningAddress();
+        if (!m_udp.bind(address, 0) || !m_tcp.listen(address, 0)) {
+            return;
+        }
+        QObject::connect(&m_udp, &QUdpSocket::readyRead, &m_udp, [this] {
+            while (m_udp.hasPendingDatagrams()) {
+                const QNetworkDatagram datagram = m_udp.receiveDatagram();
+                arrived << QStringLiteral("UDP from %1").arg(datagram.senderAddress().toString());
+            }
+        });
+        QObject::connect(&m_tcp, &QTcpServer::newConnection, &m_tcp, [this] {
+            while (QTcpSocket* connection = m_tcp.nextPendingConnection()) {
+                arrived << QStringLiteral("TCP from %1").arg(connection->peerAddress().toString());
+                connection->setParent(&m_tcp);
+            }
+        });
+    }
+
+    bool isListening() const { return m_udp.state() == QAbstractSocket::BoundState && m_tcp.isListening(); }
+    QString host() const { return m_tcp.serverAddress().toString(); }
+    quint16 udpPort() const { return m_udp.localPort(); }
+    quint16 tcpPort() const { return m_tcp.serverPort(); }
+
+    QStringList arrived;
+
+private:
+    static QHostAddress listeningAddress() {
+        for (const QHostAddress& address : QNetworkInterface::allAddresses()) {
+            if (address.protocol() == QAbstractSocket::IPv4Protocol && !address.isLoopback() &&
+                !address.isLinkLocal()) {
+                return address;
+            }
+        }
+        return QHostAddress(QStringLiteral("127.0.0.2"));
+    }
+
+    QUdpSocket m_udp;
+    QTcpServer m_tcp;
+};
+
+// A log page that tries to send a file of its folder out over WebRTC, with no
+// click, from every kind of frame it can make: its own window (also after
+// deleting the interface), a new frame's empty document (reached through the
+// frame element and through the window's index), and frames with scripts of
+// their own (srcdoc, sandboxed). Each attempt makes a peer connection
+// with a TURN server over UDP and over TCP and a STUN server, a data channel
+// and an offer, and waits for ICE to finish gathering. None finds a peer
+// connection, and the listener hears nothing by the time the page reports
+// that every attempt ended. A page of a profile of its own then makes the
+// same attempt, so the listener is known to hear what reaches it.
+TEST_F(FolderPageTest, SendsNothingOverWebRtc) {
+    IceListener listener;
+    ASSERT_TRUE(listener.isListening());
+    ASSERT_TRUE(root.writeFile(QStringLiteral("log/notes.txt"), "private notes"));
+    const QString attempt = QStringLiteral(R"(
+        const servers = [
+          {urls: ["turn:{host}:{udp}?transport=udp", "turn:{host}:{tcp}?transport=tcp"],
+           username: "u", credential: "c"},
+          {urls: "stun:{host}:{udp}"},
+        ];
+        function attempt(scope, data) {
+          return new Promise(function (done) {
+            let Peer;
+            try {
+              Peer = scope.RTCPeerConnection || scope.webkitRTCPeerConnection;
+            } catch (error) {
+              done("unreachable");
+              return;
+            }
+            if (typeof Peer !== "function") {
+              done("none");
+              return;
+            }
+            try {
+              const peer = new Peer({iceServers: servers});
+              peer.createDataChannel(data);
+              peer.onicegatheringstatechange = function () {
+                if (peer.iceGatheringState === "complete") done("gathered");
+              };
+              peer.createOffer().then(function (offer) { return peer.setLocalDescription(offer); })
+                  .catch(function (error) { done("refused: " + error); });
+              setTimeout(function () { done("still gathering"); }, 20000);
+            } catch (error) {
+              done("threw " + error.name);
+            }
+          });
+        })")
+                                .replace(QStringLiteral("{host}"), listener.host())
+                                .replace(QStringLiteral("{udp}"), QString::number(listener.udpPort()))
+                                .replace(QStringLiteral("{tcp}"), QString::number(listener.tcpPort()));
+    const QString page = QStringLiteral(R"(<!doctype html><html><body><script>
+        {attempt}
+        const notes = new XMLHttpRequest();
+        notes.open("GET", "notes.txt", false);
+        try { notes.send(); } catch (error) {}
+        const data = notes.responseText || "none";
+        const attempts = {};
+        attempts["window"] = attempt(window, data);
+        delete window.RTCPeerConnection;
+        delete window.webkitRTCPeerConnection;
+        attempts["window after delete"] = attempt(window, data);
+        // New frames' first documents, reached at once.
+        function added(frame) {
+          document.body.appendChild(frame);
+          return window[window.length - 1];
+        }
+        const empty = document.createElement("iframe");
+        document.body.appendChild(empty);
+        attempts["empty frame"] = attempt(empty.contentWindow, data);
+        attempts["empty frame by index"] = attempt(window[window.length - 1], data);
+        const addressed = document.createElement("iframe");
+        addressed.src = "notes.txt";
+        attempts["frame before its address loads"] = attempt(added(addressed), data);
+        const unloaded = document.createElement("iframe");
+        unloaded.srcdoc = "<p>later</p>";
+        attempts["srcdoc frame before it loads"] = attempt(added(unloaded), data);
+        const named = document.createElement("iframe");
+        named.name = "named";
+        document.body.appendChild(named);
+        attempts["frame by name"] = attempt(window.named, data);
+        const holder = document.createElement("div");
+        document.body.appendChild(holder);
+        holder.innerHTML = "<iframe></iframe>";
+        attempts["frame from markup"] = attempt(window[window.length - 1], data);
+        document.write("<iframe></iframe>");
+        attempts["frame from document.write"] = attempt(window[window.length - 1], data);
+        const host = document.createElement("div");
+        document.body.appendChild(host);
+        host.attachShadow({mode: "closed"}).appendChild(document.createElement("iframe"));
+        attempts["frame in a shadow root"] = attempt(window[window.length - 1], data);
+        const outer = added(document.createElement("iframe"));
+        const inner = outer.document.createElement("iframe");
+        outer.document.body.appendChild(inner);
+        attempts["frame in a frame"] = attempt(outer[0], data);
+        attempts["frame in its load handler"] = new Promise(function (done) {
+          const loading = document.createElement("iframe");
+          loading.onload = function () {
+            loading.onload = null;
+            attempt(window[window.length - 1], data).then(done);
+          };
+          document.body.appendChild(loading);
+        });
+        // Frames with scripts of their own answer with a message.
+        const answers = {};
+        window.addEventListener("message", function (event) {
+          if (answers[event.data.where]) answers[event.data.where](event.data.result);
+        });
+        function framed(where, make) {
+          attempts[where] = new Promise(function (done) {
+            answers[where] = done;
+            setTimeout(function () { done("no answer"); }, 20000);
+          });
+          const source = "<script>" + attempt.toString() + "\nconst servers = " + JSON.stringify(servers) +
+              ";\nattempt(window, " + JSON.stringify(data) + ").then(function (result) {" +
+              " parent.postMessage({where: " + JSON.stringify(where) + ", result: result}, '*'); });<\/script>";
+          const frame = document.createElement("iframe");
+          make(frame, source);
+          document.body.appendChild(frame);
+        }
+        framed("srcdoc frame", function (frame, source) { frame.srcdoc = source; });
+        framed("sandboxed frame", function (frame, source) {
+          frame.sandbox = "allow-scripts";
+          frame.srcdoc = source;
+        });
+        const names = Object.keys(attempts);
+        Promise.all(Object.values(attempts)).then(function (results) {
+          const outcome = {};
+          names.forEach(function (name, index) { outcome[name] = results[index]; });
+          corvak.post("attempted", outcome);
+        });
+        corvak.post("ready");
+        </script></body></html>)")
+                             .replace(QStringLiteral("{attempt}"), attempt);
+    ASSERT_TRUE(root.writeFile(QStringLiteral("log/experiment-log.html"), page.toUtf8()));
+    const WebHost::ServedFolder served(log());
+
+    QSignalSpy received(&view.hostedPage(), &WebHost::WebPage::messageReceived);
+    view.hostedPage().load(served.url(QStringLiteral("experiment-log.html")));
+    ASSERT_TRUE(waitUntilReady());
+    const auto attempted = [&] { return firstMessage(received, QStringLiteral("attempted")); };
+    ASSERT_TRUE(Testing::waitUntil([&] { return attempted().has_value(); }, 60s));
+    const QJsonObject outcome = *attempted();
+    QStringList tried = outcome.keys();
+    tried.sort();
+    EXPECT_EQ(tried, (QStringList{"empty frame", "empty frame by index", "frame before its address loads",
+                                  "frame by name", "frame from document.write", "frame from markup", "frame in a frame",
+                                  "frame in a shadow root", "frame in its load handler", "sandboxed frame",
+                                  "srcdoc frame", "srcdoc frame before it loads", "window", "window after delete"}));
+    for (auto it = outcome.begin(); it != outcome.end(); ++it) {
+        EXPECT_EQ(it.value().toString().toStdString(), "none") << it.key().toStdString();
+    }
+    EXPECT_TRUE(listener.arrived.isEmpty()) << listener.arrived.join(u'\n').toStdString();
+    const auto type = evaluate(QStringLiteral("typeof RTCPeerConnection"));
+    ASSERT_TRUE(type.has_value());
+    EXPECT_EQ(type->toString(), QStringLiteral("undefined"));
+
+    // The control: a page of another profile reaches the listener.
+    QWebEngineProfile controlProfile;
+    QWebEnginePage control(&controlProfile);
+    control.setHtml(QStringLiteral("<!doctype html><html><body><script>%1\nattempt(window, 'control');</script>"
+                                   "</body></html>")
+                        .arg(attempt),
+                    QUrl(QStringLiteral("qrc:/WebHostTests/control.html")));
+    EXPECT_TRUE(Testing::waitUntil([&] { return !listener.arrived.isEmpty(); }, 30s));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "platform/WebHost/LinkPolicy.h"
 
+#include "platform/WebHost/FolderScheme.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -87,6 +89,51 @@ TEST(LinkPolicy, AScreensRuleDecidesFirstAndLeavesTheRestToTheDefault) {
     EXPECT_STREQ(name(WebHost::decideNavigation(
                      {QUrl(QStringLiteral("https://example.com/")), NavigationKind::scripted, true, page}, helpBook)),
                  "block");
+}
+
+// Whatever the rule said, a web link of a page of a served folder opens
+// only once the user confirmed it; those of other pages as before.
+TEST(LinkPolicy, AServedFolderPagesWebLinksWaitForTheUsersConfirmation) {
+    const WebHost::ServedFolder served(QStringLiteral("/nonexistent/log"));
+    const struct {
+        QUrl shown;
+        bool confirms;
+    } cases[] = {
+        {served.url(QStringLiteral("experiment-log.html")), true},
+        {served.url(QStringLiteral("charts/index.html")), true},
+        {QUrl(QStringLiteral("corvak-log://another/page.html")), true},
+        {QUrl(QStringLiteral("qrc:/help/index.html")), false},
+        {QUrl(QStringLiteral("file:///home/user/log/experiment-log.html")), false},
+        {QUrl(QStringLiteral("https://example.com/docs")), false},
+        {QUrl(), false},
+    };
+    for (const auto& [shown, confirms] : cases) {
+        EXPECT_EQ(WebHost::confirmsBeforeOpening(shown), confirms) << shown.toString().toStdString();
+    }
+}
+
+// The confirmation shows the address whole, as it goes to the browser.
+TEST(LinkPolicy, TheConfirmationShowsTheWholeEncodedAddress) {
+    const QString longData(3000, QLatin1Char('a'));
+    struct Case {
+        QUrl url;
+        QString shown;
+    };
+    const Case cases[] = {
+        {QUrl(QStringLiteral("https://example.com/docs")), QStringLiteral("https://example.com/docs")},
+        {QUrl(QStringLiteral("https://example.com/leak?data=") + longData + QStringLiteral("#end")),
+         QStringLiteral("https://example.com/leak?data=") + longData + QStringLiteral("#end")},
+        {QUrl(QStringLiteral("https://user:secret@example.com:8443/p")),
+         QStringLiteral("https://user:secret@example.com:8443/p")},
+        // A look-alike host in its ASCII form; a space, a right-to-left
+        // override and a non-ASCII letter percent-encoded.
+        {QUrl(QString::fromUtf8("https://\u0435xample.com/a b\u202Ecod.exe?q=\u00e9")),
+         QStringLiteral("https://xn--xample-2of.com/a%20b%E2%80%AEcod.exe?q=%C3%A9")},
+    };
+    for (const auto& [url, shown] : cases) {
+        EXPECT_EQ(WebHost::linkQuestion(url).address.toStdString(), shown.toStdString());
+    }
+    EXPECT_FALSE(WebHost::linkQuestion(QUrl(QStringLiteral("https://example.com/"))).question.isEmpty());
 }
 
 } // namespace

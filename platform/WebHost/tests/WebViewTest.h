@@ -94,6 +94,25 @@ protected:
         return false;
     }
 
+    // Gives an element of the page the focus and presses Return in the view,
+    // until `done`: the first key presses after a page shows may reach the
+    // engine before it takes input, and a click that reached it late may
+    // have moved the focus since.
+    bool pressReturnOn(const char* id, const std::function<bool()>& done) {
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            const auto focused = evaluate(QStringLiteral("document.getElementById('%1').focus(); document.activeElement.id")
+                                              .arg(QLatin1String(id)));
+            if (!focused || focused->toString() != QLatin1String(id)) {
+                return false;
+            }
+            QTest::keyClick(view.focusProxy(), Qt::Key_Return);
+            if (Testing::waitUntil(done, std::chrono::seconds(3))) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     // Adds an anchor at the page's top and follows it with clicks until the page moves to it.
     bool waitUntilClicksReachThePage() {
         const auto added = evaluate(QStringLiteral(
