@@ -1,6 +1,7 @@
 // The Settings window's Users page over the demonstration's users on a fake
-// back end: who sees it, what it loads, Page Management by role, and the
-// permissions editor of the selected user with the reload after it.
+// back end: who sees it, what it loads, Page Management and the roles offered
+// by role, and the permissions editor of the selected user with the reload
+// after it.
 #include "Corvak/UserAdmin/UserAdminWidgets.h"
 #include "Corvak/UserAdmin/UserManagementPage.h"
 
@@ -18,10 +19,13 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QSet>
+#include <QStandardItemModel>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -178,6 +182,65 @@ TEST_F(UserAdminPageTest, EditPermissionsOpensTheSelectedUsersEditorAndTheListRe
             });
         },
         5000ms));
+}
+
+// A plain administrator's page: the row menus, the detail and create
+// pickers and the permissions editor offer the roles an administrator may
+// give, never super administrator.
+TEST_F(UserAdminPageTest, AnAdministratorsPageOffersOnlyTheRolesAnAdministratorMayGive) {
+    Corvak::UserManagementPage page(*client, actor, Corvak::CorvakRole::admin);
+    page.resize(1240, 780);
+    page.show();
+    ASSERT_TRUE(Testing::waitUntil([&] { return page.view().filteredUsers().size() == 8; }, 5000ms));
+    const QStringList mayGive{"admin", "moderator", "advertiser", "user"};
+    const auto pickable = [](const QComboBox& box) {
+        QStringList keys;
+        const auto* model = qobject_cast<const QStandardItemModel*>(box.model());
+        for (int i = 0; i < box.count(); ++i) {
+            if (model && model->item(i)->isEnabled()) {
+                keys << box.itemData(i).toString();
+            }
+        }
+        return keys;
+    };
+
+    const auto users = page.view().filteredUsers();
+    const auto riya = std::find_if(users.begin(), users.end(), [](const auto& user) { return user.id == userAdminRiya; });
+    ASSERT_NE(riya, users.end());
+    std::unique_ptr<QMenu> menu(page.view().makeRoleMenu(*riya, nullptr));
+    QStringList listed;
+    QStringList offered;
+    for (auto* action : menu->actions()) {
+        listed << action->data().toString();
+        if (action->isEnabled()) {
+            offered << action->data().toString();
+        }
+    }
+    EXPECT_EQ(listed, mayGive);
+    EXPECT_EQ(offered, (QStringList{"admin", "moderator", "user"}));
+
+    page.view().selectUser(*riya);
+    auto* detail = page.findChild<QComboBox*>(QStringLiteral("detailRole"));
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(pickable(*detail), mayGive);
+    EXPECT_EQ(detail->currentData().toString(), QStringLiteral("advertiser"));
+
+    auto* dialog = page.editSelectedUserPermissions();
+    ASSERT_NE(dialog, nullptr);
+    auto* editor = dialog->findChild<QComboBox*>(QStringLiteral("editorRolePicker"));
+    ASSERT_NE(editor, nullptr);
+    QStringList editorRoles;
+    for (int i = 0; i < editor->count(); ++i) {
+        editorRoles << editor->itemText(i);
+    }
+    EXPECT_EQ(editorRoles, mayGive);
+    dialog->reject();
+
+    page.view().startCreating();
+    auto* create = page.findChild<QComboBox*>(QStringLiteral("createRole"));
+    ASSERT_NE(create, nullptr);
+    EXPECT_EQ(pickable(*create), mayGive);
+    EXPECT_EQ(create->currentData().toString(), QStringLiteral("user"));
 }
 
 TEST_F(UserAdminPageTest, TheFactoryBuildsBothScreensForTheDashboardAndSaysWhenThereIsNoBackEnd) {
