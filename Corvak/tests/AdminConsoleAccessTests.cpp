@@ -3,7 +3,8 @@
 // Settings page "Admin", and the console opens on the dashboard; a plain
 // user sees neither; signing out hides both again. The developer page's
 // user screens (User Roles, Page Management) follow the same answer, and a
-// window open for one closes when its super administrator leaves.
+// window open for one, as the console's own, closes when its super
+// administrator leaves.
 #include "Corvak/Account/BackendSession.h"
 #include "Corvak/Admin/AdminConsoleAccess.h"
 #include "Corvak/MainWindow.h"
@@ -181,15 +182,20 @@ TEST_F(AdminConsoleAccessTest, APlainUserSeesNeitherWayIn) {
     EXPECT_EQ(adminRowsOfTheDeveloperPage(), QStringList());
 }
 
-TEST_F(AdminConsoleAccessTest, AnOpenUserRolesWindowClosesWhenItsSuperAdministratorLeaves) {
+TEST_F(AdminConsoleAccessTest, EveryOpenAdminWindowClosesWhenItsSuperAdministratorLeaves) {
     struct Case {
         const char* name;
-        std::function<void(SessionOwner&)> leave;
+        std::function<void(CorvakApp&)> leave;
     };
     const Case cases[] = {
-        {"signing out", [](SessionOwner& session) { session.signOut(); }},
+        {"signing out", [](CorvakApp& app) { app.backend()->session->signOut(); }},
         {"a plain user signing in",
-         [](SessionOwner& session) { session.signIn(QStringLiteral("bo@example.com"), QStringLiteral("right")); }},
+         [](CorvakApp& app) {
+             app.backend()->session->signIn(QStringLiteral("bo@example.com"), QStringLiteral("right"));
+         }},
+        // A later check of the same user answers "no".
+        {"the role taken away",
+         [this](CorvakApp& app) { app.adminAccess().setAnswer(AdminAccessModel::Answer{admin, false}); }},
     };
     for (const auto& leaving : cases) {
         SCOPED_TRACE(leaving.name);
@@ -218,6 +224,10 @@ TEST_F(AdminConsoleAccessTest, AnOpenUserRolesWindowClosesWhenItsSuperAdministra
         ASSERT_TRUE(bo.has_value());
         QPointer<PeloxAdminKit::UserRoleDetailSheet> sheet = roles->openSheet(*bo);
         ASSERT_NE(sheet, nullptr);
+        QPointer<QWidget> pages = page.openSurface(QStringLiteral("corvak.pageManagement"));
+        ASSERT_NE(pages, nullptr);
+        QPointer<QWidget> console = AdminConsoleAccess::shared().openWindow();
+        ASSERT_NE(console, nullptr);
 
         // From here on, every write to the profiles is one the departed
         // administrator's window would have made for the next session.
@@ -229,9 +239,11 @@ TEST_F(AdminConsoleAccessTest, AnOpenUserRolesWindowClosesWhenItsSuperAdministra
             }
             return std::nullopt;
         };
-        leaving.leave(session);
+        leaving.leave(app);
         ASSERT_TRUE(Testing::waitUntil([&] { return !AdminConsoleAccess::shared().isGranted(); }));
-        EXPECT_TRUE(Testing::waitUntil([&] { return !window && !sheet; }));
+        EXPECT_TRUE(Testing::waitUntil([&] { return !window && !sheet && !pages && !console; }))
+            << "User Roles " << bool(window) << ", its sheet " << bool(sheet) << ", Page Management " << bool(pages)
+            << ", console " << bool(console);
         // A switch left on the screen would write with whatever session the client now has.
         if (sheet) {
             sheet->requestRoleChange(PeloxAdminKit::UserRoleType::superAdmin, true);
@@ -241,6 +253,8 @@ TEST_F(AdminConsoleAccessTest, AnOpenUserRolesWindowClosesWhenItsSuperAdministra
         EXPECT_EQ(writes, std::vector<std::string>());
         fake.interceptor = nullptr;
         delete window;
+        delete pages;
+        delete console;
     }
 }
 
