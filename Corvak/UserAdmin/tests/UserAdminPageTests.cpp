@@ -7,15 +7,18 @@
 
 #include "PeloxAdminKit/Users/UserRoleList.h"
 #include "SettingsKit/Permissions/SettingsConfiguration.h"
+#include "SettingsKit/UserManagement/UserManagementPanels.h"
 #include "SettingsKit/UserManagement/UserManagementService.h"
 #include "SettingsKit/UserManagement/UserManagementView.h"
 #include "SharedInterfaces/PermissionEvaluating.h"
 
 #include "FakeProfileProvider.h"
 #include "platform/Backend/tests/BackendFixture.h"
+#include "platform/Concurrency/WaitFor.h"
 #include "testing/FakeBackend/AdminConsoleFixture.h"
 #include "testing/FakeBackend/AdminUsersFixture.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
@@ -224,6 +227,15 @@ TEST_F(UserAdminPageTest, AnAdministratorsPageOffersOnlyTheRolesAnAdministratorM
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(pickable(*detail), mayGive);
     EXPECT_EQ(detail->currentData().toString(), QStringLiteral("advertiser"));
+    // Nor does the panel take super administrator from code.
+    auto* panel = page.findChild<SettingsKit::UMUserDetailPanel*>();
+    ASSERT_NE(panel, nullptr);
+    panel->setSelectedRole(QStringLiteral("super_admin"));
+    EXPECT_EQ(panel->selectedRole(), QStringLiteral("advertiser"));
+    panel->setSelectedRole(QStringLiteral("moderator"));
+    EXPECT_EQ(detail->currentData().toString(), QStringLiteral("moderator"));
+    panel->setSelectedRole(QStringLiteral("advertiser"));
+    EXPECT_EQ(panel->selectedRole(), QStringLiteral("advertiser"));
 
     auto* dialog = page.editSelectedUserPermissions();
     ASSERT_NE(dialog, nullptr);
@@ -241,6 +253,12 @@ TEST_F(UserAdminPageTest, AnAdministratorsPageOffersOnlyTheRolesAnAdministratorM
     ASSERT_NE(create, nullptr);
     EXPECT_EQ(pickable(*create), mayGive);
     EXPECT_EQ(create->currentData().toString(), QStringLiteral("user"));
+
+    // A role change asked for in code goes out only for a role that may be given.
+    ASSERT_TRUE(Concurrency::waitFor(page.view().changeRole(userAdminRiya, QStringLiteral("super_admin")), 5s));
+    EXPECT_EQ(storedRole(userAdminRiya), QStringLiteral("advertiser"));
+    ASSERT_TRUE(Concurrency::waitFor(page.view().changeRole(userAdminRiya, QStringLiteral("moderator")), 5s));
+    EXPECT_EQ(storedRole(userAdminRiya), QStringLiteral("moderator"));
 }
 
 TEST_F(UserAdminPageTest, TheFactoryBuildsBothScreensForTheDashboardAndSaysWhenThereIsNoBackEnd) {

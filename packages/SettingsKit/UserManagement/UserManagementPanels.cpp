@@ -204,7 +204,8 @@ UMUserDetailPanel::UMUserDetailPanel(UserProfileRow user, UserManagementService&
 }
 
 void UMUserDetailPanel::setSelectedRole(const QString& roleKey) {
-    if (roleKey == m_selectedRole) {
+    // Back to the stored role, or on to one the signed-in user may give.
+    if (roleKey == m_selectedRole || (roleKey != m_savedRole && !m_roles.isGrantable(roleKey))) {
         return;
     }
     m_selectedRole = roleKey;

@@ -455,7 +455,8 @@ void UserManagementView::showActionError(std::optional<QString> text) {
 QCoro::Task<> UserManagementView::changeRole(QUuid userId, QString roleKey) {
     QPointer self(this);
     auto service = m_service;
-    if (!service) {
+    // A role the signed-in user may not give is never asked for.
+    if (!service || !m_roles.isGrantable(roleKey)) {
         co_return;
     }
     auto changed = co_await service->updateUserRole(userId, roleKey);

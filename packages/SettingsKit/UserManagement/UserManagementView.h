@@ -54,6 +54,8 @@ public:
     std::vector<UserProfileRow> filteredUsers() const;
     const std::optional<QString>& actionError() const { return m_actionError; }
 
+    // Stores the user's new role; one the signed-in user may not give is
+    // not asked for.
     QCoro::Task<> changeRole(QUuid userId, QString roleKey);
     // The role menu of a row: one item per role the signed-in user may give,
     // and the user's current role (the default role for a text that names
