@@ -8,6 +8,7 @@
 #include "Corvak/Account/BackendSession.h"
 #include "Corvak/Admin/AdminConsoleAccess.h"
 #include "Corvak/MainWindow.h"
+#include "Corvak/Navigation/AdminAccessModel.h"
 #include "Corvak/Shell/CorvakApp.h"
 #include "Corvak/Shell/MainWindowContent.h"
 #include "Corvak/Shell/SignInGateView.h"
@@ -39,6 +40,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
