@@ -95,6 +95,15 @@ protected:
         return std::nullopt;
     }
 
+    // The texts of a picker's items, in order.
+    static QStringList itemTexts(const QComboBox& box) {
+        QStringList texts;
+        for (int i = 0; i < box.count(); ++i) {
+            texts << box.itemText(i);
+        }
+        return texts;
+    }
+
     std::function<std::optional<QUuid>()> actor = [] { return std::optional(userAdminOwner); };
 };
 
@@ -159,11 +168,7 @@ TEST_F(UserAdminPageTest, EditPermissionsOpensTheSelectedUsersEditorAndTheListRe
     ASSERT_NE(dialog, nullptr);
     auto* picker = dialog->findChild<QComboBox*>(QStringLiteral("editorRolePicker"));
     ASSERT_NE(picker, nullptr);
-    QStringList offered;
-    for (int i = 0; i < picker->count(); ++i) {
-        offered << picker->itemText(i);
-    }
-    EXPECT_EQ(offered, (QStringList{"super_admin", "admin", "moderator", "advertiser", "user"}));
+    EXPECT_EQ(itemTexts(*picker), (QStringList{"super_admin", "admin", "moderator", "advertiser", "user"}));
     EXPECT_EQ(picker->currentText(), QStringLiteral("advertiser"));
     // Every page of Corvak's catalogue on the back end gets a row.
     EXPECT_TRUE(Testing::waitUntil(
@@ -241,11 +246,7 @@ TEST_F(UserAdminPageTest, AnAdministratorsPageOffersOnlyTheRolesAnAdministratorM
     ASSERT_NE(dialog, nullptr);
     auto* editor = dialog->findChild<QComboBox*>(QStringLiteral("editorRolePicker"));
     ASSERT_NE(editor, nullptr);
-    QStringList editorRoles;
-    for (int i = 0; i < editor->count(); ++i) {
-        editorRoles << editor->itemText(i);
-    }
-    EXPECT_EQ(editorRoles, mayGive);
+    EXPECT_EQ(itemTexts(*editor), mayGive);
     dialog->reject();
 
     page.view().startCreating();
