@@ -17,6 +17,7 @@
 // back end's admin console factory. Main thread.
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 
