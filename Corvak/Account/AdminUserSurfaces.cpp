@@ -35,6 +35,13 @@ const Backend::BackendClient*& listedClient() {
     return client;
 }
 
+// A window opened for one of the surfaces shows every profile and writes with
+// the session's token: it lives only as long as the console's access, as the
+// console's own window does.
+void closeWithAdminAccess(QWidget* window) {
+    AdminConsoleAccess::shared().closeWhenRevoked(window);
+}
+
 void removeAdminUserSurfaces() {
     SettingsKit::removeDeveloperSurface(userRolesSurfaceID);
     SettingsKit::removeDeveloperSurface(pageManagementSurfaceID);
@@ -55,7 +62,8 @@ void addAdminUserSurfaces(Backend::BackendClient& client, const std::function<st
                  *weak, PeloxAdminKit::UserRoleConfiguration::allRoles(), {}, parent);
              view->setMinimumSize(900, 560);
              return view;
-         }});
+         },
+         closeWithAdminAccess});
     SettingsKit::addDeveloperSurface(
         {pageManagementSurfaceID, QObject::tr("Page Management"),
          QObject::tr("Switch pages off and on for every user"), QString::fromLatin1("eye.slash"_symbol),
@@ -70,7 +78,8 @@ void addAdminUserSurfaces(Backend::BackendClient& client, const std::function<st
              service->setParent(view);
              view->setMinimumSize(720, 560);
              return view;
-         }});
+         },
+         closeWithAdminAccess});
 }
 
 } // namespace

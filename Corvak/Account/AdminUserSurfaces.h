@@ -8,7 +8,9 @@
 // while the admin console is granted: the back end's own answer that the
 // signed-in user is a super administrator (AdminConsoleAccess). They join
 // the list when that answer turns to "yes" and leave it when it turns to
-// "no" (another user, sign-out, a failed check) or the client goes away.
+// "no" (another user, sign-out, a failed check) or the client goes away,
+// and a window already open for either is closed and deleted then, as the
+// console's own window is.
 // The back end still decides every read and write; the screens show its
 // refusals. Main thread.
 #pragma once

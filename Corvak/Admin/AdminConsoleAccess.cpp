@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace Corvak {
 
 using namespace Symbols::Literals;
@@ -49,8 +51,8 @@ void AdminConsoleAccess::recompute() {
     }
     if (granted != m_granted) {
         m_granted = granted;
-        if (!granted && m_window) {
-            m_window->close();
+        if (!granted) {
+            closeAdminWindows();
         }
         SettingsKit::SettingsConfiguration::shared().setCustomPage(QString::fromLatin1(adminPageID), granted);
         emit grantedChanged(granted);
@@ -107,11 +109,41 @@ QWidget* AdminConsoleAccess::openWindow() {
         layout->addWidget(makeConsole(window));
         window->resize(1240, 780);
         m_window = window;
+        closeWhenRevoked(window);
     }
     m_window->show();
     m_window->raise();
     m_window->activateWindow();
     return m_window;
+}
+
+void AdminConsoleAccess::closeWhenRevoked(QWidget* window) {
+    if (!window) {
+        return;
+    }
+    m_adminWindows.removeAll(nullptr);
+    if (!m_adminWindows.contains(window)) {
+        m_adminWindows << window;
+    }
+    if (!m_granted) {
+        closeAdminWindows();
+    }
+}
+
+void AdminConsoleAccess::closeAdminWindows() {
+    const auto windows = std::exchange(m_adminWindows, {});
+    for (const auto& window : windows) {
+        if (!window) {
+            continue;
+        }
+        window->close();
+        // Deleted even when it refused the close or does not delete itself
+        // on close: what it holds belongs to the user who opened it.
+        if (window) {
+            window->hide();
+            window->deleteLater();
+        }
+    }
 }
 
 void AdminConsoleAccess::installSettingsPage() {

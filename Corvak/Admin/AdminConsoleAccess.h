@@ -6,11 +6,18 @@
 // else sees neither. The verdict decides what is shown only: the back end
 // enforces every write the console makes.
 //
+// Every window that shows administrators' data or writes as one (the
+// console's, the developer page's user screens) is kept open only while the
+// answer is "yes": when it turns to "no" (sign-out, another user, the role
+// taken away) each is closed and deleted, so no other user sees what it
+// showed or writes through it with their own session.
+//
 // follow() ties the answer to an application's model and session (the
 // latest application wins); the page builder makes the dashboard through the
 // back end's admin console factory. Main thread.
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 
@@ -38,6 +45,10 @@ public:
     QWidget* makeSettingsPage(QWidget* parent) const;
     // Opens the console's window (1240 by 780), or brings the open one forward.
     QWidget* openWindow();
+    // Keeps the window open only while the console is granted: closed and
+    // deleted as soon as the answer turns to "no", at once when it is "no"
+    // already.
+    void closeWhenRevoked(QWidget* window);
 
     // Registers the Settings page (shown while granted).
     static void installSettingsPage();
@@ -48,9 +59,11 @@ signals:
 private:
     AdminConsoleAccess() = default;
     void recompute();
+    void closeAdminWindows();
 
     QPointer<CorvakApp> m_app;
     QPointer<QWidget> m_window;
+    QList<QPointer<QWidget>> m_adminWindows;
     QList<QMetaObject::Connection> m_connections;
     bool m_granted = false;
 };

@@ -6,6 +6,8 @@
 
 #include <QObject>
 
+#include <algorithm>
+
 namespace Corvak {
 
 using namespace Symbols::Literals;
@@ -188,6 +190,21 @@ bool canManageUsers(CorvakRole role) {
 
 bool canManageGlobalPages(CorvakRole role) {
     return matrix().permissions(role).contains(CorvakPage::manageGlobalPages);
+}
+
+QList<CorvakRole> grantableRoles(CorvakRole viewer) {
+    QList<CorvakRole> roles;
+    if (!canManageUsers(viewer)) {
+        return roles;
+    }
+    const auto own = matrix().permissions(viewer);
+    for (const auto role : Coding::allCases<CorvakRole>()) {
+        const auto theirs = matrix().permissions(role);
+        if (std::includes(own.begin(), own.end(), theirs.begin(), theirs.end())) {
+            roles << role;
+        }
+    }
+    return roles;
 }
 
 } // namespace CorvakAccess

@@ -123,6 +123,12 @@ QList<CorvakRole> allRoles();
 bool canManageUsers(CorvakRole role);
 bool canManageGlobalPages(CorvakRole role);
 
+// The roles a user of `viewer`'s role may give, in menu order: none unless
+// the role manages users; otherwise every role whose default pages are all
+// among the viewer's own, so nobody hands out more than they hold (a super
+// administrator every role, an administrator every role up to administrator).
+QList<CorvakRole> grantableRoles(CorvakRole viewer);
+
 } // namespace CorvakAccess
 
 } // namespace Corvak

@@ -21,7 +21,8 @@ namespace Corvak {
 UserManagementPage::UserManagementPage(Backend::BackendClient& client, std::function<std::optional<QUuid>()> actor,
                                        CorvakRole viewerRole, QWidget* parent)
     : QWidget(parent), m_client(&client), m_actor(std::move(actor)),
-      m_offersPageManagement(CorvakAccess::canManageGlobalPages(viewerRole)) {
+      m_offersPageManagement(CorvakAccess::canManageGlobalPages(viewerRole)),
+      m_grantableRoles(CorvakAccess::grantableRoles(viewerRole)) {
     setObjectName(QStringLiteral("corvakUserManagement"));
     auto gateway = std::make_shared<SettingsKit::SupabaseUserManagementGateway>(
         client, [actorOf = m_actor] { return actorOf ? actorOf() : std::nullopt; });
@@ -45,7 +46,8 @@ UserManagementPage::UserManagementPage(Backend::BackendClient& client, std::func
     layout->addLayout(bar);
 
     m_view = SettingsKit::makeUserManagementView<CorvakPage, SettingsKit::NoOrganization, CorvakRole>(
-        *m_service, CorvakAccess::matrix(), {}, m_offersPageManagement, CorvakAccess::sectionOrder(), this);
+        *m_service, CorvakAccess::matrix(), {}, m_offersPageManagement, CorvakAccess::sectionOrder(),
+        m_grantableRoles, this);
     layout->addWidget(m_view, 1);
     connect(m_view, &SettingsKit::UserManagementView::stateChanged, this, &UserManagementPage::selectionDidChange);
 }
@@ -78,7 +80,7 @@ QDialog* UserManagementPage::editSelectedUserPermissions() {
     scroll->setFrameShape(QFrame::NoFrame);
     auto* editor = PeloxAdminKit::makeUserPermissionsEditor<CorvakRole>(
         selected->id, selected->displayName(), SettingsKit::roleFromRawValue<CorvakRole>(selected->systemRole),
-        CorvakAccess::allRoles(), *service, scroll);
+        m_grantableRoles, *service, scroll);
     scroll->setWidget(editor);
     layout->addWidget(scroll, 1);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);

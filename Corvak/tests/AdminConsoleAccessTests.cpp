@@ -2,10 +2,13 @@
 // administrator sees the application menu's "Admin Console…" and the
 // Settings page "Admin", and the console opens on the dashboard; a plain
 // user sees neither; signing out hides both again. The developer page's
-// user screens (User Roles, Page Management) follow the same answer.
+// user screens (User Roles, Page Management) follow the same answer, and a
+// window open for one, as the console's own, closes when its super
+// administrator leaves.
 #include "Corvak/Account/BackendSession.h"
 #include "Corvak/Admin/AdminConsoleAccess.h"
 #include "Corvak/MainWindow.h"
+#include "Corvak/Navigation/AdminAccessModel.h"
 #include "Corvak/Shell/CorvakApp.h"
 #include "Corvak/Shell/MainWindowContent.h"
 #include "Corvak/Shell/SignInGateView.h"
@@ -15,6 +18,7 @@
 #include "PeloxAdminKit/Console/AdminPanelView.h"
 #include "PeloxAdminKit/Console/PeloxAdminDashboard.h"
 #include "PeloxAdminKit/Users/AdminUserManagementView.h"
+#include "PeloxAdminKit/Users/UserRoleDetailSheet.h"
 #include "PeloxAdminKit/Users/UserRolesManagementView.h"
 #include "SettingsKit/Pages/DeveloperSettingsPage.h"
 #include "SettingsKit/Pages/DeveloperSurfaces.h"
@@ -31,9 +35,14 @@
 #include "testing/WaitUntil.h"
 
 #include <QAction>
+#include <QPointer>
 #include <QTabWidget>
 
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -173,6 +182,82 @@ TEST_F(AdminConsoleAccessTest, APlainUserSeesNeitherWayIn) {
     // F12 shows the developer page to anyone: it offers a plain user neither of the admin's user screens.
     EXPECT_EQ(adminSurfacesListed(), QStringList());
     EXPECT_EQ(adminRowsOfTheDeveloperPage(), QStringList());
+}
+
+TEST_F(AdminConsoleAccessTest, EveryOpenAdminWindowClosesWhenItsSuperAdministratorLeaves) {
+    struct Case {
+        const char* name;
+        std::function<void(CorvakApp&)> leave;
+    };
+    const Case cases[] = {
+        {"signing out", [](CorvakApp& app) { app.backend()->session->signOut(); }},
+        {"a plain user signing in",
+         [](CorvakApp& app) {
+             app.backend()->session->signIn(QStringLiteral("bo@example.com"), QStringLiteral("right"));
+         }},
+        // A later check of the same user answers "no".
+        {"the role taken away",
+         [this](CorvakApp& app) { app.adminAccess().setAnswer(AdminAccessModel::Answer{admin, false}); }},
+    };
+    for (const auto& leaving : cases) {
+        SCOPED_TRACE(leaving.name);
+        CorvakApp app(options());
+        // The main window runs the access check for the signed-in user.
+        MainWindow main(app);
+        main.show();
+        auto& session = *app.backend()->session;
+        session.signIn(QStringLiteral("root@example.com"), QStringLiteral("right"));
+        ASSERT_TRUE(Testing::waitUntil([&] { return AdminConsoleAccess::shared().isGranted(); }));
+
+        SettingsKit::DeveloperSettingsPage page;
+        QPointer<QWidget> window = page.openSurface(QStringLiteral("corvak.userRoles"));
+        ASSERT_NE(window, nullptr);
+        auto* roles = window->findChild<PeloxAdminKit::UserRolesManagementView*>();
+        ASSERT_NE(roles, nullptr);
+        const auto profiles = size_t(fake.rows(QStringLiteral("profiles")).size());
+        ASSERT_TRUE(Testing::waitUntil([&] { return roles->users().size() == profiles && !roles->isLoading(); }))
+            << roles->users().size() << " of " << profiles << " " << roles->errorMessage().value_or(QString()).toStdString();
+        std::optional<PeloxAdminKit::UserRoleItem> bo;
+        for (const auto& user : roles->users()) {
+            if (user.id == plain) {
+                bo = user;
+            }
+        }
+        ASSERT_TRUE(bo.has_value());
+        QPointer<PeloxAdminKit::UserRoleDetailSheet> sheet = roles->openSheet(*bo);
+        ASSERT_NE(sheet, nullptr);
+        QPointer<QWidget> pages = page.openSurface(QStringLiteral("corvak.pageManagement"));
+        ASSERT_NE(pages, nullptr);
+        QPointer<QWidget> console = AdminConsoleAccess::shared().openWindow();
+        ASSERT_NE(console, nullptr);
+
+        // From here on, every write to the profiles is one the departed
+        // administrator's window would have made for the next session.
+        std::vector<std::string> writes;
+        fake.interceptor = [&writes](const Testing::RecordedRequest& request) -> std::optional<Testing::HttpResponse> {
+            if (request.path.startsWith(QStringLiteral("/rest/v1/profiles")) && request.method != "GET" &&
+                request.method != "HEAD") {
+                writes.push_back(request.method.toStdString() + ' ' + request.path.toStdString());
+            }
+            return std::nullopt;
+        };
+        leaving.leave(app);
+        ASSERT_TRUE(Testing::waitUntil([&] { return !AdminConsoleAccess::shared().isGranted(); }));
+        EXPECT_TRUE(Testing::waitUntil([&] { return !window && !sheet && !pages && !console; }))
+            << "User Roles " << bool(window) << ", its sheet " << bool(sheet) << ", Page Management " << bool(pages)
+            << ", console " << bool(console);
+        // A switch left on the screen would write with whatever session the client now has.
+        if (sheet) {
+            sheet->requestRoleChange(PeloxAdminKit::UserRoleType::superAdmin, true);
+            sheet->applyPendingRoleChange();
+            Testing::waitUntil([&] { return !writes.empty(); });
+        }
+        EXPECT_EQ(writes, std::vector<std::string>());
+        fake.interceptor = nullptr;
+        delete window;
+        delete pages;
+        delete console;
+    }
 }
 
 } // namespace

@@ -25,6 +25,15 @@ void forwardSignal(int) {
 
 } // namespace
 
+void quitForTerminationSignal() {
+    // The windows are asked first, so those that close do what they do on a
+    // quit from the menu. A refusal cancels quit() and nothing else: exit()
+    // ends the loops without asking again, leaving the refusing window and
+    // what it holds as they are. After an accepted quit it changes nothing.
+    QCoreApplication::quit();
+    QCoreApplication::exit(0);
+}
+
 bool quitOnTerminationSignals(QCoreApplication& application) {
     if (signalSockets[0] >= 0) {
         return true;
@@ -39,7 +48,7 @@ bool quitOnTerminationSignals(QCoreApplication& application) {
     QObject::connect(notifier, &QSocketNotifier::activated, &application, [] {
         char byte = 0;
         [[maybe_unused]] const auto read = ::read(signalSockets[1], &byte, 1);
-        QCoreApplication::quit();
+        quitForTerminationSignal();
     });
     struct sigaction action {};
     action.sa_handler = forwardSignal;

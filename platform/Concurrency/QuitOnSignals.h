@@ -5,6 +5,12 @@
 // written are written, child processes are stopped, sockets and temporary
 // folders are removed. Dying at once would lose all of that.
 //
+// The quit asks every window to close first, as a quit from the menu does,
+// but a window that refuses (a sheet whose draft is not saved, a sheet in the
+// middle of an upload) does not keep the program running: it stays as it is,
+// its draft untouched, and the event loops end all the same. A quit from the
+// menu may be refused; a signal may not.
+//
 // The handler only writes a byte to a socket pair (nothing else is safe in a
 // signal handler); the event loop reads it and quits. Each signal is taken
 // once: a second one of the same kind, sent while the way out hangs, ends the
@@ -19,5 +25,10 @@ namespace Concurrency {
 // False when the socket pair cannot be made (the signals then keep their
 // default action).
 bool quitOnTerminationSignals(QCoreApplication& application);
+
+// What the event loop does with a termination signal: the application's quit,
+// then the end of every event loop of the main thread even if a window
+// refused to close. Main thread.
+void quitForTerminationSignal();
 
 } // namespace Concurrency

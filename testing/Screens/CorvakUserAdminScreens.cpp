@@ -1,7 +1,8 @@
 // Corvak's Users page (the settings framework's user management over
 // Corvak's roles and pages) against a back end of its own on loopback holding
 // the demonstration's users: a selected user's detail with the page access
-// grid, and the list filtered to one role.
+// grid, the list filtered to one role, and a plain administrator's page with
+// the super administrator selected, whose role it shows but may not give.
 #include "testing/Screens/ScreenFixture.h"
 #include "testing/Screens/ScreenGroups.h"
 #include "testing/Screens/ScreenRegistry.h"
@@ -17,6 +18,10 @@
 
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <functional>
+#include <memory>
+
 namespace Screens {
 
 using namespace std::chrono_literals;
@@ -26,7 +31,8 @@ namespace {
 const QUuid corvakUserAdminOwner(QStringLiteral("5e7a1c00-0000-4000-8000-0000000000ff"));
 
 std::unique_ptr<QWidget> corvakUserAdmin(ScreenFixture& fixture,
-                                         const std::function<void(Corvak::UserManagementPage&)>& arrange) {
+                                         const std::function<void(Corvak::UserManagementPage&)>& arrange,
+                                         Corvak::CorvakRole viewer = Corvak::CorvakRole::superAdmin) {
     Corvak::UserManagementPage* page = nullptr;
     auto window = fixture.panel([&](QWidget* parent) {
         auto* host = new QWidget(parent);
@@ -47,7 +53,7 @@ std::unique_ptr<QWidget> corvakUserAdmin(ScreenFixture& fixture,
             return host;
         }
         page = new Corvak::UserManagementPage(*client->release(), [] { return std::optional(corvakUserAdminOwner); },
-                                              Corvak::CorvakRole::superAdmin, host);
+                                              viewer, host);
         page->setMinimumSize(1180, 700);
         layout->addWidget(page);
         return host;
@@ -79,6 +85,19 @@ void registerCorvakUserAdminScreens(ScreenRegistry& screens) {
                 page.view().selectUser(*riya);
             }
         });
+    });
+    screens.add(QStringLiteral("corvak-user-management-administrator"), main, [](ScreenFixture& fixture) {
+        return corvakUserAdmin(
+            fixture,
+            [](Corvak::UserManagementPage& page) {
+                const auto users = page.view().filteredUsers();
+                const auto owner = std::find_if(users.begin(), users.end(),
+                                                [](const auto& user) { return user.id == corvakUserAdminOwner; });
+                if (owner != users.end()) {
+                    page.view().selectUser(*owner);
+                }
+            },
+            Corvak::CorvakRole::admin);
     });
     screens.add(QStringLiteral("corvak-user-management-moderators"), main, [](ScreenFixture& fixture) {
         return corvakUserAdmin(fixture, [](Corvak::UserManagementPage& page) {

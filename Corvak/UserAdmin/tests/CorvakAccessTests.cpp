@@ -1,5 +1,5 @@
 // Corvak's roles and page catalogue by tables: the role texts the back end
-// stores, the default pages of each role, an entry for every section and
+// stores, the default pages of each role, the roles each role may give, an entry for every section and
 // settings page, and agreement with the demonstration's catalogue.
 #include "Corvak/Navigation/AppSection.h"
 #include "Corvak/Shell/SettingsPages.h"
@@ -111,6 +111,26 @@ TEST(CorvakAccessMatrix, DefaultPagesOfEachRole) {
     EXPECT_EQ(matrix.permissions(CorvakRole::superAdmin).size(), Coding::allCases<CorvakPage>().size());
     EXPECT_FALSE(Corvak::CorvakAccess::canManageGlobalPages(CorvakRole::admin));
     EXPECT_TRUE(Corvak::CorvakAccess::canManageGlobalPages(CorvakRole::superAdmin));
+}
+
+// What a signed-in user's role may give: nothing without user management,
+// and never a role with pages the giver does not have.
+TEST(CorvakAccessRoles, EachRoleMayGiveOnlyRolesWithinItsOwnPages) {
+    using enum CorvakRole;
+    const struct {
+        CorvakRole viewer;
+        QList<CorvakRole> grantable;
+    } rows[] = {
+        {superAdmin, {superAdmin, admin, moderator, advertiser, user}},
+        {admin, {admin, moderator, advertiser, user}},
+        {moderator, {}},
+        {advertiser, {}},
+        {user, {}},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(Corvak::CorvakAccess::grantableRoles(row.viewer), row.grantable)
+            << SettingsKit::key(row.viewer).toStdString();
+    }
 }
 
 TEST(CorvakAccessCatalogue, EverySectionHasAPageEntryUnderItsSidebarGroup) {

@@ -1,27 +1,34 @@
 // The Settings window's Users page over the demonstration's users on a fake
-// back end: who sees it, what it loads, Page Management by role, and the
-// permissions editor of the selected user with the reload after it.
+// back end: who sees it, what it loads, Page Management and the roles offered
+// by role, and the permissions editor of the selected user with the reload
+// after it.
 #include "Corvak/UserAdmin/UserAdminWidgets.h"
 #include "Corvak/UserAdmin/UserManagementPage.h"
 
 #include "PeloxAdminKit/Users/UserRoleList.h"
 #include "SettingsKit/Permissions/SettingsConfiguration.h"
+#include "SettingsKit/UserManagement/UserManagementPanels.h"
 #include "SettingsKit/UserManagement/UserManagementService.h"
 #include "SettingsKit/UserManagement/UserManagementView.h"
 #include "SharedInterfaces/PermissionEvaluating.h"
 
 #include "FakeProfileProvider.h"
 #include "platform/Backend/tests/BackendFixture.h"
+#include "platform/Concurrency/WaitFor.h"
 #include "testing/FakeBackend/AdminConsoleFixture.h"
 #include "testing/FakeBackend/AdminUsersFixture.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QSet>
+#include <QStandardItemModel>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -88,6 +95,15 @@ protected:
         return std::nullopt;
     }
 
+    // The texts of a picker's items, in order.
+    static QStringList itemTexts(const QComboBox& box) {
+        QStringList texts;
+        for (int i = 0; i < box.count(); ++i) {
+            texts << box.itemText(i);
+        }
+        return texts;
+    }
+
     std::function<std::optional<QUuid>()> actor = [] { return std::optional(userAdminOwner); };
 };
 
@@ -152,11 +168,7 @@ TEST_F(UserAdminPageTest, EditPermissionsOpensTheSelectedUsersEditorAndTheListRe
     ASSERT_NE(dialog, nullptr);
     auto* picker = dialog->findChild<QComboBox*>(QStringLiteral("editorRolePicker"));
     ASSERT_NE(picker, nullptr);
-    QStringList offered;
-    for (int i = 0; i < picker->count(); ++i) {
-        offered << picker->itemText(i);
-    }
-    EXPECT_EQ(offered, (QStringList{"super_admin", "admin", "moderator", "advertiser", "user"}));
+    EXPECT_EQ(itemTexts(*picker), (QStringList{"super_admin", "admin", "moderator", "advertiser", "user"}));
     EXPECT_EQ(picker->currentText(), QStringLiteral("advertiser"));
     // Every page of Corvak's catalogue on the back end gets a row.
     EXPECT_TRUE(Testing::waitUntil(
@@ -178,6 +190,76 @@ TEST_F(UserAdminPageTest, EditPermissionsOpensTheSelectedUsersEditorAndTheListRe
             });
         },
         5000ms));
+}
+
+// A plain administrator's page: the row menus, the detail and create
+// pickers and the permissions editor offer the roles an administrator may
+// give, never super administrator.
+TEST_F(UserAdminPageTest, AnAdministratorsPageOffersOnlyTheRolesAnAdministratorMayGive) {
+    Corvak::UserManagementPage page(*client, actor, Corvak::CorvakRole::admin);
+    page.resize(1240, 780);
+    page.show();
+    ASSERT_TRUE(Testing::waitUntil([&] { return page.view().filteredUsers().size() == 8; }, 5000ms));
+    const QStringList mayGive{"admin", "moderator", "advertiser", "user"};
+    const auto pickable = [](const QComboBox& box) {
+        QStringList keys;
+        const auto* model = qobject_cast<const QStandardItemModel*>(box.model());
+        for (int i = 0; i < box.count(); ++i) {
+            if (model && model->item(i)->isEnabled()) {
+                keys << box.itemData(i).toString();
+            }
+        }
+        return keys;
+    };
+
+    const auto users = page.view().filteredUsers();
+    const auto riya = std::find_if(users.begin(), users.end(), [](const auto& user) { return user.id == userAdminRiya; });
+    ASSERT_NE(riya, users.end());
+    std::unique_ptr<QMenu> menu(page.view().makeRoleMenu(*riya, nullptr));
+    QStringList listed;
+    QStringList offered;
+    for (auto* action : menu->actions()) {
+        listed << action->data().toString();
+        if (action->isEnabled()) {
+            offered << action->data().toString();
+        }
+    }
+    EXPECT_EQ(listed, mayGive);
+    EXPECT_EQ(offered, (QStringList{"admin", "moderator", "user"}));
+
+    page.view().selectUser(*riya);
+    auto* detail = page.findChild<QComboBox*>(QStringLiteral("detailRole"));
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(pickable(*detail), mayGive);
+    EXPECT_EQ(detail->currentData().toString(), QStringLiteral("advertiser"));
+    // Nor does the panel take super administrator from code.
+    auto* panel = page.findChild<SettingsKit::UMUserDetailPanel*>();
+    ASSERT_NE(panel, nullptr);
+    panel->setSelectedRole(QStringLiteral("super_admin"));
+    EXPECT_EQ(panel->selectedRole(), QStringLiteral("advertiser"));
+    panel->setSelectedRole(QStringLiteral("moderator"));
+    EXPECT_EQ(detail->currentData().toString(), QStringLiteral("moderator"));
+    panel->setSelectedRole(QStringLiteral("advertiser"));
+    EXPECT_EQ(panel->selectedRole(), QStringLiteral("advertiser"));
+
+    auto* dialog = page.editSelectedUserPermissions();
+    ASSERT_NE(dialog, nullptr);
+    auto* editor = dialog->findChild<QComboBox*>(QStringLiteral("editorRolePicker"));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(itemTexts(*editor), mayGive);
+    dialog->reject();
+
+    page.view().startCreating();
+    auto* create = page.findChild<QComboBox*>(QStringLiteral("createRole"));
+    ASSERT_NE(create, nullptr);
+    EXPECT_EQ(pickable(*create), mayGive);
+    EXPECT_EQ(create->currentData().toString(), QStringLiteral("user"));
+
+    // A role change asked for in code goes out only for a role that may be given.
+    ASSERT_TRUE(Concurrency::waitFor(page.view().changeRole(userAdminRiya, QStringLiteral("super_admin")), 5s));
+    EXPECT_EQ(storedRole(userAdminRiya), QStringLiteral("advertiser"));
+    ASSERT_TRUE(Concurrency::waitFor(page.view().changeRole(userAdminRiya, QStringLiteral("moderator")), 5s));
+    EXPECT_EQ(storedRole(userAdminRiya), QStringLiteral("moderator"));
 }
 
 TEST_F(UserAdminPageTest, TheFactoryBuildsBothScreensForTheDashboardAndSaysWhenThereIsNoBackEnd) {

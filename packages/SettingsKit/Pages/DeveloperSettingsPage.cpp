@@ -393,6 +393,9 @@ QWidget* DeveloperSettingsPage::openSurface(const QString& id) {
         auto* layout = new QVBoxLayout(window);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(surface.make(window));
+        if (surface.opened) {
+            surface.opened(window);
+        }
         window->show();
         return window;
     }

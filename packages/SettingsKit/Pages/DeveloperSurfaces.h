@@ -2,7 +2,9 @@
 // component galleries, sheets galleries and consoles. Any library or the
 // application adds its own entry; the page lists them in the order added and
 // opens each in a window of its own. Adding an entry with an id already listed
-// replaces it in place. Main thread.
+// replaces it in place. An entry that may stay open only while some access
+// holds (the administrator's screens) is told of each window opened for it,
+// so its owner can close that window when the access ends. Main thread.
 #pragma once
 
 #include <QString>
@@ -22,6 +24,9 @@ struct DeveloperSurface {
     QString symbol;
     // The surface, owned by `parent`.
     std::function<QWidget*(QWidget* parent)> make;
+    // Called with each window the developer page opens for the surface, once
+    // the surface is in it.
+    std::function<void(QWidget* window)> opened;
 };
 
 void addDeveloperSurface(DeveloperSurface surface);

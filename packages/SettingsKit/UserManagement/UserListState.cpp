@@ -24,6 +24,22 @@ const UserRoleOption& RoleCatalogue::resolve(const QString& systemRole) const {
     return roles.empty() ? none : roles.front();
 }
 
+bool RoleCatalogue::isGrantable(const QString& key) const {
+    return find(key) && (!grantableKeys || grantableKeys->contains(key));
+}
+
+std::vector<RoleChoice> roleChoices(const RoleCatalogue& roles, const std::optional<QString>& currentSystemRole) {
+    std::vector<RoleChoice> choices;
+    const QString current = currentSystemRole ? roles.resolve(*currentSystemRole).key : QString();
+    for (const auto& role : roles.roles) {
+        const bool isCurrent = currentSystemRole && role.key == current;
+        if (roles.isGrantable(role.key) || isCurrent) {
+            choices.push_back({role, roles.isGrantable(role.key), isCurrent});
+        }
+    }
+    return choices;
+}
+
 QString userInitial(const QString& displayName) {
     if (displayName.isEmpty()) {
         return {};

@@ -17,7 +17,9 @@
 
 #include <QColor>
 #include <QCollator>
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <QUuid>
 
 #include <optional>
@@ -33,26 +35,54 @@ struct UserRoleOption {
     bool operator==(const UserRoleOption&) const = default;
 };
 
-// The host's roles in menu order, and the role of a user whose text names
-// none.
+// The host's roles in menu order, the role of a user whose text names none,
+// and the roles the signed-in user may give (every role when the host does
+// not say). All roles are shown and filtered by; only those given may be
+// chosen.
 struct RoleCatalogue {
     std::vector<UserRoleOption> roles;
     QString defaultKey;
+    std::optional<QStringList> grantableKeys;
 
     const UserRoleOption* find(const QString& key) const;
     // The role named exactly by the text, otherwise the default role.
     const UserRoleOption& resolve(const QString& systemRole) const;
+    bool isGrantable(const QString& key) const;
 };
 
 template <RoleDisplayable Role>
-RoleCatalogue roleCatalogue() {
+RoleCatalogue roleCatalogue(std::optional<QList<Role>> grantable = std::nullopt) {
     RoleCatalogue catalogue;
     for (const auto role : Coding::allCases<Role>()) {
         catalogue.roles.push_back({key(role), displayName(role), symbolName(role), color(role)});
     }
     catalogue.defaultKey = key(defaultRole(Role{}));
+    if (grantable) {
+        catalogue.grantableKeys.emplace();
+        for (const auto role : *grantable) {
+            catalogue.grantableKeys->append(key(role));
+        }
+    }
     return catalogue;
 }
+
+// One entry of a role menu or picker. A menu offers the grantable entries
+// that are not current; a picker shows the current one selected and lets the
+// grantable ones be picked.
+struct RoleChoice {
+    UserRoleOption role;
+    // False only for a current role the signed-in user may not give, listed
+    // so the control shows what the user has.
+    bool grantable = true;
+    bool current = false;
+    bool operator==(const RoleChoice&) const = default;
+};
+
+// The entries of a role control, in menu order: the roles the signed-in user
+// may give, and the user's current role (resolved as the list shows it)
+// wherever it stands. Without a current role (a user being created) only the
+// roles that may be given, all selectable.
+std::vector<RoleChoice> roleChoices(const RoleCatalogue& roles, const std::optional<QString>& currentSystemRole);
 
 struct OrganizationOption {
     QUuid id;

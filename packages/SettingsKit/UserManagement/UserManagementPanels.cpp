@@ -12,6 +12,7 @@
 #include <QFrame>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStandardItemModel>
 #include <QVBoxLayout>
 
 namespace SettingsKit {
@@ -25,6 +26,19 @@ namespace {
 std::optional<QString> optionalField(const QLineEdit* edit) {
     const QString text = edit->text();
     return text.isEmpty() ? std::nullopt : std::optional(text);
+}
+
+// A role picker's items: a current role the signed-in user may not give is
+// shown but cannot be picked again once left.
+void addRoleChoices(QComboBox& box, const std::vector<RoleChoice>& choices) {
+    for (const auto& choice : choices) {
+        box.addItem(choice.role.displayName, choice.role.key);
+        if (!choice.grantable) {
+            if (auto* model = qobject_cast<QStandardItemModel*>(box.model())) {
+                model->item(box.count() - 1)->setEnabled(false);
+            }
+        }
+    }
 }
 
 } // namespace
@@ -85,9 +99,7 @@ UMUserDetailPanel::UMUserDetailPanel(UserProfileRow user, UserManagementService&
     auto* roleForm = new QFormLayout;
     m_roleBox = new QComboBox(page);
     m_roleBox->setObjectName(QStringLiteral("detailRole"));
-    for (const auto& option : m_roles.roles) {
-        m_roleBox->addItem(option.displayName, option.key);
-    }
+    addRoleChoices(*m_roleBox, roleChoices(m_roles, m_user.systemRole));
     m_roleBox->setCurrentIndex(std::max(0, m_roleBox->findData(m_selectedRole)));
     connect(m_roleBox, &QComboBox::currentIndexChanged, this,
             [this](int) { setSelectedRole(m_roleBox->currentData().toString()); });
@@ -192,7 +204,8 @@ UMUserDetailPanel::UMUserDetailPanel(UserProfileRow user, UserManagementService&
 }
 
 void UMUserDetailPanel::setSelectedRole(const QString& roleKey) {
-    if (roleKey == m_selectedRole) {
+    // Back to the stored role, or on to one the signed-in user may give.
+    if (roleKey == m_selectedRole || (roleKey != m_savedRole && !m_roles.isGrantable(roleKey))) {
         return;
     }
     m_selectedRole = roleKey;
@@ -367,9 +380,7 @@ UMCreateUserPanel::UMCreateUserPanel(UserManagementService& service, RoleCatalog
     m_email->setObjectName(QStringLiteral("createEmail"));
     m_role = new QComboBox(this);
     m_role->setObjectName(QStringLiteral("createRole"));
-    for (const auto& role : m_roles.roles) {
-        m_role->addItem(role.displayName, role.key);
-    }
+    addRoleChoices(*m_role, roleChoices(m_roles, std::nullopt));
     m_role->setCurrentIndex(std::max(0, m_role->findData(m_roles.defaultKey)));
     form->addRow(tr("Username"), m_username);
     form->addRow(tr("First name"), m_firstName);
@@ -427,7 +438,8 @@ void UMCreateUserPanel::reset() {
 
 QCoro::Task<> UMCreateUserPanel::create() {
     const QString username = m_username->text().trimmed();
-    if (m_isSaving || username.isEmpty() || !m_service) {
+    // No role to give, no user: the signed-in user may grant none.
+    if (m_isSaving || username.isEmpty() || !m_service || m_role->currentIndex() < 0) {
         co_return;
     }
     QPointer self(this);

@@ -49,6 +49,8 @@ public:
     bool isLoadingOverrides() const { return m_isLoadingOverrides; }
 
     const QString& selectedRole() const { return m_selectedRole; }
+    // Picks the role to save: the stored one or one the signed-in user may
+    // give; any other is ignored.
     void setSelectedRole(const QString& roleKey);
     const std::optional<QUuid>& selectedOrganization() const { return m_selectedOrganization; }
     void setSelectedOrganization(std::optional<QUuid> organizationId);

@@ -435,11 +435,11 @@ std::vector<UserProfileRow> UserManagementView::filteredUsers() const {
 QMenu* UserManagementView::makeRoleMenu(const UserProfileRow& user, QWidget* parent) {
     auto* menu = new QMenu(parent);
     menu->setObjectName(QStringLiteral("userRoleMenu"));
-    const auto& current = m_roles.resolve(user.systemRole);
-    for (const auto& role : m_roles.roles) {
+    for (const auto& choice : roleChoices(m_roles, user.systemRole)) {
+        const auto& role = choice.role;
         auto* action = menu->addAction(Symbols::icon(role.symbolName, QColor()), role.displayName);
         action->setData(role.key);
-        action->setEnabled(role.key != current.key);
+        action->setEnabled(choice.grantable && !choice.current);
         connect(action, &QAction::triggered, this, [this, id = user.id, key = role.key] { changeRole(id, key); });
     }
     return menu;
@@ -455,7 +455,8 @@ void UserManagementView::showActionError(std::optional<QString> text) {
 QCoro::Task<> UserManagementView::changeRole(QUuid userId, QString roleKey) {
     QPointer self(this);
     auto service = m_service;
-    if (!service) {
+    // A role the signed-in user may not give is never asked for.
+    if (!service || !m_roles.isGrantable(roleKey)) {
         co_return;
     }
     auto changed = co_await service->updateUserRole(userId, roleKey);

@@ -54,9 +54,12 @@ public:
     std::vector<UserProfileRow> filteredUsers() const;
     const std::optional<QString>& actionError() const { return m_actionError; }
 
+    // Stores the user's new role; one the signed-in user may not give is
+    // not asked for.
     QCoro::Task<> changeRole(QUuid userId, QString roleKey);
-    // The role menu of a row: one item per role, the user's current role
-    // (the default role for a text that names none) disabled.
+    // The role menu of a row: one item per role the signed-in user may give,
+    // and the user's current role (the default role for a text that names
+    // none), disabled.
     QMenu* makeRoleMenu(const UserProfileRow& user, QWidget* parent);
     // Deletes the selected user (after the confirmation).
     QCoro::Task<> deleteSelectedUser();
@@ -112,18 +115,21 @@ private:
     UMCreateUserPanel* m_create = nullptr;
 };
 
-// The screen for a host's permission, organization and role types.
+// The screen for a host's permission, organization and role types; the role
+// controls offer `grantableRoles` only (every role without).
 template <PermissionDisplayable Permission, OrganizationLookup Organization, RoleDisplayable Role>
 UserManagementView* makeUserManagementView(UserManagementService& service,
                                            const RolePermissionMatrix<Role, Permission>& matrix,
                                            const std::vector<Organization>& organizations, bool canManageGlobalPages,
                                            std::optional<QStringList> pageManagementSectionOrder,
+                                           std::optional<QList<Role>> grantableRoles = std::nullopt,
                                            QWidget* parent = nullptr) {
     UserAccessModel access{accessGridCatalogue<Permission>(), {}};
     for (const auto role : Coding::allCases<Role>()) {
         access.defaultKeys.insert(key(role), defaultPermissionKeys(role, matrix));
     }
-    return new UserManagementView(service, roleCatalogue<Role>(), std::move(access), organizationOptions(organizations),
+    return new UserManagementView(service, roleCatalogue<Role>(std::move(grantableRoles)), std::move(access),
+                                  organizationOptions(organizations),
                                   canManageGlobalPages, std::move(pageManagementSectionOrder), parent);
 }
 

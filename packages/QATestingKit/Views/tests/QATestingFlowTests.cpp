@@ -3,7 +3,9 @@
 // started, a section opens, the feedback sheet saves a status, notes and a
 // screenshot, a failed upload keeps the sheet open and saves nothing, a
 // second visit opens the sheet with what was saved, and a new screenshot goes
-// to the item last worked on or to one picked from the plan.
+// to the item last worked on or to one picked from the plan. A termination
+// signal ends the program past a busy feedback sheet and an edit sheet, both
+// of which refuse to close, and leaves their drafts as they were.
 #include "ViewsFixture.h"
 
 #include "QATestingKit/Views/QAFeedbackSheet.h"
@@ -16,14 +18,25 @@
 #include "QATestingKit/Views/QAMessageThread.h"
 #include "QATestingKit/Views/QAScreenshotItemPicker.h"
 
+#include "PeloxPatternKit/EditSheet.h"
+
+#include "platform/Concurrency/QuitOnSignals.h"
+
 #include <QAbstractButton>
-#include <QMessageBox>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+
+#include <chrono>
+#include <csignal>
 
 #include <gtest/gtest.h>
 
@@ -180,6 +193,68 @@ TEST_F(QATestingFlow, TheSheetCannotBeClosedWhileItUploadsAndHoldsFiveScreenshot
     EXPECT_TRUE(full->draft().images().empty());
     full->reject();
     EXPECT_FALSE(full->isVisible());
+}
+
+TEST_F(QATestingFlow, ATerminationSignalEndsTheProgramPastSheetsThatRefuseToCloseAndKeepsTheirDrafts) {
+    QATestingPage page(environment);
+    auto* screen = openFirstSection(page);
+    ASSERT_NE(screen, nullptr);
+    QPointer<QAFeedbackSheet> feedback = openSheet(*screen, "item-a");
+    ASSERT_NE(feedback, nullptr);
+    // The upload is under way for as long as the test runs: the sheet is busy.
+    fake.interceptor = [](const Testing::RecordedRequest& request) -> std::optional<Testing::HttpResponse> {
+        if (request.path.startsWith(QStringLiteral("/storage/"))) {
+            return Testing::HttpResponse::json("{}").delayedBy(std::chrono::hours(1));
+        }
+        return std::nullopt;
+    };
+    feedback->setStatus(QATestStatus::failed);
+    feedback->findChild<QPlainTextEdit*>(QStringLiteral("qaFeedbackNotes"))->setPlainText(QStringLiteral("Blank chart"));
+    feedback->addImageFiles({pictureFile(QStringLiteral("shot.png"), 512)});
+    auto upload = feedback->saveFeedback();
+    ASSERT_TRUE(feedback->isUploading());
+
+    // An edit sheet with an unsaved draft, which closes only through its buttons.
+    using Sheet = PeloxPatternKit::EditSheet<QString>;
+    const auto field = [](PeloxPatternKit::DraftBinding<QString> draft) {
+        auto* edit = new QLineEdit(draft.value());
+        edit->setObjectName(QStringLiteral("draftField"));
+        QObject::connect(edit, &QLineEdit::textChanged, edit,
+                         [draft](const QString& text) { draft.modify([&](QString& value) { value = text; }); });
+        return edit;
+    };
+    QPointer<Sheet> edit = new Sheet(
+        QStringLiteral("New Idea"), QString(), [](const QString&) { return QStringList(); },
+        [](const QString&) -> tl::expected<void, QString> { return {}; }, field);
+    edit->show();
+    edit->findChild<QLineEdit*>(QStringLiteral("draftField"))->setText(QStringLiteral("Fade the open"));
+    ASSERT_FALSE(edit->close());
+
+    ASSERT_TRUE(Concurrency::quitOnTerminationSignals(*QCoreApplication::instance()));
+    QSignalSpy quitting(QCoreApplication::instance(), &QCoreApplication::aboutToQuit);
+    QTimer::singleShot(0, [] { std::raise(SIGTERM); });
+    // Only a loop the signal failed to end meets this deadline.
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    deadline.start(std::chrono::seconds(20));
+    EXPECT_EQ(QApplication::exec(), 0);
+    deadline.stop();
+    EXPECT_EQ(quitting.count(), 1);
+
+    // Both sheets are as the signal found them.
+    ASSERT_NE(feedback, nullptr);
+    EXPECT_TRUE(feedback->isUploading());
+    EXPECT_EQ(feedback->draft().status(), QATestStatus::failed);
+    EXPECT_EQ(feedback->draft().notes(), QStringLiteral("Blank chart"));
+    ASSERT_EQ(feedback->draft().images().size(), 1u);
+    EXPECT_EQ(feedback->draft().images()[0].name, QStringLiteral("shot.png"));
+    EXPECT_EQ(viewModel->itemResult("item-a")->status, QATestStatus::pending);
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->draft(), QStringLiteral("Fade the open"));
+    EXPECT_FALSE(edit->isSaving());
+    delete edit;
+    fake.interceptor = nullptr;
 }
 
 TEST_F(QATestingFlow, TheSheetShowsTheAnswerAndTheThreadAndSendsAReply) {

@@ -165,11 +165,14 @@ TEST_F(DeveloperPageTest, OtherCodeAddsSurfacesThatThePageOpens) {
                              ++made;
                              return new QLabel(QStringLiteral("surface"), parent);
                          }});
+    QWidget* told = nullptr;
     addDeveloperSurface({QStringLiteral("test.surface"), QStringLiteral("Test Surface"), QStringLiteral("Replaced"),
-                         QStringLiteral("terminal"), [&](QWidget* parent) {
+                         QStringLiteral("terminal"),
+                         [&](QWidget* parent) {
                              made += 10;
                              return new QLabel(QStringLiteral("surface"), parent);
-                         }});
+                         },
+                         [&](QWidget* window) { told = window; }});
     EXPECT_EQ(std::count_if(developerSurfaces().begin(), developerSurfaces().end(),
                             [](const auto& s) { return s.id == QStringLiteral("test.surface"); }),
               1);
@@ -178,7 +181,11 @@ TEST_F(DeveloperPageTest, OtherCodeAddsSurfacesThatThePageOpens) {
     ASSERT_NE(row, nullptr);
     row->trigger();
     EXPECT_EQ(made, 10);
-    EXPECT_NE(page.findChild<QDialog*>(QStringLiteral("developerSurfaceWindow")), nullptr);
+    auto* window = page.findChild<QDialog*>(QStringLiteral("developerSurfaceWindow"));
+    ASSERT_NE(window, nullptr);
+    // The surface's owner is told of the window it is in, so it can close it.
+    EXPECT_EQ(told, window);
+    EXPECT_NE(window->findChild<QLabel*>(), nullptr);
     removeDeveloperSurface(QStringLiteral("test.surface"));
     EXPECT_TRUE(std::none_of(developerSurfaces().begin(), developerSurfaces().end(),
                              [](const auto& s) { return s.id == QStringLiteral("test.surface"); }));

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <tuple>
+#include <vector>
+
 using namespace SettingsKit;
 
 namespace {
@@ -109,4 +113,49 @@ TEST(UserListFiltering, RolesResolveToTheDefaultAndInitialsAreGraphemes) {
     EXPECT_EQ(organizationName(user("a", std::nullopt, std::nullopt, "t", north), {{north, "North"}}), "North");
     EXPECT_EQ(organizationName(user("a", std::nullopt, std::nullopt, "t", QUuid::createUuid()), {{north, "North"}}),
               std::nullopt);
+}
+
+// The entries of a role control: the roles the signed-in user may give, and
+// the user's current role wherever it stands, marked so a menu never offers
+// it and a picker shows it without offering it back.
+TEST(UserListFiltering, RoleControlsOfferTheGrantableRolesAndShowTheCurrentOne) {
+    RoleCatalogue three{{{"owner", "Owner", "crown", Qt::red},
+                         {"teacher", "Teacher", "person", Qt::blue},
+                         {"pupil", "Pupil", "person", Qt::green}},
+                        "pupil"};
+    const auto only = [three](std::optional<QStringList> grantable) {
+        auto roles = three;
+        roles.grantableKeys = std::move(grantable);
+        return roles;
+    };
+    using Entry = std::tuple<QString, bool, bool>;
+    const struct {
+        const char* name;
+        RoleCatalogue roles;
+        std::optional<QString> current;
+        std::vector<Entry> choices;
+    } rows[] = {
+        {"the host does not say: every role", three, QString("teacher"),
+         {{"owner", true, false}, {"teacher", true, true}, {"pupil", true, false}}},
+        {"a new user, every role", three, std::nullopt,
+         {{"owner", true, false}, {"teacher", true, false}, {"pupil", true, false}}},
+        {"all but the top role", only(QStringList{"teacher", "pupil"}), QString("pupil"),
+         {{"teacher", true, false}, {"pupil", true, true}}},
+        {"a current role that may not be given is shown, not offered", only(QStringList{"teacher", "pupil"}),
+         QString("owner"), {{"owner", false, true}, {"teacher", true, false}, {"pupil", true, false}}},
+        {"a text naming no role is the default role", only(QStringList{"teacher"}), QString("janitor"),
+         {{"teacher", true, false}, {"pupil", false, true}}},
+        {"a new user, all but the top role", only(QStringList{"pupil", "teacher"}), std::nullopt,
+         {{"teacher", true, false}, {"pupil", true, false}}},
+        {"nothing to give", only(QStringList{}), QString("teacher"), {{"teacher", false, true}}},
+        {"nothing to give to a new user", only(QStringList{}), std::nullopt, {}},
+        {"a key the host does not list is no role", only(QStringList{"janitor"}), std::nullopt, {}},
+    };
+    for (const auto& row : rows) {
+        std::vector<Entry> shown;
+        for (const auto& choice : roleChoices(row.roles, row.current)) {
+            shown.emplace_back(choice.role.key, choice.grantable, choice.current);
+        }
+        EXPECT_EQ(shown, row.choices) << row.name;
+    }
 }
