@@ -102,6 +102,11 @@ const CaptureFixture& fixture() {
     return made;
 }
 
+// Every contract of the fixture streams.
+bool everyStreams(const std::string&) {
+    return true;
+}
+
 void CaptureSampleThroughStores(benchmark::State& state) {
     auto database = freshDatabase("capture.sqlite");
     if (!database) {
@@ -113,7 +118,7 @@ void CaptureSampleThroughStores(benchmark::State& state) {
     const auto& input = fixture();
     std::int64_t now = firstSampleMs;
     for (auto _ : state) {
-        const auto quotes = Corvak::captureOptionSamples(input.snapshot, input.captured, now);
+        const auto quotes = Corvak::captureOptionSamples(input.snapshot, input.captured, now, everyStreams);
         const auto spot = Corvak::captureUnderlyingSample(input.snapshot, now);
         if (!options.upsert(quotes) || !spot || !underlying.upsert(*spot)) {
             state.SkipWithError("the sample was not stored");
@@ -138,7 +143,7 @@ void PlainPreparedInsert(benchmark::State& state) {
     for (auto _ : state) {
         // The same rows the capture stores, built outside the timing.
         state.PauseTiming();
-        const auto quotes = Corvak::captureOptionSamples(input.snapshot, input.captured, now);
+        const auto quotes = Corvak::captureOptionSamples(input.snapshot, input.captured, now, everyStreams);
         const auto spot = Corvak::captureUnderlyingSample(input.snapshot, now);
         state.ResumeTiming();
         const auto written = database->withConnection([&](sqlite3* db) {

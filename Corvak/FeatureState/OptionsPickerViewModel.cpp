@@ -162,7 +162,7 @@ QCoro::Task<> OptionsPickerViewModel::runAnalysis(QString symbol, quint64 genera
     const auto chains = m_services.optionChains;
     if (!chains) {
         if (streaming)
-            co_await streaming->ensureOptionCandidatesSubscribed(symbol, m_side, m_clock->now());
+            co_await streaming->ensureOptionCandidatesSubscribed(symbol, m_side, m_clock->now(), this);
         if (ended())
             co_return;
         startScoring();
@@ -211,15 +211,13 @@ QCoro::Task<> OptionsPickerViewModel::runAnalysis(QString symbol, quint64 genera
         for (const auto& s : symbols)
             list << QString::fromStdString(s);
         // The streaming service keeps the first 200, the nearest expirations.
-        co_await streaming->subscribeOptionSymbols(list);
+        co_await streaming->subscribeOptionSymbols(list, this);
         if (!self)
             co_return;
         // What the stream now carries is noted even for a cancelled analysis,
         // so the next symbol's analysis unsubscribes it; nothing else of a
         // cancelled analysis is kept.
-        for (const auto& key : streaming->optionKeys())
-            if (list.contains(key))
-                m_streamedOptions.insert(key);
+        m_streamedOptions = streaming->heldOptionSymbols(this);
         if (ended())
             co_return;
     }
@@ -243,17 +241,13 @@ QCoro::Task<> OptionsPickerViewModel::unsubscribePreviousSymbol(QString symbol) 
     if (m_streamedSymbol.isEmpty() || m_streamedSymbol == symbol || m_streamedOptions.isEmpty()) {
         co_return;
     }
-    QSet<QString> kept;
-    if (m_capture)
-        kept = static_cast<OptionsCaptureManager*>(m_capture.data())->capturedSymbols();
-    QStringList dropped;
-    for (const auto& option : std::as_const(m_streamedOptions))
-        if (!kept.contains(option))
-            dropped << option;
+    // Only the picker's own hold goes: contracts the capture or another
+    // screen also holds go on streaming for them.
+    const QStringList dropped(m_streamedOptions.begin(), m_streamedOptions.end());
     m_streamedOptions.clear();
     m_streamedSymbol.clear();
     if (!dropped.isEmpty() && streaming())
-        co_await streaming()->unsubscribeOptionSymbols(dropped);
+        co_await streaming()->unsubscribeOptionSymbols(dropped, this);
 }
 
 void OptionsPickerViewModel::scoreSnapshot(const StreamerSnapshot& snapshot) {
@@ -298,7 +292,9 @@ QCoro::Task<> OptionsPickerViewModel::runScoring(Concurrency::CancellationToken 
 void OptionsPickerViewModel::rescoreWithLiveQuotes() {
     static const StreamerSnapshot none;
     const StreamerSnapshot& live = streaming() ? streaming()->currentSnapshot() : none;
-    const StreamerSnapshot& merged = m_quotes.merge(live, m_selectedSymbol.toStdString());
+    // Only contracts of the picker's side are scored: the stream also carries
+    // what other screens hold.
+    const StreamerSnapshot& merged = m_quotes.merge(live, m_selectedSymbol.toStdString(), m_side);
     emit changed();
     if (!merged.options.empty())
         scoreSnapshot(merged);

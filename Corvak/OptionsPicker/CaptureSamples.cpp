@@ -18,13 +18,16 @@ std::optional<OptionsDataKit::UnderlyingQuote> captureUnderlyingSample(
 
 std::vector<OptionsDataKit::OptionQuote> captureOptionSamples(
     const OptionsExpressionKit::StreamerSnapshot& snapshot,
-    const std::unordered_set<OptionsDataKit::OptionContractKey>& captured, std::int64_t nowMs) {
+    const std::unordered_set<OptionsDataKit::OptionContractKey>& captured, std::int64_t nowMs,
+    const std::function<bool(const std::string& symbol)>& streams) {
     std::vector<OptionsDataKit::OptionQuote> quotes;
     if (captured.empty())
         return quotes;
     for (const auto& [symbol, tick] : snapshot.options) {
+        if (!tick.bid && !tick.ask)
+            continue;
         auto key = OptionsDataKit::OptionSymbolParser::parse(tick.symbol);
-        if (!key || !captured.contains(*key))
+        if (!key || !captured.contains(*key) || !streams(tick.symbol))
             continue;
         quotes.push_back(OptionsDataKit::OptionQuote{
             .key = std::move(*key),

@@ -11,7 +11,9 @@
 #include "options-expression/StreamerSnapshot.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <string>
 #include <unordered_set>
 #include <vector>
 
@@ -20,9 +22,14 @@ namespace Corvak {
 std::optional<OptionsDataKit::UnderlyingQuote> captureUnderlyingSample(
     const OptionsExpressionKit::StreamerSnapshot& snapshot, std::int64_t nowMs);
 
-// The mark is the tick's own, else the mid of bid and ask when that is above 0.
+// Only contracts that stream now are sampled (`streams` says so of a
+// symbol): a held quote of a contract unsubscribed or cut off by a lost
+// connection is its last price, not a fresh one. A quote with neither bid nor
+// ask is not a quote and is left out. The mark is the tick's own, else the mid
+// of bid and ask when that is above 0.
 std::vector<OptionsDataKit::OptionQuote> captureOptionSamples(
     const OptionsExpressionKit::StreamerSnapshot& snapshot,
-    const std::unordered_set<OptionsDataKit::OptionContractKey>& captured, std::int64_t nowMs);
+    const std::unordered_set<OptionsDataKit::OptionContractKey>& captured, std::int64_t nowMs,
+    const std::function<bool(const std::string& symbol)>& streams);
 
 } // namespace Corvak

@@ -59,7 +59,11 @@ OptionsCaptureManager::OptionsCaptureManager(Options options, std::shared_ptr<Op
         [self]() -> QCoro::Task<std::optional<OptionsDataKit::UnderlyingQuote>> {
             if (!self || !self->m_streaming)
                 co_return std::nullopt;
-            co_return captureUnderlyingSample(self->m_streaming->currentSnapshot(), epochMilliseconds(*self->m_clock));
+            const auto& snapshot = self->m_streaming->currentSnapshot();
+            // A held quote that no longer streams is not a fresh sample.
+            if (!snapshot.underlying || !self->m_streaming->isStreaming(QString::fromStdString(snapshot.underlying->symbol)))
+                co_return std::nullopt;
+            co_return captureUnderlyingSample(snapshot, epochMilliseconds(*self->m_clock));
         },
         m_capturePolicy.sampleIntervalMs, *m_clock);
     m_optionsRecorder = std::make_unique<OptionsDataKit::OptionsQuoteRecorder>(
@@ -67,8 +71,12 @@ OptionsCaptureManager::OptionsCaptureManager(Options options, std::shared_ptr<Op
         [self]() -> QCoro::Task<std::vector<OptionsDataKit::OptionQuote>> {
             if (!self || !self->m_streaming)
                 co_return std::vector<OptionsDataKit::OptionQuote>{};
-            co_return captureOptionSamples(self->m_streaming->currentSnapshot(), self->m_capturedContracts,
-                                           epochMilliseconds(*self->m_clock));
+            const QPointer<SchwabStreamingService> streaming = self->m_streaming;
+            co_return captureOptionSamples(
+                streaming->currentSnapshot(), self->m_capturedContracts, epochMilliseconds(*self->m_clock),
+                [streaming](const std::string& symbol) {
+                    return streaming && streaming->isStreaming(QString::fromStdString(symbol));
+                });
         },
         m_capturePolicy.sampleIntervalMs, m_sessionStore, *m_clock);
 
@@ -145,6 +153,14 @@ QCoro::Task<> OptionsCaptureManager::stop() {
     m_underlyingRecorder->stop();
     m_optionsRecorder->stop();
     QPointer<OptionsCaptureManager> self(this);
+    // The capture lets go of its contracts; screens that hold some keep them.
+    m_capturedContracts.clear();
+    m_capturedSymbols.clear();
+    if (m_streaming) {
+        co_await m_streaming->releaseOptionSymbols(this);
+        if (!self)
+            co_return;
+    }
     co_await endSession();
     if (!self)
         co_return;
@@ -181,6 +197,7 @@ QCoro::Task<> OptionsCaptureManager::refreshCapturedContracts() {
     }
 
     const auto selection = selectCaptureContracts(*chain, m_capturePolicy);
+    const auto previous = m_capturedSymbols;
     m_capturedContracts.clear();
     m_capturedSymbols.clear();
     std::vector<OptionsDataKit::OptionContractKey> keys;
@@ -195,8 +212,18 @@ QCoro::Task<> OptionsCaptureManager::refreshCapturedContracts() {
     co_await m_optionsRecorder->recordCapturedContracts(std::move(keys));
     if (!self || generation != m_generation)
         co_return;
+    // Contracts that left the selection are let go of (others that hold them
+    // keep them streaming); the new ones are held by the capture.
+    QStringList left;
+    for (const auto& symbol : previous)
+        if (!m_capturedSymbols.contains(symbol))
+            left << symbol;
+    if (m_streaming && !left.isEmpty())
+        co_await m_streaming->unsubscribeOptionSymbols(left, this);
+    if (!self || generation != m_generation)
+        co_return;
     if (m_streaming && !symbols.isEmpty())
-        co_await m_streaming->subscribeOptionSymbols(symbols);
+        co_await m_streaming->subscribeOptionSymbols(symbols, this);
     if (!self || generation != m_generation)
         co_return;
     setState(selection.empty() ? State::error(emptySelectionMessage(m_captureSymbol, m_capturePolicy))

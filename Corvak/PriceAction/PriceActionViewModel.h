@@ -19,10 +19,11 @@
 //   signals; an empty history is no failure and clears them.
 // - latestSignal is the last confirmed signal; candidates and invalidated
 //   signals never are.
-// - The option chain is loaded once per symbol and kept as a chain snapshot;
-//   each recommendation lays the latest streamed quotes of that symbol over
-//   it. A new symbol drops the chain, and a chain of another underlying than
-//   the signal's is never scored.
+// - The option chain is loaded once per symbol and side (calls for a long
+//   signal, puts for a short) and kept as a chain snapshot; each
+//   recommendation lays the latest streamed quotes of that symbol over it. A
+//   new symbol drops the chain, and a chain of another underlying or of the
+//   other side than the signal's is never scored.
 // - A back-test is made of the symbol, selection and configuration chosen
 //   when it started; a saved run stores those and its label names that
 //   symbol, not the form's current values.
@@ -159,8 +160,8 @@ public:
     void cancelBacktest();
 
     // Recommends an option of the latest signal's side. Uses the chain held
-    // for the signal's symbol; without one, loads it when asked to (and
-    // subscribes the nearest contracts for streaming), else ends with no
+    // for the signal's symbol and side; without one, loads it when asked to
+    // (and subscribes the nearest contracts for streaming), else ends with no
     // change. Without a signal or snapshot the recommendation is cleared.
     void fetchOptions(bool fetchChainIfMissing);
 
@@ -232,6 +233,9 @@ private:
     bool m_isOptionsLoading = false;
     LiveQuoteMerger m_merger;
     QString m_chainSymbol;
+    // The side of the signal the held chain was loaded for; read only while a
+    // chain is held.
+    SignalKit::TradeSide m_chainSide = SignalKit::TradeSide::long_;
     bool m_showSaveSheet = false;
     QString m_pendingSaveLabel;
     QString m_pendingSaveNotes;

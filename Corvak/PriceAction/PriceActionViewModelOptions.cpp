@@ -1,6 +1,8 @@
 // The Price Action state holder's option recommendation: the chain of the
-// signal's side loaded once per symbol, the nearest contracts streamed, and
-// the latest streamed quotes laid over the held chain for each scoring.
+// signal's side (calls for a long, puts for a short) loaded once per symbol
+// and side, the nearest contracts streamed, and the latest streamed quotes
+// laid over the held chain for each scoring, which takes the contracts of the
+// signal's side only.
 #include "Corvak/PriceAction/PriceActionViewModel.h"
 
 #include "Corvak/OptionsPicker/PickerSnapshot.h"
@@ -48,9 +50,10 @@ void PriceActionViewModel::fetchOptions(bool fetchChainIfMissing) {
         self->assign(self->m_isOptionsLoading, true);
         const auto signal = *self->m_latestSignal;
         const auto signalSymbol = QString::fromStdString(signal.symbol);
-        // A chain of another underlying is never scored for this signal, and
-        // its recommendation no longer stands.
-        if (self->m_merger.chain() && self->m_chainSymbol != signalSymbol) {
+        // A chain of another underlying, or of the other side (calls for a
+        // short, puts for a long), is never scored for this signal, and its
+        // recommendation no longer stands.
+        if (self->m_merger.chain() && (self->m_chainSymbol != signalSymbol || self->m_chainSide != signal.side)) {
             self->m_merger.setChain(std::nullopt);
             self->m_chainSymbol.clear();
             self->m_optionsRecommendation.reset();
@@ -82,6 +85,7 @@ void PriceActionViewModel::fetchOptions(bool fetchChainIfMissing) {
             auto [snapshot, diagnostics] = makeChainSnapshot(*chain, signalSymbol);
             self->m_merger.setChain(std::move(snapshot));
             self->m_chainSymbol = signalSymbol;
+            self->m_chainSide = signal.side;
             self->m_optionsDiagnostics = diagnostics;
             emit self->changed();
             // The nearest contracts of the side stream from now on; a failed
@@ -93,7 +97,22 @@ void PriceActionViewModel::fetchOptions(bool fetchChainIfMissing) {
                 co_return;
             }
             if (nearTerm && !nearTerm->isEmpty() && self->m_services.streaming) {
-                co_await self->m_services.streaming->subscribeOptionSymbols(*nearTerm);
+                const QPointer<SchwabStreamingService> streaming = self->m_services.streaming;
+                // Contracts of an earlier chain that this one does not list
+                // are let go of; screens that hold them too keep them.
+                QStringList left;
+                for (const auto& symbol : streaming->heldOptionSymbols(self.data())) {
+                    if (!nearTerm->contains(symbol)) {
+                        left << symbol;
+                    }
+                }
+                if (!left.isEmpty()) {
+                    co_await streaming->unsubscribeOptionSymbols(left, self.data());
+                    if (!current() || !streaming) {
+                        co_return;
+                    }
+                }
+                co_await streaming->subscribeOptionSymbols(*nearTerm, self.data());
                 if (!current()) {
                     co_return;
                 }
@@ -101,9 +120,13 @@ void PriceActionViewModel::fetchOptions(bool fetchChainIfMissing) {
         }
         static const OptionsExpressionKit::StreamerSnapshot noQuotes;
         const auto& live = self->m_services.streaming ? self->m_services.streaming->currentSnapshot() : noQuotes;
-        const auto& merged = self->m_merger.merge(live, signal.symbol);
+        // The stream is shared with the other screens, which may hold
+        // contracts of the other side: those are never scored for this signal.
+        const auto side = signal.side == SignalKit::TradeSide::long_ ? OptionsExpressionKit::PutCallSide::call
+                                                                     : OptionsExpressionKit::PutCallSide::put;
+        const auto& scored = self->m_merger.merge(live, signal.symbol, side);
         auto recommendation = OptionsExpressionKit::OptionsExpressionService(self->m_services.optionPickerEngine)
-                                  .recommend(signal, *self->m_latestSnapshot, merged, self->m_strategyConfig);
+                                  .recommend(signal, *self->m_latestSnapshot, scored, self->m_strategyConfig);
         std::optional<OptionsExpressionKit::OptionRecommendation> result;
         if (recommendation.best.symbol != "N/A") {
             result = std::move(recommendation);

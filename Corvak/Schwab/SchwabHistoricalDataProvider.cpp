@@ -1,5 +1,6 @@
 #include "Corvak/Schwab/SchwabHistoricalDataProvider.h"
 
+#include "Corvak/DebugLog/DebugLogManager.h"
 #include "platform/OpenAPIRuntime/ClientError.h"
 
 #include <algorithm>
@@ -28,6 +29,29 @@ int barsPerDay(SignalKit::Timeframe timeframe) {
 
 Error statusError(int status) {
     return Error(status, "HTTPStatus", "The market-data server answered with status " + std::to_string(status) + ".");
+}
+
+// A bar needs all four prices. The broker may leave one out or send null, and
+// a 0 in its place would pass for a real price in every indicator and back-test
+// that reads the bar.
+std::optional<SignalKit::Candle> pricedBar(const Schemas::Candle& candle, Clock::Instant time) {
+    if (!candle.open || !candle.high || !candle.low || !candle.close) {
+        return std::nullopt;
+    }
+    SignalKit::Candle bar;
+    bar.timestamp = time;
+    bar.open = *candle.open;
+    bar.high = *candle.high;
+    bar.low = *candle.low;
+    bar.close = *candle.close;
+    bar.volume = static_cast<double>(candle.volume.value_or(0));
+    return bar;
+}
+
+QString skippedCandlesMessage(int skipped, const QString& symbol) {
+    return QStringLiteral("Skipped ") + QString::number(skipped) +
+           (skipped == 1 ? QStringLiteral(" candle") : QStringLiteral(" candles")) +
+           QStringLiteral(" without open, high, low or close for ") + symbol;
 }
 
 Error noDataError(const QString& symbol) {
@@ -113,8 +137,10 @@ SchwabMarketDataSource::fetchEquityHours(std::chrono::year_month_day day) {
     co_return tl::unexpected(failure);
 }
 
-SchwabHistoricalDataProvider::SchwabHistoricalDataProvider(std::shared_ptr<HistoricalMarketData> marketData)
-    : m_marketData(std::move(marketData)), m_cache(std::make_shared<SchwabKit::HistoricalCandleCache>()) {}
+SchwabHistoricalDataProvider::SchwabHistoricalDataProvider(std::shared_ptr<HistoricalMarketData> marketData,
+                                                           DebugLogManager* log)
+    : m_marketData(std::move(marketData)), m_cache(std::make_shared<SchwabKit::HistoricalCandleCache>()),
+      m_log(log ? log : &DebugLogManager::shared()) {}
 
 QCoro::Task<std::vector<SchwabKit::SessionWindow>>
 SchwabHistoricalDataProvider::sessionWindows(Clock::Instant from, Clock::Instant to, bool includePremarket,
@@ -161,6 +187,7 @@ SchwabHistoricalDataProvider::fetchCandles(QString symbol, SignalKit::Timeframe 
     // Kept by the call, which may outlive the provider.
     const auto cache = m_cache;
     const auto marketData = m_marketData;
+    const QPointer<DebugLogManager> log = m_log;
     if (auto hit = cache->lookup(key)) {
         co_return *hit;
     }
@@ -173,6 +200,7 @@ SchwabHistoricalDataProvider::fetchCandles(QString symbol, SignalKit::Timeframe 
         co_return tl::unexpected(noDataError(symbol));
     }
     std::map<Clock::Instant, SignalKit::Candle> bars;
+    int unpriced = 0;
     for (const auto& window : windows) {
         PriceHistoryRequest request;
         request.symbol = symbol;
@@ -196,15 +224,15 @@ SchwabHistoricalDataProvider::fetchCandles(QString symbol, SignalKit::Timeframe 
             if (time < warmupStart || time > end || !SchwabKit::SessionWindows::contains(time, windows)) {
                 continue;
             }
-            SignalKit::Candle bar;
-            bar.timestamp = time;
-            bar.open = candle.open.value_or(0);
-            bar.high = candle.high.value_or(0);
-            bar.low = candle.low.value_or(0);
-            bar.close = candle.close.value_or(0);
-            bar.volume = static_cast<double>(candle.volume.value_or(0));
-            bars.insert_or_assign(time, bar);
+            if (auto bar = pricedBar(candle, time)) {
+                bars.insert_or_assign(time, *bar);
+            } else {
+                ++unpriced;
+            }
         }
+    }
+    if (unpriced > 0 && log) {
+        log->warning(skippedCandlesMessage(unpriced, symbol), QStringLiteral("HistoricalData"));
     }
     std::vector<SignalKit::Candle> sorted;
     sorted.reserve(bars.size());

@@ -6,7 +6,9 @@
 // "not found" or "no data" answer means a closed day; any other failure falls
 // back to the fixed New York hours and the market calendar). One price history
 // is asked per merged session window, one after another; bars outside the
-// windows or the range are dropped, a later bar with the same time replaces
+// windows or the range are dropped, and so is a candle without its open,
+// high, low or close (counted in one warning of the in-app log, category
+// "HistoricalData", per fetch); a later bar with the same time replaces
 // an earlier one, and the result is sorted by time. No bar inside [start, end]
 // fails with noData and caches nothing. The last 24 answers are kept in
 // memory (SchwabKit::HistoricalCandleCache); a hit asks nothing.
@@ -22,12 +24,15 @@
 #include "signals/market/Timeframe.h"
 #include "signals/time/MarketCalendar.h"
 
+#include <QPointer>
 #include <QString>
 
 #include <memory>
 #include <optional>
 
 namespace Corvak {
+
+class DebugLogManager;
 
 struct MarketDataFailure {
     // notFound and noData mark a day without a session; other is anything else.
@@ -75,7 +80,9 @@ struct HistoricalDataError {
 
 class SchwabHistoricalDataProvider {
 public:
-    explicit SchwabHistoricalDataProvider(std::shared_ptr<HistoricalMarketData> marketData);
+    // The skipped-candle warnings go to `log`, the application's log when null.
+    explicit SchwabHistoricalDataProvider(std::shared_ptr<HistoricalMarketData> marketData,
+                                          DebugLogManager* log = nullptr);
 
     QCoro::Task<tl::expected<std::vector<SignalKit::Candle>, OpenAPIRuntime::Error>>
     fetchCandles(QString symbol, SignalKit::Timeframe timeframe, Clock::Instant start, Clock::Instant end,
@@ -91,6 +98,7 @@ private:
     std::shared_ptr<HistoricalMarketData> m_marketData;
     std::shared_ptr<SchwabKit::HistoricalCandleCache> m_cache;
     SignalKit::MarketCalendar m_calendar;
+    QPointer<DebugLogManager> m_log;
 };
 
 } // namespace Corvak

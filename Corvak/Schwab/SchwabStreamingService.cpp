@@ -226,6 +226,10 @@ void SchwabStreamingService::sendKeys(const QString& command, const QString& ser
 
 void SchwabStreamingService::closeConnection() {
     ++m_socketGeneration;
+    // Held ticks stay readable, but nothing is fresh until the broker sends
+    // each key again on the next connection.
+    m_streamingOptions.clear();
+    m_streamingEquities.clear();
     if (m_socket) {
         QWebSocket* socket = m_socket;
         m_socket = nullptr;
@@ -501,6 +505,7 @@ QCoro::Task<> SchwabStreamingService::reset() {
     m_addedEquities.clear();
     m_equityTicks.clear();
     m_optionKeys.clear();
+    m_optionHolders.clear();
     emit keysChanged();
     m_snapshot = OptionsExpressionKit::StreamerSnapshot();
     emit snapshotChanged();
@@ -549,11 +554,77 @@ bool SchwabStreamingService::rejectCommaSymbols(QStringList& symbols) {
 void SchwabStreamingService::dropOptionTicks(const QSet<QString>& symbols) {
     bool removed = false;
     for (const auto& symbol : symbols) {
+        m_streamingOptions.remove(symbol);
         removed = m_snapshot.options.erase(symbol.toStdString()) > 0 || removed;
     }
     if (removed) {
         emit snapshotChanged();
     }
+}
+
+void SchwabStreamingService::dropAllTicks() {
+    m_streamingOptions.clear();
+    m_streamingEquities.clear();
+    m_equityTicks.clear();
+    if (m_snapshot.underlying || !m_snapshot.options.empty()) {
+        m_snapshot = OptionsExpressionKit::StreamerSnapshot();
+        emit snapshotChanged();
+    }
+    setUnderlyingLast(std::nullopt);
+}
+
+void SchwabStreamingService::watchHolder(const QObject* holder) {
+    if (holder == nullptr || m_watchedHolders.contains(holder)) {
+        return;
+    }
+    m_watchedHolders.insert(holder);
+    QObject::connect(holder, &QObject::destroyed, this, [this, holder] {
+        m_watchedHolders.remove(holder);
+        if (m_optionHolders.remove(holder) > 0) {
+            forgetOptionSymbols(rebuildOptionKeys());
+        }
+    });
+}
+
+QSet<QString> SchwabStreamingService::rebuildOptionKeys() {
+    QSet<QString> keys;
+    for (auto it = m_optionHolders.cbegin(); it != m_optionHolders.cend(); ++it) {
+        keys.unite(it.value());
+    }
+    QSet<QString> lost = m_optionKeys;
+    lost.subtract(keys);
+    m_optionKeys = std::move(keys);
+    return lost;
+}
+
+// The broker's SUBS replaces the service's whole list, so the whole set goes.
+void SchwabStreamingService::sendOptionSet() {
+    if (m_optionKeys.isEmpty()) {
+        return;
+    }
+    sendKeys(QStringLiteral("SUBS"), QString::fromLatin1(LevelOne::optionService), sorted(m_optionKeys),
+             m_currentOptionFields, QStringLiteral("SUBS options failed: "));
+}
+
+void SchwabStreamingService::forgetOptionSymbols(const QSet<QString>& symbols) {
+    if (symbols.isEmpty()) {
+        return;
+    }
+    emit keysChanged();
+    setSubscriptionCount(static_cast<int>(m_optionKeys.size()));
+    dropOptionTicks(symbols);
+    if (m_state.kind == Kind::connected) {
+        sendKeys(QStringLiteral("UNSUBS"), QString::fromLatin1(LevelOne::optionService), sorted(symbols), QString(),
+                 QStringLiteral("UNSUBS failed: "));
+    }
+}
+
+QSet<QString> SchwabStreamingService::heldOptionSymbols(const QObject* holder) const {
+    return m_optionHolders.value(holder);
+}
+
+bool SchwabStreamingService::isStreaming(const QString& symbol) const {
+    return m_streamingOptions.contains(symbol) || m_streamingEquities.contains(symbol.toUpper().trimmed());
 }
 
 QCoro::Task<> SchwabStreamingService::startOrUpdateSession(QString symbol) {
@@ -584,6 +655,7 @@ QCoro::Task<> SchwabStreamingService::startOrUpdateSession(QString symbol) {
     if (!left.isEmpty()) {
         for (const auto& symbol : left) {
             m_equityTicks.remove(symbol);
+            m_streamingEquities.remove(symbol);
         }
         if (m_state.kind == Kind::connected) {
             sendKeys(QStringLiteral("UNSUBS"), QString::fromLatin1(LevelOne::equityService), sorted(left), QString(),
@@ -628,7 +700,7 @@ std::optional<OptionsExpressionKit::LevelOneEquityTick> SchwabStreamingService::
     return *found;
 }
 
-QCoro::Task<> SchwabStreamingService::subscribeOptionSymbols(QStringList symbols) {
+QCoro::Task<> SchwabStreamingService::subscribeOptionSymbols(QStringList symbols, const QObject* holder) {
     if (symbols.isEmpty()) {
         co_return;
     }
@@ -642,42 +714,86 @@ QCoro::Task<> SchwabStreamingService::subscribeOptionSymbols(QStringList symbols
         co_return;
     }
     QPointer self(this);
-    for (const auto& symbol : symbols) {
-        m_optionKeys.insert(symbol);
+    watchHolder(holder);
+    auto& held = m_optionHolders[holder];
+    QSet<QString> added;
+    for (const auto& symbol : std::as_const(symbols)) {
+        held.insert(symbol);
+        if (!m_optionKeys.contains(symbol)) {
+            added.insert(symbol);
+        }
     }
-    emit keysChanged();
+    if (!added.isEmpty()) {
+        m_optionKeys.unite(added);
+        emit keysChanged();
+    }
     setSubscriptionCount(static_cast<int>(m_optionKeys.size()));
     log(QStringLiteral("Subscribing to %1 option symbols (total: %2)").arg(symbols.size()).arg(m_optionKeys.size()));
     co_await ensureConnected();
     if (!self) {
         co_return;
     }
-    sendKeys(QStringLiteral("SUBS"), QString::fromLatin1(LevelOne::optionService), symbols, m_currentOptionFields,
-             QStringLiteral("SUBS options failed: "));
+    // Symbols another holder streams already need no request; a connection
+    // made just now subscribed the whole set at LOGIN, and one more SUBS of
+    // the same set changes nothing.
+    if (!added.isEmpty()) {
+        sendOptionSet();
+    }
 }
 
-QCoro::Task<> SchwabStreamingService::unsubscribeOptionSymbols(QStringList symbols) {
+QCoro::Task<> SchwabStreamingService::unsubscribeOptionSymbols(QStringList symbols, const QObject* holder) {
+    const auto found = m_optionHolders.find(holder);
+    if (found == m_optionHolders.end()) {
+        co_return;
+    }
+    for (const auto& symbol : std::as_const(symbols)) {
+        found->remove(symbol);
+    }
+    if (found->isEmpty()) {
+        m_optionHolders.erase(found);
+    }
+    forgetOptionSymbols(rebuildOptionKeys());
+}
+
+QCoro::Task<> SchwabStreamingService::releaseOptionSymbols(const QObject* holder) {
+    const auto held = m_optionHolders.value(holder);
+    co_await unsubscribeOptionSymbols(QStringList(held.begin(), held.end()), holder);
+}
+
+QCoro::Task<> SchwabStreamingService::unsubscribeEquities(QStringList symbols) {
     QSet<QString> removed;
     for (const auto& symbol : std::as_const(symbols)) {
-        if (m_optionKeys.remove(symbol)) {
-            removed.insert(symbol);
+        const auto ticker = symbol.toUpper().trimmed();
+        if (m_equityKeys.remove(ticker)) {
+            removed.insert(ticker);
         }
     }
     if (removed.isEmpty()) {
         co_return;
     }
+    m_addedEquities.subtract(removed);
+    for (const auto& ticker : std::as_const(removed)) {
+        m_equityTicks.remove(ticker);
+        m_streamingEquities.remove(ticker);
+    }
+    if (removed.contains(m_selectedEquity)) {
+        m_selectedEquity.clear();
+        if (m_snapshot.underlying) {
+            m_snapshot.underlying.reset();
+            emit snapshotChanged();
+        }
+        setUnderlyingLast(std::nullopt);
+    }
     emit keysChanged();
-    setSubscriptionCount(static_cast<int>(m_optionKeys.size()));
-    dropOptionTicks(removed);
-    if (m_state.kind == StreamerConnectionState::Kind::connected) {
-        sendKeys(QStringLiteral("UNSUBS"), QString::fromLatin1(LevelOne::optionService), sorted(removed), QString(),
+    if (m_state.kind == Kind::connected) {
+        sendKeys(QStringLiteral("UNSUBS"), QString::fromLatin1(LevelOne::equityService), sorted(removed), QString(),
                  QStringLiteral("UNSUBS failed: "));
     }
 }
 
 QCoro::Task<> SchwabStreamingService::ensureOptionCandidatesSubscribed(QString underlying,
                                                                        OptionsExpressionKit::PutCallSide side,
-                                                                       Clock::Instant now) {
+                                                                       Clock::Instant now, const QObject* holder) {
     if (!m_underlyingLast) {
         co_return;
     }
@@ -699,9 +815,38 @@ QCoro::Task<> SchwabStreamingService::ensureOptionCandidatesSubscribed(QString u
     const QSet<QString> chosen(symbols.begin(), symbols.end());
     QSet<QString> left = m_optionKeys;
     left.subtract(chosen);
+    // The candidates are the whole set: other holders keep only what is in
+    // it, and are told what they lost.
+    QList<QPair<const QObject*, QStringList>> dropped;
+    for (auto it = m_optionHolders.begin(); it != m_optionHolders.end();) {
+        if (it.key() != holder) {
+            QSet<QString> lost = it.value();
+            lost.subtract(chosen);
+            if (!lost.isEmpty()) {
+                dropped.append({it.key(), sorted(lost)});
+            }
+            it.value().intersect(chosen);
+        }
+        it = it.value().isEmpty() || it.key() == holder ? m_optionHolders.erase(it) : std::next(it);
+    }
+    if (!chosen.isEmpty()) {
+        watchHolder(holder);
+        m_optionHolders.insert(holder, chosen);
+    }
     if (m_optionKeys != chosen) {
         m_optionKeys = chosen;
         emit keysChanged();
+    }
+    if (!dropped.isEmpty()) {
+        qsizetype count = 0;
+        for (const auto& [who, symbols] : std::as_const(dropped)) {
+            count += symbols.size();
+        }
+        log(QStringLiteral("Option candidates for %1 replace the option set: %2 symbols other callers asked for stop "
+                           "streaming")
+                .arg(underlying)
+                .arg(count),
+            DebugLogEntry::LogLevel::warning);
     }
     if (!left.isEmpty()) {
         dropOptionTicks(left);
@@ -710,7 +855,10 @@ QCoro::Task<> SchwabStreamingService::ensureOptionCandidatesSubscribed(QString u
                      QStringLiteral("UNSUBS failed: "));
         }
     }
-    if (symbols.isEmpty()) {
+    for (const auto& [who, symbols] : std::as_const(dropped)) {
+        emit optionSymbolsDropped(who, symbols);
+    }
+    if (!self || symbols.isEmpty()) {
         co_return;
     }
     co_await ensureConnected();
@@ -722,6 +870,20 @@ QCoro::Task<> SchwabStreamingService::ensureOptionCandidatesSubscribed(QString u
 }
 
 QCoro::Task<> SchwabStreamingService::add(QString service, QStringList keys) {
+    if (service == QLatin1String(LevelOne::optionService)) {
+        co_await subscribeOptionSymbols(std::move(keys));
+        co_return;
+    }
+    if (service == QLatin1String(LevelOne::equityService)) {
+        QPointer self(this);
+        for (const auto& key : std::as_const(keys)) {
+            co_await subscribeEquity(key);
+            if (!self) {
+                co_return;
+            }
+        }
+        co_return;
+    }
     if (rejectCommaSymbols(keys) && keys.isEmpty()) {
         co_return;
     }
@@ -729,6 +891,14 @@ QCoro::Task<> SchwabStreamingService::add(QString service, QStringList keys) {
 }
 
 QCoro::Task<> SchwabStreamingService::unsubs(QString service, QStringList keys) {
+    if (service == QLatin1String(LevelOne::optionService)) {
+        co_await unsubscribeOptionSymbols(std::move(keys));
+        co_return;
+    }
+    if (service == QLatin1String(LevelOne::equityService)) {
+        co_await unsubscribeEquities(std::move(keys));
+        co_return;
+    }
     if (rejectCommaSymbols(keys) && keys.isEmpty()) {
         co_return;
     }
@@ -790,6 +960,8 @@ void SchwabStreamingService::handleResponse(const SchwabKit::StreamerResponse& r
     if (response.service == "ADMIN" && response.command == "LOGIN") {
         if (response.content.code == 0) {
             log(QStringLiteral("LOGIN successful - connected to stream"), DebugLogEntry::LogLevel::success);
+            // A new session: the first item of each key starts its quote again.
+            dropAllTicks();
             setState(StreamerConnectionState::of(Kind::connected));
             resubscribeAll();
         } else {
@@ -822,16 +994,21 @@ void SchwabStreamingService::handleData(const QString& service, const std::vecto
             if (!m_equityKeys.contains(key)) {
                 continue;
             }
-            m_equityTicks.insert(key, *tick);
+            auto held = m_equityTicks.find(key);
+            if (held == m_equityTicks.end()) {
+                held = m_equityTicks.insert(key, *tick);
+            } else {
+                LevelOne::merge(*held, *tick);
+            }
+            m_streamingEquities.insert(key);
             // Only the selected underlying's quote is the underlying.
             if (!m_selectedEquity.isEmpty() && key != m_selectedEquity) {
                 continue;
             }
-            const auto last = tick->last;
             log(QString::fromStdString(LevelOne::equityLine(*tick)));
-            m_snapshot.underlying = std::move(*tick);
+            m_snapshot.underlying = *held;
             emit snapshotChanged();
-            setUnderlyingLast(last);
+            setUnderlyingLast(held->last);
         }
         return;
     }
@@ -844,8 +1021,18 @@ void SchwabStreamingService::handleData(const QString& service, const std::vecto
             log(QStringLiteral("  OPTION ") + QString::fromStdString(tick->symbol) + QStringLiteral(": raw=") +
                 QString::fromStdString(item.rendered()));
             log(QString::fromStdString(LevelOne::optionLine(*tick)));
-            auto symbol = tick->symbol;
-            m_snapshot.options.insert_or_assign(std::move(symbol), std::move(*tick));
+            const auto key = QString::fromStdString(tick->symbol);
+            // A late item of a key let go of does not bring its quote back.
+            if (!m_optionKeys.contains(key)) {
+                continue;
+            }
+            if (auto held = m_snapshot.options.find(tick->symbol); held != m_snapshot.options.end()) {
+                LevelOne::merge(held->second, *tick);
+            } else {
+                auto symbol = tick->symbol;
+                m_snapshot.options.emplace(std::move(symbol), std::move(*tick));
+            }
+            m_streamingOptions.insert(key);
             emit snapshotChanged();
         }
         setSubscriptionCount(static_cast<int>(m_optionKeys.size() + m_equityKeys.size()));

@@ -18,6 +18,22 @@
 //   token never travels in clear.
 // - Frames are handled one at a time in arrival order: heartbeats, then
 //   responses, then data. A frame that does not decode is dropped.
+// - Option symbols are held per caller (a screen, the capture): a symbol
+//   streams while at least one holder still holds it, so two screens never
+//   cancel each other's quotes. Adding symbols sends SUBS with the whole option
+//   set, since the broker's SUBS replaces a service's list (ADD would depend on
+//   what the broker still holds; one whole list brings it back to ours after
+//   any lost or refused request); letting go sends UNSUBS for the symbols no
+//   holder keeps. So the key sets are always what the broker streams, and what
+//   is subscribed again after a reconnect.
+// - After a key's first item the broker sends only the fields that changed:
+//   each item is folded into the held tick field by field, for equities and
+//   options alike. Items for keys that are not subscribed are ignored. An
+//   UNSUBS drops the held ticks of its keys; an accepted LOGIN drops every
+//   held tick, so the first item after it starts each quote again.
+// - A key streams from its first item after it was subscribed on the current
+//   connection until it is unsubscribed or the connection goes (isStreaming);
+//   its held tick stays readable meanwhile, but it is no longer fresh.
 // - The underlying's tick and last price come only from the selected symbol
 //   (the latest startOrUpdateSession); switching symbols unsubscribes the one
 //   left, and option symbols the candidates no longer hold are unsubscribed
@@ -113,18 +129,35 @@ public:
     // The latest tick of a streamed equity (upper-cased, trimmed); absent
     // before the first one and for symbols not streamed.
     std::optional<OptionsExpressionKit::LevelOneEquityTick> equityTick(const QString& symbol) const;
-    // Adds up to 200 option symbols and subscribes them.
-    QCoro::Task<> subscribeOptionSymbols(QStringList symbols);
-    // Forgets option symbols: no resubscription after a reconnect, their
-    // ticks dropped, and UNSUBS sent while connected.
-    QCoro::Task<> unsubscribeOptionSymbols(QStringList symbols);
+    // Adds up to 200 option symbols to those `holder` holds and subscribes
+    // the ones nobody streamed yet. A holder that is a QObject lets go of its
+    // symbols when it is destroyed; no holder is a holder of its own.
+    QCoro::Task<> subscribeOptionSymbols(QStringList symbols, const QObject* holder = nullptr);
+    // `holder` lets go of option symbols; those no other holder keeps are
+    // forgotten (no resubscription after a reconnect), their ticks dropped,
+    // and UNSUBS sent while connected.
+    QCoro::Task<> unsubscribeOptionSymbols(QStringList symbols, const QObject* holder = nullptr);
+    // Lets go of every option symbol `holder` holds.
+    QCoro::Task<> releaseOptionSymbols(const QObject* holder);
+    // The option symbols `holder` holds.
+    QSet<QString> heldOptionSymbols(const QObject* holder) const;
     // The eleven symbols around the underlying's last price, expiring on the
-    // next New York trading day after `now`, become the whole option set.
+    // next New York trading day after `now`, become the whole option set, held
+    // by `holder`. Symbols other holders held outside it stop streaming: each
+    // such holder is told through optionSymbolsDropped, and the log says so.
     QCoro::Task<> ensureOptionCandidatesSubscribed(QString underlying, OptionsExpressionKit::PutCallSide side,
-                                                   Clock::Instant now);
+                                                   Clock::Instant now, const QObject* holder = nullptr);
+    // The broker's own commands. On the two level-one services they go
+    // through the key sets (ADD and UNSUBS of option symbols as the
+    // holderless holder, of equities as equities streamed beside the
+    // selection), so the sets keep saying what streams.
     QCoro::Task<> add(QString service, QStringList keys);
     QCoro::Task<> unsubs(QString service, QStringList keys);
     QCoro::Task<> view(QString service, QString fields);
+
+    // True from a symbol's first item after it was subscribed on the current
+    // connection until it is unsubscribed or the connection is lost.
+    bool isStreaming(const QString& symbol) const;
 
     // One received frame (the receive loop calls it; public for the frame tests).
     void handleMessage(const QString& text);
@@ -142,6 +175,9 @@ signals:
     void lastRecommendationChanged();
     void keysChanged();
     void subscriptionRejected(const QString& message);
+    // Option symbols `holder` held were dropped by someone else
+    // (ensureOptionCandidatesSubscribed) and no longer stream.
+    void optionSymbolsDropped(const QObject* holder, const QStringList& symbols);
 
 private:
     using SendResult = tl::expected<void, OpenAPIRuntime::Error>;
@@ -166,6 +202,13 @@ private:
     void handleSocketLoss(int generation, const QString& description);
     bool rejectCommaSymbols(QStringList& symbols);
     void dropOptionTicks(const QSet<QString>& symbols);
+    void dropAllTicks();
+    void watchHolder(const QObject* holder);
+    // Recomputes the option set from the holders; the symbols it lost.
+    QSet<QString> rebuildOptionKeys();
+    void sendOptionSet();
+    void forgetOptionSymbols(const QSet<QString>& symbols);
+    QCoro::Task<> unsubscribeEquities(QStringList symbols);
 
     void setState(StreamerConnectionState state);
     void setUnderlyingLast(std::optional<double> value);
@@ -193,6 +236,12 @@ private:
     QSet<QString> m_addedEquities;
     QHash<QString, OptionsExpressionKit::LevelOneEquityTick> m_equityTicks;
     QSet<QString> m_optionKeys;
+    // Who holds which option symbols; m_optionKeys is their union.
+    QHash<const QObject*, QSet<QString>> m_optionHolders;
+    QSet<const QObject*> m_watchedHolders;
+    // Keys whose first item since their subscription on this connection came.
+    QSet<QString> m_streamingOptions;
+    QSet<QString> m_streamingEquities;
     QString m_currentEquityFields;
     QString m_currentOptionFields;
     bool m_reconnectRunning = false;

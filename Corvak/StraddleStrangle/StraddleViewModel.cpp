@@ -31,8 +31,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto optionService = "LEVELONE_OPTIONS";
-
 // The symbol as a request may carry it, or none for anything but a plain ticker.
 std::optional<QString> requestSymbol(const QString& typed) {
     const QString symbol = TickerSymbols::normalize(typed);
@@ -471,7 +469,9 @@ QCoro::Task<> StraddleViewModel::subscribeLiveQuotes(QString underlying, std::op
     }
     left.removeIf([&](const QString& key) { return keys.contains(key); });
     if (!left.isEmpty()) {
-        auto removing = streaming->unsubs(QString::fromLatin1(optionService), left);
+        // Only the straddle's own hold goes: another screen that holds the
+        // same contract keeps it streaming.
+        auto removing = streaming->unsubscribeOptionSymbols(left, this);
         co_await removing;
         if (!self || !streaming) {
             co_return;
@@ -481,7 +481,7 @@ QCoro::Task<> StraddleViewModel::subscribeLiveQuotes(QString underlying, std::op
         log(QStringLiteral("No option symbols to subscribe"), true);
         co_return;
     }
-    auto adding = streaming->add(QString::fromLatin1(optionService), keys);
+    auto adding = streaming->subscribeOptionSymbols(keys, this);
     co_await adding;
     if (!self || !streaming) {
         co_return;

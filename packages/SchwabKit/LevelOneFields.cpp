@@ -55,6 +55,43 @@ std::optional<OptionsExpressionKit::LevelOneOptionTick> optionTick(const Streame
     return tick;
 }
 
+namespace {
+
+template <typename T>
+void take(std::optional<T>& held, const std::optional<T>& update) {
+    if (update) {
+        held = update;
+    }
+}
+
+} // namespace
+
+void merge(OptionsExpressionKit::LevelOneEquityTick& held, const OptionsExpressionKit::LevelOneEquityTick& update) {
+    take(held.bid, update.bid);
+    take(held.ask, update.ask);
+    take(held.last, update.last);
+    take(held.totalVolume, update.totalVolume);
+    take(held.quoteTime, update.quoteTime);
+    take(held.tradeTime, update.tradeTime);
+}
+
+void merge(OptionsExpressionKit::LevelOneOptionTick& held, const OptionsExpressionKit::LevelOneOptionTick& update) {
+    take(held.bid, update.bid);
+    take(held.ask, update.ask);
+    take(held.last, update.last);
+    take(held.volume, update.volume);
+    take(held.openInterest, update.openInterest);
+    take(held.impliedVol, update.impliedVol);
+    take(held.strike, update.strike);
+    take(held.dte, update.dte);
+    take(held.delta, update.delta);
+    take(held.gamma, update.gamma);
+    take(held.theta, update.theta);
+    take(held.vega, update.vega);
+    take(held.mark, update.mark);
+    take(held.underlyingPrice, update.underlyingPrice);
+}
+
 std::string logNumber(std::optional<double> value, double absent) {
     return Coding::formatDouble(value.value_or(absent), {.wholeNumberSuffix = true}).value_or("nan");
 }

@@ -31,6 +31,13 @@ inline constexpr const char* optionFields = "0,2,3,4,8,9,10,20,27,28,29,30,37,35
 std::optional<OptionsExpressionKit::LevelOneEquityTick> equityTick(const StreamerContentItem& item);
 std::optional<OptionsExpressionKit::LevelOneOptionTick> optionTick(const StreamerContentItem& item);
 
+// Folds one streamed item into the tick held for its key. After a key's first
+// item the streamer sends only the fields that changed, so a field the update
+// carries replaces the held value and a field it lacks keeps the last one.
+// The held symbol stays.
+void merge(OptionsExpressionKit::LevelOneEquityTick& held, const OptionsExpressionKit::LevelOneEquityTick& update);
+void merge(OptionsExpressionKit::LevelOneOptionTick& held, const OptionsExpressionKit::LevelOneOptionTick& update);
+
 // A number of the decoded log lines: the shortest text that reads back the
 // same double, with at least one digit after the point ("412.5", "-1.0");
 // absent prints as `absent`.

@@ -53,7 +53,8 @@ TEST(CaptureSamplesTests, OnlyCapturedContractsAreSampledWithADerivedMark) {
     for (const auto& symbol : {captured, capturedToo})
         keys.insert(*OptionsDataKit::OptionSymbolParser::parse(symbol));
 
-    const auto quotes = Corvak::captureOptionSamples(snapshot, keys, now);
+    const auto streams = [](const std::string&) { return true; };
+    const auto quotes = Corvak::captureOptionSamples(snapshot, keys, now, streams);
     ASSERT_EQ(quotes.size(), 2u);
     // The map's own order: the call before the put.
     EXPECT_EQ(quotes[0].key.strikeX1000, 510'000);
@@ -64,7 +65,32 @@ TEST(CaptureSamplesTests, OnlyCapturedContractsAreSampledWithADerivedMark) {
     EXPECT_EQ(quotes[1].key.right, OptionsDataKit::OptionRight::put);
     EXPECT_FALSE(quotes[1].mark);
 
-    EXPECT_TRUE(Corvak::captureOptionSamples(snapshot, {}, now).empty());
+    EXPECT_TRUE(Corvak::captureOptionSamples(snapshot, {}, now, streams).empty());
+}
+
+// A held quote that no longer streams keeps its last prices: sampling it would
+// write a stale price as a fresh one. A quote with neither bid nor ask is none.
+TEST(CaptureSamplesTests, OnlyStreamingContractsWithABidOrAskAreSampled) {
+    const std::string streaming = "SPY   250124C00510000";
+    const std::string stopped = "SPY   250124C00515000";
+    const std::string halfQuote = "SPY   250124C00520000";
+    const std::string askOnly = "SPY   250124C00525000";
+    StreamerSnapshot snapshot;
+    snapshot.options[streaming] = tick(streaming, 1.20, 1.30, 1.25);
+    snapshot.options[stopped] = tick(stopped, 1.00, 1.10, 1.05);
+    snapshot.options[halfQuote] = tick(halfQuote, std::nullopt, std::nullopt, 0.9);
+    snapshot.options[askOnly] = tick(askOnly, std::nullopt, 0.8, std::nullopt);
+    std::unordered_set<OptionsDataKit::OptionContractKey> keys;
+    for (const auto& symbol : {streaming, stopped, halfQuote, askOnly})
+        keys.insert(*OptionsDataKit::OptionSymbolParser::parse(symbol));
+
+    const auto quotes = Corvak::captureOptionSamples(snapshot, keys, now,
+                                                     [&](const std::string& symbol) { return symbol != stopped; });
+    ASSERT_EQ(quotes.size(), 2u);
+    EXPECT_EQ(quotes[0].key.strikeX1000, 510'000);
+    EXPECT_EQ(quotes[1].key.strikeX1000, 525'000);
+    EXPECT_EQ(quotes[1].ask, 0.8);
+    EXPECT_FALSE(quotes[1].bid);
 }
 
 } // namespace

@@ -75,6 +75,9 @@ TEST_F(OptionsCaptureManagerTest, SamplesOnlyTheCapturedContracts) {
     run(manager->start(QStringLiteral("SPY"), manager->capturePolicy()));
     ASSERT_EQ(manager->state(), State::running());
     ASSERT_TRUE(schwab.waitForStreamerRequests(QStringLiteral("SUBS"), 2));
+    // Another screen streams the far call, which the capture does not hold.
+    QObject picker;
+    run(streaming->subscribeOptionSymbols({QString::fromLatin1(farCall)}, &picker));
     schwab.sendData(QStringLiteral("LEVELONE_EQUITIES"), {Json{{"key", "SPY"}, {"1", 499.9}, {"2", 500.1}, {"3", 500.0}}});
     schwab.sendData(QStringLiteral("LEVELONE_OPTIONS"), {Json{{"key", nearCall}, {"2", 1.2}, {"3", 1.3}},
                                                          Json{{"key", farCall}, {"2", 0.2}, {"3", 0.3}}});
@@ -99,6 +102,59 @@ TEST_F(OptionsCaptureManagerTest, SamplesOnlyTheCapturedContracts) {
         const auto quotes = underlying.quotes("SPY", 0, end);
         return quotes && !quotes->empty();
     }));
+}
+
+// A contract is recorded only while it streams: after a lost connection, or
+// once nobody holds it, its last held prices are not written as fresh quotes.
+TEST_F(OptionsCaptureManagerTest, AContractThatStopsStreamingIsNotCapturedAgain) {
+    run(manager->start(QStringLiteral("SPY"), manager->capturePolicy()));
+    ASSERT_EQ(manager->state(), State::running());
+    const auto equity = [] { return Json{{"key", "SPY"}, {"1", 499.9}, {"2", 500.1}, {"3", 500.0}}; };
+    schwab.sendData(QStringLiteral("LEVELONE_EQUITIES"), {equity()});
+    schwab.sendData(QStringLiteral("LEVELONE_OPTIONS"), {Json{{"key", nearCall}, {"2", 1.2}, {"3", 1.3}}});
+    ASSERT_TRUE(Testing::waitUntil([&] { return streaming->isStreaming(QString::fromLatin1(nearCall)); }));
+
+    OptionsDataKit::OptionsQuoteStore options(manager->database());
+    OptionsDataKit::UnderlyingQuoteStore underlying(manager->database());
+    const auto end = std::numeric_limits<std::int64_t>::max();
+    const auto optionRows = [&] { return options.quotes("SPY", 0, end).value_or(std::vector<OptionsDataKit::OptionQuote>{}).size(); };
+    const auto underlyingRows = [&] {
+        return underlying.quotes("SPY", 0, end).value_or(std::vector<OptionsDataKit::UnderlyingQuote>{}).size();
+    };
+    ASSERT_TRUE(Testing::waitUntil([&] {
+        clock.advance(1s);
+        return optionRows() > 0;
+    }));
+
+    // The connection is lost and comes back; only the underlying streams again.
+    schwab.dropStreamerConnections();
+    ASSERT_TRUE(Testing::waitUntil([&] { return !streaming->isStreaming(QString::fromLatin1(nearCall)); }));
+    ASSERT_TRUE(Testing::waitUntil([&] {
+        clock.advance(1s);
+        return streaming->state().kind == Corvak::StreamerConnectionState::Kind::connected;
+    }));
+    const auto optionsBefore = optionRows();
+    const auto underlyingBefore = underlyingRows();
+    schwab.sendData(QStringLiteral("LEVELONE_EQUITIES"), {equity()});
+    ASSERT_TRUE(Testing::waitUntil([&] { return streaming->isStreaming(QStringLiteral("SPY")); }));
+    // Two more samples of the underlying: the recorders ran twice meanwhile.
+    ASSERT_TRUE(Testing::waitUntil([&] {
+        clock.advance(1s);
+        return underlyingRows() >= underlyingBefore + 2;
+    }));
+    EXPECT_EQ(optionRows(), optionsBefore);
+
+    // The broker sends the contract anew: it is recorded again.
+    schwab.sendData(QStringLiteral("LEVELONE_OPTIONS"), {Json{{"key", nearCall}, {"2", 1.4}, {"3", 1.5}}});
+    ASSERT_TRUE(Testing::waitUntil([&] {
+        clock.advance(1s);
+        return optionRows() > optionsBefore;
+    }));
+
+    // Stopping lets go of the capture's contracts.
+    run(manager->stop());
+    EXPECT_FALSE(streaming->optionKeys().contains(QString::fromLatin1(nearCall)));
+    EXPECT_FALSE(streaming->optionKeys().contains(QString::fromLatin1(nearPut)));
 }
 
 TEST_F(OptionsCaptureManagerTest, StatesSayWhyNothingIsRecorded) {

@@ -1,8 +1,9 @@
 // The Price Action state holder's option recommendation on the wire: the chain
 // of the signal's side from the fake broker's synthetic market through the
 // real chain service, the nearest contracts subscribed on the real streaming
-// service, streamed quotes laid over the held chain, and a new symbol or a
-// signal of another underlying dropping the held chain.
+// service, streamed quotes laid over the held chain, a signal of the other
+// side loading the chain of its side, and a new symbol or a signal of another
+// underlying dropping the held chain.
 #include "PriceActionOptionsFixture.h"
 
 #include "Corvak/Schwab/SchwabStreamingService.h"
@@ -54,6 +55,93 @@ TEST_F(PriceActionOptionsTest, ASignalsSideChoosesTheChainAndTheStreamedContract
     }
 }
 
+TEST_F(PriceActionOptionsTest, ASignalOfTheOtherSideOnTheSameSymbolLoadsAndScoresOnlyItsSide) {
+    // One SPY signal after another; the contracts each step recommends stream
+    // on, so the stream holds contracts of the other side when the side
+    // changes. contractType is the chain the step asked for (none: the held
+    // chain served or nothing was loaded); right is the side of every
+    // recommended and held contract (none: no recommendation and no chain).
+    struct Step {
+        SignalKit::TradeSide side;
+        bool fetchChainIfMissing;
+        const char* contractType;
+        std::optional<char> right;
+    };
+    const std::vector<Step> steps = {
+        {SignalKit::TradeSide::long_, true, "CALL", 'C'},
+        // The held calls are never scored for a short, not even by Refresh,
+        // which loads nothing.
+        {SignalKit::TradeSide::short_, false, nullptr, std::nullopt},
+        {SignalKit::TradeSide::short_, true, "PUT", 'P'},
+        {SignalKit::TradeSide::short_, true, nullptr, 'P'},
+        {SignalKit::TradeSide::long_, true, "CALL", 'C'},
+    };
+    // Another screen (the options picker) streams each step's contracts on.
+    QObject picker;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const auto& step = steps[i];
+        SCOPED_TRACE(testing::Message() << "step " << i);
+        showSignal("SPY", step.side);
+        const auto before = chainRequests().size();
+        fetchAndWait(step.fetchChainIfMissing);
+        const auto requests = chainRequests().mid(before);
+        if (step.contractType) {
+            // The chain itself, then the nearest contracts to stream: both of the side.
+            ASSERT_FALSE(requests.isEmpty());
+            EXPECT_EQ(requests.first().queryValue(QStringLiteral("strikeCount")), "20");
+            for (const auto& request : requests) {
+                EXPECT_EQ(request.queryValue(QStringLiteral("symbol")), QStringLiteral("SPY"));
+                EXPECT_EQ(request.queryValue(QStringLiteral("contractType")), step.contractType);
+            }
+        } else {
+            EXPECT_TRUE(requests.isEmpty());
+        }
+        if (!step.right) {
+            EXPECT_FALSE(model->optionsRecommendation().has_value());
+            EXPECT_FALSE(model->chainSnapshot().has_value());
+            continue;
+        }
+        ASSERT_TRUE(model->optionsRecommendation().has_value()) << model->optionsDiagnostics().toStdString();
+        const auto& best = model->optionsRecommendation()->best.symbol;
+        EXPECT_EQ(best.substr(0, 3), "SPY");
+        EXPECT_EQ(best.at(12), *step.right) << best;
+        for (const auto& alternate : model->optionsRecommendation()->alternates) {
+            EXPECT_EQ(alternate.symbol.at(12), *step.right) << alternate.symbol;
+        }
+        for (const auto& [symbol, tick] : model->chainSnapshot()->options) {
+            EXPECT_EQ(symbol.at(12), *step.right) << symbol;
+        }
+        // Price Action holds the nearest contracts of this side alone: those
+        // of the earlier side were let go of when its chain went.
+        const auto own = streaming->heldOptionSymbols(model.get());
+        EXPECT_FALSE(own.isEmpty());
+        for (const auto& symbol : own) {
+            EXPECT_EQ(symbol.at(12).toLatin1(), *step.right) << symbol.toStdString();
+        }
+        // The scored contracts stream on with their values, so the stream
+        // holds contracts of this side when the next signal is scored.
+        std::vector<OptionsExpressionKit::OptionContractCandidate> picked = model->optionsRecommendation()->alternates;
+        picked.push_back(model->optionsRecommendation()->best);
+        QList<Json> items;
+        QStringList held;
+        for (const auto& contract : picked) {
+            held << QString::fromStdString(contract.symbol);
+            items.push_back(Json{{"key", contract.symbol}, {"2", contract.bid}, {"3", contract.ask},
+                                 {"8", contract.volume}, {"9", contract.openInterest}, {"20", contract.strike},
+                                 {"27", contract.dte}, {"28", contract.delta}});
+        }
+        run(streaming->subscribeOptionSymbols(held, &picker));
+        schwab.sendData(QStringLiteral("LEVELONE_OPTIONS"), items);
+        ASSERT_TRUE(Testing::waitUntil([&] {
+            const auto& options = streaming->currentSnapshot().options;
+            return std::all_of(picked.begin(), picked.end(), [&](const auto& contract) {
+                const auto found = options.find(contract.symbol);
+                return found != options.end() && found->second.dte == contract.dte;
+            });
+        }));
+    }
+}
+
 TEST_F(PriceActionOptionsTest, StreamedQuotesAreLaidOverTheHeldChainWithoutLoadingItAgain) {
     showSignal("SPY", SignalKit::TradeSide::long_);
     fetchAndWait(true);
@@ -61,6 +149,11 @@ TEST_F(PriceActionOptionsTest, StreamedQuotesAreLaidOverTheHeldChainWithoutLoadi
     const auto best = model->optionsRecommendation()->best;
     const auto loads = chainRequests().size();
     const auto heldBid = model->chainSnapshot()->options.at(best.symbol).bid;
+    // The broker streams only subscribed contracts; the recommended one is
+    // past the near-term contracts Price Action streams, so another screen
+    // (the options picker) holds it here.
+    QObject picker;
+    run(streaming->subscribeOptionSymbols({QString::fromStdString(best.symbol)}, &picker));
 
     // A bid of zero never overwrites; a positive ask does.
     const double ask = best.ask - 0.01;

@@ -55,12 +55,16 @@ TEST_F(SchwabStreamingServiceTest, FramesUpdateHeartbeatAndTicksAndMalformedOnes
     EXPECT_EQ(streaming->currentSnapshot().underlying->symbol, "SPY");
     EXPECT_EQ(streaming->underlyingLastText(), QStringLiteral("412.50"));
 
+    run(streaming->subscribeOptionSymbols({QStringLiteral("SPY   240617C00512000"), QStringLiteral("SPY   240617C00513000")}));
     schwab.sendData(QStringLiteral("LEVELONE_OPTIONS"),
                     {Json{{"key", "SPY   240617C00512000"}, {"2", 1.1}, {"3", 1.2}, {"28", 0.5}},
-                     Json{{"key", "SPY   240617C00513000"}, {"2", 0.9}}});
+                     Json{{"key", "SPY   240617C00513000"}, {"2", 0.9}},
+                     Json{{"key", "SPY   240617C00514000"}, {"2", 0.7}}});
     ASSERT_TRUE(Testing::waitUntil([&] { return streaming->currentSnapshot().options.size() == 2; }));
     EXPECT_EQ(streaming->currentSnapshot().options.at("SPY   240617C00512000").delta, 0.5);
-    EXPECT_EQ(streaming->subscriptionCount(), 1); // no option keys, one equity
+    // A key nobody subscribed is not held.
+    EXPECT_FALSE(streaming->currentSnapshot().options.contains("SPY   240617C00514000"));
+    EXPECT_EQ(streaming->subscriptionCount(), 3); // two option keys, one equity
 }
 
 TEST_F(SchwabStreamingServiceTest, ARefusedLoginReconnectsAfterOneSecondWithTheNextRequestId) {

@@ -3,6 +3,8 @@
 // candidates that expire.
 #include "SchwabStreamingFixture.h"
 
+#include <QSignalSpy>
+
 namespace {
 
 using namespace SchwabTesting;
@@ -12,7 +14,12 @@ using Kind = Corvak::StreamerConnectionState::Kind;
 using Json = Coding::Json;
 using Answer = Testing::FakeSchwab::FunctionAnswer;
 
-TEST_F(SchwabStreamingServiceTest, CapsOptionSubscriptionsAndSendsOnlyTheNewSymbols) {
+QSet<QString> keySet(const Testing::FakeSchwab::StreamerRequest& request) {
+    const auto keys = QString::fromStdString(request.parameters.value("keys", std::string())).split(QLatin1Char(','));
+    return QSet<QString>(keys.begin(), keys.end());
+}
+
+TEST_F(SchwabStreamingServiceTest, CapsOptionSubscriptionsAndSubscribesTheWholeSet) {
     connectWithSpy();
     QStringList many;
     for (int i = 0; i < 250; ++i) {
@@ -27,19 +34,127 @@ TEST_F(SchwabStreamingServiceTest, CapsOptionSubscriptionsAndSendsOnlyTheNewSymb
     EXPECT_EQ(keysOf(subs[0]), many.mid(0, 200).join(QLatin1Char(',')));
     EXPECT_EQ(subs[0].parameters["fields"], "0,2,3,4,8,9,10,20,27,28,29,30,37,35");
 
+    // The broker's SUBS replaces the service's list: a later SUBS carries the
+    // whole set, or it would cancel the symbols subscribed before.
     const QStringList more{QStringLiteral("QQQ   240617P00400000"), QStringLiteral("QQQ   240617P00401000")};
     run(streaming->subscribeOptionSymbols(more));
     ASSERT_TRUE(Testing::waitUntil([&] { return requests(QStringLiteral("SUBS"), QStringLiteral("LEVELONE_OPTIONS")).size() == 2; }));
-    EXPECT_EQ(keysOf(requests(QStringLiteral("SUBS"), QStringLiteral("LEVELONE_OPTIONS")).last()), more.join(QLatin1Char(',')));
+    QStringList whole = many.mid(0, 200) + more;
+    whole.sort();
+    EXPECT_EQ(keysOf(requests(QStringLiteral("SUBS"), QStringLiteral("LEVELONE_OPTIONS")).last()), whole.join(QLatin1Char(',')));
     EXPECT_EQ(streaming->optionKeys().size(), 202);
 
+    // Symbols already streamed need no request.
+    run(streaming->subscribeOptionSymbols(more));
     // A symbol with a comma is refused with a clear message; the rest go out.
     run(streaming->subscribeOptionSymbols({QStringLiteral("BRK,B"), QStringLiteral("IWM   240617C00200000")}));
     EXPECT_TRUE(streaming->lastSubscriptionError().contains(QStringLiteral("BRK,B")));
     ASSERT_TRUE(Testing::waitUntil([&] { return requests(QStringLiteral("SUBS"), QStringLiteral("LEVELONE_OPTIONS")).size() == 3; }));
-    EXPECT_EQ(keysOf(requests(QStringLiteral("SUBS"), QStringLiteral("LEVELONE_OPTIONS")).last()),
-              QStringLiteral("IWM   240617C00200000"));
+    whole << QStringLiteral("IWM   240617C00200000");
+    whole.sort();
+    EXPECT_EQ(keysOf(requests(QStringLiteral("SUBS"), QStringLiteral("LEVELONE_OPTIONS")).last()), whole.join(QLatin1Char(',')));
     EXPECT_FALSE(streaming->optionKeys().contains(QStringLiteral("BRK,B")));
+}
+
+// Each screen holds its own option symbols: one screen's subscription never
+// cancels another's, and a symbol streams until the last holder lets it go.
+TEST_F(SchwabStreamingServiceTest, HoldersKeepEachOthersOptionSymbolsStreaming) {
+    connectWithSpy();
+    const QString call = QStringLiteral("SPY   240617C00512000");
+    const QString put = QStringLiteral("SPY   240617P00510000");
+    QObject picker;
+    auto straddle = std::make_unique<QObject>();
+    const auto optionSubs = [&] { return requests(QStringLiteral("SUBS"), QStringLiteral("LEVELONE_OPTIONS")); };
+    const auto unsubs = [&] { return requests(QStringLiteral("UNSUBS"), QStringLiteral("LEVELONE_OPTIONS")); };
+
+    run(streaming->subscribeOptionSymbols({call}, &picker));
+    run(streaming->subscribeOptionSymbols({put}, straddle.get()));
+    ASSERT_TRUE(Testing::waitUntil([&] { return optionSubs().size() == 2; }));
+    EXPECT_EQ(keySet(optionSubs().last()),
+              (QSet<QString>{call, put}));
+    EXPECT_EQ(streaming->optionKeys(), (QSet<QString>{call, put}));
+    EXPECT_EQ(streaming->heldOptionSymbols(&picker), QSet<QString>{call});
+
+    schwab.sendData(QStringLiteral("LEVELONE_OPTIONS"), {Json{{"key", call.toStdString()}, {"2", 1.1}}, Json{{"key", put.toStdString()}, {"2", 0.9}}});
+    ASSERT_TRUE(Testing::waitUntil([&] { return streaming->isStreaming(call) && streaming->isStreaming(put); }));
+
+    // Both hold the call; the picker letting go of it leaves it streaming.
+    run(streaming->subscribeOptionSymbols({call}, straddle.get()));
+    run(streaming->unsubscribeOptionSymbols({call}, &picker));
+    EXPECT_TRUE(streaming->optionKeys().contains(call));
+    EXPECT_TRUE(streaming->isStreaming(call));
+    EXPECT_TRUE(unsubs().isEmpty());
+    // A holder that goes lets go of everything it held.
+    straddle.reset();
+    ASSERT_TRUE(Testing::waitUntil([&] { return unsubs().size() == 1; }));
+    EXPECT_EQ(keySet(unsubs().last()), (QSet<QString>{call, put}));
+    EXPECT_TRUE(streaming->optionKeys().isEmpty());
+    EXPECT_TRUE(streaming->currentSnapshot().options.empty());
+    EXPECT_FALSE(streaming->isStreaming(call));
+
+    // After a reconnect the whole set is subscribed again.
+    run(streaming->subscribeOptionSymbols({call, put}, &picker));
+    const auto subsBefore = optionSubs().size();
+    schwab.dropStreamerConnections();
+    ASSERT_TRUE(Testing::waitUntil([&] { return streaming->state().kind == Kind::disconnected; }));
+    clock.advance(1s);
+    ASSERT_TRUE(Testing::waitUntil([&] { return optionSubs().size() == subsBefore + 1; }));
+    EXPECT_EQ(keySet(optionSubs().last()), (QSet<QString>{call, put}));
+}
+
+// The broker sends a key's first item whole, then only the fields that
+// changed: every update folds into the held quote, for equities and options.
+TEST_F(SchwabStreamingServiceTest, UpdatesCarryingOnlyWhatChangedKeepTheRestOfTheQuote) {
+    connectWithSpy();
+    const QString call = QStringLiteral("SPY   240617C00512000");
+    run(streaming->subscribeOptionSymbols({call}));
+    schwab.sendData(QStringLiteral("LEVELONE_EQUITIES"), {Json{{"key", "SPY"}, {"1", 412.4}, {"2", 412.6}, {"3", 412.5}}});
+    schwab.sendData(QStringLiteral("LEVELONE_OPTIONS"),
+                    {Json{{"key", call.toStdString()}, {"2", 1.1}, {"3", 1.2}, {"4", 1.15}, {"37", 1.16}, {"28", 0.5}, {"8", 300}}});
+    schwab.sendData(QStringLiteral("LEVELONE_EQUITIES"), {Json{{"key", "SPY"}, {"3", 412.55}}});
+    schwab.sendData(QStringLiteral("LEVELONE_OPTIONS"), {Json{{"key", call.toStdString()}, {"4", 1.18}}});
+    ASSERT_TRUE(Testing::waitUntil([&] {
+        const auto& options = streaming->currentSnapshot().options;
+        return streaming->underlyingLast() == 412.55 && options.contains(call.toStdString()) &&
+               options.at(call.toStdString()).last == 1.18;
+    }));
+    const auto& underlying = *streaming->currentSnapshot().underlying;
+    EXPECT_EQ(underlying.bid, 412.4);
+    EXPECT_EQ(underlying.ask, 412.6);
+    EXPECT_EQ(streaming->equityTick(QStringLiteral("SPY"))->bid, 412.4);
+    const auto& option = streaming->currentSnapshot().options.at(call.toStdString());
+    EXPECT_EQ(option.bid, 1.1);
+    EXPECT_EQ(option.ask, 1.2);
+    EXPECT_EQ(option.mark, 1.16);
+    EXPECT_EQ(option.delta, 0.5);
+    EXPECT_EQ(option.volume, 300);
+
+    // A lost connection: the held quote stays readable but no longer streams.
+    EXPECT_TRUE(streaming->isStreaming(call));
+    EXPECT_TRUE(streaming->isStreaming(QStringLiteral("spy")));
+    schwab.dropStreamerConnections();
+    ASSERT_TRUE(Testing::waitUntil([&] { return streaming->state().kind == Kind::disconnected; }));
+    EXPECT_FALSE(streaming->isStreaming(call));
+    EXPECT_FALSE(streaming->isStreaming(QStringLiteral("SPY")));
+    EXPECT_EQ(streaming->currentSnapshot().options.at(call.toStdString()).bid, 1.1);
+
+    // A new LOGIN starts every quote again from its first item.
+    clock.advance(1s);
+    ASSERT_TRUE(Testing::waitUntil([&] { return streaming->state().kind == Kind::connected; }));
+    EXPECT_TRUE(streaming->currentSnapshot().options.empty());
+    EXPECT_FALSE(streaming->underlyingLast().has_value());
+    schwab.sendData(QStringLiteral("LEVELONE_OPTIONS"), {Json{{"key", call.toStdString()}, {"2", 1.3}, {"3", 1.4}}});
+    ASSERT_TRUE(Testing::waitUntil([&] { return streaming->isStreaming(call); }));
+    EXPECT_EQ(streaming->currentSnapshot().options.at(call.toStdString()).bid, 1.3);
+    EXPECT_FALSE(streaming->currentSnapshot().options.at(call.toStdString()).last.has_value());
+
+    // Unsubscribed: the quote goes, and a late item does not bring it back.
+    run(streaming->unsubscribeOptionSymbols({call}));
+    schwab.sendData(QStringLiteral("LEVELONE_OPTIONS"), {Json{{"key", call.toStdString()}, {"2", 1.5}}});
+    schwab.sendHeartbeat(42);
+    ASSERT_TRUE(Testing::waitUntil([&] { return streaming->lastHeartbeatMillis() == 42; }));
+    EXPECT_TRUE(streaming->currentSnapshot().options.empty());
+    EXPECT_FALSE(streaming->isStreaming(call));
 }
 
 TEST_F(SchwabStreamingServiceTest, SwitchingTheUnderlyingUnsubscribesTheSymbolLeft) {
@@ -101,7 +216,9 @@ TEST_F(SchwabStreamingServiceTest, EquitiesStreamedBesideTheSelectedOneKeepTheir
 
 TEST_F(SchwabStreamingServiceTest, OptionCandidatesExpireOnTheNextTradingDay) {
     connectWithSpy();
-    run(streaming->subscribeOptionSymbols({QStringLiteral("SPY   240614C00400000")}));
+    QObject capture;
+    QSignalSpy dropped(streaming.get(), &SchwabStreamingService::optionSymbolsDropped);
+    run(streaming->subscribeOptionSymbols({QStringLiteral("SPY   240614C00400000")}, &capture));
     schwab.sendData(QStringLiteral("LEVELONE_OPTIONS"), {Json{{"key", "SPY   240614C00400000"}, {"2", 1.0}}});
     schwab.sendData(QStringLiteral("LEVELONE_EQUITIES"), {Json{{"key", "SPY"}, {"3", 512.5}}});
     ASSERT_TRUE(Testing::waitUntil([&] { return streaming->underlyingLast() == 512.5; }));
@@ -117,6 +234,11 @@ TEST_F(SchwabStreamingServiceTest, OptionCandidatesExpireOnTheNextTradingDay) {
     ASSERT_TRUE(Testing::waitUntil([&] { return keysOf(requests(QStringLiteral("SUBS"), QStringLiteral("LEVELONE_OPTIONS")).last()) == expected.join(QLatin1Char(',')); }));
     EXPECT_EQ(keysOf(requests(QStringLiteral("UNSUBS")).last()), QStringLiteral("SPY   240614C00400000"));
     EXPECT_FALSE(streaming->currentSnapshot().options.contains("SPY   240614C00400000"));
+    // The holder that lost its symbol is told.
+    ASSERT_EQ(dropped.size(), 1);
+    EXPECT_EQ(dropped[0][0].value<const QObject*>(), &capture);
+    EXPECT_EQ(dropped[0][1].toStringList(), QStringList{QStringLiteral("SPY   240614C00400000")});
+    EXPECT_TRUE(streaming->heldOptionSymbols(&capture).isEmpty());
 }
 
 } // namespace

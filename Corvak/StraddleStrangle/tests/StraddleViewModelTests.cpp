@@ -106,15 +106,15 @@ TEST_F(StraddleViewModelTest, TheOptionsAreAddedASecondAfterTheEquity) {
         return false;
     };
     ASSERT_TRUE(schwab.waitForStreamerRequests(QStringLiteral("SUBS"), 1));
-    EXPECT_TRUE(requests(QStringLiteral("ADD")).isEmpty()) << "no option is added during the wait";
+    EXPECT_TRUE(requests(QStringLiteral("SUBS")).isEmpty()) << "no option is subscribed during the wait";
     clock.advance(std::chrono::milliseconds(999));
     ASSERT_TRUE(Testing::waitUntil([&] { return logged(QStringLiteral("Streaming state before: ")); }));
     EXPECT_FALSE(done);
     EXPECT_FALSE(logged(QStringLiteral("Streaming state after session start: ")));
     clock.advance(std::chrono::milliseconds(1));
     ASSERT_TRUE(Testing::waitUntil([&] { return done; }));
-    ASSERT_TRUE(schwab.waitForStreamerRequests(QStringLiteral("ADD"), 1));
-    EXPECT_EQ(requests(QStringLiteral("ADD")).size(), 1);
+    ASSERT_TRUE(Testing::waitUntil([&] { return !requests(QStringLiteral("SUBS")).isEmpty(); }));
+    EXPECT_EQ(requests(QStringLiteral("SUBS")).size(), 1);
     EXPECT_TRUE(Testing::waitUntil([&] { return logged(QStringLiteral("Streaming state after session start: ")); }));
 }
 
@@ -149,23 +149,33 @@ TEST_F(StraddleViewModelTest, OnlyTheQuotesOwnSymbolMovesTheUnderlyingPrice) {
     EXPECT_EQ(model->liveQuote()->underlyingPrice, loaded + 1.25);
 }
 
+// The straddle lets go of only its own contracts: one that another screen
+// holds too goes on streaming for it.
 TEST_F(StraddleViewModelTest, OptionSubscriptionsFollowTheSymbol) {
+    const auto keysOf = [](const Testing::FakeSchwab::StreamerRequest& request) {
+        const auto keys = QString::fromStdString(request.parameters.value("keys", std::string())).split(QLatin1Char(','));
+        return QSet<QString>(keys.begin(), keys.end());
+    };
     loadQuote();
-    const QStringList spyKeys{*model->subscribedCallSymbol(), *model->subscribedPutSymbol()};
-    ASSERT_TRUE(schwab.waitForStreamerRequests(QStringLiteral("ADD"), 1));
+    const QString spyCall = *model->subscribedCallSymbol();
+    const QString spyPut = *model->subscribedPutSymbol();
+    ASSERT_TRUE(Testing::waitUntil([&] { return !requests(QStringLiteral("SUBS")).isEmpty(); }));
+    EXPECT_EQ(keysOf(requests(QStringLiteral("SUBS")).last()), (QSet<QString>{spyCall, spyPut}));
     EXPECT_TRUE(requests(QStringLiteral("UNSUBS")).isEmpty());
+    QObject picker;
+    run(streaming->subscribeOptionSymbols({spyCall}, &picker));
 
     model->setSelectedSymbol(QStringLiteral(" qqq "));
     loadQuote();
     EXPECT_TRUE(model->subscribedCallSymbol()->startsWith(QStringLiteral("QQQ")));
-    ASSERT_TRUE(schwab.waitForStreamerRequests(QStringLiteral("UNSUBS"), 1));
+    ASSERT_TRUE(Testing::waitUntil([&] { return !requests(QStringLiteral("UNSUBS")).isEmpty(); }));
     const auto removed = requests(QStringLiteral("UNSUBS"));
     ASSERT_EQ(removed.size(), 1);
-    EXPECT_EQ(QString::fromStdString(removed[0].parameters.value("keys", std::string())).split(QLatin1Char(',')),
-              spyKeys);
-    const auto added = requests(QStringLiteral("ADD"));
-    EXPECT_EQ(QString::fromStdString(added.last().parameters.value("keys", std::string())),
-              *model->subscribedCallSymbol() + QLatin1Char(',') + *model->subscribedPutSymbol());
+    EXPECT_EQ(keysOf(removed[0]), QSet<QString>{spyPut});
+    EXPECT_EQ(keysOf(requests(QStringLiteral("SUBS")).last()),
+              (QSet<QString>{spyCall, *model->subscribedCallSymbol(), *model->subscribedPutSymbol()}));
+    EXPECT_EQ(streaming->optionKeys(),
+              (QSet<QString>{spyCall, *model->subscribedCallSymbol(), *model->subscribedPutSymbol()}));
 }
 
 TEST_F(StraddleViewModelTest, TheRefreshLoopRunsOnlyWhileAScreenIsActive) {

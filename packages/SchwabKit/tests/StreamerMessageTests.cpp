@@ -108,6 +108,44 @@ TEST(LevelOne, BuildsTicksFromNumberedFields) {
     EXPECT_FALSE(LevelOne::optionTick(item(R"({})")).has_value());
 }
 
+// After a key's first item the streamer sends only what changed: each item
+// is folded into the held tick and a field it lacks keeps its last value.
+TEST(LevelOne, UpdatesFoldIntoTheHeldTickFieldByField) {
+    auto option = *LevelOne::optionTick(item(
+        R"({"key": "SPY   240621C00545000", "2": 1.1, "3": 1.2, "4": 1.15, "8": 300, "9": 1200, "10": 0.21, "20": 545,
+            "27": 3, "28": 0.5, "29": 0.04, "30": -0.3, "31": 0.2, "37": 1.16, "35": 545.5})"));
+    // One item with "last" alone, one with bid and delta, one with the key alone.
+    for (const char* update : {R"({"key": "SPY   240621C00545000", "4": 1.18})",
+                               R"({"key": "SPY   240621C00545000", "2": 1.12, "28": 0.52})",
+                               R"({"key": "SPY   240621C00545000"})"}) {
+        LevelOne::merge(option, *LevelOne::optionTick(item(update)));
+    }
+    EXPECT_EQ(option.symbol, "SPY   240621C00545000");
+    EXPECT_EQ(option.last, 1.18);
+    EXPECT_EQ(option.bid, 1.12);
+    EXPECT_EQ(option.ask, 1.2);
+    EXPECT_EQ(option.mark, 1.16);
+    EXPECT_EQ(option.delta, 0.52);
+    EXPECT_EQ(option.gamma, 0.04);
+    EXPECT_EQ(option.theta, -0.3);
+    EXPECT_EQ(option.vega, 0.2);
+    EXPECT_EQ(option.volume, 300);
+    EXPECT_EQ(option.openInterest, 1200);
+    EXPECT_EQ(option.impliedVol, 0.21);
+    EXPECT_EQ(option.strike, 545.0);
+    EXPECT_EQ(option.dte, 3);
+    EXPECT_EQ(option.underlyingPrice, 545.5);
+
+    auto equity = *LevelOne::equityTick(item(R"({"key": "SPY", "1": 412.4, "2": 412.6, "3": 412.5, "8": 1000, "34": 7, "35": 8})"));
+    LevelOne::merge(equity, *LevelOne::equityTick(item(R"({"key": "SPY", "3": 412.55, "8": 1200, "35": 9})")));
+    EXPECT_EQ(equity.bid, 412.4);
+    EXPECT_EQ(equity.ask, 412.6);
+    EXPECT_EQ(equity.last, 412.55);
+    EXPECT_EQ(equity.totalVolume, 1200);
+    EXPECT_EQ(equity.quoteTime, 7);
+    EXPECT_EQ(equity.tradeTime, 9);
+}
+
 TEST(StreamerRequests, BuildsOneRequestPerFrame) {
     const auto text = buildStreamerRequest("7", "LEVELONE_EQUITIES", "SUBS", {"cust", "corr"},
                                            {{"keys", "SPY,QQQ"}, {"fields", LevelOne::equityFields}});
