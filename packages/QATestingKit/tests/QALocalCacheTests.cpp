@@ -296,13 +296,6 @@ TEST_F(QALocalCacheTest, AQueuedMediaFileIsANameOrAPathDirectlyInTheMediaFolder)
     EXPECT_FALSE(std::filesystem::exists(media / "A.jpg"));
 }
 
-} // namespace
-
-namespace {
-
-using namespace QATestingKit;
-using namespace QATestingKitTest;
-
 std::string contentsOf(const std::filesystem::path& file) {
     std::ifstream stream(file, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(stream), {});
