@@ -53,8 +53,8 @@ public:
     // The socket path of this user's instance in the first of these that is
     // the user's private folder: `runtimeFolder`, "corvak-<uid>" in
     // `temporaryFolder` (made when missing), `dataFolder`. Empty when none is.
-    // A socket path over the system's limit (108 bytes) can still hold the
-    // lock beside it: the instance then runs alone but takes no links.
+    // With a socket path longer than the system takes (107 bytes) the lock
+    // beside it still keeps one instance, which then takes no links.
     static QString serverPathIn(const QString& runtimeFolder, const QString& temporaryFolder,
                                 const QString& dataFolder);
     // serverPathIn with $XDG_RUNTIME_DIR, the temporary directory and
