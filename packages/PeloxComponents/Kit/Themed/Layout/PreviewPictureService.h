@@ -21,12 +21,11 @@
 
 #include <QImage>
 #include <QObject>
+#include <QSet>
 #include <QSize>
 #include <QString>
 #include <QStringView>
 #include <QUrl>
-
-#include <QSet>
 
 #include <chrono>
 #include <optional>
