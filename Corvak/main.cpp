@@ -17,6 +17,7 @@
 #include "Corvak/LiveSimulation/LiveSimPresetStore.h"
 #include "Corvak/LiveSimulation/LiveSimStoreLocation.h"
 #include "Corvak/MainWindow.h"
+#include "Corvak/Persistence/CorvakStorage.h"
 #include "Corvak/Routing/SingleInstance.h"
 #include "Corvak/Persistence/PersistenceController.h"
 #include "Corvak/QATesting/CorvakQATestingPage.h"
@@ -123,9 +124,10 @@ int main(int argc, char* argv[]) {
     const auto links = Corvak::SingleInstance::linksFromArguments(QApplication::arguments().mid(1));
     std::optional<Corvak::SingleInstance> instance;
     if (!demo) {
-        instance.emplace(Corvak::SingleInstance::defaultServerPath());
-        // Without a private folder no launch can find another; this one runs
-        // on its own, as it always could.
+        // Without a private runtime or temporary folder the lock is taken in
+        // the store folder, so launches still find each other. Only when even
+        // that is not the user's private folder does this one run on its own.
+        instance.emplace(Corvak::SingleInstance::defaultServerPath(Corvak::CorvakStorage::standard().directory()));
         if (!instance->serverPath().isEmpty() && !instance->claim()) {
             if (instance->handOver(links)) {
                 std::printf("[SingleInstance] Handed %lld link(s) to the running Corvak\n",

@@ -4,7 +4,6 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QThread>
@@ -34,19 +33,30 @@ bool isCorvakLink(const QUrl& url) {
 
 } // namespace
 
-QString SingleInstance::defaultServerPath() {
-    const auto runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && isOwnedPrivateFolder(runtime)) {
-        return QDir(runtime).filePath(QString::fromLatin1(socketName));
+QString SingleInstance::serverPathIn(const QString& runtimeFolder, const QString& temporaryFolder,
+                                     const QString& dataFolder) {
+    const auto socketIn = [](const QString& folder) { return QDir(folder).filePath(QString::fromLatin1(socketName)); };
+    if (!runtimeFolder.isEmpty() && isOwnedPrivateFolder(runtimeFolder)) {
+        return socketIn(runtimeFolder);
     }
-    const auto folder = QDir::temp().filePath(QStringLiteral("corvak-%1").arg(::getuid()));
-    if (!QFileInfo::exists(folder)) {
+    if (!temporaryFolder.isEmpty()) {
+        const auto folder = QDir(temporaryFolder).filePath(QStringLiteral("corvak-%1").arg(::getuid()));
+        // Made owner-only when missing; one that was there first (anyone may
+        // make a folder in the temporary directory) counts only when it is
+        // this user's private folder.
         ::mkdir(QFile::encodeName(folder).constData(), 0700);
+        if (isOwnedPrivateFolder(folder)) {
+            return socketIn(folder);
+        }
     }
-    if (!isOwnedPrivateFolder(folder)) {
-        return {};
+    if (!dataFolder.isEmpty() && isOwnedPrivateFolder(dataFolder)) {
+        return socketIn(dataFolder);
     }
-    return QDir(folder).filePath(QString::fromLatin1(socketName));
+    return {};
+}
+
+QString SingleInstance::defaultServerPath(const QString& dataFolder) {
+    return serverPathIn(qEnvironmentVariable("XDG_RUNTIME_DIR"), QDir::tempPath(), dataFolder);
 }
 
 SingleInstance::SingleInstance(QString serverPath, QObject* parent)

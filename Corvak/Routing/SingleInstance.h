@@ -6,9 +6,12 @@
 //
 // Rules it keeps:
 // - The socket lives in the user's runtime folder ($XDG_RUNTIME_DIR, private to
-//   the user), or else in a folder of the temporary directory that is created
-//   with owner-only rights and refused when another user owns it; the socket
-//   itself is created readable and writable by the user alone.
+//   the user), or else in "corvak-<uid>" of the temporary directory, created
+//   with owner-only rights and refused when it is not the user's private
+//   folder (anyone may make it there first), or else in the user's own data
+//   folder, where the stores live. The socket itself is created readable and
+//   writable by the user alone. Only when none of the three is the user's
+//   private folder is there no instance, and every launch runs.
 // - The instance holds a lock file beside the socket ("corvak-instance.lock")
 //   for its whole life. The kernel holds that lock, so it ends with the
 //   process however the process ends. A launch that cannot take it is not the
@@ -47,9 +50,16 @@ public:
     static constexpr int maxLinkBytes = 4 * 1024;
     static constexpr int maxMessageBytes = 64 * 1024;
 
-    // The socket path of this user's instance; empty when no private folder
-    // could be made.
-    static QString defaultServerPath();
+    // The socket path of this user's instance in the first of these that is
+    // the user's private folder: `runtimeFolder`, "corvak-<uid>" in
+    // `temporaryFolder` (made when missing), `dataFolder`. Empty when none is.
+    // With a socket path longer than the system takes (107 bytes) the lock
+    // beside it still keeps one instance, which then takes no links.
+    static QString serverPathIn(const QString& runtimeFolder, const QString& temporaryFolder,
+                                const QString& dataFolder);
+    // serverPathIn with $XDG_RUNTIME_DIR, the temporary directory and
+    // `dataFolder` (the user's data folder of the stores).
+    static QString defaultServerPath(const QString& dataFolder);
 
     explicit SingleInstance(QString serverPath, QObject* parent = nullptr);
     ~SingleInstance() override;

@@ -23,6 +23,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <thread>
 
@@ -262,6 +263,99 @@ TEST(SingleInstance, ALaunchNeverTakesOverFromAnInstanceThatDoesNotAnswer) {
     EXPECT_EQ(received.last().first().value<QList<QUrl>>(), links);
 }
 
+// Makes `path` a folder of another user, as one that someone else made first
+// in the shared temporary directory. Without the right to give a folder away,
+// a folder open to everyone stands for it: neither is this user's private one.
+bool makeFolderOfAnotherUser(const QString& path) {
+    const auto name = QFile::encodeName(path);
+    if (::mkdir(name.constData(), 0700) != 0) {
+        return false;
+    }
+    return ::chown(name.constData(), 65534, 65534) == 0 || ::chmod(name.constData(), 0777) == 0;
+}
+
+// Where the instance socket and its lock go: the first of the runtime folder,
+// "corvak-<uid>" of the temporary directory and the data folder that is the
+// user's private folder. A temporary folder that someone else made first, or
+// a link or file in its place, never is.
+TEST(SingleInstance, TheSocketGoesInTheFirstPrivateFolderAndElseInTheDataFolder) {
+    enum class Place { runtime, temporary, data, none };
+    struct Folders {
+        QString runtime;
+        QString temporary;
+        QString data;
+        QString inTemporary;
+    };
+    struct Case {
+        const char* name;
+        std::function<bool(const Folders&)> arrange;
+        bool runtimeSet;
+        Place expected;
+    };
+    const auto nothing = [](const Folders&) { return true; };
+    const auto privateFolder = [](const QString& path) { return ::mkdir(QFile::encodeName(path).constData(), 0700) == 0; };
+    const Case cases[] = {
+        {"a private runtime folder", nothing, true, Place::runtime},
+        {"no runtime folder: corvak-<uid> is made", nothing, false, Place::temporary},
+        {"a runtime folder open to others",
+         [](const Folders& f) { return ::chmod(QFile::encodeName(f.runtime).constData(), 0755) == 0; }, true,
+         Place::temporary},
+        {"corvak-<uid> made first by another user",
+         [](const Folders& f) { return makeFolderOfAnotherUser(f.inTemporary); }, false, Place::data},
+        {"corvak-<uid> open to everyone",
+         [](const Folders& f) {
+             return ::mkdir(QFile::encodeName(f.inTemporary).constData(), 0777) == 0 &&
+                    ::chmod(QFile::encodeName(f.inTemporary).constData(), 0777) == 0;
+         },
+         false, Place::data},
+        {"corvak-<uid> a link to a private folder",
+         [&](const Folders& f) {
+             const auto target = f.temporary + QStringLiteral("-elsewhere");
+             return privateFolder(target) && QFile::link(target, f.inTemporary);
+         },
+         false, Place::data},
+        {"corvak-<uid> a file", [](const Folders& f) { return QFile(f.inTemporary).open(QIODevice::WriteOnly); }, false,
+         Place::data},
+        {"neither temporary nor data folder private",
+         [](const Folders& f) {
+             return makeFolderOfAnotherUser(f.inTemporary) &&
+                    ::chmod(QFile::encodeName(f.data).constData(), 0755) == 0;
+         },
+         false, Place::none},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        Testing::TemporaryFolder root;
+        const Folders folders{root.filePath(QStringLiteral("runtime")), root.filePath(QStringLiteral("tmp")),
+                              root.filePath(QStringLiteral("data")),
+                              root.filePath(QStringLiteral("tmp/corvak-%1").arg(::getuid()))};
+        for (const auto& folder : {folders.runtime, folders.temporary, folders.data}) {
+            ASSERT_TRUE(privateFolder(folder)) << folder.toStdString();
+        }
+        ::chmod(QFile::encodeName(folders.temporary).constData(), 01777);
+        ASSERT_TRUE(each.arrange(folders));
+        const auto path =
+            SingleInstance::serverPathIn(each.runtimeSet ? folders.runtime : QString(), folders.temporary, folders.data);
+        const QString expected[] = {folders.runtime + QStringLiteral("/corvak-instance"),
+                                    folders.inTemporary + QStringLiteral("/corvak-instance"),
+                                    folders.data + QStringLiteral("/corvak-instance"), QString()};
+        EXPECT_EQ(path.toStdString(), expected[static_cast<int>(each.expected)].toStdString());
+        if (each.expected == Place::temporary) {
+            struct stat info {};
+            ASSERT_EQ(::lstat(QFile::encodeName(folders.inTemporary).constData(), &info), 0);
+            EXPECT_EQ(info.st_mode & 0777, 0700u);
+        }
+        if (path.isEmpty()) {
+            continue;
+        }
+        // One launch at a time holds the lock beside the socket, wherever it is.
+        SingleInstance first(path);
+        ASSERT_TRUE(first.claim() && first.listen()) << first.errorString().toStdString();
+        SingleInstance later(path);
+        EXPECT_FALSE(later.claim());
+    }
+}
+
 TEST(SingleInstance, OnlyCorvakLinksAreTakenFromTheCommandLine) {
     const auto links = SingleInstance::linksFromArguments(
         {QStringLiteral("--verbose"), QStringLiteral("corvak://open/account"), QStringLiteral("file:///etc/passwd")});
@@ -334,6 +428,32 @@ protected:
         return launch.exitStatus() == QProcess::NormalExit ? std::optional(launch.exitCode()) : std::nullopt;
     }
 
+    // Starts the first launch, pauses it and checks that a later launch ends
+    // rather than run beside it, and that the first takes a link once it goes
+    // on; `socket` is where the first listens.
+    void expectNoLaunchRunsBesideTheFirst(const QString& socket) {
+        ASSERT_TRUE(startFirst()) << firstOutput.toStdString();
+        EXPECT_TRUE(QFileInfo::exists(socket));
+        ASSERT_EQ(::kill(static_cast<pid_t>(first.processId()), SIGSTOP), 0);
+
+        QByteArray output;
+        const auto ended = launchWith(QStringLiteral("corvak://open/account"), output);
+        ::kill(static_cast<pid_t>(first.processId()), SIGCONT);
+        ASSERT_TRUE(ended.has_value()) << "the later launch ran on beside the first:\n" << output.toStdString();
+        EXPECT_NE(*ended, 0) << output.toStdString();
+        EXPECT_TRUE(output.contains(QStringLiteral("Corvak is already running (process %1) but did not answer")
+                                        .arg(first.processId())
+                                        .toUtf8()))
+            << output.toStdString();
+        EXPECT_FALSE(output.contains("[SingleInstance] Listening")) << output.toStdString();
+        EXPECT_TRUE(QFileInfo::exists(socket));
+
+        EXPECT_EQ(launchWith(QStringLiteral("corvak://open/termLibrary"), output), 0) << output.toStdString();
+        EXPECT_TRUE(Testing::waitUntil(
+            [&] { return firstSaid("[SingleInstance] Received corvak://open/termLibrary"); }, appStep))
+            << firstOutput.toStdString();
+    }
+
     Testing::TemporaryFolder home;
     QProcessEnvironment environment;
     QProcess first;
@@ -363,25 +483,20 @@ TEST_F(Launches, TheSecondLaunchHandsItsLinkToTheRunningAppAndExits) {
 // place; the later launch ends instead of running beside it, and the app
 // takes links again once it goes on.
 TEST_F(Launches, ALaunchNeverRunsBesideAnAppThatDoesNotAnswer) {
-    ASSERT_TRUE(startFirst()) << firstOutput.toStdString();
-    ASSERT_EQ(::kill(static_cast<pid_t>(first.processId()), SIGSTOP), 0);
+    expectNoLaunchRunsBesideTheFirst(socketPath());
+}
 
-    QByteArray output;
-    const auto ended = launchWith(QStringLiteral("corvak://open/account"), output);
-    ::kill(static_cast<pid_t>(first.processId()), SIGCONT);
-    ASSERT_TRUE(ended.has_value()) << "the later launch ran on beside the first:\n" << output.toStdString();
-    EXPECT_NE(*ended, 0) << output.toStdString();
-    EXPECT_TRUE(output.contains(QStringLiteral("Corvak is already running (process %1) but did not answer")
-                                    .arg(first.processId())
-                                    .toUtf8()))
-        << output.toStdString();
-    EXPECT_FALSE(output.contains("[SingleInstance] Listening")) << output.toStdString();
-    EXPECT_TRUE(QFileInfo::exists(socketPath()));
-
-    EXPECT_EQ(launchWith(QStringLiteral("corvak://open/termLibrary"), output), 0) << output.toStdString();
-    EXPECT_TRUE(Testing::waitUntil([&] { return firstSaid("[SingleInstance] Received corvak://open/termLibrary"); },
-                                   appStep))
-        << firstOutput.toStdString();
+// Without a runtime folder, and with "corvak-<uid>" of the temporary directory
+// made first by another user, the lock and the socket go to the store folder:
+// still one app at a time.
+TEST_F(Launches, WithoutAPrivateRuntimeOrTemporaryFolderTheLockIsInTheDataFolder) {
+    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    const auto temporary = home.filePath(QStringLiteral("tmp"));
+    ASSERT_TRUE(QDir().mkpath(temporary));
+    ASSERT_TRUE(makeFolderOfAnotherUser(QDir(temporary).filePath(QStringLiteral("corvak-%1").arg(::getuid()))));
+    environment.insert(QStringLiteral("TMPDIR"), temporary);
+    expectNoLaunchRunsBesideTheFirst(home.filePath(QStringLiteral("data/com.peloxapps.Corvak/corvak-instance")));
+    EXPECT_TRUE(QFileInfo::exists(home.filePath(QStringLiteral("data/com.peloxapps.Corvak/corvak-instance.lock"))));
 }
 
 // A killed app leaves its socket file behind but no lock: the next launch

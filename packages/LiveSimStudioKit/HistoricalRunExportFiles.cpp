@@ -1,5 +1,6 @@
 #include "LiveSimStudioKit/HistoricalRunExportFiles.h"
 
+#include "platform/Coding/CsvCell.h"
 #include "platform/Coding/Decoder.h"
 #include "platform/Coding/Encoder.h"
 #include "platform/Coding/Enumeration.h"
@@ -33,8 +34,14 @@ std::string uuid(const std::optional<SignalKit::Uuid>& value) {
     return value ? value->toString() : std::string();
 }
 
+// A text cell of a CSV file: symbols, names, reasons and other words that
+// come from presets, brokers or the user, never the numbers and times above.
+std::string text(const std::string& value) {
+    return Coding::formulaSafeText(value);
+}
+
 std::string text(const std::optional<std::string>& value) {
-    return value.value_or(std::string());
+    return value ? text(*value) : std::string();
 }
 
 std::string joined(const std::vector<std::string>& parts, std::string_view separator) {
@@ -66,7 +73,7 @@ void appendMarket(std::vector<std::string>& row, const std::optional<HistoricalR
                            real(market->high), real(market->low), real(market->close), real(market->volume),
                            real(market->vwap), real(market->ema20), real(market->ema50), real(market->atr14),
                            real(market->rsi14), real(market->volumeNow), real(market->volumeAvg),
-                           market->sessionState});
+                           text(market->sessionState)});
 }
 
 std::vector<std::string> marketHeader(std::string_view prefix) {
@@ -120,19 +127,7 @@ std::string csvRow(const std::vector<std::string>& fields) {
         if (i > 0) {
             out += ',';
         }
-        const auto& field = fields[i];
-        if (field.find_first_of(",\"\n") == std::string::npos) {
-            out += field;
-            continue;
-        }
-        out += '"';
-        for (const char c : field) {
-            if (c == '"') {
-                out += '"';
-            }
-            out += c;
-        }
-        out += '"';
+        out += Coding::csvCell(fields[i]);
     }
     return out;
 }
@@ -157,9 +152,9 @@ std::string tradesCSV(const HistoricalRunExportPackage& package) {
     const auto& meta = package.runMetadata;
     const auto& settings = package.runSettings;
     const std::vector<std::string> run = {meta.runID.toString(),
-                                          meta.mode,
-                                          meta.symbol,
-                                          meta.timeframe,
+                                          text(meta.mode),
+                                          text(meta.symbol),
+                                          text(meta.timeframe),
                                           time(meta.requestedStart),
                                           time(meta.requestedEnd),
                                           time(meta.effectiveStart),
@@ -182,16 +177,16 @@ std::string tradesCSV(const HistoricalRunExportPackage& package) {
         row.insert(row.end(), {trade.tradeID.toString(),
                                trade.sessionID.toString(),
                                trade.presetID.toString(),
-                               trade.presetName,
+                               text(trade.presetName),
                                uuid(trade.signalID),
                                uuid(trade.entryOrderID),
                                uuid(trade.entryFillID),
-                               trade.symbol,
-                               trade.underlyingSymbol,
+                               text(trade.symbol),
+                               text(trade.underlyingSymbol),
                                text(trade.optionType),
                                real(trade.strike),
                                time(trade.expiration),
-                               trade.side,
+                               text(trade.side),
                                std::to_string(trade.contracts),
                                time(trade.openedAt),
                                time(trade.closedAt),
@@ -206,14 +201,14 @@ std::string tradesCSV(const HistoricalRunExportPackage& package) {
                                real(trade.entryNotional),
                                real(trade.exitNotional),
                                real(trade.returnPct),
-                               trade.closeReason,
+                               text(trade.closeReason),
                                text(trade.strategyType),
                                text(trade.entryModel),
                                text(trade.stopModel),
                                real(trade.signalConfidence),
                                text(trade.triggerLevelType),
                                real(trade.triggerLevelPrice),
-                               joined(trade.signalReasons, " | ")});
+                               text(joined(trade.signalReasons, " | "))});
         appendMarket(row, trade.entryMarket);
         appendMarket(row, trade.exitMarket);
         rows.push_back(std::move(row));
@@ -230,7 +225,7 @@ std::string candlesCSV(const HistoricalRunContext& context, std::span<const Sign
     const auto id = context.sessionID.toString();
     const std::vector<std::string> run = {id,
                                           id,
-                                          context.symbol,
+                                          text(context.symbol),
                                           std::string(Coding::toString(context.timeframe)),
                                           time(context.requestedStart),
                                           time(context.requestedEnd),

@@ -7,8 +7,11 @@
 // - The trades CSV (79 columns: the run's settings, then the trade) and the
 //   raw-candles CSV (19 columns: the run's settings, then the candle, marked
 //   as a warm-up bar when it lies before the run's effective start).
-//   Lines are joined by a line feed, none after the last; a field holding a
-//   comma, a double quote or a line feed is quoted with inner quotes doubled.
+//   Lines are joined by a line feed, none after the last; each field is
+//   written by Coding::csvCell (quoted when it holds a comma, a double quote
+//   or a line break, inner quotes doubled), and a text field (a symbol, a
+//   preset's name, a reason) that starts like a spreadsheet formula gets a
+//   leading apostrophe (Coding::formulaSafeText); numbers never do.
 //   Reals are "%.6f" ("nan", "inf", "-inf" when not finite), times ISO 8601
 //   UTC with milliseconds, absent values empty.
 // - File names "corvak_historical_trades_<symbol>_<yyyyMMdd_HHmmss>" and

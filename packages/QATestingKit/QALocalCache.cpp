@@ -3,9 +3,14 @@
 #include "platform/ObjectStore/Predicate.h"
 #include "platform/PrivateFiles/OwnerOnly.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <map>
-#include <sstream>
+#include <utility>
 
 namespace QATestingKit {
 
@@ -30,6 +35,116 @@ std::vector<T> values(const tl::expected<std::vector<ObjectStore::Ref<T>>, Objec
 bool isPlainName(const std::string& name) {
     return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
            name.find('\0') == std::string::npos;
+}
+
+// An open descriptor, closed with its owner.
+class Descriptor {
+public:
+    explicit Descriptor(int descriptor) : m_descriptor(descriptor) {}
+    ~Descriptor() {
+        if (m_descriptor >= 0) {
+            ::close(m_descriptor);
+        }
+    }
+    Descriptor(Descriptor&& other) noexcept : m_descriptor(std::exchange(other.m_descriptor, -1)) {}
+    Descriptor& operator=(Descriptor&&) = delete;
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return m_descriptor; }
+
+private:
+    int m_descriptor;
+};
+
+std::string systemError(int error) { return std::strerror(error); }
+
+// Opens `name` in the media folder without following a link in its place,
+// and refuses anything but a regular file. O_NONBLOCK keeps a FIFO planted
+// under the name from holding the open; it changes nothing for a file.
+tl::expected<Descriptor, std::string> openMediaFile(const Descriptor& folder, const std::string& name, int flags) {
+    Descriptor file(::openat(folder.get(), name.c_str(), flags | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600));
+    if (file.get() < 0) {
+        const int error = errno;
+        if (error == ELOOP) {
+            return tl::unexpected("The media file " + name + " is a link; a link is never followed.");
+        }
+        if (error == ENOENT) {
+            return tl::unexpected("The media file " + name + " does not exist.");
+        }
+        return tl::unexpected("The media file " + name + " cannot be opened: " + systemError(error));
+    }
+    struct stat info {};
+    if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        return tl::unexpected("The media file " + name + " is not a plain file; it is neither read nor written.");
+    }
+    ::fcntl(file.get(), F_SETFL, ::fcntl(file.get(), F_GETFL) & ~O_NONBLOCK);
+    return file;
+}
+
+bool writeAll(int descriptor, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const auto written = ::write(descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+tl::expected<std::string, std::string> readAll(int descriptor) {
+    std::string bytes;
+    char buffer[64 * 1024];
+    for (;;) {
+        const auto count = ::read(descriptor, buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count < 0) {
+            return tl::unexpected(systemError(errno));
+        }
+        if (count == 0) {
+            return bytes;
+        }
+        bytes.append(buffer, static_cast<std::size_t>(count));
+    }
+}
+
+// Opens (and makes, when missing) the media folder itself: never a link in its
+// place, never another user's folder. The folder loses its group and other
+// permissions through the descriptor, so a link's target is never changed.
+tl::expected<Descriptor, std::string> openMediaFolder(const std::filesystem::path& folder) {
+    struct stat info {};
+    if (::lstat(folder.c_str(), &info) != 0) {
+        if (errno != ENOENT) {
+            return tl::unexpected("The media folder " + folder.string() + " cannot be read: " + systemError(errno));
+        }
+        if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
+            return tl::unexpected("The media folder " + folder.string() + " cannot be made: " + systemError(errno));
+        }
+    } else if (S_ISLNK(info.st_mode)) {
+        return tl::unexpected("The media folder " + folder.string() +
+                              " is a link; no media file is read, written or deleted through it.");
+    }
+    // O_NOFOLLOW: a link put in the folder's place after the check above
+    // fails the open instead of being followed.
+    Descriptor opened(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (opened.get() < 0) {
+        return tl::unexpected("The media folder " + folder.string() + " cannot be opened: " + systemError(errno));
+    }
+    if (::fstat(opened.get(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+        return tl::unexpected("The media folder " + folder.string() + " is not a folder.");
+    }
+    if (info.st_uid != ::geteuid()) {
+        return tl::unexpected("The media folder " + folder.string() + " belongs to another user.");
+    }
+    if ((info.st_mode & (S_IRWXG | S_IRWXO)) != 0 && ::fchmod(opened.get(), info.st_mode & S_IRWXU) != 0) {
+        return tl::unexpected("The media folder " + folder.string() + " cannot be made private: " + systemError(errno));
+    }
+    return opened;
 }
 
 } // namespace
@@ -408,7 +523,7 @@ void QALocalCache::pruneOldData(int olderThanDays) {
 
 std::filesystem::path QALocalCache::mediaDirectory() const {
     const auto folder = m_folder / mediaFolderName;
-    (void)PrivateFiles::OwnerOnly::folder(folder);
+    (void)openMediaFolder(folder);
     return folder;
 }
 
@@ -417,17 +532,23 @@ tl::expected<std::string, std::string> QALocalCache::saveMediaFile(const std::st
     if (!isPlainName(fileName)) {
         return tl::unexpected("The media file name \"" + fileName + "\" is not a plain file name.");
     }
-    const auto file = mediaDirectory() / fileName;
-    if (const auto made = PrivateFiles::OwnerOnly::file(file)) {
-        return tl::unexpected("The media file " + fileName + " cannot be made: " + made.message());
+    const auto folder = openMediaFolder(m_folder / mediaFolderName);
+    if (!folder) {
+        return tl::unexpected(folder.error());
     }
-    std::ofstream stream(file, std::ios::binary | std::ios::trunc);
-    stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    stream.close();
-    if (!stream) {
-        return tl::unexpected("The media file " + fileName + " cannot be written.");
+    auto file = openMediaFile(*folder, fileName, O_WRONLY | O_CREAT | O_TRUNC);
+    if (!file) {
+        return tl::unexpected(file.error());
     }
-    return file.string();
+    struct stat info {};
+    if (::fstat(file->get(), &info) != 0 ||
+        ((info.st_mode & (S_IRWXG | S_IRWXO)) != 0 && ::fchmod(file->get(), info.st_mode & S_IRWXU) != 0)) {
+        return tl::unexpected("The media file " + fileName + " cannot be made private: " + systemError(errno));
+    }
+    if (!writeAll(file->get(), bytes)) {
+        return tl::unexpected("The media file " + fileName + " cannot be written: " + systemError(errno));
+    }
+    return (m_folder / mediaFolderName / fileName).string();
 }
 
 tl::expected<std::filesystem::path, std::string> QALocalCache::mediaFilePath(const std::string& queued) const {
@@ -467,17 +588,20 @@ tl::expected<std::string, std::string> QALocalCache::loadMediaFile(const std::st
     if (!path) {
         return tl::unexpected(path.error());
     }
-    std::error_code code;
-    if (!std::filesystem::is_regular_file(*path, code)) {
-        return tl::unexpected("The media file " + path->string() + " does not exist.");
+    const auto folder = openMediaFolder(m_folder / mediaFolderName);
+    if (!folder) {
+        return tl::unexpected(folder.error());
     }
-    std::ifstream stream(*path, std::ios::binary);
-    std::ostringstream buffer;
-    buffer << stream.rdbuf();
-    if (!stream) {
-        return tl::unexpected("The media file " + path->string() + " cannot be read.");
+    // What is read is what was opened: no name is looked up again.
+    const auto file = openMediaFile(*folder, path->filename().string(), O_RDONLY);
+    if (!file) {
+        return tl::unexpected(file.error());
     }
-    return buffer.str();
+    auto bytes = readAll(file->get());
+    if (!bytes) {
+        return tl::unexpected("The media file " + path->string() + " cannot be read: " + bytes.error());
+    }
+    return bytes;
 }
 
 tl::expected<void, std::string> QALocalCache::deleteMediaFile(const std::string& queued) const {
@@ -485,14 +609,25 @@ tl::expected<void, std::string> QALocalCache::deleteMediaFile(const std::string&
     if (!path) {
         return tl::unexpected(path.error());
     }
-    std::error_code code;
-    std::filesystem::remove(*path, code);
+    const auto folder = openMediaFolder(m_folder / mediaFolderName);
+    if (!folder) {
+        return tl::unexpected(folder.error());
+    }
+    // Removes the entry of the real media folder: a link there goes, never
+    // what it points to.
+    if (::unlinkat(folder->get(), path->filename().c_str(), 0) != 0 && errno != ENOENT) {
+        return tl::unexpected("The media file " + path->string() + " cannot be deleted: " + systemError(errno));
+    }
     return {};
 }
 
 void QALocalCache::clearMediaDirectory() const {
+    const auto folder = m_folder / mediaFolderName;
     std::error_code code;
-    std::filesystem::remove_all(mediaDirectory(), code);
+    // A link in the folder's place is left as it is, and so is where it points.
+    if (std::filesystem::symlink_status(folder, code).type() == std::filesystem::file_type::directory) {
+        std::filesystem::remove_all(folder, code);
+    }
 }
 
 } // namespace QATestingKit

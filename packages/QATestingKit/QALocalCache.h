@@ -19,6 +19,12 @@
 //   is taken only when it lies directly in the media folder (records written
 //   before names were queued), so a record can never have a file outside the
 //   folder read, uploaded or deleted.
+// - Links are never followed. A media folder that is itself a link is refused
+//   with the reason: nothing is read, written, deleted or has its mode changed
+//   through it. A media file is opened without following a link in its place,
+//   must be a regular file by what was opened, and is read from that very
+//   descriptor; deleting removes the entry of the real media folder only (a
+//   link there goes, never what it points to).
 // One thread: the one that opened it.
 #pragma once
 
@@ -98,7 +104,8 @@ public:
     void clearUserData(const Uuid& userId);
     void pruneOldData(int olderThanDays);
 
-    // The media folder, made (owner-only) when missing.
+    // The media folder, made (owner-only) when missing; a link in its place
+    // is left as it is (and refused by every operation below).
     std::filesystem::path mediaDirectory() const;
     // Writes the file under its plain name; the full path of the file.
     tl::expected<std::string, std::string> saveMediaFile(const std::string& bytes, const std::string& fileName) const;
@@ -109,6 +116,8 @@ public:
     // a refused file is left as it is.
     tl::expected<std::string, std::string> loadMediaFile(const std::string& queued) const;
     tl::expected<void, std::string> deleteMediaFile(const std::string& queued) const;
+    // Removes the media folder with what it holds; a link in its place is
+    // left, and so is what it points to.
     void clearMediaDirectory() const;
 
     static ObjectStore::Schema schema();

@@ -6,6 +6,7 @@
 #include "TradeForensicsKit/TradeForensicsFinancials.h"
 
 #include "platform/Clock/SystemClock.h"
+#include "platform/Coding/CsvCell.h"
 #include "platform/Coding/Iso8601.h"
 #include "platform/Coding/Json.h"
 #include "platform/Coding/JsonWriter.h"
@@ -253,30 +254,19 @@ std::string TradeForensicsExportBundleWriter::numberCell(const std::optional<dou
     return Coding::formatDouble(*value, {.wholeNumberSuffix = true}).value_or(std::string());
 }
 
-std::string TradeForensicsExportBundleWriter::csvCell(std::string_view text) {
-    if (text.find_first_of(",\"\n") == std::string_view::npos) {
-        return std::string(text);
-    }
-    std::string cell = "\"";
-    for (const char c : text) {
-        if (c == '"') cell += '"';
-        cell += c;
-    }
-    cell += '"';
-    return cell;
-}
-
 std::string TradeForensicsExportBundleWriter::csvLine(const ExportRow& row) {
+    // The broker's descriptions, symbols and identifiers are text cells.
+    const auto text = [](std::string_view cell) { return Coding::csvTextCell(cell); };
     const std::string cells[] = {
-        csvCell(row.activityID),       dateCell(row.time),          dateCell(row.tradeDate),
-        dateCell(row.settlementDate),  csvCell(row.type),           csvCell(row.status),
-        csvCell(row.subAccount),       numberCell(row.netAmount),   csvCell(row.orderID),
-        csvCell(row.positionID),       csvCell(row.description),    csvCell(row.assetType),
-        csvCell(row.symbol),           csvCell(row.underlying),     csvCell(row.putCall),
+        text(row.activityID),          dateCell(row.time),          dateCell(row.tradeDate),
+        dateCell(row.settlementDate),  text(row.type),              text(row.status),
+        text(row.subAccount),          numberCell(row.netAmount),   text(row.orderID),
+        text(row.positionID),          text(row.description),       text(row.assetType),
+        text(row.symbol),              text(row.underlying),        text(row.putCall),
         numberCell(row.strike),        dateCell(row.expiration),    numberCell(row.contracts),
-        numberCell(row.price),         numberCell(row.cost),        csvCell(row.positionEffect),
-        csvCell(row.feeType),          csvCell(row.instrumentDescription), csvCell(row.accountHash),
-        csvCell(row.accountNumberMasked)};
+        numberCell(row.price),         numberCell(row.cost),        text(row.positionEffect),
+        text(row.feeType),             text(row.instrumentDescription), text(row.accountHash),
+        text(row.accountNumberMasked)};
     std::string line;
     for (std::size_t i = 0; i < std::size(cells); ++i) {
         if (i > 0) line += ',';

@@ -17,9 +17,10 @@
 // A record whose transactions cannot be decoded is skipped, never a failure:
 // summary.json names how many were skipped and for which accounts.
 //
-// Text forms. CSV: the 25 columns below, cells with a comma, a double quote or
-// a line feed quoted (quotes doubled), lines ended by a line feed, UTF-8 with
-// no byte order mark. Dates are ISO 8601 UTC with milliseconds
+// Text forms. CSV: the 25 columns below, text cells as Coding::csvTextCell
+// writes them (quoted when they hold a comma, a double quote or a line break;
+// a leading apostrophe where a spreadsheet would run one as a formula), lines
+// ended by a line feed, UTF-8 with no byte order mark. Dates are ISO 8601 UTC with milliseconds
 // ("2025-03-14T15:30:12.345Z"); numbers the shortest text that reads back as
 // the same double, ".0" on whole numbers, exponent form below 1e-4 ("1e-05").
 // JSON: pretty printed with sorted keys, absent values left out, every "/"
@@ -140,7 +141,6 @@ public:
 
     static bool rowPrecedes(const ExportRow& a, const ExportRow& b);
     static std::string csvLine(const ExportRow& row);
-    static std::string csvCell(std::string_view text);
     static std::string numberCell(const std::optional<double>& value);
     static std::string timestamp(Clock::Instant instant);
     static std::string accountTag(std::string_view accountHash, std::string_view accountNumberMasked);

@@ -2,6 +2,7 @@
 
 #include "options-data/SQLiteStatement.h"
 
+#include "platform/Coding/CsvCell.h"
 #include "platform/Coding/Encoder.h"
 #include "platform/Coding/JsonWriter.h"
 #include "platform/Coding/NumberText.h"
@@ -150,7 +151,7 @@ struct UnderlyingTable {
     }
 
     static void appendCSV(std::string& line, const Row& row) {
-        line += MarketDataExporter::csvField(row.symbol);
+        line += Coding::csvTextCell(row.symbol);
         line += ',';
         line += std::to_string(row.ts);
         for (const auto* value : {&row.last, &row.bid, &row.ask, &row.volume}) {
@@ -208,11 +209,11 @@ struct OptionsTable {
     }
 
     static void appendCSV(std::string& line, const Row& row) {
-        line += MarketDataExporter::csvField(row.symbol);
+        line += Coding::csvTextCell(row.symbol);
         line += ',';
         line += std::to_string(row.expiryYYYYMMDD);
         line += ',';
-        line += MarketDataExporter::csvField(row.right);
+        line += Coding::csvTextCell(row.right);
         line += ',';
         line += std::to_string(row.strikeX1000);
         line += ',';
@@ -358,21 +359,6 @@ MarketDataExporter::FilterClause MarketDataExporter::filterClause(const MarketDa
         clause.sql += conditions[i];
     }
     return clause;
-}
-
-std::string MarketDataExporter::csvField(std::string_view cell) {
-    if (cell.find_first_of(",\"\n\r") == std::string_view::npos) {
-        return std::string(cell);
-    }
-    std::string quoted = "\"";
-    for (const char character : cell) {
-        if (character == '"') {
-            quoted += '"';
-        }
-        quoted += character;
-    }
-    quoted += '"';
-    return quoted;
 }
 
 MarketDataExporter::Result<std::int64_t> MarketDataExporter::exportTable(const std::filesystem::path& file,

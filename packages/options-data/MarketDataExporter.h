@@ -145,10 +145,6 @@ public:
     // holds, in that order; empty when it holds none.
     static FilterClause filterClause(const MarketDataExportFilter& filter);
 
-    // A CSV cell: inside double quotes, with inner quotes doubled, when it
-    // holds a comma, a double quote, a line feed or a carriage return.
-    static std::string csvField(std::string_view cell);
-
 private:
     enum class Table { underlying, options };
     enum class Format { csv, jsonl };

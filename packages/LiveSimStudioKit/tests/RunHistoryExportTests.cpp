@@ -213,7 +213,8 @@ TEST(RunHistoryExportTest, CsvQuoting) {
         {{"x,y"}, "\"x,y\""},
         {{"say \"hi\""}, "\"say \"\"hi\"\"\""},
         {{"two\nlines", "ok"}, "\"two\nlines\",ok"},
-        {{"carriage\rreturn"}, "carriage\rreturn"},
+        {{"carriage\rreturn"}, "\"carriage\rreturn\""},
+        {{"-1.500000", "=not guarded here"}, "-1.500000,=not guarded here"},
         {{"", ""}, ","},
     };
     for (const auto& [fields, line] : rows) {
@@ -223,6 +224,32 @@ TEST(RunHistoryExportTest, CsvQuoting) {
     const auto header = tradesCSV(empty);
     EXPECT_EQ(header.find('\n'), std::string::npos) << "only the header, no line feed after it";
     EXPECT_EQ(std::count(header.begin(), header.end(), ','), 78);
+}
+
+// Preset names, symbols and reasons come from users and brokers; a cell that
+// a spreadsheet would run is written as text, and numbers stay numbers.
+TEST(RunHistoryExportTest, TextCellsThatStartLikeAFormulaAreWrittenAsTextInBothCsvFiles) {
+    auto package = samplePackage();
+    ASSERT_FALSE(package.trades.empty());
+    auto& trade = package.trades[0];
+    trade.presetName = "=HYPERLINK(\"http://evil.example\",\"open\")";
+    trade.symbol = "@SUM(A1)";
+    trade.closeReason = "+cmd";
+    trade.signalReasons = {"-2+3", "second"};
+    trade.realizedPnL = -12.5;
+    const auto trades = tradesCSV(package);
+    for (const char* cell : {",\"'=HYPERLINK(\"\"http://evil.example\"\",\"\"open\"\")\",", ",'@SUM(A1),", ",'+cmd,",
+                             ",'-2+3 | second,", ",-12.500000,"}) {
+        EXPECT_NE(trades.find(cell), std::string::npos) << cell << "\n" << trades;
+    }
+
+    HistoricalRunContext context;
+    context.symbol = "=1+1";
+    const std::vector<SignalKit::Candle> candles = {{utc("2026-01-05T14:31:00Z"), -1.5, 2, -3, 1, 10}};
+    const auto candlesText = candlesCSV(context, candles);
+    const auto line = candlesText.substr(candlesText.find('\n') + 1);
+    EXPECT_NE(line.find(",'=1+1,"), std::string::npos) << line;
+    EXPECT_NE(line.find(",-1.500000,2.000000,-3.000000,"), std::string::npos) << line;
 }
 
 TEST(RunHistoryExportTest, CloseReasons) {

@@ -1,5 +1,6 @@
 #include "PeloxAdminKit/Console/AdminExport.h"
 
+#include "platform/Coding/CsvCell.h"
 #include "platform/Coding/Iso8601.h"
 #include "platform/Coding/Json.h"
 
@@ -77,18 +78,8 @@ QString isoText(Clock::Instant instant) {
 }
 
 QString csvField(const QString& value) {
-    // Usernames, addresses and log messages come from users. A spreadsheet
-    // runs a cell that starts like a formula, so such a cell is written as
-    // text with a leading apostrophe.
-    static const QString formulaStarts = QStringLiteral("=+-@\t\r");
-    const QString text = !value.isEmpty() && formulaStarts.contains(value.front()) ? QLatin1Char('\'') + value : value;
-    if (text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('"')) || text.contains(QLatin1Char('\n')) ||
-        text.contains(QLatin1Char('\r'))) {
-        QString quoted = text;
-        quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-        return QLatin1Char('"') + quoted + QLatin1Char('"');
-    }
-    return text;
+    // Usernames, addresses and log messages come from users.
+    return QString::fromStdString(Coding::csvTextCell(value.toStdString()));
 }
 
 QByteArray panelExportJson(const AdminStats& stats, const std::vector<AdminUser>& users,

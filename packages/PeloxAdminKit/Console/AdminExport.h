@@ -28,9 +28,8 @@ QByteArray logExport(const std::vector<SystemLogEntry>& logs, const QString& for
 // The file suffix of a log export format: "json", "csv" or "txt".
 QString logExportSuffix(const QString& format);
 
-// One CSV field, quoted when it holds a comma, quote or line break (RFC 4180).
-// A field that begins with "=", "+", "-", "@", a tab or a carriage return
-// gets a leading "'", so a spreadsheet shows it as text instead of running it.
+// One CSV text field: Coding::csvTextCell (quoted by RFC 4180, and written as
+// text where a spreadsheet would run it as a formula).
 QString csvField(const QString& text);
 QString isoText(Clock::Instant instant);
 

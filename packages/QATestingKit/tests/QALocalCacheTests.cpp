@@ -11,7 +11,10 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <optional>
+#include <string>
 #include <thread>
 
 namespace {
@@ -291,6 +294,65 @@ TEST_F(QALocalCacheTest, AQueuedMediaFileIsANameOrAPathDirectlyInTheMediaFolder)
     EXPECT_EQ(cache->loadMediaFile("A.jpg").value_or(""), "JPEGDATA");
     EXPECT_TRUE(cache->deleteMediaFile("A.jpg"));
     EXPECT_FALSE(std::filesystem::exists(media / "A.jpg"));
+}
+
+std::string contentsOf(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(stream), {});
+}
+
+mode_t modeOf(const std::filesystem::path& path) {
+    struct stat info {};
+    EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
+    return info.st_mode & 07777;
+}
+
+TEST_F(QALocalCacheTest, ALinkInsideTheMediaFolderIsNeverFollowed) {
+    const auto media = cache->mediaDirectory();
+    const auto outside = folder.write("secret.txt", "keep me");
+    ::chmod(outside.c_str(), 0644);
+    std::filesystem::create_symlink(outside, media / "link.jpg");
+    ::mkfifo((media / "pipe.jpg").c_str(), 0600);
+    std::filesystem::create_directory(media / "sub.jpg");
+    for (const char* name : {"link.jpg", "pipe.jpg", "sub.jpg"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(cache->loadMediaFile(name));
+        EXPECT_FALSE(cache->loadMediaFile((media / name).string()));
+        EXPECT_FALSE(cache->saveMediaFile("overwritten", name));
+    }
+    EXPECT_NE(cache->loadMediaFile("link.jpg").error().find("is a link"), std::string::npos);
+    // Deleting takes the link away, never what it points to.
+    EXPECT_TRUE(cache->deleteMediaFile("link.jpg"));
+    EXPECT_FALSE(std::filesystem::is_symlink(media / "link.jpg"));
+    EXPECT_EQ(contentsOf(outside), "keep me");
+    EXPECT_EQ(modeOf(outside), 0644u);
+}
+
+TEST_F(QALocalCacheTest, AMediaFolderThatIsALinkIsRefusedAndItsTargetLeftAlone) {
+    const auto elsewhere = folder.path() / "elsewhere";
+    std::filesystem::create_directory(elsewhere);
+    ::chmod(elsewhere.c_str(), 0755);
+    const auto target = folder.write("elsewhere/A.jpg", "not mine");
+    ::chmod(target.c_str(), 0644);
+    const auto media = folder.path() / "app" / QALocalCache::mediaFolderName;
+    std::filesystem::create_directory_symlink(elsewhere, media);
+
+    EXPECT_EQ(cache->mediaDirectory(), media);
+    const auto saved = cache->saveMediaFile("JPEGDATA", "B.jpg");
+    ASSERT_FALSE(saved);
+    EXPECT_NE(saved.error().find("is a link"), std::string::npos) << saved.error();
+    for (const auto& queued : {std::string("A.jpg"), (media / "A.jpg").string(), target.string()}) {
+        SCOPED_TRACE(queued);
+        EXPECT_FALSE(cache->loadMediaFile(queued));
+        EXPECT_FALSE(cache->deleteMediaFile(queued));
+    }
+    cache->clearMediaDirectory();
+
+    EXPECT_TRUE(std::filesystem::is_symlink(media));
+    EXPECT_EQ(contentsOf(target), "not mine");
+    EXPECT_FALSE(std::filesystem::exists(elsewhere / "B.jpg"));
+    EXPECT_EQ(modeOf(elsewhere), 0755u);
+    EXPECT_EQ(modeOf(target), 0644u);
 }
 
 } // namespace

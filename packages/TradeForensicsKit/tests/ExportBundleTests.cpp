@@ -216,14 +216,26 @@ TEST(ExportBundle, CsvCellsAndNumbersUseTheFileForms) {
     for (const auto& c : numbers) {
         EXPECT_EQ(TradeForensicsExportBundleWriter::numberCell(c.number), c.text);
     }
-    EXPECT_EQ(TradeForensicsExportBundleWriter::csvCell("plain"), "plain");
-    EXPECT_EQ(TradeForensicsExportBundleWriter::csvCell("a,b"), "\"a,b\"");
-    EXPECT_EQ(TradeForensicsExportBundleWriter::csvCell("say \"hi\""), "\"say \"\"hi\"\"\"");
-    EXPECT_EQ(TradeForensicsExportBundleWriter::csvCell("two\nlines"), "\"two\nlines\"");
-    EXPECT_EQ(TradeForensicsExportBundleWriter::csvCell("carriage\rreturn"), "carriage\rreturn");
     EXPECT_EQ(TradeForensicsExportBundleWriter::accountTag("H", "...5678"), "5678");
     EXPECT_EQ(TradeForensicsExportBundleWriter::accountTag("../ab.c/defghij", "Joint"), "abcdefgh");
     EXPECT_EQ(TradeForensicsExportBundleWriter::accountTag("./..", ""), "account");
+}
+
+TEST(ExportBundle, BrokerTextsThatStartLikeAFormulaAreWrittenAsTextAndNumbersAsThemselves) {
+    ScratchFolder folder;
+    Clock::ManualClock clock(at("2025-03-14T15:30:12.345Z"));
+    const std::string hostile = R"json([
+  {"activityId":1,"type":"TRADE","time":"2025-01-08T14:00:00Z","netAmount":-12.5,
+   "description":"=HYPERLINK(\"http://evil.example\",\"x\")",
+   "transferItems":[{"instrument":{"assetType":"OPTION","symbol":"SPY   250117C00450000","description":"@SUM(A1)"},
+                     "amount":1,"price":1.5}]}
+])json";
+    const std::vector<CachedHistoryRecord> records{{"HASH1234", "***1234", std::string_view(hostile)}};
+    const auto result = TradeForensicsExportBundleWriter::writeBundle(records, settingsFor(folder, clock), {});
+    ASSERT_TRUE(result.has_value()) << result.error().message;
+    const auto csv = readFile(result->directory / TradeForensicsExportBundleWriter::combinedFilename);
+    EXPECT_NE(csv.find(",-12.5,,,\"'=HYPERLINK(\"\"http://evil.example\"\",\"\"x\"\")\",OPTION,"), std::string::npos) << csv;
+    EXPECT_NE(csv.find(",'@SUM(A1),HASH1234,"), std::string::npos) << csv;
 }
 
 } // namespace

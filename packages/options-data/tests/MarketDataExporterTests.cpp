@@ -147,12 +147,17 @@ TEST_F(MarketDataExporterTest, TheFilterClauseListsOnlyWhatTheFilterHolds) {
     EXPECT_EQ(std::get<std::string>(all.parameters[0]), "QQQ");
 }
 
-TEST_F(MarketDataExporterTest, CsvFieldsAreQuotedOnlyWhenTheyMustBe) {
-    EXPECT_EQ(MarketDataExporter::csvField("SPY"), "SPY");
-    EXPECT_EQ(MarketDataExporter::csvField("A,B"), "\"A,B\"");
-    EXPECT_EQ(MarketDataExporter::csvField("say \"hi\""), "\"say \"\"hi\"\"\"");
-    EXPECT_EQ(MarketDataExporter::csvField("line\nbreak"), "\"line\nbreak\"");
-    EXPECT_EQ(MarketDataExporter::csvField("carriage\rreturn"), "\"carriage\rreturn\"");
+TEST_F(MarketDataExporterTest, SymbolsThatStartLikeAFormulaAreWrittenAsTextAndNumbersAsThemselves) {
+    ASSERT_TRUE(underlying->upsert(std::vector<UnderlyingQuote>{{"=HYPERLINK(\"X\")", 1000, -1.5, -2.0, 3.0, 4.0}}));
+    ASSERT_TRUE(options->upsert(std::vector<OptionQuote>{optionQuote("@SUM", 20250321, OptionRight::put, 580000, 1000, -0.25)}));
+    MarketDataExporter exporter(database);
+    const auto result = exporter.exportAll(folder / "out", MarketDataExportFilter::make());
+    ASSERT_TRUE(result);
+    EXPECT_EQ(readFile(result->underlyingCSVURL),
+              "symbol,ts,last,bid,ask,volume\n\"'=HYPERLINK(\"\"X\"\")\",1000,-1.5,-2.0,3.0,4.0\n");
+    const auto options = readFile(result->optionsCSVURL);
+    EXPECT_NE(options.find("\n'@SUM,20250321,"), std::string::npos) << options;
+    EXPECT_NE(options.find(",-0.25"), std::string::npos) << options;
 }
 
 TEST_F(MarketDataExporterTest, PagesReleaseTheQueueSoWritersGetInDuringAnExport) {

@@ -1,10 +1,17 @@
 // The sync pass on the fake back end: what it delivers and counts, runs made
 // offline before their items, a connection dropped in the middle of a pass,
 // unknown media, the newer copy of a result winning over a queued one, which
-// files a queue entry may reach, and a pass stopped or failed halfway.
+// files a queue entry may reach (never through a link), and a pass stopped or
+// failed halfway.
 #include "ServicesFixture.h"
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
 
 namespace {
 
@@ -221,6 +228,56 @@ TEST_F(QASyncManagerTest, AQueueEntryReachesOnlyFilesOfTheMediaFolder) {
     }
     std::ifstream kept(outside);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "not for upload");
+}
+
+// A link in the media folder, or a media folder that is a link, would hand a
+// file from elsewhere to the upload and then to the deletion after it.
+TEST_F(QASyncManagerTest, NoLinkInOrAsTheMediaFolderIsFollowedToAnUpload) {
+    goOnline();
+    const auto run = storedRun();
+    cache().saveItemResult(newItem(run.id, "a"), true);
+    const auto outside = outsideFile("private.jpg", "not for upload");
+    const auto media = cache().mediaDirectory();
+    std::filesystem::create_symlink(outside, media / "inside.jpg");
+    const auto elsewhere = std::filesystem::path(folder.path().toStdString()) / "elsewhere";
+    std::filesystem::create_directory(elsewhere);
+    ::chmod(elsewhere.c_str(), 0755);
+    std::ofstream(elsewhere / "linked.jpg", std::ios::binary) << "not for upload either";
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        std::string queued;
+        std::filesystem::path untouched;
+    };
+    const Case cases[] = {
+        {"a link inside the media folder", [] {}, "inside.jpg", outside},
+        {"a media folder that is a link",
+         [&] {
+             std::filesystem::remove_all(media);
+             std::filesystem::create_directory_symlink(elsewhere, media);
+         },
+         "linked.jpg", elsewhere / "linked.jpg"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        each.arrange();
+        const auto before = std::filesystem::last_write_time(each.untouched);
+        cache().addPendingUpload(run.id, "a", tester, each.queued, screenshotMediaType);
+        EXPECT_EQ(finish(sync().sync()), 0);
+        EXPECT_TRUE(bucket().isEmpty()) << bucket().join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(cache().hasPendingUploads());
+        ASSERT_EQ(sync().lastProblems().size(), 1);
+        EXPECT_TRUE(sync().lastProblems().front().contains(QStringLiteral("is a link")))
+            << sync().lastProblems().front().toStdString();
+        ASSERT_TRUE(std::filesystem::exists(each.untouched));
+        EXPECT_EQ(std::filesystem::last_write_time(each.untouched), before);
+        cache().clearUserData(tester);
+    }
+    std::ifstream kept(outside);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "not for upload");
+    struct stat info {};
+    ASSERT_EQ(::stat(elsewhere.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0755u) << "the link's target keeps its mode";
 }
 
 TEST_F(QASyncManagerTest, AnEntryWhoseItemAlreadyHoldsItsObjectIsDoneEvenWithoutItsFile) {

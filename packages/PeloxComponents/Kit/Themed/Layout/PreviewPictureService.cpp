@@ -21,6 +21,8 @@ namespace {
 // A request line and headers longer than this are not a picture request.
 constexpr qsizetype maxRequestBytes = 8 * 1024;
 constexpr int maxSide = 1200;
+// The timer of a connection's read deadline, a child of its socket.
+const QString deadlineName = QStringLiteral("readDeadline");
 
 std::optional<int> side(QStringView text) {
     bool ok = false;
@@ -135,7 +137,11 @@ PreviewPictureService& PreviewPictureService::shared() {
 }
 
 PreviewPictureService::PreviewPictureService(std::chrono::milliseconds answerDelay, QObject* parent)
-    : QObject(parent), m_server(new QTcpServer(this)), m_answerDelay(answerDelay) {
+    : PreviewPictureService(answerDelay, PreviewPictureLimits{}, parent) {}
+
+PreviewPictureService::PreviewPictureService(std::chrono::milliseconds answerDelay, PreviewPictureLimits limits,
+                                             QObject* parent)
+    : QObject(parent), m_server(new QTcpServer(this)), m_answerDelay(answerDelay), m_limits(limits) {
     connect(m_server, &QTcpServer::newConnection, this, &PreviewPictureService::accept);
     m_server->listen(QHostAddress::LocalHost, 0);
 }
@@ -158,9 +164,36 @@ std::optional<QString> previewPictureAddress(PreviewPictureKind kind, const QStr
 void PreviewPictureService::accept() {
     while (QTcpSocket* socket = m_server->nextPendingConnection()) {
         socket->setParent(this);
-        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        if (m_open.size() >= m_limits.maxConnections) {
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
+        m_open.insert(socket);
+        // The pointer is only taken out of the set, never used, once the
+        // socket is gone.
+        connect(socket, &QObject::destroyed, this, [this, socket] { m_open.remove(socket); });
+        connect(socket, &QTcpSocket::disconnected, this, [this, socket] { drop(socket); });
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { answer(socket); });
+        startDeadline(socket);
     }
+}
+
+void PreviewPictureService::drop(QTcpSocket* socket) {
+    if (!m_open.remove(socket)) return;
+    socket->abort();
+    socket->deleteLater();
+}
+
+void PreviewPictureService::startDeadline(QTcpSocket* socket) {
+    auto* deadline = socket->findChild<QTimer*>(deadlineName, Qt::FindDirectChildrenOnly);
+    if (!deadline) {
+        deadline = new QTimer(socket);
+        deadline->setObjectName(deadlineName);
+        deadline->setSingleShot(true);
+        connect(deadline, &QTimer::timeout, this, [this, socket] { drop(socket); });
+    }
+    deadline->start(m_limits.readDeadline);
 }
 
 void PreviewPictureService::answer(QTcpSocket* socket) {
@@ -181,6 +214,8 @@ void PreviewPictureService::answer(QTcpSocket* socket) {
         return;
     }
     socket->setProperty("answered", true);
+    // The answer's own wait is not the client's to be timed on.
+    if (auto* deadline = socket->findChild<QTimer*>(deadlineName, Qt::FindDirectChildrenOnly)) deadline->stop();
     const QList<QByteArray> line = request.left(request.indexOf("\r\n")).split(' ');
     std::optional<PreviewPictureRequest> picture;
     if (line.size() == 3 && line[0] == "GET") {
@@ -188,10 +223,12 @@ void PreviewPictureService::answer(QTcpSocket* socket) {
     }
     QByteArray reply = picture ? response(200, "OK", "image/png", pngBytes(drawPreviewPicture(*picture)))
                                : response(404, "Not Found", "text/plain", QByteArrayLiteral("no such picture"));
-    QTimer::singleShot(m_answerDelay, socket, [socket = QPointer<QTcpSocket>(socket), reply = std::move(reply)] {
+    QTimer::singleShot(m_answerDelay, socket, [this, socket = QPointer<QTcpSocket>(socket), reply = std::move(reply)] {
         if (!socket) return;
         socket->write(reply);
         socket->disconnectFromHost();
+        // A client that does not take the answer is not waited on for ever.
+        if (socket->state() != QAbstractSocket::UnconnectedState) startDeadline(socket);
     });
 }
 

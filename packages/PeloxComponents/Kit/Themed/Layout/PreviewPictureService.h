@@ -11,11 +11,17 @@
 // preview shows its loading phase before the picture.
 //
 // The service listens on 127.0.0.1 only and reads no file: what it serves is
-// drawn from the request's numbers. It lives on the main thread.
+// drawn from the request's numbers. Any process of the computer can reach the
+// port, so no client can hold the service's resources: a connection that has
+// not sent a whole request within the read deadline is closed, and so is one
+// that has not taken its answer within the same time after it was sent; beyond
+// the cap on open connections a new one is closed at once. It lives on the
+// main thread.
 #pragma once
 
 #include <QImage>
 #include <QObject>
+#include <QSet>
 #include <QSize>
 #include <QString>
 #include <QStringView>
@@ -50,6 +56,14 @@ QImage drawPreviewPicture(const PreviewPictureRequest& request);
 // model takes); absent when the service could not listen.
 std::optional<QString> previewPictureAddress(PreviewPictureKind kind, const QString& path);
 
+struct PreviewPictureLimits {
+    // How long a connection has to send its whole request, and to take its
+    // answer once sent.
+    std::chrono::milliseconds readDeadline{5000};
+    // Connections open at once; one more is closed as soon as it arrives.
+    int maxConnections = 32;
+};
+
 class PreviewPictureService final : public QObject {
     Q_OBJECT
 
@@ -58,19 +72,27 @@ public:
     static PreviewPictureService& shared();
 
     explicit PreviewPictureService(std::chrono::milliseconds answerDelay, QObject* parent = nullptr);
+    PreviewPictureService(std::chrono::milliseconds answerDelay, PreviewPictureLimits limits, QObject* parent = nullptr);
     ~PreviewPictureService() override;
 
     // The address of `path` ("/200/150", "/80?random=3") at that service;
     // absent when the service could not listen.
     std::optional<QUrl> address(PreviewPictureKind kind, const QString& path) const;
     quint16 port() const;
+    // Connections open now.
+    int openConnections() const { return static_cast<int>(m_open.size()); }
 
 private:
     void accept();
     void answer(QTcpSocket* socket);
+    // Closes the connection at once and stops counting it.
+    void drop(QTcpSocket* socket);
+    void startDeadline(QTcpSocket* socket);
 
     QTcpServer* m_server;
     std::chrono::milliseconds m_answerDelay;
+    PreviewPictureLimits m_limits;
+    QSet<QTcpSocket*> m_open;
 };
 
 } // namespace PeloxComponents::Kit

@@ -1,7 +1,7 @@
 // The loopback picture services of the remote-image previews: which targets
 // name a picture, what is drawn for them, that the service answers through
-// the kit's image loader, and that the previews' samples go through their
-// loading, success and failure phases.
+// the kit's image loader, that no client can hold its connections, and that
+// the previews' samples go through their loading, success and failure phases.
 #include "PeloxComponents/Kit/Images/RemoteImage.h"
 #include "PeloxComponents/Kit/Themed/Layout/LayoutPreviews.h"
 #include "PeloxComponents/Kit/Themed/Layout/PreviewPictureService.h"
@@ -9,19 +9,52 @@
 
 #include "testing/WaitUntil.h"
 
+#include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTcpSocket>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
+#include <vector>
 
 namespace {
 
 using namespace PeloxComponents::Kit;
 using State = ThemedAsyncImageViewModel::LoadingState;
+
+const QByteArray halfRequest = QByteArrayLiteral("GET /photo/20 HTTP/1.1\r\nHost: 127.0.0.1\r\n");
+const QByteArray wholeRequest = halfRequest + "\r\n";
+
+// A client of the service that has sent `bytes`: written while it connects,
+// they are there when the service accepts it. It returns once the client is
+// connected, or closed by the service already.
+std::unique_ptr<QTcpSocket> clientSending(quint16 port, const QByteArray& bytes) {
+    auto socket = std::make_unique<QTcpSocket>();
+    socket->connectToHost(QHostAddress::LocalHost, port);
+    socket->write(bytes);
+    EXPECT_TRUE(Testing::waitUntil([&] {
+        return (socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() == 0) ||
+               socket->state() == QAbstractSocket::UnconnectedState;
+    }));
+    return socket;
+}
+
+bool closed(const QTcpSocket& socket) { return socket.state() == QAbstractSocket::UnconnectedState; }
+
+// What the service sent before it closed the connection.
+QByteArray answerTo(QTcpSocket& socket) {
+    QByteArray answer;
+    EXPECT_TRUE(Testing::waitUntil([&] {
+        answer += socket.readAll();
+        return closed(socket);
+    }));
+    return answer + socket.readAll();
+}
 
 TEST(PreviewPictureService, ParsesTheTargetsOfTheSampleTables) {
     using Kind = PreviewPictureKind;
@@ -77,6 +110,43 @@ TEST(PreviewPictureService, AnswersPicturesThroughTheImageLoaderAndRefusesOtherP
     loader.load(QUrl(QStringLiteral("http://127.0.0.1:%1/video/20").arg(service.port())));
     ASSERT_TRUE(Testing::waitUntil([&] { return loader.phase() == RemoteImageLoader::Phase::failed; }));
     EXPECT_EQ(loader.error(), RemoteImageError::httpStatus);
+}
+
+TEST(PreviewPictureService, ConnectionsBeyondTheCapAreClosedAtOnceAndAFreedPlaceServesAgain) {
+    PreviewPictureService service(std::chrono::milliseconds(0), PreviewPictureLimits{std::chrono::minutes(10), 3});
+    ASSERT_NE(service.port(), 0);
+    std::vector<std::unique_ptr<QTcpSocket>> clients;
+    for (int index = 0; index < 5; ++index) {
+        clients.push_back(clientSending(service.port(), halfRequest));
+    }
+    ASSERT_TRUE(Testing::waitUntil([&] { return closed(*clients[3]) && closed(*clients[4]); }));
+    EXPECT_EQ(service.openConnections(), 3);
+    for (int index = 0; index < 3; ++index) {
+        EXPECT_FALSE(closed(*clients[index])) << "client " << index;
+    }
+    // A whole request finds no place while the half-sent ones hold them all.
+    auto refused = clientSending(service.port(), wholeRequest);
+    EXPECT_EQ(answerTo(*refused), QByteArray());
+    clients[0]->disconnectFromHost();
+    ASSERT_TRUE(Testing::waitUntil([&] { return service.openConnections() == 2; }));
+    auto served = clientSending(service.port(), wholeRequest);
+    EXPECT_TRUE(answerTo(*served).startsWith("HTTP/1.1 200 OK\r\n"));
+}
+
+TEST(PreviewPictureService, HalfSentRequestsAreClosedAtTheReadDeadlineAndAWholeOneIsServedAfter) {
+    PreviewPictureService service(std::chrono::milliseconds(0), PreviewPictureLimits{std::chrono::seconds(1), 2});
+    ASSERT_NE(service.port(), 0);
+    std::vector<std::unique_ptr<QTcpSocket>> clients;
+    clients.push_back(clientSending(service.port(), halfRequest));
+    clients.push_back(clientSending(service.port(), QByteArrayLiteral("G")));
+    ASSERT_TRUE(Testing::waitUntil([&] {
+        return std::all_of(clients.begin(), clients.end(), [](const auto& client) { return closed(*client); });
+    }));
+    EXPECT_TRUE(Testing::waitUntil([&] { return service.openConnections() == 0; }));
+    auto served = clientSending(service.port(), wholeRequest);
+    const QByteArray answer = answerTo(*served);
+    EXPECT_TRUE(answer.startsWith("HTTP/1.1 200 OK\r\n")) << answer.left(64).toStdString();
+    EXPECT_TRUE(answer.contains("Content-Type: image/png"));
 }
 
 TEST(PreviewPictureService, LoadingStatesPageLoadsFailsAndShowsNoAddress) {
