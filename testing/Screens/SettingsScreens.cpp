@@ -25,6 +25,7 @@
 #include "SettingsKit/ProfilePages/HelpRateSharePages.h"
 #include "SettingsKit/ProfilePages/ProfileEditorPage.h"
 #include "SettingsKit/ProfilePages/ProfileSettingsPage.h"
+#include "SettingsKit/Parts/SupportAddressDialog.h"
 #include "SettingsKit/Parts/ProfileHeaderEnvironment.h"
 #include "SettingsKit/Parts/ProfileState.h"
 #include "SettingsKit/SystemPages/AppNotificationPreferencesPage.h"
@@ -296,6 +297,16 @@ void registerSettingsScreens(ScreenRegistry& screens) {
         screens.add(QStringLiteral("settings-help-support") + suffix, settingsSize, [column](ScreenFixture& f) {
             return column(f, [](SettingsKit::SettingsConfiguration& c) { return new SettingsKit::HelpSupportPage(c); });
         });
+        if (configured) {
+            // Contact Support where no mail program is set up: the address to copy.
+            screens.add(QStringLiteral("settings-support-address"), QSize(460, 180), [](ScreenFixture& f) {
+                auto dialog = std::make_unique<SettingsKit::SupportAddressDialog>(QStringLiteral("support@corvak.invalid"));
+                dialog->setAttribute(Qt::WA_DeleteOnClose, false);
+                dialog->show();
+                f.settle(100ms);
+                return std::unique_ptr<QWidget>(std::move(dialog));
+            });
+        }
         screens.add(QStringLiteral("settings-rate-app") + suffix, settingsSize, [column](ScreenFixture& f) {
             return column(f, [](SettingsKit::SettingsConfiguration& c) {
                 return new SettingsKit::RateAppPage(c, QStringLiteral("Corvak"));
