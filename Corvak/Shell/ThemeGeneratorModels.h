@@ -5,7 +5,9 @@
 // with the model's reason, when this computer has none.
 //
 // The app reads the key from the API keys page's keyring item on every
-// request. The demonstration (`corvak --demo`) instead talks to the
+// request; when there is none, the generator's error offers "Open API Keys",
+// which opens that page in a window of its own (openAPIKeysWindow), so the key
+// can be added without the developer pages. The demonstration (`corvak --demo`) instead talks to the
 // demonstration peers' chat-completions API, on loopback, with the per-run
 // key those peers hand over in the environment, and lists it first, so the
 // generator can be tried without an account. Main thread.
@@ -21,6 +23,7 @@
 #include <optional>
 
 class QNetworkAccessManager;
+class QWidget;
 class QProcessEnvironment;
 
 namespace AppInfo {
@@ -52,6 +55,10 @@ std::optional<ThemeGeneratorSetup> demoThemeGeneratorSetup(const AppInfo::Proper
 // main property list until another is put in place.
 const ThemeGeneratorSetup& themeGeneratorSetup();
 void useThemeGeneratorSetup(ThemeGeneratorSetup setup);
+
+// Opens the API keys page over the keyring in a window over `owner`'s
+// window (one at a time: a second call raises the open one).
+QWidget* openAPIKeysWindow(QWidget* owner);
 
 // The generator's models for `setup`, their requests going through `network`.
 QList<PeloxComponents::ThemeGeneratorBackendOption> themeGeneratorBackends(const ThemeGeneratorSetup& setup,
