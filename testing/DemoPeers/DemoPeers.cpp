@@ -244,30 +244,7 @@ QByteArray DemoPeers::environmentText() const {
     return text;
 }
 
-void DemoPeers::followSubscriptions() {
-    const auto requests = m_schwab->streamerRequests();
-    for (; m_seenRequests < requests.size(); ++m_seenRequests) {
-        const auto& request = requests[m_seenRequests];
-        const auto keysText = request.parameters.value("keys", std::string());
-        QSet<QString> keys;
-        for (const auto& key : QString::fromStdString(keysText).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-            keys.insert(key);
-        }
-        auto& current = m_subscriptions[request.service];
-        if (request.command == QStringLiteral("SUBS")) {
-            current = keys;
-        } else if (request.command == QStringLiteral("ADD")) {
-            current.unite(keys);
-        } else if (request.command == QStringLiteral("UNSUBS")) {
-            current.subtract(keys);
-        } else if (request.command == QStringLiteral("LOGOUT")) {
-            m_subscriptions.clear();
-        }
-    }
-}
-
 void DemoPeers::tick() {
-    followSubscriptions();
     if (m_schwab->streamer().openConnectionCount() == 0) {
         return;
     }
@@ -275,24 +252,22 @@ void DemoPeers::tick() {
     if (++m_ticks % heartbeatEveryTicks == 1) {
         m_schwab->sendHeartbeat(Clock::toEpochMilliseconds(now));
     }
+    const auto equityService = QString::fromLatin1(SchwabKit::LevelOne::equityService);
+    const auto optionService = QString::fromLatin1(SchwabKit::LevelOne::optionService);
     QList<Json> equities;
-    for (const auto& symbol : m_subscriptions.value(QString::fromLatin1(SchwabKit::LevelOne::equityService))) {
+    for (const auto& symbol : m_schwab->subscribedKeys(equityService)) {
         if (SyntheticMarket::isValidSymbol(symbol.toStdString())) {
             equities.append(m_market->levelOneEquityItem(symbol.toStdString(), now));
         }
     }
     QList<Json> options;
-    for (const auto& symbol : m_subscriptions.value(QString::fromLatin1(SchwabKit::LevelOne::optionService))) {
+    for (const auto& symbol : m_schwab->subscribedKeys(optionService)) {
         if (auto item = m_market->levelOneOptionItem(symbol.toStdString(), now)) {
             options.append(std::move(*item));
         }
     }
-    if (!equities.isEmpty()) {
-        m_schwab->sendData(QString::fromLatin1(SchwabKit::LevelOne::equityService), equities);
-    }
-    if (!options.isEmpty()) {
-        m_schwab->sendData(QString::fromLatin1(SchwabKit::LevelOne::optionService), options);
-    }
+    m_schwab->streamLevelOne(equityService, equities);
+    m_schwab->streamLevelOne(optionService, options);
 }
 
 } // namespace Testing

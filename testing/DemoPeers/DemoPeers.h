@@ -12,7 +12,8 @@
 // - the broker (FakeSchwab) serving a synthetic market (SyntheticMarket), a
 //   demo brokerage account with positions, orders and transactions, and a
 //   streamer whose level-one quotes for the subscribed symbols tick every
-//   second (and a heartbeat every ten);
+//   second (and a heartbeat every ten), conflated as the broker's are: a full
+//   first item per symbol, then only the fields that moved;
 // - Robinhood (FakeRobinhood) with the demo account of DemoRobinhood, its
 //   authorize page approving every sign-in at once;
 // - a chat-completions API (DemoChatCompletions) that answers the theme
@@ -36,7 +37,6 @@
 #include <QMap>
 #include <QObject>
 #include <QProcessEnvironment>
-#include <QSet>
 #include <QString>
 #include <QTimer>
 #include <QUuid>
@@ -110,10 +110,10 @@ public:
     // environment() as "KEY=VALUE" lines.
     QByteArray environmentText() const;
 
-    // Sends one round of level-one quotes for the subscribed symbols now.
+    // Streams one round of level-one quotes for the subscribed symbols now
+    // (FakeSchwab::streamLevelOne; the subscriptions are the fake's own,
+    // FakeSchwab::subscribedKeys).
     void tick();
-    // The symbols currently subscribed per streamer service.
-    QSet<QString> subscribed(const QString& service) const { return m_subscriptions.value(service); }
 
 private:
     void installBackend();
@@ -121,7 +121,6 @@ private:
     void installSchwabFunctions();
     void installAccount();
     void installCashAccount();
-    void followSubscriptions();
 
     const Clock::TimeSource* m_clock;
     std::unique_ptr<FakeBackend> m_backend;
@@ -134,8 +133,6 @@ private:
     QString m_role;
     QMap<QString, QString> m_roleUsers;
     SchwabState m_schwabState = SchwabState::connected;
-    QHash<QString, QSet<QString>> m_subscriptions;
-    qsizetype m_seenRequests = 0;
     int m_ticks = 0;
     QTimer m_ticker;
     QTimer m_researchTicker;

@@ -31,6 +31,15 @@ std::optional<Clock::Instant> rowTime(const Json& row, std::initializer_list<con
     return std::nullopt;
 }
 
+// A "data" frame of one service, in the broker's shape.
+QString dataFrame(const QString& service, Json content) {
+    const Json data{{"data", Json::array({Json{{"service", service.toStdString()},
+                                               {"timestamp", 1718900000000},
+                                               {"command", "SUBS"},
+                                               {"content", std::move(content)}}})}};
+    return QString::fromStdString(data.dump());
+}
+
 HttpResponse badRequest(const QString& message) {
     return HttpResponse::json(bytes(Json{{"message", message.toStdString()}, {"errors", Json::array({message.toStdString()})}}), 400);
 }
@@ -70,9 +79,15 @@ FakeSchwab::FakeSchwab(QObject* parent) : QObject(parent) {
                          [this](const WebSocketMessage& message, LoopbackWebSocketServer&) {
                              handleStreamerMessage(message);
                          });
+    connect(&m_streamer, &LoopbackWebSocketServer::disconnected, this,
+            [this](int connection) { m_levelOne.erase(connection); });
 }
 
-FakeSchwab::~FakeSchwab() = default;
+FakeSchwab::~FakeSchwab() {
+    // The streamer closes its connections as it goes, after the sessions they
+    // would be looked up in are gone.
+    disconnect(&m_streamer, nullptr, this, nullptr);
+}
 
 QString FakeSchwab::apiOrigin() const {
     return m_http.baseUrl().toString();
@@ -331,6 +346,7 @@ void FakeSchwab::handleStreamerMessage(const WebSocketMessage& message) {
             code = subscriptionCodes.front();
             subscriptionCodes.pop_front();
         }
+        followSubscription(recorded, code);
         const Json reply{{"response", Json::array({Json{{"service", recorded.service.toStdString()},
                                                         {"command", recorded.command.toStdString()},
                                                         {"requestid", recorded.requestid.toStdString()},
@@ -339,6 +355,22 @@ void FakeSchwab::handleStreamerMessage(const WebSocketMessage& message) {
                                                         {"content", Json{{"code", code}, {"msg", msg.toStdString()}}}}})}};
         m_streamer.send(message.connection, WebSocketMessage::text(QString::fromStdString(reply.dump())));
     }
+}
+
+void FakeSchwab::followSubscription(const StreamerRequest& request, int code) {
+    const bool session = request.command == QStringLiteral("LOGIN") || request.command == QStringLiteral("LOGOUT");
+    if (!session && code != 0) {
+        return;
+    }
+    // "keys" is one text; anything else names no key.
+    std::string keys;
+    if (request.parameters.is_object()) {
+        const auto found = request.parameters.find("keys");
+        if (found != request.parameters.end() && found->is_string()) {
+            keys = found->get<std::string>();
+        }
+    }
+    m_levelOne[request.connection].follow(request.command.toStdString(), request.service.toStdString(), keys);
 }
 
 void FakeSchwab::sendHeartbeat(qint64 millis) {
@@ -350,11 +382,38 @@ void FakeSchwab::sendData(const QString& service, const QList<Json>& items) {
     for (const auto& item : items) {
         content.push_back(item);
     }
-    const Json data{{"data", Json::array({Json{{"service", service.toStdString()},
-                                               {"timestamp", 1718900000000},
-                                               {"command", "SUBS"},
-                                               {"content", content}}})}};
-    sendText(QString::fromStdString(data.dump()));
+    sendText(dataFrame(service, std::move(content)));
+}
+
+void FakeSchwab::streamLevelOne(const QString& service, const QList<Json>& items) {
+    const auto name = service.toStdString();
+    for (auto& [connection, conflator] : m_levelOne) {
+        if (!m_streamer.isOpen(connection)) {
+            continue;
+        }
+        Json content = Json::array();
+        for (const auto& item : items) {
+            if (auto out = conflator.conflate(name, item)) {
+                content.push_back(std::move(*out));
+            }
+        }
+        if (!content.empty()) {
+            m_streamer.send(connection, WebSocketMessage::text(dataFrame(service, std::move(content))));
+        }
+    }
+}
+
+QSet<QString> FakeSchwab::subscribedKeys(const QString& service) const {
+    QSet<QString> keys;
+    for (const auto& [connection, conflator] : m_levelOne) {
+        if (!m_streamer.isOpen(connection)) {
+            continue;
+        }
+        for (const auto& key : conflator.subscriptions().keys(service.toStdString())) {
+            keys.insert(QString::fromStdString(key));
+        }
+    }
+    return keys;
 }
 
 void FakeSchwab::sendText(const QString& text) {

@@ -28,24 +28,33 @@
 // code (0 unless told otherwise), acknowledges SUBS, ADD, UNSUBS and VIEW
 // with code 0 (or a scripted code), and lets the test push heartbeats,
 // level-one data, malformed frames and dropped connections. Every request a
-// client sent is kept, parsed.
+// client sent is kept, parsed. Each connection keeps its subscriptions as the
+// broker does (StreamerSubscriptions: SUBS replaces a service's list, ADD adds,
+// UNSUBS removes, LOGIN and LOGOUT clear, a closed connection takes its lists
+// with it; a SUBS, ADD or UNSUBS answered with another code than 0 changes
+// nothing). streamLevelOne() sends level-one data the way the broker's
+// streamer does, conflated per connection (LevelOneConflator); sendData()
+// sends exactly the items it is given to every connection.
 //
 // Lives on the thread that made it.
 #pragma once
 
 #include "platform/Clock/Instant.h"
 #include "platform/Coding/Json.h"
+#include "testing/FakeSchwab/LevelOneConflator.h"
 #include "testing/LoopbackHttpServer.h"
 #include "testing/LoopbackWebSocketServer.h"
 
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 #include <chrono>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -148,8 +157,17 @@ public:
     bool waitForStreamerRequests(const QString& command, int count,
                                  std::chrono::milliseconds timeout = std::chrono::seconds(5));
     void sendHeartbeat(qint64 millis);
-    // One data block of a service with the given items (objects with "key" and numbered fields).
+    // One data block of a service with the given items (objects with "key"
+    // and numbered fields), sent as it is to every connection.
     void sendData(const QString& service, const QList<Coding::Json>& items);
+    // Level-one items of a service as the broker streams them: each open
+    // connection gets one data block of the items for keys it is subscribed
+    // to on that service, each item full the first time for its key and
+    // afterwards only the key and its changed fields; items with nothing new
+    // are left out, and a connection with nothing to send gets no block.
+    void streamLevelOne(const QString& service, const QList<Coding::Json>& items);
+    // The keys subscribed to a service, over every open connection.
+    QSet<QString> subscribedKeys(const QString& service) const;
     void sendText(const QString& text);
     void dropStreamerConnections();
 
@@ -160,6 +178,7 @@ private:
     HttpResponse ordersAnswer(const RecordedRequest& request, const QString& hash);
     HttpResponse transactionsAnswer(const RecordedRequest& request, const QString& hash);
     void handleStreamerMessage(const WebSocketMessage& message);
+    void followSubscription(const StreamerRequest& request, int code);
 
     struct Failure {
         QString pathPrefix;
@@ -175,6 +194,8 @@ private:
     QList<Failure> m_failures;
     int m_correlationCounter = 0;
     QList<StreamerRequest> m_streamerRequests;
+    // What each connection is subscribed to and was last sent, by connection index.
+    std::map<int, LevelOneConflator> m_levelOne;
 };
 
 } // namespace Testing

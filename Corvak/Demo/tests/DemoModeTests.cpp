@@ -14,6 +14,7 @@
 #include "Corvak/Schwab/SchwabStreamingService.h"
 #include "Corvak/Shell/AppConfiguration.h"
 #include "Corvak/Shell/CorvakApp.h"
+#include "SchwabKit/LevelOneFields.h"
 
 #include "platform/Clock/ManualClock.h"
 #include "platform/Coding/Iso8601.h"
@@ -34,6 +35,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <set>
 
@@ -432,6 +434,78 @@ TEST(DemoModeTest, TheAppsClientsReadTheSyntheticMarketAsTheDemoUser) {
         }
         return seen.size() >= 3;
     }, 10s));
+
+    // Three screens stream option quotes at once, as the options picker, Price
+    // Action and the straddle do: the demo's broker sends each key's first item
+    // whole and then only what changed, and every held quote stays whole.
+    const auto firstContracts = [](const SchwabKit::SchwabExpirationMap& map, std::size_t count) {
+        QStringList symbols;
+        for (const auto& [expiry, strikes] : map) {
+            for (const auto& [strike, contracts] : strikes) {
+                for (const auto& contract : contracts) {
+                    if (contract.symbol && symbols.size() < static_cast<qsizetype>(count)) {
+                        symbols << QString::fromStdString(*contract.symbol);
+                    }
+                }
+            }
+        }
+        return symbols;
+    };
+    const auto calls = firstContracts(*response.callExpDateMap, 2);
+    const auto puts = firstContracts(*response.putExpDateMap, 1);
+    ASSERT_EQ(calls.size(), 2);
+    ASSERT_EQ(puts.size(), 1);
+    QObject picker;
+    QObject priceAction;
+    auto straddle = std::make_unique<QObject>();
+    Concurrency::waitFor(streaming->subscribeOptionSymbols(calls, &picker), 5000ms);
+    Concurrency::waitFor(streaming->subscribeOptionSymbols(puts, &priceAction), 5000ms);
+    Concurrency::waitFor(streaming->subscribeOptionSymbols({calls[0], puts[0]}, straddle.get()), 5000ms);
+    const QStringList all = calls + puts;
+    const auto whole = [&](const QString& symbol) {
+        const auto& options = streaming->currentSnapshot().options;
+        const auto found = options.find(symbol.toStdString());
+        return found != options.end() && found->second.bid && found->second.ask && found->second.mark &&
+               found->second.delta && found->second.strike;
+    };
+    ASSERT_TRUE(Testing::waitUntil([&] {
+        peers.tick();
+        clock.advance(1s);
+        return std::all_of(all.begin(), all.end(), [&](const QString& symbol) { return streaming->isStreaming(symbol); });
+    }, 10s));
+    const auto optionService = QString::fromLatin1(SchwabKit::LevelOne::optionService);
+    EXPECT_EQ(peers.schwab().subscribedKeys(optionService), QSet<QString>(all.begin(), all.end()));
+    // Every update of the snapshot is looked at while the quotes move.
+    QStringList halfQuotes;
+    std::set<double> marks;
+    const auto watch = QObject::connect(streaming, &SchwabStreamingService::snapshotChanged, [&] {
+        for (const auto& symbol : all) {
+            if (streaming->isStreaming(symbol) && !whole(symbol)) {
+                halfQuotes << symbol;
+            }
+        }
+        const auto& options = streaming->currentSnapshot().options;
+        if (const auto found = options.find(calls[0].toStdString()); found != options.end() && found->second.mark) {
+            marks.insert(*found->second.mark);
+        }
+    });
+    ASSERT_TRUE(Testing::waitUntil([&] {
+        peers.tick();
+        clock.advance(1s);
+        return marks.size() >= 4;
+    }, 10s)) << "the quotes move";
+    QObject::disconnect(watch);
+    EXPECT_TRUE(halfQuotes.isEmpty()) << halfQuotes.join(QStringLiteral(", ")).toStdString();
+
+    // The straddle lets go of its own contracts only: the others hold them on.
+    straddle.reset();
+    EXPECT_EQ(streaming->optionKeys(), QSet<QString>(all.begin(), all.end()));
+    Concurrency::waitFor(streaming->releaseOptionSymbols(&priceAction), 5000ms);
+    ASSERT_TRUE(Testing::waitUntil([&] {
+        peers.tick();
+        return peers.schwab().subscribedKeys(optionService) == QSet<QString>(calls.begin(), calls.end());
+    }, 10s));
+    EXPECT_FALSE(streaming->isStreaming(puts[0]));
 }
 
 } // namespace
