@@ -28,7 +28,7 @@ ThemeGeneratorSetup standardThemeGeneratorSetup(const AppInfo::PropertyList& set
             []() -> QCoro::Task<std::optional<QString>> {
                 co_return co_await SettingsKit::APIKeyStorage::keychain()->readKey(SettingsKit::APIKeyType::openai);
             },
-            false};
+            false, [](QWidget* owner) { openAPIKeysWindow(owner); }};
 }
 
 std::optional<ThemeGeneratorSetup> demoThemeGeneratorSetup(const AppInfo::PropertyList& settings,
@@ -78,7 +78,7 @@ QList<PeloxComponents::ThemeGeneratorBackendOption> themeGeneratorBackends(const
     ThemeGeneratorBackendOption chat{setup.chatTitle, [network, base = setup.chatBaseURL, keys = setup.keys] {
                                          return std::make_shared<ChatCompletionsBackend>(network, base, keys);
                                      }};
-    chat.openKeys = [](QWidget* owner) { openAPIKeysWindow(owner); };
+    chat.openKeys = setup.openKeys;
     // This platform ships no on-device model unless one was installed; then
     // the option works through it.
     ThemeGeneratorBackendOption onDevice{QObject::tr("On-device model"), [] { return std::make_shared<OnDeviceModelBackend>(); }};

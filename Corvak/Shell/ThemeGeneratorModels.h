@@ -7,10 +7,11 @@
 // The app reads the key from the API keys page's keyring item on every
 // request; when there is none, the generator's error offers "Open API Keys",
 // which opens that page in a window of its own (openAPIKeysWindow), so the key
-// can be added without the developer pages. The demonstration (`corvak --demo`) instead talks to the
-// demonstration peers' chat-completions API, on loopback, with the per-run
-// key those peers hand over in the environment, and lists it first, so the
-// generator can be tried without an account. Main thread.
+// can be added where the error is shown. The demonstration (`corvak --demo`)
+// instead talks to the demonstration peers' chat-completions API, on
+// loopback, with the per-run key those peers hand over in the environment,
+// and lists it first, so the generator can be tried without an account.
+// Main thread.
 #pragma once
 
 #include "PeloxComponents/ThemeGenerator/ThemeGenerationBackend.h"
@@ -20,6 +21,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
 #include <optional>
 
 class QNetworkAccessManager;
@@ -39,15 +41,20 @@ struct ThemeGeneratorSetup {
     PeloxComponents::ChatCompletionsBackend::KeyProvider keys;
     // Whether the chat-completions model comes before the sample replies.
     bool chatFirst = false;
+    // Opens where the chat-completions key is kept, over a widget; none when
+    // the key is not the user's to change.
+    std::function<void(QWidget* owner)> openKeys = {};
 };
 
 // The environment variable that holds the demonstration peers' key.
 inline constexpr const char* demoChatCompletionsKey = "CORVAK_DEMO_CHAT_COMPLETIONS_KEY";
 
-// The app's: the settings' base address and the OpenAI key of the API keys page.
+// The app's: the settings' base address and the OpenAI key of the API keys
+// page, which its missing-key error opens (openAPIKeysWindow).
 ThemeGeneratorSetup standardThemeGeneratorSetup(const AppInfo::PropertyList& settings);
 // The demonstration's: the settings' base address, which must be on loopback,
-// and the key of `environment`; nothing when either is missing.
+// and the key of `environment`; nothing when either is missing. Its key is
+// handed over, so its errors open no key page.
 std::optional<ThemeGeneratorSetup> demoThemeGeneratorSetup(const AppInfo::PropertyList& settings,
                                                            const QProcessEnvironment& environment);
 

@@ -165,7 +165,8 @@ void registerThemeStudioScreens(ScreenRegistry& screens) {
         auto* network = new QNetworkAccessManager(owner.get());
         Corvak::ThemeGeneratorSetup setup{QStringLiteral("Chat completions (OpenAI key)"),
                                           QUrl(QStringLiteral("https://api.openai.com/v1")),
-                                          []() -> QCoro::Task<std::optional<QString>> { co_return std::nullopt; }, true};
+                                          []() -> QCoro::Task<std::optional<QString>> { co_return std::nullopt; }, true,
+                                          [](QWidget* owner) { Corvak::openAPIKeysWindow(owner); }};
         auto* view = new AIThemeGeneratorView(Corvak::themeGeneratorBackends(setup, network));
         auto window = themeStudioWindow(view, std::make_unique<QWidget>());
         owner.release()->setParent(window.get());

@@ -42,6 +42,8 @@ TEST(DemoThemeGenerator, GetsAThemeMadeFromThePromptFromTheDemoPeer) {
     // The demonstration's server is the first model, so it is the one in use.
     EXPECT_EQ(options[0].name, QStringLiteral("Chat completions (demonstration server)"));
     EXPECT_TRUE(options[0].unavailableReason.isEmpty());
+    // Its key is handed over: no error of it opens the keyring's page.
+    EXPECT_FALSE(options[0].openKeys);
 
     AIThemeGenerator generator(options[0].make());
     const auto outcome = QCoro::waitFor(generator.generate(QStringLiteral("calm ocean blues for long nights")));
