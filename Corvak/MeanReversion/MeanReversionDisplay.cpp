@@ -234,7 +234,7 @@ QString noRecommendationsText(MeanReversionCore::NoRecommendationReason reason, 
                               "suggested.")
             .arg(symbol);
     case Reason::chainFailed:
-        return QStringLiteral("No recommendations: the option chain of %1 could not be loaded (%2).").arg(symbol, failure);
+        return QStringLiteral("No recommendations: the option chain of %1 could not be loaded: %2").arg(symbol, failure);
     case Reason::noneQualify:
         return QStringLiteral("No recommendations: no %1 of %2 has %3 to %4 days to expiry and a delta from %5 to %6.")
             .arg(MeanReversionIndex::isSell(signal) ? QStringLiteral("put") : QStringLiteral("call"), symbol,

@@ -321,7 +321,7 @@ TEST_F(DisplayTest, AnEmptyLoadSaysWhyThereIsNoRecommendation) {
         {Reason::neutralSignal, Signal::neutral, english,
          "No recommendations: the signal of SPY is neutral, so neither calls nor puts are suggested."},
         {Reason::chainFailed, Signal::buy, english,
-         "No recommendations: the option chain of SPY could not be loaded (Server error: 502)."},
+         "No recommendations: the option chain of SPY could not be loaded: Server error: 502"},
         {Reason::noneQualify, Signal::strongBuy, english,
          "No recommendations: no call of SPY has 7 to 45 days to expiry and a delta from 0.30 to 0.50."},
         {Reason::noneQualify, Signal::weakSell, german,
