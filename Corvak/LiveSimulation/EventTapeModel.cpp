@@ -95,16 +95,14 @@ void EventTapeModel::setSelectedEventID(std::optional<SignalKit::Uuid> id) {
     }
 }
 
-QString EventTapeModel::timeText(Clock::Instant instant, const QLocale& locale, const QTimeZone& zone) {
-    // The shown time of day with the seconds added after the minutes. The
-    // tape is the user's log of a run, so its times read in the user's own
-    // zone, as every time of the user's events does.
+QString EventTapeModel::timeText(Clock::Instant instant, const QLocale& locale) {
+    // The shown time of day with the seconds added after the minutes.
     namespace Shown = PeloxDesignSystem::DisplayFormat;
     QString pattern = Shown::timePattern(locale);
     const auto minutes = pattern.indexOf(QStringLiteral("mm"));
     pattern = minutes >= 0 ? pattern.insert(minutes + 2, QStringLiteral(":ss")) : QStringLiteral("h:mm:ss AP");
-    const auto when = QDateTime::fromMSecsSinceEpoch(Clock::toEpochMilliseconds(instant), zone);
-    return Shown::shownLocale(locale).toString(when, pattern);
+    const auto when = QDateTime::fromMSecsSinceEpoch(Clock::toEpochMilliseconds(instant), Shown::marketZone());
+    return Shown::shownLocale(locale).toString(when, pattern) + QStringLiteral(" ET");
 }
 
 } // namespace Corvak

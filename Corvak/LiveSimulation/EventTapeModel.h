@@ -17,7 +17,6 @@
 
 #include <QAbstractListModel>
 #include <QLocale>
-#include <QTimeZone>
 
 #include <deque>
 #include <optional>
@@ -51,10 +50,10 @@ public:
     void setSelectedEventID(std::optional<SignalKit::Uuid> id);
     bool isExpanded(int row) const { return m_selectedEventID && event(row).id == *m_selectedEventID; }
 
-    // The header line's time: hour, minute and second in the user's locale
-    // and time zone (the computer's own unless one is given), "9:31:05 AM".
-    static QString timeText(Clock::Instant instant, const QLocale& locale = QLocale(),
-                            const QTimeZone& zone = QTimeZone::systemTimeZone());
+    // The header line's time: hour, minute and second of New York time, as
+    // the chart and the trade log beside the tape read the same bar, in the
+    // user's locale and marked "ET" ("9:31:05 AM ET").
+    static QString timeText(Clock::Instant instant, const QLocale& locale = QLocale());
 
 private:
     void reset(const std::deque<LiveSimKit::SimEvent>& tape);

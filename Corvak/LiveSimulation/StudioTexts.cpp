@@ -25,8 +25,9 @@ QString rangeText(Clock::Instant start, Clock::Instant end, const QString& arrow
            english.toString(inNewYork(end), pattern) + QStringLiteral(" ET");
 }
 
-QString localText(std::int64_t epochMilliseconds) {
-    return QLocale().toString(QDateTime::fromMSecsSinceEpoch(epochMilliseconds), QStringLiteral("MMM d, h:mm AP"));
+QString sessionTimeText(std::int64_t epochMilliseconds) {
+    return PeloxDesignSystem::DisplayFormat::shortDateTime(Clock::fromEpochMilliseconds(epochMilliseconds),
+                                                           PeloxDesignSystem::DisplayFormat::marketZone());
 }
 
 } // namespace
@@ -44,27 +45,24 @@ QString summaryRangeText(Clock::Instant start, Clock::Instant end) {
 }
 
 QString abExecutedText(Clock::Instant executedAt, const QLocale& locale) {
-    return PeloxDesignSystem::DisplayFormat::dateTime(executedAt, PeloxDesignSystem::DisplayFormat::localZone(), locale);
+    return PeloxDesignSystem::DisplayFormat::marketDateTime(executedAt, locale);
 }
 
 QString abSummaryText(const LiveSimStudioKit::PathClearanceABResult& result) {
-    // A numeric date with the time to the second, as the user's locale writes them.
-    const QLocale locale;
-    const auto executed = QDateTime::fromMSecsSinceEpoch(Clock::toEpochMilliseconds(result.executedAt));
-    QString timePattern = locale.timeFormat(QLocale::LongFormat);
-    timePattern.remove(QLatin1Char('t'));
-    const QString executedText = locale.toString(executed.date(), QLocale::ShortFormat) + QStringLiteral(", ") +
-                                 locale.toString(executed.time(), timePattern.trimmed());
+    // The clock of the range beside it, to the second.
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    const QString executedText =
+        english.toString(inNewYork(result.executedAt), QStringLiteral("MMM d, yyyy h:mm:ss AP")) + QStringLiteral(" ET");
     return QString::fromStdString(LiveSimStudioKit::abSummaryText(
         result, executedText.toStdString(), summaryRangeText(result.startDate, result.endDate).toStdString()));
 }
 
 QString recordedSessionLabel(const OptionsDataKit::CaptureSession& session) {
-    const QString start = localText(session.startedTs);
+    const QString start = sessionTimeText(session.startedTs);
     if (!session.endedTs) {
-        return start + QStringLiteral(" – Live");
+        return start + QStringLiteral(" ET – Live");
     }
-    return start + QStringLiteral(" – ") + localText(*session.endedTs);
+    return start + QStringLiteral(" – ") + sessionTimeText(*session.endedTs) + QStringLiteral(" ET");
 }
 
 } // namespace Corvak::StudioTexts

@@ -1,5 +1,6 @@
-// The date texts of the studio's status lines and labels. Times of runs are
-// shown in New York time; capture-session labels in the user's own zone.
+// The date texts of the studio's status lines and labels. Every time the
+// studio shows is New York time and says so, as its chart and trade log do:
+// ranges, when an A/B run ran, and recorded capture sessions.
 #pragma once
 
 #include "LiveSimStudioKit/PathClearanceABResult.h"
@@ -20,16 +21,19 @@ QString easternTimeRangeText(Clock::Instant start, Clock::Instant end);
 // The same with an ASCII arrow ("ET -> "), as the copied A/B summary writes it.
 QString summaryRangeText(Clock::Instant start, Clock::Instant end);
 
-// When the A/B run was executed, as the summary section shows it: the shown
-// date and time in the user's locale and the computer's zone.
+// When the A/B run was executed, as the summary section shows it beside its
+// range: the shown date and time of New York in the user's locale, with "ET".
+// The user's locale shapes it; the computer's zone does not.
 QString abExecutedText(Clock::Instant executedAt, const QLocale& locale = QLocale());
 
 // The A/B result as the plain text the summary section copies: the time it
-// ran in the user's locale and zone, the range in New York time.
+// ran to the second and the range, both in New York time in US English, so
+// the copied text reads the same on every computer.
 QString abSummaryText(const LiveSimStudioKit::PathClearanceABResult& result);
 
-// "Mar 5, 9:30 AM – 4:00 PM"-style: the start, an en dash and the end, or
-// " – Live" for a capture that is still running.
+// "Mar 5, 9:30 AM – Mar 5, 4:00 PM ET": the start and the end in New York
+// time in the user's locale, joined by an en dash, or "Mar 5, 9:30 AM ET –
+// Live" for a capture that is still running.
 QString recordedSessionLabel(const OptionsDataKit::CaptureSession& session);
 
 } // namespace Corvak::StudioTexts

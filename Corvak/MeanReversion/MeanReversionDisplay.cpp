@@ -7,6 +7,8 @@
 #include "platform/Symbols/SymbolLiteral.h"
 
 #include <QDateTime>
+#include <QTime>
+#include <QTimeZone>
 
 #include <algorithm>
 #include <cmath>
@@ -243,8 +245,13 @@ QString noRecommendationsText(MeanReversionCore::NoRecommendationReason reason, 
     return {};
 }
 
-QString asOfText(Clock::Instant timestamp, const QLocale& locale, const QTimeZone& zone) {
-    return PeloxDesignSystem::DisplayFormat::shortDateTime(timestamp, zone, locale);
+QString asOfText(Clock::Instant timestamp, const QLocale& locale) {
+    namespace Shown = PeloxDesignSystem::DisplayFormat;
+    const auto zone = Shown::marketZone();
+    const auto inMarket = QDateTime::fromMSecsSinceEpoch(Clock::toEpochMilliseconds(timestamp), zone);
+    if (inMarket.time() == QTime(0, 0))
+        return Shown::dayMonth(inMarket.date(), locale);
+    return Shown::shortDateTime(timestamp, zone, locale) + QStringLiteral(" ET");
 }
 
 const QStringList& popularSymbols() {

@@ -20,7 +20,6 @@
 #include <QLocale>
 #include <QString>
 #include <QStringList>
-#include <QTimeZone>
 
 #include <optional>
 #include <span>
@@ -147,12 +146,14 @@ OptionRowTexts optionRowTexts(const MeanReversionCore::OptionRecommendation& rec
 // What the Options tab says under "Load Recommendations" when a load found
 // nothing: why, for `symbol` and the signal the load used; `failure` is the
 // failed request's error.
-QString noRecommendationsText(MeanReversionCore::NoRecommendationReason reason, MeanReversionCore::MeanReversionIndex::Signal signal,
-                              const QString& symbol, const QString& failure, const QLocale& locale);
+QString noRecommendationsText(MeanReversionCore::NoRecommendationReason reason,
+                              MeanReversionCore::MeanReversionIndex::Signal signal, const QString& symbol, const QString& failure, const QLocale& locale);
 
-// The signals tab's "As of" text: abbreviated month, day, hour and minute in
-// the given zone, without year or seconds.
-QString asOfText(Clock::Instant timestamp, const QLocale& locale, const QTimeZone& zone);
+// The signals tab's "As of" text, in New York time as the market's bars are:
+// abbreviated month, day, hour and minute with "ET", without year or seconds
+// ("Jun 13, 12:00 PM ET"). A daily bar is stamped at New York midnight and
+// stands for its trading day, so its stamp reads as the day alone ("Dec 28").
+QString asOfText(Clock::Instant timestamp, const QLocale& locale);
 
 // The symbol search.
 const QStringList& popularSymbols();

@@ -72,7 +72,7 @@ void SignalsView::render() {
     const auto look = signalLook(m_viewModel->currentSignal());
     m_signal->set(look.text, look.symbol, look.color);
     m_zone->setText(zoneDisplayName(mri->zone));
-    m_asOf->setText(asOfText(mri->timestamp, QLocale(), QTimeZone::systemTimeZone()));
+    m_asOf->setText(asOfText(mri->timestamp, QLocale()));
 }
 
 } // namespace Corvak

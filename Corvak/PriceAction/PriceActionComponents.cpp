@@ -94,7 +94,7 @@ QVBoxLayout* scrollingColumn(QWidget* view) {
     return new QVBoxLayout(content);
 }
 
-std::vector<QWidget*> snapshotTiles(const std::optional<SignalKit::MarketStateSnapshot>& snapshot) {
+std::vector<QWidget*> snapshotTiles(const std::optional<SignalKit::MarketStateSnapshot>& snapshot, Clock::Instant now) {
     if (!snapshot) {
         auto* placeholder = new PeloxPatternKit::MetricWidget(std::nullopt, QStringLiteral("VWAP"), std::nullopt,
                                                               QStringLiteral("Refresh to load a market snapshot"),
@@ -103,7 +103,7 @@ std::vector<QWidget*> snapshotTiles(const std::optional<SignalKit::MarketStateSn
     }
     const auto& s = *snapshot;
     auto* vwap = new PeloxPatternKit::MetricWidget(formatNumberTwoDecimals(s.vwap), QStringLiteral("VWAP"),
-                                                   std::nullopt, snapshotContextText(s), std::nullopt, nullptr);
+                                                   std::nullopt, snapshotContextText(s, now), std::nullopt, nullptr);
     std::optional<QString> rsi;
     if (s.rsi14) {
         rsi = QStringLiteral("RSI ") + QLocale().toString(*s.rsi14, 'f', 0);
@@ -124,7 +124,7 @@ std::vector<QWidget*> snapshotTiles(const std::optional<SignalKit::MarketStateSn
             PeloxPatternKit::widgetBrick(volume, WidgetBrick::regular)};
 }
 
-QWidget* signalTile(const std::optional<SignalKit::TradeSignal>& signal, WidgetBrick brick) {
+QWidget* signalTile(const std::optional<SignalKit::TradeSignal>& signal, Clock::Instant now, WidgetBrick brick) {
     QWidget* tile = nullptr;
     if (!signal) {
         tile = new PeloxPatternKit::ScoreRingWidget(
@@ -140,7 +140,10 @@ QWidget* signalTile(const std::optional<SignalKit::TradeSignal>& signal, WidgetB
         // figure too wide for the ring of a tile.
         tile = new PeloxPatternKit::ScoreRingWidget(signal->confidence * 100, {0, 100}, std::nullopt,
                                                     QStringLiteral("Confidence"),
-                                                    sideText(signal->side), signalDetailText(*signal), std::move(stats),
+                                                    sideText(signal->side),
+                                                    signalDetailText(*signal) + QLatin1Char('\n') +
+                                                        signalTimeText(signal->timestamp, now),
+                                                    std::move(stats),
                                                     std::nullopt, true, brick, nullptr);
     }
     tile->setObjectName(QStringLiteral("priceActionSignalTile"));

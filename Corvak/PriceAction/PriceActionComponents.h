@@ -7,6 +7,7 @@
 #pragma once
 
 #include "PeloxPatternKit/Data/WidgetBrick.h"
+#include "platform/Clock/Instant.h"
 #include "signals/market/MarketStateSnapshot.h"
 #include "signals/signal/TradeSignal.h"
 
@@ -41,12 +42,14 @@ private:
     QLabel* m_price;
 };
 
-// The tiles of a snapshot, each marked with its brick.
-std::vector<QWidget*> snapshotTiles(const std::optional<SignalKit::MarketStateSnapshot>& snapshot);
+// The tiles of a snapshot at `now`, each marked with its brick.
+std::vector<QWidget*> snapshotTiles(const std::optional<SignalKit::MarketStateSnapshot>& snapshot, Clock::Instant now);
 // Makes `view` a vertical scroll area and returns the layout of its content.
 QVBoxLayout* scrollingColumn(QWidget* view);
 
-// The confidence ring of the latest signal, or its placeholder.
-QWidget* signalTile(const std::optional<SignalKit::TradeSignal>& signal, PeloxPatternKit::WidgetBrick brick);
+// The confidence ring of the latest signal with its time and age at `now`,
+// or its placeholder.
+QWidget* signalTile(const std::optional<SignalKit::TradeSignal>& signal, Clock::Instant now,
+                    PeloxPatternKit::WidgetBrick brick);
 
 } // namespace Corvak

@@ -29,7 +29,10 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <chrono>
 
 namespace Corvak {
 
@@ -108,21 +111,30 @@ QWidget* liveTab(PriceActionViewModel* model, SchwabStreamingService* streaming,
         QPointer<PeloxPatternKit::WidgetBoard> board;
         std::optional<SignalKit::MarketStateSnapshot> snapshot;
         std::optional<SignalKit::TradeSignal> signal;
+        // The clock's texts the tiles were made with: a signal's age and
+        // whether the market is open move on by themselves.
+        QString clockTexts;
     };
     auto shown = std::make_shared<Shown>();
     auto rebuildBoard = [=] {
-        if (shown->board && shown->snapshot == model->latestSnapshot() && shown->signal == model->latestSignal()) {
+        const auto now = model->clock().now();
+        const auto& signal = model->latestSignal();
+        const QString clockTexts = (signal ? signalTimeText(signal->timestamp, now) : QString()) +
+                                   (isRegularSessionOpen(now) ? QStringLiteral("open") : QStringLiteral("closed"));
+        if (shown->board && shown->snapshot == model->latestSnapshot() && shown->signal == signal &&
+            shown->clockTexts == clockTexts) {
             return;
         }
         shown->snapshot = model->latestSnapshot();
-        shown->signal = model->latestSignal();
+        shown->signal = signal;
+        shown->clockTexts = clockTexts;
         delete shown->board;
         auto* board = new PeloxPatternKit::WidgetBoard(boardHolder);
         board->setObjectName(QStringLiteral("priceActionTiles"));
-        for (auto* tile : snapshotTiles(shown->snapshot)) {
+        for (auto* tile : snapshotTiles(shown->snapshot, now)) {
             board->addWidget(tile);
         }
-        board->addWidget(signalTile(shown->signal, PeloxPatternKit::WidgetBrick::medium));
+        board->addWidget(signalTile(shown->signal, now, PeloxPatternKit::WidgetBrick::medium));
         boardColumn->insertWidget(0, board);
         shown->board = board;
     };
@@ -145,6 +157,12 @@ QWidget* liveTab(PriceActionViewModel* model, SchwabStreamingService* streaming,
         }
     };
     QObject::connect(model, &PriceActionViewModel::changed, tab, update);
+    // A signal's age and the market's open or closed state move on without a
+    // change of the model: the tiles look at the clock twice a minute.
+    auto* clockTicker = new QTimer(tab);
+    clockTicker->setInterval(std::chrono::seconds(30));
+    QObject::connect(clockTicker, &QTimer::timeout, tab, update);
+    clockTicker->start();
     QObject::connect(strategy, &QComboBox::activated, tab,
                      [model](int index) { model->setStrategySelection(allStrategySelections.at(index)); });
     QObject::connect(symbol, &QLineEdit::editingFinished, tab,

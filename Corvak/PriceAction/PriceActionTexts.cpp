@@ -4,6 +4,7 @@
 
 #include "Corvak/Persistence/NumberFormatting.h"
 #include "Corvak/Persistence/PriceActionBacktestRun.h"
+#include "LiveSimStudioKit/MarketCalendar.h"
 #include "platform/Clock/Instant.h"
 #include "signals/time/MarketTimeZone.h"
 
@@ -136,9 +137,45 @@ std::vector<std::pair<QString, QString>> signalStats(const SignalKit::TradeSigna
     return stats;
 }
 
-QString snapshotContextText(const SignalKit::MarketStateSnapshot& snapshot) {
-    return QString::fromStdString(snapshot.symbol) + dot + timeframeText(snapshot.timeframe) + dot
-        + sessionText(snapshot.sessionState) + QStringLiteral(" session");
+QString signalAgeText(Clock::Instant signalTime, Clock::Instant now) {
+    const auto minutes = std::chrono::duration_cast<std::chrono::minutes>(now - signalTime).count();
+    if (minutes < 1)
+        return QStringLiteral("just now");
+    if (minutes < 60)
+        return QStringLiteral("%1 min ago").arg(minutes);
+    if (minutes < 24 * 60) {
+        const auto rest = minutes % 60;
+        return rest == 0 ? QStringLiteral("%1 h ago").arg(minutes / 60)
+                         : QStringLiteral("%1 h %2 min ago").arg(minutes / 60).arg(rest);
+    }
+    return QStringLiteral("%1 d ago").arg(minutes / (24 * 60));
+}
+
+namespace {
+
+// A market time, with its date when it is not of `now`'s New York day.
+QString marketMomentText(Clock::Instant instant, Clock::Instant now) {
+    const LiveSimStudioKit::MarketCalendar calendar;
+    return calendar.day(instant) == calendar.day(now) ? PeloxDesignSystem::DisplayFormat::marketTime(instant)
+                                                      : PeloxDesignSystem::DisplayFormat::marketDateTime(instant);
+}
+
+} // namespace
+
+QString signalTimeText(Clock::Instant signalTime, Clock::Instant now) {
+    return marketMomentText(signalTime, now) + dot + signalAgeText(signalTime, now);
+}
+
+bool isRegularSessionOpen(Clock::Instant now) {
+    const LiveSimStudioKit::MarketCalendar calendar;
+    return calendar.isTradingDay(now) && now >= calendar.marketOpen(now) && now < calendar.marketClose(now);
+}
+
+QString snapshotContextText(const SignalKit::MarketStateSnapshot& snapshot, Clock::Instant now) {
+    const QString lead = QString::fromStdString(snapshot.symbol) + dot + timeframeText(snapshot.timeframe) + dot;
+    if (!isRegularSessionOpen(now))
+        return lead + QStringLiteral("Market closed");
+    return lead + sessionText(snapshot.sessionState) + QStringLiteral(" session");
 }
 
 QString volumeRatioText(double volumeNow, double volumeAverage) {

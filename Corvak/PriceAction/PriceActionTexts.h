@@ -52,11 +52,22 @@ QString confidenceText(double confidence);
 
 // The signal tile's detail: "Confirmed breakout · PDH at 512.34".
 QString signalDetailText(const SignalKit::TradeSignal& signal);
+// How long before `now` a signal came, in whole minutes: "just now",
+// "12 min ago", "8 h 27 min ago", "3 d ago".
+QString signalAgeText(Clock::Instant signalTime, Clock::Instant now);
+// When a signal came and how long ago, on the market's clock: "12:53 PM ET ·
+// 8 h 27 min ago"; a signal of an earlier New York day shows its date too.
+QString signalTimeText(Clock::Instant signalTime, Clock::Instant now);
+// Whether the regular session trades at `now`: a trading day of the New York
+// calendar, from the 9:30 open to the close (13:00 on an early-close day).
+bool isRegularSessionOpen(Clock::Instant now);
 // The signal tile's figures: Entry, Stop and the first target (or "Target" "—").
 std::vector<std::pair<QString, QString>> signalStats(const SignalKit::TradeSignal& signal);
 
-// The VWAP tile's detail: "SPY · 5m · Regular session".
-QString snapshotContextText(const SignalKit::MarketStateSnapshot& snapshot);
+// The VWAP tile's detail: "SPY · 5m · Regular session", the session of the
+// snapshot's last bar, or "SPY · 5m · Market closed" while the regular session
+// is closed at `now`.
+QString snapshotContextText(const SignalKit::MarketStateSnapshot& snapshot, Clock::Instant now);
 // "1.3× average volume", or "No average volume yet" without an average.
 QString volumeRatioText(double volumeNow, double volumeAverage);
 // "1.2M", "850K".

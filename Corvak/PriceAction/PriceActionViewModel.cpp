@@ -3,6 +3,7 @@
 #include "Corvak/Schwab/SchwabStreamingService.h"
 #include "MeanReversionCore/services/MarketDataError.h"
 #include "backtest/BacktestRunner.h"
+#include "platform/Clock/SystemClock.h"
 #include "platform/Concurrency/RunOnWorker.h"
 
 #include <algorithm>
@@ -20,6 +21,10 @@ PriceActionViewModel::PriceActionViewModel(Services services, QObject* parent)
 }
 
 PriceActionViewModel::~PriceActionViewModel() = default;
+
+const Clock::TimeSource& PriceActionViewModel::clock() const {
+    return m_services.clock ? *m_services.clock : Clock::SystemClock::shared();
+}
 
 void PriceActionViewModel::setSelectedSymbol(const QString& symbol) {
     if (symbol == m_selectedSymbol) {

@@ -104,6 +104,8 @@ public:
     const std::optional<QString>& errorMessage() const { return m_errorMessage; }
     const std::optional<SignalKit::MarketStateSnapshot>& latestSnapshot() const { return m_latestSnapshot; }
     const std::optional<SignalKit::TradeSignal>& latestSignal() const { return m_latestSignal; }
+    // The services' clock, the system clock without one.
+    const Clock::TimeSource& clock() const;
     const std::vector<SignalKit::TradeSignal>& tradeSignals() const { return m_signals; }
     int backtestDays() const { return m_backtestDays; }
     // The newest successful back-test; it carries the configuration it ran

@@ -2,6 +2,7 @@
 
 #include "PeloxAuthChrome/OfflineStatusBanner.h"
 #include "PeloxDesignSystem/AccessibilityEnvironment.h"
+#include "PeloxDesignSystem/DesignTheme.h"
 #include "platform/Symbols/SymbolLiteral.h"
 #include "platform/Symbols/Symbols.h"
 
@@ -347,9 +348,15 @@ void MacPrimaryButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     // The fill follows the button's own flag only: loading keeps the brand.
-    const QColor base = resolved.color(m_buttonEnabled ? ColorRole::brandPrimary : ColorRole::buttonSecondary);
+    // The white title reads at 4.5:1 from the lighter top of the gradient
+    // down: the brand is darkened where it is too light for that.
+    const QColor top = m_buttonEnabled
+                           ? PeloxDesignSystem::darkenedBehind(resolved.color(ColorRole::brandPrimary).lighter(112),
+                                                               Qt::white, 4.5)
+                           : resolved.color(ColorRole::buttonSecondary).lighter(112);
+    const QColor base = m_buttonEnabled ? top.darker(112) : resolved.color(ColorRole::buttonSecondary);
     QLinearGradient gradient(0, 0, 0, height());
-    gradient.setColorAt(0, base.lighter(112));
+    gradient.setColorAt(0, top);
     gradient.setColorAt(1, base);
     const QRectF shape(rect());
     const double radius = resolved.corners().medium();

@@ -244,7 +244,8 @@ void ModernPrimaryButton::paintEvent(QPaintEvent*) {
     m_press->apply(painter, area);
     QPainterPath shape;
     shape.addRoundedRect(area, buttonRadius, buttonRadius);
-    painter.fillPath(shape, resolved.color(ColorRole::brandPrimary));
+    // The white title reads at 4.5:1: a brand too light for it is darkened.
+    painter.fillPath(shape, PeloxDesignSystem::darkenedBehind(resolved.color(ColorRole::brandPrimary), Qt::white, 4.5));
     if (hasFocus()) {
         QPen focus(resolved.color(ColorRole::primaryText));
         focus.setWidthF(2);

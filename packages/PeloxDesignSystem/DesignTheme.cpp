@@ -10,6 +10,7 @@
 #include <QPalette>
 #include <QWidget>
 
+#include <algorithm>
 #include <mutex>
 
 namespace PeloxDesignSystem {
@@ -323,6 +324,21 @@ QColor withOpacity(QColor color, double opacity) {
 DesignContrast::Rgb toRgb(const QColor& color) {
     const QColor rgb = color.toRgb();
     return {rgb.redF(), rgb.greenF(), rgb.blueF()};
+}
+
+QColor darkenedBehind(const QColor& fill, const QColor& text, double minimumRatio) {
+    const auto reads = [&](const QColor& candidate) {
+        return DesignContrast::contrastRatio(toRgb(text), toRgb(candidate)) >= minimumRatio;
+    };
+    if (reads(fill))
+        return fill;
+    QColor candidate = fill.toHsl();
+    // Lightness down in steps of a hundredth.
+    while (!reads(candidate) && candidate.lightnessF() > 0) {
+        candidate.setHslF(candidate.hslHueF(), candidate.hslSaturationF(),
+                          std::max(0.0f, candidate.lightnessF() - 0.01f), candidate.alphaF());
+    }
+    return candidate.toRgb();
 }
 
 QColor distinguishableFill(const QColor& fill, const QColor& surface, const QColor& ink) {

@@ -194,5 +194,9 @@ QColor readableForeground(const QColor& fill);
 // does, else `ink` at the least opacity that does.
 QColor distinguishableFill(const QColor& fill, const QColor& surface, const QColor& ink);
 double relativeLuminance(const QColor& color);
+// A fill for `text` that must read at `minimumRatio` (4.5 for body text):
+// `fill` itself when it does, otherwise `fill` darkened, its hue and
+// saturation kept, no further than needed (black at the end).
+QColor darkenedBehind(const QColor& fill, const QColor& text, double minimumRatio);
 
 } // namespace PeloxDesignSystem

@@ -14,6 +14,7 @@
 #include "Corvak/OptionsPicker/OptionsCaptureSection.h"
 #include "Corvak/OptionsPicker/OptionsPickerRootView.h"
 #include "Corvak/Schwab/SchwabConnection.h"
+#include "Corvak/Schwab/SchwabStreamingService.h"
 #include "Corvak/Shell/CorvakApp.h"
 
 #include <QAbstractButton>
@@ -22,6 +23,8 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 namespace Screens {
 
@@ -88,6 +91,26 @@ std::unique_ptr<QWidget> captureRunning(ScreenFixture& fixture) {
         for (int round = 0; round < 40 && capture->state().kind != Corvak::OptionsCaptureManager::State::Kind::running;
              ++round)
             fixture.settle(std::chrono::milliseconds(100));
+        // The export holds what was sampled: the broker streams the chosen
+        // contracts (the peers tick only when asked here), then the clock
+        // steps over two sampling instants.
+        auto* streaming = connection->streaming();
+        const auto streams = [&] {
+            const auto symbols = capture->capturedSymbols();
+            return streaming && !symbols.isEmpty() &&
+                   std::all_of(symbols.begin(), symbols.end(),
+                               [&](const QString& symbol) { return streaming->isStreaming(symbol); });
+        };
+        for (int round = 0; round < 50 && !streams(); ++round) {
+            fixture.peers().tick();
+            fixture.settle(std::chrono::milliseconds(100));
+        }
+        const auto interval = std::chrono::milliseconds(capture->capturePolicy().sampleIntervalMs);
+        for (int sample = 0; sample < 2 && interval.count() > 0; ++sample) {
+            fixture.clock().advance(interval);
+            fixture.peers().tick();
+            fixture.settle(std::chrono::milliseconds(150));
+        }
         auto exporting = section->exportCaptureData();
         for (int round = 0; round < 40 && section->isExporting(); ++round)
             fixture.settle(std::chrono::milliseconds(100));

@@ -38,6 +38,7 @@ std::unique_ptr<QWidget> priceAction(ScreenFixture& fixture, int tab) {
     Corvak::PriceActionViewModel::Services services;
     services.marketData = connection.meanReversionMarketData();
     services.streaming = connection.streaming();
+    services.clock = &connection.clock();
     auto* model = new Corvak::PriceActionViewModel(std::move(services));
     model->refreshLiveData();
     Testing::waitUntil([&] { return !model->isLoading(); }, std::chrono::seconds(30));

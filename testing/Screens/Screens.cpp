@@ -253,7 +253,6 @@ void registerScreens(ScreenRegistry& screens) {
     screens.add(QStringLiteral("main-liveSimulation-historical"), main,
                 sectionAfterClick(AppSection::liveSimulation, QStringLiteral("Historical")));
     screens.add(QStringLiteral("main-priceAction"), main, section(AppSection::priceAction));
-    screens.add(QStringLiteral("main-straddleStrangle"), main, section(AppSection::straddleStrangle));
     screens.add(QStringLiteral("main-meanReversion"), main, section(AppSection::meanReversion));
     screens.add(QStringLiteral("main-account"), main, section(AppSection::account));
     screens.add(QStringLiteral("main-account-orders"), main, accountTab(QStringLiteral("Orders")));

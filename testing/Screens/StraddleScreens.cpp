@@ -19,6 +19,30 @@ namespace {
 
 using Section = Corvak::StraddleTexts::Section;
 
+// The subscription waits a second on the standing clock once the equity is
+// subscribed: the clock moves past it, and the chain loads.
+void waitForChain(ScreenFixture& fixture, Corvak::StraddleViewModel& model) {
+    Testing::waitUntil(
+        [&] {
+            auto& clock = fixture.clock();
+            if (clock.hasPendingDeadline(clock.now() + std::chrono::seconds(1))) {
+                clock.advance(std::chrono::seconds(1));
+            }
+            return !model.isLoadingChain();
+        },
+        std::chrono::seconds(10));
+}
+
+// The main window at the section as it opens, once its chain has loaded.
+std::unique_ptr<QWidget> straddleSection(ScreenFixture& fixture) {
+    auto window = fixture.mainWindow(Corvak::AppSection::straddleStrangle);
+    auto* view = window->findChild<Corvak::StraddleFeatureView*>();
+    if (view && view->model())
+        waitForChain(fixture, *view->model());
+    fixture.settle(std::chrono::milliseconds(1000));
+    return window;
+}
+
 // The main window at the section with one tab open; `run` runs a back-test
 // first and waits for its results.
 std::function<std::unique_ptr<QWidget>(ScreenFixture&)> straddleTab(Section section, bool run) {
@@ -35,17 +59,7 @@ std::function<std::unique_ptr<QWidget>(ScreenFixture&)> straddleTab(Section sect
             view->selectSection(static_cast<int>(section));
             if (section == Section::live) {
                 model->startLiveQuote();
-                // The subscription waits a second on the standing clock once
-                // the equity is subscribed: move the clock past it then.
-                Testing::waitUntil(
-                    [&] {
-                        auto& clock = fixture.clock();
-                        if (clock.hasPendingDeadline(clock.now() + std::chrono::seconds(1))) {
-                            clock.advance(std::chrono::seconds(1));
-                        }
-                        return !model->isLoadingChain();
-                    },
-                    std::chrono::seconds(10));
+                waitForChain(fixture, *model);
             }
         }
         fixture.settle(std::chrono::milliseconds(1000));
@@ -74,6 +88,7 @@ void registerStraddleScreens(ScreenRegistry& screens) {
     screens.add(QStringLiteral("straddle-results-trade-opened"), size, straddleTradeOpened);
     screens.add(QStringLiteral("straddle-config"), size, straddleTab(Section::config, false));
     screens.add(QStringLiteral("straddle-live"), size, straddleTab(Section::live, false));
+    screens.add(QStringLiteral("main-straddleStrangle"), ScreenRegistry::mainWindowSize, straddleSection);
 }
 
 } // namespace Screens

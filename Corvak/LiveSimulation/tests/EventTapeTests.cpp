@@ -13,7 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QTimeZone>
 
 namespace {
 
@@ -49,35 +48,28 @@ std::vector<std::int64_t> rowSeqs(const EventTapeModel& model) {
     return seqs;
 }
 
-TEST(EventTapeModelTest, TheTimeIsTheShownTimeOfDayInTheUsersZoneWithItsSeconds) {
+TEST(EventTapeModelTest, TheTimeIsNewYorkTimeOfDayWithItsSecondsInTheUsersLocale) {
+    // The tape sits beside the chart and the trade log, which read bars in
+    // New York time; whatever the computer's zone (Kolkata in the one-process
+    // pass), the tape reads the same clock and says which.
     using namespace std::chrono_literals;
     using LiveSimulationTesting::newYork;
     const QLocale english(QLocale::English, QLocale::UnitedStates);
-    const QTimeZone newYorkZone("America/New_York");
-    const QTimeZone kolkata("Asia/Kolkata");
-    const QTimeZone berlin("Europe/Berlin");
     const struct {
         QLocale locale;
-        QTimeZone zone;
         Clock::Instant at;
         QString shown;
     } cases[] = {
-        {english, newYorkZone, newYork(3, 10, 9, 31) + 5s, QStringLiteral("9:31:05 AM")},
-        {english, newYorkZone, newYork(3, 10, 15, 59) + 59s, QStringLiteral("3:59:59 PM")},
-        {QLocale(QLocale::German, QLocale::Germany), newYorkZone, newYork(3, 10, 9, 31) + 5s, QStringLiteral("09:31:05")},
-        {QLocale::c(), newYorkZone, newYork(3, 10, 16, 0), QStringLiteral("4:00:00 PM")},
-        // 9:31 in New York on 10 March (summer time) is 19:01 in Kolkata and 14:31 in Berlin.
-        {english, kolkata, newYork(3, 10, 9, 31) + 5s, QStringLiteral("7:01:05 PM")},
-        {QLocale(QLocale::German, QLocale::Germany), berlin, newYork(3, 10, 9, 31) + 5s, QStringLiteral("14:31:05")},
+        {english, newYork(3, 10, 9, 31) + 5s, QStringLiteral("9:31:05 AM ET")},
+        {english, newYork(3, 10, 15, 59) + 59s, QStringLiteral("3:59:59 PM ET")},
+        {QLocale(QLocale::German, QLocale::Germany), newYork(3, 10, 9, 31) + 5s, QStringLiteral("09:31:05 ET")},
+        {QLocale::c(), newYork(3, 10, 16, 0), QStringLiteral("4:00:00 PM ET")},
+        // Winter time: 20:59 UTC on 7 January is 3:59 PM in New York.
+        {english, newYork(1, 7, 15, 59), QStringLiteral("3:59:00 PM ET")},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(Corvak::EventTapeModel::timeText(c.at, c.locale, c.zone), c.shown)
-            << c.locale.name().toStdString() << " " << c.zone.id().toStdString();
+        EXPECT_EQ(Corvak::EventTapeModel::timeText(c.at, c.locale), c.shown) << c.locale.name().toStdString();
     }
-    const auto at = newYork(3, 10, 9, 31) + 5s;
-    EXPECT_EQ(Corvak::EventTapeModel::timeText(at, english),
-              Corvak::EventTapeModel::timeText(at, english, QTimeZone::systemTimeZone()))
-        << "the computer's own zone unless one is given";
 }
 
 TEST(EventTapeModelTest, NewestFirstTrimmedToFiveHundred) {

@@ -332,20 +332,19 @@ TEST(ABSummaryTextTest, TheRangeInNewYorkWithAnAsciiArrowAndTheRunsTimeToTheSeco
     const auto lines = text.split(QLatin1Char('\n'));
     ASSERT_GE(lines.size(), 5);
     EXPECT_EQ(lines[4], "EffectiveRange: Mar 10, 2025 9:30 AM ET -> Mar 10, 2025 4:00 PM ET");
-    EXPECT_TRUE(lines[3].startsWith("Executed: ")) << lines[3].toStdString();
-    EXPECT_TRUE(lines[3].contains(":09")) << "seconds included: " << lines[3].toStdString();
+    EXPECT_EQ(lines[3], "Executed: Mar 10, 2025 4:05:09 PM ET");
 }
 
-TEST(ABSummaryTextTest, TheSectionShowsWhenItRanInTheShownDateTimeOfTheLocale) {
-    // 16:05:09 on the computer's own clock, wherever the test runs.
-    const QDateTime ran(QDate(2025, 3, 10), QTime(16, 5, 9), QTimeZone::systemTimeZone());
-    const auto executedAt = Clock::fromEpochMilliseconds(ran.toMSecsSinceEpoch());
+TEST(ABSummaryTextTest, TheSectionShowsWhenItRanInNewYorkTimeInTheLocale) {
+    // Beside a range in New York time, the run's own time reads the same
+    // clock, whatever the computer's zone.
+    const auto executedAt = newYork(3, 10, 16, 5) + 9s;
     const struct {
         QLocale locale;
         QString shown;
     } cases[] = {
-        {QLocale(QLocale::English, QLocale::UnitedStates), QStringLiteral("Mar 10, 2025, 4:05 PM")},
-        {QLocale(QLocale::German, QLocale::Germany), QStringLiteral("10. März 2025, 16:05")},
+        {QLocale(QLocale::English, QLocale::UnitedStates), QStringLiteral("Mar 10, 2025, 4:05 PM ET")},
+        {QLocale(QLocale::German, QLocale::Germany), QStringLiteral("10. März 2025, 16:05 ET")},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Corvak::StudioTexts::abExecutedText(executedAt, c.locale), c.shown) << c.locale.name().toStdString();

@@ -514,13 +514,17 @@ TEST(StudioSharedServiceTest, TheOptimizerTheABRunAndRunsNeverShareTheService) {
     EXPECT_TRUE(studio->pathClearanceABResult()) << studio->statusText().toStdString();
 }
 
-TEST(StudioTextsTest, CaptureSessionLabelsJoinStartAndEndWithAnEnDash) {
+TEST(StudioTextsTest, CaptureSessionLabelsReadNewYorkTimeJoinedByAnEnDash) {
+    // A session started at 9:16 PM in New York is 2:16 AM the next day in
+    // UTC and 7:46 AM in Kolkata; the label reads the market's clock.
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    const QLocale previous;
+    QLocale::setDefault(english);
     OptionsDataKit::CaptureSession capture;
-    capture.startedTs = Clock::toEpochMilliseconds(newYork(3, 5, 9, 30));
-    const auto live = Corvak::StudioTexts::recordedSessionLabel(capture);
-    EXPECT_TRUE(live.endsWith(QStringLiteral(" – Live"))) << live.toStdString();
-    capture.endedTs = Clock::toEpochMilliseconds(newYork(3, 5, 16, 0));
-    const auto ended = Corvak::StudioTexts::recordedSessionLabel(capture);
-    EXPECT_EQ(ended.count(QStringLiteral(" – ")), 1);
-    EXPECT_TRUE(ended.startsWith(live.left(live.size() - 7))) << ended.toStdString();
+    capture.startedTs = Clock::toEpochMilliseconds(newYork(3, 5, 21, 16));
+    EXPECT_EQ(Corvak::StudioTexts::recordedSessionLabel(capture), QStringLiteral("Mar 5, 9:16 PM ET – Live"));
+    capture.endedTs = Clock::toEpochMilliseconds(newYork(3, 6, 16, 0));
+    EXPECT_EQ(Corvak::StudioTexts::recordedSessionLabel(capture),
+              QStringLiteral("Mar 5, 9:16 PM – Mar 6, 4:00 PM ET"));
+    QLocale::setDefault(previous);
 }

@@ -404,12 +404,24 @@ TEST_F(DisplayTest, TheBandsChartKeepsEveryReadingInOrderWithItsBands) {
     EXPECT_EQ(columns.redUpper, (std::vector<double>{107, 107, 107}));
 }
 
-TEST_F(DisplayTest, AsOfShowsMonthDayAndTimeWithoutYearOrSeconds) {
-    const auto instant = Clock::fromEpochMilliseconds(1'749'830'405'000); // 13 June 2025 16:00:05 UTC
-    EXPECT_EQ(asOfText(instant, english, QTimeZone("America/New_York")), "Jun 13, 12:00 PM");
-    // A 24-hour locale names no AM/PM marker and writes the day before the month.
-    EXPECT_EQ(asOfText(instant, QLocale(QLocale::German, QLocale::Germany), QTimeZone("Europe/Berlin")),
-              QString::fromUtf8("13. Juni, 18:00"));
+TEST_F(DisplayTest, AsOfReadsNewYorkTimeAndADailyBarAsItsDay) {
+    // 13 June 2025 16:00:05 UTC is noon in New York; 28 December 2026 05:00
+    // UTC is New York midnight, the stamp of that day's daily bar.
+    const auto noon = Clock::fromEpochMilliseconds(1'749'830'405'000);
+    const auto dailyBar = Clock::fromEpochMilliseconds(1'798'434'000'000);
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const struct {
+        Clock::Instant at;
+        QLocale locale;
+        QString shown;
+    } cases[] = {
+        {noon, english, QStringLiteral("Jun 13, 12:00 PM ET")},
+        {noon, german, QStringLiteral("13. Juni, 12:00 ET")},
+        {dailyBar, english, QStringLiteral("Dec 28")},
+        {dailyBar, german, QStringLiteral("28. Dez.")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(asOfText(c.at, c.locale), c.shown) << c.locale.name().toStdString();
 }
 
 } // namespace

@@ -195,12 +195,54 @@ TEST_F(PriceActionTexts, TheSignalTileShowsTheStateTriggerEntryStopAndFirstTarge
     EXPECT_EQ(signalDetailText(signal), "Candidate mean reversion · ORL at 512.34");
 }
 
+TEST_F(PriceActionTexts, ASignalShowsItsMarketTimeAndAgeAndAClosedMarketIsClosed) {
+    // 12:53 PM in New York on Tuesday 15 July 2025 is 16:53 UTC.
+    const sys_seconds signal = sys_days{2025y / July / 15} + 16h + 53min;
+    const struct {
+        sys_seconds now;
+        const char* time;
+    } cases[] = {
+        {signal + 30s, "12:53 PM ET · just now"},
+        {signal + 12min, "12:53 PM ET · 12 min ago"},
+        {signal + 2h, "12:53 PM ET · 2 h ago"},
+        // 9:20 PM the same evening.
+        {signal + 8h + 27min, "12:53 PM ET · 8 h 27 min ago"},
+        {signal + 24h * 3 + 5min, "Jul 15, 2025, 12:53 PM ET · 3 d ago"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(signalTimeText(signal, c.now), c.time);
+
+    const struct {
+        sys_seconds at;
+        bool open;
+    } sessions[] = {
+        {sys_days{2025y / July / 15} + 13h + 29min, false}, // 9:29 AM
+        {sys_days{2025y / July / 15} + 13h + 30min, true},  // the open
+        {sys_days{2025y / July / 15} + 19h + 59min, true},  // 3:59 PM
+        {sys_days{2025y / July / 15} + 20h, false},         // the close
+        {sys_days{2025y / July / 4} + 15h, false},          // Independence Day
+        {sys_days{2025y / July / 19} + 15h, false},         // a Saturday
+        {sys_days{2025y / January / 15} + 14h + 35min, true}, // 9:35 AM in winter
+        {sys_days{2025y / November / 28} + 18h + 30min, false}, // after the early close
+    };
+    for (const auto& c : sessions)
+        EXPECT_EQ(isRegularSessionOpen(c.at), c.open) << Clock::toEpochMilliseconds(c.at);
+}
+
 TEST_F(PriceActionTexts, SnapshotLinesAndVolumes) {
     SignalKit::MarketStateSnapshot snapshot;
     snapshot.symbol = "SPY";
     snapshot.timeframe = SignalKit::Timeframe::m15;
     snapshot.sessionState = SignalKit::SessionState::afterhours;
-    EXPECT_EQ(snapshotContextText(snapshot), "SPY · 15m · Afterhours session");
+    // The snapshot's last bar is of the regular session; 20:35 UTC on 15 July
+    // 2025 is 4:35 PM in New York, after the close.
+    snapshot.timestamp = summer + 5h + 20min;
+    EXPECT_EQ(snapshotContextText(snapshot, summer + 6h), "SPY · 15m · Market closed");
+    snapshot.timestamp = summer;
+    snapshot.sessionState = SignalKit::SessionState::regular;
+    EXPECT_EQ(snapshotContextText(snapshot, summer + 1min), "SPY · 15m · Regular session");
+    EXPECT_EQ(snapshotContextText(snapshot, summer + 24h * 4), "SPY · 15m · Market closed")
+        << "a Saturday";
     struct Case {
         double now, average;
         const char* text;

@@ -199,6 +199,16 @@ double StudentComparisonData::fillFraction() const {
     return percentile / 100;
 }
 
+std::vector<StudentComparisonData::ScaleTick> StudentComparisonData::scaleTicks() {
+    std::vector<ScaleTick> ticks;
+    for (int i = 0; i <= 4; ++i) {
+        StudentComparisonData at;
+        at.percentile = 25.0 * i;
+        ticks.push_back({at.percentile, at.fillFraction()});
+    }
+    return ticks;
+}
+
 InteractiveDonutChartData InteractiveDonutChartData::make(std::vector<InteractiveDonutSegment> segments,
                                                           std::string centerLabel, double innerRadiusRatio,
                                                           double segmentSpacing, double cornerRadius,

@@ -145,6 +145,14 @@ struct StudentComparisonData {
     PerformanceCategory performanceCategory() const;
     // The filled share of the track: p/100 in 0…100, 0 below, 1 from 100 (0 for NaN).
     double fillFraction() const;
+    // The scale under the track: 0 %, 25 %, 50 %, 75 % and 100 %, each with the
+    // share of the track it stands at, on the same scale as the fill.
+    struct ScaleTick {
+        double percentile = 0;
+        double fraction = 0;
+        bool operator==(const ScaleTick&) const = default;
+    };
+    static std::vector<ScaleTick> scaleTicks();
 
     static constexpr std::string_view codingTypeName = "StudentComparisonData";
     static constexpr auto codingFields = Coding::fields(

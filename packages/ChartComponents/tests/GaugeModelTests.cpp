@@ -137,6 +137,18 @@ TEST(StudentComparison, CategoriesTextsAndFill) {
     EXPECT_EQ(Coding::toString(PerformanceCategory::slightlyBelowAverage), "Slightly Below Average");
 }
 
+TEST(StudentComparison, TheScaleTicksStandAtTheirValuesOnTheFillsScale) {
+    using Tick = StudentComparisonData::ScaleTick;
+    EXPECT_EQ(StudentComparisonData::scaleTicks(),
+              (std::vector<Tick>{{0, 0}, {25, 0.25}, {50, 0.5}, {75, 0.75}, {100, 1}}));
+    // 51.9 % fills just past the tick that reads 50 % and short of 75 %.
+    StudentComparisonData data = StudentComparisonData::preview();
+    data.percentile = 51.9;
+    const auto ticks = StudentComparisonData::scaleTicks();
+    EXPECT_GT(data.fillFraction(), ticks[2].fraction);
+    EXPECT_LT(data.fillFraction(), ticks[3].fraction);
+}
+
 TEST(InteractiveDonut, OrderActiveSegmentAndFormats) {
     const auto made = InteractiveDonutChartData::make({{"a", 5, {}}, {"b", 20, {}}, {"c", 20, {}}, {"d", 1, {}}}, "Mix",
                                                       0.6, 1, 4, 0.3, false, true, true, true, "%.0f sold");

@@ -7,6 +7,8 @@
 
 #include "PeloxComponents/Theme/CurrentTheme.h"
 #include "PeloxComponents/tests/TestThemes.h"
+#include "PeloxDesignSystem/DesignTheme.h"
+#include "PeloxDesignSystem/Tokens/DesignContrast.h"
 #include "testing/WaitUntil.h"
 
 #include <QCoreApplication>
@@ -91,6 +93,23 @@ TEST(MacPrimaryButton, PressesRunTheActionOnlyWhenEnabledAndIdleAndTheFillFollow
         EXPECT_EQ(runs, c.runs ? 1 : 0) << c.name;
         const QColor fill = fillOf(button);
         EXPECT_TRUE(c.brandFill ? isReddish(fill) : isBluish(fill)) << c.name << " " << fill.name().toStdString();
+    }
+}
+
+TEST(MacPrimaryButton, AWhiteTitleReadsOnALightBrandFromTopToBottom) {
+    ThemedWindow themed;
+    auto definition = PeloxComponentsTests::oneColorDefinition(QStringLiteral("periwinkle"), QColor(40, 40, 40));
+    definition.colors.brandPrimary = PeloxComponents::ThemeColor(QColor(0x8f, 0x9c, 0xf2));
+    PeloxComponents::setTheme(&themed.window, PeloxComponents::BasicTheme::make(definition));
+    auto* button = themed.add(new MacPrimaryButton(QString(), {}));
+    button->resize(300, 44);
+    const QImage image = button->grab().toImage();
+    for (const int y : {3, image.height() / 2, image.height() - 3}) {
+        const QColor fill = image.pixelColor(image.width() / 2, y);
+        EXPECT_GE(PeloxDesignSystem::DesignContrast::contrastRatio(PeloxDesignSystem::toRgb(Qt::white),
+                                                                   PeloxDesignSystem::toRgb(fill)),
+                  4.5)
+            << "row " << y << " " << fill.name().toStdString();
     }
 }
 

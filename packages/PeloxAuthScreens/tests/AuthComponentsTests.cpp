@@ -11,6 +11,7 @@
 #include "PeloxAuthScreens/iOSAuthenticationView.h"
 #include "PeloxComponents/ComponentRegistry/BrandConfiguration.h"
 #include "PeloxComponents/Theme/ThemedWidgets.h"
+#include "PeloxComponents/tests/TestThemes.h"
 #include "PeloxDesignSystem/AccessibilityEnvironment.h"
 #include "PeloxDesignSystem/DesignTheme.h"
 #include "PeloxDesignSystem/Tokens/DesignContrast.h"
@@ -179,6 +180,21 @@ TEST_F(ComponentsTest, ALoadingPrimaryButtonIgnoresClicksUntilItStops) {
     button.setActionEnabled(false);
     QTest::mouseClick(&button, Qt::LeftButton);
     EXPECT_EQ(calls, 1) << "the caller's disabling holds";
+}
+
+TEST_F(ComponentsTest, ThePrimaryButtonsWhiteTitleReadsOnALightBrand) {
+    QWidget root;
+    auto definition = PeloxComponentsTests::oneColorDefinition(QStringLiteral("periwinkle"), QColor(40, 40, 40));
+    definition.colors.brandPrimary = PeloxComponents::ThemeColor(QColor(0x8f, 0x9c, 0xf2));
+    PeloxComponents::setTheme(&root, PeloxComponents::BasicTheme::make(definition));
+    auto* button = new ModernPrimaryButton(QString(), &root);
+    button->resize(300, 50);
+    const QImage image = button->grab().toImage();
+    const QColor fill = image.pixelColor(image.width() / 2, image.height() / 2);
+    EXPECT_GE(PeloxDesignSystem::DesignContrast::contrastRatio(PeloxDesignSystem::toRgb(Qt::white),
+                                                               PeloxDesignSystem::toRgb(fill)),
+              4.5)
+        << fill.name().toStdString();
 }
 
 TEST_F(ComponentsTest, PressingShrinksTheButtonsAndReleasingRestoresThem) {

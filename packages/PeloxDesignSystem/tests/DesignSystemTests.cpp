@@ -4,8 +4,10 @@
 #include "PeloxDesignSystem/AccessibilityEnvironment.h"
 #include "PeloxDesignSystem/ButtonStyles.h"
 #include "PeloxDesignSystem/CardSurface.h"
+#include "PeloxDesignSystem/DesignTheme.h"
 #include "PeloxDesignSystem/MotionAware.h"
 #include "PeloxDesignSystem/OvalynIconView.h"
+#include "PeloxDesignSystem/Tokens/DesignContrast.h"
 
 #include "ManagedWindow.h"
 #include "testing/WaitUntil.h"
@@ -211,6 +213,34 @@ TEST(ReadableColor, KeepsThePreferredColourAtAContrastOfThree) {
     EXPECT_EQ(readableColor(Qt::white, QColor(0, 0, 200)), QColor(Qt::white));
     EXPECT_EQ(readableColor(Qt::white, QColor(255, 255, 0)), QColor(Qt::black));
     EXPECT_EQ(readableColor(QColor(50, 50, 50), QColor(40, 40, 40)), QColor(Qt::white));
+}
+
+TEST(ReadableColor, AFillBehindTextIsDarkenedNoFurtherThanItsRatioNeeds) {
+    const auto ratio = [](const QColor& text, const QColor& fill) {
+        return DesignContrast::contrastRatio(toRgb(text), toRgb(fill));
+    };
+    const struct {
+        const char* name;
+        QColor fill;
+        bool kept;
+    } cases[] = {
+        {"a periwinkle of a dark theme", QColor(0x8f, 0x9c, 0xf2), false},
+        {"a mid blue", QColor(0x4a, 0x6c, 0xf7), false},
+        {"white", QColor(Qt::white), false},
+        {"a deep navy already reads", QColor(0x1d, 0x2a, 0x5c), true},
+        {"a dark red already reads", QColor(200, 30, 30), true},
+    };
+    for (const auto& c : cases) {
+        const QColor fill = darkenedBehind(c.fill, Qt::white, 4.5);
+        EXPECT_GE(ratio(Qt::white, fill), 4.5) << c.name;
+        EXPECT_EQ(fill.rgba() == c.fill.rgba(), c.kept) << c.name << " " << fill.name().toStdString();
+        if (c.kept || c.fill == QColor(Qt::white))
+            continue;
+        EXPECT_NEAR(fill.hslHueF(), c.fill.hslHueF(), 0.01) << c.name << ": the hue stays";
+        QColor lighter = fill.toHsl();
+        lighter.setHslF(lighter.hslHueF(), lighter.hslSaturationF(), lighter.lightnessF() + 0.02);
+        EXPECT_LT(ratio(Qt::white, lighter.toRgb()), 4.5) << c.name << ": darkened no further than needed";
+    }
 }
 
 TEST_F(ManagedWindow, BrandButtonPressFeedbackIsImmediateUnderReduceMotion) {

@@ -244,15 +244,18 @@ void StudentComparisonGauge::paintEvent(QPaintEvent*) {
     look.indicator = primary;
     ChartKit::paintLinearGauge(painter, QRectF(inset, y, trackWidth, 20), m_data.fillFraction(), look);
     y += 20 + xs;
-    // Five tick columns share the row's width equally.
+    // Each tick stands at its value on the track; its label is centred under
+    // it and kept inside the widget at the ends.
     const QFont tickFont = gaugeWeighted(current.font(FontRole::caption2), QFont::Medium);
-    const double column = trackWidth / 5;
+    const QFontMetricsF tickMetrics(tickFont);
     const QColor tickColour = gaugeOpacity(effectiveSecondaryColor(), 0.4);
-    for (int i = 0; i < 5; ++i) {
-        const double centre = inset + column * (i + 0.5);
+    for (const auto& tick : StudentComparisonData::scaleTicks()) {
+        const double centre = inset + trackWidth * tick.fraction;
         painter.fillRect(QRectF(centre - 0.5, y, 1, 6), tickColour);
-        paintCentredLine(painter, QStringLiteral("%1%").arg(i * 25), tickFont, current.color(ColorRole::secondaryText),
-                         centre - column / 2, y + 8, column);
+        const QString label = QStringLiteral("%1%").arg(tick.percentile);
+        const double labelWidth = tickMetrics.horizontalAdvance(label) + 2;
+        const double left = std::clamp(centre - labelWidth / 2, 0.0, std::max(0.0, width() - labelWidth));
+        paintCentredLine(painter, label, tickFont, current.color(ColorRole::secondaryText), left, y + 8, labelWidth);
     }
     y += 8 + QFontMetricsF(tickFont).height() + small;
     if (m_data.showInterpretation) {
