@@ -25,6 +25,7 @@
 #include "Corvak/Shell/CorvakApp.h"
 #include "Corvak/Shell/PersistenceStoreStatus.h"
 
+#include "PeloxComponents/Kit/Themed/Containers/ScrollWheelGuard.h"
 #include "options-data/OptionsDataPaths.h"
 #include "platform/Concurrency/QuitOnSignals.h"
 #include "platform/OAuth/MemorySecretStore.h"
@@ -86,6 +87,9 @@ int main(int argc, char* argv[]) {
     QApplication::setOrganizationName(QStringLiteral("Corvak"));
     QApplication::setApplicationVersion(QStringLiteral(CORVAK_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("corvak"));
+    // On every scrolled page the wheel scrolls past sliders, spin boxes and
+    // combo boxes; only a focused one takes it.
+    PeloxComponents::Kit::ScrollWheelGuard::install();
     // A logout, a `kill` or Ctrl+C ends the app through the same way out as a
     // quit from the menu: settings still waiting for their write are written,
     // research runs are stopped, and the instance socket and the

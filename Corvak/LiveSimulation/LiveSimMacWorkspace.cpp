@@ -10,10 +10,13 @@
 #include <QButtonGroup>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSplitter>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace Corvak {
 
@@ -32,6 +35,30 @@ constexpr ModeSegment modeSegments[] = {{LiveSimMode::forward, "Live"},
                                         {LiveSimMode::recorded, "Recorded (Tier B)"}};
 
 } // namespace
+
+QString LiveSimMacWorkspace::modeTitle(LiveSimMode mode) {
+    for (const auto& segment : modeSegments) {
+        if (segment.mode == mode) {
+            return tr(segment.text);
+        }
+    }
+    return {};
+}
+
+LiveSimMacWorkspace::ModeSwitchQuestion LiveSimMacWorkspace::modeSwitchQuestion(LiveSimMode running, LiveSimMode chosen) {
+    const QString from = modeTitle(running);
+    return {tr("Stop the %1 Run?").arg(from),
+            tr("A %1 run is going. Switching to %2 stops it first.").arg(from, modeTitle(chosen)),
+            tr("Stop and Switch"), tr("Keep Running")};
+}
+
+QMessageBox* LiveSimMacWorkspace::makeModeSwitchBox(const ModeSwitchQuestion& question, QWidget* parent) {
+    auto* box = new QMessageBox(QMessageBox::Question, question.title, question.text, QMessageBox::NoButton, parent);
+    box->setObjectName(QStringLiteral("modeSwitchQuestion"));
+    box->addButton(question.stop, QMessageBox::AcceptRole);
+    box->setDefaultButton(box->addButton(question.keep, QMessageBox::RejectRole));
+    return box;
+}
 
 LiveSimMacWorkspace::LiveSimMacWorkspace(LiveSimulationStudioViewModel* studio, QWidget* parent)
     : Themed(parent), m_studio(studio) {
@@ -70,10 +97,7 @@ LiveSimMacWorkspace::LiveSimMacWorkspace(LiveSimulationStudioViewModel* studio, 
     m_inspectorToggle->setObjectName(QStringLiteral("inspectorToggle"));
     toolbar->addWidget(m_inspectorToggle);
     outer->addLayout(toolbar);
-    connect(m_modes, &QButtonGroup::idClicked, this, [this](int id) {
-        m_studio->setMode(static_cast<LiveSimMode>(id));
-        refreshMode();
-    });
+    connect(m_modes, &QButtonGroup::idClicked, this, [this](int id) { chooseMode(static_cast<LiveSimMode>(id)); });
     connect(m_inspectorToggle, &QPushButton::clicked, this, &LiveSimMacWorkspace::toggleInspector);
     auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_0), this);
     shortcut->setObjectName(QStringLiteral("inspectorShortcut"));
@@ -136,6 +160,26 @@ void LiveSimMacWorkspace::refreshMode() {
         button->setChecked(true);
     }
     emphasizeCheckedSegment(m_modes);
+}
+
+void LiveSimMacWorkspace::chooseMode(LiveSimMode mode) {
+    const LiveSimMode current = m_studio->mode();
+    if (mode != current && m_studio->isRunning() && !confirmStop(modeSwitchQuestion(current, mode))) {
+        refreshMode();
+        return;
+    }
+    // The studio stops a run whose mode is left.
+    m_studio->setMode(mode);
+    refreshMode();
+}
+
+bool LiveSimMacWorkspace::confirmStop(const ModeSwitchQuestion& question) {
+    if (m_confirmStop) {
+        return m_confirmStop(question);
+    }
+    const std::unique_ptr<QMessageBox> box(makeModeSwitchBox(question, this));
+    box->exec();
+    return box->buttonRole(box->clickedButton()) == QMessageBox::AcceptRole;
 }
 
 void LiveSimMacWorkspace::refreshChart() {

@@ -161,6 +161,11 @@ bool LiveSimulationStudioViewModel::assignInput(T& field, T value) {
 }
 
 void LiveSimulationStudioViewModel::setMode(LiveSimKit::LiveSimMode mode) {
+    // A run belongs to its mode: leaving the mode ends the run, so none goes
+    // on under another mode's inputs.
+    if (m_isRunning && mode != m_inputs.mode) {
+        stop();
+    }
     assignInput(m_inputs.mode, mode);
     if (mode == LiveSimKit::LiveSimMode::recorded) {
         refreshRecordedSessions();

@@ -178,6 +178,7 @@ public:
     LiveSimStudioKit::TierBOptimizationDepth tierBOptimizationDepth() const { return m_inputs.tierBOptimizationDepth; }
     const std::vector<LiveSimKit::StrategyPreset>& availablePresets() const { return m_availablePresets; }
 
+    // Leaving the mode of a running run stops the run first.
     void setMode(LiveSimKit::LiveSimMode mode);
     void setReplaySpeed(double speed);
     void setHistoricalStartDate(Clock::Instant date);

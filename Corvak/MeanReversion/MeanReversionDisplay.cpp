@@ -223,6 +223,28 @@ OptionRowTexts optionRowTexts(const MeanReversionCore::OptionRecommendation& rec
              QString::asprintf("Δ: %.2f", recommendation.delta), QString::asprintf("Mid: $%.2f", mid)}};
 }
 
+QString noRecommendationsText(MeanReversionCore::NoRecommendationReason reason, MeanReversionIndex::Signal signal,
+                              const QString& symbol, const QString& failure, const QLocale& locale) {
+    using Reason = MeanReversionCore::NoRecommendationReason;
+    switch (reason) {
+    case Reason::noReading:
+        return QStringLiteral("No recommendations: %1 has no index reading yet. They follow its signal once its "
+                              "daily history has loaded.")
+            .arg(symbol);
+    case Reason::neutralSignal:
+        return QStringLiteral("No recommendations: the signal of %1 is neutral, so neither calls nor puts are "
+                              "suggested.")
+            .arg(symbol);
+    case Reason::chainFailed:
+        return QStringLiteral("No recommendations: the option chain of %1 could not be loaded: %2").arg(symbol, failure);
+    case Reason::noneQualify:
+        return QStringLiteral("No recommendations: no %1 of %2 has %3 to %4 days to expiry and a delta from %5 to %6.")
+            .arg(MeanReversionIndex::isSell(signal) ? QStringLiteral("put") : QStringLiteral("call"), symbol,
+                 locale.toString(7), locale.toString(45), locale.toString(0.3, 'f', 2), locale.toString(0.5, 'f', 2));
+    }
+    return {};
+}
+
 QString asOfText(Clock::Instant timestamp, const QLocale& locale) {
     namespace Shown = PeloxDesignSystem::DisplayFormat;
     const auto zone = Shown::marketZone();

@@ -1,7 +1,8 @@
 // What the mean-reversion views show, worked out without widgets: the texts,
 // symbols and colours of signals and zones, the ±100 gauge and its zone strip,
 // the indicator cards with their active zone, the figures of the signal card,
-// the settings summary, the back-test card's step texts, the option rows, the
+// the settings summary, the back-test card's step texts, the option rows (and
+// why there are none), the
 // symbol search and the zone-order rule of the index editor. Every function is
 // pure; views call them and tests check them with tables.
 //
@@ -141,6 +142,12 @@ struct OptionRowTexts {
     QStringList details;
 };
 OptionRowTexts optionRowTexts(const MeanReversionCore::OptionRecommendation& recommendation, const QLocale& locale);
+
+// What the Options tab says under "Load Recommendations" when a load found
+// nothing: why, for `symbol` and the signal the load used; `failure` is the
+// failed request's error.
+QString noRecommendationsText(MeanReversionCore::NoRecommendationReason reason,
+                              MeanReversionCore::MeanReversionIndex::Signal signal, const QString& symbol, const QString& failure, const QLocale& locale);
 
 // The signals tab's "As of" text, in New York time as the market's bars are:
 // abbreviated month, day, hour and minute with "ET", without year or seconds

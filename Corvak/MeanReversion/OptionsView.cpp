@@ -6,6 +6,8 @@
 
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -51,6 +53,13 @@ OptionsView::OptionsView(MeanReversionCore::MeanReversionViewModel* viewModel, Q
     m_button = new QPushButton(QStringLiteral("Load Recommendations"), section);
     m_button->setObjectName(QStringLiteral("loadRecommendations"));
     m_rows->addWidget(m_button, 0, Qt::AlignLeft);
+    m_note = new QLabel(section);
+    m_note->setObjectName(QStringLiteral("recommendationsNote"));
+    m_note->setTextFormat(Qt::PlainText);
+    m_note->setWordWrap(true);
+    m_note->setForegroundRole(QPalette::PlaceholderText);
+    m_note->hide();
+    m_rows->addWidget(m_note);
     layout->addWidget(section);
     layout->addStretch(1);
     connect(m_button, &QPushButton::clicked, this, &OptionsView::load);
@@ -62,18 +71,24 @@ void OptionsView::load() {
         if (!viewModel) {
             co_return;
         }
-        auto recommendations = co_await viewModel->loadOptionRecommendations();
-        if (token.isCancelled() || !self) {
+        auto loaded = co_await viewModel->loadOptionRecommendations();
+        if (token.isCancelled() || !self || !viewModel) {
             co_return;
         }
-        self->setRecommendations(std::move(recommendations));
+        self->setRecommendations(std::move(loaded.list));
+        if (loaded.emptyBecause) {
+            self->m_note->setText(noRecommendationsText(*loaded.emptyBecause, viewModel->currentSignal(),
+                                                        viewModel->symbol(), loaded.failure, QLocale()));
+            self->m_note->show();
+        }
     });
 }
 
 void OptionsView::setRecommendations(std::vector<MeanReversionCore::OptionRecommendation> recommendations) {
     m_recommendations = std::move(recommendations);
-    while (m_rows->count() > 1) {
-        auto* item = m_rows->takeAt(1);
+    m_note->hide();
+    while (m_rows->count() > 2) {
+        auto* item = m_rows->takeAt(2);
         delete item->widget();
         delete item;
     }

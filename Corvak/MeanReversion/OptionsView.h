@@ -1,7 +1,8 @@
 // The Options tab: "Load Recommendations" asks the state holder for up to
 // five option suggestions for the current signal and shows one row each. The
 // list belongs to the view; a load that finds nothing (no reading, a neutral
-// signal, a failed request) leaves the button in place. A newer load replaces
+// signal, a failed request, no contract that fits) leaves the button in place
+// and says why under it. A newer load replaces
 // an older one still running, whose answer is then dropped.
 #pragma once
 
@@ -12,6 +13,7 @@
 
 #include <vector>
 
+class QLabel;
 class QPushButton;
 class QVBoxLayout;
 
@@ -38,6 +40,7 @@ private:
     MeanReversionCore::MeanReversionViewModel* m_viewModel;
     std::vector<MeanReversionCore::OptionRecommendation> m_recommendations;
     QPushButton* m_button;
+    QLabel* m_note;
     QVBoxLayout* m_rows;
     Concurrency::TaskOwner m_load; // last: cancelled first
 };

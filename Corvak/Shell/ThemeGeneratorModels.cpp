@@ -2,11 +2,15 @@
 
 #include "OnDeviceModel/LanguageModel.h"
 #include "SettingsKit/Pages/APIKeyStorage.h"
+#include "SettingsKit/Pages/APIKeysSettingsPage.h"
 #include "platform/AppInfo/PropertyList.h"
 #include "platform/AppInfo/SecureAddress.h"
 
+#include <QDialog>
 #include <QObject>
+#include <QPointer>
 #include <QProcessEnvironment>
+#include <QVBoxLayout>
 
 namespace Corvak {
 
@@ -24,7 +28,7 @@ ThemeGeneratorSetup standardThemeGeneratorSetup(const AppInfo::PropertyList& set
             []() -> QCoro::Task<std::optional<QString>> {
                 co_return co_await SettingsKit::APIKeyStorage::keychain()->readKey(SettingsKit::APIKeyType::openai);
             },
-            false};
+            false, [](QWidget* owner) { openAPIKeysWindow(owner); }};
 }
 
 std::optional<ThemeGeneratorSetup> demoThemeGeneratorSetup(const AppInfo::PropertyList& settings,
@@ -50,6 +54,23 @@ const ThemeGeneratorSetup& themeGeneratorSetup() {
 
 void useThemeGeneratorSetup(ThemeGeneratorSetup setup) { installedSetup() = std::move(setup); }
 
+QWidget* openAPIKeysWindow(QWidget* owner) {
+    static QPointer<QDialog> open;
+    if (!open) {
+        open = new QDialog(owner ? owner->window() : nullptr);
+        open->setObjectName(QStringLiteral("apiKeysWindow"));
+        open->setWindowTitle(QObject::tr("API Keys"));
+        open->setAttribute(Qt::WA_DeleteOnClose);
+        auto* layout = new QVBoxLayout(open);
+        layout->addWidget(new SettingsKit::APIKeysSettingsPage(open));
+        open->resize(560, 520);
+    }
+    open->show();
+    open->raise();
+    open->activateWindow();
+    return open;
+}
+
 QList<PeloxComponents::ThemeGeneratorBackendOption> themeGeneratorBackends(const ThemeGeneratorSetup& setup,
                                                                            QNetworkAccessManager* network) {
     using namespace PeloxComponents;
@@ -57,6 +78,7 @@ QList<PeloxComponents::ThemeGeneratorBackendOption> themeGeneratorBackends(const
     ThemeGeneratorBackendOption chat{setup.chatTitle, [network, base = setup.chatBaseURL, keys = setup.keys] {
                                          return std::make_shared<ChatCompletionsBackend>(network, base, keys);
                                      }};
+    chat.openKeys = setup.openKeys;
     // This platform ships no on-device model unless one was installed; then
     // the option works through it.
     ThemeGeneratorBackendOption onDevice{QObject::tr("On-device model"), [] { return std::make_shared<OnDeviceModelBackend>(); }};

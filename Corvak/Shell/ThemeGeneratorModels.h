@@ -5,10 +5,13 @@
 // with the model's reason, when this computer has none.
 //
 // The app reads the key from the API keys page's keyring item on every
-// request. The demonstration (`corvak --demo`) instead talks to the
-// demonstration peers' chat-completions API, on loopback, with the per-run
-// key those peers hand over in the environment, and lists it first, so the
-// generator can be tried without an account. Main thread.
+// request; when there is none, the generator's error offers "Open API Keys",
+// which opens that page in a window of its own (openAPIKeysWindow), so the key
+// can be added where the error is shown. The demonstration (`corvak --demo`)
+// instead talks to the demonstration peers' chat-completions API, on
+// loopback, with the per-run key those peers hand over in the environment,
+// and lists it first, so the generator can be tried without an account.
+// Main thread.
 #pragma once
 
 #include "PeloxComponents/ThemeGenerator/ThemeGenerationBackend.h"
@@ -18,9 +21,11 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
 #include <optional>
 
 class QNetworkAccessManager;
+class QWidget;
 class QProcessEnvironment;
 
 namespace AppInfo {
@@ -36,15 +41,20 @@ struct ThemeGeneratorSetup {
     PeloxComponents::ChatCompletionsBackend::KeyProvider keys;
     // Whether the chat-completions model comes before the sample replies.
     bool chatFirst = false;
+    // Opens where the chat-completions key is kept, over a widget; none when
+    // the key is not the user's to change.
+    std::function<void(QWidget* owner)> openKeys = {};
 };
 
 // The environment variable that holds the demonstration peers' key.
 inline constexpr const char* demoChatCompletionsKey = "CORVAK_DEMO_CHAT_COMPLETIONS_KEY";
 
-// The app's: the settings' base address and the OpenAI key of the API keys page.
+// The app's: the settings' base address and the OpenAI key of the API keys
+// page, which its missing-key error opens (openAPIKeysWindow).
 ThemeGeneratorSetup standardThemeGeneratorSetup(const AppInfo::PropertyList& settings);
 // The demonstration's: the settings' base address, which must be on loopback,
-// and the key of `environment`; nothing when either is missing.
+// and the key of `environment`; nothing when either is missing. Its key is
+// handed over, so its errors open no key page.
 std::optional<ThemeGeneratorSetup> demoThemeGeneratorSetup(const AppInfo::PropertyList& settings,
                                                            const QProcessEnvironment& environment);
 
@@ -52,6 +62,10 @@ std::optional<ThemeGeneratorSetup> demoThemeGeneratorSetup(const AppInfo::Proper
 // main property list until another is put in place.
 const ThemeGeneratorSetup& themeGeneratorSetup();
 void useThemeGeneratorSetup(ThemeGeneratorSetup setup);
+
+// Opens the API keys page over the keyring in a window over `owner`'s
+// window (one at a time: a second call raises the open one).
+QWidget* openAPIKeysWindow(QWidget* owner);
 
 // The generator's models for `setup`, their requests going through `network`.
 QList<PeloxComponents::ThemeGeneratorBackendOption> themeGeneratorBackends(const ThemeGeneratorSetup& setup,

@@ -140,6 +140,15 @@ QWidget* summaryBoard(const TradeForensicsKit::TradeForensicsDatasetSummary& sum
     return board;
 }
 
+// The "Export" box; its column takes the export status.
+QGroupBox* exportBox(QWidget* parent, QVBoxLayout** column) {
+    auto* box = new QGroupBox(QStringLiteral("Export"), parent);
+    box->setObjectName(QStringLiteral("forensicsExport"));
+    *column = new QVBoxLayout(box);
+    (*column)->setSpacing(8);
+    return box;
+}
+
 QWidget* accountsBox(const TradeForensicsKit::TradeForensicsDatasetSummary& summary, QWidget* parent) {
     auto* box = new QGroupBox(QStringLiteral("Accounts"), parent);
     box->setObjectName(QStringLiteral("forensicsAccounts"));
@@ -201,6 +210,17 @@ QString TradeForensicsWorkspaceView::pageName(Page page) {
     return QStringLiteral("forensicsLoading");
 }
 
+bool TradeForensicsWorkspaceView::showsExportStatus(Page page, std::optional<Page> exportStartedOn) {
+    switch (page) {
+    case Page::overview: return true;
+    case Page::empty:
+    case Page::positions:
+    case Page::review: return exportStartedOn == page;
+    case Page::loading: return false;
+    }
+    return false;
+}
+
 TradeForensicsWorkspaceView::TradeForensicsWorkspaceView(QWidget* parent) : TradeForensicsWorkspaceView(Options{}, parent) {}
 
 TradeForensicsWorkspaceView::TradeForensicsWorkspaceView(Options options, QWidget* parent)
@@ -257,7 +277,7 @@ TradeForensicsWorkspaceView::TradeForensicsWorkspaceView(Options options, QWidge
     connect(m_picker, &FeatureSectionPicker::selectionChanged, this, [this](int index) {
         m_model->setSelectedWorkspace(static_cast<TradeForensicsViewModel::Workspace>(index));
     });
-    connect(m_export, &QPushButton::clicked, m_model, &TradeForensicsViewModel::exportOptionTrades);
+    connect(m_export, &QPushButton::clicked, this, &TradeForensicsWorkspaceView::startExport);
     connect(m_refresh, &QPushButton::clicked, m_model, &TradeForensicsViewModel::load);
     connect(m_model, &TradeForensicsViewModel::changed, this, &TradeForensicsWorkspaceView::refresh);
     connect(m_model, &TradeForensicsViewModel::exportProgressChanged, this,
@@ -279,6 +299,13 @@ void TradeForensicsWorkspaceView::showEvent(QShowEvent* event) {
         m_startedLoading = true;
         m_model->load();
     }
+}
+
+void TradeForensicsWorkspaceView::startExport() {
+    if (!m_model->isExporting()) {
+        m_exportStartedOn = m_page;
+    }
+    m_model->exportOptionTrades();
 }
 
 void TradeForensicsWorkspaceView::refresh() {
@@ -305,6 +332,7 @@ void TradeForensicsWorkspaceView::rebuildPage() {
     }
     m_exportStatus = nullptr;
     m_exportColumn = nullptr;
+    m_pageLayout = nullptr;
     QWidget* content = nullptr;
     switch (page) {
     case Page::loading: {
@@ -344,12 +372,8 @@ void TradeForensicsWorkspaceView::rebuildPage() {
         }
         layout->addWidget(summaryBoard(dashboard.summary, column));
         layout->addWidget(accountsBox(dashboard.summary, column));
-        auto* exportBox = new QGroupBox(QStringLiteral("Export"), column);
-        exportBox->setObjectName(QStringLiteral("forensicsExport"));
-        m_exportColumn = new QVBoxLayout(exportBox);
-        m_exportColumn->setSpacing(8);
-        m_exportStatus = exportBox;
-        layout->addWidget(exportBox);
+        m_exportStatus = exportBox(column, &m_exportColumn);
+        layout->addWidget(m_exportStatus);
         layout->addStretch(1);
         content = scrolling(column, m_pages);
         break;
@@ -369,10 +393,20 @@ void TradeForensicsWorkspaceView::rebuildPage() {
     pageLayout->setContentsMargins(0, 0, 0, 0);
     content->setParent(page_);
     pageLayout->addWidget(content);
+    m_pageLayout = pageLayout;
     m_pages->addWidget(page_);
 }
 
 void TradeForensicsWorkspaceView::rebuildExportStatus() {
+    // Another page takes the status at its top once an export starts there.
+    if (!m_exportColumn && m_pageLayout && showsExportStatus(m_page, m_exportStartedOn)) {
+        auto* holder = new QWidget;
+        auto* margins = new QVBoxLayout(holder);
+        margins->setContentsMargins(12, 12, 12, 0);
+        m_exportStatus = exportBox(holder, &m_exportColumn);
+        margins->addWidget(m_exportStatus);
+        m_pageLayout->insertWidget(0, holder);
+    }
     if (!m_exportColumn) {
         return;
     }

@@ -6,6 +6,9 @@
 //   "forensicsOverview"  the summary tiles, the accounts and the export status;
 //   "forensicsPositions" the most recent positions;
 //   "forensicsReview"    the positions that need a look.
+// An export started from another page (Positions, Needs Review, the empty
+// page) shows its progress and result at the top of that page too
+// (showsExportStatus).
 // Its toolbar holds the workspace picker ("Trade Forensics View"), the
 // "Export Option Trades" button (off while an export runs or before the first
 // load) and "Refresh" (Ctrl+R, off while a load runs). A banner at the bottom
@@ -41,6 +44,9 @@ public:
     enum class Page { loading, empty, overview, positions, review };
     static Page pageFor(bool hasLoaded, int totalProjectedRows, TradeForensicsViewModel::Workspace workspace);
     static QString pageName(Page page);
+    // Whether `page` shows the export status: Overview always, the empty
+    // page, Positions and Needs Review when the last export was started there.
+    static bool showsExportStatus(Page page, std::optional<Page> exportStartedOn);
 
     struct Options {
         // The process's stores and the signed-in user when empty.
@@ -67,6 +73,7 @@ private:
     void refresh();
     void rebuildPage();
     void rebuildExportStatus();
+    void startExport();
 
     Options m_options;
     TradeForensicsViewModel* m_model;
@@ -77,7 +84,9 @@ private:
     QStackedWidget* m_pages = nullptr;
     QWidget* m_exportStatus = nullptr;
     QVBoxLayout* m_exportColumn = nullptr;
+    QVBoxLayout* m_pageLayout = nullptr;
     Page m_page = Page::loading;
+    std::optional<Page> m_exportStartedOn;
     std::optional<TradeForensicsViewModel::Dashboard> m_shownDashboard;
     bool m_startedLoading = false;
 };

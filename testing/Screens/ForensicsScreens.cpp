@@ -3,7 +3,8 @@
 // after loading the demo broker's transactions (the broker's own JSON of both
 // demo accounts, with the synced account summaries), so the section pairs the
 // demo's option round trips. The overview, the positions list, and the
-// overview after an export into the fixture's folder.
+// overview, the positions list and the review list after an export started
+// from each into the fixture's folder.
 #include "testing/Screens/ScreenFixture.h"
 #include "testing/Screens/ScreenGroups.h"
 #include "testing/Screens/ScreenRegistry.h"
@@ -17,6 +18,8 @@
 #include "platform/ObjectStore/Context.h"
 #include "testing/FakeSchwab/FakeSchwab.h"
 #include "testing/WaitUntil.h"
+
+#include <QPushButton>
 
 namespace Screens {
 
@@ -66,7 +69,10 @@ std::function<std::unique_ptr<QWidget>(ScreenFixture&)> forensics(Workspace work
             Testing::waitUntil([&] { return model->hasLoaded() && !model->isLoading(); }, std::chrono::seconds(10));
             model->setSelectedWorkspace(workspace);
             if (exported) {
-                model->exportOptionTrades();
+                // As the toolbar's button starts it, so the page it was started on shows the result.
+                if (auto* start = view->findChild<QPushButton*>(QStringLiteral("forensicsExportButton"))) {
+                    start->click();
+                }
                 Testing::waitUntil([&] { return !model->isExporting(); }, std::chrono::seconds(10));
             }
         }
@@ -82,6 +88,8 @@ void registerForensicsScreens(ScreenRegistry& screens) {
     screens.add(QStringLiteral("forensics-dashboard"), size, forensics(Workspace::overview, false));
     screens.add(QStringLiteral("forensics-episodes"), size, forensics(Workspace::positions, false));
     screens.add(QStringLiteral("forensics-export-done"), size, forensics(Workspace::overview, true));
+    screens.add(QStringLiteral("forensics-episodes-export-done"), size, forensics(Workspace::positions, true));
+    screens.add(QStringLiteral("forensics-review-export-done"), size, forensics(Workspace::review, true));
 }
 
 } // namespace Screens

@@ -9,6 +9,7 @@
 #include "Corvak/MeanReversion/BacktestView.h"
 #include "Corvak/MeanReversion/MeanReversionDashboardView.h"
 #include "Corvak/MeanReversion/MeanReversionSettingsView.h"
+#include "Corvak/MeanReversion/OptionsView.h"
 #include "Corvak/Shell/BackendServices.h"
 #include "MeanReversionCore/viewmodels/MeanReversionViewModel.h"
 #include "testing/WaitUntil.h"
@@ -63,6 +64,19 @@ std::unique_ptr<QWidget> dashboard(ScreenFixture& fixture, int tab, bool backtes
     return panel;
 }
 
+// The Options tab after "Load Recommendations": the suggestions, or why there are none.
+std::unique_ptr<QWidget> loadedOptions(ScreenFixture& fixture) {
+    auto panel = dashboard(fixture, 3, false);
+    if (auto* options = panel->findChild<Corvak::OptionsView*>()) {
+        bool done = false;
+        QObject::connect(options, &Corvak::OptionsView::recommendationsChanged, options, [&done] { done = true; });
+        options->load();
+        Testing::waitUntil([&] { return done; }, std::chrono::seconds(30));
+    }
+    fixture.settle();
+    return panel;
+}
+
 std::unique_ptr<QWidget> settingsSheet(ScreenFixture& fixture) {
     auto owner = std::make_unique<QObject>();
     auto* viewModel = Corvak::makeMeanReversionViewModel(*fixture.app().backend()->schwab, owner.get());
@@ -88,6 +102,7 @@ void registerMeanReversionScreens(ScreenRegistry& screens) {
     screens.add(QStringLiteral("meanrev-live"), size, [](ScreenFixture& f) { return dashboard(f, 0, false); });
     screens.add(QStringLiteral("meanrev-backtest"), size, [](ScreenFixture& f) { return dashboard(f, 1, true); });
     screens.add(QStringLiteral("meanrev-signals"), size, [](ScreenFixture& f) { return dashboard(f, 2, false); });
+    screens.add(QStringLiteral("meanrev-options-loaded"), size, loadedOptions);
     screens.add(QStringLiteral("meanrev-settings"), size, settingsSheet);
 }
 

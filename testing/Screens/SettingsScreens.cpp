@@ -27,6 +27,7 @@
 #include "SettingsKit/ProfilePages/HelpRateSharePages.h"
 #include "SettingsKit/ProfilePages/ProfileEditorPage.h"
 #include "SettingsKit/ProfilePages/ProfileSettingsPage.h"
+#include "SettingsKit/Parts/SupportAddressDialog.h"
 #include "SettingsKit/Parts/ProfileHeaderEnvironment.h"
 #include "SettingsKit/Parts/ProfileState.h"
 #include "SettingsKit/SystemPages/AppNotificationPreferencesPage.h"
@@ -249,28 +250,51 @@ void registerSettingsScreens(ScreenRegistry& screens) {
         return std::unique_ptr<QWidget>(std::move(column));
     });
     // The account page a host places: signed in (the demo user's profile
-    // state and header) and signed out (neither).
-    for (const bool signedIn : {true, false}) {
-        screens.add(signedIn ? QStringLiteral("settings-profile-settings") : QStringLiteral("settings-profile-settings-signed-out"),
-                    settingsSize, [signedIn](ScreenFixture& f) {
-                        auto column = std::make_unique<QScrollArea>();
-                        column->setWidgetResizable(true);
-                        column->setFrameShape(QFrame::NoFrame);
-                        if (signedIn) {
-                            auto* state = new SettingsKit::ProfileState(column.get());
-                            state->setProvider(SharedInterfaces::profileDataProvider(&f.hostWindow()));
-                            SettingsKit::ProfileHeaderConfiguration header;
-                            header.name = state->values().displayName;
-                            header.email = state->values().email;
-                            SharedInterfaces::setEnvironment<SettingsKit::ProfileHeaderConfigurationKey>(column.get(), header);
-                            SharedInterfaces::setEnvironment<SettingsKit::ProfileStateKey>(column.get(), QPointer(state));
-                        }
-                        column->setWidget(new SettingsKit::ProfileSettingsPage);
-                        column->show();
-                        f.settle(300ms);
-                        return std::unique_ptr<QWidget>(std::move(column));
-                    });
-    }
+    // state and header), signed out (neither) and local (a profile state
+    // without a back end, as Account Overview has then); "-area" names open
+    // an account area's page.
+    enum class Account { signedIn, signedOut, local };
+    const auto accountPage = [](Account account, std::optional<int> area) {
+        return [account, area](ScreenFixture& f) {
+            auto column = std::make_unique<QScrollArea>();
+            column->setWidgetResizable(true);
+            column->setFrameShape(QFrame::NoFrame);
+            if (account != Account::signedOut) {
+                auto* state = new SettingsKit::ProfileState(column.get());
+                if (account == Account::signedIn) {
+                    state->setProvider(SharedInterfaces::profileDataProvider(&f.hostWindow()));
+                }
+                SettingsKit::ProfileHeaderConfiguration header;
+                header.name = state->values().displayName;
+                header.email = state->values().email;
+                SharedInterfaces::setEnvironment<SettingsKit::ProfileHeaderConfigurationKey>(column.get(), header);
+                SharedInterfaces::setEnvironment<SettingsKit::ProfileStateKey>(column.get(), QPointer(state));
+            }
+            auto* page = new SettingsKit::ProfileSettingsPage;
+            column->setWidget(page);
+            column->show();
+            f.settle(300ms);
+            if (area) {
+                page->openArea(*area);
+                f.settle(100ms);
+            }
+            return std::unique_ptr<QWidget>(std::move(column));
+        };
+    };
+    screens.add(QStringLiteral("settings-profile-settings"), settingsSize, accountPage(Account::signedIn, std::nullopt));
+    screens.add(QStringLiteral("settings-profile-settings-signed-out"), settingsSize,
+                accountPage(Account::signedOut, std::nullopt));
+    screens.add(QStringLiteral("settings-profile-settings-local"), settingsSize, accountPage(Account::local, std::nullopt));
+    screens.add(QStringLiteral("settings-profile-settings-area-personal"), settingsSize, accountPage(Account::signedIn, 0));
+    screens.add(QStringLiteral("settings-profile-settings-area-security"), settingsSize, accountPage(Account::signedIn, 1));
+    screens.add(QStringLiteral("settings-profile-settings-local-area-personal"), settingsSize,
+                accountPage(Account::local, 0));
+    screens.add(QStringLiteral("settings-profile-settings-local-area-security"), settingsSize,
+                accountPage(Account::local, 1));
+    screens.add(QStringLiteral("settings-profile-settings-local-area-subscription"), settingsSize,
+                accountPage(Account::local, 2));
+    screens.add(QStringLiteral("settings-profile-settings-local-area-devices"), settingsSize,
+                accountPage(Account::local, 3));
     // The help, rate and share pages over a configuration with a support
     // address, a store id and a share address (and, "-none", without them).
     for (const bool configured : {true, false}) {
@@ -292,6 +316,16 @@ void registerSettingsScreens(ScreenRegistry& screens) {
         screens.add(QStringLiteral("settings-help-support") + suffix, settingsSize, [column](ScreenFixture& f) {
             return column(f, [](SettingsKit::SettingsConfiguration& c) { return new SettingsKit::HelpSupportPage(c); });
         });
+        if (configured) {
+            // Contact Support where no mail program is set up: the address to copy.
+            screens.add(QStringLiteral("settings-support-address"), QSize(460, 180), [](ScreenFixture& f) {
+                auto dialog = std::make_unique<SettingsKit::SupportAddressDialog>(QStringLiteral("support@corvak.invalid"));
+                dialog->setAttribute(Qt::WA_DeleteOnClose, false);
+                dialog->show();
+                f.settle(100ms);
+                return std::unique_ptr<QWidget>(std::move(dialog));
+            });
+        }
         screens.add(QStringLiteral("settings-rate-app") + suffix, settingsSize, [column](ScreenFixture& f) {
             return column(f, [](SettingsKit::SettingsConfiguration& c) {
                 return new SettingsKit::RateAppPage(c, QStringLiteral("Corvak"));

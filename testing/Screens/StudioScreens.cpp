@@ -24,6 +24,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListView>
+#include <QMessageBox>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
@@ -31,6 +32,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
 
 namespace Screens {
 
@@ -223,6 +225,16 @@ void registerStudioScreens(ScreenRegistry& screens) {
                 [](ScreenFixture& f) { return studioConfig(f, false, true); });
     screens.add(QStringLiteral("studio-trades"), {560, 560}, studioTrades);
     screens.add(QStringLiteral("studio-trades-sheet"), {560, 660}, studioTradesSheet);
+    // Choosing Historical while a Live run goes on.
+    screens.add(QStringLiteral("studio-mode-switch-question"), {460, 160}, [](ScreenFixture& f) {
+        std::unique_ptr<QWidget> box(Corvak::LiveSimMacWorkspace::makeModeSwitchBox(
+            Corvak::LiveSimMacWorkspace::modeSwitchQuestion(LiveSimKit::LiveSimMode::forward,
+                                                            LiveSimKit::LiveSimMode::historical),
+            nullptr));
+        box->show();
+        f.settle(std::chrono::milliseconds(100));
+        return box;
+    });
 }
 
 } // namespace Screens

@@ -5,6 +5,7 @@
 #include "testing/Screens/ScreenGroups.h"
 #include "testing/Screens/ScreenRegistry.h"
 
+#include "Corvak/Shell/ThemeGeneratorModels.h"
 #include "PeloxComponents/DesignTokens/ResourceBundle.h"
 #include "PeloxComponents/Theme/CurrentTheme.h"
 #include "PeloxComponents/ThemeGenerator/ThemeGenerationBackend.h"
@@ -152,6 +153,24 @@ void registerThemeStudioScreens(ScreenRegistry& screens) {
             picker->setCurrentIndex(1);
         }
         view->setPrompt(QStringLiteral("Neon Cyberpunk"));
+        view->startGeneration();
+        Testing::waitUntil([view] { return view->generator().state().phase == AIThemeGenerator::Phase::error; },
+                           std::chrono::seconds(10));
+        fixture.settle(200ms);
+        return window;
+    });
+    // The app's models with no key stored: the error offers "Open API Keys".
+    screens.add(QStringLiteral("theme-generator-no-key"), ScreenRegistry::mainWindowSize, [](ScreenFixture& fixture) {
+        auto owner = std::make_unique<QObject>();
+        auto* network = new QNetworkAccessManager(owner.get());
+        Corvak::ThemeGeneratorSetup setup{QStringLiteral("Chat completions (OpenAI key)"),
+                                          QUrl(QStringLiteral("https://api.openai.com/v1")),
+                                          []() -> QCoro::Task<std::optional<QString>> { co_return std::nullopt; }, true,
+                                          [](QWidget* owner) { Corvak::openAPIKeysWindow(owner); }};
+        auto* view = new AIThemeGeneratorView(Corvak::themeGeneratorBackends(setup, network));
+        auto window = themeStudioWindow(view, std::make_unique<QWidget>());
+        owner.release()->setParent(window.get());
+        view->setPrompt(QStringLiteral("Ocean Calm"));
         view->startGeneration();
         Testing::waitUntil([view] { return view->generator().state().phase == AIThemeGenerator::Phase::error; },
                            std::chrono::seconds(10));

@@ -13,6 +13,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -41,6 +42,8 @@ TEST(DemoThemeGenerator, GetsAThemeMadeFromThePromptFromTheDemoPeer) {
     // The demonstration's server is the first model, so it is the one in use.
     EXPECT_EQ(options[0].name, QStringLiteral("Chat completions (demonstration server)"));
     EXPECT_TRUE(options[0].unavailableReason.isEmpty());
+    // Its key is handed over: no error of it opens the keyring's page.
+    EXPECT_FALSE(options[0].openKeys);
 
     AIThemeGenerator generator(options[0].make());
     const auto outcome = QCoro::waitFor(generator.generate(QStringLiteral("calm ocean blues for long nights")));
@@ -136,6 +139,25 @@ TEST(DemoThemeGenerator, TheOnDeviceModelIsListedUnavailableWithItsReason) {
     EXPECT_EQ(options[0].name, QStringLiteral("Sample replies (offline)"));
     EXPECT_EQ(options[2].name, QStringLiteral("On-device model"));
     EXPECT_EQ(options[2].unavailableReason, QStringLiteral("No on-device language model is available on this computer."));
+}
+
+TEST(DemoThemeGenerator, OnlyTheKeyedModelOpensTheAPIKeysPageFromItsError) {
+    QNetworkAccessManager network;
+    const auto options = Corvak::themeGeneratorBackends(
+        Corvak::standardThemeGeneratorSetup(AppInfo::PropertyList()), &network);
+    ASSERT_EQ(options.size(), 3);
+    EXPECT_FALSE(options[0].openKeys);
+    EXPECT_FALSE(options[2].openKeys);
+    ASSERT_TRUE(options[1].openKeys);
+    QWidget owner;
+    options[1].openKeys(&owner);
+    auto* window = owner.findChild<QWidget*>(QStringLiteral("apiKeysWindow"));
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_NE(window->findChild<QWidget*>(QStringLiteral("apiKeysSettingsPage")), nullptr);
+    // A second press raises the same window.
+    options[1].openKeys(&owner);
+    EXPECT_EQ(owner.findChildren<QWidget*>(QStringLiteral("apiKeysWindow")).size(), 1);
 }
 
 } // namespace

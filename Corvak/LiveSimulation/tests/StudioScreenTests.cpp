@@ -36,6 +36,8 @@
 #include <QTabBar>
 #include <QTest>
 
+#include <vector>
+
 using namespace LiveSimulationTesting;
 using Corvak::LiveSimMacInspector;
 using Corvak::LiveSimMacWorkspace;
@@ -223,7 +225,6 @@ TEST(StudioWorkspaceTest, ModeSwitchAndInspectorToggle) {
     // The shortcut works in the active window.
     QApplication::setActiveWindow(&workspace);
 
-    // The mode changes even while a run goes on.
     child<QPushButton>(&workspace, "mode-Recorded")->click();
     EXPECT_EQ(studio->mode(), LiveSimKit::LiveSimMode::recorded);
     child<QPushButton>(&workspace, "mode-Historical")->click();
@@ -241,6 +242,67 @@ TEST(StudioWorkspaceTest, ModeSwitchAndInspectorToggle) {
     EXPECT_EQ(workspace.inspector()->selectedTab(), LiveSimInspectorTab::checklist);
     EXPECT_GE(workspace.inspector()->width(), LiveSimMacWorkspace::inspectorMinimumWidth);
     EXPECT_LE(workspace.inspector()->width(), LiveSimMacWorkspace::inspectorMaximumWidth);
+}
+
+TEST(StudioWorkspaceTest, ChoosingAnotherModeWhileARunGoesAsksBeforeStoppingIt) {
+    StudioHarness h;
+    h.candles->gate = LiveSimKit::makeSimStream<bool>(); // the run waits for its candles
+    auto studio = h.studio();
+    LiveSimMacWorkspace workspace(studio.get());
+    std::vector<LiveSimMacWorkspace::ModeSwitchQuestion> asked;
+    bool answer = false;
+    workspace.setConfirmStop([&](const LiveSimMacWorkspace::ModeSwitchQuestion& question) {
+        asked.push_back(question);
+        return answer;
+    });
+    workspace.show();
+    child<QPushButton>(&workspace, "mode-Historical")->click();
+    EXPECT_TRUE(asked.empty()) << "nothing runs yet";
+    studio->start();
+    ASSERT_TRUE(studio->isRunning());
+
+    // Kept: the run and its mode stay, and so does the switch.
+    child<QPushButton>(&workspace, "mode-Live")->click();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].title, QStringLiteral("Stop the Historical Run?"));
+    EXPECT_TRUE(studio->isRunning());
+    EXPECT_EQ(studio->mode(), LiveSimKit::LiveSimMode::historical);
+    EXPECT_TRUE(child<QPushButton>(&workspace, "mode-Historical")->isChecked());
+    // The run's own mode asks nothing.
+    child<QPushButton>(&workspace, "mode-Historical")->click();
+    EXPECT_EQ(asked.size(), 1u);
+
+    // Stopped: the run ends before the mode changes.
+    answer = true;
+    child<QPushButton>(&workspace, "mode-Live")->click();
+    EXPECT_EQ(asked.size(), 2u);
+    EXPECT_FALSE(studio->isRunning());
+    EXPECT_EQ(studio->mode(), LiveSimKit::LiveSimMode::forward);
+    EXPECT_TRUE(child<QPushButton>(&workspace, "mode-Live")->isChecked());
+}
+
+TEST(StudioWorkspaceTest, TheModeSwitchQuestionNamesBothModes) {
+    using LiveSimKit::LiveSimMode;
+    const struct {
+        LiveSimMode running;
+        LiveSimMode chosen;
+        const char* title;
+        const char* text;
+    } cases[] = {
+        {LiveSimMode::forward, LiveSimMode::historical, "Stop the Live Run?",
+         "A Live run is going. Switching to Historical stops it first."},
+        {LiveSimMode::replay, LiveSimMode::recorded, "Stop the Replay Run?",
+         "A Replay run is going. Switching to Recorded (Tier B) stops it first."},
+        {LiveSimMode::historical, LiveSimMode::forward, "Stop the Historical Run?",
+         "A Historical run is going. Switching to Live stops it first."},
+    };
+    for (const auto& c : cases) {
+        const auto question = LiveSimMacWorkspace::modeSwitchQuestion(c.running, c.chosen);
+        EXPECT_EQ(question.title, QString::fromUtf8(c.title));
+        EXPECT_EQ(question.text, QString::fromUtf8(c.text));
+        EXPECT_EQ(question.stop, QStringLiteral("Stop and Switch"));
+        EXPECT_EQ(question.keep, QStringLiteral("Keep Running"));
+    }
 }
 
 TEST(StudioWorkspaceTest, StatusBlockShowsOnlyWithSomethingToSay) {

@@ -280,6 +280,20 @@ TEST(StudioRunTest, TheTradingRangeAndItsNoteAreRecorded) {
     studio->stop();
 }
 
+TEST(StudioRunTest, LeavingTheModeOfARunStopsItAndKeepingTheModeDoesNot) {
+    StudioHarness h;
+    h.candles->gate = LiveSimKit::makeSimStream<bool>(); // the run waits for its candles
+    auto studio = h.studio();
+    studio->setMode(LiveSimMode::historical);
+    studio->start();
+    ASSERT_TRUE(studio->isRunning());
+    studio->setMode(LiveSimMode::historical);
+    EXPECT_TRUE(studio->isRunning());
+    studio->setMode(LiveSimMode::forward);
+    EXPECT_FALSE(studio->isRunning());
+    EXPECT_EQ(studio->mode(), LiveSimMode::forward);
+}
+
 TEST(StudioRunTest, AnOldRunNeverEndsTheNewOne) {
     StudioHarness h;
     h.candles->gate = LiveSimKit::makeSimStream<bool>();

@@ -306,6 +306,32 @@ TEST_F(DisplayTest, OptionRowsShowScoreMidAndContractFigures) {
     EXPECT_EQ(optionRowTexts(recommendation, english).score, "Score 1,234");
 }
 
+TEST_F(DisplayTest, AnEmptyLoadSaysWhyThereIsNoRecommendation) {
+    using Reason = MeanReversionCore::NoRecommendationReason;
+    using Signal = MeanReversionCore::MeanReversionIndex::Signal;
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const struct {
+        Reason reason;
+        Signal signal;
+        const QLocale& locale;
+        QString text;
+    } cases[] = {
+        {Reason::noReading, Signal::neutral, english,
+         "No recommendations: SPY has no index reading yet. They follow its signal once its daily history has loaded."},
+        {Reason::neutralSignal, Signal::neutral, english,
+         "No recommendations: the signal of SPY is neutral, so neither calls nor puts are suggested."},
+        {Reason::chainFailed, Signal::buy, english,
+         "No recommendations: the option chain of SPY could not be loaded: Server error: 502"},
+        {Reason::noneQualify, Signal::strongBuy, english,
+         "No recommendations: no call of SPY has 7 to 45 days to expiry and a delta from 0.30 to 0.50."},
+        {Reason::noneQualify, Signal::weakSell, german,
+         "No recommendations: no put of SPY has 7 to 45 days to expiry and a delta from 0,30 to 0,50."},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(noRecommendationsText(c.reason, c.signal, "SPY", "Server error: 502", c.locale), c.text);
+    }
+}
+
 TEST_F(DisplayTest, TheSymbolSearchFiltersPopularTickersAndChecksFreeEntries) {
     struct Case {
         QString typed;

@@ -26,6 +26,7 @@
 #include "testing/WaitUntil.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QNetworkAccessManager>
@@ -268,6 +269,11 @@ TEST_F(MeanReversionViewTest, WithoutAReadingOptionsStayUnloadedAndStreamingNeed
     Testing::waitUntil([] { return false; }, std::chrono::milliseconds(100));
     EXPECT_TRUE(options->recommendations().empty());
     EXPECT_FALSE(find<QPushButton>(options, "loadRecommendations")->isHidden());
+    // The button stays and the tab says why nothing came.
+    auto* note = find<QLabel>(options, "recommendationsNote");
+    EXPECT_FALSE(note->isHidden());
+    EXPECT_EQ(note->text(), MeanReversionDisplay::noRecommendationsText(MeanReversionCore::NoRecommendationReason::noReading,
+                                                  viewModel->currentSignal(), viewModel->symbol(), {}, QLocale()));
     EXPECT_TRUE(schwab.requestsTo(QStringLiteral("/marketdata/v1/chains")).isEmpty());
 
     auto* stream = find<QPushButton>(&dashboard, "streamButton");

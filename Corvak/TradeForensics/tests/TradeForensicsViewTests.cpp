@@ -132,5 +132,47 @@ TEST(TradeForensicsWorkspaceView, ExportShowsItsResultAndRevealsTheFolder) {
     EXPECT_EQ(harness.revealed, QStringList{QStringLiteral("/tmp/exports/raw_schwab_option_trades_20250314_153012")});
 }
 
+TEST(TradeForensicsWorkspaceView, TheExportStatusShowsOnOverviewAndWhereTheExportStarted) {
+    const struct {
+        Page page;
+        std::optional<Page> startedOn;
+        bool shown;
+    } cases[] = {
+        {Page::overview, std::nullopt, true},       {Page::overview, Page::positions, true},
+        {Page::positions, std::nullopt, false},     {Page::positions, Page::positions, true},
+        {Page::positions, Page::review, false},     {Page::review, Page::review, true},
+        {Page::review, Page::overview, false},      {Page::empty, Page::empty, true},
+        {Page::empty, std::nullopt, false},         {Page::loading, Page::loading, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(TradeForensicsWorkspaceView::showsExportStatus(c.page, c.startedOn), c.shown)
+            << TradeForensicsWorkspaceView::pageName(c.page).toStdString() << " started on "
+            << (c.startedOn ? TradeForensicsWorkspaceView::pageName(*c.startedOn).toStdString() : "none");
+    }
+}
+
+TEST(TradeForensicsWorkspaceView, AnExportStartedFromAListShowsItsResultOnThatList) {
+    for (const auto& [title, page] : {std::pair{QStringLiteral("Positions"), Page::positions},
+                                      std::pair{QStringLiteral("Needs Review"), Page::review}}) {
+        Harness harness;
+        TradeForensicsWorkspaceView view(harness.options());
+        view.show();
+        ASSERT_TRUE(Testing::waitUntil([&] { return view.page() == Page::overview; }));
+        pickWorkspace(view, title);
+        ASSERT_TRUE(Testing::waitUntil([&] { return shownPage(view, page) != nullptr; }));
+        EXPECT_EQ(shownPage(view, page)->findChild<QWidget*>(QStringLiteral("forensicsExport")), nullptr);
+        QTest::mouseClick(view.findChild<QPushButton*>(QStringLiteral("forensicsExportButton")), Qt::LeftButton);
+        ASSERT_TRUE(Testing::waitUntil([&] {
+            return shownPage(view, page)->findChild<QWidget*>(QStringLiteral("forensicsExportResult")) != nullptr;
+        })) << title.toStdString();
+        auto* shown = shownPage(view, page);
+        EXPECT_NE(shown->findChild<QPushButton*>(QStringLiteral("forensicsShowInFinder")), nullptr);
+        // The list is still there under the status.
+        EXPECT_TRUE(shown->findChild<QWidget*>(QStringLiteral("forensicsBucketList")) != nullptr ||
+                    shown->findChild<QWidget*>(QStringLiteral("forensicsBucketsEmpty")) != nullptr);
+        EXPECT_EQ(harness.exports, 1);
+    }
+}
+
 } // namespace
 } // namespace Corvak

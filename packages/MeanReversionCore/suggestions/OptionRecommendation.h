@@ -52,6 +52,14 @@ struct OptionRecommendation {
     }
 };
 
+// Why a load of suggestions gave none.
+enum class NoRecommendationReason {
+    noReading,     // no current index value: nothing was asked
+    neutralSignal, // the signal leans neither to buying nor to selling
+    chainFailed,   // the option chain request failed
+    noneQualify,   // no contract of the chain qualifies
+};
+
 // The zone bonus of the score: green 4, yellow 12, red 20.
 double zoneBonus(MeanReversionIndex::Zone zone);
 

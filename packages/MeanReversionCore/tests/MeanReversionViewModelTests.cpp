@@ -441,9 +441,11 @@ TEST_F(MeanReversionViewModelTests, AStreamThatEndsIsNoLongerStreaming) {
 
 TEST_F(MeanReversionViewModelTests, OptionSuggestionsForTheCurrentSignal) {
     const auto model = make();
+    using Reason = NoRecommendationReason;
     const auto none = Concurrency::waitFor(model->loadOptionRecommendations());
     ASSERT_TRUE(none);
-    EXPECT_TRUE(none->empty());
+    EXPECT_TRUE(none->list.empty());
+    EXPECT_EQ(none->emptyBecause, Reason::noReading);
     EXPECT_TRUE(source->chainRequests.empty());
 
     model->loadData("SPY", 5);
@@ -457,14 +459,24 @@ TEST_F(MeanReversionViewModelTests, OptionSuggestionsForTheCurrentSignal) {
     call.daysToExpiration = 30;
     call.bid = 1;
     call.ask = 1.05;
+    OptionChainResponse unfit = chain;
     (*chain.callExpDateMap)["2024-02-16:30"]["450.0"].push_back(call);
+    call.delta = 0.9; // deep in the money: no suggestion
+    (*unfit.callExpDateMap)["2024-02-16:30"]["450.0"].push_back(call);
+    source->chain = unfit;
+    const auto unqualified = Concurrency::waitFor(model->loadOptionRecommendations());
+    ASSERT_TRUE(unqualified);
+    EXPECT_TRUE(unqualified->list.empty());
+    EXPECT_EQ(unqualified->emptyBecause, Reason::noneQualify);
+    source->chainRequests.clear();
     source->chain = chain;
 
     const auto suggestions = Concurrency::waitFor(model->loadOptionRecommendations());
     ASSERT_TRUE(suggestions);
-    ASSERT_EQ(suggestions->size(), 1u);
-    EXPECT_EQ((*suggestions)[0].symbol, "SPY 240216C450");
-    EXPECT_EQ((*suggestions)[0].signal, model->currentSignal());
+    ASSERT_EQ(suggestions->list.size(), 1u);
+    EXPECT_EQ(suggestions->emptyBecause, std::nullopt);
+    EXPECT_EQ(suggestions->list[0].symbol, "SPY 240216C450");
+    EXPECT_EQ(suggestions->list[0].signal, model->currentSignal());
     ASSERT_EQ(source->chainRequests.size(), 1u);
     const auto& [symbol, params] = source->chainRequests.front();
     EXPECT_EQ(symbol, "SPY");
@@ -476,7 +488,9 @@ TEST_F(MeanReversionViewModelTests, OptionSuggestionsForTheCurrentSignal) {
     source->chain = tl::unexpected<MarketDataError>(SchwabAPIError::serverError(502));
     const auto failed = Concurrency::waitFor(model->loadOptionRecommendations());
     ASSERT_TRUE(failed);
-    EXPECT_TRUE(failed->empty());
+    EXPECT_TRUE(failed->list.empty());
+    EXPECT_EQ(failed->emptyBecause, Reason::chainFailed);
+    EXPECT_EQ(failed->failure, "Server error: 502");
     EXPECT_EQ(model->error(), "Server error: 502");
     EXPECT_FALSE(model->isLoading());
 }

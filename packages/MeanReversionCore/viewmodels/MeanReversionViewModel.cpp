@@ -344,27 +344,33 @@ void MeanReversionViewModel::handleStreamingQuote(const StreamingQuote& quote) {
     emit lastStreamUpdateChanged();
 }
 
-QCoro::Task<std::vector<OptionRecommendation>> MeanReversionViewModel::loadOptionRecommendations() {
+QCoro::Task<MeanReversionViewModel::OptionRecommendations> MeanReversionViewModel::loadOptionRecommendations() {
     return suggestionsFor(QPointer(this), m_marketData, m_symbol.toStdString(), m_currentMRI, m_currentSignal);
 }
 
-QCoro::Task<std::vector<OptionRecommendation>>
+QCoro::Task<MeanReversionViewModel::OptionRecommendations>
 MeanReversionViewModel::suggestionsFor(QPointer<MeanReversionViewModel> self, std::shared_ptr<MarketDataSource> source,
                                        std::string symbol, std::optional<MRIResult> mri, Signal signal) {
-    std::vector<OptionRecommendation> none;
     if (!mri) {
-        co_return none;
+        co_return OptionRecommendations{{}, NoRecommendationReason::noReading, {}};
     }
     const auto params = chainParamsFor(signal);
     auto chain = co_await source->getOptionChain(symbol, params, {});
     if (!chain) {
+        const QString failure = textOf(chain.error());
         if (self) {
-            self->setError(textOf(chain.error()));
+            self->setError(failure);
         }
-        co_return none;
+        co_return OptionRecommendations{{}, NoRecommendationReason::chainFailed, failure};
     }
     const Signal current = self ? self->m_currentSignal : signal;
-    co_return buildOptionRecommendations(*chain, current, *mri);
+    OptionRecommendations found{buildOptionRecommendations(*chain, current, *mri), std::nullopt, {}};
+    if (found.list.empty()) {
+        found.emptyBecause = MeanReversionIndex::isBuy(current) || MeanReversionIndex::isSell(current)
+                                 ? NoRecommendationReason::noneQualify
+                                 : NoRecommendationReason::neutralSignal;
+    }
+    co_return found;
 }
 
 } // namespace MeanReversionCore

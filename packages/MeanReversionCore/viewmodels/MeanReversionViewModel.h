@@ -109,11 +109,19 @@ public:
     // Updates the current value for one live quote.
     void handleStreamingQuote(const StreamingQuote& quote);
 
+    struct OptionRecommendations {
+        std::vector<OptionRecommendation> list;
+        // Set exactly when `list` is empty.
+        std::optional<NoRecommendationReason> emptyBecause;
+        // For chainFailed: the request's error, as `error` reads.
+        QString failure;
+    };
+
     // Up to five suggestions for the current signal from the symbol's option
-    // chain (calls, puts, or every contract type for a neutral signal).
-    // Nothing, and no request, without a current index value; a failed
-    // request sets `error` and gives nothing.
-    QCoro::Task<std::vector<OptionRecommendation>> loadOptionRecommendations();
+    // chain (calls, puts, or every contract type for a neutral signal), or why
+    // there are none. Nothing, and no request, without a current index value;
+    // a failed request sets `error` and gives nothing.
+    QCoro::Task<OptionRecommendations> loadOptionRecommendations();
 
 signals:
     void isLoadingChanged();
@@ -159,7 +167,7 @@ private:
                            Publish publish);
     void beginStream();
 
-    static QCoro::Task<std::vector<OptionRecommendation>>
+    static QCoro::Task<OptionRecommendations>
     suggestionsFor(QPointer<MeanReversionViewModel> self, std::shared_ptr<MarketDataSource> source, std::string symbol,
                    std::optional<MRIResult> mri, Signal signal);
 

@@ -105,7 +105,7 @@ QCoro::Task<AIThemeGenerator::GenerationOutcome> AIThemeGenerator::generate(QStr
                                                                             Concurrency::CancellationToken token) {
     const QPointer<AIThemeGenerator> self(this);
     const auto backend = m_backend;
-    setState({Phase::generating, std::nullopt, {}});
+    setState({Phase::generating, std::nullopt, {}, std::nullopt});
     auto reply = co_await backend->generate(systemPrompt(), prompt, token);
     if (!self) {
         co_return tl::unexpected(ThemeGenerationError::other(QStringLiteral("The generator went away.")));
@@ -120,10 +120,11 @@ QCoro::Task<AIThemeGenerator::GenerationOutcome> AIThemeGenerator::generate(QStr
         outcome = second ? parseTokenFile(*second) : GenerationOutcome(tl::unexpected(second.error()));
     }
     if (!outcome) {
-        setState({Phase::error, std::nullopt, QStringLiteral("Theme generation failed: ") + outcome.error().description()});
+        setState({Phase::error, std::nullopt, QStringLiteral("Theme generation failed: ") + outcome.error().description(),
+                  outcome.error()});
         co_return outcome;
     }
-    setState({Phase::success, *outcome, {}});
+    setState({Phase::success, *outcome, {}, std::nullopt});
     co_return outcome;
 }
 

@@ -38,6 +38,8 @@ public:
         std::optional<DesignTokenFile> file;
         // "Theme generation failed: " and the error's description (error).
         QString errorText;
+        // The error itself (error).
+        std::optional<ThemeGenerationError> error;
     };
 
     using GenerationOutcome = tl::expected<DesignTokenFile, ThemeGenerationError>;

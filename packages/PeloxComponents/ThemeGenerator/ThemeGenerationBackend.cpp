@@ -52,6 +52,8 @@ QString ThemeGenerationError::description() const {
         return QStringLiteral("Validation Error: ") + message;
     case Kind::generationFailed:
         return QStringLiteral("Generation Failed: ") + message;
+    case Kind::missingKey:
+        return QStringLiteral("Missing API Key: ") + message;
     case Kind::other:
         return message;
     }
@@ -70,6 +72,8 @@ QString ThemeGenerationError::recoverySuggestion() const {
         return QStringLiteral("Please check that all required color fields are present and valid.");
     case Kind::generationFailed:
         return QStringLiteral("An error occurred during generation. Please try again.");
+    case Kind::missingKey:
+        return QStringLiteral("Add the key, then try again.");
     case Kind::other:
         return {};
     }
@@ -211,8 +215,7 @@ QCoro::Task<ThemeGenerationResult> ChatCompletionsBackend::generate(QString syst
         key = co_await keys();
     }
     if (!key || key->trimmed().isEmpty()) {
-        co_return tl::unexpected(ThemeGenerationError::networkError(
-            QStringLiteral("No OpenAI API key is stored. Add one on the API Keys page of Settings.")));
+        co_return tl::unexpected(ThemeGenerationError::missingKey(QStringLiteral("No OpenAI API key is stored.")));
     }
     if (!network) {
         co_return tl::unexpected(ThemeGenerationError::networkError(QStringLiteral("Invalid response type")));

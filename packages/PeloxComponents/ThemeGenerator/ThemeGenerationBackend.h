@@ -61,7 +61,7 @@ class LanguageModel;
 namespace PeloxComponents {
 
 struct ThemeGenerationError {
-    enum class Kind { networkError, invalidResponse, parsingError, validationError, generationFailed, other };
+    enum class Kind { networkError, invalidResponse, parsingError, validationError, generationFailed, missingKey, other };
 
     Kind kind = Kind::generationFailed;
     QString message;
@@ -71,11 +71,14 @@ struct ThemeGenerationError {
     static ThemeGenerationError parsingError(QString message) { return {Kind::parsingError, std::move(message)}; }
     static ThemeGenerationError validationError(QString message) { return {Kind::validationError, std::move(message)}; }
     static ThemeGenerationError generationFailed(QString message) { return {Kind::generationFailed, std::move(message)}; }
+    // The model needs a key and none is stored.
+    static ThemeGenerationError missingKey(QString message) { return {Kind::missingKey, std::move(message)}; }
     // An error from elsewhere, described by its own text.
     static ThemeGenerationError other(QString message) { return {Kind::other, std::move(message)}; }
 
     // "Network Error: …", "Invalid Response: …", "Parsing Error: …",
-    // "Validation Error: …", "Generation Failed: …"; the text alone for other.
+    // "Validation Error: …", "Generation Failed: …", "Missing API Key: …"; the
+    // text alone for other.
     QString description() const;
     // Empty for other.
     QString recoverySuggestion() const;

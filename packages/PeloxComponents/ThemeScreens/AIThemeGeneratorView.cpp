@@ -90,6 +90,10 @@ QWidget* generatorCard(QWidget* parent, ColorRole fill) {
 
 } // namespace
 
+bool offersKeySettings(const std::optional<ThemeGenerationError>& error, const ThemeGeneratorBackendOption& option) {
+    return error && error->kind == ThemeGenerationError::Kind::missingKey && static_cast<bool>(option.openKeys);
+}
+
 const QStringList& ThemeGeneratorScreenState::quickSuggestions() {
     static const QStringList suggestions = {QStringLiteral("Christmas"),      QStringLiteral("Dark Corporate"),
                                             QStringLiteral("Ocean Calm"),     QStringLiteral("Neon Cyberpunk"),
@@ -288,6 +292,15 @@ AIThemeGeneratorView::AIThemeGeneratorView(QList<ThemeGeneratorBackendOption> ba
     m_errorMessage->setAlignment(Qt::AlignHCenter);
     m_errorMessage->setTextInteractionFlags(Qt::TextSelectableByMouse);
     errorCardColumn->addWidget(m_errorMessage);
+    m_openKeys = generatorButton(tr("Open API Keys"), "key"_symbol, QStringLiteral("generatorOpenKeys"), errorCard,
+                                 onBrand);
+    m_openKeys->setToolTip(tr("Add or change the key this model uses"));
+    errorCardColumn->addWidget(m_openKeys, 0, Qt::AlignHCenter);
+    connect(m_openKeys, &QPushButton::clicked, this, [this] {
+        if (const auto& open = currentOption().openKeys) {
+            open(this);
+        }
+    });
     errorColumn->addWidget(errorCard);
     auto* errorButtons = new QHBoxLayout;
     auto* cancel = generatorButton(tr("Cancel"), nullptr, QStringLiteral("generatorCancel"), error, onBrand);
@@ -374,9 +387,13 @@ AIThemeGeneratorView::~AIThemeGeneratorView() {
     m_cancel.cancel();
 }
 
-void AIThemeGeneratorView::makeGenerator() {
+const ThemeGeneratorBackendOption& AIThemeGeneratorView::currentOption() const {
     const int index = m_backendChoice ? std::max(0, m_backendChoice->currentIndex()) : 0;
-    m_generator = std::make_unique<AIThemeGenerator>(m_backends.at(index).make());
+    return m_backends.at(index);
+}
+
+void AIThemeGeneratorView::makeGenerator() {
+    m_generator = std::make_unique<AIThemeGenerator>(currentOption().make());
     connect(m_generator.get(), &AIThemeGenerator::stateChanged, this, [this] {
         m_shownOutcome.reset();
         showState();
@@ -442,10 +459,12 @@ std::optional<DesignTokenFile> AIThemeGeneratorView::currentFile() const {
 void AIThemeGeneratorView::showState() {
     AIThemeGenerator::Phase phase = m_generator->state().phase;
     QString errorText = m_generator->state().errorText;
+    std::optional<ThemeGenerationError> error = m_generator->state().error;
     if (m_shownOutcome) {
         phase = m_shownOutcome->has_value() ? AIThemeGenerator::Phase::success : AIThemeGenerator::Phase::error;
-        if (!m_shownOutcome->has_value()) {
-            errorText = QStringLiteral("Theme generation failed: ") + m_shownOutcome->error().description();
+        error = m_shownOutcome->has_value() ? std::nullopt : std::optional(m_shownOutcome->error());
+        if (error) {
+            errorText = QStringLiteral("Theme generation failed: ") + error->description();
         }
     }
     for (QPushButton* chip : m_chips) {
@@ -471,6 +490,7 @@ void AIThemeGeneratorView::showState() {
         break;
     case AIThemeGenerator::Phase::error:
         m_errorMessage->setText(errorText);
+        m_openKeys->setVisible(offersKeySettings(error, currentOption()));
         showPage(errorPage);
         break;
     case AIThemeGenerator::Phase::success:

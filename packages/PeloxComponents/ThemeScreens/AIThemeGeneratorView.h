@@ -3,7 +3,9 @@
 // watches a progress card (with Cancel) while the generator asks its backend;
 // the result shows the generated theme on the sample screen with its name and
 // description, and offers Apply, Save, Regenerate and "Create Another Theme";
-// a failure shows its reason with Cancel and "Try Again". Themes saved from
+// a failure shows its reason with Cancel and "Try Again" (and, when the model
+// has no key and its option says where keys are kept, "Open API Keys", which
+// opens that place). Themes saved from
 // the screen are listed at its foot.
 //
 // Apply registers the file in the catalogue and the marketplace and selects
@@ -70,7 +72,14 @@ struct ThemeGeneratorBackendOption {
     // Why the model cannot be used here; empty when it can. A model with a
     // reason is listed but cannot be chosen, and the reason is shown.
     QString unavailableReason = {};
+    // Opens the place where the model's key is kept (over `owner`); none when
+    // the model needs no key.
+    std::function<void(QWidget* owner)> openKeys = {};
 };
+
+// Whether a failure's card offers "Open API Keys": a missing key, and an
+// option that can open where keys are kept.
+bool offersKeySettings(const std::optional<ThemeGenerationError>& error, const ThemeGeneratorBackendOption& option);
 
 struct ThemeGeneratorServices {
     ThemeLibrary* library = nullptr;
@@ -116,6 +125,7 @@ private:
     void makeGenerator();
     void showState();
     void showStatus(const QString& text, bool isError);
+    const ThemeGeneratorBackendOption& currentOption() const;
     void rebuildSavedThemes();
     std::optional<DesignTokenFile> currentFile() const;
 
@@ -132,6 +142,7 @@ private:
     QList<QPushButton*> m_chips;
     QStackedWidget* m_stack = nullptr;
     QLabel* m_errorMessage = nullptr;
+    QPushButton* m_openKeys = nullptr;
     ThemePreviewRenderer* m_preview = nullptr;
     QLineEdit* m_name = nullptr;
     QLineEdit* m_description = nullptr;

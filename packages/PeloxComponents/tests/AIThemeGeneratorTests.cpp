@@ -176,6 +176,7 @@ TEST(AIThemeGeneratorRuns, TwoFailuresEndInTheErrorStateWithTheSecondError) {
     EXPECT_EQ(outcome.error().message, QStringLiteral("second"));
     EXPECT_EQ(generator.state().phase, Phase::error);
     EXPECT_EQ(generator.state().errorText, QStringLiteral("Theme generation failed: Network Error: second"));
+    EXPECT_EQ(generator.state().error, ThemeGenerationError::networkError("second"));
     EXPECT_EQ(backend->userPrompts.at(0), QStringLiteral("  Ocean calm "));
     EXPECT_TRUE(backend->userPrompts.at(1).contains(QStringLiteral("Network Error: first\n\nOriginal request:   Ocean calm \n\n")));
 }

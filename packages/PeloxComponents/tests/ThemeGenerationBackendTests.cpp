@@ -145,7 +145,8 @@ TEST_F(ChatCompletionsTest, ASlowServiceTimesOutAndAMissingKeySendsNothing) {
     const int before = server.requestCount();
     const auto keyless = run(std::nullopt);
     ASSERT_FALSE(keyless.has_value());
-    EXPECT_TRUE(keyless.error().description().contains(QStringLiteral("API key")));
+    EXPECT_EQ(keyless.error().kind, ThemeGenerationError::Kind::missingKey);
+    EXPECT_EQ(keyless.error().description(), QStringLiteral("Missing API Key: No OpenAI API key is stored."));
     EXPECT_EQ(server.requestCount(), before);
 }
 

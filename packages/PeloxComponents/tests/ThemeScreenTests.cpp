@@ -243,6 +243,46 @@ TEST_F(ThemeScreenTest, AFailureShowsItsReasonAndCancelStartsAgain) {
     EXPECT_EQ(stack->currentIndex(), 0);
 }
 
+TEST(ThemeGeneratorKeys, OnlyAMissingKeyOfAModelThatKnowsWhereKeysAreKeptOffersToOpenThem) {
+    const ThemeGeneratorBackendOption keyed{QStringLiteral("Keyed"), [] { return std::make_shared<MockBackend>(); }, {},
+                                            [](QWidget*) {}};
+    const ThemeGeneratorBackendOption plain{QStringLiteral("Plain"), [] { return std::make_shared<MockBackend>(); }};
+    const struct {
+        const char* name;
+        std::optional<ThemeGenerationError> error;
+        const ThemeGeneratorBackendOption& option;
+        bool offered;
+    } cases[] = {
+        {"missing key, keyed model", ThemeGenerationError::missingKey(QStringLiteral("none")), keyed, true},
+        {"missing key, model without a key place", ThemeGenerationError::missingKey(QStringLiteral("none")), plain, false},
+        {"refused key", ThemeGenerationError::networkError(QStringLiteral("HTTP 401: denied")), keyed, false},
+        {"bad reply", ThemeGenerationError::parsingError(QStringLiteral("x")), keyed, false},
+        {"no error", std::nullopt, keyed, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(offersKeySettings(c.error, c.option), c.offered) << c.name;
+    }
+    EXPECT_EQ(ThemeGenerationError::missingKey(QStringLiteral("No OpenAI API key is stored.")).description(),
+              QStringLiteral("Missing API Key: No OpenAI API key is stored."));
+}
+
+TEST_F(ThemeScreenTest, AMissingKeyOffersOpenAPIKeysWhichOpensTheModelsKeyPlace) {
+    std::vector<QWidget*> opened;
+    AIThemeGeneratorView view({{QStringLiteral("Keyed"), [] { return std::make_shared<MockBackend>(1ms); }, {},
+                                [&opened](QWidget* owner) { opened.push_back(owner); }}},
+                              services());
+    auto* openKeys = view.findChild<QPushButton*>(QStringLiteral("generatorOpenKeys"));
+    ASSERT_NE(openKeys, nullptr);
+    view.showOutcome(tl::unexpected(ThemeGenerationError::missingKey(QStringLiteral("No OpenAI API key is stored."))));
+    EXPECT_FALSE(openKeys->isHidden());
+    openKeys->click();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened.front(), &view);
+
+    view.showOutcome(tl::unexpected(ThemeGenerationError::networkError(QStringLiteral("HTTP 401: denied"))));
+    EXPECT_TRUE(openKeys->isHidden());
+}
+
 TEST_F(ThemeScreenTest, AModelThatCannotBeUsedIsListedGreyedWithItsReason) {
     AIThemeGeneratorView view({{QStringLiteral("Mock"), [] { return std::make_shared<MockBackend>(1ms); }},
                                {QStringLiteral("On-device model"), [] { return std::make_shared<OnDeviceModelBackend>(); },

@@ -1,10 +1,12 @@
 #include "SettingsKit/Parts/SupportMail.h"
 
 #include "SettingsKit/Parts/AppIdentity.h"
+#include "SettingsKit/Parts/SupportAddressDialog.h"
 
 #include <QDesktopServices>
 #include <QStringList>
 #include <QSysInfo>
+#include <QWidget>
 
 namespace SettingsKit {
 
@@ -50,16 +52,12 @@ std::optional<QUrl> SupportMail::mailtoURL(const SupportMailContext& context) co
     return url;
 }
 
-void SupportMail::compose(const Opener& opener) const {
+bool SupportMail::compose(const Opener& opener) const {
     const auto url = mailtoURL();
     if (!url) {
-        return;
+        return false;
     }
-    if (opener) {
-        opener(*url);
-    } else {
-        QDesktopServices::openUrl(*url);
-    }
+    return opener ? opener(*url) : QDesktopServices::openUrl(*url);
 }
 
 SupportMailComposer::SupportMailComposer(QObject* parent) : QObject(parent) {}
@@ -71,7 +69,12 @@ void SupportMailComposer::setPresented(bool presented) {
     if (presented && m_mail) {
         // The flag is turned off again at once, so it stays off and the next
         // press opens the mail again.
-        m_mail->compose(m_opener);
+        // A mail without a link has no address to show either.
+        if (m_mail->mailtoURL() && !m_mail->compose(m_opener)) {
+            const QString recipient = m_mail->recipient.trimmed();
+            SupportAddressDialog::present(recipient, qobject_cast<QWidget*>(parent()));
+            Q_EMIT mailNotOpened(recipient);
+        }
         return;
     }
     m_presented = presented;

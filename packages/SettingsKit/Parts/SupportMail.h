@@ -10,12 +10,15 @@
 // "body" second, each value percent-encoded (RFC 3986) so that everything but
 // letters, digits, "-", ".", "_", "~", ":" and parentheses is escaped; "&", "="
 // and "+" inside a value never end it, and an address cannot add fields of its
-// own. Nothing is reported to the user when no link can be made or opened.
+// own.
 //
 // SupportMailComposer is what a screen's "send feedback" button drives: when
 // its flag turns on while a mail is set, it turns the flag off again and opens
 // the mail, so the next press opens it again; without a mail the flag stays on
-// and nothing opens. Main thread.
+// and nothing opens. When the desktop takes no link (no mail program is set
+// up), the composer shows the address with a Copy button instead
+// (SupportAddressDialog, over its parent widget's window) and reports
+// mailNotOpened. Main thread.
 #pragma once
 
 #include <QObject>
@@ -52,8 +55,9 @@ struct SupportMail {
     std::optional<QUrl> mailtoURL(const SupportMailContext& context) const;
     std::optional<QUrl> mailtoURL() const { return mailtoURL(SupportMailContext::current()); }
 
-    // Opens the mail in the user's mail program; silent when that fails.
-    void compose(const Opener& opener = {}) const;
+    // Opens the mail in the user's mail program; false when there is no link
+    // or nothing took it.
+    bool compose(const Opener& opener = {}) const;
 };
 
 class SupportMailComposer : public QObject {
@@ -72,6 +76,8 @@ public:
 
 Q_SIGNALS:
     void isPresentedChanged(bool presented);
+    // No mail program took the mail to `recipient`; its address is shown.
+    void mailNotOpened(const QString& recipient);
 
 private:
     std::optional<SupportMail> m_mail;

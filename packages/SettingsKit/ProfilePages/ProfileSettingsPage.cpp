@@ -13,6 +13,7 @@
 #include "SharedInterfaces/Environment.h"
 #include "platform/Symbols/SymbolLiteral.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QImageReader>
@@ -21,6 +22,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStackedWidget>
+#include <QSysInfo>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -52,6 +54,82 @@ QString profileSettingsInitials(const std::optional<ProfileHeaderConfiguration>&
 QString signOutUnavailableMessage() {
     return QObject::tr("Sign-out unavailable: no profile provider is wired. See SettingsKit README for ProfileState "
                        "integration.");
+}
+
+QString signOutLocalReason() {
+    return QObject::tr("You are working as this computer's local user: without a back end there is no sign-in, so "
+                       "there is nothing to sign out of.");
+}
+
+ProfileAreaFacts ProfileAreaFacts::of(const ProfileState* state) {
+    ProfileAreaFacts facts;
+    if (state) {
+        facts.hasBackEnd = state->hasProvider();
+        facts.values = state->values();
+        facts.memberSince = state->memberSinceText();
+        facts.lastSignIn = state->lastSignInText();
+    }
+    const QString login = qEnvironmentVariable("USER");
+    facts.localUserName = login.isEmpty() ? QDir::home().dirName() : login;
+    facts.computerName = QSysInfo::machineHostName();
+    facts.system = QSysInfo::prettyProductName();
+    return facts;
+}
+
+ProfileAreaDetail profileAreaDetail(int index, const ProfileAreaFacts& facts) {
+    const auto areas = profileSettingsAreas();
+    if (index < 0 || index >= areas.size()) {
+        return {};
+    }
+    ProfileAreaDetail detail{areas[index].destination, {}, {}};
+    const auto& values = facts.values;
+    const auto add = [&detail](const QString& label, const std::optional<QString>& value) {
+        if (value && !value->isEmpty()) {
+            detail.lines.append({label, *value});
+        }
+    };
+    switch (index) {
+    case 0:
+        if (facts.hasBackEnd) {
+            add(QObject::tr("Name"), values.displayName);
+            add(QObject::tr("Username"), values.username);
+            add(QObject::tr("E-mail"), values.email);
+            add(QObject::tr("Member since"), facts.memberSince);
+            detail.note = QObject::tr("Change your name and photo on the Profile page.");
+        } else {
+            add(QObject::tr("Local user"), facts.localUserName);
+            detail.note = QObject::tr("Without a back end there is no profile to keep: the app works for this "
+                                      "computer's local user.");
+        }
+        break;
+    case 1:
+        if (facts.hasBackEnd) {
+            add(QObject::tr("Signed in as"), values.email ? values.email : std::optional<QString>(values.displayName));
+            if (values.email) {
+                add(QObject::tr("E-mail verified"), values.emailVerified ? QObject::tr("Yes") : QObject::tr("No"));
+            }
+            add(QObject::tr("Last sign-in"), facts.lastSignIn);
+            detail.note = QObject::tr("Change your e-mail address or password on the Profile page.");
+        } else {
+            add(QObject::tr("Sign-in"), QObject::tr("None (local user)"));
+            detail.note = QObject::tr("Without a back end there is no sign-in: your data and keys stay on this "
+                                      "computer.");
+        }
+        break;
+    case 2:
+        detail.note = facts.hasBackEnd
+                          ? QObject::tr("Subscription details are not available in this app.")
+                          : QObject::tr("Subscriptions are not available without a back end.");
+        break;
+    case 3:
+        add(QObject::tr("This computer"), facts.computerName);
+        add(QObject::tr("System"), facts.system);
+        detail.note = facts.hasBackEnd ? QObject::tr("Other devices signed in to this account are not listed here.")
+                                       : QObject::tr("Without a back end the app runs on this computer alone.");
+        break;
+    default: break;
+    }
+    return detail;
 }
 
 namespace {
@@ -178,12 +256,15 @@ ProfileSettingsPage::ProfileSettingsPage(QNetworkAccessManager& network, QWidget
     m_signOutError->setTextFormat(Qt::PlainText);
     m_signOutError->setWordWrap(true);
     signOutLayout->addWidget(m_signOutError);
+    m_signOutReason = noteText(signOutLocalReason(), signOutRow);
+    m_signOutReason->setObjectName(QStringLiteral("signOutReason"));
+    signOutLayout->addWidget(m_signOutReason);
     signOutSection->addRow(signOutRow);
     form->addRow(signOutSection);
     connect(m_signOut, &QPushButton::clicked, this, &ProfileSettingsPage::signOut);
     m_stack->addWidget(formPage);
 
-    // An area's page: Back, and its text alone.
+    // An area's page: Back, its title, what the app knows of it and a note.
     auto* areaPage = new QWidget(m_stack);
     areaPage->setObjectName(QStringLiteral("profileAreaPage"));
     auto* areaLayout = new QVBoxLayout(areaPage);
@@ -192,11 +273,20 @@ ProfileSettingsPage::ProfileSettingsPage(QNetworkAccessManager& network, QWidget
     back->setFlat(true);
     connect(back, &QPushButton::clicked, this, &ProfileSettingsPage::closeArea);
     areaLayout->addWidget(back, 0, Qt::AlignLeft);
-    m_areaText = new SettingsText(QString(), FontRole::body, ColorRole::primaryText, areaPage);
+    m_areaText = new SettingsText(QString(), FontRole::title2, ColorRole::primaryText, areaPage);
     m_areaText->setObjectName(QStringLiteral("profileAreaText"));
     m_areaText->setTextFormat(Qt::PlainText);
-    m_areaText->setAlignment(Qt::AlignCenter);
-    areaLayout->addWidget(m_areaText, 1);
+    m_areaText->setWeight(QFont::Bold);
+    areaLayout->addWidget(m_areaText);
+    m_areaLines = new QWidget(areaPage);
+    m_areaLines->setObjectName(QStringLiteral("profileAreaLines"));
+    new QVBoxLayout(m_areaLines);
+    m_areaLines->layout()->setContentsMargins(0, 0, 0, 0);
+    areaLayout->addWidget(m_areaLines);
+    m_areaNote = noteText(QString(), areaPage);
+    m_areaNote->setObjectName(QStringLiteral("profileAreaNote"));
+    areaLayout->addWidget(m_areaNote);
+    areaLayout->addStretch(1);
     m_stack->addWidget(areaPage);
 
     refreshView();
@@ -235,9 +325,14 @@ void ProfileSettingsPage::refreshView() {
     m_picture->setInitials(profileSettingsInitials(configuration));
     m_picture->setImage(m_profileImage);
     const auto* state = profileState();
-    m_signOut->setEnabled(state && !state->isLoading());
+    const bool local = state && !state->hasProvider();
+    m_signOut->setEnabled(state && !local && !state->isLoading());
+    m_signOutReason->setVisible(local);
     m_signOutError->setText(m_signOutErrorMessage.value_or(QString()));
     m_signOutError->setVisible(m_signOutErrorMessage.has_value());
+    if (m_openedArea) {
+        showAreaDetail();
+    }
 }
 
 bool ProfileSettingsPage::event(QEvent* event) {
@@ -336,8 +431,30 @@ void ProfileSettingsPage::openArea(int index) {
         return;
     }
     m_openedArea = index;
-    m_areaText->setText(areas[index].destination);
+    showAreaDetail();
     m_stack->setCurrentIndex(1);
+}
+
+void ProfileSettingsPage::showAreaDetail() {
+    const auto detail = profileAreaDetail(m_openedArea.value_or(-1), ProfileAreaFacts::of(profileState()));
+    m_areaText->setText(detail.title);
+    auto* lines = m_areaLines->layout();
+    while (auto* item = lines->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    if (!detail.lines.isEmpty()) {
+        auto* section = new PageSection(std::nullopt);
+        for (const auto& line : detail.lines) {
+            auto* value = valueText(line.value);
+            value->setTextFormat(Qt::PlainText);
+            value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            section->addRow(labeledRow(line.label, value));
+        }
+        lines->addWidget(section);
+    }
+    m_areaLines->setVisible(!detail.lines.isEmpty());
+    m_areaNote->setText(detail.note);
 }
 
 void ProfileSettingsPage::closeArea() {

@@ -1,7 +1,9 @@
 // The account page a host can place in its settings: the avatar (click it to
 // pick a new photo from disk), the name and e-mail address of the host's
 // profile header configuration, four rows that open their account areas, and
-// Sign Out through the profile state of the widget environment.
+// Sign Out through the profile state of the widget environment. An area's page
+// shows what the app knows of it (profileAreaDetail) and says plainly what it
+// cannot show here.
 //
 // Rules it keeps:
 // - The avatar is resolved each time the page comes on screen: the ready
@@ -11,14 +13,16 @@
 // - A picked photo shows at once and is handed to the configuration's
 //   onImageSelected without waiting for it; a file that is no picture changes
 //   nothing. The page removes no photo and writes nothing to the profile state.
-// - Sign Out is disabled without a profile state and while it is busy. A
-//   failed sign-out shows the error's sentence under the button until the
-//   next attempt clears it.
+// - Sign Out is disabled while it is busy, and without a profile state or one
+//   without a provider (no back end: the local user has nothing to sign out
+//   of), with the reason under the button. A failed sign-out shows the
+//   error's sentence under the button until the next attempt clears it.
 //
 // Main thread.
 #pragma once
 
 #include "SettingsKit/ProfileHeaderConfiguration.h"
+#include "SettingsKit/Parts/ProfileState.h"
 
 #include "PeloxComponents/Theme/Themed.h"
 #include "platform/Concurrency/TaskOwner.h"
@@ -39,7 +43,6 @@ class QStackedWidget;
 namespace SettingsKit {
 
 class ProfilePicture;
-class ProfileState;
 class SettingsText;
 
 // The four account areas, their row labels, symbols and what their pages show.
@@ -59,6 +62,43 @@ QString profileSettingsName(const std::optional<ProfileHeaderConfiguration>& con
 QString profileSettingsInitials(const std::optional<ProfileHeaderConfiguration>& configuration);
 // The text a sign-out without a profile state shows.
 QString signOutUnavailableMessage();
+// Why Sign Out is off without a back end (a profile state without a provider).
+QString signOutLocalReason();
+
+// What the app knows for the account areas' pages.
+struct ProfileAreaFacts {
+    // A profile provider is attached: the user signed in to a back end.
+    bool hasBackEnd = false;
+    ProfileValues values;
+    // The profile's dates as the user's language writes them.
+    std::optional<QString> memberSince;
+    std::optional<QString> lastSignIn;
+    // This computer's account, its name and its system.
+    QString localUserName;
+    QString computerName;
+    QString system;
+
+    // The state's values (the guest's without one) and this computer.
+    static ProfileAreaFacts of(const ProfileState* state);
+};
+
+// One line of an area's page: a label and its value.
+struct ProfileAreaLine {
+    QString label;
+    QString value;
+    bool operator==(const ProfileAreaLine&) const = default;
+};
+
+// An area's page: its title, what the app knows, and a sentence on what is
+// not shown here or where to change it.
+struct ProfileAreaDetail {
+    QString title;
+    QList<ProfileAreaLine> lines;
+    QString note;
+    bool operator==(const ProfileAreaDetail&) const = default;
+};
+// The page of area `index` (profileSettingsAreas()); empty for another index.
+ProfileAreaDetail profileAreaDetail(int index, const ProfileAreaFacts& facts);
 
 class ProfileSettingsPage : public PeloxComponents::Themed<QWidget> {
     Q_OBJECT
@@ -102,6 +142,7 @@ protected:
 private:
     void setProfileImage(std::optional<QImage> image);
     void watchProfileState();
+    void showAreaDetail();
 
     QNetworkAccessManager& m_network;
     FileChooser m_chooseFile;
@@ -116,7 +157,10 @@ private:
     SettingsText* m_email = nullptr;
     QPushButton* m_signOut = nullptr;
     SettingsText* m_signOutError = nullptr;
+    SettingsText* m_signOutReason = nullptr;
     SettingsText* m_areaText = nullptr;
+    QWidget* m_areaLines = nullptr;
+    SettingsText* m_areaNote = nullptr;
     Concurrency::TaskOwner m_selection;
     Concurrency::TaskOwner m_download; // last member: destroyed (and cancelled) first
 };

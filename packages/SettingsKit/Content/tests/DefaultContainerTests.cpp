@@ -17,8 +17,11 @@
 #include "testing/WaitUntil.h"
 
 #include <QClipboard>
+#include <QDialog>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QUrlQuery>
 #include <QTest>
 
@@ -215,6 +218,23 @@ TEST_F(ContentTest, SendFeedbackNeedsAnAddressAndTheSwitchAndOpensTheMailEveryCl
     EXPECT_EQ(opened[0].scheme(), "mailto");
     EXPECT_TRUE(opened[0].toString().startsWith("mailto:help@example.com?subject="));
     EXPECT_TRUE(QUrlQuery(opened[0]).queryItemValue("subject", QUrl::FullyDecoded).endsWith(" Feedback"));
+    EXPECT_EQ(host.findChild<QDialog*>(QStringLiteral("supportAddressDialog")), nullptr);
+}
+
+TEST_F(ContentTest, SendFeedbackWithoutAMailProgramShowsTheAddressToCopy) {
+    auto& configuration = SettingsConfiguration::shared();
+    configuration.setSupportEmail(QStringLiteral("help@example.com"));
+    configuration.setShowsSendFeedback(true);
+    QWidget host;
+    const SendFeedbackEntry entry([](const QUrl&) { return false; });
+    auto* row = qobject_cast<SidebarActionRow*>(entry.makeWidget(SettingsContext::defaults(), &host));
+    ASSERT_NE(row, nullptr);
+    row->trigger();
+    auto* dialog = host.findChild<QDialog*>(QStringLiteral("supportAddressDialog"));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("supportAddress"))->text(), "help@example.com");
+    dialog->findChild<QPushButton*>(QStringLiteral("supportAddressCopy"))->click();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "help@example.com");
 }
 
 TEST_F(ContentTest, ShareAppCopiesTheLinkWhileTheSharePageIsListed) {

@@ -2,11 +2,17 @@
 // the initials of a name, and the composer's flag.
 #include "SettingsKit/Parts/AppIdentity.h"
 #include "SettingsKit/Parts/ProfileInitials.h"
+#include "SettingsKit/Parts/SupportAddressDialog.h"
 #include "SettingsKit/Parts/SupportMail.h"
 
 #include "platform/AppInfo/PropertyList.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QJsonObject>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QUrlQuery>
 
 #include <gtest/gtest.h>
@@ -115,6 +121,42 @@ TEST(SupportMailTest, ComposerOpensOncePerPressAndLeavesTheFlagOffOrIgnoresAPres
     EXPECT_FALSE(composer.isPresented());
     ASSERT_FALSE(opened.isEmpty());
     EXPECT_EQ(opened.front().scheme(), QStringLiteral("mailto"));
+}
+
+TEST(SupportMailTest, AMailNoProgramTakesShowsItsAddressWithACopyButtonOverTheComposersWindow) {
+    const struct {
+        const char* name;
+        QString recipient;
+        bool opens;
+        bool showsAddress;
+    } cases[] = {
+        {"a mail program takes it", QStringLiteral("help@example.com"), true, false},
+        {"no mail program", QStringLiteral(" help@example.com "), false, true},
+        {"no link to hand over", QStringLiteral("  "), false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget host;
+        auto* composer = new SettingsKit::SupportMailComposer(&host);
+        composer->setOpener([&](const QUrl&) { return c.opens; });
+        composer->setMail(SupportMail{c.recipient, QStringLiteral("Feedback")});
+        QSignalSpy notOpened(composer, &SettingsKit::SupportMailComposer::mailNotOpened);
+        composer->setPresented(true);
+        EXPECT_FALSE(composer->isPresented());
+        auto* dialog = host.findChild<SettingsKit::SupportAddressDialog*>(QStringLiteral("supportAddressDialog"));
+        ASSERT_EQ(dialog != nullptr, c.showsAddress);
+        EXPECT_EQ(notOpened.size(), c.showsAddress ? 1 : 0);
+        if (!dialog) {
+            continue;
+        }
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("supportAddress"))->text(), "help@example.com");
+        EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("supportAddressText"))->text(),
+                  SettingsKit::supportAddressFallbackText());
+        QGuiApplication::clipboard()->clear();
+        dialog->findChild<QPushButton*>(QStringLiteral("supportAddressCopy"))->click();
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), "help@example.com");
+    }
 }
 
 } // namespace

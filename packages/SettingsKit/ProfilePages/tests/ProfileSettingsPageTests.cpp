@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using namespace SettingsKit;
@@ -84,6 +86,77 @@ TEST(ProfileSettingsText, TheFourAreasOpenPagesOfTheirOwnText) {
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(areas[i], (ProfileSettingsArea{QString::fromLatin1(expected[i][0]), QString::fromLatin1(expected[i][1]),
                                                  QString::fromLatin1(expected[i][2])}));
+    }
+}
+
+// The facts of a fixed computer, signed in (the values given) or local.
+ProfileAreaFacts factsOf(bool hasBackEnd, ProfileValues values = {}) {
+    ProfileAreaFacts facts;
+    facts.hasBackEnd = hasBackEnd;
+    facts.values = std::move(values);
+    facts.localUserName = QStringLiteral("grace");
+    facts.computerName = QStringLiteral("workstation");
+    facts.system = QStringLiteral("Debian GNU/Linux 12");
+    return facts;
+}
+
+TEST(ProfileSettingsText, EachAreaPageSaysWhatTheAppKnowsOrThatItIsNotAvailableHere) {
+    ProfileValues signedIn;
+    signedIn.displayName = QStringLiteral("Grace Hopper");
+    signedIn.username = QStringLiteral("ghopper");
+    signedIn.email = QStringLiteral("grace@example.com");
+    signedIn.emailVerified = true;
+    ProfileValues noEmail;
+    noEmail.displayName = QStringLiteral("Ada");
+    auto withDates = factsOf(true, signedIn);
+    withDates.memberSince = QStringLiteral("Jun 13, 2025");
+    withDates.lastSignIn = QStringLiteral("Jun 14, 2025 at 9:30");
+    using Lines = QList<ProfileAreaLine>;
+    const QString profileNote = QStringLiteral("Change your name and photo on the Profile page.");
+    const QString securityNote = QStringLiteral("Change your e-mail address or password on the Profile page.");
+    const struct {
+        const char* name;
+        int index;
+        ProfileAreaFacts facts;
+        ProfileAreaDetail expected;
+    } cases[] = {
+        {"personal, local", 0, factsOf(false),
+         {"Personal Info", Lines{{"Local user", "grace"}},
+          "Without a back end there is no profile to keep: the app works for this computer's local user."}},
+        {"personal, signed in", 0, withDates,
+         {"Personal Info",
+          Lines{{"Name", "Grace Hopper"}, {"Username", "ghopper"}, {"E-mail", "grace@example.com"},
+                {"Member since", "Jun 13, 2025"}},
+          profileNote}},
+        {"personal, signed in without e-mail or dates", 0, factsOf(true, noEmail),
+         {"Personal Info", Lines{{"Name", "Ada"}}, profileNote}},
+        {"security, local", 1, factsOf(false),
+         {"Sign-In & Security", Lines{{"Sign-in", "None (local user)"}},
+          "Without a back end there is no sign-in: your data and keys stay on this computer."}},
+        {"security, signed in", 1, withDates,
+         {"Sign-In & Security",
+          Lines{{"Signed in as", "grace@example.com"}, {"E-mail verified", "Yes"}, {"Last sign-in", "Jun 14, 2025 at 9:30"}},
+          securityNote}},
+        {"security, signed in without e-mail", 1, factsOf(true, noEmail),
+         {"Sign-In & Security", Lines{{"Signed in as", "Ada"}}, securityNote}},
+        {"subscription, local", 2, factsOf(false),
+         {"Subscription", {}, "Subscriptions are not available without a back end."}},
+        {"subscription, signed in", 2, withDates,
+         {"Subscription", {}, "Subscription details are not available in this app."}},
+        {"devices, local", 3, factsOf(false),
+         {"Devices", Lines{{"This computer", "workstation"}, {"System", "Debian GNU/Linux 12"}},
+          "Without a back end the app runs on this computer alone."}},
+        {"devices, signed in", 3, withDates,
+         {"Devices", Lines{{"This computer", "workstation"}, {"System", "Debian GNU/Linux 12"}},
+          "Other devices signed in to this account are not listed here."}},
+        {"no such area", 4, withDates, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto detail = profileAreaDetail(c.index, c.facts);
+        EXPECT_EQ(detail.title, c.expected.title);
+        EXPECT_EQ(detail.lines, c.expected.lines);
+        EXPECT_EQ(detail.note, c.expected.note);
     }
 }
 
@@ -198,6 +271,38 @@ TEST_F(ProfileSettingsFixture, SignOutGoesThroughTheStateAndShowsAFailureUntilTh
     ASSERT_TRUE(Testing::waitUntil([&] { return provider->signOuts == 2 && !state.hasProvider(); }));
     EXPECT_FALSE(page().signOutErrorMessage());
     EXPECT_FALSE(find("signOutError")->isVisible());
+}
+
+TEST_F(ProfileSettingsFixture, WithoutABackEndSignOutIsOffWithItsReasonAndTheAreasShowTheLocalFacts) {
+    ProfileState state(cache, network, std::chrono::hours(1));
+    SharedInterfaces::setEnvironment<ProfileStateKey>(&host, QPointer<ProfileState>(&state));
+    host.show();
+    EXPECT_FALSE(find<QPushButton>("signOut")->isEnabled());
+    EXPECT_TRUE(find("signOutReason")->isVisible());
+    EXPECT_EQ(find<QLabel>("signOutReason")->text(), signOutLocalReason());
+
+    const auto facts = ProfileAreaFacts::of(&state);
+    EXPECT_FALSE(facts.hasBackEnd);
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        page().openArea(i);
+        const auto expected = profileAreaDetail(i, facts);
+        EXPECT_EQ(find<QLabel>("profileAreaNote")->text(), expected.note);
+        EXPECT_EQ(find("profileAreaLines")->isVisible(), !expected.lines.isEmpty());
+        for (const auto& line : expected.lines) {
+            const auto labels = find("profileAreaLines")->findChildren<QLabel*>();
+            EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [&](QLabel* l) { return l->text() == line.value; }))
+                << line.label.toStdString();
+        }
+    }
+
+    // Signed in, Sign Out is on and the reason goes.
+    const auto provider = std::make_shared<RecordingProvider>();
+    state.setProvider(provider);
+    page().closeArea();
+    page().refreshView();
+    EXPECT_TRUE(find<QPushButton>("signOut")->isEnabled());
+    EXPECT_FALSE(find("signOutReason")->isVisible());
 }
 
 TEST_F(ProfileSettingsFixture, EachAreaRowOpensItsPageAndBackReturns) {
