@@ -347,9 +347,12 @@ double StraddleBacktestEngine::sharpeRatio(const std::vector<StraddleEquityPoint
     }
     std::vector<double> returns;
     returns.reserve(equityCurve.size());
+    // Logarithmic returns: they add up to the curve's own growth, so the
+    // ratio's sign is that of the total return. Simple returns of a swinging
+    // curve average above zero while it falls (+50 % then -40 % loses 10 %).
     for (std::size_t k = 0; k + 1 < equityCurve.size(); ++k) {
-        if (equityCurve[k].equity > 0) {
-            returns.push_back((equityCurve[k + 1].equity - equityCurve[k].equity) / equityCurve[k].equity);
+        if (equityCurve[k].equity > 0 && equityCurve[k + 1].equity > 0) {
+            returns.push_back(std::log(equityCurve[k + 1].equity / equityCurve[k].equity));
         }
     }
     if (returns.size() < 2) {

@@ -39,8 +39,10 @@ public:
                                           const std::vector<StraddleEquityPoint>& equityCurve,
                                           const StraddleConfig& config);
 
-    // Sharpe ratio of the point-to-point returns, annualised by the number of
-    // steps per calendar year between the first and the last point.
+    // Sharpe ratio of the point-to-point logarithmic returns (steps to or from
+    // an equity of 0 or below are skipped), annualised by the number of steps
+    // per calendar year between the first and the last point. Its sign is the
+    // sign of the curve's total return.
     static double sharpeRatio(const std::vector<StraddleEquityPoint>& equityCurve);
 
     // Calendar years between the first and the last point of the curve (0 for

@@ -110,6 +110,29 @@ TEST(StraddleMetricsTests, SharpeIsZeroWithoutSpreadOrElapsedTime) {
     EXPECT_EQ(StraddleBacktestEngine::sharpeRatio(sameDay), 0);
 }
 
+TEST(StraddleMetricsTests, SharpeTakesTheSignOfTheCurvesOwnGrowth) {
+    // Steps of +50 % and -40 % average +5 % as simple returns while each pair
+    // loses 10 %: the curve falls, and so must its ratio.
+    const struct {
+        std::vector<double> equities;
+        int sign;
+    } cases[] = {
+        {{100000, 150000, 90000, 135000, 81000}, -1},
+        {{100000, 60000, 90000, 54000, 81000, 48600}, -1},
+        {{100000, 101000, 100500, 102000, 101500}, 1},
+        {{100000, 140000, 70000, 120000, 96000, 150000}, 1},
+    };
+    for (const auto& c : cases) {
+        auto points = curve(c.equities.size(), calendarYear, 0);
+        for (std::size_t k = 0; k < c.equities.size(); ++k)
+            points[k].equity = c.equities[k];
+        const double total = c.equities.back() / c.equities.front() - 1;
+        ASSERT_EQ(total > 0 ? 1 : -1, c.sign);
+        const double ratio = StraddleBacktestEngine::sharpeRatio(points);
+        EXPECT_EQ(ratio > 0 ? 1 : -1, c.sign) << "total " << total << ", Sharpe " << ratio;
+    }
+}
+
 TEST(StraddleMetricsTests, SharpeAnnualisesByStepsPerCalendarYear) {
     const double equities[] = {100000, 101000, 100500, 102000, 101500};
     auto overOneYear = curve(5, calendarYear, 0);
