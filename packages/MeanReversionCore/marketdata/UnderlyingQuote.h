@@ -1,6 +1,7 @@
 // The quote of an option chain's underlying, as the chain answer carries it.
 // Every member is required except the two time stamps, which stay epoch
-// milliseconds as received.
+// milliseconds as received. The broker names the previous close "close" in a
+// chain's underlying (its quotes call it "closePrice"); closePrice reads it.
 #pragma once
 
 #include "platform/Coding/Field.h"
@@ -45,7 +46,7 @@ struct UnderlyingQuote {
         Coding::field("bidSize", &UnderlyingQuote::bidSize), Coding::field("askSize", &UnderlyingQuote::askSize),
         Coding::field("highPrice", &UnderlyingQuote::highPrice), Coding::field("lowPrice", &UnderlyingQuote::lowPrice),
         Coding::field("openPrice", &UnderlyingQuote::openPrice),
-        Coding::field("closePrice", &UnderlyingQuote::closePrice),
+        Coding::field("close", &UnderlyingQuote::closePrice),
         Coding::field("totalVolume", &UnderlyingQuote::totalVolume),
         Coding::field("quoteTime", &UnderlyingQuote::quoteTime), Coding::field("tradeTime", &UnderlyingQuote::tradeTime),
         Coding::field("exchangeName", &UnderlyingQuote::exchangeName),

@@ -29,7 +29,7 @@ Json contract() {
 Json underlying() {
     return Json::parse(R"({"symbol":"SPY","description":"SPDR S&P 500","bid":448.4,"ask":448.6,"last":448.5,
         "mark":448.5,"markChange":1.2,"markPercentChange":0.27,"bidSize":3,"askSize":4,"highPrice":449,
-        "lowPrice":446,"openPrice":447,"closePrice":447.3,"totalVolume":50000000,"exchangeName":"PAC",
+        "lowPrice":446,"openPrice":447,"close":447.3,"totalVolume":50000000,"exchangeName":"PAC",
         "fiftyTwoWeekHigh":460,"fiftyTwoWeekLow":380,"percentChange":0.27})");
 }
 
@@ -48,6 +48,7 @@ TEST(ResponseModelTests, ChainDecodesItsMapsInAnswerOrder) {
     ASSERT_TRUE(decoded) << decoded.error().message();
     ASSERT_TRUE(decoded->underlying);
     EXPECT_EQ(decoded->underlying->exchangeName, "PAC");
+    EXPECT_EQ(decoded->underlying->closePrice, 447.3) << "the broker's \"close\" of a chain's underlying";
     EXPECT_FALSE(decoded->underlying->quoteTime);
     EXPECT_FALSE(decoded->putExpDateMap);
     ASSERT_TRUE(decoded->callExpDateMap);
