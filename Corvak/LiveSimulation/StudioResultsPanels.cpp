@@ -201,7 +201,9 @@ void MetricsPanelView::rebuild() {
         widget->addAction(copy);
         m_column->addWidget(widget);
     }
-    auto* footnote = studioLabel(tr("Realized is closed-trade P&L. Unrealized marks open positions to market."),
+    auto* footnote = studioLabel(tr("Realized is closed-trade P&L before commissions; costs are the commissions paid. Equity and "
+                                    "return are after them: equity is the starting capital plus realized and "
+                                    "unrealized P&L less costs. Unrealized marks open positions to market."),
                                  StudioLabelStyle::secondaryCaption, this);
     footnote->setWordWrap(true);
     m_column->addWidget(footnote);

@@ -45,13 +45,17 @@ std::string signedPercentC(double percent, int decimals) {
 std::vector<MetricsFigure> metricsStripFigures(const LiveSimKit::SimMetrics& metrics, double startingCapital,
                                                const CardGridKit::NumberLocale& locale) {
     const double ret = returnOnCapital(metrics.equity, startingCapital);
-    return {
+    std::vector<MetricsFigure> figures{
         {"Equity", formatCurrencyWhole(metrics.equity, locale), std::nullopt},
-        {"P&L", formatSignedCurrency(metrics.realizedPnL, locale), toneOf(metrics.realizedPnL)},
-        {"Return", formatSignedPercent(2, ret, locale), toneOf(ret)},
-        {"Win Rate", formatWholePercent(metrics.winRate, locale), std::nullopt},
-        {"W/L", std::to_string(metrics.wins) + "/" + std::to_string(metrics.losses), std::nullopt},
+        {"Realized", formatSignedCurrency(metrics.realizedPnL, locale), toneOf(metrics.realizedPnL)},
     };
+    if (metrics.openPositions > 0)
+        figures.push_back({"Unrealized", formatSignedCurrency(metrics.unrealizedPnL, locale), toneOf(metrics.unrealizedPnL)});
+    figures.push_back({"Costs", formatSignedCurrency(-metrics.totalCommissions, locale), std::nullopt});
+    figures.push_back({"Return", formatSignedPercent(2, ret, locale), toneOf(ret)});
+    figures.push_back({"Win Rate", formatWholePercent(metrics.winRate, locale), std::nullopt});
+    figures.push_back({"W/L", std::to_string(metrics.wins) + "/" + std::to_string(metrics.losses), std::nullopt});
+    return figures;
 }
 
 std::vector<MetricsFigure> emptyMetricsStripFigures(double startingCapital, const CardGridKit::NumberLocale& locale) {
@@ -69,6 +73,7 @@ std::vector<MetricsFigure> presetWidgetStats(const LiveSimKit::SimMetrics& metri
     return {
         {"Equity", formatCompactCurrency(metrics.equity, locale), std::nullopt},
         {"Realized P&L", formatSignedCurrency(metrics.realizedPnL, locale), std::nullopt},
+        {"Costs", formatSignedCurrency(-metrics.totalCommissions, locale), std::nullopt},
         {"Win rate", formatWholePercent(metrics.winRate, locale), std::nullopt},
         {"Trades", std::to_string(metrics.totalTrades), std::nullopt},
     };

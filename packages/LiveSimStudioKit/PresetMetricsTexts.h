@@ -35,13 +35,16 @@ struct MetricsFigure {
     bool operator==(const MetricsFigure&) const = default;
 };
 
-// The strip's cells of one preset: Equity, P&L, Return, Win Rate, W/L.
+// The strip's cells of one preset: Equity, Realized (closed trades, before
+// costs), Unrealized (only while positions are open), Costs (the commissions
+// paid, as a negative amount), Return, Win Rate, W/L. Equity is the starting
+// capital plus Realized and Unrealized less the costs, and Return follows it.
 std::vector<MetricsFigure> metricsStripFigures(const LiveSimKit::SimMetrics& metrics, double startingCapital,
                                                const CardGridKit::NumberLocale& locale);
 // Before any results: Capital, then four placeholders (P&L, Return, Win Rate, Trades).
 std::vector<MetricsFigure> emptyMetricsStripFigures(double startingCapital, const CardGridKit::NumberLocale& locale);
 
-// The panel widget's stats: Equity (compact), Realized P&L, Win rate, Trades.
+// The panel widget's stats: Equity (compact), Realized P&L, Costs, Win rate, Trades.
 std::vector<MetricsFigure> presetWidgetStats(const LiveSimKit::SimMetrics& metrics,
                                              const CardGridKit::NumberLocale& locale);
 

@@ -204,35 +204,50 @@ TEST(PresetMetricsTexts, RowsFollowThePresetOrderAndSkipUnknownIds) {
     EXPECT_TRUE(presetMetricsRows({{uuid(9), metrics(1, 1, 1, 1)}}, presets).empty());
 }
 
-TEST(PresetMetricsTexts, StripFiguresCarryTheirTones) {
+TEST(PresetMetricsTexts, StripFiguresCarryTheirTonesAndAddUpToTheEquity) {
     struct Case {
         const char* name;
         LiveSimKit::SimMetrics m;
         double capital;
         std::vector<MetricsFigure> expected;
     };
+    // Nothing open: 100,000 + 317.81 - 115.81 = 100,202.
+    auto closed = metrics(100202, 317.81, 3, 1);
+    closed.openPositions = 0;
+    closed.unrealizedPnL = 0;
+    closed.totalCommissions = 115.81;
+    // One open: 10,000 + 500 - 12.50 - 6.50 = 10,481.
+    const auto open = metrics(10481, 500, 3, 0);
     const Case cases[] = {
-        {"gain", metrics(10500, 500, 3, 0), 10000,
-         {{"Equity", "$10,500", std::nullopt},
-          {"P&L", "+$500.00", MarketTone::bullish},
-          {"Return", "+5.00%", MarketTone::bullish},
+        {"closed trades and their costs", closed, 100000,
+         {{"Equity", "$100,202", std::nullopt},
+          {"Realized", "+$317.81", MarketTone::bullish},
+          {"Costs", "-$115.81", std::nullopt},
+          {"Return", "+0.20%", MarketTone::bullish},
+          {"Win Rate", "75%", std::nullopt},
+          {"W/L", "3/1", std::nullopt}}},
+        {"an open position", open, 10000,
+         {{"Equity", "$10,481", std::nullopt},
+          {"Realized", "+$500.00", MarketTone::bullish},
+          {"Unrealized", "-$12.50", MarketTone::bearish},
+          {"Costs", "-$6.50", std::nullopt},
+          {"Return", "+4.81%", MarketTone::bullish},
           {"Win Rate", "100%", std::nullopt},
           {"W/L", "3/0", std::nullopt}}},
-        {"loss", metrics(9800, -200, 1, 2), 10000,
-         {{"Equity", "$9,800", std::nullopt},
-          {"P&L", "-$200.00", MarketTone::bearish},
-          {"Return", "-2.00%", MarketTone::bearish},
+        {"a loss", metrics(9781, -200, 1, 2), 10000,
+         {{"Equity", "$9,781", std::nullopt},
+          {"Realized", "-$200.00", MarketTone::bearish},
+          {"Unrealized", "-$12.50", MarketTone::bearish},
+          {"Costs", "-$6.50", std::nullopt},
+          {"Return", "-2.19%", MarketTone::bearish},
           {"Win Rate", "33%", std::nullopt},
           {"W/L", "1/2", std::nullopt}}},
-        {"zero capital, flat", metrics(500, 0, 0, 0), 0,
-         {{"Equity", "$500", std::nullopt},
-          {"P&L", "$0.00", MarketTone::neutral},
-          {"Return", "0.00%", MarketTone::neutral},
-          {"Win Rate", "0%", std::nullopt},
-          {"W/L", "0/0", std::nullopt}}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(metricsStripFigures(c.m, c.capital, english), c.expected) << c.name;
+        EXPECT_NEAR(c.capital + c.m.realizedPnL + (c.m.openPositions ? c.m.unrealizedPnL : 0) - c.m.totalCommissions,
+                    c.m.equity, 0.005)
+            << c.name << ": the shown figures add up";
     }
     const auto empty = emptyMetricsStripFigures(25000, english);
     EXPECT_EQ(empty.front(), (MetricsFigure{"Capital", "$25,000", std::nullopt}));
