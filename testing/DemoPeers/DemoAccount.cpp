@@ -225,7 +225,9 @@ void DemoPeers::installAccount() {
               {"currentBalances", Json{{"availableFunds", cash},
                                        {"buyingPower", cents(cash * 2)},
                                        {"dayTradingBuyingPower", cents(cash * 4)},
-                                       {"equity", liquidation},
+                                       // Options are not marginable: the equity
+                                       // leaves the calls out, the value does not.
+                                       {"equity", cents(liquidation - callValue)},
                                        {"liquidationValue", liquidation},
                                        {"cashBalance", cash},
                                        {"isInCall", false},
