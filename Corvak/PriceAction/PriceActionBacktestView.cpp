@@ -194,7 +194,7 @@ void PriceActionBacktestView::showRun() {
         // The ring's figure is the win rate in percent, with its sign, with or
         // without trades.
         std::optional<QString>(formatPercentWhole(metrics.winRate)), tr("Win rate"), tr("%1 trades").arg(metrics.totalTrades),
-        hasTrades ? tr("Profit factor ") + formatNumberTwoDecimals(metrics.profitFactor) : tr("No trades in this run"),
+        hasTrades ? tr("Profit factor ") + formatProfitFactor(metrics.profitFactor) : tr("No trades in this run"),
         {stat(tr("Avg R"), hasTrades ? formatNumberTwoDecimals(metrics.averageR) : dash),
          stat(tr("Median R"), hasTrades ? formatNumberTwoDecimals(metrics.medianR) : dash),
          stat(tr("Max DD"), formatNumberTwoDecimals(metrics.maxDrawdown))},

@@ -5,6 +5,7 @@
 #include "Corvak/Persistence/NumberFormatting.h"
 #include "Corvak/Persistence/PriceActionBacktestRun.h"
 #include "platform/Clock/Instant.h"
+#include "signals/metrics/ProfitFactor.h"
 #include "signals/time/MarketTimeZone.h"
 
 #include <QDateTime>
@@ -222,7 +223,7 @@ std::vector<PeloxPatternKit::WidgetTrendPoint> buildEquityPoints(const std::opti
 
 QString savedRunMetricsLine(const PriceActionBacktestRun& run) {
     return QStringLiteral("%1 trades").arg(run.totalTrades) + dot + QStringLiteral("Win ")
-        + formatPercentWhole(run.winRate) + dot + QStringLiteral("PF ") + formatNumberTwoDecimals(run.profitFactor)
+        + formatPercentWhole(run.winRate) + dot + QStringLiteral("PF ") + formatProfitFactor(run.profitFactor)
         + dot + QStringLiteral("Max DD ") + formatNumberTwoDecimals(run.maxDrawdown);
 }
 
@@ -230,7 +231,7 @@ std::vector<std::pair<QString, QString>> saveSummaryRows(const BacktestKit::Back
     const auto& metrics = run.metrics;
     return {{QStringLiteral("Trades"), QString::number(metrics.totalTrades)},
             {QStringLiteral("Win Rate"), QString::asprintf("%.0f%%", metrics.winRate * 100)},
-            {QStringLiteral("Profit Factor"), QString::asprintf("%.2f", metrics.profitFactor)},
+            {QStringLiteral("Profit Factor"), QString::fromStdString(SignalKit::profitFactorText(metrics.profitFactor))},
             {QStringLiteral("Max Drawdown"), QString::asprintf("%.2f", metrics.maxDrawdown)},
             {QStringLiteral("Average R"), QString::asprintf("%.2f", metrics.averageR)}};
 }

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -87,7 +88,7 @@ TEST(BacktestRunnerTests, HandComputedFillsExitsAndEquity) {
     EXPECT_EQ(run.metrics, BacktestMetrics::compute(run.trades, 10000));
     EXPECT_EQ(run.metrics.totalTrades, 2);
     EXPECT_EQ(run.metrics.winRate, 1.0);
-    EXPECT_EQ(run.metrics.profitFactor, 0);
+    EXPECT_EQ(run.metrics.profitFactor, std::numeric_limits<double>::infinity());
     EXPECT_EQ(run.metrics.timeInTradeDistribution, (std::map<std::int64_t, std::int64_t>{{2, 1}, {3, 1}}));
 }
 
@@ -263,7 +264,7 @@ TEST(BacktestMetricsTests, SummariesOfHandPickedTradeLists) {
     const std::vector<BacktestTrade> winners = {tradeWith(10), tradeWith(20), tradeWith(5)};
     auto metrics = BacktestMetrics::compute(winners, 10000);
     EXPECT_EQ(metrics.winRate, 1);
-    EXPECT_EQ(metrics.profitFactor, 0);
+    EXPECT_EQ(metrics.profitFactor, std::numeric_limits<double>::infinity()); // no loss: unbounded, never 0
 
     metrics = BacktestMetrics::compute(std::vector{tradeWith(100), tradeWith(-50)}, 10000);
     EXPECT_EQ(metrics.profitFactor, 2);
