@@ -223,6 +223,7 @@ void DemoPeers::installAccount() {
                                        {"accountValue", cents(liquidation - dayChange)},
                                        {"isInCall", false}}},
               {"currentBalances", Json{{"availableFunds", cash},
+                                       {"availableFundsNonMarginableTrade", cash},
                                        {"buyingPower", cents(cash * 2)},
                                        {"dayTradingBuyingPower", cents(cash * 4)},
                                        // Options are not marginable: the equity
