@@ -188,19 +188,33 @@ QString tradeExitTimeText(Clock::Instant exitTime) {
     return PeloxDesignSystem::DisplayFormat::marketDateTime(exitTime);
 }
 
-QString exitReasonText(BacktestKit::BacktestTrade::ExitReason reason) {
+QString exitReasonText(const BacktestKit::BacktestTrade& trade, SignalKit::ExitFillRule fill) {
     using Reason = BacktestKit::BacktestTrade::ExitReason;
-    switch (reason) {
+    const bool sameBar = trade.exitIndex == trade.triggerIndex;
+    const QString filled = QStringLiteral(", filled at ") + (sameBar ? QStringLiteral("last ") : QStringLiteral("next "))
+                           + (fill == SignalKit::ExitFillRule::mid ? QStringLiteral("mid") : QStringLiteral("open"));
+    switch (trade.exitReason) {
     case Reason::targetHit:
-        return QStringLiteral("Target hit");
+        return QStringLiteral("Target ") + formatNumberTwoDecimals(trade.targetPrice) + QStringLiteral(" hit") + filled;
     case Reason::stopHit:
-        return QStringLiteral("Stop hit");
+        return QStringLiteral("Stop ") + formatNumberTwoDecimals(trade.stopPrice) + QStringLiteral(" hit") + filled;
     case Reason::timeStop:
-        return QStringLiteral("Time stop");
+        return QStringLiteral("Time stop") + filled;
     case Reason::endOfData:
-        return QStringLiteral("End of data");
+        return QStringLiteral("End of data") + filled;
     }
     return {};
+}
+
+QString signalsWithoutRoomText(std::int64_t count) {
+    if (count <= 0) {
+        return {};
+    }
+    return (count == 1 ? QStringLiteral("1 signal opened no trade: its first target was")
+                       : QStringLiteral("%1 signals opened no trade: their first target was").arg(count))
+           + QStringLiteral(" too close to pay the slippage of the entry and the exit, or ")
+           + (count == 1 ? QStringLiteral("its") : QStringLiteral("their"))
+           + QStringLiteral(" stop was already crossed at the fill.");
 }
 
 std::vector<PeloxPatternKit::WidgetTrendPoint> buildEquityPoints(const std::optional<BacktestKit::BacktestRun>& run) {
