@@ -56,6 +56,8 @@ AccountInfo::AccountInfo(const Schemas::Account& account) {
     const auto& securities = *account.securitiesAccount;
     const auto& base = securities.base();
     const auto summary = AccountHistorySyncProjectionStore::accountSummary(securities);
+    // The value the saved history records, so the dashboard and the history agree.
+    liquidationValue = summary.liquidationValue;
     accountNumber = QString::fromStdString(base.accountNumber.value_or(""));
     type = QString::fromStdString(summary.accountType);
     isDayTrader = base.isDayTrader.value_or(false);
@@ -68,7 +70,6 @@ AccountInfo::AccountInfo(const Schemas::Account& account) {
     if (const auto* margin = securities.get<Schemas::MarginAccount>()) {
         const auto& initial = margin->value2.initialBalances;
         const auto& current = margin->value2.currentBalances;
-        liquidationValue = current ? summary.liquidationValue : firstOf(initial ? initial->liquidationValue : std::nullopt);
         cashBalance = current ? summary.cashBalance : firstOf(initial ? initial->cashBalance : std::nullopt);
         availableFunds = firstOf(current ? current->availableFunds : std::nullopt);
         buyingPower = firstOf(current ? current->buyingPower : std::nullopt, initial ? initial->buyingPower : std::nullopt);
@@ -77,7 +78,6 @@ AccountInfo::AccountInfo(const Schemas::Account& account) {
     } else if (const auto* cash = securities.get<Schemas::CashAccount>()) {
         const auto& initial = cash->value2.initialBalances;
         const auto& current = cash->value2.currentBalances;
-        liquidationValue = current ? summary.liquidationValue : firstOf(initial ? initial->liquidationValue : std::nullopt);
         cashBalance = current ? summary.cashBalance : firstOf(initial ? initial->cashBalance : std::nullopt);
         availableFunds = firstOf(current ? current->cashAvailableForTrading : std::nullopt,
                                  initial ? initial->cashAvailableForTrading : std::nullopt);

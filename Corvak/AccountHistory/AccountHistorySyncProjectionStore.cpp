@@ -83,6 +83,28 @@ double orZero(const std::optional<T>& value) {
     return value ? static_cast<double>(*value) : 0.0;
 }
 
+// The account's value, the same figure for the dashboard, the saved history
+// and the sums over accounts: the liquidation value the broker sends with the
+// current balances (of cash and margin accounts alike), else the one of the
+// day's initial balances, else the cash plus what the positions are worth.
+// A margin account's equity leaves out what is not marginable (its options),
+// and a cash account's total cash its holdings, so neither stands in for it.
+template <typename Current, typename Initial>
+double accountValue(const std::optional<Current>& current, const std::optional<Initial>& initial, double cash,
+                    const std::optional<std::vector<Schemas::Position>>& positions) {
+    if (current && current->liquidationValue) {
+        return *current->liquidationValue;
+    }
+    if (initial && initial->liquidationValue) {
+        return *initial->liquidationValue;
+    }
+    double value = cash;
+    for (const auto& position : positions.value_or(std::vector<Schemas::Position>{})) {
+        value += orZero(position.marketValue);
+    }
+    return value;
+}
+
 template <typename Record>
 using Rows = std::vector<ObjectStore::Ref<Record>>;
 
@@ -244,22 +266,28 @@ AccountSnapshotSummary AccountHistorySyncProjectionStore::accountSummary(const S
     summary.positions = base.positions;
     summary.positionsCount = base.positions ? static_cast<std::int64_t>(base.positions->size()) : 0;
     if (margin) {
-        if (const auto& current = margin->value2.currentBalances) {
-            summary.liquidationValue = orZero(current->equity);
+        const auto& current = margin->value2.currentBalances;
+        const auto& initial = margin->value2.initialBalances;
+        if (current) {
             summary.cashBalance = orZero(current->availableFundsNonMarginableTrade);
             summary.availableFunds = orZero(current->availableFunds);
             summary.buyingPower = orZero(current->buyingPower);
             summary.dayTradingBuyingPower = orZero(current->dayTradingBuyingPower);
         }
+        const double cash = current ? summary.cashBalance : orZero(initial ? initial->cashBalance : std::nullopt);
+        summary.liquidationValue = accountValue(current, initial, cash, base.positions);
     } else if (const auto* cash = account.get<Schemas::CashAccount>()) {
-        if (const auto& current = cash->value2.currentBalances) {
-            summary.liquidationValue = orZero(current->totalCash);
+        const auto& current = cash->value2.currentBalances;
+        const auto& initial = cash->value2.initialBalances;
+        if (current) {
             summary.cashBalance = orZero(current->totalCash);
             summary.availableFunds = current->cashAvailableForTrading      ? *current->cashAvailableForTrading
                                      : current->cashAvailableForWithdrawal ? *current->cashAvailableForWithdrawal
                                                                            : orZero(current->totalCash);
             summary.buyingPower = summary.availableFunds;
         }
+        const double money = current ? summary.cashBalance : orZero(initial ? initial->cashBalance : std::nullopt);
+        summary.liquidationValue = accountValue(current, initial, money, base.positions);
     }
     return summary;
 }

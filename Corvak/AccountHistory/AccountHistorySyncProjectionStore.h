@@ -57,6 +57,8 @@ struct AccountSnapshotSummary {
     std::string accountType;
     bool isDayTrader = false;
     std::int64_t roundTrips = 0;
+    // The account's value: the current liquidation value, else the initial
+    // one, else the cash plus the positions' market value.
     double liquidationValue = 0;
     double cashBalance = 0;
     double availableFunds = 0;

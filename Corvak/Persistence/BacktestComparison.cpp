@@ -60,7 +60,7 @@ std::vector<ComparedMetric> compareRuns(const BacktestRun& runA, const BacktestR
         compareRow(QStringLiteral("Max drawdown"), false, formatPercentOneDecimal, runA, runB, runA.maxDrawdown,
                    runB.maxDrawdown),
         compareRow(QStringLiteral("Win rate"), true, formatPercentOneDecimal, runA, runB, runA.winRate, runB.winRate),
-        compareRow(QStringLiteral("Profit factor"), true, formatNumberTwoDecimals, runA, runB, runA.profitFactor,
+        compareRow(QStringLiteral("Profit factor"), true, formatProfitFactor, runA, runB, runA.profitFactor,
                    runB.profitFactor),
         compareRow(QStringLiteral("Trades"), std::nullopt, whole, runA, runB, static_cast<double>(runA.totalTrades),
                    static_cast<double>(runB.totalTrades)),

@@ -106,7 +106,7 @@ BacktestRunDetails::BacktestRunDetails(const BacktestRun& run, QWidget* parent) 
     };
     add(tr("Annualized return"),
         tonedLabel(formatSignedPercentOneDecimal(run.annualizedReturn), run.annualizedReturn, this));
-    add(tr("Profit factor"), new QLabel(formatNumberTwoDecimals(run.profitFactor), this));
+    add(tr("Profit factor"), new QLabel(formatProfitFactor(run.profitFactor), this));
     add(tr("Final equity"), new QLabel(formatDollarsWhole(run.finalEquity), this));
 
     auto* column = new QVBoxLayout(this);

@@ -44,6 +44,10 @@ QString formatNumberTwoDecimals(double value) {
     return showsZero(text, locale) ? locale.toString(0.0, 'f', 2) : text;
 }
 
+QString formatProfitFactor(double value) {
+    return std::isinf(value) && value > 0 ? QStringLiteral("∞") : formatNumberTwoDecimals(value);
+}
+
 QString formatDollars(double value, int decimals) { return PeloxDesignSystem::DisplayFormat::money(value, QLocale(), decimals); }
 
 QString formatDollarsWhole(double value) { return formatDollars(value, 0); }

@@ -6,6 +6,7 @@
 //   formatSignedPercentOneDecimal  0.052 -> "+5.2%", -0.031 -> "-3.1%"; no sign when the text shows zero
 //   formatPercentOneDecimal        0.123 -> "12.3%"
 //   formatNumberTwoDecimals        1.8 -> "1.80", with the locale's grouping
+//   formatProfitFactor             1.8 -> "1.80"; a run without a loss -> "∞"
 //   formatPercentWhole             0.55 -> "55%"
 //   formatDollarsWhole             104250.4 -> "$104,250"
 //   formatDollars                  -12.5 -> "-$12.50"; the given number of fraction digits
@@ -31,6 +32,7 @@ namespace Corvak {
 QString formatSignedPercentOneDecimal(double value);
 QString formatPercentOneDecimal(double value);
 QString formatNumberTwoDecimals(double value);
+QString formatProfitFactor(double value);
 QString formatPercentWhole(double value);
 QString formatDollarsWhole(double value);
 QString formatDollars(double value, int decimals = 2);

@@ -128,6 +128,11 @@ PriceActionBacktestView::PriceActionBacktestView(PriceActionViewModel* model, QW
     m_noTrades = new QLabel(tr("No trades generated."), m_results);
     m_noTrades->setForegroundRole(QPalette::PlaceholderText);
     resultsColumn->addWidget(m_noTrades);
+    m_skippedSignals = new QLabel(m_results);
+    m_skippedSignals->setObjectName(QStringLiteral("priceActionSkippedSignals"));
+    m_skippedSignals->setWordWrap(true);
+    m_skippedSignals->setForegroundRole(QPalette::PlaceholderText);
+    resultsColumn->addWidget(m_skippedSignals);
     auto* save = new QPushButton(tr("Save Results"), m_results);
     save->setObjectName(QStringLiteral("priceActionSaveResults"));
     resultsColumn->addWidget(save, 0, Qt::AlignLeft);
@@ -194,7 +199,7 @@ void PriceActionBacktestView::showRun() {
         // The ring's figure is the win rate in percent, with its sign, with or
         // without trades.
         std::optional<QString>(formatPercentWhole(metrics.winRate)), tr("Win rate"), tr("%1 trades").arg(metrics.totalTrades),
-        hasTrades ? tr("Profit factor ") + formatNumberTwoDecimals(metrics.profitFactor) : tr("No trades in this run"),
+        hasTrades ? tr("Profit factor ") + formatProfitFactor(metrics.profitFactor) : tr("No trades in this run"),
         {stat(tr("Avg R"), hasTrades ? formatNumberTwoDecimals(metrics.averageR) : dash),
          stat(tr("Median R"), hasTrades ? formatNumberTwoDecimals(metrics.medianR) : dash),
          stat(tr("Max DD"), formatNumberTwoDecimals(metrics.maxDrawdown))},
@@ -224,7 +229,7 @@ void PriceActionBacktestView::showRun() {
         m_trades->setCellWidget(row, 3, new MarketToneLabel(rMultipleText(trade.rMultiple), toneOf(trade.rMultiple)));
         m_trades->setItem(row, 4, new QTableWidgetItem(formatNumberTwoDecimals(trade.entryPrice)));
         m_trades->setItem(row, 5, new QTableWidgetItem(formatNumberTwoDecimals(trade.exitPrice)));
-        m_trades->setItem(row, 6, new QTableWidgetItem(exitReasonText(trade.exitReason)));
+        m_trades->setItem(row, 6, new QTableWidgetItem(exitReasonText(trade, run.config.backtest.exitFill)));
         m_trades->setCellWidget(row, 7, new MarketToneLabel(signedAmountText(trade.pnl()), toneOf(trade.pnl())));
         for (const int numeric : {4, 5}) {
             m_trades->item(row, numeric)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -238,6 +243,8 @@ void PriceActionBacktestView::showRun() {
     m_trades->setFixedHeight(height);
     m_trades->setVisible(!run.trades.empty());
     m_noTrades->setVisible(run.trades.empty());
+    m_skippedSignals->setText(signalsWithoutRoomText(run.signalsWithoutRoom));
+    m_skippedSignals->setVisible(!m_skippedSignals->text().isEmpty());
 }
 
 } // namespace Corvak

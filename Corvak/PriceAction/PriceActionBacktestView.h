@@ -49,6 +49,7 @@ private:
     QLabel* m_tradesTitle;
     QTableWidget* m_trades;
     QLabel* m_noTrades;
+    QLabel* m_skippedSignals;
     std::optional<QString> m_shownRunId;
 };
 

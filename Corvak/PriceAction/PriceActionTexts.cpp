@@ -6,6 +6,7 @@
 #include "Corvak/Persistence/PriceActionBacktestRun.h"
 #include "LiveSimStudioKit/MarketCalendar.h"
 #include "platform/Clock/Instant.h"
+#include "signals/metrics/ProfitFactor.h"
 #include "signals/time/MarketTimeZone.h"
 
 #include <QDateTime>
@@ -224,19 +225,33 @@ QString tradeExitTimeText(Clock::Instant exitTime) {
     return PeloxDesignSystem::DisplayFormat::marketDateTime(exitTime);
 }
 
-QString exitReasonText(BacktestKit::BacktestTrade::ExitReason reason) {
+QString exitReasonText(const BacktestKit::BacktestTrade& trade, SignalKit::ExitFillRule fill) {
     using Reason = BacktestKit::BacktestTrade::ExitReason;
-    switch (reason) {
+    const bool sameBar = trade.exitIndex == trade.triggerIndex;
+    const QString filled = QStringLiteral(", filled at ") + (sameBar ? QStringLiteral("last ") : QStringLiteral("next "))
+                           + (fill == SignalKit::ExitFillRule::mid ? QStringLiteral("mid") : QStringLiteral("open"));
+    switch (trade.exitReason) {
     case Reason::targetHit:
-        return QStringLiteral("Target hit");
+        return QStringLiteral("Target ") + formatNumberTwoDecimals(trade.targetPrice) + QStringLiteral(" hit") + filled;
     case Reason::stopHit:
-        return QStringLiteral("Stop hit");
+        return QStringLiteral("Stop ") + formatNumberTwoDecimals(trade.stopPrice) + QStringLiteral(" hit") + filled;
     case Reason::timeStop:
-        return QStringLiteral("Time stop");
+        return QStringLiteral("Time stop") + filled;
     case Reason::endOfData:
-        return QStringLiteral("End of data");
+        return QStringLiteral("End of data") + filled;
     }
     return {};
+}
+
+QString signalsWithoutRoomText(std::int64_t count) {
+    if (count <= 0) {
+        return {};
+    }
+    return (count == 1 ? QStringLiteral("1 signal opened no trade: its first target was")
+                       : QStringLiteral("%1 signals opened no trade: their first target was").arg(count))
+           + QStringLiteral(" too close to pay the slippage of the entry and the exit, or ")
+           + (count == 1 ? QStringLiteral("its") : QStringLiteral("their"))
+           + QStringLiteral(" stop was already crossed at the fill.");
 }
 
 std::vector<PeloxPatternKit::WidgetTrendPoint> buildEquityPoints(const std::optional<BacktestKit::BacktestRun>& run) {
@@ -259,7 +274,7 @@ std::vector<PeloxPatternKit::WidgetTrendPoint> buildEquityPoints(const std::opti
 
 QString savedRunMetricsLine(const PriceActionBacktestRun& run) {
     return QStringLiteral("%1 trades").arg(run.totalTrades) + dot + QStringLiteral("Win ")
-        + formatPercentWhole(run.winRate) + dot + QStringLiteral("PF ") + formatNumberTwoDecimals(run.profitFactor)
+        + formatPercentWhole(run.winRate) + dot + QStringLiteral("PF ") + formatProfitFactor(run.profitFactor)
         + dot + QStringLiteral("Max DD ") + formatNumberTwoDecimals(run.maxDrawdown);
 }
 
@@ -267,7 +282,7 @@ std::vector<std::pair<QString, QString>> saveSummaryRows(const BacktestKit::Back
     const auto& metrics = run.metrics;
     return {{QStringLiteral("Trades"), QString::number(metrics.totalTrades)},
             {QStringLiteral("Win Rate"), QString::asprintf("%.0f%%", metrics.winRate * 100)},
-            {QStringLiteral("Profit Factor"), QString::asprintf("%.2f", metrics.profitFactor)},
+            {QStringLiteral("Profit Factor"), QString::fromStdString(SignalKit::profitFactorText(metrics.profitFactor))},
             {QStringLiteral("Max Drawdown"), QString::asprintf("%.2f", metrics.maxDrawdown)},
             {QStringLiteral("Average R"), QString::asprintf("%.2f", metrics.averageR)}};
 }

@@ -12,12 +12,14 @@
 #include "PeloxPatternKit/Data/WidgetTrendPoint.h"
 #include "platform/Clock/Instant.h"
 #include "platform/Coding/Decimal.h"
+#include "signals/config/BacktestConfig.h"
 #include "signals/config/ExecutionConfig.h"
 #include "signals/market/MarketStateSnapshot.h"
 #include "signals/signal/TradeSignal.h"
 
 #include <QString>
 
+#include <cstdint>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -81,8 +83,17 @@ QString rMultipleText(double rMultiple);
 QString signedAmountText(double value);
 // When a back-test trade closed, in market time: "Mar 5, 2026, 2:05 PM ET".
 QString tradeExitTimeText(Clock::Instant exitTime);
-// "Target hit", "Stop hit", "Time stop", "End of data".
-QString exitReasonText(BacktestKit::BacktestTrade::ExitReason reason);
+// What closed a back-test trade and where it filled, since the fill is a
+// later bar's price and not the level that was reached: "Target 493.50 hit,
+// filled at next open", "Stop 494.20 hit, filled at next mid", "Time stop,
+// filled at next open", "End of data, filled at last open". A trigger on the
+// last bar fills on that bar ("filled at last open").
+QString exitReasonText(const BacktestKit::BacktestTrade& trade, SignalKit::ExitFillRule fill);
+
+// Why confirmed signals opened no trade, empty when none did: "3 signals
+// opened no trade: their first target was too close to pay the slippage of
+// the entry and the exit, or their stop was already crossed at the fill."
+QString signalsWithoutRoomText(std::int64_t count);
 
 // The equity after each exit, starting at the run's start; trades exiting at
 // the same moment make one point. Empty without trades.

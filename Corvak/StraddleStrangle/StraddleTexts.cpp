@@ -68,10 +68,7 @@ std::vector<std::pair<QString, QString>> saveSummary(const StraddleKit::Straddle
 }
 
 QString profitFactorText(double profitFactor) {
-    if (std::isinf(profitFactor)) {
-        return QStringLiteral("∞");
-    }
-    return std::isfinite(profitFactor) ? formatNumberTwoDecimals(profitFactor) : dash;
+    return std::isnan(profitFactor) ? dash : formatProfitFactor(profitFactor);
 }
 
 std::vector<BoardCard> resultCards(const StraddleKit::StraddleMetrics& m) {

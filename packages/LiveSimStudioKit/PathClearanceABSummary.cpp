@@ -2,6 +2,7 @@
 
 #include "LiveSimStudioKit/PathClearanceFunnel.h"
 #include "platform/Coding/Enumeration.h"
+#include "signals/metrics/ProfitFactor.h"
 #include "signals/text/FixedText.h"
 
 #include <cmath>
@@ -35,7 +36,7 @@ std::string roundedWinRateText(double winRate) {
 }
 
 std::string profitFactorText(double profitFactor) {
-    return std::isinf(profitFactor) ? "∞" : SignalKit::fixedText(profitFactor, 2);
+    return SignalKit::profitFactorText(profitFactor);
 }
 
 std::string tradesDeltaText(std::int64_t delta) {

@@ -1,5 +1,6 @@
 #include "LiveSimStudioKit/PathClearanceFunnel.h"
 
+#include "signals/metrics/ProfitFactor.h"
 #include "signals/text/FixedText.h"
 
 #include <algorithm>
@@ -118,10 +119,7 @@ double positionsProfitFactor(const std::vector<LiveSimKit::VirtualPosition>& pos
             loss += position.realizedPnL;
         }
     }
-    if (loss == 0 || std::isnan(loss)) {
-        return profit > 0 ? std::numeric_limits<double>::infinity() : 0.0;
-    }
-    return profit / std::fabs(loss);
+    return SignalKit::profitFactor(profit, loss);
 }
 
 std::string formatSignedDollarDelta(double value) {

@@ -1,5 +1,7 @@
 #include "StraddleKit/StraddleBacktestEngine.h"
 
+#include "signals/metrics/ProfitFactor.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -326,11 +328,7 @@ StraddleMetrics StraddleBacktestEngine::computeMetrics(const std::vector<Straddl
         holdingSum += trade.holdingBars;
     }
     metrics.winRate = static_cast<double>(wins) / count;
-    if (grossLoss == 0 || std::isnan(grossLoss)) {
-        metrics.profitFactor = grossProfit > 0 ? std::numeric_limits<double>::infinity() : 0;
-    } else {
-        metrics.profitFactor = grossProfit / std::fabs(grossLoss);
-    }
+    metrics.profitFactor = SignalKit::profitFactor(grossProfit, grossLoss);
     metrics.callWinRate = static_cast<double>(callWins) / count;
     metrics.putWinRate = static_cast<double>(putWins) / count;
     metrics.avgCallPnL = callSum / count;

@@ -1,5 +1,7 @@
 #include "backtest/BacktestMetrics.h"
 
+#include "signals/metrics/ProfitFactor.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -48,7 +50,7 @@ BacktestMetrics BacktestMetrics::compute(std::span<const BacktestTrade> trades, 
     }
 
     metrics.winRate = static_cast<double>(winners) / n;
-    metrics.profitFactor = grossLoss > 0 ? grossProfit / grossLoss : 0.0;
+    metrics.profitFactor = SignalKit::profitFactor(grossProfit, grossLoss);
     metrics.averageR = rSum / n;
     metrics.averageMAE = maeSum / n;
     metrics.averageMFE = mfeSum / n;

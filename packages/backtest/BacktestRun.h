@@ -28,6 +28,10 @@ struct BacktestRun {
     std::vector<BacktestTrade> trades;
     BacktestMetrics metrics;
     SignalKit::StrategyConfig config;
+    // Confirmed signals that opened nothing because their first target could
+    // not pay for the slippage of the entry and the exit, or their stop was
+    // already crossed at the fill.
+    std::int64_t signalsWithoutRoom = 0;
 
     bool operator==(const BacktestRun&) const = default;
 };

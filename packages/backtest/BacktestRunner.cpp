@@ -118,8 +118,10 @@ BacktestRun BacktestRunner::run(const BacktestSeries& series, const SignalKit::S
     RegimeTracker tracker;
     std::optional<OpenTrade> open;
     std::vector<BacktestTrade> trades;
+    std::int64_t signalsWithoutRoom = 0;
 
-    auto close = [&](std::int64_t exitIndex, double rawExit, BacktestTrade::ExitReason reason) {
+    auto close = [&](std::int64_t triggerIndex, std::int64_t exitIndex, double rawExit,
+                     BacktestTrade::ExitReason reason) {
         const OpenTrade& trade = *open;
         const bool isLong = trade.signal.side == TradeSide::long_;
         const double exitPrice = isLong ? rawExit * (1 - slippage) : rawExit * (1 + slippage);
@@ -146,6 +148,7 @@ BacktestRun BacktestRunner::run(const BacktestSeries& series, const SignalKit::S
         closed.rMultiple = rMultiple;
         closed.mae = trade.mae;
         closed.mfe = trade.mfe;
+        closed.triggerIndex = triggerIndex;
         equity += closed.pnl();
         trades.push_back(std::move(closed));
         open.reset();
@@ -194,12 +197,26 @@ BacktestRun BacktestRunner::run(const BacktestSeries& series, const SignalKit::S
                 if (!signal->targets.empty()) {
                     target1 = signal->targets.front().price;
                 }
+                // The signal's levels come from its own bar, the fill from the
+                // next one, and slippage moves both fills against the trade.
+                // When an exit at the first target would not even pay that
+                // slippage, reaching the target can only lose (the trade would
+                // read "target hit" at a loss); when the stop is already
+                // crossed at the fill, the trade is stopped on its first bar.
+                // Such a signal opens nothing, and the next engine is asked.
+                const double entryPrice = isLong ? rawEntry * (1 + slippage) : rawEntry * (1 - slippage);
+                const bool hasRoom = isLong ? stop < entryPrice && entryPrice < target1 * (1 - slippage)
+                                            : target1 * (1 + slippage) < entryPrice && entryPrice < stop;
+                if (!hasRoom) {
+                    ++signalsWithoutRoom;
+                    continue;
+                }
                 const auto timeStopCandles = signal->strategyType == SignalKit::StrategyType::meanReversion
                                                  ? config.meanReversion.timeStopCandles
                                                  : config.breakoutAcceptance.timeStopCandles;
                 OpenTrade trade;
                 trade.entryIndex = i + 1;
-                trade.entryPrice = isLong ? rawEntry * (1 + slippage) : rawEntry * (1 - slippage);
+                trade.entryPrice = entryPrice;
                 trade.stopPrice = stop;
                 trade.target1 = target1;
                 trade.quantity = equity * riskFraction / distance;
@@ -234,11 +251,11 @@ BacktestRun BacktestRunner::run(const BacktestSeries& series, const SignalKit::S
             continue;
         }
         const std::int64_t exitIndex = std::min(i + 1, count - 1);
-        close(exitIndex, exitFillPrice(candles[static_cast<std::size_t>(exitIndex)]), *reason);
+        close(i, exitIndex, exitFillPrice(candles[static_cast<std::size_t>(exitIndex)]), *reason);
         i = exitIndex;
     }
     if (open) {
-        close(count - 1, exitFillPrice(candles.back()), BacktestTrade::ExitReason::endOfData);
+        close(count - 1, count - 1, exitFillPrice(candles.back()), BacktestTrade::ExitReason::endOfData);
     }
 
     BacktestRun run;
@@ -252,6 +269,7 @@ BacktestRun BacktestRunner::run(const BacktestSeries& series, const SignalKit::S
     run.metrics = BacktestMetrics::compute(trades, startingEquity);
     run.trades = std::move(trades);
     run.config = config;
+    run.signalsWithoutRoom = signalsWithoutRoom;
     return run;
 }
 

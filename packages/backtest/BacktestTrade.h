@@ -1,7 +1,8 @@
 // One closed position of a bar back-test: where and when it entered and left,
 // the fills (slippage included), its size in units of the underlying, the stop
-// and first target that were in force, why it closed, its result in multiples
-// of the initial risk, and its largest adverse and favourable excursions.
+// and first target that were in force, why it closed and on which bar, its
+// result in multiples of the initial risk, and its largest adverse and
+// favourable excursions.
 // Compared field by field; only ExitReason has a JSON form (its raw value).
 #pragma once
 
@@ -35,6 +36,11 @@ struct BacktestTrade {
     // Price units, never negative.
     double mae = 0;
     double mfe = 0;
+    // The bar whose high or low reached the stop or the target, or whose
+    // index reached the time stop; the last bar for a trade closed at the end
+    // of the data. The fill is the next bar's, except on the last bar, which
+    // fills itself.
+    std::int64_t triggerIndex = 0;
 
     // (exit - entry) × quantity for a long, the negative for a short.
     double pnl() const {

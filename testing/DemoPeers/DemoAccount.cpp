@@ -223,9 +223,12 @@ void DemoPeers::installAccount() {
                                        {"accountValue", cents(liquidation - dayChange)},
                                        {"isInCall", false}}},
               {"currentBalances", Json{{"availableFunds", cash},
+                                       {"availableFundsNonMarginableTrade", cash},
                                        {"buyingPower", cents(cash * 2)},
                                        {"dayTradingBuyingPower", cents(cash * 4)},
-                                       {"equity", liquidation},
+                                       // Options are not marginable: the equity
+                                       // leaves the calls out, the value does not.
+                                       {"equity", cents(liquidation - callValue)},
                                        {"liquidationValue", liquidation},
                                        {"cashBalance", cash},
                                        {"isInCall", false},

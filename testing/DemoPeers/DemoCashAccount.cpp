@@ -88,8 +88,10 @@ void DemoPeers::installCashAccount() {
               {"positions", positions},
               {"initialBalances", Json{{"cashBalance", cash}, {"cashAvailableForTrading", cash},
                                        {"liquidationValue", cents(cash + invested)}}},
+              // The broker sends the liquidation value with the current
+              // balances of a cash account too: the cash and the holdings.
               {"currentBalances", Json{{"cashAvailableForTrading", cash}, {"cashAvailableForWithdrawal", cash},
-                                       {"totalCash", cash}}}}}});
+                                       {"totalCash", cash}, {"liquidationValue", cents(cash + invested)}}}}}});
 }
 
 } // namespace Testing

@@ -183,6 +183,15 @@ void registerPriceActionScreens(ScreenRegistry& screens) {
     screens.add(QStringLiteral("priceaction-options"), size, priceActionWindow(2, recommend));
     screens.add(QStringLiteral("priceaction-backtest"), size,
                 priceActionWindow(3, [](QWidget&, Corvak::PriceActionViewModel& model) { backtest(model, 5); }));
+    // With first targets three times the signals' risk, far enough to pay the
+    // slippage both ways, so trades open and their rows show.
+    screens.add(QStringLiteral("priceaction-backtest-trades"), size,
+                priceActionWindow(3, [](QWidget&, Corvak::PriceActionViewModel& model) {
+                    auto config = model.strategyConfig();
+                    config.risk.target1RR = 3.0;
+                    model.setStrategyConfig(config);
+                    backtest(model, 5);
+                }));
     screens.add(QStringLiteral("priceaction-history"), size,
                 priceActionWindow(Corvak::PriceActionFeatureView::historyTab, saveRuns));
     screens.add(QStringLiteral("priceaction-config"), size, priceActionWindow(5, nullptr));

@@ -188,7 +188,7 @@ void seedAccountHistory(ScreenFixture& fixture) {
         for (auto json : schwab.accounts) {
             auto& account = json["securitiesAccount"];
             auto& balances = account["currentBalances"];
-            for (const char* field : {"equity", "totalCash", "availableFunds", "buyingPower"}) {
+            for (const char* field : {"equity", "liquidationValue", "totalCash", "availableFunds", "buyingPower"}) {
                 if (balances.contains(field)) {
                     balances[field] = std::round(balances[field].get<double>() * drift * 100.0) / 100.0;
                 }

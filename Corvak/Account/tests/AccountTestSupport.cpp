@@ -47,7 +47,7 @@ void AccountTest::serveTwoAccounts() {
               Json{{"type", "MARGIN"}, {"accountNumber", "12345678"}, {"roundTrips", 1},
                    {"positions", Json::array({Json{{"instrument", Json{{"assetType", "EQUITY"}, {"symbol", "SPY"}}},
                                                    {"longQuantity", 10}, {"marketValue", 5800}}})},
-                   {"currentBalances", Json{{"equity", 25000}, {"availableFundsNonMarginableTrade", 4000},
+                   {"currentBalances", Json{{"equity", 25000}, {"liquidationValue", 25000}, {"availableFundsNonMarginableTrade", 4000},
                                             {"buyingPower", 50000}}}}}},
         Json{{"securitiesAccount", Json{{"type", "CASH"}, {"accountNumber", "1234"},
                                         {"currentBalances", Json{{"totalCash", 1500}}}}}}});

@@ -102,7 +102,9 @@ TEST_F(RowTest, AccountSummariesTakeEachVariantsBalances) {
              {"currentBalances", Json{{"equity", 1000}, {"availableFundsNonMarginableTrade", 250}, {"availableFunds", 300}}}}}});
     const AccountInfo marginInfo(margin);
     EXPECT_EQ(marginInfo.type, "MARGIN");
-    EXPECT_EQ(marginInfo.liquidationValue, 1000.0); // current balances, as the saved history
+    // No liquidation value in the current balances: the initial one, as the
+    // saved history records it; the equity is not the account's value.
+    EXPECT_EQ(marginInfo.liquidationValue, 900.0);
     EXPECT_EQ(marginInfo.cashBalance, 250.0);
     EXPECT_EQ(marginInfo.availableFunds, 300.0);
     EXPECT_EQ(marginInfo.buyingPower, 111.0); // not in the current balances: the initial ones
@@ -133,7 +135,7 @@ TEST_F(RowTest, AccountSummariesTakeEachVariantsBalances) {
     described.description = QStringLiteral("SPDR S&P 500 ETF");
     EXPECT_EQ(positionDetailText(described), QStringLiteral("SPDR S&P 500 ETF \u00B7 \u2022\u2022\u20225678"));
     EXPECT_TRUE(AccountInfo::allAccounts({margin}).positions[0].account.isEmpty());
-    EXPECT_EQ(all.liquidationValue, 1070.0);
+    EXPECT_EQ(all.liquidationValue, 970.0);
     EXPECT_EQ(all.buyingPower, 111.0);
     EXPECT_EQ(AccountInfo::allAccounts({}).roundTrips, 0);
     EXPECT_EQ(AccountInfo(Schemas::Account{}).type, "");

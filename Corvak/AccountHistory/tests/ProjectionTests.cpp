@@ -80,15 +80,41 @@ TEST(ProjectionSummary, BalancesComeFromTheCurrentBalancesOfEachKind) {
         std::vector<double> expected; // liquidation, cash, available, buying power, day-trading buying power
         std::string type;
     };
+    // Two holdings worth 100 and 40.
+    const Json held = Json::array({Json{{"instrument", Json{{"assetType", "EQUITY"}, {"symbol", "QQQ"}}}, {"marketValue", 100}},
+                                   Json{{"instrument", Json{{"assetType", "OPTION"}, {"symbol", "QQQ   250620C00500000"}}},
+                                        {"marketValue", 40}}});
     const Case cases[] = {
+        // Without a liquidation value the value is the cash plus the holdings;
+        // a margin account's equity is not it.
         {Json{{"type", "MARGIN"}, {"currentBalances", Json{{"equity", 1000}, {"availableFundsNonMarginableTrade", 250},
                                                            {"availableFunds", 300}, {"buyingPower", 600},
                                                            {"dayTradingBuyingPower", 1200}}}},
-         {1000, 250, 300, 600, 1200}, "MARGIN"},
+         {250, 250, 300, 600, 1200}, "MARGIN"},
         {Json{{"type", "CASH"}, {"currentBalances", Json{{"cashAvailableForWithdrawal", 40}, {"totalCash", 50}}}},
          {50, 50, 40, 40, 0}, "CASH"},
         {Json{{"type", "CASH"}, {"currentBalances", Json{{"totalCash", 50}}}}, {50, 50, 50, 50, 0}, "CASH"},
         {Json{{"type", "MARGIN"}, {"initialBalances", Json{{"equity", 5}}}}, {0, 0, 0, 0, 0}, "MARGIN"},
+        {Json{{"type", "CASH"}, {"positions", held}, {"currentBalances", Json{{"totalCash", 50}}}},
+         {190, 50, 50, 50, 0}, "CASH"},
+        {Json{{"type", "MARGIN"}, {"positions", held}, {"initialBalances", Json{{"cashBalance", 60}}}},
+         {200, 0, 0, 0, 0}, "MARGIN"},
+        // The broker's liquidation value, current before initial, for both kinds.
+        {Json{{"type", "CASH"}, {"positions", held},
+              {"currentBalances", Json{{"totalCash", 50}, {"liquidationValue", 195.5}}},
+              {"initialBalances", Json{{"liquidationValue", 180}}}},
+         {195.5, 50, 50, 50, 0}, "CASH"},
+        {Json{{"type", "CASH"}, {"positions", held}, {"currentBalances", Json{{"totalCash", 50}}},
+              {"initialBalances", Json{{"liquidationValue", 180}}}},
+         {180, 50, 50, 50, 0}, "CASH"},
+        {Json{{"type", "CASH"}, {"initialBalances", Json{{"cashBalance", 30}, {"liquidationValue", 500}}}},
+         {500, 0, 0, 0, 0}, "CASH"},
+        {Json{{"type", "MARGIN"}, {"positions", held},
+              {"currentBalances", Json{{"equity", 900}, {"liquidationValue", 1400}, {"availableFundsNonMarginableTrade", 250}}},
+              {"initialBalances", Json{{"liquidationValue", 1300}}}},
+         {1400, 250, 0, 0, 0}, "MARGIN"},
+        {Json{{"type", "MARGIN"}, {"currentBalances", Json{{"equity", 900}}}, {"initialBalances", Json{{"liquidationValue", 1300}}}},
+         {1300, 0, 0, 0, 0}, "MARGIN"},
     };
     for (const auto& c : cases) {
         const auto account = fromJson<Schemas::Account>(Json{{"securitiesAccount", c.account}});
@@ -125,7 +151,8 @@ protected:
 };
 
 TEST_F(ProjectionTest, ASnapshotPerAccountAndDayLandsInTheStoreFile) {
-    const auto balances = Json{{"equity", 1000.0}, {"availableFundsNonMarginableTrade", 250.0}, {"buyingPower", 2000.0}};
+    const auto balances = Json{{"equity", 1000.0}, {"liquidationValue", 1000.0}, {"availableFundsNonMarginableTrade", 250.0},
+                               {"buyingPower", 2000.0}};
     record({marginAccount("12345678", Json::array({position("SPY", 3)}), balances)}, iso("2025-03-08T04:58:00Z"));
     // The same day again (23:59 New York), then the next day (00:01).
     record({marginAccount("12345678", Json::array({position("SPY", 3)}), balances)}, iso("2025-03-08T04:59:00Z"));
@@ -161,7 +188,7 @@ TEST_F(ProjectionTest, ASnapshotPerAccountAndDayLandsInTheStoreFile) {
 
 TEST_F(ProjectionTest, AllAccountsSumPerDayWhileOneAccountStandsAlone) {
     const auto now = iso("2025-03-07T15:00:00Z");
-    record({marginAccount("12345678", Json::array(), Json{{"equity", 1000.0}}),
+    record({marginAccount("12345678", Json::array(), Json{{"equity", 1000.0}, {"liquidationValue", 1000.0}}),
             fromJson<Schemas::Account>(Json{{"securitiesAccount", Json{{"type", "CASH"}, {"accountNumber", "1234"},
                                                                        {"currentBalances", Json{{"totalCash", 50.0}}}}}}),
             marginAccount("999", Json::array(), Json{{"equity", 7.0}}), // no hash: skipped

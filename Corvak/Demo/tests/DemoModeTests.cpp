@@ -3,6 +3,7 @@
 // demonstration's folders are its own, and the app's real clients, signed in
 // as the demo user, link a Google account and read a chain, candles and
 // streamed quotes from the peers.
+#include "Corvak/Account/AccountInfo.h"
 #include "Corvak/Account/BackendSession.h"
 #include "Corvak/AlgorithmStudio/WorkspaceSettingsStore.h"
 #include "Corvak/Demo/DemoMode.h"
@@ -18,6 +19,7 @@
 #include "PeloxAuth/GoogleTokenModel.h"
 #include "PeloxAuth/UserLinkingService.h"
 #include "SchwabKit/LevelOneFields.h"
+#include "trader-api/Components/Schemas/Account.h"
 
 #include "platform/Clock/ManualClock.h"
 #include "platform/Coding/Iso8601.h"
@@ -61,6 +63,33 @@ AppInfo::PropertyList listWith(const QProcessEnvironment& environment) {
 
 AppInfo::PropertyList demoList(const Testing::DemoPeers& peers) {
     return listWith(peers.environment());
+}
+
+// What the account dashboard shows of the demo accounts adds up: each
+// account's portfolio value, and the sum over all of them, is its cash plus
+// the market value of its positions.
+TEST(DemoModeTest, TheDemoAccountsValuesAreTheirCashAndPositions) {
+    Testing::DemoPeers peers(Testing::DemoPeers::Options{.tickInterval = 0ms});
+    std::vector<SchwabTraderAPI::Components::Schemas::Account> accounts;
+    for (const auto& json : peers.schwab().accounts) {
+        const auto account =
+            Coding::decodeJson<SchwabTraderAPI::Components::Schemas::Account>(json, SchwabTraderAPI::decoderOptions());
+        ASSERT_TRUE(account.has_value());
+        accounts.push_back(*account);
+    }
+    ASSERT_EQ(accounts.size(), 2u);
+    auto addsUp = [](const AccountInfo& info) {
+        double positions = 0;
+        for (const auto& position : info.positions) {
+            positions += position.marketValue;
+        }
+        EXPECT_GT(positions, 0);
+        EXPECT_NEAR(info.liquidationValue, info.cashBalance + positions, 0.01) << info.accountNumber.toStdString();
+    };
+    for (const auto& account : accounts) {
+        addsUp(AccountInfo(account));
+    }
+    addsUp(AccountInfo::allAccounts(accounts));
 }
 
 TEST(DemoModeTest, ThePeersSettingsReachOnlyLoopbackAndConfigureEveryService) {

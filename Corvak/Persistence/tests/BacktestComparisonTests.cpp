@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -45,6 +46,9 @@ TEST_F(BacktestComparisonTests, NumbersFormatAsTheHistoryShowsThem) {
         {formatNumberTwoDecimals(1.8), "1.80"},
         {formatNumberTwoDecimals(1234.5), "1,234.50"},
         {formatNumberTwoDecimals(-0.001), "0.00"},
+        {formatProfitFactor(1.857), "1.86"},
+        {formatProfitFactor(0), "0.00"},
+        {formatProfitFactor(std::numeric_limits<double>::infinity()), "∞"},
         {formatPercentWhole(0.55), "55%"},
         {formatDollarsWhole(104250.4), "$104,250"},
         {formatWholeNumber(1234), "1234"},

@@ -273,6 +273,44 @@ TEST_F(PriceActionTexts, SignedFiguresCarryASignOnlyWhenNotZero) {
     }
 }
 
+TEST_F(PriceActionTexts, AnExitSaysWhatTriggeredItAndWhereItFilled) {
+    using Reason = BacktestKit::BacktestTrade::ExitReason;
+    using Fill = SignalKit::ExitFillRule;
+    struct Case {
+        Reason reason;
+        std::int64_t triggerIndex;
+        Fill fill;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {Reason::targetHit, 7, Fill::nextBarOpen, "Target 493.50 hit, filled at next open"},
+        {Reason::stopHit, 7, Fill::mid, "Stop 494.20 hit, filled at next mid"},
+        {Reason::timeStop, 7, Fill::nextBarOpen, "Time stop, filled at next open"},
+        {Reason::targetHit, 8, Fill::nextBarOpen, "Target 493.50 hit, filled at last open"},
+        {Reason::endOfData, 8, Fill::mid, "End of data, filled at last mid"},
+    };
+    for (const auto& c : cases) {
+        BacktestKit::BacktestTrade trade;
+        trade.side = SignalKit::TradeSide::short_;
+        trade.entryPrice = 493.73;
+        trade.exitPrice = 494.05; // a target reached, then a fill above the entry: a loss
+        trade.stopPrice = 494.2;
+        trade.targetPrice = 493.5;
+        trade.exitReason = c.reason;
+        trade.exitIndex = 8;
+        trade.triggerIndex = c.triggerIndex;
+        EXPECT_EQ(exitReasonText(trade, c.fill), c.expected);
+    }
+}
+
+TEST_F(PriceActionTexts, SignalsWithoutRoomSayWhyTheyOpenedNothing) {
+    EXPECT_EQ(signalsWithoutRoomText(0), "");
+    EXPECT_EQ(signalsWithoutRoomText(1), "1 signal opened no trade: its first target was too close to pay the slippage "
+                                         "of the entry and the exit, or its stop was already crossed at the fill.");
+    EXPECT_EQ(signalsWithoutRoomText(8), "8 signals opened no trade: their first target was too close to pay the "
+                                         "slippage of the entry and the exit, or their stop was already crossed at the fill.");
+}
+
 TEST(PriceActionEquityCurve, OnePointPerExitTimeAfterTheStart) {
     EXPECT_TRUE(buildEquityPoints(std::nullopt).empty());
     BacktestKit::BacktestRun run;

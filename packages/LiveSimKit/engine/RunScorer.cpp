@@ -1,7 +1,9 @@
 #include "LiveSimKit/engine/RunScorer.h"
 
 #include "signals/math/AcceleratedMath.h"
+#include "signals/metrics/ProfitFactor.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -68,11 +70,7 @@ RunResult RunScorer::runResult() const {
     const auto g = gross();
     result.grossProfit = g.profit;
     result.grossLoss = -g.loss;
-    if (result.grossLoss > 0) {
-        result.profitFactor = result.grossProfit / result.grossLoss;
-    } else if (result.grossProfit > 0) {
-        result.profitFactor = std::numeric_limits<double>::infinity();
-    }
+    result.profitFactor = SignalKit::profitFactor(result.grossProfit, result.grossLoss);
     std::int64_t winners = 0;
     std::int64_t losers = 0;
     for (const auto& position : closed_) {
@@ -93,11 +91,8 @@ OptimizationResult RunScorer::optimizationResult() const {
     const double equity = latest_->equity;
     const auto g = gross();
     result.returnPercent = equity > 0 ? (equity - startingCapital_) / startingCapital_ * 100.0 : 0.0;
-    if (g.loss != 0 && !std::isnan(g.loss)) {
-        result.profitFactor = g.profit / std::fabs(g.loss);
-    } else {
-        result.profitFactor = g.profit > 0 ? 99.0 : 0.0;
-    }
+    // Ranked and stored as a finite figure: a run without a loss counts as 99.
+    result.profitFactor = std::min(SignalKit::profitFactor(g.profit, g.loss), 99.0);
     return result;
 }
 

@@ -1,5 +1,7 @@
 #include "MeanReversionCore/backtest/PerformanceMetrics.h"
 
+#include "signals/metrics/ProfitFactor.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -72,11 +74,7 @@ void tradeFigures(std::span<const Trade> trades, const Calendar& calendar, Perfo
     metrics.bestReturn = best;
     metrics.worstReturn = worst;
 
-    if (grossLoss == 0 || std::isnan(grossLoss)) {
-        metrics.profitFactor = grossProfit > 0 ? infinity : 0.0;
-    } else {
-        metrics.profitFactor = grossProfit / std::fabs(grossLoss);
-    }
+    metrics.profitFactor = SignalKit::profitFactor(grossProfit, grossLoss);
     const double averageWin = winners > 0 ? grossProfit / static_cast<double>(winners) : 0.0;
     // With no losing trade the average loss is 1, so the payoff ratio is the
     // average win in currency.

@@ -1,5 +1,7 @@
 #include "backtest/options/OptionsBacktestRunB.h"
 
+#include "signals/metrics/ProfitFactor.h"
+
 #include <algorithm>
 
 namespace BacktestKit {
@@ -30,7 +32,7 @@ OptionsBacktestMetricsB OptionsBacktestMetricsB::compute(std::span<const Options
         metrics.maxDrawdown = std::max(metrics.maxDrawdown, peak - equity);
     }
     metrics.winRate = static_cast<double>(winners) / static_cast<double>(trades.size());
-    metrics.profitFactor = grossLoss > 0 ? grossProfit / grossLoss : 0.0;
+    metrics.profitFactor = SignalKit::profitFactor(grossProfit, grossLoss);
     return metrics;
 }
 

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -51,6 +52,7 @@ TEST(BacktestRunnerTests, HandComputedFillsExitsAndEquity) {
     EXPECT_EQ(first.side, TradeSide::long_);
     EXPECT_EQ(first.entryIndex, 1);
     EXPECT_EQ(first.exitIndex, 3);
+    EXPECT_EQ(first.triggerIndex, 2); // the bar that reached the target; the next one filled
     EXPECT_EQ(first.entryTime, at(601));
     EXPECT_EQ(first.exitTime, at(603));
     EXPECT_DOUBLE_EQ(first.entryPrice, 100.2 * 1.001);
@@ -68,6 +70,7 @@ TEST(BacktestRunnerTests, HandComputedFillsExitsAndEquity) {
     EXPECT_EQ(second.side, TradeSide::short_);
     EXPECT_EQ(second.entryIndex, 6);
     EXPECT_EQ(second.exitIndex, 9);
+    EXPECT_EQ(second.triggerIndex, 9);
     EXPECT_DOUBLE_EQ(second.entryPrice, 101.0 * 0.999);
     EXPECT_DOUBLE_EQ(second.exitPrice, 100.6 * 1.001);
     EXPECT_EQ(second.stopPrice, 102);
@@ -87,7 +90,7 @@ TEST(BacktestRunnerTests, HandComputedFillsExitsAndEquity) {
     EXPECT_EQ(run.metrics, BacktestMetrics::compute(run.trades, 10000));
     EXPECT_EQ(run.metrics.totalTrades, 2);
     EXPECT_EQ(run.metrics.winRate, 1.0);
-    EXPECT_EQ(run.metrics.profitFactor, 0);
+    EXPECT_EQ(run.metrics.profitFactor, std::numeric_limits<double>::infinity());
     EXPECT_EQ(run.metrics.timeInTradeDistribution, (std::map<std::int64_t, std::int64_t>{{2, 1}, {3, 1}}));
 }
 
@@ -107,6 +110,7 @@ TEST(BacktestRunnerTests, ExitsOnTheLastBarFillThereAndSignalsOnItOpenNothing) {
     ASSERT_EQ(run.trades.size(), 1u);
     EXPECT_EQ(run.trades[0].exitReason, Reason::targetHit);
     EXPECT_EQ(run.trades[0].exitIndex, 2);
+    EXPECT_EQ(run.trades[0].triggerIndex, 2);
     EXPECT_DOUBLE_EQ(run.trades[0].exitPrice, 100.5 * 0.999);
 
     const auto lastBar = runnerWith({{at(602), scriptedSignal(at(602), TradeSide::long_, StopModel::atrBased(1), {})}})
@@ -148,6 +152,52 @@ TEST(BacktestRunnerTests, SkipsUnconfirmedAndZeroDistanceSignalsAndAsksTheNextEn
     EXPECT_EQ(run.trades[0].side, TradeSide::short_);
     // No target given: one stop distance (2 × ATR 0.5) below the raw entry.
     EXPECT_DOUBLE_EQ(run.trades[0].targetPrice, 100.2 - 1.0);
+}
+
+TEST(BacktestRunnerTests, ASignalWhoseFillIsPastItsTargetOrStopOpensNothing) {
+    // The signal bar closes at 100.0; the next bar opens at 100.2, the raw
+    // entry, which 10 bps of slippage make 100.3002 for a long and 100.0998
+    // for a short.
+    struct Case {
+        const char* description;
+        TradeSide side;
+        StopModel stop;
+        std::vector<double> targets;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"a long whose target the fill has passed", TradeSide::long_, StopModel::atrBased(1), {100.1}, false},
+        {"a long whose target is the raw fill", TradeSide::long_, StopModel::atrBased(1), {100.2}, false},
+        {"a long whose target lies within the entry's slippage", TradeSide::long_, StopModel::atrBased(1), {100.25}, false},
+        // Past the entry, but an exit there (× 0.999) still loses.
+        {"a long whose target cannot pay the exit's slippage", TradeSide::long_, StopModel::atrBased(1), {100.35}, false},
+        {"a long with its target above the fill", TradeSide::long_, StopModel::atrBased(1), {100.9}, true},
+        {"a short whose target lies above the fill", TradeSide::short_, StopModel::atrBased(1), {100.25}, false},
+        {"a short whose target lies within the entry's slippage", TradeSide::short_, StopModel::atrBased(1), {100.15}, false},
+        {"a short whose target cannot pay the exit's slippage", TradeSide::short_, StopModel::atrBased(1), {100.0}, false},
+        {"a short with its target below the fill", TradeSide::short_, StopModel::atrBased(1), {99.5}, true},
+        // VWAP 102 stands above the fill: a long's stop there is already passed.
+        {"a long whose stop is above the fill", TradeSide::long_, StopModel::vwapInvalidation(), {}, false},
+        {"a short whose stop is above the fill", TradeSide::short_, StopModel::vwapInvalidation(), {}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.description);
+        const auto signal = scriptedSignal(at(600), c.side, c.stop, c.targets);
+        const auto run = runnerWith({{at(600), signal}}).run(seriesOf(tenBars()), backtestConfig());
+        EXPECT_EQ(!run.trades.empty() && run.trades[0].entryIndex == 1, c.opens);
+        EXPECT_EQ(run.signalsWithoutRoom, c.opens ? 0 : 1);
+    }
+
+    // The next engine is asked when the first one's target is passed.
+    const BacktestRunner runner(
+        {std::make_shared<ScriptedEngine>(std::map<Clock::Instant, TradeSignal>{
+             {at(600), scriptedSignal(at(600), TradeSide::long_, StopModel::atrBased(1), {100.1})}}),
+         std::make_shared<ScriptedEngine>(std::map<Clock::Instant, TradeSignal>{
+             {at(600), scriptedSignal(at(600), TradeSide::short_, StopModel::atrBased(1), {99.5})}})});
+    const auto run = runner.run(seriesOf(tenBars()), backtestConfig());
+    ASSERT_FALSE(run.trades.empty());
+    EXPECT_EQ(run.trades[0].side, TradeSide::short_);
+    EXPECT_EQ(run.signalsWithoutRoom, 1);
 }
 
 TEST(BacktestRunnerTests, MidFillsUseTheNextBarsOpenAndClose) {
@@ -263,7 +313,7 @@ TEST(BacktestMetricsTests, SummariesOfHandPickedTradeLists) {
     const std::vector<BacktestTrade> winners = {tradeWith(10), tradeWith(20), tradeWith(5)};
     auto metrics = BacktestMetrics::compute(winners, 10000);
     EXPECT_EQ(metrics.winRate, 1);
-    EXPECT_EQ(metrics.profitFactor, 0);
+    EXPECT_EQ(metrics.profitFactor, std::numeric_limits<double>::infinity()); // no loss: unbounded, never 0
 
     metrics = BacktestMetrics::compute(std::vector{tradeWith(100), tradeWith(-50)}, 10000);
     EXPECT_EQ(metrics.profitFactor, 2);

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 using namespace BacktestFixtures;
@@ -375,7 +377,7 @@ TEST(OptionsBacktestRunTests, MetricsAndTradeValues) {
     EXPECT_TRUE(winner.isWin());
     const auto allWinners = OptionsBacktestMetricsB::compute(std::vector{winner, winner}, 1000);
     EXPECT_EQ(allWinners.winRate, 1);
-    EXPECT_EQ(allWinners.profitFactor, 0);
+    EXPECT_EQ(allWinners.profitFactor, std::numeric_limits<double>::infinity());
     const OptionsTradeB loser{0, 1, 1.50, 1.05, 2, {}};
     const auto mixed = OptionsBacktestMetricsB::compute(std::vector{winner, loser}, 1000);
     EXPECT_NEAR(mixed.profitFactor, 1.0, 1e-9);

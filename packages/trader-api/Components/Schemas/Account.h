@@ -188,6 +188,9 @@ struct MarginBalance {
     std::optional<bool> isInCall;
     std::optional<double> stockBuyingPower;
     std::optional<double> optionBuyingPower;
+    // Not in the published schema, but the broker sends it in the current
+    // balances of margin and cash accounts alike: the account's value.
+    std::optional<double> liquidationValue;
 
     static constexpr std::string_view codingTypeName = "MarginBalance";
     static constexpr auto codingFields = Coding::fields(
@@ -208,7 +211,8 @@ struct MarginBalance {
         Coding::field("shortMarginValue", &MarginBalance::shortMarginValue), Coding::field("sma", &MarginBalance::sma),
         Coding::field("isInCall", &MarginBalance::isInCall),
         Coding::field("stockBuyingPower", &MarginBalance::stockBuyingPower),
-        Coding::field("optionBuyingPower", &MarginBalance::optionBuyingPower));
+        Coding::field("optionBuyingPower", &MarginBalance::optionBuyingPower),
+        Coding::field("liquidationValue", &MarginBalance::liquidationValue));
 };
 
 struct CashInitialBalance {
@@ -261,6 +265,9 @@ struct CashBalance {
     std::optional<double> totalCash;
     std::optional<double> cashDebitCallValue;
     std::optional<double> unsettledCash;
+    // Sent by the broker though the published schema omits it (see
+    // MarginBalance).
+    std::optional<double> liquidationValue;
 
     static constexpr std::string_view codingTypeName = "CashBalance";
     static constexpr auto codingFields =
@@ -270,7 +277,8 @@ struct CashBalance {
                        Coding::field("longNonMarginableMarketValue", &CashBalance::longNonMarginableMarketValue),
                        Coding::field("totalCash", &CashBalance::totalCash),
                        Coding::field("cashDebitCallValue", &CashBalance::cashDebitCallValue),
-                       Coding::field("unsettledCash", &CashBalance::unsettledCash));
+                       Coding::field("unsettledCash", &CashBalance::unsettledCash),
+                       Coding::field("liquidationValue", &CashBalance::liquidationValue));
 };
 
 struct MarginAccountValue2Payload {
