@@ -9,6 +9,7 @@
 #include "Corvak/Persistence/PersistenceController.h"
 #include "Corvak/RobinhoodWorkspace/RobinhoodViewParts.h"
 #include "Corvak/Schwab/SchwabConnection.h"
+#include "Corvak/Schwab/SchwabSetup.h"
 #include "Corvak/Shell/AboutPanel.h"
 #include "Corvak/Shell/CorvakApp.h"
 #include "Corvak/Shell/MainShellView.h"
@@ -42,6 +43,8 @@ MainWindow::MainWindow(CorvakApp& app, QString windowID, CorvakUpdateController*
     if (auto* backend = m_app.backend(); backend && backend->schwab) {
         setSchwabConnection(this, backend->schwab);
     }
+    // So does what the app's configuration lacks for it, which the views name when it is missing.
+    setSchwabSetup(this, SchwabSetup::of(m_app.propertyList()));
     // So does the signed-in session's reader of the research tables.
     if (auto* backend = m_app.backend(); backend && backend->autoResearchSource && backend->session) {
         QPointer<SessionOwner> session(backend->session.get());

@@ -292,7 +292,9 @@ QCoro::Task<> OptionsPickerViewModel::runScoring(Concurrency::CancellationToken 
 void OptionsPickerViewModel::rescoreWithLiveQuotes() {
     static const StreamerSnapshot none;
     const StreamerSnapshot& live = streaming() ? streaming()->currentSnapshot() : none;
-    const StreamerSnapshot& merged = m_quotes.merge(live, m_selectedSymbol.toStdString());
+    // Only contracts of the picker's side are scored: the stream also carries
+    // what other screens hold.
+    const StreamerSnapshot& merged = m_quotes.merge(live, m_selectedSymbol.toStdString(), m_side);
     emit changed();
     if (!merged.options.empty())
         scoreSnapshot(merged);

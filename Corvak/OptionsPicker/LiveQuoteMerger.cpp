@@ -29,7 +29,8 @@ void LiveQuoteMerger::restoreChain() {
     m_merged.underlying = m_chain ? m_chain->underlying : std::nullopt;
 }
 
-const StreamerSnapshot& LiveQuoteMerger::merge(const StreamerSnapshot& live, std::string_view underlying) {
+const StreamerSnapshot& LiveQuoteMerger::merge(const StreamerSnapshot& live, std::string_view underlying,
+                                               std::optional<OptionsExpressionKit::PutCallSide> side) {
     restoreChain();
     if (live.underlying && live.underlying->symbol == underlying)
         m_merged.underlying = live.underlying;
@@ -42,7 +43,7 @@ const StreamerSnapshot& LiveQuoteMerger::merge(const StreamerSnapshot& live, std
     auto cursor = m_merged.options.begin();
     auto original = chainOptions.begin();
     for (const auto& [symbol, tick] : live.options) {
-        if (!isOptionOf(symbol, underlying))
+        if (!isOptionOf(symbol, underlying, side))
             continue;
         int order = 1;
         while (cursor != m_merged.options.end() && (order = cursor->first.compare(symbol)) < 0) {

@@ -8,6 +8,7 @@
 // quotes.
 #pragma once
 
+#include "options-expression/OptionRecommendation.h"
 #include "options-expression/StreamerSnapshot.h"
 
 #include <optional>
@@ -23,10 +24,11 @@ public:
     void setChain(std::optional<OptionsExpressionKit::StreamerSnapshot> chain);
     const std::optional<OptionsExpressionKit::StreamerSnapshot>& chain() const { return m_chain; }
 
-    // The same snapshot as mergeLiveQuotes(chain(), live, underlying); it stays
-    // valid until the next merge or setChain.
+    // The same snapshot as mergeLiveQuotes(chain(), live, underlying, side); it
+    // stays valid until the next merge or setChain.
     const OptionsExpressionKit::StreamerSnapshot& merge(const OptionsExpressionKit::StreamerSnapshot& live,
-                                                        std::string_view underlying);
+                                                        std::string_view underlying,
+                                                        std::optional<OptionsExpressionKit::PutCallSide> side = std::nullopt);
     const OptionsExpressionKit::StreamerSnapshot& merged() const { return m_merged; }
 
 private:

@@ -10,6 +10,7 @@
 #include "Corvak/Schwab/SchwabAuthService.h"
 #include "Corvak/MeanReversion/SymbolPicker.h"
 #include "Corvak/Schwab/SchwabConnection.h"
+#include "Corvak/Schwab/SchwabConnectionViews.h"
 #include "Corvak/Schwab/SchwabStreamingService.h"
 
 #include "platform/Symbols/SymbolLiteral.h"
@@ -78,17 +79,12 @@ void OptionsPickerRootView::rebuild() {
         });
     }
     if (!auth || !auth->isConnected()) {
-        auto* gate = new QWidget(this);
+        // The section needs live chains: until the sign-in is connected the
+        // gate shows the connect prompt, its progress, or that Schwab isn't set up.
+        auto* gate = new SchwabConnectionGate(QStringLiteral("Options Picker"), SchwabRequirement::required, nullptr,
+                                              auth, m_connection ? &m_connection->browserSession() : nullptr,
+                                              m_connection ? &m_connection->clock() : nullptr, this);
         gate->setObjectName(QStringLiteral("optionsPickerGate"));
-        auto* column = new QVBoxLayout(gate);
-        column->addStretch();
-        auto* text = new QLabel(m_connection ? tr("Connect your Schwab account to load option chains and picks.")
-                                             : tr("Schwab isn't set up in this build."),
-                                gate);
-        text->setAlignment(Qt::AlignCenter);
-        text->setWordWrap(true);
-        column->addWidget(text);
-        column->addStretch();
         m_current = gate;
         layout()->addWidget(gate);
         return;

@@ -1,12 +1,13 @@
 // The Options Picker section behind the broker-connection gate. While the
-// signed-in user's Schwab sign-in is not connected it shows why and nothing
-// loads; once connected it makes the section's state holder, analyses "SPY"
-// and shows the toolbar over the four tabs (Scanner, Chain, Open Contracts
-// and Config): the symbol picker, whose choice is analysed at once, and a
-// "More" menu with "Reconnect Stream" (the stream closes, then opens again
-// when it has symbols) and "Disconnect Schwab…" behind a confirmation. A
-// change of user or of the connection rebuilds it, so no holder outlives the
-// services it reads.
+// signed-in user's Schwab sign-in is not connected the Schwab connection gate
+// stands in for it (the connect prompt, the check in progress, or that Schwab
+// isn't set up) and nothing loads; once connected it makes the section's state
+// holder, analyses "SPY" and shows the toolbar over the four tabs (Scanner,
+// Chain, Open Contracts and Config): the symbol picker, whose choice is
+// analysed at once, and a "More" menu with "Reconnect Stream" (the stream
+// closes, then opens again when it has symbols) and "Disconnect Schwab…"
+// behind a confirmation. A change of user or of the connection rebuilds it,
+// so no holder outlives the services it reads.
 #pragma once
 
 #include <QCoro/QCoroTask>

@@ -143,6 +143,16 @@ bool isOptionOf(std::string_view optionSymbol, std::string_view underlying) {
     return root == underlying;
 }
 
+bool isOptionOf(std::string_view optionSymbol, std::string_view underlying,
+                std::optional<OptionsExpressionKit::PutCallSide> side) {
+    if (!isOptionOf(optionSymbol, underlying))
+        return false;
+    if (!side)
+        return true;
+    const char right = optionSymbol[optionSymbol.size() - 9];
+    return right == (*side == OptionsExpressionKit::PutCallSide::call ? 'C' : 'P');
+}
+
 void takeLiveValues(LevelOneOptionTick& target, const LevelOneOptionTick& live) {
     takeIfAbove(target.bid, live.bid, 0.0);
     takeIfAbove(target.ask, live.ask, 0.0);
@@ -153,12 +163,12 @@ void takeLiveValues(LevelOneOptionTick& target, const LevelOneOptionTick& live) 
 }
 
 StreamerSnapshot mergeLiveQuotes(const std::optional<StreamerSnapshot>& chainSnapshot, const StreamerSnapshot& live,
-                                 std::string_view underlying) {
+                                 std::string_view underlying, std::optional<OptionsExpressionKit::PutCallSide> side) {
     StreamerSnapshot merged = chainSnapshot ? *chainSnapshot : StreamerSnapshot{};
     if (live.underlying && live.underlying->symbol == underlying)
         merged.underlying = live.underlying;
     for (const auto& [symbol, tick] : live.options) {
-        if (!isOptionOf(symbol, underlying))
+        if (!isOptionOf(symbol, underlying, side))
             continue;
         const auto found = merged.options.find(symbol);
         if (found == merged.options.end()) {

@@ -47,6 +47,10 @@ std::vector<std::string> streamingSymbols(const std::optional<SchwabKit::SchwabO
 // trimmed. This is read on every streamed tick, so it compares in place rather
 // than parsing the whole symbol.
 bool isOptionOf(std::string_view optionSymbol, std::string_view underlying);
+// The same, and of `side` when one is given: the right letter ("C" or "P")
+// stands before the last eight characters (the strike).
+bool isOptionOf(std::string_view optionSymbol, std::string_view underlying,
+                std::optional<OptionsExpressionKit::PutCallSide> side);
 
 // Takes a streamed tick's values over into the chain's tick of the same
 // contract: positive prices and a volume of at least 1; everything else
@@ -58,10 +62,13 @@ void takeLiveValues(OptionsExpressionKit::LevelOneOptionTick& target,
 // values of `underlying`'s ticks taken over (positive prices, a volume of at
 // least 1; everything else stays the chain's), and live ticks the chain did
 // not list added as they came. Without a chain snapshot, the live ticks of
-// `underlying` alone.
+// `underlying` alone. With a side, live ticks of the other side are left out:
+// the stream is shared by every screen, and another one may stream the puts
+// of a symbol whose calls are scored here.
 OptionsExpressionKit::StreamerSnapshot mergeLiveQuotes(
     const std::optional<OptionsExpressionKit::StreamerSnapshot>& chainSnapshot,
-    const OptionsExpressionKit::StreamerSnapshot& live, std::string_view underlying);
+    const OptionsExpressionKit::StreamerSnapshot& live, std::string_view underlying,
+    std::optional<OptionsExpressionKit::PutCallSide> side = std::nullopt);
 
 // What the diagnostics gain from one scoring: "\nBest: <symbol> (score 0.83)",
 // or the filters and the first three ticks when nothing passed.

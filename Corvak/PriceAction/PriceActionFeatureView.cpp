@@ -282,10 +282,10 @@ void PriceActionFeatureView::save() {
 QWidget* PriceActionFeatureView::section(QWidget* parent) {
     auto* connection = schwabConnection(parent);
     auto* auth = connection ? connection->authService() : nullptr;
+    // Without a sign-in service there is no state holder: the gate stands in
+    // for the section, as it does for those that require Schwab.
     QWidget* content = nullptr;
-    if (!auth) {
-        content = new SchwabNotConfiguredView;
-    } else {
+    if (auth) {
         auto* store = windowFeatureState(parent);
         auto holder = store ? store->priceAction() : nullptr;
         if (!holder) {
@@ -308,7 +308,8 @@ QWidget* PriceActionFeatureView::section(QWidget* parent) {
             QObject::connect(content, &QObject::destroyed, [holder] {});
         }
     }
-    auto* gate = new SchwabConnectionGate(QStringLiteral("Price Action"), SchwabRequirement::liveDataOnly, content, auth,
+    const auto requirement = auth ? SchwabRequirement::liveDataOnly : SchwabRequirement::required;
+    auto* gate = new SchwabConnectionGate(QStringLiteral("Price Action"), requirement, content, auth,
                                           connection ? &connection->browserSession() : nullptr,
                                           connection ? &connection->clock() : nullptr, parent);
     gate->setObjectName(QStringLiteral("priceActionGate"));

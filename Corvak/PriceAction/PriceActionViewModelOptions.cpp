@@ -8,31 +8,9 @@
 #include "Corvak/OptionsPicker/PickerSnapshot.h"
 #include "Corvak/Schwab/SchwabOptionChainService.h"
 #include "Corvak/Schwab/SchwabStreamingService.h"
-#include "options-data/OptionSymbolParser.h"
 #include "options-expression/OptionsExpressionService.h"
 
 namespace Corvak {
-
-namespace {
-
-// The calls of a snapshot for a long signal, its puts for a short; a symbol
-// that does not read as an option symbol is neither.
-OptionsExpressionKit::StreamerSnapshot contractsOfSide(const OptionsExpressionKit::StreamerSnapshot& snapshot,
-                                                       SignalKit::TradeSide side) {
-    const auto right =
-        side == SignalKit::TradeSide::long_ ? OptionsDataKit::OptionRight::call : OptionsDataKit::OptionRight::put;
-    OptionsExpressionKit::StreamerSnapshot kept;
-    kept.underlying = snapshot.underlying;
-    for (const auto& [symbol, tick] : snapshot.options) {
-        const auto key = OptionsDataKit::OptionSymbolParser::parse(symbol);
-        if (key && key->right == right) {
-            kept.options.emplace_hint(kept.options.end(), symbol, tick);
-        }
-    }
-    return kept;
-}
-
-} // namespace
 
 void PriceActionViewModel::cancelOptions() {
     if (!m_isOptionsLoading) {
@@ -142,10 +120,11 @@ void PriceActionViewModel::fetchOptions(bool fetchChainIfMissing) {
         }
         static const OptionsExpressionKit::StreamerSnapshot noQuotes;
         const auto& live = self->m_services.streaming ? self->m_services.streaming->currentSnapshot() : noQuotes;
-        // The stream keeps the contracts of an earlier chain of the other side
-        // subscribed, and the merge lays them over this chain too; they are
-        // never scored for this signal.
-        const auto scored = contractsOfSide(self->m_merger.merge(live, signal.symbol), signal.side);
+        // The stream is shared with the other screens, which may hold
+        // contracts of the other side: those are never scored for this signal.
+        const auto side = signal.side == SignalKit::TradeSide::long_ ? OptionsExpressionKit::PutCallSide::call
+                                                                     : OptionsExpressionKit::PutCallSide::put;
+        const auto& scored = self->m_merger.merge(live, signal.symbol, side);
         auto recommendation = OptionsExpressionKit::OptionsExpressionService(self->m_services.optionPickerEngine)
                                   .recommend(signal, *self->m_latestSnapshot, scored, self->m_strategyConfig);
         std::optional<OptionsExpressionKit::OptionRecommendation> result;

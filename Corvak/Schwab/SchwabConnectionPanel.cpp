@@ -38,10 +38,14 @@ void SchwabConnectionPanel::rebuild() {
     }
     m_status = nullptr;
     m_notConfigured = m_connection.isNull();
+    // The section's own gate says that Schwab isn't set up; the panel adds nothing.
+    setHidden(m_notConfigured);
     QWidget* next = nullptr;
     if (m_notConfigured) {
-        next = new SchwabNotConfiguredView(this);
-    } else if (auto* auth = m_connection->authService()) {
+        refreshError();
+        return;
+    }
+    if (auto* auth = m_connection->authService()) {
         m_status = new SchwabConnectionStatusView(auth, &m_connection->browserSession(), &m_connection->clock(), this);
         next = m_status;
         connect(auth, &SchwabAuthService::stateChanged, this, &SchwabConnectionPanel::refreshError);

@@ -1,8 +1,9 @@
 // The Schwab part of the Account section: the connection status view of the
 // current sign-in service ("Connect", "Retry", or "Disconnect" with its
-// confirmation), or SchwabNotConfiguredView when the build has no Schwab
-// configuration. It follows the connection's servicesChanged, so a sign-in
-// service made or dropped after the panel was built is picked up.
+// confirmation). Without a Schwab configuration it hides itself, since the
+// section's connection gate below it already says that Schwab isn't set up.
+// It follows the connection's servicesChanged, so a sign-in service made or
+// dropped after the panel was built is picked up.
 //
 // The status view's connect button shows the last sign-in or disconnect
 // failure, but only in the states that offer it; in the others (a refused
@@ -24,7 +25,7 @@ class SchwabConnectionStatusView;
 class SchwabConnectionPanel final : public QWidget {
     Q_OBJECT
 public:
-    // `connection` may be null: Schwab isn't set up in this build.
+    // `connection` may be null: Schwab isn't set up in this app.
     explicit SchwabConnectionPanel(SchwabConnection* connection, QWidget* parent = nullptr);
 
     // The status view of the current sign-in service, or null.

@@ -1,10 +1,13 @@
 #include "Corvak/Schwab/SchwabConnectionViews.h"
 
+#include "Corvak/Schwab/SchwabSetup.h"
+
 #include "platform/Clock/SystemClock.h"
 #include "PeloxComponents/Theme/Themed.h"
 #include "PeloxComponents/Theme/ResolvedTheme.h"
 #include "platform/Symbols/SymbolLiteral.h"
 #include "platform/Symbols/Symbols.h"
+#include "SharedInterfaces/Environment.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -150,6 +153,7 @@ void SchwabConnectButton::refresh() {
 }
 
 SchwabNotConfiguredView::SchwabNotConfiguredView(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("schwabNotConfigured"));
     auto* layout = new QVBoxLayout(this);
     layout->addStretch();
     auto* symbol = new SymbolGlyph(this);
@@ -160,16 +164,41 @@ SchwabNotConfiguredView::SchwabNotConfiguredView(QWidget* parent) : QWidget(pare
     QFont font = title->font();
     font.setBold(true);
     title->setFont(font);
-    auto* description = new QLabel(
-        tr("This build has no Schwab app credentials. Set SCHWAB_CLIENT_ID and SCHWAB_CALLBACK_URL in the build "
-           "configuration; the client secret belongs only in the server's function secrets."),
-        this);
-    description->setWordWrap(true);
-    description->setAlignment(Qt::AlignHCenter);
+    m_description = new QLabel(this);
+    m_description->setObjectName(QStringLiteral("schwabNotConfiguredDescription"));
+    m_description->setTextFormat(Qt::PlainText);
+    m_description->setWordWrap(true);
+    m_description->setAlignment(Qt::AlignHCenter);
+    // A readable line length; the label still narrows with the section.
+    m_description->setMaximumWidth(m_description->fontMetrics().averageCharWidth() * 80);
+    m_description->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Centred by stretches rather than by alignment, so the layout gives the
+    // wrapped text the height its width needs.
+    auto* descriptionRow = new QHBoxLayout;
+    descriptionRow->addStretch();
+    descriptionRow->addWidget(m_description, 1);
+    descriptionRow->addStretch();
     layout->addWidget(symbol);
     layout->addWidget(title);
-    layout->addWidget(description);
+    layout->addLayout(descriptionRow);
     layout->addStretch();
+    refresh();
+}
+
+QString SchwabNotConfiguredView::descriptionText() const {
+    return m_description->text();
+}
+
+bool SchwabNotConfiguredView::event(QEvent* event) {
+    if (event->type() == QEvent::Show || event->type() == QEvent::ParentChange ||
+        event->type() == SharedInterfaces::EnvironmentChangeEvent::eventType()) {
+        refresh();
+    }
+    return QWidget::event(event);
+}
+
+void SchwabNotConfiguredView::refresh() {
+    m_description->setText(schwabSetupText(schwabSetup(this)));
 }
 
 SchwabConnectView::SchwabConnectView(SchwabAuthService* authService, QString featureName,

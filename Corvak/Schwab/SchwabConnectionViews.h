@@ -61,10 +61,23 @@ private:
     QLabel* m_error;
 };
 
+// "Schwab Isn't Set Up" with what the app's configuration lacks
+// (schwabSetupText over the window's SchwabSetup), read again whenever the
+// view is shown, moves to another parent or its window's setup changes.
 class SchwabNotConfiguredView final : public QWidget {
     Q_OBJECT
 public:
     explicit SchwabNotConfiguredView(QWidget* parent = nullptr);
+
+    QString descriptionText() const;
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    void refresh();
+
+    QLabel* m_description;
 };
 
 class SchwabConnectView final : public QWidget {

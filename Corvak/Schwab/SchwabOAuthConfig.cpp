@@ -17,16 +17,28 @@ std::optional<QString> usableText(const AppInfo::PropertyList& list, const QStri
 } // namespace
 
 std::optional<SchwabOAuthConfig> SchwabOAuthConfig::fromInfoDictionary(const AppInfo::PropertyList& list) {
-    const auto clientId = usableText(list, QStringLiteral("SCHWAB_CLIENT_ID"));
-    const auto callback = usableText(list, QStringLiteral("SCHWAB_CALLBACK_URL"));
+    const auto clientId = clientIdIn(list);
+    const auto callback = callbackURLIn(list);
     if (!clientId || !callback) {
+        return std::nullopt;
+    }
+    return SchwabOAuthConfig{*clientId, *callback};
+}
+
+std::optional<QString> SchwabOAuthConfig::clientIdIn(const AppInfo::PropertyList& list) {
+    return usableText(list, QStringLiteral("SCHWAB_CLIENT_ID"));
+}
+
+std::optional<QUrl> SchwabOAuthConfig::callbackURLIn(const AppInfo::PropertyList& list) {
+    const auto callback = usableText(list, QStringLiteral("SCHWAB_CALLBACK_URL"));
+    if (!callback) {
         return std::nullopt;
     }
     const QUrl url(*callback, QUrl::StrictMode);
     if (!url.isValid() || url.scheme().isEmpty()) {
         return std::nullopt;
     }
-    return SchwabOAuthConfig{*clientId, url};
+    return url;
 }
 
 QString SchwabOAuthConfig::apiOrigin(const AppInfo::PropertyList& list) {

@@ -27,6 +27,9 @@ struct SchwabOAuthConfig {
     static constexpr const char* defaultApiOrigin = "https://api.schwabapi.com";
 
     static std::optional<SchwabOAuthConfig> fromInfoDictionary(const AppInfo::PropertyList& list);
+    // Each key on its own, by the rules above: nothing when it is unusable.
+    static std::optional<QString> clientIdIn(const AppInfo::PropertyList& list);
+    static std::optional<QUrl> callbackURLIn(const AppInfo::PropertyList& list);
     // The broker API's scheme and host, "https://api.schwabapi.com" unless set.
     static QString apiOrigin(const AppInfo::PropertyList& list);
     // The authorize endpoint on an API origin: "<origin>/v1/oauth/authorize".

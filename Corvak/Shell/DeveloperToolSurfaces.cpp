@@ -256,7 +256,7 @@ public:
 private:
     void load() {
         if (!m_source || !m_clock) {
-            m_status->setText(tr("Schwab isn't set up in this build, so there are no closes to read."));
+            m_status->setText(tr("Schwab isn't set up, so there are no closes to read."));
             return;
         }
         m_status->setText(tr("Loading a year of daily closes for %1…").arg(m_symbol->currentText()));

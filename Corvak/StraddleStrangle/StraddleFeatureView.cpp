@@ -57,11 +57,14 @@ StraddleFeatureView::StraddleFeatureView(SchwabConnection* connection, FeatureSt
             }
         });
     }
+    // Without a state holder there is nothing to show, so the gate stands in
+    // for the section as it does for those that require Schwab.
     QWidget* content = m_model ? buildContent() : nullptr;
-    auto* gate = new SchwabConnectionGate(QStringLiteral("Straddle/Strangle"), SchwabRequirement::liveDataOnly,
-                                          content ? content : new QWidget, auth,
+    const auto requirement = m_model ? SchwabRequirement::liveDataOnly : SchwabRequirement::required;
+    auto* gate = new SchwabConnectionGate(QStringLiteral("Straddle/Strangle"), requirement, content, auth,
                                           connection ? &connection->browserSession() : nullptr,
                                           connection ? &connection->clock() : nullptr, this);
+    gate->setObjectName(QStringLiteral("straddleGate"));
     layout->addWidget(gate);
 }
 

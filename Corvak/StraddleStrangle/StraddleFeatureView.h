@@ -8,8 +8,8 @@
 // loads it too. The half-second refresh belongs to the screen: showing it
 // switches the refresh on, hiding or closing it switches it off. The
 // "Save Backtest Run" sheet stores the run with its label and notes in the
-// main store. Without a Schwab configuration the gate's "not configured"
-// view shows and no state holder is made.
+// main store. Without a Schwab sign-in service no state holder is made and
+// the gate, then in its required mode, shows that Schwab isn't set up.
 #pragma once
 
 #include <QPointer>

@@ -8,6 +8,7 @@
 #include "Corvak/MeanReversion/MeanReversionDashboardView.h"
 #include "Corvak/MeanReversion/MeanReversionSettingsView.h"
 #include "Corvak/Schwab/SchwabConnectionViews.h"
+#include "Corvak/Schwab/SchwabSetup.h"
 #include "Corvak/MainWindow.h"
 #include "Corvak/PriceAction/PriceActionViewModel.h"
 #include "Corvak/Shell/CorvakApp.h"
@@ -23,6 +24,7 @@
 
 #include "testing/TemporaryFolder.h"
 #include "testing/TemporarySettings.h"
+#include "testing/VisibleWidgets.h"
 #include "testing/WaitUntil.h"
 
 #include <QAction>
@@ -121,6 +123,28 @@ TEST_F(ShellWindowTest, SectionsBackForwardAndLinksDriveTheWindow) {
     EXPECT_EQ(shownSection(shell), AppSection::straddleStrangle);
     EXPECT_EQ(QSettings().value(WindowRoot::settingsKey(QStringLiteral("main"))).toString(),
               QStringLiteral("straddleStrangle"));
+}
+
+TEST_F(ShellWindowTest, WithoutSchwabEachTradingSectionSaysSoOnce) {
+    // A first start: no back end and no Schwab keys.
+    CorvakApp app(optionsWith());
+    MainWindow window(app);
+    window.show();
+    auto* root = window.content().windowRoot();
+    ASSERT_NE(root, nullptr);
+    const auto expected = schwabSetupText(SchwabSetup::of(app.propertyList()));
+    for (const auto section : {AppSection::optionsPicker, AppSection::liveSimulation, AppSection::priceAction,
+                               AppSection::straddleStrangle, AppSection::meanReversion, AppSection::account}) {
+        const auto name = AppSections::rawValue(section).toStdString();
+        clickSection(root->shell(), section);
+        ASSERT_EQ(shownSection(root->shell()), section) << name;
+        const auto shownNotices = [&] {
+            return Testing::visibleWidgets<SchwabNotConfiguredView>(root->shell().currentDetail());
+        };
+        ASSERT_TRUE(Testing::waitUntil([&] { return !shownNotices().isEmpty(); })) << name;
+        ASSERT_EQ(shownNotices().size(), 1) << name;
+        EXPECT_EQ(shownNotices().front()->descriptionText(), expected) << name;
+    }
 }
 
 TEST_F(ShellWindowTest, SidebarRowsShowTheirSectionSymbols) {

@@ -10,6 +10,7 @@
 #include "Corvak/Persistence/PersistenceController.h"
 #include "Corvak/Schwab/SchwabAuthService.h"
 #include "Corvak/Schwab/SchwabConnection.h"
+#include "Corvak/Schwab/SchwabSetup.h"
 #include "Corvak/Shell/MainWindowContent.h"
 #include "Corvak/Shell/PagePermissions.h"
 #include "Corvak/Shell/PersistenceStoreStatus.h"
@@ -35,6 +36,8 @@ namespace {
 using namespace std::chrono_literals;
 
 } // namespace
+
+const QString ScreenFixture::defaultSettingsFile = QStringLiteral("~/.config/Corvak/Info.json");
 
 const Clock::Instant ScreenFixture::fixedTime =
     *Coding::parseIso8601("2025-06-13T16:00:00Z", Coding::FractionalSeconds::forbidden);
@@ -74,11 +77,14 @@ ScreenFixture::ScreenFixture() {
 ScreenFixture::~ScreenFixture() = default;
 
 Corvak::CorvakApp::Options ScreenFixture::appOptions(bool withPeers) {
+    return appOptions(withPeers ? m_peers->environment() : QProcessEnvironment());
+}
+
+Corvak::CorvakApp::Options ScreenFixture::appOptions(const QProcessEnvironment& environment) {
     Corvak::CorvakApp::Options options;
     options.testHost = false;
-    // The compiled-in defaults and the peers' settings; no user overlay.
-    options.propertyList = AppInfo::PropertyList::load(QStringLiteral(":/Info.json"), QString(),
-                                                       withPeers ? m_peers->environment() : QProcessEnvironment());
+    // The compiled-in defaults and the given settings; no user overlay.
+    options.propertyList = AppInfo::PropertyList::load(QStringLiteral(":/Info.json"), QString(), environment);
     Corvak::BackendSession::Options session;
     session.secretStore = std::make_shared<OAuth::MemorySecretStore>();
     session.clock = &m_clock;
@@ -171,6 +177,29 @@ std::unique_ptr<QWidget> ScreenFixture::windowAt(Corvak::CorvakApp& app, Corvak:
             root->navigation().setSelectedSection(section);
         }
     }
+    settle();
+    return window;
+}
+
+std::unique_ptr<QWidget> ScreenFixture::withoutSchwabWindow(Corvak::AppSection section, BackendSwitch backend) {
+    auto& app = m_withoutSchwabApps[backend];
+    if (!app) {
+        QProcessEnvironment environment;
+        if (backend == BackendSwitch::on) {
+            environment = m_peers->environment();
+            environment.remove(QStringLiteral("SCHWAB_CLIENT_ID"));
+            environment.remove(QStringLiteral("SCHWAB_CALLBACK_URL"));
+        }
+        app = std::make_unique<Corvak::CorvakApp>(appOptions(environment));
+        if (backend == BackendSwitch::on) {
+            signInDemoUser(*app);
+        }
+    }
+    auto window = windowAt(*app, section);
+    // The settings file as a user's home shows it, not the fixture's temporary folder.
+    auto setup = Corvak::SchwabSetup::of(app->propertyList());
+    setup.settingsFile = defaultSettingsFile;
+    Corvak::setSchwabSetup(window.get(), setup);
     settle();
     return window;
 }

@@ -40,6 +40,8 @@ class ScreenFixture {
 public:
     // Friday 13 June 2025, 12:00 in New York: a session in progress.
     static const Clock::Instant fixedTime;
+    // The user's settings file as the Schwab setup text names it in a home folder.
+    static const QString defaultSettingsFile;
 
     ScreenFixture();
     ~ScreenFixture();
@@ -64,6 +66,12 @@ public:
     std::unique_ptr<QWidget> mainWindow(Corvak::AppSection section);
     // A main window of the demonstration mode (title and banner) at `section`.
     std::unique_ptr<QWidget> demoWindow(Corvak::AppSection section);
+    // A main window at `section` of an app without Schwab app keys: with the
+    // back end off, as a first plain start has it, or with the back end on
+    // and the demo user signed in. The Schwab setup text names the settings
+    // file as defaultSettingsFile.
+    enum class BackendSwitch { off, on };
+    std::unique_ptr<QWidget> withoutSchwabWindow(Corvak::AppSection section, BackendSwitch backend);
     // A main window of an app whose user is signed out: the sign-in gate.
     std::unique_ptr<QWidget> signedOutWindow();
     // A main window whose main store cannot be opened: the recovery screen.
@@ -80,6 +88,8 @@ public:
 
 private:
     Corvak::CorvakApp::Options appOptions(bool withPeers);
+    // The options of an app whose property list holds `environment` over the defaults.
+    Corvak::CorvakApp::Options appOptions(const QProcessEnvironment& environment);
     // Signs the demo user in to `app`; false when that fails.
     bool signInDemoUser(Corvak::CorvakApp& app);
     // A main window of `app` at `section`, as a relaunch opens it.
@@ -98,6 +108,7 @@ private:
     std::unique_ptr<Corvak::CorvakApp> m_demoApp;
     std::map<QString, std::pair<std::unique_ptr<Corvak::CorvakApp>, std::unique_ptr<Corvak::MainWindow>>> m_roleApps;
     std::unique_ptr<Corvak::CorvakApp> m_signedOutApp;
+    std::map<BackendSwitch, std::unique_ptr<Corvak::CorvakApp>> m_withoutSchwabApps;
     std::unique_ptr<Corvak::CorvakStorage> m_brokenStorage;
     std::unique_ptr<Corvak::CorvakApp> m_brokenStoreApp;
 };

@@ -58,5 +58,6 @@ void registerThemedContainerScreens(ScreenRegistry& screens);
 void registerThemedPresentationScreens(ScreenRegistry& screens);
 void registerDeveloperPageScreens(ScreenRegistry& screens);
 void registerDeveloperToolScreens(ScreenRegistry& screens);
+void registerNoSchwabScreens(ScreenRegistry& screens);
 
 } // namespace Screens

@@ -18,6 +18,7 @@
 #include "platform/Clock/ManualClock.h"
 #include "testing/WaitUntil.h"
 #include "Corvak/Schwab/SchwabConnectionViews.h"
+#include "Corvak/Schwab/SchwabSetup.h"
 #include "Corvak/MainWindow.h"
 #include "Corvak/Shell/FeatureSectionPicker.h"
 #include "PeloxDesignSystem/WidgetGauges.h"
@@ -266,6 +267,8 @@ void registerScreens(ScreenRegistry& screens) {
     screens.add(QStringLiteral("main-algorithmLibrary"), main, section(AppSection::algorithmLibrary));
     screens.add(QStringLiteral("main-termLibrary"), main, section(AppSection::termLibrary));
     screens.add(QStringLiteral("main-features"), main, section(AppSection::features));
+    // The trading sections of an app without Schwab app keys.
+    registerNoSchwabScreens(screens);
 
     // The other windows, and what stands in front of the main window's content.
     screens.add(QStringLiteral("demo"), main, [](ScreenFixture& f) { return f.demoWindow(AppSection::optionsPicker); });
@@ -283,8 +286,12 @@ void registerScreens(ScreenRegistry& screens) {
                 schwabView<Corvak::SchwabConnectionStatusView>(State::connected));
     screens.add(QStringLiteral("schwab-status-not-connected"), {720, 220},
                 schwabView<Corvak::SchwabConnectionStatusView>(State::notConnected));
-    screens.add(QStringLiteral("schwab-not-configured"), {720, 260},
-                [](ScreenFixture& f) { return f.panel([](QWidget* parent) { return new Corvak::SchwabNotConfiguredView(parent); }); });
+    screens.add(QStringLiteral("schwab-not-configured"), {720, 300}, [](ScreenFixture& f) {
+        // As a first start shows it: no Schwab keys and the back end off.
+        auto panel = f.panel([](QWidget* parent) { return new Corvak::SchwabNotConfiguredView(parent); });
+        Corvak::setSchwabSetup(panel.get(), {true, true, true, ScreenFixture::defaultSettingsFile});
+        return panel;
+    });
 
     // The card grid: a sample dashboard of catalog cards, as shown and while editing.
     screens.add(QStringLiteral("card-grid"), main, [](ScreenFixture& f) {

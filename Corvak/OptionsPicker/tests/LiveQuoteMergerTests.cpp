@@ -92,12 +92,16 @@ TEST(LiveQuoteMergerTests, InPlaceMergesMatchFreshMergesTickAfterTick) {
         {"the stream emptied", {}},
         {"quoted again", liveOf({tick(far, 1.1, 7)}, 502.0)},
     };
-    for (const auto& start : {std::optional<StreamerSnapshot>(chain()), std::optional<StreamerSnapshot>()}) {
-        LiveQuoteMerger merger;
-        merger.setChain(start);
-        for (const auto& step : steps) {
-            const auto expected = Corvak::mergeLiveQuotes(start, step.live, "SPY");
-            expectSame(merger.merge(step.live, "SPY"), expected, std::string(step.name) + (start ? "" : " (no chain)"));
+    using Side = std::optional<OptionsExpressionKit::PutCallSide>;
+    for (const Side side : {Side(), Side(OptionsExpressionKit::PutCallSide::call), Side(OptionsExpressionKit::PutCallSide::put)}) {
+        for (const auto& start : {std::optional<StreamerSnapshot>(chain()), std::optional<StreamerSnapshot>()}) {
+            LiveQuoteMerger merger;
+            merger.setChain(start);
+            for (const auto& step : steps) {
+                const auto expected = Corvak::mergeLiveQuotes(start, step.live, "SPY", side);
+                expectSame(merger.merge(step.live, "SPY", side), expected,
+                           std::string(step.name) + (start ? "" : " (no chain)") + (side ? " (one side)" : ""));
+            }
         }
     }
 }

@@ -6,6 +6,7 @@
 #include "platform/Coding/Json.h"
 
 #include <QByteArray>
+#include <QString>
 
 namespace OptionsPickerTest {
 
@@ -21,17 +22,19 @@ inline Json contract(const char* symbol, double strike, double delta) {
                 {"totalVolume", 900}, {"openInterest", 2500}};
 }
 
-// Two calls (one near the money, one 6 % away) and a put, expiring 21 June 2024.
-inline QByteArray chainBody() {
+// Two calls (one near the money, one 6 % away) and a put, expiring 21 June
+// 2024. As the broker does, a request for one contract type ("CALL", "PUT")
+// gets only that side's map.
+inline QByteArray chainBody(const QString& contractType = QStringLiteral("ALL")) {
     Json calls{{"2024-06-21:7", Json{{"505.0", Json::array({contract(nearCall, 505, 0.5)})},
                                      {"530.0", Json::array({contract(farCall, 530, 0.5)})}}}};
     Json puts{{"2024-06-21:7", Json{{"495.0", Json::array({contract(nearPut, 495, -0.5)})}}}};
-    return QByteArray::fromStdString(Json{{"symbol", "SPY"},
-                                          {"status", "SUCCESS"},
-                                          {"underlyingPrice", 500.0},
-                                          {"callExpDateMap", calls},
-                                          {"putExpDateMap", puts}}
-                                         .dump());
+    Json body{{"symbol", "SPY"}, {"status", "SUCCESS"}, {"underlyingPrice", 500.0}};
+    if (contractType != QLatin1String("PUT"))
+        body["callExpDateMap"] = calls;
+    if (contractType != QLatin1String("CALL"))
+        body["putExpDateMap"] = puts;
+    return QByteArray::fromStdString(body.dump());
 }
 
 // Each failed status of a chain request with the text the user reads.

@@ -25,7 +25,9 @@ void BrokerServicesTest::SetUp() {
     }
     chains = makeOptionChainService(auth.get());
     ASSERT_TRUE(chains);
-    schwab.chains = [](const Testing::RecordedRequest&) { return HttpResponse::json(chainBody()); };
+    schwab.chains = [](const Testing::RecordedRequest& request) {
+        return HttpResponse::json(chainBody(request.queryValue(QStringLiteral("contractType"))));
+    };
 }
 
 CaptureManagerTest::CaptureManagerTest() = default;

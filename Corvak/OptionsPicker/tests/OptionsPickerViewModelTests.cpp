@@ -69,8 +69,9 @@ TEST_F(OptionsPickerViewModelTest, AnalysisLoadsBothChainsScoresAndStreams) {
     ASSERT_TRUE(model->putChain());
     EXPECT_EQ(model->putChain()->groups.size(), 1u);
     ASSERT_TRUE(model->chainSnapshot());
-    EXPECT_EQ(model->chainSnapshot()->options.size(), 3u);
-    EXPECT_TRUE(model->diagnostics().startsWith("Chain: 3 contracts, spot=$500.00"));
+    // The scored snapshot is the near chain of the side: the two calls.
+    EXPECT_EQ(model->chainSnapshot()->options.size(), 2u);
+    EXPECT_TRUE(model->diagnostics().startsWith("Chain: 2 contracts, spot=$500.00"));
     EXPECT_TRUE(model->recommendation());
     EXPECT_TRUE(model->recommendationDisplay());
     ASSERT_TRUE(model->scoringTask);
@@ -172,9 +173,12 @@ TEST_F(OptionsPickerViewModelTest, ACancelledAnalysisSubscribesNothing) {
 TEST_F(OptionsPickerViewModelTest, ScoringMergesTheAnalysedSymbolsQuotesUntilCancelled) {
     analyzeAndWait(QStringLiteral("SPY"));
     ASSERT_TRUE(Testing::waitUntil([&] { return streaming->state().kind == Corvak::StreamerConnectionState::Kind::connected; }));
+    // The put streams too (the picker streams the whole chain, and other
+    // screens hold what they show), but the calls are what is scored.
     schwab.sendData(QStringLiteral("LEVELONE_OPTIONS"), {Json{{"key", nearCall}, {"2", 2.0}, {"3", 2.2}},
+                                                         Json{{"key", nearPut}, {"2", 3.0}, {"3", 3.05}},
                                                          Json{{"key", "QQQ   240621C00400000"}, {"2", 1.0}}});
-    ASSERT_TRUE(Testing::waitUntil([&] { return !streaming->currentSnapshot().options.empty(); }));
+    ASSERT_TRUE(Testing::waitUntil([&] { return streaming->currentSnapshot().options.contains(nearPut); }));
 
     clock.advance(2500ms);
     ASSERT_TRUE(Testing::waitUntil([&] {
@@ -183,6 +187,9 @@ TEST_F(OptionsPickerViewModelTest, ScoringMergesTheAnalysedSymbolsQuotesUntilCan
         return found != options.end() && found->second.bid == 2.0;
     }));
     EXPECT_FALSE(model->liveSnapshot().options.contains("QQQ   240621C00400000"));
+    EXPECT_FALSE(model->liveSnapshot().options.contains(nearPut));
+    for (const auto& [symbol, tick] : model->liveSnapshot().options)
+        EXPECT_EQ(symbol.at(12), 'C') << symbol;
     // The chain's greeks stay.
     EXPECT_EQ(model->liveSnapshot().options.at(nearCall).delta, 0.5);
 

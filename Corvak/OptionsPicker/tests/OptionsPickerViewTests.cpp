@@ -9,6 +9,7 @@
 #include "Corvak/OptionsPicker/OpenInterestTabView.h"
 #include "Corvak/OptionsPicker/OptionChainTreeModel.h"
 #include "Corvak/OptionsPicker/OptionsPickerRootView.h"
+#include "Corvak/Schwab/SchwabConnectionViews.h"
 #include "Corvak/OptionsPicker/tests/UsEnglishLocale.h"
 #include "testing/WaitUntil.h"
 
@@ -52,7 +53,9 @@ SchwabKit::SchwabOptionChainResponse chain() {
 
 TEST_F(OptionsPickerViewTests, WithoutAConnectionTheGateShows) {
     OptionsPickerRootView view(static_cast<Corvak::SchwabConnection*>(nullptr));
-    EXPECT_TRUE(view.findChild<QWidget*>(QStringLiteral("optionsPickerGate")));
+    auto* gate = view.findChild<Corvak::SchwabConnectionGate*>(QStringLiteral("optionsPickerGate"));
+    ASSERT_TRUE(gate);
+    EXPECT_EQ(gate->showing(), Corvak::SchwabConnectionGate::Showing::notConfigured);
     EXPECT_FALSE(view.findChild<QTabWidget*>(QStringLiteral("optionsPickerTabs")));
     EXPECT_FALSE(view.model());
 }

@@ -164,6 +164,37 @@ TEST(PickerSnapshotTests, LiveQuotesMergeOnlyForTheAnalysedUnderlying) {
     EXPECT_TRUE(other.options.contains(foreign));
 }
 
+// The stream carries what every screen holds: scoring one side takes live
+// quotes of that side only, so a put never stands among the calls.
+TEST(PickerSnapshotTests, LiveQuotesOfTheOtherSideStayOut) {
+    using OptionsExpressionKit::PutCallSide;
+    const struct {
+        const char* symbol;
+        std::optional<PutCallSide> side;
+        bool of;
+    } cases[] = {
+        {"SPY   250124C00500000", std::nullopt, true},  {"SPY   250124C00500000", PutCallSide::call, true},
+        {"SPY   250124C00500000", PutCallSide::put, false}, {"SPY   250124P00500000", PutCallSide::put, true},
+        {"SPY   250124P00500000", PutCallSide::call, false}, {"QQQ   250124P00500000", PutCallSide::put, false},
+        {"SPY", PutCallSide::call, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Corvak::isOptionOf(c.symbol, "SPY", c.side), c.of) << c.symbol;
+    }
+
+    const std::string call = "SPY   250124C00500000";
+    const std::string put = "SPY   250124P00497000";
+    StreamerSnapshot live;
+    live.options[call].symbol = call;
+    live.options[put].symbol = put;
+    const auto calls = mergeLiveQuotes(std::nullopt, live, "SPY", PutCallSide::call);
+    EXPECT_TRUE(calls.options.contains(call));
+    EXPECT_FALSE(calls.options.contains(put));
+    const auto puts = mergeLiveQuotes(std::nullopt, live, "SPY", PutCallSide::put);
+    EXPECT_EQ(puts.options.size(), 1u);
+    EXPECT_TRUE(puts.options.contains(put));
+}
+
 TEST(PickerSnapshotTests, DiagnosticsExplainThePickOrItsAbsence) {
     OptionsExpressionKit::OptionRecommendation pick;
     pick.best.symbol = "SPY   250124C00500000";

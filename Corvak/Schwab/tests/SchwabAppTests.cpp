@@ -11,6 +11,7 @@
 #include "Corvak/Schwab/SchwabConnection.h"
 #include "Corvak/Schwab/SchwabConnectionPanel.h"
 #include "Corvak/Schwab/SchwabConnectionViews.h"
+#include "Corvak/Schwab/SchwabSetup.h"
 #include "Corvak/Schwab/SchwabWindowNotices.h"
 #include "Corvak/Shell/CorvakApp.h"
 #include "Corvak/Shell/MainShellView.h"
@@ -25,6 +26,7 @@
 #include "testing/FakeSchwab/FakeSchwab.h"
 #include "testing/TemporaryFolder.h"
 #include "testing/TemporarySettings.h"
+#include "testing/VisibleWidgets.h"
 #include "testing/WaitUntil.h"
 
 #include <QPushButton>
@@ -267,7 +269,14 @@ TEST_F(SchwabAppTest, WithoutAClientIdTheAccountSectionSaysSchwabIsNotSetUp) {
     auto* panel = accountPanel(*root);
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->showsNotConfigured());
-    EXPECT_NE(panel->findChild<SchwabNotConfiguredView*>(), nullptr);
+    // The section's gate says it once; the panel above it stays out of the way.
+    EXPECT_TRUE(panel->isHidden());
+    const auto shownNotices = [&] {
+        return Testing::visibleWidgets<SchwabNotConfiguredView>(root->shell().currentDetail());
+    };
+    ASSERT_TRUE(Testing::waitUntil([&] { return !shownNotices().isEmpty(); }));
+    ASSERT_EQ(shownNotices().size(), 1);
+    EXPECT_EQ(shownNotices().front()->descriptionText(), schwabSetupText(SchwabSetup::of(app.propertyList())));
     EXPECT_EQ(root->shell().findChild<SchwabWindowNotices*>(), nullptr);
     // A Schwab callback has nowhere to go and is dropped.
     EXPECT_EQ(app.router().handleOpenURL(QUrl(QStringLiteral("corvak://schwab/callback?state=s&code=c"))),

@@ -3,6 +3,7 @@
 #include "SchwabTestSupport.h"
 
 #include "Corvak/Schwab/SchwabConnectionViews.h"
+#include "Corvak/Schwab/SchwabSetup.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -75,6 +76,23 @@ TEST_F(SchwabViewTest, WithoutAServiceOnlyRequiredFeaturesAreBlocked) {
     EXPECT_EQ(required.showing(), Showing::notConfigured);
     EXPECT_EQ(live.showing(), Showing::content);
     EXPECT_EQ(live.banner(), nullptr);
+}
+
+TEST(SchwabNotConfiguredView, FollowsTheSetupOfItsWindow) {
+    QWidget window;
+    Corvak::SchwabSetup setup{true, false, false, QStringLiteral("~/.config/Corvak/Info.json")};
+    Corvak::setSchwabSetup(&window, setup);
+    auto* view = new Corvak::SchwabNotConfiguredView(&window);
+    EXPECT_EQ(view->descriptionText(), Corvak::schwabSetupText(setup));
+    setup = {false, false, true, QStringLiteral("~/.config/Corvak/Info.json")};
+    Corvak::setSchwabSetup(&window, setup);
+    EXPECT_EQ(view->descriptionText(), Corvak::schwabSetupText(setup));
+    // Moved into another window, it reads that window's setup.
+    QWidget other;
+    const Corvak::SchwabSetup otherSetup{true, true, true, QStringLiteral("/srv/corvak/Info.json")};
+    Corvak::setSchwabSetup(&other, otherSetup);
+    view->setParent(&other);
+    EXPECT_EQ(view->descriptionText(), Corvak::schwabSetupText(otherSetup));
 }
 
 TEST_F(SchwabViewTest, TheBannerNamesEachStatesAction) {

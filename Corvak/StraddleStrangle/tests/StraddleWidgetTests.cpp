@@ -28,7 +28,9 @@ TEST(StraddleWidgetTests, WithoutSchwabTheScreenShowsNotConfiguredAndMakesNoHold
     StraddleFeatureView view(nullptr, &store);
     EXPECT_EQ(view.model(), nullptr);
     EXPECT_EQ(store.straddle(), nullptr);
-    EXPECT_NE(view.findChild<SchwabNotConfiguredView*>(), nullptr);
+    auto* gate = view.findChild<SchwabConnectionGate*>(QStringLiteral("straddleGate"));
+    ASSERT_NE(gate, nullptr);
+    EXPECT_EQ(gate->showing(), SchwabConnectionGate::Showing::notConfigured);
 }
 
 TEST(StraddleWidgetTests, RunButtonStartsABacktestThatReportsAMissingMarketDataService) {

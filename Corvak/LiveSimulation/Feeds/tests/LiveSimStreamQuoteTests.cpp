@@ -32,9 +32,10 @@ TEST_F(LiveStreamTest, TheStreamedQuoteMovesTheCurrentBarAndOpensTheNextOne) {
     EXPECT_TRUE(take().empty());
 
     // 16:01:00: the minute-old bars are fetched again (they lack the minute
-    // built from quotes, which stays), and a quote without a last price opens
-    // the next minute at its bid.
-    sendQuote(Json{{"key", "SPY"}, {"1", 99.8}, {"2", 100.2}});
+    // built from quotes, which stays), and a quote whose last price is 0
+    // opens the next minute at its bid. (An update without field 3 keeps the
+    // last price held: the broker sends only what changed.)
+    sendQuote(Json{{"key", "SPY"}, {"1", 99.8}, {"2", 100.2}, {"3", 0.0}});
     nextCycle();
     yielded = take();
     ASSERT_EQ(yielded.size(), 1u);
