@@ -1,5 +1,6 @@
-// Wiring of the launch sheet, its forms and the algorithm detail page: what a
-// click or an edit changes in the coordinator, and which page a state shows.
+// Wiring of the launch sheet, its forms, the algorithm detail page and the
+// reports document: what a click or an edit changes in the coordinator, and
+// which page a state shows.
 #include "AlgorithmStudioFixture.h"
 
 #include "Corvak/AlgorithmStudio/AlgorithmBacktestForm.h"
