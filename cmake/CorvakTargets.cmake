@@ -26,9 +26,12 @@ endif()
 # any). Every target gets them, the precompiled header holders too (GCC takes a
 # precompiled header only when it was built with the same flags), and programs
 # link the sanitizers' run-time. scripts/test-sanitized builds and tests this way.
+# CORVAK_SANITIZED_BUILD is defined in such a build, so tests can give the
+# slower instrumented code longer to reach what they wait for.
 set(CORVAK_SANITIZERS "" CACHE STRING "Sanitizers every target is built with, as -fsanitize takes them (empty: none)")
 if(CORVAK_SANITIZERS)
   add_compile_options(-fsanitize=${CORVAK_SANITIZERS} -fno-omit-frame-pointer)
+  add_compile_definitions(CORVAK_SANITIZED_BUILD=1)
   add_link_options(-fsanitize=${CORVAK_SANITIZERS} -fno-omit-frame-pointer)
 endif()
 

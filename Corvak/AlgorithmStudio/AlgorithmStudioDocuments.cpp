@@ -8,14 +8,15 @@
 #include "PDFLayoutEngine/Gallery/ReportPDFExportDialog.h"
 #include "Corvak/AlgorithmStudio/StudioParts.h"
 #include "PeloxPatternKit/Widgets/SummaryWidget.h"
+#include "PeloxPatternKit/Widgets/WidgetSpinner.h"
 #include "platform/Concurrency/RunOnWorker.h"
 #include "platform/Symbols/SymbolLiteral.h"
+#include "platform/Symbols/Symbols.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QPushButton>
-#include <QTextEdit>
 #include <QVBoxLayout>
 
 namespace Corvak {
@@ -38,17 +39,6 @@ QVBoxLayout* ownLayout(QWidget* owner) {
     auto* layout = new QVBoxLayout(owner);
     layout->setContentsMargins(0, 0, 0, 0);
     return layout;
-}
-
-// A Markdown text shown read-only; links are not followed from here.
-QTextEdit* markdownText(const std::string& markdown, QWidget* parent) {
-    auto* text = new QTextEdit(parent);
-    text->setObjectName(QStringLiteral("reportText"));
-    text->setReadOnly(true);
-    text->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    text->setMarkdown(QString::fromStdString(markdown));
-    text->setMinimumHeight(320);
-    return text;
 }
 
 } // namespace
@@ -178,8 +168,52 @@ void AlgorithmComparisonDocumentView::show(const std::vector<RunRef>& runs, cons
 
 // The reports document.
 
+namespace {
+
+ReportSource runSource(const AlgorithmRunRecord& run) {
+    const bool rebuildable = run.summaryData && runKindFromStored(run.runKindRaw) != AlgorithmRunKind::stockResearch;
+    return {run.title, run.reportMarkdownPath, run.reportPDFPath, rebuildable};
+}
+
+ReportSource comparisonSource(const AlgorithmComparisonRecord& comparison) {
+    return {comparison.title, comparison.reportMarkdownPath, comparison.reportPDFPath, false};
+}
+
+QWidget* placeholder(const ReportPlaceholder& shown, const QString& name, QWidget* parent) {
+    auto* widget = studioEmptyState(studioText(shown.title), studioText(shown.symbol), studioText(shown.description), parent);
+    widget->setObjectName(name);
+    widget->setMinimumHeight(shown.minimumHeight);
+    return widget;
+}
+
+// The report's Markdown source as plain text in the monospaced body font, or
+// a spinner while it is read, or the placeholder of a missing report.
+QWidget* reportBodyWidget(const ReportBody& body, QWidget* parent) {
+    switch (body.kind) {
+    case ReportBody::Kind::loading: {
+        auto* loading = new QWidget(parent);
+        loading->setObjectName(QStringLiteral("reportLoading"));
+        loading->setMinimumHeight(120);
+        auto* layout = new QVBoxLayout(loading);
+        layout->addWidget(new PeloxPatternKit::WidgetSpinner(QStringLiteral("Reading the report"), loading), 0,
+                          Qt::AlignCenter);
+        return loading;
+    }
+    case ReportBody::Kind::placeholder: return placeholder(*body.placeholder, QStringLiteral("reportMissing"), parent);
+    case ReportBody::Kind::text: break;
+    }
+    auto* text = studioLabel(studioText(body.text), FontRole::body, ColorRole::primaryText, parent, true);
+    text->setObjectName(QStringLiteral("reportText"));
+    text->setMonospaced(true);
+    text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    text->setContentsMargins(0, 8, 0, 8);
+    return text;
+}
+
+} // namespace
+
 AlgorithmReportsDocumentView::AlgorithmReportsDocumentView(QWidget* parent)
-    : QWidget(parent), m_choosePath(PDFLayoutEngine::choosePDFSavePath) {
+    : Themed<QWidget>(parent), m_choosePath(PDFLayoutEngine::choosePDFSavePath), m_openPath(openStoredPath) {
     setObjectName(QStringLiteral("reportsDocument"));
     ownLayout(this);
 }
@@ -189,78 +223,87 @@ void AlgorithmReportsDocumentView::show(const std::optional<RunRef>& run, const 
     m_run = run;
     m_runReport = runReport;
     m_comparison = comparison;
-    const auto path = comparison ? (*comparison)->reportMarkdownPath : std::nullopt;
-    if (path != m_comparisonReportPath) {
-        // The comparison's report is read off the UI thread; a read that a
-        // newer selection overtook is dropped.
-        m_comparisonReportPath = path;
-        m_comparisonReport.clear();
-        m_load.start([this, path, self = QPointer(this)](Concurrency::CancellationToken token) -> QCoro::Task<> {
-            auto work = [path] { return readTextFile(path); };
-            auto text = co_await Concurrency::runOnWorker(std::move(work), token);
-            if (token.isCancelled() || !self || !text) co_return;
-            m_comparisonReport = std::move(*text);
-            rebuild();
-        });
+    const auto key = comparison ? reportLoadKey((*comparison)->id, (*comparison)->reportMarkdownPath, (*comparison)->updatedAt)
+                                : std::string();
+    if (key != m_loadKey) {
+        // Another comparison, another path or a rebuilt report: read it again
+        // off the UI thread, showing the spinner meanwhile; a read that a
+        // newer one overtook is dropped.
+        m_loadKey = key;
+        m_comparisonReport.reset();
+        m_load.cancel();
+        if (!comparison) {
+            m_comparisonReport = std::string();
+        } else {
+            const auto path = (*comparison)->reportMarkdownPath;
+            m_load.start([this, path, self = QPointer(this)](Concurrency::CancellationToken token) -> QCoro::Task<> {
+                auto work = [path] { return readTextFile(path); };
+                auto text = co_await Concurrency::runOnWorker(std::move(work), token);
+                if (token.isCancelled() || !self || !text) co_return;
+                m_comparisonReport = std::move(*text);
+                rebuild();
+            });
+        }
     }
     rebuild();
+}
+
+void AlgorithmReportsDocumentView::themeDidChange() {
+    Themed<QWidget>::themeDidChange();
+    if (m_regenerate) m_regenerate->setIcon(symbolIcon(m_regenerateSymbol));
+}
+
+QIcon AlgorithmReportsDocumentView::symbolIcon(const std::string& symbol) const {
+    return Symbols::icon(studioText(symbol), theme().color(ColorRole::primaryText));
+}
+
+QWidget* AlgorithmReportsDocumentView::button(const ReportButton& shown, QWidget* parent) {
+    auto* button = new QPushButton(studioText(shown.title), parent);
+    if (!shown.symbol.empty()) button->setIcon(symbolIcon(shown.symbol));
+    switch (shown.action) {
+    case ReportAction::regenerate:
+        button->setObjectName(QStringLiteral("regenerateReportButton"));
+        connect(button, &QPushButton::clicked, this, [this, run = *m_run] { emit regenerateReport(run); });
+        m_regenerate = button;
+        m_regenerateSymbol = shown.symbol;
+        break;
+    case ReportAction::openMarkdown:
+    case ReportAction::openPDF:
+        button->setObjectName(shown.action == ReportAction::openPDF ? QStringLiteral("openReportPDFButton")
+                                                                    : QStringLiteral("openReportMarkdownButton"));
+        connect(button, &QPushButton::clicked, this, [this, path = shown.path] { m_openPath(path); });
+        break;
+    case ReportAction::exportPDF:
+        button->setObjectName(QStringLiteral("exportReportPDFButton"));
+        connect(button, &QPushButton::clicked, this, [this, run = *m_run] {
+            // The report as Regenerate writes it, laid out afresh for the chosen file.
+            auto document = AlgorithmReportService::runPDFDocument(*run, decodeRunSummary(run->summaryData->view()));
+            const QString name =
+                QString::fromStdString(run->title).replace(QLatin1Char('/'), QLatin1Char('-')) + QStringLiteral(".pdf");
+            PDFLayoutEngine::exportReportPDF(this, std::move(document.sections), std::move(document.config), name,
+                                             m_choosePath);
+        });
+        break;
+    }
+    return button;
 }
 
 void AlgorithmReportsDocumentView::rebuild() {
     QVBoxLayout* column = nullptr;
     auto* content = replacePage(this, m_page, column, QStringLiteral("reportsPage"));
-    if (!m_run && !m_comparison) {
-        column->addWidget(studioEmptyState(QStringLiteral("No Reports"), "doc.text"_symbol,
-                                           QStringLiteral("Select a run or comparison with a report."), content));
-        column->addStretch(1);
-        return;
-    }
-    if (m_run) {
+    const auto page =
+        reportsPage(m_run ? std::optional(runSource(**m_run)) : std::nullopt, m_runReport,
+                    m_comparison ? std::optional(comparisonSource(**m_comparison)) : std::nullopt, m_comparisonReport);
+    if (page.placeholder) column->addWidget(placeholder(*page.placeholder, QStringLiteral("noReports"), content));
+    for (const auto& section : page.sections) {
         QVBoxLayout* rows = nullptr;
-        column->addWidget(studioSection(QStringLiteral("Run Report"), "doc.text"_symbol, content, rows));
-        rows->addWidget(studioLabel(QString::fromStdString((*m_run)->title), FontRole::headline, ColorRole::primaryText, content));
-        if (m_runReport && !m_runReport->empty()) {
-            rows->addWidget(markdownText(*m_runReport, content));
-        } else {
-            rows->addWidget(studioLabel(QStringLiteral("This run has no report yet."), FontRole::body,
-                                        ColorRole::secondaryText, content));
-        }
+        auto* box = studioSection(studioText(section.title), studioText(section.symbol), content, rows);
+        column->addWidget(box);
         auto* buttons = new QHBoxLayout;
-        if ((*m_run)->reportMarkdownPath)
-            buttons->addWidget(openPathButton(QStringLiteral("Open Markdown Report"), *(*m_run)->reportMarkdownPath, content));
-        if ((*m_run)->reportPDFPath)
-            buttons->addWidget(openPathButton(QStringLiteral("Open PDF Report"), *(*m_run)->reportPDFPath, content));
-        if ((*m_run)->summaryData && runKindFromStored((*m_run)->runKindRaw) != AlgorithmRunKind::stockResearch) {
-            auto* regenerate = new QPushButton(QStringLiteral("Regenerate Report"), content);
-            regenerate->setObjectName(QStringLiteral("regenerateReportButton"));
-            connect(regenerate, &QPushButton::clicked, this, [this, run = *m_run] { emit regenerateReport(run); });
-            buttons->addWidget(regenerate);
-            auto* exportPDF = new QPushButton(QStringLiteral("Export PDF\u2026"), content);
-            exportPDF->setObjectName(QStringLiteral("exportReportPDFButton"));
-            connect(exportPDF, &QPushButton::clicked, this, [this, run = *m_run] {
-                // The report as Regenerate Report writes it, laid out afresh for the chosen file.
-                auto document = AlgorithmReportService::runPDFDocument(*run, decodeRunSummary(run->summaryData->view()));
-                const QString name = QString::fromStdString(run->title).replace(QLatin1Char('/'), QLatin1Char('-')) +
-                                     QStringLiteral(".pdf");
-                PDFLayoutEngine::exportReportPDF(this, std::move(document.sections), std::move(document.config), name,
-                                                 m_choosePath);
-            });
-            buttons->addWidget(exportPDF);
-        }
+        for (const auto& shown : section.buttons) buttons->addWidget(button(shown, content));
         buttons->addStretch(1);
         rows->addLayout(buttons);
-    }
-    if (m_comparison) {
-        QVBoxLayout* rows = nullptr;
-        column->addWidget(studioSection(QStringLiteral("Comparison Report"), "arrow.left.arrow.right"_symbol, content, rows));
-        rows->addWidget(studioLabel(QString::fromStdString((*m_comparison)->title), FontRole::headline,
-                                    ColorRole::primaryText, content));
-        if (!m_comparisonReport.empty()) {
-            rows->addWidget(markdownText(m_comparisonReport, content));
-        } else {
-            rows->addWidget(studioLabel(QStringLiteral("This comparison has no report yet."), FontRole::body,
-                                        ColorRole::secondaryText, content));
-        }
+        rows->addWidget(reportBodyWidget(section.body, content));
     }
     column->addStretch(1);
 }

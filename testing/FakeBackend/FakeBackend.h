@@ -9,11 +9,14 @@
 // "/realtime/v1/websocket".
 //
 // It reads requests as the real servers do: a "+" in a query is a space,
-// HEAD answers as GET without the body, a read's "Range" header narrows the
-// rows its offset and limit ask for, a counted read that is part of the total
-// answers 206, a filter on a column the table does not have is refused (400,
-// "42703"), and a bulk write whose rows differ in keys is refused unless
-// "columns" names them.
+// HEAD answers as GET without the body, a GET's "Range" header narrows the
+// rows its offset and limit ask for (HEAD ignores the header), a counted read
+// that is part of the total answers 206, a range that shares no row with the
+// offset and limit or a counted read that starts past the last row is refused
+// (416, "PGRST103"), a filter on a column the table does not have is refused
+// (400, "42703"), and so is a select or an order naming one when the table's
+// columns are named (setColumns), and a bulk write whose rows differ in keys
+// is refused unless "columns" names them.
 //
 // Sessions expire by the injected clock, so a test moves a ManualClock to make
 // an access token expire. Mails the server would send are kept in an outbox
@@ -122,7 +125,8 @@ public:
 
     // Tables. A table's columns are those setColumns() names, else every key
     // its rows, column defaults and unique keys hold; a table with neither
-    // rows nor named columns takes a filter on any column.
+    // rows nor named columns takes a filter on any column. Only named columns
+    // make a select or an order of another column fail.
     void createTable(const QString& table, QList<Coding::Json> rows = {});
     void setColumns(const QString& table, const QStringList& columns);
     QList<Coding::Json> rows(const QString& table) const;

@@ -153,13 +153,20 @@ HttpResponse FakeBackend::handleRest(const RecordedRequest& request, const QStri
     }
     auto& rows = m_tables[table];
     const auto query = formItems(request);
-    // PostgreSQL refuses a condition on a column the table does not have.
+    const auto select = param(request, QStringLiteral("select"));
+    // PostgreSQL refuses a condition on a column the table does not have, and
+    // a read or a sort of one. Reads and sorts are checked only against the
+    // columns setColumns() names: a test's rows leave out the columns they
+    // hold null in, so their keys cannot tell which columns a read may name.
     if (request.method != "POST") {
-        if (const auto unknown = unknownFilterColumn(table, filterColumns(query))) {
+        QStringList named = filterColumns(query);
+        if (m_columns.contains(table)) {
+            named << selectColumns(select) << orderColumns(param(request, QStringLiteral("order")));
+        }
+        if (const auto unknown = unknownFilterColumn(table, named)) {
             return postgrestError(400, QStringLiteral("42703"), QStringLiteral("column %1.%2 does not exist").arg(table, *unknown));
         }
     }
-    const auto select = param(request, QStringLiteral("select"));
     const bool single = request.header("Accept").contains("vnd.pgrst.object+json");
     const bool reads = request.method == "GET" || request.method == "HEAD";
     if (!reads) {
@@ -314,22 +321,38 @@ HttpResponse FakeBackend::handleRest(const RecordedRequest& request, const QStri
         }
         const qint64 total = result.size();
         // The rows the query's offset and limit ask for, narrowed to those of
-        // a Range header: the server answers their intersection.
+        // a Range header: the server answers their intersection. HEAD takes
+        // no Range header, only the query's paging.
         qint64 offset = param(request, QStringLiteral("offset")).toLongLong();
         const auto limitText = param(request, QStringLiteral("limit"));
         std::optional<qint64> last;
         if (!limitText.isEmpty()) {
             last = offset + limitText.toLongLong() - 1;
         }
-        if (const auto range = rangeHeader(request)) {
+        const auto notSatisfiable = [](const QString& details) {
+            return postgrestError(416, QStringLiteral("PGRST103"), QStringLiteral("Requested range not satisfiable"), details);
+        };
+        if (const auto range = request.method == "HEAD" ? std::nullopt : rangeHeader(request)) {
             if (range->last && *range->last < range->first) {
-                return postgrestError(416, QStringLiteral("PGRST103"), QStringLiteral("Requested range not satisfiable"),
-                                      QStringLiteral("The lower boundary must be lower than or equal to the upper boundary in the Range header."));
+                return notSatisfiable(QStringLiteral(
+                    "The lower boundary must be lower than or equal to the upper boundary in the Range header."));
             }
-            offset = std::max(offset, range->first);
+            const qint64 first = std::max(offset, range->first);
+            std::optional<qint64> end = last;
             if (range->last) {
-                last = last ? std::min(*last, *range->last) : *range->last;
+                end = end ? std::min(*end, *range->last) : *range->last;
             }
+            // A header that shares no row with the query's paging asks for nothing there is.
+            if (end && *end < first && limitText != QStringLiteral("0")) {
+                return notSatisfiable({});
+            }
+            offset = first;
+            last = end;
+        }
+        // A counted read that starts past the last row asks for rows that are not there.
+        if (wantsCount && offset > total) {
+            return notSatisfiable(
+                QStringLiteral("An offset of %1 was requested, but there are only %2 rows.").arg(offset).arg(total));
         }
         QList<Json> page;
         if (!last || *last >= offset) {

@@ -235,21 +235,8 @@ const QSet<QString>& reservedParameters() {
     return names;
 }
 
-// One "column.op.value" condition of a logical filter.
-bool matchesCondition(const Json& row, const QString& condition) {
-    const auto first = condition.indexOf(u'.');
-    if (first < 0) {
-        return false;
-    }
-    const auto rest = condition.mid(first + 1);
-    const auto dot = rest.indexOf(u'.', rest.startsWith(QStringLiteral("not.")) ? 4 : 0);
-    if (dot < 0) {
-        return false;
-    }
-    return matchesOperator(row, condition.left(first), rest.left(dot), rest.mid(dot + 1));
-}
-
-// The conditions of or=(...), split at the commas outside brackets.
+// The conditions of a logical filter's list, "(a.eq.1,and(b.gt.2,c.lt.3))",
+// split at the commas outside brackets.
 QStringList logicalConditions(QString list) {
     if (list.startsWith(u'(') && list.endsWith(u')')) {
         list = list.mid(1, list.size() - 2);
@@ -274,16 +261,93 @@ QStringList logicalConditions(QString list) {
     return conditions;
 }
 
-// or=(a.eq.1,b.in.(2,3)): any of its conditions.
-bool matchesAny(const Json& row, const QString& list) {
-    const QStringList conditions = logicalConditions(list);
-    return std::any_of(conditions.begin(), conditions.end(),
-                       [&](const QString& condition) { return matchesCondition(row, condition); });
+// A logical filter: and (all of its conditions) or or (any of them), negated
+// with "not.". As a parameter its name is the operator ("and=(…)",
+// "not.or=(…)"); nested in another's list it is written "and(…)" or
+// "not.or(…)".
+struct LogicalTree {
+    bool all = false;
+    bool negate = false;
+    QString list;
+};
+
+std::optional<LogicalTree> logicalOperator(QString name) {
+    LogicalTree tree;
+    if (name.startsWith(QStringLiteral("not."))) {
+        tree.negate = true;
+        name = name.mid(4);
+    }
+    if (name == QStringLiteral("and")) {
+        tree.all = true;
+    } else if (name != QStringLiteral("or")) {
+        return std::nullopt;
+    }
+    return tree;
+}
+
+std::optional<LogicalTree> logicalParameter(const QString& key, const QString& value) {
+    auto tree = logicalOperator(key);
+    if (tree) {
+        tree->list = value;
+    }
+    return tree;
+}
+
+std::optional<LogicalTree> nestedTree(const QString& condition) {
+    const auto open = condition.indexOf(u'(');
+    if (open <= 0 || !condition.endsWith(u')')) {
+        return std::nullopt;
+    }
+    auto tree = logicalOperator(condition.left(open));
+    if (tree) {
+        tree->list = condition.mid(open);
+    }
+    return tree;
+}
+
+bool matchesTree(const Json& row, const LogicalTree& tree);
+
+// One condition of a logical filter: "column.op.value" or a nested tree.
+bool matchesCondition(const Json& row, const QString& condition) {
+    if (const auto nested = nestedTree(condition)) {
+        return matchesTree(row, *nested);
+    }
+    const auto first = condition.indexOf(u'.');
+    if (first < 0) {
+        return false;
+    }
+    const auto rest = condition.mid(first + 1);
+    const auto dot = rest.indexOf(u'.', rest.startsWith(QStringLiteral("not.")) ? 4 : 0);
+    if (dot < 0) {
+        return false;
+    }
+    return matchesOperator(row, condition.left(first), rest.left(dot), rest.mid(dot + 1));
+}
+
+bool matchesTree(const Json& row, const LogicalTree& tree) {
+    const QStringList conditions = logicalConditions(tree.list);
+    const auto matches = [&](const QString& condition) { return matchesCondition(row, condition); };
+    const bool result = tree.all ? std::all_of(conditions.begin(), conditions.end(), matches)
+                                 : std::any_of(conditions.begin(), conditions.end(), matches);
+    return tree.negate ? !result : result;
 }
 
 QString columnOf(const QString& name) {
     const auto arrow = name.indexOf(QStringLiteral("->"));
     return (arrow < 0 ? name : name.left(arrow)).trimmed();
+}
+
+void addTreeColumns(const LogicalTree& tree, QStringList& columns) {
+    for (const auto& condition : logicalConditions(tree.list)) {
+        if (const auto nested = nestedTree(condition)) {
+            addTreeColumns(*nested, columns);
+            continue;
+        }
+        const auto dot = condition.indexOf(u'.');
+        if (dot > 0) {
+            columns << columnOf(condition.left(dot));
+        }
+    }
 }
 
 } // namespace
@@ -294,13 +358,8 @@ QStringList filterColumns(const QueryItems& query) {
         if (reservedParameters().contains(key)) {
             continue;
         }
-        if (key == QStringLiteral("or")) {
-            for (const auto& condition : logicalConditions(value)) {
-                const auto dot = condition.indexOf(u'.');
-                if (dot > 0) {
-                    columns << columnOf(condition.left(dot));
-                }
-            }
+        if (const auto tree = logicalParameter(key, value)) {
+            addTreeColumns(*tree, columns);
             continue;
         }
         columns << columnOf(key);
@@ -316,8 +375,9 @@ std::vector<RowFilter> rowFilters(const QueryItems& query) {
             continue;
         }
         RowFilter filter;
-        if (key == QStringLiteral("or")) {
-            filter.test = RowFilter::Test::anyOf;
+        if (const auto tree = logicalParameter(key, value)) {
+            filter.test = tree->all ? RowFilter::Test::allOf : RowFilter::Test::anyOf;
+            filter.negate = tree->negate;
             filter.operand = value;
             filters.push_back(std::move(filter));
             continue;
@@ -354,7 +414,8 @@ bool matchesFilter(const Json& row, const RowFilter& filter) {
     using Test = RowFilter::Test;
     switch (filter.test) {
     case Test::never: return false;
-    case Test::anyOf: return matchesAny(row, filter.operand);
+    case Test::allOf:
+    case Test::anyOf: return matchesTree(row, {filter.test == Test::allOf, filter.negate, filter.operand});
     case Test::other: return matchesOperator(row, filter.column, filter.op, filter.operand);
     default: break;
     }
@@ -391,6 +452,40 @@ bool matchesFilters(const Json& row, const std::vector<RowFilter>& filters) {
 
 bool matchesFilters(const Json& row, const QueryItems& query) {
     return matchesFilters(row, rowFilters(query));
+}
+
+QStringList selectColumns(const QString& select) {
+    QStringList columns;
+    for (auto item : logicalConditions(select)) {
+        item = item.trimmed();
+        // "*" names none; an embedded table or an aggregate, "rows(*)" or
+        // "count()", is not a column of this table.
+        if (item.isEmpty() || item == QStringLiteral("*") || item.contains(u'(')) {
+            continue;
+        }
+        // "label:column::text" selects "column" as "label", cast to text.
+        if (const auto cast = item.indexOf(QStringLiteral("::")); cast >= 0) {
+            item = item.left(cast);
+        }
+        if (const auto alias = item.indexOf(u':'); alias >= 0) {
+            item = item.mid(alias + 1);
+        }
+        columns << columnOf(item);
+    }
+    columns.removeDuplicates();
+    return columns;
+}
+
+QStringList orderColumns(const QString& order) {
+    QStringList columns;
+    for (const auto& term : order.split(u',', Qt::SkipEmptyParts)) {
+        // A term on an embedded table, "rows(created_at).desc", orders by its column.
+        if (!term.contains(u'(')) {
+            columns << columnOf(term.section(u'.', 0, 0));
+        }
+    }
+    columns.removeDuplicates();
+    return columns;
 }
 
 Json project(const Json& row, const QString& select) {

@@ -58,7 +58,7 @@ int compareCell(const Json& value, const QString& operand);
 // comparisons (a number against a number, a text's equality) are answered
 // here; every other one goes through matchesOperator as it is written.
 struct RowFilter {
-    enum class Test { never, anyOf, other, eq, neq, gt, gte, lt, lte };
+    enum class Test { never, allOf, anyOf, other, eq, neq, gt, gte, lt, lte };
     Test test = Test::other;
     bool negate = false;
     QString column;
@@ -71,15 +71,23 @@ struct RowFilter {
 
 // A query's filter parameters (reserved parameters skipped), taken apart.
 std::vector<RowFilter> rowFilters(const QueryItems& query);
-// The columns a query's filters name, those inside or=(...) included, without
-// a JSON path ("data->>kind" names "data").
+// The columns a query's filters name, those inside and=(...), or=(...) and
+// the trees nested in them included, without a JSON path ("data->>kind"
+// names "data").
 QStringList filterColumns(const QueryItems& query);
 // Whether a row passes every one of a query's filters.
 bool matchesFilters(const Json& row, const std::vector<RowFilter>& filters);
-// Whether a row passes every filter parameter of a query (column=op.value
-// and or=(...)); select, order, limit and the other reserved parameters are
+// Whether a row passes every filter parameter of a query (column=op.value,
+// and=(...), or=(...), their negations "not.and" and "not.or", and the trees
+// nested in their lists); select, order, limit and the other reserved parameters are
 // skipped.
 bool matchesFilters(const Json& row, const QueryItems& query);
+// The columns of the table a select list names, without their labels, casts
+// and JSON paths ("name:data->>kind::text" names "data"); embedded tables
+// and "*" name none.
+QStringList selectColumns(const QString& select);
+// The columns an order list sorts by ("created_at.desc.nullslast,id").
+QStringList orderColumns(const QString& order);
 // The row with only the selected columns ("*" or nothing keeps it whole).
 Json project(const Json& row, const QString& select);
 // Matches a realtime filter "column=eq.value" against a record.

@@ -195,6 +195,13 @@ std::unique_ptr<QWidget> studioComparison(ScreenFixture& fixture) {
     return studioWindow(fixture, StudioPane::compare);
 }
 
+// The reports of the selected run and comparison, once both are read.
+std::unique_ptr<QWidget> studioReports(ScreenFixture& fixture) {
+    auto panel = studioWindow(fixture, StudioPane::reports);
+    Testing::waitUntil([&] { return panel->findChild<QWidget*>(QStringLiteral("reportLoading")) == nullptr; });
+    return panel;
+}
+
 std::unique_ptr<QWidget> studioResearch(ScreenFixture& fixture) {
     return studioWindow(fixture, StudioPane::research);
 }
@@ -249,6 +256,7 @@ void registerAlgorithmScreens(ScreenRegistry& screens) {
     screens.add(QStringLiteral("algostudio-run"), studioSize, studioRun);
     screens.add(QStringLiteral("algostudio-console"), studioSize, studioConsole);
     screens.add(QStringLiteral("algostudio-comparison"), studioSize, studioComparison);
+    screens.add(QStringLiteral("algostudio-reports"), studioSize, studioReports);
     screens.add(QStringLiteral("algostudio-research"), studioSize, studioResearch);
     screens.add(QStringLiteral("algostudio-research-end"), studioSize, studioResearchEnd);
     screens.add(QStringLiteral("algostudio-settings"), studioSize, studioSettings);

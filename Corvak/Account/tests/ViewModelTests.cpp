@@ -87,7 +87,7 @@ TEST_F(ViewModelTest, AWindowOfExactly3000RowsIsSplitAndKeptWhole) {
     model->setSelectedTab(Tab::orders);
     run(model->loadOrders(service.get(), false));
     ASSERT_FALSE(model->ordersError().has_value()) << model->ordersError()->toStdString();
-    EXPECT_EQ(model->orders().size(), 3000u);
+    ASSERT_EQ(model->orders().size(), 3000u);
     EXPECT_EQ(model->orders().front()->orderId, 10000);
     EXPECT_EQ(model->orders().back()->orderId, 12999);
     EXPECT_EQ(orderSummaries(), 3000);

@@ -1,5 +1,6 @@
-// Wiring of the launch sheet, its forms and the algorithm detail page: what a
-// click or an edit changes in the coordinator, and which page a state shows.
+// Wiring of the launch sheet, its forms, the algorithm detail page and the
+// reports document: what a click or an edit changes in the coordinator, and
+// which page a state shows.
 #include "AlgorithmStudioFixture.h"
 
 #include "Corvak/AlgorithmStudio/AlgorithmBacktestForm.h"
@@ -16,6 +17,7 @@
 #include "testing/WaitUntil.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QPdfDocument>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -320,6 +322,79 @@ TEST(StudioViewTests, ExportPDFWritesTheRunsReportToTheChosenFileInTheBackground
     bare.runKindRaw = "backtest";
     view.show(fixture.context().insert(std::move(bare)), std::nullopt, std::nullopt);
     EXPECT_EQ(view.findChild<QPushButton*>(QStringLiteral("exportReportPDFButton")), nullptr);
+}
+
+// The reports document's wiring: the sections the model names, the spinner
+// while a report is read, the Markdown source in the monospaced font, the open
+// buttons of both sections, Regenerate, and a comparison report read again
+// when the comparison is updated.
+TEST(StudioViewTests, ReportsDocumentShowsTheReportSourcesAndOpensTheirFiles) {
+    StudioFixture fixture;
+    const QString markdown = fixture.folder().filePath(QStringLiteral("comparison.md"));
+    const auto writeReport = [&](const QByteArray& text) {
+        QFile file(markdown);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+    };
+    writeReport("# Comparison\n\n**A** beats B\n");
+    Corvak::AlgorithmRunRecord record;
+    record.title = "Breakout";
+    record.runKindRaw = "backtest";
+    record.reportPDFPath = "/runs/breakout/report.pdf";
+    record.summaryData = ObjectStore::Bytes(encodeRunSummary(AlgorithmRunSummary{}));
+    const Corvak::RunRef run = fixture.context().insert(std::move(record));
+    Corvak::AlgorithmComparisonRecord compared;
+    compared.title = "A vs B";
+    compared.reportMarkdownPath = markdown.toStdString();
+    const Corvak::ComparisonRef comparison = fixture.context().insert(std::move(compared));
+
+    Corvak::AlgorithmReportsDocumentView view;
+    std::vector<std::string> opened;
+    view.setPathOpener([&](const std::string& path) { opened.push_back(path); });
+    std::vector<std::string> regenerated;
+    QObject::connect(&view, &Corvak::AlgorithmReportsDocumentView::regenerateReport,
+                     [&](const Corvak::RunRef& asked) { regenerated.push_back(asked->title); });
+    const auto section = [&](const char* title) { return view.findChild<QWidget*>(QString::fromUtf8(title)); };
+    const auto shownText = [&](const char* title) {
+        auto* text = section(title)->findChild<Corvak::StudioLabel*>(QStringLiteral("reportText"));
+        return text ? text->text() : QString();
+    };
+    const char* const runSection = "section-Run Report: Breakout";
+    const char* const comparisonSection = "section-Comparison Report: A vs B";
+
+    view.show(run, std::nullopt, comparison);
+    ASSERT_NE(section(runSection), nullptr);
+    ASSERT_NE(section(comparisonSection), nullptr);
+    EXPECT_NE(section(runSection)->findChild<QWidget*>(QStringLiteral("reportLoading")), nullptr);
+    EXPECT_NE(section(comparisonSection)->findChild<QWidget*>(QStringLiteral("reportLoading")), nullptr);
+    ASSERT_TRUE(Testing::waitUntil([&] { return !shownText(comparisonSection).isEmpty(); }));
+    EXPECT_EQ(shownText(comparisonSection), QStringLiteral("# Comparison\n\n**A** beats B\n"));
+    auto* text = section(comparisonSection)->findChild<Corvak::StudioLabel*>(QStringLiteral("reportText"));
+    EXPECT_EQ(text->font().styleHint(), QFont::Monospace);
+    EXPECT_TRUE(text->textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
+
+    section(comparisonSection)->findChild<QPushButton*>(QStringLiteral("openReportMarkdownButton"))->click();
+    section(runSection)->findChild<QPushButton*>(QStringLiteral("openReportPDFButton"))->click();
+    EXPECT_EQ(opened, (std::vector<std::string>{markdown.toStdString(), "/runs/breakout/report.pdf"}));
+    auto* regenerate = section(runSection)->findChild<QPushButton*>(QStringLiteral("regenerateReportButton"));
+    ASSERT_NE(regenerate, nullptr);
+    EXPECT_EQ(regenerate->text(), QStringLiteral("Regenerate"));
+    EXPECT_FALSE(regenerate->icon().isNull());
+    regenerate->click();
+    EXPECT_EQ(regenerated, std::vector<std::string>{"Breakout"});
+
+    // The run's report arrives; the comparison's, rebuilt, is read again.
+    writeReport("# Rebuilt\n");
+    comparison.edit().updatedAt += std::chrono::seconds(1);
+    view.show(run, std::string("# Run\n"), comparison);
+    EXPECT_EQ(shownText(runSection), QStringLiteral("# Run\n"));
+    EXPECT_NE(section(comparisonSection)->findChild<QWidget*>(QStringLiteral("reportLoading")), nullptr);
+    ASSERT_TRUE(Testing::waitUntil([&] { return shownText(comparisonSection) == QStringLiteral("# Rebuilt\n"); }));
+
+    // Without a selection the page holds its placeholder only.
+    view.show(std::nullopt, std::nullopt, std::nullopt);
+    EXPECT_NE(view.findChild<QWidget*>(QStringLiteral("noReports")), nullptr);
+    EXPECT_EQ(section(runSection), nullptr);
 }
 
 } // namespace

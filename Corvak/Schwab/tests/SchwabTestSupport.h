@@ -16,6 +16,7 @@
 #include "platform/OpenAPIRuntime/QtNetworkTransport.h"
 #include "testing/FakeBackend/FakeBackend.h"
 #include "testing/FakeSchwab/FakeSchwab.h"
+#include "testing/SanitizedBuild.h"
 #include "testing/WaitUntil.h"
 
 #include <QNetworkAccessManager>
@@ -23,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -47,10 +49,13 @@ namespace SchwabTesting {
 
 using namespace std::chrono_literals;
 
-// Runs a task to its end (5 s of real time at most).
+// How long run() waits for a task: 5 s of real time, longer in a sanitized build.
+inline constexpr std::chrono::milliseconds taskTimeout = 5000ms * Testing::sanitizedSlowdown;
+
+// Runs a task to its end (taskTimeout at most).
 template <typename T>
 T run(QCoro::Task<T> task) {
-    auto result = Concurrency::waitFor(std::move(task), 5000ms);
+    auto result = Concurrency::waitFor(std::move(task), taskTimeout);
     if (!result) {
         ADD_FAILURE() << "the task did not finish in time";
         throw std::runtime_error("task timed out");
@@ -59,7 +64,7 @@ T run(QCoro::Task<T> task) {
 }
 
 inline void run(QCoro::Task<> task) {
-    if (!Concurrency::waitFor(std::move(task), 5000ms)) {
+    if (!Concurrency::waitFor(std::move(task), taskTimeout)) {
         ADD_FAILURE() << "the task did not finish in time";
     }
 }

@@ -145,11 +145,16 @@ DensityCurve densityCurve(std::span<const double> values, std::span<const Densit
     // Two passes: the mean first, then the squared deviations from it. The
     // one-pass form (mean of squares minus square of the mean) loses every
     // digit when the values are close together, and can even leave a small
-    // positive spread for values that are all equal.
-    double sum = 0;
-    for (const double value : values) sum += value;
+    // positive spread for values that are all equal. The mean is taken as the
+    // first value plus the mean offset from it, so equal values give back
+    // that value exactly (a plain sum over the count does not: three times
+    // 0.1 sums to a number whose third is not 0.1) and their deviation is
+    // exactly 0.
+    const double origin = values.front();
+    double offsets = 0;
+    for (const double value : values) offsets += value - origin;
     const auto n = static_cast<double>(values.size());
-    curve.mean = sum / n;
+    curve.mean = origin + offsets / n;
     double squaredDeviations = 0;
     for (const double value : values) {
         const double deviation = value - curve.mean;

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ios>
 #include <numeric>
 #include <optional>
+#include <random>
 #include <vector>
 
 #include "ChartComponents/Facilities/FacilityBins.h"
@@ -135,15 +137,6 @@ TEST(DensityHistogram, BinsAndCurve) {
         EXPECT_TRUE(std::isnan(noCurve(flat[0])));
     }
     EXPECT_TRUE(densityBins({}).empty());
-    // Equal values whose mean of squares and square of the mean differ in the
-    // last digit: the spread is still exactly 0, so there is no curve.
-    for (const double value : {4.0, 0.3, 0.00012}) {
-        const std::vector<double> equal = {value, value, value};
-        const DensityBin all{0, value / 2, value * 2, 1};
-        const auto curve = densityCurve(equal, std::span(&all, 1));
-        EXPECT_EQ(curve.standardDeviation, 0) << value;
-        EXPECT_FALSE(curve.drawable()) << value;
-    }
 
     std::vector<double> many;
     for (int i = 0; i < 1000; ++i) many.push_back(std::sin(i) * 0.00004 + 0.00008);
@@ -157,6 +150,26 @@ TEST(DensityHistogram, BinsAndCurve) {
         EXPECT_NEAR(manyBins[i].upper - manyBins[i].lower, manyBins[0].upper - manyBins[0].lower, 1e-15);
     }
     EXPECT_NEAR(total, 1, 1e-12);
+}
+
+// Equal densities have no spread at all: the mean is each of them exactly and
+// the deviation exactly 0, so no curve is drawn. A sum divided by the count
+// does not give back 0.1 from three of them (0.3 / 3 rounds to a neighbour),
+// which would leave a deviation near 1e-17 and a spike for a curve.
+TEST(DensityHistogram, EqualDensitiesHaveNoSpread) {
+    std::vector<double> values = {4.0, 0.3, 0.00012, 0.1, 0.2, 0.7};
+    std::mt19937_64 random(20261229);
+    std::uniform_real_distribution<double> mantissa(0.5, 1.0);
+    std::uniform_int_distribution<int> exponent(-20, 20);
+    for (int i = 0; i < 200; ++i) values.push_back(std::ldexp(mantissa(random), exponent(random)));
+    for (const double value : values) {
+        const std::vector<double> equal = {value, value, value};
+        const DensityBin all{0, value / 2, value * 2, 1};
+        const auto curve = densityCurve(equal, std::span(&all, 1));
+        EXPECT_EQ(curve.mean, value) << std::hexfloat << value;
+        EXPECT_EQ(curve.standardDeviation, 0) << std::hexfloat << value;
+        EXPECT_FALSE(curve.drawable()) << std::hexfloat << value;
+    }
 }
 
 TEST(YearBarTotals, SumsPerYearAndBreakdownInTextOrder) {

@@ -2,37 +2,51 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QHash>
+#include <QObject>
 #include <QVBoxLayout>
 
 namespace PeloxPatternKit {
 
 namespace {
 
-const char* const inertRole = "widgetInertRole";
+// The widgets marked inert, by address, with the role each reads as. An
+// entry goes when its widget is destroyed (QWidget's destructor announces
+// that while the object is still a widget), so an address that a later
+// object reuses is not taken for the old widget.
+struct InertWidget {
+    QWidget* widget;
+    QAccessible::Role role;
+};
 
-// Buttons marked inert are described as what they are to the reader: a
-// grouping or a static text, never a button.
-QAccessibleInterface* inertAccessible(const QString&, QObject* object) {
-    auto* widget = qobject_cast<QWidget*>(object);
-    if (widget == nullptr) {
-        return nullptr;
-    }
-    const QVariant role = widget->property(inertRole);
-    if (!role.isValid()) {
-        return nullptr;
-    }
-    return new QAccessibleWidget(widget, static_cast<QAccessible::Role>(role.toInt()));
+QHash<const QObject*, InertWidget>& inertWidgets() {
+    static QHash<const QObject*, InertWidget> widgets;
+    return widgets;
 }
 
 } // namespace
 
+// Buttons marked inert are described as what they are to the reader: a
+// grouping or a static text, never a button.
+QAccessibleInterface* inertAccessibleInterface(const QString&, QObject* object) {
+    const auto found = inertWidgets().constFind(object);
+    if (found == inertWidgets().constEnd()) {
+        return nullptr;
+    }
+    return new QAccessibleWidget(found->widget, found->role);
+}
+
 void markInert(QWidget* widget, bool staticText) {
     static const bool installed = [] {
-        QAccessible::installFactory(inertAccessible);
+        QAccessible::installFactory(inertAccessibleInterface);
         return true;
     }();
     (void)installed;
-    widget->setProperty(inertRole, static_cast<int>(staticText ? QAccessible::StaticText : QAccessible::Grouping));
+    auto& widgets = inertWidgets();
+    if (!widgets.contains(widget)) {
+        QObject::connect(widget, &QObject::destroyed, [](QObject* gone) { inertWidgets().remove(gone); });
+    }
+    widgets.insert(widget, {widget, staticText ? QAccessible::StaticText : QAccessible::Grouping});
     widget->setFocusPolicy(Qt::NoFocus);
 }
 

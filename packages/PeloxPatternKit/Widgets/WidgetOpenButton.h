@@ -9,8 +9,11 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QString>
 
 #include <functional>
+
+class QAccessibleInterface;
 
 namespace PeloxPatternKit {
 
@@ -38,5 +41,12 @@ private:
 // technologies even though it is a button class, for blocks whose items are
 // only interactive when the caller gives a selection action.
 void markInert(QWidget* widget, bool staticText = false);
+
+// The accessibility factory markInert installs: the description of `object`
+// when it is a widget marked inert and still alive, otherwise null. Qt asks
+// it about every object anyone wants described, objects half made or half
+// destroyed among them; it compares addresses only and touches no object
+// it did not mark.
+QAccessibleInterface* inertAccessibleInterface(const QString& className, QObject* object);
 
 } // namespace PeloxPatternKit

@@ -6,6 +6,7 @@
 #include "PeloxPatternKit/Widgets/WidgetFrame.h"
 #include "PeloxPatternKit/Widgets/WidgetLabel.h"
 #include "PeloxPatternKit/Widgets/WidgetLabeledColumns.h"
+#include "PeloxPatternKit/Widgets/WidgetOpenButton.h"
 #include "PeloxPatternKit/Widgets/WidgetRankedBars.h"
 #include "PeloxPatternKit/Widgets/WidgetSegmentBar.h"
 
@@ -16,6 +17,10 @@
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
+
+#include <array>
+#include <cstddef>
+#include <optional>
 
 namespace PeloxPatternKit {
 namespace {
@@ -78,6 +83,51 @@ TEST_F(WidgetBlockViewTest, CardWithoutOpenActionIgnoresClicksButItsControlsWork
     EXPECT_EQ(frame->focusPolicy(), Qt::NoFocus);
     // Not announced as a button, although it is one underneath.
     EXPECT_EQ(QAccessible::queryAccessibleInterface(frame)->role(), QAccessible::Grouping);
+}
+
+// The factory that describes inert widgets is asked about every object anyone
+// wants described, objects the kit never made and objects half made or half
+// destroyed among them: it answers for the widgets marked inert and leaves
+// everything else untouched (a question about memory holding no object at all
+// must not read it).
+TEST_F(WidgetBlockViewTest, OnlyWidgetsMarkedInertAreDescribedAndNoOtherObjectIsTouched) {
+    QWidget group;
+    markInert(&group);
+    QWidget text;
+    markInert(&text, true);
+    QWidget plain;
+    QObject object;
+    alignas(QWidget) std::array<std::byte, sizeof(QWidget)> noObject{};
+    auto* destroyed = new QWidget;
+    markInert(destroyed);
+    QObject* const destroyedAddress = destroyed;
+    delete destroyed;
+
+    struct Case {
+        const char* name;
+        QObject* object;
+        std::optional<QAccessible::Role> role;
+    };
+    const Case cases[] = {
+        {"a widget marked as a group", &group, QAccessible::Grouping},
+        {"a widget marked as static text", &text, QAccessible::StaticText},
+        {"a widget never marked", &plain, std::nullopt},
+        {"an object that is no widget", &object, std::nullopt},
+        {"memory holding no object", reinterpret_cast<QObject*>(noObject.data()), std::nullopt},
+        {"the address of a marked widget since destroyed", destroyedAddress, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        QAccessibleInterface* const description = inertAccessibleInterface(QStringLiteral("QWidget"), c.object);
+        if (!c.role) {
+            EXPECT_EQ(description, nullptr) << c.name;
+            continue;
+        }
+        ASSERT_NE(description, nullptr) << c.name;
+        EXPECT_EQ(description->role(), *c.role) << c.name;
+        EXPECT_EQ(description->object(), c.object) << c.name;
+        // Qt's cache owns it from here and lets it go with its widget.
+        QAccessible::registerAccessibleInterface(description);
+    }
 }
 
 TEST_F(WidgetBlockViewTest, ColumnBarsAreButtonsOnlyWithASelectionAction) {
