@@ -131,7 +131,7 @@ void StraddleResultsTab::refresh() {
         delete item->widget();
         delete item;
     }
-    auto* board = makeStraddleBoard(StraddleTexts::resultCards(results->metrics));
+    auto* board = makeStraddleBoard(StraddleTexts::resultCards(results->metrics, StraddleTexts::periodText(*results)));
     board->setObjectName(QStringLiteral("straddleResultsBoard"));
     m_cards->addWidget(board);
     m_chart->show(results->equityCurve);

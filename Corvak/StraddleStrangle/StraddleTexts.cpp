@@ -71,7 +71,15 @@ QString profitFactorText(double profitFactor) {
     return std::isnan(profitFactor) ? dash : formatProfitFactor(profitFactor);
 }
 
-std::vector<BoardCard> resultCards(const StraddleKit::StraddleMetrics& m) {
+QString periodText(const StraddleKit::StraddleBacktestResults& results) {
+    if (results.equityCurve.empty())
+        return {};
+    namespace Shown = PeloxDesignSystem::DisplayFormat;
+    return Shown::date(results.equityCurve.front().date, Shown::marketZone()) + QStringLiteral(" – ") +
+           Shown::date(results.equityCurve.back().date, Shown::marketZone());
+}
+
+std::vector<BoardCard> resultCards(const StraddleKit::StraddleMetrics& m, const QString& period) {
     using PeloxPatternKit::WidgetBrick;
     const bool traded = m.totalTrades > 0;
     const QString noTrades = QStringLiteral("No trades in this run");
@@ -84,6 +92,8 @@ std::vector<BoardCard> resultCards(const StraddleKit::StraddleMetrics& m) {
                      {QStringLiteral("Sharpe"), formatNumberTwoDecimals(m.sharpeRatio)},
                      {QStringLiteral("Max drawdown"), formatPercentOneDecimal(m.maxDrawdown)}};
     returns.hint = QStringLiteral("Final equity %1").arg(formatDollarsWhole(m.finalEquity));
+    if (!period.isEmpty())
+        returns.hint += QStringLiteral(" · ") + period;
     BoardCard trades;
     trades.name = QStringLiteral("straddleTradesCard");
     trades.stats = {{QStringLiteral("Trades"), formatWholeNumber(m.totalTrades)},

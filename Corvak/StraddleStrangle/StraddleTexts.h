@@ -61,8 +61,13 @@ struct BoardCard {
 
 // The results tab's three cards: returns and risk (medium, always in full),
 // trades, and the call and put legs (these two read "—" and "No trades in
-// this run" when no trade was made).
-std::vector<BoardCard> resultCards(const StraddleKit::StraddleMetrics& metrics);
+// this run" when no trade was made). The returns card's hint names the
+// period the figures cover when one is given ("Final equity $112,340 · Jan 2,
+// 2024 – Jun 13, 2025").
+std::vector<BoardCard> resultCards(const StraddleKit::StraddleMetrics& metrics, const QString& period = {});
+// The New York dates of a run's first and last equity points, joined by an en
+// dash; empty without points.
+QString periodText(const StraddleKit::StraddleBacktestResults& results);
 QString profitFactorText(double profitFactor);
 
 // The back-test tab's equity trend: every point below 240 points; from 240

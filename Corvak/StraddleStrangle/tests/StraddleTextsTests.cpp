@@ -407,6 +407,25 @@ TEST_F(StraddleTextsTest, ResultCardsInOrderWithTheirHintsAndDashesWithoutTrades
     EXPECT_EQ(StraddleTexts::strikeText(252.25), QStringLiteral("$252.25"));
 }
 
+TEST_F(StraddleTextsTest, TheReturnsCardSaysThePeriodItsFiguresCover) {
+    using namespace std::chrono;
+    StraddleKit::StraddleBacktestResults results;
+    EXPECT_EQ(StraddleTexts::periodText(results), QString()) << "no points, no period";
+    // 03:00 UTC on 3 January 2024 is still 2 January in New York.
+    for (const auto at : {sys_days{2024y / January / 3} + 3h, sys_days{2024y / June / 1} + 15h,
+                          sys_days{2025y / June / 13} + 20h}) {
+        StraddleKit::StraddleEquityPoint point;
+        point.date = time_point_cast<Clock::Duration>(at);
+        results.equityCurve.push_back(point);
+    }
+    const QString period = StraddleTexts::periodText(results);
+    EXPECT_EQ(period, QStringLiteral("Jan 2, 2024 – Jun 13, 2025"));
+    StraddleKit::StraddleMetrics metrics;
+    metrics.finalEquity = 112340;
+    EXPECT_EQ(StraddleTexts::resultCards(metrics, period).front().hint,
+              QStringLiteral("Final equity $112,340 · Jan 2, 2024 – Jun 13, 2025"));
+}
+
 TEST_F(StraddleTextsTest, TrendPointsThinLongCurvesAndAlwaysEndOnTheLastPoint) {
     const auto curveOf = [](std::size_t n) {
         std::vector<StraddleKit::StraddleEquityPoint> curve(n);
