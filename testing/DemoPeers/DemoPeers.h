@@ -28,6 +28,7 @@
 
 #include "testing/DemoPeers/DemoChatCompletions.h"
 #include "testing/FakeBackend/AutoResearchFixture.h"
+#include "testing/FakeBackend/DemoUser.h"
 #include "testing/FakeBackend/FakeBackend.h"
 #include "testing/FakeRobinhood/FakeRobinhood.h"
 #include "testing/FakeSchwab/FakeSchwab.h"
@@ -74,7 +75,7 @@ public:
         unavailable,       // 503
     };
 
-    static constexpr const char* demoEmail = "demo@corvak.invalid";
+    static constexpr const char* demoEmail = DemoUser::email;
     static constexpr const char* demoAccountNumber = "91234567";
     static constexpr const char* demoAccountHash = "DEMO4F0A1C2D4E5B";
     // A second, cash account of long-term holdings.

@@ -12,7 +12,7 @@
 
 #include "platform/Backend/BackendClient.h"
 #include "testing/FakeBackend/AdminConsoleFixture.h"
-#include "testing/FakeBackend/AdminUsersFixture.h"
+#include "testing/FakeBackend/DemoUser.h"
 #include "testing/FakeBackend/FakeBackend.h"
 
 #include <QVBoxLayout>
@@ -22,8 +22,6 @@ namespace Screens {
 using namespace std::chrono_literals;
 
 namespace {
-
-const QUuid corvakUserAdminOwner(QStringLiteral("5e7a1c00-0000-4000-8000-0000000000ff"));
 
 std::unique_ptr<QWidget> corvakUserAdmin(ScreenFixture& fixture,
                                          const std::function<void(Corvak::UserManagementPage&)>& arrange) {
@@ -36,8 +34,7 @@ std::unique_ptr<QWidget> corvakUserAdmin(ScreenFixture& fixture,
         backend->createTable(QStringLiteral("profiles"));
         // The demo back end's company, so this screen counts the users the
         // console over the demo does.
-        Testing::seedDemoAdminCompany(*backend, corvakUserAdminOwner, QStringLiteral("demo@corvak.example"), true,
-                                      fixture.clock().now());
+        Testing::seedDemoAdminCompany(*backend, fixture.clock().now());
         Backend::ClientOptions options;
         options.url = backend->url();
         options.anonKey = backend->anonKey();
@@ -46,7 +43,7 @@ std::unique_ptr<QWidget> corvakUserAdmin(ScreenFixture& fixture,
         if (!client) {
             return host;
         }
-        page = new Corvak::UserManagementPage(*client->release(), [] { return std::optional(corvakUserAdminOwner); },
+        page = new Corvak::UserManagementPage(*client->release(), [] { return std::optional(Testing::DemoUser::id); },
                                               Corvak::CorvakRole::superAdmin, host);
         page->setMinimumSize(1180, 700);
         layout->addWidget(page);

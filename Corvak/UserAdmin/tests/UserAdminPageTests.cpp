@@ -14,6 +14,7 @@
 #include "platform/Backend/tests/BackendFixture.h"
 #include "testing/FakeBackend/AdminConsoleFixture.h"
 #include "testing/FakeBackend/AdminUsersFixture.h"
+#include "testing/FakeBackend/DemoUser.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -27,7 +28,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const QUuid userAdminOwner(QStringLiteral("5e7a1c00-0000-4000-8000-0000000000ee"));
 const QUuid userAdminRiya(QStringLiteral("5e7a1c03-0000-4000-8000-000000000003"));
 
 // Answers every permission but one.
@@ -48,7 +48,7 @@ TEST(DemoAdminCompanyTest, HoldsSixteenUsersWhoseShownIdsDiffer) {
     Clock::ManualClock clock{BackendTesting::testStart};
     Testing::FakeBackend company{clock};
     company.createTable(QStringLiteral("profiles"));
-    Testing::seedDemoAdminCompany(company, userAdminOwner, QStringLiteral("demo@corvak.example"), true, clock.now());
+    Testing::seedDemoAdminCompany(company, clock.now());
     const auto profiles = company.rows(QStringLiteral("profiles"));
     EXPECT_EQ(profiles.size(), 16);
     QSet<QString> shown;
@@ -63,7 +63,7 @@ protected:
     void SetUp() override {
         BackendTest::SetUp();
         fake.createTable(QStringLiteral("profiles"));
-        Testing::serveDemoAdminUsers(fake, userAdminOwner, QStringLiteral("demo@corvak.example"));
+        Testing::serveDemoAdminUsers(fake);
     }
     void TearDown() override {
         SettingsKit::SettingsConfiguration::shared().setProfileProvider(nullptr);
@@ -88,7 +88,7 @@ protected:
         return std::nullopt;
     }
 
-    std::function<std::optional<QUuid>()> actor = [] { return std::optional(userAdminOwner); };
+    std::function<std::optional<QUuid>()> actor = [] { return std::optional(Testing::DemoUser::id); };
 };
 
 TEST_F(UserAdminPageTest, TheUsersPageShowsForAdministratorsAndNeverForPlainUsers) {
