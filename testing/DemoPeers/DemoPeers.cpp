@@ -57,7 +57,7 @@ DemoPeers::DemoPeers(Options options, QObject* parent)
     installSchwabFunctions();
     m_schwab->serveSyntheticMarket(m_market, *m_clock);
     installAccount();
-    DemoRobinhood::install(*m_robinhood);
+    DemoRobinhood::install(*m_robinhood, *m_market, *m_clock);
     if (options.tickInterval.count() > 0) {
         m_ticker.setInterval(options.tickInterval);
         connect(&m_ticker, &QTimer::timeout, this, &DemoPeers::tick);
