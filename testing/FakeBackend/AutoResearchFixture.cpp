@@ -136,7 +136,7 @@ Json autoResearchAttemptRow(const QString& tag, int number, const QString& decis
     const double wave = std::sin(number * 0.7 + nightPhase(tag));
     Json row = {{"tag", s(tag)},
                 {"attempt", number},
-                {"commit", QStringLiteral("c%1").arg(number * 7919 % 100000, 5, 10, QLatin1Char('0')).toStdString()},
+                {"commit", QStringLiteral("c%1").arg(cycle(tag, number * 7919, 100000), 5, 10, QLatin1Char('0')).toStdString()},
                 {"scored_at", s(tag) + "T02:00:00Z"},
                 {"decision", s(text)},
                 {"score", cents(net / count)},

@@ -102,8 +102,8 @@ TEST_F(AutoResearchFixtureTables, TwoNightsAttemptsOfOneNumberAreTwoAttempts) {
         const auto one = attemptRow(backend, finished, number);
         const auto other = attemptRow(backend, running, number);
         ASSERT_TRUE(one && other) << number;
-        alike += one->at("net_pnl") == other->at("net_pnl") && one->at("trades") == other->at("trades") &&
-                 one->at("params") == other->at("params");
+        alike += one->at("net_pnl") == other->at("net_pnl") || one->at("commit") == other->at("commit") ||
+                 (one->at("trades") == other->at("trades") && one->at("params") == other->at("params"));
     }
     EXPECT_EQ(alike, 0);
     const auto pnls = [](const QString& tag) {
