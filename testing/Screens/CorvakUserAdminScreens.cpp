@@ -23,6 +23,9 @@ using namespace std::chrono_literals;
 
 namespace {
 
+// The signed-in super administrator: the demo user.
+const QUuid corvakUserAdminOwner = Testing::DemoUser::id;
+
 std::unique_ptr<QWidget> corvakUserAdmin(ScreenFixture& fixture,
                                          const std::function<void(Corvak::UserManagementPage&)>& arrange) {
     Corvak::UserManagementPage* page = nullptr;
@@ -43,7 +46,7 @@ std::unique_ptr<QWidget> corvakUserAdmin(ScreenFixture& fixture,
         if (!client) {
             return host;
         }
-        page = new Corvak::UserManagementPage(*client->release(), [] { return std::optional(Testing::DemoUser::id); },
+        page = new Corvak::UserManagementPage(*client->release(), [] { return std::optional(corvakUserAdminOwner); },
                                               Corvak::CorvakRole::superAdmin, host);
         page->setMinimumSize(1180, 700);
         layout->addWidget(page);

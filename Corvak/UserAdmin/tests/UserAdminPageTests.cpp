@@ -28,6 +28,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// The signed-in super administrator: the demo user.
+const QUuid userAdminOwner = Testing::DemoUser::id;
 const QUuid userAdminRiya(QStringLiteral("5e7a1c03-0000-4000-8000-000000000003"));
 
 // Answers every permission but one.
@@ -88,7 +90,7 @@ protected:
         return std::nullopt;
     }
 
-    std::function<std::optional<QUuid>()> actor = [] { return std::optional(Testing::DemoUser::id); };
+    std::function<std::optional<QUuid>()> actor = [] { return std::optional(userAdminOwner); };
 };
 
 TEST_F(UserAdminPageTest, TheUsersPageShowsForAdministratorsAndNeverForPlainUsers) {
