@@ -5,6 +5,7 @@
 
 #include "testing/FakeBackend/AdminUsersFixture.h"
 #include "testing/FakeBackend/AutoResearchFixture.h"
+#include "testing/FakeBackend/DemoUser.h"
 #include "testing/FakeBackend/QATestingFixture.h"
 
 #include "SchwabKit/LevelOneFields.h"
@@ -56,7 +57,7 @@ DemoPeers::DemoPeers(Options options, QObject* parent)
     installSchwabFunctions();
     m_schwab->serveSyntheticMarket(m_market, *m_clock);
     installAccount();
-    DemoRobinhood::install(*m_robinhood);
+    DemoRobinhood::install(*m_robinhood, *m_market, *m_clock);
     if (options.tickInterval.count() > 0) {
         m_ticker.setInterval(options.tickInterval);
         connect(&m_ticker, &QTimer::timeout, this, &DemoPeers::tick);
@@ -75,23 +76,11 @@ DemoPeers::~DemoPeers() = default;
 
 void DemoPeers::installBackend() {
     m_backend->accessTokenLifetimeSeconds = 12 * 3600;
-    const auto metadata = Json{{"full_name", "Demo Trader"}};
-    m_userId = m_backend->addUser(email(), m_password, metadata);
+    // The demo user's one identity (DemoUser), its profile among its company's below.
+    m_userId = DemoUser::id;
+    m_backend->addUser(m_userId, QString::fromLatin1(demoEmail), m_password, Json{{"full_name", DemoUser::fullName}});
     const auto now = Coding::formatIso8601(m_clock->now(), true).value_or(std::string());
-    const Json profile{{"id", m_userId.toString(QUuid::WithoutBraces).toUpper().toStdString()},
-                       {"email", demoEmail},
-                       {"created_at", now},
-                       {"updated_at", now},
-                       {"username", "demo"},
-                       {"first_name", "Demo"},
-                       {"last_name", "Trader"},
-                       {"avatar_url", nullptr},
-                       {"system_role", "super_admin"},
-                       {"is_active", true},
-                       {"is_admin", true},
-                       {"is_super_admin", true},
-                       {"onboarding_completed", true}};
-    m_backend->createTable(QStringLiteral("profiles"), {profile});
+    m_backend->createTable(QStringLiteral("profiles"));
     // A linked Google account lives in its owner's own row of this table, never on the profile.
     m_backend->createTable(QStringLiteral("google_credentials"));
     m_backend->setColumns(QStringLiteral("google_credentials"),
@@ -101,7 +90,7 @@ void DemoPeers::installBackend() {
                            QStringLiteral("updated_at")});
     // Other users, the page catalogue and the admin console's tables, so the
     // demo user's admin screens show data.
-    seedDemoAdminCompany(*m_backend, m_userId, email(), false, m_clock->now());
+    seedDemoAdminCompany(*m_backend, m_clock->now());
     installRoleUsers();
     // The research loop's results, so the Auto Research section reads real tables.
     seedAutoResearchTables(*m_backend);

@@ -1,21 +1,22 @@
 // The fake peers of the demonstration mode and of the screen renderer, all on
 // 127.0.0.1 with ports the system chose:
-// - the hosted back end (FakeBackend) holding a demo user with a profile (a
-//   super administrator, so every section and the admin console open, with
-//   the console's tables: users, system log, feature flags, counted tables
-//   and the page catalogue) and answering the Schwab
-//   token functions: connected, with a sign-in that lasts a week, until the
-//   app disconnects (and again after a new code exchange), or in the state a
-//   caller sets (setSchwabState, for the screens of the other states), and the
-//   five auto-research tables, whose running night scores a new attempt every
-//   twenty ticks;
+// - the hosted back end (FakeBackend) holding the demo user (DemoUser, one id
+//   and address on every run) with a profile (a super administrator, so
+//   every section and the admin console open, with the console's tables:
+//   users, system log, feature flags, counted tables and the page catalogue)
+//   and answering the Schwab token functions: connected, with a sign-in that
+//   lasts a week, until the app disconnects (and again after a new code
+//   exchange), or in the state a caller sets (setSchwabState, for the screens
+//   of the other states), and the five auto-research tables, whose running
+//   night scores a new attempt every twenty ticks;
 // - the broker (FakeSchwab) serving a synthetic market (SyntheticMarket), a
 //   demo brokerage account with positions, orders and transactions, and a
 //   streamer whose level-one quotes for the subscribed symbols tick every
 //   second (and a heartbeat every ten), conflated as the broker's are: a full
 //   first item per symbol, then only the fields that moved;
-// - Robinhood (FakeRobinhood) with the demo account of DemoRobinhood, its
-//   authorize page approving every sign-in at once;
+// - Robinhood (FakeRobinhood) with the demo account of DemoRobinhood, priced
+//   from the same synthetic market, its authorize page approving every
+//   sign-in at once;
 // - a chat-completions API (DemoChatCompletions) that answers the theme
 //   generator with a theme made from its prompt, for a key made per run.
 //
@@ -28,6 +29,7 @@
 
 #include "testing/DemoPeers/DemoChatCompletions.h"
 #include "testing/FakeBackend/AutoResearchFixture.h"
+#include "testing/FakeBackend/DemoUser.h"
 #include "testing/FakeBackend/FakeBackend.h"
 #include "testing/FakeRobinhood/FakeRobinhood.h"
 #include "testing/FakeSchwab/FakeSchwab.h"
@@ -74,7 +76,7 @@ public:
         unavailable,       // 503
     };
 
-    static constexpr const char* demoEmail = "demo@corvak.invalid";
+    static constexpr const char* demoEmail = DemoUser::email;
     static constexpr const char* demoAccountNumber = "91234567";
     static constexpr const char* demoAccountHash = "DEMO4F0A1C2D4E5B";
     // A second, cash account of long-term holdings.

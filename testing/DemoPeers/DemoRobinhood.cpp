@@ -1,23 +1,85 @@
 #include "testing/DemoPeers/DemoRobinhood.h"
 
 #include "testing/FakeRobinhood/FakeRobinhood.h"
+#include "testing/FakeSchwab/SyntheticMarket.h"
 
+#include "platform/Clock/TimeSource.h"
+#include "platform/Coding/Iso8601.h"
+#include "platform/Coding/NumberText.h"
+#include "signals/time/MarketCalendar.h"
+
+#include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace Testing::DemoRobinhood {
 
 namespace {
 
 using Json = Coding::Json;
+using namespace std::chrono;
 
 Json objectSchema(Json properties, Json required) {
     return Json{{"type", "object"}, {"properties", std::move(properties)}, {"required", std::move(required)}};
 }
 
+double cents(double value) {
+    return std::round(value * 100.0) / 100.0;
+}
+
+// "187.52", as Robinhood writes a price.
+std::string price(double value) {
+    return Coding::fixedText(value, 2);
+}
+
+// "48,210.55", as Robinhood writes an amount of money.
+std::string money(double value) {
+    std::string text = Coding::fixedText(std::abs(value), 2);
+    for (auto at = static_cast<std::ptrdiff_t>(text.find('.')) - 3; at > 0; at -= 3) {
+        text.insert(static_cast<std::size_t>(at), ",");
+    }
+    return (value < 0 ? "-" : "") + text;
+}
+
+struct Holding {
+    const char* symbol;
+    int quantity;
+    // Sessions before today's when it was bought, at that day's price.
+    int sessionsAgo;
+};
+
+// TSLA was sold again: a position of none, as Robinhood keeps listing it.
+const Holding holdings[] = {{"AAPL", 40, 120}, {"MSFT", 25, 80}, {"SPY", 30, 150}, {"TSLA", 0, 0}};
+
+struct PricedHolding {
+    const Holding* holding;
+    double averagePrice;
+    double marketValue;
+};
+
+std::vector<PricedHolding> pricedHoldings(SyntheticMarket& market, Clock::Instant now) {
+    std::vector<PricedHolding> priced;
+    for (const auto& holding : holdings) {
+        if (holding.quantity == 0) {
+            priced.push_back({&holding, 0, 0});
+            continue;
+        }
+        auto day = SyntheticMarket::marketDay(now);
+        for (int i = 0; i < holding.sessionsAgo; ++i) {
+            day = SignalKit::MarketCalendar::previousTradingDay(day);
+        }
+        const auto bought = SyntheticMarket::sessionOpen(day) + minutes(35);
+        priced.push_back({&holding, cents(market.lastPrice(holding.symbol, bought)),
+                          cents(market.lastPrice(holding.symbol, now) * holding.quantity)});
+    }
+    return priced;
+}
+
 } // namespace
 
-void install(FakeRobinhood& robinhood) {
+void install(FakeRobinhood& robinhood, SyntheticMarket& market, const Clock::TimeSource& clock) {
     robinhood.tools.clear();
     robinhood.toolResults.clear();
     const auto add = [&](const char* name, const char* description, Json inputSchema) {
@@ -46,20 +108,27 @@ void install(FakeRobinhood& robinhood) {
     robinhood.toolResults.insert(QStringLiteral("get_accounts"), [](const Json&) {
         return FakeRobinhood::structured(Json{{"results", Json::array({Json{{"account_number", accountNumber}, {"type", "margin"}}})}});
     });
-    robinhood.toolResults.insert(QStringLiteral("get_portfolio"), [](const Json&) {
+    robinhood.toolResults.insert(QStringLiteral("get_portfolio"), [&market, &clock](const Json&) {
+        double invested = 0;
+        for (const auto& priced : pricedHoldings(market, clock.now())) {
+            invested += priced.marketValue;
+        }
         return FakeRobinhood::structured(Json{{"guide", "Figures in USD."},
-                                              {"data", Json{{"equity", "48,210.55"}, {"cash", "5,120.00"}, {"buying_power", "10,240.00"},
-                                                            {"market_value", "43,090.55"}}}});
+                                              {"data", Json{{"equity", money(invested + cash)}, {"cash", money(cash)},
+                                                            {"buying_power", money(2 * cash)},
+                                                            {"market_value", money(invested)}}}});
     });
-    robinhood.toolResults.insert(QStringLiteral("get_equity_positions"), [](const Json&) {
-        const auto position = [](const char* symbol, const char* quantity, const char* price, const char* value) {
-            return Json{{"symbol", symbol}, {"quantity", quantity}, {"average_buy_price", price}, {"market_value", value},
-                        {"instrument", Json{{"type", "stock"}, {"tradeable", true}}}};
-        };
-        return FakeRobinhood::structured(Json{{"results", Json::array({position("AAPL", "40", "171.20", "7,500.00"),
-                                                                       position("MSFT", "25", "402.10", "10,712.50"),
-                                                                       position("SPY", "30", "512.80", "15,960.00"),
-                                                                       position("TSLA", "0", "0", "0")})}});
+    robinhood.toolResults.insert(QStringLiteral("get_equity_positions"), [&market, &clock](const Json&) {
+        Json results = Json::array();
+        for (const auto& priced : pricedHoldings(market, clock.now())) {
+            const bool held = priced.holding->quantity != 0;
+            results.push_back(Json{{"symbol", priced.holding->symbol},
+                                   {"quantity", std::to_string(priced.holding->quantity)},
+                                   {"average_buy_price", held ? price(priced.averagePrice) : "0"},
+                                   {"market_value", held ? money(priced.marketValue) : "0"},
+                                   {"instrument", Json{{"type", "stock"}, {"tradeable", true}}}});
+        }
+        return FakeRobinhood::structured(Json{{"results", results}});
     });
     robinhood.toolResults.insert(QStringLiteral("get_equity_orders"), [](const Json&) {
         return FakeRobinhood::structured(Json{{"results", Json::array({Json{{"id", "o-1"}, {"symbol", "AAPL"}, {"side", "buy"},
@@ -67,45 +136,65 @@ void install(FakeRobinhood& robinhood) {
                                                                        Json{{"id", "o-2"}, {"symbol", "SPY"}, {"side", "sell"},
                                                                             {"quantity", "5"}, {"state", "cancelled"}}})}});
     });
-    robinhood.toolResults.insert(QStringLiteral("get_equity_quotes"), [](const Json& arguments) {
+    robinhood.toolResults.insert(QStringLiteral("get_equity_quotes"), [&market, &clock](const Json& arguments) {
         Json quotes = Json::array();
         for (const auto& symbol : arguments.value("symbols", Json::array())) {
-            quotes.push_back(Json{{"symbol", symbol}, {"last_trade_price", "187.52"}, {"bid_price", "187.50"}, {"ask_price", "187.55"},
-                                  {"previous_close", "185.10"}, {"updated_at", "2025-06-13T16:00:00Z"}});
+            const auto name = symbol.is_string() ? symbol.get<std::string>() : std::string();
+            if (!SyntheticMarket::isValidSymbol(name)) {
+                continue;
+            }
+            const auto quote = market.quote(name, clock.now());
+            quotes.push_back(Json{{"symbol", name},
+                                  {"last_trade_price", price(quote.last)},
+                                  {"bid_price", price(quote.bid)},
+                                  {"ask_price", price(quote.ask)},
+                                  {"previous_close", price(quote.previousClose)},
+                                  {"updated_at", Coding::formatIso8601(quote.quoteTime, false).value_or(std::string())}});
         }
         return FakeRobinhood::structured(Json{{"results", quotes}});
     });
-    robinhood.toolResults.insert(QStringLiteral("get_equity_historicals"), [](const Json& arguments) {
-        // Day bars of 45 trading days from Thursday, April 17, 2025, each
-        // stamped at midnight UTC of its day as the broker stamps them;
-        // weekends have no bar.
+    robinhood.toolResults.insert(QStringLiteral("get_equity_historicals"), [&market, &clock](const Json& arguments) {
+        // Day bars of the last 45 trading days, each stamped at midnight UTC
+        // of its day as the broker stamps them.
+        const std::string symbol = arguments.value("symbol", std::string());
         Json bars = Json::array();
-        double close = 180;
-        std::int64_t begins = 1'744'848'000;
-        for (int day = 0; day < 45; ++day, begins += 86'400) {
-            // 1970-01-01 was a Thursday: days 2 and 3 of each week are Saturday and Sunday.
-            while ((begins / 86'400) % 7 == 2 || (begins / 86'400) % 7 == 3) {
-                begins += 86'400;
+        if (SyntheticMarket::isValidSymbol(symbol)) {
+            const auto now = clock.now();
+            auto sessions = market.dailyBars(symbol, now - days(70), now, now);
+            if (sessions.size() > 45) {
+                sessions.erase(sessions.begin(), sessions.end() - 45);
             }
-            close += (day % 3 == 0 ? -1.4 : 1.1);
-            bars.push_back(Json{{"begins_at", begins}, {"open_price", std::to_string(close - 0.6)},
-                                {"high_price", std::to_string(close + 1.2)}, {"low_price", std::to_string(close - 1.5)},
-                                {"close_price", std::to_string(close)}, {"volume", 41'000'000 + 250'000 * day}});
+            for (const auto& bar : sessions) {
+                const auto begins = sys_days(SyntheticMarket::marketDay(bar.time)).time_since_epoch();
+                bars.push_back(Json{{"begins_at", duration_cast<seconds>(begins).count()},
+                                    {"open_price", Coding::fixedText(bar.open, 6)},
+                                    {"high_price", Coding::fixedText(bar.high, 6)},
+                                    {"low_price", Coding::fixedText(bar.low, 6)},
+                                    {"close_price", Coding::fixedText(bar.close, 6)},
+                                    {"volume", bar.volume}});
+            }
         }
-        return FakeRobinhood::structured(Json{{"symbol", arguments.value("symbol", "")}, {"historicals", bars}});
+        return FakeRobinhood::structured(Json{{"symbol", symbol}, {"historicals", bars}});
     });
-    robinhood.toolResults.insert(QStringLiteral("get_option_chains"), [](const Json& arguments) {
+    robinhood.toolResults.insert(QStringLiteral("get_option_chains"), [&market, &clock](const Json& arguments) {
         // One chain of the underlying asked for: its expirations and the
-        // strikes listed, as the chain read gives them before any quotes.
+        // strikes around the money, as the chain read gives them before any quotes.
         const std::string symbol = arguments.value("chain_symbol", std::string("AAPL"));
         Json strikes = Json::array();
-        for (const char* strike : {"180.0000", "185.0000", "190.0000", "195.0000"}) strikes.push_back(strike);
+        Json expirations = Json::array();
+        if (SyntheticMarket::isValidSymbol(symbol)) {
+            const auto now = clock.now();
+            for (const double strike : market.strikes(symbol, now, 4)) strikes.push_back(Coding::fixedText(strike, 4));
+            for (const auto& day : market.expirations(symbol, now, 3)) {
+                expirations.push_back(SignalKit::MarketCalendar::dayKeyString(day));
+            }
+        }
         return FakeRobinhood::structured(
             Json{{"results", Json::array({Json{{"id", "chain-" + symbol},
                                                 {"symbol", symbol},
                                                 {"can_open_position", true},
                                                 {"cash_component", nullptr},
-                                                {"expiration_dates", Json::array({"2025-06-20", "2025-06-27", "2025-07-18"})},
+                                                {"expiration_dates", std::move(expirations)},
                                                 {"strike_prices", std::move(strikes)},
                                                 {"trade_value_multiplier", "100.0000"},
                                                 {"underlying_instruments", Json::array({Json{{"symbol", symbol}, {"quantity", 100}}})}}})}});

@@ -1,6 +1,7 @@
 #include "testing/FakeBackend/AdminConsoleFixture.h"
 
 #include "testing/FakeBackend/AdminUsersFixture.h"
+#include "testing/FakeBackend/DemoUser.h"
 #include "testing/FakeBackend/FakeBackend.h"
 
 #include "platform/Coding/Iso8601.h"
@@ -70,9 +71,8 @@ void seedNumberedRows(FakeBackend& backend, const QString& table, int count) {
     backend.createTable(table, std::move(rows));
 }
 
-void seedDemoAdminCompany(FakeBackend& backend, const QUuid& superAdminId, const QString& superAdminEmail,
-                          bool addSuperAdminProfile, Clock::Instant now) {
-    serveDemoAdminUsers(backend, superAdminId, superAdminEmail, addSuperAdminProfile);
+void seedDemoAdminCompany(FakeBackend& backend, Clock::Instant now) {
+    serveDemoAdminUsers(backend);
     seedAdminConsole(backend, now);
 }
 
@@ -106,8 +106,8 @@ void seedAdminConsole(FakeBackend& backend, Clock::Instant now, const AdminConso
                              {"Sofia", "Marchetti", "sofia", "user", true},   {"Ravi", "Kapoor", "ravi", "user", true}};
     for (int n = 0; n < seed.profiles; ++n) {
         const auto& person = people[n % 8];
-        const auto email = QStringLiteral("%1@corvak.invalid").arg(QString::fromLatin1(person.username) +
-                                                                   (n >= 8 ? QString::number(n) : QString()));
+        const auto email = DemoUser::colleagueEmail(QString::fromLatin1(person.username) +
+                                                    (n >= 8 ? QString::number(n) : QString()));
         profiles.append(adminProfileRow(adminSeedUuid(1, n + 1), email, QString::fromLatin1(person.username),
                                         QString::fromLatin1(person.first), QString::fromLatin1(person.last),
                                         n < 2 ? minutes(40 * (n + 1)) : days(n + 1),

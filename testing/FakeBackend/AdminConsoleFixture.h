@@ -37,11 +37,10 @@ Coding::Json adminFlagRow(const QUuid& id, const QString& key, const QString& na
 // and gain "system_role" and "is_active" when they lack them.
 void seedAdminConsole(FakeBackend& backend, Clock::Instant now, const AdminConsoleSeed& seed = {});
 // The demonstration's company as the demo back end holds it: the user
-// screens' people and pages (serveDemoAdminUsers) and the console's
-// colleagues and tables (seedAdminConsole), so every admin screen over it
-// counts the same 16 users with the super administrator's row.
-void seedDemoAdminCompany(FakeBackend& backend, const QUuid& superAdminId, const QString& superAdminEmail,
-                          bool addSuperAdminProfile, Clock::Instant now);
+// screens' people and pages with the demo user (serveDemoAdminUsers) and
+// the console's colleagues and tables (seedAdminConsole), so every admin
+// screen over it counts the same 16 users with the super administrator's row.
+void seedDemoAdminCompany(FakeBackend& backend, Clock::Instant now);
 // A table of `count` numbered rows ({"id": n}).
 void seedNumberedRows(FakeBackend& backend, const QString& table, int count);
 

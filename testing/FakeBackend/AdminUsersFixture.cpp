@@ -1,5 +1,6 @@
 #include "testing/FakeBackend/AdminUsersFixture.h"
 
+#include "testing/FakeBackend/DemoUser.h"
 #include "testing/FakeBackend/FakeBackend.h"
 
 namespace Testing {
@@ -70,8 +71,7 @@ void serveAdminUsers(FakeBackend& backend, QList<Coding::Json> profiles, QList<C
     servePermissionTables(backend, std::move(permissions));
 }
 
-void serveDemoAdminUsers(FakeBackend& backend, const QUuid& superAdminId, const QString& superAdminEmail,
-                         bool addSuperAdminProfile) {
+void serveDemoAdminUsers(FakeBackend& backend) {
     // The number stands in the first group too, so the ids differ in the
     // eight characters that lists show of them.
     const auto id = [](int n) {
@@ -80,15 +80,13 @@ void serveDemoAdminUsers(FakeBackend& backend, const QUuid& superAdminId, const 
                          .arg(n, 12, 10, QLatin1Char('0')));
     };
     QList<Coding::Json> profiles;
-    AdminProfileSeed owner{superAdminId, QStringLiteral("demo"), QStringLiteral("Demo"), QStringLiteral("Trader"),
-                           superAdminEmail};
+    AdminProfileSeed owner{DemoUser::id, QString::fromLatin1(DemoUser::username), QString::fromLatin1(DemoUser::firstName),
+                           QString::fromLatin1(DemoUser::lastName), QString::fromLatin1(DemoUser::email)};
     owner.systemRole = QStringLiteral("super_admin");
     owner.isAdmin = true;
     owner.isSuperAdmin = true;
     owner.createdAt = QStringLiteral("2025-09-01T08:00:00.000Z");
-    if (addSuperAdminProfile) {
-        profiles << adminProfileRow(owner);
-    }
+    profiles << adminProfileRow(owner);
     struct Person {
         const char* username;
         const char* first;
@@ -109,7 +107,7 @@ void serveDemoAdminUsers(FakeBackend& backend, const QUuid& superAdminId, const 
     for (const auto& person : people) {
         AdminProfileSeed seed{id(n), QString::fromUtf8(person.username), QString::fromUtf8(person.first),
                               QString::fromUtf8(person.last),
-                              QStringLiteral("%1@corvak.example").arg(QString::fromUtf8(person.username))};
+                              DemoUser::colleagueEmail(QString::fromUtf8(person.username))};
         seed.systemRole = QString::fromUtf8(person.role);
         seed.isAdmin = person.admin;
         seed.isAdvertiser = person.advertiser;
@@ -154,7 +152,7 @@ void serveDemoAdminUsers(FakeBackend& backend, const QUuid& superAdminId, const 
         pages << permissionDefinitionRow(QString::fromUtf8(entry[0]), QString::fromUtf8(entry[1]),
                                          QString::fromUtf8(entry[2]), enabled);
     }
-    // Added beside the rows the table already has (the demo's own profile).
+    // Added beside the rows the table already has.
     for (const auto& row : profiles) {
         backend.upsertRow(QStringLiteral("profiles"), row, {QStringLiteral("id")});
     }
@@ -164,7 +162,7 @@ void serveDemoAdminUsers(FakeBackend& backend, const QUuid& superAdminId, const 
                                    {"user_id", id(3).toString(QUuid::WithoutBraces).toUpper().toStdString()},
                                    {"permission_key", "section.autoResearch"},
                                    {"mode", "GRANT"},
-                                   {"granted_by", superAdminId.toString(QUuid::WithoutBraces).toUpper().toStdString()},
+                                   {"granted_by", adminSeedUuid(DemoUser::id).toStdString()},
                                    {"granted_at", "2025-11-02T14:30:00.000Z"},
                                    {"expires_at", nullptr}},
                       {QStringLiteral("id")});

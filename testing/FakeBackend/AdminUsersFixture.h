@@ -43,11 +43,9 @@ Coding::Json permissionDefinitionRow(const QString& key, const QString& displayN
 void serveAdminUsers(FakeBackend& backend, QList<Coding::Json> profiles = {}, QList<Coding::Json> permissions = {});
 
 // The demonstration's users and catalogue, added to the profile table as it
-// stands: a super administrator (the given id, so the signed-in demo user
-// holds the role; its row only when asked, for a table that lacks it),
+// stands: the demo user (DemoUser) as the super administrator,
 // administrators, a moderator, advertisers and plain users, and Corvak's
 // pages by section with one override granted by the super administrator.
-void serveDemoAdminUsers(FakeBackend& backend, const QUuid& superAdminId, const QString& superAdminEmail,
-                         bool addSuperAdminProfile = true);
+void serveDemoAdminUsers(FakeBackend& backend);
 
 } // namespace Testing

@@ -2,8 +2,11 @@
 
 #include "testing/FakeBackend/FakeBackend.h"
 
+#include <QByteArray>
+
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -19,25 +22,91 @@ std::string s(const QString& text) {
 
 const QStringList attemptKey{QStringLiteral("tag"), QStringLiteral("attempt")};
 
-} // namespace
-
-int autoResearchTradeCount(int attempt) {
-    return 40 + attempt % 17;
+// A number of the night's own (FNV-1a of its tag), so that the attempts of
+// two nights that share a number are two attempts with figures of their own.
+std::uint32_t nightSalt(const QString& tag) {
+    std::uint32_t hash = 2166136261u;
+    for (const char byte : tag.toUtf8()) {
+        hash = (hash ^ static_cast<unsigned char>(byte)) * 16777619u;
+    }
+    return hash;
 }
 
-namespace {
+// Where the night's waves start, in radians.
+double nightPhase(const QString& tag) {
+    return static_cast<double>(nightSalt(tag) % 628) / 100;
+}
+
+// The attempt's place in a cycle of `length` values, differing from night to night.
+int cycle(const QString& tag, int number, int length) {
+    return static_cast<int>((static_cast<std::uint32_t>(number) + nightSalt(tag)) % static_cast<std::uint32_t>(length));
+}
 
 // P&L in currency of trade `seq` of an attempt: smooth, deterministic, mostly
 // small wins with some larger losses.
-double tradePnl(int attempt, int seq) {
-    return std::round(std::sin(seq * 1.3 + attempt) * 9000) / 100 + 12;
+double tradePnl(const QString& tag, int attempt, int seq) {
+    return std::round(std::sin(seq * 1.3 + attempt + nightPhase(tag)) * 9000) / 100 + 12;
 }
 
 double cents(double value) {
     return std::round(value * 100) / 100;
 }
 
+bool isBreakout(int number) {
+    return number % 2 == 0;
+}
+
+// A parameter as strategy.py writes its default: "12", "0.35".
+std::string pythonNumber(const Json& value) {
+    return value.is_number_integer() ? std::to_string(value.get<std::int64_t>())
+                                     : QString::number(value.get<double>(), 'g', 12).toStdString();
+}
+
 } // namespace
+
+int autoResearchTradeCount(const QString& tag, int attempt) {
+    return 40 + cycle(tag, attempt, 17);
+}
+
+std::string autoResearchAttemptFamily(int number) {
+    return isBreakout(number) ? "breakout" : "mean_reversion";
+}
+
+Json autoResearchAttemptParams(const QString& tag, int number) {
+    const int lookback = 8 + cycle(tag, number * 7, 17);
+    const double stop = cents(0.4 + cycle(tag, number * 3, 3) * 0.1);
+    if (isBreakout(number)) {
+        return {{"lookback", lookback}, {"breakout_pct", cents(0.15 + cycle(tag, number * 5, 6) * 0.05)}, {"stop_pct", stop}};
+    }
+    return {{"lookback", lookback}, {"threshold", cents(0.2 + cycle(tag, number * 5, 5) * 0.05)}, {"stop_pct", stop}};
+}
+
+std::string autoResearchStrategySource(int number, const Json& params) {
+    const bool breakout = isBreakout(number);
+    const char* const second = breakout ? "breakout_pct" : "threshold";
+    std::string source = "from dataclasses import dataclass\n\n\n@dataclass\nclass Params:\n";
+    source += "    lookback: int = " + pythonNumber(params.at("lookback")) + "\n";
+    source += std::string("    ") + second + ": float = " + pythonNumber(params.at(second)) + "\n";
+    source += "    stop_pct: float = " + pythonNumber(params.at("stop_pct")) + "\n\n\n";
+    source += "def signal(bars, params: Params):\n";
+    source += "    window = bars[-params.lookback - 1:-1]\n";
+    if (breakout) {
+        source += "    high = max(bar.high for bar in window)\n"
+                  "    if bars[-1].close > high * (1 + params.breakout_pct / 100):\n";
+    } else {
+        source += "    mean = sum(bar.close for bar in window) / len(window)\n"
+                  "    if bars[-1].close < mean * (1 - params.threshold / 100):\n";
+    }
+    source += "        return \"call\"\n    return None\n";
+    return source;
+}
+
+std::string autoResearchCandidateLabel(int number, const Json& params) {
+    if (isBreakout(number)) {
+        return "breakout-lb" + pythonNumber(params.at("lookback"));
+    }
+    return "mr-th" + std::to_string(std::lround(params.at("threshold").get<double>() * 100));
+}
 
 Json autoResearchAttemptRow(const QString& tag, int number, const QString& decision) {
     const bool kept = decision.isEmpty() ? number % 10 == 0 : decision == QStringLiteral("KEEP");
@@ -45,13 +114,13 @@ Json autoResearchAttemptRow(const QString& tag, int number, const QString& decis
     // The attempt's figures are those of its own trades (the rows the loop
     // archives for a keep), so a card, a row and the equity curve of one
     // attempt agree.
-    const int count = autoResearchTradeCount(number);
+    const int count = autoResearchTradeCount(tag, number);
     double net = 0;
     double grossProfit = 0;
     double grossLoss = 0;
     int winners = 0;
     for (int seq = 1; seq <= count; ++seq) {
-        const double pnl = tradePnl(number, seq);
+        const double pnl = tradePnl(tag, number, seq);
         net += pnl;
         if (pnl > 0) {
             ++winners;
@@ -64,10 +133,10 @@ Json autoResearchAttemptRow(const QString& tag, int number, const QString& decis
     const double averageWin = winners > 0 ? grossProfit / winners : 0;
     const double averageLoss = losers > 0 ? grossLoss / losers : 0;
     // Smooth, deterministic figures that differ from attempt to attempt.
-    const double wave = std::sin(number * 0.7);
+    const double wave = std::sin(number * 0.7 + nightPhase(tag));
     Json row = {{"tag", s(tag)},
                 {"attempt", number},
-                {"commit", QStringLiteral("c%1").arg(number * 7919 % 100000, 5, 10, QLatin1Char('0')).toStdString()},
+                {"commit", QStringLiteral("c%1").arg(cycle(tag, number * 7919, 100000), 5, 10, QLatin1Char('0')).toStdString()},
                 {"scored_at", s(tag) + "T02:00:00Z"},
                 {"decision", s(text)},
                 {"score", cents(net / count)},
@@ -92,8 +161,8 @@ Json autoResearchAttemptRow(const QString& tag, int number, const QString& decis
                   {"variants",
                    {{"slippage_x2", {{"ok", true}, {"inert", false}, {"detail", "held"}, {"net_pnl", 120.5}}},
                     {"late_entry", {{"ok", kept}, {"detail", kept ? "held" : "lost its edge"}}}}}}},
-                {"params", {{"lookback", 10 + number % 20}, {"threshold", 0.25 + (number % 4) * 0.05}, {"side", "calls"}}},
-                {"family", number % 2 == 0 ? "breakout" : "mean_reversion"},
+                {"params", autoResearchAttemptParams(tag, number)},
+                {"family", autoResearchAttemptFamily(number)},
                 {"description", QStringLiteral("Attempt %1 of night %2").arg(number).arg(tag).toStdString()},
                 {"has_trades", kept}};
     return row;
@@ -102,7 +171,7 @@ Json autoResearchAttemptRow(const QString& tag, int number, const QString& decis
 Json autoResearchTradeRows(const QString& tag, int attempt, int count) {
     Json rows = Json::array();
     for (int seq = 1; seq <= count; ++seq) {
-        const double pnl = tradePnl(attempt, seq);
+        const double pnl = tradePnl(tag, attempt, seq);
         const int contracts = 1 + seq % 3;
         rows.push_back({{"tag", s(tag)},
                         {"attempt", attempt},
@@ -123,24 +192,6 @@ Json autoResearchTradeRows(const QString& tag, int attempt, int count) {
     }
     return rows;
 }
-
-// The strategy the fixture's nights ran, as the loop archives it.
-const char* const strategySource = R"(from dataclasses import dataclass
-
-
-@dataclass
-class Params:
-    lookback: int = 12
-    breakout_pct: float = 0.35
-    stop_pct: float = 0.5
-
-
-def signal(bars, params: Params):
-    high = max(bar.high for bar in bars[-params.lookback:])
-    if bars[-1].close > high * (1 + params.breakout_pct / 100):
-        return "call"
-    return None
-)";
 
 Json autoResearchCandidateGates(const char* crossEvaluator) {
     return {{"guards", "pass"},
@@ -222,7 +273,8 @@ void seedAutoResearchTables(FakeBackend& backend, const AutoResearchFixture& fix
                                            ? ""
                                            : autoResearchVerdictReason(finishedBestGates)},
                     {"evaluator_commit", "e1a2b3c"},
-                    {"strategy_source", strategySource},
+                    // The strategy.py of the night's best attempt, with its parameters.
+                    {"strategy_source", autoResearchStrategySource(best, autoResearchAttemptParams(tag, best))},
                     {"started_at", s(tag) + "T01:00:00Z"},
                     {"budget_minutes", 480},
                     {"attempts_total", attempts},
@@ -245,7 +297,7 @@ void seedAutoResearchTables(FakeBackend& backend, const AutoResearchFixture& fix
         for (int number = 1; number <= count; ++number) {
             attempts.append(autoResearchAttemptRow(tag, number));
             if (number % 10 == 0) {
-                for (const auto& trade : autoResearchTradeRows(tag, number, autoResearchTradeCount(number))) {
+                for (const auto& trade : autoResearchTradeRows(tag, number, autoResearchTradeCount(tag, number))) {
                     trades.append(trade);
                 }
             }
@@ -254,17 +306,18 @@ void seedAutoResearchTables(FakeBackend& backend, const AutoResearchFixture& fix
     backend.createTable(QStringLiteral("autoresearch_attempts"), attempts);
     backend.createTable(QStringLiteral("autoresearch_trades"), trades);
 
-    const auto candidate = [](const QString& tag, int attempt, const char* label, Json gates) {
+    // A candidate goes by the name of what its attempt ran.
+    const auto candidate = [](const QString& tag, int attempt, Json gates) {
         return Json{{"tag", s(tag)},
                     {"attempt", attempt},
-                    {"label", label},
+                    {"label", autoResearchCandidateLabel(attempt, autoResearchAttemptParams(tag, attempt))},
                     {"gates", std::move(gates)},
                     {"notes", "Promoted by the nightly gate run."}};
     };
     backend.createTable(QStringLiteral("autoresearch_candidates"),
-                        {candidate(fixture.finishedNight, 120, "breakout-lb12", finishedBestGates),
-                         candidate(fixture.finishedNight, 200, "breakout-lb20", autoResearchCandidateGates("pass")),
-                         candidate(fixture.runningNight, 40, "mr-th30", autoResearchCandidateGates("not_attempted"))});
+                        {candidate(fixture.finishedNight, 120, finishedBestGates),
+                         candidate(fixture.finishedNight, 200, autoResearchCandidateGates("pass")),
+                         candidate(fixture.runningNight, 40, autoResearchCandidateGates("not_attempted"))});
 }
 
 void scoreAutoResearchAttempt(FakeBackend& backend, const QString& tag, int number, const QString& decision) {

@@ -4,12 +4,16 @@
 // guards, a stress test and parameters), candidates with their gates, and the
 // trades of the kept attempts. Rows that arrive later go through
 // FakeBackend::upsertRow, so realtime subscribers see them as changes.
-// Rows depend only on the fixture's own fields, never on the clock.
+// Rows depend only on the fixture's own fields, never on the clock. A night's
+// strategy source, its candidates' names and its attempts' parameters come
+// from one place (autoResearchAttemptParams), so they agree.
 #pragma once
 
 #include "platform/Coding/Json.h"
 
 #include <QString>
+
+#include <string>
 
 namespace Testing {
 
@@ -24,14 +28,30 @@ struct AutoResearchFixture {
 
 void seedAutoResearchTables(FakeBackend& backend, const AutoResearchFixture& fixture = {});
 
-// How many trades attempt `attempt` made; a keep's archived trades are that
-// many rows.
-int autoResearchTradeCount(int attempt);
+// How many trades attempt `attempt` of night `tag` made; a keep's archived
+// trades are that many rows. Every figure of an attempt depends on its night
+// as well as its number, so two nights' attempts of one number differ.
+int autoResearchTradeCount(const QString& tag, int attempt);
+
+// What an attempt's strategy is: "breakout" for even numbers (a close that
+// clears the high of the last `lookback` bars by `breakout_pct` percent),
+// "mean_reversion" for odd ones (a close `threshold` percent under their mean).
+std::string autoResearchAttemptFamily(int number);
+// The PARAMS the attempt ran: "lookback", "breakout_pct" or "threshold", and
+// "stop_pct".
+Coding::Json autoResearchAttemptParams(const QString& tag, int number);
+// The strategy.py of attempt `number` run with `params`, their values its
+// defaults, as the loop archives it with a night for its best attempt.
+std::string autoResearchStrategySource(int number, const Coding::Json& params);
+// The name a candidate goes by, from what its attempt ran: "breakout-lb12"
+// (the lookback) or "mr-th30" (the threshold in hundredths of a percent).
+std::string autoResearchCandidateLabel(int number, const Coding::Json& params);
 
 // One attempt row of a night, as the loop writes it; decision "KEEP" for
 // every tenth attempt, "DISCARD" otherwise unless given. Its trade count,
 // P&L, win rate, profit factor, payoff and net-per-trade score are those of
-// the attempt's trades (autoResearchTradeRows with autoResearchTradeCount).
+// the attempt's trades (autoResearchTradeRows with autoResearchTradeCount),
+// its parameters those of autoResearchAttemptParams.
 Coding::Json autoResearchAttemptRow(const QString& tag, int number, const QString& decision = {});
 Coding::Json autoResearchTradeRows(const QString& tag, int attempt, int count);
 

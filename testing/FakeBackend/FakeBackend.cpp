@@ -58,11 +58,12 @@ QUuid FakeBackend::addUser(const QString& email, const QString& password, Coding
     return user.id;
 }
 
-void FakeBackend::addUser(const QUuid& id, const QString& email, const QString& password) {
+void FakeBackend::addUser(const QUuid& id, const QString& email, const QString& password, Coding::Json userMetadata) {
     User user;
     user.id = id;
     user.email = email;
     user.password = password;
+    user.userMetadata = userMetadata.is_object() ? userMetadata : Json::object();
     m_users.insert(user.id, user);
 }
 

@@ -102,7 +102,8 @@ public:
     QUuid addUser(const QString& email, const QString& password, Coding::Json userMetadata = Coding::Json::object(),
                   bool confirmed = true);
     // The same under a given id, for a user whose profile row already exists.
-    void addUser(const QUuid& id, const QString& email, const QString& password);
+    void addUser(const QUuid& id, const QString& email, const QString& password,
+                 Coding::Json userMetadata = Coding::Json::object());
     std::optional<User> user(const QUuid& id) const;
     std::optional<User> userByEmail(const QString& email) const;
     // What only the back end writes: the user's application metadata, sent

@@ -17,7 +17,7 @@
 #include "PeloxAuth/AppConfig.h"
 #include "platform/Backend/BackendClient.h"
 #include "testing/FakeBackend/AdminConsoleFixture.h"
-#include "testing/FakeBackend/AdminUsersFixture.h"
+#include "testing/FakeBackend/DemoUser.h"
 #include "testing/FakeBackend/FakeBackend.h"
 
 #include <QHBoxLayout>
@@ -29,14 +29,11 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const QUuid adminScreensOwner(QStringLiteral("5e7a1c00-0000-4000-8000-0000000000ff"));
-
 Backend::BackendClient* adminScreensClient(ScreenFixture& fixture, QWidget* owner) {
     auto* backend = new Testing::FakeBackend(fixture.clock(), owner);
     // The demo back end's company, so this screen counts the users the
     // console over the demo does.
-    Testing::seedDemoAdminCompany(*backend, adminScreensOwner, QStringLiteral("demo@corvak.example"), true,
-                                  fixture.clock().now());
+    Testing::seedDemoAdminCompany(*backend, fixture.clock().now());
     Backend::ClientOptions options;
     options.url = backend->url();
     options.anonKey = backend->anonKey();
@@ -116,7 +113,7 @@ void registerAdminUsersScreens(ScreenRegistry& screens) {
                 layout->addWidget(new PeloxAdminKit::AdminUserActionsPanel(
                     *client, QStringLiteral("profiles"),
                     {QUuid(QStringLiteral("5e7a1c01-0000-4000-8000-000000000001")), QStringLiteral("Maya Hartley"),
-                     QStringLiteral("mhartley@corvak.example"), false, true},
+                     Testing::DemoUser::colleagueEmail(u"mhartley"), false, true},
                     {}, host));
             }
             layout->addStretch(1);
@@ -161,7 +158,7 @@ void registerAdminUsersScreens(ScreenRegistry& screens) {
             layout->setContentsMargins(0, 0, 0, 0);
             if (auto* client = adminScreensClient(fixture, host)) {
                 auto* service = new PeloxAdminKit::PermissionsAdminService(
-                    *client, adminScreensOwner, PeloxAdminKit::SupabasePermissionGateway::TableNames::standard(), host);
+                    *client, Testing::DemoUser::id, PeloxAdminKit::SupabasePermissionGateway::TableNames::standard(), host);
                 layout->addWidget(new PeloxAdminKit::PageManagementView(*service, host));
             }
             return host;
@@ -177,7 +174,7 @@ void registerAdminUsersScreens(ScreenRegistry& screens) {
             layout->setContentsMargins(0, 0, 0, 0);
             if (auto* client = adminScreensClient(fixture, host)) {
                 auto* service = new PeloxAdminKit::PermissionsAdminService(
-                    *client, adminScreensOwner, PeloxAdminKit::SupabasePermissionGateway::TableNames::standard(), host);
+                    *client, Testing::DemoUser::id, PeloxAdminKit::SupabasePermissionGateway::TableNames::standard(), host);
                 layout->addWidget(new PeloxAdminKit::UserPermissionsEditorView(
                     {QUuid(QStringLiteral("5e7a1c03-0000-4000-8000-000000000003")), QStringLiteral("Riya Patel"),
                      QStringLiteral("user")},

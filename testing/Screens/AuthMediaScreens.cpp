@@ -21,6 +21,7 @@
 #include "PeloxAuth/SupabaseAuthManager.h"
 #include "PeloxAuth/UserLinkingService.h"
 #include "platform/AppInfo/PropertyList.h"
+#include "testing/FakeBackend/DemoUser.h"
 #include "testing/LoopbackHttpServer.h"
 
 #include <QBuffer>
@@ -183,8 +184,10 @@ std::unique_ptr<QWidget> avatars(ScreenFixture& f) {
     auto* identity = new QVBoxLayout;
     identity->setSpacing(2);
     identity->addStretch(1);
-    identity->addWidget(new ThemedText(QStringLiteral("Demo Trader"), FontRole::title2, ColorRole::primaryText));
-    identity->addWidget(new ThemedText(QStringLiteral("demo@corvak.example"), FontRole::body, ColorRole::secondaryText));
+    identity->addWidget(
+        new ThemedText(QString::fromLatin1(Testing::DemoUser::fullName), FontRole::title2, ColorRole::primaryText));
+    identity->addWidget(
+        new ThemedText(QString::fromLatin1(Testing::DemoUser::email), FontRole::body, ColorRole::secondaryText));
     identity->addStretch(1);
     header->addLayout(identity, 1);
     column->addLayout(header);

@@ -13,7 +13,7 @@
 
 #include "platform/Backend/BackendClient.h"
 #include "testing/FakeBackend/AdminConsoleFixture.h"
-#include "testing/FakeBackend/AdminUsersFixture.h"
+#include "testing/FakeBackend/DemoUser.h"
 #include "testing/FakeBackend/FakeBackend.h"
 
 #include <QVBoxLayout>
@@ -28,7 +28,8 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const QUuid corvakUserAdminOwner(QStringLiteral("5e7a1c00-0000-4000-8000-0000000000ff"));
+// The signed-in super administrator: the demo user.
+const QUuid corvakUserAdminOwner = Testing::DemoUser::id;
 
 std::unique_ptr<QWidget> corvakUserAdmin(ScreenFixture& fixture,
                                          const std::function<void(Corvak::UserManagementPage&)>& arrange,
@@ -42,8 +43,7 @@ std::unique_ptr<QWidget> corvakUserAdmin(ScreenFixture& fixture,
         backend->createTable(QStringLiteral("profiles"));
         // The demo back end's company, so this screen counts the users the
         // console over the demo does.
-        Testing::seedDemoAdminCompany(*backend, corvakUserAdminOwner, QStringLiteral("demo@corvak.example"), true,
-                                      fixture.clock().now());
+        Testing::seedDemoAdminCompany(*backend, fixture.clock().now());
         Backend::ClientOptions options;
         options.url = backend->url();
         options.anonKey = backend->anonKey();

@@ -24,6 +24,7 @@
 #include "platform/OAuth/MemorySecretStore.h"
 #include "testing/DemoPeers/DemoRobinhood.h"
 #include "testing/FakeRobinhood/FakeRobinhood.h"
+#include "testing/FakeSchwab/SyntheticMarket.h"
 #include "testing/TemporaryFolder.h"
 #include "testing/WaitUntil.h"
 
@@ -45,8 +46,10 @@ using Testing::FakeRobinhood;
 // the screen's panel.
 class RobinhoodPeer : public QObject {
 public:
-    explicit RobinhoodPeer(const Clock::Instant& start, bool signsIn = true) : clock(start), robinhood(clock) {
-        Testing::DemoRobinhood::install(robinhood);
+    // Robinhood prices from `market`, the Schwab side's, so both brokers quote one market.
+    RobinhoodPeer(Testing::SyntheticMarket& market, const Clock::Instant& start, bool signsIn = true)
+        : clock(start), robinhood(clock) {
+        Testing::DemoRobinhood::install(robinhood, market, clock);
         const QJsonObject hosts{{"ROBINHOOD_AGENT_HOST", robinhood.origin()},
                                 {"ROBINHOOD_WEB_HOST", robinhood.origin()},
                                 {"ROBINHOOD_API_HOST", robinhood.origin()}};
@@ -89,7 +92,7 @@ public:
 enum class Stage { idle, waiting, finished };
 
 std::unique_ptr<QWidget> exportSection(ScreenFixture& fixture, Stage stage) {
-    auto* peer = new RobinhoodPeer(ScreenFixture::fixedTime);
+    auto* peer = new RobinhoodPeer(fixture.peers().market(), ScreenFixture::fixedTime);
     Corvak::RobinhoodHistoryExportSection* section = nullptr;
     auto panel = fixture.panel([&](QWidget* parent) -> QWidget* {
         section = new Corvak::RobinhoodHistoryExportSection(peer->service(), peer->featureState, [peer] { return peer->exporter(); }, parent);
@@ -129,7 +132,7 @@ Corvak::RobinhoodRootView* sectionRoot(RobinhoodPeer& peer, QWidget* parent) {
 }
 
 std::unique_ptr<QWidget> connectScreen(ScreenFixture& fixture) {
-    auto* peer = new RobinhoodPeer(ScreenFixture::fixedTime, false);
+    auto* peer = new RobinhoodPeer(fixture.peers().market(), ScreenFixture::fixedTime, false);
     auto panel = fixture.panel([&](QWidget* parent) -> QWidget* { return sectionRoot(*peer, parent)->parentWidget(); });
     peer->setParent(panel.get());
     fillPanel(*panel);
@@ -140,7 +143,7 @@ std::unique_ptr<QWidget> connectScreen(ScreenFixture& fixture) {
 // The connect screen while the browser shows Robinhood's sign-in page: the
 // spinner with Cancel beside it. The browser here waits until it is closed.
 std::unique_ptr<QWidget> signingInScreen(ScreenFixture& fixture) {
-    auto* peer = new RobinhoodPeer(ScreenFixture::fixedTime, false);
+    auto* peer = new RobinhoodPeer(fixture.peers().market(), ScreenFixture::fixedTime, false);
     auto panel = fixture.panel([&](QWidget* parent) -> QWidget* { return sectionRoot(*peer, parent)->parentWidget(); });
     peer->setParent(panel.get());
     fillPanel(*panel);
@@ -159,7 +162,7 @@ std::unique_ptr<QWidget> signingInScreen(ScreenFixture& fixture) {
 
 // The status row of the sidebar's footer, in the sidebar's width.
 std::unique_ptr<QWidget> statusRow(ScreenFixture& fixture, bool connected) {
-    auto* peer = new RobinhoodPeer(ScreenFixture::fixedTime, connected);
+    auto* peer = new RobinhoodPeer(fixture.peers().market(), ScreenFixture::fixedTime, connected);
     auto panel = fixture.panel([&](QWidget* parent) -> QWidget* {
         return new Corvak::RobinhoodConnectionStatusView(peer->service(), peer->environment->signIn, parent);
     });
@@ -169,7 +172,7 @@ std::unique_ptr<QWidget> statusRow(ScreenFixture& fixture, bool connected) {
 }
 
 std::unique_ptr<QWidget> workspaceScreen(ScreenFixture& fixture, WorkspaceScreen screen) {
-    auto* peer = new RobinhoodPeer(ScreenFixture::fixedTime);
+    auto* peer = new RobinhoodPeer(fixture.peers().market(), ScreenFixture::fixedTime);
     Corvak::RobinhoodRootView* root = nullptr;
     auto panel = fixture.panel([&](QWidget* parent) -> QWidget* {
         root = sectionRoot(*peer, parent);

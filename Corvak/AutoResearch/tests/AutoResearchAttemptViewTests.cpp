@@ -24,7 +24,7 @@ TEST_F(AutoResearchViews, TheAttemptPageSwitchesTheNightAndShowsTheKeptAttemptsT
     EXPECT_EQ(store->currentTag(), fixture.finishedNight);
     EXPECT_FALSE(view.loadFailure());
     ASSERT_TRUE(Testing::waitUntil([&] {
-        return view.findChildren<QWidget*>(QStringLiteral("autoResearchTradeRow")).size() == Testing::autoResearchTradeCount(40);
+        return view.findChildren<QWidget*>(QStringLiteral("autoResearchTradeRow")).size() == Testing::autoResearchTradeCount(fixture.finishedNight, 40);
     }));
     EXPECT_TRUE(view.findChild<QWidget*>(QStringLiteral("autoResearchEquityChart")));
     EXPECT_TRUE(view.findChild<QWidget*>(QStringLiteral("autoResearchGuards")));

@@ -71,7 +71,7 @@ TEST_F(AutoResearchEndToEnd, TheRunningNightLoadsAndFollowsItsRowsLive) {
     EXPECT_FALSE(store->hasMoreAttempts());
     EXPECT_EQ(store->pinnedKeeps().size(), std::size_t(fixture.runningAttempts / 10));
     ASSERT_TRUE(eventually([&] { return store->trades().contains(40); }));
-    EXPECT_EQ(store->trades().at(40).size(), std::size_t(Testing::autoResearchTradeCount(40)));
+    EXPECT_EQ(store->trades().at(40).size(), std::size_t(Testing::autoResearchTradeCount(tag, 40)));
 
     // The loop scores a new attempt and turns an old one into a keep.
     Testing::scoreAutoResearchAttempt(fake, tag, fixture.runningAttempts + 1);

@@ -4,6 +4,7 @@
 
 #include "Corvak/AutoResearch/AutoResearchCandidateCard.h"
 #include "testing/DefaultLocale.h"
+#include "testing/FakeBackend/AutoResearchFixture.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -99,7 +100,8 @@ TEST_F(AutoResearchViews, CandidateCardsShowTheirNumbersGatesAndOpenTheirAttempt
         return card && card->accessibleName().contains(QStringLiteral(", Keep. Net per trade $"));
     }, 10s));
     auto* card = view.findChild<Corvak::AutoResearchCandidateCard*>(QStringLiteral("autoResearchCandidate-200"));
-    EXPECT_TRUE(card->accessibleName().startsWith(QStringLiteral("breakout-lb20, attempt 200, ")));
+    const auto label = Testing::autoResearchCandidateLabel(200, Testing::autoResearchAttemptParams(fixture.finishedNight, 200));
+    EXPECT_TRUE(card->accessibleName().startsWith(QString::fromStdString(label) + QStringLiteral(", attempt 200, ")));
     EXPECT_TRUE(card->accessibleName().endsWith(QStringLiteral("Gates: Guards passed, Stress passed, Raw quotes passed, "
                                                               "Cross-evaluator passed, Sealed window not attempted, "
                                                               "Paper trading not attempted.")));

@@ -180,7 +180,7 @@ TEST(CorvakAccessCatalogue, TheDemonstrationCatalogueIsCorvaksCatalogue) {
     Clock::ManualClock clock;
     Testing::FakeBackend backend(clock);
     backend.createTable(QStringLiteral("profiles"));
-    Testing::serveDemoAdminUsers(backend, QUuid::createUuid(), QStringLiteral("demo@corvak.example"));
+    Testing::serveDemoAdminUsers(backend);
     const auto rows = backend.rows(QStringLiteral("permissions"));
     const auto definitions = Corvak::CorvakAccess::pageDefinitions();
     ASSERT_EQ(static_cast<std::size_t>(rows.size()), definitions.size());

@@ -17,6 +17,7 @@
 #include "platform/Concurrency/WaitFor.h"
 #include "testing/FakeBackend/AdminConsoleFixture.h"
 #include "testing/FakeBackend/AdminUsersFixture.h"
+#include "testing/FakeBackend/DemoUser.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -34,7 +35,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const QUuid userAdminOwner(QStringLiteral("5e7a1c00-0000-4000-8000-0000000000ee"));
+// The signed-in super administrator: the demo user.
+const QUuid userAdminOwner = Testing::DemoUser::id;
 const QUuid userAdminRiya(QStringLiteral("5e7a1c03-0000-4000-8000-000000000003"));
 
 // Answers every permission but one.
@@ -55,7 +57,7 @@ TEST(DemoAdminCompanyTest, HoldsSixteenUsersWhoseShownIdsDiffer) {
     Clock::ManualClock clock{BackendTesting::testStart};
     Testing::FakeBackend company{clock};
     company.createTable(QStringLiteral("profiles"));
-    Testing::seedDemoAdminCompany(company, userAdminOwner, QStringLiteral("demo@corvak.example"), true, clock.now());
+    Testing::seedDemoAdminCompany(company, clock.now());
     const auto profiles = company.rows(QStringLiteral("profiles"));
     EXPECT_EQ(profiles.size(), 16);
     QSet<QString> shown;
@@ -70,7 +72,7 @@ protected:
     void SetUp() override {
         BackendTest::SetUp();
         fake.createTable(QStringLiteral("profiles"));
-        Testing::serveDemoAdminUsers(fake, userAdminOwner, QStringLiteral("demo@corvak.example"));
+        Testing::serveDemoAdminUsers(fake);
     }
     void TearDown() override {
         SettingsKit::SettingsConfiguration::shared().setProfileProvider(nullptr);

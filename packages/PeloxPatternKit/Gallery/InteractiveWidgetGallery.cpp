@@ -8,6 +8,7 @@
 
 #include "PeloxDesignSystem/DesignTheme.h"
 #include "PeloxDesignSystem/DisplayFormat.h"
+#include "PeloxPatternKit/Data/RankedBarsLayout.h"
 #include "PeloxPatternKit/Data/WidgetSelection.h"
 #include "PeloxPatternKit/Widgets/ColumnComparisonWidget.h"
 #include "PeloxPatternKit/Widgets/DonutWidget.h"
@@ -41,6 +42,8 @@ using namespace Symbols::Literals;
 
 const char* const allStrategies = "All strategies";
 const char* const allHours = "All hours";
+// The ranked card's row for the strategies past its last bar.
+const char* const foldedRow = "more";
 
 // What the user has picked on the page's cards, starting from a sample look:
 // scratches and Wednesday dimmed, every strategy on, one heat cell chosen,
@@ -239,34 +242,72 @@ RankedBarsWidget* strategyRanking(const std::shared_ptr<Picks>& picks, const Cha
     RankedBarsWidget::Fields f;
     f.unit = QStringLiteral("trades");
     f.caption = QStringLiteral("Last 30 days");
-    const struct {
+    f.brick = WidgetBrick::regular;
+    struct Strategy {
         const char* id;
         const char* title;
         int trades;
-    } rows[] = {{"breakout", "Breakout acceptance", 46},
-                {"mri", "MRI reversion", 31},
-                {"straddle", "Straddle", 22},
-                {"strangle", "Strangle", 12},
-                {"orb", "Opening range", 7}};
+    };
+    const Strategy rows[] = {{"breakout", "Breakout acceptance", 46},
+                             {"mri", "MRI reversion", 31},
+                             {"straddle", "Straddle", 22},
+                             {"strangle", "Strangle", 12},
+                             {"orb", "Opening range", 7}};
     const std::vector<std::string> shown = interactiveStrategiesShown(picks->strategyFilter);
+    std::vector<const Strategy*> listed;
     int total = 0;
-    int largest = 0;
     for (const auto& r : rows) {
         if (std::find(shown.begin(), shown.end(), r.id) != shown.end()) {
+            listed.push_back(&r);
             total += r.trades;
-            largest = std::max(largest, r.trades);
         }
     }
     f.value = QLocale().toString(total);
-    for (const auto& r : rows) {
-        if (std::find(shown.begin(), shown.end(), r.id) != shown.end()) {
-            f.rows.push_back({QString::fromLatin1(r.id), QString::fromLatin1(r.title), QString::number(r.trades),
-                              static_cast<double>(r.trades) / largest, std::nullopt, std::nullopt});
-        }
+    // The card draws only so many bars; the strategies past the last of
+    // them share one row, "n more", so the bars add up to the headline.
+    const std::size_t drawn = rankedRowsTaken(listed.size(), rankedBarsLimits(f.brick).drawn);
+    const std::size_t own = drawn < listed.size() && drawn > 0 ? drawn - 1 : listed.size();
+    std::vector<std::string> folded;
+    int foldedTrades = 0;
+    for (std::size_t i = own; i < listed.size(); ++i) {
+        folded.push_back(listed[i]->id);
+        foldedTrades += listed[i]->trades;
     }
-    f.isSelected = [picks](const QString& id) { return contains(picks->strategies, id); };
-    f.onSelect = [picks, changed](const QString& id) {
-        toggle(picks->strategies, id.toStdString());
+    int largest = foldedTrades;
+    for (std::size_t i = 0; i < own; ++i) {
+        largest = std::max(largest, listed[i]->trades);
+    }
+    for (std::size_t i = 0; i < own; ++i) {
+        f.rows.push_back({QString::fromLatin1(listed[i]->id), QString::fromLatin1(listed[i]->title),
+                          QString::number(listed[i]->trades), static_cast<double>(listed[i]->trades) / largest,
+                          std::nullopt, std::nullopt});
+    }
+    if (!folded.empty()) {
+        f.rows.push_back({QString::fromLatin1(foldedRow), QString::fromStdString(rankedOverflowText(folded.size())),
+                          QString::number(foldedTrades), static_cast<double>(foldedTrades) / largest, std::nullopt,
+                          std::nullopt});
+    }
+    // The shared row is picked while every strategy in it is, and picks or
+    // drops them together.
+    const auto strategiesOf = [folded](const QString& id) {
+        return id == QLatin1String(foldedRow) ? folded : std::vector<std::string>{id.toStdString()};
+    };
+    f.isSelected = [picks, strategiesOf](const QString& id) {
+        const auto ids = strategiesOf(id);
+        return std::all_of(ids.begin(), ids.end(), [&](const std::string& one) {
+            return contains(picks->strategies, QString::fromStdString(one));
+        });
+    };
+    f.onSelect = [picks, changed, strategiesOf](const QString& id) {
+        const auto ids = strategiesOf(id);
+        const bool picked = std::all_of(ids.begin(), ids.end(), [&](const std::string& one) {
+            return contains(picks->strategies, QString::fromStdString(one));
+        });
+        for (const auto& one : ids) {
+            if (contains(picks->strategies, QString::fromStdString(one)) == picked) {
+                toggle(picks->strategies, one);
+            }
+        }
         changed();
     };
     f.filters = choiceFilter(QStringLiteral("Filter strategies"),
@@ -281,7 +322,6 @@ RankedBarsWidget* strategyRanking(const std::shared_ptr<Picks>& picks, const Cha
                                  changed();
                              });
     f.emptyMessage = QStringLiteral("No strategies traded");
-    f.brick = WidgetBrick::regular;
     return new RankedBarsWidget(std::move(f));
 }
 

@@ -26,6 +26,7 @@
 #include "PeloxPatternKit/TimelineStepper.h"
 #include "PeloxPatternKit/Widgets/NoteWidget.h"
 #include "PeloxPatternKit/Widgets/WidgetItemView.h"
+#include "PeloxPatternKit/Widgets/WidgetRankedBars.h"
 #include "PeloxPatternKit/Widgets/WidgetActionList.h"
 #include "platform/Clock/ManualClock.h"
 #include "testing/WaitUntil.h"
@@ -44,6 +45,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -184,29 +186,35 @@ TEST(PatternKitGallery, TheInteractiveFiltersNarrowTheirCards) {
     }
 }
 
+// The card of the interactive page shown now (a rebuilt card hides the old
+// one until it goes).
+QWidget* shownCard(QWidget* page, const char* name) {
+    for (QWidget* card : page->findChildren<QWidget*>(QString::fromLatin1(name))) {
+        if (!card->isHidden()) return card;
+    }
+    return nullptr;
+}
+
+void chooseFilter(QWidget* card, const char* filter) {
+    ASSERT_NE(card, nullptr);
+    auto* menu = card->findChild<QMenu*>(QStringLiteral("widgetFilterMenuContent"));
+    ASSERT_NE(menu, nullptr);
+    for (QAction* action : menu->actions()) {
+        if (action->text() == QLatin1String(filter)) {
+            action->trigger();
+            return;
+        }
+    }
+    FAIL() << "no filter " << filter;
+}
+
 // Choosing a filter on a card drops the picks it hides, so lifting the
 // filter brings them back unpicked.
 TEST(PatternKitGallery, TheInteractiveFiltersDropTheHiddenPicks) {
     QWidget host;
     QWidget* page = makeInteractiveWidgetsGallery(&host);
-    // The card shown now (a rebuilt card hides the old one until it goes).
-    const auto shown = [page](const char* name) -> QWidget* {
-        for (QWidget* card : page->findChildren<QWidget*>(QString::fromLatin1(name))) {
-            if (!card->isHidden()) return card;
-        }
-        return nullptr;
-    };
-    const auto choose = [](QWidget* card, const char* filter) {
-        auto* menu = card->findChild<QMenu*>(QStringLiteral("widgetFilterMenuContent"));
-        ASSERT_NE(menu, nullptr);
-        for (QAction* action : menu->actions()) {
-            if (action->text() == QLatin1String(filter)) {
-                action->trigger();
-                return;
-            }
-        }
-        FAIL() << "no filter " << filter;
-    };
+    const auto shown = [page](const char* name) { return shownCard(page, name); };
+    const auto choose = [](QWidget* card, const char* filter) { chooseFilter(card, filter); };
     // Whether the shown card's item is picked; none when it is not shown.
     const auto bar = [&](const char* id) -> std::optional<bool> {
         QWidget* card = shown("rankedBarsWidget");
@@ -233,7 +241,8 @@ TEST(PatternKitGallery, TheInteractiveFiltersDropTheHiddenPicks) {
     choose(shown("rankedBarsWidget"), "All strategies");
     ASSERT_TRUE(::Testing::waitUntil([&] { return bar("mri") == std::optional<bool>(false); }));
     EXPECT_EQ(bar("breakout"), std::optional<bool>(true));
-    EXPECT_EQ(bar("straddle"), std::optional<bool>(false));
+    // Straddle, never picked again, is in the shared last row, which is picked only with all its strategies.
+    EXPECT_EQ(bar("more"), std::optional<bool>(false));
 
     ASSERT_EQ(cell("Thu", "15:00"), std::optional<bool>(true));
     choose(shown("heatGridWidget"), "Morning");
@@ -242,5 +251,36 @@ TEST(PatternKitGallery, TheInteractiveFiltersDropTheHiddenPicks) {
     ASSERT_TRUE(::Testing::waitUntil([&] { return cell("Thu", "15:00") == std::optional<bool>(false); }));
 }
 
-} // namespace
+// The ranked card draws three bars: under every filter they add up to its
+// headline, the strategies past the second sharing the third, "n more".
+TEST(PatternKitGallery, TheRankedCardsBarsAddUpToItsHeadline) {
+    QWidget host;
+    QWidget* page = makeInteractiveWidgetsGallery(&host);
+    const struct {
+        const char* filter;
+        int bars;
+        const char* lastBar;
+    } cases[] = {{"Breakouts", 2, "Opening range, 7"},
+                 {"Mean reversion", 1, "MRI reversion, 31"},
+                 {"All strategies", 3, "3 more, 41"},
+                 {"Straddles", 2, "Strangle, 12"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.filter);
+        chooseFilter(shownCard(page, "rankedBarsWidget"), c.filter);
+        // The bars of the card rebuilt for the filter, once it is shown.
+        std::vector<WidgetItemView*> bars;
+        ASSERT_TRUE(::Testing::waitUntil([&] {
+            auto* card = shownCard(page, "rankedBarsWidget");
+            auto* ranked = card ? card->findChild<WidgetRankedBars*>() : nullptr;
+            bars = ranked ? ranked->items() : std::vector<WidgetItemView*>();
+            return bars.size() == std::size_t(c.bars);
+        }));
+        int sum = 0;
+        for (const auto* bar : bars) sum += bar->accessibleName().section(QStringLiteral(", "), -1).toInt();
+        const QString headline = shownCard(page, "rankedBarsWidget")->accessibleName().section(QLatin1Char(' '), 0, 0);
+        EXPECT_EQ(QString::number(sum), headline);
+        EXPECT_EQ(bars.back()->accessibleName(), QLatin1String(c.lastBar));
+    }
+}
 
+} // namespace
