@@ -4,8 +4,10 @@
 #include "Corvak/Persistence/NumberFormatting.h"
 #include "PeloxDesignSystem/DisplayFormat.h"
 
+#include "options-data/OptionSymbolParser.h"
 #include "platform/Coding/NumberText.h"
 
+#include <QDate>
 #include <QDateTime>
 #include <QLocale>
 #include <QSet>
@@ -42,6 +44,18 @@ QString displayLabel(const QString& value) {
         }
     }
     return words.join(QLatin1Char(' '));
+}
+
+CellLines instrumentLines(const QString& symbol, const QString& description) {
+    if (const auto key = OptionsDataKit::OptionSymbolParser::parse(symbol.toStdString())) {
+        const auto ymd = key->expiryYYYYMMDD;
+        const QDate expiry(static_cast<int>(ymd / 10000), static_cast<int>(ymd / 100 % 100), static_cast<int>(ymd % 100));
+        const QString contract = PeloxDesignSystem::DisplayFormat::optionContract(
+            QString::fromStdString(key->symbol), static_cast<double>(key->strikeX1000) / 1000.0,
+            key->right == OptionsDataKit::OptionRight::call);
+        return {contract, expiry.isValid() ? PeloxDesignSystem::DisplayFormat::date(expiry) : QString()};
+    }
+    return {symbol, description != symbol ? description : QString()};
 }
 
 QString quantityText(double value) {

@@ -148,6 +148,8 @@ AccountTransactionRow::AccountTransactionRow(const Schemas::Transaction& transac
     for (const auto& execution : executions) {
         words << execution.symbol << execution.description << execution.effect;
     }
+    instrument = AccountFormat::instrumentLines(displaySymbol, displayDescription);
+    words << instrument.text << instrument.detail;
     searchText = words.join(QLatin1Char(' '));
 }
 
