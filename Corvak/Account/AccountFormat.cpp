@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace Corvak::AccountFormat {
 
@@ -56,6 +57,20 @@ CellLines instrumentLines(const QString& symbol, const QString& description) {
         return {contract, expiry.isValid() ? PeloxDesignSystem::DisplayFormat::date(expiry) : QString()};
     }
     return {symbol, description != symbol ? description : QString()};
+}
+
+CellLines descriptionLines(const QString& description) {
+    const auto middle = description.size() / 2;
+    qsizetype best = -1;
+    for (qsizetype at = description.indexOf(QLatin1Char(' ')); at >= 0; at = description.indexOf(QLatin1Char(' '), at + 1)) {
+        if (best < 0 || std::abs(at - middle) < std::abs(best - middle)) {
+            best = at;
+        }
+    }
+    if (best < 0) {
+        return {description, {}};
+    }
+    return {description.left(best).trimmed(), description.mid(best + 1).trimmed()};
 }
 
 QString quantityText(double value) {

@@ -16,6 +16,8 @@
 //   instrumentLines       an option symbol reads as its contract over its expiry
 //                         ("SPY   250620C00500000" -> "SPY $500 Call" over "Jun 20, 2025"); any
 //                         other symbol as itself over its description, none where it repeats the symbol
+//   descriptionLines      a description on two lines, parted at the space nearest its middle
+//                         ("QQQ quarterly dividend" -> "QQQ quarterly" over "dividend")
 #pragma once
 
 #include "platform/Clock/Instant.h"
@@ -55,6 +57,7 @@ struct CellLines {
     bool operator==(const CellLines&) const = default;
 };
 CellLines instrumentLines(const QString& symbol, const QString& description);
+CellLines descriptionLines(const QString& description);
 
 } // namespace Corvak::AccountFormat
 

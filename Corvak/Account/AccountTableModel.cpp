@@ -323,10 +323,7 @@ private:
         int widest = 0;
         const int rows = std::min(model->rowCount(), 500);
         for (int row = 0; row < rows; ++row) {
-            const auto index = model->index(row, column);
-            if (index.data(mainLineKeptRole).toBool()) {
-                widest = std::max(widest, AccountCellDelegate::mainLineWidth(option, index));
-            }
+            widest = std::max(widest, AccountCellDelegate::mainLineWidth(option, model->index(row, column)));
         }
         return widest;
     }

@@ -33,7 +33,7 @@ enum AccountTableRole {
     secondaryStyleRole, // the whole cell in the secondary text colour
     emphasisRole,       // the text in semibold
     keptWholeRole,      // header data: the column's texts are never cut (figures and times)
-    mainLineKeptRole,   // header data and cell data: the first lines are never cut; the second lines may elide
+    mainLineKeptRole,   // header data: the column's first lines are never cut; its second lines may elide
 };
 
 template <typename Row>
@@ -57,9 +57,6 @@ struct AccountTableColumn {
     // A text a trader reads in every row (the instrument, the side, the
     // status): a narrow table cuts its second line, never its first.
     bool mainLineKept = false;
-    // The rows whose first line is kept, when not all are (a transaction
-    // without an instrument names itself by its description, which may elide).
-    std::function<bool(const Row&)> keepsMainLine = {};
 };
 
 // What one column asks of the table's width.
@@ -167,8 +164,6 @@ public:
             return {};
         case secondaryStyleRole:
             return column.secondaryStyle;
-        case mainLineKeptRole:
-            return column.mainLineKept && (!column.keepsMainLine || column.keepsMainLine(row));
         case emphasisRole:
             return column.emphasized;
         case Qt::TextAlignmentRole:

@@ -447,11 +447,8 @@ QWidget* AccountOrdersTableWorkspace::makeDetail(int sourceRow) {
 std::vector<AccountTableColumn<AccountTransactionRow>> AccountTransactionsTableWorkspace::columns() {
     using R = AccountTransactionRow;
     using Tone = std::optional<LiveSimStudioKit::MarketTone>;
-    auto instrument = instrumentColumn<R>();
-    // A transaction without an execution (a dividend, a transfer) names itself by its description.
-    instrument.keepsMainLine = [](const R& r) { return !r.executions.empty(); };
     return {timeColumn<R>(),
-            std::move(instrument),
+            instrumentColumn<R>(),
             {.title = QStringLiteral("Effect"), .minimumWidth = 80, .idealWidth = 110,
              .text = [](const R& r) { return AccountStatusStyle::instructionText(r.effect); },
              .sortKey = [](const R& r) { return QVariant(r.effect); },

@@ -148,7 +148,9 @@ AccountTransactionRow::AccountTransactionRow(const Schemas::Transaction& transac
     for (const auto& execution : executions) {
         words << execution.symbol << execution.description << execution.effect;
     }
-    instrument = AccountFormat::instrumentLines(displaySymbol, displayDescription);
+    // Without an execution (a dividend, a transfer) the description names the row, on two lines.
+    instrument = primary || description.isEmpty() ? AccountFormat::instrumentLines(displaySymbol, displayDescription)
+                                                  : AccountFormat::descriptionLines(description);
     words << instrument.text << instrument.detail;
     searchText = words.join(QLatin1Char(' '));
 }

@@ -346,16 +346,14 @@ TEST_F(WorkspaceTest, TheDemoRowsReadWholeInADefaultWindow) {
     ASSERT_FALSE(orders.empty());
     ASSERT_FALSE(transactions.empty());
     const QSize section(1280 - 280, 800 - 160);
-    // A transaction without an instrument (the dividend) names itself by a description that may elide.
-    const auto unreadable = [](const QTableView& table, const std::vector<int>& columns, const QStringList& mayElide = {}) {
+    const auto unreadable = [](const QTableView& table, const std::vector<int>& columns) {
         QStringList cut;
         QStyleOptionViewItem option;
         option.widget = &table;
         for (int row = 0; row < table.model()->rowCount(); ++row) {
             for (const int column : columns) {
                 const auto index = table.model()->index(row, column);
-                if (!mayElide.contains(index.data().toString()) &&
-                    AccountCellDelegate::mainLineWidth(option, index) > table.columnWidth(column)) {
+                if (AccountCellDelegate::mainLineWidth(option, index) > table.columnWidth(column)) {
                     cut << index.data().toString();
                 }
             }
@@ -371,14 +369,7 @@ TEST_F(WorkspaceTest, TheDemoRowsReadWholeInADefaultWindow) {
     transactionsWorkspace.resize(section);
     transactionsWorkspace.show();
     transactionsWorkspace.setTransactions(transactions);
-    QStringList descriptions;
-    for (const auto& row : transactionsWorkspace.rows()) {
-        if (row.executions.empty()) {
-            descriptions << row.instrument.text;
-        }
-    }
-    EXPECT_EQ(descriptions, QStringList{"QQQ quarterly dividend"});
-    EXPECT_EQ(unreadable(*transactionsWorkspace.table(), {1, 2}, descriptions), QStringList()) << "instrument and effect";
+    EXPECT_EQ(unreadable(*transactionsWorkspace.table(), {1, 2}), QStringList()) << "instrument and effect";
 }
 
 TEST_F(WorkspaceTest, TheTransactionsWorkspaceSortsTextIgnoringCaseWithDigitsByValue) {
