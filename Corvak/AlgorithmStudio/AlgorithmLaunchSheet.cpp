@@ -67,8 +67,6 @@ AlgorithmLaunchSheet::AlgorithmLaunchSheet(AlgorithmLaunchKind kind, AlgorithmRu
     layout->addLayout(buttons);
     // Tall enough for the whole form where the screen allows it (a scroll
     // area's own hint stops at a few lines); the form scrolls only beyond that.
-    // Measured in the fonts the style gives the fields, as the sheet will show them.
-    ensurePolished();
     const int chrome = sizeHint().height() - scroll->sizeHint().height();
     const int wanted = chrome + m_form->sizeHint().height() + 2 * scroll->frameWidth();
     const QScreen* shown = parent ? parent->screen() : screen();
