@@ -4,14 +4,17 @@
 #include "Corvak/Persistence/NumberFormatting.h"
 #include "PeloxDesignSystem/DisplayFormat.h"
 
+#include "options-data/OptionSymbolParser.h"
 #include "platform/Coding/NumberText.h"
 
+#include <QDate>
 #include <QDateTime>
 #include <QLocale>
 #include <QSet>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace Corvak::AccountFormat {
 
@@ -42,6 +45,32 @@ QString displayLabel(const QString& value) {
         }
     }
     return words.join(QLatin1Char(' '));
+}
+
+CellLines instrumentLines(const QString& symbol, const QString& description) {
+    if (const auto key = OptionsDataKit::OptionSymbolParser::parse(symbol.toStdString())) {
+        const auto ymd = key->expiryYYYYMMDD;
+        const QDate expiry(static_cast<int>(ymd / 10000), static_cast<int>(ymd / 100 % 100), static_cast<int>(ymd % 100));
+        const QString contract = PeloxDesignSystem::DisplayFormat::optionContract(
+            QString::fromStdString(key->symbol), static_cast<double>(key->strikeX1000) / 1000.0,
+            key->right == OptionsDataKit::OptionRight::call);
+        return {contract, expiry.isValid() ? PeloxDesignSystem::DisplayFormat::date(expiry) : QString()};
+    }
+    return {symbol, description != symbol ? description : QString()};
+}
+
+CellLines descriptionLines(const QString& description) {
+    const auto middle = description.size() / 2;
+    qsizetype best = -1;
+    for (qsizetype at = description.indexOf(QLatin1Char(' ')); at >= 0; at = description.indexOf(QLatin1Char(' '), at + 1)) {
+        if (best < 0 || std::abs(at - middle) < std::abs(best - middle)) {
+            best = at;
+        }
+    }
+    if (best < 0) {
+        return {description, {}};
+    }
+    return {description.left(best).trimmed(), description.mid(best + 1).trimmed()};
 }
 
 QString quantityText(double value) {

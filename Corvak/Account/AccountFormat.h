@@ -13,6 +13,11 @@
 //                         (the design system's date and date-time, in the computer's zone)
 //   relativeText          "5 minutes ago", "yesterday", "in 3 hours"
 //   filterValues          distinct values without "—", in plain code-point order
+//   instrumentLines       an option symbol reads as its contract over its expiry
+//                         ("SPY   250620C00500000" -> "SPY $500 Call" over "Jun 20, 2025"); any
+//                         other symbol as itself over its description, none where it repeats the symbol
+//   descriptionLines      a description on two lines, parted at the space nearest its middle
+//                         ("QQQ quarterly dividend" -> "QQQ quarterly" over "dividend")
 #pragma once
 
 #include "platform/Clock/Instant.h"
@@ -44,6 +49,15 @@ QStringList filterValues(const QStringList& values);
 // Decimal floating-point text for identifiers: the shortest round trip, with a
 // fraction ("1.0", "0.25").
 QString decimalText(double value);
+
+// A table cell's two lines: the text and the line under it (empty for none).
+struct CellLines {
+    QString text;
+    QString detail;
+    bool operator==(const CellLines&) const = default;
+};
+CellLines instrumentLines(const QString& symbol, const QString& description);
+CellLines descriptionLines(const QString& description);
 
 } // namespace Corvak::AccountFormat
 

@@ -131,6 +131,7 @@ AccountOrderRow::AccountOrderRow(const Schemas::Order& order) {
     });
     displaySymbol = primary ? primary->symbol : QStringLiteral("Order");
     displayDescription = primary ? primary->description : AccountFormat::displayLabel(type);
+    instrument = AccountFormat::instrumentLines(displaySymbol, displayDescription);
     price = order->price ? *order->price : -1;
     priceText = order->price ? AccountFormat::currencyText(*order->price) : QStringLiteral("Market");
     if (order->filledQuantity) {
@@ -163,6 +164,7 @@ AccountOrderRow::AccountOrderRow(const Schemas::Order& order) {
     for (const auto& leg : legs) {
         words << leg.symbol << leg.description << leg.instruction << leg.positionEffect.value_or(QString());
     }
+    words << instrument.text << instrument.detail;
     searchText = words.join(QLatin1Char(' '));
 }
 

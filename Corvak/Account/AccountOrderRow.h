@@ -11,6 +11,7 @@
 #pragma once
 
 #include "Corvak/Account/AccountDetailItem.h"
+#include "Corvak/Account/AccountFormat.h"
 
 #include "platform/Clock/Instant.h"
 #include "trader-api/Components/Schemas/Order.h"
@@ -58,6 +59,8 @@ struct AccountOrderRow {
     QString effect;
     QString displaySymbol;
     QString displayDescription;
+    // What the Instrument column shows: an option as its contract over its expiry.
+    AccountFormat::CellLines instrument;
     double quantity = 0;
     QString quantityText;
     double price = -1;

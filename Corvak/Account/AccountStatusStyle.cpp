@@ -65,6 +65,16 @@ QString instructionText(const QString& instruction) {
     return instruction == QStringLiteral("MULTI") ? QStringLiteral("Multi-leg") : AccountFormat::displayLabel(instruction);
 }
 
+AccountFormat::CellLines instructionLines(const QString& instruction) {
+    static const QString joint = QStringLiteral("_TO_");
+    const auto at = instruction.indexOf(joint);
+    if (at <= 0 || at + joint.size() >= instruction.size()) {
+        return {instructionText(instruction), {}};
+    }
+    return {AccountFormat::displayLabel(instruction.left(at)),
+            QStringLiteral("to ") + AccountFormat::displayLabel(instruction.mid(at + joint.size()))};
+}
+
 MarketTone instructionTone(const QString& instruction) {
     if (instruction.startsWith(QStringLiteral("BUY"))) {
         return MarketTone::bullish;

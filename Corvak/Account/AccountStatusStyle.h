@@ -12,7 +12,12 @@
 //
 // An instruction reads "Multi-leg" for "MULTI", else its words; it is bullish
 // when the raw text begins with "BUY", bearish with "SELL", neutral otherwise.
+// In a table it takes two lines, its action over what the action does to the
+// position ("SELL_TO_CLOSE": "Sell" over "to Close"), so a narrow column shows
+// it whole; an instruction without "_TO_" keeps one line ("Sell Short").
 #pragma once
+
+#include "Corvak/Account/AccountFormat.h"
 
 #include "LiveSimStudioKit/MarketTone.h"
 
@@ -23,6 +28,7 @@ namespace Corvak::AccountStatusStyle {
 const char* statusSymbol(const QString& status);
 LiveSimStudioKit::MarketTone statusTone(const QString& status);
 QString instructionText(const QString& instruction);
+AccountFormat::CellLines instructionLines(const QString& instruction);
 LiveSimStudioKit::MarketTone instructionTone(const QString& instruction);
 
 } // namespace Corvak::AccountStatusStyle

@@ -189,21 +189,38 @@ void AccountCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     painter->restore();
 }
 
-QSize AccountCellDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
-    // The width paint() needs: the margins, the symbol and the wider of the two lines.
-    const auto& theme = PeloxComponents::resolvedTheme(option.widget);
-    QFont font = theme.font(FontRole::body);
+namespace {
+
+QFont mainLineFont(const QStyleOptionViewItem& option, const QModelIndex& index) {
+    QFont font = PeloxComponents::resolvedTheme(option.widget).font(FontRole::body);
     if (index.data(emphasisRole).toBool()) {
         font.setWeight(QFont::DemiBold);
     }
-    const QFontMetrics metrics(font);
+    return font;
+}
+
+// The first line's symbol and text, without the cell's margins.
+int mainLineContentWidth(const QFontMetrics& metrics, const QModelIndex& index) {
     int width = metrics.horizontalAdvance(index.data().toString());
     if (!index.data(symbolRole).toString().isEmpty()) {
         width += metrics.height() - 4 + 4;
     }
+    return width;
+}
+
+} // namespace
+
+int AccountCellDelegate::mainLineWidth(const QStyleOptionViewItem& option, const QModelIndex& index) {
+    return mainLineContentWidth(QFontMetrics(mainLineFont(option, index)), index) + 16;
+}
+
+QSize AccountCellDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    // The width paint() needs: the margins, the symbol and the wider of the two lines.
+    const QFontMetrics metrics(mainLineFont(option, index));
+    int width = mainLineContentWidth(metrics, index);
     int height = metrics.height() + 10;
     if (const QString secondary = index.data(secondaryTextRole).toString(); !secondary.isEmpty()) {
-        const QFontMetrics caption(theme.font(FontRole::caption));
+        const QFontMetrics caption(PeloxComponents::resolvedTheme(option.widget).font(FontRole::caption));
         height += caption.height() + 2;
         width = std::max(width, caption.horizontalAdvance(secondary));
     }
@@ -269,7 +286,9 @@ public:
                                   ? headerView->sectionSizeHint(column)
                                   : header;
             const int needed = std::max(title, cellsWidth(column));
-            spans.push_back({m_widths[i].first, m_widths[i].second, needed, whole, header});
+            const bool mainLineKept = model && model->headerData(column, Qt::Horizontal, mainLineKeptRole).toBool();
+            spans.push_back({m_widths[i].first, m_widths[i].second, needed, whole, header,
+                             mainLineKept ? mainLinesWidth(column) : 0});
         }
         const auto widths = fitColumnWidths(m_view.viewport()->width(), spans);
         for (std::size_t i = 0; i < widths.size(); ++i) {
@@ -290,6 +309,23 @@ private:
             m_captionFont = std::move(caption);
             m_viewFont = std::move(view);
         }
+    }
+
+    // The widest first line of the column among the first rows.
+    int mainLinesWidth(int column) const {
+        const auto* model = m_view.model();
+        if (!model) {
+            return 0;
+        }
+        QStyleOptionViewItem option;
+        option.widget = &m_view;
+        option.font = m_view.font();
+        int widest = 0;
+        const int rows = std::min(model->rowCount(), 500);
+        for (int row = 0; row < rows; ++row) {
+            widest = std::max(widest, AccountCellDelegate::mainLineWidth(option, model->index(row, column)));
+        }
+        return widest;
     }
 
     // The widest cell of the column among the first rows (the delegate's width hint).
@@ -353,7 +389,7 @@ std::vector<int> shrunkTextColumns(int available, const std::vector<AccountColum
     const auto widthsAt = [&](int level) {
         std::vector<int> widths;
         for (std::size_t i = 0; i < spans.size(); ++i) {
-            const int least = std::min(floors[i], spans[i].header);
+            const int least = std::min(floors[i], std::max(spans[i].header, spans[i].mainLine));
             widths.push_back(spans[i].numeric ? floors[i] : std::max(least, std::min(floors[i], level)));
         }
         return widths;
@@ -386,7 +422,7 @@ std::vector<int> fitColumnWidths(int available, const std::vector<AccountColumnS
     int floorSum = 0;
     int lacking = 0;
     for (const auto& span : spans) {
-        const int content = span.numeric ? span.needed : std::min(span.needed, span.ideal);
+        const int content = span.numeric ? span.needed : std::max(std::min(span.needed, span.ideal), span.mainLine);
         const int floor = std::max(span.minimum, content);
         floors.push_back(floor);
         floorSum += floor;

@@ -33,6 +33,7 @@ enum AccountTableRole {
     secondaryStyleRole, // the whole cell in the secondary text colour
     emphasisRole,       // the text in semibold
     keptWholeRole,      // header data: the column's texts are never cut (figures and times)
+    mainLineKeptRole,   // header data: the column's first lines are never cut; its second lines may elide
 };
 
 template <typename Row>
@@ -53,6 +54,9 @@ struct AccountTableColumn {
     bool numeric = false;
     // A text that is never cut though it is not right-aligned, such as a time.
     bool keptWhole = false;
+    // A text a trader reads in every row (the instrument, the side, the
+    // status): a narrow table cuts its second line, never its first.
+    bool mainLineKept = false;
 };
 
 // What one column asks of the table's width.
@@ -65,6 +69,9 @@ struct AccountColumnSpan {
     bool numeric = false;
     // What the column's title needs; a text column never shrinks below it.
     int header = 0;
+    // What the widest first line of its cells needs, for a column whose first
+    // lines are never cut (0 for the others); it never shrinks below that either.
+    int mainLine = 0;
 };
 
 // The column widths for `available` pixels. Each column gets at least its
@@ -73,8 +80,9 @@ struct AccountColumnSpan {
 // each lacks. When those widths do not fit, the text columns give up width,
 // the widest first, down to what their titles need (their cells then elide,
 // with the whole text as the tooltip), so the table fits rather than hide
-// columns behind a sideways scroll bar; a figure keeps all it needs. Only
-// when even that does not fit does the table scroll sideways.
+// columns behind a sideways scroll bar; a figure keeps all it needs, and a
+// column whose first lines are kept keeps what they need. Only when even
+// that does not fit does the table scroll sideways.
 std::vector<int> fitColumnWidths(int available, const std::vector<AccountColumnSpan>& spans);
 
 // The tone of an amount: bullish above 0, bearish below, neutral otherwise.
@@ -108,6 +116,9 @@ public:
         }
         if (orientation == Qt::Horizontal && role == keptWholeRole && section < columnCount()) {
             return m_columns[section].numeric || m_columns[section].keptWhole;
+        }
+        if (orientation == Qt::Horizontal && role == mainLineKeptRole && section < columnCount()) {
+            return m_columns[section].mainLineKept;
         }
         if (orientation == Qt::Horizontal && role == Qt::TextAlignmentRole && section < columnCount()) {
             return QVariant::fromValue(Qt::Alignment(
@@ -211,6 +222,8 @@ public:
     using QStyledItemDelegate::QStyledItemDelegate;
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // The width paint() needs to show the cell's first line (its symbol and text) whole.
+    static int mainLineWidth(const QStyleOptionViewItem& option, const QModelIndex& index);
 };
 
 // A table view for these models: the delegate, row selection, sortable

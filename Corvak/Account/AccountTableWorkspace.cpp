@@ -123,7 +123,8 @@ AccountTableWorkspace::AccountTableWorkspace(Texts texts, AccountRowSortProxy::T
     splitter->addWidget(tableArea);
     splitter->addWidget(m_inspector);
     splitter->setStretchFactor(0, 1);
-    splitter->setSizes({700, 300});
+    // The inspector starts at its least width, so the table has the room of its columns.
+    splitter->setSizes({720, 280});
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 8, 12, 8);
     layout->addLayout(bar);
@@ -366,10 +367,10 @@ AccountTableColumn<R> timeColumn() {
 template <typename R>
 AccountTableColumn<R> instrumentColumn() {
     return {.title = QStringLiteral("Instrument"), .minimumWidth = 160, .idealWidth = 280,
-            .text = [](const R& r) { return r.displaySymbol; },
+            .text = [](const R& r) { return r.instrument.text; },
             .sortKey = [](const R& r) { return QVariant(r.displaySymbol); },
-            .secondary = [](const R& r) { return r.displayDescription != r.displaySymbol ? r.displayDescription : QString(); },
-            .emphasized = true};
+            .secondary = [](const R& r) { return r.instrument.detail; },
+            .emphasized = true, .mainLineKept = true};
 }
 
 template <typename R>
@@ -401,16 +402,19 @@ std::vector<AccountTableColumn<AccountOrderRow>> AccountOrdersTableWorkspace::co
     return {timeColumn<R>(),
             instrumentColumn<R>(),
             {.title = QStringLiteral("Side"), .minimumWidth = 80, .idealWidth = 110,
-             .text = [](const R& r) { return AccountStatusStyle::instructionText(r.effect); },
+             .text = [](const R& r) { return AccountStatusStyle::instructionLines(r.effect).text; },
              .sortKey = [](const R& r) { return QVariant(r.effect); },
-             .tone = [](const R& r) { return Tone(AccountStatusStyle::instructionTone(r.effect)); }},
+             .secondary = [](const R& r) { return AccountStatusStyle::instructionLines(r.effect).detail; },
+             .tone = [](const R& r) { return Tone(AccountStatusStyle::instructionTone(r.effect)); },
+             .mainLineKept = true},
             quantityColumn<R>(),
             priceColumn<R>(),
             {.title = QStringLiteral("Status"), .minimumWidth = 80, .idealWidth = 120,
              .text = [](const R& r) { return AccountFormat::displayLabel(r.status); },
              .sortKey = [](const R& r) { return QVariant(r.status); },
              .tone = [](const R& r) { return Tone(AccountStatusStyle::statusTone(r.status)); },
-             .symbol = [](const R& r) { return AccountStatusStyle::statusSymbol(r.status); }},
+             .symbol = [](const R& r) { return AccountStatusStyle::statusSymbol(r.status); },
+             .mainLineKept = true},
             accountColumn<R>(),
             {.title = QStringLiteral("Order"), .minimumWidth = 72, .idealWidth = 120,
              .text = [](const R& r) { return r.orderNumber; },
@@ -448,7 +452,8 @@ std::vector<AccountTableColumn<AccountTransactionRow>> AccountTransactionsTableW
             {.title = QStringLiteral("Effect"), .minimumWidth = 80, .idealWidth = 110,
              .text = [](const R& r) { return AccountStatusStyle::instructionText(r.effect); },
              .sortKey = [](const R& r) { return QVariant(r.effect); },
-             .secondary = [](const R& r) { return AccountFormat::displayLabel(r.type); }},
+             .secondary = [](const R& r) { return AccountFormat::displayLabel(r.type); },
+             .mainLineKept = true},
             quantityColumn<R>(),
             priceColumn<R>(),
             {.title = QStringLiteral("Net"), .minimumWidth = 90, .idealWidth = 120,

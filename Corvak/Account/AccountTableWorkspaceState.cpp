@@ -50,8 +50,10 @@ bool AccountTableWorkspaceState::accepts(int index) const {
 }
 
 void AccountTableWorkspaceState::repairSelection(const std::optional<QString>& firstVisibleID) {
-    if (m_selectedRowID && m_rowsByID.contains(*m_selectedRowID)) {
-        return;
+    if (m_selectedRowID) {
+        if (const auto row = rowOf(*m_selectedRowID); row && accepts(*row)) {
+            return;
+        }
     }
     m_selectedRowID = firstVisibleID;
 }

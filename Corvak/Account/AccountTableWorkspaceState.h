@@ -5,8 +5,9 @@
 //
 // - a row passes when each set filter equals its value exactly and the row's
 //   search text contains the search text as typed (not trimmed), ignoring case;
-// - the selection stays while its id is among the rows, even when hidden;
-//   otherwise it moves to the first visible row, or to none;
+// - the selection stays while its row passes the filters and the search,
+//   so the inspector never shows a row the table hides; otherwise it moves
+//   to the first visible row, or to none;
 // - the status line: "<n> orders" or "<v> of <n> orders", "Saved copy" for a
 //   cached list, then "Refreshing…" while loading, else "Updated <relative
 //   time>", joined with " · ".
@@ -60,7 +61,7 @@ public:
 
     const std::optional<QString>& selectedRowID() const { return m_selectedRowID; }
     void setSelectedRowID(std::optional<QString> id) { m_selectedRowID = std::move(id); }
-    // Keeps a selection that is still among the rows; otherwise selects `firstVisibleID`.
+    // Keeps a selection whose row is still shown; otherwise selects `firstVisibleID`.
     void repairSelection(const std::optional<QString>& firstVisibleID);
 
     int tableRevision() const { return m_tableRevision; }

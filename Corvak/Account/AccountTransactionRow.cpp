@@ -148,6 +148,10 @@ AccountTransactionRow::AccountTransactionRow(const Schemas::Transaction& transac
     for (const auto& execution : executions) {
         words << execution.symbol << execution.description << execution.effect;
     }
+    // Without an execution (a dividend, a transfer) the description names the row, on two lines.
+    instrument = primary || description.isEmpty() ? AccountFormat::instrumentLines(displaySymbol, displayDescription)
+                                                  : AccountFormat::descriptionLines(description);
+    words << instrument.text << instrument.detail;
     searchText = words.join(QLatin1Char(' '));
 }
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "Corvak/Account/AccountDetailItem.h"
+#include "Corvak/Account/AccountFormat.h"
 
 #include "platform/Clock/Instant.h"
 #include "trader-api/Components/Schemas/Transaction.h"
@@ -54,6 +55,8 @@ struct AccountTransactionRow {
     QString effect;
     QString displaySymbol;
     QString displayDescription;
+    // What the Instrument column shows: an option as its contract over its expiry.
+    AccountFormat::CellLines instrument;
     double quantity = 0;
     QString quantityText;
     double price = -1;

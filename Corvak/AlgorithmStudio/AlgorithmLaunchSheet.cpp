@@ -7,19 +7,28 @@
 
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace Corvak {
 
 using namespace AlgorithmStudioKit;
+
+namespace {
+
+// What the window's frame may take of the screen's height above the sheet.
+constexpr int titleBarAllowance = 60;
+
+} // namespace
 
 AlgorithmLaunchSheet::AlgorithmLaunchSheet(AlgorithmLaunchKind kind, AlgorithmRunCoordinator& coordinator, QWidget* parent)
     : QDialog(parent), m_kind(kind), m_coordinator(coordinator) {
     setObjectName(QStringLiteral("algorithmLaunchSheet"));
     setWindowTitle(QString::fromUtf8(launchSheetTitle(kind).data()));
     setMinimumWidth(460);
-    resize(520, sizeHint().height());
 
     switch (kind) {
     case AlgorithmLaunchKind::fetchCandles: m_form = new AlgorithmFetchCandlesForm(coordinator, this); break;
@@ -40,6 +49,9 @@ AlgorithmLaunchSheet::AlgorithmLaunchSheet(AlgorithmLaunchKind kind, AlgorithmRu
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    // The form takes the sheet's width (its fields need far less than the
+    // sheet's least width), so only its height ever scrolls.
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidget(m_form);
     auto* cancel = new QPushButton(tr("Cancel"), this);
     cancel->setObjectName(QStringLiteral("launchCancel"));
@@ -53,6 +65,13 @@ AlgorithmLaunchSheet::AlgorithmLaunchSheet(AlgorithmLaunchKind kind, AlgorithmRu
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(scroll, 1);
     layout->addLayout(buttons);
+    // Tall enough for the whole form where the screen allows it (a scroll
+    // area's own hint stops at a few lines); the form scrolls only beyond that.
+    const int chrome = sizeHint().height() - scroll->sizeHint().height();
+    const int wanted = chrome + m_form->sizeHint().height() + 2 * scroll->frameWidth();
+    const QScreen* shown = parent ? parent->screen() : screen();
+    const int available = shown ? shown->availableGeometry().height() - titleBarAllowance : wanted;
+    resize(520, std::min(wanted, available));
 
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_launch, &QPushButton::clicked, this, &AlgorithmLaunchSheet::launch);

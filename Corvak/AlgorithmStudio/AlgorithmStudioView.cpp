@@ -11,7 +11,9 @@
 #include "PeloxDesignSystem/SegmentedTabBar.h"
 #include "platform/Concurrency/RunOnWorker.h"
 #include "platform/Symbols/SymbolLiteral.h"
+#include "platform/Symbols/Symbols.h"
 
+#include <QEvent>
 #include <QFileDialog>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -233,16 +235,30 @@ void AlgorithmStudioView::buildToolbar(QWidget* bar) {
     m_cancel = button(QStringLiteral("Cancel Run"), "cancelRunAction", QStringLiteral("Cancel the running job"));
     connect(m_cancel, &QPushButton::clicked, this, &AlgorithmStudioView::cancelRun);
     row->addSpacing(12);
-    m_inspectorToggle = button(QStringLiteral("Hide Inspector"), "inspectorToggle", QStringLiteral("Hide Inspector (Ctrl+Alt+I)"));
+    // The inspector toggle shows its symbol alone, as the Account tables' does,
+    // so the toolbar fits the section of a laptop window; its words are its
+    // accessible name and its tooltip.
+    m_inspectorToggle = button(QString(), "inspectorToggle", QStringLiteral("Hide Inspector (Ctrl+Alt+I)"));
+    m_inspectorToggle->setAccessibleName(QStringLiteral("Hide Inspector"));
+    refreshInspectorToggleIcon();
     const auto toggle = [this] {
         m_inspector->setVisible(!m_inspector->isVisibleTo(this));
         const bool shown = m_inspector->isVisibleTo(this);
-        m_inspectorToggle->setText(shown ? QStringLiteral("Hide Inspector") : QStringLiteral("Show Inspector"));
-        m_inspectorToggle->setToolTip(m_inspectorToggle->text() + QStringLiteral(" (Ctrl+Alt+I)"));
+        m_inspectorToggle->setAccessibleName(shown ? QStringLiteral("Hide Inspector") : QStringLiteral("Show Inspector"));
+        m_inspectorToggle->setToolTip(m_inspectorToggle->accessibleName() + QStringLiteral(" (Ctrl+Alt+I)"));
     };
     connect(m_inspectorToggle, &QPushButton::clicked, this, toggle);
     auto* inspectorShortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_I), this);
     connect(inspectorShortcut, &QShortcut::activated, this, toggle);
+}
+
+void AlgorithmStudioView::refreshInspectorToggleIcon() {
+    m_inspectorToggle->setIcon(Symbols::icon("sidebar.right"_symbol, palette().color(QPalette::ButtonText)));
+}
+
+void AlgorithmStudioView::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && m_inspectorToggle) refreshInspectorToggleIcon();
 }
 
 bool AlgorithmStudioView::isInspectorPresented() const {

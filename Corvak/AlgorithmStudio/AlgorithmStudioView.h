@@ -69,8 +69,13 @@ signals:
     // The selected run's snapshot was stored (for tests and the benchmark).
     void snapshotApplied();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void buildToolbar(QWidget* bar);
+    // The inspector toggle's symbol in the palette's button text colour.
+    void refreshInspectorToggleIcon();
     void applySelection(const AlgorithmStudioKit::StudioSelection& next);
     void refreshDocument();
     void loadSnapshotIfNeeded();

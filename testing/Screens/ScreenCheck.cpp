@@ -192,6 +192,34 @@ std::optional<QString> buttonFit(const QAbstractButton& button) {
     return std::nullopt;
 }
 
+// How many of a table's first text columns name its rows (a time, an
+// instrument, a side) and so must read whole without a tooltip.
+constexpr int leadingTextColumnCount = 2;
+
+// The first text columns of a view, in the order shown: columns whose first
+// row is not right-aligned (a right-aligned column holds figures).
+std::vector<int> leadingTextColumns(const QAbstractItemView& view) {
+    std::vector<int> columns;
+    const QAbstractItemModel* model = view.model();
+    if (model->rowCount(view.rootIndex()) == 0) {
+        return columns;
+    }
+    const auto* table = qobject_cast<const QTableView*>(&view);
+    const int count = model->columnCount(view.rootIndex());
+    for (int visual = 0; visual < count && static_cast<int>(columns.size()) < leadingTextColumnCount; ++visual) {
+        const int column = table ? table->horizontalHeader()->logicalIndex(visual) : visual;
+        if (table && table->isColumnHidden(column)) {
+            continue;
+        }
+        const QModelIndex index = model->index(0, column, view.rootIndex());
+        const auto alignment = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt());
+        if (!(alignment & Qt::AlignRight) && !index.data(Qt::DisplayRole).toString().isEmpty()) {
+            columns.push_back(column);
+        }
+    }
+    return columns;
+}
+
 void checkView(const QAbstractItemView& view, const QWidget* root, std::vector<Finding>& findings) {
     const QAbstractItemModel* model = view.model();
     if (model == nullptr) {
@@ -216,6 +244,7 @@ void checkView(const QAbstractItemView& view, const QWidget* root, std::vector<F
     }
     const int margin = view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1;
     const int rows = std::min(model->rowCount(view.rootIndex()), rowsPerView);
+    const std::vector<int> leading = leadingTextColumns(view);
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < model->columnCount(view.rootIndex()); ++column) {
             const QModelIndex index = model->index(row, column, view.rootIndex());
@@ -233,8 +262,10 @@ void checkView(const QAbstractItemView& view, const QWidget* root, std::vector<F
                     findings.push_back({cellPath, text, *problem});
                 }
             }
-            // A column that elides its cells gives each its whole text as the tooltip.
-            if (index.data(Qt::ToolTipRole).toString().startsWith(text)) {
+            // A column that elides its cells gives each its whole text as the
+            // tooltip; the leading text columns, which name the row, must read whole.
+            const bool names = std::find(leading.begin(), leading.end(), column) != leading.end();
+            if (!names && index.data(Qt::ToolTipRole).toString().startsWith(text)) {
                 continue;
             }
             const QVariant fontData = index.data(Qt::FontRole);

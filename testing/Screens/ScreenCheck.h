@@ -5,7 +5,9 @@
 // - a label whose text does not fit its widget (a single line wider than the
 //   label, or wrapped lines taller than it);
 // - a cell of a table or tree whose text is wider than its column, unless
-//   the cell gives its whole text as its tooltip (a column that elides);
+//   the cell gives its whole text as its tooltip (a column that elides) and
+//   stands outside the view's first two text columns, which name the row
+//   and so must read whole at the screen's size;
 // - a money, percent or date text in a form the app's display format never
 //   writes ("$1840", "100000 $", "13 %", "2025-06-12", "6/12/2025"), or an
 //   account number masked otherwise than "•••5678", unless it matches one of

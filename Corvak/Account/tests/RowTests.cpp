@@ -5,6 +5,7 @@
 #include "Corvak/Account/AccountInfo.h"
 #include "Corvak/Account/AccountOrderRow.h"
 #include "Corvak/Account/AccountPositionTables.h"
+#include "Corvak/Account/AccountStatusStyle.h"
 #include "Corvak/Account/AccountTransactionRow.h"
 
 #include "JsonValues.h"
@@ -74,6 +75,45 @@ TEST_F(RowTest, FormatsFollowTheirRules) {
     EXPECT_EQ(AccountFormat::relativeText(now - std::chrono::minutes(5), now), "5 minutes ago");
     EXPECT_EQ(AccountFormat::relativeText(now - std::chrono::hours(30), now), "yesterday");
     EXPECT_EQ(AccountFormat::relativeText(now - std::chrono::seconds(10), now), "now");
+}
+
+TEST_F(RowTest, InstrumentsAndSidesTakeTwoShortLinesInTheTables) {
+    using Lines = AccountFormat::CellLines;
+    struct Case {
+        Lines actual;
+        Lines expected;
+    };
+    const Case cases[] = {
+        {AccountFormat::instrumentLines("SPY   250620C00500000", "SPY option"), {"SPY $500 Call", "Jun 20, 2025"}},
+        {AccountFormat::instrumentLines("QQQ   250613P00452500", "QQQ option"), {"QQQ $452.5 Put", "Jun 13, 2025"}},
+        {AccountFormat::instrumentLines("AAPL", "APPLE INC"), {"AAPL", "APPLE INC"}},
+        {AccountFormat::instrumentLines("AAPL", "AAPL"), {"AAPL", ""}},
+        {AccountFormat::instrumentLines("SPY 25062", "SPY option"), {"SPY 25062", "SPY option"}},
+        {AccountFormat::descriptionLines("QQQ quarterly dividend"), {"QQQ quarterly", "dividend"}},
+        {AccountFormat::descriptionLines("ACH DEPOSIT"), {"ACH", "DEPOSIT"}},
+        {AccountFormat::descriptionLines("Journal"), {"Journal", ""}},
+        {AccountStatusStyle::instructionLines("SELL_TO_CLOSE"), {"Sell", "to Close"}},
+        {AccountStatusStyle::instructionLines("BUY_TO_OPEN"), {"Buy", "to Open"}},
+        {AccountStatusStyle::instructionLines("BUY_TO_COVER"), {"Buy", "to Cover"}},
+        {AccountStatusStyle::instructionLines("SELL_SHORT"), {"Sell Short", ""}},
+        {AccountStatusStyle::instructionLines("BUY"), {"Buy", ""}},
+        {AccountStatusStyle::instructionLines("MULTI"), {"Multi-leg", ""}},
+        {AccountStatusStyle::instructionLines("\u2014"), {"\u2014", ""}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.actual.text, c.expected.text);
+        EXPECT_EQ(c.actual.detail, c.expected.detail) << c.expected.text.toStdString();
+    }
+
+    // A row shows its option as the contract, and the contract's words find it.
+    const AccountOrderRow row(fromJson<Schemas::Order>(Json{
+        {"orderId", 7}, {"status", "FILLED"},
+        {"orderLegCollection", Json::array({Json{{"instruction", "SELL_TO_CLOSE"}, {"quantity", 2},
+                                                 {"instrument", Json{{"assetType", "OPTION"},
+                                                                     {"symbol", "SPY   250620C00500000"},
+                                                                     {"description", "SPY option"}}}}})}}));
+    EXPECT_EQ(row.instrument, (Lines{"SPY $500 Call", "Jun 20, 2025"}));
+    EXPECT_TRUE(row.searchText.contains("$500 Call")) << row.searchText.toStdString();
 }
 
 TEST_F(RowTest, ClosedPositionsShowTheirAccountMaskedAsEveryScreenDoes) {

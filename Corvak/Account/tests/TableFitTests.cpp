@@ -1,7 +1,8 @@
 // How the Account tables share their width among columns: room to spare
 // grows columns towards their ideal widths, a narrow table cuts its widest
-// text columns first (never below their titles) and scrolls only when even
-// that does not fit, and a figure is never cut.
+// text columns first (never below their titles, nor below the first lines
+// of a column that keeps them) and scrolls only when even that does not fit,
+// and a figure is never cut.
 #include "Corvak/Account/AccountTableModel.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +37,18 @@ TEST(AccountTableFit, ColumnsShareTheWidthWithoutCuttingTheirContent) {
         {"a long text stops at its ideal width", 100, {{.minimum = 40, .ideal = 80, .needed = 300}}, {80}},
         {"a long figure gets all it needs", 100, {{.minimum = 40, .ideal = 80, .needed = 130, .numeric = true}}, {130}},
         {"nothing lacking keeps the floors", 1000, {{.minimum = 50, .ideal = 50, .needed = 10}}, {50}},
+        // The instrument's first line needs 120, its second line 200.
+        {"a kept first line is not cut; the other text gives", 250,
+         {{.minimum = 160, .ideal = 280, .needed = 200, .header = 50, .mainLine = 120},
+          {.minimum = 80, .ideal = 110, .needed = 80, .header = 40},
+          {.minimum = 64, .ideal = 84, .needed = 70, .numeric = true}},
+         {120, 60, 70}},
+        {"a kept first line holds even when the table must scroll", 150,
+         {{.minimum = 160, .ideal = 280, .needed = 200, .header = 50, .mainLine = 120},
+          {.minimum = 80, .ideal = 110, .needed = 80, .header = 40}},
+         {120, 40}},
+        {"a kept first line longer than the ideal width is not cut", 100,
+         {{.minimum = 40, .ideal = 80, .needed = 300, .mainLine = 300}}, {300}},
         {"no columns", 300, {}, {}},
     };
     for (const auto& test : cases) {

@@ -9,6 +9,9 @@
 
 #include "JsonValues.h"
 
+#include "platform/Clock/ManualClock.h"
+#include "testing/DemoPeers/DemoPeers.h"
+
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
@@ -75,11 +78,32 @@ TEST_F(WorkspaceTest, FiltersSearchAndTheStatusLineFollowTheirRules) {
         EXPECT_EQ(passing, c.passing) << c.search.toStdString();
     }
 
-    // The selection stays while its id exists, visible or not.
-    state.repairSelection(std::optional<QString>("b"));
-    EXPECT_EQ(state.selectedRowID(), "b");
-    state.repairSelection(std::optional<QString>("c"));
-    EXPECT_EQ(state.selectedRowID(), "b");
+    // The selection stays while its row is shown; a row the search or a
+    // filter hides gives the selection up to the first row shown, or to none.
+    struct Selection {
+        QString selected;
+        AccountFilterSelection filter;
+        QString search;
+        std::optional<QString> firstVisible;
+        std::optional<QString> expected;
+    };
+    const Selection selections[] = {
+        {"b", {}, {}, "a", "b"},
+        {"b", {}, "qqq", "b", "b"},
+        {"b", {}, "spider", "a", "a"},
+        {"b", {.status = "FILLED"}, {}, "a", "a"},
+        {"b", {}, "nothing matches", std::nullopt, std::nullopt},
+        {"gone", {}, {}, "a", "a"},
+    };
+    for (const auto& c : selections) {
+        state.setSelectedRowID(c.selected);
+        state.setFilter(c.filter);
+        state.setSearchText(c.search);
+        state.repairSelection(c.firstVisible);
+        EXPECT_EQ(state.selectedRowID(), c.expected) << c.search.toStdString();
+    }
+    state.setFilter({});
+    state.setSearchText({});
     state.setRows({{"c", "FILLED", "LIMIT", "BUY", "x", "y"}});
     state.repairSelection(std::nullopt);
     EXPECT_FALSE(state.selectedRowID().has_value());
@@ -170,11 +194,17 @@ TEST_F(WorkspaceTest, TheOrdersWorkspaceSelectsTheNewestAndFiltersThroughItsMenu
     EXPECT_EQ(form->groupTitles(), (QStringList{"", "Overview", "Quantities", "Legs"}));
     EXPECT_EQ(workspace.statusLine(), "3 orders");
 
-    // Search, then a status picked in the filter menu; the hidden selection stays.
+    // A search: the inspector follows the rows it leaves, and shows none when it leaves none.
+    workspace.findChild<QLineEdit*>("workspaceSearch")->setText("filled");
+    EXPECT_EQ(workspace.visibleRowIDs(), (QStringList{"order-3", "order-1"}));
+    EXPECT_EQ(workspace.state().selectedRowID(), "order-3");
+    ASSERT_NE(qobject_cast<AccountOrderDetailForm*>(workspace.detailForm()), nullptr);
     workspace.findChild<QLineEdit*>("workspaceSearch")->setText("spy");
     EXPECT_TRUE(workspace.visibleRowIDs().isEmpty());
-    EXPECT_EQ(workspace.state().selectedRowID(), "order-2");
+    EXPECT_FALSE(workspace.state().selectedRowID().has_value());
+    EXPECT_EQ(workspace.detailForm(), nullptr);
     workspace.findChild<QLineEdit*>("workspaceSearch")->clear();
+    // Then a status picked in the filter menu.
     auto* menu = workspace.findChild<QMenu*>("workspaceFilterMenu");
     ASSERT_NE(menu, nullptr);
     auto* statusPicker = menu->findChild<QMenu*>("filterPicker-Status");
@@ -258,7 +288,8 @@ TEST_F(WorkspaceTest, TheSearchAndSortKeepTheirRulesAcrossKeystrokes) {
 
     // A keystroke that leaves the selection where it was keeps its form; new rows make a new one.
     search->clear();
-    workspace.table()->selectRow(0);
+    workspace.table()->selectRow(1);
+    ASSERT_EQ(workspace.state().selectedRowID(), "order-1");
     const auto* form = workspace.detailForm();
     ASSERT_NE(form, nullptr);
     search->setText("s");
@@ -292,6 +323,53 @@ TEST_F(WorkspaceTest, ColumnsFitTheRowsNowShownNotTheRowsBefore) {
     reused.findChild<QLineEdit*>("workspaceSearch")->setText("QQQ");
     fresh.findChild<QLineEdit*>("workspaceSearch")->setText("QQQ");
     EXPECT_EQ(widths(reused), widths(fresh));
+}
+
+// The demo account's orders and transactions at the width the Account
+// section has in a 1280 by 800 window (the sidebar at its widest, 280 px):
+// the instrument, the side and the status read whole in every row.
+TEST_F(WorkspaceTest, TheDemoRowsReadWholeInADefaultWindow) {
+    Clock::ManualClock clock(*Coding::parseIso8601("2025-06-13T16:00:00Z", Coding::FractionalSeconds::allowed));
+    Testing::DemoPeers peers({.clock = &clock, .tickInterval = std::chrono::milliseconds(0)});
+    std::vector<Schemas::Order> orders;
+    std::vector<Schemas::Transaction> transactions;
+    for (const auto& rows : peers.schwab().orders) {
+        for (const auto& json : rows) {
+            orders.push_back(fromJson<Schemas::Order>(json));
+        }
+    }
+    for (const auto& rows : peers.schwab().transactions) {
+        for (const auto& json : rows) {
+            transactions.push_back(fromJson<Schemas::Transaction>(json));
+        }
+    }
+    ASSERT_FALSE(orders.empty());
+    ASSERT_FALSE(transactions.empty());
+    const QSize section(1280 - 280, 800 - 160);
+    const auto unreadable = [](const QTableView& table, const std::vector<int>& columns) {
+        QStringList cut;
+        QStyleOptionViewItem option;
+        option.widget = &table;
+        for (int row = 0; row < table.model()->rowCount(); ++row) {
+            for (const int column : columns) {
+                const auto index = table.model()->index(row, column);
+                if (AccountCellDelegate::mainLineWidth(option, index) > table.columnWidth(column)) {
+                    cut << index.data().toString();
+                }
+            }
+        }
+        return cut;
+    };
+    AccountOrdersTableWorkspace ordersWorkspace;
+    ordersWorkspace.resize(section);
+    ordersWorkspace.show();
+    ordersWorkspace.setOrders(orders);
+    EXPECT_EQ(unreadable(*ordersWorkspace.table(), {1, 2, 5}), QStringList()) << "instrument, side and status";
+    AccountTransactionsTableWorkspace transactionsWorkspace;
+    transactionsWorkspace.resize(section);
+    transactionsWorkspace.show();
+    transactionsWorkspace.setTransactions(transactions);
+    EXPECT_EQ(unreadable(*transactionsWorkspace.table(), {1, 2}), QStringList()) << "instrument and effect";
 }
 
 TEST_F(WorkspaceTest, TheTransactionsWorkspaceSortsTextIgnoringCaseWithDigitsByValue) {

@@ -23,6 +23,8 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QStringList>
 #include <QTabBar>
 #include <QTest>
@@ -56,6 +58,22 @@ TEST(StudioViewTests, FetchSheetEditsTheCoordinatorAndDisablesForABlankSymbol) {
     sheet.findChild<QPushButton*>(QStringLiteral("launchCancel"))->click();
     AlgorithmLaunchSheet reopened(AlgorithmLaunchKind::fetchCandles, fixture.coordinator());
     EXPECT_EQ(reopened.findChild<QLineEdit*>(QStringLiteral("symbolField"))->text(), QStringLiteral("  QQQ"));
+}
+
+// A sheet opens tall enough to show its whole form, within the screen.
+TEST(StudioViewTests, EachLaunchSheetOpensShowingItsWholeForm) {
+    StudioFixture fixture;
+    for (const auto kind : {AlgorithmLaunchKind::fetchCandles, AlgorithmLaunchKind::backtest, AlgorithmLaunchKind::stockResearch}) {
+        AlgorithmLaunchSheet sheet(kind, fixture.coordinator());
+        sheet.show();
+        auto* scroll = sheet.findChild<QScrollArea*>();
+        ASSERT_NE(scroll, nullptr);
+        const int available = sheet.screen()->availableGeometry().height();
+        const int form = sheet.form()->sizeHint().height();
+        ASSERT_LT(form + 100, available) << "the screen holds the form";
+        EXPECT_GE(scroll->viewport()->height(), form) << sheet.windowTitle().toStdString();
+        EXPECT_LE(sheet.frameGeometry().height(), available) << sheet.windowTitle().toStdString();
+    }
 }
 
 TEST(StudioViewTests, BacktestFormFillsOnlyTheChosenRow) {

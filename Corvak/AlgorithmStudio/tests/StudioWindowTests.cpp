@@ -118,6 +118,25 @@ TEST(StudioWindowTests, BrowserSelectionAndPanePickerChooseTheDocument) {
     EXPECT_EQ(view.currentDocument()->objectName(), QStringLiteral("studioSettings"));
 }
 
+// After a run, in a 1240 px window with the sidebar at its widest (280 px):
+// the studio and its toolbar fit the section's width on every pane.
+TEST(StudioWindowTests, TheStudioAfterARunFitsTheSectionOfADefaultWindow) {
+    StudioFixture fixture;
+    runTwoFetchesAndCompare(fixture);
+    AlgorithmStudioView view(borrowed(fixture));
+    const int section = 1240 - 280;
+    view.resize(section, 700);
+    view.show();
+    waitForSnapshot(view, newestRun(fixture)->id);
+    auto* picker = view.findChild<QTabBar*>(QStringLiteral("workspacePicker"));
+    for (int pane = 0; pane < picker->count(); ++pane) {
+        picker->setCurrentIndex(pane);
+        EXPECT_LE(view.findChild<QWidget*>(QStringLiteral("studioToolbar"))->minimumSizeHint().width(), section)
+            << picker->tabText(pane).toStdString();
+        EXPECT_LE(view.minimumSizeHint().width(), section) << picker->tabText(pane).toStdString();
+    }
+}
+
 TEST(StudioWindowTests, SwitchingRunsDropsTheOtherRunsSnapshotAtOnce) {
     StudioFixture fixture;
     runTwoFetchesAndCompare(fixture);

@@ -125,22 +125,34 @@ TEST(ScreenCheck, TableColumnsPastTheEdgeAndNarrowCellsAreCut) {
     EXPECT_TRUE(problems.filter(QStringLiteral("[0,2] money written")).size() == 1) << problems.join(QLatin1Char('\n')).toStdString();
 }
 
-TEST(ScreenCheck, AnElidingCellWithItsTextAsTooltipFitsAndAShortPushButtonIsNotCut) {
-    QStandardItemModel model(1, 2);
+TEST(ScreenCheck, AnElidingCellWithItsTextAsTooltipFitsOnlyPastTheFirstTextColumnsAndAShortPushButtonIsNotCut) {
+    // A short name, a long one that elides, a figure, then two long texts
+    // past the first two text columns: one elides with its text as the tooltip.
+    QStandardItemModel model(1, 5);
+    model.setItem(0, 0, new QStandardItem(QStringLiteral("AAPL")));
+    auto* name = new QStandardItem(QStringLiteral("A name whose text is much wider than its column"));
+    name->setToolTip(name->text());
+    model.setItem(0, 1, name);
+    auto* figure = new QStandardItem(QStringLiteral("$1,840.00"));
+    figure->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    model.setItem(0, 2, figure);
     auto* eliding = new QStandardItem(QStringLiteral("A cell whose text is much wider than its column"));
     eliding->setToolTip(eliding->text());
-    model.setItem(0, 0, eliding);
+    model.setItem(0, 3, eliding);
     auto* other = new QStandardItem(QStringLiteral("Another cell far too wide for its column"));
     other->setToolTip(QStringLiteral("Something else"));
-    model.setItem(0, 1, other);
+    model.setItem(0, 4, other);
     QWidget root;
     root.setObjectName(QStringLiteral("root"));
     auto* table = new QTableView(&root);
     table->setObjectName(QStringLiteral("table"));
     table->setWordWrap(false);
     table->setModel(&model);
-    table->setColumnWidth(0, 40);
+    table->setColumnWidth(0, 60);
     table->setColumnWidth(1, 40);
+    table->setColumnWidth(2, 90);
+    table->setColumnWidth(3, 40);
+    table->setColumnWidth(4, 40);
     table->setGeometry(0, 0, 300, 200);
     // A one-letter push button below the style's preferred width shows its letter whole.
     auto* plus = new QPushButton(QStringLiteral("+"), &root);
@@ -153,7 +165,7 @@ TEST(ScreenCheck, AnElidingCellWithItsTextAsTooltipFitsAndAShortPushButtonIsNotC
     for (const auto& finding : check(&root)) {
         found << finding.widget.section(QLatin1Char('/'), -1);
     }
-    EXPECT_EQ(found, QStringList{QStringLiteral("table[0,1]")});
+    EXPECT_EQ(found, (QStringList{QStringLiteral("table[0,1]"), QStringLiteral("table[0,4]")}));
 }
 
 TEST(ScreenCheck, AnAllowedPatternHoldsOnlyWhereItIsAllowed) {
