@@ -111,8 +111,21 @@ BacktestResultPanels::BacktestResultPanels(QWidget* parent) : QWidget(parent) {
     ChartKit::Chart::alignPlotEdges({m_equity->chart(), m_drawdown->chart()});
     m_metricsBox = new QGroupBox(QStringLiteral("Performance Metrics"), this);
     m_metricsBox->setObjectName(QStringLiteral("metricsTable"));
-    m_metrics = new QVBoxLayout(m_metricsBox);
+    auto* metricsLayout = new QVBoxLayout(m_metricsBox);
+    // Which figures include commission, so that a trader can add them up.
+    auto* costsNote = new QLabel(QStringLiteral("Trade figures are before commission. Returns, equity, risk and "
+                                                "months come from the equity curve, after commission. Slippage is "
+                                                "in every fill price, so in both."),
+                                 m_metricsBox);
+    costsNote->setObjectName(QStringLiteral("metricsCostsNote"));
+    costsNote->setTextFormat(Qt::PlainText);
+    costsNote->setWordWrap(true);
+    costsNote->setForegroundRole(QPalette::PlaceholderText);
+    metricsLayout->addWidget(costsNote);
+    metricsLayout->addSpacing(8);
+    m_metrics = new QVBoxLayout;
     m_metrics->setSpacing(0);
+    metricsLayout->addLayout(m_metrics);
     stack->addWidget(m_metricsBox);
 
     auto* distribution = new QGroupBox(QStringLiteral("Trade Distribution"), this);
