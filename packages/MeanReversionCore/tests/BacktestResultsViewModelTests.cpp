@@ -73,6 +73,7 @@ TEST_F(BacktestResultsViewModelTests, NoResultsGiveNothing) {
     EXPECT_TRUE(model.exitReasonDistribution().empty());
     EXPECT_TRUE(model.metricRows().empty());
     EXPECT_TRUE(model.dashboardStats().empty());
+    EXPECT_TRUE(model.costsLine().empty());
     EXPECT_TRUE(model.filteredTrades().empty());
     EXPECT_FALSE(model.benchmarkComparisonData());
     EXPECT_EQ(model.selectedPeriod(), TimePeriod::all());
@@ -266,6 +267,10 @@ TEST_F(BacktestResultsViewModelTests, CostsSeparateTheTradeFiguresFromTheEquity)
         EXPECT_EQ(QString::fromStdString(netRow.value), QString::fromUtf8(test.netProfit));
         EXPECT_EQ(netRow.isNegative, test.netIsNegative);
         EXPECT_EQ(netRow.category, "Profit and Costs");
+        EXPECT_EQ(QString::fromStdString(shown.costsLine()),
+                  QStringLiteral("Trade P&L before commission %1 \u00B7 Commissions %2 \u00B7 Net P&L after commission %3")
+                      .arg(QString::fromUtf8(test.tradeProfit), QString::fromUtf8(test.commissions),
+                           QString::fromUtf8(test.netProfit)));
         for (const char* before : {"Win Rate", "Profit Factor", "Payoff Ratio", "Average Trade Return", "Best Trade",
                                    "Worst Trade", "Total Trades"}) {
             EXPECT_EQ(row(before).category, "Trades (before commission)") << before;

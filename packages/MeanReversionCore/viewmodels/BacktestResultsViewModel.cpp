@@ -21,6 +21,10 @@ std::string percentText(double fraction) {
     return fixedText(fraction * 100, 2) + "%";
 }
 
+std::string signedMoneyText(double value, const QLocale& locale) {
+    return PeloxDesignSystem::DisplayFormat::signedMoney(value, locale).toStdString();
+}
+
 std::string ratioText(double value) {
     return std::isinf(value) ? std::string("\u221E") : fixedText(value, 2);
 }
@@ -210,9 +214,7 @@ std::vector<MetricRow> BacktestResultsViewModel::metricRows() const {
     // commission; the trade statistics from the trades' own profits, before
     // it. The costs between them are shown so that the two add up.
     const auto costs = costBreakdown(*m_results);
-    const auto signedMoney = [this](double value) {
-        return PeloxDesignSystem::DisplayFormat::signedMoney(value, m_locale).toStdString();
-    };
+    const auto signedMoney = [this](double value) { return signedMoneyText(value, m_locale); };
     const auto money = [this](double value) { return formatCurrency(value).toStdString(); };
     const char* const trades = "Trades (before commission)";
     add("Returns", "Total Return", percentText(m.totalReturn), false, true);
@@ -265,6 +267,17 @@ std::vector<DashboardStat> BacktestResultsViewModel::dashboardStats() const {
     // Smaller drawdowns are better: below 0.15 positive, below 0.25 neutral.
     add("Max DD", percentText(m.maxDrawdown), grade(-m.maxDrawdown, -0.15, -0.25));
     return stats;
+}
+
+std::string BacktestResultsViewModel::costsLine() const {
+    checkThread("costsLine");
+    if (!m_results) {
+        return {};
+    }
+    const auto costs = costBreakdown(*m_results);
+    const auto money = [this](double value) { return signedMoneyText(value, m_locale); };
+    return "Trade P&L before commission " + money(costs.tradeProfit) + " \u00B7 Commissions " +
+           money(-costs.commissions) + " \u00B7 Net P&L after commission " + money(costs.netProfit);
 }
 
 std::vector<Trade> BacktestResultsViewModel::filteredTrades() const {

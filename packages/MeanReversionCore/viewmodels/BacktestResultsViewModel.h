@@ -26,6 +26,7 @@
 
 #include <map>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -64,6 +65,10 @@ public:
     std::vector<ExitReasonDistribution> exitReasonDistribution() const;
     std::vector<MetricRow> metricRows() const;
     std::vector<DashboardStat> dashboardStats() const;
+    // The line beside the dashboard figures that adds the trade figures up to
+    // the equity: the trades' P&L before commission, the commissions and the
+    // net P&L after them, in the user's money format; empty without results.
+    std::string costsLine() const;
     std::vector<Trade> filteredTrades() const;
     // (strategy equity, comparison line); nothing without results, without an
     // equity curve, or without prices to draw the comparison from.
