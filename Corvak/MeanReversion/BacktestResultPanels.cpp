@@ -18,8 +18,8 @@ using PeloxComponents::FontRole;
 using PeloxComponents::ThemedText;
 
 BacktestPanelContents BacktestPanelContents::from(const MeanReversionCore::BacktestResultsViewModel& results) {
-    return {results.dashboardStats(), results.costsLine(),        results.equityCurveData(),
-            results.drawdownData(),   results.metricRows(),       results.zoneDistribution(),
+    return {results.dashboardStats(),   results.costsLine(),        results.equityCurveData(),
+            results.drawdownData(),     results.metricRows(),       results.zoneDistribution(),
             results.exitReasonDistribution(), results.monthlyReturns()};
 }
 

@@ -1,9 +1,9 @@
 // The panels of a finished back-test: the statistic cards, the line of costs
 // between the trade figures and the equity, the equity and drawdown charts,
 // the metrics table, the trade distribution counts and the monthly returns
-// count. BacktestPanelContents holds every list they show,
-// derived from the results holder once per result (not once per read); the
-// panels only show what they are handed.
+// count. BacktestPanelContents holds every list they show, derived from the
+// results holder once per result (not once per read); the panels only show
+// what they are handed.
 #pragma once
 
 #include "MeanReversionCore/viewmodels/BacktestResultsValues.h"

@@ -1,7 +1,8 @@
 // Turns one back-test's results into what the result screens show: equity and
 // drawdown series, monthly returns, trade counts by zone and by exit reason,
-// the metrics table, four dashboard figures, the trades of a chosen period and
-// a comparison line. Every derived value is computed afresh from `results` on
+// the metrics table, four dashboard figures, the line of costs between the
+// trade figures (before commission) and the equity (after it), the trades of
+// a chosen period and a comparison line. Every derived value is computed afresh from `results` on
 // each read; nothing else is stored but the four published properties and the
 // comparison prices handed in.
 //
