@@ -18,9 +18,9 @@ using PeloxComponents::FontRole;
 using PeloxComponents::ThemedText;
 
 BacktestPanelContents BacktestPanelContents::from(const MeanReversionCore::BacktestResultsViewModel& results) {
-    return {results.dashboardStats(),   results.equityCurveData(),       results.drawdownData(),
-            results.metricRows(),       results.zoneDistribution(),      results.exitReasonDistribution(),
-            results.monthlyReturns()};
+    return {results.dashboardStats(),   results.costsLine(),        results.equityCurveData(),
+            results.drawdownData(),     results.metricRows(),       results.zoneDistribution(),
+            results.exitReasonDistribution(), results.monthlyReturns()};
 }
 
 namespace {
@@ -100,6 +100,20 @@ BacktestResultPanels::BacktestResultPanels(QWidget* parent) : QWidget(parent) {
     m_stats = new QGridLayout;
     m_stats->setSpacing(12);
     stack->addLayout(m_stats);
+    // Which figures include commission, and the costs between them, so that
+    // the trade figures and the equity add up.
+    auto* costs = new QVBoxLayout;
+    costs->setSpacing(2);
+    m_costs = new ThemedText({}, FontRole::subheadline, ColorRole::primaryText, this);
+    m_costs->setObjectName(QStringLiteral("costsLine"));
+    costs->addWidget(m_costs);
+    auto* note = new ThemedText(QStringLiteral("Win rate and every trade figure are before commission; returns, "
+                                               "equity, risk and months come from the equity curve, after it. "
+                                               "Slippage is in every fill price."),
+                                FontRole::caption, ColorRole::secondaryText, this);
+    note->setObjectName(QStringLiteral("costsNote"));
+    costs->addWidget(note);
+    stack->addLayout(costs);
     m_equity = new ResultSeriesChart(ResultSeriesChart::Kind::equity, this);
     m_equity->setFixedHeight(250);
     stack->addWidget(m_equity);
@@ -155,6 +169,7 @@ void BacktestResultPanels::setContents(const BacktestPanelContents& contents) {
     for (std::size_t i = 0; i < contents.stats.size(); ++i) {
         m_stats->addWidget(statCard(contents.stats[i], this), 0, static_cast<int>(i));
     }
+    m_costs->setText(QString::fromStdString(contents.costs));
     m_equity->setData(contents.equity);
     m_drawdown->setData(contents.drawdown);
 

@@ -1,8 +1,9 @@
-// The panels of a finished back-test: the statistic cards, the equity and
-// drawdown charts, the metrics table, the trade distribution counts and the
-// monthly returns count. BacktestPanelContents holds every list they show,
-// derived from the results holder once per result (not once per read); the
-// panels only show what they are handed.
+// The panels of a finished back-test: the statistic cards, the line of costs
+// between the trade figures and the equity, the equity and drawdown charts,
+// the metrics table, the trade distribution counts and the monthly returns
+// count. BacktestPanelContents holds every list they show, derived from the
+// results holder once per result (not once per read); the panels only show
+// what they are handed.
 #pragma once
 
 #include "MeanReversionCore/viewmodels/BacktestResultsValues.h"
@@ -11,6 +12,7 @@
 #include <QWidget>
 
 #include <span>
+#include <string>
 #include <vector>
 
 class QGridLayout;
@@ -34,6 +36,7 @@ namespace Corvak {
 
 struct BacktestPanelContents {
     std::vector<MeanReversionCore::DashboardStat> stats;
+    std::string costs;
     std::vector<MeanReversionCore::ChartDataPoint> equity;
     std::vector<MeanReversionCore::ChartDataPoint> drawdown;
     std::vector<MeanReversionCore::MetricRow> metrics;
@@ -68,6 +71,7 @@ public:
 
 private:
     QGridLayout* m_stats;
+    PeloxComponents::ThemedText* m_costs;
     ResultSeriesChart* m_equity;
     ResultSeriesChart* m_drawdown;
     QGroupBox* m_metricsBox;

@@ -195,7 +195,11 @@ TEST_F(MeanReversionViewTest, ABacktestRunFillsThePanelsAndAFailedRunKeepsThem) 
     EXPECT_TRUE(find(&view, "resultPanels")->isVisible());
     EXPECT_EQ(results.results(), viewModel->backtestResults());
     EXPECT_EQ(view.contents().stats.size(), 4u);
-    EXPECT_EQ(view.contents().metrics.size(), 22u);
+    EXPECT_EQ(view.contents().metrics.size(), 26u);
+    // The costs between the trade figures and the equity stand under the cards.
+    const auto costs = QString::fromStdString(results.costsLine());
+    EXPECT_TRUE(costs.startsWith("Trade P&L before commission")) << costs.toStdString();
+    EXPECT_EQ(find<PeloxComponents::ThemedText>(&view, "costsLine")->text(), costs);
     EXPECT_EQ(find<PeloxComponents::ThemedText>(&view, "zoneCount")->text(), "6 zones");
     EXPECT_EQ(view.findChildren<QWidget*>("statCard").size(), 4);
     // The lists were derived once for this result: reading them again gives the same entries.

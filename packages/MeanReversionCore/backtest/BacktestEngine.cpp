@@ -1,5 +1,7 @@
 #include "MeanReversionCore/backtest/BacktestEngine.h"
 
+#include "MeanReversionCore/backtest/CostBreakdown.h"
+
 #include <algorithm>
 
 namespace MeanReversionCore {
@@ -35,7 +37,7 @@ BacktestResults BacktestEngine::run(std::span<const MRIResult> results, std::spa
 
     auto book = [&](const OpenPosition& open, const MRIResult& bar, const Exit& exit) {
         auto trade = close(open, bar.timestamp, exit);
-        equity += trade.pnl() - open.entryPrice * open.quantity * config.commission * 2;
+        equity += trade.pnl() - tradeCommission(trade, config.commission);
         output.trades.push_back(std::move(trade));
         position.reset();
     };

@@ -44,7 +44,6 @@ void tradeFigures(std::span<const Trade> trades, const Calendar& calendar, Perfo
         return;
     }
     std::int64_t winners = 0;
-    double compounded = 1;
     double returnSum = 0;
     double best = -infinity;
     double worst = infinity;
@@ -60,7 +59,6 @@ void tradeFigures(std::span<const Trade> trades, const Calendar& calendar, Perfo
         } else if (pnl < 0) {
             grossLoss += pnl;
         }
-        compounded *= 1 + tradeReturn;
         returnSum += tradeReturn;
         best = std::max(best, tradeReturn);
         worst = std::min(worst, tradeReturn);
@@ -69,7 +67,6 @@ void tradeFigures(std::span<const Trade> trades, const Calendar& calendar, Perfo
     metrics.winningTrades = winners;
     metrics.losingTrades = count - winners;
     metrics.winRate = static_cast<double>(winners) / static_cast<double>(count);
-    metrics.totalReturn = compounded - 1;
     metrics.averageReturn = returnSum / static_cast<double>(count);
     metrics.bestReturn = best;
     metrics.worstReturn = worst;
@@ -134,6 +131,12 @@ PerformanceMetrics calculateMetrics(std::span<const Trade> trades, std::span<con
     metrics.finalEquity = finalEquity;
     metrics.peakEquity = peak;
     metrics.growthOf100 = ratio * 100;
+    // The return of the curve, so it agrees with the final equity and the
+    // annual growth beside it; the trades' own returns compound neither
+    // their size nor their commission.
+    if (initialCapital > 0) {
+        metrics.totalReturn = ratio - 1;
+    }
 
     const double years = static_cast<double>(equityCurve.size()) / periodsPerYear;
     if (years > 0 && finalEquity > 0 && initialCapital > 0) {

@@ -1,8 +1,10 @@
 // The scorecard of one mean-reversion back-test: 26 figures. Trade figures
-// come from the trades' own price returns and profits (commission left out,
-// position size ignored for the returns); equity figures from the realized
-// equity curve (commission included). Returns, rates and drawdowns are
-// fractions.
+// (counts, win rate, profit factor, payoff ratio, the average, best and worst
+// trade return, holding days) come from the trades' own price returns and
+// profits: before commission, position size ignored for the returns. Equity
+// figures (total and annualized return, drawdowns, deviations, ratios,
+// recovery factor, final and peak equity, months) come from the realized
+// equity curve: after commission. Returns, rates and drawdowns are fractions.
 //
 // calculateMetrics is a pure function of its arguments; the calendar gives the
 // holding days and month numbers.

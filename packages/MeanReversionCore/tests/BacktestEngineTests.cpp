@@ -1,10 +1,12 @@
 // The back-test engine on a hand-checked thirteen-bar fixture of index
 // results that opens six positions and closes them by every rule (target,
 // stop, mean reversion, time stop, signal reversal, end of data), then the
-// entry rule's tests one by one, degenerate input and the presets.
+// entry rule's tests one by one, degenerate input, the presets, and the
+// costs that lie between the trades' profits and the equity.
 #include "KitFixtures.h"
 
 #include "MeanReversionCore/backtest/BacktestEngine.h"
+#include "MeanReversionCore/backtest/CostBreakdown.h"
 
 #include <gtest/gtest.h>
 
@@ -190,6 +192,59 @@ TEST(BacktestEngineTests, RunOverCandlesMatchesRunOverItsIndex) {
         equity += trade.pnl() - trade.entryPrice * trade.quantity * 0.002;
     }
     EXPECT_NEAR(direct.metrics.finalEquity, equity, 1e-6);
+}
+
+// The trades' profits before commission, less the commission, are the
+// equity's net change, and the total return is that change on the capital,
+// at any commission and slippage.
+TEST(BacktestEngineTests, CostsBridgeTheTradeProfitsToTheEquity) {
+    KitFixtures::UtcContext time;
+    struct Case {
+        double commission, slippage;
+    };
+    const Case cases[] = {{0.001, 0.001}, {0, 0.001}, {0.005, 0}, {0.02, 0.0005}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.commission);
+        auto config = fixtureConfiguration();
+        config.commission = c.commission;
+        config.slippage = c.slippage;
+        const auto run = BacktestEngine({}, config, time.context()).run(thirteenBars(), {}, "TEST");
+        ASSERT_EQ(run.trades.size(), 6u);
+        double profit = 0;
+        double commissions = 0;
+        for (const auto& trade : run.trades) {
+            profit += trade.pnl();
+            commissions += 2 * c.commission * trade.entryPrice * trade.quantity;
+        }
+        const auto costs = costBreakdown(run);
+        EXPECT_NEAR(costs.tradeProfit, profit, 1e-9);
+        EXPECT_NEAR(costs.commissions, commissions, 1e-9);
+        EXPECT_NEAR(costs.netProfit, run.metrics.finalEquity - 100'000, 1e-9);
+        EXPECT_NEAR(costs.tradeProfit - costs.commissions, costs.netProfit, 1e-6);
+        EXPECT_NEAR(run.metrics.totalReturn, costs.netProfit / 100'000, 1e-12);
+    }
+}
+
+// One round trip's commission: both legs on the entry notional.
+TEST(BacktestEngineTests, CommissionOfATrade) {
+    struct Case {
+        Side side;
+        double entry, exit, quantity, rate, commission;
+    };
+    const Case cases[] = {
+        {Side::long_, 100, 110, 10, 0.001, 2},
+        {Side::short_, 50, 40, 20, 0.001, 2}, // the exit price does not enter
+        {Side::long_, 100, 90, 2.5, 0.005, 2.5},
+        {Side::long_, 100, 110, 10, 0, 0},
+    };
+    for (const auto& c : cases) {
+        Trade trade;
+        trade.side = c.side;
+        trade.entryPrice = c.entry;
+        trade.exitPrice = c.exit;
+        trade.quantity = c.quantity;
+        EXPECT_DOUBLE_EQ(tradeCommission(trade, c.rate), c.commission) << c.entry << " " << c.rate;
+    }
 }
 
 TEST(BacktestEngineTests, EntryRuleTestsInOrder) {

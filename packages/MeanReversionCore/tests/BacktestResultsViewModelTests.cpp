@@ -1,7 +1,8 @@
 // The back-test results state holder: chart series, monthly returns and
 // their grades, trade distributions, the metrics table and its formats, the
-// dashboard's trend boundaries, trade periods, and the comparison line drawn
-// from the loaded prices.
+// costs between the trade figures and the equity, the dashboard's trend
+// boundaries, trade periods, and the comparison line drawn from the loaded
+// prices.
 #include "KitFixtures.h"
 
 #include "MeanReversionCore/viewmodels/BacktestResultsViewModel.h"
@@ -10,7 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -48,6 +52,13 @@ BacktestResults resultsWith(const std::vector<double>& equities, const std::vect
     return results;
 }
 
+// The row of that name, or an empty row and a failure.
+MetricRow rowNamed(const std::vector<MetricRow>& rows, const std::string& name) {
+    const auto found = std::find_if(rows.begin(), rows.end(), [&](const MetricRow& r) { return r.name == name; });
+    EXPECT_NE(found, rows.end()) << name;
+    return found == rows.end() ? MetricRow{} : *found;
+}
+
 class BacktestResultsViewModelTests : public testing::Test {
 protected:
     Clock::ManualClock clock{day(400)};
@@ -62,6 +73,7 @@ TEST_F(BacktestResultsViewModelTests, NoResultsGiveNothing) {
     EXPECT_TRUE(model.exitReasonDistribution().empty());
     EXPECT_TRUE(model.metricRows().empty());
     EXPECT_TRUE(model.dashboardStats().empty());
+    EXPECT_TRUE(model.costsLine().empty());
     EXPECT_TRUE(model.filteredTrades().empty());
     EXPECT_FALSE(model.benchmarkComparisonData());
     EXPECT_EQ(model.selectedPeriod(), TimePeriod::all());
@@ -185,12 +197,8 @@ TEST_F(BacktestResultsViewModelTests, MetricRowsAndTheirFormats) {
     model.setResults(results);
 
     const auto rows = model.metricRows();
-    ASSERT_EQ(rows.size(), 22u);
-    auto row = [&rows](const std::string& name) {
-        const auto found = std::find_if(rows.begin(), rows.end(), [&](const MetricRow& r) { return r.name == name; });
-        EXPECT_NE(found, rows.end()) << name;
-        return found == rows.end() ? MetricRow{} : *found;
-    };
+    ASSERT_EQ(rows.size(), 26u);
+    const auto row = [&rows](const std::string& name) { return rowNamed(rows, name); };
     EXPECT_EQ(rows.front().name, "Total Return");
     EXPECT_EQ(rows.back().name, "Avg Monthly Return");
     EXPECT_EQ(row("Total Return").value, "12.34%");
@@ -209,8 +217,64 @@ TEST_F(BacktestResultsViewModelTests, MetricRowsAndTheirFormats) {
     EXPECT_EQ(row("Growth of $100").value, "$112.35");
     EXPECT_EQ(row("Final Equity").value, "$1,234,567.89");
     EXPECT_EQ(row("Best Month").category, "Monthly");
+    EXPECT_EQ(row("Initial Capital").value, "$100,000.00");
+    EXPECT_EQ(row("Recovery Factor").category, "Risk-Adjusted"); // from the curve, after commission
     for (const char* absent : {"Downside Deviation", "Winning Trades", "Losing Trades", "Peak Equity"}) {
         EXPECT_EQ(std::count_if(rows.begin(), rows.end(), [&](const MetricRow& r) { return r.name == absent; }), 0);
+    }
+}
+
+// The table says which figures are before commission and shows the costs
+// between them and the equity: trade P&L plus commissions is the net P&L,
+// and initial capital plus net P&L the final equity.
+TEST_F(BacktestResultsViewModelTests, CostsSeparateTheTradeFiguresFromTheEquity) {
+    struct Case {
+        const char* name;
+        QLocale locale;
+        double commission;
+        const char* tradeProfit;
+        const char* commissions;
+        const char* netProfit;
+        bool netIsNegative;
+    };
+    const Case cases[] = {
+        {"English", QLocale(QLocale::English, QLocale::UnitedStates), 0.001, "+$100.00", "-$5.00", "+$95.00", false},
+        {"costs that turn a profit into a loss", QLocale(QLocale::English, QLocale::UnitedStates), 0.05, "+$100.00",
+         "-$250.00", "-$150.00", true},
+        {"no commission", QLocale(QLocale::English, QLocale::UnitedStates), 0, "+$100.00", "$0.00", "+$100.00",
+         false},
+        {"German", QLocale(QLocale::German, QLocale::Germany), 0.001, "+100,00\u00A0$", "-5,00\u00A0$",
+         "+95,00\u00A0$", false},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        // +100, −100 and +100 before commission, on 1000, 1000 and 500 of entry notional.
+        auto results = resultsWith({100'000, 100'000});
+        results.trades = {trade(0, Zone::yellowLower, Reason::meanReversion, 100, 110),
+                          trade(1, Zone::redUpper, Reason::stopLoss, 100, 110, Trade::Side::short_),
+                          trade(2, Zone::redLower, Reason::timeStop, 50, 60)};
+        results.configuration.commission = test.commission;
+        const double net = 100 - 2 * test.commission * 2500;
+        results.equityCurve.back() = EquityPoint::make(day(1), 100'000 + net, 100'000);
+        results.metrics.finalEquity = 100'000 + net;
+        BacktestResultsViewModel shown{TimeContext{Calendar::utc(), &clock}, test.locale};
+        shown.setResults(results);
+        const auto rows = shown.metricRows();
+        const auto row = [&rows](const std::string& name) { return rowNamed(rows, name); };
+        EXPECT_EQ(QString::fromStdString(row("Trade P&L (before commission)").value), QString::fromUtf8(test.tradeProfit));
+        EXPECT_EQ(QString::fromStdString(row("Commissions").value), QString::fromUtf8(test.commissions));
+        const auto netRow = row("Net P&L (after commission)");
+        EXPECT_EQ(QString::fromStdString(netRow.value), QString::fromUtf8(test.netProfit));
+        EXPECT_EQ(netRow.isNegative, test.netIsNegative);
+        EXPECT_EQ(netRow.category, "Profit and Costs");
+        EXPECT_EQ(QString::fromStdString(shown.costsLine()),
+                  QStringLiteral("Trade P&L before commission %1 \u00B7 Commissions %2 \u00B7 Net P&L after commission %3")
+                      .arg(QString::fromUtf8(test.tradeProfit), QString::fromUtf8(test.commissions),
+                           QString::fromUtf8(test.netProfit)));
+        for (const char* before : {"Win Rate", "Profit Factor", "Payoff Ratio", "Average Trade Return", "Best Trade",
+                                   "Worst Trade", "Total Trades"}) {
+            EXPECT_EQ(row(before).category, "Trades (before commission)") << before;
+        }
     }
 }
 
@@ -262,6 +326,7 @@ TEST_F(BacktestResultsViewModelTests, DashboardTrendBoundaries) {
         EXPECT_EQ(stats[0].trend, c.cagrTrend) << c.cagr;
         EXPECT_EQ(stats[1].title, "Sharpe");
         EXPECT_EQ(stats[1].trend, c.sharpeTrend) << c.sharpe;
+        EXPECT_EQ(stats[2].title, "Win Rate (before commission)");
         EXPECT_EQ(stats[2].trend, c.winTrend) << c.winRate;
         EXPECT_EQ(stats[3].title, "Max DD");
         EXPECT_EQ(stats[3].trend, c.drawdownTrend) << c.drawdown;

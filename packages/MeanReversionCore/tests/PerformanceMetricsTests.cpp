@@ -1,6 +1,7 @@
 // The 26 metrics on a hand-checked fixture of four trades and a five-point
 // curve, then the special cases: no input, only winners, break-even losers,
-// the year count, and the monthly returns.
+// the total return against the curve, the year count, and the monthly
+// returns.
 #include "KitFixtures.h"
 
 #include "MeanReversionCore/backtest/PerformanceMetrics.h"
@@ -51,7 +52,7 @@ TEST(PerformanceMetricsTests, HandCheckedFixture) {
     };
     const auto result = metrics(trades, curve({1000, 1100, 1000, 1000, 1100}), 1000, 4);
 
-    EXPECT_DOUBLE_EQ(result.totalReturn, 1.1 * 0.9 * 1.0 * 1.2 - 1);
+    EXPECT_DOUBLE_EQ(result.totalReturn, 1100.0 / 1000.0 - 1); // the curve's, 1000 to 1100
     EXPECT_DOUBLE_EQ(result.annualizedReturn, 0.07923034529889095);
     EXPECT_DOUBLE_EQ(result.averageReturn, 0.05);
     EXPECT_DOUBLE_EQ(result.bestReturn, 0.2);
@@ -111,6 +112,37 @@ TEST(PerformanceMetricsTests, WinnersOnlyAndBreakEvenLosers) {
     EXPECT_EQ(breakEven.losingTrades, 1);
     EXPECT_EQ(breakEven.payoffRatio, infinity);
     EXPECT_EQ(breakEven.profitFactor, infinity);
+}
+
+// The total return is the curve's, whatever the trades' own returns
+// compound to: winning trades whose size and commission lose money beside a
+// falling curve read as a loss.
+TEST(PerformanceMetricsTests, TotalReturnIsTheReturnOfTheCurve) {
+    struct Case {
+        const char* name;
+        std::vector<Trade> trades;
+        std::vector<double> equities;
+        double initialCapital;
+        double totalReturn;
+    };
+    const auto winner = trade(Trade::Side::long_, 100, 110, 1, 0, 1);  // +10 %
+    const auto loser = trade(Trade::Side::short_, 100, 104, 100, 1, 2); // −4 %
+    const Case cases[] = {
+        {"winning trades beside a falling curve", {winner, winner}, {100'000, 95'000, 88'695.58}, 100'000,
+         -0.1130442},
+        {"a losing trade beside a rising curve", {loser}, {1000, 1200}, 1000, 0.2},
+        {"no trades over a risen curve", {}, {1000, 1000, 1050}, 1000, 0.05},
+        {"a curve that ends where it starts", {winner, loser}, {1000, 900, 1000}, 1000, 0},
+        {"no curve keeps the capital", {winner}, {}, 1000, 0},
+        {"no capital to return on", {winner}, {0, 50}, 0, 0},
+    };
+    for (const auto& test : cases) {
+        const auto result = metrics(test.trades, curve(test.equities), test.initialCapital);
+        EXPECT_NEAR(result.totalReturn, test.totalReturn, 1e-12) << test.name;
+        if (test.initialCapital > 0) {
+            EXPECT_NEAR(result.totalReturn, result.growthOf100 / 100 - 1, 1e-12) << test.name;
+        }
+    }
 }
 
 TEST(PerformanceMetricsTests, YearsComeFromThePointCount) {

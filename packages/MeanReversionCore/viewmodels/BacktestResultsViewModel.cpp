@@ -1,5 +1,6 @@
 #include "MeanReversionCore/viewmodels/BacktestResultsViewModel.h"
 
+#include "MeanReversionCore/backtest/CostBreakdown.h"
 #include "MeanReversionCore/text/FixedText.h"
 #include "PeloxDesignSystem/DisplayFormat.h"
 
@@ -18,6 +19,10 @@ using Trend = DashboardStat::Trend;
 
 std::string percentText(double fraction) {
     return fixedText(fraction * 100, 2) + "%";
+}
+
+std::string signedMoneyText(double value, const QLocale& locale) {
+    return PeloxDesignSystem::DisplayFormat::signedMoney(value, locale).toStdString();
 }
 
 std::string ratioText(double value) {
@@ -205,25 +210,36 @@ std::vector<MetricRow> BacktestResultsViewModel::metricRows() const {
         row.highlight = highlight;
         rows.push_back(std::move(row));
     };
+    // Returns, risk, equity and months come from the curve, after
+    // commission; the trade statistics from the trades' own profits, before
+    // it. The costs between them are shown so that the two add up.
+    const auto costs = costBreakdown(*m_results);
+    const auto signedMoney = [this](double value) { return signedMoneyText(value, m_locale); };
+    const auto money = [this](double value) { return formatCurrency(value).toStdString(); };
+    const char* const trades = "Trades (before commission)";
     add("Returns", "Total Return", percentText(m.totalReturn), false, true);
     add("Returns", "Annualized Return (CAGR)", percentText(m.annualizedReturn), false, true);
-    add("Returns", "Average Trade Return", percentText(m.averageReturn), false, false);
-    add("Returns", "Best Trade", percentText(m.bestReturn), false, false);
-    add("Returns", "Worst Trade", percentText(m.worstReturn), false, false);
+    add("Profit and Costs", "Trade P&L (before commission)", signedMoney(costs.tradeProfit), false, false);
+    add("Profit and Costs", "Commissions", signedMoney(-costs.commissions), false, false);
+    add("Profit and Costs", "Net P&L (after commission)", signedMoney(costs.netProfit), costs.netProfit < 0, true);
+    add("Equity", "Initial Capital", money(m_results->configuration.initialCapital), false, false);
+    add("Equity", "Final Equity", money(m.finalEquity), false, false);
+    add("Equity", "Growth of $100", money(m.growthOf100), false, false);
     add("Risk", "Max Drawdown", percentText(m.maxDrawdown), true, true);
     add("Risk", "Max DD Duration", std::to_string(m.maxDrawdownDuration) + " days", false, false);
     add("Risk", "Annualized Volatility", percentText(m.annualizedVolatility), false, false);
     add("Risk-Adjusted", "Sharpe Ratio", ratioText(m.sharpeRatio), false, true);
     add("Risk-Adjusted", "Sortino Ratio", ratioText(m.sortinoRatio), false, true);
     add("Risk-Adjusted", "Calmar Ratio", ratioText(m.calmarRatio), false, false);
-    add("Trades", "Total Trades", std::to_string(m.totalTrades), false, false);
-    add("Trades", "Win Rate", percentText(m.winRate), false, true);
-    add("Trades", "Profit Factor", ratioText(m.profitFactor), false, false);
-    add("Trades", "Payoff Ratio", ratioText(m.payoffRatio), false, false);
-    add("Trades", "Recovery Factor", ratioText(m.recoveryFactor), false, false);
-    add("Trades", "Avg Holding Days", fixedText(m.averageHoldingDays, 1), false, false);
-    add("Equity", "Growth of $100", formatCurrency(m.growthOf100).toStdString(), false, false);
-    add("Equity", "Final Equity", formatCurrency(m.finalEquity).toStdString(), false, false);
+    add("Risk-Adjusted", "Recovery Factor", ratioText(m.recoveryFactor), false, false);
+    add(trades, "Total Trades", std::to_string(m.totalTrades), false, false);
+    add(trades, "Win Rate", percentText(m.winRate), false, true);
+    add(trades, "Profit Factor", ratioText(m.profitFactor), false, false);
+    add(trades, "Payoff Ratio", ratioText(m.payoffRatio), false, false);
+    add(trades, "Average Trade Return", percentText(m.averageReturn), false, false);
+    add(trades, "Best Trade", percentText(m.bestReturn), false, false);
+    add(trades, "Worst Trade", percentText(m.worstReturn), false, false);
+    add(trades, "Avg Holding Days", fixedText(m.averageHoldingDays, 1), false, false);
     add("Monthly", "Best Month", percentText(m.largestMonthlyReturn), false, false);
     add("Monthly", "Worst Month", percentText(m.largestMonthlyLoss), false, false);
     add("Monthly", "Avg Monthly Return", percentText(m.averageMonthlyReturn), false, false);
@@ -246,10 +262,22 @@ std::vector<DashboardStat> BacktestResultsViewModel::dashboardStats() const {
     };
     add("CAGR", percentText(m.annualizedReturn), grade(m.annualizedReturn, 0.1, 0.05));
     add("Sharpe", ratioText(m.sharpeRatio), grade(m.sharpeRatio, 1.5, 1.0));
-    add("Win Rate", percentText(m.winRate), grade(m.winRate, 0.55, 0.45));
+    // The one trade figure among equity figures, before commission as all trade figures are.
+    add("Win Rate (before commission)", percentText(m.winRate), grade(m.winRate, 0.55, 0.45));
     // Smaller drawdowns are better: below 0.15 positive, below 0.25 neutral.
     add("Max DD", percentText(m.maxDrawdown), grade(-m.maxDrawdown, -0.15, -0.25));
     return stats;
+}
+
+std::string BacktestResultsViewModel::costsLine() const {
+    checkThread("costsLine");
+    if (!m_results) {
+        return {};
+    }
+    const auto costs = costBreakdown(*m_results);
+    const auto money = [this](double value) { return signedMoneyText(value, m_locale); };
+    return "Trade P&L before commission " + money(costs.tradeProfit) + " \u00B7 Commissions " +
+           money(-costs.commissions) + " \u00B7 Net P&L after commission " + money(costs.netProfit);
 }
 
 std::vector<Trade> BacktestResultsViewModel::filteredTrades() const {

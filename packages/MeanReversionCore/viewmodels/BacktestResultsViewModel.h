@@ -1,7 +1,8 @@
 // Turns one back-test's results into what the result screens show: equity and
 // drawdown series, monthly returns, trade counts by zone and by exit reason,
-// the metrics table, four dashboard figures, the trades of a chosen period and
-// a comparison line. Every derived value is computed afresh from `results` on
+// the metrics table, four dashboard figures, the line of costs between the
+// trade figures (before commission) and the equity (after it), the trades of
+// a chosen period and a comparison line. Every derived value is computed afresh from `results` on
 // each read; nothing else is stored but the four published properties and the
 // comparison prices handed in.
 //
@@ -26,6 +27,7 @@
 
 #include <map>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -64,6 +66,10 @@ public:
     std::vector<ExitReasonDistribution> exitReasonDistribution() const;
     std::vector<MetricRow> metricRows() const;
     std::vector<DashboardStat> dashboardStats() const;
+    // The line beside the dashboard figures that adds the trade figures up to
+    // the equity: the trades' P&L before commission, the commissions and the
+    // net P&L after them, in the user's money format; empty without results.
+    std::string costsLine() const;
     std::vector<Trade> filteredTrades() const;
     // (strategy equity, comparison line); nothing without results, without an
     // equity curve, or without prices to draw the comparison from.
