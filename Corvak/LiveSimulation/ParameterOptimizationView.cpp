@@ -269,7 +269,7 @@ void ParameterOptimizationView::refreshResults() {
         form->addRow(tr("Win Rate"), studioLabel(qs(Rules::winRateText(best.winRate, 1)), StudioLabelStyle::value, section));
         form->addRow(tr("P&&L"), pnlLabel(best.totalPnL, section));
         form->addRow(tr("Profit Factor"),
-                     studioLabel(qs(Rules::profitFactorText(best.profitFactor, 2)), StudioLabelStyle::value, section));
+                     studioLabel(qs(Rules::resultProfitFactorText(best.profitFactor)), StudioLabelStyle::value, section));
         form->addRow(tr("Trades"), studioLabel(QString::number(best.totalTrades), StudioLabelStyle::value, section));
         auto* use = new QPushButton(tr("Use This Configuration"), section);
         use->setObjectName(QStringLiteral("useBestConfiguration"));
@@ -299,7 +299,7 @@ void ParameterOptimizationView::refreshResults() {
         figures->setSpacing(8);
         figures->addWidget(studioLabel(QStringLiteral("WR ") + qs(Rules::winRateText(result.winRate, 0)),
                                        StudioLabelStyle::secondaryCaption, section));
-        figures->addWidget(studioLabel(QStringLiteral("PF ") + qs(Rules::profitFactorText(result.profitFactor, 1)),
+        figures->addWidget(studioLabel(QStringLiteral("PF ") + qs(Rules::resultProfitFactorText(result.profitFactor)),
                                        StudioLabelStyle::secondaryCaption, section));
         figures->addWidget(pnlLabel(result.totalPnL, section));
         figures->addStretch(1);

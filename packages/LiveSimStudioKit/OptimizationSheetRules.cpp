@@ -127,7 +127,7 @@ ParameterGrid gridOf(OptimizationGridType type, const CustomGridTexts& texts) {
     case OptimizationGridType::quick:
         return ParameterGrid::quick();
     case OptimizationGridType::standard:
-        return ParameterGrid::standard();
+        return ParameterGrid::balanced();
     case OptimizationGridType::comprehensive:
         return ParameterGrid::comprehensive();
     case OptimizationGridType::custom:
@@ -136,14 +136,19 @@ ParameterGrid gridOf(OptimizationGridType type, const CustomGridTexts& texts) {
     return ParameterGrid::quick();
 }
 
+std::int64_t runCount(const ParameterGrid& grid) {
+    return LiveSimKit::ParameterGridGenerator(grid).filteredCount();
+}
+
 std::string gridTypeDetail(OptimizationGridType type) {
+    const CustomGridTexts unused;
     switch (type) {
     case OptimizationGridType::quick:
-        return "Fast test with " + combinationsPhrase(ParameterGrid::quick().totalCombinations());
+        return "Fast test with " + combinationsPhrase(runCount(gridOf(type, unused)));
     case OptimizationGridType::standard:
-        return "Balanced test with " + combinationsPhrase(ParameterGrid::standard().totalCombinations());
+        return "Balanced test with " + combinationsPhrase(runCount(gridOf(type, unused)));
     case OptimizationGridType::comprehensive:
-        return "Thorough test with " + combinationsPhrase(ParameterGrid::comprehensive().totalCombinations());
+        return "Thorough test with " + combinationsPhrase(runCount(gridOf(type, unused)));
     case OptimizationGridType::custom:
         return "Define your own parameter ranges";
     }
@@ -151,7 +156,7 @@ std::string gridTypeDetail(OptimizationGridType type) {
 }
 
 std::string combinationEstimateText(const ParameterGrid& grid) {
-    return "Estimated " + std::to_string(grid.totalCombinations()) + " parameter combinations to test.";
+    return "Estimated " + std::to_string(runCount(grid)) + " parameter combinations to test.";
 }
 
 std::string goalFooterText(ExperimentScoringRule rule) {
@@ -205,8 +210,8 @@ std::string winRateText(double fraction, int decimals) {
     return SignalKit::fixedText(fraction * 100.0, decimals) + "%";
 }
 
-std::string profitFactorText(double profitFactor, int decimals) {
-    return SignalKit::fixedText(std::min(profitFactor, 99.0), decimals);
+std::string resultProfitFactorText(double profitFactor) {
+    return SignalKit::fixedText(std::min(profitFactor, 99.0), 2);
 }
 
 } // namespace LiveSimStudioKit

@@ -3,9 +3,11 @@
 // as comma-separated lists, the score that ranks a result under a goal, the
 // top list, and the sheet's texts.
 //
-// The detail line of each depth states the number of combinations its grid
-// really holds (the standard grid is a single point), and the estimate under
-// the picker is the same count of the grid the sheet would start.
+// The detail line of each depth and the estimate under the picker state the
+// number of combinations the search of that grid runs: the points the
+// generator keeps, so a custom first target above every second target is not
+// counted. The standard depth searches the balanced grid, between the quick
+// and the comprehensive one.
 #pragma once
 
 #include "LiveSimKit/engine/ExperimentScoringRule.h"
@@ -53,7 +55,9 @@ LiveSimKit::ParameterGrid customGrid(const CustomGridTexts& texts);
 LiveSimKit::ParameterGrid gridOf(OptimizationGridType type, const CustomGridTexts& texts);
 
 // The picker row's detail, with the grid's real combination count:
-// "Fast test with 12 combinations", "Balanced test with 1 combination".
+// The combinations a search of the grid runs.
+std::int64_t runCount(const LiveSimKit::ParameterGrid& grid);
+// "Fast test with 12 combinations", "Balanced test with 108 combinations".
 std::string gridTypeDetail(OptimizationGridType type);
 // "Estimated 54 parameter combinations to test."
 std::string combinationEstimateText(const LiveSimKit::ParameterGrid& grid);
@@ -76,8 +80,9 @@ std::string testedFooterText(std::size_t resultCount);
 std::vector<LiveSimKit::OptimizationResult> topOptimizationResults(
     const std::vector<LiveSimKit::OptimizationResult>& results, LiveSimKit::ExperimentScoringRule rule);
 
-// The best block's and the top rows' figures.
+// The best block's and the top rows' figures. The profit factor reads the
+// same in both: two decimals, capped at 99.
 std::string winRateText(double fraction, int decimals); // "62.5%"
-std::string profitFactorText(double profitFactor, int decimals); // capped at 99
+std::string resultProfitFactorText(double profitFactor);
 
 } // namespace LiveSimStudioKit

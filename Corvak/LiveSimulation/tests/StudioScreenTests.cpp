@@ -146,6 +146,27 @@ TEST(OptimizationSheetTest, StartSearchesTheChosenGridAndShowsTheResults) {
     EXPECT_EQ(h.sheet->results().size(), 3u);
 }
 
+TEST(OptimizationSheetTest, TheProfitFactorReadsAlikeInTheBestBlockAndTheTopRows) {
+    SheetHarness h;
+    h.sheet->start();
+    h.push(progressAfter({optimizationResult(1.857, 50), optimizationResult(1.2, 20)}, 2));
+    h.stream->finish();
+    QCoreApplication::processEvents();
+
+    QStringList best;
+    for (const auto* label : child(h.sheet.get(), "optimizationBest")->findChildren<QLabel*>()) {
+        best << label->text();
+    }
+    EXPECT_TRUE(best.contains(QStringLiteral("1.86"))) << best.join(QStringLiteral(" | ")).toStdString();
+    QStringList rows;
+    for (const auto* label : child(h.sheet.get(), "optimizationTop")->findChildren<QLabel*>()) {
+        if (label->text().startsWith(QStringLiteral("PF "))) {
+            rows << label->text();
+        }
+    }
+    EXPECT_EQ(rows.join(QStringLiteral(" | ")).toStdString(), "PF 1.86 | PF 1.20");
+}
+
 TEST(OptimizationSheetTest, StopReachesTheSearchAndLaterProgressIsIgnored) {
     SheetHarness h;
     h.sheet->start();
