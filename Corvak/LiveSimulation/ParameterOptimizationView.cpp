@@ -280,14 +280,14 @@ void ParameterOptimizationView::refreshResults() {
         m_resultsColumn->addWidget(section);
     }
     const auto top = Rules::topOptimizationResults(m_results, m_rule);
-    if (top.size() < 2) {
+    if (m_results.size() < 2) {
         restyleStudioLabels(m_resultsHost, theme());
         return;
     }
     auto* section = formSection(tr("Top Configurations"), QStringLiteral("optimizationTop"), m_resultsHost);
     auto* rows = new QVBoxLayout(section);
     for (std::size_t index = 0; index < top.size(); ++index) {
-        const auto result = top[index];
+        const auto& result = top[index].result;
         const int rank = static_cast<int>(index) + 1;
         auto* row = new QHBoxLayout;
         row->setSpacing(12);
@@ -304,6 +304,11 @@ void ParameterOptimizationView::refreshResults() {
         figures->addWidget(pnlLabel(result.totalPnL, section));
         figures->addStretch(1);
         texts->addLayout(figures);
+        if (const auto alike = Rules::sameOutcomeText(top[index].combinations); !alike.empty()) {
+            auto* note = studioLabel(qs(alike), StudioLabelStyle::secondaryCaption, section);
+            note->setObjectName(QStringLiteral("sameOutcome%1").arg(rank));
+            texts->addWidget(note);
+        }
         row->addLayout(texts, 1);
         auto* use = new QPushButton(tr("Use"), section);
         use->setObjectName(QStringLiteral("useConfiguration%1").arg(rank));

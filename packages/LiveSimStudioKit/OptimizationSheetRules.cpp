@@ -195,15 +195,39 @@ std::string testedFooterText(std::size_t resultCount) {
     return std::to_string(resultCount) + (resultCount == 1 ? " combination" : " combinations") + " tested.";
 }
 
-std::vector<LiveSimKit::OptimizationResult> topOptimizationResults(
-    const std::vector<LiveSimKit::OptimizationResult>& results, ExperimentScoringRule rule) {
+bool sameOutcome(const LiveSimKit::OptimizationResult& a, const LiveSimKit::OptimizationResult& b) {
+    return a.totalTrades == b.totalTrades && a.wins == b.wins && a.losses == b.losses && a.winRate == b.winRate &&
+           a.totalPnL == b.totalPnL && a.profitFactor == b.profitFactor && a.maxDrawdown == b.maxDrawdown &&
+           a.sharpeRatio == b.sharpeRatio && a.returnPercent == b.returnPercent;
+}
+
+std::vector<RankedOutcome> topOptimizationResults(const std::vector<LiveSimKit::OptimizationResult>& results,
+                                                  ExperimentScoringRule rule) {
+    // Alike outcomes have the same score, so after the stable sort each one's
+    // combinations follow its earliest one, with at most other outcomes of
+    // the same score between them.
     auto ranked = results;
     std::stable_sort(ranked.begin(), ranked.end(),
                      [rule](const auto& a, const auto& b) { return a.score(rule) > b.score(rule); });
-    if (ranked.size() > 5) {
-        ranked.resize(5);
+    std::vector<RankedOutcome> outcomes;
+    for (auto& result : ranked) {
+        const auto alike = std::find_if(outcomes.begin(), outcomes.end(),
+                                        [&](const RankedOutcome& row) { return sameOutcome(row.result, result); });
+        if (alike != outcomes.end()) {
+            ++alike->combinations;
+        } else if (outcomes.size() < 5) {
+            // Past the fifth outcome every other one ranks lower still.
+            outcomes.push_back(RankedOutcome{std::move(result), 1});
+        }
     }
-    return ranked;
+    return outcomes;
+}
+
+std::string sameOutcomeText(std::size_t combinations) {
+    if (combinations < 2) {
+        return {};
+    }
+    return "Same result for " + combinationsPhrase(static_cast<std::int64_t>(combinations));
 }
 
 std::string winRateText(double fraction, int decimals) {

@@ -75,10 +75,26 @@ double progressFraction(const LiveSimKit::OptimizationProgress& progress);
 // "12 combinations tested."
 std::string testedFooterText(std::size_t resultCount);
 
-// The results ranked under the rule, highest first, equal scores in arrival
-// order, at most the first five.
-std::vector<LiveSimKit::OptimizationResult> topOptimizationResults(
-    const std::vector<LiveSimKit::OptimizationResult>& results, LiveSimKit::ExperimentScoringRule rule);
+// Two runs that came out alike: the same trades, wins, losses, P&L, profit
+// factor, drawdown, Sharpe ratio and return. Combinations whose differences
+// no trade of the run reads (a first target when every trade was a
+// mean-reversion one, a risk above the contract cap) come out alike.
+bool sameOutcome(const LiveSimKit::OptimizationResult& a, const LiveSimKit::OptimizationResult& b);
+
+// One row of the top list: the earliest result of an outcome and how many
+// combinations came out alike with it (itself included).
+struct RankedOutcome {
+    LiveSimKit::OptimizationResult result;
+    std::size_t combinations = 1;
+};
+
+// The distinct outcomes ranked under the rule, highest first, equal scores in
+// arrival order, at most the first five: a row stands for every combination
+// that came out alike, so the list never shows one outcome twice.
+std::vector<RankedOutcome> topOptimizationResults(const std::vector<LiveSimKit::OptimizationResult>& results,
+                                                  LiveSimKit::ExperimentScoringRule rule);
+// "" for an outcome of one combination, else "Same result for 12 combinations".
+std::string sameOutcomeText(std::size_t combinations);
 
 // The best block's and the top rows' figures. The profit factor reads the
 // same in both: two decimals, capped at 99.

@@ -167,6 +167,22 @@ TEST(OptimizationSheetTest, TheProfitFactorReadsAlikeInTheBestBlockAndTheTopRows
     EXPECT_EQ(rows.join(QStringLiteral(" | ")).toStdString(), "PF 1.86 | PF 1.20");
 }
 
+TEST(OptimizationSheetTest, CombinationsThatCameOutAlikeShareOneTopRow) {
+    SheetHarness h;
+    h.sheet->start();
+    h.push(progressAfter({optimizationResult(1.9, 152.29), optimizationResult(1.9, 152.29),
+                          optimizationResult(1.9, 152.29), optimizationResult(1.2, 20)},
+                         4));
+    h.stream->finish();
+    QCoreApplication::processEvents();
+
+    EXPECT_NE(h.sheet->findChild<QPushButton*>(QStringLiteral("useConfiguration2")), nullptr);
+    EXPECT_EQ(h.sheet->findChild<QPushButton*>(QStringLiteral("useConfiguration3")), nullptr)
+        << "one outcome shows once";
+    EXPECT_EQ(child<QLabel>(h.sheet.get(), "sameOutcome1")->text(), QStringLiteral("Same result for 3 combinations"));
+    EXPECT_EQ(h.sheet->findChild<QLabel*>(QStringLiteral("sameOutcome2")), nullptr);
+}
+
 TEST(OptimizationSheetTest, StopReachesTheSearchAndLaterProgressIsIgnored) {
     SheetHarness h;
     h.sheet->start();

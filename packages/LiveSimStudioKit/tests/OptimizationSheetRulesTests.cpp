@@ -127,10 +127,18 @@ OptimizationResult result(double profitFactor, double drawdown, double pnl) {
     return r;
 }
 
-std::vector<double> tags(const std::vector<OptimizationResult>& results) {
+std::vector<double> tags(const std::vector<RankedOutcome>& rows) {
     std::vector<double> out;
-    for (const auto& r : results) {
-        out.push_back(r.combination.riskPerTrade);
+    for (const auto& row : rows) {
+        out.push_back(row.result.combination.riskPerTrade);
+    }
+    return out;
+}
+
+std::vector<std::size_t> counts(const std::vector<RankedOutcome>& rows) {
+    std::vector<std::size_t> out;
+    for (const auto& row : rows) {
+        out.push_back(row.combinations);
     }
     return out;
 }
@@ -149,6 +157,40 @@ TEST(OptimizationSheetRules, TopListRanksStablyUnderTheGoalAndKeepsFive) {
     // Equal P&L keeps the order of arrival.
     EXPECT_EQ(tags(topOptimizationResults(results, ExperimentScoringRule::totalPnL)),
               (std::vector<double>{2, 3.5, 1, 3, 4}));
+}
+
+TEST(OptimizationSheetRules, TopListShowsEachOutcomeOnceWithTheCombinationsThatGaveIt) {
+    // A tag tells the combinations apart; the outcome is profit factor,
+    // drawdown and P&L.
+    const auto tagged = [](double tag, double profitFactor, double drawdown, double pnl) {
+        auto r = result(profitFactor, drawdown, pnl);
+        r.combination.riskPerTrade = tag;
+        return r;
+    };
+    struct Case {
+        const char* name;
+        std::vector<OptimizationResult> results;
+        std::vector<double> tags;
+        std::vector<std::size_t> counts;
+    };
+    const Case cases[] = {
+        {"all alike", {tagged(1, 1.9, 100, 152), tagged(2, 1.9, 100, 152), tagged(3, 1.9, 100, 152)}, {1}, {3}},
+        {"alike apart", {tagged(1, 2, 100, 10), tagged(2, 3, 50, 20), tagged(3, 2, 100, 10)}, {2, 1}, {1, 2}},
+        // Same score, other drawdown: a different outcome.
+        {"equal score", {tagged(1, 2, 100, 10), tagged(2, 2, 90, 10), tagged(3, 2, 100, 10)}, {1, 2}, {2, 1}},
+        {"alike past the fifth",
+         {tagged(1, 6, 1, 1), tagged(2, 5, 1, 1), tagged(3, 4, 1, 1), tagged(4, 3, 1, 1), tagged(5, 2, 1, 1),
+          tagged(6, 1, 1, 1), tagged(7, 6, 1, 1)},
+         {1, 2, 3, 4, 5},
+         {2, 1, 1, 1, 1}},
+    };
+    for (const auto& c : cases) {
+        const auto top = topOptimizationResults(c.results, ExperimentScoringRule::profitFactor);
+        EXPECT_EQ(tags(top), c.tags) << c.name;
+        EXPECT_EQ(counts(top), c.counts) << c.name;
+    }
+    EXPECT_EQ(sameOutcomeText(1), "");
+    EXPECT_EQ(sameOutcomeText(12), "Same result for 12 combinations");
 }
 
 TEST(OptimizationSheetRules, ProgressTextsAndFraction) {
