@@ -145,12 +145,20 @@ void ParameterOptimizationView::build() {
     m_atrField = field(initial.atrValues, QStringLiteral("e.g. 0.8, 1.0, 1.2"), QStringLiteral("customATR"));
     m_target1Field = field(initial.target1RR, QStringLiteral("e.g. 1.0, 1.5"), QStringLiteral("customTarget1"));
     m_target2Field = field(initial.target2RR, QStringLiteral("e.g. 2.0, 2.5, 3.0"), QStringLiteral("customTarget2"));
+    // Each engine reads its own of these: the targets are breakout exits, the
+    // extension a mean-reversion entry rule, so the labels say whose they are.
     customForm->addRow(tr("Risk % per Trade"), m_riskField);
-    customForm->addRow(tr("ATR Multiplier"), m_atrField);
-    customForm->addRow(tr("Target 1 RR"), m_target1Field);
-    customForm->addRow(tr("Target 2 RR"), m_target2Field);
-    customForm->addRow(studioLabel(tr("Comma-separated values for each parameter."),
-                                   StudioLabelStyle::secondaryCaption, m_customSection));
+    customForm->addRow(tr("Mean Reversion ATR"), m_atrField);
+    customForm->addRow(tr("Breakout Target 1 RR"), m_target1Field);
+    customForm->addRow(tr("Breakout Target 2 RR"), m_target2Field);
+    auto* footer = studioLabel(
+        tr("Comma-separated values for each parameter. A breakout trade closes at its first target; a "
+           "mean-reversion trade aims at the mean, and the ATR multiple is how far from it its entry must stretch. "
+           "Risk sizes a trade up to the contract limit."),
+        StudioLabelStyle::secondaryCaption, m_customSection);
+    footer->setObjectName(QStringLiteral("customFooter"));
+    footer->setWordWrap(true);
+    customForm->addRow(footer);
     column->addWidget(m_customSection);
 
     // Goal: one segment per scoring rule.

@@ -29,6 +29,7 @@
 #include <QCoro/QCoroTask>
 #include <QComboBox>
 #include <QDialog>
+#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -181,6 +182,25 @@ TEST(OptimizationSheetTest, CombinationsThatCameOutAlikeShareOneTopRow) {
         << "one outcome shows once";
     EXPECT_EQ(child<QLabel>(h.sheet.get(), "sameOutcome1")->text(), QStringLiteral("Same result for 3 combinations"));
     EXPECT_EQ(h.sheet->findChild<QLabel*>(QStringLiteral("sameOutcome2")), nullptr);
+}
+
+TEST(OptimizationSheetTest, CustomFieldsNameTheEngineThatReadsThem) {
+    SheetHarness h;
+    auto* form = qobject_cast<QFormLayout*>(child<QWidget>(h.sheet.get(), "optimizationCustom")->layout());
+    ASSERT_NE(form, nullptr);
+    struct Case {
+        const char* field;
+        const char* label;
+    };
+    const Case cases[] = {{"customRisk", "Risk % per Trade"},
+                          {"customATR", "Mean Reversion ATR"},
+                          {"customTarget1", "Breakout Target 1 RR"},
+                          {"customTarget2", "Breakout Target 2 RR"}};
+    for (const auto& c : cases) {
+        auto* label = qobject_cast<QLabel*>(form->labelForField(child<QLineEdit>(h.sheet.get(), c.field)));
+        ASSERT_NE(label, nullptr) << c.field;
+        EXPECT_EQ(label->text().toStdString(), c.label);
+    }
 }
 
 TEST(OptimizationSheetTest, StopReachesTheSearchAndLaterProgressIsIgnored) {
