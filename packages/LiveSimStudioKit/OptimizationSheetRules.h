@@ -14,6 +14,8 @@
 #include "LiveSimKit/engine/OptimizationResult.h"
 #include "LiveSimKit/engine/ParameterGrid.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -54,9 +56,9 @@ std::vector<double> parseValueList(std::string_view text);
 LiveSimKit::ParameterGrid customGrid(const CustomGridTexts& texts);
 LiveSimKit::ParameterGrid gridOf(OptimizationGridType type, const CustomGridTexts& texts);
 
-// The picker row's detail, with the grid's real combination count:
 // The combinations a search of the grid runs.
 std::int64_t runCount(const LiveSimKit::ParameterGrid& grid);
+// The picker row's detail, with the count its search runs:
 // "Fast test with 12 combinations", "Balanced test with 108 combinations".
 std::string gridTypeDetail(OptimizationGridType type);
 // "Estimated 54 parameter combinations to test."
