@@ -145,12 +145,20 @@ void ParameterOptimizationView::build() {
     m_atrField = field(initial.atrValues, QStringLiteral("e.g. 0.8, 1.0, 1.2"), QStringLiteral("customATR"));
     m_target1Field = field(initial.target1RR, QStringLiteral("e.g. 1.0, 1.5"), QStringLiteral("customTarget1"));
     m_target2Field = field(initial.target2RR, QStringLiteral("e.g. 2.0, 2.5, 3.0"), QStringLiteral("customTarget2"));
+    // Each engine reads its own of these: the targets are breakout exits, the
+    // extension a mean-reversion entry rule, so the labels say whose they are.
     customForm->addRow(tr("Risk % per Trade"), m_riskField);
-    customForm->addRow(tr("ATR Multiplier"), m_atrField);
-    customForm->addRow(tr("Target 1 RR"), m_target1Field);
-    customForm->addRow(tr("Target 2 RR"), m_target2Field);
-    customForm->addRow(studioLabel(tr("Comma-separated values for each parameter."),
-                                   StudioLabelStyle::secondaryCaption, m_customSection));
+    customForm->addRow(tr("Mean Reversion ATR"), m_atrField);
+    customForm->addRow(tr("Breakout Target 1 RR"), m_target1Field);
+    customForm->addRow(tr("Breakout Target 2 RR"), m_target2Field);
+    auto* footer = studioLabel(
+        tr("Comma-separated values for each parameter. A breakout trade closes at its first target; a "
+           "mean-reversion trade aims at the mean, and the ATR multiple is how far from it its entry must stretch. "
+           "Risk sizes a trade up to the contract limit."),
+        StudioLabelStyle::secondaryCaption, m_customSection);
+    footer->setObjectName(QStringLiteral("customFooter"));
+    footer->setWordWrap(true);
+    customForm->addRow(footer);
     column->addWidget(m_customSection);
 
     // Goal: one segment per scoring rule.
@@ -269,7 +277,7 @@ void ParameterOptimizationView::refreshResults() {
         form->addRow(tr("Win Rate"), studioLabel(qs(Rules::winRateText(best.winRate, 1)), StudioLabelStyle::value, section));
         form->addRow(tr("P&&L"), pnlLabel(best.totalPnL, section));
         form->addRow(tr("Profit Factor"),
-                     studioLabel(qs(Rules::profitFactorText(best.profitFactor, 2)), StudioLabelStyle::value, section));
+                     studioLabel(qs(Rules::resultProfitFactorText(best.profitFactor)), StudioLabelStyle::value, section));
         form->addRow(tr("Trades"), studioLabel(QString::number(best.totalTrades), StudioLabelStyle::value, section));
         auto* use = new QPushButton(tr("Use This Configuration"), section);
         use->setObjectName(QStringLiteral("useBestConfiguration"));
@@ -280,14 +288,14 @@ void ParameterOptimizationView::refreshResults() {
         m_resultsColumn->addWidget(section);
     }
     const auto top = Rules::topOptimizationResults(m_results, m_rule);
-    if (top.size() < 2) {
+    if (m_results.size() < 2) {
         restyleStudioLabels(m_resultsHost, theme());
         return;
     }
     auto* section = formSection(tr("Top Configurations"), QStringLiteral("optimizationTop"), m_resultsHost);
     auto* rows = new QVBoxLayout(section);
     for (std::size_t index = 0; index < top.size(); ++index) {
-        const auto result = top[index];
+        const auto& result = top[index].result;
         const int rank = static_cast<int>(index) + 1;
         auto* row = new QHBoxLayout;
         row->setSpacing(12);
@@ -299,11 +307,16 @@ void ParameterOptimizationView::refreshResults() {
         figures->setSpacing(8);
         figures->addWidget(studioLabel(QStringLiteral("WR ") + qs(Rules::winRateText(result.winRate, 0)),
                                        StudioLabelStyle::secondaryCaption, section));
-        figures->addWidget(studioLabel(QStringLiteral("PF ") + qs(Rules::profitFactorText(result.profitFactor, 1)),
+        figures->addWidget(studioLabel(QStringLiteral("PF ") + qs(Rules::resultProfitFactorText(result.profitFactor)),
                                        StudioLabelStyle::secondaryCaption, section));
         figures->addWidget(pnlLabel(result.totalPnL, section));
         figures->addStretch(1);
         texts->addLayout(figures);
+        if (const auto alike = Rules::sameOutcomeText(top[index].combinations); !alike.empty()) {
+            auto* note = studioLabel(qs(alike), StudioLabelStyle::secondaryCaption, section);
+            note->setObjectName(QStringLiteral("sameOutcome%1").arg(rank));
+            texts->addWidget(note);
+        }
         row->addLayout(texts, 1);
         auto* use = new QPushButton(tr("Use"), section);
         use->setObjectName(QStringLiteral("useConfiguration%1").arg(rank));

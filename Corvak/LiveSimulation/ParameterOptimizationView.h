@@ -5,7 +5,8 @@
 // The sheet chooses the grid (a search depth, or four comma-separated custom
 // lists) and the goal, calls the start callback and reads the progress
 // stream it returns: the bar, the best result so far, then the best
-// configuration and the top five under the current goal. The stop callback
+// configuration and the top five outcomes under the current goal, each row
+// saying how many combinations came out alike with it. The stop callback
 // reaches the search itself, so Stop and Cancel end the run rather than only
 // the reading; the sheet also stops a run when it goes away, since nothing
 // would read its progress any more.

@@ -127,7 +127,7 @@ ParameterGrid gridOf(OptimizationGridType type, const CustomGridTexts& texts) {
     case OptimizationGridType::quick:
         return ParameterGrid::quick();
     case OptimizationGridType::standard:
-        return ParameterGrid::standard();
+        return ParameterGrid::balanced();
     case OptimizationGridType::comprehensive:
         return ParameterGrid::comprehensive();
     case OptimizationGridType::custom:
@@ -136,14 +136,19 @@ ParameterGrid gridOf(OptimizationGridType type, const CustomGridTexts& texts) {
     return ParameterGrid::quick();
 }
 
+std::int64_t runCount(const ParameterGrid& grid) {
+    return LiveSimKit::ParameterGridGenerator(grid).filteredCount();
+}
+
 std::string gridTypeDetail(OptimizationGridType type) {
+    const CustomGridTexts unused;
     switch (type) {
     case OptimizationGridType::quick:
-        return "Fast test with " + combinationsPhrase(ParameterGrid::quick().totalCombinations());
+        return "Fast test with " + combinationsPhrase(runCount(gridOf(type, unused)));
     case OptimizationGridType::standard:
-        return "Balanced test with " + combinationsPhrase(ParameterGrid::standard().totalCombinations());
+        return "Balanced test with " + combinationsPhrase(runCount(gridOf(type, unused)));
     case OptimizationGridType::comprehensive:
-        return "Thorough test with " + combinationsPhrase(ParameterGrid::comprehensive().totalCombinations());
+        return "Thorough test with " + combinationsPhrase(runCount(gridOf(type, unused)));
     case OptimizationGridType::custom:
         return "Define your own parameter ranges";
     }
@@ -151,7 +156,7 @@ std::string gridTypeDetail(OptimizationGridType type) {
 }
 
 std::string combinationEstimateText(const ParameterGrid& grid) {
-    return "Estimated " + std::to_string(grid.totalCombinations()) + " parameter combinations to test.";
+    return "Estimated " + std::to_string(runCount(grid)) + " parameter combinations to test.";
 }
 
 std::string goalFooterText(ExperimentScoringRule rule) {
@@ -190,23 +195,47 @@ std::string testedFooterText(std::size_t resultCount) {
     return std::to_string(resultCount) + (resultCount == 1 ? " combination" : " combinations") + " tested.";
 }
 
-std::vector<LiveSimKit::OptimizationResult> topOptimizationResults(
-    const std::vector<LiveSimKit::OptimizationResult>& results, ExperimentScoringRule rule) {
+bool sameOutcome(const LiveSimKit::OptimizationResult& a, const LiveSimKit::OptimizationResult& b) {
+    return a.totalTrades == b.totalTrades && a.wins == b.wins && a.losses == b.losses && a.winRate == b.winRate &&
+           a.totalPnL == b.totalPnL && a.profitFactor == b.profitFactor && a.maxDrawdown == b.maxDrawdown &&
+           a.sharpeRatio == b.sharpeRatio && a.returnPercent == b.returnPercent;
+}
+
+std::vector<RankedOutcome> topOptimizationResults(const std::vector<LiveSimKit::OptimizationResult>& results,
+                                                  ExperimentScoringRule rule) {
+    // Alike outcomes have the same score, so after the stable sort each one's
+    // combinations follow its earliest one, with at most other outcomes of
+    // the same score between them.
     auto ranked = results;
     std::stable_sort(ranked.begin(), ranked.end(),
                      [rule](const auto& a, const auto& b) { return a.score(rule) > b.score(rule); });
-    if (ranked.size() > 5) {
-        ranked.resize(5);
+    std::vector<RankedOutcome> outcomes;
+    for (auto& result : ranked) {
+        const auto alike = std::find_if(outcomes.begin(), outcomes.end(),
+                                        [&](const RankedOutcome& row) { return sameOutcome(row.result, result); });
+        if (alike != outcomes.end()) {
+            ++alike->combinations;
+        } else if (outcomes.size() < 5) {
+            // Past the fifth outcome every other one ranks lower still.
+            outcomes.push_back(RankedOutcome{std::move(result), 1});
+        }
     }
-    return ranked;
+    return outcomes;
+}
+
+std::string sameOutcomeText(std::size_t combinations) {
+    if (combinations < 2) {
+        return {};
+    }
+    return "Same result for " + combinationsPhrase(static_cast<std::int64_t>(combinations));
 }
 
 std::string winRateText(double fraction, int decimals) {
     return SignalKit::fixedText(fraction * 100.0, decimals) + "%";
 }
 
-std::string profitFactorText(double profitFactor, int decimals) {
-    return SignalKit::fixedText(std::min(profitFactor, 99.0), decimals);
+std::string resultProfitFactorText(double profitFactor) {
+    return SignalKit::fixedText(std::min(profitFactor, 99.0), 2);
 }
 
 } // namespace LiveSimStudioKit

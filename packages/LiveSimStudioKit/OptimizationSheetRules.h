@@ -3,15 +3,19 @@
 // as comma-separated lists, the score that ranks a result under a goal, the
 // top list, and the sheet's texts.
 //
-// The detail line of each depth states the number of combinations its grid
-// really holds (the standard grid is a single point), and the estimate under
-// the picker is the same count of the grid the sheet would start.
+// The detail line of each depth and the estimate under the picker state the
+// number of combinations the search of that grid runs: the points the
+// generator keeps, so a custom first target above every second target is not
+// counted. The standard depth searches the balanced grid, between the quick
+// and the comprehensive one.
 #pragma once
 
 #include "LiveSimKit/engine/ExperimentScoringRule.h"
 #include "LiveSimKit/engine/OptimizationResult.h"
 #include "LiveSimKit/engine/ParameterGrid.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,8 +56,10 @@ std::vector<double> parseValueList(std::string_view text);
 LiveSimKit::ParameterGrid customGrid(const CustomGridTexts& texts);
 LiveSimKit::ParameterGrid gridOf(OptimizationGridType type, const CustomGridTexts& texts);
 
-// The picker row's detail, with the grid's real combination count:
-// "Fast test with 12 combinations", "Balanced test with 1 combination".
+// The combinations a search of the grid runs.
+std::int64_t runCount(const LiveSimKit::ParameterGrid& grid);
+// The picker row's detail, with the count its search runs:
+// "Fast test with 12 combinations", "Balanced test with 108 combinations".
 std::string gridTypeDetail(OptimizationGridType type);
 // "Estimated 54 parameter combinations to test."
 std::string combinationEstimateText(const LiveSimKit::ParameterGrid& grid);
@@ -71,13 +77,30 @@ double progressFraction(const LiveSimKit::OptimizationProgress& progress);
 // "12 combinations tested."
 std::string testedFooterText(std::size_t resultCount);
 
-// The results ranked under the rule, highest first, equal scores in arrival
-// order, at most the first five.
-std::vector<LiveSimKit::OptimizationResult> topOptimizationResults(
-    const std::vector<LiveSimKit::OptimizationResult>& results, LiveSimKit::ExperimentScoringRule rule);
+// Two runs that came out alike: the same trades, wins, losses, P&L, profit
+// factor, drawdown, Sharpe ratio and return. Combinations whose differences
+// no trade of the run reads (a first target when every trade was a
+// mean-reversion one, a risk above the contract cap) come out alike.
+bool sameOutcome(const LiveSimKit::OptimizationResult& a, const LiveSimKit::OptimizationResult& b);
 
-// The best block's and the top rows' figures.
+// One row of the top list: the earliest result of an outcome and how many
+// combinations came out alike with it (itself included).
+struct RankedOutcome {
+    LiveSimKit::OptimizationResult result;
+    std::size_t combinations = 1;
+};
+
+// The distinct outcomes ranked under the rule, highest first, equal scores in
+// arrival order, at most the first five: a row stands for every combination
+// that came out alike, so the list never shows one outcome twice.
+std::vector<RankedOutcome> topOptimizationResults(const std::vector<LiveSimKit::OptimizationResult>& results,
+                                                  LiveSimKit::ExperimentScoringRule rule);
+// "" for an outcome of one combination, else "Same result for 12 combinations".
+std::string sameOutcomeText(std::size_t combinations);
+
+// The best block's and the top rows' figures. The profit factor reads the
+// same in both: two decimals, capped at 99.
 std::string winRateText(double fraction, int decimals); // "62.5%"
-std::string profitFactorText(double profitFactor, int decimals); // capped at 99
+std::string resultProfitFactorText(double profitFactor);
 
 } // namespace LiveSimStudioKit

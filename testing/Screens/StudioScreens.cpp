@@ -22,7 +22,6 @@
 #include "testing/WaitUntil.h"
 
 #include <QGroupBox>
-#include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
 #include <QScrollArea>
@@ -173,11 +172,9 @@ std::unique_ptr<QWidget> studioOptimization(ScreenFixture& fixture) {
             [studio](const LiveSimKit::OptimizationResult& result) { studio->applyOptimalConfig(result); },
             [studio] { studio->cancelParameterOptimization(); }, parent);
         // The sheet fills the window, as it fills its own.
-        sheet->setMinimumHeight(732);
-        sheet->setGridType(LiveSimStudioKit::OptimizationGridType::custom);
-        sheet->findChild<QLineEdit*>(QStringLiteral("customATR"))->setText(QStringLiteral("1.0"));
-        sheet->findChild<QLineEdit*>(QStringLiteral("customTarget1"))->setText(QStringLiteral("1.0"));
-        sheet->findChild<QLineEdit*>(QStringLiteral("customTarget2"))->setText(QStringLiteral("2.0"));
+        sheet->setMinimumHeight(852);
+        // The quick search: its twelve combinations and how alike they came out.
+        sheet->setGridType(LiveSimStudioKit::OptimizationGridType::quick);
         sheet->start();
         Testing::waitUntil([sheet] { return !sheet->isRunning(); }, std::chrono::seconds(60));
         return sheet;
@@ -216,7 +213,8 @@ void registerStudioScreens(ScreenRegistry& screens) {
         screens.add(QStringLiteral("studio-inspector-") + QString::fromUtf8(LiveSimStudioKit::rawValue(tab).data()),
                     studioSize, [tab](ScreenFixture& f) { return studioWorkspace(f, tab); });
     }
-    screens.add(QStringLiteral("studio-optimization"), studioSize, studioOptimization);
+    // Tall enough for the results under the set-up, as the sheet opens over the studio.
+    screens.add(QStringLiteral("studio-optimization"), {1240, 900}, studioOptimization);
     screens.add(QStringLiteral("studio-tape"), {420, 720}, studioTape);
     screens.add(QStringLiteral("studio-config"), {420, 720}, [](ScreenFixture& f) { return studioConfig(f, false); });
     screens.add(QStringLiteral("studio-config-tools"), {420, 720},

@@ -29,6 +29,7 @@
 #include <QCoro/QCoroTask>
 #include <QComboBox>
 #include <QDialog>
+#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -144,6 +145,62 @@ TEST(OptimizationSheetTest, StartSearchesTheChosenGridAndShowsTheResults) {
     EXPECT_EQ(start->text(), QStringLiteral("Start"));
     EXPECT_EQ(h.stops, 0) << "a run that ended needs no stop";
     EXPECT_EQ(h.sheet->results().size(), 3u);
+}
+
+TEST(OptimizationSheetTest, TheProfitFactorReadsAlikeInTheBestBlockAndTheTopRows) {
+    SheetHarness h;
+    h.sheet->start();
+    h.push(progressAfter({optimizationResult(1.857, 50), optimizationResult(1.2, 20)}, 2));
+    h.stream->finish();
+    QCoreApplication::processEvents();
+
+    QStringList best;
+    for (const auto* label : child(h.sheet.get(), "optimizationBest")->findChildren<QLabel*>()) {
+        best << label->text();
+    }
+    EXPECT_TRUE(best.contains(QStringLiteral("1.86"))) << best.join(QStringLiteral(" | ")).toStdString();
+    QStringList rows;
+    for (const auto* label : child(h.sheet.get(), "optimizationTop")->findChildren<QLabel*>()) {
+        if (label->text().startsWith(QStringLiteral("PF "))) {
+            rows << label->text();
+        }
+    }
+    EXPECT_EQ(rows.join(QStringLiteral(" | ")).toStdString(), "PF 1.86 | PF 1.20");
+}
+
+TEST(OptimizationSheetTest, CombinationsThatCameOutAlikeShareOneTopRow) {
+    SheetHarness h;
+    h.sheet->start();
+    h.push(progressAfter({optimizationResult(1.9, 152.29), optimizationResult(1.9, 152.29),
+                          optimizationResult(1.9, 152.29), optimizationResult(1.2, 20)},
+                         4));
+    h.stream->finish();
+    QCoreApplication::processEvents();
+
+    EXPECT_NE(h.sheet->findChild<QPushButton*>(QStringLiteral("useConfiguration2")), nullptr);
+    EXPECT_EQ(h.sheet->findChild<QPushButton*>(QStringLiteral("useConfiguration3")), nullptr)
+        << "one outcome shows once";
+    EXPECT_EQ(child<QLabel>(h.sheet.get(), "sameOutcome1")->text(), QStringLiteral("Same result for 3 combinations"));
+    EXPECT_EQ(h.sheet->findChild<QLabel*>(QStringLiteral("sameOutcome2")), nullptr);
+}
+
+TEST(OptimizationSheetTest, CustomFieldsNameTheEngineThatReadsThem) {
+    SheetHarness h;
+    auto* form = qobject_cast<QFormLayout*>(child<QWidget>(h.sheet.get(), "optimizationCustom")->layout());
+    ASSERT_NE(form, nullptr);
+    struct Case {
+        const char* field;
+        const char* label;
+    };
+    const Case cases[] = {{"customRisk", "Risk % per Trade"},
+                          {"customATR", "Mean Reversion ATR"},
+                          {"customTarget1", "Breakout Target 1 RR"},
+                          {"customTarget2", "Breakout Target 2 RR"}};
+    for (const auto& c : cases) {
+        auto* label = qobject_cast<QLabel*>(form->labelForField(child<QLineEdit>(h.sheet.get(), c.field)));
+        ASSERT_NE(label, nullptr) << c.field;
+        EXPECT_EQ(label->text().toStdString(), c.label);
+    }
 }
 
 TEST(OptimizationSheetTest, StopReachesTheSearchAndLaterProgressIsIgnored) {

@@ -59,6 +59,12 @@ const ParameterGrid& ParameterGrid::quick() {
     return grid;
 }
 
+const ParameterGrid& ParameterGrid::balanced() {
+    static const ParameterGrid grid{{0.005, 0.01}, {1.0, 1.5, 2.0}, {2.0}, {0.8, 1.0, 1.2}, {3}, {1.0}, {6},
+                                    {1, 2, 3},     {1.0, 1.2},      {6},   {0.45},          {0.6}, {0}, {14}};
+    return grid;
+}
+
 const ParameterGrid& ParameterGrid::comprehensive() {
     static const ParameterGrid grid{{0.005, 0.0075, 0.01, 0.015},
                                     {1.0, 1.5, 2.0},

@@ -47,6 +47,12 @@ struct ParameterGrid {
     static const ParameterGrid& standard();
     // Risk, first target and extension varied: 12 points.
     static const ParameterGrid& quick();
+    // Between the quick and the comprehensive grid, over settings the live
+    // simulation reads: risk (2), the first target (3), extension (3), the
+    // breakout hold (3) and its volume acceleration (2) varied, 108 points,
+    // all kept by the filter. The second target stays: a position exits at
+    // the nearer one, which the first always is.
+    static const ParameterGrid& balanced();
     // Every parameter varied: 8,503,056 points.
     static const ParameterGrid& comprehensive();
 

@@ -42,7 +42,7 @@ TEST(OptimizationSheetRules, CustomGridTakesRiskInPercentAndFallsBackPerList) {
     EXPECT_EQ(combinationEstimateText(fallback), "Estimated 1 parameter combinations to test.");
 }
 
-TEST(OptimizationSheetRules, DepthsStateTheirGridsRealCombinationCounts) {
+TEST(OptimizationSheetRules, DepthsStateTheCombinationsTheirSearchesRun) {
     struct Case {
         OptimizationGridType type;
         const char* title;
@@ -52,8 +52,8 @@ TEST(OptimizationSheetRules, DepthsStateTheirGridsRealCombinationCounts) {
     const Case cases[] = {
         {OptimizationGridType::quick, "Quick", "Fast test with 12 combinations",
          "Estimated 12 parameter combinations to test."},
-        {OptimizationGridType::standard, "Standard", "Balanced test with 1 combination",
-         "Estimated 1 parameter combinations to test."},
+        {OptimizationGridType::standard, "Standard", "Balanced test with 108 combinations",
+         "Estimated 108 parameter combinations to test."},
         {OptimizationGridType::comprehensive, "Comprehensive", "Thorough test with 8,503,056 combinations",
          "Estimated 8503056 parameter combinations to test."},
         {OptimizationGridType::custom, "Custom", "Define your own parameter ranges",
@@ -64,8 +64,38 @@ TEST(OptimizationSheetRules, DepthsStateTheirGridsRealCombinationCounts) {
         EXPECT_EQ(gridTypeFromTitle(c.title), c.type);
         EXPECT_EQ(gridTypeDetail(c.type), c.detail);
         EXPECT_EQ(combinationEstimateText(gridOf(c.type, {})), c.estimate);
+        const auto grid = gridOf(c.type, {});
+        EXPECT_EQ(runCount(grid), LiveSimKit::ParameterGridGenerator(grid).filteredCount()) << c.title;
     }
     EXPECT_EQ(gridTypeFromTitle("quick"), std::nullopt);
+    // Quick < Standard < Comprehensive.
+    EXPECT_LT(runCount(gridOf(OptimizationGridType::quick, {})), runCount(gridOf(OptimizationGridType::standard, {})));
+    EXPECT_LT(runCount(gridOf(OptimizationGridType::standard, {})),
+              runCount(gridOf(OptimizationGridType::comprehensive, {})));
+}
+
+TEST(OptimizationSheetRules, CustomEstimateCountsOnlyTheCombinationsTheSearchKeeps) {
+    struct Case {
+        const char* target1;
+        const char* target2;
+        const char* estimate;
+    };
+    // Risk and extension keep their three values each: nine per target pair.
+    const Case cases[] = {
+        {"1.0, 1.5", "2.0, 2.5, 3.0", "Estimated 54 parameter combinations to test."},
+        {"1.0, 2.5", "2.0", "Estimated 9 parameter combinations to test."}, // 2.5 over 2.0 never runs
+        {"3.0", "2.0, 2.5", "Estimated 0 parameter combinations to test."},
+        {"2.0", "2.0", "Estimated 9 parameter combinations to test."},
+    };
+    for (const auto& c : cases) {
+        CustomGridTexts texts;
+        texts.target1RR = c.target1;
+        texts.target2RR = c.target2;
+        const auto grid = customGrid(texts);
+        EXPECT_EQ(combinationEstimateText(grid), c.estimate) << c.target1 << " / " << c.target2;
+        EXPECT_EQ(static_cast<std::int64_t>(LiveSimKit::ParameterGridGenerator(grid).generate().size()),
+                  runCount(grid));
+    }
 }
 
 TEST(OptimizationSheetRules, ScoresFormatBySignedMagnitude) {
@@ -97,10 +127,18 @@ OptimizationResult result(double profitFactor, double drawdown, double pnl) {
     return r;
 }
 
-std::vector<double> tags(const std::vector<OptimizationResult>& results) {
+std::vector<double> tags(const std::vector<RankedOutcome>& rows) {
     std::vector<double> out;
-    for (const auto& r : results) {
-        out.push_back(r.combination.riskPerTrade);
+    for (const auto& row : rows) {
+        out.push_back(row.result.combination.riskPerTrade);
+    }
+    return out;
+}
+
+std::vector<std::size_t> counts(const std::vector<RankedOutcome>& rows) {
+    std::vector<std::size_t> out;
+    for (const auto& row : rows) {
+        out.push_back(row.combinations);
     }
     return out;
 }
@@ -121,6 +159,40 @@ TEST(OptimizationSheetRules, TopListRanksStablyUnderTheGoalAndKeepsFive) {
               (std::vector<double>{2, 3.5, 1, 3, 4}));
 }
 
+TEST(OptimizationSheetRules, TopListShowsEachOutcomeOnceWithTheCombinationsThatGaveIt) {
+    // A tag tells the combinations apart; the outcome is profit factor,
+    // drawdown and P&L.
+    const auto tagged = [](double tag, double profitFactor, double drawdown, double pnl) {
+        auto r = result(profitFactor, drawdown, pnl);
+        r.combination.riskPerTrade = tag;
+        return r;
+    };
+    struct Case {
+        const char* name;
+        std::vector<OptimizationResult> results;
+        std::vector<double> tags;
+        std::vector<std::size_t> counts;
+    };
+    const Case cases[] = {
+        {"all alike", {tagged(1, 1.9, 100, 152), tagged(2, 1.9, 100, 152), tagged(3, 1.9, 100, 152)}, {1}, {3}},
+        {"alike apart", {tagged(1, 2, 100, 10), tagged(2, 3, 50, 20), tagged(3, 2, 100, 10)}, {2, 1}, {1, 2}},
+        // Same score, other drawdown: a different outcome.
+        {"equal score", {tagged(1, 2, 100, 10), tagged(2, 2, 90, 10), tagged(3, 2, 100, 10)}, {1, 2}, {2, 1}},
+        {"alike past the fifth",
+         {tagged(1, 6, 1, 1), tagged(2, 5, 1, 1), tagged(3, 4, 1, 1), tagged(4, 3, 1, 1), tagged(5, 2, 1, 1),
+          tagged(6, 1, 1, 1), tagged(7, 6, 1, 1)},
+         {1, 2, 3, 4, 5},
+         {2, 1, 1, 1, 1}},
+    };
+    for (const auto& c : cases) {
+        const auto top = topOptimizationResults(c.results, ExperimentScoringRule::profitFactor);
+        EXPECT_EQ(tags(top), c.tags) << c.name;
+        EXPECT_EQ(counts(top), c.counts) << c.name;
+    }
+    EXPECT_EQ(sameOutcomeText(1), "");
+    EXPECT_EQ(sameOutcomeText(12), "Same result for 12 combinations");
+}
+
 TEST(OptimizationSheetRules, ProgressTextsAndFraction) {
     LiveSimKit::OptimizationProgress progress;
     progress.currentCombination = 3;
@@ -132,5 +204,6 @@ TEST(OptimizationSheetRules, ProgressTextsAndFraction) {
     EXPECT_EQ(testedFooterText(1), "1 combination tested.");
     EXPECT_EQ(testedFooterText(12), "12 combinations tested.");
     EXPECT_EQ(winRateText(0.625, 1), "62.5%");
-    EXPECT_EQ(profitFactorText(250, 2), "99.00");
+    EXPECT_EQ(resultProfitFactorText(250), "99.00");
+    EXPECT_EQ(resultProfitFactorText(1.857), "1.86");
 }

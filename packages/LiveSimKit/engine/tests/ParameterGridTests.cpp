@@ -18,6 +18,8 @@ TEST(ParameterGrid, BuiltInGridsCountTheirPointsAndPassTheFilter) {
     EXPECT_EQ(ParameterGrid::standard().totalCombinations(), 1);
     EXPECT_EQ(ParameterGrid::quick().totalCombinations(), 12);
     EXPECT_EQ(ParameterGrid::comprehensive().totalCombinations(), 8'503'056);
+    EXPECT_EQ(ParameterGrid::balanced().totalCombinations(), 108);
+    EXPECT_EQ(ParameterGridGenerator(ParameterGrid::balanced()).filteredCount(), 108);
     EXPECT_EQ(ParameterGridGenerator(ParameterGrid::comprehensive()).filteredCount(), 8'503'056);
     EXPECT_EQ(ParameterGridGenerator(ParameterGrid::quick()).generate().size(), 12u);
 }
