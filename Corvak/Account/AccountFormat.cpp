@@ -112,11 +112,18 @@ QString signedPercentText(double percentagePoints) {
 }
 
 QString dateTimeText(Clock::Instant instant) {
-    return PeloxDesignSystem::DisplayFormat::dateTime(instant, PeloxDesignSystem::DisplayFormat::localZone());
+    return PeloxDesignSystem::DisplayFormat::marketDateTime(instant);
 }
 
 QString tableTimeText(Clock::Instant instant) {
-    return PeloxDesignSystem::DisplayFormat::shortDateTime(instant, PeloxDesignSystem::DisplayFormat::localZone());
+    // No comma between the day and the time: the column is kept whole, and
+    // its width is the table's.
+    namespace Shown = PeloxDesignSystem::DisplayFormat;
+    return Shown::dayMonth(instant, Shown::marketZone()) + QLatin1Char(' ') + Shown::time(instant, Shown::marketZone());
+}
+
+QString timeColumnTitle() {
+    return QStringLiteral("Time (ET)");
 }
 
 QString dayText(Clock::Instant instant, bool withYear) {

@@ -9,8 +9,11 @@
 //   signedCurrencyText    the sign always, zero included: "+$0.00", "-$12.50"
 //   wholeDollarsText      no fraction digits: 1234.56 -> "$1,235"
 //   signedPercentText     percentage points, one digit, sign always: 1.234 -> "+1.2%", 0 -> "+0.0%"
-//   dateTimeText          "Mar 4, 2025, 2:05 PM"; tableTimeText "Mar 4, 2:05 PM"; dayText "Mar 4, 2025"
-//                         (the design system's date and date-time, in the computer's zone)
+//   dateTimeText          an order's or a trade's time on the market's clock, New York time with
+//                         its zone: "Mar 4, 2025, 2:05 PM ET"
+//   tableTimeText         the same without year or zone, for columns whose title names the zone
+//                         (timeColumnTitle, "Time (ET)"): "Mar 4 2:05 PM"
+//   dayText               "Mar 4, 2025" (the design system's date, in the computer's zone)
 //   relativeText          "5 minutes ago", "yesterday", "in 3 hours"
 //   filterValues          distinct values without "—", in plain code-point order
 //   instrumentLines       an option symbol reads as its contract over its expiry
@@ -41,6 +44,7 @@ QString wholeDollarsText(double value);
 QString signedPercentText(double percentagePoints);
 QString dateTimeText(Clock::Instant instant);
 QString tableTimeText(Clock::Instant instant);
+QString timeColumnTitle();
 QString dayText(Clock::Instant instant, bool withYear = true);
 QString relativeText(Clock::Instant then, Clock::Instant now);
 QString countText(qint64 value);

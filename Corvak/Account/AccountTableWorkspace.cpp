@@ -359,7 +359,7 @@ std::vector<AccountRowKeys> keysOf(const std::vector<Row>& rows) {
 // The columns both workspaces show alike.
 template <typename R>
 AccountTableColumn<R> timeColumn() {
-    return {.title = QStringLiteral("Time"), .minimumWidth = 100, .idealWidth = 130,
+    return {.title = AccountFormat::timeColumnTitle(), .minimumWidth = 100, .idealWidth = 130,
             .text = [](const R& r) { return AccountFormat::tableTimeText(r.eventDate); },
             .sortKey = [](const R& r) { return QVariant(seconds(r.eventDate)); }, .keptWhole = true};
 }
@@ -375,14 +375,14 @@ AccountTableColumn<R> instrumentColumn() {
 
 template <typename R>
 AccountTableColumn<R> quantityColumn() {
-    return {.title = QStringLiteral("Qty"), .minimumWidth = 40, .idealWidth = 60,
+    return {.title = QStringLiteral("Qty"), .minimumWidth = 34, .idealWidth = 60,
             .text = [](const R& r) { return r.quantityText; },
             .sortKey = [](const R& r) { return QVariant(r.quantity); }, .numeric = true};
 }
 
 template <typename R>
 AccountTableColumn<R> priceColumn() {
-    return {.title = QStringLiteral("Price"), .minimumWidth = 64, .idealWidth = 84,
+    return {.title = QStringLiteral("Price"), .minimumWidth = 56, .idealWidth = 84,
             .text = [](const R& r) { return r.priceText; },
             .sortKey = [](const R& r) { return QVariant(r.price); }, .numeric = true};
 }

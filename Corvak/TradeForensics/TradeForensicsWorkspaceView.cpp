@@ -94,7 +94,7 @@ QWidget* bucketRow(const TradeForensicsPositionBucket& bucket, QWidget* parent) 
                                                QString::fromLatin1("exclamationmark.triangle"_symbol), row));
     }
     details->addStretch(1);
-    details->addWidget(text(AccountFormat::tableTimeText(bucket.lastEventDate), FontRole::caption, ColorRole::secondaryText));
+    details->addWidget(text(AccountFormat::dateTimeText(bucket.lastEventDate), FontRole::caption, ColorRole::secondaryText));
     column->addLayout(details);
     return row;
 }

@@ -71,6 +71,12 @@ TEST_F(RowTest, FormatsFollowTheirRules) {
     for (const auto& c : cases) {
         EXPECT_EQ(c.actual, c.expected);
     }
+    // An order of 17:47 UTC on 10 June 2025 was entered at 1:47 PM in New
+    // York, whatever the computer's zone (Kolkata in the one-process pass).
+    const auto entered = Clock::fromEpochMilliseconds(1'749'577'620'000);
+    EXPECT_EQ(AccountFormat::dateTimeText(entered), "Jun 10, 2025, 1:47 PM ET");
+    EXPECT_EQ(AccountFormat::tableTimeText(entered), "Jun 10 1:47 PM");
+    EXPECT_TRUE(AccountFormat::timeColumnTitle().contains(QStringLiteral("ET")));
     const auto now = Clock::fromEpochMilliseconds(1'741'359'600'000);
     EXPECT_EQ(AccountFormat::relativeText(now - std::chrono::minutes(5), now), "5 minutes ago");
     EXPECT_EQ(AccountFormat::relativeText(now - std::chrono::hours(30), now), "yesterday");
