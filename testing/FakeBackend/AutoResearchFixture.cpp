@@ -2,6 +2,10 @@
 
 #include "testing/FakeBackend/FakeBackend.h"
 
+#include <QDate>
+#include <QDateTime>
+#include <QTimeZone>
+
 #include <cctype>
 #include <cmath>
 #include <string>
@@ -18,6 +22,12 @@ std::string s(const QString& text) {
 }
 
 const QStringList attemptKey{QStringLiteral("tag"), QStringLiteral("attempt")};
+
+// The trading session `days` before the night named `tag` (its date).
+std::string sessionBefore(const QString& tag, int days) {
+    const QDate night = QDate::fromString(tag, Qt::ISODate);
+    return s(night.isValid() ? night.addDays(-days).toString(Qt::ISODate) : tag);
+}
 
 } // namespace
 
@@ -99,6 +109,15 @@ Json autoResearchAttemptRow(const QString& tag, int number, const QString& decis
     return row;
 }
 
+AutoResearchFixture AutoResearchFixture::asOf(Clock::Instant now) {
+    const QDate today =
+        QDateTime::fromMSecsSinceEpoch(Clock::toEpochMilliseconds(now), QTimeZone::utc()).date();
+    AutoResearchFixture fixture;
+    fixture.runningNight = today.toString(Qt::ISODate);
+    fixture.finishedNight = today.addDays(-1).toString(Qt::ISODate);
+    return fixture;
+}
+
 Json autoResearchTradeRows(const QString& tag, int attempt, int count) {
     Json rows = Json::array();
     for (int seq = 1; seq <= count; ++seq) {
@@ -107,7 +126,7 @@ Json autoResearchTradeRows(const QString& tag, int attempt, int count) {
         rows.push_back({{"tag", s(tag)},
                         {"attempt", attempt},
                         {"seq", seq},
-                        {"session", QStringLiteral("2025-12-%1").arg(1 + seq % 28, 2, 10, QLatin1Char('0')).toStdString()},
+                        {"session", sessionBefore(tag, 1 + seq % 28)},
                         {"track", "main"},
                         {"side", seq % 2 == 0 ? "call" : "put"},
                         {"expiry", nullptr},
@@ -208,7 +227,7 @@ void seedAutoResearchTables(FakeBackend& backend, const AutoResearchFixture& fix
     backend.createTable(QStringLiteral("autoresearch_program"),
                         {Json{{"verdict", "promising"},
                               {"reason", "Two nights kept attempts that held through the stress variants."},
-                              {"as_of", "2026-01-06T06:00:00Z"}}});
+                              {"as_of", s(fixture.finishedNight) + "T09:00:00Z"}}});
 
     // The gates of each night's best attempt, which both its candidate row
     // and its verdict reason are written from.
