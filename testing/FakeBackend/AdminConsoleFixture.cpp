@@ -72,7 +72,7 @@ void seedNumberedRows(FakeBackend& backend, const QString& table, int count) {
 
 void seedDemoAdminCompany(FakeBackend& backend, const QUuid& superAdminId, const QString& superAdminEmail,
                           bool addSuperAdminProfile, Clock::Instant now) {
-    serveDemoAdminUsers(backend, superAdminId, superAdminEmail, addSuperAdminProfile);
+    serveDemoAdminUsers(backend, superAdminId, superAdminEmail, addSuperAdminProfile, now);
     seedAdminConsole(backend, now);
 }
 

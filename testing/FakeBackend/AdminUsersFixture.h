@@ -7,6 +7,7 @@
 // the tables, so the channels "rbac:user:<ID>" and "rbac:global" hear them.
 #pragma once
 
+#include "platform/Clock/Instant.h"
 #include "platform/Coding/Json.h"
 
 #include <QString>
@@ -47,7 +48,9 @@ void serveAdminUsers(FakeBackend& backend, QList<Coding::Json> profiles = {}, QL
 // holds the role; its row only when asked, for a table that lacks it),
 // administrators, a moderator, advertisers and plain users, and Corvak's
 // pages by section with one override granted by the super administrator.
+// Given `now`, every one of them joined some weeks before it (the super
+// administrator first); without it they joined on fixed days of 2025.
 void serveDemoAdminUsers(FakeBackend& backend, const QUuid& superAdminId, const QString& superAdminEmail,
-                         bool addSuperAdminProfile = true);
+                         bool addSuperAdminProfile = true, std::optional<Clock::Instant> now = std::nullopt);
 
 } // namespace Testing
