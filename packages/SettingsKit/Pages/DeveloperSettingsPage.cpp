@@ -70,20 +70,23 @@ const DeveloperToggle developerToggles[] = {
      &DeveloperSettings::experimentalFeaturesEnabled, "experimentalFeaturesSwitch"},
 };
 
-QWidget* pathRow(const QString& label, const QString& path, const QString& objectName, std::function<void()> open) {
-    auto* holder = new QWidget;
-    auto* row = new QHBoxLayout(holder);
-    row->setContentsMargins(0, 0, 0, 0);
-    auto* text = new SettingsText(path, FontRole::caption, ColorRole::secondaryText, holder);
-    text->setMonospaced(true);
-    text->setTextFormat(Qt::PlainText);
-    row->addWidget(text);
-    auto* button = new QPushButton(QObject::tr("Open"), holder);
+// The labelled row with its "Open" button, and the path below it in the
+// full width of the section, wrapping after its slashes when it is long.
+void addPathRows(PageSection* section, const QString& label, const QString& path, const QString& objectName,
+                 std::function<void()> open) {
+    auto* button = new QPushButton(QObject::tr("Open"));
     button->setObjectName(objectName);
     button->setFlat(true);
-    QObject::connect(button, &QPushButton::clicked, holder, std::move(open));
-    row->addWidget(button);
-    return labeledRow(label, holder);
+    QObject::connect(button, &QPushButton::clicked, button, std::move(open));
+    section->addRow(labeledRow(label, button));
+    QString shown = path;
+    shown.replace(QLatin1Char('/'), QStringLiteral("/\u200B"));
+    auto* text = new SettingsText(shown, FontRole::caption, ColorRole::secondaryText);
+    text->setMonospaced(true);
+    text->setTextFormat(Qt::PlainText);
+    text->setWordWrap(true);
+    text->setToolTip(path);
+    section->addRow(paddedRow(text));
 }
 
 // One language server on the theme's tertiary background, in a rounded box.
@@ -177,8 +180,8 @@ DeveloperSettingsPage::DeveloperSettingsPage(Settings& store, DeveloperPageServi
     auto* advanced = new PageSection(tr("Advanced"));
     // The settings document this page writes; the application keeps no log
     // folder of its own (the debug console holds the log), so none is listed.
-    advanced->addRow(pathRow(tr("Configuration File"), homeAbbreviated(m_store.filePath(), QDir::homePath()),
-                             QStringLiteral("openConfigurationFile"), [this] { openConfigurationFile(); }));
+    addPathRows(advanced, tr("Configuration File"), homeAbbreviated(m_store.filePath(), QDir::homePath()),
+                QStringLiteral("openConfigurationFile"), [this] { openConfigurationFile(); });
     advanced->addRow(paddedRow(noteText(tr("Advanced developer settings and configuration"))));
     form->addRow(advanced);
 
