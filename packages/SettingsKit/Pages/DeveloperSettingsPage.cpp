@@ -47,7 +47,6 @@ QString homeAbbreviated(const QString& path, const QString& home) {
 
 namespace {
 
-
 struct DeveloperToggle {
     const char* label;
     const char* tooltip;

@@ -15,8 +15,8 @@
 
 #include <QAbstractButton>
 #include <QDialog>
-#include <QKeySequence>
 #include <QDir>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
