@@ -151,9 +151,9 @@ void MainWindow::buildMenus(CorvakUpdateController& updates) {
             SharedInterfaces::setPermissionEvaluator(this, permissions);
         }
         if (backend->installAccountMenu) {
-            // The account menu's settings entry opens the Account page.
+            // The account menu's settings entry opens the Sign-In page.
             backend->installAccountMenu(*menuBar(), *application, about, [this] {
-                SettingsWindow::open(this, SettingsKit::SettingsPageRequest{QStringLiteral("Account"), QUuid::createUuid()});
+                SettingsWindow::open(this, SettingsKit::SettingsPageRequest{QStringLiteral("Sign-In"), QUuid::createUuid()});
             });
         }
     }

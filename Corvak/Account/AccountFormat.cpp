@@ -106,9 +106,10 @@ QString wholeDollarsText(double value) {
 
 QString signedPercentText(double percentagePoints) {
     const double value = std::isnan(percentagePoints) ? 0.0 : percentagePoints;
-    const QString digits = QLocale().toString(std::abs(value), 'f', 1);
-    const bool negative = value < 0 && digits != QLocale().toString(0.0, 'f', 1);
-    return (negative ? QLocale().negativeSign() : QLocale().positiveSign()) + digits + QLocale().percent();
+    const QLocale locale;
+    const QString magnitude = PeloxDesignSystem::DisplayFormat::percentPoints(std::abs(value), locale);
+    const bool negative = value < 0 && magnitude != PeloxDesignSystem::DisplayFormat::percentPoints(0.0, locale);
+    return (negative ? locale.negativeSign() : locale.positiveSign()) + magnitude;
 }
 
 QString dateTimeText(Clock::Instant instant) {

@@ -25,7 +25,7 @@ QString number(double value, int fractionDigits) {
 }
 
 QString percent(double value, int fractionDigits) {
-    return number(value * 100, fractionDigits) + QLocale().percent();
+    return PeloxDesignSystem::DisplayFormat::percent(value, QLocale(), fractionDigits);
 }
 
 // US dollars in the user's locale, written with "$" as on every other screen;

@@ -214,7 +214,8 @@ void LiveSimulationStudioViewModel::startHistorical() {
         return;
     }
     if (const auto note = m_calendar.adjustmentNote(m_inputs.historicalStartDate, m_inputs.historicalEndDate,
-                                                    range->start, range->end)) {
+                                                    range->start, range->end,
+                                                    [](auto day) { return StudioTexts::tradingDayText(day); })) {
         setStatus(SimulationStatusMessage::info(*note));
     }
     const auto runPlan = plan();

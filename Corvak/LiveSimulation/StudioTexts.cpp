@@ -3,6 +3,7 @@
 #include "LiveSimStudioKit/PathClearanceABSummary.h"
 #include "PeloxDesignSystem/DisplayFormat.h"
 
+#include <QDate>
 #include <QDateTime>
 #include <QLocale>
 #include <QTimeZone>
@@ -31,6 +32,12 @@ QString sessionTimeText(std::int64_t epochMilliseconds) {
 }
 
 } // namespace
+
+std::string tradingDayText(LiveSimStudioKit::MarketCalendar::Day day, const QLocale& locale) {
+    const QDate date(static_cast<int>(day.year()), static_cast<int>(static_cast<unsigned>(day.month())),
+                     static_cast<int>(static_cast<unsigned>(day.day())));
+    return PeloxDesignSystem::DisplayFormat::dayMonth(date, locale).toStdString();
+}
 
 QString newYorkText(Clock::Instant instant, const QString& pattern) {
     return QLocale().toString(inNewYork(instant), pattern);

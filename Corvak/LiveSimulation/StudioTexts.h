@@ -3,6 +3,7 @@
 // ranges, when an A/B run ran, and recorded capture sessions.
 #pragma once
 
+#include "LiveSimStudioKit/MarketCalendar.h"
 #include "LiveSimStudioKit/PathClearanceABResult.h"
 #include "options-data/CaptureSession.h"
 #include "platform/Clock/Instant.h"
@@ -10,11 +11,17 @@
 #include <QLocale>
 #include <QString>
 
+#include <string>
+
 namespace Corvak::StudioTexts {
 
 // The instant in New York time, formatted with a Qt date pattern in the
 // user's locale ("MMM d, h:mm AP").
 QString newYorkText(Clock::Instant instant, const QString& pattern);
+
+// A New York trading day as the range notes name it: the day and the month
+// in the user's locale ("Mar 9", "9. März").
+std::string tradingDayText(LiveSimStudioKit::MarketCalendar::Day day, const QLocale& locale = QLocale());
 
 // "Mar 9, 2026 9:30 AM ET → Mar 9, 2026 4:00 PM ET", in US English.
 QString easternTimeRangeText(Clock::Instant start, Clock::Instant end);

@@ -164,7 +164,7 @@ QString percentText(double fraction, int digits, const QLocale& locale) {
     if (!std::isfinite(fraction)) {
         return QStringLiteral("—");
     }
-    return numberText(fraction * 100, digits, locale) + locale.percent();
+    return PeloxDesignSystem::DisplayFormat::percent(fraction, locale, digits);
 }
 
 QString dollarsText(double value, int digits) {

@@ -1,6 +1,7 @@
 #include "Corvak/OptionsPicker/OptionChainTreeModel.h"
 
 #include "Corvak/OptionsPicker/OptionsPickerFormat.h"
+#include "PeloxDesignSystem/DisplayFormat.h"
 
 #include <QFont>
 #include <QLocale>
@@ -87,7 +88,7 @@ QString OptionChainTreeModel::cellText(const OptionChainRow& row, int column) co
     case delta:
         return decimalText(row.delta, 2);
     case volatility:
-        return row.volatility ? QLocale().toString(*row.volatility, 'f', 1) + QLocale().percent() : missingValueText;
+        return row.volatility ? PeloxDesignSystem::DisplayFormat::percentPoints(*row.volatility) : missingValueText;
     default:
         return {};
     }

@@ -1,5 +1,7 @@
 #include "Corvak/OptionsPicker/OptionsPickerFormat.h"
 
+#include "PeloxDesignSystem/DisplayFormat.h"
+
 #include <QLocale>
 #include <QStringList>
 
@@ -97,8 +99,7 @@ std::optional<QDate> parseISODay(const QString& text) {
 }
 
 QString formatPercentDigits(int fractionDigits, double value) {
-    const QLocale locale;
-    return locale.toString(value * 100.0, 'f', fractionDigits) + locale.percent();
+    return PeloxDesignSystem::DisplayFormat::percent(value, QLocale(), fractionDigits);
 }
 
 } // namespace Corvak

@@ -3,6 +3,7 @@
 #include "Corvak/Shell/AboutPanel.h"
 #include "MeanReversionCore/indicators/Indicator.h"
 #include "MeanReversionCore/indicators/SMA.h"
+#include "PeloxDesignSystem/DisplayFormat.h"
 #include "QATestingKit/services/QADeviceInfo.h"
 #include "SchwabAPIShared/DecodeDiagnostics.h"
 #include "platform/AppInfo/PropertyList.h"
@@ -222,7 +223,7 @@ IndicatorColumns indicatorColumns(std::span<const MeanReversionCore::Candle> can
 std::vector<ValueRow> lastValueRows(const MeanReversionCore::BollingerBands::BandResult& last, const QLocale& locale) {
     const auto price = [&locale](double value) { return locale.toString(value, 'f', 2); };
     const auto percent = [&locale](double fraction) {
-        return locale.toString(fraction * 100.0, 'f', 2) + locale.percent();
+        return PeloxDesignSystem::DisplayFormat::percent(fraction, locale, 2);
     };
     return {{tr("Upper band"), price(last.upper)},
             {tr("Middle band (SMA)"), price(last.middle)},

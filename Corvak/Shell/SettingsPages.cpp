@@ -172,7 +172,7 @@ void installSettingsPages() {
     using SharedInterfaces::SettingsVisibility;
     auto& configuration = SettingsKit::SettingsConfiguration::shared();
     const auto corvak = QStringLiteral("Corvak");
-    configuration.registerCustomPage(QString::fromLatin1(accountPageID), QObject::tr("Account"),
+    configuration.registerCustomPage(QString::fromLatin1(accountPageID), QObject::tr("Sign-In"),
                                      QString::fromLatin1("person.crop.circle"_symbol), NamedColor::blue, corvak, 0,
                                      SettingsVisibility::everyone, SettingsKit::key(CorvakPage::settingsAccount),
                                      [] { return AnyView(&makeAccountPage); });

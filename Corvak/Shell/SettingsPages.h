@@ -49,7 +49,7 @@ inline constexpr const char* embeddingModelPageID = "corvak.embeddingModel";
 void installSettingsPages();
 void configureSettings(const AppConfiguration& app, SettingsKit::SettingsConfiguration& settings);
 
-// The Account page for the profile source of its window's environment.
+// The Sign-In page for the profile source of its window's environment.
 QWidget* makeAccountPage(QWidget* parent);
 QWidget* makeThemesPage(QWidget* parent);
 

@@ -1,8 +1,8 @@
 // Corvak's Settings window: the settings framework's window (id "settings",
 // 800 by 940) showing the default settings container in the sidebar style,
-// with Corvak's own pages (Account, Updates), the framework's built-in pages
+// with Corvak's own pages (Sign-In, Updates), the framework's built-in pages
 // and the debug console on the Developer page (F12 shows the developer pages). It is there with or without
-// a back end: the Account page then shows the local form. The signed-in
+// a back end: the Sign-In page then shows the local form. The signed-in
 // user's profile source comes from the window it opens over.
 #pragma once
 

@@ -169,7 +169,7 @@ TEST_F(AccountGateTest, TheSettingsAccountPaneUploadsAProfilePhoto) {
     ASSERT_TRUE(Testing::waitUntil([&] { return gate->windowRoot() != nullptr; }));
 
     auto* settingsWindow =
-        SettingsWindow::open(&window, SettingsKit::SettingsPageRequest{QStringLiteral("Account"), QUuid::createUuid()});
+        SettingsWindow::open(&window, SettingsKit::SettingsPageRequest{QStringLiteral("Sign-In"), QUuid::createUuid()});
     AccountSettingsPane* pane = nullptr;
     ASSERT_TRUE(Testing::waitUntil([&] { return (pane = settingsWindow->findChild<AccountSettingsPane*>()) != nullptr; }));
     ASSERT_TRUE(Testing::waitUntil([&] {

@@ -156,7 +156,7 @@ TEST(DeveloperToolTextsTest, TheLastBandValuesFollowTheLocale) {
         std::vector<QString> values;
     } cases[] = {
         {QLocale(QLocale::English, QLocale::UnitedStates), {"3.63", "2.00", "0.37", "163.30%", "80.62%"}},
-        {QLocale(QLocale::German, QLocale::Germany), {"3,63", "2,00", "0,37", "163,30%", "80,62%"}},
+        {QLocale(QLocale::German, QLocale::Germany), {"3,63", "2,00", "0,37", "163,30\u00A0%", "80,62\u00A0%"}},
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.locale.name().toStdString());

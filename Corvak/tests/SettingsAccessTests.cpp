@@ -179,7 +179,7 @@ TEST_F(SettingsAccessTest, TheSettingsWindowListsOnlyThePagesTheSignedInUserMayU
     gate->windowRoot()->openSectionLink(AppSections::openLink(AppSection::algorithmLibrary));
     EXPECT_EQ(gate->windowRoot()->navigation().selectedSection(), AppSection::algorithmLibrary);
     auto* settingsWindow = SettingsWindow::open(&window);
-    ASSERT_TRUE(Testing::waitUntil([&] { return listedPages(settingsWindow).contains("Account"); }))
+    ASSERT_TRUE(Testing::waitUntil([&] { return listedPages(settingsWindow).contains("Sign-In"); }))
         << listedPages(settingsWindow).join(", ").toStdString();
     EXPECT_FALSE(listedPages(settingsWindow).contains("Updates")) << "the user's override takes the page away";
     EXPECT_TRUE(listedPages(settingsWindow).contains("Themes"));
@@ -225,7 +225,7 @@ TEST_F(SettingsAccessTest, AnAdministratorSeesUserManagementOnlyOnTheBackEndsAns
     EXPECT_FALSE(permissions->hasPermission(QStringLiteral("admin.manage_users")));
     EXPECT_TRUE(permissions->hasPermission(QStringLiteral("settings.account"))) << "the default role's pages meanwhile";
     auto* settingsWindow = SettingsWindow::open(&window);
-    ASSERT_TRUE(Testing::waitUntil([&] { return listedPages(settingsWindow).contains("Account"); }));
+    ASSERT_TRUE(Testing::waitUntil([&] { return listedPages(settingsWindow).contains("Sign-In"); }));
     EXPECT_FALSE(listedPages(settingsWindow).contains("Users"));
 
     // Once it answers, the administrator's page is there.

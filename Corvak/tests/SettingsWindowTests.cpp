@@ -1,6 +1,6 @@
 // Corvak's Settings window over the settings framework: opened from the
 // application menu, with Corvak's pages, search, the developer pages behind
-// F12, and the local form of the Account page without a back end.
+// F12, and the local form of the Sign-In page without a back end.
 #include "Corvak/DebugLog/DebugConsoleSheetContent.h"
 #include "Corvak/MainWindow.h"
 #include "Corvak/Shell/CorvakApp.h"
@@ -107,7 +107,9 @@ TEST_F(SettingsWindowTest, TheMenuEntryOpensOneSettingsWindowWithCorvaksPages) {
     EXPECT_EQ(mainWindow->findChildren<SettingsWindow*>().size(), 1);
     ASSERT_NE(window->settingsView(), nullptr);
     EXPECT_TRUE(::Testing::waitUntil([&] { return sidebarPages().contains("Updates"); }));
-    EXPECT_TRUE(sidebarPages().contains("Account"));
+    // Who is signed in has its own name, apart from the Account group above it.
+    EXPECT_TRUE(sidebarPages().contains("Sign-In"));
+    EXPECT_FALSE(sidebarPages().contains("Account"));
     EXPECT_FALSE(sidebarPages().contains("Developer"));
 }
 
@@ -224,9 +226,9 @@ TEST_F(SettingsWindowTest, WithoutATermsAddressTheTermsPageIsNotListed) {
     EXPECT_FALSE(SettingsKit::SettingsConfiguration::shared().resolvedTermsOfServiceURL().has_value());
 }
 
-TEST_F(SettingsWindowTest, WithoutABackEndTheAccountPageShowsTheLocalForm) {
+TEST_F(SettingsWindowTest, WithoutABackEndTheSignInPageShowsTheLocalForm) {
     window = SettingsWindow::open(mainWindow.get());
-    openPage("Account");
+    openPage("Sign-In");
     EXPECT_TRUE(::Testing::waitUntil(
         [&] { return sidebar()->detailPage()->findChild<QWidget*>("localAccount") != nullptr; }));
 }

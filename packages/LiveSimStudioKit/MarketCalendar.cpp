@@ -119,16 +119,17 @@ std::optional<TradingRange> MarketCalendar::tradingRange(Clock::Instant from, Cl
 
 std::optional<std::string> MarketCalendar::adjustmentNote(Clock::Instant requestedStart, Clock::Instant requestedEnd,
                                                           Clock::Instant effectiveStart,
-                                                          Clock::Instant effectiveEnd) const {
+                                                          Clock::Instant effectiveEnd,
+                                                          const DayText& dayText) const {
     if (day(requestedStart) == day(effectiveStart) && day(requestedEnd) == day(effectiveEnd)) {
         return std::nullopt;
     }
     const auto count = tradingDays(requestedStart, requestedEnd).size();
     if (count == 1) {
-        return "Adjusted to " + shortDayText(day(effectiveStart)) + " (only trading day in range)";
+        return "Adjusted to " + dayText(day(effectiveStart)) + " (only trading day in range)";
     }
-    return "Adjusted to " + std::to_string(count) + " trading days: " + shortDayText(day(effectiveStart)) + " - " +
-           shortDayText(day(effectiveEnd));
+    return "Adjusted to " + std::to_string(count) + " trading days: " + dayText(day(effectiveStart)) + " - " +
+           dayText(day(effectiveEnd));
 }
 
 std::string MarketCalendar::shortDayText(Day date) {

@@ -23,6 +23,7 @@
 #include "signals/time/MarketTimeZone.h"
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -90,11 +91,16 @@ public:
     // absent when it holds no trading day.
     std::optional<TradingRange> tradingRange(Clock::Instant from, Clock::Instant to) const;
 
+    // How a note names a New York day: the screens pass the user's locale
+    // day-and-month form ("Mar 9", "9. März").
+    using DayText = std::function<std::string(Day)>;
+
     // Absent when the requested range covers the same days as the effective
     // one; otherwise "Adjusted to Mar 9 (only trading day in range)" or
-    // "Adjusted to 5 trading days: Mar 2 - Mar 6".
+    // "Adjusted to 5 trading days: Mar 2 - Mar 6", the days named by `dayText`.
     std::optional<std::string> adjustmentNote(Clock::Instant requestedStart, Clock::Instant requestedEnd,
-                                              Clock::Instant effectiveStart, Clock::Instant effectiveEnd) const;
+                                              Clock::Instant effectiveStart, Clock::Instant effectiveEnd,
+                                              const DayText& dayText = shortDayText) const;
 
     // "Mar 9": the English month abbreviation and the day of the month.
     static std::string shortDayText(Day day);

@@ -2,11 +2,20 @@
 
 #include "options-data/OptionSymbolParser.h"
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QRegularExpression>
 
+#include <unicode/locid.h>
+#include <unicode/measunit.h>
+#include <unicode/numberformatter.h>
+#include <unicode/unistr.h>
+
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
+#include <utility>
 
 namespace PeloxDesignSystem::DisplayFormat {
 
@@ -86,6 +95,30 @@ QString signedText(const QString& magnitude, bool negative, bool positive, const
         return locale.negativeSign() + magnitude;
     }
     return positive ? locale.positiveSign() + magnitude : magnitude;
+}
+
+// A value in percent, without sign, written by the locale's percent pattern.
+// QLocale knows the percent sign but not where it stands, so the pattern comes
+// from ICU's data for the same language and territory.
+QString percentMagnitude(double points, const QLocale& shown, int fractionDigits) {
+    const int digits = std::max(fractionDigits, 0);
+    thread_local std::map<std::pair<QString, int>, icu::number::LocalizedNumberFormatter> formatters;
+    const auto key = std::make_pair(shown.name(), digits);
+    auto found = formatters.find(key);
+    if (found == formatters.end()) {
+        const QByteArray name = key.first.toLatin1();
+        found = formatters
+                    .emplace(key, icu::number::NumberFormatter::withLocale(icu::Locale(name.constData()))
+                                      .unit(icu::MeasureUnit::getPercent())
+                                      .precision(icu::number::Precision::fixedFraction(digits)))
+                    .first;
+    }
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::UnicodeString text = found->second.formatDouble(points, status).toString(status);
+    if (U_FAILURE(status)) {
+        return shown.toString(points, 'f', digits) + shown.percent();
+    }
+    return QString(reinterpret_cast<const QChar*>(text.getBuffer()), text.length());
 }
 
 QString strikeText(double strike, const QLocale& locale) {
@@ -240,13 +273,17 @@ QString wholeMoney(double value, const QLocale& locale) { return money(value, lo
 
 QString price(double value, const QLocale& locale) { return money(value, locale, 2); }
 
-QString percent(double fraction, const QLocale& locale, int fractionDigits) {
+QString percentPoints(double points, const QLocale& locale, int fractionDigits) {
     const QLocale shown = shownLocale(locale);
-    if (std::isnan(fraction)) {
+    if (std::isnan(points)) {
         return QStringLiteral("\u2014");
     }
-    const QString magnitude = shown.toString(std::abs(fraction) * 100.0, 'f', fractionDigits) + shown.percent();
-    return signedText(magnitude, fraction < 0 && !showsZero(magnitude, shown), false, shown);
+    const QString magnitude = percentMagnitude(std::abs(points), shown, fractionDigits);
+    return signedText(magnitude, points < 0 && !showsZero(magnitude, shown), false, shown);
+}
+
+QString percent(double fraction, const QLocale& locale, int fractionDigits) {
+    return percentPoints(fraction * 100.0, locale, fractionDigits);
 }
 
 QString signedPercent(double fraction, const QLocale& locale, int fractionDigits) {
@@ -254,7 +291,7 @@ QString signedPercent(double fraction, const QLocale& locale, int fractionDigits
     if (std::isnan(fraction)) {
         return QStringLiteral("\u2014");
     }
-    const QString magnitude = shown.toString(std::abs(fraction) * 100.0, 'f', fractionDigits) + shown.percent();
+    const QString magnitude = percentMagnitude(std::abs(fraction) * 100.0, shown, fractionDigits);
     const bool zero = showsZero(magnitude, shown);
     return signedText(magnitude, fraction < 0 && !zero, fraction > 0 && !zero, shown);
 }

@@ -16,8 +16,8 @@
 //   signedMoney     +$12.50, -$12.50, $0.00        +12,50 $
 //   wholeMoney      $104,250                       104.250 $
 //   price           $474.57, $0.07                 474,57 $
-//   percent         12.3%  (of the fraction 0.123) 12,3%
-//   signedPercent   +5.2%, -3.1%, 0.0%             +5,2%
+//   percent         12.3%  (of the fraction 0.123) 12,3 %
+//   signedPercent   +5.2%, -3.1%, 0.0%             +5,2 %
 //   optionContract  SPY $450 Call · Mar 20, 2026   SPY 450 $ Call · 20. März 2026
 //
 // A date is the locale's long date without the weekday and with the short
@@ -88,8 +88,12 @@ QString signedMoney(double value, const QLocale& locale = QLocale());
 QString wholeMoney(double value, const QLocale& locale = QLocale());
 QString price(double value, const QLocale& locale = QLocale());
 
-// A fraction as a percentage: 0.123 -> "12.3%".
+// A fraction as a percentage: 0.123 -> "12.3%". Percentages follow the
+// locale's percent pattern, which says where the sign stands and with what
+// space ("12,3 %" in German and French), with exactly `fractionDigits` digits.
 QString percent(double fraction, const QLocale& locale = QLocale(), int fractionDigits = 1);
+// A value already in percent: 12.5 -> "12.5%".
+QString percentPoints(double points, const QLocale& locale = QLocale(), int fractionDigits = 1);
 QString signedPercent(double fraction, const QLocale& locale = QLocale(), int fractionDigits = 1);
 
 // "SPY $450 Call", with " · " and the expiry date when one is given.

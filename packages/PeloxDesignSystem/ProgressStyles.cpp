@@ -1,5 +1,6 @@
 #include "PeloxDesignSystem/ProgressStyles.h"
 
+#include "PeloxDesignSystem/DisplayFormat.h"
 #include "PeloxDesignSystem/MotionAware.h"
 #include "PeloxDesignSystem/StyleShapes.h"
 #include "PeloxDesignSystem/Tokens/StyleMetrics.h"
@@ -51,8 +52,8 @@ QFont readoutFont(const DesignTheme& theme) {
 
 QString localizedPercentText(double fraction) {
     const QLocale locale;
-    const int percent = static_cast<int>(std::lround(progressFraction(fraction) * 100));
-    return locale.toString(percent) + locale.percent();
+    const auto percent = static_cast<double>(std::lround(progressFraction(fraction) * 100));
+    return DisplayFormat::percentPoints(percent, locale, 0);
 }
 
 QColor progressTrackFill(const DesignTheme& theme, ProgressTrackState state, bool increasedContrast) {

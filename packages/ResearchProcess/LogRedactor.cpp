@@ -8,6 +8,18 @@ namespace {
 
 constexpr char marker[] = "[redacted]";
 
+// Letters, digits and "_", and every byte of a UTF-8 character beyond ASCII.
+bool isWordByte(char byte) {
+    const auto c = static_cast<unsigned char>(byte);
+    return c >= 0x80 || c == '_' || (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool wholeWordOnly(const QByteArray& secret) { return secret.size() < LogRedactor::wholeWordBelow; }
+
+// Bytes the rest must hold before it is known whether the secret stands there:
+// a secret matched as a word also needs the byte after it.
+qsizetype bytesToDecide(const QByteArray& secret) { return secret.size() + (wholeWordOnly(secret) ? 1 : 0); }
+
 } // namespace
 
 LogRedactor::LogRedactor(std::vector<QByteArray> secrets) : m_secrets(std::move(secrets)) {
@@ -38,17 +50,24 @@ QByteArray LogRedactor::redact(bool final) {
         const QByteArrayView rest = text.sliced(at);
         // The rest could still grow into a secret: wait for more.
         if (!final && std::any_of(m_secrets.begin(), m_secrets.end(), [&](const QByteArray& secret) {
-                return secret.size() > rest.size() && QByteArrayView(secret).startsWith(rest);
+                return bytesToDecide(secret) > rest.size() &&
+                       QByteArrayView(secret).first(std::min(secret.size(), rest.size())) ==
+                           rest.first(std::min(secret.size(), rest.size()));
             })) {
             break;
         }
-        const auto found = std::find_if(m_secrets.begin(), m_secrets.end(),
-                                        [&](const QByteArray& secret) { return rest.startsWith(secret); });
+        const auto found = std::find_if(m_secrets.begin(), m_secrets.end(), [&](const QByteArray& secret) {
+            if (!rest.startsWith(secret)) return false;
+            if (!wholeWordOnly(secret)) return true;
+            return !m_afterWord && (rest.size() == secret.size() || !isWordByte(rest.at(secret.size())));
+        });
         if (found != m_secrets.end()) {
             written += marker;
             at += found->size();
+            m_afterWord = false;
         } else {
             written += text.at(at);
+            m_afterWord = isWordByte(text.at(at));
             ++at;
         }
     }

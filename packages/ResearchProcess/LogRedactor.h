@@ -6,8 +6,12 @@
 // pieces is still caught: bytes that could be the start of a secret are held
 // back until the next piece, or the end of the output, decides. Secrets are
 // matched as they are, byte for byte; where two overlap at one place the
-// longer one is replaced. Output ending in a line break is never held back,
-// since a secret never starts with white space.
+// longer one is replaced. A secret shorter than `wholeWordBelow` bytes (a
+// short PIN or password) is replaced only where it stands as a word of its
+// own, not inside a longer word or number, so that "1234" goes but "12345"
+// and "x1234" stay; deciding that can hold back one byte more. Output ending
+// in a line break is never held back, since a secret never starts with white
+// space.
 
 #include <QByteArray>
 
@@ -17,6 +21,8 @@ namespace ResearchProcess {
 
 class LogRedactor {
 public:
+    static constexpr qsizetype wholeWordBelow = 6;
+
     // Empty secrets are dropped.
     explicit LogRedactor(std::vector<QByteArray> secrets = {});
 
@@ -30,6 +36,8 @@ private:
 
     std::vector<QByteArray> m_secrets;
     QByteArray m_pending;
+    // Whether the last byte handed on belongs to a word, for the next piece.
+    bool m_afterWord = false;
 };
 
 } // namespace ResearchProcess

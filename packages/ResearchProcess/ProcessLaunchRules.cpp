@@ -50,6 +50,13 @@ bool namesASecret(const QString& name) {
                        [&](const QString& word) { return name.contains(word, Qt::CaseInsensitive); });
 }
 
+bool isSwitchValue(const QString& value) {
+    static const QStringList words{QStringLiteral("true"), QStringLiteral("false"), QStringLiteral("yes"),
+                                   QStringLiteral("no"),   QStringLiteral("on"),    QStringLiteral("off"),
+                                   QStringLiteral("none"), QStringLiteral("null")};
+    return words.contains(value, Qt::CaseInsensitive);
+}
+
 } // namespace detail
 
 std::vector<std::pair<QString, QString>> parseEnvironmentFile(const QString& text) {
@@ -78,7 +85,7 @@ std::vector<std::pair<QString, QString>> parseEnvironmentFile(const QString& tex
 std::vector<QString> environmentFileSecrets(const std::vector<std::pair<QString, QString>>& variables) {
     std::vector<QString> secrets;
     for (const auto& [name, value] : variables) {
-        if (value.size() >= minimumSecretLength && detail::namesASecret(name)) secrets.push_back(value);
+        if (!value.isEmpty() && !detail::isSwitchValue(value) && detail::namesASecret(name)) secrets.push_back(value);
     }
     return secrets;
 }

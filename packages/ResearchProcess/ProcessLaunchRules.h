@@ -22,12 +22,11 @@ std::vector<std::pair<QString, QString>> parseEnvironmentFile(const QString& tex
 // The values of an environment file that its children's logs must not show:
 // those of the variables whose name holds KEY, TOKEN, SECRET, PASS (so also
 // PASSWORD, PASSWD, PASSPHRASE), AUTH or CREDENTIAL anywhere, in any letter
-// case, with at least `minimumSecretLength` characters. Other
-// values are the run's settings (folders, symbols, levels) and stay readable
-// in the logs however long they are. Shorter values of such names ("true",
-// "1", "none") are not secrets: replacing them would wipe ordinary words and
-// numbers from every log and break its JSON lines.
-inline constexpr qsizetype minimumSecretLength = 6;
+// case, however short (the log masks a short one only as a word of its own).
+// A switch's value ("true", "off", "none") is no secret, even under such a
+// name ("USE_AUTH=true"): replacing it would wipe ordinary words from every
+// log and break its JSON lines. Other variables' values are the run's
+// settings (folders, symbols, levels) and stay readable however long they are.
 std::vector<QString> environmentFileSecrets(const std::vector<std::pair<QString, QString>>& variables);
 
 // The program and its arguments for display, each word quoted for a POSIX

@@ -66,7 +66,7 @@ DemoPeers::DemoPeers(Options options, QObject* parent)
         // change on the realtime channels.
         m_researchTicker.setInterval(options.tickInterval * researchEveryTicks);
         connect(&m_researchTicker, &QTimer::timeout, this, [this] {
-            scoreAutoResearchAttempt(*m_backend, AutoResearchFixture{}.runningNight, ++m_researchAttempts);
+            scoreAutoResearchAttempt(*m_backend, m_research.runningNight, ++m_researchAttempts);
         });
         m_researchTicker.start();
     }
@@ -93,7 +93,7 @@ void DemoPeers::installBackend() {
     seedDemoAdminCompany(*m_backend, m_clock->now());
     installRoleUsers();
     // The research loop's results, so the Auto Research section reads real tables.
-    seedAutoResearchTables(*m_backend);
+    seedAutoResearchTables(*m_backend, m_research);
     // The beta-test tables, with the demo user's runs of Corvak's plans.
     serveQATesting(*m_backend);
     seedQATestingDemo(*m_backend, m_userId.toString(QUuid::WithoutBraces), QString::fromStdString(now));

@@ -138,7 +138,9 @@ private:
     int m_ticks = 0;
     QTimer m_ticker;
     QTimer m_researchTicker;
-    int m_researchAttempts = AutoResearchFixture{}.runningAttempts;
+    // The research nights as of the peers' clock: last night and tonight.
+    AutoResearchFixture m_research = AutoResearchFixture::asOf(m_clock->now());
+    int m_researchAttempts = m_research.runningAttempts;
 };
 
 } // namespace Testing

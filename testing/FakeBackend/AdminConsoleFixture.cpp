@@ -72,7 +72,7 @@ void seedNumberedRows(FakeBackend& backend, const QString& table, int count) {
 }
 
 void seedDemoAdminCompany(FakeBackend& backend, Clock::Instant now) {
-    serveDemoAdminUsers(backend);
+    serveDemoAdminUsers(backend, now);
     seedAdminConsole(backend, now);
 }
 

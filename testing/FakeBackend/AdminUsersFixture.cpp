@@ -3,6 +3,10 @@
 #include "testing/FakeBackend/DemoUser.h"
 #include "testing/FakeBackend/FakeBackend.h"
 
+#include "platform/Coding/Iso8601.h"
+
+#include <chrono>
+
 namespace Testing {
 
 namespace {
@@ -71,7 +75,7 @@ void serveAdminUsers(FakeBackend& backend, QList<Coding::Json> profiles, QList<C
     servePermissionTables(backend, std::move(permissions));
 }
 
-void serveDemoAdminUsers(FakeBackend& backend) {
+void serveDemoAdminUsers(FakeBackend& backend, std::optional<Clock::Instant> now) {
     // The number stands in the first group too, so the ids differ in the
     // eight characters that lists show of them.
     const auto id = [](int n) {
@@ -85,7 +89,16 @@ void serveDemoAdminUsers(FakeBackend& backend) {
     owner.systemRole = QStringLiteral("super_admin");
     owner.isAdmin = true;
     owner.isSuperAdmin = true;
-    owner.createdAt = QStringLiteral("2025-09-01T08:00:00.000Z");
+    // The day a profile joined: `daysBefore` days before now at that hour, or
+    // the fixed day.
+    const auto joined = [&now](int daysBefore, const QString& fixed) {
+        if (!now) {
+            return fixed;
+        }
+        const auto at = *now - std::chrono::days(daysBefore);
+        return QString::fromStdString(Coding::formatIso8601(at, true).value_or(fixed.toStdString()));
+    };
+    owner.createdAt = joined(200, QStringLiteral("2025-09-01T08:00:00.000Z"));
     profiles << adminProfileRow(owner);
     struct Person {
         const char* username;
@@ -113,7 +126,8 @@ void serveDemoAdminUsers(FakeBackend& backend) {
         seed.isAdvertiser = person.advertiser;
         seed.isModerator = person.moderator;
         seed.isActive = person.active;
-        seed.createdAt = QStringLiteral("2025-10-%1T10:00:00.000Z").arg(n + 1, 2, 10, QLatin1Char('0'));
+        seed.createdAt =
+            joined(150 - 10 * n, QStringLiteral("2025-10-%1T10:00:00.000Z").arg(n + 1, 2, 10, QLatin1Char('0')));
         profiles << adminProfileRow(seed);
         ++n;
     }

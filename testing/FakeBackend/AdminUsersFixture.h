@@ -7,6 +7,7 @@
 // the tables, so the channels "rbac:user:<ID>" and "rbac:global" hear them.
 #pragma once
 
+#include "platform/Clock/Instant.h"
 #include "platform/Coding/Json.h"
 
 #include <QString>
@@ -46,6 +47,8 @@ void serveAdminUsers(FakeBackend& backend, QList<Coding::Json> profiles = {}, QL
 // stands: the demo user (DemoUser) as the super administrator,
 // administrators, a moderator, advertisers and plain users, and Corvak's
 // pages by section with one override granted by the super administrator.
-void serveDemoAdminUsers(FakeBackend& backend);
+// Given `now`, every one of them joined some weeks before it (the super
+// administrator first); without it they joined on fixed days of 2025.
+void serveDemoAdminUsers(FakeBackend& backend, std::optional<Clock::Instant> now = std::nullopt);
 
 } // namespace Testing

@@ -3,6 +3,9 @@
 #include "testing/FakeBackend/FakeBackend.h"
 
 #include <QByteArray>
+#include <QDate>
+#include <QDateTime>
+#include <QTimeZone>
 
 #include <cctype>
 #include <cmath>
@@ -21,6 +24,12 @@ std::string s(const QString& text) {
 }
 
 const QStringList attemptKey{QStringLiteral("tag"), QStringLiteral("attempt")};
+
+// The trading session `days` before the night named `tag` (its date).
+std::string sessionBefore(const QString& tag, int days) {
+    const QDate night = QDate::fromString(tag, Qt::ISODate);
+    return s(night.isValid() ? night.addDays(-days).toString(Qt::ISODate) : tag);
+}
 
 // A number of the night's own (FNV-1a of its tag), so that the attempts of
 // two nights that share a number are two attempts with figures of their own.
@@ -168,6 +177,15 @@ Json autoResearchAttemptRow(const QString& tag, int number, const QString& decis
     return row;
 }
 
+AutoResearchFixture AutoResearchFixture::asOf(Clock::Instant now) {
+    const QDate today =
+        QDateTime::fromMSecsSinceEpoch(Clock::toEpochMilliseconds(now), QTimeZone::utc()).date();
+    AutoResearchFixture fixture;
+    fixture.runningNight = today.toString(Qt::ISODate);
+    fixture.finishedNight = today.addDays(-1).toString(Qt::ISODate);
+    return fixture;
+}
+
 Json autoResearchTradeRows(const QString& tag, int attempt, int count) {
     Json rows = Json::array();
     for (int seq = 1; seq <= count; ++seq) {
@@ -176,7 +194,7 @@ Json autoResearchTradeRows(const QString& tag, int attempt, int count) {
         rows.push_back({{"tag", s(tag)},
                         {"attempt", attempt},
                         {"seq", seq},
-                        {"session", QStringLiteral("2025-12-%1").arg(1 + seq % 28, 2, 10, QLatin1Char('0')).toStdString()},
+                        {"session", sessionBefore(tag, 1 + seq % 28)},
                         {"track", "main"},
                         {"side", seq % 2 == 0 ? "call" : "put"},
                         {"expiry", nullptr},
@@ -259,7 +277,7 @@ void seedAutoResearchTables(FakeBackend& backend, const AutoResearchFixture& fix
     backend.createTable(QStringLiteral("autoresearch_program"),
                         {Json{{"verdict", "promising"},
                               {"reason", "Two nights kept attempts that held through the stress variants."},
-                              {"as_of", "2026-01-06T06:00:00Z"}}});
+                              {"as_of", s(fixture.finishedNight) + "T09:00:00Z"}}});
 
     // The gates of each night's best attempt, which both its candidate row
     // and its verdict reason are written from.

@@ -4,11 +4,14 @@
 // guards, a stress test and parameters), candidates with their gates, and the
 // trades of the kept attempts. Rows that arrive later go through
 // FakeBackend::upsertRow, so realtime subscribers see them as changes.
-// Rows depend only on the fixture's own fields, never on the clock. A night's
-// strategy source, its candidates' names and its attempts' parameters come
-// from one place (autoResearchAttemptParams), so they agree.
+// Rows depend only on the fixture's own fields, never on the clock: every date
+// in them (sessions, start and end times, the verdict's date) comes from the
+// nights' dates, so asOf() keeps them all at or before the day it is given. A
+// night's strategy source, its candidates' names and its attempts' parameters
+// come from one place (autoResearchAttemptParams), so they agree.
 #pragma once
 
+#include "platform/Clock/Instant.h"
 #include "platform/Coding/Json.h"
 
 #include <QString>
@@ -24,6 +27,10 @@ struct AutoResearchFixture {
     QString runningNight = QStringLiteral("2026-01-06");
     int finishedAttempts = 240;
     int runningAttempts = 60;
+
+    // The nights as of `now`: the running one is the night of now's day (UTC)
+    // and the finished one the night before, so no row lies after `now`'s day.
+    static AutoResearchFixture asOf(Clock::Instant now);
 };
 
 void seedAutoResearchTables(FakeBackend& backend, const AutoResearchFixture& fixture = {});

@@ -31,7 +31,8 @@ using namespace std::chrono_literals;
 // it belongs to the screen's panel.
 class ResearchPeer : public QObject {
 public:
-    explicit ResearchPeer(const Clock::Instant& start) : clock(start), fake(clock) {
+    explicit ResearchPeer(const Clock::Instant& start)
+        : clock(start), fake(clock), fixture(Testing::AutoResearchFixture::asOf(start)) {
         Testing::seedAutoResearchTables(fake, fixture);
         Backend::ClientOptions options;
         options.url = fake.url();

@@ -105,7 +105,7 @@ std::function<void(SettingsKit::SidebarContainer&)> displayScrolledTo(const QStr
     };
 }
 
-// The window over the main window of the demonstration's user of `role`, at the Account page.
+// The window over the main window of the demonstration's user of `role`, at the Sign-In page.
 std::unique_ptr<QWidget> roleSettingsWindow(ScreenFixture& fixture, const QString& role) {
     SettingsKit::SettingsConfiguration::shared().setShowDeveloperSettings(false);
     auto* host = fixture.roleHostWindow(role);
@@ -117,7 +117,7 @@ std::unique_ptr<QWidget> roleSettingsWindow(ScreenFixture& fixture, const QStrin
     auto window = std::make_unique<Corvak::SettingsWindow>(host);
     window->show();
     fixture.settle(300ms);
-    window->showPage(SettingsKit::SettingsPageRequest{QStringLiteral("Account"), QUuid::createUuid()});
+    window->showPage(SettingsKit::SettingsPageRequest{QStringLiteral("Sign-In"), QUuid::createUuid()});
     fixture.settle(500ms);
     return window;
 }

@@ -1,11 +1,13 @@
 // The demonstration nights' verdict reasons are written from the gates of
 // their best attempt, so the sentence above the candidates never claims a
 // check that the candidate's card shows as failed; a night's strategy source
-// and its candidates' names say what their attempts ran; and each night's
-// attempts are its own.
+// and its candidates' names say what their attempts ran; each night's
+// attempts are its own; and their dates follow the day they are made for, so
+// none lies after it.
 #include "testing/FakeBackend/AutoResearchFixture.h"
 
 #include "platform/Clock/ManualClock.h"
+#include "platform/Coding/Iso8601.h"
 #include "testing/FakeBackend/FakeBackend.h"
 
 #include <QRegularExpression>
@@ -139,6 +141,29 @@ TEST(AutoResearchFixtureTests, TheVerdictReasonSaysWhatEachGateOfTheBestAttemptG
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Testing::autoResearchVerdictReason(c.gates), c.reason) << c.gates.dump();
+    }
+}
+
+TEST(AutoResearchFixtureTests, NightsAndTheirTradesLieNoLaterThanTheDayTheyAreMadeFor) {
+    struct Case {
+        const char* now;
+        const char* running;
+        const char* finished;
+    };
+    const Case cases[] = {
+        {"2025-06-13T16:00:00Z", "2025-06-13", "2025-06-12"},
+        {"2026-03-01T00:30:00Z", "2026-03-01", "2026-02-28"},
+    };
+    for (const auto& c : cases) {
+        const auto fixture =
+            Testing::AutoResearchFixture::asOf(*Coding::parseIso8601(c.now, Coding::FractionalSeconds::forbidden));
+        EXPECT_EQ(fixture.runningNight, QString::fromLatin1(c.running)) << c.now;
+        EXPECT_EQ(fixture.finishedNight, QString::fromLatin1(c.finished)) << c.now;
+        for (const auto& night : {fixture.finishedNight, fixture.runningNight}) {
+            for (const auto& trade : Testing::autoResearchTradeRows(night, 40, 30)) {
+                EXPECT_LT(trade.at("session").get<std::string>(), night.toStdString()) << "a session of " << c.now;
+            }
+        }
     }
 }
 

@@ -133,26 +133,35 @@ TEST_F(AutoResearchFormatTest, LoadKeysCompareTheStoreObjectAndThePresenceOfAnAt
 }
 
 
-// Money is dollars in every locale, written with "$" and a minus sign; times
-// show hours and minutes even where the locale's short form has seconds.
-TEST(AutoResearchFormatLocales, DollarsAndTimesFollowTheLocaleWithoutSecondsOrForeignSymbols) {
+// Money is dollars in every locale, written with "$" and a minus sign;
+// percentages follow the locale's percent pattern; times show hours and
+// minutes even where the locale's short form has seconds.
+TEST(AutoResearchFormatLocales, DollarsPercentagesAndTimesFollowTheLocaleWithoutSecondsOrForeignSymbols) {
     const QLocale previous;
     struct Case {
         QLocale locale;
         QString money;
+        QString percent;
         QString time;
     };
     const std::vector<Case> cases{
-        {QLocale(QLocale::English, QLocale::UnitedStates), QStringLiteral("-$1,234.50"), QStringLiteral("h:mm AP")},
-        {QLocale::c(), QStringLiteral("-$1,234.50"), QStringLiteral("HH:mm")},
-        {QLocale(QLocale::German, QLocale::Germany), QStringLiteral("-1.234,50\u00A0$"), QStringLiteral("HH:mm")},
-        {QLocale(QLocale::English, QLocale::UnitedKingdom), QStringLiteral("-$1,234.50"), QStringLiteral("HH:mm")},
+        {QLocale(QLocale::English, QLocale::UnitedStates), QStringLiteral("-$1,234.50"), QStringLiteral("52.3%"),
+         QStringLiteral("h:mm AP")},
+        {QLocale::c(), QStringLiteral("-$1,234.50"), QStringLiteral("52.3%"), QStringLiteral("HH:mm")},
+        {QLocale(QLocale::German, QLocale::Germany), QStringLiteral("-1.234,50\u00A0$"), QStringLiteral("52,3\u00A0%"),
+         QStringLiteral("HH:mm")},
+        {QLocale(QLocale::French, QLocale::France), QStringLiteral("-1\u202F234,50\u00A0$"),
+         QStringLiteral("52,3\u00A0%"), QStringLiteral("HH:mm")},
+        {QLocale(QLocale::English, QLocale::UnitedKingdom), QStringLiteral("-$1,234.50"), QStringLiteral("52.3%"),
+         QStringLiteral("HH:mm")},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.locale.name().toStdString());
         QLocale::setDefault(test.locale);
         EXPECT_EQ(formatScoreOrDash(-1234.5, "net_per_trade"), test.money);
         EXPECT_FALSE(formatScoreOrDash(-1234.5, "net_per_trade").contains(QStringLiteral("US")));
+        EXPECT_EQ(formatPercentOrDash(0.5234, 1), test.percent);
+        EXPECT_EQ(formatPercentPointsOrDash(52.34), test.percent);
         EXPECT_EQ(hourMinuteFormat(test.locale), test.time);
         EXPECT_EQ(formatDateSpan(Clock::fromEpochMicroseconds(1'700'000'000'000'000LL), std::nullopt).count(u':'), 1);
     }

@@ -6,8 +6,10 @@
 
 #include "Corvak/LiveSimulation/StudioTexts.h"
 #include "LiveSimStudioKit/StudioPreferences.h"
+#include "testing/DefaultLocale.h"
 
 #include <QFile>
+#include <QLocale>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -274,9 +276,17 @@ TEST(StudioRunTest, TheTradingRangeAndItsNoteAreRecorded) {
 
     studio->setHistoricalStartDate(newYork(3, 8, 10, 0)); // Saturday to Tuesday
     studio->setHistoricalEndDate(newYork(3, 11, 10, 0));
+    {
+        const Testing::DefaultLocale english;
+        studio->start();
+        EXPECT_EQ(studio->statusText(), "Adjusted to 2 trading days: Mar 10 - Mar 11");
+        EXPECT_EQ(statusKind(*studio), Status::Kind::info);
+        studio->stop();
+    }
+    // The days are named in the user's language.
+    const Testing::DefaultLocale german(QLocale(QLocale::German, QLocale::Germany));
     studio->start();
-    EXPECT_EQ(studio->statusText(), "Adjusted to 2 trading days: Mar 10 - Mar 11");
-    EXPECT_EQ(statusKind(*studio), Status::Kind::info);
+    EXPECT_EQ(studio->statusText(), "Adjusted to 2 trading days: 10. M\u00e4rz - 11. M\u00e4rz");
     studio->stop();
 }
 

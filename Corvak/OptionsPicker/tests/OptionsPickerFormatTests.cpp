@@ -74,7 +74,8 @@ TEST_F(OptionsPickerFormatTests, TextsFollowALocaleChangeWhileRunning) {
     EXPECT_TRUE(Corvak::priceText(1.5).contains("1,50"));
     EXPECT_TRUE(Corvak::priceText(1.5).contains("US$"));
     EXPECT_EQ(Corvak::compactCountText(1234), "1,2K");
-    EXPECT_TRUE(Corvak::formatPercentDigits(1, 0.025).startsWith("2,5"));
+    // German writes a no-break space before the percent sign.
+    EXPECT_EQ(Corvak::formatPercentDigits(1, 0.025), QStringLiteral("2,5\u00A0%"));
 }
 
 } // namespace

@@ -62,7 +62,7 @@ TEST_F(BacktestComparisonTests, NumbersFormatAsTheHistoryShowsThem) {
 TEST_F(BacktestComparisonTests, TheFormattersFollowTheCurrentLocale) {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     EXPECT_EQ(formatNumberTwoDecimals(1234.5).toStdString(), "1.234,50");
-    EXPECT_EQ(formatSignedPercentOneDecimal(0.052).toStdString(), "+5,2%");
+    EXPECT_EQ(formatSignedPercentOneDecimal(0.052).toStdString(), "+5,2\u00A0%");
 }
 
 TEST_F(BacktestComparisonTests, ARowMarksTheBetterValueOnlyWhenTheyDifferAndTheMetricHasADirection) {

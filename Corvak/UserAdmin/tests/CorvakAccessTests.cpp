@@ -7,12 +7,15 @@
 
 #include "SharedInterfaces/SettingsVisibility.h"
 #include "platform/Clock/ManualClock.h"
+#include "platform/Coding/Iso8601.h"
 #include "testing/FakeBackend/AdminUsersFixture.h"
 #include "testing/FakeBackend/FakeBackend.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <set>
+#include <string>
 
 namespace {
 
@@ -172,6 +175,27 @@ TEST(CorvakAccessCatalogue, DefinitionsAreUniqueEnabledAndGroupedInTheListedOrde
         EXPECT_TRUE(definition.isEnabled);
     }
     EXPECT_TRUE(keys.contains(QStringLiteral("admin.manage_global_pages")));
+}
+
+// The demonstration's people joined before the day the demonstration runs on,
+// whatever day that is.
+TEST(CorvakAccessCatalogue, TheDemonstrationUsersJoinedBeforeItsToday) {
+    for (const char* today : {"2025-06-13T16:00:00Z", "2027-02-01T09:00:00Z"}) {
+        const auto now = *Coding::parseIso8601(today, Coding::FractionalSeconds::forbidden);
+        Clock::ManualClock clock(now);
+        Testing::FakeBackend backend(clock);
+        backend.createTable(QStringLiteral("profiles"));
+        Testing::serveDemoAdminUsers(backend, now);
+        const auto profiles = backend.rows(QStringLiteral("profiles"));
+        ASSERT_GT(profiles.size(), 1);
+        for (const auto& profile : profiles) {
+            const auto joined = Coding::parseIso8601(profile["created_at"].get<std::string>(),
+                                                     Coding::FractionalSeconds::allowed);
+            ASSERT_TRUE(joined) << profile.dump();
+            EXPECT_LT(*joined, now) << today << ": " << profile["username"].dump();
+            EXPECT_GT(*joined, now - std::chrono::days(366)) << today << ": " << profile["username"].dump();
+        }
+    }
 }
 
 // The demonstration's back end lists Corvak's own pages, so the page screens

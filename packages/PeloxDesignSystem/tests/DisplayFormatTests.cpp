@@ -15,6 +15,8 @@ namespace {
 const QLocale english(QLocale::English, QLocale::UnitedStates);
 const QLocale german(QLocale::German, QLocale::Germany);
 const QLocale cLocale = QLocale::c();
+const QLocale french(QLocale::French, QLocale::France);
+const QLocale turkish(QLocale::Turkish, QLocale::Turkey);
 
 // No-break spaces as the locales write them.
 QString nb(const char* text) { return QString::fromUtf8(text).replace(QLatin1Char('~'), QChar(0x00A0)); }
@@ -169,9 +171,14 @@ TEST(DisplayFormat, Percentages) {
         {"negative", english, percent(-0.031, english), "-3.1%"},
         {"rounds to zero without a minus", english, percent(-0.0004, english), "0.0%"},
         {"whole percent", english, percent(0.55, english, 0), "55%"},
-        {"German percent", german, percent(0.123, german), "12,3%"},
+        {"German percent", german, percent(0.123, german), nb("12,3~%")},
+        {"French percent", french, percent(0.123, french), nb("12,3~%")},
+        {"Turkish sign first", turkish, percent(0.123, turkish), "%12,3"},
+        {"grouped", english, percent(12.5, english), "1,250.0%"},
+        {"percent points", english, percentPoints(12.34, english), "12.3%"},
+        {"German percent points", german, percentPoints(-4.5, german, 2), nb("-4,50~%")},
         {"signed gain", english, signedPercent(0.052, english), "+5.2%"},
-        {"signed loss", german, signedPercent(-0.1011, german, 2), "-10,11%"},
+        {"signed loss", german, signedPercent(-0.1011, german, 2), nb("-10,11~%")},
         {"signed zero has no sign", english, signedPercent(0.0, english), "0.0%"},
         {"C reads as English", cLocale, signedPercent(0.052, cLocale), "+5.2%"},
     });

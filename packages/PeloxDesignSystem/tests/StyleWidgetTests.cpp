@@ -13,7 +13,9 @@
 #include "PeloxDesignSystem/Tokens/DesignContrast.h"
 
 #include "PeloxComponents/Theme/ThemeLibrary.h"
+#include "testing/DefaultLocale.h"
 
+#include <QLocale>
 #include <QListView>
 #include <QTableView>
 #include <QSignalSpy>
@@ -244,10 +246,17 @@ TEST_F(StyleWidgetTest, TablesAndListsSelectInTheApplicationsReadableSelectionCo
 }
 
 TEST_F(StyleWidgetTest, ProgressViewReadsTheClampedPercentage) {
+    const Testing::DefaultLocale english;
     auto* progress = place(new BrandProgressView(QStringLiteral("Exporting"), -0.2));
     EXPECT_EQ(progress->accessibleDescription(), "0%");
     progress->setFraction(1.7);
     EXPECT_EQ(progress->accessibleDescription(), "100%");
+    {
+        const Testing::DefaultLocale german(QLocale(QLocale::German, QLocale::Germany));
+        progress->setFraction(0.42);
+        EXPECT_EQ(progress->accessibleDescription(), QStringLiteral("42\u00A0%"));
+        progress->setFraction(1.7);
+    }
     EXPECT_EQ(progress->drawnFraction(), 1.0);
     progress->setFraction(std::nullopt);
     EXPECT_TRUE(progress->accessibleDescription().isEmpty());

@@ -1,5 +1,6 @@
 // The redaction of a child's output on its way to the log: secrets whole or
-// split over pieces, overlapping secrets, and what is held back until the end.
+// split over pieces, overlapping secrets, short secrets only as whole words,
+// and what is held back until the end.
 #include <gtest/gtest.h>
 
 #include "ResearchProcess/LogRedactor.h"
@@ -35,13 +36,18 @@ TEST(LogRedactorTests, ReplacesSecretsWhetherTheyComeWholeOrInPieces) {
         {"whole", {"rt-42"}, {"token rt-42 ok\n"}, "token [redacted] ok\n"},
         {"twice on a line", {"rt-42"}, {"rt-42/rt-42\n"}, "[redacted]/[redacted]\n"},
         {"split in two", {"rt-42-secret"}, {"a rt-4", "2-secret b\n"}, "a [redacted] b\n"},
-        {"one byte a piece", {"abc"}, {"x", "a", "b", "c", "y\n"}, "x[redacted]y\n"},
+        {"one byte a piece", {"abcdef"}, {"x", "a", "b", "c", "d", "e", "f", "y\n"}, "x[redacted]y\n"},
         {"a start that is not the secret", {"abcdef"}, {"abc", "xyz\n"}, "abcxyz\n"},
         {"the longer of two that start alike", {"key", "key-long"}, {"key-lo", "ng key\n"}, "[redacted] [redacted]\n"},
-        {"a repeated start", {"aab"}, {"aaa", "ab\n"}, "aa[redacted]\n"},
+        {"a repeated start", {"aabbcc"}, {"aaa", "abbcc\n"}, "aa[redacted]\n"},
         {"empty secrets are dropped", {"", "s3"}, {"s3 x\n"}, "[redacted] x\n"},
         {"unfinished at the end", {"rt-42"}, {"rt-4"}, "rt-4"},
         {"several secrets", {"alpha-1", "beta-2"}, {"beta-2 alpha-1\n"}, "[redacted] [redacted]\n"},
+        {"a short secret as a word", {"1234"}, {"pin 1234, again:1234\n"}, "pin [redacted], again:[redacted]\n"},
+        {"a short secret inside a word or number", {"1234"}, {"12345 x1234 1234_\n"}, "12345 x1234 1234_\n"},
+        {"a short secret decided by the next piece", {"pw1"}, {"a pw", "1", " b\n"}, "a [redacted] b\n"},
+        {"a short secret that goes on in the next piece", {"pw1"}, {"a pw1", "2\n"}, "a pw12\n"},
+        {"a short secret at the very end", {"pw1"}, {"a pw1"}, "a [redacted]"},
         {"split inside a character", {"\xc3\xa9t\xc3\xa9"}, {"\xc3", "\xa9t\xc3\xa9\n"}, "[redacted]\n"},
     };
     for (const auto& c : cases) {

@@ -162,20 +162,20 @@ TEST_F(PythonProcessServiceTests, SecretsAreRedactedBeforeTheyReachTheLogs) {
                                  "#!/bin/sh\n"
                                  "echo \"token=$SCHWAB_REFRESH_TOKEN\"\n"
                                  "printf 'again rt-4'; sleep 0.2; printf '2-secret-value!\\n'\n"
-                                 "echo \"key=$API_KEY short=$SHORT_FLAG\"\n"
+                                 "echo \"key=$API_KEY short=$SHORT_FLAG pin=$BROKER_PASSCODE\"\n"
                                  "echo \"$SCHWAB_REFRESH_TOKEN\" >&2\n"
                                  "echo written\n"
                                  "while [ ! -e release ]; do sleep 0.05; done\n",
                                  true);
     auto launch = request(script, {});
-    launch.environmentFile = write(QStringLiteral("run.env"), "API_KEY=key-from-the-file\nSHORT_FLAG=1\n");
+    launch.environmentFile = write(QStringLiteral("run.env"), "API_KEY=key-from-the-file\nSHORT_FLAG=1\nBROKER_PASSCODE=4821\n");
     launch.secretEnvironment = {{QStringLiteral("SCHWAB_REFRESH_TOKEN"), QStringLiteral("rt-42-secret-value")}};
     const auto execution = service.launch(launch);
     ASSERT_TRUE(execution.has_value()) << execution.error().toStdString();
     const QString out = (*execution)->stdoutPath();
     const QString err = (*execution)->stderrPath();
     ASSERT_TRUE(Testing::waitUntil([&] { return read(out).contains("written"); }, std::chrono::seconds(20)));
-    const QByteArray expected = "token=[redacted]\nagain [redacted]!\nkey=[redacted] short=1\nwritten\n";
+    const QByteArray expected = "token=[redacted]\nagain [redacted]!\nkey=[redacted] short=1 pin=[redacted]\nwritten\n";
     EXPECT_EQ(read(out), expected) << "while the child runs";
     ASSERT_TRUE(Testing::waitUntil([&] { return !read(err).isEmpty(); }, std::chrono::seconds(20)));
     EXPECT_EQ(read(err), "[redacted]\n");

@@ -13,10 +13,12 @@
 #include "PeloxComponents/Theme/ResolvedTheme.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -30,20 +32,20 @@ namespace SettingsKit {
 using PeloxComponents::ColorRole;
 using PeloxComponents::FontRole;
 
-QString expandHome(const QString& path, const QString& home) {
-    if (path == QStringLiteral("~")) {
-        return home;
+QString homeAbbreviated(const QString& path, const QString& home) {
+    if (home.isEmpty() || home == QStringLiteral("/")) {
+        return path;
     }
-    if (path.startsWith(QStringLiteral("~/"))) {
-        return home + path.mid(1);
+    if (path == home) {
+        return QStringLiteral("~");
+    }
+    if (path.startsWith(home + QLatin1Char('/'))) {
+        return QLatin1Char('~') + path.mid(home.size());
     }
     return path;
 }
 
 namespace {
-
-const QString configurationPath = QStringLiteral("~/.pelox/config.json");
-const QString logsPath = QStringLiteral("~/.pelox/logs/");
 
 struct DeveloperToggle {
     const char* label;
@@ -67,20 +69,23 @@ const DeveloperToggle developerToggles[] = {
      &DeveloperSettings::experimentalFeaturesEnabled, "experimentalFeaturesSwitch"},
 };
 
-QWidget* pathRow(const QString& label, const QString& path, const QString& objectName, std::function<void()> open) {
-    auto* holder = new QWidget;
-    auto* row = new QHBoxLayout(holder);
-    row->setContentsMargins(0, 0, 0, 0);
-    auto* text = new SettingsText(path, FontRole::caption, ColorRole::secondaryText, holder);
-    text->setMonospaced(true);
-    text->setTextFormat(Qt::PlainText);
-    row->addWidget(text);
-    auto* button = new QPushButton(QObject::tr("Open"), holder);
+// The labelled row with its "Open" button, and the path below it in the
+// full width of the section, wrapping after its slashes when it is long.
+void addPathRows(PageSection* section, const QString& label, const QString& path, const QString& objectName,
+                 std::function<void()> open) {
+    auto* button = new QPushButton(QObject::tr("Open"));
     button->setObjectName(objectName);
     button->setFlat(true);
-    QObject::connect(button, &QPushButton::clicked, holder, std::move(open));
-    row->addWidget(button);
-    return labeledRow(label, holder);
+    QObject::connect(button, &QPushButton::clicked, button, std::move(open));
+    section->addRow(labeledRow(label, button));
+    QString shown = path;
+    shown.replace(QLatin1Char('/'), QStringLiteral("/\u200B"));
+    auto* text = new SettingsText(shown, FontRole::caption, ColorRole::secondaryText);
+    text->setMonospaced(true);
+    text->setTextFormat(Qt::PlainText);
+    text->setWordWrap(true);
+    text->setToolTip(path);
+    section->addRow(paddedRow(text));
 }
 
 // One language server on the theme's tertiary background, in a rounded box.
@@ -172,10 +177,10 @@ DeveloperSettingsPage::DeveloperSettingsPage(Settings& store, DeveloperPageServi
     form->addRow(servers);
 
     auto* advanced = new PageSection(tr("Advanced"));
-    advanced->addRow(pathRow(tr("Configuration File"), configurationPath, QStringLiteral("openConfigurationFile"),
-                             [this] { openConfigurationFile(); }));
-    advanced->addRow(pathRow(tr("Logs Directory"), logsPath, QStringLiteral("openLogsDirectory"),
-                             [this] { openLogsDirectory(); }));
+    // The settings document this page writes; the application keeps no log
+    // folder of its own (the debug console holds the log), so none is listed.
+    addPathRows(advanced, tr("Configuration File"), homeAbbreviated(m_store.filePath(), QDir::homePath()),
+                QStringLiteral("openConfigurationFile"), [this] { openConfigurationFile(); });
     advanced->addRow(paddedRow(noteText(tr("Advanced developer settings and configuration"))));
     form->addRow(advanced);
 
@@ -373,11 +378,7 @@ void DeveloperSettingsPage::clearCaches() {
 }
 
 void DeveloperSettingsPage::openConfigurationFile() {
-    m_services.openURL(QUrl::fromLocalFile(expandHome(configurationPath, QDir::homePath())));
-}
-
-void DeveloperSettingsPage::openLogsDirectory() {
-    m_services.openURL(QUrl::fromLocalFile(expandHome(logsPath, QDir::homePath())));
+    m_services.openURL(QUrl::fromLocalFile(m_store.filePath()));
 }
 
 QWidget* DeveloperSettingsPage::openSurface(const QString& id) {
@@ -390,6 +391,13 @@ QWidget* DeveloperSettingsPage::openSurface(const QString& id) {
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->setWindowTitle(surface.title);
         window->setSizeGripEnabled(true);
+        // Escape closes a dialog already; the platform's Close keys (Ctrl+W)
+        // close this one too, as every other window of the application.
+        auto* close = new QAction(tr("Close"), window);
+        close->setShortcuts(QKeySequence::Close);
+        close->setShortcutContext(Qt::WindowShortcut);
+        connect(close, &QAction::triggered, window, &QWidget::close);
+        window->addAction(close);
         auto* layout = new QVBoxLayout(window);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(surface.make(window));

@@ -24,8 +24,10 @@ namespace SettingsKit {
 class Settings;
 class SettingsText;
 
-// "~/.pelox/config.json" and "~/.pelox/logs/" with "~" as the user's home folder.
-QString expandHome(const QString& path, const QString& home);
+// A path as the page shows it: inside the user's home folder it starts with
+// "~" ("/home/ada/.local/share/Corvak/settings.json" reads
+// "~/.local/share/Corvak/settings.json"); elsewhere it stays as it is.
+QString homeAbbreviated(const QString& path, const QString& home);
 
 struct DeveloperPageServices {
     FileChooser chooseFile = desktopFileChooser();
@@ -53,7 +55,6 @@ public:
     void selectServerBinary();
     void clearCaches();
     void openConfigurationFile();
-    void openLogsDirectory();
     // Opens a developer surface's window.
     QWidget* openSurface(const QString& id);
 

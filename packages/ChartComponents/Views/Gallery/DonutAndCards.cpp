@@ -18,6 +18,7 @@
 
 #include "ChartKit/Chart.h"
 #include "ChartKit/Radial/RingPainter.h"
+#include "PeloxDesignSystem/DisplayFormat.h"
 #include "platform/Coding/NumberText.h"
 
 namespace ChartComponents {
@@ -316,7 +317,7 @@ void DomainScoreCardView::themeDidChange() {
                          .arg(m_data.score)
                          .arg(current.color(ColorRole::tertiaryText).name())
                          .arg(m_data.maxScore));
-    m_percent->setText(QLocale().toString(std::round(m_data.percentage())) + QLocale().percent());
+    m_percent->setText(PeloxDesignSystem::DisplayFormat::percentPoints(m_data.percentage(), QLocale(), 0));
     setLabelLook(m_percent, current.font(FontRole::caption), current.color(ColorRole::secondaryText));
     QFont badgeFont = current.font(FontRole::caption);
     badgeFont.setWeight(QFont::Medium);

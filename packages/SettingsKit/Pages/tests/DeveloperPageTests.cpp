@@ -16,12 +16,17 @@
 #include <QAbstractButton>
 #include <QDialog>
 #include <QDir>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSettings>
+#include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace {
 
@@ -148,11 +153,21 @@ TEST_F(DeveloperPageTest, ASwitchWritesItsFieldAndOpenHandsTheAddressOver) {
     EXPECT_FALSE(developer.debugModeEnabled || developer.showPerformanceMetrics || developer.experimentalFeaturesEnabled);
     EXPECT_EQ(page.findChild<QLineEdit*>(QStringLiteral("cacheSizeField"))->text(), QStringLiteral("256"));
 
+    // The configuration row opens the settings document the page writes, and
+    // no row names a folder nothing writes.
     page.findChild<QPushButton*>(QStringLiteral("openConfigurationFile"))->click();
     ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0], QUrl::fromLocalFile(QDir::homePath() + QStringLiteral("/.pelox/config.json")));
-    EXPECT_EQ(expandHome(QStringLiteral("~/.pelox/logs/"), QStringLiteral("/home/ada")), QStringLiteral("/home/ada/.pelox/logs/"));
-    EXPECT_EQ(expandHome(QStringLiteral("/etc/~x"), QStringLiteral("/home/ada")), QStringLiteral("/etc/~x"));
+    EXPECT_EQ(opened[0], QUrl::fromLocalFile(settings.store.filePath()));
+    EXPECT_EQ(page.findChild<QPushButton*>(QStringLiteral("openLogsDirectory")), nullptr);
+    const std::pair<const char*, const char*> paths[] = {
+        {"/home/ada/.local/share/Corvak/settings.json", "~/.local/share/Corvak/settings.json"},
+        {"/home/ada", "~"},
+        {"/home/adam/x", "/home/adam/x"},
+        {"/etc/~x", "/etc/~x"},
+    };
+    for (const auto& [path, shown] : paths) {
+        EXPECT_EQ(homeAbbreviated(QString::fromLatin1(path), QStringLiteral("/home/ada")), QString::fromLatin1(shown));
+    }
 
     page.findChild<QPushButton*>(QStringLiteral("clearAllCaches"))->click();
     EXPECT_EQ(page.findChild<QLabel*>(QStringLiteral("clearCachesStatus"))->text(), QStringLiteral("Caches cleared"));
@@ -186,6 +201,12 @@ TEST_F(DeveloperPageTest, OtherCodeAddsSurfacesThatThePageOpens) {
     // The surface's owner is told of the window it is in, so it can close it.
     EXPECT_EQ(told, window);
     EXPECT_NE(window->findChild<QLabel*>(), nullptr);
+    // The platform's Close keys close the surface's window.
+    const QPointer<QDialog> opened(window);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    window->activateWindow();
+    QTest::keySequence(window, QKeySequence::Close);
+    EXPECT_TRUE(Testing::waitUntil([&] { return opened.isNull() || !opened->isVisible(); }));
     removeDeveloperSurface(QStringLiteral("test.surface"));
     EXPECT_TRUE(std::none_of(developerSurfaces().begin(), developerSurfaces().end(),
                              [](const auto& s) { return s.id == QStringLiteral("test.surface"); }));

@@ -148,13 +148,15 @@ ThemedTextEditorLook themedTextEditorLook(const ResolvedTheme& theme, const Them
     ThemedTextEditorLook look;
     look.label = model.label;
     if (model.label && model.showCharacterCount) {
-        const int count = viewModel.characterCount();
+        // Both numbers in the user's locale, with or without a limit:
+        // "1,234/2,000" and "1,234" in English, "1.234/2.000" in German.
+        const QLocale locale;
+        const QString count = locale.toString(viewModel.characterCount());
         if (const std::optional<int> remaining = viewModel.remainingCharacters()) {
-            // The fixed "42/100" pattern: plain digits, never grouped.
-            look.count = QString::number(count) + QLatin1Char('/') + QString::number(*model.maxLength);
+            look.count = count + QLatin1Char('/') + locale.toString(*model.maxLength);
             look.countColor = themedCharacterCountColor(*remaining);
         } else {
-            look.count = QLocale().toString(count);
+            look.count = count;
         }
     }
     look.spacing = theme.layout().spacingSmall();

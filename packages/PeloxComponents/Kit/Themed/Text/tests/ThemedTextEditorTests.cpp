@@ -2,6 +2,7 @@
 // write, the placeholder, and the border by error and focus.
 #include "PeloxComponents/Kit/Themed/Text/ThemedTextEditor.h"
 #include "ThemedTextTestSupport.h"
+#include "testing/DefaultLocale.h"
 
 #include <QLocale>
 #include <QPlainTextEdit>
@@ -51,28 +52,34 @@ TEST(ThemedTextEditorLook, TheLabelRowShowsTheCountOnlyWithALabel) {
     EXPECT_FALSE(noLabel.remainingCharacters());
 }
 
-// The count with a limit is the fixed "42/100" pattern in plain digits,
-// whatever the user's locale; a negative limit is no limit, so the count
+// The count and the limit read as the user's locale writes numbers, the
+// count alone as well as "42/100"; a negative limit is no limit, so the count
 // stands alone and nothing counts down.
-TEST(ThemedTextEditorLook, TheCountReadsPlainDigitsAndANegativeLimitShowsNone) {
+TEST(ThemedTextEditorLook, TheCountFollowsTheLocaleAndANegativeLimitShowsNone) {
     const ResolvedTheme theme = ThemedTextTests::textTestTheme();
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    const QLocale german(QLocale::German, QLocale::Germany);
     struct Case {
+        QLocale locale;
         std::optional<int> maxLength;
         int characters;
         std::optional<QString> count;
         std::optional<int> remaining;
     };
     const Case cases[] = {
-        {100, 42, QStringLiteral("42/100"), 58},
-        {2000, 1234, QStringLiteral("1234/2000"), 766},
-        {10000, 12345, QStringLiteral("12345/10000"), -2345},
-        {0, 0, QStringLiteral("0/0"), 0},
-        {-1, 7, QLocale().toString(7), std::nullopt},
-        {-50, 1500, QLocale().toString(1500), std::nullopt},
-        {std::nullopt, 3, QLocale().toString(3), std::nullopt},
+        {english, 100, 42, QStringLiteral("42/100"), 58},
+        {english, 2000, 1234, QStringLiteral("1,234/2,000"), 766},
+        {german, 2000, 1234, QStringLiteral("1.234/2.000"), 766},
+        {english, 10000, 12345, QStringLiteral("12,345/10,000"), -2345},
+        {english, 0, 0, QStringLiteral("0/0"), 0},
+        {english, -1, 7, QStringLiteral("7"), std::nullopt},
+        {english, -50, 1500, QStringLiteral("1,500"), std::nullopt},
+        {german, -50, 1500, QStringLiteral("1.500"), std::nullopt},
+        {english, std::nullopt, 3, QStringLiteral("3"), std::nullopt},
     };
     for (const Case& sample : cases) {
         SCOPED_TRACE(sample.maxLength.value_or(-999));
+        const Testing::DefaultLocale locale(sample.locale);
         ThemedTextEditorModel model = ThemedTextEditorModel::labelled(QStringLiteral("Notes"), QStringLiteral("Add"));
         model.maxLength = sample.maxLength;
         model.showCharacterCount = true;
