@@ -15,9 +15,12 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QSplitter>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace Corvak {
 
@@ -55,14 +58,18 @@ MainShellView::MainShellView(AppNavigationModel& navigation, AdminAccessValue& a
                              std::function<void()> openWhatsNew, QWidget* parent)
     : QWidget(parent), m_navigation(navigation), m_access(access) {
     setObjectName(QStringLiteral("mainShell"));
-    auto* columns = new QHBoxLayout(this);
-    columns->setContentsMargins(0, 0, 0, 0);
-    columns->setSpacing(0);
+    auto* outer = new QHBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* columns = new QSplitter(Qt::Horizontal, this);
+    columns->setObjectName(QStringLiteral("shellColumns"));
+    columns->setChildrenCollapsible(false);
+    m_columns = columns;
+    outer->addWidget(columns);
 
-    auto* sidebarColumn = new QWidget(this);
+    auto* sidebarColumn = new QWidget(columns);
     m_sidebarColumn = sidebarColumn;
-    sidebarColumn->setMinimumWidth(190);
-    sidebarColumn->setMaximumWidth(280);
+    sidebarColumn->setMinimumWidth(sidebarMinimumWidth);
+    sidebarColumn->setMaximumWidth(sidebarMaximumWidth);
     auto* sidebarLayout = new QVBoxLayout(sidebarColumn);
     sidebarLayout->setContentsMargins(0, 0, 0, 0);
     sidebarLayout->setSpacing(0);
@@ -86,7 +93,7 @@ MainShellView::MainShellView(AppNavigationModel& navigation, AdminAccessValue& a
     sidebarLayout->addWidget(footer);
     columns->addWidget(sidebarColumn);
 
-    auto* detailColumn = new QWidget(this);
+    auto* detailColumn = new QWidget(columns);
     auto* detailLayout = new QVBoxLayout(detailColumn);
     detailLayout->setContentsMargins(0, 0, 0, 0);
     detailLayout->setSpacing(0);
@@ -116,7 +123,12 @@ MainShellView::MainShellView(AppNavigationModel& navigation, AdminAccessValue& a
     }
     m_detailLayout = new QVBoxLayout;
     detailLayout->addLayout(m_detailLayout, 1);
-    columns->addWidget(detailColumn, 1);
+    columns->addWidget(detailColumn);
+    // The sidebar keeps the width the user gave it whatever the section
+    // shown; the detail takes the rest of the window.
+    columns->setStretchFactor(0, 0);
+    columns->setStretchFactor(1, 1);
+    columns->setSizes({sidebarIdealWidth, std::max(1, width() - sidebarIdealWidth)});
 
     connect(m_sidebar, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
         if (m_syncingSelection || !item || !item->data(0, sectionRole).isValid()) {
@@ -238,6 +250,15 @@ void MainShellView::rebuildDetail() {
     m_detail = next;
     m_detailLayout->addWidget(next);
     m_title->setText(AppSections::title(section));
+}
+
+int MainShellView::sidebarWidth() const {
+    return m_sidebarColumn->width();
+}
+
+void MainShellView::setSidebarWidth(int width) {
+    const int kept = std::clamp(width, sidebarMinimumWidth, sidebarMaximumWidth);
+    m_columns->setSizes({kept, std::max(1, m_columns->width() - kept - m_columns->handleWidth())});
 }
 
 void MainShellView::setSidebarVisible(bool visible) {

@@ -2,7 +2,9 @@
 // under "Research", "Trading" and "Reference" (the reserved rows only while the
 // access is `granted`), the selected section's stack on the right, and Back
 // and Forward (Ctrl+[ and Ctrl+]) that walk the window's history. The footer of
-// the sidebar carries the "What's New" button.
+// the sidebar carries the "What's New" button. A divider the user drags
+// sets the sidebar's width (190 to 280, 220 at first), and the width stays as
+// the sections change.
 //
 // The view keeps no state of its own: selection, paths and history live in
 // the AppNavigationModel, the access in the AdminAccessValue. A change of
@@ -24,6 +26,7 @@
 
 class QAction;
 class QLabel;
+class QSplitter;
 class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -47,6 +50,14 @@ public:
     QAction* backAction() const { return m_back; }
     QAction* forwardAction() const { return m_forward; }
     QTreeWidget* sidebar() const { return m_sidebar; }
+    // The sidebar's limits and the width it opens at; the user drags it
+    // within them, and it keeps its width from section to section.
+    static constexpr int sidebarMinimumWidth = 190;
+    static constexpr int sidebarIdealWidth = 220;
+    static constexpr int sidebarMaximumWidth = 280;
+    int sidebarWidth() const;
+    // As a drag of the divider does, within the limits.
+    void setSidebarWidth(int width);
     // The sidebar command: shows or hides the section list.
     void setSidebarVisible(bool visible);
     // Whether the signed-in user's page permissions allow the section.
@@ -65,6 +76,7 @@ private:
     AdminAccessValue& m_access;
     // Connected once the view is in its window, where the permissions live.
     bool m_followsPermissions = false;
+    QSplitter* m_columns = nullptr;
     QWidget* m_sidebarColumn = nullptr;
     QTreeWidget* m_sidebar = nullptr;
     QLabel* m_title = nullptr;

@@ -28,6 +28,7 @@
 #include "testing/WaitUntil.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -39,6 +40,8 @@
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using namespace Corvak;
 
@@ -123,6 +126,33 @@ TEST_F(ShellWindowTest, SectionsBackForwardAndLinksDriveTheWindow) {
     EXPECT_EQ(shownSection(shell), AppSection::straddleStrangle);
     EXPECT_EQ(QSettings().value(WindowRoot::settingsKey(QStringLiteral("main"))).toString(),
               QStringLiteral("straddleStrangle"));
+}
+
+TEST_F(ShellWindowTest, TheSidebarKeepsItsWidthFromSectionToSection) {
+    CorvakApp app(optionsWith());
+    MainWindow window(app);
+    window.show();
+    auto& shell = window.content().windowRoot()->shell();
+    const AppSection sections[] = {AppSection::optionsPicker, AppSection::liveSimulation, AppSection::priceAction,
+                                   AppSection::straddleStrangle, AppSection::meanReversion, AppSection::account,
+                                   AppSection::robinhood, AppSection::tradeForensics, AppSection::algorithmStudio,
+                                   AppSection::experimentLog, AppSection::algorithmLibrary, AppSection::termLibrary};
+    // At first, then after the user drags it wider, then narrower than allowed.
+    struct Case {
+        std::optional<int> dragged;
+        int width;
+    };
+    const Case cases[] = {{std::nullopt, MainShellView::sidebarIdealWidth}, {256, 256}, {120, MainShellView::sidebarMinimumWidth}};
+    for (const Case& sample : cases) {
+        if (sample.dragged) shell.setSidebarWidth(*sample.dragged);
+        for (const AppSection section : sections) {
+            SCOPED_TRACE(AppSections::rawValue(section).toStdString());
+            clickSection(shell, section);
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(shell.sidebarWidth(), sample.width);
+        }
+    }
 }
 
 TEST_F(ShellWindowTest, WithoutSchwabEachTradingSectionSaysSoOnce) {

@@ -61,12 +61,27 @@ const Palette& paletteFor(const QString& prompt, const QString& named) {
     return palettes()[static_cast<unsigned char>(digest[0]) % palettes().size()];
 }
 
-// The prompt's first four words, each capitalised; the palette's name when it has none.
+// Words that join a name to what follows it ("green with amber", "blues for
+// late nights"): a name never ends on one.
+bool isJoiningWord(const QString& word) {
+    static const QStringList joining{"a",  "an", "and", "as",   "at",   "by",   "for",  "from", "in",
+                                     "of", "on", "or",  "that", "the",  "to",   "with", "without"};
+    return joining.contains(word.toLower());
+}
+
+// The prompt's words up to the first joining word after the name began, at
+// most four, each capitalised; the palette's name when there are none.
 QString themeName(const QString& prompt, const Palette& palette) {
-    const QStringList words =
-        prompt.split(QRegularExpression(QStringLiteral("[^\\p{L}\\p{N}'-]+")), Qt::SkipEmptyParts).mid(0, 4);
+    const QStringList words = prompt.split(QRegularExpression(QStringLiteral("[^\\p{L}\\p{N}'-]+")), Qt::SkipEmptyParts);
     QStringList capitalised;
-    for (const QString& word : words) capitalised.append(word.left(1).toUpper() + word.mid(1));
+    for (const QString& word : words) {
+        if (isJoiningWord(word)) {
+            if (capitalised.isEmpty()) continue;
+            break;
+        }
+        capitalised.append(word.left(1).toUpper() + word.mid(1));
+        if (capitalised.size() == 4) break;
+    }
     return capitalised.isEmpty() ? QString::fromLatin1(palette.name) : capitalised.join(QLatin1Char(' '));
 }
 

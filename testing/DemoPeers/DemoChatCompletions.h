@@ -6,7 +6,7 @@
 // bearer token, and answers as the real API does: a "chat.completion"
 // object whose first choice's message content is the reply. The reply is a
 // complete design-token file built from the last user message: its name from
-// the prompt's first words, its brand, button and info colours from the
+// the prompt's first words (never ending on a joining word such as "with"), its brand, button and info colours from the
 // palette the prompt's words call for (a blue for "ocean", a green for
 // "forest", ...; otherwise one chosen by the prompt's text), the rest from a
 // fixed light and dark base that draws no validation finding.

@@ -48,7 +48,7 @@ TEST(DemoThemeGenerator, GetsAThemeMadeFromThePromptFromTheDemoPeer) {
     AIThemeGenerator generator(options[0].make());
     const auto outcome = QCoro::waitFor(generator.generate(QStringLiteral("calm ocean blues for long nights")));
     ASSERT_TRUE(outcome) << outcome.error().description().toStdString();
-    EXPECT_EQ(outcome->name, QStringLiteral("Calm Ocean Blues For"));
+    EXPECT_EQ(outcome->name, QStringLiteral("Calm Ocean Blues"));
     EXPECT_EQ(outcome->category, QStringLiteral("ai-generated"));
     EXPECT_EQ(generator.state().phase, AIThemeGenerator::Phase::success);
 
@@ -100,6 +100,31 @@ TEST(DemoThemeGenerator, EveryPaletteOfThePeerIsAThemeTheGeneratorAccepts) {
         EXPECT_EQ(Testing::DemoChatCompletions::themeFor(QString::fromLatin1(sample.prompt)),
                   Testing::DemoChatCompletions::themeFor(QString::fromLatin1(sample.prompt),
                                                          QString::fromLatin1(sample.palette)));
+    }
+}
+
+TEST(DemoThemeGenerator, TheNameIsThePromptsLeadingWordsWithoutWhatJoinsThemToTheRest) {
+    struct Case {
+        const char* prompt;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"Deep forest green with warm amber accents", "Deep Forest Green"},
+        {"calm ocean blues for late trading sessions", "Calm Ocean Blues"},
+        {"a theme for night owls", "Theme"},
+        {"The warm autumn of the north", "Warm Autumn"},
+        {"neon cyberpunk city lights at night", "Neon Cyberpunk City Lights"},
+        {"minimal", "Minimal"},
+        {"with and for", "Ocean"},
+        {"", "Ocean"},
+    };
+    for (const Case& sample : cases) {
+        SCOPED_TRACE(sample.prompt);
+        const QJsonObject file = QJsonDocument::fromJson(
+                                     Testing::DemoChatCompletions::themeFor(QString::fromLatin1(sample.prompt), QStringLiteral("Ocean"))
+                                         .toUtf8())
+                                     .object();
+        EXPECT_EQ(file.value(QStringLiteral("name")).toString(), QString::fromLatin1(sample.name));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "CardGridKit/Views/CardGridView.h"
 
+#include "PeloxComponents/Theme/ScrollContentSize.h"
+
 #include "CardGridKit/Views/CardChrome.h"
 #include "CardGridKit/Views/CardGridEditOverlay.h"
 #include "CardGridKit/Views/CardPackingLayout.h"
@@ -14,11 +16,13 @@
 #include <QCoreApplication>
 #include <QDrag>
 #include <QDragEnterEvent>
+#include <QEvent>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
@@ -358,9 +362,21 @@ void CardGridView::runDrag(CardGridCell& cell) {
     }
 }
 
+QSize CardGridView::sizeHint() const {
+    return PeloxComponents::scrollContentSizeHint(*this);
+}
+
+bool CardGridView::event(QEvent* event) {
+    // Cards come and go and change size: the height asked for follows them.
+    if (event->type() == QEvent::LayoutRequest) updateGeometry();
+    return Themed<QScrollArea>::event(event);
+}
+
 void CardGridView::resizeEvent(QResizeEvent* event) {
     Themed<QScrollArea>::resizeEvent(event);
     m_store->setContainerWidth(viewport()->width());
+    // The cards' rows, and so the height asked for, follow the width.
+    if (event->size().width() != event->oldSize().width()) updateGeometry();
 }
 
 void CardGridView::storeChanged(CardGridStore::Property property) {

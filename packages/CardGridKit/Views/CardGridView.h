@@ -123,8 +123,11 @@ public:
     bool motionReduced() const;
 
     void themeDidChange() override;
+    // Every card at the width shown: a host with room shows them all.
+    QSize sizeHint() const override;
 
 protected:
+    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

@@ -22,8 +22,11 @@
 #include "platform/Symbols/SymbolLiteral.h"
 #include "platform/Symbols/Symbols.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
+#include <QTest>
+#include <QVBoxLayout>
 #include <thread>
 
 namespace CardGridViewsTests {
@@ -227,6 +230,27 @@ protected:
     }
     PeloxComponents::ThemeLibrary realLibrary;
 };
+
+// Stacked above empty space in a host, as a page places it, the grid asks
+// for, and gets, the height of all its cards at its width.
+TEST_F(SampleDashboardTest, AsksItsHostForTheHeightOfAllItsCards) {
+    QWidget host;
+    auto* column = new QVBoxLayout(&host);
+    auto dashboard = CardGridViews::buildSampleDashboard(&host, false);
+    column->addWidget(dashboard.widget);
+    column->addStretch();
+    PeloxComponents::withThemeManager(&host, *manager);
+    host.resize(1240, 1400);
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    CardGridViews::CardGridView& grid = *dashboard.grid;
+    const auto needed = [&] { return grid.canvas()->heightForWidth(grid.viewport()->width()); };
+    ASSERT_TRUE(Testing::waitUntil([&] {
+        QCoreApplication::processEvents();
+        return grid.viewport()->height() >= needed();
+    })) << "shown " << grid.viewport()->height() << " of " << needed();
+    EXPECT_GE(grid.sizeHint().height(), needed());
+}
 
 TEST_F(SampleDashboardTest, RendersInEditModeAndNotInLightAndDark) {
     for (const bool editing : {false, true}) {

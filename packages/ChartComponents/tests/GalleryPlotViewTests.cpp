@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabBar>
+#include <QVBoxLayout>
 
 #include "ChartComponents/Views/Gallery/DonutAndCards.h"
 #include "ChartComponents/Views/Gallery/FunctionPlots.h"
@@ -54,6 +55,23 @@ TEST(GalleryPlotViews, EveryPlotRendersUnderBothThemes) {
         }
     }
     switchGalleryMode(modeBefore);
+}
+
+// Stacked above empty space, as a page places it, the gallery asks for its
+// whole grid and takes the height its host has for it.
+TEST(GalleryPlotViews, ThePlotsGalleryAsksForItsWholeGrid) {
+    QWidget host;
+    auto* column = new QVBoxLayout(&host);
+    auto* gallery = new ChartComponents::PlotsGallery(&host);
+    column->addWidget(gallery);
+    column->addStretch();
+    host.resize(1240, 780);
+    host.show();
+    QCoreApplication::processEvents();
+    EXPECT_GE(gallery->sizeHint().height(), gallery->widget()->sizeHint().height());
+    EXPECT_EQ(gallery->height(), host.contentsRect().height() - column->contentsMargins().top() -
+                                     column->contentsMargins().bottom())
+        << "no empty space below it while its grid goes on";
 }
 
 TEST(GalleryPlotViews, DonutChipsChooseTheActiveSegment) {

@@ -3,6 +3,7 @@
 #include "PeloxComponents/DesignTokens/TokenBasedTheme.h"
 #include "PeloxComponents/Theme/CurrentTheme.h"
 #include "PeloxComponents/Theme/ResolvedTheme.h"
+#include "PeloxComponents/Theme/ScrollContentSize.h"
 #include "PeloxComponents/Theme/ThemeLibrary.h"
 #include "PeloxComponents/Theme/ThemeManager.h"
 #include "PeloxComponents/Theme/ThemedWidgets.h"
@@ -23,6 +24,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QEvent>
 #include <QScrollArea>
 #include <QSettings>
 #include <QStandardItemModel>
@@ -37,6 +39,21 @@ using namespace Symbols::Literals;
 namespace {
 
 enum GeneratorPage { inputPage = 0, progressPage = 1, errorPage = 2, resultPage = 3 };
+
+// The page's scrolling column; it asks its host for the whole page, so the
+// preview and the fields below it show wherever there is room for them.
+class PageScrollArea final : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override { return scrollContentSizeHint(*this); }
+
+protected:
+    // The page changes with the generator's state; the height asked for follows it.
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::LayoutRequest) updateGeometry();
+        return QScrollArea::event(event);
+    }
+};
 
 // A ring with a turning arc while it is shown.
 class GeneratorSpinner final : public Themed<QWidget> {
@@ -151,7 +168,7 @@ AIThemeGeneratorView::AIThemeGeneratorView(QList<ThemeGeneratorBackendOption> ba
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea(this);
+    auto* scroll = new PageScrollArea(this);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     auto* page = new QWidget(scroll);

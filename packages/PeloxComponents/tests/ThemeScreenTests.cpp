@@ -26,6 +26,7 @@
 #include "testing/WaitUntil.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
@@ -36,6 +37,7 @@
 #include <QSettings>
 #include <QStackedWidget>
 #include <QStandardItemModel>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -179,6 +181,31 @@ TEST_F(ThemeScreenTest, PreviewCardIsCentredInItsFixedHeightAndEachGalleryCardHa
         brands.insert(entry->id, resolvedTheme(card).color(ColorRole::brandPrimary).name());
     }
     EXPECT_NE(brands.value(QStringLiteral("midnight")), brands.value(DesignTokenFile::universalDefault().id));
+}
+
+// Stacked above empty space, as a page places it, the generator asks for its
+// whole page: the result's preview and the fields below it show where the
+// host has room for them.
+TEST_F(ThemeScreenTest, GeneratorAsksItsHostForItsWholePage) {
+    QWidget host;
+    auto* column = new QVBoxLayout(&host);
+    auto* view = new AIThemeGeneratorView(
+        {{QStringLiteral("Mock"), [] { return std::make_shared<MockBackend>(1ms, [] { return 1; }); }}}, services(), &host);
+    column->addWidget(view);
+    column->addStretch();
+    withThemeManager(&host, *manager);
+    host.resize(1240, 1600);
+    host.show();
+    view->setPrompt(QStringLiteral("Christmas"));
+    view->startGeneration();
+    ASSERT_TRUE(Testing::waitUntil([&] { return view->generator().state().phase == AIThemeGenerator::Phase::success; }));
+    auto* another = view->findChild<QPushButton*>(QStringLiteral("generatorCreateAnother"));
+    ASSERT_NE(another, nullptr);
+    ASSERT_TRUE(Testing::waitUntil([&] {
+        QCoreApplication::processEvents();
+        return another->mapTo(view, QPoint(0, another->height())).y() <= view->height();
+    })) << "the last button ends at " << another->mapTo(view, QPoint(0, another->height())).y() << " of "
+        << view->height();
 }
 
 TEST_F(ThemeScreenTest, GeneratorRunsToAResultAppliesAndSavesOnce) {

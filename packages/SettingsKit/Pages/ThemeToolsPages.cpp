@@ -12,8 +12,8 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
 #include <QLocale>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -125,8 +125,14 @@ DesktopTokenInspector::DesktopTokenInspector(QWidget* parent, ChooseFile chooseF
     m_values = new QFormLayout(values);
     layout->addWidget(values);
     layout->addWidget(new QLabel(tr("Validation"), this));
-    m_messages = new QListWidget(this);
+    // The messages wrap at the page's width, a long path anywhere: a
+    // refusal names the whole path of the file.
+    m_messages = new QPlainTextEdit(this);
     m_messages->setObjectName(QStringLiteral("tokenInspectorMessages"));
+    m_messages->setReadOnly(true);
+    m_messages->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_messages->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    m_messages->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     layout->addWidget(m_messages, 1);
     connect(load, &QPushButton::clicked, this, [this] {
         const auto path = m_chooseFile(this);
@@ -152,11 +158,7 @@ void DesktopTokenInspector::showInspection(const TokenFileInspection& inspection
         text->setTextInteractionFlags(Qt::TextSelectableByMouse);
         m_values->addRow(label, text);
     }
-    m_messages->clear();
-    if (inspection.messages.isEmpty()) {
-        m_messages->addItem(tr("No issues"));
-    }
-    m_messages->addItems(inspection.messages);
+    m_messages->setPlainText(inspection.messages.isEmpty() ? tr("No issues") : inspection.messages.join(QLatin1Char('\n')));
 }
 
 ThemeVariationsPage::ThemeVariationsPage(CurrentTokenFile current, QWidget* parent)

@@ -4,8 +4,8 @@
 // built-in "macOS System Default"), shows what its theme resolves to (name,
 // brand colours light and dark, the body and headline fonts, sidebar, toolbar
 // and table metrics, the smallest window, the corner radius) and lists the
-// validator's messages for it; a file the loader refuses shows the refusal
-// instead.
+// validator's messages for it, one a line, wrapped at the page's width; a file
+// the loader refuses shows the refusal instead.
 //
 // The theme variations page derives the variants of the current theme's
 // token file (dark, light, high contrast and one per season) and applies one
@@ -31,7 +31,7 @@
 
 class QFormLayout;
 class QLabel;
-class QListWidget;
+class QPlainTextEdit;
 class QVBoxLayout;
 
 namespace SettingsKit {
@@ -75,7 +75,7 @@ private:
     TokenFileInspection m_inspection;
     QLabel* m_source = nullptr;
     QFormLayout* m_values = nullptr;
-    QListWidget* m_messages = nullptr;
+    QPlainTextEdit* m_messages = nullptr;
 };
 
 class ThemeVariationsPage : public QWidget {

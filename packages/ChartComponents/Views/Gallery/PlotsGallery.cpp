@@ -5,6 +5,7 @@
 #include "ChartComponents/Views/Gallery/DonutAndCards.h"
 #include "ChartComponents/Views/Gallery/FunctionPlots.h"
 #include "ChartComponents/Views/Gallery/GaugeViews.h"
+#include "PeloxComponents/Theme/ScrollContentSize.h"
 
 namespace ChartComponents {
 
@@ -65,6 +66,10 @@ PlotsGallery::PlotsGallery(QWidget* parent) : QScrollArea(parent) {
     }
     setWidget(page);
     setMinimumSize(1000, 640);
+}
+
+QSize PlotsGallery::sizeHint() const {
+    return PeloxComponents::scrollContentSizeHint(*this);
 }
 
 } // namespace ChartComponents

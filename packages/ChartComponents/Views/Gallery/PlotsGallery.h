@@ -1,7 +1,8 @@
 #pragma once
 
 // The chart gallery's page of plots, rings and gauges: every one with its
-// sample data, in a scrolling grid. The developer page opens it.
+// sample data, in a scrolling grid that asks its host for the whole grid's
+// height. The developer page opens it.
 
 #include <QScrollArea>
 #include <QStringList>
@@ -13,6 +14,9 @@ class PlotsGallery : public QScrollArea {
 
 public:
     explicit PlotsGallery(QWidget* parent = nullptr);
+
+    // Every plot: a host with room shows them all.
+    QSize sizeHint() const override;
 };
 
 QStringList galleryPlotNames();

@@ -7,8 +7,12 @@
 #include "PeloxComponents/Theme/ThemeManager.h"
 
 #include <QHBoxLayout>
+#include <QLayout>
+#include <QList>
 #include <QScrollBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace PeloxComponents::Kit {
 
@@ -24,6 +28,67 @@ public:
         setPalette(palette);
         Themed<QWidget>::themeDidChange();
     }
+};
+
+// The theme chips, left to right, wrapping onto a new row where the column
+// ends, so every chip shows whole at any width.
+class ChipFlow final : public QLayout {
+public:
+    using QLayout::QLayout;
+    ~ChipFlow() override {
+        while (QLayoutItem* item = takeAt(0)) delete item;
+    }
+
+    void addItem(QLayoutItem* item) override { m_items.append(item); }
+    int count() const override { return static_cast<int>(m_items.size()); }
+    QLayoutItem* itemAt(int index) const override { return m_items.value(index); }
+    QLayoutItem* takeAt(int index) override {
+        return index >= 0 && index < m_items.size() ? m_items.takeAt(index) : nullptr;
+    }
+    Qt::Orientations expandingDirections() const override { return {}; }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override { return arrange(QRect(0, 0, width, 0), false); }
+    QSize minimumSize() const override {
+        QSize least;
+        for (const QLayoutItem* item : m_items) least = least.expandedTo(item->minimumSize());
+        const QMargins margins = contentsMargins();
+        return least + QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
+    }
+    QSize sizeHint() const override {
+        // One row when nothing narrows it.
+        int width = 0;
+        for (const QLayoutItem* item : m_items) width += item->sizeHint().width() + spacing();
+        return {std::max(0, width - spacing()), heightForWidth(std::max(0, width - spacing()))};
+    }
+    void setGeometry(const QRect& rect) override {
+        QLayout::setGeometry(rect);
+        arrange(rect, true);
+    }
+
+private:
+    // Lays the chips out in `rect` (when `place`) and answers the height used.
+    int arrange(const QRect& rect, bool place) const {
+        const QRect area = rect.marginsRemoved(contentsMargins());
+        const int gap = std::max(0, spacing());
+        int x = area.x();
+        int y = area.y();
+        int rowHeight = 0;
+        for (QLayoutItem* item : m_items) {
+            const QSize size = item->sizeHint();
+            if (x > area.x() && x + size.width() > area.right() + 1) {
+                x = area.x();
+                y += rowHeight + gap;
+                rowHeight = 0;
+            }
+            if (place) item->setGeometry(QRect(QPoint(x, y), size));
+            x += size.width() + gap;
+            rowHeight = std::max(rowHeight, size.height());
+        }
+        const QMargins margins = contentsMargins();
+        return y + rowHeight - rect.y() + margins.bottom();
+    }
+
+    QList<QLayoutItem*> m_items;
 };
 
 } // namespace
@@ -56,20 +121,12 @@ UnifiedComponentGallery::UnifiedComponentGallery(ThemeManager* manager, QWidget*
     auto* picker = new QVBoxLayout;
     picker->setObjectName(QStringLiteral("galleryThemePicker"));
     picker->addWidget(new KitRoleText(tr("Theme"), FontRole::subheadline, ColorRole::secondaryText, m_column));
-    auto* chipScroller = new QScrollArea(m_column);
-    m_chipScroller = chipScroller;
-    chipScroller->setObjectName(QStringLiteral("galleryChipScroller"));
-    chipScroller->setFrameShape(QFrame::NoFrame);
-    chipScroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    chipScroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    chipScroller->setWidgetResizable(true);
-    chipScroller->viewport()->setAutoFillBackground(false);
-    auto* chipStrip = new QWidget;
+    auto* chipStrip = new QWidget(m_column);
+    chipStrip->setObjectName(QStringLiteral("galleryChips"));
     chipStrip->setAutoFillBackground(false);
-    m_chipRow = new QHBoxLayout(chipStrip);
+    m_chipRow = new ChipFlow(chipStrip);
     m_chipRow->setContentsMargins(0, 0, 0, 0);
-    chipScroller->setWidget(chipStrip);
-    picker->addWidget(chipScroller);
+    picker->addWidget(chipStrip);
     m_header->addLayout(picker);
     m_stack->addLayout(m_header);
 
@@ -110,9 +167,7 @@ void UnifiedComponentGallery::reloadChips() {
         m_chipRow->addWidget(chip);
         m_chips.push_back(chip);
     }
-    m_chipRow->addStretch(1);
-    // The row scrolls sideways without a bar; it is as tall as a chip.
-    m_chipScroller->setFixedHeight(m_chips.empty() ? 0 : m_chips.front()->sizeHint().height() + 4);
+    m_chipRow->invalidate();
 }
 
 void UnifiedComponentGallery::themeDidChange() {

@@ -1,6 +1,6 @@
 // The unified component gallery: one scrolling column, at most 1000 points
 // wide and centred, with a header (the kit's name, a tagline and a chip per
-// theme of the theme manager) and the sections of GallerySections.h, each a
+// theme of the theme manager, in rows that wrap at the column's width) and the sections of GallerySections.h, each a
 // GalleryBlock of component tiles. A chip asks the manager for its theme; the
 // page follows the manager's theme, so the whole page restyles in place.
 #pragma once
@@ -11,7 +11,7 @@
 
 #include <vector>
 
-class QHBoxLayout;
+class QLayout;
 class QVBoxLayout;
 
 namespace PeloxComponents {
@@ -42,8 +42,7 @@ private:
     QWidget* m_column;
     QVBoxLayout* m_stack;
     QVBoxLayout* m_header;
-    QHBoxLayout* m_chipRow;
-    QScrollArea* m_chipScroller;
+    QLayout* m_chipRow;
     std::vector<GalleryBlock*> m_blocks;
     std::vector<GalleryThemeChip*> m_chips;
 };

@@ -10,7 +10,12 @@
 #include "testing/TemporarySettings.h"
 
 #include <QFile>
-#include <QListWidget>
+#include <QCoreApplication>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -76,6 +81,23 @@ TEST(ThemeTools, EveryVariationKeepsItsBaseAndHasAnIdOfItsOwn) {
     }
 }
 
+TEST(ThemeTools, TheInspectorWrapsALongMessageAtItsWidth) {
+    Testing::TemporaryFolder folder;
+    const auto missing = folder.filePath(QStringLiteral("a-token-file-with-a-rather-long-name-that-is-not-there.json"));
+    DesktopTokenInspector inspector(nullptr, [&](QWidget*) { return missing; });
+    inspector.resize(360, 600);
+    inspector.show();
+    inspector.findChild<QPushButton*>(QStringLiteral("tokenInspectorLoad"))->click();
+    auto* messages = inspector.findChild<QPlainTextEdit*>(QStringLiteral("tokenInspectorMessages"));
+    ASSERT_NE(messages, nullptr);
+    ASSERT_TRUE(messages->toPlainText().startsWith(missing));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(messages->horizontalScrollBar()->maximum(), 0) << "no sideways scrolling";
+    const QTextLayout* lines = messages->document()->firstBlock().layout();
+    ASSERT_NE(lines, nullptr);
+    EXPECT_GT(lines->lineCount(), 1) << "the message wraps onto more lines";
+}
+
 TEST(ThemeTools, TheWidgetsLoadAFileAndApplyAVariant) {
     Testing::TemporarySettings settings;
     Testing::TemporaryFolder folder;
@@ -84,9 +106,10 @@ TEST(ThemeTools, TheWidgetsLoadAFileAndApplyAVariant) {
     EXPECT_TRUE(inspector.inspection().loaded) << "it opens on the built-in file";
     inspector.findChild<QPushButton*>(QStringLiteral("tokenInspectorLoad"))->click();
     EXPECT_FALSE(inspector.inspection().loaded);
-    auto* messages = inspector.findChild<QListWidget*>(QStringLiteral("tokenInspectorMessages"));
-    ASSERT_EQ(messages->count(), 1);
-    EXPECT_TRUE(messages->item(0)->text().startsWith(missing + QStringLiteral(": "))) << messages->item(0)->text().toStdString();
+    auto* messages = inspector.findChild<QPlainTextEdit*>(QStringLiteral("tokenInspectorMessages"));
+    ASSERT_NE(messages, nullptr);
+    EXPECT_EQ(messages->document()->blockCount(), 1) << "one message";
+    EXPECT_TRUE(messages->toPlainText().startsWith(missing + QStringLiteral(": "))) << messages->toPlainText().toStdString();
     inspector.findChild<QPushButton*>(QStringLiteral("tokenInspectorDefault"))->click();
     EXPECT_TRUE(inspector.inspection().loaded);
 

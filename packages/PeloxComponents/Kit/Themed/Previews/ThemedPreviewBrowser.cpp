@@ -32,7 +32,8 @@ const ThemedPreviewEntry* findEntry(const QString& id) {
 
 ThemedPreviewBrowser::ThemedPreviewBrowser(QWidget* parent)
     : QWidget(parent), m_search(new QLineEdit), m_tree(new QTreeWidget), m_empty(new QLabel),
-      m_page(new QScrollArea), m_splitter(new QSplitter(Qt::Horizontal, this)) {
+      m_detail(new QStackedWidget), m_choose(new QLabel), m_page(new QScrollArea),
+      m_splitter(new QSplitter(Qt::Horizontal, this)) {
     setObjectName(QStringLiteral("themedPreviewBrowser"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -60,7 +61,15 @@ ThemedPreviewBrowser::ThemedPreviewBrowser(QWidget* parent)
     m_page->setObjectName(QStringLiteral("themedPreviewBrowser.page"));
     m_page->setWidgetResizable(true);
     m_page->setFrameShape(QFrame::NoFrame);
-    m_splitter->addWidget(m_page);
+    // Until a page is chosen the right side says where to choose one.
+    m_choose->setObjectName(QStringLiteral("themedPreviewBrowser.choose"));
+    m_choose->setText(tr("Choose a preview in the list to see it here."));
+    m_choose->setWordWrap(true);
+    m_choose->setAlignment(Qt::AlignCenter);
+    m_choose->setForegroundRole(QPalette::PlaceholderText);
+    m_detail->addWidget(m_choose);
+    m_detail->addWidget(m_page);
+    m_splitter->addWidget(m_detail);
     m_splitter->setStretchFactor(0, 0);
     m_splitter->setStretchFactor(1, 1);
     m_splitter->setSizes({280, 900});
@@ -137,6 +146,7 @@ void ThemedPreviewBrowser::showPage(const QString& id) {
     if (QWidget* old = m_page->takeWidget()) old->deleteLater();
     QWidget* page = entry->build();
     m_page->setWidget(page);
+    m_detail->setCurrentWidget(m_page);
     m_currentId = id;
 }
 

@@ -1,6 +1,7 @@
 // The developer pages' browser of every themed preview page: a search field
 // over a tree of areas, wrappers and pages on the left, the chosen page on
-// the right, with a splitter between them. What the tree lists is
+// the right (until one is chosen, a line saying where to choose it), with a
+// splitter between them. What the tree lists is
 // filterThemedPreviewCatalogue()'s; the browser builds the chosen page when
 // it is opened and drops the one before.
 #pragma once
@@ -13,6 +14,7 @@ class QLabel;
 class QLineEdit;
 class QScrollArea;
 class QSplitter;
+class QStackedWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -44,6 +46,8 @@ private:
     QLineEdit* m_search;
     QTreeWidget* m_tree;
     QLabel* m_empty;
+    QStackedWidget* m_detail;
+    QLabel* m_choose;
     QScrollArea* m_page;
     QSplitter* m_splitter;
     QString m_currentId;

@@ -15,6 +15,7 @@
 #include "PeloxComponents/tests/TestThemes.h"
 #include "testing/TemporarySettings.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QImage>
 #include <QSettings>
@@ -29,6 +30,26 @@ namespace {
 using namespace PeloxComponents;
 using namespace PeloxComponents::Kit;
 using PeloxComponentsTests::oneColorEntry;
+
+TEST(UnifiedGalleryPage, EveryThemeChipShowsWholeAtANarrowWidth) {
+    Testing::TemporarySettings temporary;
+    for (int index = 0; index < 12; ++index) {
+        ThemeLibrary::shared().registerEntry(
+            oneColorEntry(QStringLiteral("gallery-narrow-%1").arg(index), QColor(20 * index, 40, 90)));
+    }
+    UnifiedComponentGallery gallery(&ThemeManager::shared());
+    gallery.resize(520, 800);
+    gallery.show();
+    QCoreApplication::processEvents();
+    ASSERT_GE(gallery.chips().size(), 12u);
+    const QRect shown = gallery.viewport()->rect();
+    for (GalleryThemeChip* chip : gallery.chips()) {
+        SCOPED_TRACE(chip->themeId().toStdString());
+        const QRect place(chip->mapTo(gallery.viewport(), QPoint(0, 0)), chip->size());
+        EXPECT_TRUE(shown.contains(place.topRight()) && shown.contains(place.topLeft()))
+            << "chip at " << place.x() << ".." << place.right() << " of " << shown.width();
+    }
+}
 
 TEST(UnifiedGalleryPage, BuildsEveryStockedSectionAndSwitchesThemesFromItsChips) {
     Testing::TemporarySettings temporary;

@@ -131,6 +131,20 @@ TEST(ThemedPreviewBrowser, OpensEveryRegisteredPreviewFromItsTree) {
     }
 }
 
+TEST(ThemedPreviewBrowser, SaysWhereToChooseAPageUntilOneIsOpen) {
+    ThemedPreviewBrowser browser;
+    browser.show();
+    auto* choose = browser.findChild<QLabel*>(QStringLiteral("themedPreviewBrowser.choose"));
+    auto* page = browser.findChild<QScrollArea*>(QStringLiteral("themedPreviewBrowser.page"));
+    ASSERT_TRUE(choose && page);
+    EXPECT_TRUE(choose->isVisibleTo(&browser));
+    EXPECT_FALSE(choose->text().isEmpty());
+    EXPECT_FALSE(page->isVisibleTo(&browser));
+    ASSERT_TRUE(browser.openPreview(QStringLiteral("themed-button")));
+    EXPECT_FALSE(choose->isVisibleTo(&browser));
+    EXPECT_TRUE(page->isVisibleTo(&browser));
+}
+
 TEST(ThemedPreviewBrowser, SearchFieldNarrowsTheTreeAndSaysWhenNothingMatches) {
     ThemedPreviewBrowser browser;
     browser.show();
