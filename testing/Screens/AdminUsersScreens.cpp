@@ -16,12 +16,16 @@
 
 #include "PeloxAuth/AppConfig.h"
 #include "platform/Backend/BackendClient.h"
+#include "platform/Coding/Iso8601.h"
 #include "testing/FakeBackend/AdminConsoleFixture.h"
 #include "testing/FakeBackend/DemoUser.h"
 #include "testing/FakeBackend/FakeBackend.h"
 
 #include <QHBoxLayout>
+#include <QString>
 #include <QVBoxLayout>
+
+#include <string>
 
 namespace Screens {
 
@@ -92,7 +96,15 @@ void registerAdminUsersScreens(ScreenRegistry& screens) {
                 riya.username = QStringLiteral("rpatel");
                 riya.displayName = QStringLiteral("Riya Patel");
                 riya.isAdvertiser = true;
-                riya.createdAt = Clock::fromEpochMilliseconds(1'759'485'600'000);
+                // The day she joined is her row's in the demo company.
+                if (const auto* backend = host->findChild<Testing::FakeBackend*>()) {
+                    for (const auto& row : backend->rows(QStringLiteral("profiles"))) {
+                        if (row.value("username", std::string()) == "rpatel") {
+                            riya.createdAt = Coding::parseIso8601(row.value("created_at", std::string()),
+                                                                  Coding::FractionalSeconds::allowed);
+                        }
+                    }
+                }
                 auto* sheet = new PeloxAdminKit::UserRoleDetailSheet(riya, *client, adminScreensRoles(), {}, {}, host);
                 // Drawn in the window rather than as a sheet of its own.
                 sheet->setWindowFlags(Qt::Widget);
