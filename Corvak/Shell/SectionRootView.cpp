@@ -17,12 +17,15 @@
 #include "Corvak/Schwab/SchwabConnection.h"
 #include "Corvak/Schwab/SchwabConnectionPanel.h"
 #include "Corvak/StraddleStrangle/StraddleFeatureView.h"
+#include "Corvak/TradeForensics/TradeForensicsViewModel.h"
 #include "Corvak/TradeForensics/TradeForensicsWorkspaceView.h"
 #include "PeloxWidgetTheme/WidgetTheme.h"
 
 #include <QLabel>
 #include <QProgressBar>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace Corvak {
 
@@ -144,9 +147,14 @@ SectionRootView::SectionRootView(AppSection section, AdminAccess access, QWidget
     case AppSection::algorithmLibrary:
         content = new AlgorithmLibraryView(this);
         break;
-    case AppSection::tradeForensics:
-        content = new TradeForensicsWorkspaceView(this);
+    case AppSection::tradeForensics: {
+        // The section runs on the app's clock, which the Schwab connection carries.
+        auto* connection = schwabConnection(parent);
+        TradeForensicsWorkspaceView::Options options;
+        options.services = TradeForensicsViewModel::standardServices(connection ? &connection->clock() : nullptr);
+        content = new TradeForensicsWorkspaceView(std::move(options), this);
         break;
+    }
     case AppSection::termLibrary:
         content = TermLibraryView::section(this);
         break;

@@ -2,7 +2,8 @@
 // subsystem has not arrived show a plain placeholder with the section's title.
 // The Account section starts with the Schwab connection's status (from the
 // window's environment; "Schwab Isn't Set Up" without one) above the account
-// dashboard.
+// dashboard. Trade Forensics dates its loads and exports by the app's clock,
+// the one the window's Schwab connection carries (the wall clock without one).
 // The dashboards and workspaces (Live Simulation, Price Action,
 // Straddle/Strangle, Options Picker, Account, Trade Forensics, Algorithm
 // Studio with its documents, AutoResearch) draw on the widget theme: the

@@ -33,19 +33,21 @@ QStringList TradeForensicsViewModel::titles() {
     return {title(Workspace::overview), title(Workspace::positions), title(Workspace::review)};
 }
 
-TradeForensicsViewModel::Services TradeForensicsViewModel::standardServices() {
+TradeForensicsViewModel::Services TradeForensicsViewModel::standardServices(const Clock::TimeSource* clock) {
     Services services;
+    services.clock = clock;
     services.prepareLoad = [] {
         return [access = TradeForensicsHistorySource::capture(AccountHistoryStore::shared(), AccountDataScope::shared())] {
             return TradeForensicsHistorySource::loadDashboard(access);
         };
     };
-    services.prepareExport = [] {
-        return [access = TradeForensicsHistorySource::capture(AccountHistoryStore::shared(), AccountDataScope::shared())](
-                   const ExportProgress& progress) {
+    services.prepareExport = [clock] {
+        return [access = TradeForensicsHistorySource::capture(AccountHistoryStore::shared(), AccountDataScope::shared()),
+                clock](const ExportProgress& progress) {
             const auto history = TradeForensicsHistorySource::read(access);
-            return TradeForensicsKit::TradeForensicsExportBundleWriter::writeBundle(
-                history.records, TradeForensicsHistorySource::exportSettings(access), progress);
+            auto settings = TradeForensicsHistorySource::exportSettings(access);
+            settings.clock = clock;
+            return TradeForensicsKit::TradeForensicsExportBundleWriter::writeBundle(history.records, settings, progress);
         };
     };
     return services;

@@ -61,8 +61,10 @@ public:
         const Clock::TimeSource* clock = nullptr;
     };
 
-    // Over the process's account-history stores and the signed-in user.
-    static Services standardServices();
+    // Over the process's account-history stores and the signed-in user; the
+    // load time, the export's folder stamp and its dates read `clock` (the
+    // wall clock when null).
+    static Services standardServices(const Clock::TimeSource* clock = nullptr);
 
     explicit TradeForensicsViewModel(QObject* parent = nullptr);
     explicit TradeForensicsViewModel(Services services, QObject* parent = nullptr);

@@ -2,8 +2,9 @@
 // fake broker: made after the back-end sign-in, the Account section's status
 // view, a sign-in completed by a callback handed over from a second launch,
 // disconnect from the Account section, the window's reconnect banner and
-// reminder notice, the services dropped on sign-out, and the not-configured
-// view of a build without a client id.
+// reminder notice, the services dropped on sign-out, the not-configured
+// view of a build without a client id, and the app's clock reaching the
+// Trade Forensics section through the connection.
 #include "Corvak/Account/BackendSession.h"
 #include "Corvak/MainWindow.h"
 #include "Corvak/Routing/SingleInstance.h"
@@ -18,6 +19,7 @@
 #include "Corvak/Shell/MainWindowContent.h"
 #include "Corvak/Shell/SignInGateView.h"
 #include "Corvak/Shell/WindowRoot.h"
+#include "Corvak/TradeForensics/TradeForensicsWorkspaceView.h"
 
 #include "platform/Clock/ManualClock.h"
 #include "platform/Coding/Iso8601.h"
@@ -29,6 +31,9 @@
 #include "testing/VisibleWidgets.h"
 #include "testing/WaitUntil.h"
 
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPushButton>
 #include <QUrlQuery>
 
@@ -282,6 +287,42 @@ TEST_F(SchwabAppTest, WithoutAClientIdTheAccountSectionSaysSchwabIsNotSetUp) {
     EXPECT_EQ(app.router().handleOpenURL(QUrl(QStringLiteral("corvak://schwab/callback?state=s&code=c"))),
               UrlRouter::Route::schwabCallback);
     EXPECT_EQ(schwab.exchangeCalls, 0);
+}
+
+// Trade Forensics runs on the app's clock, never the wall clock: the
+// section's load time, its export's folder name and the manifest's date are
+// the clock's instant.
+TEST_F(SchwabAppTest, TradeForensicsStampsItsExportWithTheAppsClock) {
+    CorvakApp app(options());
+    MainWindow window(app);
+    window.show();
+    auto* root = signIn(app, window);
+    ASSERT_NE(root, nullptr);
+    // The section is rebuilt when the administrator answer comes: wait for it first.
+    auto* gate = window.content().findChild<SignInGateView*>();
+    ASSERT_TRUE(Testing::waitUntil([&] { return gate->access().value() != AdminAccess::checking; }));
+    root->navigation().setSelectedSection(AppSection::tradeForensics);
+    auto* view = root->shell().currentDetail()->findChild<TradeForensicsWorkspaceView*>();
+    ASSERT_NE(view, nullptr);
+    auto* model = view->viewModel();
+    ASSERT_TRUE(Testing::waitUntil([&] { return model->hasLoaded() && !model->isLoading(); }));
+    EXPECT_EQ(model->lastLoadedAt(), std::optional(testStart));
+
+    auto* start = view->findChild<QPushButton*>(QStringLiteral("forensicsExportButton"));
+    ASSERT_NE(start, nullptr);
+    start->click();
+    ASSERT_TRUE(Testing::waitUntil([&] { return !model->isExporting(); }));
+    const auto& bundle = model->lastExport();
+    ASSERT_TRUE(bundle.has_value()) << model->exportError().value_or(QString()).toStdString();
+    // A later bundle of the same second takes a suffix ("…_2").
+    EXPECT_TRUE(bundle->directory.filename().string().starts_with("raw_schwab_option_trades_20240614_160000"))
+        << bundle->directory;
+    QFile manifest(QString::fromStdString(bundle->manifest.string()));
+    ASSERT_TRUE(manifest.open(QIODevice::ReadOnly));
+    const auto generatedAt =
+        QJsonDocument::fromJson(manifest.readAll()).object().value(QStringLiteral("generatedAt")).toString().toStdString();
+    EXPECT_EQ(Coding::parseIso8601(generatedAt, Coding::FractionalSeconds::allowed), std::optional(testStart))
+        << generatedAt;
 }
 
 } // namespace
