@@ -144,15 +144,24 @@ TEST_F(WebViewTest, LinksTheUserClicksOpenInTheBrowserAndThePageStays) {
     ASSERT_TRUE(waitUntilReady());
     ASSERT_TRUE(waitUntilClicksReachThePage());
 
-    const auto followed = [&](const char* link, qsizetype opened) {
-        return clickUntil(link, [&] { return browser.opened.size() >= opened; });
+    // A click the engine takes late may be repeated before it lands, so a
+    // link counts as followed once the browser has its address, and each
+    // address counts once.
+    const auto followed = [&](const char* link, const QString& address) {
+        return clickUntil(link, [&] { return browser.opened.contains(QUrl(address)); });
     };
-    ASSERT_TRUE(followed("web", 1));
-    ASSERT_TRUE(followed("popup", 2));
+    ASSERT_TRUE(followed("web", QStringLiteral("https://example.com/docs")));
+    ASSERT_TRUE(followed("popup", QStringLiteral("https://example.com/popup")));
     // A link to a local file is refused; the next web link shows it was handled.
     ASSERT_TRUE(click("local"));
-    ASSERT_TRUE(followed("last", 3));
-    EXPECT_EQ(browser.opened,
+    ASSERT_TRUE(followed("last", QStringLiteral("https://example.com/last")));
+    QList<QUrl> addresses;
+    for (const auto& opened : browser.opened) {
+        if (!addresses.contains(opened)) {
+            addresses.append(opened);
+        }
+    }
+    EXPECT_EQ(addresses,
               (QList<QUrl>{QUrl(QStringLiteral("https://example.com/docs")),
                            QUrl(QStringLiteral("https://example.com/popup")),
                            QUrl(QStringLiteral("https://example.com/last"))}));
