@@ -82,6 +82,7 @@ set(CORVAK_UNITY_ALONE
   platform/Coding/LenientDate.cpp
   platform/Coding/tests/DateStrategyTests.cpp
   platform/OAuth/IdTokenClaims.cpp
+  platform/WebHost/tests/WebViewTests.cpp
   testing/FakeBackend/AutoResearchFixture.cpp
   testing/FakeSchwab/SyntheticMarketRoutes.cpp
   testing/Screens/AuthTemplateScreens.cpp
