@@ -2,6 +2,7 @@
 
 #include "Corvak/AlgorithmStudio/AlgorithmRunCoordinator.h"
 #include "Corvak/AlgorithmStudio/LaunchFormParts.h"
+#include "PeloxDesignSystem/DisplayFormat.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -41,10 +42,12 @@ AlgorithmFetchCandlesForm::AlgorithmFetchCandlesForm(AlgorithmRunCoordinator& co
     m_start = new QDateEdit(localDate(values.startDate), market);
     m_start->setObjectName(QStringLiteral("startDate"));
     m_start->setCalendarPopup(true);
+    m_start->setDisplayFormat(PeloxDesignSystem::DisplayFormat::datePattern());
     market->addRow(QStringLiteral("Start"), m_start);
     m_end = new QDateEdit(localDate(values.endDate), market);
     m_end->setObjectName(QStringLiteral("endDate"));
     m_end->setCalendarPopup(true);
+    m_end->setDisplayFormat(PeloxDesignSystem::DisplayFormat::datePattern());
     market->addRow(QStringLiteral("End"), m_end);
     m_warmup = new QSpinBox(market);
     m_warmup->setObjectName(QStringLiteral("warmupDays"));

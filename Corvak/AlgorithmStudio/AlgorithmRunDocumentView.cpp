@@ -6,6 +6,7 @@
 #include "Corvak/AlgorithmStudio/StudioParts.h"
 #include "Corvak/AlgorithmStudio/StudioSymbol.h"
 #include "Corvak/AlgorithmStudio/StockResearchDocumentView.h"
+#include "PeloxDesignSystem/DisplayFormat.h"
 #include "PeloxPatternKit/Templates/DistributionWidget.h"
 #include "PeloxPatternKit/Widgets/SummaryWidget.h"
 #include "PeloxPatternKit/Widgets/WidgetBoard.h"
@@ -51,9 +52,8 @@ QWidget* iconText(const QString& symbol, const QString& text, ColorRole color, Q
 QString statusLine(const AlgorithmRunRecord& run) {
     QString status = QString::fromStdString(run.statusRaw);
     if (!status.isEmpty()) status[0] = status[0].toUpper();
-    const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(run.updatedAt.time_since_epoch());
-    const auto time = QDateTime::fromMSecsSinceEpoch(milliseconds.count()).toLocalTime().time();
-    return status + QStringLiteral(" \u00b7 updated ") + QLocale().toString(time, QLocale::ShortFormat);
+    using namespace PeloxDesignSystem;
+    return status + QStringLiteral(" \u00b7 updated ") + DisplayFormat::time(run.updatedAt, DisplayFormat::localZone());
 }
 
 QWidget* section(const QString& title, const QString& symbol, QWidget* content, QWidget* parent) {

@@ -5,6 +5,7 @@
 #include "Corvak/AlgorithmStudio/AlgorithmRunConsole.h"
 #include "Corvak/AlgorithmStudio/StudioParts.h"
 #include "PeloxComponents/Theme/ThemedWidgets.h"
+#include "PeloxDesignSystem/DisplayFormat.h"
 #include "PeloxDesignSystem/SegmentedTabBar.h"
 #include "platform/Symbols/SymbolLiteral.h"
 
@@ -196,12 +197,10 @@ QWidget* AlgorithmRunInspector::timelinePage() {
         lines->addWidget(studioLabel(QString::fromStdString(event.message), FontRole::body, ColorRole::primaryText, row, true));
         const auto color = event.kind == AlgorithmEventKind::error ? ColorRole::error : ColorRole::secondaryText;
         QStringList parts;
-        const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(event.timestamp.time_since_epoch());
-        parts << QLocale().toString(QDateTime::fromMSecsSinceEpoch(milliseconds.count()).toLocalTime().time(),
-                                    QLocale::LongFormat);
+        parts << PeloxDesignSystem::DisplayFormat::timeWithSeconds(event.timestamp, PeloxDesignSystem::DisplayFormat::localZone());
         parts << capitalised(Coding::toString(event.kind));
         if (event.phase && !event.phase->empty()) parts << QString::fromStdString(*event.phase);
-        if (event.progress) parts << QLocale().toString(*event.progress * 100, 'f', 0) + QStringLiteral(" %");
+        if (event.progress) parts << PeloxDesignSystem::DisplayFormat::percent(*event.progress, QLocale(), 0);
         lines->addWidget(studioLabel(parts.join(QStringLiteral("   ")), FontRole::caption, color, row));
         auto* item = new QListWidgetItem(list);
         item->setData(Qt::UserRole, QString::fromStdString(event.message));

@@ -12,6 +12,7 @@
 #include "PeloxComponents/Theme/CurrentTheme.h"
 #include "PeloxComponents/Theme/Themed.h"
 #include "PeloxComponents/Theme/ThemeManager.h"
+#include "PeloxDesignSystem/DisplayFormat.h"
 #include "SettingsKit/Pages/DeveloperSurfaces.h"
 #include "platform/Backend/BackendClient.h"
 #include "platform/Clock/SystemClock.h"
@@ -582,7 +583,7 @@ private:
         }
         case Kind::time: {
             auto* time = new QTimeEdit(parent);
-            time->setDisplayFormat(QStringLiteral("HH:mm"));
+            time->setDisplayFormat(PeloxDesignSystem::DisplayFormat::timePattern());
             const bool start = field.property == QLatin1String("quietHoursStart");
             m_loaders << [time, &manager, start] {
                 const QSignalBlocker block(time);

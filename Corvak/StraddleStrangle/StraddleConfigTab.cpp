@@ -3,6 +3,7 @@
 #include "Corvak/StraddleStrangle/StraddleTexts.h"
 #include "Corvak/StraddleStrangle/StraddleViewModel.h"
 
+#include "PeloxDesignSystem/DisplayFormat.h"
 #include "PeloxDesignSystem/FormattedSpinBoxes.h"
 #include "StraddleKit/StraddlePreset.h"
 
@@ -81,7 +82,7 @@ StraddleConfigTab::StraddleConfigTab(StraddleViewModel* model, QWidget* parent) 
         spin->setRange(0, field.maximumPercent);
         spin->setDecimals(2);
         spin->setSingleStep(0.1);
-        spin->setSuffix(QStringLiteral(" %"));
+        spin->setSuffix(PeloxDesignSystem::DisplayFormat::percentSuffix(spin->locale()));
         form->addRow(QString::fromUtf8(field.title), spin);
         spin->setAccessibleName(QString::fromUtf8(field.title));
         const auto member = field.member;

@@ -3,6 +3,7 @@
 #include "ChartKit/Axes/DateAxisTicker.h"
 #include "ChartKit/Axes/NumberAxisTicker.h"
 #include "ChartKit/Math/KeySearch.h"
+#include "ChartKit/Math/LegendLayout.h"
 #include "ChartKit/Plot/PainterRelay.h"
 #include "ChartKit/Plot/PlotLook.h"
 #include "ChartKit/Plot/ReadOutLayer.h"
@@ -445,6 +446,7 @@ void Chart::prepare() {
     if (m_themeDirty || theme().serial() != m_themeSerial) {
         applyTheme();
     }
+    fitLegend(m_plot->width());
     if (m_layoutDirty) {
         layOutBars();
         applyRanges();
@@ -646,6 +648,32 @@ void Chart::rebuildLegend() {
     m_themeDirty = true;
 }
 
+void Chart::fitLegend(int width) {
+    if (m_legendPlacement != LegendPlacement::below && m_legendPlacement != LegendPlacement::belowLeading) {
+        return;
+    }
+    QCPLegend* legend = m_plot->legend;
+    // The legend's grid counts its empty cells among its items.
+    std::vector<double> widths;
+    for (int index = 0; index < legend->itemCount(); ++index) {
+        if (const QCPAbstractLegendItem* item = legend->item(index)) {
+            widths.push_back(item->minimumOuterSizeHint().width());
+        }
+    }
+    if (widths.empty()) {
+        return;
+    }
+    const QMargins outer = m_plot->plotLayout()->margins() + legend->margins();
+    const int columns =
+        legendColumns(widths, legend->columnSpacing(), width - outer.left() - outer.right());
+    const auto count = static_cast<int>(widths.size());
+    const int rows = (count + columns - 1) / columns;
+    if (columns != legend->wrap() || legend->columnCount() != std::min(columns, count) || legend->rowCount() != rows) {
+        legend->setWrap(columns);
+        legend->setFillOrder(QCPLayoutGrid::foColumnsFirst, true);
+    }
+}
+
 void Chart::pointerMoved(QMouseEvent* event) {
     trackPointerAt(event->position().x(), event->position().y());
     if (m_pressed && event->buttons().testFlag(Qt::LeftButton)) {
@@ -790,6 +818,7 @@ void Chart::paintTo(QPainter& painter, const QRectF& target) {
     const int height = static_cast<int>(std::ceil(target.height()));
     const bool readOutVisible = m_readOutLayer->visible();
     m_readOutLayer->setVisible(false);
+    fitLegend(width);
     painter.save();
     painter.translate(target.topLeft());
     painter.scale(target.width() / width, target.height() / height);

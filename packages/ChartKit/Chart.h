@@ -284,6 +284,9 @@ private:
     void applyAxisMarks(const PeloxComponents::ResolvedTheme& theme);
     bool keyAxisMarks() const;
     void rebuildLegend();
+    // A legend under the plot sets side by side as many entries as fit
+    // `width` and wraps the rest onto further rows.
+    void fitLegend(int width);
 
     void pointerMoved(QMouseEvent* event);
     void pointerPressed(QMouseEvent* event);

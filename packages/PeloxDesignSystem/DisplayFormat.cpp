@@ -296,6 +296,15 @@ QString signedPercent(double fraction, const QLocale& locale, int fractionDigits
     return signedText(magnitude, fraction < 0 && !zero, fraction > 0 && !zero, shown);
 }
 
+QString percentSuffix(const QLocale& locale) {
+    const QString one = percentMagnitude(1, shownLocale(locale), 0);
+    qsizetype end = one.size();
+    while (end > 0 && !one.at(end - 1).isDigit()) {
+        --end;
+    }
+    return one.mid(end);
+}
+
 QString optionContract(const QString& underlying, double strike, bool isCall, const std::optional<QDate>& expiry,
                        const QLocale& locale) {
     QString text = underlying + QLatin1Char(' ') + strikeText(strike, locale) + QLatin1Char(' ')

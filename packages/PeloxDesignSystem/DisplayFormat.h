@@ -95,6 +95,10 @@ QString percent(double fraction, const QLocale& locale = QLocale(), int fraction
 // A value already in percent: 12.5 -> "12.5%".
 QString percentPoints(double points, const QLocale& locale = QLocale(), int fractionDigits = 1);
 QString signedPercent(double fraction, const QLocale& locale = QLocale(), int fractionDigits = 1);
+// What follows the number in the locale's percentages ("%" in English, a
+// no-break space and "%" in German), for an editor that shows a percentage
+// as its number and a suffix; empty where the sign comes first.
+QString percentSuffix(const QLocale& locale = QLocale());
 
 // "SPY $450 Call", with " · " and the expiry date when one is given.
 QString optionContract(const QString& underlying, double strike, bool isCall,

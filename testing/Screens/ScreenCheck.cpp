@@ -1,23 +1,32 @@
 #include "testing/Screens/ScreenCheck.h"
 
 #include "PeloxComponents/Theme/ThemedWidgets.h"
+#include "testing/Screens/PaintedText.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QRegion>
 #include <QStyle>
+#include <QTabBar>
+#include <QTextEdit>
 #include <QTextDocumentFragment>
 #include <QTableView>
 #include <QToolButton>
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 
 namespace Screens::ScreenCheck {
 
@@ -63,7 +72,7 @@ const std::vector<Rule>& rules() {
 // Amounts with a leading dollar sign: grouped digits with no or two
 // fraction digits, or a compact amount ("$1.2M").
 const QRegularExpression& dollarAmount() {
-    static const QRegularExpression pattern(QStringLiteral(R"((?<![\w$])[+\-\x{2212}]?\$[\d][\d,]*(?:\.\d+)?[KMB]?(?![\d]))"));
+    static const QRegularExpression pattern(QStringLiteral(R"((?<![\w$])[+\-\x{2212}]?\$\d(?:[\d,]*\d)?(?:\.\d+)?[KMB]?(?![\d]))"));
     return pattern;
 }
 
@@ -288,6 +297,103 @@ void checkView(const QAbstractItemView& view, const QWidget* root, std::vector<F
     }
 }
 
+// How the check reads what a widget paints: not at all (an item view's
+// viewport, whose cells are read from the model, a surface the graphics
+// card draws, the user's own words in an editor), its figures only (texts
+// that scroll inside their widget, such as a line edit or a document, or
+// that are meant to run past its edges), or its figures and whether each
+// run stands inside what the widget may draw.
+enum class PaintedReading { none, figures, figuresAndFit };
+
+PaintedReading paintedReading(const QWidget& widget) {
+    for (const char* surface : {"QOpenGLWidget", "QQuickWidget", "QWebEngineView", "QRhiWidget", "QCustomPlot"}) {
+        if (widget.inherits(surface)) {
+            return PaintedReading::none;
+        }
+    }
+    if (QString::fromLatin1(widget.metaObject()->className()).startsWith(QLatin1String("QtWebEngineCore::"))) {
+        return PaintedReading::none;
+    }
+    if (const auto* area = qobject_cast<const QAbstractScrollArea*>(widget.parentWidget());
+        area != nullptr && area->viewport() == &widget) {
+        if (qobject_cast<const QAbstractItemView*>(area) != nullptr) {
+            return PaintedReading::none;
+        }
+        if (const auto* text = qobject_cast<const QTextEdit*>(area)) {
+            return text->isReadOnly() ? PaintedReading::figures : PaintedReading::none;
+        }
+        if (const auto* text = qobject_cast<const QPlainTextEdit*>(area)) {
+            return text->isReadOnly() ? PaintedReading::figures : PaintedReading::none;
+        }
+        return PaintedReading::figures;
+    }
+    if (const auto* edit = qobject_cast<const QLineEdit*>(&widget)) {
+        if (qobject_cast<const QAbstractSpinBox*>(widget.parentWidget()) != nullptr) {
+            return PaintedReading::figuresAndFit;
+        }
+        return edit->isReadOnly() ? PaintedReading::figures : PaintedReading::none;
+    }
+    // A tab bar scrolls its tabs; the kit's artwork scatters words as a
+    // background texture, running off its edges by design.
+    if (qobject_cast<const QTabBar*>(&widget) != nullptr || widget.inherits("PeloxComponents::Kit::ArtworkView")) {
+        return PaintedReading::figures;
+    }
+    return PaintedReading::figuresAndFit;
+}
+
+// Whether a run of text shows whole: the parts of the widget the painter
+// could draw on while runs of this text stood here cover it (a progress bar
+// paints its text twice, clipped once to the filled part and once to the
+// rest).
+bool paintedWhole(const PaintedText::Run& run, const std::vector<PaintedText::Run>& all) {
+    QRegion room;
+    for (const auto& other : all) {
+        if (other.text == run.text && std::abs(other.rect.left() - run.rect.left()) < 0.5 &&
+            std::abs(other.rect.top() - run.rect.top()) < 0.5) {
+            room += other.drawable.toAlignedRect();
+        }
+    }
+    const QRect shown = run.rect.toAlignedRect().adjusted(slack, slack + 2, -slack, -slack - 2);
+    return shown.isEmpty() || QRegion(shown).subtracted(room).isEmpty();
+}
+
+// What a widget paints itself: its figures in their shown forms, each run
+// of text inside the part of the widget it may draw on.
+void checkPainted(QWidget& widget, const QWidget* root, std::vector<Finding>& findings) {
+    const PaintedReading reading = paintedReading(widget);
+    if (reading == PaintedReading::none) {
+        return;
+    }
+    const QString path = pathOf(&widget, root);
+    const std::vector<PaintedText::Run> runs = PaintedText::runs(widget);
+    QStringList reported;
+    for (const auto& run : runs) {
+        if (reported.contains(run.text)) {
+            continue;
+        }
+        if (reading == PaintedReading::figuresAndFit && !paintedWhole(run, runs)) {
+            reported.append(run.text);
+            findings.push_back({path, run.text,
+                                QStringLiteral("cut: painted at x %1 to %2, y %3 to %4, the widget draws there at x %5 to %6, y %7 to %8")
+                                    .arg(qRound(run.rect.left()))
+                                    .arg(qRound(run.rect.right()))
+                                    .arg(qRound(run.rect.top()))
+                                    .arg(qRound(run.rect.bottom()))
+                                    .arg(qRound(run.drawable.left()))
+                                    .arg(qRound(run.drawable.right()))
+                                    .arg(qRound(run.drawable.top()))
+                                    .arg(qRound(run.drawable.bottom()))});
+            continue;
+        }
+        if (!allowed(path, run.text)) {
+            if (const auto problem = formatProblem(run.text)) {
+                reported.append(run.text);
+                findings.push_back({path, run.text, QStringLiteral("painted: ") + *problem});
+            }
+        }
+    }
+}
+
 } // namespace
 
 const std::vector<AllowedPattern>& allowedPatterns() {
@@ -314,6 +420,21 @@ const std::vector<AllowedPattern>& allowedPatterns() {
         // A stock study's signal table names each observation by the time of
         // day of its UTC time stamp, cut from the stamp.
         {QStringLiteral(R"(stockSignalTable\[\d+,0\]$)"), QStringLiteral(R"(\d{2}:\d{2}:\d{2})")},
+        // Its price and indicator charts mark their time axis the same way,
+        // in hours and minutes, under a subtitle that says the time is UTC;
+        // its sessions are named by their day stamps.
+        {QStringLiteral(R"(stock(Price|Indicator)Chart$)"), QStringLiteral(R"(\d{2}:\d{2})")},
+        {QStringLiteral(R"(stockSessionPicker$)"), QStringLiteral(R"(\d{4}-\d{2}-\d{2})")},
+        // The card kit's sample bank account and payment card show their
+        // numbers masked as the cards' data has them.
+        {QStringLiteral(R"((accountNumber|CardGridCards::CardText)$)"), QStringLiteral(R"(\x{2022}+ \d{4})")},
+        // A countdown's minutes and seconds.
+        {QStringLiteral(R"(timerRing$)"), QStringLiteral(R"(\d{1,2}:\d{2})")},
+        // A PDF page is a file: its texts are written without the locale.
+        {QStringLiteral(R"(reportPagesPreview$)"), QStringLiteral(".*")},
+        // The design showcase's specimen pages show the sample texts of the
+        // design they present, dates and times as that design writes them.
+        {QStringLiteral(R"(/showcase\.page/)"), QStringLiteral(".*")},
     };
     return patterns;
 }
@@ -373,6 +494,7 @@ std::vector<Finding> check(QWidget* root) {
             checkView(*view, root, findings);
             continue;
         } else {
+            checkPainted(*widget, root, findings);
             continue;
         }
         if (text.isEmpty()) {

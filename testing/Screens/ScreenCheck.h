@@ -13,9 +13,16 @@
 //   account number masked otherwise than "•••5678", unless it matches one of
 //   the fixed patterns a screen is meant to show (allowedPatterns()).
 //
-// Labels, buttons, themed texts and the cells of item views are read; a
-// label that elides its own text (a long path cut in the middle, with the
-// whole path as its tooltip) fits by what it shows.
+// - text a widget paints itself (a card's figures, a chart's axis labels,
+//   a spin box's value) in a form the display format never writes, or
+//   painted past the part of the widget it may draw on (PaintedText.h);
+//   texts that scroll inside their widget (line edits, tab bars,
+//   documents) are read for their figures only, and what the user types
+//   into an editor not at all.
+//
+// Labels, buttons, themed texts and the cells of item views are read from
+// their properties; a label that elides its own text (a long path cut in
+// the middle, with the whole path as its tooltip) fits by what it shows.
 //
 // The screens run in the C locale, which the display format writes as United
 // States English, so the forms checked are the English ones.

@@ -2,6 +2,7 @@
 
 #include "PeloxComponents/PlatformDesign/AppleDesignSystem.h"
 #include "PeloxComponents/Theme/ResolvedTheme.h"
+#include "PeloxDesignSystem/DisplayFormat.h"
 #include "platform/Symbols/Symbols.h"
 
 #include <QFontMetricsF>
@@ -66,7 +67,7 @@ QList<DateCellLine> dateCellLines(const std::optional<QDateTime>& date, bool sho
     if (!date || !date->isValid()) {
         return {{tableCellDash(), FontRole::caption, AppleDesignSystem::SystemColors::tertiaryLabel()}};
     }
-    QList<DateCellLine> lines{{locale.toString(date->toLocalTime().date(), QLocale::ShortFormat), FontRole::caption,
+    QList<DateCellLine> lines{{PeloxDesignSystem::DisplayFormat::date(date->toLocalTime().date(), locale), FontRole::caption,
                                isOverdue ? tableCellErrorColor() : AppleDesignSystem::SystemColors::secondaryLabel()}};
     if (showRelative) {
         lines.append({relativeDueText(*date, now), FontRole::caption2,

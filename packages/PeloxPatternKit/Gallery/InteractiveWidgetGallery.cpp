@@ -52,7 +52,7 @@ struct Picks {
     QSet<QString> outcomes{QStringLiteral("win"), QStringLiteral("loss"), QStringLiteral("open")};
     QSet<QString> weekdays{QStringLiteral("Mon"), QStringLiteral("Tue"), QStringLiteral("Thu"), QStringLiteral("Fri")};
     std::vector<std::string> strategies{"breakout", "mri", "straddle", "strangle", "orb"};
-    std::optional<HeatCellKey> cell = HeatCellKey{"Thu", "15:00"};
+    std::optional<HeatCellKey> cell = HeatCellKey{"Thu", "3 PM"};
     QString strategyFilter = QString::fromLatin1(allStrategies);
     QString hourFilter = QString::fromLatin1(allHours);
 };
@@ -383,9 +383,9 @@ std::vector<std::string> interactiveStrategiesShown(const QString& filter) {
 }
 
 std::vector<std::string> interactiveHoursShown(const QString& filter) {
-    if (filter == QLatin1String("Morning")) return {"9:30", "10:00", "11:00"};
-    if (filter == QLatin1String("Afternoon")) return {"12:00", "13:00", "14:00", "15:00"};
-    return {"9:30", "10:00", "11:00", "12:00", "13:00", "14:00", "15:00"};
+    if (filter == QLatin1String("Morning")) return {"9:30 AM", "10 AM", "11 AM"};
+    if (filter == QLatin1String("Afternoon")) return {"12 PM", "1 PM", "2 PM", "3 PM"};
+    return {"9:30 AM", "10 AM", "11 AM", "12 PM", "1 PM", "2 PM", "3 PM"};
 }
 
 // The donut and the four interactive templates filled with a week of trading.

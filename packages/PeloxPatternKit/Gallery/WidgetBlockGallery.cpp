@@ -96,7 +96,7 @@ QWidget* makeWidgetBoardGallery(QWidget* parent) {
 
     board->addWidget(new SummaryWidget({stat("Net P&L", "+$1,284.50"), stat("Win rate", "61.2%"),
                                         stat("Trades today", "14"), stat("Open", "2"), stat("Fees", "$18.20")},
-                                       QStringLiteral("SPY 0DTE 545 call"), QStringLiteral("entry window 10:30"),
+                                       QStringLiteral("SPY 0DTE 545 call"), QStringLiteral("entry window 10:30 AM"),
                                        std::nullopt, WidgetBrick::medium, false, noop),
                      WidgetBrick::medium);
     board->addWidget(new SummaryWidget({stat("Trades", "14"), stat("Wins", "9"), stat("Losses", "5")}, std::nullopt,
@@ -113,7 +113,7 @@ QWidget* makeWidgetBoardGallery(QWidget* parent) {
                      WidgetBrick::regular);
     board->addWidget(new SpotlightWidget(QStringLiteral("SPX iron fly at the open"),
                                          QStringLiteral("Sell the 5,400 straddle and buy wings 25 points out; "
-                                                        "close by 15:30."),
+                                                        "close by 3:30 PM."),
                                          {QStringLiteral("0DTE"), QStringLiteral("Theta"), QStringLiteral("Index")},
                                          QStringLiteral("Added Monday"), WidgetBrick::regular, noop, noop),
                      WidgetBrick::regular);
@@ -129,7 +129,7 @@ QWidget* makeWidgetBoardGallery(QWidget* parent) {
                      WidgetBrick::regular);
 
     board->addWidget(new NoteWidget(QStringLiteral("Scale out half at 2R; trail the rest under VWAP."), nullptr,
-                                    QStringLiteral("Jot a trade idea"), QStringLiteral("Saved 10:42"), false,
+                                    QStringLiteral("Jot a trade idea"), QStringLiteral("Saved 10:42 AM"), false,
                                     WidgetBrick::regular, noop, noop),
                      WidgetBrick::regular);
     board->addWidget(card(QStringLiteral("Outcomes this week"),

@@ -140,7 +140,7 @@ QWidget* makeWidgetTemplatesGallery(const Clock::TimeSource& clock, QWidget* par
     };
     const std::vector<WidgetMonthItem> upcoming{
         {"cpi", "CPI print", "Tue 8:30", now + 96h, false},
-        {"fomc", "FOMC minutes", "Wed 14:00", now + 120h, false},
+        {"fomc", "FOMC minutes", "Wed 2:00 PM", now + 120h, false},
         {"opex", "Monthly expiry", "Fri", now + 168h, false},
     };
     addRow({
@@ -187,10 +187,10 @@ QWidget* makeWidgetTemplatesGallery(const Clock::TimeSource& clock, QWidget* par
     addRow({
         {new RankedListWidget(4, QStringLiteral("alternates"), std::nullopt, alternates,
                               QStringLiteral("No other contracts passed the filters."),
-                              QStringLiteral("Nothing here yet."), QStringLiteral("Scored at 10:05"),
+                              QStringLiteral("Nothing here yet."), QStringLiteral("Scored at 10:05 AM"),
                               WidgetBrick::regular, {}, page),
          WidgetBrick::regular},
-        {new StatusWidget(feeds, QStringLiteral("Checked at 10:05"), WidgetBrick::regular, [] {}, page),
+        {new StatusWidget(feeds, QStringLiteral("Checked at 10:05 AM"), WidgetBrick::regular, [] {}, page),
          WidgetBrick::regular},
         {new DaysGridWidget(QStringLiteral("34"), QStringLiteral("sessions"), QStringLiteral("traded in 7 weeks"),
                             activity, WidgetBrick::sixth, [] {}, page),
@@ -284,7 +284,7 @@ QWidget* makeWidgetTemplateListsGallery(const Clock::TimeSource& clock, QWidget*
     };
     const std::vector<WidgetMonthItem> upcoming{
         {"cpi", "CPI print", "Tue 8:30", now + 96h, false},
-        {"fomc", "FOMC minutes", "Wed 14:00", now + 120h, false},
+        {"fomc", "FOMC minutes", "Wed 2:00 PM", now + 120h, false},
         {"opex", "Monthly expiry", "Fri", now + 168h, false},
         {"review", "Quarterly review", "overdue", now - 72h, true},
     };

@@ -172,12 +172,12 @@ TEST(PatternKitGallery, TheInteractiveFiltersNarrowTheirCards) {
         Ids strategies;
         Ids hours;
     } cases[] = {
-        {"All strategies", {"breakout", "mri", "straddle", "strangle", "orb"}, {"9:30", "10:00", "11:00", "12:00", "13:00", "14:00", "15:00"}},
-        {"Breakouts", {"breakout", "orb"}, {"9:30", "10:00", "11:00", "12:00", "13:00", "14:00", "15:00"}},
-        {"Mean reversion", {"mri"}, {"9:30", "10:00", "11:00", "12:00", "13:00", "14:00", "15:00"}},
-        {"Straddles", {"straddle", "strangle"}, {"9:30", "10:00", "11:00", "12:00", "13:00", "14:00", "15:00"}},
-        {"Morning", {"breakout", "mri", "straddle", "strangle", "orb"}, {"9:30", "10:00", "11:00"}},
-        {"Afternoon", {"breakout", "mri", "straddle", "strangle", "orb"}, {"12:00", "13:00", "14:00", "15:00"}},
+        {"All strategies", {"breakout", "mri", "straddle", "strangle", "orb"}, {"9:30 AM", "10 AM", "11 AM", "12 PM", "1 PM", "2 PM", "3 PM"}},
+        {"Breakouts", {"breakout", "orb"}, {"9:30 AM", "10 AM", "11 AM", "12 PM", "1 PM", "2 PM", "3 PM"}},
+        {"Mean reversion", {"mri"}, {"9:30 AM", "10 AM", "11 AM", "12 PM", "1 PM", "2 PM", "3 PM"}},
+        {"Straddles", {"straddle", "strangle"}, {"9:30 AM", "10 AM", "11 AM", "12 PM", "1 PM", "2 PM", "3 PM"}},
+        {"Morning", {"breakout", "mri", "straddle", "strangle", "orb"}, {"9:30 AM", "10 AM", "11 AM"}},
+        {"Afternoon", {"breakout", "mri", "straddle", "strangle", "orb"}, {"12 PM", "1 PM", "2 PM", "3 PM"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.filter);
@@ -244,11 +244,11 @@ TEST(PatternKitGallery, TheInteractiveFiltersDropTheHiddenPicks) {
     // Straddle, never picked again, is in the shared last row, which is picked only with all its strategies.
     EXPECT_EQ(bar("more"), std::optional<bool>(false));
 
-    ASSERT_EQ(cell("Thu", "15:00"), std::optional<bool>(true));
+    ASSERT_EQ(cell("Thu", "3 PM"), std::optional<bool>(true));
     choose(shown("heatGridWidget"), "Morning");
-    ASSERT_TRUE(::Testing::waitUntil([&] { return !cell("Thu", "15:00") && cell("Thu", "9:30"); }));
+    ASSERT_TRUE(::Testing::waitUntil([&] { return !cell("Thu", "3 PM") && cell("Thu", "9:30 AM"); }));
     choose(shown("heatGridWidget"), "All hours");
-    ASSERT_TRUE(::Testing::waitUntil([&] { return cell("Thu", "15:00") == std::optional<bool>(false); }));
+    ASSERT_TRUE(::Testing::waitUntil([&] { return cell("Thu", "3 PM") == std::optional<bool>(false); }));
 }
 
 // The ranked card draws three bars: under every filter they add up to its

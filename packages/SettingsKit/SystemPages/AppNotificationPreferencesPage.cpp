@@ -1,5 +1,6 @@
 #include "SettingsKit/SystemPages/AppNotificationPreferencesPage.h"
 
+#include "PeloxDesignSystem/DisplayFormat.h"
 #include "SettingsKit/Document/Settings.h"
 #include "SettingsKit/Parts/SettingsForm.h"
 #include "SettingsKit/Parts/SettingsRows.h"
@@ -125,7 +126,7 @@ AppNotificationPreferencesPage::AppNotificationPreferencesPage(Settings& store, 
             const auto picker = [&](const QString& label, const QString& name, Clock::Instant NotificationSettings::*member) {
                 auto* edit = new QTimeEdit(m_times);
                 edit->setObjectName(name);
-                edit->setDisplayFormat(QLocale().timeFormat(QLocale::ShortFormat));
+                edit->setDisplayFormat(PeloxDesignSystem::DisplayFormat::timePattern());
                 edit->setAccessibleName(label);
                 connect(edit, &QTimeEdit::timeChanged, this, [this, member](QTime time) {
                     m_store->update([&](SettingsData& d) {

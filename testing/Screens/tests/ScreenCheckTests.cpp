@@ -2,7 +2,11 @@
 // labels, buttons and tables on small widgets of known sizes.
 #include "testing/Screens/ScreenCheck.h"
 
+#include <QDoubleSpinBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -13,6 +17,23 @@
 namespace {
 
 using Screens::ScreenCheck::check;
+
+// A card that paints one text itself, in a rectangle of its own, as cards
+// paint their figures.
+class PaintedCard final : public QWidget {
+public:
+    PaintedCard(QString text, QRect area, QWidget* parent) : QWidget(parent), text_(std::move(text)), area_(area) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.drawText(area_, Qt::AlignLeft | Qt::AlignVCenter, text_);
+    }
+
+private:
+    QString text_;
+    QRect area_;
+};
 using Screens::ScreenCheck::formatProblem;
 
 TEST(ScreenCheck, FiguresOutsideTheirShownFormAreFound) {
@@ -28,6 +49,8 @@ TEST(ScreenCheck, FiguresOutsideTheirShownFormAreFound) {
         {"+$12.50 today", false},
         {"$1.2M volume", false},
         {"SPY $452.5 Call", false},
+        // A comma after an amount ends it.
+        {"Average P&L: call +$2,441, put +$1,334", false},
         {"$1840", true},
         {"100000 $", true},
         {"5.00 $", true},
@@ -193,6 +216,45 @@ TEST(ScreenCheck, AnAllowedPatternHoldsOnlyWhereItIsAllowed) {
         found << finding.widget.section(QLatin1Char('/'), -1);
     }
     EXPECT_EQ(found, QStringList{QStringLiteral("otherTable[0,0]")});
+}
+
+TEST(ScreenCheck, TextAWidgetPaintsItselfIsReadForItsFiguresAndItsRoom) {
+    QWidget root;
+    root.setObjectName(QStringLiteral("root"));
+    const auto add = [&root](QWidget* widget, const char* name, QRect geometry) {
+        widget->setObjectName(QString::fromLatin1(name));
+        widget->setGeometry(geometry);
+    };
+    add(new PaintedCard(QStringLiteral("$1,840.00"), QRect(0, 0, 200, 30), &root), "shown", QRect(0, 0, 200, 30));
+    add(new PaintedCard(QStringLiteral("$1840"), QRect(0, 0, 200, 30), &root), "unshown", QRect(0, 40, 200, 30));
+    // The text's rectangle is far narrower than the text: the painter clips it.
+    add(new PaintedCard(QStringLiteral("A figure far too wide for its box"), QRect(0, 0, 30, 30), &root), "clipped",
+        QRect(0, 80, 200, 30));
+    // A progress bar paints its text twice, each clipped to part of the bar.
+    auto* progress = new QProgressBar(&root);
+    progress->setValue(64);
+    progress->setTextVisible(true);
+    add(progress, "progress", QRect(0, 120, 200, 30));
+    // A spin box's value is painted by its line edit.
+    auto* spin = new QDoubleSpinBox(&root);
+    spin->setSuffix(QStringLiteral(" %"));
+    spin->setValue(0.6);
+    add(spin, "spin", QRect(0, 160, 200, 30));
+    // What the user types is the user's.
+    auto* typed = new QLineEdit(QStringLiteral("2025-06-12"), &root);
+    add(typed, "typed", QRect(0, 200, 200, 30));
+    root.resize(220, 240);
+    root.show();
+
+    QStringList found;
+    for (const auto& finding : check(&root)) {
+        found << finding.widget.section(QLatin1Char('/'), 1, 1) + QStringLiteral(" ") +
+                     finding.problem.section(QLatin1Char(':'), 0, 0);
+    }
+    found.sort();
+    EXPECT_EQ(found, (QStringList{QStringLiteral("clipped cut"), QStringLiteral("spin painted"),
+                                  QStringLiteral("unshown painted")}))
+        << found.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace

@@ -59,7 +59,8 @@ TEST(TableDateCell, LinesAndColoursFollowTheDateAndTheOverdueFlagAlone) {
     const QDateTime due = now.addSecs(3 * 86400);
     const auto future = dateCellLines(due, true, true, now, english);
     ASSERT_EQ(future.size(), 2);
-    EXPECT_EQ(future[0].text, english.toString(due.toLocalTime().date(), QLocale::ShortFormat));
+    // The abbreviated date style every screen shows.
+    EXPECT_EQ(future[0].text, english.toString(due.toLocalTime().date(), QStringLiteral("MMM d, yyyy")));
     EXPECT_EQ(future[0].font, FontRole::caption);
     EXPECT_EQ(future[0].color, error);
     EXPECT_EQ(future[1].text, "3d left");

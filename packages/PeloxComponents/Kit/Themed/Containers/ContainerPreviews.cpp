@@ -2007,7 +2007,7 @@ QWidget* makeThemedFormAccountSettingsFormPreview() {
 QWidget* makeThemedFormComprehensiveFormPreview() {
     auto* birthday = new QDateEdit(QDate::currentDate());
     birthday->setReadOnly(true);
-    birthday->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
+    birthday->setDisplayFormat(PeloxDesignSystem::DisplayFormat::datePattern());
     auto* stepper = new QSpinBox;
     stepper->setRange(5, 50);
     stepper->setValue(10);

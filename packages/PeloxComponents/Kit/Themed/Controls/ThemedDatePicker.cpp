@@ -1,13 +1,13 @@
 #include "PeloxComponents/Kit/Themed/Controls/ThemedDatePicker.h"
 
 #include "PeloxComponents/Kit/Base/KitBase.h"
+#include "PeloxDesignSystem/DisplayFormat.h"
 
 #include <QBoxLayout>
 #include <QCalendarWidget>
 #include <QDateTimeEdit>
 #include <QLabel>
 #include <QLocale>
-#include <QRegularExpression>
 #include <QTimeEdit>
 
 namespace PeloxComponents::Kit {
@@ -18,23 +18,17 @@ using DateStyle = ThemedDatePickerTheme::Style;
 
 ThemedDatePickerTheme datePreset(DateStyle style, ControlSize size) { return {style, size}; }
 
-// The user's short time format without seconds: the picker edits hours and
-// minutes.
-QString hourMinuteFormat(const QLocale& locale) {
-    QString format = locale.timeFormat(QLocale::ShortFormat);
-    format.remove(QRegularExpression(QStringLiteral("[:.]?s+")));
-    return format.trimmed();
-}
-
+// The field reads as every screen shows a date and a time of day, in the
+// user's locale ("Mar 5, 2026, 2:05 PM"); the picker edits hours and minutes.
 QString datePickerFormat(const DatePickerComponents& components) {
-    const QLocale locale;
+    using namespace PeloxDesignSystem;
     if (components.date && !components.hourAndMinute) {
-        return locale.dateFormat(QLocale::ShortFormat);
+        return DisplayFormat::datePattern();
     }
     if (!components.date && components.hourAndMinute) {
-        return hourMinuteFormat(locale);
+        return DisplayFormat::timePattern();
     }
-    return locale.dateFormat(QLocale::ShortFormat) + QLatin1Char(' ') + hourMinuteFormat(locale);
+    return DisplayFormat::datePattern() + QStringLiteral(", ") + DisplayFormat::timePattern();
 }
 
 } // namespace
@@ -217,7 +211,7 @@ void ThemedDatePicker::refresh() {
     if (m_time) {
         m_time->setEnabled(enabled);
         m_time->setVisible(model.displayedComponents.hourAndMinute);
-        m_time->setDisplayFormat(hourMinuteFormat(QLocale()));
+        m_time->setDisplayFormat(PeloxDesignSystem::DisplayFormat::timePattern());
         m_time->setTime(model.selection.time());
     }
     m_syncing = false;
