@@ -139,7 +139,7 @@ QWidget* makeWidgetTemplatesGallery(const Clock::TimeSource& clock, QWidget* par
         return std::pair{Mark::upcoming, std::optional<std::string>("Session")};
     };
     const std::vector<WidgetMonthItem> upcoming{
-        {"cpi", "CPI print", "Tue 8:30", now + 96h, false},
+        {"cpi", "CPI print", "Tue 8:30 AM", now + 96h, false},
         {"fomc", "FOMC minutes", "Wed 2:00 PM", now + 120h, false},
         {"opex", "Monthly expiry", "Fri", now + 168h, false},
     };
@@ -283,7 +283,7 @@ QWidget* makeWidgetTemplateListsGallery(const Clock::TimeSource& clock, QWidget*
         return std::pair{date < now - 24h ? Mark::done : Mark::upcoming, std::optional<std::string>{}};
     };
     const std::vector<WidgetMonthItem> upcoming{
-        {"cpi", "CPI print", "Tue 8:30", now + 96h, false},
+        {"cpi", "CPI print", "Tue 8:30 AM", now + 96h, false},
         {"fomc", "FOMC minutes", "Wed 2:00 PM", now + 120h, false},
         {"opex", "Monthly expiry", "Fri", now + 168h, false},
         {"review", "Quarterly review", "overdue", now - 72h, true},
