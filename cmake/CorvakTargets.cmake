@@ -35,6 +35,22 @@ if(CORVAK_SANITIZERS)
   add_link_options(-fsanitize=${CORVAK_SANITIZERS} -fno-omit-frame-pointer)
 endif()
 
+# Links run a few at a time, by the machine's memory: a test program's link
+# holds one to two gigabytes (more when sanitized), and as many links at once
+# as there are cores ran a machine out of memory, stalling everything else on
+# it. mold uses every core for each link, so fewer links at once cost little.
+cmake_host_system_information(RESULT _corvak_memory_mib QUERY TOTAL_PHYSICAL_MEMORY)
+if(CORVAK_SANITIZERS)
+  math(EXPR _corvak_links "${_corvak_memory_mib} / 3072")
+else()
+  math(EXPR _corvak_links "${_corvak_memory_mib} / 2048")
+endif()
+if(_corvak_links LESS 1)
+  set(_corvak_links 1)
+endif()
+set_property(GLOBAL APPEND PROPERTY JOB_POOLS corvak_link=${_corvak_links})
+set(CMAKE_JOB_POOL_LINK corvak_link)
+
 # GCC collects its own garbage whenever its heap has grown by a share of
 # itself, starting at a small heap; on this code those collections took a tenth
 # to a sixth of every compile. Starting them at 1 GiB (most files peak below)
