@@ -5,7 +5,9 @@
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QRegion>
 #include <QTextItem>
+#include <QTransform>
 #include <QWidget>
 
 namespace Screens::PaintedText {

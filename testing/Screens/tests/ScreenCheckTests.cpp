@@ -2,6 +2,8 @@
 // labels, buttons and tables on small widgets of known sizes.
 #include "testing/Screens/ScreenCheck.h"
 
+#include "ChartKit/Chart.h"
+
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +15,9 @@
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -255,6 +260,31 @@ TEST(ScreenCheck, TextAWidgetPaintsItselfIsReadForItsFiguresAndItsRoom) {
     EXPECT_EQ(found, (QStringList{QStringLiteral("clipped cut"), QStringLiteral("spin painted"),
                                   QStringLiteral("unshown painted")}))
         << found.join(QLatin1Char('\n')).toStdString();
+}
+
+// A chart's axis labels are read from the vectors it draws for reports.
+TEST(ScreenCheck, AChartsAxisLabelsAreReadForTheirFigures) {
+    QWidget root;
+    root.setObjectName(QStringLiteral("root"));
+    auto* chart = new ChartKit::Chart(&root);
+    chart->setObjectName(QStringLiteral("chart"));
+    chart->setNumericKeys();
+    chart->setValueAxis({.format = [](double value) { return QStringLiteral("$%1").arg(value * 1000, 0, 'f', 0); }});
+    chart->addLine(QStringLiteral("Equity")).setData(std::vector<double>{0, 1, 2}, std::vector<double>{2, 3, 4});
+    chart->setGeometry(0, 0, 400, 300);
+    root.resize(400, 300);
+    root.show();
+
+    QStringList found;
+    for (const auto& finding : check(&root)) {
+        if (finding.widget.endsWith(QLatin1String("chart")) && finding.problem.startsWith(QLatin1String("painted: money"))) {
+            found << finding.text;
+        }
+    }
+    EXPECT_FALSE(found.isEmpty());
+    for (const auto& text : found) {
+        EXPECT_TRUE(text.startsWith(QLatin1Char('$')) && !text.contains(QLatin1Char(','))) << text.toStdString();
+    }
 }
 
 } // namespace
