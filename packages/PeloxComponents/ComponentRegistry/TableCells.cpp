@@ -78,7 +78,8 @@ QList<DateCellLine> dateCellLines(const std::optional<QDateTime>& date, bool sho
 
 std::optional<QString> currencyCellText(const std::optional<double>& amount, const QLocale& locale) {
     if (!amount || !std::isfinite(*amount)) return std::nullopt;
-    const QString text = locale.toCurrencyString(*amount);
+    // The C locale has no currency of its own: it reads as US English, as every shown text does.
+    const QString text = PeloxDesignSystem::DisplayFormat::shownLocale(locale).toCurrencyString(*amount);
     if (text.isEmpty()) return std::nullopt;
     return text;
 }

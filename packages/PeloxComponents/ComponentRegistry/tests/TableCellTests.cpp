@@ -90,6 +90,7 @@ TEST(TableCurrencyCell, WritesTheLocalesMoneyAndADashWhenItCannot) {
         {-12.25, american, american.toCurrencyString(-12.25)},
         {1234.5, german, QStringLiteral("1.234,50\u00A0€")},
         {1234567.0, indian, indian.toCurrencyString(1234567.0)},
+        {1234.5, QLocale::c(), "$1,234.50"},
         {std::nullopt, american, std::nullopt},
         {std::numeric_limits<double>::quiet_NaN(), american, std::nullopt},
         {std::numeric_limits<double>::infinity(), german, std::nullopt},
