@@ -108,6 +108,7 @@ DebugConsoleSheetContent::DebugConsoleSheetContent(std::function<void()> onClose
     footer->setContentsMargins(16, 10, 16, 10);
     footer->setSpacing(16);
     m_autoScroll = new QCheckBox(QStringLiteral("Auto-scroll"), this);
+    m_autoScroll->setObjectName(QStringLiteral("autoScroll"));
     m_autoScroll->setChecked(true);
     connect(m_autoScroll, &QCheckBox::toggled, m_list, &DebugLogList::setAutoScroll);
     footer->addWidget(m_autoScroll);

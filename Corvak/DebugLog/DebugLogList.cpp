@@ -4,7 +4,6 @@
 
 #include <QLabel>
 #include <QScrollBar>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace Corvak {
@@ -23,6 +22,20 @@ DebugLogList::DebugLogList(bool compact, QWidget* parent) : QScrollArea(parent),
     m_empty->setAlignment(Qt::AlignCenter);
     m_empty->setWordWrap(true);
     m_empty->hide();
+    // New rows are laid out a few passes of the event loop after they are
+    // added, so the bottom moves after the entry came: the list follows it.
+    connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this](int, int maximum) {
+        if (m_follow) {
+            verticalScrollBar()->setValue(maximum);
+        }
+    });
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this,
+            [this](int value) { m_follow = m_autoScroll && value == verticalScrollBar()->maximum(); });
+}
+
+void DebugLogList::setAutoScroll(bool on) {
+    m_autoScroll = on;
+    m_follow = on && verticalScrollBar()->value() == verticalScrollBar()->maximum();
 }
 
 QString DebugLogList::emptyText() const {
@@ -62,7 +75,8 @@ void DebugLogList::setEntries(const QList<DebugLogEntry>& entries) {
     if (last != m_lastID) {
         m_lastID = last;
         if (m_autoScroll && last) {
-            QTimer::singleShot(0, this, [this] { verticalScrollBar()->setValue(verticalScrollBar()->maximum()); });
+            m_follow = true;
+            verticalScrollBar()->setValue(verticalScrollBar()->maximum());
         }
     }
 }

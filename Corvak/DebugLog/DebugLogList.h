@@ -1,7 +1,9 @@
 // The scrolling list of a console: one DebugLogRow per snapshot entry, in
 // order. Rows are kept by entry id between updates, so a row keeps its
 // expansion while its entry stays listed; a row whose entry leaves is dropped.
-// With auto-scroll on, a new last entry is scrolled into view at the bottom.
+// With auto-scroll on, a new last entry is scrolled into view at the bottom,
+// and the list keeps to the bottom while its rows are laid out and while the
+// user leaves it there; scrolling up lets go until the next new entry.
 #pragma once
 
 #include "Corvak/DebugLog/DebugLogEntry.h"
@@ -26,7 +28,7 @@ public:
     explicit DebugLogList(bool compact, QWidget* parent = nullptr);
 
     void setEntries(const QList<DebugLogEntry>& entries);
-    void setAutoScroll(bool on) { m_autoScroll = on; }
+    void setAutoScroll(bool on);
     // The text laid over an empty list (empty: none).
     void setEmptyText(const QString& text);
 
@@ -36,6 +38,8 @@ public:
 private:
     bool m_compact;
     bool m_autoScroll = true;
+    // Whether the list keeps to its bottom as its height changes.
+    bool m_follow = true;
     QWidget* m_content;
     QVBoxLayout* m_layout;
     QLabel* m_empty;

@@ -17,18 +17,29 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace Corvak {
 
 namespace {
 
 using Config = SignalKit::StrategyConfig;
+
+// A range whose lower bound lies above its upper one is refused in words.
+std::optional<QString> orderedRange(const QString& title, double minimum, double maximum) {
+    if (minimum <= maximum + 1e-9) {
+        return std::nullopt;
+    }
+    return QObject::tr("%1 Min (%2) can't be above %1 Max (%3).")
+        .arg(title, QLocale().toString(minimum, 'f', 2), QLocale().toString(maximum, 'f', 2));
+}
 
 // Builds the form's rows; each row registers how it follows the holder.
 class FormBuilder {
@@ -82,9 +93,12 @@ public:
 
     // A slider on the grid of its lower bound plus whole steps, with the value
     // in two decimals beside the title.
+    // `check`, when given, reads the configuration the move would make and
+    // refuses it with a sentence (a lower bound above its upper one): the
+    // sentence shows under the slider and the stored value stays.
     void slider(QFormLayout* form, const QString& title, double low, double high, double step,
                 std::function<double(const Config&)> read, std::function<void(Config&, double)> write,
-                const QString& name) {
+                const QString& name, std::function<std::optional<QString>(const Config&)> check = {}) {
         auto* row = new QWidget;
         auto* column = new QVBoxLayout(row);
         column->setContentsMargins(0, 0, 0, 0);
@@ -99,16 +113,34 @@ public:
         bar->setRange(0, static_cast<int>(std::lround((high - low) / step)));
         bar->setAccessibleName(title);
         column->addWidget(bar);
+        auto* problem = new QLabel(row);
+        problem->setObjectName(name + QStringLiteral("Problem"));
+        problem->setTextFormat(Qt::PlainText);
+        problem->setWordWrap(true);
+        problem->hide();
+        column->addWidget(problem);
         form->addRow(row);
-        QObject::connect(bar, &QSlider::valueChanged, row, [model = m_model, syncing = &m_syncing, write, low, step](int index) {
-            if (*syncing) {
-                return;
-            }
-            Config config = model->strategyConfig();
-            write(config, low + index * step);
-            model->setStrategyConfig(config);
-        });
-        m_syncs.push_back([model = m_model, syncing = &m_syncing, bar, value, read, low, step] {
+        QObject::connect(bar, &QSlider::valueChanged, row,
+                         [model = m_model, syncing = &m_syncing, bar, read, write, check, problem, low, step](int index) {
+                             if (*syncing) {
+                                 return;
+                             }
+                             Config config = model->strategyConfig();
+                             write(config, low + index * step);
+                             const auto refused = check ? check(config) : std::nullopt;
+                             problem->setText(refused.value_or(QString()));
+                             problem->setVisible(refused.has_value());
+                             if (refused) {
+                                 // Back to the stored value, which did not change.
+                                 const QSignalBlocker quiet(bar);
+                                 bar->setValue(static_cast<int>(std::lround((read(model->strategyConfig()) - low) / step)));
+                                 return;
+                             }
+                             model->setStrategyConfig(config);
+                         });
+        m_syncs.push_back([model = m_model, syncing = &m_syncing, bar, value, problem, read, low, step] {
+            // A change the holder took settles what was refused before.
+            problem->hide();
             const double stored = read(model->strategyConfig());
             value->setText(QLocale().toString(stored, 'f', 2));
             bar->setAccessibleDescription(value->text());
@@ -265,10 +297,13 @@ void presetSection(FormBuilder& build, QFormLayout* form, SignalKit::OptionConst
     auto at = [preset](Config& c) -> SignalKit::OptionConstraintPreset& { return c.optionExpression.*preset; };
     build.toggle(form, QObject::tr("Prefer ITM"), [of](const Config& c) { return of(c).preferITM; },
                  [at](Config& c, bool v) { at(c).preferITM = v; }, name("PreferITM"));
+    const auto deltaRange = [of](const Config& c) -> std::optional<QString> {
+        return orderedRange(QStringLiteral("Delta"), of(c).deltaMin, of(c).deltaMax);
+    };
     build.slider(form, QStringLiteral("Delta Min"), 0.1, 0.9, 0.05, [of](const Config& c) { return of(c).deltaMin; },
-                 [at](Config& c, double v) { at(c).deltaMin = v; }, name("DeltaMin"));
+                 [at](Config& c, double v) { at(c).deltaMin = v; }, name("DeltaMin"), deltaRange);
     build.slider(form, QStringLiteral("Delta Max"), 0.2, 1.0, 0.05, [of](const Config& c) { return of(c).deltaMax; },
-                 [at](Config& c, double v) { at(c).deltaMax = v; }, name("DeltaMax"));
+                 [at](Config& c, double v) { at(c).deltaMax = v; }, name("DeltaMax"), deltaRange);
     build.stepper(form, QObject::tr("DTE Min: "), 0, 30, 1, [of](const Config& c) { return int(of(c).dteMin); },
                   [at](Config& c, int v) { at(c).dteMin = v; }, name("DteMin"));
     build.stepper(form, QObject::tr("DTE Max: "), 1, 60, 1, [of](const Config& c) { return int(of(c).dteMax); },
@@ -314,12 +349,16 @@ PriceActionConfigView::PriceActionConfigView(PriceActionViewModel* model, QWidge
     build.slider(breakout, QStringLiteral("Volume Accel"), 0.8, 2.0, 0.1,
                  [](const Config& c) { return c.breakoutAcceptance.volumeAccelMultiplier; },
                  [](Config& c, double v) { c.breakoutAcceptance.volumeAccelMultiplier = v; }, "volumeAccel");
+    const auto fibRange = [](const Config& c) -> std::optional<QString> {
+        return orderedRange(QStringLiteral("Pullback Fib"), c.breakoutAcceptance.pullbackFibMin,
+                            c.breakoutAcceptance.pullbackFibMax);
+    };
     build.slider(breakout, QStringLiteral("Pullback Fib Min"), 0.1, 0.6, 0.01,
                  [](const Config& c) { return c.breakoutAcceptance.pullbackFibMin; },
-                 [](Config& c, double v) { c.breakoutAcceptance.pullbackFibMin = v; }, "pullbackFibMin");
+                 [](Config& c, double v) { c.breakoutAcceptance.pullbackFibMin = v; }, "pullbackFibMin", fibRange);
     build.slider(breakout, QStringLiteral("Pullback Fib Max"), 0.2, 0.8, 0.01,
                  [](const Config& c) { return c.breakoutAcceptance.pullbackFibMax; },
-                 [](Config& c, double v) { c.breakoutAcceptance.pullbackFibMax = v; }, "pullbackFibMax");
+                 [](Config& c, double v) { c.breakoutAcceptance.pullbackFibMax = v; }, "pullbackFibMax", fibRange);
     build.toggle(breakout, tr("Reject Return Into Value"),
                  [](const Config& c) { return c.breakoutAcceptance.rejectReturnIntoValue; },
                  [](Config& c, bool v) { c.breakoutAcceptance.rejectReturnIntoValue = v; }, "rejectReturnIntoValue");

@@ -28,7 +28,7 @@ QWidget* robinhoodStatusGroup(const RobinhoodAuthService& service, const Clock::
     status->setObjectName(QStringLiteral("robinhoodStatus"));
     rows->addWidget(Parts::labelledRow(QStringLiteral("Status"), QStringLiteral("Connected"), theme, status));
     if (const auto& expiry = service.state().accessExpiresAt; service.state().isConnected() && expiry) {
-        auto* row = Parts::labelledRow(QStringLiteral("Access token"), QStringLiteral("Expires ") + relativeDatePhrase(*expiry, clock.now()),
+        auto* row = Parts::labelledRow(QStringLiteral("Access token"), QStringLiteral("Refreshes ") + relativeDatePhrase(*expiry, clock.now()),
                                        theme, status);
         row->setObjectName(QStringLiteral("robinhoodAccessToken"));
         rows->addWidget(row);

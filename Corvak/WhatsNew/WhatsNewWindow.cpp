@@ -2,6 +2,8 @@
 
 #include "Corvak/WhatsNew/CorvakWhatsNewView.h"
 
+#include <QAction>
+#include <QKeySequence>
 #include <QPointer>
 #include <QVBoxLayout>
 
@@ -47,6 +49,13 @@ WhatsNewWindow::WhatsNewWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new CorvakWhatsNewView(this));
+    // Closes as the app's other windows do, also while the page has the focus.
+    auto* close = new QAction(tr("Close"), this);
+    close->setObjectName(QStringLiteral("closeWhatsNew"));
+    close->setShortcuts({QKeySequence::Close, QKeySequence(Qt::Key_Escape)});
+    close->setShortcutContext(Qt::WindowShortcut);
+    connect(close, &QAction::triggered, this, &QWidget::close);
+    addAction(close);
 }
 
 } // namespace Corvak

@@ -6,9 +6,11 @@
 #include "testing/WaitUntil.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
@@ -87,6 +89,40 @@ TEST_F(DebugConsoleTest, NewEntriesFollowAndRowsKeepTheirExpansion) {
     ASSERT_TRUE(Testing::waitUntil([&] { return sheet.list()->rows().size() == 5; }));
     EXPECT_EQ(sheet.list()->rows().first(), first);
     EXPECT_TRUE(first->isExpanded());
+}
+
+// A new last entry scrolls the list to the bottom while Auto-scroll is on;
+// with it off the list stays where the user put it.
+TEST_F(DebugConsoleTest, NewEntriesScrollIntoViewUnlessAutoScrollIsOff) {
+    DebugConsoleSheetContent sheet({}, nullptr, &log);
+    sheet.resize(520, 300);
+    sheet.show();
+    for (int i = 0; i < 40; ++i) {
+        log.info(QStringLiteral("entry %1").arg(i), QStringLiteral("Account"));
+    }
+    ASSERT_TRUE(Testing::waitUntil([&] { return sheet.list()->rows().size() == 40; }));
+    auto* bar = sheet.list()->verticalScrollBar();
+    ASSERT_TRUE(Testing::waitUntil([&] { return bar->maximum() > 0 && bar->value() == bar->maximum(); }));
+
+    bar->setValue(0);
+    log.info(QStringLiteral("newest"), QStringLiteral("Account"));
+    ASSERT_TRUE(Testing::waitUntil([&] { return sheet.list()->rows().size() == 41; }));
+    EXPECT_TRUE(Testing::waitUntil([&] { return bar->value() > 0 && bar->value() == bar->maximum(); }))
+        << "value " << bar->value() << " of " << bar->maximum();
+
+    auto* autoScroll = sheet.findChild<QCheckBox*>(QStringLiteral("autoScroll"));
+    ASSERT_NE(autoScroll, nullptr);
+    autoScroll->click();
+    bar->setValue(0);
+    const int bottomBefore = bar->maximum();
+    for (int i = 0; i < 5; ++i) {
+        log.info(QStringLiteral("later %1").arg(i), QStringLiteral("Account"));
+    }
+    ASSERT_TRUE(Testing::waitUntil([&] { return sheet.list()->rows().size() == 46; }));
+    // Once the new rows are laid out the bottom has moved; the list has not.
+    ASSERT_TRUE(Testing::waitUntil([&] { return bar->maximum() > bottomBefore; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bar->value(), 0);
 }
 
 TEST_F(DebugConsoleTest, RowsCopyTheEntryOrItsMessage) {

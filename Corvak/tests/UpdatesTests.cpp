@@ -13,7 +13,11 @@
 #include "testing/WaitUntil.h"
 #include "testing/WebEngineSandbox.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QPointer>
+#include <QTest>
+#include <QWebEngineView>
 #include <QNetworkAccessManager>
 #include <QSignalSpy>
 
@@ -258,6 +262,29 @@ TEST(WhatsNewWindow, OnlyItsOwnLinkOpensIt) {
         EXPECT_EQ(WhatsNewWindow::isLink(QUrl(QString::fromLatin1(c.url))), c.opens) << c.url;
     }
     EXPECT_TRUE(WhatsNewWindow::isLink(WhatsNewWindow::link()));
+}
+
+// Escape and the platform's Close keys close the window, from wherever the
+// focus is inside it, the page included.
+TEST(WhatsNewWindow, EscapeAndCtrlWCloseIt) {
+    Testing::runWebEngineWithoutSandbox();
+    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(QKeySequence::Close)}) {
+        QPointer<WhatsNewWindow> window = WhatsNewWindow::open();
+        ASSERT_TRUE(window);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        window->activateWindow();
+        ASSERT_TRUE(Testing::waitUntil([&] { return QApplication::activeWindow() == window; }));
+        // The page's own widget takes the keys when it has the focus.
+        if (auto* page = window->findChild<QWebEngineView*>()) {
+            page->setFocus();
+        }
+        QWidget* target = window->focusWidget() ? window->focusWidget() : window.data();
+        QTest::keySequence(target, keys);
+        EXPECT_TRUE(Testing::waitUntil([&] { return !window; })) << keys.toString().toStdString();
+        if (window) {
+            delete window.data();
+        }
+    }
 }
 
 TEST(CorvakWhatsNewView, ShowsTheBundledChangelogOnTheUpdatesPage) {

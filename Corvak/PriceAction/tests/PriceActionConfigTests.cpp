@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSlider>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -154,6 +155,49 @@ TEST_F(PriceActionConfigViewTest, AStepperShowsAStoredValueBelowItsRangeAndMoves
     EXPECT_EQ(model.strategyConfig().optionExpression.breakout.dteMax, 1);
     EXPECT_EQ(row->findChild<QLabel*>()->text(), "DTE Max: 1");
     EXPECT_FALSE(row->findChild<QToolButton*>("decrement")->isEnabled());
+}
+
+// A lower bound moved above its upper one (or the upper below the lower) is
+// refused in words and the slider goes back; a move that keeps the order is
+// stored and clears the message.
+TEST_F(PriceActionConfigViewTest, ARangeSliderRefusesAMinimumAboveItsMaximum) {
+    struct Case {
+        const char* slider;
+        double (*stored)(const SignalKit::StrategyConfig&);
+    };
+    const Case cases[] = {
+        {"pullbackFibMin", [](const SignalKit::StrategyConfig& c) { return c.breakoutAcceptance.pullbackFibMin; }},
+        {"pullbackFibMax", [](const SignalKit::StrategyConfig& c) { return c.breakoutAcceptance.pullbackFibMax; }},
+        {"breakoutPresetDeltaMin", [](const SignalKit::StrategyConfig& c) { return c.optionExpression.breakout.deltaMin; }},
+        {"breakoutPresetDeltaMax", [](const SignalKit::StrategyConfig& c) { return c.optionExpression.breakout.deltaMax; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.slider);
+        auto* bar = find<QSlider>(QString::fromLatin1(c.slider));
+        auto* problem = find<QLabel>(QString::fromLatin1(c.slider) + QStringLiteral("Problem"));
+        ASSERT_TRUE(bar && problem);
+        const bool isMinimum = QString::fromLatin1(c.slider).endsWith(QStringLiteral("Min"));
+        // Ranges narrower than either slider's travel.
+        auto narrow = model.strategyConfig();
+        narrow.breakoutAcceptance.pullbackFibMin = 0.3;
+        narrow.breakoutAcceptance.pullbackFibMax = 0.4;
+        narrow.optionExpression.breakout.deltaMin = 0.3;
+        narrow.optionExpression.breakout.deltaMax = 0.5;
+        model.setStrategyConfig(narrow);
+        const auto before = model.strategyConfig();
+        const int start = bar->value();
+        // The far end of the slider crosses the other bound of the pair.
+        bar->setValue(isMinimum ? bar->maximum() : bar->minimum());
+        EXPECT_EQ(model.strategyConfig(), before);
+        EXPECT_TRUE(problem->isVisible());
+        EXPECT_TRUE(problem->text().contains(QStringLiteral("can't be above"))) << problem->text().toStdString();
+        EXPECT_EQ(bar->value(), start);
+
+        bar->setValue(start + (isMinimum ? -1 : 1));
+        EXPECT_NE(c.stored(model.strategyConfig()), c.stored(before));
+        EXPECT_FALSE(problem->isVisible());
+        model.setStrategyConfig(before);
+    }
 }
 
 TEST_F(PriceActionConfigViewTest, ResetReplacesTheConfigurationOnlyAfterConfirmationAndKeepsTheSelection) {

@@ -25,7 +25,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
+#include <QStringList>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -298,6 +301,17 @@ TEST_F(RobinhoodWorkspaceTest, ReadListLoadsItsSectionAndCardsRunTypedReads) {
     auto service = makeService();
     signIn(*service, ada);
     Corvak::RobinhoodReadList overview(*service, RobinhoodKit::RobinhoodReadSection::overview, clock);
+    // The app renews the access token itself before it ends.
+    auto* token = find<QWidget>(overview, QStringLiteral("robinhoodAccessToken"));
+    ASSERT_TRUE(token);
+    QStringList tokenTexts;
+    for (const auto* label : token->findChildren<QLabel*>()) {
+        tokenTexts << label->text();
+    }
+    EXPECT_TRUE(tokenTexts.contains(QStringLiteral("Access token"))) << tokenTexts.join(" | ").toStdString();
+    EXPECT_TRUE(std::any_of(tokenTexts.begin(), tokenTexts.end(),
+                            [](const QString& text) { return text.startsWith(QStringLiteral("Refreshes in ")); }))
+        << tokenTexts.join(" | ").toStdString();
     EXPECT_EQ(overview.loadKey(), std::to_string(service->catalogRevision()) +
                                       ":overview:get_accounts,get_equity_positions,place_equity_order,cancel_equity_order,search,get_equity_quotes,"
                                       "get_equity_historicals");

@@ -73,10 +73,11 @@ void tradeFigures(std::span<const Trade> trades, const Calendar& calendar, Perfo
 
     metrics.profitFactor = SignalKit::profitFactor(grossProfit, grossLoss);
     const double averageWin = winners > 0 ? grossProfit / static_cast<double>(winners) : 0.0;
-    // With no losing trade the average loss is 1, so the payoff ratio is the
+    // The profit factor's rule: with no loss (no losing trade, or losing
+    // trades that all broke even) some win makes the ratio infinite, not the
     // average win in currency.
     const double averageLoss =
-        count - winners > 0 ? std::fabs(grossLoss) / static_cast<double>(count - winners) : 1.0;
+        count - winners > 0 ? std::fabs(grossLoss) / static_cast<double>(count - winners) : 0.0;
     if (averageLoss > 0) {
         metrics.payoffRatio = averageWin / averageLoss;
     } else {

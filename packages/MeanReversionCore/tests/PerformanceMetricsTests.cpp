@@ -101,7 +101,7 @@ TEST(PerformanceMetricsTests, WinnersOnlyAndBreakEvenLosers) {
                                  curve({1000, 1010, 1040}));
     EXPECT_EQ(winners.losingTrades, 0);
     EXPECT_EQ(winners.profitFactor, infinity);
-    EXPECT_DOUBLE_EQ(winners.payoffRatio, 20); // the average win, divided by 1
+    EXPECT_EQ(winners.payoffRatio, infinity); // no loss, as with the profit factor
     EXPECT_EQ(winners.maxDrawdown, 0);
     EXPECT_EQ(winners.maxDrawdownDuration, 0);
     EXPECT_EQ(winners.calmarRatio, 0);

@@ -120,12 +120,13 @@ QCoro::Task<> PermissionsAdminService::resetOverrides(QUuid userId) {
     }
 }
 
-QCoro::Task<> PermissionsAdminService::updateRole(QUuid userId, QString role) {
+QCoro::Task<bool> PermissionsAdminService::updateRole(QUuid userId, QString role) {
     QPointer self(this);
     auto written = co_await m_gateway->updateRole(userId, std::move(role));
     if (self && !written) {
         setError(written.error());
     }
+    co_return written.has_value();
 }
 
 } // namespace PeloxAdminKit

@@ -53,7 +53,8 @@ public:
                               std::optional<Clock::Instant> expiresAt);
     QCoro::Task<> clearOverride(QUuid userId, QString permissionKey);
     QCoro::Task<> resetOverrides(QUuid userId);
-    QCoro::Task<> updateRole(QUuid userId, QString role);
+    // True once the back end took the role; a refusal arrives in lastError.
+    QCoro::Task<bool> updateRole(QUuid userId, QString role);
 
 signals:
     void changed();

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QVBoxLayout>
 
 namespace PeloxAdminKit {
@@ -70,7 +71,15 @@ UserPermissionsEditorView::UserPermissionsEditorView(UserContext user, QStringLi
     m_rolePicker->setObjectName(QStringLiteral("editorRolePicker"));
     m_rolePicker->setAccessibleName(tr("Role"));
     m_rolePicker->addItems(m_roles);
-    m_rolePicker->setCurrentIndex(static_cast<int>(m_roles.indexOf(m_workingRole)));
+    // A role the signed-in user may not give still shows as the user's own,
+    // first; once another is picked it cannot be picked again.
+    if (!m_roles.contains(m_user.currentRole) && !m_user.currentRole.isEmpty()) {
+        m_rolePicker->insertItem(0, m_user.currentRole);
+        if (auto* model = qobject_cast<QStandardItemModel*>(m_rolePicker->model())) {
+            model->item(0)->setFlags(model->item(0)->flags() & ~Qt::ItemIsEnabled);
+        }
+    }
+    m_rolePicker->setCurrentIndex(m_rolePicker->findText(m_workingRole));
     connect(m_rolePicker, &QComboBox::currentTextChanged, this, [this](const QString& role) { setWorkingRole(role); });
     roleRow->addWidget(m_rolePicker);
     roleRow->addStretch(1);
@@ -134,7 +143,7 @@ void UserPermissionsEditorView::showEvent(QShowEvent* event) {
 void UserPermissionsEditorView::setWorkingRole(const QString& role) {
     m_workingRole = role;
     if (m_rolePicker->currentText() != role) {
-        m_rolePicker->setCurrentIndex(static_cast<int>(m_roles.indexOf(role)));
+        m_rolePicker->setCurrentIndex(m_rolePicker->findText(role));
     }
     render();
 }
@@ -161,9 +170,14 @@ QCoro::Task<> UserPermissionsEditorView::saveRole() {
     }
     m_savingRole = true;
     render();
-    co_await service->updateRole(m_user.userId, m_workingRole);
+    const QString role = m_workingRole;
+    const bool saved = co_await service->updateRole(m_user.userId, role);
     if (!self) {
         co_return;
+    }
+    // The saved role is the user's role now: saving again would send it again.
+    if (saved) {
+        m_user.currentRole = role;
     }
     m_savingRole = false;
     render();
@@ -198,7 +212,7 @@ void UserPermissionsEditorView::render() {
     if (!m_service) {
         return;
     }
-    m_saveRole->setEnabled(m_workingRole != m_user.currentRole && !m_savingRole);
+    m_saveRole->setEnabled(m_workingRole != m_user.currentRole && m_roles.contains(m_workingRole) && !m_savingRole);
     const auto& definitions = m_service->definitions();
     const auto& overrides = m_service->selectedUserOverrides();
     m_spinner->setVisible(m_service->isLoading() && definitions.empty());

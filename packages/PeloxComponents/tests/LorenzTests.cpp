@@ -49,8 +49,12 @@ TEST(LorenzController, PointColoursRunFromTheStartToTheEndValues) {
     EXPECT_NEAR(grey.colors()[0].x, 0.20, 1e-6);
 
     EXPECT_EQ(LorenzController::hslToRGB(1, 0.5, 0.5), LorenzController::hslToRGB(0, 0.5, 0.5));
+    // Outside 0...6 the hue takes the last sector, {c, 0, x}: at -0.1 the
+    // chroma is 1 and x = 1 - |-0.6 - 1|, so blue reads -0.6.
     const auto negative = LorenzController::hslToRGB(-0.1, 1, 0.5);
-    EXPECT_EQ(negative, (std::array<double, 3>{1, 0, negative[2]})) << "outside 0...6 takes the last sector";
+    EXPECT_DOUBLE_EQ(negative[0], 1);
+    EXPECT_DOUBLE_EQ(negative[1], 0);
+    EXPECT_NEAR(negative[2], -0.6, 1e-12);
 }
 
 TEST(LorenzController, FramesGrowTheTrailToItsLimitAndMoveTheCamera) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace SignalKit::AcceleratedMath {
 
@@ -149,7 +150,17 @@ double sharpeRatio(std::span<const double> returnSeries, double riskFreeRate, do
         return 0.0;
     }
     const double deviation = standardDeviation(returnSeries);
-    if (!(deviation > 0)) {
+    // A constant series whose mean does not round back to its values (0.1
+    // three times) leaves a deviation of a few units in the last place, which
+    // would read as a ratio of about 1e16: a deviation within the rounding
+    // of the mean's sum counts as none.
+    double largest = 0.0;
+    for (const double value : returnSeries) {
+        largest = std::max(largest, std::fabs(value));
+    }
+    const double rounding =
+        std::numeric_limits<double>::epsilon() * largest * static_cast<double>(returnSeries.size());
+    if (!(deviation > rounding)) {
         return 0.0;
     }
     return (mean(returnSeries) - riskFreeRate / periodsPerYear) / deviation * std::sqrt(periodsPerYear);

@@ -50,7 +50,16 @@ TEST(AcceleratedMathTests, ReturnsDrawdownsAndSharpe) {
     EXPECT_DOUBLE_EQ(AM::maxDrawdown(Values{100, 120, 90, 130, 117}), 0.25);
     EXPECT_EQ(AM::maxDrawdown(Values{1, 2, 3}), 0);
     EXPECT_EQ(AM::maxDrawdown(Values{1}), 0);
-    EXPECT_EQ(AM::sharpeRatio(Values{0.01, 0.01, 0.01}, 0, 252), 0);
+    // Constant series have no deviation, also where the mean does not round
+    // back to the values (0.1 three times sums to 0.30000000000000004).
+    for (const Values& constant : {Values{0.01, 0.01, 0.01}, Values{0.1, 0.1, 0.1}, Values(10, 0.01), Values(7, -0.03),
+                                   Values(1000, 0.1)}) {
+        EXPECT_EQ(AM::sharpeRatio(constant, 0, 252), 0) << constant.size() << " x " << constant.front();
+        EXPECT_EQ(AM::sharpeRatio(constant, 0.05, 252), 0) << constant.size() << " x " << constant.front();
+    }
+    // A tiny real spread is still a deviation.
+    const Values close{0.01, 0.0100001, 0.01};
+    EXPECT_GT(AM::sharpeRatio(close, 0, 252), 1000);
     const Values r{0.01, -0.005, 0.02};
     EXPECT_DOUBLE_EQ(AM::sharpeRatio(r, 0, 252), AM::mean(r) / AM::standardDeviation(r) * std::sqrt(252.0));
     EXPECT_TRUE(std::isinf(AM::returns(Values{0, 1})[0]));

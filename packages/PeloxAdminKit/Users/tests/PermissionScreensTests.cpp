@@ -95,6 +95,41 @@ TEST_F(PermissionScreensTest, TheEditorWritesOverridesAndTheRoleThroughTheServic
     }));
 }
 
+// A role the signed-in user may not give shows as the user's own with Save
+// off; a saved role is the user's role, so Save goes off again.
+TEST_F(PermissionScreensTest, TheRolePickerShowsTheUsersRoleAndSaveSendsARoleOnce) {
+    UserPermissionsEditorView editor({annaId, QStringLiteral("Anna Berg"), QStringLiteral("owner")},
+                                     {QStringLiteral("user"), QStringLiteral("moderator")}, *service);
+    editor.show();
+    ASSERT_TRUE(Testing::waitUntil([&] { return !service->isLoading(); }));
+    auto* picker = editor.findChild<QComboBox*>(QStringLiteral("editorRolePicker"));
+    auto* save = editor.findChild<QAbstractButton*>(QStringLiteral("editorSaveRole"));
+    ASSERT_TRUE(picker && save);
+    EXPECT_EQ(picker->currentText(), QStringLiteral("owner"));
+    EXPECT_FALSE(save->isEnabled());
+
+    picker->setCurrentText(QStringLiteral("moderator"));
+    ASSERT_TRUE(save->isEnabled());
+    save->click();
+    ASSERT_TRUE(Testing::waitUntil([&] { return !editor.isSavingRole(); }));
+    EXPECT_EQ(storedRow(QStringLiteral("profiles"), "id", upper(annaId)).value()["system_role"], "moderator");
+    EXPECT_FALSE(save->isEnabled()) << "the role is saved; nothing is left to send";
+    const auto writes = requestsTo(QStringLiteral("profiles")).size();
+    save->click();
+    EXPECT_EQ(requestsTo(QStringLiteral("profiles")).size(), writes);
+
+    // The role that could not be given cannot be picked back.
+    picker->setCurrentIndex(0);
+    EXPECT_FALSE(save->isEnabled());
+
+    // A refused save leaves the role to send again.
+    fake.failTable(QStringLiteral("profiles"), 403, QStringLiteral("42501"), QStringLiteral("permission denied"));
+    picker->setCurrentText(QStringLiteral("user"));
+    save->click();
+    ASSERT_TRUE(Testing::waitUntil([&] { return !editor.isSavingRole(); }));
+    EXPECT_TRUE(save->isEnabled());
+}
+
 TEST_F(PermissionScreensTest, ARefusedOverrideKeepsTheControlAndShowsTheError) {
     UserPermissionsEditorView editor({borisId, QStringLiteral("boris"), QStringLiteral("user")}, {QStringLiteral("user")},
                                      *service);

@@ -94,12 +94,12 @@ TEST_F(PermissionsAdminServiceTest, ResetAndRoleChangesReloadNothingAndKeepAnEar
     EXPECT_TRUE(service->lastError().has_value());
 
     const int changesBefore = changes;
-    finish(service->updateRole(borisId, QStringLiteral("moderator")));
+    EXPECT_TRUE(run(service->updateRole(borisId, QStringLiteral("moderator"))));
     EXPECT_EQ(changes, changesBefore);
     EXPECT_EQ(storedRow(QStringLiteral("profiles"), "id", upper(borisId)).value()["system_role"], "moderator");
 
     fake.failTable(QStringLiteral("profiles"), 403, QStringLiteral("42501"), QStringLiteral("permission denied"));
-    finish(service->updateRole(borisId, QStringLiteral("admin")));
+    EXPECT_FALSE(run(service->updateRole(borisId, QStringLiteral("admin"))));
     EXPECT_TRUE(service->lastError()->message.contains(QStringLiteral("permission denied")));
 }
 

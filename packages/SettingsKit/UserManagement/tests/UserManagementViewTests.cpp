@@ -128,6 +128,49 @@ TEST_F(UserManagementViewTest, AddUserClearsTheSelectionAndCancelShowsThePlaceho
     EXPECT_EQ(visibleDetail(), "selectUserPlaceholder");
 }
 
+// "Create User" sends the username trimmed of spaces and tabs, the other
+// fields as typed or not at all when left empty, and shows the back end's
+// refusal in words, keeping what was typed for another try.
+TEST_F(UserManagementViewTest, CreateUserSendsTheFormAndShowsARefusal) {
+    view->findChild<QPushButton*>("addUser")->click();
+    auto* submit = view->findChild<QPushButton*>("createSubmit");
+    auto* username = view->findChild<QLineEdit*>("createUsername");
+    ASSERT_TRUE(submit && username);
+    username->setText(QStringLiteral(" \t "));
+    EXPECT_FALSE(submit->isEnabled()) << "a blank username creates nothing";
+
+    username->setText(QStringLiteral("  carla\t"));
+    view->findChild<QLineEdit*>("createLastName")->setText(QStringLiteral(" Ruiz "));
+    ASSERT_TRUE(submit->isEnabled());
+    submit->click();
+    ASSERT_TRUE(Testing::waitUntil([&] { return service->users().size() == 3; }));
+    Testing::RecordedRequest insert;
+    for (const auto& request : requestsTo(QStringLiteral("profiles"))) {
+        if (request.method == "POST") {
+            insert = request;
+        }
+    }
+    const auto body = bodyOf(insert);
+    EXPECT_EQ(body["username"], "carla");
+    EXPECT_EQ(body["last_name"], " Ruiz ") << "names are sent as typed";
+    EXPECT_FALSE(body.contains("first_name")) << "an empty field is left out, not sent as \"\"";
+    EXPECT_FALSE(body.contains("email"));
+    EXPECT_EQ(body["system_role"], "teacher");
+
+    fake.addUniqueKey(QStringLiteral("profiles"), {QStringLiteral("username")});
+    view->findChild<QPushButton*>("addUser")->click();
+    username->setText(QStringLiteral("anna"));
+    submit->click();
+    auto* error = view->findChild<QWidget*>("createSaveError");
+    ASSERT_NE(error, nullptr);
+    ASSERT_TRUE(Testing::waitUntil([&] { return error->isVisible(); }));
+    EXPECT_TRUE(error->property("text").toString().contains(QStringLiteral("duplicate key")))
+        << error->property("text").toString().toStdString();
+    EXPECT_EQ(username->text(), QStringLiteral("anna"));
+    EXPECT_EQ(visibleDetail(), "createUserPanel");
+    EXPECT_EQ(service->users().size(), 3u);
+}
+
 TEST_F(UserManagementViewTest, ASuccessfulRefreshClearsTheLoadError) {
     fake.failTable("profiles", 500, "XX000", "down");
     BackendTesting::run([&]() -> QCoro::Task<bool> {
