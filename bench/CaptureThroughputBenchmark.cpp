@@ -119,7 +119,7 @@ void CaptureSampleThroughStores(benchmark::State& state) {
     std::int64_t now = firstSampleMs;
     for (auto _ : state) {
         const auto quotes = Corvak::captureOptionSamples(input.snapshot, input.captured, now, everyStreams);
-        const auto spot = Corvak::captureUnderlyingSample(input.snapshot, now);
+        const auto spot = Corvak::captureUnderlyingSample(input.snapshot.underlying, now);
         if (!options.upsert(quotes) || !spot || !underlying.upsert(*spot)) {
             state.SkipWithError("the sample was not stored");
             return;
@@ -144,7 +144,7 @@ void PlainPreparedInsert(benchmark::State& state) {
         // The same rows the capture stores, built outside the timing.
         state.PauseTiming();
         const auto quotes = Corvak::captureOptionSamples(input.snapshot, input.captured, now, everyStreams);
-        const auto spot = Corvak::captureUnderlyingSample(input.snapshot, now);
+        const auto spot = Corvak::captureUnderlyingSample(input.snapshot.underlying, now);
         state.ResumeTiming();
         const auto written = database->withConnection([&](sqlite3* db) {
             SQLiteDatabase::exec(db, "BEGIN IMMEDIATE;");

@@ -80,7 +80,7 @@ void ScoringTick(benchmark::State& state) {
     Corvak::LiveQuoteMerger quotes;
     quotes.setChain(data.chain);
     for (auto _ : state) {
-        auto recommendation = pick(quotes.merge(data.live, "SPY"));
+        auto recommendation = pick(quotes.merge(data.live, data.live.underlying, "SPY"));
         benchmark::DoNotOptimize(recommendation);
     }
 }
@@ -89,7 +89,7 @@ void ScoringTickCopyingTheChain(benchmark::State& state) {
     const auto& data = held(static_cast<std::size_t>(state.range(0)));
     const std::optional<StreamerSnapshot> chain = data.chain;
     for (auto _ : state) {
-        auto recommendation = pick(Corvak::mergeLiveQuotes(chain, data.live, "SPY"));
+        auto recommendation = pick(Corvak::mergeLiveQuotes(chain, data.live, data.live.underlying, "SPY"));
         benchmark::DoNotOptimize(recommendation);
     }
 }

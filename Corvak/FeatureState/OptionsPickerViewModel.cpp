@@ -251,7 +251,17 @@ QCoro::Task<> OptionsPickerViewModel::unsubscribePreviousSymbol(QString symbol) 
 }
 
 void OptionsPickerViewModel::scoreSnapshot(const StreamerSnapshot& snapshot) {
-    auto recommendation = m_engine.recommend(m_side, m_riskProfile, m_clock->now(), snapshot, m_strategyConfig);
+    // Contracts that score alike keep the last pick, and a contract whose
+    // quote streams beats one frozen at the chain's load time.
+    OptionsExpressionKit::PickTieBreak tieBreak;
+    if (const QPointer<SchwabStreamingService> live = streaming())
+        tieBreak.streams = [live](const std::string& symbol) {
+            return live && live->isStreaming(QString::fromStdString(symbol));
+        };
+    if (m_recommendation && m_recommendation->best.symbol != "N/A")
+        tieBreak.heldPick = m_recommendation->best.symbol;
+    auto recommendation =
+        m_engine.recommend(m_side, m_riskProfile, m_clock->now(), snapshot, m_strategyConfig, std::nullopt, tieBreak);
     const auto text = scoringDiagnostics(recommendation, snapshot, m_strategyConfig);
     if (streaming())
         streaming()->setLastRecommendation(recommendation);
@@ -292,9 +302,11 @@ QCoro::Task<> OptionsPickerViewModel::runScoring(Concurrency::CancellationToken 
 void OptionsPickerViewModel::rescoreWithLiveQuotes() {
     static const StreamerSnapshot none;
     const StreamerSnapshot& live = streaming() ? streaming()->currentSnapshot() : none;
+    // The picker's own symbol's quote, not the connection's latest equity.
+    const auto underlying = streaming() ? streaming()->equityTick(m_selectedSymbol) : std::nullopt;
     // Only contracts of the picker's side are scored: the stream also carries
     // what other screens hold.
-    const StreamerSnapshot& merged = m_quotes.merge(live, m_selectedSymbol.toStdString(), m_side);
+    const StreamerSnapshot& merged = m_quotes.merge(live, underlying, m_selectedSymbol.toStdString(), m_side);
     emit changed();
     if (!merged.options.empty())
         scoreSnapshot(merged);

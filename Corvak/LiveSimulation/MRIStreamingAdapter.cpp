@@ -80,8 +80,15 @@ QCoro::Task<> MRIStreamingAdapter::sample(
             if (!channel || channel->isClosed()) {
                 co_return;
             }
-            const auto tick = source->snapshot().underlying;
-            if (tick && std::find(wanted.begin(), wanted.end(), normalizedTicker(tick->symbol)) != wanted.end()) {
+            // Each of the stream's own symbols, read by its own name: the
+            // connection also streams what other screens asked for. A quote
+            // that no longer streams is its last price, not a current one,
+            // and is not passed on again.
+            for (const auto& ticker : wanted) {
+                const auto tick = source->equityTick(ticker);
+                if (!tick || !source->isStreaming(ticker)) {
+                    continue;
+                }
                 MeanReversionCore::StreamingQuote quote;
                 quote.symbol = tick->symbol;
                 quote.timestamp = clock->now();

@@ -1,12 +1,13 @@
 // Live quotes for the mean-reversion section from the broker's streaming
-// connection: each quote stream subscribes its symbols, then samples the
-// connection's latest underlying tick once a second (on the injected clock)
-// and passes it on as a quote stamped with the sampling time.
+// connection: each quote stream subscribes its symbols, then samples each
+// symbol's own latest tick once a second (on the injected clock) and passes it
+// on as a quote stamped with the sampling time.
 //
-// A tick is passed on only when its symbol is one of the stream's symbols
-// (compared trimmed and upper-cased): the connection's underlying tick may
-// belong to a symbol another screen subscribed. Missing prices and volume
-// read as 0. The same tick is passed on again every second while it stays.
+// Each symbol (trimmed and upper-cased) is read by its own name, never as the
+// connection's latest equity, which may be a symbol another screen subscribed.
+// A symbol with no tick yet, or whose quote no longer streams (the connection
+// went), gives nothing. Missing prices and volume read as 0. The same tick is
+// passed on again every second while it streams.
 //
 // A stream ends its sampling once its reader lets go of it (the reader's
 // task ends), and finishes when the adapter goes away. Subscriptions are not

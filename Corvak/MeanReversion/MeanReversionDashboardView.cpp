@@ -1,6 +1,7 @@
 #include "Corvak/MeanReversion/MeanReversionDashboardView.h"
 
 #include "Corvak/LiveSimulation/MRIStreamingAdapter.h"
+#include "Corvak/LiveSimulation/SchwabQuoteSource.h"
 #include "Corvak/MeanReversion/BacktestView.h"
 #include "Corvak/MeanReversion/LiveAnalysisView.h"
 #include "Corvak/MeanReversion/MeanReversionSettingsView.h"
@@ -28,31 +29,6 @@ using MeanReversionCore::BacktestResultsViewModel;
 using MeanReversionCore::MeanReversionViewModel;
 using PeloxComponents::ColorRole;
 using PeloxComponents::FontRole;
-
-namespace {
-
-// The broker's streaming connection as the quote source of the index's live
-// readings; without the connection it holds nothing and subscribes nothing.
-class SchwabQuoteSource final : public StreamingQuoteSource {
-public:
-    explicit SchwabQuoteSource(SchwabStreamingService* streaming) : m_streaming(streaming) {}
-
-    OptionsExpressionKit::StreamerSnapshot snapshot() const override {
-        return m_streaming ? m_streaming->currentSnapshot() : OptionsExpressionKit::StreamerSnapshot{};
-    }
-
-    QCoro::Task<> subscribeEquity(std::string ticker) override {
-        QPointer<SchwabStreamingService> streaming = m_streaming;
-        if (streaming) {
-            co_await streaming->subscribeEquity(QString::fromStdString(ticker));
-        }
-    }
-
-private:
-    QPointer<SchwabStreamingService> m_streaming;
-};
-
-} // namespace
 
 MeanReversionDashboardView::MeanReversionDashboardView(MeanReversionViewModel* viewModel, QWidget* parent)
     : QWidget(parent), m_viewModel(viewModel), m_backtestResults(new BacktestResultsViewModel({}, QLocale(), this)) {

@@ -5,10 +5,10 @@
 namespace Corvak {
 
 std::optional<OptionsDataKit::UnderlyingQuote> captureUnderlyingSample(
-    const OptionsExpressionKit::StreamerSnapshot& snapshot, std::int64_t nowMs) {
-    if (!snapshot.underlying)
+    const std::optional<OptionsExpressionKit::LevelOneEquityTick>& sampled, std::int64_t nowMs) {
+    if (!sampled)
         return std::nullopt;
-    const auto& tick = *snapshot.underlying;
+    const auto& tick = *sampled;
     std::optional<double> volume;
     if (tick.totalVolume)
         volume = static_cast<double>(*tick.totalVolume);

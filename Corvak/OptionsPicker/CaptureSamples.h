@@ -19,8 +19,11 @@
 
 namespace Corvak {
 
+// The tick is the captured symbol's own (the connection's equityTick): the
+// snapshot's underlying is whichever equity ticked last on the shared
+// connection. No tick, no sample.
 std::optional<OptionsDataKit::UnderlyingQuote> captureUnderlyingSample(
-    const OptionsExpressionKit::StreamerSnapshot& snapshot, std::int64_t nowMs);
+    const std::optional<OptionsExpressionKit::LevelOneEquityTick>& tick, std::int64_t nowMs);
 
 // Only contracts that stream now are sampled (`streams` says so of a
 // symbol): a held quote of a contract unsubscribed or cut off by a lost

@@ -29,11 +29,13 @@ void LiveQuoteMerger::restoreChain() {
     m_merged.underlying = m_chain ? m_chain->underlying : std::nullopt;
 }
 
-const StreamerSnapshot& LiveQuoteMerger::merge(const StreamerSnapshot& live, std::string_view underlying,
+const StreamerSnapshot& LiveQuoteMerger::merge(const StreamerSnapshot& live,
+                                               const std::optional<OptionsExpressionKit::LevelOneEquityTick>& liveUnderlying,
+                                               std::string_view underlying,
                                                std::optional<OptionsExpressionKit::PutCallSide> side) {
     restoreChain();
-    if (live.underlying && live.underlying->symbol == underlying)
-        m_merged.underlying = live.underlying;
+    if (liveUnderlying && liveUnderlying->symbol == underlying)
+        m_merged.underlying = liveUnderlying;
     // Restored, the merged options hold exactly the chain's symbols, so the
     // two maps are walked in step: the chain's tick of a merged contract is
     // found without a second search, and kept for the next restore. Both

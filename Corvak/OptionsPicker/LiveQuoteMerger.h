@@ -24,11 +24,12 @@ public:
     void setChain(std::optional<OptionsExpressionKit::StreamerSnapshot> chain);
     const std::optional<OptionsExpressionKit::StreamerSnapshot>& chain() const { return m_chain; }
 
-    // The same snapshot as mergeLiveQuotes(chain(), live, underlying, side); it
-    // stays valid until the next merge or setChain.
-    const OptionsExpressionKit::StreamerSnapshot& merge(const OptionsExpressionKit::StreamerSnapshot& live,
-                                                        std::string_view underlying,
-                                                        std::optional<OptionsExpressionKit::PutCallSide> side = std::nullopt);
+    // The same snapshot as mergeLiveQuotes(chain(), live, liveUnderlying,
+    // underlying, side); it stays valid until the next merge or setChain.
+    const OptionsExpressionKit::StreamerSnapshot& merge(
+        const OptionsExpressionKit::StreamerSnapshot& live,
+        const std::optional<OptionsExpressionKit::LevelOneEquityTick>& liveUnderlying, std::string_view underlying,
+        std::optional<OptionsExpressionKit::PutCallSide> side = std::nullopt);
     const OptionsExpressionKit::StreamerSnapshot& merged() const { return m_merged; }
 
 private:

@@ -59,11 +59,13 @@ OptionsCaptureManager::OptionsCaptureManager(Options options, std::shared_ptr<Op
         [self]() -> QCoro::Task<std::optional<OptionsDataKit::UnderlyingQuote>> {
             if (!self || !self->m_streaming)
                 co_return std::nullopt;
-            const auto& snapshot = self->m_streaming->currentSnapshot();
-            // A held quote that no longer streams is not a fresh sample.
-            if (!snapshot.underlying || !self->m_streaming->isStreaming(QString::fromStdString(snapshot.underlying->symbol)))
+            // The captured symbol's own quote: other screens stream other
+            // equities on the same connection. A held quote that no longer
+            // streams is not a fresh sample.
+            const QString& symbol = self->m_captureSymbol;
+            if (symbol.isEmpty() || !self->m_streaming->isStreaming(symbol))
                 co_return std::nullopt;
-            co_return captureUnderlyingSample(snapshot, epochMilliseconds(*self->m_clock));
+            co_return captureUnderlyingSample(self->m_streaming->equityTick(symbol), epochMilliseconds(*self->m_clock));
         },
         m_capturePolicy.sampleIntervalMs, *m_clock);
     m_optionsRecorder = std::make_unique<OptionsDataKit::OptionsQuoteRecorder>(

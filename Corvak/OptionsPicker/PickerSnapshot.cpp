@@ -1,5 +1,6 @@
 #include "Corvak/OptionsPicker/PickerSnapshot.h"
 
+#include "options-expression/LiveQuoteCombination.h"
 #include "platform/Coding/NumberText.h"
 
 #include <algorithm>
@@ -41,12 +42,6 @@ void forEachContract(const SchwabOptionChainResponse& chain, Visit visit) {
                 for (const auto& contract : contracts)
                     visit(contract);
     }
-}
-
-template <typename T>
-void takeIfAbove(std::optional<T>& target, const std::optional<T>& live, T floor) {
-    if (live && *live > floor)
-        target = live;
 }
 
 } // namespace
@@ -154,19 +149,15 @@ bool isOptionOf(std::string_view optionSymbol, std::string_view underlying,
 }
 
 void takeLiveValues(LevelOneOptionTick& target, const LevelOneOptionTick& live) {
-    takeIfAbove(target.bid, live.bid, 0.0);
-    takeIfAbove(target.ask, live.ask, 0.0);
-    takeIfAbove(target.last, live.last, 0.0);
-    takeIfAbove(target.mark, live.mark, 0.0);
-    takeIfAbove(target.underlyingPrice, live.underlyingPrice, 0.0);
-    takeIfAbove<std::int64_t>(target.volume, live.volume, 0);
+    OptionsExpressionKit::combineLiveQuote(target, live);
 }
 
 StreamerSnapshot mergeLiveQuotes(const std::optional<StreamerSnapshot>& chainSnapshot, const StreamerSnapshot& live,
-                                 std::string_view underlying, std::optional<OptionsExpressionKit::PutCallSide> side) {
+                                 const std::optional<LevelOneEquityTick>& liveUnderlying, std::string_view underlying,
+                                 std::optional<OptionsExpressionKit::PutCallSide> side) {
     StreamerSnapshot merged = chainSnapshot ? *chainSnapshot : StreamerSnapshot{};
-    if (live.underlying && live.underlying->symbol == underlying)
-        merged.underlying = live.underlying;
+    if (liveUnderlying && liveUnderlying->symbol == underlying)
+        merged.underlying = liveUnderlying;
     for (const auto& [symbol, tick] : live.options) {
         if (!isOptionOf(symbol, underlying, side))
             continue;

@@ -53,21 +53,28 @@ bool isOptionOf(std::string_view optionSymbol, std::string_view underlying,
                 std::optional<OptionsExpressionKit::PutCallSide> side);
 
 // Takes a streamed tick's values over into the chain's tick of the same
-// contract: positive prices and a volume of at least 1; everything else
-// (greeks, strike, days to expiration, open interest) stays the chain's.
+// contract, by the one rule of OptionsExpressionKit::combineLiveQuote: a
+// streamed price or volume, once present, wins, zero included; everything
+// else (greeks, strike, days to expiration, open interest) stays the chain's.
 void takeLiveValues(OptionsExpressionKit::LevelOneOptionTick& target,
                     const OptionsExpressionKit::LevelOneOptionTick& live);
 
 // The snapshot the scoring loop scores: the chain snapshot with the live
-// values of `underlying`'s ticks taken over (positive prices, a volume of at
-// least 1; everything else stays the chain's), and live ticks the chain did
-// not list added as they came. Without a chain snapshot, the live ticks of
-// `underlying` alone. With a side, live ticks of the other side are left out:
-// the stream is shared by every screen, and another one may stream the puts
-// of a symbol whose calls are scored here.
+// values of `underlying`'s ticks taken over (by combineLiveQuote), and live
+// ticks the chain did not list added as they came. Without a chain snapshot,
+// the live ticks of `underlying` alone. With a side, live ticks of the other
+// side are left out: the stream is shared by every screen, and another one may
+// stream the puts of a symbol whose calls are scored here.
+//
+// The underlying's live tick is the one streamed for `underlying` itself
+// (the connection's equityTick), passed apart: the live snapshot's own
+// underlying is whichever equity ticked last on the shared connection, and is
+// not read. A tick of another symbol is ignored, and without one the chain's
+// underlying stays.
 OptionsExpressionKit::StreamerSnapshot mergeLiveQuotes(
     const std::optional<OptionsExpressionKit::StreamerSnapshot>& chainSnapshot,
-    const OptionsExpressionKit::StreamerSnapshot& live, std::string_view underlying,
+    const OptionsExpressionKit::StreamerSnapshot& live,
+    const std::optional<OptionsExpressionKit::LevelOneEquityTick>& liveUnderlying, std::string_view underlying,
     std::optional<OptionsExpressionKit::PutCallSide> side = std::nullopt);
 
 // What the diagnostics gain from one scoring: "\nBest: <symbol> (score 0.83)",

@@ -124,7 +124,11 @@ void PriceActionViewModel::fetchOptions(bool fetchChainIfMissing) {
         // contracts of the other side: those are never scored for this signal.
         const auto side = signal.side == SignalKit::TradeSide::long_ ? OptionsExpressionKit::PutCallSide::call
                                                                      : OptionsExpressionKit::PutCallSide::put;
-        const auto& scored = self->m_merger.merge(live, signal.symbol, side);
+        // The signal's own symbol's quote, not the connection's latest equity.
+        const auto underlying = self->m_services.streaming
+                                    ? self->m_services.streaming->equityTick(QString::fromStdString(signal.symbol))
+                                    : std::nullopt;
+        const auto& scored = self->m_merger.merge(live, underlying, signal.symbol, side);
         auto recommendation = OptionsExpressionKit::OptionsExpressionService(self->m_services.optionPickerEngine)
                                   .recommend(signal, *self->m_latestSnapshot, scored, self->m_strategyConfig);
         std::optional<OptionsExpressionKit::OptionRecommendation> result;

@@ -692,6 +692,18 @@ QCoro::Task<> SchwabStreamingService::subscribeEquity(QString symbol) {
              m_currentEquityFields, QStringLiteral("SUBS equities failed: "));
 }
 
+std::optional<Clock::Instant> SchwabStreamingService::quoteUpdatedAt(const QString& symbol) const {
+    QString key = symbol;
+    if (!m_snapshot.options.contains(symbol.toStdString())) {
+        key = symbol.toUpper().trimmed();
+        if (!m_equityTicks.contains(key)) {
+            return std::nullopt;
+        }
+    }
+    const auto found = m_quoteUpdatedAt.constFind(key);
+    return found == m_quoteUpdatedAt.constEnd() ? std::nullopt : std::optional<Clock::Instant>(*found);
+}
+
 std::optional<OptionsExpressionKit::LevelOneEquityTick> SchwabStreamingService::equityTick(const QString& symbol) const {
     const auto found = m_equityTicks.constFind(symbol.toUpper().trimmed());
     if (found == m_equityTicks.constEnd()) {
@@ -1001,6 +1013,7 @@ void SchwabStreamingService::handleData(const QString& service, const std::vecto
                 LevelOne::merge(*held, *tick);
             }
             m_streamingEquities.insert(key);
+            m_quoteUpdatedAt.insert(key, m_clock->now());
             // Only the selected underlying's quote is the underlying.
             if (!m_selectedEquity.isEmpty() && key != m_selectedEquity) {
                 continue;
@@ -1033,6 +1046,7 @@ void SchwabStreamingService::handleData(const QString& service, const std::vecto
                 m_snapshot.options.emplace(std::move(symbol), std::move(*tick));
             }
             m_streamingOptions.insert(key);
+            m_quoteUpdatedAt.insert(key, m_clock->now());
             emit snapshotChanged();
         }
         setSubscriptionCount(static_cast<int>(m_optionKeys.size() + m_equityKeys.size()));

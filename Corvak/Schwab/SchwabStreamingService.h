@@ -158,6 +158,11 @@ public:
     // True from a symbol's first item after it was subscribed on the current
     // connection until it is unsubscribed or the connection is lost.
     bool isStreaming(const QString& symbol) const;
+    // When the held tick of a symbol (an option symbol as it stands, an
+    // equity upper-cased and trimmed) last took an item in, on the injected
+    // clock; absent while no tick is held. Screens show it beside a quote
+    // that no longer streams ("as of 10:42:13 AM ET").
+    std::optional<Clock::Instant> quoteUpdatedAt(const QString& symbol) const;
 
     // One received frame (the receive loop calls it; public for the frame tests).
     void handleMessage(const QString& text);
@@ -242,6 +247,8 @@ private:
     // Keys whose first item since their subscription on this connection came.
     QSet<QString> m_streamingOptions;
     QSet<QString> m_streamingEquities;
+    // When each key's tick last took an item in; read only while its tick is held.
+    QHash<QString, Clock::Instant> m_quoteUpdatedAt;
     QString m_currentEquityFields;
     QString m_currentOptionFields;
     bool m_reconnectRunning = false;

@@ -237,8 +237,11 @@ void StraddleLiveTab::refresh() {
     const auto status = StraddleTexts::streamStatus(
         streaming ? std::optional(streaming->state().label()) : std::nullopt,
         streaming && streaming->state().kind == StreamerConnectionState::Kind::connected, m_model->liveQuote());
-    m_status->setText(status.text);
-    m_status->setAccessibleDescription(status.text);
+    // A quote that no longer streams says how old it is.
+    const QString age = m_model->quoteAgeText();
+    const QString statusText = age.isEmpty() ? status.text : status.text + QStringLiteral(" · ") + age;
+    m_status->setText(statusText);
+    m_status->setAccessibleDescription(statusText);
     m_statusSymbolName = statusSymbol(status.level);
     m_statusRole = statusRole(status.level);
     const bool loading = m_model->isLoadingChain();

@@ -3,11 +3,13 @@
 #include "Corvak/DebugLog/DebugLogManager.h"
 #include "Corvak/Persistence/StraddleBacktestRun.h"
 #include "Corvak/Persistence/StraddleRunNote.h"
+#include "Corvak/Schwab/QuoteAgeText.h"
 #include "Corvak/Schwab/SchwabOptionChainService.h"
 #include "Corvak/Schwab/SchwabStreamingService.h"
 #include "Corvak/TickerLogos/TickerSymbols.h"
 
 #include "MeanReversionCore/services/MarketDataSource.h"
+#include "options-expression/LiveQuoteCombination.h"
 #include "StraddleKit/StraddleBacktestEngine.h"
 
 #include "platform/Clock/SystemClock.h"
@@ -112,15 +114,6 @@ QString invalidSymbolText(const QString& typed) {
     return TickerSymbols::normalize(typed).isEmpty()
                ? QStringLiteral("Enter a ticker symbol.")
                : QStringLiteral("\"%1\" is not a ticker symbol.").arg(TickerSymbols::normalize(typed));
-}
-
-// A streamed price replaces a held one only when it is a real price.
-bool takePrice(const std::optional<double>& streamed, std::optional<double>& held) {
-    if (!streamed || !(*streamed > 0)) {
-        return false;
-    }
-    held = *streamed;
-    return true;
 }
 
 ObjectStore::Bytes bytesOf(const std::string& text) {
@@ -517,9 +510,11 @@ void StraddleViewModel::applyStreamingSnapshot() {
         if (found == snapshot.options.end()) {
             return;
         }
-        changed |= takePrice(found->second.bid, bid);
-        changed |= takePrice(found->second.ask, ask);
-        changed |= takePrice(found->second.mark, mark);
+        // The one rule of every screen: a streamed price, once present, wins
+        // over the chain's, a bid that fell to 0 included.
+        changed |= OptionsExpressionKit::takeStreamed(bid, found->second.bid);
+        changed |= OptionsExpressionKit::takeStreamed(ask, found->second.ask);
+        changed |= OptionsExpressionKit::takeStreamed(mark, found->second.mark);
     };
     applyLeg(m_subscribedCall, quote.callBid, quote.callAsk, quote.callMark);
     applyLeg(m_subscribedPut, quote.putBid, quote.putAsk, quote.putMark);
@@ -527,6 +522,29 @@ void StraddleViewModel::applyStreamingSnapshot() {
         m_liveQuote = std::move(quote);
         emit liveQuoteChanged();
     }
+}
+
+QString StraddleViewModel::quoteAgeText() const {
+    const auto* streaming = m_services.streaming.data();
+    if (!m_liveQuote || (!m_subscribedCall && !m_subscribedPut)) {
+        return {};
+    }
+    bool allStream = streaming != nullptr;
+    std::optional<Clock::Instant> latest;
+    for (const auto* leg : {&m_subscribedCall, &m_subscribedPut}) {
+        if (!*leg) {
+            continue;
+        }
+        allStream = allStream && streaming->isStreaming(**leg);
+        if (const auto updated = streaming ? streaming->quoteUpdatedAt(**leg) : std::nullopt;
+            updated && (!latest || *updated > *latest)) {
+            latest = updated;
+        }
+    }
+    if (allStream) {
+        return {};
+    }
+    return latest ? QStringLiteral("Quotes ") + quoteAsOfText(*latest) : QStringLiteral("Quotes not streaming");
 }
 
 void StraddleViewModel::setScreenActive(bool active) {

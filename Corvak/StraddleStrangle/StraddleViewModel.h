@@ -94,6 +94,11 @@ public:
     const std::optional<QString>& subscribedCallSymbol() const { return m_subscribedCall; }
     const std::optional<QString>& subscribedPutSymbol() const { return m_subscribedPut; }
     SchwabStreamingService* streamingService() const { return m_services.streaming; }
+    // Empty while every leg of the live quote streams; otherwise says that
+    // the prices are not live, with the time the latest of them last moved:
+    // "Quotes as of 10:42:13 AM ET", or "Quotes not streaming" before any
+    // leg streamed (the chain's prices).
+    QString quoteAgeText() const;
 
     bool showSaveSheet() const { return m_showSaveSheet; }
     void setShowSaveSheet(bool show);

@@ -33,9 +33,29 @@ struct Scored {
     double strike = 0;
     double delta = 0;
     ScoreBreakdown breakdown;
+    bool streams = true;
+    bool held = false;
 
     double rankKey() const {
         return std::isnan(breakdown.total) ? -std::numeric_limits<double>::infinity() : breakdown.total;
+    }
+    // The score as the screens show it, in whole points.
+    double points() const {
+        const double key = rankKey();
+        return std::isinf(key) ? key : std::round(key * 100.0);
+    }
+    // The ranking of PickTieBreak: strictly before `other`.
+    bool ranksBefore(const Scored& other) const {
+        if (points() != other.points()) {
+            return points() > other.points();
+        }
+        if (streams != other.streams) {
+            return streams;
+        }
+        if (held != other.held) {
+            return held;
+        }
+        return rankKey() > other.rankKey();
     }
 
     OptionContractCandidate candidate() const {
@@ -44,14 +64,13 @@ struct Scored {
     }
 };
 
-// The best four seen so far, highest score first; a later candidate with an
-// equal score ranks after the earlier ones, as a stable sort would put it.
+// The best four seen so far, first by Scored::ranksBefore; a later candidate
+// that ranks equal goes after the earlier ones, as a stable sort would put it.
 class TopFour {
 public:
     void offer(const Scored& scored) {
-        const double key = scored.rankKey();
         std::size_t position = count_;
-        while (position > 0 && slots_[position - 1].rankKey() < key) {
+        while (position > 0 && scored.ranksBefore(slots_[position - 1])) {
             --position;
         }
         if (position >= slots_.size()) {
@@ -121,7 +140,8 @@ PreferredDTEs OptionPickerEngine::preferredDTEs(Clock::Instant asOf, const Signa
 OptionRecommendation OptionPickerEngine::recommend(PutCallSide side, SignalKit::RiskProfile profile,
                                                    Clock::Instant asOf, const StreamerSnapshot& snapshot,
                                                    const SignalKit::StrategyConfig& config,
-                                                   const std::optional<OptionPickerConstraints>& constraints) const {
+                                                   const std::optional<OptionPickerConstraints>& constraints,
+                                                   const PickTieBreak& tieBreak) const {
     const PreferredDTEs preferred = preferredDTEs(asOf, config, constraints);
 
     double underlying = 0;
@@ -193,6 +213,8 @@ OptionRecommendation OptionPickerEngine::recommend(PutCallSide side, SignalKit::
         const bool inTheMoney = side == PutCallSide::call ? strike <= underlying : strike >= underlying;
         b.itmBonus = constraints && constraints->preferITM && underlying > 0 && inTheMoney ? 0.05 : 0.0;
         b.total = b.liquidityScore + b.flowScore + b.deltaFitScore + b.dteFitScore + b.extremePenalty + b.itmBonus;
+        scored.streams = !tieBreak.streams || tieBreak.streams(tick.symbol);
+        scored.held = tieBreak.heldPick && *tieBreak.heldPick == tick.symbol;
         ranked.offer(scored);
     }
 

@@ -9,8 +9,8 @@
 // open interest at its floor, a strike within reach of the underlying, no
 // same-day expiry unless allowed, and, with constraints, |delta| and dte in
 // range; then a weighted score (liquidity, flow, delta fit, DTE fit, an
-// extreme-delta penalty and an in-the-money bonus), ranked highest first with
-// ties kept in visiting order. The result holds the best, up to three
+// extreme-delta penalty and an in-the-money bonus), ranked by the tie-break
+// rule of PickTieBreak. The result holds the best, up to three
 // alternates, the best's breakdown and a rationale; with no candidate the best
 // is the "N/A" placeholder. A pick never fails.
 //
@@ -26,6 +26,7 @@
 #include "signals/time/MarketTimeZone.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -47,6 +48,20 @@ struct PreferredDTEs {
     std::string text() const;
 };
 
+// How candidates are ranked, so that a pick holds from one scoring to the
+// next instead of flipping between contracts that score alike:
+// 1. the score in whole points, as the screens show it ("Score 78"), higher first;
+// 2. at equal points, a quote that streams now before one that does not (a
+//    chain's quote frozen at load time never wins a tie against a live one);
+// 3. then the contract picked last time, so a pick holds while its points do;
+// 4. then the exact score, higher first; then visiting (symbol) order.
+// Without a `streams` test every quote counts as streaming; without a held
+// pick, step 3 is skipped.
+struct PickTieBreak {
+    std::function<bool(const std::string& symbol)> streams;
+    std::optional<std::string> heldPick;
+};
+
 class OptionPickerEngine {
 public:
     explicit OptionPickerEngine(SignalKit::MarketTimeZone zone = SignalKit::MarketTimeZone::newYork())
@@ -54,7 +69,8 @@ public:
 
     OptionRecommendation recommend(PutCallSide side, SignalKit::RiskProfile profile, Clock::Instant asOf,
                                    const StreamerSnapshot& snapshot, const SignalKit::StrategyConfig& config,
-                                   const std::optional<OptionPickerConstraints>& constraints = std::nullopt) const;
+                                   const std::optional<OptionPickerConstraints>& constraints = std::nullopt,
+                                   const PickTieBreak& tieBreak = {}) const;
 
     // The default configuration with allow0DTE replaced, no constraints.
     OptionRecommendation recommend(PutCallSide side, SignalKit::RiskProfile profile, bool allow0DTE,

@@ -1,5 +1,6 @@
 #include "Corvak/LiveSimulation/Feeds/LiveSimMarketDataStream.h"
 
+#include "Corvak/Schwab/QuoteAgeText.h"
 #include "Corvak/Schwab/SchwabStreamingService.h"
 
 #include "platform/Concurrency/Sleep.h"
@@ -94,10 +95,25 @@ struct LiveSimMarketDataStream::Poll {
                                              std::optional<SnapshotKey> lastKey) const {
         if (streaming) {
             const auto tick = streaming->equityTick(quoteSymbol);
-            // Only a tick of this stream's own symbol moves its bars.
+            // Only a tick of this stream's own symbol moves its bars, and
+            // only while it streams: a held tick after the connection went
+            // would open bars at its last price.
             if (tick && quoteKey(QString::fromStdString(tick->symbol)) == quoteSymbol) {
-                if (const auto price = tickPrice(*tick)) {
-                    applyQuote(candles, *price, now, timeframe, zone);
+                if (!streaming->isStreaming(quoteSymbol)) {
+                    const auto updated = streaming->quoteUpdatedAt(quoteSymbol);
+                    if (owner) {
+                        owner->setQuotePause(
+                            QStringLiteral("Bars paused: %1 is not streaming").arg(quoteSymbol) +
+                            (updated ? QStringLiteral(" (last quote ") + quoteAsOfText(*updated) + QLatin1Char(')')
+                                     : QString()));
+                    }
+                } else {
+                    if (owner) {
+                        owner->setQuotePause(QString());
+                    }
+                    if (const auto price = tickPrice(*tick)) {
+                        applyQuote(candles, *price, now, timeframe, zone);
+                    }
                 }
             }
         }
@@ -129,6 +145,14 @@ LiveSimMarketDataStream::LiveSimMarketDataStream(Options options, QObject* paren
     : QObject(parent), m_options(std::move(options)), m_zone(m_options.barTimeZone.value_or(systemZone())) {
     Q_ASSERT(m_options.clock != nullptr);
     Q_ASSERT(m_options.marketDataService != nullptr);
+}
+
+void LiveSimMarketDataStream::setQuotePause(QString text) {
+    if (text == m_quotePause) {
+        return;
+    }
+    m_quotePause = std::move(text);
+    emit quotePauseChanged();
 }
 
 LiveSimMarketDataStream::~LiveSimMarketDataStream() {

@@ -14,11 +14,15 @@
 //   120 for 1-, 5- and 15-minute bars). A failed fetch ends that cycle
 //   silently (the next cycle fetches again); an empty answer keeps the bars;
 // - reads the latest streamed tick of the symbol (a tick of any other symbol
-//   is never used) and moves the current bar with its price (last, else bid,
+//   is never used) and, while that quote streams, moves the current bar with
+//   its price (last, else bid,
 //   else ask, whichever is above 0): the bar of "now" is updated, or a new
 //   bar opens at the previous close with no volume. A tick whose bar lies
 //   before the newest fetched bar (the local clock behind the broker's) leaves
-//   the bars as they are, so the bars stay in time order;
+//   the bars as they are, so the bars stay in time order. A held tick that
+//   no longer streams (the connection went, or reconnecting gave up) is the
+//   last price, not a current one: the bars pause (no bar is moved or opened
+//   with it) and quotePause says why, until the quote streams again;
 // - builds the snapshots of the last N bars and yields the last one when its
 //   bar time or close differs from the one yielded before, so an idle market
 //   sends nothing.
@@ -113,7 +117,13 @@ public:
     static bool applyQuote(std::vector<SignalKit::Candle>& candles, double price, Clock::Instant now,
                            SignalKit::Timeframe timeframe, const SignalKit::MarketTimeZone& zone);
 
+    // Why the bars do not move with the live quote: "Bars paused: SPY is not
+    // streaming (last quote as of 10:42:13 AM ET)"; empty while the quote
+    // streams or before the first one.
+    const QString& quotePause() const { return m_quotePause; }
+
 signals:
+    void quotePauseChanged();
     // A polling cycle ended (whether or not it yielded); for diagnostics and tests.
     void cycleFinished();
 
@@ -121,6 +131,9 @@ private:
     struct Poll;
 
     static QCoro::Task<> pollLoop(std::shared_ptr<Poll> poll);
+    void setQuotePause(QString text);
+
+    QString m_quotePause;
 
     Options m_options;
     SignalKit::MarketTimeZone m_zone;

@@ -1,6 +1,6 @@
-// The studio's feeds: the recorded-quote source on a manual clock, and the
-// mean-reversion section's quote stream over the streaming connection.
-#include "Corvak/LiveSimulation/MRIStreamingAdapter.h"
+// The studio's feeds: the recorded-quote source on a manual clock. (The
+// mean-reversion section's quote stream runs against the fake broker in
+// Feeds/tests/MRIStreamingAdapterTests.cpp.)
 #include "Corvak/LiveSimulation/RecordedMarketDataSource.h"
 #include "LiveSimStudioKit/AppSnapshotBuilder.h"
 #include "LiveSimulationTestSupport.h"
@@ -121,77 +121,4 @@ TEST_F(RecordedSourceTest, AWindowWithoutQuotesOrDatesFinishesEmpty) {
     missing.endDate.reset();
     auto t = source(false);
     EXPECT_TRUE(drain(t->snapshots(missing)).empty());
-}
-
-namespace {
-
-class QuoteStreamTest : public ::testing::Test {
-protected:
-    static QCoro::Task<> readUntilCancelled(MeanReversionCore::QuoteStream stream,
-                                            std::shared_ptr<std::vector<MeanReversionCore::StreamingQuote>> quotes,
-                                            Concurrency::CancellationToken token) {
-        for (;;) {
-            auto quote = co_await stream->next(token);
-            if (!quote) {
-                break;
-            }
-            quotes->push_back(std::move(*quote));
-        }
-    }
-
-    static OptionsExpressionKit::LevelOneEquityTick tick(std::string symbol) {
-        OptionsExpressionKit::LevelOneEquityTick t;
-        t.symbol = std::move(symbol);
-        return t;
-    }
-
-    Clock::ManualClock time{newYork(3, 10, 10, 0)};
-    std::shared_ptr<FakeStreamingQuoteSource> connection = std::make_shared<FakeStreamingQuoteSource>();
-    Corvak::MRIStreamingAdapter adapter{connection, time};
-};
-
-} // namespace
-
-TEST_F(QuoteStreamTest, SamplesTheStreamsOwnSymbolOnceASecond) {
-    auto spy = tick("SPY");
-    spy.last = 512.25;
-    spy.bid = 512.2;
-    spy.totalVolume = 1'000'000;
-    connection->current.underlying = spy;
-    Collector<MeanReversionCore::StreamingQuote> reader(adapter.quoteStream({" spy"}));
-    EXPECT_EQ(connection->subscribed, (std::vector<std::string>{" spy"}));
-    ASSERT_EQ(reader.values->size(), 1u);
-    const auto& first = reader.values->front();
-    EXPECT_EQ(first.symbol, "SPY");
-    EXPECT_EQ(first.lastPrice, 512.25);
-    EXPECT_EQ(first.askPrice, 0.0);
-    EXPECT_EQ(first.volume, 1'000'000);
-    EXPECT_EQ(first.timestamp, newYork(3, 10, 10, 0));
-
-    time.advance(1s);
-    EXPECT_EQ(reader.values->size(), 2u);
-    EXPECT_EQ(reader.values->back().timestamp, newYork(3, 10, 10, 0, 1));
-
-    // Another symbol's tick is not this stream's price.
-    connection->current.underlying = tick("QQQ");
-    time.advance(1s);
-    EXPECT_EQ(reader.values->size(), 2u);
-    connection->current.underlying.reset();
-    time.advance(1s);
-    EXPECT_EQ(reader.values->size(), 2u);
-}
-
-TEST_F(QuoteStreamTest, SamplingEndsWhenTheReaderLetsGo) {
-    connection->current.underlying = tick("SPY");
-    auto quotes = std::make_shared<std::vector<MeanReversionCore::StreamingQuote>>();
-    Concurrency::CancellationSource cancel;
-    {
-        auto reading = readUntilCancelled(adapter.quoteStream({"SPY"}), quotes, cancel.token());
-        EXPECT_EQ(quotes->size(), 1u);
-        EXPECT_EQ(adapter.activeStreamCount(), 1u);
-        cancel.cancel();
-    }
-    time.advance(1s);
-    EXPECT_EQ(adapter.activeStreamCount(), 0u);
-    EXPECT_EQ(quotes->size(), 1u);
 }

@@ -5,7 +5,6 @@
 
 #include "Corvak/DebugLog/DebugLogManager.h"
 #include "Corvak/LiveSimulation/LiveSimulationStudioViewModel.h"
-#include "Corvak/LiveSimulation/StreamingQuoteSource.h"
 #include "LiveSimKit/engine/runtime/OptionChainProvider.h"
 #include "LiveSimKit/engine/runtime/tests/RuntimeFixtures.h"
 #include "platform/Clock/ManualClock.h"
@@ -38,18 +37,6 @@ using LiveSimKit::TestSupport::drain;
 using LiveSimKit::TestSupport::FakeProvider;
 using LiveSimKit::TestSupport::minuteBars;
 using LiveSimKit::TestSupport::newYork;
-
-class FakeStreamingQuoteSource final : public Corvak::StreamingQuoteSource {
-public:
-    OptionsExpressionKit::StreamerSnapshot current;
-    std::vector<std::string> subscribed;
-
-    OptionsExpressionKit::StreamerSnapshot snapshot() const override { return current; }
-    QCoro::Task<> subscribeEquity(std::string ticker) override {
-        subscribed.push_back(std::move(ticker));
-        co_return;
-    }
-};
 
 // A migrated capture database in its own temporary folder.
 struct CaptureDatabase {

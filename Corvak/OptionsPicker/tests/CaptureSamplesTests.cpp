@@ -27,10 +27,10 @@ LevelOneOptionTick tick(std::string symbol, std::optional<double> bid, std::opti
 
 TEST(CaptureSamplesTests, UnderlyingSampleCarriesTheSamplingTime) {
     StreamerSnapshot snapshot;
-    EXPECT_FALSE(Corvak::captureUnderlyingSample(snapshot, now));
+    EXPECT_FALSE(Corvak::captureUnderlyingSample(snapshot.underlying, now));
 
     snapshot.underlying = LevelOneEquityTick{"QQQ", 499.9, 500.1, 500.0, 1'234'567, 111, 222};
-    const auto quote = Corvak::captureUnderlyingSample(snapshot, now);
+    const auto quote = Corvak::captureUnderlyingSample(snapshot.underlying, now);
     ASSERT_TRUE(quote);
     EXPECT_EQ(quote->symbol, "QQQ");
     EXPECT_EQ(quote->ts, now);

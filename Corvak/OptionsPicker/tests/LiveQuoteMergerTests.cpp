@@ -88,7 +88,7 @@ TEST(LiveQuoteMergerTests, InPlaceMergesMatchFreshMergesTickAfterTick) {
         {"nothing streamed", {}},
         {"both contracts quoted", liveOf({tick(near, 2.5, 40), tick(far, 1.5, 5)}, 501.0)},
         {"a new contract and a foreign one", liveOf({tick(added, 0.8, 3), tick(foreign, 4.0, 9)})},
-        {"zero prices keep the chain's", liveOf({tick(near, 0.0, 0), tick(added, std::nullopt, std::nullopt)})},
+        {"zero prices", liveOf({tick(near, 0.0, 0), tick(added, std::nullopt, std::nullopt)})},
         {"the stream emptied", {}},
         {"quoted again", liveOf({tick(far, 1.1, 7)}, 502.0)},
     };
@@ -98,8 +98,8 @@ TEST(LiveQuoteMergerTests, InPlaceMergesMatchFreshMergesTickAfterTick) {
             LiveQuoteMerger merger;
             merger.setChain(start);
             for (const auto& step : steps) {
-                const auto expected = Corvak::mergeLiveQuotes(start, step.live, "SPY", side);
-                expectSame(merger.merge(step.live, "SPY", side), expected,
+                const auto expected = Corvak::mergeLiveQuotes(start, step.live, step.live.underlying, "SPY", side);
+                expectSame(merger.merge(step.live, step.live.underlying, "SPY", side), expected,
                            std::string(step.name) + (start ? "" : " (no chain)") + (side ? " (one side)" : ""));
             }
         }
@@ -112,14 +112,14 @@ TEST(LiveQuoteMergerTests, ANewChainDropsEveryEarlierLiveValue) {
     StreamerSnapshot live;
     live.options[added] = tick(added, 0.8, 3);
     live.options[near] = tick(near, 2.5, 40);
-    merger.merge(live, "SPY");
+    merger.merge(live, live.underlying, "SPY");
 
     StreamerSnapshot other;
     other.options[foreign] = tick(foreign, 4.0, 9);
     merger.setChain(other);
     expectSame(merger.merged(), other, "after the new chain");
     live.options[foreign] = tick(foreign, 4.5, 12);
-    expectSame(merger.merge(live, "QQQ"), Corvak::mergeLiveQuotes(other, live, "QQQ"), "merged for the new symbol");
+    expectSame(merger.merge(live, live.underlying, "QQQ"), Corvak::mergeLiveQuotes(other, live, live.underlying, "QQQ"), "merged for the new symbol");
 }
 
 } // namespace

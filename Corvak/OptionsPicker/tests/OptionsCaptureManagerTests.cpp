@@ -157,6 +157,41 @@ TEST_F(OptionsCaptureManagerTest, AContractThatStopsStreamingIsNotCapturedAgain)
     EXPECT_FALSE(streaming->optionKeys().contains(QString::fromLatin1(nearPut)));
 }
 
+// A capture on SPY beside the straddle on TSLA: SPY's own quote is its
+// underlying, whichever equity ticked last, and TSLA's is never recorded.
+TEST_F(OptionsCaptureManagerTest, RecordsTheCapturedSymbolsOwnUnderlyingBesideAnotherEquity) {
+    run(streaming->subscribeEquity(QStringLiteral("TSLA")));
+    run(manager->start(QStringLiteral("SPY"), manager->capturePolicy()));
+    ASSERT_EQ(manager->state(), State::running());
+    ASSERT_TRUE(Testing::waitUntil([&] {
+        const auto keys = schwab.subscribedKeys(QStringLiteral("LEVELONE_EQUITIES"));
+        return keys.contains(QStringLiteral("SPY")) && keys.contains(QStringLiteral("TSLA"));
+    }));
+    schwab.streamLevelOne(QStringLiteral("LEVELONE_EQUITIES"),
+                          {Json{{"key", "SPY"}, {"1", 499.9}, {"2", 500.1}, {"3", 500.0}},
+                           Json{{"key", "TSLA"}, {"1", 249.9}, {"2", 250.1}, {"3", 250.0}}});
+    ASSERT_TRUE(Testing::waitUntil([&] {
+        return streaming->isStreaming(QStringLiteral("SPY")) && streaming->isStreaming(QStringLiteral("TSLA"));
+    }));
+    ASSERT_EQ(streaming->currentSnapshot().underlying->symbol, "TSLA");
+
+    OptionsDataKit::UnderlyingQuoteStore underlying(manager->database());
+    const auto end = std::numeric_limits<std::int64_t>::max();
+    const auto rows = [&](const std::string& symbol) {
+        return underlying.quotes(symbol, 0, end).value_or(std::vector<OptionsDataKit::UnderlyingQuote>{});
+    };
+    ASSERT_TRUE(Testing::waitUntil([&] {
+        clock.advance(1s);
+        return rows("SPY").size() >= 2;
+    }));
+    for (const auto& quote : rows("SPY")) {
+        EXPECT_EQ(quote.last, 500.0);
+        EXPECT_EQ(quote.bid, 499.9);
+    }
+    EXPECT_TRUE(rows("TSLA").empty());
+    run(manager->stop());
+}
+
 TEST_F(OptionsCaptureManagerTest, StatesSayWhyNothingIsRecorded) {
     struct Case {
         const char* name;

@@ -200,6 +200,30 @@ TEST_F(OptionsPickerViewModelTest, ScoringMergesTheAnalysedSymbolsQuotesUntilCan
     ASSERT_TRUE(Testing::waitUntil([&] { return !streaming->optionKeys().contains(nearCall); }));
 }
 
+// The connection carries equities other screens stream: the picker scores
+// against its own symbol's quote, whichever equity ticked last.
+TEST_F(OptionsPickerViewModelTest, ScoringReadsTheAnalysedSymbolsOwnUnderlyingQuote) {
+    run(streaming->subscribeEquity(QStringLiteral("TSLA")));
+    analyzeAndWait(QStringLiteral("SPY"));
+    ASSERT_TRUE(Testing::waitUntil([&] {
+        const auto keys = schwab.subscribedKeys(QStringLiteral("LEVELONE_EQUITIES"));
+        return keys.contains(QStringLiteral("SPY")) && keys.contains(QStringLiteral("TSLA"));
+    }));
+    schwab.streamLevelOne(QStringLiteral("LEVELONE_EQUITIES"),
+                          {Json{{"key", "SPY"}, {"1", 501.9}, {"2", 502.1}, {"3", 502.0}},
+                           Json{{"key", "TSLA"}, {"1", 249.9}, {"2", 250.1}, {"3", 250.0}}});
+    ASSERT_TRUE(Testing::waitUntil([&] { return streaming->isStreaming(QStringLiteral("TSLA")); }));
+    ASSERT_EQ(streaming->currentSnapshot().underlying->symbol, "TSLA");
+
+    clock.advance(2500ms);
+    ASSERT_TRUE(Testing::waitUntil([&] {
+        const auto& underlying = model->liveSnapshot().underlying;
+        return underlying && underlying->last == 502.0;
+    }));
+    EXPECT_EQ(model->liveSnapshot().underlying->symbol, "SPY");
+    EXPECT_EQ(model->liveSnapshot().underlying->bid, 501.9);
+}
+
 TEST_F(OptionsPickerViewModelTest, SettersKeepTheDerivedValuesInStep) {
     EXPECT_EQ(model->selectedSymbol(), "SPY");
     model->analyze(QStringLiteral("   "));

@@ -124,7 +124,8 @@ TEST(PickerSnapshotTests, LiveQuotesMergeOnlyForTheAnalysedUnderlying) {
     };
     const Case cases[] = {
         {"positive values win", 1.1, 1.3, 40, 1.1, 1.3, 40},
-        {"zero keeps the chain's", 0.0, 0.0, 0, 1.0, 1.2, 30},
+        // A bid that drops to 0 is 0, not the chain's old bid.
+        {"zero wins over the chain's", 0.0, 0.0, 0, 0.0, 0.0, 0},
         {"absent keeps the chain's", std::nullopt, std::nullopt, std::nullopt, 1.0, 1.2, 30},
     };
     for (const auto& c : cases) {
@@ -136,7 +137,7 @@ TEST(PickerSnapshotTests, LiveQuotesMergeOnlyForTheAnalysedUnderlying) {
         tick.volume = c.volume;
         tick.delta = 0.9; // streamed greeks never replace the chain's
         live.options[call] = tick;
-        const auto merged = mergeLiveQuotes(chain, live, "SPY");
+        const auto merged = mergeLiveQuotes(chain, live, live.underlying, "SPY");
         const auto& result = merged.options.at(call);
         EXPECT_EQ(result.bid, c.expectedBid) << c.name;
         EXPECT_EQ(result.ask, c.expectedAsk) << c.name;
@@ -149,7 +150,7 @@ TEST(PickerSnapshotTests, LiveQuotesMergeOnlyForTheAnalysedUnderlying) {
     live.underlying = LevelOneEquityTick{"SPY", {}, {}, 501.0, {}, {}, {}};
     live.options[added].symbol = added;
     live.options[foreign].symbol = foreign;
-    const auto merged = mergeLiveQuotes(chain, live, "SPY");
+    const auto merged = mergeLiveQuotes(chain, live, live.underlying, "SPY");
     // The streamed underlying replaces the chain's whole; another underlying's
     // contract never enters.
     EXPECT_EQ(merged.underlying->last, 501.0);
@@ -158,7 +159,7 @@ TEST(PickerSnapshotTests, LiveQuotesMergeOnlyForTheAnalysedUnderlying) {
     EXPECT_FALSE(merged.options.contains(foreign));
 
     // Streamed quotes of the previous symbol are dropped whole.
-    const auto other = mergeLiveQuotes(std::nullopt, live, "QQQ");
+    const auto other = mergeLiveQuotes(std::nullopt, live, live.underlying, "QQQ");
     EXPECT_FALSE(other.underlying);
     EXPECT_EQ(other.options.size(), 1u);
     EXPECT_TRUE(other.options.contains(foreign));
@@ -187,10 +188,10 @@ TEST(PickerSnapshotTests, LiveQuotesOfTheOtherSideStayOut) {
     StreamerSnapshot live;
     live.options[call].symbol = call;
     live.options[put].symbol = put;
-    const auto calls = mergeLiveQuotes(std::nullopt, live, "SPY", PutCallSide::call);
+    const auto calls = mergeLiveQuotes(std::nullopt, live, live.underlying, "SPY", PutCallSide::call);
     EXPECT_TRUE(calls.options.contains(call));
     EXPECT_FALSE(calls.options.contains(put));
-    const auto puts = mergeLiveQuotes(std::nullopt, live, "SPY", PutCallSide::put);
+    const auto puts = mergeLiveQuotes(std::nullopt, live, live.underlying, "SPY", PutCallSide::put);
     EXPECT_EQ(puts.options.size(), 1u);
     EXPECT_TRUE(puts.options.contains(put));
 }

@@ -149,13 +149,15 @@ TEST_F(PriceActionOptionsTest, StreamedQuotesAreLaidOverTheHeldChainWithoutLoadi
     const auto best = model->optionsRecommendation()->best;
     const auto loads = chainRequests().size();
     const auto heldBid = model->chainSnapshot()->options.at(best.symbol).bid;
+    const auto heldMark = model->chainSnapshot()->options.at(best.symbol).mark;
+    ASSERT_TRUE(heldBid && heldMark && *heldBid != *heldMark);
     // The broker streams only subscribed contracts; the recommended one is
     // past the near-term contracts Price Action streams, so another screen
     // (the options picker) holds it here.
     QObject picker;
     run(streaming->subscribeOptionSymbols({QString::fromStdString(best.symbol)}, &picker));
 
-    // A bid of zero never overwrites; a positive ask does.
+    // A streamed bid of zero wins over the chain's bid, as a streamed ask does.
     const double ask = best.ask - 0.01;
     schwab.sendData(QStringLiteral("LEVELONE_OPTIONS"), {Json{{"key", best.symbol}, {"2", 0.0}, {"3", ask}}});
     ASSERT_TRUE(Testing::waitUntil([&] {
@@ -168,7 +170,8 @@ TEST_F(PriceActionOptionsTest, StreamedQuotesAreLaidOverTheHeldChainWithoutLoadi
     const auto rescored = scored(best.symbol);
     ASSERT_TRUE(rescored.has_value());
     EXPECT_DOUBLE_EQ(rescored->ask, ask);
-    EXPECT_DOUBLE_EQ(rescored->bid, heldBid.value_or(0));
+    // The picker scores a zero bid at the mark, never at the chain's old bid.
+    EXPECT_DOUBLE_EQ(rescored->bid, *heldMark);
     // The held chain itself keeps the values it was loaded with.
     EXPECT_EQ(model->chainSnapshot()->options.at(best.symbol).ask, best.ask);
 }

@@ -3,6 +3,7 @@
 // against the fake broker's streamer.
 #include "StraddleViewModelFixture.h"
 
+#include "Corvak/Schwab/QuoteAgeText.h"
 #include "SchwabKit/SchwabOptionChain.h"
 
 #include <QLocale>
@@ -118,17 +119,60 @@ TEST_F(StraddleViewModelTest, TheOptionsAreAddedASecondAfterTheEquity) {
     EXPECT_TRUE(Testing::waitUntil([&] { return logged(QStringLiteral("Streaming state after session start: ")); }));
 }
 
-TEST_F(StraddleViewModelTest, ABidOfZeroNeverOverwritesAndOtherFieldsStillUpdate) {
+// A streamed price, once present, wins over the chain's, zero included; a
+// field the broker leaves out of an update keeps the last streamed value.
+TEST_F(StraddleViewModelTest, ABidThatDropsToZeroShowsZeroAndAbsentFieldsKeepTheLastStreamedValue) {
     loadQuote();
     const auto callKey = model->subscribedCallSymbol()->toStdString();
-    const auto heldBid = model->liveQuote()->callBid;
-    ASSERT_TRUE(heldBid && *heldBid > 0);
+    const auto loadedBid = model->liveQuote()->callBid;
+    ASSERT_TRUE(loadedBid && *loadedBid > 0);
+    // The broker streams only what its connection holds: wait for the SUBS.
+    ASSERT_TRUE(Testing::waitUntil([&] {
+        const auto keys = schwab.subscribedKeys(QStringLiteral("LEVELONE_OPTIONS"));
+        return keys.contains(*model->subscribedCallSymbol()) && keys.contains(*model->subscribedPutSymbol());
+    }));
 
-    schwab.sendData(QStringLiteral("LEVELONE_OPTIONS"), {Json{{"key", callKey}, {"2", 0.0}, {"3", 2.5}}});
+    schwab.streamLevelOne(QStringLiteral("LEVELONE_OPTIONS"), {Json{{"key", callKey}, {"2", 1.1}, {"3", 2.5}}});
     ASSERT_TRUE(waitForOptionTick(callKey, [](const auto& tick) { return tick.ask == 2.5; }));
     model->applyStreamingSnapshot();
-    EXPECT_EQ(model->liveQuote()->callBid, heldBid);
+    EXPECT_EQ(model->liveQuote()->callBid, 1.1);
     EXPECT_EQ(model->liveQuote()->callAsk, 2.5);
+
+    // The broker sends only the bid, which fell to 0.
+    schwab.streamLevelOne(QStringLiteral("LEVELONE_OPTIONS"), {Json{{"key", callKey}, {"2", 0.0}, {"3", 2.5}}});
+    ASSERT_TRUE(waitForOptionTick(callKey, [](const auto& tick) { return tick.bid == 0.0; }));
+    model->applyStreamingSnapshot();
+    EXPECT_EQ(model->liveQuote()->callBid, 0.0);
+    EXPECT_EQ(model->liveQuote()->callAsk, 2.5);
+}
+
+// While a leg does not stream, the quote says how old its prices are.
+TEST_F(StraddleViewModelTest, AQuoteThatStopsStreamingSaysItsTime) {
+    loadQuote();
+    const auto callKey = model->subscribedCallSymbol()->toStdString();
+    const auto putKey = model->subscribedPutSymbol()->toStdString();
+    EXPECT_EQ(model->quoteAgeText(), QStringLiteral("Quotes not streaming"));
+    // The broker streams only what its connection holds: wait for the SUBS.
+    ASSERT_TRUE(Testing::waitUntil([&] {
+        const auto keys = schwab.subscribedKeys(QStringLiteral("LEVELONE_OPTIONS"));
+        return keys.contains(*model->subscribedCallSymbol()) && keys.contains(*model->subscribedPutSymbol());
+    }));
+
+    const auto first = clock.now();
+    schwab.streamLevelOne(QStringLiteral("LEVELONE_OPTIONS"),
+                          {Json{{"key", callKey}, {"2", 1.1}, {"3", 1.2}}, Json{{"key", putKey}, {"2", 2.1}, {"3", 2.2}}});
+    ASSERT_TRUE(waitForOptionTick(putKey, [](const auto& tick) { return tick.ask == 2.2; }));
+    ASSERT_TRUE(waitForOptionTick(callKey, [](const auto& tick) { return tick.ask == 1.2; }));
+    EXPECT_TRUE(model->quoteAgeText().isEmpty());
+    clock.advance(3s);
+    schwab.streamLevelOne(QStringLiteral("LEVELONE_OPTIONS"), {Json{{"key", putKey}, {"2", 2.0}, {"3", 2.2}}});
+    ASSERT_TRUE(waitForOptionTick(putKey, [](const auto& tick) { return tick.bid == 2.0; }));
+
+    // The connection is cut and every login after it is refused.
+    schwab.loginCodes = std::deque<int>(20, 3);
+    schwab.dropStreamerConnections();
+    ASSERT_TRUE(Testing::waitUntil([&] { return !streaming->isStreaming(QString::fromStdString(putKey)); }));
+    EXPECT_EQ(model->quoteAgeText(), QStringLiteral("Quotes ") + Corvak::quoteAsOfText(first + 3s));
 }
 
 TEST_F(StraddleViewModelTest, OnlyTheQuotesOwnSymbolMovesTheUnderlyingPrice) {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 
 namespace {
 
@@ -166,6 +167,49 @@ TEST(OptionPickerEngineTests, RanksHighestFirstKeepsThreeAlternatesAndBreaksTies
     const auto tied = pick(chain({ticks[0], twin}));
     EXPECT_EQ(tied.best.symbol, "B-TWIN");
     EXPECT_EQ(tied.alternates.at(0).symbol, "C0");
+}
+
+// Contracts that score alike (the same whole points, as the screens show
+// them) are ranked by a stated rule, so a pick holds from one scoring to the
+// next and a frozen quote never wins a tie against a streaming one.
+TEST(OptionPickerEngineTests, TiesAtTheShownPointsGoToTheStreamingQuoteThenToTheHeldPick) {
+    // A sits a hair nearer the target delta than B: a higher exact score, the same points.
+    const auto a = tick("A", 1.00, 1.02, 200, 0, 450, 2, 0.525);
+    const auto b = tick("B", 1.00, 1.02, 200, 0, 450, 2, 0.5255);
+    // W is a whole point or more behind both.
+    const auto w = tick("W", 1.00, 1.02, 200, 0, 450, 2, 0.60);
+    const auto snapshot = chain({a, b, w});
+    const auto points = [&](const LevelOneOptionTick& t) {
+        return std::round(pick(chain({t})).scoreBreakdown->total * 100);
+    };
+    ASSERT_GT(pick(chain({a})).scoreBreakdown->total, pick(chain({b})).scoreBreakdown->total);
+    ASSERT_EQ(points(a), points(b));
+    ASSERT_LT(points(w), points(a));
+
+    const auto streamingOnly = [](std::set<std::string> live) {
+        return [live](const std::string& symbol) { return live.contains(symbol); };
+    };
+    const struct {
+        const char* name;
+        PickTieBreak tieBreak;
+        std::string best;
+        std::string second;
+    } cases[] = {
+        {"without a rule's inputs the exact score decides", {}, "A", "B"},
+        {"a streaming quote wins the tie over a frozen one", {streamingOnly({"B", "W"}), std::nullopt}, "B", "A"},
+        {"both streaming, the held pick holds", {streamingOnly({"A", "B"}), "B"}, "B", "A"},
+        {"the held pick holds without a streams test", {{}, "B"}, "B", "A"},
+        {"a frozen held pick loses to a streaming one", {streamingOnly({"B"}), "A"}, "B", "A"},
+        {"a tie-break never lifts a lower score", {streamingOnly({"W"}), "W"}, "A", "B"},
+    };
+    for (const auto& c : cases) {
+        const auto recommendation = OptionPickerEngine().recommend(
+            PutCallSide::call, RiskProfile::safe, wednesdayNoon, snapshot, StrategyConfig::defaultMVP(), std::nullopt,
+            c.tieBreak);
+        EXPECT_EQ(recommendation.best.symbol, c.best) << c.name;
+        ASSERT_FALSE(recommendation.alternates.empty()) << c.name;
+        EXPECT_EQ(recommendation.alternates[0].symbol, c.second) << c.name;
+    }
 }
 
 TEST(OptionPickerEngineTests, ConstraintsNarrowThePreferredExpiriesOrStandInForThem) {

@@ -4,6 +4,8 @@
 // stream ends.
 #include "LiveSimMarketDataStreamFixture.h"
 
+#include "Corvak/Schwab/QuoteAgeText.h"
+
 namespace {
 
 using namespace LiveStreamTesting;
@@ -50,6 +52,31 @@ TEST_F(LiveStreamTest, TheStreamedQuoteMovesTheCurrentBarAndOpensTheNextOne) {
     yielded = take();
     ASSERT_EQ(yielded.size(), 1u);
     EXPECT_EQ(lastCandle(yielded[0]), bar("2024-06-14T16:01:00Z", 100.4, 100.4, 99.8, 100.1, 0));
+}
+
+// A cut connection that does not come back leaves the last tick held: the
+// bars pause instead of opening minutes at that price, and say why.
+TEST_F(LiveStreamTest, BarsPauseWhileTheQuoteIsNotStreamingAndSayWhy) {
+    start();
+    take();
+    EXPECT_TRUE(feed->quotePause().isEmpty());
+    const auto quoted = clock.now();
+    sendQuote(Json{{"key", "SPY"}, {"1", 100.9}, {"2", 101.1}, {"3", 101.0}});
+    nextCycle();
+    ASSERT_EQ(take().size(), 1u);
+    EXPECT_TRUE(feed->quotePause().isEmpty());
+
+    schwab.loginCodes = std::deque<int>(20, 3);
+    schwab.dropStreamerConnections();
+    ASSERT_TRUE(Testing::waitUntil([&] { return !streaming->isStreaming(QStringLiteral("SPY")); }));
+    // Through 16:01:15: no new minute opens at the held price.
+    for (int cycle = 0; cycle < 4; ++cycle) {
+        nextCycle();
+        EXPECT_TRUE(take().empty()) << "cycle " << cycle;
+    }
+    EXPECT_NE(streaming->state().kind, Corvak::StreamerConnectionState::Kind::connected);
+    EXPECT_EQ(feed->quotePause(),
+              QStringLiteral("Bars paused: SPY is not streaming (last quote ") + Corvak::quoteAsOfText(quoted) + ")");
 }
 
 TEST_F(LiveStreamTest, TicksOfAnotherSymbolNeverMoveTheBars) {
