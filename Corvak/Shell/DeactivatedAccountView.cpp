@@ -1,5 +1,6 @@
 #include "Corvak/Shell/DeactivatedAccountView.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -8,10 +9,18 @@ namespace Corvak {
 
 DeactivatedAccountView::DeactivatedAccountView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("deactivatedAccount"));
+    // The column takes the width it may (at most 480 points) rather than an
+    // alignment's narrowest, so its wrapped lines get the height they need.
     auto* outer = new QVBoxLayout(this);
-    outer->addStretch();
+    outer->addStretch(1);
+    auto* row = new QHBoxLayout;
+    outer->addLayout(row);
+    outer->addStretch(2);
     auto* column = new QWidget(this);
     column->setMaximumWidth(480);
+    row->addStretch(1);
+    row->addWidget(column, 10);
+    row->addStretch(1);
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(24, 24, 24, 24);
     layout->setSpacing(16);
@@ -38,8 +47,6 @@ DeactivatedAccountView::DeactivatedAccountView(QWidget* parent) : QWidget(parent
     connect(back, &QPushButton::clicked, this, &DeactivatedAccountView::backToSignIn);
     layout->addWidget(back, 0, Qt::AlignHCenter);
 
-    outer->addWidget(column, 0, Qt::AlignHCenter);
-    outer->addStretch(2);
 }
 
 } // namespace Corvak
