@@ -191,6 +191,7 @@ void SignInGateView::showDeactivatedPage() {
             if (m_deactivated) {
                 m_stack->removeWidget(m_deactivated);
                 m_deactivated->deleteLater();
+                m_deactivated = nullptr;
             }
             showContent();
         });
@@ -261,6 +262,7 @@ void SignInGateView::showContent() {
         if (m_deactivated) {
             m_stack->removeWidget(m_deactivated);
             m_deactivated->deleteLater();
+            m_deactivated = nullptr;
         }
         if (!m_windowRoot) {
             m_windowRoot = new WindowRoot(&m_access, m_windowID, m_openWhatsNew, this);

@@ -1,9 +1,13 @@
 // The back end's schema and row policies (docs/backend/schema.sql) loaded
 // into a private PostgreSQL with the hosted back end's roles emulated
 // (supabase-prelude.sql) and a few people (people.sql), then tried as each
-// kind of caller: every escalation must be refused, and every path the app
-// takes must still work. Each attempt runs in a transaction that is rolled
-// back, so the attempts do not see each other.
+// kind of caller (deactivated accounts of each kind among them): every
+// escalation must be refused, and every path the app takes must still work.
+// Besides the rows, the catalogue is read for what row security does not
+// cover: privileges the request roles must not hold, and tables or commands
+// whose policies forget to ask whether the account is active. Each attempt
+// runs in a transaction that is rolled back, so the attempts do not see each
+// other.
 #include "PolicySession.h"
 #include "PostgresCluster.h"
 
