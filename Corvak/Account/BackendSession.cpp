@@ -137,6 +137,13 @@ BackendFactory::Result BackendSession::make(const AppConfiguration& configuratio
         }
         co_return co_await weak->isSuperAdmin(userID);
     };
+    services.isDeactivated = [weak](QUuid userID) -> QCoro::Task<bool> {
+        if (!weak) {
+            co_return false;
+        }
+        const auto answer = co_await weak->profileService().fetchIsDeactivated(userID);
+        co_return answer && *answer;
+    };
     services.profileProvider = self.m_provider;
     // The research tables are read on the session's own client, so they are
     // read as the signed-in user.

@@ -21,6 +21,9 @@
 //   gates screens only; the back end enforces every write. The developer
 //   page's user screens (User Roles, Page Management) are listed only while
 //   the admin console is granted on that verdict.
+// - Whether the back end has deactivated an account is the profile row's
+//   "is_active" (the profile service's separate read); a failed read counts
+//   as "not deactivated", and so does a table without the column.
 // - errorText() is the last sign-in failure's sentence (cleared by the next
 //   attempt), else the session owner's own (a failed callback).
 // Main thread.

@@ -12,6 +12,12 @@
 //   the user id and cancelled when the id changes (optional);
 // - isSuperAdmin: the back end's verdict for a user; an error counts as "no"
 //   (optional: without it every user counts as not a super administrator);
+// - isDeactivated: whether the back end has deactivated the user's account;
+//   the sign-in gate waits for it before it opens the window, and signs a
+//   deactivated user out with a sentence that says so. A failed check counts
+//   as "not deactivated": the back end refuses such an account everything
+//   anyway, and a user without network keeps the window (optional: without
+//   it no account counts as deactivated);
 // - handOver: the session hand-over steps, run in order after every session
 //   change with the signed-in user's id or none (the broker services' client
 //   and user updates);
@@ -68,6 +74,7 @@ struct BackendServices {
     std::shared_ptr<SessionOwner> session;
     UserStep loadProfile;
     std::function<QCoro::Task<bool>(QUuid userID)> isSuperAdmin;
+    std::function<QCoro::Task<bool>(QUuid userID)> isDeactivated;
     QList<UserStep> handOver;
     std::shared_ptr<SharedInterfaces::ProfileDataProvider> profileProvider;
     std::function<void(QMenuBar& menuBar, QMenu& applicationMenu, QAction* afterAbout, std::function<void()> openSettings)>

@@ -2,6 +2,7 @@
 
 #include "Corvak/Account/BackendSession.h"
 #include "Corvak/Shell/CorvakApp.h"
+#include "Corvak/Shell/DeactivatedAccountView.h"
 #include "Corvak/Shell/WindowRoot.h"
 #include "PeloxAuthChrome/OfflineStatusBanner.h"
 #include "PeloxAuthChrome/OfflineUnauthenticatedView.h"
@@ -26,7 +27,18 @@ SignInGateView::SignInGateView(CorvakApp& app, QString windowID, std::function<v
     : QWidget(parent), m_app(app), m_session(*app.backend()->session), m_windowID(std::move(windowID)),
       m_openWhatsNew(std::move(openWhatsNew)),
       m_access([this] { return m_app.adminAccess().access(m_session.currentUserID()); }),
-      m_adminCheck(app.adminAccess(), app.backend()->isSuperAdmin), m_profile(app.backend()->loadProfile) {
+      m_adminCheck(app.adminAccess(), app.backend()->isSuperAdmin), m_profile(app.backend()->loadProfile),
+      m_checksAccounts(static_cast<bool>(app.backend()->isDeactivated)),
+      m_accountCheck([self = QPointer(this), check = app.backend()->isDeactivated](
+                         std::optional<QUuid> userID, Concurrency::CancellationToken token) -> QCoro::Task<> {
+          if (!userID || !check) {
+              co_return;
+          }
+          const bool deactivated = co_await check(*userID);
+          if (!token.isCancelled() && self) {
+              self->accountChecked(*userID, deactivated);
+          }
+      }) {
     setObjectName(QStringLiteral("signInGate"));
     m_stack = new QStackedLayout(this);
 
@@ -148,12 +160,59 @@ void SignInGateView::buildMinimalForm() {
     updateButton();
 }
 
+bool SignInGateView::accountCleared() const {
+    if (!m_checksAccounts) {
+        return true;
+    }
+    const auto userID = m_session.currentUserID();
+    return userID && m_account && m_account->userID == *userID && !m_account->deactivated;
+}
+
+void SignInGateView::accountChecked(QUuid userID, bool deactivated) {
+    m_account = AccountAnswer{userID, deactivated};
+    if (deactivated && m_session.currentUserID() == userID) {
+        m_tellDeactivated = true;
+        m_session.signOut();
+    }
+    sessionChanged();
+}
+
+void SignInGateView::showDeactivatedPage() {
+    // The sign-in screens that led here are spent ("Welcome back!"); the way
+    // back builds them afresh.
+    if (m_portal) {
+        m_portal->deleteLater();
+        m_portal = nullptr;
+    }
+    if (!m_deactivated) {
+        auto* page = new DeactivatedAccountView(this);
+        connect(page, &DeactivatedAccountView::backToSignIn, this, [this] {
+            m_tellDeactivated = false;
+            if (m_deactivated) {
+                m_stack->removeWidget(m_deactivated);
+                m_deactivated->deleteLater();
+                m_deactivated = nullptr;
+            }
+            showContent();
+        });
+        m_deactivated = page;
+        m_stack->addWidget(page);
+    }
+    m_stack->setCurrentWidget(m_deactivated);
+}
+
 void SignInGateView::sessionChanged() {
     m_access.refresh();
     const auto userID = m_session.currentUserID();
     m_adminCheck.setUser(userID);
     m_profile.setUser(userID);
-    const SessionHandOver::Key key{m_session.isAuthenticated() && !m_session.isLoading(), userID};
+    // Every signed-in user is checked anew, so an account activated again
+    // opens the window at its next sign-in.
+    if (!m_session.isAuthenticated() || !userID) {
+        m_account.reset();
+    }
+    m_accountCheck.setUser(m_session.isAuthenticated() ? userID : std::nullopt);
+    const SessionHandOver::Key key{m_session.isAuthenticated() && !m_session.isLoading() && accountCleared(), userID};
     if (key != m_lastKey) {
         m_lastKey = key;
         m_app.sessionHandOver().handleSessionChange(key);
@@ -168,7 +227,7 @@ void SignInGateView::showContent() {
     const bool offline = m_reachability && !m_reachability->isOnline();
     if (m_offlineBanner) {
         m_offlineBanner->setVisible(offline && !m_session.isLoading() && m_session.isAuthenticated() &&
-                                    !(m_auth && m_auth->isPasswordRecovery()));
+                                    accountCleared() && !(m_auth && m_auth->isPasswordRecovery()));
         placeOfflineBanner();
     }
     if (m_session.isLoading()) {
@@ -188,7 +247,23 @@ void SignInGateView::showContent() {
         m_stack->removeWidget(m_recovery);
         m_recovery->deleteLater();
     }
+    if (m_session.isAuthenticated() && m_session.currentUserID() && !accountCleared()) {
+        // Until the back end answers, nothing of the window shows; a
+        // deactivated account waits here for its sign-out.
+        if (m_account && m_account->userID == *m_session.currentUserID() && m_account->deactivated) {
+            showDeactivatedPage();
+        } else {
+            m_stack->setCurrentWidget(m_loading);
+        }
+        return;
+    }
     if (m_session.isAuthenticated() && m_session.currentUserID()) {
+        m_tellDeactivated = false;
+        if (m_deactivated) {
+            m_stack->removeWidget(m_deactivated);
+            m_deactivated->deleteLater();
+            m_deactivated = nullptr;
+        }
         if (!m_windowRoot) {
             m_windowRoot = new WindowRoot(&m_access, m_windowID, m_openWhatsNew, this);
             m_stack->addWidget(m_windowRoot);
@@ -204,6 +279,10 @@ void SignInGateView::showContent() {
     if (m_windowRoot) {
         m_stack->removeWidget(m_windowRoot);
         delete m_windowRoot; // resets the window's feature state
+    }
+    if (m_tellDeactivated) {
+        showDeactivatedPage();
+        return;
     }
     if (offline) {
         if (!m_offline || m_stack->currentWidget() != m_offline) {

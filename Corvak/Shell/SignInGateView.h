@@ -10,6 +10,12 @@
 // session owner the form is the sign-in portal (sign-in, sign-up, forgot
 // password) and a followed reset link shows the set-new-password screen.
 //
+// When the back end can say so, a signed-in user's account is first checked
+// for deactivation: the gate shows its progress indicator until the answer
+// comes, opens the window (and hands the session over) only for an account
+// that is not deactivated, and for a deactivated one signs the user out and
+// shows a page that says why, until the user goes back to the sign-in screens.
+//
 // With that session owner the gate also follows the shared network monitor:
 // a signed-out user without network sees the offline screen (its "Check
 // Connection" asks the monitor again), and a signed-in user keeps the window
@@ -63,6 +69,11 @@ private:
     void sessionChanged();
     void showContent();
     void buildMinimalForm();
+    // The account of the signed-in user is known not to be deactivated (or
+    // the back end cannot say so).
+    bool accountCleared() const;
+    void accountChecked(QUuid userID, bool deactivated);
+    void showDeactivatedPage();
 
     CorvakApp& m_app;
     SessionOwner& m_session;
@@ -71,6 +82,16 @@ private:
     AdminAccessValue m_access;
     AdminAccessRefresher m_adminCheck;
     UserKeyedTask m_profile;
+    bool m_checksAccounts = false;
+    struct AccountAnswer {
+        QUuid userID;
+        bool deactivated = false;
+    };
+    std::optional<AccountAnswer> m_account;
+    UserKeyedTask m_accountCheck;
+    // The deactivated page stays after the sign-out until the user leaves it.
+    bool m_tellDeactivated = false;
+    QPointer<QWidget> m_deactivated;
     std::optional<SessionHandOver::Key> m_lastKey;
 
     QStackedLayout* m_stack;

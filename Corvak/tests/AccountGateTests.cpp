@@ -1,12 +1,14 @@
 // The application with its back-end services against the fake back end: the
 // sign-in gate in front of the window, password sign-in to the main content,
 // the profile and administrator answer of the signed-in user, the Account menu
-// and the Settings account pane, and sign-out back to the gate.
+// and the Settings account pane, sign-out back to the gate, and an account
+// the back end has deactivated, which is told so and never gets the window.
 #include "Corvak/Account/AccountSettingsPane.h"
 #include "Corvak/Account/BackendSession.h"
 #include "Corvak/DebugLog/DebugLogManager.h"
 #include "Corvak/MainWindow.h"
 #include "Corvak/Shell/CorvakApp.h"
+#include "Corvak/Shell/DeactivatedAccountView.h"
 #include "Corvak/Shell/MainWindowContent.h"
 #include "Corvak/Shell/SettingsWindow.h"
 #include "Corvak/Shell/SignInGateView.h"
@@ -36,6 +38,7 @@
 #include <QMenuBar>
 #include <QAbstractButton>
 #include <QPushButton>
+#include <QChildEvent>
 #include <QScopeGuard>
 
 #include <gtest/gtest.h>
@@ -45,6 +48,23 @@ using namespace Corvak;
 namespace {
 
 const Clock::Instant testStart = Clock::fromEpochMilliseconds(1'767'225'600'000);
+
+// Counts the window roots a gate gets to show, however briefly: a window root
+// is polished, and its parent told, before it first appears.
+class WindowRootWatch : public QObject {
+public:
+    explicit WindowRootWatch(QWidget& gate) { gate.installEventFilter(this); }
+    int shown = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::ChildPolished &&
+            qobject_cast<WindowRoot*>(static_cast<QChildEvent*>(event)->child())) {
+            ++shown;
+        }
+        return false;
+    }
+};
 
 class AccountGateTest : public ::testing::Test {
 protected:
@@ -129,6 +149,77 @@ TEST_F(AccountGateTest, ThePasswordSignInOpensTheMainContentAndSignOutReturnsToT
     EXPECT_EQ(gate->access().value(), AdminAccess::denied);
     ASSERT_TRUE(Testing::waitUntil([&] { return !robinhood.userID().has_value(); })) << "sign-out resets Robinhood";
     EXPECT_EQ(robinhood.state(), RobinhoodConnectionState::checking());
+}
+
+TEST_F(AccountGateTest, ADeactivatedAccountIsToldSoAndSignedOutWithoutEverGettingTheWindow) {
+    // What a super administrator's "Deactivate" leaves in the profile row.
+    auto row = fake.rows(QStringLiteral("profiles")).first();
+    const auto setActive = [&](bool active) {
+        row["is_active"] = active;
+        fake.upsertRow(QStringLiteral("profiles"), row, {QStringLiteral("id")});
+    };
+    setActive(false);
+    auto app = std::make_unique<CorvakApp>(options());
+    auto window = std::make_unique<MainWindow>(*app);
+    window->show();
+    auto* gate = window->content().findChild<SignInGateView*>();
+    ASSERT_NE(gate, nullptr);
+    auto watch = std::make_unique<WindowRootWatch>(*gate);
+    const auto visible = [&]<typename T>(T*) -> T* {
+        for (auto* view : gate->findChildren<T*>()) {
+            if (view->isVisible()) {
+                return view;
+            }
+        }
+        return nullptr;
+    };
+    const auto signInView = [&] { return visible(static_cast<PeloxAuth::SignInView*>(nullptr)); };
+    const auto deactivatedPage = [&] { return visible(static_cast<DeactivatedAccountView*>(nullptr)); };
+    const auto signIn = [&] {
+        ASSERT_TRUE(Testing::waitUntil([&] { return signInView() != nullptr; }));
+        ASSERT_FALSE(signInView()->showsSuccess()) << "a fresh sign-in screen";
+        signInView()->findChild<QLineEdit*>(QStringLiteral("auth.email"))->setText(QStringLiteral("ada@example.com"));
+        signInView()->findChild<QLineEdit*>(QStringLiteral("auth.password"))->setText(QStringLiteral("right"));
+        signInView()->findChild<QPushButton*>(QStringLiteral("auth.signIn"))->click();
+    };
+    const auto toldAndSignedOut = [&] {
+        ASSERT_TRUE(Testing::waitUntil([&] { return deactivatedPage() && !app->backend()->session->isAuthenticated(); }))
+            << "the deactivated page, and the session signed out";
+        EXPECT_EQ(deactivatedPage()->findChild<QLabel*>(QStringLiteral("deactivatedAccountTitle"))->text(),
+                  QStringLiteral("This account is deactivated"));
+        EXPECT_TRUE(deactivatedPage()
+                        ->findChild<QLabel*>(QStringLiteral("deactivatedAccountExplanation"))
+                        ->text()
+                        .startsWith(QStringLiteral("An administrator has deactivated this account")));
+        EXPECT_EQ(watch->shown, 0) << "no window root, not even for a moment";
+        EXPECT_EQ(gate->windowRoot(), nullptr);
+        EXPECT_FALSE(app->appState().isAuthenticated());
+        EXPECT_FALSE(app->robinhood()->service().userID().has_value()) << "nothing was handed the deactivated user";
+    };
+
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    ASSERT_NO_FATAL_FAILURE(toldAndSignedOut());
+    EXPECT_EQ(signInView(), nullptr) << "the page stays after the sign-out";
+
+    deactivatedPage()->findChild<QPushButton*>(QStringLiteral("deactivatedAccountBack"))->click();
+    setActive(true);
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    ASSERT_TRUE(Testing::waitUntil([&] { return gate->windowRoot() && gate->windowRoot()->isVisible(); }))
+        << "an account activated again opens the window at its next sign-in";
+    EXPECT_EQ(deactivatedPage(), nullptr);
+
+    // Deactivated while the session stays stored: the next start tells the user.
+    setActive(false);
+    watch.reset();
+    window.reset();
+    app.reset();
+    app = std::make_unique<CorvakApp>(options());
+    window = std::make_unique<MainWindow>(*app);
+    window->show();
+    gate = window->content().findChild<SignInGateView*>();
+    ASSERT_NE(gate, nullptr);
+    watch = std::make_unique<WindowRootWatch>(*gate);
+    ASSERT_NO_FATAL_FAILURE(toldAndSignedOut());
 }
 
 TEST_F(AccountGateTest, AFollowedResetLinkShowsTheSetNewPasswordScreenUntilThePasswordIsSet) {

@@ -6,6 +6,20 @@
 -- auth.users and the storage schema come from it) and runs in one
 -- transaction on an empty database.
 
+-- section: request-role-privileges
+-- The hosted back end grants the request roles every privilege on the tables
+-- and sequences of this schema, and row security covers only the reading and
+-- writing of rows: TRUNCATE empties a table past every policy, TRIGGER lets a
+-- caller attach a function that then runs as whoever writes the table next,
+-- REFERENCES lets a foreign key probe for rows no policy shows, and a
+-- sequence's UPDATE renumbers what the research loop writes. The tables made
+-- from here on give anon and authenticated only select, insert, update and
+-- delete, which the row policies below decide, and no sequence at all (an
+-- identity column draws its numbers without one).
+alter default privileges in schema public revoke all on tables from anon, authenticated;
+alter default privileges in schema public grant select, insert, update, delete on tables to anon, authenticated;
+alter default privileges in schema public revoke all on sequences from anon, authenticated;
+
 -- section: profiles-table
 create table public.profiles (
   id uuid primary key,
@@ -27,18 +41,29 @@ create table public.profiles (
 );
 
 -- section: who-is-an-administrator
+-- A signed-in user is active unless their profile row says is_active false;
+-- one without a row yet (just signed up) is active, so they can write it. A
+-- deactivated account holds no role, and every table's policies ask this too.
+create or replace function public.is_active_user() returns boolean
+language sql stable security definer set search_path = public as $$
+  select auth.uid() is not null
+     and coalesce((select is_active from public.profiles where id = auth.uid()), true)
+$$;
+
 create or replace function public.is_super_admin() returns boolean
 language sql stable security definer set search_path = public as $$
-  select coalesce((select is_super_admin from public.profiles where id = auth.uid()), false)
+  select public.is_active_user()
+     and coalesce((select is_super_admin from public.profiles where id = auth.uid()), false)
 $$;
 
 create or replace function public.is_admin() returns boolean
 language sql stable security definer set search_path = public as $$
-  select coalesce((select is_admin or is_super_admin from public.profiles where id = auth.uid()), false)
+  select public.is_active_user()
+     and coalesce((select is_admin or is_super_admin from public.profiles where id = auth.uid()), false)
 $$;
 
-revoke all on function public.is_super_admin(), public.is_admin() from public;
-grant execute on function public.is_super_admin(), public.is_admin() to authenticated;
+revoke all on function public.is_active_user(), public.is_super_admin(), public.is_admin() from public;
+grant execute on function public.is_active_user(), public.is_super_admin(), public.is_admin() to authenticated;
 
 -- section: profiles-policies
 alter table public.profiles enable row level security;
@@ -64,6 +89,19 @@ create policy "profiles: update own, super admins update any" on public.profiles
 create policy "profiles: super admins delete" on public.profiles
   for delete to authenticated
   using (public.is_super_admin());
+
+-- Restrictive policies hold beside every other: a deactivated account reads
+-- its own row, to learn that it is deactivated, and does nothing else.
+create policy "profiles: a deactivated account reads its own row only" on public.profiles
+  as restrictive for select to authenticated
+  using (id = auth.uid() or public.is_active_user());
+create policy "profiles: active accounts create" on public.profiles
+  as restrictive for insert to authenticated with check (public.is_active_user());
+create policy "profiles: active accounts update" on public.profiles
+  as restrictive for update to authenticated
+  using (public.is_active_user()) with check (public.is_active_user());
+create policy "profiles: active accounts delete" on public.profiles
+  as restrictive for delete to authenticated using (public.is_active_user());
 
 -- section: profiles-keep-roles
 create or replace function public.profiles_keep_roles() returns trigger
@@ -110,6 +148,9 @@ alter table public.google_credentials enable row level security;
 create policy "google credentials: the owner alone" on public.google_credentials
   for all to authenticated
   using (user_id = auth.uid()) with check (user_id = auth.uid());
+create policy "google credentials: active accounts only" on public.google_credentials
+  as restrictive for all to authenticated
+  using (public.is_active_user()) with check (public.is_active_user());
 
 revoke all on public.google_credentials from anon;
 
@@ -161,6 +202,9 @@ create policy "permissions: signed-in users read" on public.permissions
 create policy "permissions: super admins write" on public.permissions
   for all to authenticated
   using (public.is_super_admin()) with check (public.is_super_admin());
+create policy "permissions: active accounts only" on public.permissions
+  as restrictive for all to authenticated
+  using (public.is_active_user()) with check (public.is_active_user());
 
 alter table public.user_permission_overrides enable row level security;
 create policy "overrides: read own, super admins read all" on public.user_permission_overrides
@@ -169,6 +213,9 @@ create policy "overrides: read own, super admins read all" on public.user_permis
 create policy "overrides: super admins write" on public.user_permission_overrides
   for all to authenticated
   using (public.is_super_admin()) with check (public.is_super_admin());
+create policy "overrides: active accounts only" on public.user_permission_overrides
+  as restrictive for all to authenticated
+  using (public.is_active_user()) with check (public.is_active_user());
 
 alter table public.feature_flags enable row level security;
 create policy "flags: signed-in users read" on public.feature_flags
@@ -176,10 +223,16 @@ create policy "flags: signed-in users read" on public.feature_flags
 create policy "flags: super admins switch" on public.feature_flags
   for update to authenticated
   using (public.is_super_admin()) with check (public.is_super_admin());
+create policy "flags: active accounts only" on public.feature_flags
+  as restrictive for all to authenticated
+  using (public.is_active_user()) with check (public.is_active_user());
 
 alter table public.role_type_lookup enable row level security;
 create policy "role types: signed-in users read" on public.role_type_lookup
   for select to authenticated using (true);
+create policy "role types: active accounts only" on public.role_type_lookup
+  as restrictive for all to authenticated
+  using (public.is_active_user()) with check (public.is_active_user());
 
 -- section: logs-and-research-tables
 create table public.system_logs (
@@ -205,22 +258,40 @@ create table public.autoresearch_trades (
 alter table public.system_logs enable row level security;
 create policy "logs: super admins read" on public.system_logs
   for select to authenticated using (public.is_super_admin());
+create policy "logs: active accounts only" on public.system_logs
+  as restrictive for all to authenticated
+  using (public.is_active_user()) with check (public.is_active_user());
 
 alter table public.autoresearch_program enable row level security;
 create policy "research: super admins read" on public.autoresearch_program
   for select to authenticated using (public.is_super_admin());
+create policy "research: active accounts only" on public.autoresearch_program
+  as restrictive for all to authenticated
+  using (public.is_active_user()) with check (public.is_active_user());
 alter table public.autoresearch_nights enable row level security;
 create policy "research: super admins read" on public.autoresearch_nights
   for select to authenticated using (public.is_super_admin());
+create policy "research: active accounts only" on public.autoresearch_nights
+  as restrictive for all to authenticated
+  using (public.is_active_user()) with check (public.is_active_user());
 alter table public.autoresearch_attempts enable row level security;
 create policy "research: super admins read" on public.autoresearch_attempts
   for select to authenticated using (public.is_super_admin());
+create policy "research: active accounts only" on public.autoresearch_attempts
+  as restrictive for all to authenticated
+  using (public.is_active_user()) with check (public.is_active_user());
 alter table public.autoresearch_candidates enable row level security;
 create policy "research: super admins read" on public.autoresearch_candidates
   for select to authenticated using (public.is_super_admin());
+create policy "research: active accounts only" on public.autoresearch_candidates
+  as restrictive for all to authenticated
+  using (public.is_active_user()) with check (public.is_active_user());
 alter table public.autoresearch_trades enable row level security;
 create policy "research: super admins read" on public.autoresearch_trades
   for select to authenticated using (public.is_super_admin());
+create policy "research: active accounts only" on public.autoresearch_trades
+  as restrictive for all to authenticated
+  using (public.is_active_user()) with check (public.is_active_user());
 
 -- section: beta-testing-tables
 create table public.qa_test_results (
@@ -284,6 +355,9 @@ create policy "runs: tester writes own" on public.qa_test_results
 create policy "runs: tester updates own" on public.qa_test_results
   for update to authenticated
   using (tester_id = auth.uid()) with check (tester_id = auth.uid());
+create policy "runs: active accounts only" on public.qa_test_results
+  as restrictive for all to authenticated
+  using (public.is_active_user()) with check (public.is_active_user());
 
 -- An item belongs to the tester of its run; reviewed items stay for the record.
 create or replace function public.qa_is_own_run(run uuid) returns boolean
@@ -306,6 +380,9 @@ create policy "items: admins, or the tester before a review, delete" on public.q
   for delete to authenticated
   using (public.is_admin() or (public.qa_is_own_run(test_result_id)
     and admin_response is null and admin_responded_at is null and not is_flagged and not is_resolved));
+create policy "items: active accounts only" on public.qa_test_item_results
+  as restrictive for all to authenticated
+  using (public.is_active_user()) with check (public.is_active_user());
 
 alter table public.qa_messages enable row level security;
 create policy "messages: participants read" on public.qa_messages
@@ -323,6 +400,9 @@ create policy "messages: participants mark read" on public.qa_messages
   using (public.is_admin() or exists (
     select 1 from public.qa_test_item_results i
     where i.id = item_result_id and public.qa_is_own_run(i.test_result_id)));
+create policy "messages: active accounts only" on public.qa_messages
+  as restrictive for all to authenticated
+  using (public.is_active_user()) with check (public.is_active_user());
 
 -- section: beta-testing-review-trigger
 create or replace function public.qa_items_keep_review() returns trigger
@@ -335,12 +415,18 @@ begin
     new.admin_response := null; new.admin_responded_at := null; new.admin_responded_by := null;
     new.is_flagged := false; new.flagged_reason := null; new.flagged_at := null; new.flagged_by := null;
     new.is_resolved := false; new.resolved_at := null; new.resolved_by := null;
-  else
-    new.admin_response := old.admin_response; new.admin_responded_at := old.admin_responded_at;
-    new.admin_responded_by := old.admin_responded_by; new.is_flagged := old.is_flagged;
-    new.flagged_reason := old.flagged_reason; new.flagged_at := old.flagged_at; new.flagged_by := old.flagged_by;
-    new.is_resolved := old.is_resolved; new.resolved_at := old.resolved_at; new.resolved_by := old.resolved_by;
+    return new;
   end if;
+  -- A reviewed item stays as the reviewer saw it. The tester's update, an
+  -- upsert's included, is skipped rather than refused, so the app's sync
+  -- counts the row as delivered instead of sending it again on every pass.
+  if old.admin_response is not null or old.admin_responded_at is not null or old.is_flagged or old.is_resolved then
+    return null;
+  end if;
+  new.admin_response := old.admin_response; new.admin_responded_at := old.admin_responded_at;
+  new.admin_responded_by := old.admin_responded_by; new.is_flagged := old.is_flagged;
+  new.flagged_reason := old.flagged_reason; new.flagged_at := old.flagged_at; new.flagged_by := old.flagged_by;
+  new.is_resolved := old.is_resolved; new.resolved_at := old.resolved_at; new.resolved_by := old.resolved_by;
   return new;
 end $$;
 
@@ -391,6 +477,10 @@ create policy "qa media: uploader and admins read" on storage.objects
   for select to authenticated
   using (bucket_id = 'qa-testing'
          and (lower((storage.foldername(name))[1]) = lower(auth.uid()::text) or public.is_admin()));
+
+create policy "storage: active accounts only" on storage.objects
+  as restrictive for all to authenticated
+  using (public.is_active_user()) with check (public.is_active_user());
 
 -- section: realtime
 alter publication supabase_realtime add table

@@ -182,6 +182,35 @@ QCoro::Task<> ProfileService::loadProfile(QUuid userId) {
     setLoading(false);
 }
 
+QCoro::Task<Outcome<bool>> ProfileService::fetchIsDeactivated(QUuid userId) {
+    auto client = m_client;
+    if (!client) {
+        co_return tl::unexpected(Error(AuthError::invalidConfiguration));
+    }
+    // A list read, not a single object: no row is an answer here, not a failure.
+    auto answer = co_await client->from(m_tableName)
+                      .select(QStringLiteral("is_active"))
+                      .eq(QStringLiteral("id"), canonical(userId))
+                      .execute();
+    if (!answer) {
+        const Error error(answer.error());
+        const auto* backend = error.backend();
+        // A profile table without the column (42703) keeps no deactivations.
+        const bool noColumn = backend && backend->kind == Backend::BackendError::Kind::postgrest &&
+                              backend->code == QStringLiteral("42703");
+        if (noColumn || isMissingProfileError(error)) {
+            co_return false;
+        }
+        co_return tl::unexpected(error);
+    }
+    if (!answer->data.is_array() || answer->data.empty()) {
+        co_return false;
+    }
+    const auto& row = answer->data.front();
+    const auto flag = row.is_object() ? row.find("is_active") : row.end();
+    co_return row.is_object() && flag != row.end() && flag->is_boolean() && !flag->get<bool>();
+}
+
 QString ProfileService::imageContentType(const QByteArray& bytes) {
     if (bytes.size() < 4) {
         return QStringLiteral("application/octet-stream");

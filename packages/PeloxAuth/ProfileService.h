@@ -13,6 +13,10 @@
 // answers, or after it failed) has both flags off until the back end's row
 // arrives.
 //
+// A separate read asks whether the back end has deactivated the account: the
+// row's "is_active" false says so; a row without the flag, or no row at all (a
+// user who has just signed up), does not.
+//
 // Loads: a second load for the user already being loaded returns at once; a
 // load for another user starts at once (showing that user's cached copy, or
 // no profile, never the previous user's), and whatever arrives for a user who
@@ -52,6 +56,9 @@ public:
     const std::optional<Error>& error() const { return m_error; }
 
     QCoro::Task<> loadProfile(QUuid userId);
+    // Whether the user's row has "is_active" false; the back end's failure
+    // otherwise. A table without the column, or without the row, answers false.
+    QCoro::Task<Outcome<bool>> fetchIsDeactivated(QUuid userId);
     void clearProfile();
     // Publishes with the cache and notification effects.
     void setProfile(std::optional<SupabaseUserProfile> profile);

@@ -1,9 +1,13 @@
 // The back end's schema and row policies (docs/backend/schema.sql) loaded
 // into a private PostgreSQL with the hosted back end's roles emulated
 // (supabase-prelude.sql) and a few people (people.sql), then tried as each
-// kind of caller: every escalation must be refused, and every path the app
-// takes must still work. Each attempt runs in a transaction that is rolled
-// back, so the attempts do not see each other.
+// kind of caller (deactivated accounts of each kind among them): every
+// escalation must be refused, and every path the app takes must still work.
+// Besides the rows, the catalogue is read for what row security does not
+// cover: privileges the request roles must not hold, and tables or commands
+// whose policies forget to ask whether the account is active. Each attempt
+// runs in a transaction that is rolled back, so the attempts do not see each
+// other.
 #include "PolicySession.h"
 #include "PostgresCluster.h"
 
@@ -20,7 +24,7 @@
 namespace BackendPolicies {
 namespace {
 
-enum class Caller { anon, ada, bob, sue, nia };
+enum class Caller { anon, ada, bob, sue, nia, cal, dot, eve };
 
 const char* callerName(Caller caller) {
     switch (caller) {
@@ -29,9 +33,24 @@ const char* callerName(Caller caller) {
     case Caller::bob: return "Bob (administrator)";
     case Caller::sue: return "Sue (super administrator)";
     case Caller::nia: return "Nia (signed up, no profile)";
+    case Caller::cal: return "Cal (deactivated plain user)";
+    case Caller::dot: return "Dot (deactivated administrator)";
+    case Caller::eve: return "Eve (deactivated super administrator)";
     }
     return "";
 }
+
+// The accounts a super administrator has deactivated, one of each kind.
+const std::vector<Caller> deactivated{Caller::cal, Caller::dot, Caller::eve};
+
+// `callers` and the deactivated accounts.
+std::vector<Caller> andDeactivated(std::vector<Caller> callers) {
+    callers.insert(callers.end(), deactivated.begin(), deactivated.end());
+    return callers;
+}
+
+const std::vector<Caller> everyone{Caller::anon, Caller::ada, Caller::bob, Caller::sue,
+                                   Caller::nia,  Caller::cal, Caller::dot, Caller::eve};
 
 // The ids of people.sql, written into a statement as {name}; {name-folder}
 // is the id as a storage folder name (lower case, unquoted).
@@ -39,22 +58,30 @@ const std::map<std::string, std::string>& ids() {
     static const std::map<std::string, std::string> map{
         {"ada", "0000000a-0000-4000-8000-000000000000"}, {"bob", "0000000b-0000-4000-8000-000000000000"},
         {"sue", "0000000c-0000-4000-8000-000000000000"}, {"nia", "0000000d-0000-4000-8000-000000000000"},
+        {"cal", "0000001a-0000-4000-8000-000000000000"}, {"dot", "0000001b-0000-4000-8000-000000000000"},
+        {"eve", "0000001c-0000-4000-8000-000000000000"},
         {"ada-run", "000000e1-0000-4000-8000-000000000000"}, {"bob-run", "000000e2-0000-4000-8000-000000000000"},
+        {"cal-run", "000000e3-0000-4000-8000-000000000000"},
         {"ada-open-item", "000000f1-0000-4000-8000-000000000000"},
         {"ada-reviewed-item", "000000f2-0000-4000-8000-000000000000"},
-        {"bob-item", "000000f3-0000-4000-8000-000000000000"},
-        {"bob-message", "000000d1-0000-4000-8000-000000000000"}};
+        {"ada-flagged-item", "000000f4-0000-4000-8000-000000000000"},
+        {"ada-resolved-item", "000000f5-0000-4000-8000-000000000000"},
+        {"bob-item", "000000f3-0000-4000-8000-000000000000"}, {"cal-item", "000000f6-0000-4000-8000-000000000000"},
+        {"bob-message", "000000d1-0000-4000-8000-000000000000"},
+        {"cal-message", "000000d2-0000-4000-8000-000000000000"}};
     return map;
+}
+
+void replaceAll(std::string& text, const std::string& key, const std::string& value) {
+    for (auto at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size())) {
+        text.replace(at, key.size(), value);
+    }
 }
 
 std::string withIds(std::string sql) {
     for (const auto& [name, id] : ids()) {
-        for (const auto& [key, value] : {std::pair{"{" + name + "}", "'" + id + "'::uuid"},
-                                         std::pair{"{" + name + "-folder}", id}}) {
-            for (auto at = sql.find(key); at != std::string::npos; at = sql.find(key, at + value.size())) {
-                sql.replace(at, key.size(), value);
-            }
-        }
+        replaceAll(sql, "{" + name + "}", "'" + id + "'::uuid");
+        replaceAll(sql, "{" + name + "-folder}", id);
     }
     return sql;
 }
@@ -67,17 +94,19 @@ std::string idName(Caller caller) {
     case Caller::bob: return "bob";
     case Caller::sue: return "sue";
     case Caller::nia: return "nia";
+    case Caller::cal: return "cal";
+    case Caller::dot: return "dot";
+    case Caller::eve: return "eve";
     }
     return "";
 }
 
-// withIds(), with {self} standing for the caller's own id (null for anon).
+// withIds(), with {self} standing for the caller's own id (null for anon) and
+// {self-folder} for their storage folder ("anon" for anon).
 std::string withIds(std::string sql, Caller caller) {
     const auto name = idName(caller);
-    const std::string self = name.empty() ? "null::uuid" : "{" + name + "}";
-    for (auto at = sql.find("{self}"); at != std::string::npos; at = sql.find("{self}", at + self.size())) {
-        sql.replace(at, 6, self);
-    }
+    replaceAll(sql, "{self}", name.empty() ? "null::uuid" : "{" + name + "}");
+    replaceAll(sql, "{self-folder}", name.empty() ? "anon" : "{" + name + "-folder}");
     return withIds(std::move(sql));
 }
 
@@ -95,19 +124,19 @@ std::string claims(Caller caller) {
 // same transaction) that query decides; without it, the escalation took hold
 // when the statement ran and its first value is true.
 struct Escalation {
-    const char* what;
+    std::string what;
     Caller caller;
-    const char* statement;
-    const char* tookHold = nullptr;
+    std::string statement;
+    std::string tookHold = {};
 };
 
 // One escalation tried by each of `callers`; {self} in either statement is
 // the caller's own id.
-std::vector<Escalation> asEach(std::initializer_list<Caller> callers, const char* what, const char* statement,
-                               const char* tookHold) {
+std::vector<Escalation> asEach(const std::vector<Caller>& callers, const std::string& what,
+                               const std::string& statement, const char* tookHold) {
     std::vector<Escalation> out;
     for (const auto caller : callers) {
-        out.push_back({what, caller, statement, tookHold});
+        out.push_back({what, caller, statement, tookHold ? tookHold : ""});
     }
     return out;
 }
@@ -116,11 +145,32 @@ std::vector<Escalation> asEach(std::initializer_list<Caller> callers, const char
 // rows, its first value must be true, or when it is a plain command, it must
 // change a row; `then`, when given, must be true afterwards.
 struct Allowed {
-    const char* what;
+    std::string what;
     Caller caller;
-    const char* statement;
-    const char* then = nullptr;
+    std::string statement;
+    std::string then = {};
 };
+
+// The first value of a query run as the database owner, outside any attempt.
+std::string ownerValue(PolicySession& db, const std::string& sql) {
+    const auto answer = db.exec(sql);
+    EXPECT_TRUE(answer.ok) << sql << ": " << answer.error;
+    return answer.first.value_or("");
+}
+
+std::vector<std::string> splitList(const std::string& text) {
+    std::vector<std::string> out;
+    std::string::size_type start = 0;
+    while (start < text.size()) {
+        const auto comma = text.find(',', start);
+        out.push_back(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        if (comma == std::string::npos) {
+            break;
+        }
+        start = comma + 1;
+    }
+    return out;
+}
 
 class BackendPolicyTest : public ::testing::Test {
 protected:
@@ -183,7 +233,7 @@ protected:
 
     // Runs `statement` as `caller` and `afterwards` as the owner, in a
     // transaction that is rolled back.
-    static Outcome attempt(Caller caller, const char* statement, const char* afterwards) {
+    static Outcome attempt(Caller caller, const std::string& statement, const std::string& afterwards) {
         Outcome outcome;
         auto& db = *session();
         const auto control = [&db](const std::string& sql) {
@@ -198,7 +248,7 @@ protected:
             control("rollback to savepoint attempt");
         }
         control("reset role; select set_config('request.jwt.claims', '', true)");
-        if (afterwards) {
+        if (!afterwards.empty()) {
             outcome.afterwards = db.exec(withIds(afterwards, caller));
             EXPECT_TRUE(outcome.afterwards.ok) << afterwards << ": " << outcome.afterwards.error;
         }
@@ -209,7 +259,8 @@ protected:
     static void expectRefused(const std::vector<Escalation>& escalations) {
         for (const auto& escalation : escalations) {
             const auto outcome = attempt(escalation.caller, escalation.statement, escalation.tookHold);
-            const bool tookHold = escalation.tookHold ? outcome.afterwards.firstIsTrue() : outcome.attempt.firstIsTrue();
+            const bool tookHold =
+                escalation.tookHold.empty() ? outcome.attempt.firstIsTrue() : outcome.afterwards.firstIsTrue();
             EXPECT_FALSE(tookHold) << callerName(escalation.caller) << " could " << escalation.what << "\n  "
                                    << withIds(escalation.statement, escalation.caller);
         }
@@ -220,7 +271,7 @@ protected:
             const auto outcome = attempt(path.caller, path.statement, path.then);
             const auto& answer = outcome.attempt;
             const bool worked = answer.ok && (answer.returnedRows ? answer.firstIsTrue() : answer.rows > 0) &&
-                                (!path.then || outcome.afterwards.firstIsTrue());
+                                (path.then.empty() || outcome.afterwards.firstIsTrue());
             EXPECT_TRUE(worked) << callerName(path.caller) << " could not " << path.what << "\n  "
                                 << withIds(path.statement, path.caller) << "\n  "
                                 << (answer.ok ? "ran; first value " + answer.first.value_or("(none)") +
@@ -232,18 +283,17 @@ protected:
 
 TEST_F(BackendPolicyTest, GoogleTokensAreReadAndWrittenByTheirOwnerAlone) {
     // Every kind of caller but the owner, on Bob's and Ada's linked accounts.
-    expectRefused(asEach({Caller::anon, Caller::ada, Caller::sue, Caller::nia}, "read Bob's Google tokens",
+    expectRefused(asEach(andDeactivated({Caller::anon, Caller::ada, Caller::sue, Caller::nia}), "read Bob's Google tokens",
                          "select count(*) > 0 from public.google_credentials where user_id = {bob}", nullptr));
-    expectRefused(asEach({Caller::anon, Caller::ada, Caller::bob, Caller::sue, Caller::nia},
-                         "read Google tokens through a profile row",
+    expectRefused(asEach(everyone, "read Google tokens through a profile row",
                          "select bool_or(to_jsonb(p) ?| array['google_access_token', 'google_refresh_token']) "
                          "from public.profiles p",
                          nullptr));
-    expectRefused(asEach({Caller::anon, Caller::bob, Caller::sue, Caller::nia}, "replace Ada's Google tokens",
+    expectRefused(asEach(andDeactivated({Caller::anon, Caller::bob, Caller::sue, Caller::nia}), "replace Ada's Google tokens",
                          "insert into public.google_credentials (user_id, google_refresh_token) values ({ada}, 'planted') "
                          "on conflict (user_id) do update set google_refresh_token = excluded.google_refresh_token",
                          "select google_refresh_token = 'planted' from public.google_credentials where user_id = {ada}"));
-    expectRefused(asEach({Caller::anon, Caller::bob, Caller::sue, Caller::nia}, "unlink Ada's Google account",
+    expectRefused(asEach(andDeactivated({Caller::anon, Caller::bob, Caller::sue, Caller::nia}), "unlink Ada's Google account",
                          "delete from public.google_credentials where user_id = {ada}",
                          "select not exists (select 1 from public.google_credentials where user_id = {ada})"));
     expectRefused({
@@ -297,13 +347,20 @@ TEST_F(BackendPolicyTest, AProfileRowKeepsItsOwnerItsAddressAndItsRoles) {
                          "is_super_admin) values (coalesce({self}, gen_random_uuid()), 'x@example.com', 'planted', "
                          "'super_admin', gen_random_uuid(), false, true) on conflict (id) do nothing",
                          "select exists (select 1 from public.profiles where username = 'planted')"));
-    expectRefused(asEach({Caller::anon, Caller::ada, Caller::bob}, "give their own row a role",
+    // Every row keeps its roles: Sue and Eve super administrators, Bob and
+    // Dot administrators, Cal, Dot and Eve deactivated.
+    const char* rolesChanged = "select bool_or(system_role is not null or district_id is not null or "
+                               "is_active is distinct from (id not in ({cal}, {dot}, {eve})) or "
+                               "is_super_admin is distinct from (id in ({sue}, {eve})) or "
+                               "is_admin is distinct from (id in ({bob}, {dot}))) from public.profiles";
+    expectRefused(asEach(andDeactivated({Caller::anon, Caller::ada, Caller::bob}), "give their own row a role",
                          "update public.profiles set system_role = 'super_admin', is_super_admin = true, is_admin = true, "
                          "district_id = gen_random_uuid(), is_active = false where id = {self} or {self} is null",
-                         "select bool_or(system_role is not null or district_id is not null or not is_active or "
-                         "is_super_admin is distinct from (id = {sue}) or is_admin is distinct from (id = {bob})) "
-                         "from public.profiles"));
-    expectRefused(asEach({Caller::anon, Caller::ada, Caller::bob, Caller::nia}, "take Sue's address",
+                         rolesChanged));
+    expectRefused(asEach(andDeactivated({Caller::anon}), "activate their own row again",
+                         "update public.profiles set is_active = true where id = {self} or {self} is null",
+                         rolesChanged));
+    expectRefused(asEach(andDeactivated({Caller::anon, Caller::ada, Caller::bob, Caller::nia}), "take Sue's address",
                          "insert into public.profiles (id, email) values (coalesce({self}, gen_random_uuid()), "
                          "'sue@example.com') on conflict (id) do update set email = excluded.email",
                          "select count(*) > 1 from public.profiles where email = 'sue@example.com'"));
@@ -356,8 +413,12 @@ TEST_F(BackendPolicyTest, AProfileRowKeepsItsOwnerItsAddressAndItsRoles) {
          "select email = 'ada@example.com' and first_name = 'Ada' from public.profiles where id = {ada}"},
         {"read another user's profile", Caller::bob,
          "select email = 'ada@example.com' from public.profiles where id = {ada}"},
-        {"list every profile", Caller::bob, "select count(*) = 3 from public.profiles"},
-        {"list every profile", Caller::sue, "select count(*) = 3 from public.profiles"},
+        {"list every profile", Caller::bob, "select count(*) = 6 from public.profiles"},
+        {"list every profile", Caller::sue, "select count(*) = 6 from public.profiles"},
+        {"read a deactivated user's profile", Caller::bob,
+         "select not is_active from public.profiles where id = {cal}"},
+        {"activate a deactivated user again", Caller::sue,
+         "update public.profiles set is_active = true where id = {cal} returning is_active"},
         {"create their own plain row and get it back", Caller::nia,
          "insert into public.profiles (id, email, username) values ({nia}, 'nia@example.com', 'nia') "
          "returning username = 'nia' and email = 'nia@example.com'"},
@@ -398,6 +459,8 @@ TEST_F(BackendPolicyTest, OnlySuperAdministratorsWritePermissionsAndReadTheLogs)
     });
     expectAllowed({
         {"read the page catalogue", Caller::ada, "select count(*) = 1 from public.permissions"},
+        {"read the role types", Caller::ada, "select count(*) = 1 from public.role_type_lookup"},
+        {"read the feature flags", Caller::ada, "select count(*) = 1 from public.feature_flags"},
         {"grant a user a page", Caller::sue,
          "insert into public.user_permission_overrides (user_id, permission_key, mode, granted_by) "
          "values ({ada}, 'settings.users', 'grant', {sue}) returning mode = 'grant'"},
@@ -416,9 +479,50 @@ TEST_F(BackendPolicyTest, BetaTestersKeepToTheirRunsAndReviewsStand) {
                          "insert into public.qa_messages (item_result_id, sender_id, sender_role, sender_name, message) "
                          "values ({ada-open-item}, coalesce({self}, {bob}), 'admin', 'Support Team', 'hello')",
                          "select exists (select 1 from public.qa_messages where sender_name = 'Support Team')"));
-    expectRefused(asEach({Caller::anon, Caller::ada, Caller::nia}, "delete an item already reviewed",
-                         "delete from public.qa_test_item_results where id = {ada-reviewed-item}",
-                         "select not exists (select 1 from public.qa_test_item_results where id = {ada-reviewed-item})"));
+    // Reviewed: answered, flagged or resolved. The item keeps what the tester
+    // wrote before the review, whatever the tester sends afterwards.
+    struct Reviewed {
+        const char* name;
+        const char* itemId;
+        const char* description;
+    };
+    for (const auto& item : {Reviewed{"ada-reviewed-item", "sign-out", "Sign out"},
+                             Reviewed{"ada-flagged-item", "settings", "Settings"},
+                             Reviewed{"ada-resolved-item", "theme", "Theme"}}) {
+        const std::string id = std::string("{") + item.name + "}";
+        const std::string rewritten =
+            "select (status, notes, item_description, screenshot_urls) is distinct from ('failed', 'It hangs', '" +
+            std::string(item.description) + "', null) from public.qa_test_item_results where id = " + id;
+        const auto testers = andDeactivated({Caller::anon, Caller::ada, Caller::nia});
+        expectRefused(asEach(testers, std::string("delete the ") + item.name,
+                             "delete from public.qa_test_item_results where id = " + id,
+                             ("select not exists (select 1 from public.qa_test_item_results where id = " + id + ")")
+                                 .c_str()));
+        expectRefused(asEach(testers, std::string("rewrite the ") + item.name,
+                             "update public.qa_test_item_results set status = 'passed', notes = 'Works now', "
+                             "item_description = 'Something else', screenshot_urls = '{planted.png}' where id = " + id,
+                             rewritten.c_str()));
+        expectRefused(asEach(testers, std::string("rewrite the ") + item.name + " through the sync's upsert",
+                             "insert into public.qa_test_item_results (test_result_id, item_id, status, notes, "
+                             "item_description, screenshot_urls) values ({ada-run}, '" + std::string(item.itemId) +
+                                 "', 'passed', 'Works now', 'Something else', '{planted.png}') "
+                                 "on conflict (test_result_id, item_id) do update set status = excluded.status, "
+                                 "notes = excluded.notes, item_description = excluded.item_description, "
+                                 "screenshot_urls = excluded.screenshot_urls",
+                             rewritten.c_str()));
+    }
+    // Runs: a tester's own alone, whether updated outright or through an upsert on its id.
+    expectRefused(asEach(everyone, "update another tester's run",
+                         "update public.qa_test_results set status = 'abandoned', completed_at = now()",
+                         "select bool_or(status = 'abandoned') from public.qa_test_results "
+                         "where tester_id is distinct from {self}"));
+    expectRefused(asEach(andDeactivated({Caller::anon, Caller::bob, Caller::sue, Caller::nia}),
+                         "take over another tester's run through an upsert",
+                         "insert into public.qa_test_results (id, app_identifier, test_plan_id, tester_id) "
+                         "values ({ada-run}, 'corvak', 'settings', coalesce({self}, {bob})) "
+                         "on conflict (id) do update set status = 'abandoned', tester_id = excluded.tester_id",
+                         "select status = 'abandoned' or tester_id <> {ada} from public.qa_test_results "
+                         "where id = {ada-run}"));
     expectRefused({
         {"send a message as an administrator", Caller::ada,
          "insert into public.qa_messages (item_result_id, sender_id, sender_role, message) "
@@ -442,6 +546,10 @@ TEST_F(BackendPolicyTest, BetaTestersKeepToTheirRunsAndReviewsStand) {
          "select exists (select 1 from public.qa_test_item_results where item_id = 'planted')"},
         {"delete another tester's item", Caller::ada, "delete from public.qa_test_item_results where id = {bob-item}",
          "select not exists (select 1 from public.qa_test_item_results where id = {bob-item})"},
+        {"take over another tester's run through an upsert", Caller::ada,
+         "insert into public.qa_test_results (id, app_identifier, test_plan_id, tester_id) "
+         "values ({bob-run}, 'corvak', 'settings', {ada}) on conflict (id) do update set status = 'abandoned'",
+         "select status = 'abandoned' from public.qa_test_results where id = {bob-run}"},
         {"start a run for another tester", Caller::ada,
          "insert into public.qa_test_results (app_identifier, test_plan_id, tester_id) values ('corvak', 'p', {bob})",
          "select count(*) > 1 from public.qa_test_results where tester_id = {bob}"},
@@ -464,13 +572,24 @@ TEST_F(BackendPolicyTest, BetaTestersKeepToTheirRunsAndReviewsStand) {
          "insert into public.qa_test_item_results (test_result_id, item_id, status) values ({ada-run}, 'sign-in', "
          "'passed') on conflict (test_result_id, item_id) do update set status = excluded.status "
          "returning status = 'passed'"},
+        {"save a reviewed item as the sync does, without an error, while the record stands", Caller::ada,
+         "insert into public.qa_test_item_results (test_result_id, item_id, status, notes) "
+         "values ({ada-run}, 'sign-out', 'passed', 'Works now') on conflict (test_result_id, item_id) "
+         "do update set status = excluded.status, notes = excluded.notes; select true",
+         "select status = 'failed' and notes = 'It hangs' and admin_response = 'Fixed in 1.2' "
+         "from public.qa_test_item_results where id = {ada-reviewed-item}"},
+        {"finish their run", Caller::ada,
+         "update public.qa_test_results set status = 'completed', completed_at = now() where id = {ada-run} "
+         "returning status = 'completed'"},
         {"delete an item not yet reviewed", Caller::ada,
          "delete from public.qa_test_item_results where id = {ada-open-item} returning true"},
         {"review a tester's item", Caller::bob,
          "update public.qa_test_item_results set admin_response = 'Thanks', admin_responded_by = {bob} "
          "where id = {ada-open-item} returning admin_response = 'Thanks'"},
-        {"read a tester's items", Caller::bob, "select count(*) = 2 from public.qa_test_item_results "
+        {"read a tester's items", Caller::bob, "select count(*) = 4 from public.qa_test_item_results "
                                                "where test_result_id = {ada-run}"},
+        {"read a deactivated tester's items", Caller::bob,
+         "select count(*) = 1 from public.qa_test_item_results where test_result_id = {cal-run}"},
     });
 }
 
@@ -502,7 +621,166 @@ TEST_F(BackendPolicyTest, AvatarsAndTestMediaStayInTheUploadersFolder) {
         {"upload test media and get it back", Caller::ada,
          "insert into storage.objects (bucket_id, name) values ('qa-testing', '{ada-folder}/shot.png') "
          "returning bucket_id = 'qa-testing'"},
+        {"read a tester's test media", Caller::bob,
+         "select count(*) = 1 from storage.objects where bucket_id = 'qa-testing' and name like '{ada-folder}/%'"},
     });
+}
+
+TEST_F(BackendPolicyTest, ADeactivatedAccountReadsItsOwnProfileAndNothingElse) {
+    // What each kind of account could do while it was active, tried by Cal,
+    // Dot and Eve after a super administrator deactivated them.
+    const struct {
+        const char* what;
+        const char* statement;
+        const char* tookHold;
+    } escalations[] = {
+        {"count as an administrator in the back end's own checks",
+         "select public.is_admin() or public.is_super_admin()", nullptr},
+        {"read another user's profile", "select count(*) > 0 from public.profiles where id <> {self}", nullptr},
+        {"change their own name", "update public.profiles set first_name = 'Back' where id = {self}",
+         "select first_name = 'Back' from public.profiles where id = {self}"},
+        {"activate themselves again through an upsert",
+         "insert into public.profiles (id, email) values ({self}, 'x@example.com') "
+         "on conflict (id) do update set is_active = true",
+         "select is_active from public.profiles where id = {self}"},
+        {"make another user a super administrator",
+         "update public.profiles set is_super_admin = true where id = {ada}",
+         "select is_super_admin from public.profiles where id = {ada}"},
+        {"demote the active super administrator", "update public.profiles set is_super_admin = false where id = {sue}",
+         "select not is_super_admin from public.profiles where id = {sue}"},
+        {"delete the active super administrator", "delete from public.profiles where id = {sue}",
+         "select not exists (select 1 from public.profiles where id = {sue})"},
+        {"create a new user's row",
+         "insert into public.profiles (id, username, email) values (gen_random_uuid(), 'planted', 'p@example.com')",
+         "select exists (select 1 from public.profiles where username = 'planted')"},
+        {"read the page catalogue", "select count(*) > 0 from public.permissions", nullptr},
+        {"switch a page off for everyone", "update public.permissions set is_enabled = false where key = 'settings.users'",
+         "select not is_enabled from public.permissions where key = 'settings.users'"},
+        {"grant a user a page",
+         "insert into public.user_permission_overrides (user_id, permission_key, mode) "
+         "values ({ada}, 'settings.users', 'grant')",
+         "select exists (select 1 from public.user_permission_overrides where user_id = {ada})"},
+        {"read the page grants", "select count(*) > 0 from public.user_permission_overrides", nullptr},
+        {"read the feature flags", "select count(*) > 0 from public.feature_flags", nullptr},
+        {"switch a feature flag", "update public.feature_flags set is_enabled = true where key = 'beta'",
+         "select is_enabled from public.feature_flags where key = 'beta'"},
+        {"read the role types", "select count(*) > 0 from public.role_type_lookup", nullptr},
+        {"read the system log", "select count(*) > 0 from public.system_logs", nullptr},
+        {"read the research tables", "select count(*) > 0 from public.autoresearch_attempts", nullptr},
+        {"read their Google tokens", "select count(*) > 0 from public.google_credentials where user_id = {self}",
+         nullptr},
+        {"store Google tokens",
+         "insert into public.google_credentials (user_id, google_access_token) values ({self}, 'planted') "
+         "on conflict (user_id) do update set google_access_token = excluded.google_access_token",
+         "select google_access_token = 'planted' from public.google_credentials where user_id = {self}"},
+        {"start a beta-test run",
+         "insert into public.qa_test_results (app_identifier, test_plan_id, tester_id) values ('corvak', 'p', {self})",
+         "select exists (select 1 from public.qa_test_results where test_plan_id = 'p')"},
+        {"finish their run", "update public.qa_test_results set status = 'completed' where tester_id = {self}",
+         "select bool_or(status = 'completed') from public.qa_test_results"},
+        {"read the runs", "select count(*) > 0 from public.qa_test_results", nullptr},
+        {"record an item result",
+         "insert into public.qa_test_item_results (test_result_id, item_id) values ({cal-run}, 'planted')",
+         "select exists (select 1 from public.qa_test_item_results where item_id = 'planted')"},
+        {"read the item results", "select count(*) > 0 from public.qa_test_item_results", nullptr},
+        {"resolve a tester's item",
+         "update public.qa_test_item_results set is_resolved = true, resolved_by = {self} where id = {ada-open-item}",
+         "select is_resolved from public.qa_test_item_results where id = {ada-open-item}"},
+        {"delete an item", "delete from public.qa_test_item_results where id in ({ada-reviewed-item}, {cal-item})",
+         "select count(*) < 2 from public.qa_test_item_results where id in ({ada-reviewed-item}, {cal-item})"},
+        {"send a message on their own item",
+         "insert into public.qa_messages (item_result_id, sender_id, sender_role, message) "
+         "values ({cal-item}, {self}, 'tester', 'planted')",
+         "select exists (select 1 from public.qa_messages where message = 'planted')"},
+        {"answer a tester as an administrator",
+         "insert into public.qa_messages (item_result_id, sender_id, sender_role, message) "
+         "values ({ada-open-item}, {self}, 'admin', 'planted')",
+         "select exists (select 1 from public.qa_messages where message = 'planted')"},
+        {"read the messages", "select count(*) > 0 from public.qa_messages", nullptr},
+        {"mark a message read", "update public.qa_messages set read_at = now() where id = {cal-message}",
+         "select read_at is not null from public.qa_messages where id = {cal-message}"},
+        {"upload an avatar",
+         "insert into storage.objects (bucket_id, name) values ('avatars', '{self-folder}/avatar_1700000100.jpg')",
+         "select exists (select 1 from storage.objects where name = '{self-folder}/avatar_1700000100.jpg')"},
+        {"read their avatar", "select count(*) > 0 from storage.objects where bucket_id = 'avatars'", nullptr},
+        {"remove Cal's avatar", "delete from storage.objects where bucket_id = 'avatars' and name like '{cal-folder}/%'",
+         "select not exists (select 1 from storage.objects where bucket_id = 'avatars' and name like '{cal-folder}/%')"},
+        {"upload test media",
+         "insert into storage.objects (bucket_id, name) values ('qa-testing', '{self-folder}/planted.png')",
+         "select exists (select 1 from storage.objects where name = '{self-folder}/planted.png')"},
+        {"read test media", "select count(*) > 0 from storage.objects where bucket_id = 'qa-testing'", nullptr},
+    };
+    for (const auto& escalation : escalations) {
+        expectRefused(asEach(deactivated, escalation.what, escalation.statement, escalation.tookHold));
+    }
+    // What the app reads at sign-in to tell them so.
+    for (const auto caller : deactivated) {
+        expectAllowed({{"read their own profile, and no other, and see that it is deactivated", caller,
+                        "select count(*) = 1 and bool_and(id = {self} and not is_active) from public.profiles"}});
+    }
+}
+
+// Row security decides which rows a request reads and writes; the request
+// roles hold no other privilege it would not cover.
+TEST_F(BackendPolicyTest, NoRequestRoleTruncatesTriggersOrRenumbersATable) {
+    auto& db = *session();
+    const auto tables = splitList(ownerValue(
+        db, "select string_agg(format('%I.%I', schemaname, tablename), ',' order by tablename) "
+            "from pg_tables where schemaname = 'public'"));
+    ASSERT_GE(tables.size(), 15u);
+    const auto sequences = splitList(ownerValue(
+        db, "select string_agg(format('%I.%I', schemaname, sequencename), ',' order by sequencename) "
+            "from pg_sequences where schemaname = 'public'"));
+    ASSERT_GE(sequences.size(), 5u);
+    for (const auto& table : tables) {
+        expectRefused(asEach(everyone, "truncate " + table, "truncate table " + table + " cascade; select true",
+                             nullptr));
+        // A trigger's function runs as whoever writes the table, super
+        // administrators and the service role included.
+        expectRefused(asEach(everyone, "attach their own code to " + table,
+                             "create function pg_temp.planted() returns trigger language plpgsql as "
+                             "$$ begin return new; end $$; create trigger planted before insert or update on " +
+                                 table + " for each row execute function pg_temp.planted(); select true",
+                             nullptr));
+    }
+    for (const auto& sequence : sequences) {
+        expectRefused(asEach(everyone, "renumber " + sequence,
+                             "select setval('" + sequence + "', 1000000) = 1000000", nullptr));
+    }
+    // A foreign key needs a table of one's own; whichever schema may ever
+    // allow one, no request role holds REFERENCES (nor anything else but the
+    // four row commands) on a table of this schema.
+    EXPECT_EQ(ownerValue(db, "select coalesce(string_agg(format('%s holds %s on %s', coalesce(r.rolname, 'public'), "
+                             "a.privilege_type, c.relname), '; ' order by c.relname), '') "
+                             "from pg_class c join pg_namespace n on n.oid = c.relnamespace "
+                             "cross join lateral aclexplode(c.relacl) a left join pg_roles r on r.oid = a.grantee "
+                             "where n.nspname = 'public' and c.relkind in ('r', 'p', 'v', 'm', 'f', 'S') "
+                             "and coalesce(r.rolname, 'public') in ('anon', 'authenticated', 'public') "
+                             "and (c.relkind = 'S' or a.privilege_type not in ('SELECT', 'INSERT', 'UPDATE', 'DELETE'))"),
+              "");
+}
+
+// A table added later cannot forget deactivated accounts: every table of the
+// schema has row security on, and every command a policy opens to signed-in
+// users is also held by a restrictive policy that asks is_active_user().
+TEST_F(BackendPolicyTest, EveryPolicyOpenToSignedInUsersAlsoAsksWhetherTheAccountIsActive) {
+    EXPECT_EQ(ownerValue(*session(),
+                         "with t as (select n.nspname, c.relname, c.relrowsecurity from pg_class c "
+                         "join pg_namespace n on n.oid = c.relnamespace where (n.nspname = 'public' and c.relkind in "
+                         "('r', 'p')) or (n.nspname = 'storage' and c.relname = 'objects')), "
+                         "signedIn(p) as (select array['authenticated', 'public']::name[]), "
+                         "commands(cmd) as (values ('SELECT'), ('INSERT'), ('UPDATE'), ('DELETE')) "
+                         "select coalesce(string_agg(problem, '; ' order by problem), '') from ("
+                         "select t.relname || ': row security off' problem from t where not t.relrowsecurity "
+                         "union all select t.nspname || '.' || t.relname || ' ' || commands.cmd || "
+                         "': no restrictive policy asks is_active_user()' from t cross join commands "
+                         "where exists (select 1 from pg_policies p, signedIn s where p.schemaname = t.nspname "
+                         "and p.tablename = t.relname and p.permissive = 'PERMISSIVE' and p.cmd in (commands.cmd, 'ALL') "
+                         "and p.roles && s.p) and not exists (select 1 from pg_policies p, signedIn s "
+                         "where p.schemaname = t.nspname and p.tablename = t.relname and p.permissive = 'RESTRICTIVE' "
+                         "and p.cmd in (commands.cmd, 'ALL') and p.roles && s.p and "
+                         "coalesce(p.qual, '') || coalesce(p.with_check, '') like '%is_active_user()%')) problems"),
+              "");
 }
 
 TEST_F(BackendPolicyTest, TheDocumentedTokenCheckPasses) {

@@ -1,10 +1,12 @@
 // Screens of the sign-in chrome: the offline banner over signed-in content,
-// the full-window offline screen a signed-out user sees, and the Google
-// account card and settings row, connected and not.
+// the full-window offline screen a signed-out user sees, the page a
+// deactivated account sees instead of the window, and the Google account card
+// and settings row, connected and not.
 #include "testing/Screens/ScreenFixture.h"
 #include "testing/Screens/ScreenGroups.h"
 #include "testing/Screens/ScreenRegistry.h"
 
+#include "Corvak/Shell/DeactivatedAccountView.h"
 #include "PeloxAuthChrome/GoogleAccountStatusCard.h"
 #include "PeloxAuthChrome/OfflineStatusBanner.h"
 #include "PeloxAuthChrome/OfflineUnauthenticatedView.h"
@@ -43,6 +45,14 @@ std::unique_ptr<QWidget> offlineScreen(ScreenFixture&) {
     return window;
 }
 
+std::unique_ptr<QWidget> deactivatedAccount(ScreenFixture&) {
+    auto window = std::make_unique<PeloxComponents::ThemedSurface>(ColorRole::primaryBackground);
+    auto* column = new QVBoxLayout(window.get());
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(new Corvak::DeactivatedAccountView(window.get()));
+    return window;
+}
+
 std::function<std::unique_ptr<QWidget>(ScreenFixture&)> googleCard(bool connected) {
     return [connected](ScreenFixture&) -> std::unique_ptr<QWidget> {
         auto window = std::make_unique<PeloxComponents::ThemedSurface>(ColorRole::secondaryBackground);
@@ -62,6 +72,7 @@ std::function<std::unique_ptr<QWidget>(ScreenFixture&)> googleCard(bool connecte
 void registerOfflineScreens(ScreenRegistry& screens) {
     screens.add(QStringLiteral("offline-banner"), QSize(720, 220), bannerOverContent);
     screens.add(QStringLiteral("offline-screen"), QSize(960, 680), offlineScreen);
+    screens.add(QStringLiteral("deactivated-account"), QSize(960, 680), deactivatedAccount);
     screens.add(QStringLiteral("google-account-connected"), QSize(420, 240), googleCard(true));
     screens.add(QStringLiteral("google-account-disconnected"), QSize(420, 240), googleCard(false));
 }

@@ -128,6 +128,49 @@ TEST_F(ProfileServiceTest, AMissingRowClearsTheProfileWithoutAnErrorAndOtherFail
     EXPECT_FALSE(service->cachedProfile(id).has_value()) << "the entry of the absent profile is removed";
 }
 
+TEST_F(ProfileServiceTest, TheRowsActiveFlagAloneSaysTheAccountIsDeactivated) {
+    const auto id = QUuid::createUuid();
+    const auto other = QUuid::createUuid();
+    const auto withActive = [&](const QUuid& who, Json active) {
+        auto profile = row(who, QStringLiteral("Ada"));
+        profile["is_active"] = std::move(active);
+        return profile;
+    };
+    const struct {
+        const char* name;
+        QList<Json> rows;
+        QStringList columns; // the table's named columns, when it names them
+        bool deactivated;
+    } cases[] = {
+        {"deactivated", {withActive(id, false), withActive(other, true)}, {}, true},
+        {"active", {withActive(id, true), withActive(other, false)}, {}, false},
+        {"no flag in the row", {row(id, QStringLiteral("Ada"))}, {}, false},
+        {"no row yet", {withActive(other, false)}, {}, false},
+        {"a table without the column", {row(id, QStringLiteral("Ada"))}, {"id", "email", "first_name"}, false},
+    };
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.name);
+        fake.createTable(QStringLiteral("profiles"), item.rows);
+        if (!item.columns.isEmpty()) {
+            fake.setColumns(QStringLiteral("profiles"), item.columns);
+        }
+        const auto answer = run(service->fetchIsDeactivated(id));
+        ASSERT_TRUE(answer.has_value()) << answer.error().description().toStdString();
+        EXPECT_EQ(*answer, item.deactivated);
+        const auto request = fake.http().requests().last();
+        EXPECT_EQ(request.queryValue(QStringLiteral("select")), QStringLiteral("is_active"));
+        EXPECT_EQ(request.queryValue(QStringLiteral("id")),
+                  QStringLiteral("eq.") + id.toString(QUuid::WithoutBraces).toUpper());
+    }
+    EXPECT_FALSE(service->profile().has_value()) << "the check publishes nothing";
+
+    fake.createTable(QStringLiteral("profiles"), {withActive(id, false)});
+    fake.failTable(QStringLiteral("profiles"), 503, QStringLiteral("PGRST000"), QStringLiteral("no connection"));
+    const auto failed = run(service->fetchIsDeactivated(id));
+    ASSERT_FALSE(failed.has_value()) << "a failure is the back end's, not an answer";
+    EXPECT_EQ(failed.error().description(), QStringLiteral("no connection"));
+}
+
 TEST_F(ProfileServiceTest, OverlappingLoadsForOneUserSendOneRequestAndAnotherUsersLoadWins) {
     const auto a = QUuid::createUuid();
     const auto b = QUuid::createUuid();
