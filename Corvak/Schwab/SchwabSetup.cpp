@@ -14,7 +14,11 @@ namespace Corvak {
 
 namespace {
 
-constexpr const char* callbackAddress = "corvak://schwab/callback";
+// Schwab takes only https callbacks: the back end's function
+// schwab-auth-callback is registered, and it hands the sign-in on to
+// corvak://schwab/callback.
+constexpr const char* callbackAddress =
+    "the https callback registered with Schwab: your back end's address and /functions/v1/schwab-auth-callback";
 
 QString tr(const char* text) {
     return QCoreApplication::translate("Corvak::SchwabSetup", text);

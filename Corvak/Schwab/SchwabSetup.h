@@ -3,7 +3,8 @@
 //
 // The sign-in needs the broker application's client id ("SCHWAB_CLIENT_ID")
 // and the callback address registered with the broker ("SCHWAB_CALLBACK_URL",
-// corvak://schwab/callback), both read from the property list (the user's
+// the back end's https function schwab-auth-callback, which hands the sign-in
+// on to corvak://schwab/callback), both read from the property list (the user's
 // settings file or environment variables of the same names), and the back end
 // turned on ("EnableSupabase", "SUPABASE_URL", "SUPABASE_ANON_KEY"): the code
 // is exchanged by the back end's Schwab functions, which hold the client

@@ -486,3 +486,21 @@ create policy "storage: active accounts only" on storage.objects
 alter publication supabase_realtime add table
   public.profiles, public.user_permission_overrides, public.permissions,
   public.qa_test_item_results, public.qa_messages, public.autoresearch_attempts, public.autoresearch_nights;
+
+-- section: schwab-refresh-tokens
+-- The broker's refresh token of each user's Schwab connection, kept by the
+-- back end's Schwab functions alone: sealed with a key derived from the
+-- Schwab client secret, with the instant the broker issued it (its seven days
+-- count from there). A row without a token is a connection the broker ended.
+-- No request role of the app may touch it: nothing is granted to anon or
+-- authenticated, and row level security is on without a policy for them; the
+-- functions work on it as the service role.
+create table public.schwab_refresh_tokens (
+  user_id uuid primary key references auth.users (id) on delete cascade,
+  sealed_token text,
+  issued_at timestamptz not null,
+  updated_at timestamptz not null default now()
+);
+alter table public.schwab_refresh_tokens enable row level security;
+revoke all on public.schwab_refresh_tokens from public, anon, authenticated;
+grant select, insert, update, delete on public.schwab_refresh_tokens to service_role;

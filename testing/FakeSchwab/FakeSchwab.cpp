@@ -134,7 +134,10 @@ HttpResponse FakeSchwab::handle(const RecordedRequest& request) {
         return handleMarketData(request, request.path.mid(14));
     }
     if (request.path == QStringLiteral("/v1/oauth/authorize")) {
-        return HttpResponse::text("Sign in to Schwab");
+        return handleAuthorize(request);
+    }
+    if (request.path == QStringLiteral("/v1/oauth/token")) {
+        return handleToken(request);
     }
     return HttpResponse::withStatus(404);
 }

@@ -19,6 +19,23 @@
 // - a latency added to every REST answer, for the backfill benchmark, and
 //   more for chosen paths (a slow account).
 //
+// OAuth (FakeSchwabOAuth.cpp), once a client is registered (registerClient),
+// as the broker answers it:
+// - "/v1/oauth/authorize" with response_type "code", the client id and the
+//   registered redirect_uri answers 302 to that address with "code",
+//   "session" and the request's "state", as a signed-in, consenting user's
+//   browser sees it; a wrong client id or redirect address answers 400 with
+//   an error page. Without a registered client it shows the sign-in page.
+// - "/v1/oauth/token" (POST, form body, Basic client id:secret) answers the
+//   "authorization_code" grant (the code once, with the redirect address it
+//   was issued for) and the "refresh_token" grant with 30-minute access
+//   tokens ("expires_in": 1800) and a seven-day refresh token, in the
+//   broker's JSON; a refresh keeps the refresh token unless
+//   rotateRefreshTokens is set. A used or unknown code, a refresh token past
+//   its seven days or replaced by a rotation answers 400 "invalid_grant"; a
+//   wrong secret or client 401 "invalid_client". ageOAuthTokens() moves every
+//   issue time back, as days passing would.
+//
 // Back end: installFunctions() puts "schwab-auth-exchange",
 // "schwab-auth-session" and "schwab-auth-disconnect" on a FakeBackend with
 // scriptable answers (200 with a session, 401 with or without the
@@ -137,6 +154,22 @@ public:
     // the clock's time (SyntheticMarketRoutes.cpp); the clock outlives this fake.
     void serveSyntheticMarket(std::shared_ptr<SyntheticMarket> market, const Clock::TimeSource& clock);
 
+    // OAuth.
+    struct IssuedRefresh {
+        Clock::Instant issuedAt;
+        bool replaced = false;
+    };
+    void registerClient(const QString& clientId, const QString& clientSecret, const QString& redirectUri);
+    bool rotateRefreshTokens = false;
+    void ageOAuthTokens(std::chrono::seconds by);
+    // Access tokens issued and not yet past their 30 minutes.
+    bool isAccessTokenValid(const QString& token) const;
+    // What the fake issued, for checks that none of it leaks.
+    QStringList issuedCodes() const { return m_codes.keys(); }
+    QStringList issuedRefreshTokens() const { return m_refreshTokens.keys(); }
+    QStringList issuedAccessTokens() const { return m_accessTokens.keys(); }
+    int tokenGrants(const QString& grantType) const;
+
     // Back-end functions.
     void installFunctions(FakeBackend& backend);
     std::deque<FunctionAnswer> sessionAnswers;   // the last one repeats
@@ -173,6 +206,8 @@ public:
 
 private:
     HttpResponse handle(const RecordedRequest& request);
+    HttpResponse handleAuthorize(const RecordedRequest& request);
+    HttpResponse handleToken(const RecordedRequest& request);
     HttpResponse handleTrader(const RecordedRequest& request, const QString& path);
     HttpResponse handleMarketData(const RecordedRequest& request, const QString& path);
     HttpResponse ordersAnswer(const RecordedRequest& request, const QString& hash);
@@ -188,6 +223,20 @@ private:
         std::optional<int> retryAfter;
         std::function<bool(const RecordedRequest&)> when;
     };
+
+    struct IssuedCode {
+        QString redirectUri;
+        Clock::Instant issuedAt;
+        bool used = false;
+    };
+    QString m_clientId;
+    QString m_clientSecret;
+    QString m_redirectUri;
+    QHash<QString, IssuedCode> m_codes;
+    QHash<QString, IssuedRefresh> m_refreshTokens;
+    QHash<QString, Clock::Instant> m_accessTokens;
+    QHash<QString, int> m_grants;
+    int m_tokenCounter = 0;
 
     LoopbackHttpServer m_http;
     LoopbackWebSocketServer m_streamer;

@@ -68,18 +68,21 @@ TEST(SchwabSetup, TheTextNamesWhatIsMissingAndWhereItGoes) {
          QStringLiteral("Add SCHWAB_CLIENT_ID (your Schwab app's key) to ~/.config/Corvak/Info.json, or set it as an "
                         "environment variable. ") + secret},
         {"missing callback", {false, true, false, settingsFile},
-         QStringLiteral("Add SCHWAB_CALLBACK_URL (corvak://schwab/callback) to ~/.config/Corvak/Info.json, or set it "
-                        "as an environment variable. ") + secret},
+         QStringLiteral("Add SCHWAB_CALLBACK_URL (the https callback registered with Schwab: your back "
+                        "end's address and /functions/v1/schwab-auth-callback) to ~/.config/Corvak/Info.json, or set "
+                        "it as an environment variable. ") + secret},
         {"both keys missing", {true, true, false, settingsFile},
          QStringLiteral("Add SCHWAB_CLIENT_ID (your Schwab app's key) and SCHWAB_CALLBACK_URL "
-                        "(corvak://schwab/callback) to ~/.config/Corvak/Info.json, or set them as environment "
+                        "(the https callback registered with Schwab: your back end's address and "
+                        "/functions/v1/schwab-auth-callback) to ~/.config/Corvak/Info.json, or set them as environment "
                         "variables. ") + secret},
         {"back end off", {false, false, true, settingsFile},
          QStringLiteral("The sign-in runs through the back end, which is off: set EnableSupabase to YES, SUPABASE_URL "
                         "and SUPABASE_ANON_KEY in ~/.config/Corvak/Info.json or as environment variables. ") + secret},
         {"keys missing and back end off", {true, true, true, settingsFile},
          QStringLiteral("Add SCHWAB_CLIENT_ID (your Schwab app's key) and SCHWAB_CALLBACK_URL "
-                        "(corvak://schwab/callback) to ~/.config/Corvak/Info.json, or set them as environment "
+                        "(the https callback registered with Schwab: your back end's address and "
+                        "/functions/v1/schwab-auth-callback) to ~/.config/Corvak/Info.json, or set them as environment "
                         "variables. The sign-in also needs the back end: set EnableSupabase to YES, SUPABASE_URL and "
                         "SUPABASE_ANON_KEY the same way. ") + secret},
         {"client id missing and back end off", {true, false, true, QStringLiteral("/etc/corvak/Info.json")},

@@ -1,0 +1,1 @@
+../../../docs/backend/schema.sql
