@@ -9,18 +9,18 @@
 //   half new), beside a bare SQLite loop that upserts the same rows into a
 //   table of the same columns with one prepared statement (target: at most
 //   twice its time).
-// - One keystroke in the orders workspace search at 10,000 orders: filter,
-//   stable sort, column fit and status line, beside the 50 ms a keystroke may
-//   take and the 16 ms of one frame; once while typing and deleting a word
-//   again and again, and once typing it into a workspace that just got its
-//   rows (nothing of the rows measured or ranked yet but what showing them
-//   took).
+// - One keystroke in the orders workspace search at 10,000 orders
+//   (AccountHistoryBenchmarkSearch.cpp), beside the 50 ms a keystroke may take
+//   and the 16 ms of one frame.
 //
+// This file holds the stores' benchmarks and prints every comparison; the
+// search's benchmarks and the shared rows are files of their own, so that no
+// one file compiles the stores, the widgets and the rows' JSON all at once.
 // Every run checks what it produced (rows loaded, rows stored, rows shown),
 // so a fast but wrong run fails.
+#include "AccountHistoryBenchmarkSupport.h"
 #include "support/ComparisonReporter.h"
 
-#include "Corvak/Account/AccountTableWorkspace.h"
 #include "Corvak/AccountHistory/AccountDataScope.h"
 #include "Corvak/AccountHistory/AccountHistoryCacheStore.h"
 #include "Corvak/AccountHistory/AccountHistoryStore.h"
@@ -28,12 +28,10 @@
 #include "Corvak/AccountHistory/SyncedSchwabOrderSummaryRecord.h"
 
 #include "platform/Coding/Coding.h"
-#include "trader-api/Components/Schemas/SchemaValue.h"
 
 #include <QApplication>
-#include <QLineEdit>
 #include <QTemporaryDir>
-#include <QtConcurrent>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -43,43 +41,9 @@
 
 namespace {
 
-using Json = Coding::Json;
 namespace Schemas = SchwabTraderAPI::Components::Schemas;
-
-const Clock::Instant now = Clock::fromEpochMilliseconds(1'749'830'400'000); // 2025-06-13 16:00 UTC
-
-std::string transactionsBlob(int count) {
-    Json rows = Json::array();
-    for (int i = 0; i < count; ++i) {
-        const auto at = now - std::chrono::minutes(i * 7);
-        rows.push_back(Json{{"activityId", 80'000'000 + i},
-                            {"time", *Coding::formatIso8601(at, false)},
-                            {"tradeDate", *Coding::formatIso8601(at, false)},
-                            {"type", "TRADE"},
-                            {"status", "VALID"},
-                            {"netAmount", -100.5 - i % 50},
-                            {"transferItems", Json::array({Json{{"amount", 1}, {"price", 1.25}, {"cost", -125},
-                                                                {"positionEffect", "OPENING"},
-                                                                {"instrument", Json{{"assetType", "OPTION"},
-                                                                                    {"symbol", "SPY 250620C00600000"}}}},
-                                                           Json{{"feeType", "COMMISSION"}, {"amount", -0.65}}})}});
-    }
-    return rows.dump();
-}
-
-Schemas::Order makeOrder(std::int64_t id) {
-    const auto at = now - std::chrono::minutes(id % 100'000);
-    auto order = Coding::decodeJson<Schemas::Order>(
-        Json{{"orderId", id}, {"enteredTime", *Coding::formatIso8601(at, false)}, {"status", id % 3 ? "FILLED" : "CANCELED"},
-             {"orderType", "LIMIT"}, {"price", 1.0 + static_cast<double>(id % 400) / 100}, {"quantity", 1 + id % 5},
-             {"accountNumber", 12345678}, {"session", "NORMAL"}, {"duration", "DAY"},
-             {"orderLegCollection",
-              Json::array({Json{{"instruction", id % 2 ? "BUY_TO_OPEN" : "SELL_TO_CLOSE"}, {"quantity", 1 + id % 5},
-                                {"instrument", Json{{"assetType", "OPTION"},
-                                                    {"symbol", "SPY 2506" + std::to_string(10 + id % 20) + "C00600000"}}}}})}},
-        SchwabTraderAPI::decoderOptions());
-    return std::move(*order);
-}
+using AccountHistoryBench::makeOrders;
+using AccountHistoryBench::now;
 
 void LoadCachedTransactions(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
@@ -89,7 +53,7 @@ void LoadCachedTransactions(benchmark::State& state) {
         ObjectStore::Context context(stores.cacheContainer().container);
         auto record = Corvak::AccountHistoryCacheStore::saveRecord("H", "***5678", context);
         // Every row twice, as two overlapping backfill windows would leave it.
-        auto blob = transactionsBlob(count);
+        auto blob = AccountHistoryBench::transactionsBlob(count);
         record.edit().transactionsData = ObjectStore::Bytes(blob);
         record.edit().transactionsFetchedAt = now;
         if (!context.save()) {
@@ -117,7 +81,7 @@ BENCHMARK(LoadCachedTransactions)->Arg(10'000)->Arg(50'000)->Unit(benchmark::kMi
 constexpr int storedOrders = 50'000;
 constexpr int upsertedOrders = 10'000;
 // When the upserted batch is recorded: a sync after the one that filled the history.
-const Clock::Instant nextSync = now + std::chrono::hours(1);
+constexpr Clock::Instant nextSync = now + std::chrono::hours(1);
 
 void ProjectionOrderUpserts(benchmark::State& state) {
     for (auto _ : state) {
@@ -126,19 +90,13 @@ void ProjectionOrderUpserts(benchmark::State& state) {
         Corvak::AccountHistoryStore stores(folder.path());
         Corvak::AccountDataScope scope(stores);
         Corvak::AccountHistorySyncProjectionStore projection(stores, scope);
-        std::vector<Schemas::Order> existing;
-        for (int i = 0; i < storedOrders; ++i) {
-            existing.push_back(makeOrder(i));
-        }
+        const auto existing = makeOrders(0, storedOrders);
         if (!projection.recordOrders(existing, "H", "***5678", now)) {
             state.SkipWithError("could not fill the store");
             return;
         }
         // Half of them recorded again, half new, at the next sync.
-        std::vector<Schemas::Order> batch;
-        for (int i = 0; i < upsertedOrders; ++i) {
-            batch.push_back(makeOrder(storedOrders - upsertedOrders / 2 + i));
-        }
+        const auto batch = makeOrders(storedOrders - upsertedOrders / 2, upsertedOrders);
         state.ResumeTiming();
         const auto recorded = projection.recordOrders(batch, "H", "***5678", nextSync);
         state.PauseTiming();
@@ -203,15 +161,9 @@ void BareSqliteOrderUpserts(benchmark::State& state) {
         sqlite3_open(folder.filePath("bare.sqlite").toUtf8().constData(), &db);
         sqlite3_exec(db, "PRAGMA journal_mode=WAL;", nullptr, nullptr, nullptr);
         sqlite3_exec(db, schema, nullptr, nullptr, nullptr);
-        std::vector<Schemas::Order> existing;
-        for (int i = 0; i < storedOrders; ++i) {
-            existing.push_back(makeOrder(i));
-        }
+        const auto existing = makeOrders(0, storedOrders);
         write(db, existing, now);
-        std::vector<Schemas::Order> batch;
-        for (int i = 0; i < upsertedOrders; ++i) {
-            batch.push_back(makeOrder(storedOrders - upsertedOrders / 2 + i));
-        }
+        const auto batch = makeOrders(storedOrders - upsertedOrders / 2, upsertedOrders);
         state.ResumeTiming();
         const bool written = write(db, batch, nextSync);
         state.PauseTiming();
@@ -235,68 +187,6 @@ void BareSqliteOrderUpserts(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * upsertedOrders);
 }
 BENCHMARK(BareSqliteOrderUpserts)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void OrdersWorkspaceKeystroke(benchmark::State& state) {
-    constexpr int count = 10'000;
-    std::vector<Schemas::Order> orders;
-    for (int i = 0; i < count; ++i) {
-        orders.push_back(makeOrder(i));
-    }
-    Corvak::AccountOrdersTableWorkspace workspace;
-    workspace.resize(1240, 700);
-    workspace.setOrders(orders);
-    auto* search = workspace.findChild<QLineEdit*>(QStringLiteral("workspaceSearch"));
-    // Typing "spy 25061" and deleting it again, one keystroke per iteration.
-    const QString word = QStringLiteral("spy 25061");
-    int position = 0;
-    bool typing = true;
-    int shown = 0;
-    for (auto _ : state) {
-        position += typing ? 1 : -1;
-        search->setText(word.left(position));
-        shown = static_cast<int>(workspace.visibleRowIDs().size());
-        if (position == word.size() || position == 0) {
-            typing = !typing;
-        }
-    }
-    if (shown <= 0 || shown > count) {
-        state.SkipWithError("the search showed no rows");
-    }
-}
-BENCHMARK(OrdersWorkspaceKeystroke)->Iterations(36)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-// "spy 25061" typed into a workspace that has just been given its rows; one
-// iteration is the whole word, nine keystrokes.
-constexpr int firstWordKeystrokes = 9;
-
-void OrdersWorkspaceFirstWord(benchmark::State& state) {
-    constexpr int count = 10'000;
-    std::vector<Schemas::Order> orders;
-    for (int i = 0; i < count; ++i) {
-        orders.push_back(makeOrder(i));
-    }
-    const QString word = QStringLiteral("spy 25061");
-    int shown = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto workspace = std::make_unique<Corvak::AccountOrdersTableWorkspace>();
-        workspace->resize(1240, 700);
-        workspace->setOrders(orders);
-        auto* search = workspace->findChild<QLineEdit*>(QStringLiteral("workspaceSearch"));
-        state.ResumeTiming();
-        for (int position = 1; position <= firstWordKeystrokes; ++position) {
-            search->setText(word.left(position));
-        }
-        state.PauseTiming();
-        shown = static_cast<int>(workspace->visibleRowIDs().size());
-        workspace.reset();
-        state.ResumeTiming();
-    }
-    if (shown <= 0 || shown >= count) {
-        state.SkipWithError("the search did not narrow the rows");
-    }
-}
-BENCHMARK(OrdersWorkspaceFirstWord)->Iterations(4)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
@@ -324,7 +214,7 @@ int main(int argc, char** argv) {
                     BenchSupport::ComparisonReporter::durationText(1.0 / 60).c_str(), *seconds <= 1.0 / 60 ? "met" : "NOT MET");
     }
     if (const auto word = reporter.seconds("OrdersWorkspaceFirstWord/iterations:4/real_time")) {
-        const double seconds = *word / firstWordKeystrokes;
+        const double seconds = *word / AccountHistoryBench::firstWordKeystrokes;
         std::printf("%-48s %12s   target %s: %s; one frame: %s\n", "  the same, first word typed after new rows",
                     BenchSupport::ComparisonReporter::durationText(seconds).c_str(),
                     BenchSupport::ComparisonReporter::durationText(0.05).c_str(), seconds <= 0.05 ? "met" : "NOT MET",

@@ -40,7 +40,8 @@ tl::expected<void, SharedInterfaces::SecretStoreError> ServiceSecrets::remove(co
 
 void keepSecretsIn(const std::shared_ptr<OAuth::MemorySecretStore>& store) {
     SettingsKit::APIKeyStorage::useApplicationStore(store);
-    SettingsKit::usePrivacyPageKeyStore(std::make_shared<ServiceSecrets>(store, SettingsKit::apiKeysKeychainService()));
+    SettingsKit::usePrivacyPageKeyStore(std::make_shared<ServiceSecrets>(store, SettingsKit::apiKeysKeychainService()),
+                                        SettingsKit::PrivacyKeyLocation::demonstrationMemory);
     SharedInterfaces::ModuleConfiguration::shared().setSecretStore(
         std::make_shared<ServiceSecrets>(store, QString::fromLatin1(SharedInterfaces::ModuleConfiguration::keychainService)));
 }

@@ -8,8 +8,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <map>
+#include <random>
+#include <string>
 #include <utility>
 
 namespace QATestingKit {
@@ -58,11 +61,13 @@ private:
 
 std::string systemError(int error) { return std::strerror(error); }
 
-// Opens `name` in the media folder without following a link in its place,
-// and refuses anything but a regular file. O_NONBLOCK keeps a FIFO planted
-// under the name from holding the open; it changes nothing for a file.
-tl::expected<Descriptor, std::string> openMediaFile(const Descriptor& folder, const std::string& name, int flags) {
-    Descriptor file(::openat(folder.get(), name.c_str(), flags | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600));
+// Opens `name` in the media folder for reading without following a link in
+// its place, and refuses anything but a regular file that has no other name.
+// A file with a second hard link also lives under another name, perhaps
+// outside the folder, so it is not the cache's to read or upload. O_NONBLOCK keeps a FIFO planted under the name
+// from holding the open; it changes nothing for a file.
+tl::expected<Descriptor, std::string> openMediaFile(const Descriptor& folder, const std::string& name) {
+    Descriptor file(::openat(folder.get(), name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
     if (file.get() < 0) {
         const int error = errno;
         if (error == ELOOP) {
@@ -76,6 +81,10 @@ tl::expected<Descriptor, std::string> openMediaFile(const Descriptor& folder, co
     struct stat info {};
     if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
         return tl::unexpected("The media file " + name + " is not a plain file; it is neither read nor written.");
+    }
+    if (info.st_nlink != 1) {
+        return tl::unexpected("The media file " + name + " has " + std::to_string(info.st_nlink) +
+                              " hard links, so it is also a file elsewhere; it is neither read nor uploaded.");
     }
     ::fcntl(file.get(), F_SETFL, ::fcntl(file.get(), F_GETFL) & ~O_NONBLOCK);
     return file;
@@ -111,6 +120,46 @@ tl::expected<std::string, std::string> readAll(int descriptor) {
         }
         bytes.append(buffer, static_cast<std::size_t>(count));
     }
+}
+
+// Refuses to put a new file in the place of anything but a plain file (or
+// nothing): a link, a folder or a pipe under the name is left as it is. The
+// replacing rename itself never follows a link, so this is only so that the
+// refusal says what stands there.
+tl::expected<void, std::string> checkReplaceable(const Descriptor& folder, const std::string& name) {
+    struct stat info {};
+    if (::fstatat(folder.get(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (errno == ENOENT) {
+            return {};
+        }
+        return tl::unexpected("The media file " + name + " cannot be read: " + systemError(errno));
+    }
+    if (S_ISLNK(info.st_mode)) {
+        return tl::unexpected("The media file " + name + " is a link; a link is never followed or replaced.");
+    }
+    if (!S_ISREG(info.st_mode)) {
+        return tl::unexpected("The media file " + name + " is not a plain file; it is neither read nor written.");
+    }
+    return {};
+}
+
+// A new file of the media folder under a name nobody else holds: made with
+// O_EXCL (never an existing file, never through a link) and rw------- from
+// the start, relative to the folder's descriptor.
+tl::expected<std::pair<Descriptor, std::string>, std::string> createTemporaryFile(const Descriptor& folder) {
+    std::random_device random;
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        char name[32];
+        std::snprintf(name, sizeof name, ".saving-%08x%08x", random(), random());
+        Descriptor file(::openat(folder.get(), name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+        if (file.get() >= 0) {
+            return std::pair<Descriptor, std::string>(std::move(file), name);
+        }
+        if (errno != EEXIST) {
+            return tl::unexpected("A new media file cannot be made: " + systemError(errno));
+        }
+    }
+    return tl::unexpected(std::string("A new media file cannot be made: every name tried was taken."));
 }
 
 // Opens (and makes, when missing) the media folder itself: never a link in its
@@ -536,18 +585,33 @@ tl::expected<std::string, std::string> QALocalCache::saveMediaFile(const std::st
     if (!folder) {
         return tl::unexpected(folder.error());
     }
-    auto file = openMediaFile(*folder, fileName, O_WRONLY | O_CREAT | O_TRUNC);
-    if (!file) {
-        return tl::unexpected(file.error());
+    if (auto replaceable = checkReplaceable(*folder, fileName); !replaceable) {
+        return tl::unexpected(replaceable.error());
     }
-    struct stat info {};
-    if (::fstat(file->get(), &info) != 0 ||
-        ((info.st_mode & (S_IRWXG | S_IRWXO)) != 0 && ::fchmod(file->get(), info.st_mode & S_IRWXU) != 0)) {
-        return tl::unexpected("The media file " + fileName + " cannot be made private: " + systemError(errno));
+    // The bytes go into a new file that then takes the name: a file standing
+    // under the name is replaced, never written into, so one hard-linked in
+    // from elsewhere keeps its contents, and a reader never sees half a file.
+    auto created = createTemporaryFile(*folder);
+    if (!created) {
+        return tl::unexpected(created.error());
     }
-    if (!writeAll(file->get(), bytes)) {
-        return tl::unexpected("The media file " + fileName + " cannot be written: " + systemError(errno));
+    const Descriptor& file = created->first;
+    const std::string& temporaryName = created->second;
+    const auto fail = [&](const std::string& what, int error) {
+        ::unlinkat(folder->get(), temporaryName.c_str(), 0);
+        return tl::unexpected("The media file " + fileName + " cannot be " + what + ": " + systemError(error));
+    };
+    if (!writeAll(file.get(), bytes)) {
+        return fail("written", errno);
     }
+    if (::fsync(file.get()) != 0) {
+        return fail("written", errno);
+    }
+    if (::renameat(folder->get(), temporaryName.c_str(), folder->get(), fileName.c_str()) != 0) {
+        return fail("saved under its name", errno);
+    }
+    // The folder's entry is on disk too, not just the file's bytes.
+    ::fsync(folder->get());
     return (m_folder / mediaFolderName / fileName).string();
 }
 
@@ -593,7 +657,7 @@ tl::expected<std::string, std::string> QALocalCache::loadMediaFile(const std::st
         return tl::unexpected(folder.error());
     }
     // What is read is what was opened: no name is looked up again.
-    const auto file = openMediaFile(*folder, path->filename().string(), O_RDONLY);
+    const auto file = openMediaFile(*folder, path->filename().string());
     if (!file) {
         return tl::unexpected(file.error());
     }

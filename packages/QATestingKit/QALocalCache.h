@@ -22,9 +22,15 @@
 // - Links are never followed. A media folder that is itself a link is refused
 //   with the reason: nothing is read, written, deleted or has its mode changed
 //   through it. A media file is opened without following a link in its place,
-//   must be a regular file by what was opened, and is read from that very
-//   descriptor; deleting removes the entry of the real media folder only (a
-//   link there goes, never what it points to).
+//   must be a regular file by what was opened with no other hard link (a
+//   file linked in from elsewhere is refused with the reason), and is read
+//   from that very descriptor; deleting removes the entry of the real media
+//   folder only (a link there goes, never what it points to).
+// - Saving never writes into a file that stands under the name: the bytes go
+//   into a new owner-only file of the media folder, are flushed to disk and
+//   then renamed over the name, so a file hard-linked in keeps its contents
+//   and a reader sees the old file or the whole new one. A link, a folder or
+//   a pipe under the name is refused and left as it is.
 // One thread: the one that opened it.
 #pragma once
 
@@ -107,7 +113,8 @@ public:
     // The media folder, made (owner-only) when missing; a link in its place
     // is left as it is (and refused by every operation below).
     std::filesystem::path mediaDirectory() const;
-    // Writes the file under its plain name; the full path of the file.
+    // Writes a new file under its plain name, replacing a plain file of that
+    // name; the full path of the file.
     tl::expected<std::string, std::string> saveMediaFile(const std::string& bytes, const std::string& fileName) const;
     // The file a pending upload names: a plain name in the media folder, or a
     // full path directly in it. Anything else is refused with the reason.

@@ -34,6 +34,7 @@
 #include <QLabel>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QStringList>
 
@@ -146,9 +147,13 @@ TEST(DemoSecrets, EverySecretOfTheDemonstrationStaysInItsOwnStore) {
                                                                            QStringLiteral("apiKey"))),
               QByteArray("module-secret"));
 
-    // "Delete All Data" removes the demonstration's keys.
+    // "Delete All Data" removes the demonstration's keys; the keyring row
+    // says where they are and offers no keyring manager, which would show the
+    // user's own keyring.
     {
         SettingsKit::PrivacySettingsPage page;
+        EXPECT_EQ(page.findChild<QPushButton*>(QStringLiteral("manageKeyring")), nullptr);
+        EXPECT_NE(page.findChild<QLabel*>(QStringLiteral("keyringInMemory")), nullptr);
         page.setConfirm([](const auto&) { return true; });
         page.deleteAllData();
     }

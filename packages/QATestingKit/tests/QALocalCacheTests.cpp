@@ -1,6 +1,6 @@
 // The offline cache on a real SQLite file: round trips, upsert rules, the
 // unsynced queries, pending uploads, the sync stamp, clearing, a store that
-// cannot open, and the media folder.
+// cannot open, and the media folder (links and hard links in it included).
 #include "QATestingKit/QALocalCache.h"
 #include "KitFixtures.h"
 
@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -326,6 +327,48 @@ TEST_F(QALocalCacheTest, ALinkInsideTheMediaFolderIsNeverFollowed) {
     EXPECT_FALSE(std::filesystem::is_symlink(media / "link.jpg"));
     EXPECT_EQ(contentsOf(outside), "keep me");
     EXPECT_EQ(modeOf(outside), 0644u);
+}
+
+TEST_F(QALocalCacheTest, AFileHardLinkedIntoTheMediaFolderIsNeitherReadNorWrittenThrough) {
+    const auto media = cache->mediaDirectory();
+    const auto outside = folder.write("notes.txt", "the user's own file");
+    std::filesystem::create_hard_link(outside, media / "linked.jpg");
+
+    for (const auto& queued : {std::string("linked.jpg"), (media / "linked.jpg").string()}) {
+        SCOPED_TRACE(queued);
+        const auto loaded = cache->loadMediaFile(queued);
+        ASSERT_FALSE(loaded);
+        EXPECT_NE(loaded.error().find("linked.jpg has 2 hard links"), std::string::npos) << loaded.error();
+    }
+
+    // Saving under the name puts a new file there; the linked file keeps its
+    // contents and its other name.
+    const auto saved = cache->saveMediaFile("JPEGDATA", "linked.jpg");
+    ASSERT_TRUE(saved) << saved.error();
+    EXPECT_EQ(contentsOf(outside), "the user's own file");
+    EXPECT_EQ(std::filesystem::hard_link_count(outside), 1u);
+    EXPECT_EQ(cache->loadMediaFile("linked.jpg").value_or(""), "JPEGDATA");
+    EXPECT_EQ(modeOf(media / "linked.jpg") & 077, 0u);
+}
+
+TEST_F(QALocalCacheTest, SavingReplacesThePlainFileOfThatNameWholeAndLeavesNothingElseBehind) {
+    const auto media = cache->mediaDirectory();
+    ASSERT_TRUE(cache->saveMediaFile("a much longer first version of the bytes", "A.jpg"));
+    struct stat before {};
+    ASSERT_EQ(::stat((media / "A.jpg").c_str(), &before), 0);
+    const auto saved = cache->saveMediaFile("second", "A.jpg");
+    ASSERT_TRUE(saved) << saved.error();
+    EXPECT_EQ(*saved, (media / "A.jpg").string());
+    EXPECT_EQ(cache->loadMediaFile("A.jpg").value_or(""), "second");
+    struct stat after {};
+    ASSERT_EQ(::stat((media / "A.jpg").c_str(), &after), 0);
+    EXPECT_NE(after.st_ino, before.st_ino) << "a new file took the name; the old one was not written into";
+    EXPECT_EQ(after.st_mode & 07777, 0600u);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(media)) {
+        names.push_back(entry.path().filename().string());
+    }
+    EXPECT_EQ(names, std::vector<std::string>{"A.jpg"}) << "no temporary file is left";
 }
 
 TEST_F(QALocalCacheTest, AMediaFolderThatIsALinkIsRefusedAndItsTargetLeftAlone) {

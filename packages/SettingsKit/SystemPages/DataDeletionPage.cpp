@@ -15,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QPushButton>
+#include <QStringList>
 #include <QVBoxLayout>
 
 #include <QCoro/QCoroTask>
@@ -43,8 +44,8 @@ DataDeletionResult deleteLocalData(const SystemServices& services, Settings& sto
         services.removeApplicationPreferences();
     }
     store.resetToDefaults();
-    result.cache = clearFolderContents(services.cacheFolder);
-    result.temporary = clearFolderContents(services.temporaryFolder);
+    result.cache = clearFolderContents(services.cacheFolder, FolderOwner::user);
+    result.temporary = clearFolderContents(services.temporaryFolder, FolderOwner::userAlone);
     return result;
 }
 
@@ -57,9 +58,19 @@ QString dataDeletionConfirmationMessage(bool hasHandler) {
 
 QString dataDeletionCompletionText(const DataDeletionResult& result) {
     const int failed = result.failedRemovals();
-    QString text = failed == 0 ? QObject::tr("All local data has been removed.")
-                               : QObject::tr("Local data has been removed, except %n item(s) that could not be deleted.",
-                                             nullptr, failed);
+    QStringList problems;
+    for (const auto* sweep : {&result.cache, &result.temporary}) {
+        if (!sweep->problem.isEmpty()) {
+            problems << sweep->problem;
+        }
+    }
+    QString text = failed > 0 ? QObject::tr("Local data has been removed, except %n item(s) that could not be deleted.",
+                                            nullptr, failed)
+                   : problems.isEmpty() ? QObject::tr("All local data has been removed.")
+                                        : QObject::tr("Local data has been removed.");
+    for (const auto& problem : problems) {
+        text += QLatin1Char(' ') + problem;
+    }
     if (result.handlerRan) {
         text += QLatin1Char(' ') + QObject::tr("Your server-side data has been queued for deletion.");
     }

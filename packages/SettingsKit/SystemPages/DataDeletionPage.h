@@ -2,8 +2,9 @@
 // confirmation, the deletion itself and a completion view that says what was
 // removed. The deletion clears the application's preferences, resets the
 // settings document (theme, layout, profile fields), empties the
-// application's own cache and temporary folders (links are removed, never
-// followed) and then awaits the host's clean-up handler when one is set.
+// application's own cache folder and private temporary folder (links are
+// removed, never followed; a folder that is not the user's is left and the
+// completion view says why) and then awaits the host's clean-up handler when one is set.
 // Main thread.
 #pragma once
 

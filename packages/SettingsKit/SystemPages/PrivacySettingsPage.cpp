@@ -33,6 +33,11 @@ std::shared_ptr<SharedInterfaces::SecretStore>& applicationKeyStore() {
     return keys;
 }
 
+PrivacyKeyLocation& applicationKeyLocation() {
+    static PrivacyKeyLocation location = PrivacyKeyLocation::keyring;
+    return location;
+}
+
 SharedInterfaces::SecretStore& applicationKeys() {
     return *applicationKeyStore();
 }
@@ -60,14 +65,19 @@ const std::vector<PrivacyFact>& privacyFacts() {
 }
 
 void clearPrivacyCache(const SystemServices& services) {
-    clearFolderContents(services.cacheFolder);
-    clearFolderContents(services.temporaryFolder);
+    for (const auto& sweep : {clearFolderContents(services.cacheFolder, FolderOwner::user),
+                              clearFolderContents(services.temporaryFolder, FolderOwner::userAlone)}) {
+        if (!sweep.problem.isEmpty()) {
+            printLine(sweep.problem);
+        }
+    }
     printLine(QStringLiteral("Cache cleared"));
 }
 
-void usePrivacyPageKeyStore(std::shared_ptr<SharedInterfaces::SecretStore> keys) {
+void usePrivacyPageKeyStore(std::shared_ptr<SharedInterfaces::SecretStore> keys, PrivacyKeyLocation location) {
     if (keys) {
         applicationKeyStore() = std::move(keys);
+        applicationKeyLocation() = location;
     }
 }
 
@@ -90,10 +100,14 @@ void deleteAllPrivacyData(const SystemServices& services, Settings& store, Share
 }
 
 PrivacySettingsPage::PrivacySettingsPage(QWidget* parent)
-    : PrivacySettingsPage(Settings::shared(), applicationKeys(), parent) {}
+    : PrivacySettingsPage(Settings::shared(), applicationKeys(), applicationKeyLocation(), parent) {}
 
 PrivacySettingsPage::PrivacySettingsPage(Settings& store, SharedInterfaces::SecretStore& keys, QWidget* parent)
-    : QWidget(parent), m_store(&store), m_keys(&keys) {
+    : PrivacySettingsPage(store, keys, PrivacyKeyLocation::keyring, parent) {}
+
+PrivacySettingsPage::PrivacySettingsPage(Settings& store, SharedInterfaces::SecretStore& keys,
+                                         PrivacyKeyLocation location, QWidget* parent)
+    : QWidget(parent), m_store(&store), m_keys(&keys), m_keyLocation(location) {
     setObjectName(QStringLiteral("privacySettingsPage"));
     m_confirm = [this](const Confirmation& confirmation) { return confirm(this, confirmation); };
     auto* form = makeLaidOutPageForm(this);
@@ -138,7 +152,23 @@ PrivacySettingsPage::PrivacySettingsPage(Settings& store, SharedInterfaces::Secr
     auto* security = section(tr("Security"));
     toggleRow(security, tr("Clear Data on Exit"), QStringLiteral("clearDataOnExit"), &PrivacySettings::clearDataOnExit);
     help(security, tr("Automatically clear sensitive data when the app closes"));
-    buttonRow(security, tr("Keyring"), tr("Manage"), QStringLiteral("manageKeyring"), [this] { openKeychainAccess(); });
+    if (m_keyLocation == PrivacyKeyLocation::demonstrationMemory) {
+        // The keyring manager would show the user's own keyring, which holds
+        // none of the demonstration's keys.
+        auto* note = new SettingsText(tr("Kept in memory by the demonstration, not in your keyring"), FontRole::caption,
+                                      ColorRole::secondaryText, security);
+        note->setObjectName(QStringLiteral("keyringInMemory"));
+        note->setWordWrap(true);
+        note->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        security->addRow(labelledRow(tr("Keyring"), note, security));
+    } else {
+        buttonRow(security, tr("Keyring"), tr("Manage"), QStringLiteral("manageKeyring"), [this] { openKeychainAccess(); });
+        m_keyringMessage = noteText(QString(), ColorRole::error, security);
+        m_keyringMessage->setObjectName(QStringLiteral("keyringMessage"));
+        m_keyringMessageRow = paddedRow(m_keyringMessage, security);
+        m_keyringMessageRow->hide();
+        security->addRow(m_keyringMessageRow);
+    }
 
     auto* management = section(tr("Data Management"));
     buttonRow(management, tr("Clear Cache"), tr("Clear"), QStringLiteral("clearCache"), [this] { clearCache(); });
@@ -149,9 +179,13 @@ PrivacySettingsPage::PrivacySettingsPage(Settings& store, SharedInterfaces::Secr
 }
 
 void PrivacySettingsPage::openKeychainAccess() {
-    if (const auto& open = SystemServices::shared().openKeyringManager) {
-        open();
+    if (m_keyLocation == PrivacyKeyLocation::demonstrationMemory || !m_keyringMessage) {
+        return;
     }
+    const auto& open = SystemServices::shared().openKeyringManager;
+    const auto started = open ? open() : tl::expected<void, QString>(tl::unexpect, tr("No keyring manager is set up."));
+    m_keyringMessage->setText(started ? QString() : started.error());
+    m_keyringMessageRow->setVisible(!started);
 }
 
 void PrivacySettingsPage::clearCache() { clearPrivacyCache(SystemServices::shared()); }

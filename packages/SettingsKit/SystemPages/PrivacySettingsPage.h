@@ -3,7 +3,13 @@
 // what the application collects, the keyring manager, "Clear Cache" and,
 // after a confirmation, "Delete All Data": the settings document back to its
 // defaults, the cache cleared, the application's preferences and the stored
-// API keys removed. The page only stores the switches. Main thread.
+// API keys removed. The page only stores the switches.
+//
+// The "Keyring" row follows where the keys are: with the user's keyring it
+// starts the keyring manager and says in words when that cannot be done; in
+// the demonstration, whose keys live in memory, it says so and starts
+// nothing, since the keyring manager would show the user's own keyring.
+// Main thread.
 #pragma once
 
 #include "SettingsKit/SystemPages/PageParts.h"
@@ -21,6 +27,7 @@ class SecretStore;
 namespace SettingsKit {
 
 class Settings;
+class SettingsText;
 struct SystemServices;
 
 // The keyring accounts the API keys are stored under ("com.pelox.apikeys").
@@ -32,17 +39,25 @@ struct PrivacyFact {
 };
 const std::vector<PrivacyFact>& privacyFacts();
 
-// The cache folder and the application's temporary folder emptied; writes
-// "Cache cleared" to standard output.
+// The cache folder and the application's private temporary folder emptied;
+// writes why a folder was left as it is, if one was, and then "Cache cleared"
+// to standard output.
 void clearPrivacyCache(const SystemServices& services);
 // The whole reset after the confirmation; writes "Cache cleared" and
 // "All data deleted". Keys that cannot be removed are named in the error
 // line, the rest goes on.
 void deleteAllPrivacyData(const SystemServices& services, Settings& store, SharedInterfaces::SecretStore& keys);
+// Where the API keys the page removes are kept.
+enum class PrivacyKeyLocation {
+    keyring,             // the user's keyring (the Secret Service)
+    demonstrationMemory, // the demonstration's store in memory
+};
+
 // Where a page made without a key store removes the API keys: the Secret
-// Service, or `keys` once given (the demonstration's own store). Call before
-// the first page is made.
-void usePrivacyPageKeyStore(std::shared_ptr<SharedInterfaces::SecretStore> keys);
+// Service, or `keys` once given (the demonstration's own store), kept where
+// `location` says. Call before the first page is made.
+void usePrivacyPageKeyStore(std::shared_ptr<SharedInterfaces::SecretStore> keys,
+                            PrivacyKeyLocation location = PrivacyKeyLocation::keyring);
 
 class PrivacySettingsPage : public QWidget {
     Q_OBJECT
@@ -52,9 +67,13 @@ public:
 
     explicit PrivacySettingsPage(QWidget* parent = nullptr);
     PrivacySettingsPage(Settings& store, SharedInterfaces::SecretStore& keys, QWidget* parent = nullptr);
+    PrivacySettingsPage(Settings& store, SharedInterfaces::SecretStore& keys, PrivacyKeyLocation location,
+                        QWidget* parent = nullptr);
 
     void setConfirm(Confirm confirm) { m_confirm = std::move(confirm); }
 
+    // Starts the keyring manager; shows why when it does not start. Starts
+    // nothing for the demonstration's keys.
     void openKeychainAccess();
     void clearCache();
     // Asks first; deletes only when confirmed.
@@ -63,6 +82,9 @@ public:
 private:
     Settings* m_store;
     SharedInterfaces::SecretStore* m_keys;
+    PrivacyKeyLocation m_keyLocation;
+    SettingsText* m_keyringMessage = nullptr;
+    QWidget* m_keyringMessageRow = nullptr;
     Confirm m_confirm;
 };
 

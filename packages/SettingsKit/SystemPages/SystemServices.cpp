@@ -1,14 +1,17 @@
 #include "SettingsKit/SystemPages/SystemServices.h"
 
+#include "platform/PrivateFiles/PrivateFolder.h"
+
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
+
+#include <unistd.h>
 
 namespace SettingsKit {
 
@@ -19,31 +22,24 @@ const SystemServices*& current() {
     return services;
 }
 
-// Removes a folder's contents depth first; links are removed as links.
-bool removeTree(const QString& path) {
-    const QFileInfo info(path);
-    if (info.isSymLink() || !info.isDir()) {
-        return QFile::remove(path);
-    }
-    bool ok = true;
-    const QDir folder(path);
-    const auto entries =
-        folder.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QFileInfo& entry : entries) {
-        ok = removeTree(entry.filePath()) && ok;
-    }
-    return QDir().rmdir(path) && ok;
-}
+std::filesystem::path filePath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 } // namespace
+
+QString SystemServices::temporaryFolderPath() {
+    const QString name =
+        QCoreApplication::applicationName().isEmpty() ? QStringLiteral("SettingsKit") : QCoreApplication::applicationName();
+    return QDir::temp().filePath(QStringLiteral("%1-temporary-%2").arg(name).arg(::geteuid()));
+}
 
 SystemServices SystemServices::desktop() {
     SystemServices services;
     services.open = [](const QUrl& url) { QDesktopServices::openUrl(url); };
     services.cacheFolder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-    const QString name =
-        QCoreApplication::applicationName().isEmpty() ? QStringLiteral("SettingsKit") : QCoreApplication::applicationName();
-    services.temporaryFolder = QDir::temp().filePath(name);
+    services.temporaryFolder = temporaryFolderPath();
+    // A folder someone else made under the name first is refused here and by
+    // every sweep, which then says why.
+    (void)PrivateFiles::PrivateFolder::make(filePath(services.temporaryFolder));
     services.removeApplicationPreferences = [] {
         QSettings preferences;
         preferences.clear();
@@ -56,7 +52,7 @@ SystemServices SystemServices::desktop() {
         }
         return folder;
     };
-    services.openKeyringManager = [] { QProcess::startDetached(QStringLiteral("seahorse"), {}); };
+    services.openKeyringManager = startKeyringManager;
     return services;
 }
 
@@ -85,25 +81,37 @@ QString expandTilde(const QString& path) {
     return path;
 }
 
-FolderSweep clearFolderContents(const QString& folder) {
+tl::expected<void, QString> startKeyringManager() {
+    const QString name = QString::fromLatin1(keyringManagerProgram);
+    const QString program = QStandardPaths::findExecutable(name);
+    if (program.isEmpty()) {
+        return tl::unexpected(QObject::tr("No keyring manager is installed: the program \"%1\" was not found.").arg(name));
+    }
+    if (!QProcess::startDetached(program, {})) {
+        return tl::unexpected(QObject::tr("The keyring manager \"%1\" could not be started.").arg(program));
+    }
+    return {};
+}
+
+FolderSweep clearFolderContents(const QString& folder, FolderOwner required,
+                                const PrivateFiles::FolderContents::Step& beforeOpeningFolder) {
     FolderSweep sweep;
-    const QFileInfo info(folder);
-    if (folder.isEmpty() || info.isSymLink() || !info.isDir()) {
+    if (folder.isEmpty()) {
         return sweep;
     }
-    const QDir directory(folder);
-    if (!directory.isReadable()) {
+    const auto removal = PrivateFiles::FolderContents::removeAll(filePath(folder), required, beforeOpeningFolder);
+    sweep.removed = removal.removed;
+    sweep.failed = removal.failed;
+    sweep.listed = removal.listed;
+    if (removal.problem == std::errc::no_such_file_or_directory) {
         return sweep;
     }
-    sweep.listed = true;
-    const auto entries =
-        directory.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QFileInfo& entry : entries) {
-        if (removeTree(entry.filePath())) {
-            ++sweep.removed;
-        } else {
-            ++sweep.failed;
-        }
+    if (removal.problem.category() == PrivateFiles::privateFolderCategory()) {
+        sweep.problem = QObject::tr("The folder %1 was left as it is: it %2.")
+                            .arg(folder, QString::fromStdString(removal.problem.message()));
+    } else if (removal.problem) {
+        sweep.problem = QObject::tr("The folder %1 could not be read: %2.")
+                            .arg(folder, QString::fromStdString(removal.problem.message()));
     }
     return sweep;
 }

@@ -1,14 +1,18 @@
 // The desktop services the system pages call: opening an address or a folder
-// through the desktop, and the application's own folders and preferences that
-// the housekeeping actions clear.
+// through the desktop, starting the keyring manager, and the application's own
+// folders and preferences that the housekeeping actions clear.
 //
 // Every page reaches them through SystemServices::shared(), which a test
 // replaces with its own (a recording opener, temporary folders) for as long
 // as a SystemServicesOverride lives. Main thread.
 #pragma once
 
+#include "platform/PrivateFiles/FolderContents.h"
+
 #include <QString>
 #include <QUrl>
+
+#include <tl/expected.hpp>
 
 #include <functional>
 #include <optional>
@@ -23,22 +27,29 @@ struct SystemServices {
     std::function<void(const QUrl&)> open;
     // The application's own cache folder (network responses, image caches).
     QString cacheFolder;
-    // The application's own folder for temporary files.
+    // The application's own private folder for temporary files; see
+    // temporaryFolderPath().
     QString temporaryFolder;
     // Removes every value the application keeps in its preferences store.
     std::function<void()> removeApplicationPreferences;
     // Starts the desktop's keyring manager (a fixed program, no shell); the
-    // result is ignored.
-    std::function<void()> openKeyringManager;
+    // error says in words why it did not start.
+    std::function<tl::expected<void, QString>()> openKeyringManager;
     // Asks for one folder with `message` as the dialog's title; none when
     // the user cancels.
     std::function<std::optional<QString>(QWidget* parent, const QString& message)> chooseFolder;
 
-    // The desktop's: QDesktopServices, the application's cache location, a
-    // folder named after the application inside the system's temporary
-    // folder, the application's QSettings and the "seahorse" keyring manager.
+    // The desktop's: QDesktopServices, the application's cache location, the
+    // application's private temporary folder (made here when missing), the
+    // application's QSettings and the "seahorse" keyring manager.
     static SystemServices desktop();
     static const SystemServices& shared();
+
+    // "<application name>-temporary-<user id>" in the system's temporary
+    // folder ($TMPDIR or /tmp). Anyone may make that name first, so it is made
+    // rwx------ and is swept, or written into, only while it is the user's
+    // private folder (platform/PrivateFiles/PrivateFolder.h).
+    static QString temporaryFolderPath();
 };
 
 class SystemServicesOverride {
@@ -56,17 +67,33 @@ private:
 // A path beginning with "~" with the user's home folder in its place.
 QString expandTilde(const QString& path);
 
+// The program the desktop's keyring manager is.
+inline constexpr const char* keyringManagerProgram = "seahorse";
+// Starts keyringManagerProgram, found on PATH, without a shell. The error
+// names the program when it is not installed or does not start.
+tl::expected<void, QString> startKeyringManager();
+
 struct FolderSweep {
     int removed = 0;
     int failed = 0;
-    bool listed = false; // false: the folder could not be read
+    bool listed = false; // false: the folder was not read
+    // Why the folder was not read, as a sentence that names it; empty when it
+    // was read or is not there at all.
+    QString problem;
 };
+
+using FolderOwner = PrivateFiles::FolderContents::Owner;
 
 // Removes each entry directly inside `folder` on its own: a file, a link (the
 // link itself, never what it points to) or a folder with its contents, whose
-// links are removed without being followed. An entry that cannot be removed
-// is counted and skipped. A folder that is not there, or is itself a link,
-// is not read.
-FolderSweep clearFolderContents(const QString& folder);
+// links are removed without being followed. Everything is removed through
+// descriptors, relative to the folder that holds it, so an entry swapped for
+// a link while the sweep runs is removed as a link too. An entry that cannot
+// be removed is counted and skipped. A folder that is not there, is itself a
+// link, belongs to another user or, with FolderOwner::userAlone, is open to
+// other users is not read. `beforeOpeningFolder` is for tests: see
+// PrivateFiles::FolderContents::Step.
+FolderSweep clearFolderContents(const QString& folder, FolderOwner required = FolderOwner::user,
+                                const PrivateFiles::FolderContents::Step& beforeOpeningFolder = {});
 
 } // namespace SettingsKit

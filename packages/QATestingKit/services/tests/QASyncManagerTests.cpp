@@ -230,8 +230,9 @@ TEST_F(QASyncManagerTest, AQueueEntryReachesOnlyFilesOfTheMediaFolder) {
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "not for upload");
 }
 
-// A link in the media folder, or a media folder that is a link, would hand a
-// file from elsewhere to the upload and then to the deletion after it.
+// A link in the media folder (symbolic or hard), or a media folder that is a
+// link, would hand a file from elsewhere to the upload and then to the
+// deletion after it.
 TEST_F(QASyncManagerTest, NoLinkInOrAsTheMediaFolderIsFollowedToAnUpload) {
     goOnline();
     const auto run = storedRun();
@@ -248,15 +249,19 @@ TEST_F(QASyncManagerTest, NoLinkInOrAsTheMediaFolderIsFollowedToAnUpload) {
         std::function<void()> arrange;
         std::string queued;
         std::filesystem::path untouched;
+        const char* problem;
     };
     const Case cases[] = {
-        {"a link inside the media folder", [] {}, "inside.jpg", outside},
+        {"a link inside the media folder", [] {}, "inside.jpg", outside, "is a link"},
+        {"a hard link inside the media folder",
+         [&] { std::filesystem::create_hard_link(outside, media / "hard.jpg"); }, "hard.jpg", outside,
+         "has 2 hard links"},
         {"a media folder that is a link",
          [&] {
              std::filesystem::remove_all(media);
              std::filesystem::create_directory_symlink(elsewhere, media);
          },
-         "linked.jpg", elsewhere / "linked.jpg"},
+         "linked.jpg", elsewhere / "linked.jpg", "is a link"},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
@@ -267,7 +272,7 @@ TEST_F(QASyncManagerTest, NoLinkInOrAsTheMediaFolderIsFollowedToAnUpload) {
         EXPECT_TRUE(bucket().isEmpty()) << bucket().join(QLatin1Char(' ')).toStdString();
         EXPECT_TRUE(cache().hasPendingUploads());
         ASSERT_EQ(sync().lastProblems().size(), 1);
-        EXPECT_TRUE(sync().lastProblems().front().contains(QStringLiteral("is a link")))
+        EXPECT_TRUE(sync().lastProblems().front().contains(QString::fromLatin1(each.problem)))
             << sync().lastProblems().front().toStdString();
         ASSERT_TRUE(std::filesystem::exists(each.untouched));
         EXPECT_EQ(std::filesystem::last_write_time(each.untouched), before);

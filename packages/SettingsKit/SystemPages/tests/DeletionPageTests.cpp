@@ -2,7 +2,8 @@
 // preferences, resets the document, empties only the application's own
 // folders and awaits the host's handler; the texts say what happened; the
 // privacy switches bind their fields; "Delete All Data" asks first and then
-// also removes the stored API keys.
+// also removes the stored API keys; the keyring row says why the keyring
+// manager did not start, and in the demonstration starts none at all.
 #include "SettingsKit/SystemPages/DataDeletionPage.h"
 #include "SettingsKit/SystemPages/PrivacySettingsPage.h"
 
@@ -54,6 +55,10 @@ TEST(DataDeletionTextTest, TheTextsSayOnlyWhatHappened) {
     partial.temporary.failed = 2;
     EXPECT_EQ(dataDeletionCompletionText(partial),
               QStringLiteral("Local data has been removed, except 2 item(s) that could not be deleted."));
+    DataDeletionResult refused;
+    refused.temporary.problem = QStringLiteral("The folder /tmp/x was left as it is: it belongs to another user.");
+    EXPECT_EQ(dataDeletionCompletionText(refused),
+              QStringLiteral("Local data has been removed. The folder /tmp/x was left as it is: it belongs to another user."));
     EXPECT_TRUE(dataDeletionConfirmationMessage(true).contains(QStringLiteral("notify the server")));
     EXPECT_FALSE(dataDeletionConfirmationMessage(false).contains(QStringLiteral("server")));
     QStringList titles;
@@ -185,6 +190,45 @@ TEST(PrivacyPageTest, ClearCacheEmptiesTheOwnFoldersAndSaysSoEvenWhenThereIsNoth
     clearPrivacyCache(SystemServices::shared());
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "Cache cleared\nCache cleared\n");
     EXPECT_TRUE(isEmptyFolder(desktop.cache()));
+}
+
+TEST(PrivacyPageTest, AKeyringManagerThatDoesNotStartIsExplainedOnThePage) {
+    FakeDesktop desktop;
+    TestStore test;
+    SharedInterfaces::InMemorySecretStore keys;
+    auto answer = std::make_shared<tl::expected<void, QString>>(
+        tl::unexpect, QStringLiteral("No keyring manager is installed: the program \"seahorse\" was not found."));
+    SystemServices services = SystemServices::shared();
+    services.openKeyringManager = [answer] { return *answer; };
+    const SystemServicesOverride keyring(services);
+
+    PrivacySettingsPage page(test.store, keys);
+    page.show();
+    auto* manage = page.findChild<QPushButton*>(QStringLiteral("manageKeyring"));
+    auto* message = page.findChild<SettingsText*>(QStringLiteral("keyringMessage"));
+    ASSERT_TRUE(manage && message);
+    EXPECT_FALSE(message->isVisibleTo(&page));
+    manage->click();
+    EXPECT_TRUE(message->isVisibleTo(&page));
+    EXPECT_EQ(message->text(), QStringLiteral("No keyring manager is installed: the program \"seahorse\" was not found."));
+    *answer = {};
+    manage->click();
+    EXPECT_FALSE(message->isVisibleTo(&page));
+}
+
+TEST(PrivacyPageTest, TheDemonstrationsKeysInMemoryGetANoteInsteadOfTheUsersKeyringManager) {
+    FakeDesktop desktop;
+    TestStore test;
+    SharedInterfaces::InMemorySecretStore keys;
+    PrivacySettingsPage page(test.store, keys, PrivacyKeyLocation::demonstrationMemory);
+    page.show();
+    EXPECT_EQ(page.findChild<QPushButton*>(QStringLiteral("manageKeyring")), nullptr);
+    auto* note = page.findChild<SettingsText*>(QStringLiteral("keyringInMemory"));
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isVisibleTo(&page));
+    EXPECT_EQ(note->text(), QStringLiteral("Kept in memory by the demonstration, not in your keyring"));
+    page.openKeychainAccess();
+    EXPECT_EQ(*desktop.keyringOpens, 0);
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 
 #include <QCoro/QCoroSignal>
 #include <QCoro/QCoroTask>
+#include <QDir>
+#include <QFile>
 #include <QObject>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -58,6 +60,7 @@ private:
 };
 
 // Desktop services over temporary folders; opened addresses are recorded.
+// The temporary folder is the user's private one, as the desktop's is.
 struct FakeDesktop {
     QTemporaryDir root;
     std::shared_ptr<std::vector<QUrl>> opened = std::make_shared<std::vector<QUrl>>();
@@ -71,7 +74,11 @@ struct FakeDesktop {
         services.cacheFolder = root.filePath(QStringLiteral("cache"));
         services.temporaryFolder = root.filePath(QStringLiteral("tmp"));
         services.removeApplicationPreferences = [removals = preferenceRemovals] { ++*removals; };
-        services.openKeyringManager = [opens = keyringOpens] { ++*opens; };
+        services.openKeyringManager = [opens = keyringOpens]() -> tl::expected<void, QString> {
+            ++*opens;
+            return {};
+        };
+        QDir().mkdir(services.temporaryFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         active = std::make_unique<SettingsKit::SystemServicesOverride>(std::move(services));
     }
     QString cache() const { return root.filePath(QStringLiteral("cache")); }
