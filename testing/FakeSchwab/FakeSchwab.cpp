@@ -362,15 +362,21 @@ void FakeSchwab::followSubscription(const StreamerRequest& request, int code) {
     if (!session && code != 0) {
         return;
     }
-    // "keys" is one text; anything else names no key.
-    std::string keys;
-    if (request.parameters.is_object()) {
-        const auto found = request.parameters.find("keys");
-        if (found != request.parameters.end() && found->is_string()) {
-            keys = found->get<std::string>();
+    // "keys" and "fields" are texts; anything else names none.
+    const auto text = [&](const char* name) -> std::optional<std::string> {
+        if (!request.parameters.is_object()) {
+            return std::nullopt;
         }
-    }
-    m_levelOne[request.connection].follow(request.command.toStdString(), request.service.toStdString(), keys);
+        const auto found = request.parameters.find(name);
+        if (found == request.parameters.end() || !found->is_string()) {
+            return std::nullopt;
+        }
+        return found->get<std::string>();
+    };
+    const auto keys = text("keys").value_or(std::string());
+    const auto fields = text("fields");
+    m_levelOne[request.connection].follow(request.command.toStdString(), request.service.toStdString(), keys,
+                                          fields ? std::optional<std::string_view>(*fields) : std::nullopt);
 }
 
 void FakeSchwab::sendHeartbeat(qint64 millis) {

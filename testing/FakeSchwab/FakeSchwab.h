@@ -33,7 +33,8 @@
 // UNSUBS removes, LOGIN and LOGOUT clear, a closed connection takes its lists
 // with it; a SUBS, ADD or UNSUBS answered with another code than 0 changes
 // nothing). streamLevelOne() sends level-one data the way the broker's
-// streamer does, conflated per connection (LevelOneConflator); sendData()
+// streamer does: only the fields each connection asked for, conflated per
+// connection (LevelOneConflator); sendData()
 // sends exactly the items it is given to every connection.
 //
 // Lives on the thread that made it.
@@ -162,7 +163,8 @@ public:
     void sendData(const QString& service, const QList<Coding::Json>& items);
     // Level-one items of a service as the broker streams them: each open
     // connection gets one data block of the items for keys it is subscribed
-    // to on that service, each item full the first time for its key and
+    // to on that service, holding only the fields it asked for, each item
+    // full the first time for its key and
     // afterwards only the key and its changed fields; items with nothing new
     // are left out, and a connection with nothing to send gets no block.
     void streamLevelOne(const QString& service, const QList<Coding::Json>& items);

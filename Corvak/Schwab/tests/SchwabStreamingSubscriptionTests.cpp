@@ -32,7 +32,7 @@ TEST_F(SchwabStreamingServiceTest, CapsOptionSubscriptionsAndSubscribesTheWholeS
     const auto subs = requests(QStringLiteral("SUBS"), QStringLiteral("LEVELONE_OPTIONS"));
     ASSERT_EQ(subs.size(), 1);
     EXPECT_EQ(keysOf(subs[0]), many.mid(0, 200).join(QLatin1Char(',')));
-    EXPECT_EQ(subs[0].parameters["fields"], "0,2,3,4,8,9,10,20,27,28,29,30,37,35");
+    EXPECT_EQ(subs[0].parameters["fields"], "0,2,3,4,8,9,10,20,27,28,29,30,31,35,37");
 
     // The broker's SUBS replaces the service's list: a later SUBS carries the
     // whole set, or it would cancel the symbols subscribed before.
@@ -100,6 +100,29 @@ TEST_F(SchwabStreamingServiceTest, HoldersKeepEachOthersOptionSymbolsStreaming) 
     clock.advance(1s);
     ASSERT_TRUE(Testing::waitUntil([&] { return optionSubs().size() == subsBefore + 1; }));
     EXPECT_EQ(keySet(optionSubs().last()), (QSet<QString>{call, put}));
+}
+
+// The broker streams only the fields a SUBS asks for: everything a quote
+// holds is asked for, so the capture's vega arrives, and a field nobody reads
+// is not streamed.
+TEST_F(SchwabStreamingServiceTest, EveryFieldAQuoteHoldsIsAskedForAndArrives) {
+    connectWithSpy();
+    const QString call = QStringLiteral("SPY   240617C00512000");
+    run(streaming->subscribeOptionSymbols({call}));
+    ASSERT_TRUE(Testing::waitUntil([&] { return schwab.subscribedKeys(QStringLiteral("LEVELONE_OPTIONS")).contains(call); }));
+    schwab.streamLevelOne(QStringLiteral("LEVELONE_OPTIONS"),
+                          {Json{{"key", call.toStdString()}, {"2", 1.1}, {"3", 1.2}, {"4", 1.15}, {"8", 300}, {"9", 1200},
+                                {"10", 21.5}, {"20", 512}, {"27", 3}, {"28", 0.5}, {"29", 0.04}, {"30", -0.3},
+                                {"31", 0.21}, {"35", 512.4}, {"37", 1.16}}});
+    ASSERT_TRUE(Testing::waitUntil([&] { return streaming->isStreaming(call); }));
+    const auto& option = streaming->currentSnapshot().options.at(call.toStdString());
+    EXPECT_EQ(option.vega, 0.21);
+    EXPECT_EQ(option.gamma, 0.04);
+    EXPECT_EQ(option.theta, -0.3);
+    EXPECT_EQ(option.impliedVol, 21.5);
+    EXPECT_EQ(option.openInterest, 1200);
+    EXPECT_EQ(option.mark, 1.16);
+    EXPECT_EQ(option.underlyingPrice, 512.4);
 }
 
 // The broker sends a key's first item whole, then only the fields that

@@ -134,6 +134,27 @@ TEST(FakeSchwabStreamerTest, StreamsAFullFirstItemThenOnlyTheChangedFields) {
     EXPECT_EQ(client.dataBlocks().size(), 4) << "the closed connection gets nothing more";
 }
 
+// The broker streams the fields a SUBS names and no others; a VIEW changes
+// the list.
+TEST(FakeSchwabStreamerTest, StreamsOnlyTheFieldsTheConnectionAskedFor) {
+    FakeSchwab schwab;
+    StreamerTestClient client(schwab.streamerUrl());
+    ASSERT_TRUE(client.signIn());
+    ASSERT_EQ(client.request(equityService, QStringLiteral("SUBS"), Json{{"keys", "SPY"}, {"fields", "0,1,3"}}), 0);
+    const Json spy{{"key", "SPY"}, {"1", 500.1}, {"2", 500.12}, {"3", 500.11}, {"8", 1000}};
+    schwab.streamLevelOne(equityService, {spy});
+    ASSERT_TRUE(client.waitForDataBlocks(1));
+    EXPECT_EQ(client.dataBlocks()[0].items, (QList<Json>{Json{{"key", "SPY"}, {"1", 500.1}, {"3", 500.11}}}));
+
+    ASSERT_EQ(client.request(equityService, QStringLiteral("VIEW"), Json{{"fields", "0,8"}}), 0);
+    auto moved = spy;
+    moved["1"] = 500.2;
+    moved["8"] = 1100;
+    schwab.streamLevelOne(equityService, {moved});
+    ASSERT_TRUE(client.waitForDataBlocks(2));
+    EXPECT_EQ(client.dataBlocks()[1].items, (QList<Json>{Json{{"key", "SPY"}, {"8", 1100}}}));
+}
+
 TEST(FakeSchwabStreamerTest, ConflatesEachConnectionOnItsOwnAndLeavesRawDataAsItIs) {
     FakeSchwab schwab;
     StreamerTestClient first(schwab.streamerUrl());
