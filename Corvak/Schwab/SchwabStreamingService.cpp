@@ -504,6 +504,7 @@ QCoro::Task<> SchwabStreamingService::reset() {
     m_selectedEquity.clear();
     m_addedEquities.clear();
     m_equityTicks.clear();
+    m_lastUpdates.clear();
     m_optionKeys.clear();
     m_optionHolders.clear();
     emit keysChanged();
@@ -555,6 +556,7 @@ void SchwabStreamingService::dropOptionTicks(const QSet<QString>& symbols) {
     bool removed = false;
     for (const auto& symbol : symbols) {
         m_streamingOptions.remove(symbol);
+        m_lastUpdates.remove(symbol);
         removed = m_snapshot.options.erase(symbol.toStdString()) > 0 || removed;
     }
     if (removed) {
@@ -566,6 +568,7 @@ void SchwabStreamingService::dropAllTicks() {
     m_streamingOptions.clear();
     m_streamingEquities.clear();
     m_equityTicks.clear();
+    m_lastUpdates.clear();
     if (m_snapshot.underlying || !m_snapshot.options.empty()) {
         m_snapshot = OptionsExpressionKit::StreamerSnapshot();
         emit snapshotChanged();
@@ -623,6 +626,28 @@ QSet<QString> SchwabStreamingService::heldOptionSymbols(const QObject* holder) c
     return m_optionHolders.value(holder);
 }
 
+std::optional<Clock::Instant> SchwabStreamingService::lastUpdate(const QString& symbol) const {
+    auto found = m_lastUpdates.constFind(symbol);
+    if (found == m_lastUpdates.constEnd()) {
+        found = m_lastUpdates.constFind(symbol.toUpper().trimmed());
+    }
+    if (found == m_lastUpdates.constEnd()) {
+        return std::nullopt;
+    }
+    return *found;
+}
+
+void SchwabStreamingService::stampUpdate(const QString& symbol) {
+    const auto now = m_clock->now();
+    auto held = m_lastUpdates.find(symbol);
+    if (held == m_lastUpdates.end()) {
+        m_lastUpdates.insert(symbol, now);
+    } else if (now > *held) {
+        // A wall clock set back keeps the last time rather than going back.
+        *held = now;
+    }
+}
+
 bool SchwabStreamingService::isStreaming(const QString& symbol) const {
     return m_streamingOptions.contains(symbol) || m_streamingEquities.contains(symbol.toUpper().trimmed());
 }
@@ -656,6 +681,7 @@ QCoro::Task<> SchwabStreamingService::startOrUpdateSession(QString symbol) {
         for (const auto& symbol : left) {
             m_equityTicks.remove(symbol);
             m_streamingEquities.remove(symbol);
+            m_lastUpdates.remove(symbol);
         }
         if (m_state.kind == Kind::connected) {
             sendKeys(QStringLiteral("UNSUBS"), QString::fromLatin1(LevelOne::equityService), sorted(left), QString(),
@@ -775,6 +801,7 @@ QCoro::Task<> SchwabStreamingService::unsubscribeEquities(QStringList symbols) {
     for (const auto& ticker : std::as_const(removed)) {
         m_equityTicks.remove(ticker);
         m_streamingEquities.remove(ticker);
+        m_lastUpdates.remove(ticker);
     }
     if (removed.contains(m_selectedEquity)) {
         m_selectedEquity.clear();
@@ -1001,6 +1028,7 @@ void SchwabStreamingService::handleData(const QString& service, const std::vecto
                 LevelOne::merge(*held, *tick);
             }
             m_streamingEquities.insert(key);
+            stampUpdate(key);
             // Only the selected underlying's quote is the underlying.
             if (!m_selectedEquity.isEmpty() && key != m_selectedEquity) {
                 continue;
@@ -1033,6 +1061,7 @@ void SchwabStreamingService::handleData(const QString& service, const std::vecto
                 m_snapshot.options.emplace(std::move(symbol), std::move(*tick));
             }
             m_streamingOptions.insert(key);
+            stampUpdate(key);
             emit snapshotChanged();
         }
         setSubscriptionCount(static_cast<int>(m_optionKeys.size() + m_equityKeys.size()));

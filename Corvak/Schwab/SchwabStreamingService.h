@@ -158,6 +158,12 @@ public:
     // True from a symbol's first item after it was subscribed on the current
     // connection until it is unsubscribed or the connection is lost.
     bool isStreaming(const QString& symbol) const;
+    // When the last item for a symbol (an option symbol as given, an equity
+    // upper-cased and trimmed) arrived, on the service's clock; absent before
+    // the first and once its tick is dropped. It never goes back, so "as of"
+    // texts built from it only move forward. The held tick and this time
+    // stay when the connection is lost: the quote is as of then.
+    std::optional<Clock::Instant> lastUpdate(const QString& symbol) const;
 
     // One received frame (the receive loop calls it; public for the frame tests).
     void handleMessage(const QString& text);
@@ -203,6 +209,7 @@ private:
     bool rejectCommaSymbols(QStringList& symbols);
     void dropOptionTicks(const QSet<QString>& symbols);
     void dropAllTicks();
+    void stampUpdate(const QString& symbol);
     void watchHolder(const QObject* holder);
     // Recomputes the option set from the holders; the symbols it lost.
     QSet<QString> rebuildOptionKeys();
@@ -242,6 +249,8 @@ private:
     // Keys whose first item since their subscription on this connection came.
     QSet<QString> m_streamingOptions;
     QSet<QString> m_streamingEquities;
+    // When each held tick last changed, by symbol.
+    QHash<QString, Clock::Instant> m_lastUpdates;
     QString m_currentEquityFields;
     QString m_currentOptionFields;
     bool m_reconnectRunning = false;

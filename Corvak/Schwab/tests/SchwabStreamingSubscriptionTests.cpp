@@ -125,6 +125,42 @@ TEST_F(SchwabStreamingServiceTest, EveryFieldAQuoteHoldsIsAskedForAndArrives) {
     EXPECT_EQ(option.underlyingPrice, 512.4);
 }
 
+// Each symbol's last item is stamped with the time it arrived on the
+// service's clock, so a screen can say what its quote is as of.
+TEST_F(SchwabStreamingServiceTest, RecordsWhenEachSymbolsLastItemArrived) {
+    connectWithSpy();
+    const QString call = QStringLiteral("SPY   240617C00512000");
+    const QString put = QStringLiteral("SPY   240617P00510000");
+    run(streaming->subscribeOptionSymbols({call, put}));
+    ASSERT_TRUE(Testing::waitUntil([&] {
+        return schwab.subscribedKeys(QStringLiteral("LEVELONE_OPTIONS")).size() == 2 &&
+               schwab.subscribedKeys(QStringLiteral("LEVELONE_EQUITIES")).contains(QStringLiteral("SPY"));
+    }));
+    EXPECT_FALSE(streaming->lastUpdate(call).has_value());
+
+    const auto first = clock.now();
+    schwab.streamLevelOne(QStringLiteral("LEVELONE_EQUITIES"), {Json{{"key", "SPY"}, {"3", 512.4}}});
+    schwab.streamLevelOne(QStringLiteral("LEVELONE_OPTIONS"),
+                          {Json{{"key", call.toStdString()}, {"2", 1.1}}, Json{{"key", put.toStdString()}, {"2", 0.9}}});
+    ASSERT_TRUE(Testing::waitUntil([&] { return streaming->isStreaming(call) && streaming->isStreaming(put); }));
+    ASSERT_TRUE(Testing::waitUntil([&] { return streaming->isStreaming(QStringLiteral("SPY")); }));
+    EXPECT_EQ(streaming->lastUpdate(call), first);
+    EXPECT_EQ(streaming->lastUpdate(QStringLiteral(" spy")), first);
+
+    // Only the call moves: the put's quote stays as of the first item.
+    clock.advance(5s);
+    schwab.streamLevelOne(QStringLiteral("LEVELONE_OPTIONS"),
+                          {Json{{"key", call.toStdString()}, {"2", 1.2}}, Json{{"key", put.toStdString()}, {"2", 0.9}}});
+    ASSERT_TRUE(Testing::waitUntil([&] { return streaming->lastUpdate(call) == first + 5s; }));
+    EXPECT_EQ(streaming->lastUpdate(put), first);
+    EXPECT_FALSE(streaming->lastUpdate(QStringLiteral("QQQ")).has_value());
+
+    // A symbol let go of has no quote, and no time.
+    run(streaming->unsubscribeOptionSymbols({put}));
+    EXPECT_FALSE(streaming->lastUpdate(put).has_value());
+    EXPECT_EQ(streaming->lastUpdate(call), first + 5s);
+}
+
 // The broker sends a key's first item whole, then only the fields that
 // changed: every update folds into the held quote, for equities and options.
 TEST_F(SchwabStreamingServiceTest, UpdatesCarryingOnlyWhatChangedKeepTheRestOfTheQuote) {
