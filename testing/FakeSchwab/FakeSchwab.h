@@ -26,7 +26,9 @@
 //
 // Streamer (a LoopbackWebSocketServer): answers LOGIN with the next scripted
 // code (0 unless told otherwise), acknowledges SUBS, ADD, UNSUBS and VIEW
-// with code 0 (or a scripted code), and lets the test push heartbeats,
+// with code 0 (or a scripted code), refuses a SUBS or ADD that would take a
+// connection past a service's symbol limit with code 19 as the broker does,
+// and lets the test push heartbeats,
 // level-one data, malformed frames and dropped connections. Every request a
 // client sent is kept, parsed. Each connection keeps its subscriptions as the
 // broker does (StreamerSubscriptions: SUBS replaces a service's list, ADD adds,
@@ -58,6 +60,8 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
+#include <string>
 
 namespace Clock {
 class TimeSource;
@@ -151,7 +155,12 @@ public:
     // Streamer.
     std::deque<int> loginCodes;        // 0 once they run out
     QString loginMessage = QStringLiteral("server ok");
-    std::deque<int> subscriptionCodes; // 0 once they run out
+    // Answers the next SUBS, ADD, UNSUBS or VIEW (any service), one each;
+    // after them the broker's own answers.
+    std::deque<int> subscriptionCodes;
+    // The most keys one connection may hold on a service; a SUBS or ADD that
+    // would leave more is refused with code 19 and changes nothing.
+    QHash<QString, int> symbolLimits;
     bool answerLogin = true;
     QList<StreamerRequest> streamerRequests() const { return m_streamerRequests; }
     QList<StreamerRequest> streamerRequests(const QString& command) const;
@@ -181,6 +190,9 @@ private:
     HttpResponse transactionsAnswer(const RecordedRequest& request, const QString& hash);
     void handleStreamerMessage(const WebSocketMessage& message);
     void followSubscription(const StreamerRequest& request, int code);
+    bool exceedsSymbolLimit(const StreamerRequest& request) const;
+    // A text parameter of a request; absent when missing or not a text.
+    static std::optional<std::string> textParameter(const StreamerRequest& request, const char* name);
 
     struct Failure {
         QString pathPrefix;

@@ -72,6 +72,30 @@ TEST(FakeSchwabStreamerTest, KeepsTheSubscriptionListsAClientAskedFor) {
     }
 }
 
+// The broker holds a limited number of symbols per service and connection:
+// a SUBS or ADD that would leave more is answered 19 and changes nothing,
+// and another service or connection is not held to it.
+TEST(FakeSchwabStreamerTest, RefusesWhatWouldPassTheSymbolLimitWithCode19) {
+    FakeSchwab schwab;
+    schwab.symbolLimits.insert(optionService, 2);
+    StreamerTestClient client(schwab.streamerUrl());
+    ASSERT_TRUE(client.signIn());
+    EXPECT_EQ(client.subscribe(QStringLiteral("SUBS"), optionService, QStringLiteral("A,B,C")), 19);
+    EXPECT_TRUE(schwab.subscribedKeys(optionService).isEmpty());
+    EXPECT_EQ(client.subscribe(QStringLiteral("SUBS"), optionService, QStringLiteral("A,B")), 0);
+    EXPECT_EQ(client.subscribe(QStringLiteral("ADD"), optionService, QStringLiteral("C")), 19);
+    EXPECT_EQ(client.subscribe(QStringLiteral("ADD"), optionService, QStringLiteral("B")), 0);
+    EXPECT_EQ(schwab.subscribedKeys(optionService), keySet({"A", "B"}));
+    // SUBS replaces the list, so two new keys in place of the two fit.
+    EXPECT_EQ(client.subscribe(QStringLiteral("SUBS"), optionService, QStringLiteral("C,D")), 0);
+    EXPECT_EQ(schwab.subscribedKeys(optionService), keySet({"C", "D"}));
+    EXPECT_EQ(client.subscribe(QStringLiteral("SUBS"), equityService, QStringLiteral("SPY,QQQ,IWM")), 0);
+
+    StreamerTestClient other(schwab.streamerUrl());
+    ASSERT_TRUE(other.signIn());
+    EXPECT_EQ(other.subscribe(QStringLiteral("SUBS"), optionService, QStringLiteral("E,F")), 0);
+}
+
 TEST(FakeSchwabStreamerTest, AClosedConnectionTakesItsSubscriptionsWithIt) {
     FakeSchwab schwab;
     StreamerTestClient client(schwab.streamerUrl());
