@@ -12,6 +12,7 @@
 #include "Corvak/Schwab/SchwabConnection.h"
 #include "Corvak/Schwab/SchwabConnectionViews.h"
 #include "Corvak/Schwab/SchwabStreamingService.h"
+#include "Corvak/Schwab/StreamRefusalLine.h"
 
 #include "platform/Symbols/SymbolLiteral.h"
 #include "platform/Symbols/Symbols.h"
@@ -118,6 +119,8 @@ QWidget* OptionsPickerRootView::makeContent() {
     toolbar->addWidget(symbol);
     toolbar->addWidget(makeMoreMenu(content));
     column->addLayout(toolbar);
+    // The picker's symbols the broker refused to stream, and why.
+    column->addWidget(new StreamRefusalLine(model->streaming(), model, content));
 
     auto* tabs = new QTabWidget(content);
     tabs->setObjectName(QStringLiteral("optionsPickerTabs"));

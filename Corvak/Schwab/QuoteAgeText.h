@@ -1,6 +1,6 @@
 // How screens say that a quote no longer streams: "as of 10:42:13 AM ET", the
 // time its held tick last took an item in (SchwabStreamingService::
-// quoteUpdatedAt), in New York time with seconds, in the user's locale, the
+// lastUpdate), in New York time with seconds, in the user's locale, the
 // way every screen writes market times (PeloxDesignSystem::DisplayFormat).
 #pragma once
 

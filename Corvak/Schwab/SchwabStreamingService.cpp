@@ -7,6 +7,7 @@
 #include "SchwabKit/LevelOneFields.h"
 #include "SchwabKit/SchwabOptionSymbolFormatter.h"
 #include "SchwabKit/StreamerRequests.h"
+#include "SchwabKit/StreamerResponseCodes.h"
 #include "platform/Clock/SystemClock.h"
 #include "platform/Concurrency/CancellationSource.h"
 #include "platform/Concurrency/Sleep.h"
@@ -14,6 +15,7 @@
 #include "signals/time/MarketCalendar.h"
 
 #include <QHostAddress>
+#include <QLocale>
 #include <QNetworkRequest>
 #include <QTimer>
 #include <QWebSocket>
@@ -81,6 +83,15 @@ std::vector<std::string> toStd(const QStringList& list) {
         values.push_back(item.toStdString());
     }
     return values;
+}
+
+bool isLevelOne(const QString& service) {
+    return service == QLatin1String(LevelOne::equityService) || service == QLatin1String(LevelOne::optionService);
+}
+
+// A retry's wait: 1 s after the first failure, 2 s after the second.
+Clock::Duration retryDelay(int attempt) {
+    return std::chrono::seconds(1 << std::clamp(attempt - 1, 0, 4));
 }
 
 SchwabKit::StreamerClientIds clientIds(const SchwabStreamerConnectionInfo& info) {
@@ -192,12 +203,14 @@ SchwabStreamingService::SendResult SchwabStreamingService::sendText(const QStrin
 
 SchwabStreamingService::SendResult
 SchwabStreamingService::sendRequest(const QString& service, const QString& command,
-                                    const std::vector<std::pair<std::string, std::string>>& parameters) {
+                                    const std::vector<std::pair<std::string, std::string>>& parameters,
+                                    const QString& requestId) {
     if (!m_connectionInfo) {
         return {};
     }
-    const auto text = SchwabKit::buildStreamerRequest(nextRequestId().toStdString(), service.toStdString(),
-                                                      command.toStdString(), clientIds(*m_connectionInfo), parameters);
+    const auto id = requestId.isEmpty() ? nextRequestId() : requestId;
+    const auto text = SchwabKit::buildStreamerRequest(id.toStdString(), service.toStdString(), command.toStdString(),
+                                                      clientIds(*m_connectionInfo), parameters);
     return sendText(QString::fromStdString(text));
 }
 
@@ -206,22 +219,120 @@ void SchwabStreamingService::sendKeys(const QString& command, const QString& ser
     if (!m_connectionInfo) {
         return;
     }
-    std::vector<std::pair<std::string, std::string>> parameters;
-    if (command != QLatin1String("VIEW")) {
-        auto joined = SchwabKit::joinKeys(toStd(keys));
-        if (!joined) {
-            setState(StreamerConnectionState::error(failurePrefix + QString::fromStdString(joined.error())));
+    auto& channel = m_channels[service];
+    // The broker's SUBS replaces the service's list: a SUBS still waiting in
+    // the queue says less than this one and goes.
+    if (command == QLatin1String("SUBS")) {
+        std::erase_if(channel.queued, [](const Command& queued) { return queued.command == QLatin1String("SUBS"); });
+        // The same list on its way already (the resubscription at LOGIN, just
+        // before a caller's own SUBS) would tell the broker nothing new.
+        const auto& sent = channel.inFlight;
+        if (channel.queued.empty() && sent && sent->command == command && sent->fields == fields &&
+            QSet<QString>(sent->keys.begin(), sent->keys.end()) == QSet<QString>(keys.begin(), keys.end())) {
             return;
+        }
+    }
+    channel.queued.push_back({service, command, keys, fields, failurePrefix, {}, 1, ++m_commandSerial});
+    pump(service);
+}
+
+void SchwabStreamingService::pump(const QString& service) {
+    auto found = m_channels.find(service);
+    if (found != m_channels.end()) {
+        auto& channel = found->second;
+        while (!channel.inFlight && !channel.queued.empty()) {
+            auto command = std::move(channel.queued.front());
+            channel.queued.pop_front();
+            if (transmit(command)) {
+                channel.inFlight = std::move(command);
+            } else if (!m_socket) {
+                // Nothing goes without a socket; the next LOGIN subscribes the
+                // key sets again.
+                channel.queued.clear();
+            }
+        }
+    }
+    updateStreamingState();
+}
+
+bool SchwabStreamingService::transmit(Command& command) {
+    std::vector<std::pair<std::string, std::string>> parameters;
+    if (command.command != QLatin1String("VIEW")) {
+        auto joined = SchwabKit::joinKeys(toStd(command.keys));
+        if (!joined) {
+            setState(StreamerConnectionState::error(command.failurePrefix + QString::fromStdString(joined.error())));
+            return false;
         }
         parameters.emplace_back("keys", *joined);
     }
-    if (command == QLatin1String("SUBS") || command == QLatin1String("VIEW")) {
-        parameters.emplace_back("fields", fields.toStdString());
+    if (command.command == QLatin1String("SUBS") || command.command == QLatin1String("VIEW")) {
+        parameters.emplace_back("fields", command.fields.toStdString());
     }
-    const auto sent = sendRequest(service, command, parameters);
+    command.requestId = nextRequestId();
+    const auto sent = sendRequest(command.service, command.command, parameters, command.requestId);
     if (!sent) {
-        setState(StreamerConnectionState::error(failurePrefix + describe(sent.error())));
+        setState(StreamerConnectionState::error(command.failurePrefix + describe(sent.error())));
+        return false;
     }
+    return true;
+}
+
+void SchwabStreamingService::scheduleRetry(const QString& service) {
+    auto& channel = m_channels[service];
+    auto& command = *channel.inFlight;
+    command.requestId.clear();
+    const auto delay = retryDelay(command.attempt);
+    if (!channel.retry) {
+        channel.retry = std::make_unique<Concurrency::TaskOwner>();
+    }
+    channel.retry->start([self = QPointer(this), clock = m_clock, service, delay, serial = command.serial,
+                          generation = m_socketGeneration](Concurrency::CancellationToken token) -> QCoro::Task<> {
+        const bool slept = co_await Concurrency::sleep(*clock, delay, token);
+        static_cast<void>(slept);
+        if (token.isCancelled() || !self) {
+            co_return;
+        }
+        self->retryCommand(service, serial, generation);
+    });
+}
+
+void SchwabStreamingService::retryCommand(const QString& service, quint64 serial, int generation) {
+    const auto found = m_channels.find(service);
+    if (generation != m_socketGeneration || found == m_channels.end() || !found->second.inFlight ||
+        found->second.inFlight->serial != serial) {
+        return;
+    }
+    auto& channel = found->second;
+    auto command = *channel.inFlight;
+    channel.inFlight.reset();
+    // A SUBS queued meanwhile carries the whole list, this one's included.
+    const bool replaced = command.command == QLatin1String("SUBS") &&
+                          std::any_of(channel.queued.begin(), channel.queued.end(),
+                                      [](const Command& queued) { return queued.command == QLatin1String("SUBS"); });
+    if (!replaced) {
+        ++command.attempt;
+        if (transmit(command)) {
+            channel.inFlight = std::move(command);
+        } else if (!m_socket) {
+            channel.queued.clear();
+        }
+    }
+    pump(service);
+}
+
+void SchwabStreamingService::updateStreamingState() {
+    if (!m_state.isLoggedIn()) {
+        return;
+    }
+    bool holds = false;
+    for (const auto* service : {LevelOne::equityService, LevelOne::optionService}) {
+        const auto name = QString::fromLatin1(service);
+        const auto channel = m_channels.find(name);
+        const bool pending = channel != m_channels.end() &&
+                             (channel->second.inFlight.has_value() || !channel->second.queued.empty());
+        holds = holds || pending || !m_confirmed.value(name).isEmpty();
+    }
+    setState(StreamerConnectionState::of(holds ? Kind::connected : Kind::notStreaming));
 }
 
 void SchwabStreamingService::closeConnection() {
@@ -230,6 +341,10 @@ void SchwabStreamingService::closeConnection() {
     // each key again on the next connection.
     m_streamingOptions.clear();
     m_streamingEquities.clear();
+    // Commands on their way and their retries die with the socket; after the
+    // next LOGIN the key sets are subscribed again.
+    m_channels.clear();
+    m_confirmed.clear();
     if (m_socket) {
         QWebSocket* socket = m_socket;
         m_socket = nullptr;
@@ -343,7 +458,7 @@ QCoro::Task<> SchwabStreamingService::waitForConnection() {
     const auto isPending = [](const StreamerConnectionState& state) {
         return state.kind == Kind::connecting || state.kind == Kind::loggingIn;
     };
-    if (m_state.kind == Kind::connected) {
+    if (m_state.isLoggedIn()) {
         log(QStringLiteral("Connection confirmed, ready to subscribe"), DebugLogEntry::LogLevel::success);
         co_return;
     }
@@ -384,7 +499,7 @@ QCoro::Task<> SchwabStreamingService::waitForConnection() {
         co_return;
     }
     QObject::disconnect(watch);
-    if (m_state.kind == Kind::connected) {
+    if (m_state.isLoggedIn()) {
         log(QStringLiteral("Connection confirmed, ready to subscribe"), DebugLogEntry::LogLevel::success);
     } else if (!changed && isPending(m_state)) {
         log(QStringLiteral("Timeout waiting for connection"), DebugLogEntry::LogLevel::warning);
@@ -418,7 +533,7 @@ QCoro::Task<> SchwabStreamingService::ensureConnected() {
         co_await waitForConnection();
         co_return;
     }
-    if (m_state.kind == Kind::connected || m_reconnectRunning) {
+    if (m_state.isLoggedIn() || m_reconnectRunning) {
         co_return;
     }
     co_await startConnection();
@@ -452,7 +567,7 @@ void SchwabStreamingService::scheduleReconnect() {
                 if (token.isCancelled() || !self) {
                     co_return;
                 }
-                if (self->m_state.kind == Kind::connected) {
+                if (self->m_state.isLoggedIn()) {
                     self->m_reconnectRunning = false;
                     co_return;
                 }
@@ -504,9 +619,14 @@ QCoro::Task<> SchwabStreamingService::reset() {
     m_selectedEquity.clear();
     m_addedEquities.clear();
     m_equityTicks.clear();
+    m_lastUpdates.clear();
     m_optionKeys.clear();
     m_optionHolders.clear();
+    m_refusals.clear();
+    m_refusedEquities.clear();
+    m_holderRefusals.clear();
     emit keysChanged();
+    emit refusalsChanged();
     m_snapshot = OptionsExpressionKit::StreamerSnapshot();
     emit snapshotChanged();
     setUnderlyingLast(std::nullopt);
@@ -522,7 +642,7 @@ QCoro::Task<> SchwabStreamingService::reset() {
 
 QCoro::Task<> SchwabStreamingService::resumeIfNeeded() {
     if ((m_equityKeys.isEmpty() && m_optionKeys.isEmpty()) || m_state.kind == Kind::connecting ||
-        m_state.kind == Kind::loggingIn || m_state.kind == Kind::connected) {
+        m_state.kind == Kind::loggingIn || m_state.isLoggedIn()) {
         co_return;
     }
     m_reconnectTask.cancel();
@@ -555,6 +675,7 @@ void SchwabStreamingService::dropOptionTicks(const QSet<QString>& symbols) {
     bool removed = false;
     for (const auto& symbol : symbols) {
         m_streamingOptions.remove(symbol);
+        m_lastUpdates.remove(symbol);
         removed = m_snapshot.options.erase(symbol.toStdString()) > 0 || removed;
     }
     if (removed) {
@@ -566,6 +687,7 @@ void SchwabStreamingService::dropAllTicks() {
     m_streamingOptions.clear();
     m_streamingEquities.clear();
     m_equityTicks.clear();
+    m_lastUpdates.clear();
     if (m_snapshot.underlying || !m_snapshot.options.empty()) {
         m_snapshot = OptionsExpressionKit::StreamerSnapshot();
         emit snapshotChanged();
@@ -580,6 +702,9 @@ void SchwabStreamingService::watchHolder(const QObject* holder) {
     m_watchedHolders.insert(holder);
     QObject::connect(holder, &QObject::destroyed, this, [this, holder] {
         m_watchedHolders.remove(holder);
+        if (m_holderRefusals.remove(holder) > 0) {
+            emit refusalsChanged();
+        }
         if (m_optionHolders.remove(holder) > 0) {
             forgetOptionSymbols(rebuildOptionKeys());
         }
@@ -613,7 +738,7 @@ void SchwabStreamingService::forgetOptionSymbols(const QSet<QString>& symbols) {
     emit keysChanged();
     setSubscriptionCount(static_cast<int>(m_optionKeys.size()));
     dropOptionTicks(symbols);
-    if (m_state.kind == Kind::connected) {
+    if (m_state.isLoggedIn()) {
         sendKeys(QStringLiteral("UNSUBS"), QString::fromLatin1(LevelOne::optionService), sorted(symbols), QString(),
                  QStringLiteral("UNSUBS failed: "));
     }
@@ -621,6 +746,28 @@ void SchwabStreamingService::forgetOptionSymbols(const QSet<QString>& symbols) {
 
 QSet<QString> SchwabStreamingService::heldOptionSymbols(const QObject* holder) const {
     return m_optionHolders.value(holder);
+}
+
+std::optional<Clock::Instant> SchwabStreamingService::lastUpdate(const QString& symbol) const {
+    auto found = m_lastUpdates.constFind(symbol);
+    if (found == m_lastUpdates.constEnd()) {
+        found = m_lastUpdates.constFind(symbol.toUpper().trimmed());
+    }
+    if (found == m_lastUpdates.constEnd()) {
+        return std::nullopt;
+    }
+    return *found;
+}
+
+void SchwabStreamingService::stampUpdate(const QString& symbol) {
+    const auto now = m_clock->now();
+    auto held = m_lastUpdates.find(symbol);
+    if (held == m_lastUpdates.end()) {
+        m_lastUpdates.insert(symbol, now);
+    } else if (now > *held) {
+        // A wall clock set back keeps the last time rather than going back.
+        *held = now;
+    }
 }
 
 bool SchwabStreamingService::isStreaming(const QString& symbol) const {
@@ -638,6 +785,7 @@ QCoro::Task<> SchwabStreamingService::startOrUpdateSession(QString symbol) {
         co_return;
     }
     QPointer self(this);
+    forgetRefusals(nullptr, candidate);
     // Equities streamed beside the selection stay subscribed.
     QSet<QString> left = m_equityKeys;
     left.remove(selected);
@@ -656,8 +804,9 @@ QCoro::Task<> SchwabStreamingService::startOrUpdateSession(QString symbol) {
         for (const auto& symbol : left) {
             m_equityTicks.remove(symbol);
             m_streamingEquities.remove(symbol);
+            m_lastUpdates.remove(symbol);
         }
-        if (m_state.kind == Kind::connected) {
+        if (m_state.isLoggedIn()) {
             sendKeys(QStringLiteral("UNSUBS"), QString::fromLatin1(LevelOne::equityService), sorted(left), QString(),
                      QStringLiteral("UNSUBS failed: "));
         }
@@ -681,6 +830,7 @@ QCoro::Task<> SchwabStreamingService::subscribeEquity(QString symbol) {
         co_return;
     }
     QPointer self(this);
+    forgetRefusals(nullptr, candidate);
     m_addedEquities.insert(ticker);
     m_equityKeys.insert(ticker);
     emit keysChanged();
@@ -690,18 +840,6 @@ QCoro::Task<> SchwabStreamingService::subscribeEquity(QString symbol) {
     }
     sendKeys(QStringLiteral("SUBS"), QString::fromLatin1(LevelOne::equityService), sorted(m_equityKeys),
              m_currentEquityFields, QStringLiteral("SUBS equities failed: "));
-}
-
-std::optional<Clock::Instant> SchwabStreamingService::quoteUpdatedAt(const QString& symbol) const {
-    QString key = symbol;
-    if (!m_snapshot.options.contains(symbol.toStdString())) {
-        key = symbol.toUpper().trimmed();
-        if (!m_equityTicks.contains(key)) {
-            return std::nullopt;
-        }
-    }
-    const auto found = m_quoteUpdatedAt.constFind(key);
-    return found == m_quoteUpdatedAt.constEnd() ? std::nullopt : std::optional<Clock::Instant>(*found);
 }
 
 std::optional<OptionsExpressionKit::LevelOneEquityTick> SchwabStreamingService::equityTick(const QString& symbol) const {
@@ -727,6 +865,8 @@ QCoro::Task<> SchwabStreamingService::subscribeOptionSymbols(QStringList symbols
     }
     QPointer self(this);
     watchHolder(holder);
+    // Asking again is a new try: an earlier refusal no longer stands.
+    forgetRefusals(holder, symbols);
     auto& held = m_optionHolders[holder];
     QSet<QString> added;
     for (const auto& symbol : std::as_const(symbols)) {
@@ -756,6 +896,8 @@ QCoro::Task<> SchwabStreamingService::subscribeOptionSymbols(QStringList symbols
 QCoro::Task<> SchwabStreamingService::unsubscribeOptionSymbols(QStringList symbols, const QObject* holder) {
     const auto found = m_optionHolders.find(holder);
     if (found == m_optionHolders.end()) {
+        // Letting go of symbols the broker refused clears their refusal.
+        forgetRefusals(holder, symbols);
         co_return;
     }
     for (const auto& symbol : std::as_const(symbols)) {
@@ -764,10 +906,14 @@ QCoro::Task<> SchwabStreamingService::unsubscribeOptionSymbols(QStringList symbo
     if (found->isEmpty()) {
         m_optionHolders.erase(found);
     }
+    forgetRefusals(holder, symbols);
     forgetOptionSymbols(rebuildOptionKeys());
 }
 
 QCoro::Task<> SchwabStreamingService::releaseOptionSymbols(const QObject* holder) {
+    if (m_holderRefusals.remove(holder) > 0) {
+        emit refusalsChanged();
+    }
     const auto held = m_optionHolders.value(holder);
     co_await unsubscribeOptionSymbols(QStringList(held.begin(), held.end()), holder);
 }
@@ -787,6 +933,7 @@ QCoro::Task<> SchwabStreamingService::unsubscribeEquities(QStringList symbols) {
     for (const auto& ticker : std::as_const(removed)) {
         m_equityTicks.remove(ticker);
         m_streamingEquities.remove(ticker);
+        m_lastUpdates.remove(ticker);
     }
     if (removed.contains(m_selectedEquity)) {
         m_selectedEquity.clear();
@@ -797,7 +944,7 @@ QCoro::Task<> SchwabStreamingService::unsubscribeEquities(QStringList symbols) {
         setUnderlyingLast(std::nullopt);
     }
     emit keysChanged();
-    if (m_state.kind == Kind::connected) {
+    if (m_state.isLoggedIn()) {
         sendKeys(QStringLiteral("UNSUBS"), QString::fromLatin1(LevelOne::equityService), sorted(removed), QString(),
                  QStringLiteral("UNSUBS failed: "));
     }
@@ -825,50 +972,25 @@ QCoro::Task<> SchwabStreamingService::ensureOptionCandidatesSubscribed(QString u
     rejectCommaSymbols(symbols);
     QPointer self(this);
     const QSet<QString> chosen(symbols.begin(), symbols.end());
-    QSet<QString> left = m_optionKeys;
-    left.subtract(chosen);
-    // The candidates are the whole set: other holders keep only what is in
-    // it, and are told what they lost.
-    QList<QPair<const QObject*, QStringList>> dropped;
-    for (auto it = m_optionHolders.begin(); it != m_optionHolders.end();) {
-        if (it.key() != holder) {
-            QSet<QString> lost = it.value();
-            lost.subtract(chosen);
-            if (!lost.isEmpty()) {
-                dropped.append({it.key(), sorted(lost)});
-            }
-            it.value().intersect(chosen);
-        }
-        it = it.value().isEmpty() || it.key() == holder ? m_optionHolders.erase(it) : std::next(it);
-    }
+    // The candidates become everything this holder holds; what other holders
+    // hold streams on, so a screen never takes another's quotes away.
+    forgetRefusals(holder, symbols + m_holderRefusals.value(holder).keys());
+    m_optionHolders.remove(holder);
     if (!chosen.isEmpty()) {
         watchHolder(holder);
         m_optionHolders.insert(holder, chosen);
     }
-    if (m_optionKeys != chosen) {
-        m_optionKeys = chosen;
+    const auto before = m_optionKeys;
+    const auto left = rebuildOptionKeys();
+    if (m_optionKeys != before) {
         emit keysChanged();
-    }
-    if (!dropped.isEmpty()) {
-        qsizetype count = 0;
-        for (const auto& [who, symbols] : std::as_const(dropped)) {
-            count += symbols.size();
-        }
-        log(QStringLiteral("Option candidates for %1 replace the option set: %2 symbols other callers asked for stop "
-                           "streaming")
-                .arg(underlying)
-                .arg(count),
-            DebugLogEntry::LogLevel::warning);
     }
     if (!left.isEmpty()) {
         dropOptionTicks(left);
-        if (m_state.kind == Kind::connected) {
+        if (m_state.isLoggedIn()) {
             sendKeys(QStringLiteral("UNSUBS"), QString::fromLatin1(LevelOne::optionService), sorted(left), QString(),
                      QStringLiteral("UNSUBS failed: "));
         }
-    }
-    for (const auto& [who, symbols] : std::as_const(dropped)) {
-        emit optionSymbolsDropped(who, symbols);
     }
     if (!self || symbols.isEmpty()) {
         co_return;
@@ -877,7 +999,15 @@ QCoro::Task<> SchwabStreamingService::ensureOptionCandidatesSubscribed(QString u
     if (!self) {
         co_return;
     }
-    sendKeys(QStringLiteral("SUBS"), QString::fromLatin1(LevelOne::optionService), symbols, m_currentOptionFields,
+    // The broker's SUBS replaces the service's list: the whole set goes, the
+    // candidates first in strike order.
+    QStringList whole = symbols;
+    for (const auto& key : sorted(m_optionKeys)) {
+        if (!chosen.contains(key)) {
+            whole << key;
+        }
+    }
+    sendKeys(QStringLiteral("SUBS"), QString::fromLatin1(LevelOne::optionService), whole, m_currentOptionFields,
              QStringLiteral("SUBS options failed: "));
 }
 
@@ -976,6 +1106,7 @@ void SchwabStreamingService::handleResponse(const SchwabKit::StreamerResponse& r
             dropAllTicks();
             setState(StreamerConnectionState::of(Kind::connected));
             resubscribeAll();
+            updateStreamingState();
         } else {
             log(QStringLiteral("LOGIN failed (code %1): %2").arg(response.content.code).arg(msg),
                 DebugLogEntry::LogLevel::error);
@@ -985,11 +1116,244 @@ void SchwabStreamingService::handleResponse(const SchwabKit::StreamerResponse& r
         }
         return;
     }
-    if (response.content.code == 12) {
+    const auto code = response.content.code;
+    const auto meaning = SchwabKit::streamerResponseCode(code);
+    if (meaning.severity == SchwabKit::StreamerCodeSeverity::severed) {
+        sever(code, msg);
+        return;
+    }
+    const auto service = QString::fromStdString(response.service);
+    const auto found = m_channels.find(service);
+    if (found == m_channels.end() || !found->second.inFlight ||
+        found->second.inFlight->requestId != QString::fromStdString(response.requestid)) {
+        // An answer to nothing on its way: LOGOUT's, or a late one.
+        if (meaning.severity != SchwabKit::StreamerCodeSeverity::success) {
+            log(QStringLiteral("%1 %2 answered code %3 (%4): %5")
+                    .arg(service, QString::fromStdString(response.command))
+                    .arg(code)
+                    .arg(QString::fromStdString(meaning.meaning), msg),
+                DebugLogEntry::LogLevel::warning);
+        }
+        return;
+    }
+    auto& channel = found->second;
+    const auto reason = QStringLiteral("%1 (code %2)").arg(QString::fromStdString(meaning.meaning)).arg(code);
+    switch (meaning.severity) {
+    case SchwabKit::StreamerCodeSeverity::success: {
+        const auto command = std::move(*channel.inFlight);
+        channel.inFlight.reset();
+        commandSucceeded(command);
+        break;
+    }
+    case SchwabKit::StreamerCodeSeverity::transient:
+        if (channel.inFlight->attempt < maxCommandAttempts) {
+            log(QStringLiteral("%1 %2 failed, %3: %4; trying again")
+                    .arg(channel.inFlight->command, service, reason, msg),
+                DebugLogEntry::LogLevel::warning);
+            scheduleRetry(service);
+            updateStreamingState();
+            return;
+        } else {
+            const auto command = std::move(*channel.inFlight);
+            channel.inFlight.reset();
+            commandRefused(command, reason + QStringLiteral(", %1 tries").arg(maxCommandAttempts));
+        }
+        break;
+    case SchwabKit::StreamerCodeSeverity::refused:
+    case SchwabKit::StreamerCodeSeverity::severed: {
+        const auto command = std::move(*channel.inFlight);
+        channel.inFlight.reset();
+        commandRefused(command, reason);
+        break;
+    }
+    }
+    pump(service);
+}
+
+void SchwabStreamingService::sever(std::int64_t code, const QString& msg) {
+    QString text;
+    switch (code) {
+    case 12:
         log(QStringLiteral("Max connections reached: ") + msg, DebugLogEntry::LogLevel::error);
-        closeConnection();
-        setState(StreamerConnectionState::error(QStringLiteral("Max connections: ") + msg));
+        text = QStringLiteral("Max connections: ") + msg;
+        break;
+    case 3:
+        log(QStringLiteral("Login denied: ") + msg, DebugLogEntry::LogLevel::error);
+        text = QStringLiteral("Login denied: ") + msg;
+        break;
+    default:
+        log(QStringLiteral("Streaming stopped by Schwab (code %1): %2").arg(code).arg(msg), DebugLogEntry::LogLevel::error);
+        text = QStringLiteral("Streaming stopped by Schwab: ") + msg;
+        break;
+    }
+    closeConnection();
+    setState(StreamerConnectionState::error(text));
+    // With nothing to stream there is nothing to come back for; the next
+    // subscription connects again.
+    if (!m_equityKeys.isEmpty() || !m_optionKeys.isEmpty()) {
         scheduleReconnect();
+    }
+}
+
+void SchwabStreamingService::commandSucceeded(const Command& command) {
+    if (!isLevelOne(command.service)) {
+        return;
+    }
+    auto& held = m_confirmed[command.service];
+    const QSet<QString> keys(command.keys.begin(), command.keys.end());
+    if (command.command == QLatin1String("SUBS")) {
+        held = keys;
+    } else if (command.command == QLatin1String("ADD")) {
+        held.unite(keys);
+    } else if (command.command == QLatin1String("UNSUBS")) {
+        held.subtract(keys);
+    }
+}
+
+void SchwabStreamingService::commandRefused(const Command& command, const QString& reason) {
+    const bool adds = command.command == QLatin1String("SUBS") || command.command == QLatin1String("ADD");
+    if (!adds || !isLevelOne(command.service)) {
+        log(QStringLiteral("Schwab refused %1 %2: %3").arg(command.command, command.service, reason),
+            DebugLogEntry::LogLevel::error);
+        return;
+    }
+    // The broker changed nothing: what it held before still streams, and
+    // the symbols this command added never will.
+    const bool options = command.service == QLatin1String(LevelOne::optionService);
+    const auto& wanted = options ? m_optionKeys : m_equityKeys;
+    const auto& held = m_confirmed.value(command.service);
+    QSet<QString> refused;
+    for (const auto& key : command.keys) {
+        if (wanted.contains(key) && !held.contains(key)) {
+            refused.insert(key);
+        }
+    }
+    if (refused.isEmpty()) {
+        log(QStringLiteral("Schwab refused %1 %2: %3").arg(command.command, command.service, reason),
+            DebugLogEntry::LogLevel::error);
+        return;
+    }
+    QHash<const QObject*, QStringList> byHolder;
+    if (options) {
+        for (auto it = m_optionHolders.begin(); it != m_optionHolders.end();) {
+            QStringList lost;
+            for (const auto& key : std::as_const(refused)) {
+                if (it.value().remove(key)) {
+                    lost << key;
+                }
+            }
+            if (!lost.isEmpty()) {
+                lost.sort();
+                auto& records = m_holderRefusals[it.key()];
+                for (const auto& key : std::as_const(lost)) {
+                    records.insert(key, reason);
+                }
+                byHolder.insert(it.key(), lost);
+            }
+            it = it.value().isEmpty() ? m_optionHolders.erase(it) : std::next(it);
+        }
+        rebuildOptionKeys();
+        dropOptionTicks(refused);
+        setSubscriptionCount(static_cast<int>(m_optionKeys.size()));
+    } else {
+        m_equityKeys.subtract(refused);
+        m_addedEquities.subtract(refused);
+        for (const auto& key : std::as_const(refused)) {
+            m_equityTicks.remove(key);
+            m_streamingEquities.remove(key);
+            m_lastUpdates.remove(key);
+        }
+        m_refusedEquities.unite(refused);
+        byHolder.insert(nullptr, sorted(refused));
+    }
+    for (const auto& key : std::as_const(refused)) {
+        m_refusals.insert(key, reason);
+    }
+    // Commands queued before this answer came carry the refused symbols too;
+    // they go without them, so the broker is never asked to stream what the
+    // key sets no longer hold.
+    if (const auto channel = m_channels.find(command.service); channel != m_channels.end()) {
+        auto& queued = channel->second.queued;
+        for (auto& waiting : queued) {
+            if (waiting.command == QLatin1String("SUBS") || waiting.command == QLatin1String("ADD")) {
+                waiting.keys.removeIf([&](const QString& key) { return refused.contains(key); });
+            }
+        }
+        std::erase_if(queued, [](const Command& waiting) {
+            return waiting.keys.isEmpty() && waiting.command != QLatin1String("VIEW");
+        });
+    }
+    const auto list = sorted(refused);
+    m_lastSubscriptionError = QStringLiteral("Schwab refused to stream %1: %2").arg(list.join(QStringLiteral(", ")), reason);
+    log(QStringLiteral("Schwab refused %1 %2 (%3); not streaming: %4")
+            .arg(command.command, command.service, reason, list.join(QStringLiteral(", "))),
+        DebugLogEntry::LogLevel::error);
+    emit keysChanged();
+    emit subscriptionRejected(m_lastSubscriptionError);
+    for (auto it = byHolder.cbegin(); it != byHolder.cend(); ++it) {
+        emit subscriptionRefused(it.key(), it.value(), reason);
+    }
+    emit refusalsChanged();
+}
+
+std::optional<QString> SchwabStreamingService::refusal(const QString& symbol) const {
+    auto found = m_refusals.constFind(symbol);
+    if (found == m_refusals.constEnd()) {
+        found = m_refusals.constFind(symbol.toUpper().trimmed());
+    }
+    if (found == m_refusals.constEnd()) {
+        return std::nullopt;
+    }
+    return *found;
+}
+
+QHash<QString, QString> SchwabStreamingService::refusedOptionSymbols(const QObject* holder) const {
+    return m_holderRefusals.value(holder);
+}
+
+QString SchwabStreamingService::refusalText(const QObject* holder) const {
+    // The holder's option symbols, then every refused equity (any screen may
+    // stream one, and there are few).
+    QMap<QString, QString> refused;
+    const auto options = m_holderRefusals.value(holder);
+    for (auto it = options.cbegin(); it != options.cend(); ++it) {
+        refused.insert(it.key(), it.value());
+    }
+    for (const auto& equity : m_refusedEquities) {
+        refused.insert(equity, m_refusals.value(equity));
+    }
+    if (refused.isEmpty()) {
+        return {};
+    }
+    QStringList reasons;
+    for (const auto& reason : std::as_const(refused)) {
+        if (!reasons.contains(reason)) {
+            reasons << reason;
+        }
+    }
+    const auto why = reasons.join(QStringLiteral("; "));
+    if (refused.size() == 1) {
+        return QStringLiteral("Schwab won't stream %1: %2.").arg(refused.firstKey().simplified(), why);
+    }
+    return QStringLiteral("Schwab won't stream %1 symbols: %2.").arg(QLocale().toString(refused.size()), why);
+}
+
+void SchwabStreamingService::forgetRefusals(const QObject* holder, const QStringList& symbols) {
+    bool changed = false;
+    for (const auto& symbol : symbols) {
+        changed = m_refusals.remove(symbol) > 0 || changed;
+        m_refusedEquities.remove(symbol);
+    }
+    if (const auto found = m_holderRefusals.find(holder); found != m_holderRefusals.end()) {
+        for (const auto& symbol : symbols) {
+            changed = found->remove(symbol) > 0 || changed;
+        }
+        if (found->isEmpty()) {
+            m_holderRefusals.erase(found);
+        }
+    }
+    if (changed) {
+        emit refusalsChanged();
     }
 }
 
@@ -1013,7 +1377,7 @@ void SchwabStreamingService::handleData(const QString& service, const std::vecto
                 LevelOne::merge(*held, *tick);
             }
             m_streamingEquities.insert(key);
-            m_quoteUpdatedAt.insert(key, m_clock->now());
+            stampUpdate(key);
             // Only the selected underlying's quote is the underlying.
             if (!m_selectedEquity.isEmpty() && key != m_selectedEquity) {
                 continue;
@@ -1046,7 +1410,7 @@ void SchwabStreamingService::handleData(const QString& service, const std::vecto
                 m_snapshot.options.emplace(std::move(symbol), std::move(*tick));
             }
             m_streamingOptions.insert(key);
-            m_quoteUpdatedAt.insert(key, m_clock->now());
+            stampUpdate(key);
             emit snapshotChanged();
         }
         setSubscriptionCount(static_cast<int>(m_optionKeys.size() + m_equityKeys.size()));

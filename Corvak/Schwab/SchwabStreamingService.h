@@ -8,11 +8,26 @@
 // - Requests carry increasing ids from "1"; LOGIN after a reconnect takes the
 //   next id. After every accepted LOGIN the remembered equity and option keys
 //   are subscribed again (equities first).
-// - A LOGIN refused, a response with code 12 (too many connections), a lost
-//   socket or a failed attempt reconnects after 1, 2, 4, 8, 16, 32, 60, 60,
-//   60 and 60 s on the injected clock, then gives up with "Couldn't reconnect
-//   to Schwab streaming.". A token or info provider that reports the Schwab
-//   sign-in must be renewed stops every retry: "Waiting for Schwab".
+// - A LOGIN refused, a response that severs the session (3 login denied, 12
+//   too many connections, 30 streaming stopped by Schwab), a lost socket or a
+//   failed attempt reconnects after 1, 2, 4, 8, 16, 32, 60, 60, 60 and 60 s on
+//   the injected clock, then gives up with "Couldn't reconnect to Schwab
+//   streaming.". A token or info provider that reports the Schwab sign-in
+//   must be renewed stops every retry: "Waiting for Schwab".
+// - Every response code is read (SchwabKit's streamerResponseCode). Each
+//   service has one command on its way at a time: the next waits for the
+//   broker's answer, so the broker never gets two at once (which it may
+//   refuse). A queued SUBS replaces a SUBS queued before it, since the later
+//   one carries the whole list. A transient failure (9, 11, 20, 22-25) sends
+//   the command again after 1 and then 2 s; the third failure, or a refusal
+//   (19 symbol limit reached, 21 bad command format), takes the symbols the
+//   command added out of the key sets, so they only list what the broker
+//   streams. The refusal is logged, kept per symbol and per holder
+//   (refusal, refusedOptionSymbols, refusalText) and announced
+//   (subscriptionRefused).
+// - While logged in, the state reads "Connected" when the broker holds a
+//   subscription or one is on its way, and "Connected · nothing streaming"
+//   (notStreaming) when nothing is.
 // - The address is opened as "wss" whether the broker names "http", "https"
 //   or "ws"; plain "ws" is kept only for a loopback host (the tests), so the
 //   token never travels in clear.
@@ -20,7 +35,8 @@
 //   responses, then data. A frame that does not decode is dropped.
 // - Option symbols are held per caller (a screen, the capture): a symbol
 //   streams while at least one holder still holds it, so two screens never
-//   cancel each other's quotes. Adding symbols sends SUBS with the whole option
+//   cancel each other's quotes; option candidates replace only their own
+//   holder's symbols. Adding symbols sends SUBS with the whole option
 //   set, since the broker's SUBS replaces a service's list (ADD would depend on
 //   what the broker still holds; one whole list brings it back to ours after
 //   any lost or refused request); letting go sends UNSUBS for the symbols no
@@ -67,6 +83,10 @@
 #include <QStringList>
 
 #include <chrono>
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
 #include <optional>
 
 class QWebSocket;
@@ -78,6 +98,8 @@ class SchwabStreamingService final : public QObject {
 public:
     static constexpr int maxOptionSymbols = 200;
     static constexpr int maxReconnectAttempts = 10;
+    // Tries of one command that the broker answers with a transient failure.
+    static constexpr int maxCommandAttempts = 3;
 
     struct Options {
         SchwabTokenProvider* tokenProvider = nullptr;
@@ -142,9 +164,9 @@ public:
     // The option symbols `holder` holds.
     QSet<QString> heldOptionSymbols(const QObject* holder) const;
     // The eleven symbols around the underlying's last price, expiring on the
-    // next New York trading day after `now`, become the whole option set, held
-    // by `holder`. Symbols other holders held outside it stop streaming: each
-    // such holder is told through optionSymbolsDropped, and the log says so.
+    // next New York trading day after `now`, become everything `holder`
+    // holds; its symbols outside them stop streaming unless another holder
+    // keeps them, and other holders' symbols stream on.
     QCoro::Task<> ensureOptionCandidatesSubscribed(QString underlying, OptionsExpressionKit::PutCallSide side,
                                                    Clock::Instant now, const QObject* holder = nullptr);
     // The broker's own commands. On the two level-one services they go
@@ -158,11 +180,22 @@ public:
     // True from a symbol's first item after it was subscribed on the current
     // connection until it is unsubscribed or the connection is lost.
     bool isStreaming(const QString& symbol) const;
-    // When the held tick of a symbol (an option symbol as it stands, an
-    // equity upper-cased and trimmed) last took an item in, on the injected
-    // clock; absent while no tick is held. Screens show it beside a quote
-    // that no longer streams ("as of 10:42:13 AM ET").
-    std::optional<Clock::Instant> quoteUpdatedAt(const QString& symbol) const;
+    // When the last item for a symbol (an option symbol as given, an equity
+    // upper-cased and trimmed) arrived, on the service's clock; absent before
+    // the first and once its tick is dropped. It never goes back, so "as of"
+    // texts built from it only move forward. The held tick and this time
+    // stay when the connection is lost: the quote is as of then.
+    std::optional<Clock::Instant> lastUpdate(const QString& symbol) const;
+
+    // Why the broker refused to stream `symbol` (an option symbol as given, an
+    // equity upper-cased and trimmed), e.g. "symbol limit reached (code 19)";
+    // absent when it was not refused or has been asked for again since.
+    std::optional<QString> refusal(const QString& symbol) const;
+    // The option symbols `holder` asked for that the broker refused, with why.
+    QHash<QString, QString> refusedOptionSymbols(const QObject* holder) const;
+    // One sentence for the screen that asked: the refusals of `holder`'s
+    // option symbols and of any equity, or empty when nothing was refused.
+    QString refusalText(const QObject* holder) const;
 
     // One received frame (the receive loop calls it; public for the frame tests).
     void handleMessage(const QString& text);
@@ -180,12 +213,34 @@ signals:
     void lastRecommendationChanged();
     void keysChanged();
     void subscriptionRejected(const QString& message);
-    // Option symbols `holder` held were dropped by someone else
-    // (ensureOptionCandidatesSubscribed) and no longer stream.
-    void optionSymbolsDropped(const QObject* holder, const QStringList& symbols);
+    // The broker refused to stream `symbols` that `holder` asked for (no
+    // holder: equities, and option symbols of no holder); they have left the
+    // key sets. `reason` reads e.g. "symbol limit reached (code 19)".
+    void subscriptionRefused(const QObject* holder, const QStringList& symbols, const QString& reason);
+    // What refusal(), refusedOptionSymbols() or refusalText() answer changed.
+    void refusalsChanged();
 
 private:
     using SendResult = tl::expected<void, OpenAPIRuntime::Error>;
+
+    // One SUBS, ADD, UNSUBS or VIEW of a service, queued or on its way.
+    struct Command {
+        QString service;
+        QString command;
+        QStringList keys;
+        QString fields;
+        QString failurePrefix;
+        // The id it went out with; empty while it waits to be sent again.
+        QString requestId;
+        int attempt = 1;
+        quint64 serial = 0;
+    };
+    // The commands of one service: at most one on its way.
+    struct CommandChannel {
+        std::optional<Command> inFlight;
+        std::deque<Command> queued;
+        std::unique_ptr<Concurrency::TaskOwner> retry;
+    };
 
     QCoro::Task<> ensureConnected();
     QCoro::Task<> startConnection();
@@ -198,16 +253,30 @@ private:
     QString nextRequestId();
     SendResult sendText(const QString& text);
     SendResult sendRequest(const QString& service, const QString& command,
-                           const std::vector<std::pair<std::string, std::string>>& parameters);
+                           const std::vector<std::pair<std::string, std::string>>& parameters,
+                           const QString& requestId = {});
     void sendKeys(const QString& command, const QString& service, const QStringList& keys, const QString& fields,
                   const QString& failurePrefix);
     void resubscribeAll();
+    // Sends the next queued command of `service` when none is on its way.
+    void pump(const QString& service);
+    // Sends one command; false when it cannot go (the state says why).
+    bool transmit(Command& command);
+    void retryCommand(const QString& service, quint64 serial, int generation);
+    void scheduleRetry(const QString& service);
+    void commandSucceeded(const Command& command);
+    void commandRefused(const Command& command, const QString& reason);
+    void sever(std::int64_t code, const QString& msg);
+    // "Connected" or "Connected · nothing streaming" while logged in.
+    void updateStreamingState();
+    void forgetRefusals(const QObject* holder, const QStringList& symbols);
     void handleResponse(const SchwabKit::StreamerResponse& response);
     void handleData(const QString& service, const std::vector<SchwabKit::StreamerContentItem>& items);
     void handleSocketLoss(int generation, const QString& description);
     bool rejectCommaSymbols(QStringList& symbols);
     void dropOptionTicks(const QSet<QString>& symbols);
     void dropAllTicks();
+    void stampUpdate(const QString& symbol);
     void watchHolder(const QObject* holder);
     // Recomputes the option set from the holders; the symbols it lost.
     QSet<QString> rebuildOptionKeys();
@@ -247,12 +316,21 @@ private:
     // Keys whose first item since their subscription on this connection came.
     QSet<QString> m_streamingOptions;
     QSet<QString> m_streamingEquities;
-    // When each key's tick last took an item in; read only while its tick is held.
-    QHash<QString, Clock::Instant> m_quoteUpdatedAt;
+    // When each held tick last changed, by symbol.
+    QHash<QString, Clock::Instant> m_lastUpdates;
     QString m_currentEquityFields;
     QString m_currentOptionFields;
     bool m_reconnectRunning = false;
     QString m_lastSubscriptionError;
+    // Per service, on the current connection.
+    std::map<QString, CommandChannel> m_channels;
+    quint64 m_commandSerial = 0;
+    // The keys the broker accepted per level-one service on this connection.
+    QHash<QString, QSet<QString>> m_confirmed;
+    // Why the broker refused a symbol, by symbol; option refusals also by holder.
+    QHash<QString, QString> m_refusals;
+    QSet<QString> m_refusedEquities;
+    QHash<const QObject*, QHash<QString, QString>> m_holderRefusals;
 
     // Last member: cancelled first on destruction.
     Concurrency::TaskOwner m_reconnectTask;

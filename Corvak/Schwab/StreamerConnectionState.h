@@ -2,7 +2,11 @@
 //   idle              never connected, or reset          "Idle"
 //   connecting        fetching connection data, opening  "Connecting"
 //   loggingIn         socket open, LOGIN sent, no reply  "Logging In"
-//   connected         LOGIN accepted                     "Connected"
+//   connected         LOGIN accepted; a subscription holds, or one is on
+//                     its way to the broker              "Connected"
+//   notStreaming      LOGIN accepted, but the broker streams no symbol and
+//                     nothing is on its way (every request refused, or
+//                     nothing asked for)                 "Connected · nothing streaming"
 //   disconnected      closed by disconnect() or a loss   "Disconnected"
 //   waitingForSchwab  the Schwab sign-in must be renewed "Waiting for Schwab"
 //   error(message)    the last operation failed          "Error: <message>"
@@ -14,13 +18,16 @@
 namespace Corvak {
 
 struct StreamerConnectionState {
-    enum class Kind { error, idle, connecting, loggingIn, connected, disconnected, waitingForSchwab };
+    enum class Kind { error, idle, connecting, loggingIn, connected, disconnected, waitingForSchwab, notStreaming };
 
     Kind kind = Kind::idle;
     QString message;
 
     static StreamerConnectionState error(QString message) { return {Kind::error, std::move(message)}; }
     static StreamerConnectionState of(Kind kind) { return {kind, {}}; }
+
+    // The LOGIN was accepted on the open connection, whether or not anything streams.
+    bool isLoggedIn() const { return kind == Kind::connected || kind == Kind::notStreaming; }
 
     QString label() const {
         switch (kind) {
@@ -38,6 +45,8 @@ struct StreamerConnectionState {
             return QStringLiteral("Disconnected");
         case Kind::waitingForSchwab:
             return QStringLiteral("Waiting for Schwab");
+        case Kind::notStreaming:
+            return QStringLiteral("Connected \u00b7 nothing streaming");
         }
         return {};
     }

@@ -1,6 +1,7 @@
 #include "Corvak/StraddleStrangle/StraddleLiveTab.h"
 
 #include "Corvak/Schwab/SchwabStreamingService.h"
+#include "Corvak/Schwab/StreamRefusalLine.h"
 #include "Corvak/StraddleStrangle/StraddleBoard.h"
 #include "Corvak/StraddleStrangle/StraddleTexts.h"
 #include "Corvak/StraddleStrangle/StraddleViewModel.h"
@@ -89,6 +90,8 @@ StraddleLiveTab::StraddleLiveTab(StraddleViewModel* model, QWidget* parent) : Th
     top->addSpacing(8);
     top->addWidget(m_refresh);
     layout->addLayout(top);
+    // The straddle's contracts the broker refused to stream, and why.
+    layout->addWidget(new StreamRefusalLine(model->streamingService(), model, this));
 
     m_pages = new QStackedWidget(this);
     // Page 0: loading.

@@ -536,7 +536,7 @@ QString StraddleViewModel::quoteAgeText() const {
             continue;
         }
         allStream = allStream && streaming->isStreaming(**leg);
-        if (const auto updated = streaming ? streaming->quoteUpdatedAt(**leg) : std::nullopt;
+        if (const auto updated = streaming ? streaming->lastUpdate(**leg) : std::nullopt;
             updated && (!latest || *updated > *latest)) {
             latest = updated;
         }

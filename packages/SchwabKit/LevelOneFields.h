@@ -4,10 +4,14 @@
 // Equity ("LEVELONE_EQUITIES", requested "0,1,2,3,8,10,34,35"): 1 bid, 2 ask,
 // 3 last (doubles), 8 total volume, 34 quote time, 35 trade time (64-bit
 // integers, epoch milliseconds); 0 and 10 are requested but not read.
-// Option ("LEVELONE_OPTIONS", requested "0,2,3,4,8,9,10,20,27,28,29,30,37,35"):
+// Option ("LEVELONE_OPTIONS", requested "0,2,3,4,8,9,10,20,27,28,29,30,31,35,37"):
 // 2 bid, 3 ask, 4 last, 8 volume, 9 open interest, 10 implied volatility,
-// 20 strike, 27 days to expiry, 28 delta, 29 gamma, 30 theta, 31 vega (read
-// when sent, never requested), 37 mark, 35 underlying price.
+// 20 strike, 27 days to expiry, 28 delta, 29 gamma, 30 theta, 31 vega,
+// 35 underlying price, 37 mark.
+//
+// The broker's streamer sends only the fields a SUBS asked for, so every
+// field a tick holds is in its service's list: a field read but never asked
+// for would stay absent (the capture's vega column, once).
 //
 // Values are stored as received: an integer member converts to a double where
 // a double is wanted, a double is truncated toward zero where an integer is
@@ -26,7 +30,7 @@ namespace SchwabKit::LevelOne {
 inline constexpr const char* equityService = "LEVELONE_EQUITIES";
 inline constexpr const char* optionService = "LEVELONE_OPTIONS";
 inline constexpr const char* equityFields = "0,1,2,3,8,10,34,35";
-inline constexpr const char* optionFields = "0,2,3,4,8,9,10,20,27,28,29,30,37,35";
+inline constexpr const char* optionFields = "0,2,3,4,8,9,10,20,27,28,29,30,31,35,37";
 
 std::optional<OptionsExpressionKit::LevelOneEquityTick> equityTick(const StreamerContentItem& item);
 std::optional<OptionsExpressionKit::LevelOneOptionTick> optionTick(const StreamerContentItem& item);

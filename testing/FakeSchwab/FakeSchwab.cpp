@@ -348,6 +348,9 @@ void FakeSchwab::handleStreamerMessage(const WebSocketMessage& message) {
         } else if (recorded.command != QStringLiteral("LOGOUT") && !subscriptionCodes.empty()) {
             code = subscriptionCodes.front();
             subscriptionCodes.pop_front();
+        } else if (exceedsSymbolLimit(recorded)) {
+            code = 19;
+            msg = QStringLiteral("Symbol limit reached");
         }
         followSubscription(recorded, code);
         const Json reply{{"response", Json::array({Json{{"service", recorded.service.toStdString()},
@@ -360,20 +363,45 @@ void FakeSchwab::handleStreamerMessage(const WebSocketMessage& message) {
     }
 }
 
+std::optional<std::string> FakeSchwab::textParameter(const StreamerRequest& request, const char* name) {
+    if (!request.parameters.is_object()) {
+        return std::nullopt;
+    }
+    const auto found = request.parameters.find(name);
+    if (found == request.parameters.end() || !found->is_string()) {
+        return std::nullopt;
+    }
+    return found->get<std::string>();
+}
+
+bool FakeSchwab::exceedsSymbolLimit(const StreamerRequest& request) const {
+    const auto limit = symbolLimits.constFind(request.service);
+    const bool adds = request.command == QStringLiteral("SUBS") || request.command == QStringLiteral("ADD");
+    if (limit == symbolLimits.constEnd() || !adds) {
+        return false;
+    }
+    std::set<std::string> keys;
+    if (request.command == QStringLiteral("ADD")) {
+        if (const auto held = m_levelOne.find(request.connection); held != m_levelOne.end()) {
+            keys = held->second.subscriptions().keys(request.service.toStdString());
+        }
+    }
+    for (auto& key : StreamerSubscriptions::splitKeys(textParameter(request, "keys").value_or(std::string()))) {
+        keys.insert(std::move(key));
+    }
+    return static_cast<qsizetype>(keys.size()) > *limit;
+}
+
 void FakeSchwab::followSubscription(const StreamerRequest& request, int code) {
     const bool session = request.command == QStringLiteral("LOGIN") || request.command == QStringLiteral("LOGOUT");
     if (!session && code != 0) {
         return;
     }
-    // "keys" is one text; anything else names no key.
-    std::string keys;
-    if (request.parameters.is_object()) {
-        const auto found = request.parameters.find("keys");
-        if (found != request.parameters.end() && found->is_string()) {
-            keys = found->get<std::string>();
-        }
-    }
-    m_levelOne[request.connection].follow(request.command.toStdString(), request.service.toStdString(), keys);
+    // "keys" and "fields" are texts; anything else names none.
+    const auto keys = textParameter(request, "keys").value_or(std::string());
+    const auto fields = textParameter(request, "fields");
+    m_levelOne[request.connection].follow(request.command.toStdString(), request.service.toStdString(), keys,
+                                          fields ? std::optional<std::string_view>(*fields) : std::nullopt);
 }
 
 void FakeSchwab::sendHeartbeat(qint64 millis) {

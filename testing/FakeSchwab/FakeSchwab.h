@@ -43,14 +43,17 @@
 //
 // Streamer (a LoopbackWebSocketServer): answers LOGIN with the next scripted
 // code (0 unless told otherwise), acknowledges SUBS, ADD, UNSUBS and VIEW
-// with code 0 (or a scripted code), and lets the test push heartbeats,
+// with code 0 (or a scripted code), refuses a SUBS or ADD that would take a
+// connection past a service's symbol limit with code 19 as the broker does,
+// and lets the test push heartbeats,
 // level-one data, malformed frames and dropped connections. Every request a
 // client sent is kept, parsed. Each connection keeps its subscriptions as the
 // broker does (StreamerSubscriptions: SUBS replaces a service's list, ADD adds,
 // UNSUBS removes, LOGIN and LOGOUT clear, a closed connection takes its lists
 // with it; a SUBS, ADD or UNSUBS answered with another code than 0 changes
 // nothing). streamLevelOne() sends level-one data the way the broker's
-// streamer does, conflated per connection (LevelOneConflator); sendData()
+// streamer does: only the fields each connection asked for, conflated per
+// connection (LevelOneConflator); sendData()
 // sends exactly the items it is given to every connection.
 //
 // Lives on the thread that made it.
@@ -74,6 +77,8 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
+#include <string>
 
 namespace Clock {
 class TimeSource;
@@ -183,7 +188,12 @@ public:
     // Streamer.
     std::deque<int> loginCodes;        // 0 once they run out
     QString loginMessage = QStringLiteral("server ok");
-    std::deque<int> subscriptionCodes; // 0 once they run out
+    // Answers the next SUBS, ADD, UNSUBS or VIEW (any service), one each;
+    // after them the broker's own answers.
+    std::deque<int> subscriptionCodes;
+    // The most keys one connection may hold on a service; a SUBS or ADD that
+    // would leave more is refused with code 19 and changes nothing.
+    QHash<QString, int> symbolLimits;
     bool answerLogin = true;
     QList<StreamerRequest> streamerRequests() const { return m_streamerRequests; }
     QList<StreamerRequest> streamerRequests(const QString& command) const;
@@ -195,7 +205,8 @@ public:
     void sendData(const QString& service, const QList<Coding::Json>& items);
     // Level-one items of a service as the broker streams them: each open
     // connection gets one data block of the items for keys it is subscribed
-    // to on that service, each item full the first time for its key and
+    // to on that service, holding only the fields it asked for, each item
+    // full the first time for its key and
     // afterwards only the key and its changed fields; items with nothing new
     // are left out, and a connection with nothing to send gets no block.
     void streamLevelOne(const QString& service, const QList<Coding::Json>& items);
@@ -214,6 +225,9 @@ private:
     HttpResponse transactionsAnswer(const RecordedRequest& request, const QString& hash);
     void handleStreamerMessage(const WebSocketMessage& message);
     void followSubscription(const StreamerRequest& request, int code);
+    bool exceedsSymbolLimit(const StreamerRequest& request) const;
+    // A text parameter of a request; absent when missing or not a text.
+    static std::optional<std::string> textParameter(const StreamerRequest& request, const char* name);
 
     struct Failure {
         QString pathPrefix;

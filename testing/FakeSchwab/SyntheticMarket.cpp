@@ -417,9 +417,13 @@ SyntheticOptionQuote SyntheticMarket::optionQuote(std::string_view underlying, y
     o.dayLow = cents(std::min({o.last, o.previousClose, o.mark}) * 0.96);
 
     // Open interest peaks at the money and on round strikes, more on monthlies
-    // and on downside puts.
+    // and on downside puts. It is a once-a-day figure, settled after the last
+    // session before today closed: it is drawn around that close, so it stays
+    // the same all day however the price moves.
+    const int settled = dayIndex(year_month_day(sys_days(marketDay(now)) - days(1)));
+    const double settledSpot = closePrice(underlying, settled);
     const double width = 12.0 * std::sqrt(1.0 + o.daysToExpiration / 7.0);
-    const double distance = (strike - spot) / character.strikeStep;
+    const double distance = (strike - settledSpot) / character.strikeStep;
     double interest = static_cast<double>(character.openInterestScale) * std::exp(-distance * distance / (2 * width * width));
     if (std::fmod(strike, 10.0) == 0.0) {
         interest *= 2.2;
@@ -429,7 +433,7 @@ SyntheticOptionQuote SyntheticMarket::optionQuote(std::string_view underlying, y
     if (o.monthly) {
         interest *= 2.5;
     }
-    if (right == OptionRight::put && strike < spot) {
+    if (right == OptionRight::put && strike < settledSpot) {
         interest *= 1.2;
     }
     interest *= (1.0 + o.daysToExpiration / 30.0) * (0.6 + 0.8 * uniform(underlying, openInterest, strikeDraw, expiryDraw * 2 + (right == OptionRight::put)));

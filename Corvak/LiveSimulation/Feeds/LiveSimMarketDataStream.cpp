@@ -100,7 +100,7 @@ struct LiveSimMarketDataStream::Poll {
             // would open bars at its last price.
             if (tick && quoteKey(QString::fromStdString(tick->symbol)) == quoteSymbol) {
                 if (!streaming->isStreaming(quoteSymbol)) {
-                    const auto updated = streaming->quoteUpdatedAt(quoteSymbol);
+                    const auto updated = streaming->lastUpdate(quoteSymbol);
                     if (owner) {
                         owner->setQuotePause(
                             QStringLiteral("Bars paused: %1 is not streaming").arg(quoteSymbol) +

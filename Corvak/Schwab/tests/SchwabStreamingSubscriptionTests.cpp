@@ -32,7 +32,7 @@ TEST_F(SchwabStreamingServiceTest, CapsOptionSubscriptionsAndSubscribesTheWholeS
     const auto subs = requests(QStringLiteral("SUBS"), QStringLiteral("LEVELONE_OPTIONS"));
     ASSERT_EQ(subs.size(), 1);
     EXPECT_EQ(keysOf(subs[0]), many.mid(0, 200).join(QLatin1Char(',')));
-    EXPECT_EQ(subs[0].parameters["fields"], "0,2,3,4,8,9,10,20,27,28,29,30,37,35");
+    EXPECT_EQ(subs[0].parameters["fields"], "0,2,3,4,8,9,10,20,27,28,29,30,31,35,37");
 
     // The broker's SUBS replaces the service's list: a later SUBS carries the
     // whole set, or it would cancel the symbols subscribed before.
@@ -100,6 +100,29 @@ TEST_F(SchwabStreamingServiceTest, HoldersKeepEachOthersOptionSymbolsStreaming) 
     clock.advance(1s);
     ASSERT_TRUE(Testing::waitUntil([&] { return optionSubs().size() == subsBefore + 1; }));
     EXPECT_EQ(keySet(optionSubs().last()), (QSet<QString>{call, put}));
+}
+
+// The broker streams only the fields a SUBS asks for: everything a quote
+// holds is asked for, so the capture's vega arrives, and a field nobody reads
+// is not streamed.
+TEST_F(SchwabStreamingServiceTest, EveryFieldAQuoteHoldsIsAskedForAndArrives) {
+    connectWithSpy();
+    const QString call = QStringLiteral("SPY   240617C00512000");
+    run(streaming->subscribeOptionSymbols({call}));
+    ASSERT_TRUE(Testing::waitUntil([&] { return schwab.subscribedKeys(QStringLiteral("LEVELONE_OPTIONS")).contains(call); }));
+    schwab.streamLevelOne(QStringLiteral("LEVELONE_OPTIONS"),
+                          {Json{{"key", call.toStdString()}, {"2", 1.1}, {"3", 1.2}, {"4", 1.15}, {"8", 300}, {"9", 1200},
+                                {"10", 21.5}, {"20", 512}, {"27", 3}, {"28", 0.5}, {"29", 0.04}, {"30", -0.3},
+                                {"31", 0.21}, {"35", 512.4}, {"37", 1.16}}});
+    ASSERT_TRUE(Testing::waitUntil([&] { return streaming->isStreaming(call); }));
+    const auto& option = streaming->currentSnapshot().options.at(call.toStdString());
+    EXPECT_EQ(option.vega, 0.21);
+    EXPECT_EQ(option.gamma, 0.04);
+    EXPECT_EQ(option.theta, -0.3);
+    EXPECT_EQ(option.impliedVol, 21.5);
+    EXPECT_EQ(option.openInterest, 1200);
+    EXPECT_EQ(option.mark, 1.16);
+    EXPECT_EQ(option.underlyingPrice, 512.4);
 }
 
 // The broker sends a key's first item whole, then only the fields that
@@ -214,31 +237,48 @@ TEST_F(SchwabStreamingServiceTest, EquitiesStreamedBesideTheSelectedOneKeepTheir
     EXPECT_FALSE(streaming->equityTick(QStringLiteral("IWM")).has_value());
 }
 
-TEST_F(SchwabStreamingServiceTest, OptionCandidatesExpireOnTheNextTradingDay) {
+// The candidates replace only what their own holder held: the capture's
+// contract streams on beside them.
+TEST_F(SchwabStreamingServiceTest, OptionCandidatesExpireOnTheNextTradingDayAndLeaveOtherHoldersAlone) {
     connectWithSpy();
     QObject capture;
-    QSignalSpy dropped(streaming.get(), &SchwabStreamingService::optionSymbolsDropped);
-    run(streaming->subscribeOptionSymbols({QStringLiteral("SPY   240614C00400000")}, &capture));
-    schwab.sendData(QStringLiteral("LEVELONE_OPTIONS"), {Json{{"key", "SPY   240614C00400000"}, {"2", 1.0}}});
+    QObject picker;
+    const QString captured = QStringLiteral("SPY   240614C00400000");
+    run(streaming->subscribeOptionSymbols({captured}, &capture));
+    schwab.sendData(QStringLiteral("LEVELONE_OPTIONS"), {Json{{"key", captured.toStdString()}, {"2", 1.0}}});
     schwab.sendData(QStringLiteral("LEVELONE_EQUITIES"), {Json{{"key", "SPY"}, {"3", 512.5}}});
-    ASSERT_TRUE(Testing::waitUntil([&] { return streaming->underlyingLast() == 512.5; }));
+    ASSERT_TRUE(Testing::waitUntil([&] { return streaming->underlyingLast() == 512.5 && streaming->isStreaming(captured); }));
 
     // Friday 14 June: the candidates expire Monday 17 June, strikes 508 to 518.
-    run(streaming->ensureOptionCandidatesSubscribed(QStringLiteral("SPY"), OptionsExpressionKit::PutCallSide::call, clock.now()));
-    QStringList expected;
-    for (int strike = 508; strike <= 518; ++strike) {
-        expected << QStringLiteral("SPY   240617C") + QStringLiteral("%1").arg(strike, 5, 10, QLatin1Char('0')) +
-                        QStringLiteral("000");
-    }
-    EXPECT_EQ(streaming->optionKeys(), QSet<QString>(expected.begin(), expected.end()));
-    ASSERT_TRUE(Testing::waitUntil([&] { return keysOf(requests(QStringLiteral("SUBS"), QStringLiteral("LEVELONE_OPTIONS")).last()) == expected.join(QLatin1Char(',')); }));
-    EXPECT_EQ(keysOf(requests(QStringLiteral("UNSUBS")).last()), QStringLiteral("SPY   240614C00400000"));
-    EXPECT_FALSE(streaming->currentSnapshot().options.contains("SPY   240614C00400000"));
-    // The holder that lost its symbol is told.
-    ASSERT_EQ(dropped.size(), 1);
-    EXPECT_EQ(dropped[0][0].value<const QObject*>(), &capture);
-    EXPECT_EQ(dropped[0][1].toStringList(), QStringList{QStringLiteral("SPY   240614C00400000")});
-    EXPECT_TRUE(streaming->heldOptionSymbols(&capture).isEmpty());
+    const auto candidates = [](QChar side) {
+        QStringList symbols;
+        for (int strike = 508; strike <= 518; ++strike) {
+            symbols << QStringLiteral("SPY   240617") + side + QStringLiteral("%1").arg(strike * 1000, 8, 10, QLatin1Char('0'));
+        }
+        return symbols;
+    };
+    const auto calls = candidates(QLatin1Char('C'));
+    run(streaming->ensureOptionCandidatesSubscribed(QStringLiteral("SPY"), OptionsExpressionKit::PutCallSide::call,
+                                                    clock.now(), &picker));
+    auto expected = QSet<QString>(calls.begin(), calls.end());
+    EXPECT_EQ(streaming->heldOptionSymbols(&picker), expected);
+    expected.insert(captured);
+    EXPECT_EQ(streaming->optionKeys(), expected);
+    // The broker's SUBS replaces its list, so the captured contract goes with the candidates.
+    const auto lastOptionSubs = [&] { return keysOf(requests(QStringLiteral("SUBS"), QStringLiteral("LEVELONE_OPTIONS")).last()); };
+    ASSERT_TRUE(Testing::waitUntil([&] { return lastOptionSubs() == (calls + QStringList{captured}).join(QLatin1Char(',')); }));
+    EXPECT_TRUE(requests(QStringLiteral("UNSUBS")).isEmpty());
+    EXPECT_TRUE(streaming->currentSnapshot().options.contains(captured.toStdString()));
+    EXPECT_EQ(streaming->heldOptionSymbols(&capture), QSet<QString>{captured});
+
+    // The picker's next candidates take the place of its own calls only.
+    const auto puts = candidates(QLatin1Char('P'));
+    run(streaming->ensureOptionCandidatesSubscribed(QStringLiteral("SPY"), OptionsExpressionKit::PutCallSide::put,
+                                                    clock.now(), &picker));
+    ASSERT_TRUE(schwab.waitForStreamerRequests(QStringLiteral("UNSUBS"), 1));
+    EXPECT_EQ(keySet(requests(QStringLiteral("UNSUBS")).last()), QSet<QString>(calls.begin(), calls.end()));
+    ASSERT_TRUE(Testing::waitUntil([&] { return lastOptionSubs() == (puts + QStringList{captured}).join(QLatin1Char(',')); }));
+    EXPECT_TRUE(streaming->optionKeys().contains(captured));
 }
 
 } // namespace

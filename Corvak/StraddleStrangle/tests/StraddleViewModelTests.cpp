@@ -216,8 +216,11 @@ TEST_F(StraddleViewModelTest, OptionSubscriptionsFollowTheSymbol) {
     const auto removed = requests(QStringLiteral("UNSUBS"));
     ASSERT_EQ(removed.size(), 1);
     EXPECT_EQ(keysOf(removed[0]), QSet<QString>{spyPut});
-    EXPECT_EQ(keysOf(requests(QStringLiteral("SUBS")).last()),
-              (QSet<QString>{spyCall, *model->subscribedCallSymbol(), *model->subscribedPutSymbol()}));
+    // The SUBS goes once the broker has answered the UNSUBS before it.
+    EXPECT_TRUE(Testing::waitUntil([&] {
+        return keysOf(requests(QStringLiteral("SUBS")).last()) ==
+               QSet<QString>{spyCall, *model->subscribedCallSymbol(), *model->subscribedPutSymbol()};
+    }));
     EXPECT_EQ(streaming->optionKeys(),
               (QSet<QString>{spyCall, *model->subscribedCallSymbol(), *model->subscribedPutSymbol()}));
 }

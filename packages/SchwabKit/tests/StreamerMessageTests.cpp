@@ -108,6 +108,42 @@ TEST(LevelOne, BuildsTicksFromNumberedFields) {
     EXPECT_FALSE(LevelOne::optionTick(item(R"({})")).has_value());
 }
 
+// The streamer sends only the fields a SUBS asked for: an item holding each
+// requested field and nothing else fills every field of the tick, so no
+// field is read that the client never asks for.
+TEST(LevelOne, EveryFieldATickHoldsIsRequested) {
+    const auto itemOf = [](const char* key, std::string_view fields) {
+        nlohmann::json json{{"key", key}};
+        int value = 1;
+        for (auto rest = fields; !rest.empty();) {
+            const auto comma = rest.find(',');
+            json[std::string(rest.substr(0, comma))] = value++;
+            rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+        }
+        return item(json.dump().c_str());
+    };
+    const auto option = *LevelOne::optionTick(itemOf("SPY   240621C00545000", LevelOne::optionFields));
+    const std::vector<std::pair<const char*, bool>> optionFields{
+        {"bid", option.bid.has_value()},       {"ask", option.ask.has_value()},
+        {"last", option.last.has_value()},     {"volume", option.volume.has_value()},
+        {"openInterest", option.openInterest.has_value()}, {"impliedVol", option.impliedVol.has_value()},
+        {"strike", option.strike.has_value()}, {"dte", option.dte.has_value()},
+        {"delta", option.delta.has_value()},   {"gamma", option.gamma.has_value()},
+        {"theta", option.theta.has_value()},   {"vega", option.vega.has_value()},
+        {"mark", option.mark.has_value()},     {"underlyingPrice", option.underlyingPrice.has_value()}};
+    for (const auto& [name, present] : optionFields) {
+        EXPECT_TRUE(present) << "option " << name;
+    }
+    const auto equity = *LevelOne::equityTick(itemOf("SPY", LevelOne::equityFields));
+    const std::vector<std::pair<const char*, bool>> equityFields{
+        {"bid", equity.bid.has_value()},         {"ask", equity.ask.has_value()},
+        {"last", equity.last.has_value()},       {"totalVolume", equity.totalVolume.has_value()},
+        {"quoteTime", equity.quoteTime.has_value()}, {"tradeTime", equity.tradeTime.has_value()}};
+    for (const auto& [name, present] : equityFields) {
+        EXPECT_TRUE(present) << "equity " << name;
+    }
+}
+
 // After a key's first item the streamer sends only what changed: each item
 // is folded into the held tick and a field it lacks keeps its last value.
 TEST(LevelOne, UpdatesFoldIntoTheHeldTickFieldByField) {

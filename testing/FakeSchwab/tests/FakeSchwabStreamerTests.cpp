@@ -72,6 +72,30 @@ TEST(FakeSchwabStreamerTest, KeepsTheSubscriptionListsAClientAskedFor) {
     }
 }
 
+// The broker holds a limited number of symbols per service and connection:
+// a SUBS or ADD that would leave more is answered 19 and changes nothing,
+// and another service or connection is not held to it.
+TEST(FakeSchwabStreamerTest, RefusesWhatWouldPassTheSymbolLimitWithCode19) {
+    FakeSchwab schwab;
+    schwab.symbolLimits.insert(optionService, 2);
+    StreamerTestClient client(schwab.streamerUrl());
+    ASSERT_TRUE(client.signIn());
+    EXPECT_EQ(client.subscribe(QStringLiteral("SUBS"), optionService, QStringLiteral("A,B,C")), 19);
+    EXPECT_TRUE(schwab.subscribedKeys(optionService).isEmpty());
+    EXPECT_EQ(client.subscribe(QStringLiteral("SUBS"), optionService, QStringLiteral("A,B")), 0);
+    EXPECT_EQ(client.subscribe(QStringLiteral("ADD"), optionService, QStringLiteral("C")), 19);
+    EXPECT_EQ(client.subscribe(QStringLiteral("ADD"), optionService, QStringLiteral("B")), 0);
+    EXPECT_EQ(schwab.subscribedKeys(optionService), keySet({"A", "B"}));
+    // SUBS replaces the list, so two new keys in place of the two fit.
+    EXPECT_EQ(client.subscribe(QStringLiteral("SUBS"), optionService, QStringLiteral("C,D")), 0);
+    EXPECT_EQ(schwab.subscribedKeys(optionService), keySet({"C", "D"}));
+    EXPECT_EQ(client.subscribe(QStringLiteral("SUBS"), equityService, QStringLiteral("SPY,QQQ,IWM")), 0);
+
+    StreamerTestClient other(schwab.streamerUrl());
+    ASSERT_TRUE(other.signIn());
+    EXPECT_EQ(other.subscribe(QStringLiteral("SUBS"), optionService, QStringLiteral("E,F")), 0);
+}
+
 TEST(FakeSchwabStreamerTest, AClosedConnectionTakesItsSubscriptionsWithIt) {
     FakeSchwab schwab;
     StreamerTestClient client(schwab.streamerUrl());
@@ -132,6 +156,27 @@ TEST(FakeSchwabStreamerTest, StreamsAFullFirstItemThenOnlyTheChangedFields) {
     ASSERT_TRUE(again.waitForDataBlocks(1));
     EXPECT_EQ(again.dataBlocks()[0].items, (QList<Json>{qqqLastMoved}));
     EXPECT_EQ(client.dataBlocks().size(), 4) << "the closed connection gets nothing more";
+}
+
+// The broker streams the fields a SUBS names and no others; a VIEW changes
+// the list.
+TEST(FakeSchwabStreamerTest, StreamsOnlyTheFieldsTheConnectionAskedFor) {
+    FakeSchwab schwab;
+    StreamerTestClient client(schwab.streamerUrl());
+    ASSERT_TRUE(client.signIn());
+    ASSERT_EQ(client.request(equityService, QStringLiteral("SUBS"), Json{{"keys", "SPY"}, {"fields", "0,1,3"}}), 0);
+    const Json spy{{"key", "SPY"}, {"1", 500.1}, {"2", 500.12}, {"3", 500.11}, {"8", 1000}};
+    schwab.streamLevelOne(equityService, {spy});
+    ASSERT_TRUE(client.waitForDataBlocks(1));
+    EXPECT_EQ(client.dataBlocks()[0].items, (QList<Json>{Json{{"key", "SPY"}, {"1", 500.1}, {"3", 500.11}}}));
+
+    ASSERT_EQ(client.request(equityService, QStringLiteral("VIEW"), Json{{"fields", "0,8"}}), 0);
+    auto moved = spy;
+    moved["1"] = 500.2;
+    moved["8"] = 1100;
+    schwab.streamLevelOne(equityService, {moved});
+    ASSERT_TRUE(client.waitForDataBlocks(2));
+    EXPECT_EQ(client.dataBlocks()[1].items, (QList<Json>{Json{{"key", "SPY"}, {"8", 1100}}}));
 }
 
 TEST(FakeSchwabStreamerTest, ConflatesEachConnectionOnItsOwnAndLeavesRawDataAsItIs) {

@@ -24,7 +24,12 @@ struct Request {
     std::string command;
     std::string service;
     std::string keys;
+    // The "fields" the request names; absent when it names none.
+    std::optional<std::string> fields;
 };
+
+// Every field the conflation cases' items carry.
+constexpr const char* allFields = "0,1,2,3,8,34";
 
 struct SubscriptionCase {
     const char* name;
@@ -74,8 +79,9 @@ struct Step {
     std::optional<Json> sent;
 };
 
-Step request(std::string command, std::string service, std::string keys) {
-    return {Request{std::move(command), std::move(service), std::move(keys)}, {}, {}, {}};
+Step request(std::string command, std::string service, std::string keys,
+             std::optional<std::string> fields = allFields) {
+    return {Request{std::move(command), std::move(service), std::move(keys), std::move(fields)}, {}, {}, {}};
 }
 
 Step item(Json in, std::optional<Json> out, std::string service = equities) {
@@ -144,6 +150,26 @@ TEST(LevelOneConflatorTest, SendsAFullFirstItemAndThenOnlyWhatChanged) {
         {"services conflate on their own",
          {request("SUBS", equities, "SPY"), request("SUBS", options, "SPY"), item(full, full),
           item(full, full, options), item(full, std::nullopt, options)}},
+        {"only the fields asked for go out",
+         {request("SUBS", equities, "SPY", "0,1,3"), item(full, Json{{"key", "SPY"}, {"1", 500.1}, {"3", 500.11}})}},
+        {"a change of a field not asked for sends nothing",
+         {request("SUBS", equities, "SPY", "3"), item(full, Json{{"key", "SPY"}, {"3", 500.11}}),
+          item(bidMoved, std::nullopt)}},
+        {"a SUBS without fields streams nothing", {request("SUBS", equities, "SPY", std::nullopt), item(full, std::nullopt)}},
+        {"a later SUBS's fields replace the list",
+         {request("SUBS", equities, "SPY", "1"), item(full, Json{{"key", "SPY"}, {"1", 500.1}}),
+          request("SUBS", equities, "SPY", "3"), item(bidMoved, Json{{"key", "SPY"}, {"3", 500.11}})}},
+        {"VIEW replaces the fields and a field asked for since goes out when it comes",
+         {request("SUBS", equities, "SPY", "1"), item(full, Json{{"key", "SPY"}, {"1", 500.1}}),
+          request("VIEW", equities, "", "1,2"), item(full, Json{{"key", "SPY"}, {"2", 500.12}}),
+          item(full, std::nullopt)}},
+        {"an ADD naming fields replaces the list, one naming none keeps it",
+         {request("SUBS", equities, "SPY", "1"), request("ADD", equities, "QQQ", std::nullopt),
+          item(full, Json{{"key", "SPY"}, {"1", 500.1}}), request("ADD", equities, "QQQ", "2"),
+          item(bidMoved, Json{{"key", "SPY"}, {"2", 500.12}})}},
+        {"fields are kept per service",
+         {request("SUBS", equities, "SPY", "1"), request("SUBS", options, "SPY", "2"),
+          item(full, Json{{"key", "SPY"}, {"1", 500.1}}), item(full, Json{{"key", "SPY"}, {"2", 500.12}}, options)}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -152,7 +178,9 @@ TEST(LevelOneConflatorTest, SendsAFullFirstItemAndThenOnlyWhatChanged) {
         for (const auto& step : c.steps) {
             SCOPED_TRACE("step " + std::to_string(index++));
             if (step.request) {
-                conflator.follow(step.request->command, step.request->service, step.request->keys);
+                const auto& fields = step.request->fields;
+                conflator.follow(step.request->command, step.request->service, step.request->keys,
+                                 fields ? std::optional<std::string_view>(*fields) : std::nullopt);
                 continue;
             }
             EXPECT_EQ(conflator.conflate(step.service, step.item), step.sent);

@@ -223,6 +223,36 @@ TEST(SyntheticMarketTest, OpenInterestPeaksNearTheMoney) {
     EXPECT_NEAR(near.delta, 0.5, 0.15);
 }
 
+// Open interest is settled once a day: every sample of one day, before the
+// open and through the session, reads the same figure while the price
+// moves, and the next trading day brings new figures.
+TEST(SyntheticMarketTest, OpenInterestStaysTheSameAllDay) {
+    SyntheticMarket market;
+    const auto expiration = market.expirations("SPY", midSession, 3)[1];
+    const double price = std::round(market.lastPrice("SPY", midSession));
+    const auto interest = [&](double strike, OptionsDataKit::OptionRight right, Clock::Instant now) {
+        return market.optionQuote("SPY", expiration, right, strike, now).openInterest;
+    };
+    // 06:00, 09:31, 12:00 and 15:59 in New York on Friday 14 June 2024, and
+    // Monday 17 June at noon.
+    const std::vector<Clock::Instant> sameDay{at("2024-06-14T10:00:00Z"), at("2024-06-14T13:31:00Z"), midSession,
+                                              at("2024-06-14T19:59:00Z")};
+    const auto nextDay = at("2024-06-17T16:00:00Z");
+    EXPECT_NE(market.lastPrice("SPY", sameDay[1]), market.lastPrice("SPY", sameDay[3]));
+    int changedNextDay = 0;
+    for (double strike = price - 10; strike <= price + 10; strike += 1) {
+        for (const auto right : {OptionsDataKit::OptionRight::call, OptionsDataKit::OptionRight::put}) {
+            SCOPED_TRACE(strike);
+            const auto first = interest(strike, right, sameDay[0]);
+            for (const auto& now : sameDay) {
+                EXPECT_EQ(interest(strike, right, now), first);
+            }
+            changedNextDay += interest(strike, right, nextDay) != first ? 1 : 0;
+        }
+    }
+    EXPECT_GT(changedNextDay, 0);
+}
+
 TEST(SyntheticMarketTest, ExpirationsFollowTheListingRules) {
     SyntheticMarket market;
     // SPY lists every trading day, today's while its session runs.
