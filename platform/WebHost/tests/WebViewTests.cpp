@@ -179,9 +179,10 @@ TEST_F(WebViewTest, APageThatCameUpWithoutItsScriptsIsShownAgainWhole) {
     }
 }
 
-// A ready page that is reloaded stays ready; when its new document comes up
-// without the bridge, the host reloads it again, and what the app sent
-// meanwhile reaches the whole document, once.
+// A ready page that is reloaded (as from the page's menu) stays ready; when
+// its new document comes up without the bridge, the host reloads it once
+// more, the page waits for the ready message of the whole document, and what
+// the app sent meanwhile reaches that document, once.
 TEST_F(WebViewTest, AReloadedPageWithoutItsBridgeGetsWhatItWasSentMeanwhile) {
     Testing::TemporaryFolder root;
     ASSERT_TRUE(root.writeFile(QStringLiteral("pages/page.html"), R"(<!doctype html><html><body><p>page</p>
@@ -203,7 +204,6 @@ TEST_F(WebViewTest, AReloadedPageWithoutItsBridgeGetsWhatItWasSentMeanwhile) {
     view.page()->scripts().remove(bridge.first());
     QSignalSpy started(view.page(), &QWebEnginePage::loadStarted);
     QSignalSpy documents(view.page(), &QWebEnginePage::loadFinished);
-    // As the user reloads it, from the page's menu.
     view.page()->triggerAction(QWebEnginePage::Reload);
     ASSERT_TRUE(Testing::waitUntil([&] { return !started.isEmpty(); }, 20s));
     EXPECT_TRUE(view.hostedPage().isReady());
@@ -289,7 +289,8 @@ TEST_F(WebViewTest, APageWhoseProcessEndsSaysSoInPlaceOfThePage) {
     ASSERT_TRUE(waitUntilReady());
     EXPECT_FALSE(stopped->isVisible());
     // The page's process is a new one, and the page has no WebRTC there either.
-    const auto text = evaluate(QStringLiteral("document.getElementById('second').textContent + ' ' + typeof RTCPeerConnection"));
+    const auto text =
+        evaluate(QStringLiteral("document.getElementById('second').textContent + ' ' + typeof RTCPeerConnection"));
     ASSERT_TRUE(text.has_value());
     EXPECT_EQ(text->toString(), QStringLiteral("second undefined"));
 }
