@@ -9,17 +9,17 @@ namespace WebHost {
 
 Q_LOGGING_CATEGORY(lcWebHost, "corvak.webhost")
 
-void PageBridge::post(const QString& type, const QString& payloadJson) {
+void PageBridge::post(const QString& type, const QString& payloadJson, const QString& document) {
     // Wrapped in an array, so a bare scalar ("3", "\"text\"", "null") reads too.
     QJsonParseError error;
-    const QJsonDocument document =
+    const QJsonDocument decoded =
         QJsonDocument::fromJson(QStringLiteral("[%1]").arg(payloadJson).toUtf8(), &error);
-    if (error.error != QJsonParseError::NoError || !document.isArray() || document.array().size() != 1) {
+    if (error.error != QJsonParseError::NoError || !decoded.isArray() || decoded.array().size() != 1) {
         qCWarning(lcWebHost, "[WebHost] The page's message \"%s\" carries a payload that is not JSON; dropped",
                   qUtf8Printable(type));
         return;
     }
-    Q_EMIT messageReceived(type, document.array().first());
+    Q_EMIT messageReceived(type, decoded.array().first(), document);
 }
 
 QString messageScript(const QString& type, const QJsonValue& payload) {

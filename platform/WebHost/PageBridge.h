@@ -1,8 +1,10 @@
 // The object a hosted page reaches through the web channel, as
-// channel.objects.corvakBridge: its one method takes a message type and the
-// payload as JSON text. Payloads are decoded here; one that is not JSON is
-// dropped with a warning naming the message type, so a page's mistake is
-// visible without reaching the screen as a half-read value.
+// channel.objects.corvakBridge: its one method takes a message type, the
+// payload as JSON text and the name the bridge script gave its document (so
+// the host can drop what a document it replaced still posts). Payloads are
+// decoded here; one that is not JSON is dropped with a warning naming the
+// message type, so a page's mistake is visible without reaching the screen as
+// a half-read value.
 #pragma once
 
 #include <QJsonValue>
@@ -20,10 +22,10 @@ public:
 
     using QObject::QObject;
 
-    Q_INVOKABLE void post(const QString& type, const QString& payloadJson);
+    Q_INVOKABLE void post(const QString& type, const QString& payloadJson, const QString& document);
 
 Q_SIGNALS:
-    void messageReceived(const QString& type, const QJsonValue& payload);
+    void messageReceived(const QString& type, const QJsonValue& payload, const QString& document);
 };
 
 // The script that hands a message to the page's handlers: the type and the

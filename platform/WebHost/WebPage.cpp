@@ -33,6 +33,14 @@ void WebPage::receive(const QString& type, const QJsonValue& payload) {
     Q_EMIT messageReceived(type, payload);
 }
 
+void WebPage::waitAgain(std::vector<Message> delivered) {
+    m_ready = false;
+    for (auto& message : m_waiting) {
+        delivered.push_back(std::move(message));
+    }
+    m_waiting = std::move(delivered);
+}
+
 void WebPage::startWaiting() {
     m_ready = false;
     m_waiting.clear();

@@ -14,7 +14,11 @@
 // delivers them, in order, right after the ready message; showing another page
 // starts the wait again, and messages kept for the old page are dropped. (A
 // page that reloads itself stays ready: messages that reach its new document
-// before its handlers are installed wait in the page.) Main thread.
+// before its handlers are installed wait in the page.) A page that an
+// implementation shows again in a new document, the same page, because it
+// came up incomplete (WebView.h) waits for its ready message again and loses
+// nothing: the messages the document it left had received go to the new one
+// first, then those kept meanwhile. Main thread.
 #pragma once
 
 #include <QJsonValue>
@@ -63,15 +67,20 @@ protected:
     virtual void showUrl(const QUrl& url) = 0;
     // Hands one message to a ready page.
     virtual void deliver(const QString& type, const QJsonValue& payload) = 0;
+    using Message = std::pair<QString, QJsonValue>;
+
     // Implementations report each message the page posts through here.
     void receive(const QString& type, const QJsonValue& payload);
+    // The page the app showed comes up again in a new document: it is not
+    // ready until that document posts its ready message, and `delivered`,
+    // what the document it leaves had received, goes to it first.
+    void waitAgain(std::vector<Message> delivered);
 
 private:
     void startWaiting();
 
-
     bool m_ready = false;
-    std::vector<std::pair<QString, QJsonValue>> m_waiting;
+    std::vector<Message> m_waiting;
 };
 
 } // namespace WebHost

@@ -10,6 +10,7 @@
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonValue>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
@@ -21,6 +22,7 @@
 #include <QResizeEvent>
 #include <QTextOption>
 #include <QTimer>
+#include <QVariantMap>
 #include <QVBoxLayout>
 #include <QWebChannel>
 #include <QWebEngineNewWindowRequest>
@@ -93,6 +95,10 @@ auto withEngineSwitches(StartEngine start) {
 }
 
 // Runs in the page's own world of every frame, before the frame's scripts.
+// Each hosted page has it among its own scripts, not the profile's: the
+// engine does not hand a profile's scripts again to a page's process that it
+// started anew after the old one ended, so a page shown after its process
+// crashed or was killed would have had WebRTC.
 QWebEngineScript noWebRtcScript() {
     QWebEngineScript script;
     script.setName(QStringLiteral("corvak-no-webrtc"));
@@ -110,13 +116,13 @@ QWebEngineScript noWebRtcScript() {
 // page that needs the files beside it (the experiment log of a checkout) is
 // shown from a served folder (FolderScheme.h) instead, which gives it those
 // files and nothing else. No page or frame of the profile has WebRTC (see
-// withEngineSwitches above).
+// withEngineSwitches above, and noWebRtcScript, which every page shown in
+// the profile has).
 QWebEngineProfile* sharedProfile() {
     static QWebEngineProfile* profile = [] {
         auto* made = withEngineSwitches([] { return new QWebEngineProfile(QCoreApplication::instance()); });
         made->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
         made->settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
-        made->scripts()->insert(noWebRtcScript());
         installFolderScheme(*made);
         return made;
     }();
@@ -317,6 +323,34 @@ QWebEngineScript bridgeScript() {
     return script;
 }
 
+// Read in the page's own world once a document has loaded: whether the
+// bridge ran before the page's scripts ("first"), after them ("late") or not
+// at all ("missing"), the name the bridge gave the document, and whether the
+// page still has WebRTC (an interface that throws when read counts as gone).
+// Whatever the page did to the bridge, the script answers.
+QString wholenessScript() {
+    return QStringLiteral(
+        "(function () {"
+        "  let webRtc = false;"
+        "  try {"
+        "    webRtc = typeof RTCPeerConnection === 'function' || typeof webkitRTCPeerConnection === 'function';"
+        "  } catch (error) {"
+        "    webRtc = false;"
+        "  }"
+        "  try {"
+        "    const bridge = window.corvak;"
+        "    const named = !!bridge && typeof bridge.document === 'string';"
+        "    return {"
+        "      bridge: named ? (bridge.ranBeforePage === true ? 'first' : 'late') : 'missing',"
+        "      document: named ? String(bridge.document) : '',"
+        "      webRtc: webRtc,"
+        "    };"
+        "  } catch (error) {"
+        "    return {bridge: 'missing', document: '', webRtc: webRtc};"
+        "  }"
+        "})()");
+}
+
 NavigationKind kindOf(QWebEnginePage::NavigationType type) {
     switch (type) {
     case QWebEnginePage::NavigationTypeLinkClicked:
@@ -472,21 +506,34 @@ private:
 };
 
 // The WebPage a screen uses, over the engine page, its channel and bridge.
+//
+// The engine hands the page's scripts (the bridge and the WebRTC guard) to
+// the page's process on its own schedule: under load the first document of a
+// page can be created before they arrive, and then they do not run in it, or
+// the parser runs the page's first scripts before they do. So the host checks
+// the document in the page's own world (wholenessScript): the bridge must
+// have run before every script of the page, and WebRTC must be gone.
+//
+// What a document posts reaches the screen only once the document was found
+// whole (checked when it first posts), so a screen never hears from one that
+// came up incomplete and a page is ready only in a whole one. Each document
+// that finished loading is checked before the page counts as shown
+// (loadFinished); one that came up incomplete is shown again, the same HTML
+// and base or the same address (a page that went elsewhere by itself is
+// reloaded), at most showAgainLimit times in a row, each time with a line in
+// the log; then the page stays as it came. A page that was ready when it lost
+// its document this way waits for its ready message again, and the messages
+// the left document had received go to the new one first (WebPage::waitAgain).
 class WebView::HostedPage final : public WebPage {
 public:
-    explicit HostedPage(WebView* view) : m_engine(new EnginePage(view)) {
+    explicit HostedPage(WebView* view) : m_view(view), m_engine(new EnginePage(view)) {
         m_channel.registerObject(PageBridge::channelName(), &m_bridge);
         m_engine->setWebChannel(&m_channel, QWebEngineScript::MainWorld);
+        m_engine->scripts().insert(noWebRtcScript());
         m_engine->scripts().insert(bridgeScript());
-        connect(&m_bridge, &PageBridge::messageReceived, this, &HostedPage::receive);
-        connect(m_engine, &QWebEnginePage::loadFinished, this, &WebPage::loadFinished);
-        connect(m_engine, &QWebEnginePage::loadFinished, this, [view](bool ok) {
-            if (ok) {
-                qCInfo(lcWebHost, "[WebHost] %s shows its page", logName(*view).constData());
-            } else {
-                qCWarning(lcWebHost, "[WebHost] %s could not show its page", logName(*view).constData());
-            }
-        });
+        connect(&m_bridge, &PageBridge::messageReceived, this, &HostedPage::posted);
+        connect(m_engine, &QWebEnginePage::loadStarted, this, [this] { m_unchecked = true; });
+        connect(m_engine, &QWebEnginePage::loadFinished, this, &HostedPage::loadDone);
     }
 
     EnginePage* engine() const { return m_engine; }
@@ -508,25 +555,221 @@ protected:
             Q_EMIT loadFinished(false);
             return;
         }
-        beginAppLoad();
-        m_engine->setHtml(html, baseUrl);
+        beginShow(Content{html, baseUrl, {}});
+        showContent();
     }
 
     void showUrl(const QUrl& url) override {
-        beginAppLoad();
-        m_engine->load(url);
+        beginShow(Content{{}, {}, url});
+        showContent();
     }
 
     void deliver(const QString& type, const QJsonValue& payload) override {
+        if (m_unchecked) {
+            m_delivered.emplace_back(type, payload);
+        }
         m_engine->runJavaScript(messageScript(type, payload), QWebEngineScript::MainWorld);
     }
 
 private:
-    void beginAppLoad() { m_engine->appLoadPending = true; }
+    // What the app showed: HTML with its base URL, or an address.
+    struct Content {
+        QString html;
+        QUrl baseUrl;
+        QUrl url;
+    };
 
+    // A message of a document not yet checked.
+    struct Posted {
+        QString type;
+        QJsonValue payload;
+        QString document;
+    };
+
+    // Why the page is checked: a document finished loading, or a document
+    // not yet found whole posted a message.
+    enum class Check { load, post };
+
+    // What the check found in the page.
+    struct Found {
+        // "first", "late" or "missing"; empty when no answer came.
+        QString bridge;
+        QString document;
+        bool webRtc = false;
+        bool whole() const { return bridge == QLatin1String("first") && !webRtc; }
+    };
+
+    void beginShow(Content content) {
+        ++m_show;
+        m_content = std::move(content);
+        m_appShowPending = true;
+        m_shownAgain = 0;
+        m_unchecked = true;
+        m_delivered.clear();
+        // What the page shown before still posts is not this page's.
+        m_shownDocument.clear();
+    }
+
+    void showContent() {
+        m_engine->appLoadPending = true;
+        if (m_content.url.isEmpty()) {
+            m_engine->setHtml(m_content.html, m_content.baseUrl);
+        } else {
+            m_engine->load(m_content.url);
+        }
+    }
+
+    // A message of a document not yet found whole waits while the page is
+    // checked, which answers for the document shown now.
+    void posted(const QString& type, const QJsonValue& payload, const QString& document) {
+        if (!document.isEmpty() && document == m_shownDocument) {
+            receive(type, payload);
+            return;
+        }
+        m_held.push_back({type, payload, document});
+        if (!m_postCheckPending) {
+            m_postCheckPending = true;
+            checkPage(Check::post);
+        }
+    }
+
+    void loadDone(bool ok) {
+        if (!ok) {
+            // A load that failed (a navigation the rule refused among them)
+            // left the document as it was, or shows the engine's failure.
+            m_unchecked = false;
+            m_delivered.clear();
+            qCWarning(lcWebHost, "[WebHost] %s could not show its page", logName(*m_view).constData());
+            Q_EMIT loadFinished(false);
+            return;
+        }
+        checkPage(Check::load);
+    }
+
+    void checkPage(Check why) {
+        QPointer<HostedPage> self(this);
+        m_engine->runJavaScript(wholenessScript(), QWebEngineScript::MainWorld,
+                                [self, why, show = m_show](const QVariant& answer) {
+                                    if (!self) {
+                                        return;
+                                    }
+                                    if (why == Check::post) {
+                                        self->m_postCheckPending = false;
+                                    }
+                                    // A check the app's next page overtook says nothing of it.
+                                    if (self->m_show == show) {
+                                        const QVariantMap found = answer.toMap();
+                                        self->checked(why, {found.value(QStringLiteral("bridge")).toString(),
+                                                            found.value(QStringLiteral("document")).toString(),
+                                                            found.value(QStringLiteral("webRtc")).toBool()});
+                                    }
+                                });
+    }
+
+    void checked(Check why, const Found& found) {
+        if (found.whole()) {
+            adopt(found.document);
+        }
+        // What a document posted waits for the check of its load when it
+        // came up incomplete, or when no answer came (its process ended, or
+        // it gave way to another document, which is checked in its turn).
+        if (why == Check::post) {
+            return;
+        }
+        if (found.bridge.isEmpty() || found.whole()) {
+            settle();
+            qCInfo(lcWebHost, "[WebHost] %s shows its page", logName(*m_view).constData());
+            Q_EMIT loadFinished(true);
+            return;
+        }
+        const char* missing = found.bridge == QLatin1String("first") ? "its WebRTC guard"
+                              : found.bridge == QLatin1String("late") ? "its bridge before its own scripts"
+                                                                      : "its bridge";
+        if (m_shownAgain >= showAgainLimit) {
+            qCWarning(lcWebHost, "[WebHost] %s came up without %s %d times; it stays as it came",
+                      logName(*m_view).constData(), missing, m_shownAgain + 1);
+            adopt(found.document);
+            settle();
+            Q_EMIT loadFinished(true);
+            return;
+        }
+        ++m_shownAgain;
+        qCWarning(lcWebHost, "[WebHost] %s came up without %s; showing it again (%d of %d)",
+                  logName(*m_view).constData(), missing, m_shownAgain, showAgainLimit);
+        std::erase_if(m_held, [&](const Posted& message) { return message.document == found.document; });
+        restoreScripts();
+        if (isReady()) {
+            waitAgain(std::exchange(m_delivered, {}));
+        }
+        m_unchecked = true;
+        if (m_appShowPending) {
+            showContent();
+        } else {
+            m_engine->triggerAction(QWebEnginePage::Reload);
+        }
+    }
+
+    // `document` is the one shown now: what it posted reaches the screen,
+    // in order, and what documents before it posted is dropped.
+    void adopt(const QString& document) {
+        if (document.isEmpty()) {
+            return;
+        }
+        m_shownDocument = document;
+        // Taken out first: a screen's handler may show another page.
+        auto held = std::exchange(m_held, {});
+        for (const Posted& message : held) {
+            if (message.document == document) {
+                receive(message.type, message.payload);
+            }
+        }
+    }
+
+    // The document loaded is checked: what it received needs no keeping.
+    void settle() {
+        m_unchecked = false;
+        m_delivered.clear();
+        m_appShowPending = false;
+        m_shownAgain = 0;
+    }
+
+    // Before the page is shown again its scripts go to the engine again, as
+    // built. The engine may have handed them to an end in the page's process
+    // that was already gone, where they were lost without a word (as it does
+    // now and then for a new view, and for a view whose process was replaced);
+    // handed over once more, they reach the frame there is now. Should
+    // anything have taken them out of the page's scripts, they are back too.
+    void restoreScripts() {
+        restore(m_engine->scripts(), noWebRtcScript());
+        restore(m_engine->scripts(), bridgeScript());
+    }
+
+    static void restore(QWebEngineScriptCollection& scripts, const QWebEngineScript& built) {
+        for (const QWebEngineScript& script : scripts.find(built.name())) {
+            scripts.remove(script);
+        }
+        scripts.insert(built);
+    }
+
+    WebView* m_view;
     EnginePage* m_engine;
     QWebChannel m_channel;
     PageBridge m_bridge;
+    Content m_content;
+    // Counts the app's shows, so a check that a later one overtook is dropped.
+    quint64 m_show = 0;
+    // The document loading is the app's own show (or a showing of it again).
+    bool m_appShowPending = false;
+    int m_shownAgain = 0;
+    // From a document's start until it is checked, what it received is kept
+    // for the document that replaces it, should it come up incomplete.
+    bool m_unchecked = false;
+    std::vector<Message> m_delivered;
+    // The name of the document that passed its check last; what it posts
+    // reaches the screen at once, what others post waits for their check.
+    QString m_shownDocument;
+    std::vector<Posted> m_held;
+    bool m_postCheckPending = false;
 };
 
 WebView::WebView(QWidget* parent) : QWebEngineView(parent), m_hostedPage(std::make_unique<HostedPage>(this)) {

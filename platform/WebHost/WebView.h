@@ -16,6 +16,15 @@
 // once the user has confirmed its whole address (LinkPolicy.h). A screen can
 // change where its pages may go with setNavigationRule.
 //
+// The engine hands those scripts to the page's process on its own schedule,
+// and under load a document can come up before they run. So the host checks
+// that a document came up whole, with the bridge run before the page's own
+// scripts and without WebRTC: what a document posts reaches the screen once
+// it was found whole, and a page counts as shown (WebPage::loadFinished) once
+// its loaded document was. A document that did not come up whole is shown
+// again, showAgainLimit times at most, with a line in the log each time
+// (WebPage.h says what becomes of the messages the app sent it).
+//
 // A page that cannot be shown says so in place of the page and never ends the
 // app: when the engine's process of a page ends (it crashed, was killed or ran
 // out of memory), a message with the reason (stoppedPageMessage) covers the
@@ -46,6 +55,10 @@ class WebView : public QWebEngineView {
 public:
     explicit WebView(QWidget* parent = nullptr);
     ~WebView() override;
+
+    // How many times in a row a document that came up without its bridge or
+    // without its WebRTC guard is shown again before it stays as it came.
+    static constexpr int showAgainLimit = 3;
 
     // The sentence shown in place of a page whose engine process ended.
     static QString stoppedPageMessage(QWebEnginePage::RenderProcessTerminationStatus status, int exitCode);

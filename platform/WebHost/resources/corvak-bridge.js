@@ -4,11 +4,23 @@
 //   window.corvak.onMessage(handler)   receives the app's messages as handler(type, payload).
 // Messages posted before the channel is open wait and go out in order; the
 // app's messages that arrive before the first handler wait for it.
+//
+// The engine hands this script to the page's process on its own schedule, so
+// under load it may run only after the parser ran the page's first scripts, or
+// not at all. So the script says whether it ran before every script of the
+// page (no script element was there yet), and names its document in each
+// message it posts. The host reads both (window.corvak.ranBeforePage and
+// .document): it passes on what a document posts only once it found the
+// document whole, and shows a page that came up without its bridge again.
 (function () {
     "use strict";
     if (window.corvak) {
         return;
     }
+    const ranBeforePage = document.querySelector("script") === null;
+    const documentId = Array.from(crypto.getRandomValues(new Uint32Array(4)), function (part) {
+        return part.toString(36);
+    }).join("-");
     let bridge = null;
     const waiting = [];
     const handlers = [];
@@ -17,7 +29,7 @@
         post(type, payload) {
             const message = [String(type), JSON.stringify(payload === undefined ? null : payload)];
             if (bridge) {
-                bridge.post(message[0], message[1]);
+                bridge.post(message[0], message[1], documentId);
             } else {
                 waiting.push(message);
             }
@@ -36,6 +48,8 @@
                 deliver(handler, type, payload);
             }
         },
+        ranBeforePage: ranBeforePage,
+        document: documentId,
     });
     function deliver(handler, type, payload) {
         try {
@@ -48,7 +62,7 @@
         new QWebChannel(qt.webChannelTransport, function (channel) {
             bridge = channel.objects.corvakBridge;
             for (const message of waiting.splice(0)) {
-                bridge.post(message[0], message[1]);
+                bridge.post(message[0], message[1], documentId);
             }
         });
     }

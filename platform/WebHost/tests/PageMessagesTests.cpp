@@ -22,10 +22,11 @@ TEST(PageBridge, DecodesEveryKindOfJsonPayload) {
     const char* payloads[] = {R"({"symbol":"SPY","rows":[1,2]})", "[1,\"two\",null]", "42.5", "\"text\"", "true",
                               "null"};
     for (const char* payload : payloads) {
-        bridge.post(QStringLiteral("data"), QString::fromUtf8(payload));
+        bridge.post(QStringLiteral("data"), QString::fromUtf8(payload), QStringLiteral("document-1"));
         ASSERT_EQ(received.size(), 1) << payload;
         EXPECT_EQ(received.first()[0].toString(), QStringLiteral("data"));
         EXPECT_EQ(received.first()[1].value<QJsonValue>(), json(payload)) << payload;
+        EXPECT_EQ(received.first()[2].toString(), QStringLiteral("document-1"));
         received.clear();
     }
 }
@@ -34,7 +35,7 @@ TEST(PageBridge, DropsPayloadsThatAreNotJson) {
     WebHost::PageBridge bridge;
     QSignalSpy received(&bridge, &WebHost::PageBridge::messageReceived);
     for (const char* payload : {"", "{", "undefined", "1] , [2", "'single'"}) {
-        bridge.post(QStringLiteral("data"), QString::fromUtf8(payload));
+        bridge.post(QStringLiteral("data"), QString::fromUtf8(payload), QStringLiteral("document-1"));
         EXPECT_EQ(received.size(), 0) << payload;
     }
 }

@@ -15,6 +15,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
 
 #include <gtest/gtest.h>
 
@@ -85,6 +87,166 @@ TEST_F(WebViewTest, LocalPageTalksToTheAppThroughTheChannel) {
     EXPECT_EQ(greet.value(QStringLiteral("payload")).toObject(), tricky);
 }
 
+// The engine hands a page's scripts to its process on its own schedule: under
+// load the first document of a page comes up before they arrive, so they do
+// not run in it, or they run after the page's own scripts. Each case takes a
+// script away from a new view's first document as that would; the page
+// comes up again whole, posts its ready message from there, and gets every
+// message the app sent it, in order and once.
+TEST_F(WebViewTest, APageThatCameUpWithoutItsScriptsIsShownAgainWhole) {
+    enum class Taken { bridge, bridgeUntilThePageRan, webRtcGuard };
+    const struct {
+        const char* name;
+        Taken taken;
+    } cases[] = {
+        {"the bridge never ran", Taken::bridge},
+        {"the bridge ran after the page's scripts", Taken::bridgeUntilThePageRan},
+        {"the WebRTC guard never ran", Taken::webRtcGuard},
+    };
+    const QString page = QStringLiteral(R"(<!doctype html><html><body><p>page</p>
+        <script>
+          window.sawBridge = typeof corvak === "object";
+          window.addEventListener("load", function () {
+            if (typeof corvak !== "object") {
+              return;
+            }
+            corvak.onMessage(function (type) {
+              corvak.post("echo", {type: type, document: corvak.document});
+            });
+            corvak.post("ready");
+          });
+        </script></body></html>)");
+    for (const auto& [name, taken] : cases) {
+        SCOPED_TRACE(name);
+        WebHost::WebView fresh;
+        QWebEngineScriptCollection& pageScripts = fresh.page()->scripts();
+        const QList<QWebEngineScript> bridge = pageScripts.find(QStringLiteral("corvak-bridge"));
+        const QList<QWebEngineScript> guard = pageScripts.find(QStringLiteral("corvak-no-webrtc"));
+        ASSERT_EQ(bridge.size(), 1);
+        ASSERT_EQ(guard.size(), 1);
+        switch (taken) {
+        case Taken::bridge:
+            pageScripts.remove(bridge.first());
+            break;
+        case Taken::bridgeUntilThePageRan: {
+            QWebEngineScript late = bridge.first();
+            late.setInjectionPoint(QWebEngineScript::DocumentReady);
+            pageScripts.remove(bridge.first());
+            pageScripts.insert(late);
+            break;
+        }
+        case Taken::webRtcGuard:
+            pageScripts.remove(guard.first());
+            break;
+        }
+
+        WebHost::WebPage& hosted = fresh.hostedPage();
+        QSignalSpy shown(&hosted, &WebHost::WebPage::loadFinished);
+        QSignalSpy documents(fresh.page(), &QWebEnginePage::loadFinished);
+        QSignalSpy received(&hosted, &WebHost::WebPage::messageReceived);
+        hosted.setHtml(page, QUrl(QStringLiteral("qrc:/WebHostTests/page.html")));
+        hosted.send(QStringLiteral("before ready"));
+        ASSERT_TRUE(Testing::waitUntil([&] { return !shown.isEmpty() && hosted.isReady(); }, 30s));
+        EXPECT_EQ(shown.size(), 1);
+        EXPECT_TRUE(shown.first().at(0).toBool());
+        EXPECT_GE(documents.size(), 2) << "the page was not shown again";
+        hosted.send(QStringLiteral("after ready"));
+
+        // The document shown now came up whole.
+        const auto shownNow = WebHostTesting::evaluate(
+            hosted, QStringLiteral("[corvak.document, window.sawBridge, typeof RTCPeerConnection]"));
+        ASSERT_TRUE(shownNow.has_value());
+        const QVariantList state = shownNow->toList();
+        ASSERT_EQ(state.size(), 3);
+        EXPECT_TRUE(state[1].toBool()) << "its scripts saw the bridge";
+        EXPECT_EQ(state[2].toString(), QStringLiteral("undefined"));
+        // What it echoed: each message once, in order.
+        const auto echoed = [&] {
+            QStringList types;
+            for (const auto& message : received) {
+                const QJsonObject echo = message[1].value<QJsonValue>().toObject();
+                if (message[0].toString() == QStringLiteral("echo") &&
+                    echo.value(QStringLiteral("document")).toString() == state[0].toString()) {
+                    types << echo.value(QStringLiteral("type")).toString();
+                }
+            }
+            return types;
+        };
+        const QStringList expected{QStringLiteral("before ready"), QStringLiteral("after ready")};
+        EXPECT_TRUE(Testing::waitUntil([&] { return echoed().size() >= expected.size(); }, 20s))
+            << echoed().join(u',').toStdString();
+        EXPECT_EQ(echoed(), expected);
+    }
+}
+
+// A ready page that is reloaded (as from the page's menu) stays ready; when
+// its new document comes up without the bridge, the host reloads it once
+// more, the page waits for the ready message of the whole document, and what
+// the app sent meanwhile reaches that document, once.
+TEST_F(WebViewTest, AReloadedPageWithoutItsBridgeGetsWhatItWasSentMeanwhile) {
+    Testing::TemporaryFolder root;
+    ASSERT_TRUE(root.writeFile(QStringLiteral("pages/page.html"), R"(<!doctype html><html><body><p>page</p>
+        <script>
+          window.sawBridge = typeof corvak === "object";
+          corvak.onMessage(function (type) { corvak.post("echo", {type: type, document: corvak.document}); });
+          corvak.post("ready");
+        </script></body></html>)"));
+    const WebHost::ServedFolder served(root.filePath(QStringLiteral("pages")));
+    QSignalSpy shown(&view.hostedPage(), &WebHost::WebPage::loadFinished);
+    QSignalSpy received(&view.hostedPage(), &WebHost::WebPage::messageReceived);
+    view.hostedPage().load(served.url(QStringLiteral("page.html")));
+    ASSERT_TRUE(Testing::waitUntil([&] { return !shown.isEmpty() && view.hostedPage().isReady(); }, 30s));
+    const auto first = evaluate(QStringLiteral("corvak.document"));
+    ASSERT_TRUE(first.has_value());
+
+    const QList<QWebEngineScript> bridge = view.page()->scripts().find(QStringLiteral("corvak-bridge"));
+    ASSERT_EQ(bridge.size(), 1);
+    view.page()->scripts().remove(bridge.first());
+    QSignalSpy started(view.page(), &QWebEnginePage::loadStarted);
+    QSignalSpy documents(view.page(), &QWebEnginePage::loadFinished);
+    view.page()->triggerAction(QWebEnginePage::Reload);
+    ASSERT_TRUE(Testing::waitUntil([&] { return !started.isEmpty(); }, 20s));
+    EXPECT_TRUE(view.hostedPage().isReady());
+    view.hostedPage().send(QStringLiteral("while reloading"));
+
+    ASSERT_TRUE(Testing::waitUntil([&] { return shown.size() == 2; }, 30s));
+    EXPECT_TRUE(shown.last().at(0).toBool());
+    EXPECT_GE(documents.size(), 2) << "the reloaded page was not reloaded again";
+    const auto now = evaluate(QStringLiteral("[corvak.document, window.sawBridge]"));
+    ASSERT_TRUE(now.has_value());
+    const QVariantList state = now->toList();
+    ASSERT_EQ(state.size(), 2);
+    EXPECT_NE(state[0].toString(), first->toString());
+    EXPECT_TRUE(state[1].toBool()) << "its scripts saw the bridge";
+    const auto echoed = [&] {
+        QStringList types;
+        for (const auto& message : received) {
+            const QJsonObject echo = message[1].value<QJsonValue>().toObject();
+            if (message[0].toString() == QStringLiteral("echo") &&
+                echo.value(QStringLiteral("document")).toString() == state[0].toString()) {
+                types << echo.value(QStringLiteral("type")).toString();
+            }
+        }
+        return types;
+    };
+    EXPECT_TRUE(Testing::waitUntil([&] { return !echoed().isEmpty(); }, 20s));
+    EXPECT_EQ(echoed(), QStringList{QStringLiteral("while reloading")});
+}
+
+// A page whose bridge never comes (this one takes it away itself) is shown
+// again a few times, then left as it came: it finishes once, and no load
+// follows.
+TEST_F(WebViewTest, APageThatNeverComesUpWholeStaysAsItCameAfterAFewTries) {
+    QSignalSpy shown(&view.hostedPage(), &WebHost::WebPage::loadFinished);
+    QSignalSpy documents(view.page(), &QWebEnginePage::loadFinished);
+    show(QStringLiteral("<p>no bridge</p><script>window.corvak = undefined;</script>"));
+    ASSERT_TRUE(Testing::waitUntil([&] { return !shown.isEmpty(); }, 60s));
+    EXPECT_EQ(documents.size(), 1 + WebHost::WebView::showAgainLimit);
+    EXPECT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown.first().at(0).toBool());
+    EXPECT_FALSE(view.hostedPage().isReady());
+}
+
 TEST(WebViewStoppedPage, TheMessageGivesTheReasonAndItsCode) {
     struct Case {
         QWebEnginePage::RenderProcessTerminationStatus status;
@@ -126,9 +288,11 @@ TEST_F(WebViewTest, APageWhoseProcessEndsSaysSoInPlaceOfThePage) {
     show(QStringLiteral("<p id='second'>second</p><script>corvak.post('ready', {});</script>"));
     ASSERT_TRUE(waitUntilReady());
     EXPECT_FALSE(stopped->isVisible());
-    const auto text = evaluate(QStringLiteral("document.getElementById('second').textContent"));
+    // The page's process is a new one, and the page has no WebRTC there either.
+    const auto text =
+        evaluate(QStringLiteral("document.getElementById('second').textContent + ' ' + typeof RTCPeerConnection"));
     ASSERT_TRUE(text.has_value());
-    EXPECT_EQ(text->toString(), QStringLiteral("second"));
+    EXPECT_EQ(text->toString(), QStringLiteral("second undefined"));
 }
 
 TEST_F(WebViewTest, LinksTheUserClicksOpenInTheBrowserAndThePageStays) {
