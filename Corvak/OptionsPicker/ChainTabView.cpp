@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShowEvent>
@@ -40,6 +41,8 @@ ChainTabView::ChainTabView(OptionsPickerViewModel* model, QWidget* parent)
     m_tree = new QTreeView(m_pages);
     m_tree->setObjectName(QStringLiteral("table"));
     m_tree->setModel(m_table);
+    m_table->setQuoteTimeSource(
+        [model = QPointer(model)](const QString& symbol) { return model ? model->quoteTime(symbol) : QuoteTime{}; });
     m_tree->setUniformRowHeights(true);
     m_tree->setAlternatingRowColors(true);
     m_tree->header()->setSectionResizeMode(QHeaderView::Stretch);
