@@ -2,6 +2,8 @@
 
 #include "Corvak/FeatureState/OptionsPickerViewModel.h"
 #include "Corvak/OptionsPicker/OptionChainTreeModel.h"
+#include "Corvak/Schwab/QuoteTime.h"
+#include "platform/Clock/Instant.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -49,6 +51,15 @@ ChainTabView::ChainTabView(OptionsPickerViewModel* model, QWidget* parent)
     // The strike column keeps room for the strike and its pick badge.
     m_tree->header()->setSectionResizeMode(OptionChainTreeModel::strike, QHeaderView::Fixed);
     m_tree->header()->resizeSection(OptionChainTreeModel::strike, 150);
+    // The quote column keeps room for the widest time in the user's locale:
+    // 03:00 UTC on 1 January 1970 is 10:00:00 PM in New York.
+    const QuoteTime widest{false, Clock::fromEpochMilliseconds(3 * 3600 * 1000)};
+    m_tree->header()->setSectionResizeMode(OptionChainTreeModel::quoteTime, QHeaderView::Fixed);
+    // The stretched number columns share what is left; the last one is
+    // sized like the others, never stretched past the viewport.
+    m_tree->header()->setStretchLastSection(false);
+    m_tree->header()->resizeSection(OptionChainTreeModel::quoteTime,
+                                    m_tree->fontMetrics().horizontalAdvance(quoteTimeCell(widest)) + 24);
     // The columns share the width; there is nothing to scroll sideways.
     m_tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_pages->addWidget(m_tree);
