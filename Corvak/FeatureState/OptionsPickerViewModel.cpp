@@ -105,6 +105,7 @@ void OptionsPickerViewModel::analyze(const QString& symbol) {
     setRecommendation(std::nullopt);
     setOptionChainResponse(std::nullopt);
     m_quotes.setChain(std::nullopt);
+    m_chainLoadedAt.reset();
     m_candidateSymbols.clear();
     m_analysisError.reset();
     const quint64 generation = ++m_analysisGeneration;
@@ -200,6 +201,7 @@ QCoro::Task<> OptionsPickerViewModel::runAnalysis(QString symbol, quint64 genera
     setOptionChainResponse(fullChain ? *fullChain : *nearChain);
     auto built = buildChainSnapshot(*nearChain, symbol.toStdString());
     m_quotes.setChain(built.snapshot);
+    m_chainLoadedAt = m_clock->now();
     m_diagnostics.clear();
     setDiagnostics(QString::fromStdString(built.summary));
     if (!built.snapshot.options.empty())
@@ -248,6 +250,10 @@ QCoro::Task<> OptionsPickerViewModel::unsubscribePreviousSymbol(QString symbol) 
     m_streamedSymbol.clear();
     if (!dropped.isEmpty() && streaming())
         co_await streaming()->unsubscribeOptionSymbols(dropped, this);
+}
+
+QuoteTime OptionsPickerViewModel::quoteTime(const QString& symbol) const {
+    return quoteTimeOf(streaming(), symbol, m_chainLoadedAt);
 }
 
 void OptionsPickerViewModel::scoreSnapshot(const StreamerSnapshot& snapshot) {

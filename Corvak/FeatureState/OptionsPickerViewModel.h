@@ -26,6 +26,7 @@
 #include "Corvak/OptionsPicker/LiveQuoteMerger.h"
 #include "Corvak/OptionsPicker/OptionChainDisplay.h"
 #include "Corvak/OptionsPicker/RecommendationDisplay.h"
+#include "Corvak/Schwab/QuoteTime.h"
 
 #include "SchwabKit/SchwabOptionChain.h"
 #include "options-expression/OptionPickerEngine.h"
@@ -101,6 +102,11 @@ public:
     const OptionsExpressionKit::StreamerSnapshot& liveSnapshot() const { return m_quotes.merged(); }
     const std::optional<OptionsExpressionKit::StreamerSnapshot>& chainSnapshot() const { return m_quotes.chain(); }
     SchwabStreamingService* streaming() const;
+    // Whether a contract's shown quote streams, and if not, when it stood:
+    // its last streamed item, else the chain's load (none without a chain).
+    // The scoring loop lays the streamed quotes over the chain on every tick,
+    // so what the screens show of a contract is as of this time.
+    QuoteTime quoteTime(const QString& symbol) const;
 
     // Trimmed and upper-cased; blank is ignored.
     void analyze(const QString& symbol);
@@ -152,6 +158,8 @@ private:
     // The chain snapshot and the live quotes merged into it, kept in place
     // between scoring ticks.
     LiveQuoteMerger m_quotes;
+    // When the chain behind m_quotes was loaded.
+    std::optional<Clock::Instant> m_chainLoadedAt;
     // The underlying whose contracts this holder streams, and those contracts.
     QString m_streamedSymbol;
     QSet<QString> m_streamedOptions;

@@ -22,7 +22,9 @@ LiveSimStatusRows::LiveSimStatusRows(LiveSimulationStudioViewModel* studio, QWid
     m_rows->setSpacing(6);
     for (auto signal : {&LiveSimulationStudioViewModel::inputsChanged, &LiveSimulationStudioViewModel::statusChanged,
                         &LiveSimulationStudioViewModel::initializationChanged,
-                        &LiveSimulationStudioViewModel::historicalRunChanged}) {
+                        &LiveSimulationStudioViewModel::historicalRunChanged,
+                        &LiveSimulationStudioViewModel::quotePauseChanged,
+                        &LiveSimulationStudioViewModel::runStateChanged}) {
         connect(studio, signal, this, &LiveSimStatusRows::rebuild);
     }
     rebuild();
@@ -40,6 +42,10 @@ LiveSimStudioKit::StudioStatusInputs LiveSimStatusRows::inputsOf(const LiveSimul
     inputs.isInitializing = studio.isInitializing();
     inputs.initializationStatus = studio.initializationStatus().toStdString();
     inputs.status = studio.status();
+    // Only a running forward run streams bars that can pause.
+    if (studio.isRunning() && studio.mode() == LiveSimKit::LiveSimMode::forward && !studio.quotePause().isEmpty()) {
+        inputs.quotePause = studio.quotePause().toStdString();
+    }
     return inputs;
 }
 
@@ -83,6 +89,13 @@ void LiveSimStatusRows::rebuild() {
             line->setAccessibleName(text);
             break;
         }
+        case StudioStatusRow::Kind::quotePause:
+            line->setObjectName(QStringLiteral("quotePauseRow"));
+            icon = symbolLabel(QStringLiteral("pause.circle.fill"), theme.color(ColorRole::warning), 12, line);
+            label = studioLabel(text, StudioLabelStyle::caption, line);
+            label->setObjectName(QStringLiteral("quotePauseText"));
+            line->setAccessibleName(text);
+            break;
         case StudioStatusRow::Kind::status: {
             line->setObjectName(QStringLiteral("statusRow"));
             const auto kind = row.status->kind;

@@ -1,6 +1,7 @@
 // The rows above the studio's chart: the historical range the next run
 // covers, the range the last run covered when it differs, the set-up's
-// progress and the status line (the message verbatim, its icon and colour by
+// progress, why a running forward run's bars pause (a quote that does not
+// stream) and the status line (the message verbatim, its icon and colour by
 // kind). Rebuilt from the studio whenever one of them changes.
 #pragma once
 

@@ -63,6 +63,14 @@ LiveSimulationStudioViewModel::LiveSimulationStudioViewModel(LiveSimulationStudi
     m_inputs.historicalStartDate = m_calendar.marketOpen(latest);
     m_inputs.historicalEndDate = m_calendar.marketClose(latest);
     m_availablePresets = LiveSimPresetStore::builtInPresets(m_deps.presetBundles, *m_ids);
+    if (m_deps.watchQuotePause) {
+        m_deps.watchQuotePause([self = QPointer(this)](const QString& text) {
+            if (self && self->m_quotePause != text) {
+                self->m_quotePause = text;
+                emit self->quotePauseChanged();
+            }
+        });
+    }
     std::vector<Uuid> first;
     if (!m_availablePresets.empty()) {
         first.push_back(m_availablePresets.front().id);

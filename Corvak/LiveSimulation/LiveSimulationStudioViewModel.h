@@ -117,6 +117,10 @@ struct LiveSimulationStudioDependencies {
     std::shared_ptr<StudioPreferencesStore> preferences;
     // Where "[LiveSimStudio] " lines go; standard output when empty.
     std::function<void(const QString& line)> diagnostics;
+    // Hands the live stream a function it calls with why its bars pause
+    // ("Bars paused: SPY is not streaming (last quote as of 10:42:13 AM
+    // ET)"), and with an empty text once they move again. None when empty.
+    std::function<void(std::function<void(const QString& text)>)> watchQuotePause;
     // Whether the broker feeds above can serve now; forward and historical
     // runs and parameter searches report "Services not ready" while they
     // can't. Always ready when empty.
@@ -198,6 +202,8 @@ public:
 
     // Run state.
     bool isRunning() const { return m_isRunning; }
+    // Why the live stream's bars stand still; empty while they move.
+    const QString& quotePause() const { return m_quotePause; }
     bool isPaused() const { return m_isPaused; }
     bool canStep() const;
     const std::optional<SimulationStatusMessage>& status() const { return m_events.status(); }
@@ -311,6 +317,7 @@ signals:
     void inputsChanged();
     void runStateChanged();
     void statusChanged();
+    void quotePauseChanged();
     void countersChanged();
     void tapeChanged();
     void selectedEventChanged();
@@ -395,6 +402,7 @@ private:
     bool m_preferencesRead = false;
 
     bool m_isRunning = false;
+    QString m_quotePause;
     bool m_isPaused = false;
     std::uint64_t m_runID = 0;
     LiveSimStudioKit::StudioEventState m_events;

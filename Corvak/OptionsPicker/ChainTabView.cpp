@@ -2,11 +2,14 @@
 
 #include "Corvak/FeatureState/OptionsPickerViewModel.h"
 #include "Corvak/OptionsPicker/OptionChainTreeModel.h"
+#include "Corvak/Schwab/QuoteTime.h"
+#include "platform/Clock/Instant.h"
 
 #include <QComboBox>
 #include <QHeaderView>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShowEvent>
@@ -40,12 +43,23 @@ ChainTabView::ChainTabView(OptionsPickerViewModel* model, QWidget* parent)
     m_tree = new QTreeView(m_pages);
     m_tree->setObjectName(QStringLiteral("table"));
     m_tree->setModel(m_table);
+    m_table->setQuoteTimeSource(
+        [model = QPointer(model)](const QString& symbol) { return model ? model->quoteTime(symbol) : QuoteTime{}; });
     m_tree->setUniformRowHeights(true);
     m_tree->setAlternatingRowColors(true);
     m_tree->header()->setSectionResizeMode(QHeaderView::Stretch);
     // The strike column keeps room for the strike and its pick badge.
     m_tree->header()->setSectionResizeMode(OptionChainTreeModel::strike, QHeaderView::Fixed);
     m_tree->header()->resizeSection(OptionChainTreeModel::strike, 150);
+    // The quote column keeps room for the widest time in the user's locale:
+    // 03:00 UTC on 1 January 1970 is 10:00:00 PM in New York.
+    const QuoteTime widest{false, Clock::fromEpochMilliseconds(3 * 3600 * 1000)};
+    m_tree->header()->setSectionResizeMode(OptionChainTreeModel::quoteTime, QHeaderView::Fixed);
+    // The stretched number columns share what is left; the last one is
+    // sized like the others, never stretched past the viewport.
+    m_tree->header()->setStretchLastSection(false);
+    m_tree->header()->resizeSection(OptionChainTreeModel::quoteTime,
+                                    m_tree->fontMetrics().horizontalAdvance(quoteTimeCell(widest)) + 24);
     // The columns share the width; there is nothing to scroll sideways.
     m_tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_pages->addWidget(m_tree);

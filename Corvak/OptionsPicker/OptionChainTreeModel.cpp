@@ -89,9 +89,15 @@ QString OptionChainTreeModel::cellText(const OptionChainRow& row, int column) co
         return decimalText(row.delta, 2);
     case volatility:
         return row.volatility ? PeloxDesignSystem::DisplayFormat::percentPoints(*row.volatility) : missingValueText;
+    case quoteTime:
+        return quoteTimeCell(row.symbol && m_quoteTime ? m_quoteTime(*row.symbol) : QuoteTime{});
     default:
         return {};
     }
+}
+
+void OptionChainTreeModel::setQuoteTimeSource(QuoteTimeSource source) {
+    m_quoteTime = std::move(source);
 }
 
 bool OptionChainTreeModel::hasBadge(const OptionChainRow& row) const {
@@ -200,6 +206,8 @@ QVariant OptionChainTreeModel::headerData(int section, Qt::Orientation orientati
         return tr("Delta");
     case volatility:
         return tr("IV");
+    case quoteTime:
+        return tr("Quote");
     default:
         return {};
     }

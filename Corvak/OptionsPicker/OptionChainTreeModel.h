@@ -3,16 +3,20 @@
 // streamed quote of the contract when one has come (a positive bid, ask or
 // mark), else the chain's. The strike cell carries the pick badge after the
 // strike, so a pick reads where its strike is; the numbers and their titles
-// line up at the trailing edge of their columns.
+// line up at the trailing edge of their columns. The last column says whether
+// the row's quote is live or gives its time ("Live", "10:42:13 AM ET"), so a
+// price frozen at the chain's load never reads as a current one.
 #pragma once
 
 #include "Corvak/OptionsPicker/OptionChainDisplay.h"
+#include "Corvak/Schwab/QuoteTime.h"
 
 #include "options-expression/StreamerSnapshot.h"
 
 #include <QAbstractItemModel>
 #include <QHash>
 
+#include <functional>
 #include <optional>
 
 namespace Corvak {
@@ -20,7 +24,9 @@ namespace Corvak {
 class OptionChainTreeModel final : public QAbstractItemModel {
     Q_OBJECT
 public:
-    enum Column { strike, bid, ask, mark, spread, volume, openInterest, delta, volatility, columnTotal };
+    enum Column { strike, bid, ask, mark, spread, volume, openInterest, delta, volatility, quoteTime, columnTotal };
+    // Whether a contract's quote streams, and if not, since when it stands.
+    using QuoteTimeSource = std::function<QuoteTime(const QString& symbol)>;
 
     using QAbstractItemModel::QAbstractItemModel;
 
@@ -28,6 +34,8 @@ public:
     void setDisplay(std::optional<OptionChainSideDisplay> display);
     void setBadges(QHash<QString, ChainPickBadge> badges);
     void setLiveQuotes(const OptionsExpressionKit::StreamerSnapshot& snapshot);
+    // Where the time column reads from; every cell of it is "—" without one.
+    void setQuoteTimeSource(QuoteTimeSource source);
 
     // "Best", "Alt 1" for the first alternate, or empty.
     static QString badgeText(const std::optional<ChainPickBadge>& badge);
@@ -55,6 +63,7 @@ private:
     std::optional<OptionChainSideDisplay> m_display;
     QHash<QString, ChainPickBadge> m_badges;
     QHash<QString, OptionsExpressionKit::LevelOneOptionTick> m_live;
+    QuoteTimeSource m_quoteTime;
 };
 
 } // namespace Corvak

@@ -2,6 +2,7 @@
 
 #include "Corvak/FeatureState/OptionsPickerViewModel.h"
 #include "Corvak/OptionsPicker/OptionsPickerFormat.h"
+#include "Corvak/Schwab/QuoteTime.h"
 #include "PeloxComponents/Theme/ThemeFont.h"
 
 #include <QComboBox>
@@ -158,6 +159,8 @@ void ScannerTabView::refresh() {
         m_details->setText(display->hasPick
                                ? best.expiryText + valueSeparator + tr("Bid %1").arg(best.bidText) + valueSeparator
                                      + tr("Ask %1").arg(best.askText) + valueSeparator + tr("Mid %1").arg(best.midText)
+                                     + valueSeparator
+                                     + quoteStatusText(m_model->quoteTime(QString::fromStdString(best.candidate.symbol)))
                                      + QLatin1Char('\n') + title(best.spreadQuality) + QStringLiteral(" (")
                                      + best.spreadText + QStringLiteral(")") + valueSeparator
                                      + tr("Delta %1").arg(best.deltaText) + valueSeparator
@@ -167,10 +170,18 @@ void ScannerTabView::refresh() {
         m_score->setText(display->score ? tr("Score %1 \u00B7 %2")
                                               .arg(QLocale().toString(*display->score, 'f', 0), title(*display->scoreTier))
                                         : QString());
+        // Each alternate's quote says whether it is live, or its time.
         QStringList rows;
-        for (const auto& row : display->alternateRows)
+        for (std::size_t i = 0; i < display->alternateRows.size(); ++i) {
+            const auto& row = display->alternateRows[i];
+            const QString time = i < display->alternates.size()
+                                     ? valueSeparator
+                                           + quoteTimeCell(m_model->quoteTime(
+                                               QString::fromStdString(display->alternates[i].candidate.symbol)))
+                                     : QString();
             rows << row.title + valueSeparator + row.detail.value_or(QString()) + valueSeparator
-                    + row.trailing.value_or(QString());
+                    + row.trailing.value_or(QString()) + time;
+        }
         m_alternates->setText(rows.isEmpty() ? QString() : tr("Alternates") + QLatin1Char('\n') + rows.join('\n'));
         m_rationale->setText(display->rationale);
         // Without a pick there is nothing to explain.

@@ -2,7 +2,9 @@
 
 #include "Corvak/OptionsPicker/RecommendationDisplay.h"
 #include "Corvak/PriceAction/PriceActionComponents.h"
+#include "Corvak/PriceAction/PriceActionTexts.h"
 #include "Corvak/PriceAction/PriceActionViewModel.h"
+#include "Corvak/Schwab/SchwabStreamingService.h"
 #include "PeloxComponents/Theme/ThemeFont.h"
 #include "PeloxPatternKit/EmptyStateView.h"
 #include "PeloxPatternKit/Templates/RankedListWidget.h"
@@ -153,8 +155,13 @@ PriceActionOptionsView::PriceActionOptionsView(PriceActionViewModel* model, Schw
 
     connect(m_fetch, &QPushButton::clicked, this, [this] { m_model->fetchOptions(true); });
     connect(fetchAgain, &QPushButton::clicked, this, [this] { m_model->fetchOptions(true); });
-    connect(m_refresh, &QPushButton::clicked, this, [this] { m_model->fetchOptions(false); });
+    connect(m_refresh, &QPushButton::clicked, this, [this] { m_model->reloadOptions(); });
     connect(m_model, &PriceActionViewModel::changed, this, &PriceActionOptionsView::refresh);
+    // A shown contract that stops (or starts) streaming says so at once.
+    if (streaming) {
+        connect(streaming, &SchwabStreamingService::stateChanged, this, &PriceActionOptionsView::refresh);
+        connect(streaming, &SchwabStreamingService::keysChanged, this, &PriceActionOptionsView::refresh);
+    }
     refresh();
 }
 
@@ -190,8 +197,12 @@ void PriceActionOptionsView::refresh() {
 void PriceActionOptionsView::showRecommendation() {
     const auto& recommendation = *m_model->optionsRecommendation();
     const auto shown = m_recommendation->property("shownRecommendation").toString();
-    const QString key = QString::fromStdString(recommendation.best.symbol) + QString::number(recommendation.best.mid)
-        + QString::number(recommendation.alternates.size());
+    const auto ageOf = [this](const std::string& symbol) { return pickQuoteAgeText(m_model->pickQuoteTime(symbol)); };
+    QString key = QString::fromStdString(recommendation.best.symbol) + QString::number(recommendation.best.mid)
+        + QString::number(recommendation.alternates.size()) + ageOf(recommendation.best.symbol);
+    for (const auto& alternate : recommendation.alternates) {
+        key += QLatin1Char('|') + ageOf(alternate.symbol);
+    }
     if (shown == key && m_recommendationLayout->count() > 0) {
         return;
     }
@@ -219,6 +230,13 @@ void PriceActionOptionsView::showRecommendation() {
         std::nullopt, std::nullopt, spreadLine, WidgetBrick::regular);
     board->addWidget(liquidity, WidgetBrick::regular);
     m_recommendationLayout->addWidget(board);
+    // Prices that do not stream say how old they are.
+    if (const QString age = ageOf(best.candidate.symbol); !age.isEmpty()) {
+        auto* line = new QLabel(age, m_recommendation);
+        line->setObjectName(QStringLiteral("priceActionBestPickQuoteAge"));
+        line->setForegroundRole(QPalette::PlaceholderText);
+        m_recommendationLayout->addWidget(line);
+    }
 
     if (!display.alternates.empty()) {
         auto* header = new QLabel(tr("Alternates"), m_recommendation);
@@ -231,12 +249,15 @@ void PriceActionOptionsView::showRecommendation() {
             auto* card = new QLabel(m_recommendation);
             card->setObjectName(QStringLiteral("priceActionAlternate"));
             card->setTextFormat(Qt::PlainText);
+            const QString age = ageOf(pick.candidate.symbol);
             card->setText(QStringLiteral("%1. %2 · %3\nBid %4 · Ask %5 · Mid %6 · Delta %7 · %8")
                               .arg(i + 2)
                               .arg(pick.parsed.contractLabel(), pick.expiryText, pick.bidText, pick.askText,
                                    pick.midText, pick.deltaText, title(pick.spreadQuality) + QLatin1Char(' ')
-                                                                    + pick.spreadText));
-            card->setAccessibleName(tr("Alternate %1. %2").arg(i + 2).arg(pick.accessibilitySummary()));
+                                                                    + pick.spreadText)
+                          + (age.isEmpty() ? QString() : QStringLiteral(" · ") + age));
+            card->setAccessibleName(tr("Alternate %1. %2").arg(i + 2).arg(pick.accessibilitySummary())
+                                    + (age.isEmpty() ? QString() : QStringLiteral(", ") + age));
             m_recommendationLayout->addWidget(card);
         }
     }

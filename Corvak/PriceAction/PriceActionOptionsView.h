@@ -1,9 +1,10 @@
 // The Options tab of the Price Action section: the price strip, "Fetch
-// Options" (loads the chain when none is held) and "Refresh" (rescores the
-// held chain only), both disabled while a recommendation runs; then, in this
+// Options" (loads the chain when none is held) and "Refresh" (loads the chain
+// again and rescores it), both disabled while a recommendation runs; then, in this
 // order of precedence, "No Signal", the progress line, "No Recommendation Yet"
 // with its own Fetch Options, or the recommendation: the best pick's score and
-// liquidity tiles, the ranked alternates and the score breakdown. The
+// liquidity tiles, the ranked alternates and the score breakdown; a shown
+// price that does not stream carries its time ("Quote as of 10:42:13 AM ET"). The
 // diagnostics of the last chain load show below whenever there are any.
 // Reads the section's state holder; starts nothing when shown.
 #pragma once

@@ -329,4 +329,9 @@ QString localeNumberText(double value) {
     return locale.toString(value, 'g', 15);
 }
 
+QString pickQuoteAgeText(const QuoteTime& time) {
+    const QString age = quoteAgeLabel(time);
+    return age.isEmpty() ? QString() : QStringLiteral("Quote ") + age;
+}
+
 } // namespace Corvak

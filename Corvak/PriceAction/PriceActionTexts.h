@@ -8,6 +8,7 @@
 // decimal point.
 #pragma once
 
+#include "Corvak/Schwab/QuoteTime.h"
 #include "backtest/BacktestRun.h"
 #include "PeloxPatternKit/Data/WidgetTrendPoint.h"
 #include "platform/Clock/Instant.h"
@@ -124,5 +125,10 @@ std::optional<double> parseLocaleNumber(const QString& text);
 // How a stored number reads in a field: the locale's format, without
 // trailing zeros.
 QString localeNumberText(double value);
+
+// Beside a recommended contract's prices: empty while they stream, else
+// "Quote as of 10:42:13 AM ET" (New York time, the user's locale), or "Quote
+// not streaming" when their time is unknown.
+QString pickQuoteAgeText(const QuoteTime& time);
 
 } // namespace Corvak

@@ -38,8 +38,13 @@ void PriceActionViewModel::setSelectedSymbol(const QString& symbol) {
     cancelOptions();
     m_merger.setChain(std::nullopt);
     m_chainSymbol.clear();
+    m_nearTerm.clear();
     assign(m_optionsRecommendation, std::optional<OptionsExpressionKit::OptionRecommendation>());
+    m_pickQuoteTimes.clear();
     assign(m_selectedSymbol, symbol);
+    // The old underlying's contracts are no longer shown: they stop streaming
+    // for this screen.
+    holdShown();
 }
 
 void PriceActionViewModel::setStrategySelection(StrategySelection selection) {

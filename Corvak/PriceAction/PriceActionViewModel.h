@@ -21,9 +21,19 @@
 //   signals never are.
 // - The option chain is loaded once per symbol and side (calls for a long
 //   signal, puts for a short) and kept as a chain snapshot; each
-//   recommendation lays the latest streamed quotes of that symbol over it. A
-//   new symbol drops the chain, and a chain of another underlying or of the
-//   other side than the signal's is never scored.
+//   recommendation lays the latest streamed quotes of that symbol over it.
+//   Refresh (reloadOptions) loads it again, so its prices are never only
+//   those of the first load. A new symbol drops the chain, and a chain of
+//   another underlying or of the other side than the signal's is never
+//   scored.
+// - While a recommendation is shown, its contracts (the best pick and the
+//   alternates) stream beside the chain's nearest contracts, all held with
+//   this holder as their holder: a pick further out than the nearest ones
+//   would otherwise show its load-time prices for ever. Contracts no longer
+//   shown are let go of, and a new symbol lets go of them all.
+// - Each shown contract keeps when its prices stood at scoring (pickQuoteTime):
+//   its last streamed item, else the chain's load time; so a price that does
+//   not stream is shown with its age.
 // - A back-test is made of the symbol, selection and configuration chosen
 //   when it started; a saved run stores those and its label names that
 //   symbol, not the form's current values.
@@ -35,9 +45,11 @@
 #include "LiveSimStudioKit/PriceActionSnapshotBuilder.h"
 #include "backtest/BacktestRun.h"
 #include "MeanReversionCore/services/MarketDataSource.h"
+#include "platform/Clock/Instant.h"
 #include "platform/Concurrency/Generation.h"
 #include "platform/Concurrency/TaskOwner.h"
 #include "Corvak/OptionsPicker/LiveQuoteMerger.h"
+#include "Corvak/Schwab/QuoteTime.h"
 #include "options-expression/OptionPickerEngine.h"
 #include "options-expression/OptionRecommendation.h"
 #include "signals/config/StrategyConfig.h"
@@ -45,9 +57,11 @@
 #include "signals/signal/TradeSignal.h"
 #include "SchwabKit/SchwabOptionChain.h"
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
@@ -166,6 +180,15 @@ public:
     // (and subscribes the nearest contracts for streaming), else ends with no
     // change. Without a signal or snapshot the recommendation is cleared.
     void fetchOptions(bool fetchChainIfMissing);
+    // The options view's Refresh: loads the signal's chain again (also when
+    // one is held) and recommends from it. A failed load keeps the held
+    // chain and the recommendation, and says why in the diagnostics.
+    void reloadOptions();
+    // When the shown prices of a recommended contract stood: streaming while
+    // they were streamed at scoring and the contract still streams; else the
+    // time of the values shown (the last streamed item, or the chain's load).
+    // Not streaming and no time for a contract that is not shown.
+    QuoteTime pickQuoteTime(const std::string& symbol) const;
 
     // The chain as streaming-style ticks for `symbol`, and the two-line
     // diagnostics ("Chain: <n> contracts, spot=$<spot>" and "Nil delta: <n>").
@@ -210,6 +233,11 @@ private:
     void finishBacktest(std::optional<QString> error);
     void cancelOptions();
     void finishOptions();
+    void runOptions(bool loadChain, bool reload);
+    // Holds the chain's nearest contracts and the shown recommendation's in
+    // the stream, and lets go of every other contract this holder held.
+    void holdShown();
+    QCoro::Task<> holdShownContracts();
 
     Services m_services;
     LiveSimStudioKit::PriceActionSnapshotBuilder m_snapshotBuilder;
@@ -238,6 +266,12 @@ private:
     // The side of the signal the held chain was loaded for; read only while a
     // chain is held.
     SignalKit::TradeSide m_chainSide = SignalKit::TradeSide::long_;
+    // When the held chain was loaded; read only while a chain is held.
+    Clock::Instant m_chainLoadedAt{};
+    // The held chain's nearest contracts, streamed while it is held.
+    QStringList m_nearTerm;
+    // Each shown contract's quote time at scoring.
+    QHash<QString, QuoteTime> m_pickQuoteTimes;
     bool m_showSaveSheet = false;
     QString m_pendingSaveLabel;
     QString m_pendingSaveNotes;
@@ -249,6 +283,7 @@ private:
     Concurrency::Generation m_optionsGeneration;
     // Last members: destroyed (and cancelled) first.
     Concurrency::TaskOwner m_options;
+    Concurrency::TaskOwner m_holding;
     Concurrency::TaskOwner m_backtest;
     Concurrency::TaskOwner m_refresh;
 };

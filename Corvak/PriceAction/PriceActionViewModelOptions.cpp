@@ -1,14 +1,16 @@
 // The Price Action state holder's option recommendation: the chain of the
 // signal's side (calls for a long, puts for a short) loaded once per symbol
-// and side, the nearest contracts streamed, and the latest streamed quotes
-// laid over the held chain for each scoring, which takes the contracts of the
-// signal's side only.
+// and side and again on Refresh, the nearest contracts and the shown ones
+// streamed, and the latest streamed quotes laid over the held chain for each
+// scoring, which takes the contracts of the signal's side only.
 #include "Corvak/PriceAction/PriceActionViewModel.h"
 
 #include "Corvak/OptionsPicker/PickerSnapshot.h"
 #include "Corvak/Schwab/SchwabOptionChainService.h"
 #include "Corvak/Schwab/SchwabStreamingService.h"
 #include "options-expression/OptionsExpressionService.h"
+
+#include <QSet>
 
 namespace Corvak {
 
@@ -37,13 +39,86 @@ PriceActionViewModel::makeChainSnapshot(const SchwabKit::SchwabOptionChainRespon
 }
 
 void PriceActionViewModel::fetchOptions(bool fetchChainIfMissing) {
+    runOptions(fetchChainIfMissing, false);
+}
+
+void PriceActionViewModel::reloadOptions() {
+    runOptions(true, true);
+}
+
+QuoteTime PriceActionViewModel::pickQuoteTime(const std::string& symbol) const {
+    const auto key = QString::fromStdString(symbol);
+    const auto found = m_pickQuoteTimes.constFind(key);
+    if (found == m_pickQuoteTimes.constEnd()) {
+        return {};
+    }
+    QuoteTime shown = *found;
+    // A streamed price is live only while its contract still streams; once
+    // the stream stops, it is the price of its last item.
+    shown.streaming = shown.streaming && m_services.streaming && m_services.streaming->isStreaming(key);
+    return shown;
+}
+
+void PriceActionViewModel::holdShown() {
+    // The holder's sets change before the first wait; the broker's SUBS may
+    // wait for a connection, which a recommendation never waits for.
+    m_holding.start([self = QPointer(this)](Concurrency::CancellationToken) -> QCoro::Task<> {
+        if (self) {
+            co_await self->holdShownContracts();
+        }
+    });
+}
+
+QCoro::Task<> PriceActionViewModel::holdShownContracts() {
+    const QPointer<SchwabStreamingService> streaming = m_services.streaming;
+    if (!streaming) {
+        co_return;
+    }
+    QSet<QString> wanted(m_nearTerm.begin(), m_nearTerm.end());
+    if (m_optionsRecommendation) {
+        wanted.insert(QString::fromStdString(m_optionsRecommendation->best.symbol));
+        for (const auto& alternate : m_optionsRecommendation->alternates) {
+            wanted.insert(QString::fromStdString(alternate.symbol));
+        }
+    }
+    QStringList left;
+    QStringList added;
+    const auto held = streaming->heldOptionSymbols(this);
+    for (const auto& symbol : held) {
+        if (!wanted.contains(symbol)) {
+            left << symbol;
+        }
+    }
+    for (const auto& symbol : std::as_const(wanted)) {
+        if (!held.contains(symbol)) {
+            added << symbol;
+        }
+    }
+    // Screens that hold a contract too keep it streaming. Both calls change
+    // the holder's set before their first wait.
+    const QPointer self(this);
+    if (!left.isEmpty()) {
+        co_await streaming->unsubscribeOptionSymbols(left, this);
+        if (!self || !streaming) {
+            co_return;
+        }
+    }
+    if (!added.isEmpty()) {
+        added.sort();
+        co_await streaming->subscribeOptionSymbols(added, this);
+    }
+}
+
+void PriceActionViewModel::runOptions(bool loadChain, bool reload) {
     if (!m_latestSignal || !m_latestSnapshot) {
         assign(m_optionsRecommendation, std::optional<OptionsExpressionKit::OptionRecommendation>());
+        m_pickQuoteTimes.clear();
+        holdShown();
         return;
     }
     const auto generation = m_optionsGeneration.next();
-    m_options.start([self = QPointer(this), generation,
-                     fetchChainIfMissing](Concurrency::CancellationToken token) -> QCoro::Task<> {
+    m_options.start([self = QPointer(this), generation, loadChain,
+                     reload](Concurrency::CancellationToken token) -> QCoro::Task<> {
         const auto current = [&] {
             return !token.isCancelled() && self && self->m_optionsGeneration.isCurrent(generation);
         };
@@ -56,11 +131,14 @@ void PriceActionViewModel::fetchOptions(bool fetchChainIfMissing) {
         if (self->m_merger.chain() && (self->m_chainSymbol != signalSymbol || self->m_chainSide != signal.side)) {
             self->m_merger.setChain(std::nullopt);
             self->m_chainSymbol.clear();
+            self->m_nearTerm.clear();
             self->m_optionsRecommendation.reset();
+            self->m_pickQuoteTimes.clear();
             emit self->changed();
         }
-        if (!self->m_merger.chain()) {
-            if (!fetchChainIfMissing) {
+        if (!self->m_merger.chain() || reload) {
+            if (!loadChain) {
+                self->holdShown();
                 self->finishOptions();
                 co_return;
             }
@@ -78,6 +156,7 @@ void PriceActionViewModel::fetchOptions(bool fetchChainIfMissing) {
                 co_return;
             }
             if (!chain) {
+                // A failed reload keeps the held chain and what it recommended.
                 self->assign(self->m_optionsDiagnostics, QString::fromStdString(chain.error().text()));
                 self->finishOptions();
                 co_return;
@@ -86,6 +165,7 @@ void PriceActionViewModel::fetchOptions(bool fetchChainIfMissing) {
             self->m_merger.setChain(std::move(snapshot));
             self->m_chainSymbol = signalSymbol;
             self->m_chainSide = signal.side;
+            self->m_chainLoadedAt = self->clock().now();
             self->m_optionsDiagnostics = diagnostics;
             emit self->changed();
             // The nearest contracts of the side stream from now on; a failed
@@ -96,46 +176,40 @@ void PriceActionViewModel::fetchOptions(bool fetchChainIfMissing) {
             if (!current()) {
                 co_return;
             }
-            if (nearTerm && !nearTerm->isEmpty() && self->m_services.streaming) {
-                const QPointer<SchwabStreamingService> streaming = self->m_services.streaming;
-                // Contracts of an earlier chain that this one does not list
-                // are let go of; screens that hold them too keep them.
-                QStringList left;
-                for (const auto& symbol : streaming->heldOptionSymbols(self.data())) {
-                    if (!nearTerm->contains(symbol)) {
-                        left << symbol;
-                    }
-                }
-                if (!left.isEmpty()) {
-                    co_await streaming->unsubscribeOptionSymbols(left, self.data());
-                    if (!current() || !streaming) {
-                        co_return;
-                    }
-                }
-                co_await streaming->subscribeOptionSymbols(*nearTerm, self.data());
-                if (!current()) {
-                    co_return;
-                }
+            if (nearTerm && !nearTerm->isEmpty()) {
+                self->m_nearTerm = *nearTerm;
             }
         }
+        const QPointer<SchwabStreamingService> streaming = self->m_services.streaming;
         static const OptionsExpressionKit::StreamerSnapshot noQuotes;
-        const auto& live = self->m_services.streaming ? self->m_services.streaming->currentSnapshot() : noQuotes;
+        const auto& live = streaming ? streaming->currentSnapshot() : noQuotes;
         // The stream is shared with the other screens, which may hold
         // contracts of the other side: those are never scored for this signal.
         const auto side = signal.side == SignalKit::TradeSide::long_ ? OptionsExpressionKit::PutCallSide::call
                                                                      : OptionsExpressionKit::PutCallSide::put;
         // The signal's own symbol's quote, not the connection's latest equity.
-        const auto underlying = self->m_services.streaming
-                                    ? self->m_services.streaming->equityTick(QString::fromStdString(signal.symbol))
-                                    : std::nullopt;
+        const auto underlying = streaming ? streaming->equityTick(signalSymbol) : std::nullopt;
         const auto& scored = self->m_merger.merge(live, underlying, signal.symbol, side);
         auto recommendation = OptionsExpressionKit::OptionsExpressionService(self->m_services.optionPickerEngine)
                                   .recommend(signal, *self->m_latestSnapshot, scored, self->m_strategyConfig);
         std::optional<OptionsExpressionKit::OptionRecommendation> result;
+        // The time each shown contract's prices stood at, as they were scored.
+        QHash<QString, QuoteTime> times;
         if (recommendation.best.symbol != "N/A") {
+            const auto stamp = [&](const std::string& symbol) {
+                const auto key = QString::fromStdString(symbol);
+                times.insert(key, quoteTimeOf(streaming.data(), key, self->m_chainLoadedAt));
+            };
+            stamp(recommendation.best.symbol);
+            for (const auto& alternate : recommendation.alternates) {
+                stamp(alternate.symbol);
+            }
             result = std::move(recommendation);
         }
+        self->m_pickQuoteTimes = std::move(times);
         self->assign(self->m_optionsRecommendation, std::move(result));
+        // The shown contracts stream while they are shown.
+        self->holdShown();
         self->finishOptions();
     });
 }

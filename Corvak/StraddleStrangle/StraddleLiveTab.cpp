@@ -298,7 +298,13 @@ void StraddleLiveTab::refresh() {
             divider->setFrameShadow(QFrame::Sunken);
             m_grid->addWidget(divider, 1, 0, 1, 3);
             // Each row is one element for a screen reader: its label, then both legs.
-            const auto rows = StraddleTexts::contractGrid(*quote);
+            // Each leg's quote says whether it is live, or its time.
+            const auto symbolOf = [](const std::optional<SchwabKit::SchwabOptionContract>& contract) {
+                return contract && contract->symbol ? std::optional(QString::fromStdString(*contract->symbol))
+                                                    : std::nullopt;
+            };
+            const auto rows = StraddleTexts::contractGrid(*quote, m_model->legQuoteTime(symbolOf(quote->callContract)),
+                                                          m_model->legQuoteTime(symbolOf(quote->putContract)));
             for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
                 const auto& values = rows[static_cast<std::size_t>(row)];
                 const QString accessible = StraddleTexts::contractGridAccessibleValue(values);

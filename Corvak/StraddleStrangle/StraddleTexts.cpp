@@ -317,7 +317,8 @@ std::optional<double> spread(bool hasContract, const std::optional<double>& bid,
     return mid > 0 ? std::optional((*ask - *bid) / mid) : std::nullopt;
 }
 
-std::vector<ContractGridRow> contractGrid(const StraddleLiveQuote& quote) {
+std::vector<ContractGridRow> contractGrid(const StraddleLiveQuote& quote, const std::optional<QuoteTime>& callTime,
+                                          const std::optional<QuoteTime>& putTime) {
     using Contract = std::optional<SchwabKit::SchwabOptionContract>;
     using Value = std::optional<QString>;
     const auto dollars = [](const std::optional<double>& value) -> Value {
@@ -358,6 +359,10 @@ std::vector<ContractGridRow> contractGrid(const StraddleLiveQuote& quote) {
     for (int k = 0; k < labels.size(); ++k) {
         rows.push_back({labels[k], call[k], put[k]});
     }
+    const auto timeOf = [](const std::optional<QuoteTime>& time) -> std::optional<QString> {
+        return time ? std::optional(quoteTimeCell(*time)) : std::nullopt;
+    };
+    rows.push_back({QStringLiteral("Quote"), timeOf(callTime), timeOf(putTime)});
     return rows;
 }
 

@@ -5,6 +5,7 @@
 // that is absent or meaningless reads "—", never zero.
 #pragma once
 
+#include "Corvak/Schwab/QuoteTime.h"
 #include "Corvak/StraddleStrangle/StraddleLiveQuote.h"
 
 #include "LiveSimStudioKit/MarketTone.h"
@@ -133,7 +134,11 @@ struct ContractGridRow {
     std::optional<QString> call;
     std::optional<QString> put;
 };
-std::vector<ContractGridRow> contractGrid(const StraddleLiveQuote& quote);
+// The last row, "Quote", says for each leg whether its prices stream ("Live")
+// or gives their time ("10:42:13 AM ET"); absent for a leg without a time.
+std::vector<ContractGridRow> contractGrid(const StraddleLiveQuote& quote,
+                                          const std::optional<QuoteTime>& callTime = std::nullopt,
+                                          const std::optional<QuoteTime>& putTime = std::nullopt);
 QString contractGridAccessibleValue(const ContractGridRow& row);
 
 // Whether either leg has a bid above a cent: a closed market reads zero.

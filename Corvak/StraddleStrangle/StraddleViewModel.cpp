@@ -4,6 +4,7 @@
 #include "Corvak/Persistence/StraddleBacktestRun.h"
 #include "Corvak/Persistence/StraddleRunNote.h"
 #include "Corvak/Schwab/QuoteAgeText.h"
+#include "Corvak/Schwab/QuoteTime.h"
 #include "Corvak/Schwab/SchwabOptionChainService.h"
 #include "Corvak/Schwab/SchwabStreamingService.h"
 #include "Corvak/TickerLogos/TickerSymbols.h"
@@ -408,6 +409,7 @@ QCoro::Task<> StraddleViewModel::loadLiveQuote(Concurrency::CancellationToken to
         return contract && contract->symbol ? std::optional(QString::fromStdString(*contract->symbol)) : std::nullopt;
     };
     m_liveQuote = quote;
+    m_quoteLoadedAt = m_services.clock->now();
     emit liveQuoteChanged();
 
     auto subscribing = subscribeLiveQuotes(*symbol, symbolOf(call), symbolOf(put));
@@ -522,6 +524,13 @@ void StraddleViewModel::applyStreamingSnapshot() {
         m_liveQuote = std::move(quote);
         emit liveQuoteChanged();
     }
+}
+
+std::optional<QuoteTime> StraddleViewModel::legQuoteTime(const std::optional<QString>& leg) const {
+    if (!m_liveQuote || !leg) {
+        return std::nullopt;
+    }
+    return quoteTimeOf(m_services.streaming.data(), *leg, m_quoteLoadedAt);
 }
 
 QString StraddleViewModel::quoteAgeText() const {

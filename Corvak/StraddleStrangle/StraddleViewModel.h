@@ -27,6 +27,7 @@
 #pragma once
 
 #include "Corvak/FeatureState/FeatureTask.h"
+#include "Corvak/Schwab/QuoteTime.h"
 #include "Corvak/Schwab/SchwabStreamingService.h"
 #include "Corvak/StraddleStrangle/StraddleLiveQuote.h"
 
@@ -99,6 +100,11 @@ public:
     // "Quotes as of 10:42:13 AM ET", or "Quotes not streaming" before any
     // leg streamed (the chain's prices).
     QString quoteAgeText() const;
+    // Whether a leg's shown prices stream, and if not, when they stood: its
+    // last streamed item, else the quote's load from the chain. Absent
+    // without a quote or for a leg without a contract (the symbol of the
+    // quote's callContract or putContract).
+    std::optional<QuoteTime> legQuoteTime(const std::optional<QString>& leg) const;
 
     bool showSaveSheet() const { return m_showSaveSheet; }
     void setShowSaveSheet(bool show);
@@ -170,6 +176,8 @@ private:
     std::optional<QString> m_chainError;
     std::optional<QString> m_subscribedCall;
     std::optional<QString> m_subscribedPut;
+    // When m_liveQuote was loaded from the chain.
+    std::optional<Clock::Instant> m_quoteLoadedAt;
     bool m_showSaveSheet = false;
     QString m_pendingSaveLabel;
     QString m_pendingSaveNotes;

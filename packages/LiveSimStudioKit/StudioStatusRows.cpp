@@ -15,6 +15,11 @@ std::vector<StudioStatusRow> studioStatusRows(const StudioStatusInputs& inputs) 
     if (inputs.isInitializing) {
         rows.push_back({StudioStatusRow::Kind::initializing, inputs.initializationStatus, std::nullopt});
     }
+    // A pause says why the chart stands still, above whatever else the
+    // status line says.
+    if (inputs.quotePause) {
+        rows.push_back({StudioStatusRow::Kind::quotePause, *inputs.quotePause, std::nullopt});
+    }
     if (inputs.status) {
         rows.push_back({StudioStatusRow::Kind::status, inputs.status->text, inputs.status});
     }
@@ -22,7 +27,7 @@ std::vector<StudioStatusRow> studioStatusRows(const StudioStatusInputs& inputs) 
 }
 
 bool showsStatusBlock(const StudioStatusInputs& inputs) {
-    return inputs.isInitializing || inputs.status.has_value();
+    return inputs.isInitializing || inputs.status.has_value() || inputs.quotePause.has_value();
 }
 
 std::string spokenStatusText(const SimulationStatusMessage& status) {

@@ -19,10 +19,13 @@ struct StudioStatusInputs {
     bool isInitializing = false;
     std::string initializationStatus;
     std::optional<SimulationStatusMessage> status;
+    // Why a running forward run's bars stand still ("Bars paused: SPY is not
+    // streaming (last quote as of 10:42:13 AM ET)"); absent while they move.
+    std::optional<std::string> quotePause;
 };
 
 struct StudioStatusRow {
-    enum class Kind { effectiveRange, lastRange, initializing, status };
+    enum class Kind { effectiveRange, lastRange, initializing, status, quotePause };
     Kind kind = Kind::status;
     std::string text;
     std::optional<SimulationStatusMessage> status; // the status row's message
@@ -32,8 +35,8 @@ struct StudioStatusRow {
 
 std::vector<StudioStatusRow> studioStatusRows(const StudioStatusInputs& inputs);
 
-// The workspace shows the status block while the studio sets up or has a
-// status message.
+// The workspace shows the status block while the studio sets up, has a
+// status message or its live bars are paused.
 bool showsStatusBlock(const StudioStatusInputs& inputs);
 
 // What assistive technologies read for a status line: "Done: …", "Problem: …"

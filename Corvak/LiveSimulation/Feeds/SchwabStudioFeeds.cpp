@@ -33,6 +33,10 @@ SchwabStudioMarketDataStream::SchwabStudioMarketDataStream(QPointer<SchwabServic
 
 SchwabStudioMarketDataStream::~SchwabStudioMarketDataStream() = default;
 
+void SchwabStudioMarketDataStream::setQuotePauseHandler(std::function<void(const QString& text)> handler) {
+    m_quotePause = std::move(handler);
+}
+
 LiveSimKit::SimStream<SignalKit::MarketStateSnapshot>
 SchwabStudioMarketDataStream::snapshots(const std::vector<std::string>& symbols, SignalKit::Timeframe timeframe) {
     auto services = m_container ? m_container->meanReversionMarketData() : nullptr;
@@ -55,11 +59,20 @@ SchwabStudioMarketDataStream::snapshots(const std::vector<std::string>& symbols,
         // The previous user's streams end with their stream object.
         m_stream = std::make_unique<LiveSimMarketDataStream>(std::move(options));
         m_services = std::move(services);
+        QObject::connect(m_stream.get(), &LiveSimMarketDataStream::quotePauseChanged, m_stream.get(),
+                         [this, stream = m_stream.get()] {
+                             if (m_quotePause) {
+                                 m_quotePause(stream->quotePause());
+                             }
+                         });
         // A sign-out or change of user ends the streams over the services
         // that go; the stream object goes once the signal has been handled.
         QObject::connect(m_container.data(), &SchwabServiceContainer::servicesChanged, m_stream.get(),
                          [this, stream = m_stream.get()] {
                              if (m_stream.get() == stream) {
+                                 if (m_quotePause) {
+                                     m_quotePause(QString());
+                                 }
                                  m_services.reset();
                                  m_stream.release()->deleteLater();
                              }
@@ -84,8 +97,14 @@ void connectSchwabFeeds(LiveSimulationStudioDependencies& dependencies, QPointer
     if (!presets.empty()) {
         config = presets.front().config;
     }
-    dependencies.liveMarketData = std::make_shared<SchwabStudioMarketDataStream>(
+    auto live = std::make_shared<SchwabStudioMarketDataStream>(
         connection ? QPointer(&connection->services()) : QPointer<SchwabServiceContainer>(), clock, config);
+    dependencies.watchQuotePause = [stream = std::weak_ptr(live)](std::function<void(const QString&)> handler) {
+        if (const auto held = stream.lock()) {
+            held->setQuotePauseHandler(std::move(handler));
+        }
+    };
+    dependencies.liveMarketData = std::move(live);
     dependencies.historicalDataProvider = [connection]() -> std::shared_ptr<LiveSimKit::HistoricalDataProvider> {
         auto data = connection ? connection->historicalData() : nullptr;
         if (!data) {

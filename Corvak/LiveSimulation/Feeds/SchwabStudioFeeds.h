@@ -22,6 +22,8 @@
 
 #include <QPointer>
 
+#include <functional>
+
 namespace MeanReversionCore {
 class SchwabMarketDataService;
 }
@@ -42,6 +44,9 @@ public:
 
     LiveSimKit::SimStream<SignalKit::MarketStateSnapshot> snapshots(const std::vector<std::string>& symbols,
                                                                     SignalKit::Timeframe timeframe) override;
+    // Told why the bars pause (LiveSimMarketDataStream::quotePause), and with
+    // an empty text when they move again or the stream goes with its user.
+    void setQuotePauseHandler(std::function<void(const QString& text)> handler);
 
 private:
     QPointer<SchwabServiceContainer> m_container;
@@ -50,6 +55,7 @@ private:
     // The stream over `m_services`, the services of the user it was made for.
     std::shared_ptr<MeanReversionCore::SchwabMarketDataService> m_services;
     std::unique_ptr<LiveSimMarketDataStream> m_stream;
+    std::function<void(const QString& text)> m_quotePause;
 };
 
 // Whether the connection holds the signed-in user's services.

@@ -375,6 +375,50 @@ TEST(StudioWorkspaceTest, StatusBlockShowsOnlyWithSomethingToSay) {
     EXPECT_EQ(row->accessibleName(), QStringLiteral("Problem: No candles for SPY"));
 }
 
+// A live stream that never yields: a forward run over it stays running.
+struct IdleLiveStream final : LiveSimKit::MarketDataStream {
+    LiveSimKit::SimStream<SignalKit::MarketStateSnapshot> snapshots(const std::vector<std::string>&,
+                                                                    SignalKit::Timeframe) override {
+        streams.push_back(LiveSimKit::makeSimStream<SignalKit::MarketStateSnapshot>());
+        return streams.back();
+    }
+    std::vector<LiveSimKit::SimStream<SignalKit::MarketStateSnapshot>> streams;
+};
+
+// The live stream says why its bars pause; a running live run shows it.
+TEST(StudioWorkspaceTest, ARunningLiveRunSaysWhyItsBarsPause) {
+    StudioHarness h;
+    std::function<void(const QString&)> tell;
+    auto deps = h.dependencies();
+    auto live = std::make_shared<IdleLiveStream>();
+    deps.liveMarketData = live;
+    deps.watchQuotePause = [&](std::function<void(const QString&)> handler) { tell = std::move(handler); };
+    Corvak::LiveSimulationStudioViewModel studio(std::move(deps));
+    ASSERT_TRUE(Testing::waitUntil([&] { return !studio.isInitializing(); }));
+    ASSERT_TRUE(tell);
+    LiveSimMacWorkspace workspace(&studio);
+    workspace.show();
+    studio.setStatus(std::nullopt);
+    const QString pause = QStringLiteral("Bars paused: SPY is not streaming (last quote as of 10:42:13 AM ET)");
+    tell(pause);
+    EXPECT_EQ(workspace.statusRows()->findChild<QWidget*>("quotePauseRow"), nullptr) << "nothing runs yet";
+
+    ASSERT_EQ(studio.mode(), LiveSimKit::LiveSimMode::forward);
+    studio.start();
+    ASSERT_TRUE(Testing::waitUntil([&] { return studio.isRunning(); }));
+    studio.setStatus(std::nullopt);
+    EXPECT_TRUE(workspace.statusRows()->isVisible());
+    const auto* row = workspace.statusRows()->findChild<QWidget*>("quotePauseRow");
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->accessibleName(), pause);
+    EXPECT_EQ(child<QLabel>(row, "quotePauseText")->text(), pause);
+
+    // The quote streams again.
+    tell(QString());
+    EXPECT_EQ(workspace.statusRows()->findChild<QWidget*>("quotePauseRow"), nullptr);
+    studio.stop();
+}
+
 TEST(StudioInspectorTest, EachTabShowsItsPage) {
     StudioHarness h;
     auto studio = h.studio();

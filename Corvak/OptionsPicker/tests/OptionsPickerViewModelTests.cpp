@@ -224,6 +224,33 @@ TEST_F(OptionsPickerViewModelTest, ScoringReadsTheAnalysedSymbolsOwnUnderlyingQu
     EXPECT_EQ(model->liveSnapshot().underlying->bid, 501.9);
 }
 
+// A contract's shown quote is live while it streams; any other gives its
+// time: the chain's load until an item comes, then the last item's.
+TEST_F(OptionsPickerViewModelTest, AContractsQuoteIsLiveWhileItStreamsElseItCarriesItsTime) {
+    const auto loadedAt = clock.now();
+    analyzeAndWait(QStringLiteral("SPY"));
+    ASSERT_TRUE(model->chainSnapshot().has_value());
+    ASSERT_FALSE(model->chainSnapshot()->options.empty());
+    const auto best = QString::fromStdString(model->chainSnapshot()->options.begin()->first);
+    EXPECT_EQ(model->quoteTime(best), (Corvak::QuoteTime{false, loadedAt}));
+
+    run(streaming->subscribeOptionSymbols({best}));
+    ASSERT_TRUE(Testing::waitUntil(
+        [&] { return schwab.subscribedKeys(QStringLiteral("LEVELONE_OPTIONS")).contains(best); }));
+    clock.advance(1s);
+    const auto streamedAt = clock.now();
+    schwab.streamLevelOne(QStringLiteral("LEVELONE_OPTIONS"),
+                          {Json{{"key", best.toStdString()}, {"2", 1.1}, {"3", 1.2}}});
+    ASSERT_TRUE(Testing::waitUntil([&] { return streaming->isStreaming(best); }));
+    EXPECT_EQ(model->quoteTime(best), (Corvak::QuoteTime{true, streamedAt}));
+
+    // The connection is cut and every login after it is refused.
+    schwab.loginCodes = std::deque<int>(20, 3);
+    schwab.dropStreamerConnections();
+    ASSERT_TRUE(Testing::waitUntil([&] { return !streaming->isStreaming(best); }));
+    EXPECT_EQ(model->quoteTime(best), (Corvak::QuoteTime{false, streamedAt}));
+}
+
 TEST_F(OptionsPickerViewModelTest, SettersKeepTheDerivedValuesInStep) {
     EXPECT_EQ(model->selectedSymbol(), "SPY");
     model->analyze(QStringLiteral("   "));

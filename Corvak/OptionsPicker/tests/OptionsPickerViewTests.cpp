@@ -107,6 +107,12 @@ TEST_F(OptionsPickerViewTests, TabsFollowTheStateHolder) {
     EXPECT_EQ(table->headerData(Corvak::OptionChainTreeModel::strike, Qt::Horizontal, Qt::TextAlignmentRole)
                   .value<Qt::Alignment>(),
               Qt::AlignLeft | Qt::AlignVCenter);
+    // Without a stream or a loaded chain nothing says when a quote stood:
+    // the quote column and the pick's details say so.
+    EXPECT_EQ(table->headerData(Corvak::OptionChainTreeModel::quoteTime, Qt::Horizontal).toString(), "Quote");
+    EXPECT_EQ(table->index(0, Corvak::OptionChainTreeModel::quoteTime, groupIndex).data().toString(),
+              QStringLiteral("—"));
+    EXPECT_TRUE(scanner->findChild<QLabel*>(QStringLiteral("scannerDetails"))->text().contains("Quote not streaming"));
 
     // The diagnostics box shows only with a text, its text behind a
     // disclosure that starts collapsed.

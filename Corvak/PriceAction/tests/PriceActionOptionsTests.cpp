@@ -6,7 +6,13 @@
 // underlying dropping the held chain.
 #include "PriceActionOptionsFixture.h"
 
+#include "Corvak/PriceAction/PriceActionOptionsView.h"
+#include "Corvak/PriceAction/PriceActionTexts.h"
+#include "Corvak/Schwab/QuoteAgeText.h"
 #include "Corvak/Schwab/SchwabStreamingService.h"
+
+#include <QLabel>
+#include <QPushButton>
 
 #include <algorithm>
 
@@ -151,11 +157,11 @@ TEST_F(PriceActionOptionsTest, StreamedQuotesAreLaidOverTheHeldChainWithoutLoadi
     const auto heldBid = model->chainSnapshot()->options.at(best.symbol).bid;
     const auto heldMark = model->chainSnapshot()->options.at(best.symbol).mark;
     ASSERT_TRUE(heldBid && heldMark && *heldBid != *heldMark);
-    // The broker streams only subscribed contracts; the recommended one is
-    // past the near-term contracts Price Action streams, so another screen
-    // (the options picker) holds it here.
-    QObject picker;
-    run(streaming->subscribeOptionSymbols({QString::fromStdString(best.symbol)}, &picker));
+    // The broker streams only subscribed contracts: Price Action holds the
+    // one it shows.
+    ASSERT_TRUE(Testing::waitUntil([&] {
+        return schwab.subscribedKeys(QStringLiteral("LEVELONE_OPTIONS")).contains(QString::fromStdString(best.symbol));
+    }));
 
     // A streamed bid of zero wins over the chain's bid, as a streamed ask does.
     const double ask = best.ask - 0.01;
@@ -174,6 +180,72 @@ TEST_F(PriceActionOptionsTest, StreamedQuotesAreLaidOverTheHeldChainWithoutLoadi
     EXPECT_DOUBLE_EQ(rescored->bid, *heldMark);
     // The held chain itself keeps the values it was loaded with.
     EXPECT_EQ(model->chainSnapshot()->options.at(best.symbol).ask, best.ask);
+}
+
+// The synthetic chain lists daily expirations, so the contracts the picker
+// recommends lie past the 25 nearest ones that stream from the load: they
+// stream while they are shown, Refresh loads the chain again, and a price
+// that does not stream says how old it is.
+TEST_F(PriceActionOptionsTest, TheShownContractsStreamWhileShownAndSayHowOldTheirPricesAre) {
+    Corvak::PriceActionOptionsView view(model.get(), streaming.get());
+    showSignal("SPY", SignalKit::TradeSide::long_);
+    const auto loadedAt = clock.now();
+    fetchAndWait(true);
+    ASSERT_TRUE(model->optionsRecommendation().has_value()) << model->optionsDiagnostics().toStdString();
+    const auto recommendation = *model->optionsRecommendation();
+    const auto best = QString::fromStdString(recommendation.best.symbol);
+    QStringList shown{best};
+    for (const auto& alternate : recommendation.alternates) {
+        shown << QString::fromStdString(alternate.symbol);
+    }
+    const auto held = streaming->heldOptionSymbols(model.get());
+    for (const auto& symbol : std::as_const(shown)) {
+        EXPECT_TRUE(held.contains(symbol)) << symbol.toStdString();
+    }
+    // Nothing streamed yet: the prices are the chain's, as of its load.
+    EXPECT_EQ(model->pickQuoteTime(recommendation.best.symbol), (Corvak::QuoteTime{false, loadedAt}));
+    const auto* age = view.findChild<QLabel*>("priceActionBestPickQuoteAge");
+    ASSERT_NE(age, nullptr);
+    EXPECT_EQ(age->text(), QStringLiteral("Quote ") + Corvak::quoteAsOfText(loadedAt));
+
+    // The broker streams the shown contract once it holds it.
+    ASSERT_TRUE(Testing::waitUntil(
+        [&] { return schwab.subscribedKeys(QStringLiteral("LEVELONE_OPTIONS")).contains(best); }));
+    clock.advance(5s);
+    const auto streamedAt = clock.now();
+    const double ask = recommendation.best.ask;
+    schwab.streamLevelOne(QStringLiteral("LEVELONE_OPTIONS"),
+                          {Json{{"key", recommendation.best.symbol}, {"2", recommendation.best.bid}, {"3", ask}}});
+    ASSERT_TRUE(Testing::waitUntil([&] { return streaming->isStreaming(best); }));
+    // The shown prices are still the chain's: they were scored before the
+    // contract streamed.
+    EXPECT_EQ(model->pickQuoteTime(recommendation.best.symbol), (Corvak::QuoteTime{false, loadedAt}));
+
+    // Refresh loads the chain again and scores the streamed price as live.
+    const auto loads = chainRequests().size();
+    view.findChild<QPushButton*>("priceActionOptionsRefresh")->click();
+    ASSERT_TRUE(Testing::waitUntil([&] { return !model->isOptionsLoading(); }));
+    EXPECT_GT(chainRequests().size(), loads);
+    ASSERT_TRUE(model->optionsRecommendation().has_value());
+    ASSERT_TRUE(scored(recommendation.best.symbol).has_value());
+    EXPECT_DOUBLE_EQ(scored(recommendation.best.symbol)->ask, ask);
+    EXPECT_EQ(model->pickQuoteTime(recommendation.best.symbol), (Corvak::QuoteTime{true, streamedAt}));
+    EXPECT_EQ(view.findChild<QLabel*>("priceActionBestPickQuoteAge"), nullptr);
+
+    // The connection is cut and every login after it is refused: the shown
+    // price is the last streamed one, with its time.
+    schwab.loginCodes = std::deque<int>(20, 3);
+    schwab.dropStreamerConnections();
+    ASSERT_TRUE(Testing::waitUntil([&] { return !streaming->isStreaming(best); }));
+    EXPECT_EQ(model->pickQuoteTime(recommendation.best.symbol), (Corvak::QuoteTime{false, streamedAt}));
+    ASSERT_TRUE(Testing::waitUntil([&] {
+        const auto* line = view.findChild<QLabel*>("priceActionBestPickQuoteAge");
+        return line && line->text() == QStringLiteral("Quote ") + Corvak::quoteAsOfText(streamedAt);
+    }));
+
+    // A new symbol shows none of them: none stream for Price Action any more.
+    model->setSelectedSymbol(QStringLiteral("IWM"));
+    EXPECT_TRUE(streaming->heldOptionSymbols(model.get()).isEmpty());
 }
 
 TEST_F(PriceActionOptionsTest, ANewSymbolOrAnotherUnderlyingsSignalDropsTheHeldChain) {

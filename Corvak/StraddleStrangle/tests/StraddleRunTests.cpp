@@ -70,7 +70,12 @@ TEST_F(StraddleViewModelTest, TabsShowTheRunsTradesAndTheQuotesContractDetails) 
         expectedNames << card.name;
     }
     EXPECT_EQ(cardNames, expectedNames);
-    const auto grid = Corvak::StraddleTexts::contractGrid(*model->liveQuote());
+    const auto symbolOf = [](const std::optional<SchwabKit::SchwabOptionContract>& contract) {
+        return contract && contract->symbol ? std::optional(QString::fromStdString(*contract->symbol)) : std::nullopt;
+    };
+    const auto grid = Corvak::StraddleTexts::contractGrid(
+        *model->liveQuote(), model->legQuoteTime(symbolOf(model->liveQuote()->callContract)),
+        model->legQuoteTime(symbolOf(model->liveQuote()->putContract)));
     for (const auto& row : grid) {
         EXPECT_TRUE(shown.contains(row.label)) << row.label.toStdString();
         EXPECT_TRUE(shown.contains(row.call.value_or(Corvak::StraddleTexts::dash))) << row.label.toStdString();

@@ -253,7 +253,11 @@ TEST_F(StraddleTextsTest, ContractGridShowsEachLegsDetailsAndDashesWhatIsMissing
     quote.putContract = put;
     quote.callBid = 3.9;
 
-    const auto rows = StraddleTexts::contractGrid(quote);
+    // The call streams; the put's prices stand as of 10:42:13 in New York.
+    const auto putTime = Clock::fromEpochMilliseconds(
+        QDateTime::fromString(QStringLiteral("2024-06-14T14:42:13Z"), Qt::ISODate).toMSecsSinceEpoch());
+    const auto rows = StraddleTexts::contractGrid(quote, Corvak::QuoteTime{true, putTime},
+                                                  Corvak::QuoteTime{false, putTime});
     const std::vector<std::tuple<const char*, const char*, const char*>> expected = {
         {"Last", "$4.05", "—"},
         {"Strike", "$252.50", "$250.00"},
@@ -262,6 +266,7 @@ TEST_F(StraddleTextsTest, ContractGridShowsEachLegsDetailsAndDashesWhatIsMissing
         {"Open interest", "12,345", "—"},
         {"Volume", "987", "—"},
         {"Spread", "5.0%", "6.5%"},
+        {"Quote", "Live", "10:42:13 AM ET"},
     };
     ASSERT_EQ(rows.size(), expected.size());
     for (std::size_t k = 0; k < rows.size(); ++k) {

@@ -151,7 +151,14 @@ TEST_F(StraddleViewModelTest, AQuoteThatStopsStreamingSaysItsTime) {
     loadQuote();
     const auto callKey = model->subscribedCallSymbol()->toStdString();
     const auto putKey = model->subscribedPutSymbol()->toStdString();
+    const auto call = model->subscribedCallSymbol();
+    const auto put = model->subscribedPutSymbol();
     EXPECT_EQ(model->quoteAgeText(), QStringLiteral("Quotes not streaming"));
+    // Before any item the legs show the chain's prices, as of the quote's load.
+    ASSERT_TRUE(model->legQuoteTime(call).has_value());
+    EXPECT_FALSE(model->legQuoteTime(call)->streaming);
+    EXPECT_LE(*model->legQuoteTime(call)->asOf, clock.now());
+    EXPECT_FALSE(model->legQuoteTime(std::nullopt).has_value());
     // The broker streams only what its connection holds: wait for the SUBS.
     ASSERT_TRUE(Testing::waitUntil([&] {
         const auto keys = schwab.subscribedKeys(QStringLiteral("LEVELONE_OPTIONS"));
@@ -164,6 +171,7 @@ TEST_F(StraddleViewModelTest, AQuoteThatStopsStreamingSaysItsTime) {
     ASSERT_TRUE(waitForOptionTick(putKey, [](const auto& tick) { return tick.ask == 2.2; }));
     ASSERT_TRUE(waitForOptionTick(callKey, [](const auto& tick) { return tick.ask == 1.2; }));
     EXPECT_TRUE(model->quoteAgeText().isEmpty());
+    EXPECT_EQ(model->legQuoteTime(call), (Corvak::QuoteTime{true, first}));
     clock.advance(3s);
     schwab.streamLevelOne(QStringLiteral("LEVELONE_OPTIONS"), {Json{{"key", putKey}, {"2", 2.0}, {"3", 2.2}}});
     ASSERT_TRUE(waitForOptionTick(putKey, [](const auto& tick) { return tick.bid == 2.0; }));
@@ -173,6 +181,10 @@ TEST_F(StraddleViewModelTest, AQuoteThatStopsStreamingSaysItsTime) {
     schwab.dropStreamerConnections();
     ASSERT_TRUE(Testing::waitUntil([&] { return !streaming->isStreaming(QString::fromStdString(putKey)); }));
     EXPECT_EQ(model->quoteAgeText(), QStringLiteral("Quotes ") + Corvak::quoteAsOfText(first + 3s));
+    ASSERT_TRUE(Testing::waitUntil([&] { return !streaming->isStreaming(*call); }));
+    // Each leg gives the time of its own last item.
+    EXPECT_EQ(model->legQuoteTime(call), (Corvak::QuoteTime{false, first}));
+    EXPECT_EQ(model->legQuoteTime(put), (Corvak::QuoteTime{false, first + 3s}));
 }
 
 TEST_F(StraddleViewModelTest, OnlyTheQuotesOwnSymbolMovesTheUnderlyingPrice) {

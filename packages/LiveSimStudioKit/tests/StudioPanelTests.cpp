@@ -60,6 +60,18 @@ TEST(StudioStatusRows, RowsAppearOnlyUnderTheirConditions) {
     EXPECT_EQ(rows[3].status, info);
 }
 
+TEST(StudioStatusRows, APauseOfTheLiveBarsShowsAboveTheStatusAndOpensTheBlock) {
+    const std::string pause = "Bars paused: SPY is not streaming (last quote as of 10:42:13 AM ET)";
+    StudioStatusInputs inputs;
+    inputs.quotePause = pause;
+    EXPECT_TRUE(showsStatusBlock(inputs));
+    ASSERT_EQ(kinds(studioStatusRows(inputs)), std::vector<StudioStatusRow::Kind>{StudioStatusRow::Kind::quotePause});
+    EXPECT_EQ(studioStatusRows(inputs)[0].text, pause);
+    inputs.status = SimulationStatusMessage::info("Running");
+    EXPECT_EQ(kinds(studioStatusRows(inputs)),
+              (std::vector<StudioStatusRow::Kind>{StudioStatusRow::Kind::quotePause, StudioStatusRow::Kind::status}));
+}
+
 TEST(StudioStatusRows, BlockShowsWhileInitializingOrWithAStatus) {
     EXPECT_FALSE(showsStatusBlock({true, "range", std::nullopt, false, "", std::nullopt}));
     EXPECT_TRUE(showsStatusBlock({false, std::nullopt, std::nullopt, true, "Loading...", std::nullopt}));
