@@ -13,7 +13,7 @@ QuoteTime quoteTimeOf(const SchwabStreamingService* streaming, const QString& sy
     time.asOf = loadedAt;
     if (streaming) {
         time.streaming = streaming->isStreaming(symbol);
-        if (const auto updated = streaming->quoteUpdatedAt(symbol)) {
+        if (const auto updated = streaming->lastUpdate(symbol)) {
             time.asOf = updated;
         }
     }

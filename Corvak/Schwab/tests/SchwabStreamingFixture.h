@@ -9,6 +9,7 @@
 #include "Corvak/Schwab/SchwabStreamingService.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 
 #include <memory>
@@ -18,6 +19,12 @@ class SchwabUserPreferencesService;
 } // namespace Corvak
 
 namespace SchwabStreamingTesting {
+
+// The keys a streamer request named, in any order.
+inline QSet<QString> keySet(const Testing::FakeSchwab::StreamerRequest& request) {
+    const auto keys = QString::fromStdString(request.parameters.value("keys", std::string())).split(QLatin1Char(','));
+    return QSet<QString>(keys.begin(), keys.end());
+}
 
 class SchwabStreamingServiceTest : public SchwabTesting::SchwabTest {
 protected:

@@ -12,6 +12,7 @@
 
 namespace {
 
+using SchwabStreamingTesting::keySet;
 using namespace SchwabTesting;
 using Corvak::SchwabStreamingService;
 using SchwabStreamingTesting::SchwabStreamingServiceTest;
@@ -22,11 +23,6 @@ const QString equityService = QStringLiteral("LEVELONE_EQUITIES");
 
 QString option(int strike) {
     return QStringLiteral("SPY   240617C%1").arg(strike * 1000, 8, 10, QLatin1Char('0'));
-}
-
-QSet<QString> keySet(const Testing::FakeSchwab::StreamerRequest& request) {
-    const auto keys = QString::fromStdString(request.parameters.value("keys", std::string())).split(QLatin1Char(','));
-    return QSet<QString>(keys.begin(), keys.end());
 }
 
 // The broker holds at most two option symbols per connection: the third

@@ -7,17 +7,13 @@
 
 namespace {
 
+using SchwabStreamingTesting::keySet;
 using namespace SchwabTesting;
 using Corvak::SchwabStreamingService;
 using SchwabStreamingTesting::SchwabStreamingServiceTest;
 using Kind = Corvak::StreamerConnectionState::Kind;
 using Json = Coding::Json;
 using Answer = Testing::FakeSchwab::FunctionAnswer;
-
-QSet<QString> keySet(const Testing::FakeSchwab::StreamerRequest& request) {
-    const auto keys = QString::fromStdString(request.parameters.value("keys", std::string())).split(QLatin1Char(','));
-    return QSet<QString>(keys.begin(), keys.end());
-}
 
 TEST_F(SchwabStreamingServiceTest, CapsOptionSubscriptionsAndSubscribesTheWholeSet) {
     connectWithSpy();
