@@ -2,6 +2,7 @@
 
 #include "Corvak/OptionsPicker/OptionsPickerFormat.h"
 #include "PeloxDesignSystem/DisplayFormat.h"
+#include "options-expression/LiveQuoteCombination.h"
 
 #include <QFont>
 #include <QLocale>
@@ -10,8 +11,12 @@ namespace Corvak {
 
 namespace {
 
+// The screens' one rule: a streamed price, once present, wins over the
+// chain's, a bid of 0 included.
 std::optional<double> livePrice(const std::optional<double>& live, const std::optional<double>& chain) {
-    return live && *live > 0 ? live : chain;
+    auto shown = chain;
+    OptionsExpressionKit::takeStreamed(shown, live);
+    return shown;
 }
 
 QString decimalText(const std::optional<double>& value, int digits) {

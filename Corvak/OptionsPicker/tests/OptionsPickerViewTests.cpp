@@ -8,6 +8,7 @@
 #include "Corvak/OptionsPicker/ConfigTabView.h"
 #include "Corvak/OptionsPicker/OpenInterestTabView.h"
 #include "Corvak/OptionsPicker/OptionChainTreeModel.h"
+#include "Corvak/OptionsPicker/OptionsPickerFormat.h"
 #include "Corvak/OptionsPicker/OptionsPickerRootView.h"
 #include "Corvak/Schwab/SchwabConnectionViews.h"
 #include "Corvak/OptionsPicker/tests/UsEnglishLocale.h"
@@ -231,3 +232,34 @@ TEST(OpenInterestTabViewTests, AWindowButtonSelectsTheRangeAndLoads) {
 }
 
 } // namespace
+
+// The chain's cells take a streamed price over the chain's, a bid that fell
+// to 0 included; a field the stream has not sent keeps the chain's.
+TEST(OptionChainTreeModel, StreamedPricesWinOverTheChainsZeroIncluded) {
+    Corvak::OptionChainRow row;
+    row.id = QStringLiteral("SPY   240621C00505000");
+    row.symbol = row.id;
+    row.strike = 505;
+    row.strikeText = QStringLiteral("$505");
+    row.bid = 10.20;
+    row.ask = 10.35;
+    row.mark = 10.28;
+    Corvak::OptionChainExpirationGroup group;
+    group.id = QStringLiteral("2024-06-21:2");
+    group.title = QStringLiteral("Fri, Jun 21");
+    group.rows = {row};
+    Corvak::OptionChainTreeModel model;
+    model.setDisplay(Corvak::OptionChainSideDisplay{{group}, {}});
+    const auto cell = [&](int column) { return model.index(0, column, model.index(0, 0)).data().toString(); };
+    const QString bidBefore = cell(Corvak::OptionChainTreeModel::bid);
+
+    OptionsExpressionKit::StreamerSnapshot live;
+    OptionsExpressionKit::LevelOneOptionTick tick;
+    tick.symbol = row.id.toStdString();
+    tick.bid = 0.0;
+    live.options.emplace(tick.symbol, tick);
+    model.setLiveQuotes(live);
+    EXPECT_EQ(cell(Corvak::OptionChainTreeModel::bid), Corvak::priceText(0.0));
+    EXPECT_NE(cell(Corvak::OptionChainTreeModel::bid), bidBefore);
+    EXPECT_EQ(cell(Corvak::OptionChainTreeModel::ask), Corvak::priceText(10.35)) << "no streamed ask: the chain's stays";
+}
