@@ -41,6 +41,17 @@ std::optional<QString> orderedRange(const QString& title, double minimum, double
         .arg(title, QLocale().toString(minimum, 'f', 2), QLocale().toString(maximum, 'f', 2));
 }
 
+// The hidden line under a field that says why a value was refused.
+QLabel* problemLine(QVBoxLayout* column, QWidget* row, const QString& name) {
+    auto* problem = new QLabel(row);
+    problem->setObjectName(name + QStringLiteral("Problem"));
+    problem->setTextFormat(Qt::PlainText);
+    problem->setWordWrap(true);
+    problem->hide();
+    column->addWidget(problem);
+    return problem;
+}
+
 // Builds the form's rows; each row registers how it follows the holder.
 class FormBuilder {
 public:
@@ -113,12 +124,7 @@ public:
         bar->setRange(0, static_cast<int>(std::lround((high - low) / step)));
         bar->setAccessibleName(title);
         column->addWidget(bar);
-        auto* problem = new QLabel(row);
-        problem->setObjectName(name + QStringLiteral("Problem"));
-        problem->setTextFormat(Qt::PlainText);
-        problem->setWordWrap(true);
-        problem->hide();
-        column->addWidget(problem);
+        auto* problem = problemLine(column, row, name);
         form->addRow(row);
         QObject::connect(bar, &QSlider::valueChanged, row,
                          [model = m_model, syncing = &m_syncing, bar, read, write, check, problem, low, step](int index) {
@@ -244,12 +250,7 @@ public:
             line->addWidget(unit);
         }
         column->addLayout(line);
-        auto* problem = new QLabel(row);
-        problem->setObjectName(name + QStringLiteral("Problem"));
-        problem->setTextFormat(Qt::PlainText);
-        problem->setWordWrap(true);
-        problem->hide();
-        column->addWidget(problem);
+        auto* problem = problemLine(column, row, name);
         form->addRow(title, row);
         auto show = [model = m_model, syncing = &m_syncing, field, read] { field->setText(localeNumberText(read(model->strategyConfig()))); };
         QObject::connect(field, &QLineEdit::editingFinished, field, [model = m_model, syncing = &m_syncing, field, problem, write, show] {
