@@ -297,6 +297,7 @@ BackendSchema BackendSchema::parse(const QString& sql) {
             table.name = tableName(word(at).value);
             if (word(at + 1).kind != SchemaToken::Kind::group) continue;
             for (const auto& item : groupItems(word(at + 1).value)) readTableItem(table, item);
+            table.namesEveryColumn = !table.name.startsWith(QStringLiteral("autoresearch_"));
             schema.m_tables.insert(table.name, table);
         } else if (word(0).is("alter") && word(1).is("table") && tokens.size() >= 7 && word(3).is("enable") &&
                    word(4).is("row")) {

@@ -52,6 +52,11 @@ public:
         // Unique keys beside the primary key, each as its column list.
         QList<QStringList> uniqueKeys;
         bool rowLevelSecurity = false;
+        // Whether the schema names every column. The research loop's tables
+        // (autoresearch_*) hold columns of the loop's own that the schema
+        // leaves out ("the app reads them whole"), so a column it does not
+        // name may be there.
+        bool namesEveryColumn = true;
         // Privileges ("select", "insert", "update", "delete") taken from the anonymous role.
         QSet<QString> revokedFromAnon;
 

@@ -83,7 +83,7 @@ std::optional<QString> FakeBackend::unknownFilterColumn(const QString& table, co
     }
     const auto& rows = *found;
     // A table of the schema has the schema's columns.
-    if (const auto* schemaTable = BackendSchema::shipped().table(table)) {
+    if (const auto* schemaTable = BackendSchema::shipped().table(table); schemaTable && schemaTable->namesEveryColumn) {
         for (const auto& column : columns) {
             if (!schemaTable->column(column)) {
                 return column;

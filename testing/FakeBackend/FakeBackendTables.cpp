@@ -33,6 +33,9 @@ Json testDefault(const Json& value) {
 std::optional<HttpResponse> badColumns(const BackendSchema::Table& table, const Json& row, bool insert) {
     for (const auto& [key, value] : row.items()) {
         const auto* column = table.column(q(key));
+        if (!column && !table.namesEveryColumn) {
+            continue;
+        }
         if (!column) {
             return postgrestError(400, QStringLiteral("PGRST204"),
                                   QStringLiteral("Could not find the '%1' column of '%2' in the schema cache").arg(q(key), table.name));

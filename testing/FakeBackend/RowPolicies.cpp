@@ -2,6 +2,11 @@
 // row, and the schema's triggers, written to say what the SQL says.
 #include "testing/FakeBackend/RowPolicies.h"
 
+#include <map>
+#include <mutex>
+#include <tuple>
+#include <vector>
+
 namespace Testing {
 
 namespace {
@@ -279,18 +284,38 @@ bool RowPolicies::allows(const BackendSchema& schema, const QString& table, Comm
         !(table == QLatin1String("profiles") && command == Command::select)) {
         return false;
     }
-    const QString roleName = session.role() == Role::anon ? QStringLiteral("anon") : QStringLiteral("authenticated");
+    // The policies that apply to the table, command and role, with their
+    // predicates, found once: a read tries them on every row.
+    struct Applicable {
+        bool restrictive;
+        Predicate predicate;
+    };
+    using CacheKey = std::tuple<const BackendSchema*, QString, int, bool, bool>;
+    static std::map<CacheKey, std::vector<Applicable>> cache;
+    static std::mutex cacheMutex;
+    const CacheKey cacheKey{&schema, table, static_cast<int>(command), session.role() == Role::anon, newRow};
+    // Fakes on other threads share the cache; its entries, once made, stay where they are.
+    std::unique_lock lock(cacheMutex);
+    auto found = cache.find(cacheKey);
+    if (found == cache.end()) {
+        const QString roleName = session.role() == Role::anon ? QStringLiteral("anon") : QStringLiteral("authenticated");
+        std::vector<Applicable> applicable;
+        for (const auto& policy : schema.policies()) {
+            if (policy.table != table || (policy.command != command && policy.command != Command::all)) continue;
+            if (!policy.roles.contains(roleName) && !policy.roles.contains(QStringLiteral("public"))) continue;
+            // An INSERT policy has no USING: it says nothing of existing rows.
+            if (!newRow && command == Command::insert) continue;
+            const auto rule = rules().value(policy.table + u'|' + policy.name);
+            applicable.push_back({policy.restrictive, newRow ? (policy.hasCheck ? rule.check : rule.using_) : rule.using_});
+        }
+        found = cache.emplace(cacheKey, std::move(applicable)).first;
+    }
+    lock.unlock();
     bool anyPermissive = false;
     bool permitted = false;
-    for (const auto& policy : schema.policies()) {
-        if (policy.table != table || (policy.command != command && policy.command != Command::all)) continue;
-        if (!policy.roles.contains(roleName) && !policy.roles.contains(QStringLiteral("public"))) continue;
-        const auto rule = rules().value(policy.table + u'|' + policy.name);
-        Predicate predicate = newRow ? (policy.hasCheck ? rule.check : rule.using_) : rule.using_;
-        // An INSERT policy has no USING: it says nothing of existing rows.
-        if (!newRow && command == Command::insert) continue;
+    for (const auto& [restrictive, predicate] : found->second) {
         const bool passes = predicate && predicate(session, row);
-        if (policy.restrictive) {
+        if (restrictive) {
             if (!passes) return false;
         } else {
             anyPermissive = true;

@@ -83,6 +83,13 @@ protected:
         return id;
     }
 
+    // The same for the user of a profile row a test seeds: the row's policies are that user's.
+    void signInAs(const QUuid& id, const QString& email) {
+        fake.addUser(id, email, QStringLiteral("correct horse"));
+        auto session = run(client->auth().signInWithPassword(email, QStringLiteral("correct horse")));
+        EXPECT_TRUE(session.has_value());
+    }
+
     QString accessToken() const {
         const auto session = client->auth().currentSession();
         return session ? session->accessToken : QString();
