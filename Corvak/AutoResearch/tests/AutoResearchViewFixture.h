@@ -39,10 +39,7 @@ protected:
         BackendTest::SetUp();
         Testing::seedAutoResearchTables(fake, fixture);
         // The research tables are for super administrators' eyes alone.
-        const auto id = signIn();
-        fake.upsertRow(QStringLiteral("profiles"),
-                       Coding::Json{{"id", id.toString(QUuid::WithoutBraces).toStdString()}, {"is_super_admin", true}},
-                       {QStringLiteral("id")});
+        signInAsSuperAdministrator();
         source = std::make_shared<Corvak::BackendAutoResearchSource>(*client);
         store = std::make_shared<AutoResearchStore>(source);
         ASSERT_TRUE(Concurrency::waitFor(store->loadOverview(), 60s));
