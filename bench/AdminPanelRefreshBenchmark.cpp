@@ -65,8 +65,11 @@ struct Panel {
     explicit Panel(int count) : profiles(count) {
         QList<Coding::Json> rows;
         rows.reserve(count);
+        // The first profile is the super administrator who signs in, the one
+        // the back end shows every profile and table to.
+        const QUuid owner = QUuid::createUuid();
         for (int n = 0; n < count; ++n) {
-            rows.append(Testing::adminProfileRow(QUuid::createUuid(), QStringLiteral("user%1@corvak.invalid").arg(n),
+            rows.append(Testing::adminProfileRow(n == 0 ? owner : QUuid::createUuid(), QStringLiteral("user%1@corvak.invalid").arg(n),
                                                  QStringLiteral("user%1").arg(n), QStringLiteral("User"), QString::number(n),
                                                  clock.now() - std::chrono::seconds(n), n == 0));
         }
@@ -82,6 +85,9 @@ struct Panel {
         options.network = &network;
         options.requestTimeout = 120s;
         client = std::move(*Backend::BackendClient::make(options));
+        fake.addUser(owner, QStringLiteral("user0@corvak.invalid"), QStringLiteral("benchmark"));
+        Concurrency::waitFor(client->auth().signInWithPassword(QStringLiteral("user0@corvak.invalid"), QStringLiteral("benchmark")),
+                             120s);
         PeloxAdminKit::AdminPanelOptions panel;
         panel.refreshInterval = 0ms;
         panel.console = [](const QString&) {};

@@ -152,6 +152,9 @@ void BurstOf50RealtimeEvents(benchmark::State& state) {
         return;
     }
     auto client = std::move(*made);
+    // The user signs in: the back end shows a user its own profile and overrides alone.
+    fake.addUser(user, QStringLiteral("burst@corvak.invalid"), QStringLiteral("benchmark"));
+    Concurrency::waitFor(client->auth().signInWithPassword(QStringLiteral("burst@corvak.invalid"), QStringLiteral("benchmark")));
     auto gateway = std::make_shared<SupabasePermissionGateway>(*client, SupabasePermissionGateway::TableNames::standard());
     SettingsKit::PermissionService service(SettingsKit::PermissionModel::of(SettingsKitTests::sampleMatrix()), gateway,
                                            {}, clock);

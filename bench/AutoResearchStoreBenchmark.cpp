@@ -67,6 +67,13 @@ struct Night {
         options.realtime.url = fake.realtimeUrl();
         options.requestTimeout = 60s;
         client = std::move(*Backend::BackendClient::make(options));
+        // A super administrator reads, the one the back end shows the research tables to.
+        const auto reader = fake.addUser(QStringLiteral("sue@corvak.invalid"), QStringLiteral("benchmark"));
+        fake.upsertRow(QStringLiteral("profiles"),
+                       Json{{"id", reader.toString(QUuid::WithoutBraces).toStdString()}, {"is_super_admin", true}},
+                       {QStringLiteral("id")});
+        Concurrency::waitFor(client->auth().signInWithPassword(QStringLiteral("sue@corvak.invalid"), QStringLiteral("benchmark")),
+                             60s);
     }
 };
 

@@ -246,12 +246,24 @@ TEST_F(SettingsAccessTest, AnAdministratorSeesUserManagementOnlyOnTheBackEndsAns
 TEST_F(SettingsAccessTest, AnEmptyPageCatalogueIsFilledWithCorvaksPages) {
     fake.createTable(QStringLiteral("permissions"));
     fake.addUniqueKey(QStringLiteral("permissions"), {QStringLiteral("key")});
+    // Only a super administrator writes the catalogue; anyone else's app uses its pages unstored.
+    const auto sueID = fake.addUser(QStringLiteral("sue@example.com"), QStringLiteral("right"));
+    Testing::AdminProfileSeed sue{sueID, QStringLiteral("sue"), QStringLiteral("Sue"), QStringLiteral("Super"),
+                                  QStringLiteral("sue@example.com")};
+    sue.systemRole = QStringLiteral("super_admin");
+    sue.isSuperAdmin = true;
+    fake.upsertRow(QStringLiteral("profiles"), Testing::adminProfileRow(sue), {QStringLiteral("id")});
     CorvakApp app(options());
     MainWindow window(app);
     window.show();
     ASSERT_TRUE(signIn(app, window));
-    auto& service = app.pagePermissions()->service();
-    ASSERT_TRUE(Testing::waitUntil([&] { return service.lastSyncedAt().has_value(); }));
+    ASSERT_TRUE(Testing::waitUntil([&] { return app.pagePermissions()->service().lastSyncedAt().has_value(); }));
+    EXPECT_TRUE(fake.rows(QStringLiteral("permissions")).isEmpty()) << "a plain user's app cannot store the catalogue";
+    app.backend()->session->signOut();
+    ASSERT_TRUE(Testing::waitUntil([&] { return !app.pagePermissions()->service().currentUserId().has_value(); }));
+    ASSERT_TRUE(signIn(app, window, QStringLiteral("sue@example.com")));
+    ASSERT_TRUE(Testing::waitUntil([&] { return app.pagePermissions()->service().currentUserId() == sueID; }));
+    ASSERT_TRUE(Testing::waitUntil([&] { return !fake.rows(QStringLiteral("permissions")).isEmpty(); }));
     QStringList stored;
     for (const auto& row : fake.rows(QStringLiteral("permissions"))) {
         stored << QString::fromStdString(row.value("key", std::string()));

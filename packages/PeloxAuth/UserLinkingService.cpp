@@ -56,6 +56,26 @@ QCoro::Task<Outcome<void>> UserLinkingService::write(Backend::PostgrestQuery que
     co_return Outcome<void>();
 }
 
+QCoro::Task<Outcome<void>> UserLinkingService::signedInAs(QPointer<Backend::BackendClient> client, QUuid userId,
+                                                          bool writes) {
+    auto session = co_await client->auth().session();
+    // Without a session the request goes with the anonymous key, which the
+    // back end refuses the table to.
+    if (!session && session.error().kind == Backend::BackendError::Kind::sessionMissing) {
+        co_return Outcome<void>();
+    }
+    if (!session) {
+        co_return tl::unexpected(Error(session.error()));
+    }
+    if (session->user.id != userId) {
+        co_return tl::unexpected(
+            writes ? Error(UserLinkingError{UserLinkingError::Kind::updateFailed,
+                                            QStringLiteral("the Google account belongs to another user")})
+                   : Error(UserLinkingError{UserLinkingError::Kind::profileNotFound, {}}));
+    }
+    co_return Outcome<void>();
+}
+
 QCoro::Task<Outcome<void>> UserLinkingService::storeGoogleCredentials(QUuid userId, GoogleTokenModel token) {
     if (!m_config.profileSchema.hasGoogleOAuthFields) {
         co_return Outcome<void>();
@@ -101,9 +121,19 @@ QCoro::Task<Outcome<void>> UserLinkingService::updateGoogleAccessToken(QUuid use
     body["google_access_token"] = accessToken.toStdString();
     body["google_token_expiry"] = timeText(expiry);
     body["updated_at"] = timeText(now());
-    co_return co_await write(client->from(credentialsTable)
-                                 .update(body, Backend::Returning::minimal)
-                                 .eq(QStringLiteral("user_id"), canonical(userId)));
+    // The count tells an update of the row from one that found none.
+    auto answer = co_await client->from(credentialsTable)
+                      .update(body, Backend::Returning::minimal, Backend::CountOption::exact)
+                      .eq(QStringLiteral("user_id"), canonical(userId))
+                      .execute();
+    if (!answer) {
+        co_return tl::unexpected(Error(answer.error()));
+    }
+    if (answer->count.value_or(0) == 0) {
+        co_return tl::unexpected(Error(
+            UserLinkingError{UserLinkingError::Kind::updateFailed, QStringLiteral("no Google account is linked")}));
+    }
+    co_return Outcome<void>();
 }
 
 QCoro::Task<Outcome<void>> UserLinkingService::unlinkGoogleAccount(QUuid userId) {
@@ -111,6 +141,12 @@ QCoro::Task<Outcome<void>> UserLinkingService::unlinkGoogleAccount(QUuid userId)
         co_return Outcome<void>();
     }
     auto client = m_client;
+    if (!client) {
+        co_return tl::unexpected(notConfigured());
+    }
+    if (auto owner = co_await signedInAs(client, userId, true); !owner) {
+        co_return tl::unexpected(owner.error());
+    }
     if (!client) {
         co_return tl::unexpected(notConfigured());
     }
@@ -124,6 +160,12 @@ QCoro::Task<Outcome<std::optional<GoogleTokenModel>>> UserLinkingService::fetchG
         co_return std::optional<GoogleTokenModel>();
     }
     auto client = m_client;
+    if (!client) {
+        co_return tl::unexpected(notConfigured());
+    }
+    if (auto owner = co_await signedInAs(client, userId, false); !owner) {
+        co_return tl::unexpected(owner.error());
+    }
     if (!client) {
         co_return tl::unexpected(notConfigured());
     }

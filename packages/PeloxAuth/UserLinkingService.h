@@ -13,6 +13,14 @@
 //   writes succeed at once, reads find nothing.
 // - Otherwise, without a back-end client every operation fails with
 //   supabaseNotConfigured and sends nothing.
+// - The row is its owner's alone, and the back end shows another user's to
+//   no one: a read of it finds none and a delete removes none, without an
+//   error. So a read or an unlink for an id other than the signed-in user's
+//   fails (profileNotFound, updateFailed) before anything is sent. A store
+//   for another user, and anything sent with the anonymous key alone, the
+//   back end refuses (42501). An access token update that changes no row
+//   fails with updateFailed: there is no linked account to update. Unlinking
+//   one's own account when it has no row succeeds: nothing is left to remove.
 // - Failures of the back-end client pass on unchanged.
 // - Tokens never reach a log or an error text.
 //
@@ -53,6 +61,9 @@ public:
 
 private:
     QCoro::Task<Outcome<void>> write(Backend::PostgrestQuery query);
+    // Nothing when the client's signed-in user is `userId` or no one is
+    // signed in; else why the operation may not go on.
+    static QCoro::Task<Outcome<void>> signedInAs(QPointer<Backend::BackendClient> client, QUuid userId, bool writes);
     Clock::Instant now() const;
 
     const AppConfig& m_config;

@@ -213,7 +213,7 @@ const areas = {
 
   async storage() {
     await signIn();
-    const bucket = supabase.storage.from('avatars');
+    const bucket = supabase.storage.from('documents');
     const uploaded = await bucket.upload('ada/avatar.png', Buffer.from('PNGDATA'), { contentType: 'image/png' });
     print({ step: 'upload', error: errorOf(uploaded.error), fullPath: uploaded.data?.fullPath ?? null, path: uploaded.data?.path ?? null });
     const again = await bucket.upload('ada/avatar.png', Buffer.from('OTHER'), { contentType: 'image/png' });

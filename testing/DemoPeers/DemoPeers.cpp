@@ -81,13 +81,9 @@ void DemoPeers::installBackend() {
     m_backend->addUser(m_userId, QString::fromLatin1(demoEmail), m_password, Json{{"full_name", DemoUser::fullName}});
     const auto now = Coding::formatIso8601(m_clock->now(), true).value_or(std::string());
     m_backend->createTable(QStringLiteral("profiles"));
-    // A linked Google account lives in its owner's own row of this table, never on the profile.
+    // A linked Google account lives in its owner's own row of this table,
+    // never on the profile; the schema gives the table its columns and rules.
     m_backend->createTable(QStringLiteral("google_credentials"));
-    m_backend->setColumns(QStringLiteral("google_credentials"),
-                          {QStringLiteral("user_id"), QStringLiteral("google_user_id"),
-                           QStringLiteral("google_access_token"), QStringLiteral("google_refresh_token"),
-                           QStringLiteral("google_scopes"), QStringLiteral("google_token_expiry"),
-                           QStringLiteral("updated_at")});
     // Other users, the page catalogue and the admin console's tables, so the
     // demo user's admin screens show data.
     seedDemoAdminCompany(*m_backend, m_clock->now());

@@ -209,6 +209,26 @@ std::optional<QUuid> FakeBackend::bearerUser(const RecordedRequest& request, boo
     return it->userId;
 }
 
+std::optional<RowPolicies::Caller> FakeBackend::callerOf(const RecordedRequest& request, bool& expired) const {
+    expired = false;
+    const auto header = QString::fromUtf8(request.header("Authorization"));
+    if (!header.startsWith(QStringLiteral("Bearer "))) {
+        return std::nullopt;
+    }
+    const auto token = header.mid(7);
+    if (token == m_anonKey) {
+        return RowPolicies::Caller{RowPolicies::Role::anon, {}};
+    }
+    if (token == m_serviceRoleKey) {
+        return RowPolicies::Caller{RowPolicies::Role::serviceRole, {}};
+    }
+    bool anonymous = false;
+    if (const auto user = bearerUser(request, anonymous, expired)) {
+        return RowPolicies::Caller{RowPolicies::Role::authenticated, *user};
+    }
+    return std::nullopt;
+}
+
 HttpResponse FakeBackend::handle(const RecordedRequest& request) {
     if (interceptor) {
         if (auto answer = interceptor(request)) {
@@ -220,7 +240,8 @@ HttpResponse FakeBackend::handle(const RecordedRequest& request) {
     const bool open = request.path == QStringLiteral("/auth/v1/authorize") ||
                       (request.method == "GET" && (request.path.startsWith(QStringLiteral("/storage/v1/object/public/")) ||
                                                    request.path.startsWith(QStringLiteral("/storage/v1/object/sign/"))));
-    if (!open && QString::fromUtf8(request.header("apikey")) != m_anonKey) {
+    const auto apiKey = QString::fromUtf8(request.header("apikey"));
+    if (!open && apiKey != m_anonKey && apiKey != m_serviceRoleKey) {
         return json(Json{{"message", "No API key found in request"}}, 401);
     }
     const auto& path = request.path;

@@ -18,6 +18,23 @@
 // columns are named (setColumns), and a bulk write whose rows differ in keys
 // is refused unless "columns" names them.
 //
+// The tables, policies, triggers and buckets of docs/backend/schema.sql are
+// the fake's own (BackendSchema, RowPolicies): a table a test creates under
+// one of the schema's names takes the schema's columns, types, defaults, keys
+// and row policies, so the fake answers a caller as the real server would:
+// rows the caller may not see are left out of reads, updates and deletes
+// (200 [] or 0 rows), a write the policies refuse answers 403 (401 for the
+// anonymous key) with "42501", a privilege the anonymous role lacks answers
+// 401 "permission denied for table …", a column the table lacks "PGRST204",
+// a value the column's type does not take "22P02" ("22007" for a time), a
+// null in a not-null column "23502", a conflict target that is no key
+// "42P10", a malformed filter or order "PGRST100", a negative limit 416
+// "PGRST103" and a negative offset 400 "2201X". Realtime sends a change only
+// for a table the schema publishes, to subscribers whose policies let them
+// read the row, and storage holds the buckets to the schema's storage
+// policies. The service role key (serviceRoleKey()) passes every policy, as
+// the real one does; tables the schema does not name keep no rules.
+//
 // Sessions expire by the injected clock, so a test moves a ManualClock to make
 // an access token expire. Mails the server would send are kept in an outbox
 // with the link they carry. Writes through the table API are announced to
@@ -27,6 +44,9 @@
 // checks method, path, query, headers and body of what the client sent.
 // Lives on the thread that made it; the wait functions run its event loop.
 #pragma once
+
+#include "testing/FakeBackend/BackendSchema.h"
+#include "testing/FakeBackend/RowPolicies.h"
 
 #include "platform/Clock/TimeSource.h"
 #include "platform/Coding/Json.h"
@@ -95,6 +115,9 @@ public:
     // from url() (the key goes into its query).
     QUrl realtimeUrl() const;
     QString anonKey() const { return m_anonKey; }
+    // The key of the service role, which passes every row policy (a fixture
+    // seeding rows through the wire, as the research loop writes them).
+    QString serviceRoleKey() const { return m_serviceRoleKey; }
     LoopbackHttpServer& http() { return m_http; }
     LoopbackWebSocketServer& socket() { return m_socket; }
 
@@ -206,6 +229,8 @@ private:
         QString topic;
         QString joinRef;
         QList<Subscription> subscriptions;
+        // The bearer the channel joined with (or sent since): whose policies its changes pass.
+        QString accessToken;
     };
     struct Failure {
         int status;
@@ -217,6 +242,14 @@ private:
     HttpResponse handleAuth(const RecordedRequest& request, const QString& path);
     static HttpResponse withAuthApiVersion(const RecordedRequest& request, HttpResponse response);
     HttpResponse handleRest(const RecordedRequest& request, const QString& path);
+    // Inserts and upserts (POST), updates (PATCH) and deletes of a table's rows.
+    HttpResponse handleTableWrite(const RecordedRequest& request, const QString& table, const RowPolicies::Caller& caller,
+                                  bool wantsCount);
+    // The caller of a request by its bearer: the anonymous or the service
+    // role key, or a user's access token; nothing for an unknown or expired one.
+    std::optional<RowPolicies::Caller> callerOf(const RecordedRequest& request, bool& expired) const;
+    // A schema default of a column as the database computes it for a new row.
+    Coding::Json columnDefault(const QString& table, const BackendSchema::Column& column) const;
     // The first column the filters name that the table does not have.
     std::optional<QString> unknownFilterColumn(const QString& table, const QStringList& columns) const;
     HttpResponse handleStorage(const RecordedRequest& request, const QString& path);
@@ -237,6 +270,7 @@ private:
     LoopbackHttpServer m_http;
     LoopbackWebSocketServer m_socket;
     QString m_anonKey = QStringLiteral("anon-test-key");
+    QString m_serviceRoleKey = QStringLiteral("service-role-test-key");
     QMap<QUuid, User> m_users;
     QHash<QString, Token> m_accessTokens;
     QHash<QString, Refresh> m_refreshTokens;

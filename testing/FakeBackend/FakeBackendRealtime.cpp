@@ -30,7 +30,28 @@ void FakeBackend::upsertRow(const QString& table, const Coding::Json& row, const
 
 void FakeBackend::publishChange(const QString& table, const QString& type, const Coding::Json& record,
                                 const Coding::Json& oldRecord) {
+    const auto& schema = BackendSchema::shipped();
+    const auto* declared = schema.table(table);
+    // The publication carries the schema's tables it names, and no other of them.
+    if (declared && !schema.publishedTables().contains(table)) {
+        return;
+    }
     for (const auto& channel : std::as_const(m_channels)) {
+        // A subscriber hears of a new or changed row it may read; the server
+        // checks no policy for a deleted one, whose old record it sends.
+        if (declared && type != QStringLiteral("DELETE")) {
+            RowPolicies::Caller caller;
+            if (channel.accessToken == m_serviceRoleKey) {
+                caller.role = RowPolicies::Role::serviceRole;
+            } else if (const auto token = m_accessTokens.constFind(channel.accessToken);
+                       token != m_accessTokens.constEnd() && !token->revoked && token->expiresAt > nowSeconds()) {
+                caller = {RowPolicies::Role::authenticated, token->userId};
+            }
+            const RowPolicies::Session session(caller, m_tables);
+            if (!RowPolicies::allows(schema, table, BackendSchema::Command::select, session, record, false)) {
+                continue;
+            }
+        }
         Json ids = Json::array();
         for (const auto& subscription : channel.subscriptions) {
             const bool eventMatches = subscription.event == QStringLiteral("*") || subscription.event == type;
@@ -129,9 +150,10 @@ void FakeBackend::handleSocketMessage(const WebSocketMessage& message) {
         return;
     }
     if (event == QStringLiteral("phx_join")) {
-        Channel channel{message.connection, topic, joinRef, {}};
+        Channel channel{message.connection, topic, joinRef, {}, m_anonKey};
         if (payload.contains("access_token")) {
             const auto token = text(payload, "access_token");
+            channel.accessToken = token.isEmpty() ? m_anonKey : token;
             m_realtimeTokens << token;
             if (!token.isEmpty() && token != m_anonKey && !isAccessTokenValid(token)) {
                 reply(Json{{"reason", "Invalid token"}}, QStringLiteral("error"));
@@ -173,7 +195,13 @@ void FakeBackend::handleSocketMessage(const WebSocketMessage& message) {
         return;
     }
     if (event == QStringLiteral("access_token")) {
-        m_realtimeTokens << text(payload, "access_token");
+        const auto token = text(payload, "access_token");
+        m_realtimeTokens << token;
+        for (auto& channel : m_channels) {
+            if (channel.connection == message.connection && channel.topic == topic) {
+                channel.accessToken = token.isEmpty() ? m_anonKey : token;
+            }
+        }
     }
 }
 

@@ -3,7 +3,6 @@
 #include "testing/FakeBackend/FakeBackend.h"
 #include "testing/FakeBackend/FakeBackendWire.h"
 
-#include <QUuid>
 
 #include <algorithm>
 #include <numeric>
@@ -57,15 +56,6 @@ std::optional<RangeHeader> rangeHeader(const RecordedRequest& request) {
     return range;
 }
 
-// A column default as the database computes it: the text "gen_random_uuid()"
-// gives each new row a fresh id; any other value is used as it is.
-Coding::Json generatedDefault(const Coding::Json& value) {
-    if (value.is_string() && value.get<std::string>() == "gen_random_uuid()") {
-        return QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
-    }
-    return value;
-}
-
 } // namespace
 
 void FakeBackend::createTable(const QString& table, QList<Coding::Json> rows) {
@@ -92,6 +82,15 @@ std::optional<QString> FakeBackend::unknownFilterColumn(const QString& table, co
         return std::nullopt;
     }
     const auto& rows = *found;
+    // A table of the schema has the schema's columns.
+    if (const auto* schemaTable = BackendSchema::shipped().table(table); schemaTable && schemaTable->namesEveryColumn) {
+        for (const auto& column : columns) {
+            if (!schemaTable->column(column)) {
+                return column;
+            }
+        }
+        return std::nullopt;
+    }
     for (const auto& column : columns) {
         if (declared != m_columns.constEnd()) {
             if (!declared->contains(column)) {
@@ -128,10 +127,9 @@ void FakeBackend::setRpc(const QString& function, RpcHandler handler) {
 }
 
 HttpResponse FakeBackend::handleRest(const RecordedRequest& request, const QString& path) {
-    bool anonymous = false;
     bool expired = false;
-    const auto userId = bearerUser(request, anonymous, expired);
-    if (!userId && !anonymous) {
+    const auto caller = callerOf(request, expired);
+    if (!caller) {
         return postgrestError(401, QStringLiteral("PGRST301"), expired ? QStringLiteral("JWT expired") : QStringLiteral("JWT invalid"));
     }
     if (path.startsWith(QStringLiteral("rpc/"))) {
@@ -154,13 +152,28 @@ HttpResponse FakeBackend::handleRest(const RecordedRequest& request, const QStri
     auto& rows = m_tables[table];
     const auto query = formItems(request);
     const auto select = param(request, QStringLiteral("select"));
+    if (auto refusal = malformedQuery(query)) {
+        return *refusal;
+    }
+    const auto& schema = BackendSchema::shipped();
+    const auto* declared = schema.table(table);
+    if (declared) {
+        const auto command = request.method == "POST"    ? BackendSchema::Command::insert
+                             : request.method == "PATCH" ? BackendSchema::Command::update
+                             : request.method == "DELETE" ? BackendSchema::Command::remove
+                                                          : BackendSchema::Command::select;
+        if (!RowPolicies::granted(*declared, caller->role, command)) {
+            return privilegeError(caller->role != RowPolicies::Role::anon,
+                                  QStringLiteral("permission denied for table %1").arg(table));
+        }
+    }
     // PostgreSQL refuses a condition on a column the table does not have, and
     // a read or a sort of one. Reads and sorts are checked only against the
     // columns setColumns() names: a test's rows leave out the columns they
     // hold null in, so their keys cannot tell which columns a read may name.
     if (request.method != "POST") {
         QStringList named = filterColumns(query);
-        if (m_columns.contains(table)) {
+        if (m_columns.contains(table) || declared) {
             named << selectColumns(select) << orderColumns(param(request, QStringLiteral("order")));
         }
         if (const auto unknown = unknownFilterColumn(table, named)) {
@@ -172,9 +185,6 @@ HttpResponse FakeBackend::handleRest(const RecordedRequest& request, const QStri
     if (!reads) {
         m_readCache.reset();
     }
-    // HEAD answers as GET does, without the body (the server leaves it out).
-    const bool representation = preferHas(request, QStringLiteral("return=representation")) || reads;
-
     // Reads always carry their range ("0-3/*" uncounted, "*/0" when empty);
     // a counted read that is only part of the total answers 206.
     auto answerRead = [&](QList<Json> result, qint64 offset, std::optional<qint64> total) {
@@ -203,31 +213,6 @@ HttpResponse FakeBackend::handleRest(const RecordedRequest& request, const QStri
         return response.withHeader("Content-Range", range.toUtf8());
     };
 
-    auto answerRows = [&](QList<Json> result, int status, std::optional<qint64> total) {
-        if (single && result.size() != 1) {
-            return postgrestError(406, QStringLiteral("PGRST116"),
-                                  QStringLiteral("JSON object requested, multiple (or no) rows returned"),
-                                  QStringLiteral("The result contains %1 rows").arg(result.size()));
-        }
-        HttpResponse response;
-        if (!representation) {
-            response = HttpResponse::withStatus(status == 200 ? 204 : status);
-        } else if (single) {
-            response = json(project(result.front(), select), status);
-        } else {
-            Json array = Json::array();
-            for (const auto& row : result) {
-                array.push_back(project(row, select));
-            }
-            response = json(array, status);
-        }
-        if (total) {
-            const auto range = result.isEmpty() ? QStringLiteral("*/%1").arg(*total)
-                                                : QStringLiteral("0-%1/%2").arg(result.size() - 1).arg(*total);
-            response = response.withHeader("Content-Range", range.toUtf8());
-        }
-        return response;
-    };
     // The fake's planned and estimated counts are exact.
     const bool wantsCount = preferHas(request, QStringLiteral("count=exact")) ||
                             preferHas(request, QStringLiteral("count=planned")) ||
@@ -236,7 +221,8 @@ HttpResponse FakeBackend::handleRest(const RecordedRequest& request, const QStri
     if (request.method == "GET" || request.method == "HEAD") {
         // The filters and sort terms are read once, and the rows are matched
         // and ordered by reference: only the rows of the answer are copied.
-        const QString shape = readShape(query);
+        // What a caller may read is part of the query: each caller's reads are their own.
+        const QString shape = readShape(query) + QString::number(static_cast<int>(caller->role)) + caller->userId.toString();
         const bool cached = m_readCache && m_readCache->table == table && m_readCache->shape == shape &&
                             m_readCache->rows == rows.constData() && m_readCache->rowCount == rows.size();
         QList<const Json*> result;
@@ -244,8 +230,10 @@ HttpResponse FakeBackend::handleRest(const RecordedRequest& request, const QStri
             result = m_readCache->matches;
         } else {
             const auto filters = rowFilters(query);
+            const RowPolicies::Session session(*caller, m_tables);
             for (const auto& row : std::as_const(rows)) {
-                if (matchesFilters(row, filters)) {
+                if (matchesFilters(row, filters) &&
+                    (!declared || RowPolicies::allows(schema, table, BackendSchema::Command::select, session, row, false))) {
                     result.append(&row);
                 }
             }
@@ -323,11 +311,14 @@ HttpResponse FakeBackend::handleRest(const RecordedRequest& request, const QStri
         // The rows the query's offset and limit ask for, narrowed to those of
         // a Range header: the server answers their intersection. HEAD takes
         // no Range header, only the query's paging.
-        qint64 offset = param(request, QStringLiteral("offset")).toLongLong();
+        // An offset or a limit that is not a number is ignored, as PostgREST reads them.
+        qint64 offset = std::max<qint64>(0, param(request, QStringLiteral("offset")).toLongLong());
         const auto limitText = param(request, QStringLiteral("limit"));
         std::optional<qint64> last;
-        if (!limitText.isEmpty()) {
-            last = offset + limitText.toLongLong() - 1;
+        bool limitIsNumber = false;
+        const qint64 limit = limitText.toLongLong(&limitIsNumber);
+        if (limitIsNumber) {
+            last = offset + limit - 1;
         }
         const auto notSatisfiable = [](const QString& details) {
             return postgrestError(416, QStringLiteral("PGRST103"), QStringLiteral("Requested range not satisfiable"), details);
@@ -363,174 +354,8 @@ HttpResponse FakeBackend::handleRest(const RecordedRequest& request, const QStri
         return answerRead(std::move(page), offset, wantsCount ? std::optional<qint64>(total) : std::nullopt);
     }
 
-    const auto parsedBody = parse(request.body);
-    if (request.method == "POST") {
-        if (!parsedBody || (!parsedBody->is_object() && !parsedBody->is_array())) {
-            return postgrestError(400, QStringLiteral("PGRST102"), QStringLiteral("Empty or invalid json"));
-        }
-        QList<Json> incoming;
-        if (parsedBody->is_array()) {
-            for (const auto& item : *parsedBody) {
-                if (!item.is_object()) {
-                    return postgrestError(400, QStringLiteral("PGRST102"), QStringLiteral("Empty or invalid json"));
-                }
-                incoming.append(item);
-            }
-        } else {
-            incoming.append(*parsedBody);
-        }
-        // PostgREST writes the columns `columns` names, a row without one of
-        // them writing null there. Without it, the columns are the keys of
-        // the first row, and a row with other keys is refused.
-        if (hasParam(request, QStringLiteral("columns"))) {
-            QStringList columns;
-            for (auto column : param(request, QStringLiteral("columns")).split(u',', Qt::SkipEmptyParts)) {
-                column = column.trimmed();
-                if (column.size() >= 2 && column.startsWith(u'"') && column.endsWith(u'"')) {
-                    column = column.mid(1, column.size() - 2);
-                }
-                columns << column;
-            }
-            for (auto& item : incoming) {
-                Json row = Json::object();
-                for (const auto& column : columns) {
-                    const auto key = s(column);
-                    row[key] = item.contains(key) ? item[key] : Json();
-                }
-                item = std::move(row);
-            }
-        } else if (!incoming.isEmpty()) {
-            QStringList firstKeys;
-            for (const auto& [key, value] : incoming.front().items()) {
-                firstKeys << q(key);
-            }
-            firstKeys.sort();
-            for (const auto& item : incoming) {
-                QStringList keys;
-                for (const auto& [key, value] : item.items()) {
-                    keys << q(key);
-                }
-                keys.sort();
-                if (keys != firstKeys) {
-                    return postgrestError(400, QStringLiteral("PGRST102"), QStringLiteral("All object keys must match"));
-                }
-            }
-        }
-        const bool merge = preferHas(request, QStringLiteral("resolution=merge-duplicates"));
-        const bool ignore = preferHas(request, QStringLiteral("resolution=ignore-duplicates"));
-        auto conflictColumns = param(request, QStringLiteral("on_conflict")).split(u',', Qt::SkipEmptyParts);
-        if (conflictColumns.isEmpty()) {
-            conflictColumns << QStringLiteral("id");
-        }
-        // Every unique key the server checks: the conflict target first, then
-        // the primary key and the table's other unique keys.
-        QList<QStringList> uniqueKeys{conflictColumns};
-        if (conflictColumns != QStringList{QStringLiteral("id")}) {
-            uniqueKeys.append(QStringList{QStringLiteral("id")});
-        }
-        for (const auto& key : m_uniqueKeys.value(table)) {
-            if (key != conflictColumns) {
-                uniqueKeys.append(key);
-            }
-        }
-        // A write is one statement: a refused row leaves the table as it was
-        // and announces nothing.
-        const QList<Json> rowsBefore = rows;
-        struct PendingChange {
-            QString type;
-            Json record;
-            Json old;
-        };
-        QList<PendingChange> pending;
-        QList<Json> written;
-        for (auto item : incoming) {
-            auto sameKey = [&](const Json& row, const QStringList& keyColumns) {
-                for (const auto& column : keyColumns) {
-                    const auto key = s(column);
-                    if (!row.contains(key) || !item.contains(key)) {
-                        return false;
-                    }
-                    // uuid keys match as values, as the database compares them.
-                    const bool same = item[key].is_string() ? compareCell(row[key], q(item[key].get<std::string>())) == 0
-                                                            : row[key] == item[key];
-                    if (!same) {
-                        return false;
-                    }
-                }
-                return true;
-            };
-            auto existing = std::find_if(rows.begin(), rows.end(), [&](const Json& row) { return sameKey(row, conflictColumns); });
-            const bool clashesElsewhere = std::any_of(uniqueKeys.begin() + 1, uniqueKeys.end(), [&](const QStringList& key) {
-                return std::any_of(rows.begin(), rows.end(), [&](const Json& row) {
-                    return (existing == rows.end() || &row != &*existing) && sameKey(row, key);
-                });
-            });
-            if (clashesElsewhere) {
-                rows = rowsBefore;
-                return postgrestError(409, QStringLiteral("23505"),
-                                      QStringLiteral("duplicate key value violates unique constraint \"%1_key\"").arg(table));
-            }
-            if (existing != rows.end()) {
-                if (ignore) {
-                    continue;
-                }
-                if (!merge) {
-                    rows = rowsBefore;
-                    return postgrestError(409, QStringLiteral("23505"),
-                                          QStringLiteral("duplicate key value violates unique constraint \"%1_pkey\"").arg(table));
-                }
-                const Json old = *existing;
-                for (const auto& [key, value] : item.items()) {
-                    (*existing)[key] = value;
-                }
-                written.append(*existing);
-                pending.append({QStringLiteral("UPDATE"), *existing, old});
-            } else {
-                const Json defaults = m_columnDefaults.value(table, Json::object());
-                for (const auto& [key, value] : defaults.items()) {
-                    if (!item.contains(key) || (item[key].is_null() && !value.is_null())) {
-                        item[key] = generatedDefault(value);
-                    }
-                }
-                rows.append(item);
-                written.append(item);
-                pending.append({QStringLiteral("INSERT"), item, Json::object()});
-            }
-        }
-        for (const auto& change : pending) {
-            publishChange(table, change.type, change.record, change.old);
-        }
-        return answerRows(written, 201, wantsCount ? std::optional<qint64>(written.size()) : std::nullopt);
-    }
-    if (request.method == "PATCH") {
-        if (!parsedBody || !parsedBody->is_object()) {
-            return postgrestError(400, QStringLiteral("PGRST102"), QStringLiteral("Empty or invalid json"));
-        }
-        QList<Json> written;
-        for (auto& row : rows) {
-            if (matchesFilters(row, query)) {
-                const Json old = row;
-                for (const auto& [key, value] : parsedBody->items()) {
-                    row[key] = value;
-                }
-                written.append(row);
-                publishChange(table, QStringLiteral("UPDATE"), row, old);
-            }
-        }
-        return answerRows(written, 200, wantsCount ? std::optional<qint64>(written.size()) : std::nullopt);
-    }
-    if (request.method == "DELETE") {
-        QList<Json> removed;
-        for (auto it = rows.begin(); it != rows.end();) {
-            if (matchesFilters(*it, query)) {
-                removed.append(*it);
-                publishChange(table, QStringLiteral("DELETE"), Json::object(), *it);
-                it = rows.erase(it);
-            } else {
-                ++it;
-            }
-        }
-        return answerRows(removed, 200, wantsCount ? std::optional<qint64>(removed.size()) : std::nullopt);
+    if (request.method == "POST" || request.method == "PATCH" || request.method == "DELETE") {
+        return handleTableWrite(request, table, *caller, wantsCount);
     }
     return postgrestError(405, QStringLiteral("PGRST117"), QStringLiteral("Unsupported HTTP method"));
 }

@@ -29,8 +29,27 @@ void FakeBackend::putObject(const QString& bucket, const QString& path, const QB
     m_buckets[bucket].insert(path, {data, contentType, "max-age=3600"});
 }
 
+namespace {
+
+// A storage object as its policies see it: a row of storage.objects.
+Json objectRow(const QString& bucket, const QString& path) {
+    return Json{{"bucket_id", s(bucket)}, {"name", s(path)}};
+}
+
+HttpResponse objectNotFound() {
+    return storageError(400, QStringLiteral("404"), QStringLiteral("not_found"), QStringLiteral("Object not found"));
+}
+
+HttpResponse storagePolicyRefusal() {
+    return storageError(400, QStringLiteral("403"), QStringLiteral("Unauthorized"),
+                        QStringLiteral("new row violates row-level security policy"));
+}
+
+} // namespace
+
 HttpResponse FakeBackend::handleStorage(const RecordedRequest& request, const QString& path) {
-    // Public objects need no bearer.
+    const auto& schema = BackendSchema::shipped();
+    // Public objects need no bearer; a bucket the schema keeps private has none.
     const QString publicPrefix = QStringLiteral("/object/public/");
     auto splitBucket = [](const QString& rest) {
         const auto slash = rest.indexOf(u'/');
@@ -38,6 +57,10 @@ HttpResponse FakeBackend::handleStorage(const RecordedRequest& request, const QS
     };
     if (path.startsWith(publicPrefix) && request.method == "GET") {
         const auto [bucket, objectPath] = splitBucket(path.mid(publicPrefix.size()));
+        const auto* declared = schema.bucket(bucket);
+        if (declared && !declared->isPublic) {
+            return objectNotFound();
+        }
         if (const auto stored = object(bucket, objectPath)) {
             return HttpResponse::withStatus(200).withBody(stored->data, stored->contentType);
         }
@@ -57,13 +80,19 @@ HttpResponse FakeBackend::handleStorage(const RecordedRequest& request, const QS
         }
         return storageError(400, QStringLiteral("404"), QStringLiteral("not_found"), QStringLiteral("Object not found"));
     }
-    bool anonymous = false;
     bool expired = false;
-    const auto userId = bearerUser(request, anonymous, expired);
-    if (!userId && !anonymous) {
+    const auto caller = callerOf(request, expired);
+    if (!caller) {
         return storageError(400, QStringLiteral("403"), QStringLiteral("Unauthorized"),
                             expired ? QStringLiteral("\"exp\" claim timestamp check failed") : QStringLiteral("invalid signature"));
     }
+    const RowPolicies::Session session(*caller, m_tables);
+    // Whether the storage policies let the caller do the command to the
+    // object; a bucket the schema does not name keeps no rules.
+    const auto allows = [&](BackendSchema::Command command, const QString& bucket, const QString& objectPath, bool newRow) {
+        return !schema.bucket(bucket) ||
+               RowPolicies::allows(schema, QStringLiteral("storage.objects"), command, session, objectRow(bucket, objectPath), newRow);
+    };
     const auto body = parse(request.body).value_or(Json::object());
     if (path.startsWith(QStringLiteral("/object/list/")) && request.method == "POST") {
         const auto bucket = path.mid(13);
@@ -85,6 +114,9 @@ HttpResponse FakeBackend::handleStorage(const RecordedRequest& request, const QS
             } else {
                 continue;
             }
+            if (!allows(BackendSchema::Command::select, bucket, key, false)) {
+                continue;
+            }
             const auto slash = rest.indexOf(u'/');
             if (slash >= 0) {
                 folders.insert(rest.left(slash));
@@ -103,8 +135,8 @@ HttpResponse FakeBackend::handleStorage(const RecordedRequest& request, const QS
     }
     if (path.startsWith(QStringLiteral("/object/sign/")) && request.method == "POST") {
         const auto [bucket, objectPath] = splitBucket(path.mid(13));
-        if (!object(bucket, objectPath)) {
-            return storageError(400, QStringLiteral("404"), QStringLiteral("not_found"), QStringLiteral("Object not found"));
+        if (!object(bucket, objectPath) || !allows(BackendSchema::Command::select, bucket, objectPath, false)) {
+            return objectNotFound();
         }
         const auto token = QStringLiteral("signed-%1").arg(++m_counter);
         m_signedTokens.insert(token, bucket + u'/' + objectPath);
@@ -117,6 +149,11 @@ HttpResponse FakeBackend::handleStorage(const RecordedRequest& request, const QS
         if (body.contains("prefixes") && body["prefixes"].is_array()) {
             for (const auto& item : body["prefixes"]) {
                 const auto objectPath = q(item.get<std::string>());
+                // An object the caller may not see, or not remove, stays.
+                if (!allows(BackendSchema::Command::select, bucket, objectPath, false) ||
+                    !allows(BackendSchema::Command::remove, bucket, objectPath, false)) {
+                    continue;
+                }
                 if (m_buckets[bucket].remove(objectPath) > 0) {
                     const auto slash = objectPath.lastIndexOf(u'/');
                     removed.push_back(Json{{"name", s(objectPath.mid(slash + 1))}, {"bucket_id", s(bucket)}});
@@ -129,10 +166,10 @@ HttpResponse FakeBackend::handleStorage(const RecordedRequest& request, const QS
     if (request.method == "GET") {
         const auto rest = path.startsWith(authenticatedPrefix) ? path.mid(authenticatedPrefix.size()) : path.mid(8);
         const auto [bucket, objectPath] = splitBucket(rest);
-        if (const auto stored = object(bucket, objectPath)) {
+        if (const auto stored = object(bucket, objectPath); stored && allows(BackendSchema::Command::select, bucket, objectPath, false)) {
             return HttpResponse::withStatus(200).withBody(stored->data, stored->contentType);
         }
-        return storageError(400, QStringLiteral("404"), QStringLiteral("not_found"), QStringLiteral("Object not found"));
+        return objectNotFound();
     }
     if (path.startsWith(QStringLiteral("/object/")) && (request.method == "POST" || request.method == "PUT")) {
         const auto [bucket, objectPath] = splitBucket(path.mid(8));
@@ -144,7 +181,17 @@ HttpResponse FakeBackend::handleStorage(const RecordedRequest& request, const QS
                                 QStringLiteral("The object exceeded the maximum allowed size"));
         }
         const bool upsert = request.header("x-upsert") == "true" || request.method == "PUT";
-        if (m_buckets[bucket].contains(objectPath) && !upsert) {
+        // The upload inserts a row of storage.objects; a replacement reads
+        // and updates the stored row, which takes select and update policies.
+        const bool exists = m_buckets[bucket].contains(objectPath);
+        if (!allows(BackendSchema::Command::insert, bucket, objectPath, true) ||
+            (exists && upsert &&
+             (!allows(BackendSchema::Command::select, bucket, objectPath, false) ||
+              !allows(BackendSchema::Command::update, bucket, objectPath, false) ||
+              !allows(BackendSchema::Command::update, bucket, objectPath, true)))) {
+            return storagePolicyRefusal();
+        }
+        if (exists && !upsert) {
             return storageError(400, QStringLiteral("409"), QStringLiteral("Duplicate"), QStringLiteral("The resource already exists"));
         }
         m_buckets[bucket].insert(objectPath, {request.body, request.header("Content-Type"), request.header("Cache-Control")});

@@ -106,6 +106,11 @@ HttpResponse postgrestError(int status, const QString& code, const QString& mess
     return json(body, status);
 }
 
+HttpResponse privilegeError(bool authenticated, const QString& message) {
+    auto response = postgrestError(authenticated ? 403 : 401, QStringLiteral("42501"), message);
+    return authenticated ? response : response.withHeader("WWW-Authenticate", "Bearer");
+}
+
 HttpResponse storageError(int status, const QString& statusCode, const QString& error, const QString& message) {
     return json(Json{{"statusCode", s(statusCode)}, {"error", s(error)}, {"message", s(message)}}, status);
 }
@@ -499,6 +504,223 @@ Json project(const Json& row, const QString& select) {
         out[name] = it != row.end() ? *it : Json();
     }
     return out;
+}
+
+HttpResponse writtenRows(const RecordedRequest& request, const QList<Json>& rows, int status,
+                         std::optional<qint64> total) {
+    const auto select = param(request, QStringLiteral("select"));
+    const bool single = request.header("Accept").contains("vnd.pgrst.object+json");
+    if (single && rows.size() != 1) {
+        return postgrestError(406, QStringLiteral("PGRST116"), QStringLiteral("JSON object requested, multiple (or no) rows returned"),
+                              QStringLiteral("The result contains %1 rows").arg(rows.size()));
+    }
+    HttpResponse response;
+    if (!preferHas(request, QStringLiteral("return=representation"))) {
+        response = HttpResponse::withStatus(status == 200 ? 204 : status);
+    } else if (single) {
+        response = json(project(rows.front(), select), status);
+    } else {
+        Json array = Json::array();
+        for (const auto& row : rows) {
+            array.push_back(project(row, select));
+        }
+        response = json(array, status);
+    }
+    if (total) {
+        const auto range = rows.isEmpty() ? QStringLiteral("*/%1").arg(*total)
+                                          : QStringLiteral("0-%1/%2").arg(rows.size() - 1).arg(*total);
+        response = response.withHeader("Content-Range", range.toUtf8());
+    }
+    return response;
+}
+
+namespace {
+
+const QSet<QString>& filterOperators() {
+    static const QSet<QString> operators{
+        QStringLiteral("eq"),  QStringLiteral("gte"),  QStringLiteral("gt"),    QStringLiteral("lte"),
+        QStringLiteral("lt"),  QStringLiteral("neq"),  QStringLiteral("like"),  QStringLiteral("ilike"),
+        QStringLiteral("cs"),  QStringLiteral("cd"),   QStringLiteral("ov"),    QStringLiteral("sl"),
+        QStringLiteral("sr"),  QStringLiteral("nxr"),  QStringLiteral("nxl"),   QStringLiteral("adj"),
+        QStringLiteral("match"), QStringLiteral("imatch"), QStringLiteral("fts"), QStringLiteral("plfts"),
+        QStringLiteral("phfts"), QStringLiteral("wfts")};
+    return operators;
+}
+
+struct ParseFailure {
+    int column; // 1-based, in the text the parser read
+    QString details;
+};
+
+QString unexpected(const QString& rest) {
+    return rest.isEmpty() ? QStringLiteral("unexpected end of input") : QStringLiteral("unexpected \"%1\"").arg(rest.left(1));
+}
+
+// An operator expression, "not.eq.5" or "in.(1,2)", read as PostgREST reads a
+// filter's value; `start` is the 0-based place of the expression in the text.
+std::optional<ParseFailure> operatorFailure(const QString& expression, int start) {
+    QString rest = expression;
+    int at = start;
+    if (rest.startsWith(QStringLiteral("not."))) {
+        rest = rest.mid(4);
+        at += 4;
+    }
+    if (rest.startsWith(QStringLiteral("in."))) {
+        const auto list = rest.mid(3);
+        if (!list.startsWith(u'(') || !list.trimmed().endsWith(u')')) {
+            return ParseFailure{at + 4, unexpected(list) + QStringLiteral(" expecting \"(\"")};
+        }
+        return std::nullopt;
+    }
+    if (rest.startsWith(QStringLiteral("is."))) {
+        static const QStringList values{QStringLiteral("null"), QStringLiteral("unknown"), QStringLiteral("true"),
+                                        QStringLiteral("false")};
+        if (!values.contains(rest.mid(3).toLower())) {
+            return ParseFailure{at + 4, unexpected(rest.mid(3)) +
+                                            QStringLiteral(" expecting null or trilean value (unknown, true, false)")};
+        }
+        return std::nullopt;
+    }
+    const auto dot = rest.indexOf(u'.');
+    if (dot < 0) {
+        return ParseFailure{at + 1, unexpected(rest) + QStringLiteral(" expecting \"not\" or operator (eq, gt, ...)")};
+    }
+    auto op = rest.left(dot);
+    // A text search names its configuration in brackets: "fts(english)".
+    if (const auto bracket = op.indexOf(u'('); bracket > 0 && op.endsWith(u')')) {
+        op = op.left(bracket);
+    }
+    if (!filterOperators().contains(op)) {
+        return ParseFailure{at + static_cast<int>(dot) + 2, QStringLiteral("unknown single value operator %1").arg(rest.left(dot))};
+    }
+    return std::nullopt;
+}
+
+// The conditions of a logical filter, "(a.eq.1,or(b.gt.2,c.is.null))", each
+// "column.operator.value" or a nested tree; `start` places the list.
+std::optional<ParseFailure> treeFailure(const QString& list, int start) {
+    if (!list.startsWith(u'(') || !list.endsWith(u')')) {
+        return ParseFailure{start + 1, unexpected(list) + QStringLiteral(" expecting \"(\"")};
+    }
+    int depth = 0;
+    int itemStart = 1;
+    for (int i = 1; i < list.size(); ++i) {
+        const QChar c = list[i];
+        if (c == u'(') {
+            ++depth;
+            continue;
+        }
+        if (c == u')' && depth > 0) {
+            --depth;
+            continue;
+        }
+        if ((c == u',' && depth == 0) || i == list.size() - 1) {
+            const auto condition = list.mid(itemStart, i - itemStart);
+            const int conditionStart = start + itemStart;
+            itemStart = i + 1;
+            if (condition.isEmpty()) {
+                return ParseFailure{conditionStart + 1, unexpected(list.mid(i)) +
+                                                            QStringLiteral(" expecting field name (* or [a..z0..9_$])")};
+            }
+            const auto open = condition.indexOf(u'(');
+            const auto firstDot = condition.indexOf(u'.');
+            if (open > 0 && (firstDot < 0 || open < firstDot || condition.left(open) == QStringLiteral("not.and") ||
+                             condition.left(open) == QStringLiteral("not.or"))) {
+                auto name = condition.left(open);
+                if (name.startsWith(QStringLiteral("not."))) name = name.mid(4);
+                if (name != QStringLiteral("and") && name != QStringLiteral("or")) {
+                    return ParseFailure{conditionStart + 1, unexpected(condition) + QStringLiteral(" expecting logic operator (and, or)")};
+                }
+                if (auto failure = treeFailure(condition.mid(open), conditionStart + static_cast<int>(open))) return failure;
+                continue;
+            }
+            if (firstDot <= 0) {
+                return ParseFailure{conditionStart + static_cast<int>(condition.size()) + 1,
+                                    QStringLiteral("unexpected end of input expecting delimiter (.)")};
+            }
+            if (auto failure = operatorFailure(condition.mid(firstDot + 1), conditionStart + static_cast<int>(firstDot) + 1)) {
+                return failure;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<ParseFailure> orderFailure(const QString& order) {
+    int start = 0;
+    for (const auto& term : order.split(u',')) {
+        const auto parts = term.split(u'.');
+        if (parts.value(0).trimmed().isEmpty()) {
+            return ParseFailure{start + 1, unexpected(term) + QStringLiteral(" expecting field name (* or [a..z0..9_$])")};
+        }
+        int at = start + static_cast<int>(parts[0].size()) + 1;
+        bool direction = false;
+        bool nulls = false;
+        for (int i = 1; i < parts.size(); ++i) {
+            const auto& part = parts[i];
+            const bool isDirection = part == QStringLiteral("asc") || part == QStringLiteral("desc");
+            const bool isNulls = part == QStringLiteral("nullsfirst") || part == QStringLiteral("nullslast");
+            if ((isDirection && !direction && !nulls) || (isNulls && !nulls)) {
+                direction = direction || isDirection;
+                nulls = nulls || isNulls;
+                at += static_cast<int>(part.size()) + 1;
+                continue;
+            }
+            const auto expecting = nulls ? QStringLiteral(" expecting \",\" or end of input")
+                                   : direction ? QStringLiteral(" expecting \"nullsfirst\" or \"nullslast\"")
+                                               : QStringLiteral(" expecting \"asc\", \"desc\", \"nullsfirst\" or \"nullslast\"");
+            return ParseFailure{at, unexpected(part) + expecting};
+        }
+        start += static_cast<int>(term.size()) + 1;
+    }
+    return std::nullopt;
+}
+
+HttpResponse parseError(const QString& what, const QString& text, const ParseFailure& failure) {
+    return postgrestError(400, QStringLiteral("PGRST100"),
+                          QStringLiteral("\"failed to parse %1 (%2)\" (line 1, column %3)").arg(what, text).arg(failure.column),
+                          failure.details);
+}
+
+} // namespace
+
+std::optional<HttpResponse> malformedQuery(const QueryItems& query) {
+    static const QSet<QString> reserved{QStringLiteral("select"), QStringLiteral("columns"), QStringLiteral("on_conflict"),
+                                        QStringLiteral("limit"), QStringLiteral("offset")};
+    for (const auto& [key, value] : query) {
+        if (key == QStringLiteral("limit") && !value.isEmpty()) {
+            bool ok = false;
+            if (value.toLongLong(&ok) < 0 && ok) {
+                return postgrestError(416, QStringLiteral("PGRST103"), QStringLiteral("Requested range not satisfiable"),
+                                      QStringLiteral("Limit should be greater than or equal to zero."));
+            }
+            continue;
+        }
+        if (key == QStringLiteral("offset") && !value.isEmpty()) {
+            bool ok = false;
+            if (value.toLongLong(&ok) < 0 && ok) {
+                return postgrestError(400, QStringLiteral("2201X"), QStringLiteral("OFFSET must not be negative"));
+            }
+            continue;
+        }
+        // An embedded resource's parameters ("rows.order") are not the table's.
+        if (reserved.contains(key) || value.isEmpty() || (key.contains(u'.') && !key.startsWith(QStringLiteral("not.")))) {
+            continue;
+        }
+        if (key == QStringLiteral("order")) {
+            if (const auto failure = orderFailure(value)) return parseError(QStringLiteral("order"), value, *failure);
+            continue;
+        }
+        if (const auto tree = logicalParameter(key, value)) {
+            const auto name = key.startsWith(QStringLiteral("not.")) ? key.mid(4) : key;
+            if (const auto failure = treeFailure(value, static_cast<int>(name.size()))) {
+                return parseError(QStringLiteral("logic tree"), value, *failure);
+            }
+            continue;
+        }
+        if (const auto failure = operatorFailure(value, 0)) return parseError(QStringLiteral("filter"), value, *failure);
+    }
+    return std::nullopt;
 }
 
 bool preferHas(const RecordedRequest& request, const QString& item) {

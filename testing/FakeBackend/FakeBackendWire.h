@@ -45,6 +45,20 @@ HttpResponse postgrestError(int status, const QString& code, const QString& mess
                             const QString& hint = {});
 HttpResponse storageError(int status, const QString& statusCode, const QString& error, const QString& message);
 
+// A refusal for want of a privilege or a policy's consent ("42501"): 403
+// for a signed-in caller, 401 with "WWW-Authenticate: Bearer" for the
+// anonymous role, as PostgREST answers it.
+HttpResponse privilegeError(bool authenticated, const QString& message);
+// The answer to a write: its rows as the request's Prefer (return=…) and
+// Accept (one object) headers and its select ask for them.
+HttpResponse writtenRows(const RecordedRequest& request, const QList<Json>& rows, int status,
+                         std::optional<qint64> total);
+// The refusal PostgREST gives a query it cannot read: a filter without an
+// operator or with an unknown one, a malformed logical filter or order
+// ("PGRST100"), a negative limit (416 "PGRST103"); and the database's
+// refusal of a negative offset ("2201X").
+std::optional<HttpResponse> malformedQuery(const QueryItems& query);
+
 // An instant in seconds as ISO 8601 text.
 QString timeText(qint64 seconds);
 

@@ -47,7 +47,11 @@ public:
         if (auto made = Backend::BackendClient::make(options)) {
             client = std::move(*made);
             Concurrency::waitFor(client->auth().waitUntilLoaded(), 5000ms);
-            fake.addUser(QStringLiteral("ada@example.com"), QStringLiteral("correct horse"));
+            // A super administrator, the one the back end shows the research tables to.
+            const auto ada = fake.addUser(QStringLiteral("ada@example.com"), QStringLiteral("correct horse"));
+            fake.upsertRow(QStringLiteral("profiles"),
+                           Coding::Json{{"id", ada.toString(QUuid::WithoutBraces).toStdString()}, {"is_super_admin", true}},
+                           {QStringLiteral("id")});
             Concurrency::waitFor(client->auth().signInWithPassword(QStringLiteral("ada@example.com"), QStringLiteral("correct horse")),
                                  5000ms);
             source = std::make_shared<Corvak::BackendAutoResearchSource>(*client);

@@ -33,7 +33,8 @@ protected:
     void SetUp() override {
         BackendTest::SetUp();
         Testing::seedAutoResearchTables(fake, fixture);
-        signIn();
+        // The research tables are for super administrators' eyes alone.
+        signInAsSuperAdministrator();
         store = std::make_unique<AutoResearchStore>(std::make_shared<Corvak::BackendAutoResearchSource>(*client));
     }
     void TearDown() override { store.reset(); }

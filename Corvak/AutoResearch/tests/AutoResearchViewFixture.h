@@ -38,7 +38,8 @@ protected:
     void SetUp() override {
         BackendTest::SetUp();
         Testing::seedAutoResearchTables(fake, fixture);
-        signIn();
+        // The research tables are for super administrators' eyes alone.
+        signInAsSuperAdministrator();
         source = std::make_shared<Corvak::BackendAutoResearchSource>(*client);
         store = std::make_shared<AutoResearchStore>(source);
         ASSERT_TRUE(Concurrency::waitFor(store->loadOverview(), 60s));

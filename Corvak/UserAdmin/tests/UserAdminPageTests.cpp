@@ -73,6 +73,8 @@ protected:
         BackendTest::SetUp();
         fake.createTable(QStringLiteral("profiles"));
         Testing::serveDemoAdminUsers(fake);
+        // The company's owner, a super administrator, reads and writes the users.
+        signInAs(userAdminOwner, QString::fromLatin1(Testing::DemoUser::email));
     }
     void TearDown() override {
         SettingsKit::SettingsConfiguration::shared().setProfileProvider(nullptr);

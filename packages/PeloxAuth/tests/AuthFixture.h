@@ -82,6 +82,14 @@ protected:
         return id;
     }
 
+    // Signs the client in as the user of a profile row the test seeds: the
+    // back end shows and lets change only what that user may.
+    void signInAs(const QUuid& id, const QString& email = QStringLiteral("ada@example.com")) {
+        fake.addUser(id, email, QStringLiteral("pw"));
+        auto session = run(client->auth().signInWithPassword(email, QStringLiteral("pw")));
+        EXPECT_TRUE(session.has_value()) << session.error().description().toStdString();
+    }
+
     bool settle() { return Testing::waitUntil([this] { return !manager->isLoading(); }); }
 
     QJsonObject settings;

@@ -153,7 +153,7 @@ TEST_F(GoogleAccountTest, AValidTokenIsRefreshedOrRestoredAndFailuresSaySo) {
 }
 
 TEST_F(GoogleAccountTest, LinkingKeepsTheAccountInItsOwnTableAndNeverOnTheProfileRow) {
-    const auto id = QUuid::createUuid();
+    const auto id = signIn(QStringLiteral("ada@example.com"));
     const auto idText = id.toString(QUuid::WithoutBraces).toStdString();
     const Json profile{{"id", idText}, {"first_name", "Ada"}};
     fake.createTable(QStringLiteral("profiles"), {profile});
@@ -199,6 +199,54 @@ TEST_F(GoogleAccountTest, LinkingKeepsTheAccountInItsOwnTableAndNeverOnTheProfil
     EXPECT_FALSE(run(linking->fetchGoogleCredentials(id))->has_value()) << "a fractional expiry reads as none";
 }
 
+TEST_F(GoogleAccountTest, AnotherUsersLinkedAccountIsNeitherReadNorOverwrittenNorRelinkedNorRemoved) {
+    const auto ada = fake.addUser(QStringLiteral("ada@example.com"), QStringLiteral("pw"));
+    const auto adaText = ada.toString(QUuid::WithoutBraces).toStdString();
+    const Json adaRow{{"user_id", adaText}, {"google_access_token", "ada-access"}, {"google_refresh_token", "ada-refresh"},
+                      {"google_token_expiry", "2026-01-01T10:00:00Z"}};
+    fake.createTable(credentialsTable, {adaRow});
+    PeloxAuth::GoogleTokenModel stolen;
+    stolen.accessToken = QStringLiteral("stolen");
+    stolen.refreshToken = QStringLiteral("stolen-refresh");
+    stolen.expiry = clock.now() + 1h;
+    // Each operation on Ada's account, and whether it failed without giving Ada's tokens away.
+    const auto refusedAll = [&](const char* as) {
+        SCOPED_TRACE(as);
+        auto read = run(linking->fetchGoogleCredentials(ada));
+        EXPECT_FALSE(read.has_value() && read->has_value()) << "Ada's tokens were read";
+        EXPECT_FALSE(read.has_value()) << "a read of another user's account must fail, not find none";
+        auto linked = run(linking->hasGoogleCredentials(ada));
+        EXPECT_FALSE(linked.has_value());
+        EXPECT_FALSE(run(linking->storeGoogleCredentials(ada, stolen)).has_value()) << "relinked";
+        EXPECT_FALSE(run(linking->updateGoogleAccessToken(ada, QStringLiteral("stolen"), clock.now() + 1h)).has_value())
+            << "overwritten";
+        EXPECT_FALSE(run(linking->unlinkGoogleAccount(ada)).has_value()) << "removed";
+        EXPECT_EQ(fake.rows(credentialsTable), QList<Json>{adaRow});
+    };
+
+    refusedAll("with the anonymous key alone");
+    const auto request = fake.http().requests().last();
+    EXPECT_EQ(request.header("Authorization"), "Bearer " + fake.anonKey().toUtf8());
+
+    const auto bob = signIn(QStringLiteral("bob@example.com"));
+    refusedAll("signed in as Bob");
+    const auto relink = run(linking->storeGoogleCredentials(ada, stolen));
+    ASSERT_FALSE(relink.has_value());
+    ASSERT_NE(relink.error().backend(), nullptr);
+    EXPECT_EQ(relink.error().backend()->code, QStringLiteral("42501")) << "the back end refuses the row";
+    const auto overwrite = run(linking->updateGoogleAccessToken(ada, QStringLiteral("stolen"), clock.now() + 1h));
+    ASSERT_FALSE(overwrite.has_value());
+    ASSERT_NE(overwrite.error().as<PeloxAuth::UserLinkingError>(), nullptr);
+    EXPECT_EQ(overwrite.error().as<PeloxAuth::UserLinkingError>()->kind, PeloxAuth::UserLinkingError::Kind::updateFailed);
+
+    // Bob's own account, not linked: nothing to update, nothing left to remove.
+    const auto own = run(linking->updateGoogleAccessToken(bob, QStringLiteral("t"), clock.now() + 1h));
+    ASSERT_FALSE(own.has_value());
+    EXPECT_EQ(own.error().description(), QStringLiteral("Failed to update profile: no Google account is linked"));
+    EXPECT_TRUE(run(linking->unlinkGoogleAccount(bob)).has_value());
+    EXPECT_FALSE(*run(linking->hasGoogleCredentials(bob)));
+}
+
 TEST_F(GoogleAccountTest, LinkingWithoutGoogleColumnsSendsNothingAndWithoutAClientRefuses) {
     const auto id = QUuid::createUuid();
     PeloxAuth::UserLinkingService unconfigured(*config, &clock);
@@ -220,7 +268,7 @@ TEST_F(GoogleAccountTest, LinkingWithoutGoogleColumnsSendsNothingAndWithoutAClie
 }
 
 TEST_F(GoogleAccountTest, TheMonitorRefreshesInsideTheBufferAndWritesTheCredentialsRow) {
-    const auto id = QUuid::createUuid();
+    const auto id = signIn(QStringLiteral("ada@example.com"));
     fake.createTable(credentialsTable, {Json{{"user_id", id.toString(QUuid::WithoutBraces).toStdString()}}});
     ASSERT_TRUE(run(google->signIn(std::nullopt, {})).has_value());
     PeloxAuth::TokenRefreshService service(*google, *tokens, *linking, clock);
@@ -371,7 +419,7 @@ TEST_F(SocialSignInTest, GoogleFailuresEndAuthenticatingAndSayWhy) {
 }
 
 TEST_F(SocialSignInTest, ConnectingGoogleStoresTheCredentialsInTheOwnersRow) {
-    const auto id = QUuid::createUuid();
+    const auto id = signIn(QStringLiteral("ada@example.com"));
     fake.createTable(credentialsTable);
 
     auto user = run(social->connectGoogleAccount(id));
@@ -383,7 +431,8 @@ TEST_F(SocialSignInTest, ConnectingGoogleStoresTheCredentialsInTheOwnersRow) {
     EXPECT_EQ(Backend::Json::text(row, "google_user_id"), provider.accountSubject);
     EXPECT_EQ(Backend::Json::text(row, "google_refresh_token"), user->refreshToken);
     EXPECT_EQ(Backend::Json::text(row, "google_token_expiry"), Backend::Json::formatTime(clock.now() + 1h));
-    EXPECT_FALSE(client->auth().currentSession().has_value()) << "no back-end sign-in on this road";
+    ASSERT_TRUE(client->auth().currentUser().has_value());
+    EXPECT_EQ(client->auth().currentUser()->id, id) << "the back-end sign-in stays the user's own on this road";
 }
 
 TEST_F(SocialSignInTest, OAuthProvidersOpenTheBackEndsAuthorizeAddressInTheBrowser) {

@@ -44,6 +44,14 @@ protected:
         ASSERT_TRUE(Testing::waitUntil([&] { return tokens->isRestored(); }));
     }
 
+    // Signs the client in to the back end as a new user with that address; its id.
+    QUuid signIn(const QString& email) {
+        const auto id = fake.addUser(email, QStringLiteral("pw"));
+        auto session = run(client->auth().signInWithPassword(email, QStringLiteral("pw")));
+        EXPECT_TRUE(session.has_value()) << session.error().description().toStdString();
+        return id;
+    }
+
     std::optional<QString> item(const QString& account) {
         const auto bytes = keychain->value(PeloxAuth::KeychainTokenStorage::service, account);
         return bytes ? std::optional<QString>(QString::fromUtf8(*bytes)) : std::nullopt;

@@ -219,6 +219,7 @@ protected:
 
 TEST_F(ProfileContractTest, FetchingRepublishesTheRowKeepingItsRolesAndCreationTime) {
     fake.createTable(QStringLiteral("profiles"), {row(userA)});
+    signInAs(userA);
     run(service->loadProfile(userA));
     ASSERT_TRUE(service->profile().has_value());
 
@@ -243,6 +244,7 @@ TEST_F(ProfileContractTest, FetchingRepublishesTheRowKeepingItsRolesAndCreationT
 
 TEST_F(ProfileContractTest, UpdatingUpsertsThePatchAndPublishesTheStoredRow) {
     fake.createTable(QStringLiteral("profiles"), {row(userA)});
+    signInAs(userA);
     PeloxProfilePatch patch;
     patch.id = userA;
     patch.lastName = QStringLiteral("Lovelace");
@@ -277,6 +279,7 @@ TEST_F(ProfileContractTest, UpdatingUpsertsThePatchAndPublishesTheStoredRow) {
 
 TEST_F(ProfileContractTest, AvatarsUploadUnderTheUserFolderAndRemovalClearsTheAddress) {
     fake.createTable(QStringLiteral("profiles"), {row(userA)});
+    signInAs(userA);
     fake.createBucket(QStringLiteral("avatars"));
     const auto folderName = userA.toString(QUuid::WithoutBraces).toLower();
     fake.putObject(QStringLiteral("avatars"), folderName + QStringLiteral("/avatar_1.jpg"), "old");

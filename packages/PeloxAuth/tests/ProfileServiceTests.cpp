@@ -64,6 +64,7 @@ protected:
 TEST_F(ProfileServiceTest, ALoadedRowIsPublishedCachedAndAnnouncedWithoutAskingForGoogleTokens) {
     const auto id = QUuid::createUuid();
     fake.createTable(QStringLiteral("profiles"), {row(id, QStringLiteral("Ada"))});
+    signInAs(id);
 
     run(service->loadProfile(id));
 
@@ -97,6 +98,7 @@ TEST_F(ProfileServiceTest, TheSettingsFileThatCachesTheProfileIsTheUsersAlone) {
     ASSERT_NE(QFile::permissions(path) & others, QFile::Permissions()) << "the fixture starts readable by all";
     const auto id = QUuid::createUuid();
     fake.createTable(QStringLiteral("profiles"), {row(id, QStringLiteral("Ada"))});
+    signInAs(id);
 
     run(service->loadProfile(id));
     settingsFile->sync();
@@ -111,6 +113,7 @@ TEST_F(ProfileServiceTest, TheSettingsFileThatCachesTheProfileIsTheUsersAlone) {
 TEST_F(ProfileServiceTest, AMissingRowClearsTheProfileWithoutAnErrorAndOtherFailuresKeepIt) {
     const auto id = QUuid::createUuid();
     fake.createTable(QStringLiteral("profiles"), {row(id, QStringLiteral("Ada"))});
+    signInAs(id);
     run(service->loadProfile(id));
     ASSERT_TRUE(service->profile().has_value());
 
@@ -201,6 +204,7 @@ TEST_F(ProfileServiceTest, LoadingAnotherUserShowsTheirCachedRowFirst) {
     const auto a = QUuid::createUuid();
     const auto b = QUuid::createUuid();
     fake.createTable(QStringLiteral("profiles"), {row(a, QStringLiteral("Ada")), row(b, QStringLiteral("Bob"))});
+    signInAs(b); // an administrator, who reads every profile
     run(service->loadProfile(b));
     run(service->loadProfile(a));
     notifications = 0;
@@ -221,6 +225,7 @@ TEST_F(ProfileServiceTest, RoleFlagsNeverComeFromTheCachedCopy) {
     auto adminRow = row(admin, QStringLiteral("Ada"));
     adminRow["is_super_admin"] = true;
     fake.createTable(QStringLiteral("profiles"), {adminRow, row(plain, QStringLiteral("Bob"))});
+    signInAs(admin); // a super administrator, who reads every profile
 
     // The back end's row holds the flags; the copy kept in the settings does not.
     run(service->loadProfile(admin));
@@ -262,6 +267,7 @@ TEST_F(ProfileServiceTest, AnotherUsersRowNeverStandsForTheUserBeingLoaded) {
     const auto admin = QUuid::createUuid();
     const auto plain = QUuid::createUuid();
     fake.createTable(QStringLiteral("profiles"), {row(admin, QStringLiteral("Ada"))});
+    signInAs(admin);
     run(service->loadProfile(admin));
     ASSERT_TRUE(service->profile().has_value());
     ASSERT_TRUE(service->profile()->isAdmin);
@@ -290,6 +296,7 @@ TEST_F(ProfileServiceTest, AnAvatarIsScaledStoredUnderTheLowerCaseIdAndWrittenIn
     const auto id = QUuid::createUuid();
     fake.createTable(QStringLiteral("profiles"), {row(id, QStringLiteral("Ada"))});
     fake.createBucket(QStringLiteral("avatars"));
+    signInAs(id);
 
     auto url = run(service->uploadAvatar(pngOf(2000, 1000), id));
 

@@ -32,6 +32,8 @@ protected:
         social = std::make_unique<PeloxAuth::SocialAuthService>(*client, nullptr, *google, *tokens, *linking, *config,
                                                                 clock, OAuth::BrowserOpener{}, [] { return true; });
         fake.createTable(credentialsTable);
+        // The account is linked for the user signed in to the back end, the owner of its row.
+        userId = signIn(QStringLiteral("ada@example.com"));
         connection = makeConnection();
         QObject::connect(connection.get(), &GoogleAccountConnection::statusChanged,
                          [this](bool connected) { reported << connected; });
@@ -53,7 +55,7 @@ protected:
         reported.clear();
     }
 
-    QUuid userId = QUuid::createUuid();
+    QUuid userId;
     std::unique_ptr<PeloxAuth::SocialAuthService> social;
     std::unique_ptr<GoogleAccountConnection> connection;
     QList<bool> reported;

@@ -270,6 +270,8 @@ protected:
     void SetUp() override {
         GoogleLinkTest::SetUp();
         fake.createTable(QStringLiteral("google_credentials"));
+        // The account is linked for the user signed in to the back end, the owner of its row.
+        userId = signIn(QStringLiteral("ada@example.com"));
         connection = std::make_unique<PeloxAuthChrome::GoogleAccountConnection>(userId, *social, *tokens, *linking,
                                                                                 *google);
         button = std::make_unique<PeloxAuthChrome::ConnectGoogleAccountButton>(
@@ -280,7 +282,7 @@ protected:
         button->show();
     }
 
-    QUuid userId = QUuid::createUuid();
+    QUuid userId;
     std::unique_ptr<PeloxAuthChrome::GoogleAccountConnection> connection;
     std::unique_ptr<PeloxAuthChrome::ConnectGoogleAccountButton> button;
     QStringList outcomes;

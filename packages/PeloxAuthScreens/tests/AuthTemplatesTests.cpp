@@ -259,6 +259,8 @@ TEST_F(TemplatesTest, ProfileSetupStoresThePatchThroughTheProfileService) {
     const auto id = QUuid::createUuid();
     fake.createTable(QStringLiteral("profiles"), {Coding::Json{{"id", id.toString(QUuid::WithoutBraces).toStdString()},
                                                                {"email", "ada@example.com"}}});
+    // The profile's owner finishes it: the back end lets no one else write the row.
+    signInAs(id);
     Testing::TemporaryFolder folder;
     QSettings settingsFile(folder.path() + QStringLiteral("/settings.ini"), QSettings::IniFormat);
     ProfileService profiles(*client, *config, config->profileTableName, config->profileSchema.selectFields(), clock,

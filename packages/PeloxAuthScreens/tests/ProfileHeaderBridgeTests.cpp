@@ -92,6 +92,8 @@ protected:
         fake.createTable(QStringLiteral("profiles"),
                          {Coding::Json{{"id", user.toString(QUuid::WithoutBraces).toStdString()},
                                        {"email", "ada@example.com"}}});
+        // The profile's owner: the back end lets no one else write its row and avatar folder.
+        signInAs(user);
     }
 
     QString avatarColumn() {

@@ -202,13 +202,19 @@ QCoro::Task<QAMediaService::Result<void>> QAMediaService::deleteFolder(QString p
     if (paths.isEmpty()) {
         co_return Result<void>{};
     }
-    QPointer self = this;
-    if (!self) {
-        co_return Result<void>{};
+    if (!client) {
+        co_return tl::unexpected(QAMediaError::notConfigured());
     }
-    auto deleted = co_await self->deleteFiles(paths);
-    if (!deleted) {
-        co_return tl::unexpected(failure(QAMediaError::Kind::deleteFailed, deleted.error().errorDescription()));
+    auto removed = co_await client->storage(QString::fromLatin1(bucketName)).remove(paths);
+    if (!removed) {
+        co_return tl::unexpected(failure(QAMediaError::Kind::deleteFailed, removed.error().description()));
+    }
+    // The objects were just listed, so one the answer leaves out was kept back.
+    if (removed->size() < paths.size()) {
+        co_return tl::unexpected(failure(QAMediaError::Kind::deleteFailed,
+                                         QStringLiteral("%1 of %2 files were not removed")
+                                             .arg(paths.size() - removed->size())
+                                             .arg(paths.size())));
     }
     co_return Result<void>{};
 }

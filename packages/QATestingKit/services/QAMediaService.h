@@ -97,6 +97,9 @@ public:
     QCoro::Task<Result<QByteArray>> download(QString path);
     QCoro::Task<Result<void>> deleteFile(QString path);
     QCoro::Task<Result<void>> deleteFiles(QStringList paths);
+    // Remove every object of the run's (or the item's) folder. The back end
+    // leaves out of a removal what its policies keep, without an error, so
+    // a folder whose listed objects are not all removed fails (deleteFailed).
     QCoro::Task<Result<void>> deleteResultMedia(Uuid testResultId, Uuid userId);
     QCoro::Task<Result<void>> deleteItemMedia(Uuid testResultId, QString itemId, Uuid userId);
     // Empty when the listing fails.

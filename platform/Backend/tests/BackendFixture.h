@@ -83,6 +83,25 @@ protected:
         return id;
     }
 
+    // A fresh user with a super administrator's profile row, signed in: the
+    // one the back end shows the research tables and every profile to.
+    QUuid signInAsSuperAdministrator(const QString& email = QStringLiteral("sue@example.com")) {
+        const auto id = signIn(email);
+        fake.upsertRow(QStringLiteral("profiles"),
+                       Coding::Json{{"id", id.toString(QUuid::WithoutBraces).toStdString()},
+                                    {"email", email.toStdString()},
+                                    {"is_super_admin", true}},
+                       {QStringLiteral("id")});
+        return id;
+    }
+
+    // The same for the user of a profile row a test seeds: the row's policies are that user's.
+    void signInAs(const QUuid& id, const QString& email) {
+        fake.addUser(id, email, QStringLiteral("correct horse"));
+        auto session = run(client->auth().signInWithPassword(email, QStringLiteral("correct horse")));
+        EXPECT_TRUE(session.has_value());
+    }
+
     QString accessToken() const {
         const auto session = client->auth().currentSession();
         return session ? session->accessToken : QString();

@@ -432,17 +432,19 @@ TEST_F(DataClientTest, ARequestWithoutAnAnswerIsANetworkError) {
 
 TEST_F(DataClientTest, StorageUploadsListsDownloadsSignsAndRemoves) {
     signIn();
-    fake.createBucket(QStringLiteral("avatars"));
-    auto bucket = client->storage(QStringLiteral("avatars"));
+    // A bucket of the test's own, without the schema's storage policies: the
+    // calls' wire is the same for every bucket.
+    fake.createBucket(QStringLiteral("documents"));
+    auto bucket = client->storage(QStringLiteral("documents"));
     Backend::FileOptions options;
     options.contentType = QStringLiteral("image/png");
 
     auto key = run(bucket.upload(QStringLiteral("user-1/avatar_1.png"), "PNGDATA", options));
     ASSERT_TRUE(key.has_value()) << key.error().description().toStdString();
-    EXPECT_EQ(*key, QStringLiteral("avatars/user-1/avatar_1.png"));
+    EXPECT_EQ(*key, QStringLiteral("documents/user-1/avatar_1.png"));
     auto request = fake.http().requests().last();
     EXPECT_EQ(request.method, "POST");
-    EXPECT_EQ(request.path, QStringLiteral("/storage/v1/object/avatars/user-1/avatar_1.png"));
+    EXPECT_EQ(request.path, QStringLiteral("/storage/v1/object/documents/user-1/avatar_1.png"));
     EXPECT_EQ(request.header("Content-Type"), "image/png");
     EXPECT_EQ(request.header("Cache-Control"), "max-age=3600");
     EXPECT_EQ(request.header("x-upsert"), "false");
@@ -452,7 +454,7 @@ TEST_F(DataClientTest, StorageUploadsListsDownloadsSignsAndRemoves) {
     ASSERT_FALSE(duplicate.has_value());
     EXPECT_EQ(duplicate.error().kind, BackendError::Kind::storage);
     EXPECT_EQ(duplicate.error().code, QStringLiteral("Duplicate"));
-    EXPECT_EQ(fake.object(QStringLiteral("avatars"), QStringLiteral("user-1/avatar_1.png"))->data, "PNGDATA");
+    EXPECT_EQ(fake.object(QStringLiteral("documents"), QStringLiteral("user-1/avatar_1.png"))->data, "PNGDATA");
 
     ASSERT_TRUE(run(bucket.upload(QStringLiteral("user-1/avatar_2.png"), "TWO", options)).has_value());
     auto listed = run(bucket.list(QStringLiteral("user-1")));
@@ -466,7 +468,7 @@ TEST_F(DataClientTest, StorageUploadsListsDownloadsSignsAndRemoves) {
 
     auto signedUrl = run(bucket.createSignedURL(QStringLiteral("user-1/avatar_2.png"), 60));
     ASSERT_TRUE(signedUrl.has_value());
-    EXPECT_EQ(signedUrl->path(), QStringLiteral("/storage/v1/object/sign/avatars/user-1/avatar_2.png"));
+    EXPECT_EQ(signedUrl->path(), QStringLiteral("/storage/v1/object/sign/documents/user-1/avatar_2.png"));
     EXPECT_TRUE(QUrlQuery(*signedUrl).hasQueryItem(QStringLiteral("token")));
     EXPECT_EQ(Backend::Json::parse(fake.http().requests().last().body)->at("expiresIn"), 60);
 
@@ -474,7 +476,7 @@ TEST_F(DataClientTest, StorageUploadsListsDownloadsSignsAndRemoves) {
     ASSERT_TRUE(removed.has_value());
     EXPECT_EQ(removed->size(), 2);
     EXPECT_EQ(fake.http().requests().last().method, "DELETE");
-    EXPECT_TRUE(fake.objectPaths(QStringLiteral("avatars")).isEmpty());
+    EXPECT_TRUE(fake.objectPaths(QStringLiteral("documents")).isEmpty());
 }
 
 TEST_F(DataClientTest, PublicAndRenderAddressesAreMadeWithoutARequest) {

@@ -14,12 +14,15 @@ class RealtimeTest : public BackendTest {
 protected:
     void SetUp() override {
         BackendTest::SetUp();
-        fake.createTable(QStringLiteral("autoresearch_attempts"));
+        // A table of the test's own, which keeps no row policy: the channel's
+        // wire is the same for every table, and the research loop's tables
+        // take writes from the loop alone.
+        fake.createTable(QStringLiteral("experiment_attempts"));
     }
 
     Backend::RealtimeChannel* subscribeToAttempts(QList<Backend::PostgresChange>& received, const QString& filter = {}) {
         auto* channel = client->realtime().channel(QStringLiteral("attempts"));
-        channel->onPostgresChanges({QStringLiteral("*"), QStringLiteral("public"), QStringLiteral("autoresearch_attempts"), filter},
+        channel->onPostgresChanges({QStringLiteral("*"), QStringLiteral("public"), QStringLiteral("experiment_attempts"), filter},
                                    [&received](const Backend::PostgresChange& change) { received << change; });
         auto joined = run(channel->subscribe());
         EXPECT_TRUE(joined.has_value()) << (joined ? "" : joined.error().description().toStdString());
@@ -53,7 +56,7 @@ TEST_F(RealtimeTest, JoiningSendsTheSubscriptionsAndTheUsersToken) {
     EXPECT_EQ(join["topic"], "realtime:attempts");
     EXPECT_EQ(join["payload"]["access_token"], accessToken().toStdString());
     const auto& change = join["payload"]["config"]["postgres_changes"][0];
-    EXPECT_EQ(change["table"], "autoresearch_attempts");
+    EXPECT_EQ(change["table"], "experiment_attempts");
     EXPECT_EQ(change["schema"], "public");
     EXPECT_EQ(change["event"], "*");
     EXPECT_EQ(change["filter"], "program_id=eq.7");
@@ -81,18 +84,18 @@ TEST_F(RealtimeTest, TheSocketOpensOnlyWithTheKeyAndOnlyAtTheRealtimePath) {
     EXPECT_FALSE(opens(QStringLiteral("/realtime/v2/socket?apikey=%1").arg(key)));
     EXPECT_EQ(fake.socket().connectionCount(), 1);
     // Plain requests on the same port still reach the HTTP API.
-    EXPECT_TRUE(run(client->from(QStringLiteral("autoresearch_attempts")).select().execute()).has_value());
+    EXPECT_TRUE(run(client->from(QStringLiteral("experiment_attempts")).select().execute()).has_value());
 }
 
 TEST_F(RealtimeTest, TableWritesArriveAsChangesForMatchingSubscriptions) {
     QList<Backend::PostgresChange> received;
     subscribeToAttempts(received, QStringLiteral("program_id=eq.7"));
 
-    ASSERT_TRUE(run(client->from(QStringLiteral("autoresearch_attempts"))
+    ASSERT_TRUE(run(client->from(QStringLiteral("experiment_attempts"))
                         .insert(Json::array({Json{{"id", 1}, {"program_id", 7}}, Json{{"id", 2}, {"program_id", 8}}}))
                         .execute())
                     .has_value());
-    ASSERT_TRUE(run(client->from(QStringLiteral("autoresearch_attempts"))
+    ASSERT_TRUE(run(client->from(QStringLiteral("experiment_attempts"))
                         .update(Json{{"status", "done"}})
                         .eq(QStringLiteral("id"), QStringLiteral("1"))
                         .execute())
@@ -100,7 +103,7 @@ TEST_F(RealtimeTest, TableWritesArriveAsChangesForMatchingSubscriptions) {
 
     ASSERT_TRUE(Testing::waitUntil([&] { return received.size() == 2; }));
     EXPECT_EQ(received[0].eventType, QStringLiteral("INSERT"));
-    EXPECT_EQ(received[0].table, QStringLiteral("autoresearch_attempts"));
+    EXPECT_EQ(received[0].table, QStringLiteral("experiment_attempts"));
     EXPECT_EQ(received[0].record["id"], 1);
     EXPECT_TRUE(received[0].commitTimestamp.has_value());
     EXPECT_EQ(received[1].eventType, QStringLiteral("UPDATE"));
@@ -124,7 +127,7 @@ TEST_F(RealtimeTest, HeartbeatsKeepTheConnectionAndAnUnansweredOneReconnectsAndR
     ASSERT_TRUE(Testing::waitUntil([&] { return channel->state() == Backend::RealtimeChannel::State::joined &&
                                                 fake.joinedChannelCount() == 1; }));
 
-    fake.publishChange(QStringLiteral("autoresearch_attempts"), QStringLiteral("INSERT"), Json{{"id", 9}});
+    fake.publishChange(QStringLiteral("experiment_attempts"), QStringLiteral("INSERT"), Json{{"id", 9}});
     ASSERT_TRUE(Testing::waitUntil([&] { return received.size() == 1; }));
     EXPECT_EQ(received[0].record["id"], 9);
 }
@@ -144,10 +147,10 @@ TEST_F(RealtimeTest, ADroppedConnectionIsRejoinedAndLeavingStopsChanges) {
     // order on the one socket, so the left channel's would have come first.
     QList<Backend::PostgresChange> witnessed;
     auto* witness = client->realtime().channel(QStringLiteral("witness"));
-    witness->onPostgresChanges({QStringLiteral("*"), QStringLiteral("public"), QStringLiteral("autoresearch_attempts"), {}},
+    witness->onPostgresChanges({QStringLiteral("*"), QStringLiteral("public"), QStringLiteral("experiment_attempts"), {}},
                                [&witnessed](const Backend::PostgresChange& change) { witnessed << change; });
     ASSERT_TRUE(run(witness->subscribe()).has_value());
-    fake.publishChange(QStringLiteral("autoresearch_attempts"), QStringLiteral("INSERT"), Json{{"id", 1}});
+    fake.publishChange(QStringLiteral("experiment_attempts"), QStringLiteral("INSERT"), Json{{"id", 1}});
     ASSERT_TRUE(Testing::waitUntil([&] { return witnessed.size() == 1; }, 30s));
     EXPECT_TRUE(received.isEmpty());
 }

@@ -214,12 +214,15 @@ TEST_F(SupabaseJsConformance, TablesWithFiltersCountsSingleRowsWritesAndFunction
 
 TEST_F(SupabaseJsConformance, StorageUploadsListsDownloadsSignsAndRemoves) {
     fake.addUser(ada, password);
-    fake.createBucket(QStringLiteral("avatars"));
+    // A bucket of the test's own, which keeps no storage policy: the schema's
+    // buckets let no one replace an object in place, and this walks the wire
+    // of every call, the replacement included.
+    fake.createBucket(QStringLiteral("documents"));
 
     const auto run = runArea(QStringLiteral("storage"));
 
     const Json none;
-    EXPECT_STEP(run, "upload", (Json{{"step", "upload"}, {"error", none}, {"fullPath", "avatars/ada/avatar.png"},
+    EXPECT_STEP(run, "upload", (Json{{"step", "upload"}, {"error", none}, {"fullPath", "documents/ada/avatar.png"},
                                      {"path", "ada/avatar.png"}}));
     const auto duplicate = run.step(QStringLiteral("uploadDuplicate"));
     EXPECT_EQ(duplicate["statusCode"], "409") << run.transcript();
@@ -229,22 +232,22 @@ TEST_F(SupabaseJsConformance, StorageUploadsListsDownloadsSignsAndRemoves) {
     EXPECT_STEP(run, "download", (Json{{"step", "download"}, {"error", none}, {"text", "PNGDATA2"}}));
     const auto signedUrl = run.step(QStringLiteral("signedUrl"));
     EXPECT_TRUE(QString::fromStdString(signedUrl.value("url", std::string()))
-                    .startsWith(fake.url().toString() + QStringLiteral("/storage/v1/object/sign/avatars/ada/avatar.png?token=")))
+                    .startsWith(fake.url().toString() + QStringLiteral("/storage/v1/object/sign/documents/ada/avatar.png?token=")))
         << run.transcript();
     EXPECT_EQ(signedUrl["status"], 200);
     EXPECT_EQ(signedUrl["text"], "PNGDATA2");
     EXPECT_STEP(run, "publicUrl", (Json{{"step", "publicUrl"},
                                         {"url", (fake.url().toString() +
-                                                 QStringLiteral("/storage/v1/object/public/avatars/ada/avatar.png"))
+                                                 QStringLiteral("/storage/v1/object/public/documents/ada/avatar.png"))
                                                     .toStdString()}}));
     EXPECT_STEP(run, "remove", (Json{{"step", "remove"}, {"error", none}, {"names", {"avatar.png"}}}));
 
-    const auto uploads = requestsTo(QStringLiteral("/storage/v1/object/avatars/ada/avatar.png"));
+    const auto uploads = requestsTo(QStringLiteral("/storage/v1/object/documents/ada/avatar.png"));
     ASSERT_FALSE(uploads.isEmpty());
     EXPECT_EQ(uploads.first().header("Content-Type"), "image/png");
     EXPECT_EQ(uploads.first().header("Cache-Control"), "max-age=3600");
     EXPECT_EQ(uploads.first().header("x-upsert"), "false");
-    EXPECT_TRUE(fake.objectPaths(QStringLiteral("avatars")).isEmpty());
+    EXPECT_TRUE(fake.objectPaths(QStringLiteral("documents")).isEmpty());
 }
 
 TEST_F(SupabaseJsConformance, FunctionsAreInvokedWithTheUsersTokenAndReportTheirStatus) {

@@ -68,10 +68,6 @@ class AdminUserManagementViewTest : public AdminUsersTest {
 protected:
     void SetUp() override {
         AdminUsersTest::SetUp();
-        Testing::AdminProfileSeed root{adminId, QStringLiteral("Root"), {}, {}, QStringLiteral("root@example.com")};
-        root.isSuperAdmin = true;
-        root.createdAt = QStringLiteral("2026-02-01T09:00:00.000Z");
-        fake.upsertRow(QStringLiteral("profiles"), Testing::adminProfileRow(root), {QStringLiteral("id")});
         AdminPanelOptions options;
         options.refreshInterval = 0ms;
         options.console = [](const QString&) {};

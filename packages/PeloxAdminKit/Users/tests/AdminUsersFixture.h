@@ -56,12 +56,18 @@ protected:
         anna.systemRole = QStringLiteral("admin");
         anna.isAdmin = true;
         Testing::AdminProfileSeed boris{borisId, QStringLiteral("boris")};
+        // The tests act as Root, a super administrator: the back end lets no
+        // one else write the profiles, pages and overrides of other users.
+        Testing::AdminProfileSeed root{adminId, QStringLiteral("Root"), {}, {}, QStringLiteral("root@example.com")};
+        root.isSuperAdmin = true;
+        root.createdAt = QStringLiteral("2026-02-01T09:00:00.000Z");
         Testing::serveAdminUsers(
-            fake, {Testing::adminProfileRow(anna), Testing::adminProfileRow(boris)},
+            fake, {Testing::adminProfileRow(anna), Testing::adminProfileRow(boris), Testing::adminProfileRow(root)},
             {Testing::permissionDefinitionRow(QStringLiteral("reports"), QStringLiteral("Reports"),
                                               QStringLiteral("Research")),
              Testing::permissionDefinitionRow(QStringLiteral("billing"), QStringLiteral("Billing"),
                                               QStringLiteral("Administration"), false)});
+        signInAs(adminId, QStringLiteral("root@example.com"));
         gateway = std::make_unique<PeloxAdminKit::SupabasePermissionGateway>(
             *client, PeloxAdminKit::SupabasePermissionGateway::TableNames::standard());
     }

@@ -24,7 +24,7 @@ protected:
 TEST_F(UserRoleStoreTest, ReadsTheWholeTableWithTheSelectListAndNothingElse) {
     const auto items = run(fetchUserRoleItems(*client, configuration));
     ASSERT_TRUE(items.has_value()) << items.error().toStdString();
-    ASSERT_EQ(items->size(), 2u);
+    ASSERT_EQ(items->size(), 3u) << "Anna, Boris and Root, who reads them";
     EXPECT_EQ((*items)[0].displayName, std::optional(QStringLiteral("Anna Berg")));
     EXPECT_TRUE((*items)[0].isAdmin);
     const auto request = lastRequestTo(QStringLiteral("profiles"));
@@ -51,7 +51,7 @@ TEST_F(UserRoleStoreTest, TheAdvertiserAndModeratorFlagsReadAsStored) {
     fake.upsertRow(QStringLiteral("profiles"), Testing::adminProfileRow(carla), {QStringLiteral("id")});
     const auto items = run(fetchUserRoleItems(*client, configuration));
     ASSERT_TRUE(items.has_value());
-    ASSERT_EQ(items->size(), 3u);
+    ASSERT_EQ(items->size(), 4u);
     EXPECT_TRUE(items->back().isAdvertiser);
     EXPECT_TRUE(items->back().isModerator);
 }

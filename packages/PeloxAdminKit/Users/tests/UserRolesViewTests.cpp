@@ -39,7 +39,8 @@ protected:
             std::move(refresh));
         view->resize(900, 600);
         view->show();
-        EXPECT_TRUE(Testing::waitUntil([&] { return !view->isLoading() && view->users().size() == 3; }));
+        // Anna, Boris, Carla and Root, the super administrator who acts.
+        EXPECT_TRUE(Testing::waitUntil([&] { return !view->isLoading() && view->users().size() == 4; }));
         return view;
     }
     static QStringList names(const std::vector<UserRoleItem>& users) {
@@ -65,7 +66,7 @@ protected:
 TEST_F(UserRolesViewTest, ShowingLoadsOnceAndTheChipsCountAllUsers) {
     auto view = makeView();
     EXPECT_EQ(view->loadsStarted(), 1);
-    EXPECT_EQ(names(view->filteredUsers()), (QStringList{"Anna Berg", "boris", "carla"}));
+    EXPECT_EQ(names(view->filteredUsers()), (QStringList{"Anna Berg", "Root", "boris", "carla"}));
     auto* all = view->findChild<QAbstractButton*>(QStringLiteral("roleChip:All Users"));
     auto* admins = view->findChild<QAbstractButton*>(QStringLiteral("roleChip:Admins"));
     ASSERT_NE(all, nullptr);
@@ -92,7 +93,7 @@ TEST_F(UserRolesViewTest, AFailedReloadKeepsTheRowsAndShowsTheError) {
     auto view = makeView();
     fake.failTable(QStringLiteral("profiles"), 503, QStringLiteral("PGRST000"), QStringLiteral("database unavailable"));
     finish(view->loadUsers());
-    EXPECT_EQ(view->users().size(), 3u);
+    EXPECT_EQ(view->users().size(), 4u);
     auto* error = view->findChild<QLabel*>(QStringLiteral("userRolesError"));
     ASSERT_NE(error, nullptr);
     EXPECT_TRUE(error->isVisible());
@@ -152,8 +153,10 @@ TEST_F(UserRolesViewTest, ARefusedChangeLeavesTheSwitchAndSaysWhy) {
 }
 
 TEST_F(UserRolesViewTest, ChangingOnesOwnRolesRefreshesTheProfileBeforeTheReload) {
+    // Only a super administrator changes roles, its own among them.
     const auto me = signIn(QStringLiteral("anna.admin@example.com"));
     Testing::AdminProfileSeed self{me, QStringLiteral("me")};
+    self.isSuperAdmin = true;
     fake.upsertRow(QStringLiteral("profiles"), Testing::adminProfileRow(self), {QStringLiteral("id")});
     QStringList order;
     std::unique_ptr<UserRolesManagementView> view;
@@ -166,7 +169,7 @@ TEST_F(UserRolesViewTest, ChangingOnesOwnRolesRefreshesTheProfileBeforeTheReload
             co_return;
         });
     view->show();
-    ASSERT_TRUE(Testing::waitUntil([&] { return !view->isLoading() && view->users().size() == 4; }));
+    ASSERT_TRUE(Testing::waitUntil([&] { return !view->isLoading() && view->users().size() == 5; }));
     auto* own = openSheetOf(*view, QStringLiteral("me"));
     ASSERT_NE(own, nullptr);
     own->requestRoleChange(UserRoleType::admin, true);

@@ -149,10 +149,15 @@ TEST_F(QAMediaServiceTest, FoldersListAndDeleteTheirOwnObjectsOnly) {
     const int removesBefore = requestsTo(QStringLiteral("qa-testing"), "DELETE");
     ASSERT_TRUE(finish(media().deleteFiles({})));
     EXPECT_EQ(requestsTo(QStringLiteral("qa-testing"), "DELETE"), removesBefore);
-    ASSERT_TRUE(finish(media().deleteItemMedia(run, QStringLiteral("x"), tester)));
-    EXPECT_EQ(fake.objectPaths(QStringLiteral("qa-testing")), QStringList{other});
-    ASSERT_TRUE(finish(media().deleteItemMedia(run, QStringLiteral("empty"), tester)));
+    // The bucket's policies let the uploader add and read, not remove: the
+    // back end removes nothing, and the folder's deletion says so.
+    const auto kept = finish(media().deleteItemMedia(run, QStringLiteral("x"), tester));
+    ASSERT_FALSE(kept);
+    EXPECT_EQ(kept.error().kind, QAMediaError::Kind::deleteFailed);
+    EXPECT_EQ(fake.objectPaths(QStringLiteral("qa-testing")).size(), 3);
     EXPECT_EQ(requestsTo(QStringLiteral("qa-testing"), "DELETE"), removesBefore + 1);
+    ASSERT_TRUE(finish(media().deleteItemMedia(run, QStringLiteral("empty"), tester)));
+    EXPECT_EQ(requestsTo(QStringLiteral("qa-testing"), "DELETE"), removesBefore + 1) << "an empty folder sends no removal";
 
     QAMediaService unconfigured;
     EXPECT_FALSE(finish(unconfigured.deleteFiles({})));

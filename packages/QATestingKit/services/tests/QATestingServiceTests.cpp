@@ -146,7 +146,9 @@ TEST_F(QATestingServiceTest, UnreadAdminMessagesAreCountedInChunksOfAHundredIds)
     ASSERT_TRUE(sent) << sent.error().message().toStdString();
     EXPECT_EQ(sent->senderRole, "tester");
     EXPECT_FALSE(sent->senderName);
-    EXPECT_FALSE(rows(QATestingService::messagesTable).front().contains("sender_name"));
+    EXPECT_FALSE(Coding::Json::parse(fake.http().requestsTo(QStringLiteral("/rest/v1/qa_messages")).last().body.toStdString())
+                     .contains("sender_name"))
+        << "no name is sent when there is none; the back end writes the sender's own";
     for (const int index : {5, 120, 149}) {
         fake.upsertRow(QStringLiteral("qa_messages"),
                        Coding::Json{{"id", Uuid::random().toString()}, {"item_result_id", items[index].id.toString()},
@@ -172,7 +174,12 @@ TEST_F(QATestingServiceTest, UnreadAdminMessagesAreCountedInChunksOfAHundredIds)
 
 TEST_F(QATestingServiceTest, MarkingMessagesReadGoesOnPastAFailure) {
     goOnline();
-    const auto item = Uuid::random();
+    // Messages belong to an item of the tester's own run.
+    const auto run = newRun();
+    ASSERT_TRUE(finish(service().createTestResult(run)));
+    const auto saved = newItem(run.id, "item");
+    ASSERT_TRUE(finish(service().saveItemResult(saved)));
+    const auto item = saved.id;
     std::vector<Uuid> ids;
     for (int i = 0; i < 3; ++i) {
         auto sent = finish(service().sendMessage(item, QStringLiteral("m%1").arg(i), tester, QStringLiteral("Tester")));

@@ -15,7 +15,7 @@ TEST_F(GatewayRefusalTest, ADuplicateUsernameIsRefusedWith409AndNothingIsAdded) 
                                                                  std::nullopt, QStringLiteral("teacher"), std::nullopt));
     ASSERT_FALSE(created.has_value());
     EXPECT_TRUE(created.error().message.contains(QStringLiteral("duplicate key")));
-    EXPECT_EQ(fake.rows(QStringLiteral("profiles")).size(), 2);
+    EXPECT_EQ(fake.rows(QStringLiteral("profiles")).size(), 3);
     EXPECT_EQ(lastRequestTo(QStringLiteral("profiles")).method, "POST");
 }
 

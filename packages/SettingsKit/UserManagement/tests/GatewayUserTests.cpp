@@ -28,12 +28,12 @@ TEST_F(GatewayUserTest, FetchesProfilesNewestFirstWithTheirColumns) {
     auto undated = profileRow(QUuid::createUuid(), "undated", "");
     undated["created_at"] = nullptr;
     fake.createTable("profiles", {undated, profileRow(annaId, "anna", "2026-01-01T09:00:00.000Z"),
-                                  profileRow(borisId, "boris", "2026-01-02T09:00:00.000Z")});
+                                  profileRow(borisId, "boris", "2026-01-02T09:00:00.000Z"), rootRow()});
     const auto users = run(gateway->fetchUsers());
     ASSERT_TRUE(users.has_value()) << users.error().message.toStdString();
-    ASSERT_EQ(users->size(), 3u);
+    ASSERT_EQ(users->size(), 4u);
     EXPECT_EQ((*users)[0].username, "boris");
-    EXPECT_EQ((*users)[2].username, "undated");
+    EXPECT_EQ((*users)[3].username, "undated");
     const auto request = lastRequestTo("profiles");
     EXPECT_EQ(request.queryValue("select"),
               "id,username,first_name,last_name,email,avatar_url,system_role,district_id,is_active,created_at,updated_at");
@@ -95,7 +95,7 @@ TEST_F(GatewayUserTest, DeletesTheProfileById) {
     const auto request = lastRequestTo("profiles");
     EXPECT_EQ(request.method, "DELETE");
     EXPECT_EQ(request.queryValue("id"), "eq." + SettingsKit::uuidText(borisId));
-    EXPECT_EQ(fake.rows("profiles").size(), 1);
+    EXPECT_EQ(fake.rows("profiles").size(), 2);
 }
 
 TEST_F(GatewayUserTest, FetchesOnlyActiveRoleTypesBySortOrder) {
@@ -116,7 +116,7 @@ TEST_F(GatewayUserTest, RefusedRequestAndUndecodableAnswerFailTheOperation) {
     fake.clearFailure("profiles");
     auto nameless = profileRow(QUuid::createUuid(), "x", "2026-01-05T00:00:00.000Z");
     nameless.erase("username");
-    fake.createTable("profiles", {nameless});
+    fake.createTable("profiles", {nameless, rootRow()});
     const auto broken = run(gateway->fetchUsers());
     ASSERT_FALSE(broken.has_value());
     ASSERT_TRUE(broken.error().decoding);
@@ -155,7 +155,7 @@ TEST_F(GatewayUserTest, AWriteThatChangesNoRowIsAFailure) {
     }
     fake.interceptor = nullptr;
     const auto rows = fake.rows("profiles");
-    ASSERT_EQ(rows.size(), 2);
+    ASSERT_EQ(rows.size(), 3);
     const auto anna = std::find_if(rows.begin(), rows.end(), [](const auto& row) { return row["username"] == "anna"; });
     ASSERT_NE(anna, rows.end());
     EXPECT_EQ((*anna)["is_active"], true);

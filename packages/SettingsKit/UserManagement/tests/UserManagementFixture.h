@@ -66,18 +66,30 @@ protected:
         BackendTest::SetUp();
         fake.createTable(QStringLiteral("profiles"),
                          {profileRow(annaId, QStringLiteral("anna"), QStringLiteral("2026-01-01T09:00:00.000Z")),
-                          profileRow(borisId, QStringLiteral("boris"), QStringLiteral("2026-01-02T09:00:00.000Z"))});
+                          profileRow(borisId, QStringLiteral("boris"), QStringLiteral("2026-01-02T09:00:00.000Z")),
+                          rootRow()});
         fake.createTable(QStringLiteral("role_type_lookup"));
         fake.createTable(QStringLiteral("user_permission_overrides"));
         fake.addUniqueKey(QStringLiteral("user_permission_overrides"),
                           {QStringLiteral("user_id"), QStringLiteral("permission_key")});
         fake.createTable(QStringLiteral("permissions"));
+        signInAs(adminId, QStringLiteral("root@example.com"));
         gateway = std::make_shared<SettingsKit::SupabaseUserManagementGateway>(*client, [this] {
             ++actorQuestions;
             return actor;
         });
         service = std::make_unique<SettingsKit::UserManagementService>(
             gateway, [this](const QString& line) { lines << line; });
+    }
+
+    // The acting administrator's row: Root, a super administrator, the oldest
+    // profile. The back end lets no one else write other users' profiles,
+    // pages and overrides, so a test that lays the table anew keeps it.
+    static Coding::Json rootRow() {
+        auto root = profileRow(adminId, QStringLiteral("root"), QStringLiteral("2025-12-01T09:00:00.000Z"),
+                               QStringLiteral("super_admin"));
+        root["is_super_admin"] = true;
+        return root;
     }
 
     QList<Testing::RecordedRequest> requestsTo(const QString& table) {

@@ -42,7 +42,7 @@ TEST_F(UserManagementServiceTest, LoadAllGivesUsersNewestFirstAndActiveRoleTypes
     QObject::connect(service.get(), &SettingsKit::UserManagementService::isLoadingChanged,
                      [&] { loading << service->isLoading(); });
     finish(service->loadAll());
-    EXPECT_EQ(usernames(service->users()), QStringList({"boris", "anna"}));
+    EXPECT_EQ(usernames(service->users()), QStringList({"boris", "anna", "root"}));
     QStringList codes;
     for (const auto& role : service->roleTypes()) {
         codes << role.code;
@@ -68,7 +68,7 @@ TEST_F(UserManagementServiceTest, FailedUserFetchStopsTheLoadAndIsLoggedAndShown
 TEST_F(UserManagementServiceTest, FailedRoleTypeFetchKeepsTheFreshUsers) {
     fake.failTable("role_type_lookup", 503, "", "unavailable");
     finish(service->loadAll());
-    EXPECT_EQ(service->users().size(), 2u);
+    EXPECT_EQ(service->users().size(), 3u);
     ASSERT_TRUE(service->errorMessage());
     EXPECT_TRUE(service->errorMessage()->startsWith("Failed to load role types: "));
     EXPECT_EQ(lines.size(), 1);
@@ -79,7 +79,7 @@ TEST_F(UserManagementServiceTest, UndecodableRowFailsTheListAndNamesThePlace) {
     // The select names the column, so the back end answers null for it.
     auto broken = profileRow(QUuid::createUuid(), "carla", "2026-01-03T00:00:00.000Z");
     broken.erase("is_active");
-    fake.createTable("profiles", {broken});
+    fake.createTable("profiles", {broken, rootRow()});
     finish(service->loadAll());
     ASSERT_TRUE(service->errorMessage());
     EXPECT_TRUE(service->errorMessage()->startsWith("Failed to load users: null value where Bool was required at Index 0.is_active — "))
@@ -90,7 +90,7 @@ TEST_F(UserManagementServiceTest, ReloadFailureKeepsTheListAndASuccessfulReloadC
     finish(service->loadAll());
     fake.failTable("profiles", 500, "XX000", "gone");
     finish(service->reloadUsers());
-    EXPECT_EQ(service->users().size(), 2u);
+    EXPECT_EQ(service->users().size(), 3u);
     ASSERT_TRUE(service->errorMessage());
     EXPECT_TRUE(service->errorMessage()->startsWith("Failed to reload users: "));
     EXPECT_TRUE(lines.last().startsWith("⚠️ UserManagementService.reloadUsers failed: "));
@@ -143,7 +143,7 @@ TEST_F(UserManagementServiceTest, ChangesReloadAfterTheGatewayConfirmsAndNeverPa
     ASSERT_TRUE(run(service->setUserActive(borisId, false)).has_value());
     ASSERT_TRUE(run(service->updateUserOrganization(borisId, districtId)).has_value());
     ASSERT_TRUE(run(service->deleteUser(annaId)).has_value());
-    EXPECT_EQ(usernames(service->users()), QStringList({"boris"}));
+    EXPECT_EQ(usernames(service->users()), QStringList({"boris", "root"}));
     EXPECT_FALSE(service->users()[0].isActive);
     EXPECT_EQ(service->users()[0].organizationId, districtId);
 }
@@ -181,7 +181,7 @@ TEST_F(UserManagementServiceTest, CreateReturnsTheGatewaysRowEvenWhenTheReloadFa
     EXPECT_FALSE(created->createdAt);
     ASSERT_TRUE(service->errorMessage());
     EXPECT_TRUE(service->errorMessage()->startsWith("Failed to reload users: "));
-    EXPECT_EQ(fake.rows("profiles").size(), 3);
+    EXPECT_EQ(fake.rows("profiles").size(), 4);
 }
 
 TEST_F(UserManagementServiceTest, SyncInsertsNewDefinitionsThenDeletesStaleOnes) {

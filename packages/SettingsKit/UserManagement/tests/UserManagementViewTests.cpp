@@ -27,7 +27,8 @@ protected:
             *service, roles(), SettingsKit::UserAccessModel{{{"reports.view", "Reports", "Main"}}, {}},
             std::vector<SettingsKit::OrganizationOption>{}, false, std::nullopt);
         view->show();
-        EXPECT_TRUE(Testing::waitUntil([&] { return !service->isLoading() && service->users().size() == 2; }));
+        // Boris, Anna and Root, the super administrator who acts.
+        EXPECT_TRUE(Testing::waitUntil([&] { return !service->isLoading() && service->users().size() == 3; }));
     }
 
     QString visibleListPage() const {
@@ -57,19 +58,19 @@ protected:
 
 TEST_F(UserManagementViewTest, SearchAndRoleFilterNarrowTheListWithoutTouchingTheSelection) {
     EXPECT_EQ(visibleListPage(), "usersList");
-    EXPECT_EQ(view->findChild<QWidget*>("userCount")->property("text").toString(), "2 users");
+    EXPECT_EQ(view->findChild<QWidget*>("userCount")->property("text").toString(), "3 users");
     view->selectUser(service->users()[0]);
     view->findChild<QLineEdit*>("userSearch")->setText("ANN");
     ASSERT_EQ(view->filteredUsers().size(), 1u);
     EXPECT_EQ(view->filteredUsers()[0].username, "anna");
-    EXPECT_EQ(view->findChild<QWidget*>("userCount")->property("text").toString(), "1 of 2");
+    EXPECT_EQ(view->findChild<QWidget*>("userCount")->property("text").toString(), "1 of 3");
     EXPECT_TRUE(view->findChild<QPushButton*>("clearFilters")->isVisible());
     EXPECT_EQ(view->selectedUser()->username, "boris") << "filters leave the selection alone";
 
     view->setRoleFilter(QString("admin"));
     EXPECT_EQ(visibleListPage(), "noMatches");
     view->findChild<QPushButton*>("clearFilters")->click();
-    EXPECT_EQ(view->filteredUsers().size(), 2u);
+    EXPECT_EQ(view->filteredUsers().size(), 3u);
     EXPECT_TRUE(view->findChild<QLineEdit*>("userSearch")->text().isEmpty());
     EXPECT_EQ(view->findChild<QWidget*>("pageManagement"), nullptr);
 }
@@ -115,7 +116,7 @@ TEST_F(UserManagementViewTest, FailedDeleteKeepsTheSelectionAndASuccessfulOneRet
     EXPECT_FALSE(view->selectedUser());
     EXPECT_FALSE(view->actionError());
     EXPECT_EQ(visibleDetail(), "selectUserPlaceholder");
-    EXPECT_EQ(service->users().size(), 1u);
+    EXPECT_EQ(service->users().size(), 2u);
 }
 
 TEST_F(UserManagementViewTest, AddUserClearsTheSelectionAndCancelShowsThePlaceholder) {
@@ -213,7 +214,7 @@ TEST_F(UserManagementTest, HostTypesBuildTheScreenAndTheRoleMenuDisablesTheShown
     std::unique_ptr<SettingsKit::UserManagementView> view(
         SettingsKit::makeUserManagementView(*service, matrix, organizations, true, std::nullopt));
     view->show();
-    ASSERT_TRUE(Testing::waitUntil([&] { return service->users().size() == 2 && !service->isLoading(); }));
+    ASSERT_TRUE(Testing::waitUntil([&] { return service->users().size() == 3 && !service->isLoading(); }));
     EXPECT_NE(view->findChild<QWidget*>("pageManagement"), nullptr);
     EXPECT_FALSE(view->findChild<QWidget*>("organizationFilter")->isVisibleTo(view.get()));
 
