@@ -179,7 +179,7 @@ create table public.user_permission_overrides (
   id uuid primary key default gen_random_uuid(),
   user_id uuid not null references public.profiles (id) on delete cascade,
   permission_key text not null references public.permissions (key) on delete cascade,
-  mode text not null check (mode in ('grant', 'revoke')),
+  mode text not null check (mode in ('GRANT', 'REVOKE')),
   granted_by uuid,
   granted_at timestamptz not null default now(),
   expires_at timestamptz,

@@ -447,7 +447,7 @@ TEST_F(BackendPolicyTest, OnlySuperAdministratorsWritePermissionsAndReadTheLogs)
          "select exists (select 1 from public.permissions where key = 'admin.backdoor')"},
         {"grant themselves a page", Caller::ada,
          "insert into public.user_permission_overrides (user_id, permission_key, mode) "
-         "values ({ada}, 'settings.users', 'grant')",
+         "values ({ada}, 'settings.users', 'GRANT')",
          "select exists (select 1 from public.user_permission_overrides where user_id = {ada})"},
         {"switch a feature flag", Caller::bob, "update public.feature_flags set is_enabled = true where key = 'beta'",
          "select is_enabled from public.feature_flags where key = 'beta'"},
@@ -463,7 +463,7 @@ TEST_F(BackendPolicyTest, OnlySuperAdministratorsWritePermissionsAndReadTheLogs)
         {"read the feature flags", Caller::ada, "select count(*) = 1 from public.feature_flags"},
         {"grant a user a page", Caller::sue,
          "insert into public.user_permission_overrides (user_id, permission_key, mode, granted_by) "
-         "values ({ada}, 'settings.users', 'grant', {sue}) returning mode = 'grant'"},
+         "values ({ada}, 'settings.users', 'GRANT', {sue}) returning mode = 'GRANT'"},
         {"switch a feature flag", Caller::sue,
          "update public.feature_flags set is_enabled = true where key = 'beta' returning is_enabled"},
         {"switch off a page", Caller::sue,
@@ -658,7 +658,7 @@ TEST_F(BackendPolicyTest, ADeactivatedAccountReadsItsOwnProfileAndNothingElse) {
          "select not is_enabled from public.permissions where key = 'settings.users'"},
         {"grant a user a page",
          "insert into public.user_permission_overrides (user_id, permission_key, mode) "
-         "values ({ada}, 'settings.users', 'grant')",
+         "values ({ada}, 'settings.users', 'GRANT')",
          "select exists (select 1 from public.user_permission_overrides where user_id = {ada})"},
         {"read the page grants", "select count(*) > 0 from public.user_permission_overrides", nullptr},
         {"read the feature flags", "select count(*) > 0 from public.feature_flags", nullptr},

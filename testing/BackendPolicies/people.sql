@@ -29,7 +29,7 @@ insert into public.google_credentials (user_id, google_user_id, google_access_to
 
 insert into public.permissions (key, display_name) values ('settings.users', 'Users');
 insert into public.user_permission_overrides (user_id, permission_key, mode) values
-  ('0000001a-0000-4000-8000-000000000000', 'settings.users', 'grant');
+  ('0000001a-0000-4000-8000-000000000000', 'settings.users', 'GRANT');
 insert into public.role_type_lookup (code, name) values ('teacher', 'Teacher');
 insert into public.feature_flags (key, name, is_enabled) values ('beta', 'Beta', false);
 insert into public.system_logs (level, message) values ('info', 'started');

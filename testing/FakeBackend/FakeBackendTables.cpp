@@ -308,6 +308,9 @@ HttpResponse FakeBackend::handleTableWrite(const RecordedRequest& request, const
                 if (!allows(Command::update, *existing, false) || !allows(Command::select, *existing, false)) {
                     return refuse(policyRefusal(session, table, true));
                 }
+                if (declared && RowPolicies::skipsUpdate(schema, table, session, *existing)) {
+                    continue;
+                }
                 const Json old = *existing;
                 Json merged = *existing;
                 for (const auto& [key, value] : sent.items()) {
@@ -352,6 +355,9 @@ HttpResponse FakeBackend::handleTableWrite(const RecordedRequest& request, const
         }
         for (auto& row : rows) {
             if (!reaches(Command::update, row)) {
+                continue;
+            }
+            if (declared && RowPolicies::skipsUpdate(schema, table, session, row)) {
                 continue;
             }
             const Json old = row;

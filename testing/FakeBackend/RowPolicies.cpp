@@ -119,6 +119,15 @@ bool messageWritable(const RowPolicies::Session& s, const Json& row) {
     return s.isSelf(cellOf(row, "sender_id")) && messageParticipant(s, row);
 }
 
+// The restrictive "active accounts" policies: public.is_active_user(), and a
+// deactivated account's sight of its own profile row.
+bool activeUser(const RowPolicies::Session& s, const Json&) {
+    return s.isActive();
+}
+bool selfOrActiveUser(const RowPolicies::Session& s, const Json& row) {
+    return s.isSelf(cellOf(row, "id")) || s.isActive();
+}
+
 // storage.objects
 bool avatarOwnFolder(const RowPolicies::Session& s, const Json& row) {
     return inBucket(row, "avatars") && firstFolder(row) == ownFolder(s);
@@ -249,6 +258,25 @@ const QHash<QString, RowPolicies::Rule>& RowPolicies::rules() {
         {key("storage.objects", "avatars: owner replaces and removes own"), {avatarOwnFolder, nullptr}},
         {key("storage.objects", "qa media: uploader's folder"), {nullptr, qaMediaOwnFolder}},
         {key("storage.objects", "qa media: uploader and admins read"), {qaMediaReadable, nullptr}},
+        {key("profiles", "profiles: a deactivated account reads its own row only"), {selfOrActiveUser, nullptr}},
+        {key("profiles", "profiles: active accounts create"), {nullptr, activeUser}},
+        {key("profiles", "profiles: active accounts update"), {activeUser, activeUser}},
+        {key("profiles", "profiles: active accounts delete"), {activeUser, nullptr}},
+        {key("google_credentials", "google credentials: active accounts only"), {activeUser, activeUser}},
+        {key("permissions", "permissions: active accounts only"), {activeUser, activeUser}},
+        {key("user_permission_overrides", "overrides: active accounts only"), {activeUser, activeUser}},
+        {key("feature_flags", "flags: active accounts only"), {activeUser, activeUser}},
+        {key("role_type_lookup", "role types: active accounts only"), {activeUser, activeUser}},
+        {key("system_logs", "logs: active accounts only"), {activeUser, activeUser}},
+        {key("autoresearch_program", "research: active accounts only"), {activeUser, activeUser}},
+        {key("autoresearch_nights", "research: active accounts only"), {activeUser, activeUser}},
+        {key("autoresearch_attempts", "research: active accounts only"), {activeUser, activeUser}},
+        {key("autoresearch_candidates", "research: active accounts only"), {activeUser, activeUser}},
+        {key("autoresearch_trades", "research: active accounts only"), {activeUser, activeUser}},
+        {key("qa_test_results", "runs: active accounts only"), {activeUser, activeUser}},
+        {key("qa_test_item_results", "items: active accounts only"), {activeUser, activeUser}},
+        {key("qa_messages", "messages: active accounts only"), {activeUser, activeUser}},
+        {key("storage.objects", "storage: active accounts only"), {activeUser, activeUser}},
     };
     return rules;
 }
@@ -323,6 +351,20 @@ bool RowPolicies::allows(const BackendSchema& schema, const QString& table, Comm
         }
     }
     return anyPermissive && permitted;
+}
+
+bool RowPolicies::skipsUpdate(const BackendSchema& schema, const QString& table, const Session& session,
+                              const Json& old) {
+    // qa_items_keep_review returns null for a tester's update of a reviewed
+    // item: the row stays as the reviewer saw it and the update counts no row.
+    if (table != QLatin1String("qa_test_item_results") || !hasTrigger(schema, table, "qa_items_keep_review")) {
+        return false;
+    }
+    if (session.isAdmin() || session.role() != Role::authenticated) {
+        return false;
+    }
+    return !cellOf(old, "admin_response").is_null() || !cellOf(old, "admin_responded_at").is_null() ||
+           isTrue(cellOf(old, "is_flagged")) || isTrue(cellOf(old, "is_resolved"));
 }
 
 std::optional<RowPolicies::Refusal> RowPolicies::beforeWrite(

@@ -90,6 +90,11 @@ public:
     static bool allows(const BackendSchema& schema, const QString& table, BackendSchema::Command command,
                        const Session& session, const Coding::Json& row, bool newRow);
 
+    // Whether a BEFORE UPDATE trigger of the table skips the update of `old`
+    // by the caller (returns null): the row stays and counts as not written.
+    static bool skipsUpdate(const BackendSchema& schema, const QString& table, const Session& session,
+                            const Coding::Json& old);
+
     struct Refusal {
         QString code;
         QString message;

@@ -419,15 +419,19 @@ TEST_F(FakeBackendRules, TestersWriteTheirOwnRunsItemsAndMessagesAndAReviewStays
     // Items go only into one's own runs.
     const auto intoAda = QByteArray(R"({"test_result_id":")") + QByteArray::fromStdString(adaRun) + R"(","item_id":"x"})";
     expectRefusal(send(Who::nia, "POST", QStringLiteral("qa_test_item_results"), {}, intoAda), {403, "42501"}, "an item of Ada's run");
-    // A tester's edit keeps the administrator's review; a reviewed item stays.
+    // A reviewed item stays as the reviewer saw it: the tester's edit is
+    // skipped, no row is written and none comes back.
     const auto reviewed = QString::fromStdString("id=eq." + adaReviewedItem);
+    const auto before = stored(QStringLiteral("qa_test_item_results"), "id", adaReviewedItem);
+    ASSERT_TRUE(before.has_value());
     const auto edited = send(Who::ada, "PATCH", QStringLiteral("qa_test_item_results"), reviewed,
                              R"({"notes":"still there","admin_response":null,"is_resolved":true})", {representation});
     ASSERT_EQ(edited.status, 200) << edited.body.toStdString();
-    const auto item = (*answerJson(edited.body))[0];
-    EXPECT_EQ(item["notes"], "still there");
-    EXPECT_EQ(item["admin_response"], "Fixed in 1.2");
-    EXPECT_EQ(item["is_resolved"], false) << "the stored row's value: the column's default";
+    EXPECT_EQ(answerJson(edited.body), Json::array());
+    const auto after = stored(QStringLiteral("qa_test_item_results"), "id", adaReviewedItem);
+    ASSERT_TRUE(after.has_value());
+    EXPECT_EQ(*after, *before);
+    EXPECT_EQ((*after)["admin_response"], "Fixed in 1.2");
     EXPECT_EQ(answerJson(send(Who::ada, "DELETE", QStringLiteral("qa_test_item_results"), reviewed, {}, {representation}).body),
               Json::array());
     EXPECT_EQ(send(Who::ada, "DELETE", QStringLiteral("qa_test_item_results"), QString::fromStdString("id=eq." + adaOpenItem))
