@@ -134,6 +134,8 @@ TEST_F(ProfileServiceTest, AMissingRowClearsTheProfileWithoutAnErrorAndOtherFail
 TEST_F(ProfileServiceTest, TheRowsActiveFlagAloneSaysTheAccountIsDeactivated) {
     const auto id = QUuid::createUuid();
     const auto other = QUuid::createUuid();
+    // The signed-in user asks after their own row, as the sign-in gate does.
+    signInAs(id);
     const auto withActive = [&](const QUuid& who, Json active) {
         auto profile = row(who, QStringLiteral("Ada"));
         profile["is_active"] = std::move(active);

@@ -73,7 +73,9 @@ TEST_F(QATestingServiceTest, ATesterSaveKeepsTheReviewersAnswerFlagAndCreationTi
     EXPECT_EQ((*read)->adminResponse, "Fixed in the next build");
     EXPECT_TRUE((*read)->isFlagged);
     EXPECT_TRUE((*read)->isResolved);
-    EXPECT_EQ((*read)->status, QATestStatus::passed);
+    // The reviewed item stays as the reviewer saw it: neither save took hold.
+    EXPECT_EQ((*read)->status, QATestStatus::failed);
+    EXPECT_NE((*read)->notes, item.notes);
     EXPECT_EQ(stored.front()["created_at"], "2026-01-01T00:00:00.000Z");
     EXPECT_FALSE(*finish(service().fetchItemResult(run.id, QStringLiteral("missing"))));
 }

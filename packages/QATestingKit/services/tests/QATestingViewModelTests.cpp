@@ -158,8 +158,10 @@ TEST_F(QATestingViewModelTest, OnlineARunOnTheBackEndBringsItsItemResults) {
     EXPECT_EQ(vm().itemResults().size(), 9u);
     vm().updateItemStatus("home-loads", QATestStatus::passed);
     ASSERT_TRUE(Testing::waitUntil([&] { return services->cache.fetchUnsyncedItemResults().size() == 8u; }));
+    // The back end keeps a reviewed item as the reviewer saw it: the tester's
+    // change is delivered and skipped, not sent again on every pass.
     const auto stored = *finish(services->testing.fetchItemResult(run.id, QStringLiteral("home-loads")));
-    EXPECT_EQ(stored->status, QATestStatus::passed);
+    EXPECT_EQ(stored->status, QATestStatus::failed);
     EXPECT_EQ(stored->adminResponse, "Known issue");
 }
 

@@ -133,6 +133,7 @@ TEST_F(UserManagementViewTest, AddUserClearsTheSelectionAndCancelShowsThePlaceho
 // fields as typed or not at all when left empty, and shows the back end's
 // refusal in words, keeping what was typed for another try.
 TEST_F(UserManagementViewTest, CreateUserSendsTheFormAndShowsARefusal) {
+    const auto usersBefore = service->users().size();
     view->findChild<QPushButton*>("addUser")->click();
     auto* submit = view->findChild<QPushButton*>("createSubmit");
     auto* username = view->findChild<QLineEdit*>("createUsername");
@@ -144,7 +145,7 @@ TEST_F(UserManagementViewTest, CreateUserSendsTheFormAndShowsARefusal) {
     view->findChild<QLineEdit*>("createLastName")->setText(QStringLiteral(" Ruiz "));
     ASSERT_TRUE(submit->isEnabled());
     submit->click();
-    ASSERT_TRUE(Testing::waitUntil([&] { return service->users().size() == 3; }));
+    ASSERT_TRUE(Testing::waitUntil([&] { return service->users().size() == usersBefore + 1; }));
     Testing::RecordedRequest insert;
     for (const auto& request : requestsTo(QStringLiteral("profiles"))) {
         if (request.method == "POST") {
@@ -169,7 +170,7 @@ TEST_F(UserManagementViewTest, CreateUserSendsTheFormAndShowsARefusal) {
         << error->property("text").toString().toStdString();
     EXPECT_EQ(username->text(), QStringLiteral("anna"));
     EXPECT_EQ(visibleDetail(), "createUserPanel");
-    EXPECT_EQ(service->users().size(), 3u);
+    EXPECT_EQ(service->users().size(), usersBefore + 1);
 }
 
 TEST_F(UserManagementViewTest, ASuccessfulRefreshClearsTheLoadError) {
