@@ -1,5 +1,7 @@
 #include "platform/WebHost/WebView.h"
 
+#include "platform/Clock/SystemClock.h"
+#include "platform/WebHost/EngineProxy.h"
 #include "platform/WebHost/FolderScheme.h"
 #include "platform/WebHost/PageBridge.h"
 
@@ -61,30 +63,20 @@ QString resourceText(const QString& path) {
 // come: the engine starts it on the button's release, or at once for a key.
 constexpr qint64 userActionWindowMs = 3000;
 
-// No hosted page has WebRTC, whose connections pass no request guard: the
-// script of noWebRtcScript() below takes it away. The engine's own switches
-// stand behind it, should a frame ever reach a peer connection: ICE then
-// sends no UDP (so no STUN request and no look-up of a STUN host's name
-// leaves) and gathers no local addresses without a permission the host never
-// grants. (TURN over TCP still would go out: the engine of this Qt has no
-// switch that turns WebRTC off.) The engine reads its switches from
-// QTWEBENGINE_CHROMIUM_FLAGS once, when the first profile starts it; the
-// variable then goes back to what it was, so the programs the app starts (the
-// system browser among them) do not inherit the switches.
+// The engine sends every connection of the hosted pages through the engine's
+// proxy (EngineProxy.h) and resolves no name itself, and WebRTC sends no UDP
+// and gathers no local addresses: a peer connection, whose traffic no request
+// guard sees, reaches no one whom the pages' own requests did not reach. The
+// engine reads its switches from QTWEBENGINE_CHROMIUM_FLAGS once, when the
+// first profile starts it; the variable then goes back to what it was, so the
+// programs the app starts (the system browser among them) do not inherit the
+// switches.
 template <typename StartEngine>
-auto withEngineSwitches(StartEngine start) {
+auto withEngineSwitches(const EngineProxy& proxy, StartEngine start) {
     constexpr const char* variable = "QTWEBENGINE_CHROMIUM_FLAGS";
     const bool wasSet = qEnvironmentVariableIsSet(variable);
     const QByteArray before = qgetenv(variable);
-    QByteArray flags = before;
-    for (const char* flag : {"--force-webrtc-ip-handling-policy=disable_non_proxied_udp",
-                             "--enforce-webrtc-ip-permission-check"}) {
-        // Last: where a switch comes twice, the engine takes the last.
-        if (!flags.endsWith(flag) && !flags.contains(QByteArray(flag) + ' ')) {
-            flags += (flags.isEmpty() ? "" : " ") + QByteArray(flag);
-        }
-    }
-    qputenv(variable, flags);
+    qputenv(variable, proxy.engineFlags(before));
     auto started = start();
     if (wasSet) {
         qputenv(variable, before);
@@ -94,11 +86,12 @@ auto withEngineSwitches(StartEngine start) {
     return started;
 }
 
-// Runs in the page's own world of every frame, before the frame's scripts.
-// Each hosted page has it among its own scripts, not the profile's: the
-// engine does not hand a profile's scripts again to a page's process that it
-// started anew after the old one ended, so a page shown after its process
-// crashed or was killed would have had WebRTC.
+// No hosted page or frame has WebRTC in the first place: this script takes it
+// away (resources/corvak-no-webrtc.js). Runs in the page's own world of every
+// frame, before the frame's scripts. Each hosted page has it among its own
+// scripts, not the profile's: the engine does not hand a profile's scripts
+// again to a page's process that it started anew after the old one ended, so
+// a page shown after its process crashed or was killed would have had WebRTC.
 QWebEngineScript noWebRtcScript() {
     QWebEngineScript script;
     script.setName(QStringLiteral("corvak-no-webrtc"));
@@ -115,15 +108,18 @@ QWebEngineScript noWebRtcScript() {
 // could read any file of the user and hand it to a new window's address. A
 // page that needs the files beside it (the experiment log of a checkout) is
 // shown from a served folder (FolderScheme.h) instead, which gives it those
-// files and nothing else. No page or frame of the profile has WebRTC (see
-// withEngineSwitches above, and noWebRtcScript, which every page shown in
-// the profile has).
+// files and nothing else. The profile's request guard admits at the engine's
+// proxy where the pages' requests go (see withEngineSwitches above); the proxy
+// goes with the profile, after its guard. No page of the profile has WebRTC
+// either (noWebRtcScript, which every page shown in the profile has).
 QWebEngineProfile* sharedProfile() {
     static QWebEngineProfile* profile = [] {
-        auto* made = withEngineSwitches([] { return new QWebEngineProfile(QCoreApplication::instance()); });
+        auto* proxy = new EngineProxy(Clock::SystemClock::shared());
+        auto* made = withEngineSwitches(*proxy, [] { return new QWebEngineProfile(QCoreApplication::instance()); });
         made->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
         made->settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
-        installFolderScheme(*made);
+        installFolderScheme(*made, proxy);
+        proxy->setParent(made);
         return made;
     }();
     return profile;
