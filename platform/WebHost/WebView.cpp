@@ -6,6 +6,7 @@
 #include "platform/WebHost/PageBridge.h"
 
 #include <QChildEvent>
+#include <QCursor>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDialog>
@@ -22,6 +23,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QTextOption>
 #include <QTimer>
 #include <QVariantMap>
@@ -840,9 +842,102 @@ void WebView::setLinkConfirmation(ConfirmLink confirm) {
     m_hostedPage->engine()->confirmLink = std::move(confirm);
 }
 
+namespace {
+
+// How far the pointer stays from "Open in Browser" as the dialog shows: more
+// than a hand moves between the clicks of a double click.
+constexpr int pointerMargin = 24;
+
+// The confirmation, which keeps "Open in Browser" from an answer that was not
+// meant for it: the button takes no click and no key until
+// linkConfirmationDelay after the dialog shows (or after the last click or key
+// it ignored), and the dialog moves the button away from the pointer as it
+// shows.
+class LinkConfirmation final : public QDialog {
+public:
+    LinkConfirmation(QWidget* parent, const Clock::TimeSource& clock) : QDialog(parent), m_clock(clock) {}
+
+    void guard(QPushButton* open) {
+        m_open = open;
+        open->installEventFilter(this);
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        // Places the dialog over its parent first.
+        QDialog::showEvent(event);
+        m_takesAnswersFrom = m_clock.now() + linkConfirmationDelay;
+        keepAwayFromPointer();
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != m_open || m_clock.now() >= m_takesAnswersFrom) {
+            return QDialog::eventFilter(watched, event);
+        }
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+            // Someone still clicking away is not answering yet.
+            m_takesAnswersFrom = m_clock.now() + linkConfirmationDelay;
+            return true;
+        case QEvent::MouseButtonRelease:
+        case QEvent::KeyRelease:
+            return true;
+        default:
+            return QDialog::eventFilter(watched, event);
+        }
+    }
+
+private:
+    // Moves the dialog down, or up where there is no room below, so the
+    // pointer is above (or below) the button by pointerMargin; sideways when
+    // neither fits on the screen.
+    void keepAwayFromPointer() {
+        if (!m_open) {
+            return;
+        }
+        const QPoint pointer = QCursor::pos(screen());
+        const QRect button(m_open->mapToGlobal(QPoint(0, 0)), m_open->size());
+        const QRect guarded = button.adjusted(-pointerMargin, -pointerMargin, pointerMargin, pointerMargin);
+        if (!guarded.contains(pointer)) {
+            return;
+        }
+        const QRect frame = frameGeometry();
+        const QRect available = screen() ? screen()->availableGeometry() : QRect();
+        const auto fits = [&](const QPoint& shift) {
+            return available.isEmpty() || available.contains(frame.translated(shift));
+        };
+        const QPoint shifts[] = {
+            {0, pointer.y() + pointerMargin + 1 - button.top()},
+            {0, pointer.y() - pointerMargin - 1 - button.bottom()},
+            {pointer.x() + pointerMargin + 1 - button.left(), 0},
+            {pointer.x() - pointerMargin - 1 - button.right(), 0},
+        };
+        for (const QPoint& shift : shifts) {
+            if (fits(shift)) {
+                move(pos() + shift);
+                return;
+            }
+        }
+        move(pos() + shifts[0]);
+    }
+
+    const Clock::TimeSource& m_clock;
+    QPushButton* m_open = nullptr;
+    // Until the dialog shows, the button takes nothing.
+    Clock::Instant m_takesAnswersFrom = Clock::Instant::max();
+};
+
+} // namespace
+
 QDialog* linkConfirmationDialog(const QUrl& address, QWidget* parent) {
+    return linkConfirmationDialog(address, parent, Clock::SystemClock::shared());
+}
+
+QDialog* linkConfirmationDialog(const QUrl& address, QWidget* parent, const Clock::TimeSource& clock) {
     const LinkQuestion shown = linkQuestion(address);
-    auto* dialog = new QDialog(parent);
+    auto* dialog = new LinkConfirmation(parent, clock);
     dialog->setObjectName(QStringLiteral("webHostLinkConfirmation"));
     dialog->setWindowTitle(shown.title);
     dialog->setWindowModality(Qt::WindowModal);
@@ -865,6 +960,7 @@ QDialog* linkConfirmationDialog(const QUrl& address, QWidget* parent) {
     layout->addWidget(buttons);
     QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    dialog->guard(open);
     return dialog;
 }
 
