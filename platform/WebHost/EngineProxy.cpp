@@ -119,6 +119,22 @@ QString admissionKey(const QString& host, quint16 port) {
     return canonicalHost(host) + QLatin1Char(':') + QString::number(port);
 }
 
+// The engine's codes (net/base/net_error_list.h) for why a connection failed.
+int engineErrorFor(QAbstractSocket::SocketError error) {
+    switch (error) {
+    case QAbstractSocket::HostNotFoundError:
+        return -105;
+    case QAbstractSocket::ConnectionRefusedError:
+        return -102;
+    case QAbstractSocket::NetworkError:
+        return -109;
+    case QAbstractSocket::SocketTimeoutError:
+        return -118;
+    default:
+        return -104;
+    }
+}
+
 int defaultPort(const QString& scheme) {
     if (scheme == QLatin1String("http") || scheme == QLatin1String("ws")) {
         return 80;
@@ -139,7 +155,13 @@ class EngineProxy::Tunnel final : public QObject {
 public:
     Tunnel(qintptr descriptor, EngineProxy& proxy, QObject* parent)
         : QObject(parent), m_proxy(proxy), m_client(new QTcpSocket(this)) {
-        connect(&m_timer, &QTimer::timeout, this, [this] { close(); });
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            if (m_state == State::connecting) {
+                m_proxy.noteFailed(m_host, m_port, engineErrorFor(QAbstractSocket::SocketTimeoutError));
+                answer(Reply::hostUnreachable);
+            }
+            close();
+        });
         if (!m_client->setSocketDescriptor(descriptor)) {
             deleteLater();
             return;
@@ -254,11 +276,15 @@ private:
             return;
         }
         m_state = State::connecting;
+        m_host = host;
+        m_port = port;
         m_upstream = new QTcpSocket(this);
         m_upstream->setReadBufferSize(bufferLimit);
         connect(m_upstream, &QTcpSocket::connected, this, &Tunnel::connected);
         connect(m_upstream, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {
             if (m_state == State::connecting) {
+                // Noted before the engine hears of it.
+                m_proxy.noteFailed(m_host, m_port, engineErrorFor(error));
                 answer(error == QAbstractSocket::ConnectionRefusedError ? Reply::connectionRefused
                                                                         : Reply::hostUnreachable);
                 close();
@@ -336,6 +362,8 @@ private:
     QTimer m_timer;
     QByteArray m_handshake;
     State m_state = State::greeting;
+    QString m_host;
+    quint16 m_port = 0;
 };
 
 class EngineProxy::Listener final : public QTcpServer {
@@ -419,9 +447,37 @@ QStringList EngineProxy::refused() const {
     return m_refused;
 }
 
+int EngineProxy::engineError(const QUrl& url, int error) const {
+    const int port = url.port(defaultPort(url.scheme()));
+    const QString host = url.host(QUrl::FullyEncoded);
+    if (error != engineSocksFailure || port <= 0 || host.isEmpty()) {
+        return error;
+    }
+    const QMutexLocker lock(&m_mutex);
+    const auto failure = m_failed.constFind(admissionKey(host, static_cast<quint16>(port)));
+    if (failure == m_failed.constEnd() || m_clock.now() - failure->at >= admissionTime) {
+        return error;
+    }
+    return failure->engineError;
+}
+
+EngineProxy* EngineProxy::of(const QObject* profile) {
+    return profile ? profile->findChild<EngineProxy*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+void EngineProxy::noteFailed(const QString& host, quint16 port, int engineError) {
+    const Clock::Instant now = m_clock.now();
+    const QMutexLocker lock(&m_mutex);
+    if (m_failed.size() > 1000) {
+        m_failed.removeIf([&](const auto& failure) { return now - failure.value().at >= admissionTime; });
+    }
+    m_failed.insert(admissionKey(host, port), Failure{engineError, now});
+}
+
 void EngineProxy::noteRefused(const QString& target) {
-    qCInfo(lcWebHost, "[WebHost] Refused a connection to %s: no request of a page went there",
-           qUtf8Printable(target));
+    // Without the host: a page that wanted out may have put what it read there.
+    qCInfo(lcWebHost, "[WebHost] Refused a connection to port %s that no request of a page went to",
+           qUtf8Printable(target.section(QLatin1Char(':'), -1)));
     const QMutexLocker lock(&m_mutex);
     m_refused << target;
     if (m_refused.size() > refusedKept) {

@@ -81,12 +81,28 @@ public:
     // last hundred), so a test can see what the proxy kept out.
     QStringList refused() const;
 
+    // The engine reports every connection that the proxy could not make as
+    // "SOCKS connection failed" (engineSocksFailure), whatever kept it from
+    // being made. For that error this gives the engine's own code for what
+    // did, for the last connection to the host and port of `url` that failed
+    // within admissionTime: -105 (the name was not found), -102 (refused),
+    // -109 (unreachable), -118 (timed out) or -104 (any other failure). Any
+    // other error, and that one for an address with no such failure, comes
+    // back as it is.
+    int engineError(const QUrl& url, int error) const;
+    static constexpr int engineSocksFailure = -120;
+
+    // The proxy of the engine the pages of `profile` run in, when it has one:
+    // the hosted pages' profile keeps its proxy as a child.
+    static EngineProxy* of(const QObject* profile);
+
 private:
     class Listener;
     class Tunnel;
     friend class Tunnel;
 
     void noteRefused(const QString& target);
+    void noteFailed(const QString& host, quint16 port, int engineError);
 
     const Clock::TimeSource& m_clock;
     QThread m_thread;
@@ -96,6 +112,12 @@ private:
     // The end of each admission by "host:port", the host in lower case.
     QHash<QString, Clock::Instant> m_admitted;
     QStringList m_refused;
+    struct Failure {
+        int engineError;
+        Clock::Instant at;
+    };
+    // The last failed connection by "host:port", as m_admitted.
+    QHash<QString, Failure> m_failed;
 };
 
 } // namespace WebHost

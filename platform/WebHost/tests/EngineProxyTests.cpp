@@ -249,13 +249,30 @@ TEST_F(EngineProxyTest, CarriesWhatItLetsThroughWholeBothWaysUntilOneSideCloses)
     EXPECT_EQ(rest + client.socket().readAll(), QByteArray("last words"));
 }
 
-TEST_F(EngineProxyTest, TellsTheEngineWhenTheAdmittedHostRefuses) {
+// The engine hears only that the proxy could not connect; the proxy keeps
+// why, for the host and port, for as long as an admission lasts.
+TEST_F(EngineProxyTest, TellsWhyAnAdmittedConnectionFailed) {
     const auto closed = Testing::closedLoopbackPort();
     ASSERT_TRUE(closed);
-    proxy.admit(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(*closed)));
+    const QUrl page(QStringLiteral("http://127.0.0.1:%1/privacy").arg(*closed));
+    EXPECT_EQ(proxy.engineError(page, EngineProxy::engineSocksFailure), EngineProxy::engineSocksFailure);
+    proxy.admit(page);
     SocksClient client(proxy);
     EXPECT_EQ(client.connect(ipv4Address(QHostAddress::LocalHost), *closed), connectionRefused);
     EXPECT_TRUE(client.waitUntilClosed());
+
+    const int refused = -102;
+    EXPECT_EQ(proxy.engineError(page, EngineProxy::engineSocksFailure), refused);
+    EXPECT_EQ(proxy.engineError(QUrl(QStringLiteral("http://127.0.0.1:%1/terms").arg(*closed)),
+                                EngineProxy::engineSocksFailure),
+              refused);
+    // Another port, and another error, are not this failure's.
+    EXPECT_EQ(proxy.engineError(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(echo.port())),
+                                EngineProxy::engineSocksFailure),
+              EngineProxy::engineSocksFailure);
+    EXPECT_EQ(proxy.engineError(page, -3), -3);
+    clock.advance(EngineProxy::admissionTime);
+    EXPECT_EQ(proxy.engineError(page, EngineProxy::engineSocksFailure), EngineProxy::engineSocksFailure);
 }
 
 TEST_F(EngineProxyTest, RefusesWhatIsNotASocksConnect) {
@@ -328,7 +345,7 @@ TEST_F(EngineProxyPageTest, APageFromTheWebReachesTheHostsItRequests) {
             "text/html"));
     view.hostedPage().load(server.url(QStringLiteral("/page.html")));
     EXPECT_TRUE(Testing::waitUntil([&] { return listener.heard(QStringLiteral("TCP")); }, 30s));
-    const auto* proxy = view.page()->profile()->findChild<EngineProxy*>();
+    const auto* proxy = EngineProxy::of(view.page()->profile());
     ASSERT_NE(proxy, nullptr);
     EXPECT_FALSE(proxy->refused().contains(QStringLiteral("%1:%2").arg(listener.host()).arg(listener.tcpPort())));
 }

@@ -699,7 +699,7 @@ TEST_F(FolderPageTest, SendsNothingOverWebRtc) {
                      .arg(listener.attemptScript()),
                  QUrl(QStringLiteral("qrc:/WebHostTests/bare.html")));
     ASSERT_TRUE(Testing::waitUntil([&] { return bare.title() == QStringLiteral("gathered"); }, 60s)) << bare.title().toStdString();
-    const auto* proxy = view.page()->profile()->findChild<WebHost::EngineProxy*>();
+    const auto* proxy = WebHost::EngineProxy::of(view.page()->profile());
     ASSERT_NE(proxy, nullptr);
     EXPECT_TRUE(proxy->refused().contains(listener.host() + QLatin1Char(':') + QString::number(listener.tcpPort())))
         << proxy->refused().join(u' ').toStdString();
