@@ -24,10 +24,11 @@
 // and closed. A connection it lets through goes out as the app's own do (a
 // QTcpSocket with the application's proxy setting) and is carried byte for
 // byte until either side closes; while one side does not read, the proxy stops
-// reading the other.
+// reading the other. Why one could not be made, the engine does not learn
+// (engineError below tells it).
 //
 // The proxy runs on a thread of its own, so a busy main thread does not stall
-// pages; admit() and admits() may be called from any thread. The engine takes
+// pages; its functions may be called from any thread. The engine takes
 // its proxy from its switches only while the application sets no proxy of its
 // own (QNetworkProxy::setApplicationProxy), which the engine would use instead.
 #pragma once

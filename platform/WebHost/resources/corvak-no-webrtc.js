@@ -1,28 +1,35 @@
-// Takes WebRTC away from a hosted page: injected into every frame of the
-// hosted pages' profile before the frame's own scripts run. A peer
-// connection's ICE traffic passes no request guard. The engine's proxy
-// (EngineProxy.h) keeps it from reaching anyone; this script sees to it that
-// no page gets a peer connection in the first place.
+// Takes WebRTC away from a hosted page: injected into every frame of each
+// hosted page before the frame's own scripts run. A peer connection's ICE
+// traffic passes no request guard. The engine's proxy (EngineProxy.h) keeps it
+// from reaching anyone; this script sees to it that no page gets a peer
+// connection in the first place.
 //
 // Every interface whose name starts with "RTC" or "webkitRTC" becomes
 // undefined and stays so: the property can be neither written, deleted nor
 // defined again. The engine runs this script in every document that a frame
-// loads, but not in the empty document a new frame or window starts with,
-// which its opener can reach at once. So each window protects every window it
-// could reach before its scripts can reach it:
+// loads, but not in the empty document a new frame or window starts with (nor
+// in one a frame is sent to by "about:blank"), which its opener can reach at
+// once. So each window protects every window it could reach before its
+// scripts can reach it:
 //   - the frames of its document, at every depth, whenever a node goes into
-//     the document (synchronously) and whenever the document changes (before
-//     the next task, so before a "javascript:" address in a frame's src runs),
-//     and after document.write;
+//     the document (synchronously), whenever a frame's document loads (before
+//     the frame element's own load listeners), whenever the document changes
+//     (before the next task, so before a "javascript:" address in a frame's
+//     src runs), and after document.write;
 //   - the frames in shadow roots: each root attachShadow makes is watched in
 //     the same way; a declarative shadow root (<template shadowroot>) is
 //     watched once the parser has attached it when it is open, and emptied
 //     (its frames go with its content) when it is closed, since nothing could
-//     reach inside it;
+//     reach inside it; DOMParser makes no declarative roots;
 //   - the window that reading a frame element's window or document
 //     (contentWindow, contentDocument, getSVGDocument), window.open,
 //     document.open with a window's arguments, a message's source or an
 //     event's view gives out, before it is given out.
+// Two windows stay out of its reach, and there only the proxy holds: a frame
+// declared in a declarative shadow root inside another declarative one, and a
+// frame that has started a new document, read by its index before this script
+// ran in that document.
+//
 // The script takes every function it calls later before any script of the
 // page runs, and calls them only through Reflect.apply taken then, so a page
 // that changes the built-in objects changes nothing here.
@@ -43,10 +50,7 @@
     const addListener = EventTarget.prototype.addEventListener;
     const getAttribute = Element.prototype.getAttribute;
     const attachShadow = Element.prototype.attachShadow;
-    const querySelectorAll = [
-        Document.prototype.querySelectorAll, DocumentFragment.prototype.querySelectorAll,
-        Element.prototype.querySelectorAll,
-    ];
+    const querySelectorAll = [DocumentFragment.prototype.querySelectorAll, Element.prototype.querySelectorAll];
 
     function getter(type, name) {
         const descriptor = type && ownDescriptor(type.prototype, name);
@@ -176,7 +180,13 @@
         }
     }
 
+    // The frames of a shadow root, which no index or name of the window
+    // reaches; those of a document come with the window's.
     function protectFramesIn(scope, root) {
+        if (root === attempt(windowDocument, scope, [])) {
+            protect(scope);
+            return;
+        }
         for (let method = 0; method < querySelectorAll.length; ++method) {
             const frames = attempt(querySelectorAll[method], root, [frameSelector]);
             if (frames) {
