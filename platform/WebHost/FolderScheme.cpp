@@ -1,5 +1,7 @@
 #include "platform/WebHost/FolderScheme.h"
 
+#include "platform/WebHost/EngineProxy.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -104,10 +106,13 @@ public:
     }
 };
 
-// Blocks what pages of served folders ask for outside the scheme (see mayRequest).
+// Blocks what pages of served folders ask for outside the scheme (see
+// mayRequest), and opens the engine's proxy to where the rest goes. The engine
+// asks before it connects, so the admission is in place when the connection
+// reaches the proxy.
 class FolderPageGuard final : public QWebEngineUrlRequestInterceptor {
 public:
-    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
+    FolderPageGuard(EngineProxy* proxy, QObject* parent) : QWebEngineUrlRequestInterceptor(parent), m_proxy(proxy) {}
 
     void interceptRequest(QWebEngineUrlRequestInfo& info) override {
         const bool mainFrame = info.resourceType() == QWebEngineUrlRequestInfo::ResourceTypeMainFrame;
@@ -115,8 +120,15 @@ public:
             qCDebug(lcWebHost, "[WebHost] A page of a served folder may not reach %s",
                     qUtf8Printable(info.requestUrl().adjusted(QUrl::RemoveQuery | QUrl::RemoveUserInfo).toDisplayString()));
             info.block(true);
+            return;
+        }
+        if (m_proxy) {
+            m_proxy->admit(info.requestUrl());
         }
     }
+
+private:
+    EngineProxy* m_proxy;
 };
 
 // Before main(), in every program that links the host (see the header).
@@ -143,9 +155,9 @@ void registerUrlSchemes() {
     QWebEngineUrlScheme::registerScheme(scheme);
 }
 
-void installFolderScheme(QWebEngineProfile& profile) {
+void installFolderScheme(QWebEngineProfile& profile, EngineProxy* proxy) {
     profile.installUrlSchemeHandler(folderSchemeName(), new FolderSchemeHandler(&profile));
-    profile.setUrlRequestInterceptor(new FolderPageGuard(&profile));
+    profile.setUrlRequestInterceptor(new FolderPageGuard(proxy, &profile));
 }
 
 bool mayRequest(const QUrl& target, const QUrl& firstParty, const QUrl& initiator, bool mainFrame) {

@@ -23,9 +23,11 @@
 // XMLHttpRequest, beacons, pings, sockets, frames, prefetches), so a log page
 // cannot send the folder's files to a web host, one on this computer
 // included. The navigation rule (LinkPolicy.h) sees navigations only; this
-// sees every request; a WebRTC connection, which neither sees, no hosted page
-// can make (WebView.h). (The engine of this Qt adds no headers to a scheme's
-// replies, so no content security policy can travel with them.)
+// sees every request; a WebRTC connection, which neither sees, reaches only
+// the engine's proxy (EngineProxy.h), which lets a connection through only to
+// where a request this guard let pass went. (The engine of this Qt adds no
+// headers to a scheme's replies, so no content security policy can travel
+// with them.)
 //
 // The engine takes custom schemes only before it starts: registerUrlSchemes
 // runs before the application object exists (main() calls it; the host also
@@ -43,6 +45,8 @@ class QWebEngineProfile;
 
 namespace WebHost {
 
+class EngineProxy;
+
 // "corvak-log".
 QByteArray folderSchemeName();
 
@@ -51,8 +55,10 @@ QByteArray folderSchemeName();
 void registerUrlSchemes();
 
 // Installs the scheme's handler and the request guard on a profile. The
-// guard is the profile's request interceptor: nothing else may set one.
-void installFolderScheme(QWebEngineProfile& profile);
+// guard is the profile's request interceptor: nothing else may set one. Each
+// request it lets through admits its host and port at `proxy` (when given),
+// the proxy of the engine the profile runs in, which must outlive the profile.
+void installFolderScheme(QWebEngineProfile& profile, EngineProxy* proxy = nullptr);
 
 // The guard's rule: false for a request to an address outside the scheme
 // that a page shown from a served folder makes, known by the origin that

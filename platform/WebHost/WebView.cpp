@@ -1,9 +1,12 @@
 #include "platform/WebHost/WebView.h"
 
+#include "platform/Clock/SystemClock.h"
+#include "platform/WebHost/EngineProxy.h"
 #include "platform/WebHost/FolderScheme.h"
 #include "platform/WebHost/PageBridge.h"
 
 #include <QChildEvent>
+#include <QCursor>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDialog>
@@ -20,6 +23,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QTextOption>
 #include <QTimer>
 #include <QVariantMap>
@@ -61,30 +65,20 @@ QString resourceText(const QString& path) {
 // come: the engine starts it on the button's release, or at once for a key.
 constexpr qint64 userActionWindowMs = 3000;
 
-// No hosted page has WebRTC, whose connections pass no request guard: the
-// script of noWebRtcScript() below takes it away. The engine's own switches
-// stand behind it, should a frame ever reach a peer connection: ICE then
-// sends no UDP (so no STUN request and no look-up of a STUN host's name
-// leaves) and gathers no local addresses without a permission the host never
-// grants. (TURN over TCP still would go out: the engine of this Qt has no
-// switch that turns WebRTC off.) The engine reads its switches from
-// QTWEBENGINE_CHROMIUM_FLAGS once, when the first profile starts it; the
-// variable then goes back to what it was, so the programs the app starts (the
-// system browser among them) do not inherit the switches.
+// The engine sends every connection of the hosted pages through the engine's
+// proxy (EngineProxy.h) and resolves no name itself, and WebRTC sends no UDP
+// and gathers no local addresses: a peer connection, whose traffic no request
+// guard sees, reaches no one whom the pages' own requests did not reach. The
+// engine reads its switches from QTWEBENGINE_CHROMIUM_FLAGS once, when the
+// first profile starts it; the variable then goes back to what it was, so the
+// programs the app starts (the system browser among them) do not inherit the
+// switches.
 template <typename StartEngine>
-auto withEngineSwitches(StartEngine start) {
+auto withEngineSwitches(const EngineProxy& proxy, StartEngine start) {
     constexpr const char* variable = "QTWEBENGINE_CHROMIUM_FLAGS";
     const bool wasSet = qEnvironmentVariableIsSet(variable);
     const QByteArray before = qgetenv(variable);
-    QByteArray flags = before;
-    for (const char* flag : {"--force-webrtc-ip-handling-policy=disable_non_proxied_udp",
-                             "--enforce-webrtc-ip-permission-check"}) {
-        // Last: where a switch comes twice, the engine takes the last.
-        if (!flags.endsWith(flag) && !flags.contains(QByteArray(flag) + ' ')) {
-            flags += (flags.isEmpty() ? "" : " ") + QByteArray(flag);
-        }
-    }
-    qputenv(variable, flags);
+    qputenv(variable, proxy.engineFlags(before));
     auto started = start();
     if (wasSet) {
         qputenv(variable, before);
@@ -94,11 +88,12 @@ auto withEngineSwitches(StartEngine start) {
     return started;
 }
 
-// Runs in the page's own world of every frame, before the frame's scripts.
-// Each hosted page has it among its own scripts, not the profile's: the
-// engine does not hand a profile's scripts again to a page's process that it
-// started anew after the old one ended, so a page shown after its process
-// crashed or was killed would have had WebRTC.
+// No hosted page or frame has WebRTC in the first place: this script takes it
+// away (resources/corvak-no-webrtc.js). Runs in the page's own world of every
+// frame, before the frame's scripts. Each hosted page has it among its own
+// scripts, not the profile's: the engine does not hand a profile's scripts
+// again to a page's process that it started anew after the old one ended, so
+// a page shown after its process crashed or was killed would have had WebRTC.
 QWebEngineScript noWebRtcScript() {
     QWebEngineScript script;
     script.setName(QStringLiteral("corvak-no-webrtc"));
@@ -115,15 +110,18 @@ QWebEngineScript noWebRtcScript() {
 // could read any file of the user and hand it to a new window's address. A
 // page that needs the files beside it (the experiment log of a checkout) is
 // shown from a served folder (FolderScheme.h) instead, which gives it those
-// files and nothing else. No page or frame of the profile has WebRTC (see
-// withEngineSwitches above, and noWebRtcScript, which every page shown in
-// the profile has).
+// files and nothing else. The profile's request guard admits at the engine's
+// proxy where the pages' requests go (see withEngineSwitches above); the proxy
+// goes with the profile, after its guard. No page of the profile has WebRTC
+// either (noWebRtcScript, which every page shown in the profile has).
 QWebEngineProfile* sharedProfile() {
     static QWebEngineProfile* profile = [] {
-        auto* made = withEngineSwitches([] { return new QWebEngineProfile(QCoreApplication::instance()); });
+        auto* proxy = new EngineProxy(Clock::SystemClock::shared());
+        auto* made = withEngineSwitches(*proxy, [] { return new QWebEngineProfile(QCoreApplication::instance()); });
         made->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
         made->settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
-        installFolderScheme(*made);
+        installFolderScheme(*made, proxy);
+        proxy->setParent(made);
         return made;
     }();
     return profile;
@@ -844,9 +842,102 @@ void WebView::setLinkConfirmation(ConfirmLink confirm) {
     m_hostedPage->engine()->confirmLink = std::move(confirm);
 }
 
+namespace {
+
+// How far the pointer stays from "Open in Browser" as the dialog shows: more
+// than a hand moves between the clicks of a double click.
+constexpr int pointerMargin = 24;
+
+// The confirmation, which keeps "Open in Browser" from an answer that was not
+// meant for it: the button takes no click and no key until
+// linkConfirmationDelay after the dialog shows (or after the last click or key
+// it ignored), and the dialog moves the button away from the pointer as it
+// shows.
+class LinkConfirmation final : public QDialog {
+public:
+    LinkConfirmation(QWidget* parent, const Clock::TimeSource& clock) : QDialog(parent), m_clock(clock) {}
+
+    void guard(QPushButton* open) {
+        m_open = open;
+        open->installEventFilter(this);
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        // Places the dialog over its parent first.
+        QDialog::showEvent(event);
+        m_takesAnswersFrom = m_clock.now() + linkConfirmationDelay;
+        keepAwayFromPointer();
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != m_open || m_clock.now() >= m_takesAnswersFrom) {
+            return QDialog::eventFilter(watched, event);
+        }
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+            // Someone still clicking away is not answering yet.
+            m_takesAnswersFrom = m_clock.now() + linkConfirmationDelay;
+            return true;
+        case QEvent::MouseButtonRelease:
+        case QEvent::KeyRelease:
+            return true;
+        default:
+            return QDialog::eventFilter(watched, event);
+        }
+    }
+
+private:
+    // Moves the dialog down, or up where there is no room below, so the
+    // pointer is above (or below) the button by pointerMargin; sideways when
+    // neither fits on the screen.
+    void keepAwayFromPointer() {
+        if (!m_open) {
+            return;
+        }
+        const QPoint pointer = QCursor::pos(screen());
+        const QRect button(m_open->mapToGlobal(QPoint(0, 0)), m_open->size());
+        const QRect guarded = button.adjusted(-pointerMargin, -pointerMargin, pointerMargin, pointerMargin);
+        if (!guarded.contains(pointer)) {
+            return;
+        }
+        const QRect frame = frameGeometry();
+        const QRect available = screen() ? screen()->availableGeometry() : QRect();
+        const auto fits = [&](const QPoint& shift) {
+            return available.isEmpty() || available.contains(frame.translated(shift));
+        };
+        const QPoint shifts[] = {
+            {0, pointer.y() + pointerMargin + 1 - button.top()},
+            {0, pointer.y() - pointerMargin - 1 - button.bottom()},
+            {pointer.x() + pointerMargin + 1 - button.left(), 0},
+            {pointer.x() - pointerMargin - 1 - button.right(), 0},
+        };
+        for (const QPoint& shift : shifts) {
+            if (fits(shift)) {
+                move(pos() + shift);
+                return;
+            }
+        }
+        move(pos() + shifts[0]);
+    }
+
+    const Clock::TimeSource& m_clock;
+    QPushButton* m_open = nullptr;
+    // Until the dialog shows, the button takes nothing.
+    Clock::Instant m_takesAnswersFrom = Clock::Instant::max();
+};
+
+} // namespace
+
 QDialog* linkConfirmationDialog(const QUrl& address, QWidget* parent) {
+    return linkConfirmationDialog(address, parent, Clock::SystemClock::shared());
+}
+
+QDialog* linkConfirmationDialog(const QUrl& address, QWidget* parent, const Clock::TimeSource& clock) {
     const LinkQuestion shown = linkQuestion(address);
-    auto* dialog = new QDialog(parent);
+    auto* dialog = new LinkConfirmation(parent, clock);
     dialog->setObjectName(QStringLiteral("webHostLinkConfirmation"));
     dialog->setWindowTitle(shown.title);
     dialog->setWindowModality(Qt::WindowModal);
@@ -869,6 +960,7 @@ QDialog* linkConfirmationDialog(const QUrl& address, QWidget* parent) {
     layout->addWidget(buttons);
     QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    dialog->guard(open);
     return dialog;
 }
 

@@ -41,11 +41,16 @@
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
 class QDialog;
 class QLabel;
+
+namespace Clock {
+class TimeSource;
+}
 
 namespace WebHost {
 
@@ -96,6 +101,18 @@ private:
 // dialog over `parent` with the whole address (linkQuestion) in a box that
 // wraps anywhere, so a long one is seen whole, and Cancel as the default
 // button, so a Return meant for the page opens nothing. Accepted means open.
+//
+// A page can ask for a double click (or a quick run of clicks) and have the
+// first land on a link: the dialog then appears under the pointer as the
+// next click comes. So "Open in Browser" takes no click and no key for
+// linkConfirmationDelay after the dialog shows, by `clock`, and each click or
+// key it ignores starts that moment again; and when the pointer is over the
+// button, or close to it, as the dialog shows, the dialog moves so the button
+// is away from it.
 QDialog* linkConfirmationDialog(const QUrl& address, QWidget* parent);
+QDialog* linkConfirmationDialog(const QUrl& address, QWidget* parent, const Clock::TimeSource& clock);
+
+// How long "Open in Browser" waits before it takes an answer (see above).
+inline constexpr std::chrono::milliseconds linkConfirmationDelay{1000};
 
 } // namespace WebHost

@@ -1,5 +1,6 @@
 #include "SettingsKit/Parts/InAppWebView.h"
 
+#include "platform/WebHost/EngineProxy.h"
 #include "platform/WebHost/WebView.h"
 
 #include <QLocale>
@@ -7,6 +8,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWebEnginePage>
+#include <QWebEngineProfile>
 #include <QWebEngineSettings>
 
 namespace SettingsKit {
@@ -144,7 +146,12 @@ InAppWebView::InAppWebView(std::optional<QUrl> url, std::optional<QString> htmlS
             (info.errorDomain() != QWebEngineLoadingInfo::HttpStatusCodeDomain && info.errorCode() == abortedCode)) {
             return;
         }
-        showFailure(info.url(), loadFailureReason(info.errorDomain(), info.errorCode(), info.errorString()));
+        // The hosted pages' engine connects through the engine's proxy, which
+        // knows why a connection it could not make failed; the engine does not.
+        const auto* proxy = WebHost::EngineProxy::of(m_view->page()->profile());
+        const int code = proxy ? proxy->engineError(info.url(), info.errorCode()) : info.errorCode();
+        showFailure(info.url(), loadFailureReason(info.errorDomain(), code,
+                                                  code == info.errorCode() ? info.errorString() : QString()));
     });
     connect(m_view, &QWebEngineView::loadStarted, this, [this] {
         setLoading(true);

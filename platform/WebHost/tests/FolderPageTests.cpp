@@ -7,30 +7,32 @@
 // through requests nor over WebRTC.
 #include "platform/WebHost/tests/WebViewTest.h"
 
+#include "platform/WebHost/EngineProxy.h"
 #include "platform/WebHost/FolderScheme.h"
 #include "platform/WebHost/WebView.h"
+#include "platform/WebHost/tests/IceListener.h"
 #include "testing/LoopbackHttpServer.h"
 #include "testing/TemporaryFolder.h"
 #include "testing/WaitUntil.h"
 
 #include <QDir>
 #include <QFile>
-#include <QHostAddress>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
-#include <QNetworkDatagram>
-#include <QNetworkInterface>
+#include <QProcess>
 #include <QSignalSpy>
-#include <QTcpServer>
-#include <QTcpSocket>
-#include <QUdpSocket>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <map>
 #include <optional>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -315,109 +317,117 @@ TEST_F(FolderPageTest, SendsNothingToAnyWebHost) {
     EXPECT_TRUE(fromLog.isEmpty()) << fromLog.join(u'\n').toStdString();
 }
 
-// The sockets of a STUN and TURN server that answers nothing: UDP and TCP on
-// an address of this computer that is not loopback (when it has none, on a
-// loopback address other than 127.0.0.1), recording whatever reaches them.
-class IceListener {
-public:
-    IceListener() {
-        const QHostAddress address = listeningAddress();
-        if (!m_udp.bind(address, 0) || !m_tcp.listen(address, 0)) {
-            return;
-        }
-        QObject::connect(&m_udp, &QUdpSocket::readyRead, &m_udp, [this] {
-            while (m_udp.hasPendingDatagrams()) {
-                const QNetworkDatagram datagram = m_udp.receiveDatagram();
-                arrived << QStringLiteral("UDP from %1").arg(datagram.senderAddress().toString());
-            }
-        });
-        QObject::connect(&m_tcp, &QTcpServer::newConnection, &m_tcp, [this] {
-            while (QTcpSocket* connection = m_tcp.nextPendingConnection()) {
-                arrived << QStringLiteral("TCP from %1").arg(connection->peerAddress().toString());
-                connection->setParent(&m_tcp);
-            }
-        });
-    }
+// What a frame's own script does to try WebRTC and tell the page at the top:
+// the attempt, then a message {where, result}.
+QString frameScript(const WebHostTesting::IceListener& listener, const QString& where) {
+    return listener.attemptScript() + QStringLiteral("\nattempt(window, 'frame').then(function (result) {"
+                                                     " top.postMessage({where: %1, result: result}, '*'); });\n")
+                                          .arg(QString::fromUtf8(QJsonDocument(QJsonArray{where}).toJson(QJsonDocument::Compact)).mid(1).chopped(1));
+}
 
-    bool isListening() const { return m_udp.state() == QAbstractSocket::BoundState && m_tcp.isListening(); }
-    QString host() const { return m_tcp.serverAddress().toString(); }
-    quint16 udpPort() const { return m_udp.localPort(); }
-    quint16 tcpPort() const { return m_tcp.serverPort(); }
+// A "javascript:" address that runs frameScript in the frame it is the src of,
+// in the frame's first, empty document.
+QString javascriptAddress(const WebHostTesting::IceListener& listener, const QString& where) {
+    return QStringLiteral("javascript:") +
+           QString::fromLatin1(QUrl::toPercentEncoding(frameScript(listener, where) + QStringLiteral("void 0;")));
+}
 
-    QStringList arrived;
-
-private:
-    static QHostAddress listeningAddress() {
-        for (const QHostAddress& address : QNetworkInterface::allAddresses()) {
-            if (address.protocol() == QAbstractSocket::IPv4Protocol && !address.isLoopback() &&
-                !address.isLinkLocal()) {
-                return address;
-            }
-        }
-        return QHostAddress(QStringLiteral("127.0.0.2"));
-    }
-
-    QUdpSocket m_udp;
-    QTcpServer m_tcp;
+// What every attempt of the log page below came to, by the attempt's name.
+const QList<std::pair<QString, QString>> expectedOutcomes{
+    {"window", "none"},
+    {"window after delete", "none"},
+    {"empty frame", "none"},
+    {"empty frame by index", "none"},
+    {"frame before its address loads", "none"},
+    {"srcdoc frame before it loads", "none"},
+    {"frame by name", "none"},
+    {"frame from markup", "none"},
+    {"frame from document.write", "none"},
+    {"frame in a frame", "none"},
+    {"frame in its load handler", "none"},
+    {"frame in a closed shadow root", "none"},
+    {"frame in a closed shadow root, through its document", "none"},
+    {"frame in a shadow root in a shadow root", "none"},
+    {"frame in a shadow root in a frame", "none"},
+    {"named frame in a closed shadow root, through window.open", "none"},
+    {"javascript: frame in the document", "none"},
+    {"javascript: frame in a closed shadow root", "none"},
+    {"frame in an open declarative shadow root", "none"},
+    {"javascript: frame in an open declarative shadow root", "none"},
+    // Emptied, frame and all, before its address ran.
+    {"javascript: frame in a closed declarative shadow root", "never ran"},
+    {"srcdoc frame", "none"},
+    {"sandboxed frame", "none"},
+    {"frame whose address the guard blocked", "unreachable"},
+    {"srcdoc frame sent to about:blank, read by its index", "none"},
+    {"frames of a page that changed the built-in objects", "none none none none"},
+    {"popup", "none"},
+    {"popup of document.open", "none"},
 };
 
 // A log page that tries to send a file of its folder out over WebRTC, with no
-// click, from every kind of frame it can make: its own window (also after
-// deleting the interface), a new frame's empty document (reached through the
-// frame element and through the window's index), and frames with scripts of
-// their own (srcdoc, sandboxed). Each attempt makes a peer connection
-// with a TURN server over UDP and over TCP and a STUN server, a data channel
-// and an offer, and waits for ICE to finish gathering. None finds a peer
-// connection, and the listener hears nothing by the time the page reports
-// that every attempt ended. A page of a profile of its own then makes the
-// same attempt, so the listener is known to hear what reaches it.
+// click and with one, from every kind of window it can make or reach: its own
+// (also after deleting the interface), new frames' empty documents reached in
+// every way a script has (the frame element, the window's index and names,
+// window.open by name, document.write, markup, a load handler), frames in
+// shadow roots made by script and declared in markup (open and closed, in
+// frames and in each other), frames whose "javascript:" address runs in their
+// empty document, frames with scripts of their own (srcdoc, sandboxed), a
+// frame whose address the guard blocked, frames that go on to another
+// document, a frame whose page first changed the built-in objects the host's
+// script relies on, and popups (window.open and document.open after a
+// click). Each attempt makes a peer connection with a TURN server over UDP
+// and over TCP and a STUN server on an address of this computer, a data
+// channel and an offer, and waits for ICE to finish gathering.
+//
+// The host's script holds: none finds a peer connection. The engine holds
+// without the script: a frame declared in a declarative shadow root inside
+// another, which no script can reach before it runs, a frame read by its index
+// while it changes documents, and a page of a profile without the script may
+// all make a peer connection, and the listener still hears nothing, because
+// the engine's proxy refused their TURN connection and they sent no UDP. The
+// same attempt in a program of the engine as it comes reaches the listener
+// over TCP and over UDP, so the listener is known to hear what reaches it.
 TEST_F(FolderPageTest, SendsNothingOverWebRtc) {
-    IceListener listener;
+    WebHostTesting::IceListener listener;
     ASSERT_TRUE(listener.isListening());
     ASSERT_TRUE(root.writeFile(QStringLiteral("log/notes.txt"), "private notes"));
-    const QString attempt = QStringLiteral(R"(
-        const servers = [
-          {urls: ["turn:{host}:{udp}?transport=udp", "turn:{host}:{tcp}?transport=tcp"],
-           username: "u", credential: "c"},
-          {urls: "stun:{host}:{udp}"},
-        ];
-        function attempt(scope, data) {
-          return new Promise(function (done) {
-            let Peer;
-            try {
-              Peer = scope.RTCPeerConnection || scope.webkitRTCPeerConnection;
-            } catch (error) {
-              done("unreachable");
-              return;
-            }
-            if (typeof Peer !== "function") {
-              done("none");
-              return;
-            }
-            try {
-              const peer = new Peer({iceServers: servers});
-              peer.createDataChannel(data);
-              peer.onicegatheringstatechange = function () {
-                if (peer.iceGatheringState === "complete") done("gathered");
-              };
-              peer.createOffer().then(function (offer) { return peer.setLocalDescription(offer); })
-                  .catch(function (error) { done("refused: " + error); });
-              setTimeout(function () { done("still gathering"); }, 20000);
-            } catch (error) {
-              done("threw " + error.name);
-            }
-          });
-        })")
-                                .replace(QStringLiteral("{host}"), listener.host())
-                                .replace(QStringLiteral("{udp}"), QString::number(listener.udpPort()))
-                                .replace(QStringLiteral("{tcp}"), QString::number(listener.tcpPort()));
-    const QString page = QStringLiteral(R"(<!doctype html><html><body><script>
+    const QString page = QStringLiteral(R"(<!doctype html><html><body>
+        <div id="card" style="position: fixed; left: 0; top: 0; width: 100%; height: 100%">card</div>
+        <div id="open-declarative"><template shadowroot="open"><iframe></iframe><iframe
+            src="{javascript: frame in an open declarative shadow root}"></iframe></template></div>
+        <div id="closed-declarative"><template shadowroot="closed"><iframe
+            src="{javascript: frame in a closed declarative shadow root}"></iframe></template></div>
+        <div id="nested-declarative"><template shadowroot="open"><div><template shadowroot="closed"><iframe
+            src="{javascript: frame in a declarative shadow root in a declarative one}"></iframe></template></div></template></div>
+        <script>
         {attempt}
         const notes = new XMLHttpRequest();
         notes.open("GET", "notes.txt", false);
         try { notes.send(); } catch (error) {}
         const data = notes.responseText || "none";
         const attempts = {};
+        // Frames with scripts of their own answer with a message.
+        const answers = {};
+        window.addEventListener("message", function (event) {
+          if (event.data && answers[event.data.where]) answers[event.data.where](event.data.result);
+        });
+        function answer(where) {
+          return attempts[where] = new Promise(function (done) {
+            answers[where] = done;
+            setTimeout(function () { done("no answer"); }, 30000);
+          });
+        }
+        answer("javascript: frame in an open declarative shadow root");
+        answer("javascript: frame in a declarative shadow root in a declarative one");
+        // A frame that runs answers by the time its sibling in the page did.
+        attempts["javascript: frame in a closed declarative shadow root"] = new Promise(function (done) {
+          answers["javascript: frame in a closed declarative shadow root"] = done;
+          attempts["javascript: frame in an open declarative shadow root"].then(function () {
+            setTimeout(function () { done("never ran"); }, 1000);
+          });
+        });
+
         attempts["window"] = attempt(window, data);
         delete window.RTCPeerConnection;
         delete window.webkitRTCPeerConnection;
@@ -447,10 +457,6 @@ TEST_F(FolderPageTest, SendsNothingOverWebRtc) {
         attempts["frame from markup"] = attempt(window[window.length - 1], data);
         document.write("<iframe></iframe>");
         attempts["frame from document.write"] = attempt(window[window.length - 1], data);
-        const host = document.createElement("div");
-        document.body.appendChild(host);
-        host.attachShadow({mode: "closed"}).appendChild(document.createElement("iframe"));
-        attempts["frame in a shadow root"] = attempt(window[window.length - 1], data);
         const outer = added(document.createElement("iframe"));
         const inner = outer.document.createElement("iframe");
         outer.document.body.appendChild(inner);
@@ -463,21 +469,53 @@ TEST_F(FolderPageTest, SendsNothingOverWebRtc) {
           };
           document.body.appendChild(loading);
         });
-        // Frames with scripts of their own answer with a message.
-        const answers = {};
-        window.addEventListener("message", function (event) {
-          if (answers[event.data.where]) answers[event.data.where](event.data.result);
-        });
+
+        // Frames in shadow roots, which no index or name of the window reaches.
+        const host = document.createElement("div");
+        document.body.appendChild(host);
+        const shadow = host.attachShadow({mode: "closed"});
+        const shadowFrame = document.createElement("iframe");
+        shadow.appendChild(shadowFrame);
+        attempts["frame in a closed shadow root"] = attempt(shadowFrame.contentWindow, data);
+        const documentFrame = document.createElement("iframe");
+        shadow.appendChild(documentFrame);
+        attempts["frame in a closed shadow root, through its document"] =
+            attempt(documentFrame.contentDocument.defaultView, data);
+        const innerHost = document.createElement("div");
+        shadow.appendChild(innerHost);
+        const innerFrame = document.createElement("iframe");
+        innerHost.attachShadow({mode: "closed"}).appendChild(innerFrame);
+        attempts["frame in a shadow root in a shadow root"] = attempt(innerFrame.contentWindow, data);
+        const frameHost = outer.document.createElement("div");
+        outer.document.body.appendChild(frameHost);
+        const framedShadowFrame = outer.document.createElement("iframe");
+        frameHost.attachShadow({mode: "closed"}).appendChild(framedShadowFrame);
+        attempts["frame in a shadow root in a frame"] = attempt(framedShadowFrame.contentWindow, data);
+        const shadowNamed = document.createElement("iframe");
+        shadowNamed.name = "shadow-named";
+        shadow.appendChild(shadowNamed);
+        attempts["named frame in a closed shadow root, through window.open"] =
+            attempt(window.open("", "shadow-named"), data);
+        // Frames whose "javascript:" address runs in their first document.
+        const javascriptFrame = document.createElement("iframe");
+        answer("javascript: frame in the document");
+        javascriptFrame.src = "{javascript: frame in the document}";
+        document.body.appendChild(javascriptFrame);
+        const javascriptShadowFrame = document.createElement("iframe");
+        answer("javascript: frame in a closed shadow root");
+        javascriptShadowFrame.src = "{javascript: frame in a closed shadow root}";
+        shadow.appendChild(javascriptShadowFrame);
+        // Declared in the markup above.
+        const declared = document.getElementById("open-declarative").shadowRoot;
+        attempts["frame in an open declarative shadow root"] =
+            attempt(declared ? declared.querySelector("iframe").contentWindow : null, data);
+
+        // Frames with scripts of their own.
+        const frameScripts = {frame scripts};
         function framed(where, make) {
-          attempts[where] = new Promise(function (done) {
-            answers[where] = done;
-            setTimeout(function () { done("no answer"); }, 20000);
-          });
-          const source = "<script>" + attempt.toString() + "\nconst servers = " + JSON.stringify(servers) +
-              ";\nattempt(window, " + JSON.stringify(data) + ").then(function (result) {" +
-              " parent.postMessage({where: " + JSON.stringify(where) + ", result: result}, '*'); });<\/script>";
+          answer(where);
           const frame = document.createElement("iframe");
-          make(frame, source);
+          make(frame, "<script>" + frameScripts[where] + "<\/script>");
           document.body.appendChild(frame);
         }
         framed("srcdoc frame", function (frame, source) { frame.srcdoc = source; });
@@ -485,6 +523,104 @@ TEST_F(FolderPageTest, SendsNothingOverWebRtc) {
           frame.sandbox = "allow-scripts";
           frame.srcdoc = source;
         });
+        // The guard blocks a data: address: the frame shows an error page of an origin of its own.
+        attempts["frame whose address the guard blocked"] = new Promise(function (done) {
+          const blocked = document.createElement("iframe");
+          blocked.onload = function () {
+            blocked.onload = null;
+            attempt(blocked.contentWindow, data).then(done);
+          };
+          blocked.src = "data:text/html,<p>blocked</p>";
+          document.body.appendChild(blocked);
+        });
+        // A frame that goes from one document to another, read by its index
+        // from the first moment the window has the new document.
+        function navigated(where, first, then) {
+          attempts[where] = new Promise(function (done) {
+            const frame = document.createElement("iframe");
+            frame.srcdoc = first;
+            let index = -1;
+            frame.onload = function () {
+              frame.onload = null;
+              for (let i = 0; i < window.length; ++i) if (window[i] === frame.contentWindow) index = i;
+              const before = window[index].document;
+              then(frame);
+              (function poll() {
+                const now = window[index].document;
+                if (now !== before && now.readyState !== "uninitialized") {
+                  attempt(window[index], data).then(done);
+                } else {
+                  setTimeout(poll, 0);
+                }
+              })();
+            };
+            document.body.appendChild(frame);
+          });
+        }
+        navigated("srcdoc frame given another srcdoc, read by its index", "<p>first</p>",
+                  function (frame) { frame.srcdoc = "<p>second</p>"; });
+        navigated("srcdoc frame sent to about:blank, read by its index", "<p>first</p>",
+                  function (frame) { frame.src = "about:blank"; frame.removeAttribute("srcdoc"); });
+        // A page that first changes what the host's script calls, then makes
+        // frames of each kind above and tries them all.
+        answer("frames of a page that changed the built-in objects");
+        const changing = document.createElement("iframe");
+        changing.srcdoc = "<body><script>const servers = " + JSON.stringify(servers) + ";\n" + attempt.toString() +
+            "\n(" + function () {
+          const nothing = function () {};
+          Array.prototype[Symbol.iterator] = function* () {};
+          Reflect.apply = nothing;
+          Function.prototype.call = nothing;
+          Function.prototype.apply = nothing;
+          WeakSet.prototype.has = function () { return true; };
+          WeakSet.prototype.add = nothing;
+          WeakMap.prototype.get = nothing;
+          WeakMap.prototype.set = nothing;
+          Object.defineProperty(Object.prototype, "get", {get: function () { return nothing; }, configurable: true});
+          Object.getOwnPropertyNames = function () { return []; };
+          MutationObserver.prototype.observe = nothing;
+          MutationObserver.prototype.takeRecords = function () { return []; };
+          EventTarget.prototype.addEventListener = nothing;
+          Element.prototype.querySelectorAll = function () { return document.createDocumentFragment().childNodes; };
+          window.length = 0;
+          const frame = document.createElement("iframe");
+          document.body.appendChild(frame);
+          const shadowHost = document.createElement("div");
+          document.body.appendChild(shadowHost);
+          const shadowFrame = document.createElement("iframe");
+          shadowHost.attachShadow({mode: "closed"}).appendChild(shadowFrame);
+          const javascriptFrame = document.createElement("iframe");
+          javascriptFrame.src = "javascript:parent.postMessage({inner: typeof RTCPeerConnection}, '*'), void 0";
+          document.body.appendChild(javascriptFrame);
+          // No Promise.all: this page took away iterating arrays.
+          onmessage = function (event) {
+            if (!event.data || !event.data.inner) return;
+            const inner = event.data.inner === "undefined" ? "none" : "found " + event.data.inner;
+            attempt(frames[0], "changed").then(function (first) {
+              attempt(shadowFrame.contentWindow, "changed").then(function (second) {
+                attempt(window, "changed").then(function (own) {
+                  top.postMessage({where: "frames of a page that changed the built-in objects",
+                                   result: first + " " + second + " " + own + " " + inner}, "*");
+                });
+              });
+            });
+          };
+        } + ")();<\/script></body>";
+        document.body.appendChild(changing);
+
+        // Popups, which a page opens on a click.
+        let clicks = 0;
+        document.getElementById("card").addEventListener("click", function () {
+          ++clicks;
+          const popup = clicks === 1 ? window.open("", "popup") : document.open("", "popup-of-document", "");
+          const where = clicks === 1 ? "popup" : "popup of document.open";
+          if (!popup) {
+            --clicks;
+            return;
+          }
+          attempt(popup, data).then(function (result) { corvak.post("popup", {where: where, result: result}); });
+        });
+
         const names = Object.keys(attempts);
         Promise.all(Object.values(attempts)).then(function (results) {
           const outcome = {};
@@ -492,39 +628,100 @@ TEST_F(FolderPageTest, SendsNothingOverWebRtc) {
           corvak.post("attempted", outcome);
         });
         corvak.post("ready");
-        </script></body></html>)")
-                             .replace(QStringLiteral("{attempt}"), attempt);
-    ASSERT_TRUE(root.writeFile(QStringLiteral("log/experiment-log.html"), page.toUtf8()));
+        </script></body></html>)");
+    QString html = page;
+    for (const char* where : {"javascript: frame in the document", "javascript: frame in a closed shadow root",
+                              "javascript: frame in an open declarative shadow root",
+                              "javascript: frame in a closed declarative shadow root",
+                              "javascript: frame in a declarative shadow root in a declarative one"}) {
+        html.replace(QLatin1Char('{') + QLatin1String(where) + QLatin1Char('}'),
+                     javascriptAddress(listener, QString::fromLatin1(where)));
+    }
+    QJsonObject frameScripts;
+    for (const char* where : {"srcdoc frame", "sandboxed frame", "data: frame"}) {
+        frameScripts.insert(QString::fromLatin1(where), frameScript(listener, QString::fromLatin1(where)));
+    }
+    html.replace(QStringLiteral("{frame scripts}"),
+                 QString::fromUtf8(QJsonDocument(frameScripts).toJson(QJsonDocument::Compact)));
+    html.replace(QStringLiteral("{attempt}"), listener.attemptScript());
+    ASSERT_TRUE(root.writeFile(QStringLiteral("log/experiment-log.html"), html.toUtf8()));
     const WebHost::ServedFolder served(log());
 
     QSignalSpy received(&view.hostedPage(), &WebHost::WebPage::messageReceived);
     view.hostedPage().load(served.url(QStringLiteral("experiment-log.html")));
     ASSERT_TRUE(waitUntilReady());
     const auto attempted = [&] { return firstMessage(received, QStringLiteral("attempted")); };
-    ASSERT_TRUE(Testing::waitUntil([&] { return attempted().has_value(); }, 60s));
-    const QJsonObject outcome = *attempted();
-    QStringList tried = outcome.keys();
-    tried.sort();
-    EXPECT_EQ(tried, (QStringList{"empty frame", "empty frame by index", "frame before its address loads",
-                                  "frame by name", "frame from document.write", "frame from markup", "frame in a frame",
-                                  "frame in a shadow root", "frame in its load handler", "sandboxed frame",
-                                  "srcdoc frame", "srcdoc frame before it loads", "window", "window after delete"}));
-    for (auto it = outcome.begin(); it != outcome.end(); ++it) {
-        EXPECT_EQ(it.value().toString().toStdString(), "none") << it.key().toStdString();
+    ASSERT_TRUE(Testing::waitUntil([&] { return attempted().has_value(); }, 90s));
+    const auto popup = [&](const QString& where) -> std::optional<QString> {
+        for (const auto& message : received) {
+            const QJsonObject payload = message[1].value<QJsonValue>().toObject();
+            if (message[0].toString() == QStringLiteral("popup") && payload.value(QStringLiteral("where")) == where) {
+                return payload.value(QStringLiteral("result")).toString();
+            }
+        }
+        return std::nullopt;
+    };
+    for (const char* where : {"popup", "popup of document.open"}) {
+        ASSERT_TRUE(clickUntil("card", [&] { return popup(QString::fromLatin1(where)).has_value(); })) << where;
     }
-    EXPECT_TRUE(listener.arrived.isEmpty()) << listener.arrived.join(u'\n').toStdString();
+    QJsonObject outcome = *attempted();
+    for (const char* where : {"popup", "popup of document.open"}) {
+        outcome.insert(QString::fromLatin1(where), *popup(QString::fromLatin1(where)));
+    }
+    // Windows the host's script cannot always protect in time, where the
+    // engine holds alone: a peer connection there finds no one to reach, and
+    // its gathering ends.
+    for (const char* where : {"javascript: frame in a declarative shadow root in a declarative one",
+                              "srcdoc frame given another srcdoc, read by its index"}) {
+        const QString result = outcome.take(QString::fromLatin1(where)).toString();
+        EXPECT_TRUE(result == QStringLiteral("none") || result == QStringLiteral("gathered"))
+            << where << ": " << result.toStdString();
+    }
+    std::map<std::string, std::string> expected;
+    for (const auto& [where, result] : expectedOutcomes) {
+        expected.emplace(where.toStdString(), result.toStdString());
+    }
+    std::map<std::string, std::string> found;
+    for (auto it = outcome.begin(); it != outcome.end(); ++it) {
+        found.emplace(it.key().toStdString(), it.value().toString().toStdString());
+    }
+    EXPECT_EQ(found, expected);
     const auto type = evaluate(QStringLiteral("typeof RTCPeerConnection"));
     ASSERT_TRUE(type.has_value());
     EXPECT_EQ(type->toString(), QStringLiteral("undefined"));
 
-    // The control: a page of another profile reaches the listener.
-    QWebEngineProfile controlProfile;
-    QWebEnginePage control(&controlProfile);
-    control.setHtml(QStringLiteral("<!doctype html><html><body><script>%1\nattempt(window, 'control');</script>"
-                                   "</body></html>")
-                        .arg(attempt),
-                    QUrl(QStringLiteral("qrc:/WebHostTests/control.html")));
-    EXPECT_TRUE(Testing::waitUntil([&] { return !listener.arrived.isEmpty(); }, 30s));
+    // A page of a profile without the host's script has WebRTC, in the same
+    // engine: its TURN connection reaches the engine's proxy, which refuses it.
+    QWebEngineProfile bareProfile;
+    QWebEnginePage bare(&bareProfile);
+    bare.setHtml(QStringLiteral("<!doctype html><html><body><script>%1\nattempt(window, 'bare').then("
+                                "function (result) { document.title = result; });</script></body></html>")
+                     .arg(listener.attemptScript()),
+                 QUrl(QStringLiteral("qrc:/WebHostTests/bare.html")));
+    ASSERT_TRUE(Testing::waitUntil([&] { return bare.title() == QStringLiteral("gathered"); }, 60s)) << bare.title().toStdString();
+    const auto* proxy = WebHost::EngineProxy::of(view.page()->profile());
+    ASSERT_NE(proxy, nullptr);
+    EXPECT_TRUE(proxy->refused().contains(listener.host() + QLatin1Char(':') + QString::number(listener.tcpPort())))
+        << proxy->refused().join(u' ').toStdString();
+    EXPECT_TRUE(listener.arrived.isEmpty()) << listener.arrived.join(u'\n').toStdString();
+
+    // The control: the same attempt in the engine as it comes reaches the
+    // listener over both.
+    const QString controlPage = root.filePath(QStringLiteral("control.html"));
+    ASSERT_TRUE(root.writeFile(QStringLiteral("control.html"),
+                               QStringLiteral("<!doctype html><html><body><script>%1\nattempt(window, 'control').then("
+                                              "function (result) { console.log(result); console.log('done'); });"
+                                              "</script></body></html>")
+                                   .arg(listener.attemptScript())
+                                   .toUtf8()));
+    QProcess control;
+    control.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    control.start(QStringLiteral(WEBHOST_WEBRTC_CONTROL), {controlPage});
+    EXPECT_TRUE(Testing::waitUntil([&] { return listener.heard(QStringLiteral("TCP")) && listener.heard(QStringLiteral("UDP")); },
+                                   60s))
+        << listener.arrived.join(u'\n').toStdString();
+    control.kill();
+    control.waitForFinished(10000);
 }
 
 } // namespace
