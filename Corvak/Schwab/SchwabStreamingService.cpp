@@ -481,9 +481,15 @@ QCoro::Task<> SchwabStreamingService::waitForConnection() {
             settle(true);
         }
     });
-    auto gone = QObject::connect(this, &QObject::destroyed, [settle] { settle(false); });
+    // The deadline's sleep is on the service's clock, which may go soon after
+    // the service: a service that goes ends the sleep at once, while the clock
+    // is still there, and the wait afterwards.
+    const auto deadline = std::make_shared<Concurrency::CancellationSource>();
+    auto gone = QObject::connect(this, &QObject::destroyed, [settle, deadline] {
+        deadline->cancel();
+        settle(false);
+    });
     // At most 100 polls of 0.1 s: ten seconds on the clock.
-    Concurrency::CancellationSource deadline;
     auto timer = [](std::shared_ptr<Concurrency::detail::Waiter<bool>> w, const Clock::TimeSource* clock,
                     Concurrency::CancellationToken token) -> QCoro::Task<> {
         const bool elapsed = co_await Concurrency::sleep(*clock, std::chrono::seconds(10), token);
@@ -491,9 +497,9 @@ QCoro::Task<> SchwabStreamingService::waitForConnection() {
             w->settle(false);
         }
     };
-    auto timing = timer(waiter, m_clock, deadline.token());
+    auto timing = timer(waiter, m_clock, deadline->token());
     const bool changed = co_await Concurrency::detail::wait(waiter);
-    deadline.cancel();
+    deadline->cancel();
     QObject::disconnect(gone);
     if (!self) {
         co_return;

@@ -29,12 +29,16 @@ void SchwabStreamingServiceTest::build() {
     preferenceOptions.apiOrigin = schwab.apiOrigin().toStdString();
     preferenceOptions.clock = &clock;
     preferences = std::make_unique<Corvak::SchwabUserPreferencesService>(preferenceOptions);
+    streaming = makeStreaming(clock);
+}
+
+std::unique_ptr<SchwabStreamingService> SchwabStreamingServiceTest::makeStreaming(const Clock::TimeSource& on) {
     SchwabStreamingService::Options options;
     options.tokenProvider = auth.get();
     options.infoProvider = preferences.get();
-    options.clock = &clock;
+    options.clock = &on;
     options.openTimeout = std::chrono::seconds(3);
-    streaming = std::make_unique<SchwabStreamingService>(options);
+    return std::make_unique<SchwabStreamingService>(options);
 }
 
 QList<Testing::FakeSchwab::StreamerRequest> SchwabStreamingServiceTest::requests(const QString& command,

@@ -33,6 +33,8 @@ protected:
 
     void SetUp() override;
     void build();
+    // A streaming client over the fixture's broker session, on `clock`.
+    std::unique_ptr<Corvak::SchwabStreamingService> makeStreaming(const Clock::TimeSource& clock);
 
     QList<Testing::FakeSchwab::StreamerRequest> requests(const QString& command, const QString& service = {});
 

@@ -188,3 +188,25 @@ TEST(StreamerAddress, IsOpenedSecurelyOffTheLoopbackHost) {
 }
 
 } // namespace
+
+namespace {
+
+using SchwabStreamingTesting::SchwabStreamingServiceTest;
+
+// A service that goes while it waits for the broker's LOGIN answer ends that
+// wait without touching its clock, which may go right after it: the next
+// test's event loop found a sleep on a clock already gone.
+TEST_F(SchwabStreamingServiceTest, AServiceThatGoesWhileItWaitsForItsLoginLeavesItsClockAlone) {
+    schwab.answerLogin = false;
+    auto ownClock = std::make_unique<Clock::ManualClock>(clock.now());
+    auto service = makeStreaming(*ownClock);
+    auto session = service->startOrUpdateSession(QStringLiteral("SPY"));
+    ASSERT_TRUE(Testing::waitUntil([&] { return !schwab.streamerRequests(QStringLiteral("LOGIN")).isEmpty(); }));
+    EXPECT_FALSE(session.isReady());
+    service.reset();
+    ownClock.reset();
+    // The wait ends on the event loop once its service is gone.
+    EXPECT_TRUE(Testing::waitUntil([&] { return session.isReady(); }));
+}
+
+} // namespace
