@@ -170,7 +170,8 @@ public:
                                    std::int64_t tradeCount, std::optional<std::int64_t> maxTrades);
 
     // Orders: the underlying's reference price (the last close, else VWAP),
-    // the signal's stop level, and the contract counts.
+    // the signal's stop level (its stop price when it has one, else from its
+    // stop model), and the contract counts.
     static double referencePrice(const SignalKit::MarketStateSnapshot& snapshot);
     static std::optional<double> signalStopPrice(const SignalKit::TradeSignal& signal,
                                                  const SignalKit::MarketStateSnapshot& snapshot);

@@ -149,6 +149,12 @@ double LiveSimService::referencePrice(const SignalKit::MarketStateSnapshot& snap
 
 std::optional<double> LiveSimService::signalStopPrice(const SignalKit::TradeSignal& signal,
                                                       const SignalKit::MarketStateSnapshot& snapshot) {
+    // A signal that prices its stop is watched at that price: its targets
+    // were measured from it, and the model alone (an ATR multiple from the
+    // close) would put the stop somewhere the engine did not.
+    if (signal.stopPrice && std::isfinite(*signal.stopPrice)) {
+        return signal.stopPrice;
+    }
     using Kind = SignalKit::StopModel::Kind;
     switch (signal.stopModel.kind) {
     case Kind::atrBased: {

@@ -109,6 +109,8 @@ std::optional<TradeSignal> BreakoutAcceptanceSignalEngine::judgeBar(const Snapsh
     signal.triggerLevel = *level;
     signal.entryModel = EntryModel::reclaimHoldAfterPullback;
     signal.stopModel = StopModel::vwapInvalidation();
+    // The targets are multiples of the distance to this stop.
+    signal.stopPrice = s.vwap;
     signal.targets = {
         Target{"T1", close + sign * unit * config.risk.target1RR, config.risk.target1RR},
         Target{"T2", close + sign * unit * config.risk.target2RR, config.risk.target2RR},

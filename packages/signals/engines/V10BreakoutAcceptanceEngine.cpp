@@ -578,10 +578,18 @@ std::optional<TradeSignal> V10BreakoutAcceptanceEngine::buildSignal(const Snapsh
     if (confidence < config.premiumExit.minConfidence) {
         return std::nullopt;
     }
+    // The stop lies stopATRMultiplier ATRs beyond the structure the trade
+    // leans on (for a long, below the lower of the level and the VWAP), and
+    // never nearer the close than minATRDistance ATRs. Taking the nearer of
+    // the two instead would put every stop minATRDistance from the close
+    // (the structural stop always lies farther, since a signal's close is
+    // beyond both the level and the VWAP), so the stop the signal names
+    // ("ATR × 1.50") would never be where it stands, and the first target,
+    // a fraction of that tiny risk, could not pay a fill's slippage.
     const double stop =
-        isLong ? std::max(std::min(level.price, vwap) - settings.stopATRMultiplier * atr,
+        isLong ? std::min(std::min(level.price, vwap) - settings.stopATRMultiplier * atr,
                           close - settings.minATRDistance * atr)
-               : std::min(std::max(level.price, vwap) + settings.stopATRMultiplier * atr,
+               : std::max(std::max(level.price, vwap) + settings.stopATRMultiplier * atr,
                           close + settings.minATRDistance * atr);
     const double offset = close - stop;
     if (offset == 0 || std::isnan(offset)) {
@@ -603,6 +611,8 @@ std::optional<TradeSignal> V10BreakoutAcceptanceEngine::buildSignal(const Snapsh
     signal.triggerLevel = KeyLevel{level.type, level.price};
     signal.entryModel = settings.entryModel;
     signal.stopModel = StopModel::atrBased(settings.stopATRMultiplier);
+    // The targets are multiples of this same stop's distance.
+    signal.stopPrice = stop;
     signal.targets = {
         Target{"T1", close + sign * risk * config.risk.target1RR, config.risk.target1RR},
         Target{"T2", close + sign * risk * config.risk.target2RR, config.risk.target2RR},

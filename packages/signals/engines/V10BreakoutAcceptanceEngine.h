@@ -3,8 +3,10 @@
 // own direction, each level moving through a small state machine while the
 // day's bars are replayed, then a gauntlet of filters (body, regime, MRI, VWAP
 // side, trend, momentum, RSI, TSI, volume, pullback depth) and an optional
-// weighted price-action score. The stop lies beyond the level or VWAP within an
-// ATR cap; two targets follow from the risk distance.
+// weighted price-action score. The stop lies stopATRMultiplier ATRs beyond the
+// level or VWAP (whichever is nearer the stop side), at least minATRDistance
+// ATRs from the close; the signal carries its price, and two targets follow
+// as reward-to-risk multiples of the distance from the close to it.
 //
 // Every call replays the current UTC day of the snapshot's last candle, from
 // bar orSettleBars to the last bar, applying the daily limits (signals per

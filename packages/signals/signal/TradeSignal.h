@@ -3,12 +3,20 @@
 // targets (first target first), the reasons in plain words, a confidence
 // between 0 and 1 and a lifecycle state.
 //
+// The stop is the stop model (how it was placed) and, from the engines that
+// place one, the stop's price on the signal's bar. The targets' reward-to-risk
+// values are multiples of the distance from that bar's close to that price,
+// so whoever trades, shows or measures the signal in R uses this price rather
+// than re-deriving a stop from the model.
+//
 // A plain value: engines never change a signal after making it; withdrawing
 // one makes an invalidated copy with the same id (withState). Equality
-// compares all twelve fields; a not-a-number confidence is never equal.
+// compares every field; a not-a-number confidence is never equal.
 //
-// JSON: twelve keys in field order, all required; "id" is the UUID text,
-// "timestamp" follows the date strategy of the encoder or decoder in use.
+// JSON: the twelve keys of the other fields in field order, all required, then
+// "stopPrice" when the signal has one (signals stored before it existed have
+// none); "id" is the UUID text, "timestamp" follows the date strategy of the
+// encoder or decoder in use.
 #pragma once
 
 #include "platform/Clock/Instant.h"
@@ -40,6 +48,9 @@ struct TradeSignal {
     std::vector<std::string> reasons;
     double confidence = 0;
     SignalState state = SignalState::candidate;
+    // The stop's price on the signal's bar; absent from engines that only
+    // name a stop model, and from signals stored before it existed.
+    std::optional<double> stopPrice;
 
     // A copy with another state; a given timestamp or reasons list replaces
     // the copy's own (the reasons entirely, not appended). Everything else,
@@ -56,7 +67,8 @@ struct TradeSignal {
         Coding::field("symbol", &TradeSignal::symbol), Coding::field("triggerLevel", &TradeSignal::triggerLevel),
         Coding::field("entryModel", &TradeSignal::entryModel), Coding::field("stopModel", &TradeSignal::stopModel),
         Coding::field("targets", &TradeSignal::targets), Coding::field("reasons", &TradeSignal::reasons),
-        Coding::field("confidence", &TradeSignal::confidence), Coding::field("state", &TradeSignal::state));
+        Coding::field("confidence", &TradeSignal::confidence), Coding::field("state", &TradeSignal::state),
+        Coding::field("stopPrice", &TradeSignal::stopPrice));
 };
 
 } // namespace SignalKit

@@ -58,6 +58,9 @@ TEST(BreakoutAcceptanceEngineTests, ProposesALongAfterAHeldBreakAndAnOrderlyPull
     EXPECT_EQ(signal->triggerLevel, (KeyLevel{KeyLevelType::pdh, 101}));
     EXPECT_EQ(signal->entryModel, EntryModel::reclaimHoldAfterPullback);
     EXPECT_EQ(signal->stopModel, StopModel::vwapInvalidation());
+    // The stop stands at the VWAP, 4 below the close, and the targets are 1
+    // and 2 of that risk.
+    EXPECT_EQ(signal->stopPrice, std::optional<double>(100));
     ASSERT_EQ(signal->targets.size(), 2u);
     EXPECT_EQ(signal->targets[0], (Target{"T1", 108, 1}));
     EXPECT_EQ(signal->targets[1], (Target{"T2", 112, 2}));

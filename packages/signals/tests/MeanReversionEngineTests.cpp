@@ -42,6 +42,8 @@ TEST(MeanReversionEngineTests, ProposesALongBackToTheMeanAfterARejection) {
     EXPECT_EQ(signal->triggerLevel, (KeyLevel{KeyLevelType::lvn, 100}));
     EXPECT_EQ(signal->entryModel, EntryModel::rejectionBreakdown);
     EXPECT_EQ(signal->stopModel, StopModel::atrBased(1.5));
+    ASSERT_TRUE(signal->stopPrice.has_value());
+    EXPECT_DOUBLE_EQ(*signal->stopPrice, 96.0);
     ASSERT_EQ(signal->targets.size(), 2u);
     // Stop 96.0, risk 1.5: the mean is 2.5 away (rr 5/3), the value-area high 3.5 (rr 7/3).
     EXPECT_EQ(signal->targets[0].label, "T1 (Mean)");

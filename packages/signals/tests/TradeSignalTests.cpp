@@ -40,6 +40,23 @@ TEST(TradeSignalTests, RoundTripsThroughJsonWithTwelveKeysInFieldOrder) {
     EXPECT_EQ(decodeOrFail<TradeSignal>(text), signal);
 }
 
+TEST(TradeSignalTests, AStopPriceIsWrittenAfterTheTwelveKeysAndASignalWithoutOneStillReads) {
+    auto signal = sampleSignal();
+    signal.stopPrice = 402.75;
+    const auto json = *Coding::encodeJson(signal);
+    EXPECT_EQ(json.size(), 13u);
+    EXPECT_EQ(json["stopPrice"], 402.75);
+    EXPECT_EQ(decodeOrFail<TradeSignal>(encodeText(signal)), signal);
+
+    // A signal stored before stops had a price reads with none.
+    auto older = json;
+    older.erase("stopPrice");
+    const auto decoded = Coding::decodeJson<TradeSignal>(older);
+    ASSERT_TRUE(decoded.has_value());
+    EXPECT_FALSE(decoded->stopPrice.has_value());
+    EXPECT_NE(*decoded, signal);
+}
+
 TEST(TradeSignalTests, StopModelsCodeAsTypeAndOptionalMultiplier) {
     EXPECT_EQ(encodeText(StopModel::atrBased(1.5)), R"({"type":"atrBased","multiplier":1.5})");
     EXPECT_EQ(encodeText(StopModel::vwapInvalidation()), R"({"type":"vwapInvalidation"})");

@@ -72,12 +72,52 @@ TEST(V10BreakoutAcceptanceEngineTests, BreakAndHoldOfThePriorDayHighOnTheLastBar
               (std::vector<std::string>{"Break+hold PDH at 102.00", "MRI green (1.0)", "VWAP aligned", "Bullish regime",
                                         "Vol 1.5x", "Momentum 0.10", "Strong body"}));
     EXPECT_EQ(signal->confidence, 1.0);
-    // The structural stop (VWAP - 1.5 ATR = 98.5) is capped at 0.4 ATR below the close.
+    // The stop lies 1.5 ATR below the VWAP (the lower of it and the level):
+    // 98.5, a risk of 4.3 from the close of 102.8, which the targets multiply.
+    ASSERT_TRUE(signal->stopPrice.has_value());
+    EXPECT_NEAR(*signal->stopPrice, 98.5, 1e-9);
     ASSERT_EQ(signal->targets.size(), 2u);
-    EXPECT_NEAR(signal->targets[0].price, 103.2, 1e-9);
-    EXPECT_NEAR(signal->targets[1].price, 103.6, 1e-9);
+    EXPECT_NEAR(signal->targets[0].price, 107.1, 1e-9);
+    EXPECT_NEAR(signal->targets[1].price, 111.4, 1e-9);
     EXPECT_EQ(signal->targets[0].rr, 1.0);
     EXPECT_EQ(signal->state, SignalState::confirmed);
+}
+
+TEST(V10BreakoutAcceptanceEngineTests, TheSignalCarriesItsStopAndItsTargetsAreMultiplesOfThatStopsRisk) {
+    // The break-and-hold bar closes at 102.8 above the prior-day high of 102,
+    // with VWAP 100 and ATR 1.
+    struct Case {
+        const char* description;
+        double stopATRMultiplier;
+        double minATRDistance;
+        double target1RR;
+        double target2RR;
+        double stop;
+    };
+    const Case cases[] = {
+        {"the preset's multiples: 1.5 ATR below the VWAP", 1.5, 0.4, 0.8, 1.5, 98.5},
+        {"a wider multiple moves the stop with it", 3.0, 0.4, 1.0, 2.0, 97.0},
+        {"the structural stop nearer than the floor: the floor of 4 ATR holds", 0.5, 4.0, 1.0, 2.0, 98.8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.description);
+        auto config = StrategyConfig::defaultMVP();
+        config.breakoutAcceptance.stopATRMultiplier = c.stopATRMultiplier;
+        config.breakoutAcceptance.minATRDistance = c.minATRDistance;
+        config.risk.target1RR = c.target1RR;
+        config.risk.target2RR = c.target2RR;
+        const auto signal = evaluate(sessionSnapshot(sessionCandles(breakAndHold())), config);
+        ASSERT_TRUE(signal.has_value());
+        ASSERT_TRUE(signal->stopPrice.has_value());
+        EXPECT_NEAR(*signal->stopPrice, c.stop, 1e-9);
+        EXPECT_EQ(signal->stopModel, StopModel::atrBased(c.stopATRMultiplier));
+        const double risk = 102.8 - *signal->stopPrice;
+        ASSERT_EQ(signal->targets.size(), 2u);
+        for (const auto& target : signal->targets) {
+            EXPECT_NEAR(target.price - 102.8, target.rr * risk, 1e-9) << target.label;
+        }
+        EXPECT_EQ(signal->targets[0].rr, c.target1RR);
+    }
 }
 
 TEST(V10BreakoutAcceptanceEngineTests, AnAbsentPriorDayLevelNeverBreaks) {

@@ -460,6 +460,12 @@ TEST(LiveSimServiceRules, StopLevelFollowsTheSignalsStopModel) {
         auto signal = signalOf(StrategyType::breakoutAcceptance, c.side, c.model, {}, SignalState::confirmed, 101.25);
         EXPECT_EQ(LiveSimService::signalStopPrice(signal, snapshot), c.stop);
     }
+
+    // A signal that prices its stop is watched there, whatever its model.
+    auto withPrice = signalOf(StrategyType::breakoutAcceptance, TradeSide::long_, StopModel::atrBased(1.5), {},
+                              SignalState::confirmed, 101.25);
+    withPrice.stopPrice = 96.4;
+    EXPECT_EQ(LiveSimService::signalStopPrice(withPrice, snapshot), 96.4);
 }
 
 TEST(LiveSimServiceRules, OrderTakesTheQuotesContractOrAnEstimateAndBuysInBothDirections) {
